@@ -1,0 +1,55 @@
+#ifndef APP_LOG_H
+#define APP_LOG_H
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class QFile;
+class QTextStream;
+
+// One log record per statement:
+//     Log("GenericAmp.log", side) << "detect = " << result;
+// appends a line break, "[yyyy-MM-ddThh:mm:ss.zzz] " and the values back to back
+// to the topic file in the working folder. Side 0 and 1 write to "leftUi--" and
+// "rightUi--" files; any other side (usually 4) to the topic file itself.
+// Records are only kept when a file "qqq" is in the working folder at the first
+// record of the run.
+class Log {
+public:
+    Log(QString fileName, int side);
+    Log(const Log &other);
+    Log &operator=(const Log &) = delete;
+    ~Log();
+
+    Log &operator<<(const char *text);
+    Log &operator<<(const QString &text);
+    Log &operator<<(bool value);
+    Log &operator<<(int value);
+    Log &operator<<(long value);
+    Log &operator<<(short value);
+    Log &operator<<(double value);
+    Log &operator<<(float value);
+    Log &operator<<(const QVector<float> &values);
+    Log &operator<<(const QMap<QString, short> &values);
+    Log &operator<<(const QHash<QString, short> &values);
+    Log &operator<<(const QMap<QString, long> &values);
+    Log &operator<<(const QHash<QString, long> &values);
+
+    // Decides the switch now, if no record has decided it yet. The program calls it
+    // during static construction, so "qqq" is looked for in the start folder.
+    static void decideSwitch();
+    // Whether records are kept in this run.
+    static bool enabled();
+    // Tests only: forget the decision so the next record decides again.
+    static void resetSwitchForTest();
+
+private:
+    struct Shared;
+    template <typename Map> Log &writeNameValues(const Map &values);
+
+    Shared *shared;
+};
+
+#endif

@@ -1,0 +1,142 @@
+#ifndef APP_QUILLDATA_H
+#define APP_QUILLDATA_H
+
+#include <QColor>
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "fitting/nl2targets.h"
+#include "instrument/genericamp.h"
+
+class QSqlDatabase;
+
+// Per slot: for the current program, the display-table index of each channel's
+// output limit, compression ratio and threshold and of each band's gain.
+struct TuningArrays {
+    QVector<int> mpo;
+    QVector<int> ratio;
+    QVector<int> threshold;
+    QVector<int> bandGain;
+};
+
+// Target of the program's own prescription.
+struct MQZTargetRecord {
+    float tar50[11];
+    float tar80[11];
+    short MPO;
+    short ResGain;
+};
+
+// What the cloud component last learnt of one ear's instrument history.
+struct CloudSideState {
+    QString sessionId;
+    QStringList sessionDates;
+    QStringList sessionPrograms;
+    QString detectedTubeType;
+    QString detectedTipType;
+};
+
+// The one global data object of krt (glb_data): both instrument slots, what was
+// read from "krt-conf.xml" and the settings, the database handle, the current
+// client with the audiograms of both slots, targets, tuning tables and the
+// model-library tables. Members are public: the screens and the instrument model
+// share them through this object.
+class QuillData {
+public:
+    QuillData();
+    ~QuillData();
+    QuillData(const QuillData &) = delete;
+    QuillData &operator=(const QuillData &) = delete;
+
+    // Cached getters over "krt-conf.xml".
+    int manufacturerId();
+    int dbType();
+    int manfIdNoah();
+    int modIdNoah();
+    QString sealedDateCode();
+
+    int patientGender();
+    QString programName(int index) const;
+    int binauralSelectionState() const;
+    bool anyInstrumentPresent() const;
+    bool bothInstrumentsPresent() const;
+    bool anySimulated() const;
+    bool anySimulatedCalder() const;
+    void applyFactoryDefaults();
+    void clearCloudSessions();
+    void clearCloudSessions1();
+    void clearCloudSessions2();
+
+    // Data folder and the session database connection.
+    QString dataFolder() const;
+    QString documentsFolder() const;
+    void openDatabase();
+    void closeDatabase();
+
+    // Display tables of the tuning screens.
+    void buildTuningTables();
+    void buildFrequencyLabels();
+
+    QColor shadingBackgroundColor;
+    QColor shadingColor;
+    GenericAmp ha1;
+    GenericAmp ha2;
+    int interfaceType = 0;
+    QSqlDatabase *dbConnection = nullptr;
+    QString appTitle;
+    QString companyName;
+    QString softwareVersion;
+    QString themeName;
+    QString currentPatientID;
+    int manufacturerIdCache = -1;
+    int dbTypeCache = 0;
+    int currentRLChannel = 4;
+    int autoLoad = 0;
+    int autoLock = 0;
+    int autoDetect = 0;
+    int autoMute = 0;
+    int forcePatientID = 0;
+    int showHelpingMessages = 0;
+    int showDontShowThisMessageButton = 0;
+    bool NL2fitCapable = false;
+    int autofitType = 0;
+    int tuningDefaultView = 0;
+    bool calderDatalogRead[2] = {false, false};
+    bool skipOverwriteQuestion = true;
+    bool audiogramNotStored = true;
+    int audiogramAC[2][13];
+    int audiogramBC[2][13];
+    int audiogramUC[2][13];
+    bool audiogramMasked[2][13];
+    MQZTargetRecord MQZTarget;
+    ::NL2_2ChTarget NL2_2ChTarget;
+    ::NL2_4ChTarget NL2_4ChTarget;
+    ::NL2_6ChTarget NL2_6ChTarget;
+    ::NL2_8ChTarget NL2_8ChTarget;
+    TuningArrays tuningArrays[2];
+    QHash<QString, QStringList> coverRanges;
+    QHash<QString, QStringList> coverRangesThinTube;
+    QHash<QString, QStringList> multipleReceiverModels;
+    QHash<QString, QString> matrixGainCeilings;
+    QHash<QString, QString> telecoilMatrixGainCeilings;
+    QHash<QString, QStringList> gainCeilingArrays;
+    QHash<QString, QStringList> gainCeilingArraysParsed;
+    QMap<QString, QStringList> tuningTables;
+    short lastVcRangeDb[2] = {0, 0};
+    bool lastVcEnabled[2] = {false, false};
+    QHash<int, QString> frequencyLabels;
+    short channelFirstBand[16];
+    CloudSideState cloudSides[2];
+    QString cloudStatus;
+    bool tidewellFlag = false;
+};
+
+extern QuillData glb_data;
+
+// Waits the given milliseconds without processing events.
+void delayMs(int ms);
+
+#endif
