@@ -102,4 +102,108 @@ inline constexpr LabelList disabledEnabledList = labelList(disabledEnabledLabels
 inline constexpr const char *const preampInputLabels[] = {AMP_TR("Preamp 0"), AMP_TR("Preamp 1")};
 inline constexpr LabelList preampInputList = labelList(preampInputLabels);
 
+// Input selections of the Halcyra and Tarn chips, DAI first.
+inline constexpr const char *const halcyraInputLabels[] = {
+    AMP_TR("DAI"), AMP_TR("Front Mic"), AMP_TR("Telecoil"), AMP_TR("Rear Mic"),
+    AMP_TR("Front Mic + Telecoil"), AMP_TR("Rear Mic + DAI"),
+};
+inline constexpr LabelList halcyraInputList = labelList(halcyraInputLabels);
+
+// Preamplifier gains 0 dB, then 12 dB to 30 dB in 3 dB steps, without unit.
+inline constexpr const char *const preampLabels[] = {"0", "12", "15", "18", "21", "24", "27", "30"};
+inline constexpr LabelList preampList = labelList(preampLabels);
+
+// Seven compression ratios of the two-channel chips.
+inline constexpr const char *const shortRatioLabels[] = {
+    AMP_TR("1 : 1"), AMP_TR("1.14 : 1"), AMP_TR("1.33 : 1"), AMP_TR("1.6 : 1"),
+    AMP_TR("2 : 1"), AMP_TR("2.65 : 1"), AMP_TR("4 : 1"),
+};
+inline constexpr LabelList shortRatioList = labelList(shortRatioLabels);
+
+// Sixteen compression ratios: label i is 1 / (1 - 0.05 i) : 1.
+inline constexpr const char *const ratioLabels[] = {
+    AMP_TR("1 : 1"), AMP_TR("1.05 : 1"), AMP_TR("1.11 : 1"), AMP_TR("1.18 : 1"),
+    AMP_TR("1.25 : 1"), AMP_TR("1.33 : 1"), AMP_TR("1.43 : 1"), AMP_TR("1.54 : 1"),
+    AMP_TR("1.67 : 1"), AMP_TR("1.82 : 1"), AMP_TR("2 : 1"), AMP_TR("2.22 : 1"),
+    AMP_TR("2.5 : 1"), AMP_TR("2.86 : 1"), AMP_TR("3.33 : 1"), AMP_TR("4 : 1"),
+};
+inline constexpr LabelList ratioList = labelList(ratioLabels);
+
+// Compression threshold 45 to 75 dB in 5 dB steps, without unit.
+inline constexpr const char *const thresholdLabels[] = {"45", "50", "55", "60", "65", "70", "75"};
+inline constexpr LabelList thresholdList = labelList(thresholdLabels);
+
+// Band gains -40 to 0 in steps of 2.
+inline constexpr const char *const bandGainLabels[] = {
+    "-40", "-38", "-36", "-34", "-32", "-30", "-28", "-26", "-24", "-22", "-20",
+    "-18", "-16", "-14", "-12", "-10", "-8", "-6", "-4", "-2", "0",
+};
+inline constexpr LabelList bandGainList = labelList(bandGainLabels);
+
+// Band gains -30 to -2 in steps of 2, the top step written "-0".
+inline constexpr const char *const bandGainMinusZeroLabels[] = {
+    "-30", "-28", "-26", "-24", "-22", "-20", "-18", "-16",
+    "-14", "-12", "-10", "-8", "-6", "-4", "-2", "-0",
+};
+inline constexpr LabelList bandGainMinusZeroList = labelList(bandGainMinusZeroLabels);
+
+// Output limit: the undistorted maximum, then -4 dB to -24 dB in 4 dB steps.
+inline constexpr const char *const muoLevelLabels[] = {
+    AMP_TR("Max undistorted output (MUO)"), "-4 dB", "-8 dB", "-12 dB", "-16 dB", "-20 dB", "-24 dB",
+};
+inline constexpr LabelList muoLevelList = labelList(muoLevelLabels);
+
+// Output limit in dB, 0 down to -24 in steps of 4.
+inline constexpr const char *const mpoLevelDbLabels[] = {"0", "-4", "-8", "-12", "-16", "-20", "-24"};
+inline constexpr LabelList mpoLevelDbList = labelList(mpoLevelDbLabels);
+
+// Low-cut corner frequencies in Hz, without unit.
+inline constexpr const char *const lowCutLabels[] = {"200", "500", "750", "1000", "1500", "2000", "3000"};
+inline constexpr LabelList lowCutList = labelList(lowCutLabels);
+
+// High-cut corner frequencies in Hz, without unit, 8000 (off) first.
+inline constexpr const char *const highCutLabels[] = {"8000", "4000", "3150", "2500", "2000", "1600", "1250"};
+inline constexpr LabelList highCutList = labelList(highCutLabels);
+
+inline constexpr const char *const lowCutHzLabels[] = {
+    "200 Hz", "500 Hz", "750 Hz", "1000 Hz", "1500 Hz", "2000 Hz", "3000 Hz",
+};
+inline constexpr LabelList lowCutHzList = labelList(lowCutHzLabels);
+
+inline constexpr const char *const highCutHzLabels[] = {
+    AMP_TR("Off"), "4000 Hz", "3150 Hz", "2500 Hz", "2000 Hz", "1600 Hz", "1250 Hz",
+};
+inline constexpr LabelList highCutHzList = labelList(highCutHzLabels);
+
+// Noise reduction depths; the first label ends in a blank.
+inline constexpr const char *const noiseReductionDbLabels[] = {
+    AMP_TR("Off "), AMP_TR("Low (7 dB)"), AMP_TR("Medium (10 dB)"), AMP_TR("High (13 dB)"),
+};
+inline constexpr LabelList noiseReductionDbList = labelList(noiseReductionDbLabels);
+
+inline constexpr const char *const outputSwitchLabels[] = {
+    AMP_TR("switching output on, aux output off"), AMP_TR("switching output off, aux output on"),
+};
+inline constexpr LabelList outputSwitchList = labelList(outputSwitchLabels);
+
+inline constexpr const char *const switchModeLabels[] = {AMP_TR("Momentary"), AMP_TR("Static")};
+inline constexpr LabelList switchModeList = labelList(switchModeLabels);
+
+inline constexpr const char *const powerOnDelayLabels[] = {
+    AMP_TR("3 sec"), AMP_TR("5 sec"), AMP_TR("10 sec"), AMP_TR("15 sec"),
+};
+inline constexpr LabelList powerOnDelayList = labelList(powerOnDelayLabels);
+
+// Trimmer assignment: trimmer 0 to 3.
+inline constexpr const char *const trimmerMapLabels[] = {"0", "1", "2", "3"};
+inline constexpr LabelList trimmerMapList = labelList(trimmerMapLabels);
+
+// Trimmer turning direction.
+inline constexpr const char *const trimmerDirectionLabels[] = {"0", "1"};
+inline constexpr LabelList trimmerDirectionList = labelList(trimmerDirectionLabels);
+
+// The single label of a test row.
+inline constexpr const char *const zeroLabels[] = {"0"};
+inline constexpr LabelList zeroList = labelList(zeroLabels);
+
 #endif
