@@ -206,4 +206,116 @@ inline constexpr LabelList trimmerDirectionList = labelList(trimmerDirectionLabe
 inline constexpr const char *const zeroLabels[] = {"0"};
 inline constexpr LabelList zeroList = labelList(zeroLabels);
 
+inline constexpr const char *const disableEnableLabels[] = {AMP_TR("Disable"), AMP_TR("Enable")};
+inline constexpr LabelList disableEnableList = labelList(disableEnableLabels);
+
+inline constexpr const char *const vcStartUpLabels[] = {
+    AMP_TR("Full Volume"), AMP_TR("3/4 Volume"), AMP_TR("Half Volume"), AMP_TR("1/4 Volume"),
+    AMP_TR("Minimum Volume"),
+};
+inline constexpr LabelList vcStartUpList = labelList(vcStartUpLabels);
+
+inline constexpr const char *const powerOnVolumeLabels[] = {
+    AMP_TR("Mute (-60 dB)"), "-30 dB", "-20 dB", "-10 dB",
+};
+inline constexpr LabelList powerOnVolumeList = labelList(powerOnVolumeLabels);
+
+inline constexpr const char *const preampDbLabels[] = {
+    AMP_TR("0 dB"), AMP_TR("12 dB"), AMP_TR("15 dB"), AMP_TR("18 dB"), AMP_TR("21 dB"),
+    AMP_TR("24 dB"), AMP_TR("27 dB"), AMP_TR("30 dB"),
+};
+inline constexpr LabelList preampDbList = labelList(preampDbLabels);
+
+// The same texts, not offered for translation.
+inline constexpr const char *const preampDbPlainLabels[] = {
+    "0 dB", "12 dB", "15 dB", "18 dB", "21 dB", "24 dB", "27 dB", "30 dB",
+};
+inline constexpr LabelList preampDbPlainList = labelList(preampDbPlainLabels);
+
+inline constexpr const char *const spacedSpacingLabels[] = {
+    AMP_TR("5 mm"), AMP_TR("6 mm"), AMP_TR("7 mm"), AMP_TR("8 mm"), AMP_TR("9 mm"), AMP_TR("10 mm"),
+    AMP_TR("12 mm"), AMP_TR("14 mm"),
+};
+inline constexpr LabelList spacedSpacingList = labelList(spacedSpacingLabels);
+
+inline constexpr const char *const powerOnProgramLabels[] = {"1", "2", "3", "4"};
+inline constexpr LabelList powerOnProgramList = labelList(powerOnProgramLabels);
+
+inline constexpr const char *const vcNumStepsLabels[] = {"5", "10"};
+inline constexpr LabelList vcNumStepsList = labelList(vcNumStepsLabels);
+
+inline constexpr const char *const vcStepSizeLabels[] = {"1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB"};
+inline constexpr LabelList vcStepSizeList = labelList(vcStepSizeLabels);
+
+inline constexpr const char *const promptModeLabels[] = {
+    AMP_TR("None"), AMP_TR("Tones"), AMP_TR("Voice Prompts"),
+};
+inline constexpr LabelList promptModeList = labelList(promptModeLabels);
+
+inline constexpr const char *const pushbuttonVcModeLabels[] = {
+    AMP_TR("Analog VC"), AMP_TR("Digital VC"), AMP_TR("Rocker VC"), AMP_TR("Single PB VC"),
+};
+inline constexpr LabelList pushbuttonVcModeList = labelList(pushbuttonVcModeLabels);
+
+inline constexpr const char *const adSensitivityLabels[] = {
+    AMP_TR("Low"), AMP_TR("Mid"), AMP_TR("High"), AMP_TR("Highest"),
+};
+inline constexpr LabelList adSensitivityList = labelList(adSensitivityLabels);
+
+inline constexpr const char *const promptLevelLabels[] = {
+    "70 dB", "75 dB", "80 dB", "85 dB", "90 dB", "95 dB", "100 dB",
+};
+inline constexpr LabelList promptLevelList = labelList(promptLevelLabels);
+
+// The second step is 34 dB, not 35 dB.
+inline constexpr const char *const noiseGeneratorLevelLabels[] = {
+    "30 dB", "34 dB", "40 dB", "45 dB", "50 dB", "55 dB", "60 dB", "65 dB",
+};
+inline constexpr LabelList noiseGeneratorLevelList = labelList(noiseGeneratorLevelLabels);
+
+inline constexpr const char *const minimumDelayLabels[] = {
+    AMP_TR("Minimum Delay"), AMP_TR("5 sec"), AMP_TR("10 sec"), AMP_TR("15 sec"),
+};
+inline constexpr LabelList minimumDelayList = labelList(minimumDelayLabels);
+
+// Inputs of the families with a noise generator.
+inline constexpr const char *const noiseGeneratorInputLabels[] = {
+    AMP_TR("Front Mic"),
+    AMP_TR("DAI"),
+    AMP_TR("Telecoil"),
+    AMP_TR("Rear Mic"),
+    AMP_TR("Fixed Cardioid"),
+    AMP_TR("Fixed SuperCardioid"),
+    AMP_TR("Fixed HyperCardioid"),
+    AMP_TR("Adaptive Cardioid"),
+    AMP_TR("Adaptive SuperCardioid"),
+    AMP_TR("Adaptive HyperCardioid"),
+    AMP_TR("Noise Generator"),
+    AMP_TR("Front Mic + Telecoil"),
+    AMP_TR("Front Mic + DAI"),
+    AMP_TR("Front Mic + Noise Generator"),
+};
+inline constexpr LabelList noiseGeneratorInputList = labelList(noiseGeneratorInputLabels);
+
+// Band gain, -40 dB to 0 dB in steps of 2 dB.
+inline constexpr const char *const bandGain40DbLabels[] = {
+    "-40 dB", "-38 dB", "-36 dB", "-34 dB", "-32 dB", "-30 dB", "-28 dB", "-26 dB", "-24 dB",
+    "-22 dB", "-20 dB", "-18 dB", "-16 dB", "-14 dB", "-12 dB", "-10 dB", "-8 dB", "-6 dB", "-4 dB",
+    "-2 dB", "0 dB",
+};
+inline constexpr LabelList bandGain40DbList = labelList(bandGain40DbLabels);
+
+// Band gain, -30 dB to 0 dB in steps of 2 dB.
+inline constexpr const char *const bandGain30DbLabels[] = {
+    "-30 dB", "-28 dB", "-26 dB", "-24 dB", "-22 dB", "-20 dB", "-18 dB", "-16 dB", "-14 dB",
+    "-12 dB", "-10 dB", "-8 dB", "-6 dB", "-4 dB", "-2 dB", "0 dB",
+};
+inline constexpr LabelList bandGain30DbList = labelList(bandGain30DbLabels);
+
+inline constexpr const char *const mpoOffMaxLabels[] = {
+    AMP_TR("Off"), AMP_TR("Max"), "-2 dB", "-4 dB", "-6 dB", "-8 dB", "-10 dB", "-12 dB", "-14 dB",
+    "-16 dB", "-18 dB", "-20 dB",
+};
+inline constexpr LabelList mpoOffMaxList = labelList(mpoOffMaxLabels);
+
 #endif
