@@ -318,4 +318,8 @@ inline constexpr const char *const mpoOffMaxLabels[] = {
 };
 inline constexpr LabelList mpoOffMaxList = labelList(mpoOffMaxLabels);
 
+// One null label: every value of the row reads as empty text.
+inline constexpr const char *const nullLabels[] = {nullptr};
+inline constexpr LabelList nullList = labelList(nullLabels);
+
 #endif
