@@ -322,4 +322,24 @@ inline constexpr LabelList mpoOffMaxList = labelList(mpoOffMaxLabels);
 inline constexpr const char *const nullLabels[] = {nullptr};
 inline constexpr LabelList nullList = labelList(nullLabels);
 
+// Preamplifier gains 18 to 27 dB in 3 dB steps, without unit.
+inline constexpr const char *const preamp18Labels[] = {"18", "21", "24", "27"};
+inline constexpr LabelList preamp18List = labelList(preamp18Labels);
+
+// The single label of a test row, a zero with a blank on each side.
+inline constexpr const char *const spacedZeroLabels[] = {" 0 "};
+inline constexpr LabelList spacedZeroList = labelList(spacedZeroLabels);
+
+// Feedback notch frequencies, off first, then 4500 Hz down to 2000 Hz.
+inline constexpr const char *const feedbackNotchLabels[] = {
+    AMP_TR("Off"), "4500 Hz", "4000 Hz", "3500 Hz", "3000 Hz", "2500 Hz", "2000 Hz",
+};
+inline constexpr LabelList feedbackNotchList = labelList(feedbackNotchLabels);
+
+// Noise reduction depths 0, 7, 10 and 13 dB.
+inline constexpr const char *const noiseReductionLabels[] = {
+    AMP_TR("Off"), AMP_TR("Low (7 dB)"), AMP_TR("Medium (10 dB)"), AMP_TR("High (13 dB)"),
+};
+inline constexpr LabelList noiseReductionList = labelList(noiseReductionLabels);
+
 #endif
