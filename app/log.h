@@ -7,7 +7,6 @@
 #include <QVector>
 
 class QFile;
-class QTextStream;
 
 // One log record per statement:
 //     Log("GenericAmp.log", side) << "detect = " << result;
@@ -50,6 +49,7 @@ private:
     template <typename Map> Log &writeNameValues(const Map &values);
 
     Shared *shared;
+    QFile *file;
 };
 
 #endif

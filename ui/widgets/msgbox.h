@@ -1,22 +1,50 @@
 #ifndef UI_WIDGETS_MSGBOX_H
 #define UI_WIDGETS_MSGBOX_H
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QStringList>
 
-// The program's message box. Each box has a key; boxes whose key the user has
-// put on the list "DisabledMsgBoxList" are not shown.
-class MsgBox : public QMessageBox {
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+
+// The program's one message box. Every message has a key (the box's object
+// name); a key that the user silenced with "Don't show this message again" is on
+// the per-user list "DisabledMsgBoxList" and its box is not shown.
+class MsgBox : public QDialog {
     Q_OBJECT
 
 public:
-    MsgBox(const QString &key, QWidget *parent);
+    enum { Yes = 16384, No = 65536 };
 
-    // Shows a critical message and waits for the user; false when the key is
-    // switched off and nothing was shown.
+    MsgBox(QWidget *parent, bool showDontShow);
+
     static bool critical(const QString &key, QWidget *parent, const QString &title,
-                         const QString &text, bool offerDontShowAgain);
+                         const QString &text, bool showDontShow);
+    static int question(const QString &key, QWidget *parent, const QString &title,
+                        const QString &text, bool showDontShow, bool withCloseButton,
+                        const QString &yesText, const QString &noText);
 
-    static bool isDisabled(const QString &key);
+    static bool isMessageDisabled(const QString &key);
+
+    void setIcon(int kind);
+
+public slots:
+    void WriteValues();
+
+private:
+    void prepare(const QString &key, int iconKind, const QString &title, const QString &text,
+                 bool withCloseButton);
+    int execWithArrowCursor();
+
+    QStringList disabledList;
+    QLabel *iconLabel;
+    QLabel *textLabel;
+    QCheckBox *chDontShow;
+    QDialogButtonBox *buttonBox;
+    QPushButton *btnBoxYes;
+    QPushButton *btnBoxNo;
 };
 
 #endif

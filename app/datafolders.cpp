@@ -1,0 +1,44 @@
+#include "app/quilldata.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include "app/log.h"
+#include "platform/shellfolders.h"
+
+QString QuillData::dataFolder() const
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, companyName, appTitle);
+    settings.setValue("Test/Existence", true);
+    const QString folder = QFileInfo(settings.fileName()).absolutePath() + "/";
+    settings.sync();
+    return folder;
+}
+
+QString QuillData::documentsFolder() const
+{
+    return platform::documentsFolder();
+}
+
+void QuillData::openDatabase()
+{
+    const QString path = dataFolder() + "KrtDb.db";
+    Log("db.log", 4) << "krt database is at: " << path;
+    dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
+    dbConnection->setDatabaseName(manufacturerId() == 39 ? ":memory:" : dataFolder() + "KrtDb.db");
+    if (dbConnection->open())
+        return;
+    if (!dbConnection->open())
+        Log("db.log", 4) << "cannot open the database: " << dbConnection->lastError().text();
+}
+
+void QuillData::closeDatabase()
+{
+    if (dbConnection) {
+        dbConnection->close();
+        delete dbConnection;
+    }
+    dbConnection = nullptr;
+}

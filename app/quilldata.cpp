@@ -1,0 +1,184 @@
+#include "app/quilldata.h"
+
+#include <QCoreApplication>
+
+#include "app/confquery.h"
+#include "app/log.h"
+#include "noah/noah.h"
+#include "platform/clock.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
+
+namespace {
+
+int settingNumber(const char *element)
+{
+    return confSetting(element).toInt();
+}
+
+bool present(const GenericAmp &amp)
+{
+    return amp.ampType() != -1;
+}
+
+} // namespace
+
+QuillData::QuillData()
+{
+    // The first record of the run decides the log switch, in the folder the
+    // program was started from.
+    Log::decideSwitch();
+    appTitle = "Quill";
+    companyName = "Quill";
+    shadingBackgroundColor = QColor("lightGray");
+    shadingColor = QColor("gray");
+    shadingBackgroundColor.setAlphaF(0.85);
+    shadingColor.setAlphaF(0.85);
+    ha1.setEarIndex(0);
+    ha2.setEarIndex(1);
+    lastVcRangeDb[0] = static_cast<short>(ha1.getVCRangeDb());
+    lastVcRangeDb[1] = static_cast<short>(ha2.getVCRangeDb());
+    lastVcEnabled[0] = ha1.hasVC();
+    lastVcEnabled[1] = ha2.hasVC();
+    for (TuningArrays &arrays : tuningArrays) {
+        arrays.mpo.fill(0, 100);
+        arrays.ratio.fill(0, 100);
+        arrays.threshold.fill(0, 100);
+        arrays.bandGain.fill(0, 100);
+    }
+    for (int ear = 0; ear < 2; ++ear) {
+        for (int point = 0; point < 13; ++point) {
+            audiogramAC[ear][point] = -15;
+            audiogramBC[ear][point] = -15;
+            audiogramUC[ear][point] = -15;
+            audiogramMasked[ear][point] = false;
+        }
+    }
+    MQZTarget = MQZTargetRecord{};
+    for (short &band : channelFirstBand)
+        band = 0;
+}
+
+QuillData::~QuillData()
+{
+    closeDatabase();
+}
+
+int QuillData::manufacturerId()
+{
+    if (manufacturerIdCache < 0)
+        manufacturerIdCache = settingNumber("manufacturer-id");
+    return manufacturerIdCache;
+}
+
+int QuillData::dbType()
+{
+    if (dbTypeCache == 0)
+        dbTypeCache = settingNumber("db-type");
+    return dbTypeCache;
+}
+
+int QuillData::manfIdNoah()
+{
+    return settingNumber("manf-id-noah");
+}
+
+int QuillData::modIdNoah()
+{
+    return settingNumber("mod-id-noah");
+}
+
+QString QuillData::sealedDateCode()
+{
+    return confSetting("sealed-date-code").trimmed();
+}
+
+int QuillData::patientGender()
+{
+    const int mode = dbType();
+    if (mode == 777 || mode == 555) {
+        patientPersonalInfo *patient = glb_mainWindow ? glb_mainWindow->patientScreen() : nullptr;
+        return patient ? patient->getGender() : 0;
+    }
+    if (mode == 999) {
+        Noah *noah = glb_mainWindow ? glb_mainWindow->noahBinding() : nullptr;
+        return noah ? noah->getPatientGender() : 0;
+    }
+    return 0;
+}
+
+QString QuillData::programName(int index) const
+{
+    if (index <= 3)
+        return QCoreApplication::translate("QuillData", "Program %1",
+                                           "which program (using a number in place of %1)")
+            .arg(index + 1);
+    return QCoreApplication::translate("QuillData", "Program 5 (ATC)");
+}
+
+int QuillData::binauralSelectionState() const
+{
+    const bool both = present(ha1) && present(ha2);
+    const bool mixed = both && ha1.simulated != ha2.simulated;
+    bool anything = present(ha1) || present(ha2);
+    if (!anything && glb_mainWindow && glb_mainWindow->instrumentScreen())
+        anything = glb_mainWindow->instrumentScreen()->isAnyModelSelected();
+    if (!anything)
+        return 1;
+    return mixed ? 2 : 0;
+}
+
+bool QuillData::anyInstrumentPresent() const
+{
+    return present(ha1) || present(ha2);
+}
+
+bool QuillData::bothInstrumentsPresent() const
+{
+    return present(ha1) && present(ha2);
+}
+
+bool QuillData::anySimulated() const
+{
+    return (present(ha1) && ha1.simulated) || (present(ha2) && ha2.simulated);
+}
+
+bool QuillData::anySimulatedCalder() const
+{
+    return (ha1.ampType() == 100 && ha1.simulated) || (ha2.ampType() == 100 && ha2.simulated);
+}
+
+void QuillData::applyFactoryDefaults()
+{
+    for (GenericAmp *amp : {&ha1, &ha2}) {
+        if (present(*amp) && !amp->calderDefaultsApplied)
+            amp->restoreDefaults(QString());
+    }
+}
+
+void QuillData::clearCloudSessions()
+{
+    clearCloudSessions1();
+    clearCloudSessions2();
+}
+
+void QuillData::clearCloudSessions1()
+{
+    cloudSides[0].sessionId.clear();
+    cloudSides[0].sessionDates.clear();
+    cloudSides[0].sessionPrograms.clear();
+}
+
+void QuillData::clearCloudSessions2()
+{
+    cloudSides[1].sessionId.clear();
+    cloudSides[1].sessionDates.clear();
+    cloudSides[1].sessionPrograms.clear();
+}
+
+void delayMs(int ms)
+{
+    // A plain wait: no events are processed while it runs.
+    platform::sleepMs(ms);
+}

@@ -1,0 +1,37 @@
+#include "apptestenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+ScratchFolder::ScratchFolder()
+    : previous(QDir::currentPath())
+{
+    folder = QDir(previous).filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
+    QDir().mkpath(folder);
+    QDir::setCurrent(folder);
+    qputenv("XDG_CONFIG_HOME", folder.toUtf8() + "/config");
+    qputenv("HOME", folder.toUtf8());
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    QDir::setCurrent(previous);
+    QDir(folder).removeRecursively();
+}
+
+QString ScratchFolder::read(const QString &name) const
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void ScratchFolder::write(const QString &name, const QByteArray &contents) const
+{
+    QFile file(QDir(folder).filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(contents);
+}

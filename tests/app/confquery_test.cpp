@@ -1,0 +1,89 @@
+#include "app/confquery.h"
+
+#include <gtest/gtest.h>
+
+#include "app/quilldata.h"
+#include "apptestenvironment.h"
+
+namespace {
+
+const char conf[] = R"(<?xml version="1.0"?>
+<root>
+  <company-name>  Acme   Hearing  </company-name>
+  <db-type>999</db-type>
+  <manufacturer-id>39</manufacturer-id>
+  <empty-one>   </empty-one>
+  <sealed-date-code> 2026-11-30-REV7 </sealed-date-code>
+  <group><company-name>Second</company-name></group>
+  <HA-library>
+    <family name="F">
+      <model><model-id>012</model-id><telecoil>yes</telecoil></model>
+      <model><model-id>13</model-id><telecoil>no</telecoil></model>
+    </family>
+  </HA-library>
+</root>)";
+
+class ConfQueryTest : public ::testing::Test {
+protected:
+    void SetUp() override { scratch.write("krt-conf.xml", conf); }
+    ScratchFolder scratch;
+};
+
+TEST_F(ConfQueryTest, SettingQueriesFindEveryMatchInDocumentOrder)
+{
+    EXPECT_EQ(confQuery("doc('krt-conf.xml')//company-name/normalize-space(string())"),
+              (QStringList{"Acme Hearing", "Second"}));
+    EXPECT_EQ(confSetting("company-name"), "Acme Hearing");
+    EXPECT_EQ(confQuery("doc('krt-conf.xml')//empty-one/normalize-space(string())"),
+              QStringList{""});
+    EXPECT_TRUE(confQuery("doc('krt-conf.xml')//no-such/normalize-space(string())").isEmpty());
+}
+
+TEST_F(ConfQueryTest, ModelPropertyMatchesTheIdentifierAsANumber)
+{
+    EXPECT_EQ(confModelProperty(12, "telecoil"), "yes");
+    EXPECT_EQ(confModelProperty(13, "telecoil"), "no");
+    EXPECT_EQ(confModelProperty(14, "telecoil"), "");
+}
+
+TEST_F(ConfQueryTest, BrokenQueryOrMissingFileGiveNothing)
+{
+    EXPECT_TRUE(confQuery("doc('krt-conf.xml')//[[[").isEmpty());
+    EXPECT_TRUE(confQuery("doc('missing.xml')//db-type/string()").isEmpty());
+    scratch.write("krt-conf.xml", "<root><db-type>5</db");
+    EXPECT_TRUE(confQuery("doc('krt-conf.xml')//db-type/string()").isEmpty());
+}
+
+TEST_F(ConfQueryTest, CachedGettersKeepWhatTheyRead)
+{
+    QuillData data;
+    EXPECT_EQ(data.manufacturerId(), 39);
+    EXPECT_EQ(data.dbType(), 999);
+    EXPECT_EQ(data.sealedDateCode(), "2026-11-30-REV7");
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>7</manufacturer-id></root>");
+    EXPECT_EQ(data.manufacturerId(), 39);
+    EXPECT_EQ(data.dbType(), 999);
+    EXPECT_EQ(data.manfIdNoah(), 0);
+}
+
+TEST_F(ConfQueryTest, MissingModeIsAskedAgainAndNegativeIdIsNotKept)
+{
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>-3</manufacturer-id></root>");
+    QuillData data;
+    EXPECT_EQ(data.dbType(), 0);
+    EXPECT_EQ(data.manufacturerId(), -3);
+    scratch.write("krt-conf.xml", "<root><db-type>777</db-type><manufacturer-id>4</manufacturer-id></root>");
+    EXPECT_EQ(data.dbType(), 777);
+    EXPECT_EQ(data.manufacturerId(), 4);
+}
+
+TEST_F(ConfQueryTest, MissingManufacturerIdCachesZero)
+{
+    scratch.write("krt-conf.xml", "<root/>");
+    QuillData data;
+    EXPECT_EQ(data.manufacturerId(), 0);
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>39</manufacturer-id></root>");
+    EXPECT_EQ(data.manufacturerId(), 0);
+}
+
+} // namespace

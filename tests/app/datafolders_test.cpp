@@ -1,0 +1,95 @@
+#include "app/quilldata.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "app/log.h"
+#include "apptestenvironment.h"
+
+namespace {
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch.write("qqq", "");
+        Log::resetSwitchForTest();
+        data.companyName = "Acme";
+        data.appTitle = "Fitting";
+    }
+    void TearDown() override
+    {
+        data.closeDatabase();
+        QSqlDatabase::removeDatabase("connQuillTest");
+        Log::resetSwitchForTest();
+    }
+    ScratchFolder scratch;
+    QuillData data;
+};
+
+TEST_F(DataFolderTest, DataFolderIsTheFolderOfTheSettingsFile)
+{
+    const QString folder = data.dataFolder();
+    const QString settingsFile =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting").fileName();
+    EXPECT_EQ(folder, QFileInfo(settingsFile).absolutePath() + "/");
+    EXPECT_TRUE(folder.endsWith("/Acme/"));
+    QSettings settings(folder + "Fitting.ini", QSettings::IniFormat);
+    EXPECT_TRUE(settings.value("Test/Existence").toBool());
+}
+
+TEST_F(DataFolderTest, DatabaseOpensInTheDataFolder)
+{
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>12</manufacturer-id></root>");
+    data.openDatabase();
+    ASSERT_NE(data.dbConnection, nullptr);
+    EXPECT_TRUE(data.dbConnection->isOpen());
+    EXPECT_EQ(data.dbConnection->connectionName(), "connQuillTest");
+    EXPECT_TRUE(QFile::exists(data.dataFolder() + "KrtDb.db"));
+    EXPECT_TRUE(scratch.read("db.log").endsWith("] krt database is at: " + data.dataFolder() + "KrtDb.db"));
+}
+
+TEST_F(DataFolderTest, ReducedModeUsesMemoryButLogsThePath)
+{
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>39</manufacturer-id></root>");
+    data.openDatabase();
+    ASSERT_TRUE(data.dbConnection->isOpen());
+    EXPECT_EQ(data.dbConnection->databaseName(), ":memory:");
+    QSqlQuery(*data.dbConnection).exec("CREATE TABLE t (a)");
+    EXPECT_FALSE(QFile::exists(data.dataFolder() + "KrtDb.db"));
+    EXPECT_TRUE(scratch.read("db.log").contains("krt database is at: " + data.dataFolder() + "KrtDb.db"));
+}
+
+TEST_F(DataFolderTest, FailedOpenIsTriedTwiceAndLogged)
+{
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>12</manufacturer-id></root>");
+    QDir().mkpath(data.dataFolder() + "KrtDb.db"); // a folder cannot be opened as a file
+    data.openDatabase();
+    EXPECT_FALSE(data.dbConnection->isOpen());
+    EXPECT_TRUE(scratch.read("db.log").contains("cannot open the database: "));
+}
+
+TEST_F(DataFolderTest, ClosingTwiceLeavesNoConnection)
+{
+    scratch.write("krt-conf.xml", "<root/>");
+    data.openDatabase();
+    data.closeDatabase();
+    EXPECT_EQ(data.dbConnection, nullptr);
+    data.closeDatabase();
+    EXPECT_EQ(data.dbConnection, nullptr);
+}
+
+TEST_F(DataFolderTest, DocumentsFolderHasNoTrailingSeparator)
+{
+    const QString documents = data.documentsFolder();
+    EXPECT_FALSE(documents.isEmpty());
+    EXPECT_FALSE(documents.endsWith('/'));
+}
+
+} // namespace

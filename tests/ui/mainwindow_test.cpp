@@ -1,0 +1,112 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUuid>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+
+// Presses the button of the open message box whose text is given.
+static void answerNextBox(const QString &button)
+{
+    QTimer::singleShot(50, [button] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QPushButton *b : box->findChildren<QPushButton *>()) {
+            if (b->isVisible() && b->text() == button) {
+                b->click();
+                return;
+            }
+        }
+    });
+}
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = QDir::current().filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
+        QDir().mkpath(folder);
+        QDir::setCurrent(folder);
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8() + "/config");
+        glb_data.companyName = "Acme";
+        glb_data.appTitle = "Fitting";
+        glb_data.dbTypeCache = 0;
+        glb_data.manufacturerIdCache = -1;
+    }
+    void cleanup()
+    {
+        glb_data.closeDatabase();
+        QDir::setCurrent(QDir(folder).filePath(".."));
+        QDir(folder).removeRecursively();
+    }
+
+    void preferencesTakeTheirDefaults()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting")
+            .setValue("Preferences/interfaceType", 3);
+        MainWindow window;
+        QCOMPARE(glb_mainWindow, &window);
+        QCOMPARE(glb_data.showHelpingMessages, 1);
+        QCOMPARE(glb_data.autofitType, 1);
+        QCOMPARE(glb_data.interfaceType, 0);
+        QCOMPARE(glb_data.themeName, QString("Red Velvet"));
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+        QCOMPARE(settings.value("Theme/name").toString(), QString("Red Velvet"));
+        QVERIFY(glb_data.dbConnection && glb_data.dbConnection->isOpen());
+    }
+
+    void statusBarShowsMessages()
+    {
+        MainWindow window;
+        window.show();
+        window.updateStatusBarMessage("Saved.", 3000);
+        QCOMPARE(window.statusBar()->currentMessage(), QString("Saved."));
+        window.updateStatusBarMessage("Written.", 3000);
+        QCOMPARE(window.statusBar()->currentMessage(), QString("Written."));
+    }
+
+    void closingAsksAndNoKeepsTheWindow()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        answerNextBox("No");
+        window.close();
+        QVERIFY(window.isVisible());
+
+        answerNextBox("Yes");
+        window.resize(900, 700);
+        window.close();
+        QVERIFY(!window.isVisible());
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+        QVERIFY(!settings.value("MainWindow/geometry").toByteArray().isEmpty());
+    }
+
+    void silencedCriticalIsNotShown()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting")
+            .setValue("DisabledMsgBoxList", ",Qt Assistant problem");
+        QVERIFY(MsgBox::isMessageDisabled("Qt Assistant problem"));
+        QVERIFY(!MsgBox::isMessageDisabled("qt assistant problem"));
+        QVERIFY(!MsgBox::critical("Qt Assistant problem", nullptr, "Fitting", "text", false));
+        answerNextBox("Ok");
+        QVERIFY(MsgBox::critical("Other", nullptr, "Fitting", "text", false));
+    }
+
+private:
+    QString folder;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

@@ -1,0 +1,136 @@
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+#include "app/confquery.h"
+#include "app/quilldata.h"
+#include "app/stylesheet.h"
+#include "cloud/tidewell.h"
+#include "noah/noah.h"
+#include "ui/widgets/msgbox.h"
+
+MainWindow *glb_mainWindow = nullptr;
+
+namespace {
+
+QSettings *openUserSettings()
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
+                         glb_data.appTitle);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    if (glb_data.dbType() == 999)
+        noah = new Noah(this);
+    readPreferences();
+
+    mainScreen = new QStackedWidget(this);
+    mainScreen->setObjectName("mainScreen");
+    auto *emptyPage = new QLabel(mainScreen);
+    emptyPage->setObjectName("mainScreen_EmptyPage");
+    emptyPage->setAlignment(Qt::AlignCenter);
+    emptyPage->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));
+    mainScreen->addWidget(emptyPage);
+    setCentralWidget(mainScreen);
+    statusBar()->setObjectName("statusbar");
+    setWindowTitle(glb_data.appTitle);
+    resize(1280, 860);
+    applyStyleSheet(this, "main.css");
+
+    glb_data.openDatabase();
+    glb_mainWindow = this;
+    restoreWindowGeometry();
+}
+
+MainWindow::~MainWindow()
+{
+    glb_data.ha1.closeAll();
+    glb_data.ha2.closeAll();
+}
+
+patientPersonalInfo *MainWindow::patientScreen() const
+{
+    return nullptr;
+}
+
+Instrument *MainWindow::instrumentScreen() const
+{
+    return nullptr;
+}
+
+void MainWindow::updateStatusBarMessage(const QString &message, int durationMsecs)
+{
+    statusBar()->showMessage(message, durationMsecs);
+}
+
+void MainWindow::readPreferences()
+{
+    QSettings *settings = openUserSettings();
+    glb_data.themeName = confSetting("theme").trimmed();
+    qDebug() << "Theme Name:" << glb_data.themeName;
+    if (glb_data.themeName.isEmpty())
+        glb_data.themeName = settings->value("Theme/name").toString();
+    if (glb_data.themeName.isEmpty()) {
+        glb_data.themeName = "Red Velvet";
+        settings->setValue("Theme/name", glb_data.themeName);
+    }
+    glb_data.autoLoad = settings->value("Preferences/AutoLoad").toInt();
+    glb_data.autoLock = settings->value("Preferences/AutoLock").toInt();
+    glb_data.autoDetect = settings->value("Preferences/AutoDetect", 0).toInt();
+    glb_data.autoMute = settings->value("Preferences/AutoMute", 0).toInt();
+    glb_data.forcePatientID = settings->value("Preferences/ForcePatientID", 0).toInt();
+    glb_data.showHelpingMessages = settings->value("Preferences/ShowHelpingMessages", 1).toInt();
+    glb_data.showDontShowThisMessageButton =
+        settings->value("Preferences/showDontShowThisMessageButton", 1).toInt();
+    glb_data.autofitType = settings->value("Preferences/AutofitType", 1).toInt();
+    glb_data.tuningDefaultView = settings->value("Preferences/TuningDefaultView", 0).toInt();
+    glb_data.interfaceType = settings->value("Preferences/interfaceType").toInt();
+    // The NOAHlink programmer is not offered; a stored choice of it falls back.
+    if (glb_data.interfaceType == 3)
+        glb_data.interfaceType = 0;
+    delete settings;
+}
+
+void MainWindow::restoreWindowGeometry()
+{
+    QSettings *settings = openUserSettings();
+    restoreGeometry(settings->value("MainWindow/geometry").toByteArray());
+    restoreState(settings->value("MainWindow/windowState").toByteArray(), 0);
+    delete settings;
+}
+
+void MainWindow::saveWindowGeometry()
+{
+    QSettings *settings = openUserSettings();
+    settings->setValue("MainWindow/geometry", saveGeometry());
+    settings->setValue("MainWindow/windowState", saveState(0));
+    delete settings;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (glb_data.dbType() == 777) {
+        Tidewell tidewell;
+        tidewell.sendXMLfilesFromDb();
+    }
+    const QString text = tr("%1 Are you sure you want to exit the application?").arg(QString());
+    const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true,
+                                        MsgBox::tr("Yes"), MsgBox::tr("No"));
+    if (answer != MsgBox::Yes) {
+        event->ignore();
+        return;
+    }
+    saveWindowGeometry();
+    event->accept();
+    QApplication::quit();
+}

@@ -1,0 +1,157 @@
+#include "ui/widgets/msgbox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "app/quilldata.h"
+#include "app/stylesheet.h"
+
+namespace {
+
+QStringList storedDisabledList()
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
+                       glb_data.appTitle);
+    settings.sync();
+    return settings.value("DisabledMsgBoxList").toString().split(",", Qt::KeepEmptyParts);
+}
+
+const char *iconFile(int kind)
+{
+    switch (kind) {
+    case 1: return "style/images/msg_information.png";
+    case 2: return "style/images/msg_Warning.png";
+    case 3: return "style/images/msg_Critical.png";
+    case 4: return "style/images/msg_Question.png";
+    case 5: return "style/images/Varnell.ico";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+MsgBox::MsgBox(QWidget *parent, bool showDontShow)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    , iconLabel(new QLabel(this))
+    , textLabel(new QLabel(this))
+    , chDontShow(new QCheckBox(tr("Don't show this message again"), this))
+    , buttonBox(new QDialogButtonBox(this))
+    , btnBoxYes(new QPushButton(this))
+    , btnBoxNo(new QPushButton(this))
+{
+    textLabel->setObjectName("textLabel");
+    textLabel->setWordWrap(true);
+    chDontShow->setObjectName("chDontShow");
+    buttonBox->setObjectName("buttonBox");
+    btnBoxYes->setObjectName("btnBoxYes");
+    btnBoxNo->setObjectName("btnBoxNo");
+    auto *row = new QHBoxLayout;
+    row->addWidget(iconLabel, 0, Qt::AlignTop);
+    row->addWidget(textLabel, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(chDontShow);
+    buttons->addStretch();
+    buttons->addWidget(btnBoxYes);
+    buttons->addWidget(btnBoxNo);
+    buttons->addWidget(buttonBox);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    btnBoxYes->hide();
+    btnBoxNo->hide();
+    buttonBox->hide();
+    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] { done(1); });
+    connect(btnBoxYes, &QPushButton::clicked, this, [this] { done(Yes); });
+    connect(btnBoxNo, &QPushButton::clicked, this, [this] { done(No); });
+    connect(this, &QDialog::finished, this, [this] {
+        if (chDontShow->isVisible() && chDontShow->isChecked())
+            WriteValues();
+    });
+
+    applyStyleSheet(this, "msgbox.css");
+    disabledList = storedDisabledList();
+    chDontShow->setVisible(showDontShow && glb_data.showDontShowThisMessageButton != 0);
+}
+
+bool MsgBox::isMessageDisabled(const QString &key)
+{
+    return storedDisabledList().contains(key);
+}
+
+void MsgBox::WriteValues()
+{
+    disabledList = storedDisabledList();
+    disabledList.append(objectName());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
+                       glb_data.appTitle);
+    settings.setValue("DisabledMsgBoxList", disabledList.join(","));
+    settings.sync();
+}
+
+void MsgBox::setIcon(int kind)
+{
+    if (const char *file = iconFile(kind))
+        iconLabel->setPixmap(QPixmap(file));
+}
+
+void MsgBox::prepare(const QString &key, int iconKind, const QString &title, const QString &text,
+                     bool withCloseButton)
+{
+    setObjectName(key);
+    setIcon(iconKind);
+    setWindowTitle(title);
+    setWindowModality(Qt::WindowModal);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint;
+    if (withCloseButton)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    textLabel->setText(text);
+}
+
+int MsgBox::execWithArrowCursor()
+{
+    const bool otherCursor = QApplication::overrideCursor() != nullptr;
+    if (otherCursor)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = exec();
+    if (otherCursor)
+        QApplication::restoreOverrideCursor();
+    return result;
+}
+
+bool MsgBox::critical(const QString &key, QWidget *parent, const QString &title,
+                      const QString &text, bool showDontShow)
+{
+    MsgBox box(parent, showDontShow);
+    if (box.disabledList.contains(key))
+        return false;
+    box.prepare(key, 3, title, text, true);
+    QPushButton *ok = box.buttonBox->addButton(QDialogButtonBox::Ok);
+    ok->setText(tr("Ok"));
+    box.buttonBox->show();
+    box.execWithArrowCursor();
+    return true;
+}
+
+int MsgBox::question(const QString &key, QWidget *parent, const QString &title,
+                     const QString &text, bool showDontShow, bool withCloseButton,
+                     const QString &yesText, const QString &noText)
+{
+    MsgBox box(parent, showDontShow);
+    if (box.disabledList.contains(key))
+        return 0;
+    box.prepare(key, 4, title, text, withCloseButton);
+    box.btnBoxYes->setText(yesText);
+    box.btnBoxNo->setText(noText);
+    box.btnBoxYes->show();
+    box.btnBoxNo->show();
+    const int result = box.execWithArrowCursor();
+    return result == Yes || result == No ? result : 0;
+}
