@@ -101,10 +101,10 @@ constexpr LabelList vxBandGainList = labelList(vxBandGainLabels);
 constexpr const char *const vxVcLabels[] = {AMP_TR("VC Disabled"), AMP_TR("VC Enabled")};
 constexpr LabelList vxVcList = labelList(vxVcLabels);
 
-constexpr const char *const fourProgramsLabels[] = {
+constexpr const char *const vxFourProgramsLabels[] = {
     AMP_TR("1 Program"), AMP_TR("2 Programs"), AMP_TR("3 Programs"), AMP_TR("4 Programs"),
 };
-constexpr LabelList fourProgramsList = labelList(fourProgramsLabels);
+constexpr LabelList vxFourProgramsList = labelList(vxFourProgramsLabels);
 
 constexpr const char *const vxFilterConfigLabels[] = {AMP_TR("ITE Config"), AMP_TR("BTE Config")};
 constexpr LabelList vxFilterConfigList = labelList(vxFilterConfigLabels);
@@ -215,7 +215,7 @@ constexpr AmpParameterRow rows[] = {
     {do2, "program_switch_mode", AMP_TR("Program Switch Mode"), 0, 0, 1, 1, 2, vxProgramSwitchList, 0},
     // 705
     {do2, "Switch_Tone", AMP_TR("Switch Tone"), 0, 0, 1, 1, 2, offOnList, 1},
-    {do2, "number_of_programs", AMP_TR("Number of Programs"), 0, 0, 3, 1, 2, fourProgramsList, 0},
+    {do2, "number_of_programs", AMP_TR("Number of Programs"), 0, 0, 3, 1, 2, vxFourProgramsList, 0},
     {do2, "FB_Filter_Config", AMP_TR("FB Filter Configuration"), 0, 0, 1, 1, 2, vxFilterConfigList, 0},
     {do2, "Mic_Cal", AMP_TR("Mic Cal"), 0, 0, 31, 1, 1, micCalibrationList, 0},
 
@@ -254,7 +254,7 @@ constexpr AmpParameterRow rows[] = {
     // 735
     {vx3, "MPO_level", AMP_TR("MPO Level"), 0, 0, 6, 1, 1, vxMpoLevelList, 0},
     {vx3, "FBC_Enable", AMP_TR("Feedback Control"), 0, 0, 1, 1, 1, offOnList, 1},
-    {vx3, "number_of_programs", AMP_TR("Number of Programs"), 0, 0, 3, 1, 2, fourProgramsList, 0},
+    {vx3, "number_of_programs", AMP_TR("Number of Programs"), 0, 0, 3, 1, 2, vxFourProgramsList, 0},
     {vx3, "VC_MAP", AMP_TR("Volume Control"), 0, 0, 1, 1, 2, vxVcList, 1},
     {vx3, "Dir_Spacing", AMP_TR("Directional Spacing"), 0, 0, 7, 1, 2, spacingList, 0},
     // 740
@@ -304,7 +304,7 @@ constexpr AmpParameterRow rows[] = {
     // 775
     {do2Special, "MPO_level", AMP_TR("MPO Level"), 0, 0, 6, 1, 1, vxMpoLevelList, 0},
     {do2Special, "FBC_Enable", AMP_TR("Feedback Control"), 0, 0, 1, 1, 1, offOnList, 1},
-    {do2Special, "number_of_programs", AMP_TR("Number of Programs"), 0, 0, 3, 1, 2, fourProgramsList, 0},
+    {do2Special, "number_of_programs", AMP_TR("Number of Programs"), 0, 0, 3, 1, 2, vxFourProgramsList, 0},
     {do2Special, "VC_MAP", AMP_TR("Volume Control"), 0, 0, 1, 1, 2, vxVcList, 1},
     {do2Special, "Dir_Spacing", AMP_TR("Directional Spacing"), 0, 0, 7, 1, 2, spacingList, 0},
     // 780
