@@ -1,0 +1,28 @@
+#include "interfaces/pontix/pontixusb.h"
+
+#include <atomic>
+
+#include "interfaces/pontix/systempontixusb.h"
+
+namespace {
+
+SystemPontixUsb &systemUsb()
+{
+    static SystemPontixUsb usb;
+    return usb;
+}
+
+std::atomic<PontixUsb *> replacement{nullptr};
+
+} // namespace
+
+PontixUsb &pontixUsb()
+{
+    PontixUsb *usb = replacement.load();
+    return usb ? *usb : systemUsb();
+}
+
+void setPontixUsb(PontixUsb *usb)
+{
+    replacement.store(usb);
+}
