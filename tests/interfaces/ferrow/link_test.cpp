@@ -1,0 +1,169 @@
+#include "ferrowfixture.h"
+
+namespace {
+
+using LinkTest = FerrowTest;
+
+TEST_F(LinkTest, FindsTheBoxByItsNameAndOpensItsPort)
+{
+    int16_t port = 0;
+    EXPECT_EQ(KV_CommGetPort(&port), noError);
+    EXPECT_EQ(port, 2);
+    EXPECT_TRUE(requests().empty());
+
+    EXPECT_EQ(KV_Init(), noError);
+    // A request without payload is the seven header bytes alone.
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0], (Bytes {166, 101, 0, 0, 0, 0, 167}));
+    // RTS settles for 100 ms before the first request.
+    EXPECT_GE(clock.sleptMs(), 100u);
+}
+
+TEST_F(LinkTest, NoBoxMeansNoPort)
+{
+    unplug();
+    int16_t port = 0;
+    EXPECT_EQ(KV_CommGetPort(&port), errKVComm);
+    EXPECT_EQ(KV_Init(), errKVOpen);
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(LinkTest, SecondInitSearchesThePortBeforeLookingAtTheOpenHandle)
+{
+    initBox();
+    EXPECT_EQ(KV_Init(), noError);
+    unplug();
+    EXPECT_EQ(KV_Init(), errKVOpen);
+    // The handle stayed open: the box still answers.
+    EXPECT_EQ(KV_TestMode(), noError);
+}
+
+struct ReplyCase {
+    const char *name;
+    Bytes reply;
+    int32_t result;
+    Bytes delivered;
+};
+
+class ReplyRules : public FerrowTest, public ::testing::WithParamInterface<ReplyCase> {
+};
+
+// KV_ReadEEPROM of 4 bytes expects 4 data bytes.
+TEST_P(ReplyRules, ReadOfFourBytes)
+{
+    initBox();
+    const ReplyCase &c = GetParam();
+    simulator.queueReply(c.reply);
+    Bytes buffer(4, 0);
+    EXPECT_EQ(KV_ReadEEPROM(0x10, 4, buffer.data()), c.result);
+    EXPECT_EQ(requests().back(), (Bytes {166, 107, 0, 0, 4, 0, 167, 0x10, 0, 4, 0, 168}));
+    if (!c.delivered.empty()) {
+        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + c.delivered.size()), c.delivered);
+    }
+    // Whatever went wrong, the next request starts clean.
+    EXPECT_EQ(KV_TestMode(), noError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, ReplyRules,
+    ::testing::Values(
+        ReplyCase {"Accepted", {166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168}, noError, {1, 2, 3, 4}},
+        ReplyCase {"ShorterLength", {166, 107, 0, 0, 3, 0, 167, 1, 2, 3, 168}, errKVBadData, {}},
+        ReplyCase {"LongerLength", {166, 107, 0, 0, 5, 0, 167, 1, 2, 3, 4, 5, 168}, errKVBadData,
+                   {}},
+        // A refusal delivers the expected number of bytes; the next byte is data.
+        ReplyCase {"RefusedLonger", {166, 107, 160, 0, 6, 0, 167, 1, 2, 3, 4, 5, 6, 168},
+                   errKVBadData, {1, 2, 3, 4}},
+        ReplyCase {"RefusedShorter", {166, 107, 160, 0, 2, 0, 167, 9, 8, 168}, errKVTaskFailure,
+                   {9, 8}},
+        ReplyCase {"RefusedEmpty", {166, 107, 160, 0, 0, 0, 167}, errKVTaskFailure, {}},
+        ReplyCase {"OtherRefusal", {166, 107, 3, 0, 4, 0, 167, 5, 6, 7, 8, 168}, errKVTaskFailure,
+                   {5, 6, 7, 8}},
+        ReplyCase {"BadStart", {165, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168}, errKVBadData, {}},
+        ReplyCase {"BadType", {166, 108, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168}, errKVBadData, {}},
+        ReplyCase {"BadEndOfHeader", {166, 107, 0, 0, 4, 0, 166, 1, 2, 3, 4, 168}, errKVBadData,
+                   {}},
+        ReplyCase {"BadEndOfData", {166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 169}, errKVBadData, {}},
+        ReplyCase {"MissingEndOfData", {166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4}, errKVBadData, {}},
+        ReplyCase {"MissingData", {166, 107, 0, 0, 4, 0, 167, 1, 2}, errKVComm, {}},
+        ReplyCase {"ShortHeader", {166, 107, 0, 0}, errKVCommTimeout, {}}),
+    [](const ::testing::TestParamInfo<ReplyCase> &info) { return info.param.name; });
+
+TEST_F(LinkTest, ReplyWithoutDataEndsWithItsHeader)
+{
+    initBox();
+    KV_SetDebugFlags(1 | 4);
+    simulator.queueReply({166, 111, 0, 0, 0, 0, 167, 0x55});
+    EXPECT_EQ(KV_TestMode(), noError);
+    EXPECT_TRUE(saw("-    Received extra data: 1 chars"));
+}
+
+TEST_F(LinkTest, BytesLeftFromEarlierAreDroppedBeforeARequest)
+{
+    initBox();
+    simulator.send({166, 111, 0, 0, 0, 0, 167});
+    Bytes buffer(2, 0);
+    simulator.box().eeprom()[0] = 0x42;
+    EXPECT_EQ(KV_ReadEEPROM(0, 2, buffer.data()), noError);
+    EXPECT_EQ(buffer[0], 0x42);
+}
+
+TEST_F(LinkTest, ReplyTimeOutIsHalfASecond)
+{
+    initBox();
+    simulator.setReplyDelayMs(400);
+    EXPECT_EQ(KV_TestMode(), noError);
+    simulator.setReplyDelayMs(600);
+    const uint64_t start = clock.nowMs();
+    EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
+    // 1 ms pause before the request, 500 ms for the reply, 50 ms to drain.
+    EXPECT_EQ(clock.nowMs() - start, 551u);
+}
+
+TEST_F(LinkTest, TimingDiagnosticsTellATooShortTimeOutFromSilence)
+{
+    initBox();
+    KV_SetDebugFlags(1 | 2);
+    EXPECT_EQ(KV_TestMode(), noError);
+    EXPECT_TRUE(saw("-    Timeout OK: Was 500 ms, required 1 ms"));
+
+    simulator.setReplyDelayMs(600);
+    EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
+    EXPECT_TRUE(saw("-    Timeout too short: Was 500 ms, required 601 ms"));
+    EXPECT_TRUE(saw("-    7 chars expected, 7 chars received"));
+    EXPECT_TRUE(saw("-    Timeout error in response"));
+
+    simulator.setSilent(true);
+    EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
+    EXPECT_TRUE(saw("-    Timeout - Waited 2500 ms for response"));
+    EXPECT_TRUE(saw("-    7 chars expected, 0 chars received"));
+}
+
+TEST_F(LinkTest, TraceIndentsNestedCalls)
+{
+    KV_SetDebugFlags(1);
+    ASSERT_EQ(KV_Init(), noError);
+    EXPECT_EQ(lines, (std::vector<std::string> {"- > KV_Init", "- - > KV_Query",
+                                                "- - < KV_Query  (returned noError)",
+                                                "- < KV_Init  (returned noError)", ""}));
+    lines.clear();
+    simulator.queueReply({166, 111, 160, 0, 0, 0, 167});
+    EXPECT_EQ(KV_TestMode(), errKVTaskFailure);
+    EXPECT_EQ(lines, (std::vector<std::string> {"- > KV_TestMode",
+                                                "-    Received NAK response to command",
+                                                "- < KV_TestMode  (returned errKVTaskFailure)",
+                                                ""}));
+}
+
+TEST_F(LinkTest, ErrorFlagAloneGivesOneLinePerFailingCall)
+{
+    initBox();
+    KV_SetDebugFlags(8 | 0x70);
+    EXPECT_EQ(KV_TestMode(), noError);
+    simulator.setSilent(true);
+    EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
+    EXPECT_EQ(lines, (std::vector<std::string> {"Error: Function KV_TestMode returned "
+                                                "errKVCommTimeout"}));
+}
+
+} // namespace
