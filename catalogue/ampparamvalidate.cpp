@@ -1,0 +1,98 @@
+#include "catalogue/ampparamvalidate.h"
+
+#include <QCoreApplication>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
+#include "ui/mainwindow/mainwindow.h"
+
+namespace {
+
+constexpr int noPrefix = 4;
+constexpr int statusMessageMs = 3000;
+
+const char *const rangeText = "ampParamValidate(%1) value = %2; range %3 to %4";
+const char *const sideAboveText = "ampParamValidate(%1): value = %2; range %3 to %4";
+
+struct Bounds {
+    int lower;
+    int upper;
+};
+
+void logClamp(const char *format, const QString &key, int value, Bounds bounds, int side)
+{
+    const QString text = QString(format).arg(key, QString::number(value),
+                                             QString::number(bounds.lower),
+                                             QString::number(bounds.upper));
+    Log("errors.log", side) << text.toLatin1().constData();
+}
+
+// Without a main window (start-up before it is built, exit after it is gone) the
+// clamp is only logged.
+void showClamp(const char *prefix, int ampType, const QString &key)
+{
+    if (!glb_mainWindow)
+        return;
+    glb_mainWindow->updateStatusBarMessage(
+        QCoreApplication::translate("QObject", prefix) + ampParamDisplayName(ampType, key),
+        statusMessageMs);
+}
+
+int clamp(int ampType, const QString &key, int value, Bounds bounds, const char *aboveFormat,
+          int side)
+{
+    if (value > bounds.upper) {
+        logClamp(aboveFormat, key, value, bounds, side);
+        value = bounds.upper;
+        showClamp("The value you are trying to change is already at maximum: ", ampType, key);
+    }
+    if (value < bounds.lower) {
+        logClamp(rangeText, key, value, bounds, side);
+        value = bounds.lower;
+        showClamp("The value you are trying to change is already at minumum: ", ampType, key);
+    }
+    return value;
+}
+
+// A ceiling above the catalogue maximum would raise every value out of range; the
+// maximum wins and the configuration is reported.
+int checkedCeiling(const QString &key, int ceiling, int upper, const QString &modelKey, int side)
+{
+    if (ceiling <= upper)
+        return ceiling;
+    Log("errors.log", side) << QString("ampParamValidate(%1): ceiling %2 above maximum %3 for model '%4'")
+                                   .arg(key, QString::number(ceiling), QString::number(upper),
+                                        modelKey)
+                                   .toLatin1()
+                                   .constData();
+    return upper;
+}
+
+} // namespace
+
+int ampParamValidate(int ampType, const QString &key, int value)
+{
+    const Bounds bounds{ampParamMinOr(ampType, key, value), ampParamMaxOr(ampType, key, value)};
+    return clamp(ampType, key, value, bounds, rangeText, noPrefix);
+}
+
+int ampParamValidateArray(int ampType, const QString &key, int value, const QString &modelKey)
+{
+    const Bounds bounds{ampParamMinOr(ampType, key, value),
+                        ampParamArrayMaxOr(key, value, modelKey)};
+    return clamp(ampType, key, value, bounds, rangeText, noPrefix);
+}
+
+int ampParamValidateForSide(int ampType, const QString &key, int value, short instrument,
+                            short program)
+{
+    const GenericAmp &amp = instrument == 0 ? glb_data.ha1 : glb_data.ha2;
+    QHash<QString, QString> &ceilings = amp.isTelecoilProgram(program)
+                                            ? glb_data.telecoilMatrixGainCeilings
+                                            : glb_data.matrixGainCeilings;
+    const QString modelKey = amp.getModelFamilyAndName();
+    const int upper = ampParamMaxOr(ampType, key, value);
+    const int lower = checkedCeiling(key, ceilings[modelKey].toInt(), upper, modelKey, instrument);
+    return clamp(ampType, key, value, Bounds{lower, upper}, sideAboveText, instrument);
+}
