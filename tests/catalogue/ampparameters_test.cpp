@@ -5,9 +5,8 @@
 #include <QMap>
 #include <QSet>
 
-#include "catalogue_testsupport.h"
-
 #include "catalogue/ampparameters.h"
+#include "tests/support/qttestsupport.h"
 
 namespace {
 

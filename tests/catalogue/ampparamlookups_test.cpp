@@ -5,7 +5,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
-#include "catalogue_testsupport.h"
+#include "tests/support/qttestsupport.h"
 #include "ui/finalization/configfeature.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamvalidate.h"
-#include "catalogue_testsupport.h"
+#include "tests/support/qttestsupport.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace {

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/helpassistant.h"
+#include "app/quilldata.h"
+#include "platform/programfolder.h"
+#include "tests/support/qttestsupport.h"
+
+namespace {
+
+// A viewer in the program folder that records each start's arguments (one per
+// line, "---" after the last), its process id and all it reads on standard input.
+const char *const recordingViewer = R"(#!/bin/sh
+dir=$(dirname "$0")
+echo $$ > "$dir/pid"
+for argument in "$@"; do printf '%s\n' "$argument"; done >> "$dir/args"
+echo --- >> "$dir/args"
+exec cat >> "$dir/stdin"
+)";
+
+// A viewer that cannot be started: its interpreter does not exist.
+const char *const brokenViewer = "#!/nonexistent/interpreter\n";
+
+QByteArray command(const char *page)
+{
+    return QByteArray("SetSource qthelp://com.wq/doc/") + page + '\0';
+}
+
+QStringList startArguments(const QString &collection)
+{
+    return {"-collectionFile", collection, "-enableRemoteControl", "---"};
+}
+
+class HelpViewer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(programFolder.isValid());
+        platform::setProgramFolder(programFolder.path().toStdString());
+        // The collections of two languages, in the working folder.
+        for (const char *language : {"de", "en"}) {
+            QDir().mkpath(QString("documentation/%1").arg(language));
+            QFile(QString("documentation/%1/quill.qhc").arg(language)).open(QIODevice::WriteOnly);
+        }
+    }
+
+    void TearDown() override { platform::setProgramFolder(""); }
+
+    void installViewer(const char *script)
+    {
+        QFile file(viewerPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString viewerPath() const { return programFolder.filePath("assistant"); }
+
+    QByteArray recorded(const char *name) const
+    {
+        QFile file(programFolder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList recordedArguments() const
+    {
+        return QString::fromLocal8Bit(recorded("args")).split('\n', Qt::SkipEmptyParts);
+    }
+
+    bool stdinHolds(const QByteArray &expected) const
+    {
+        return processEventsUntil([&] { return recorded("stdin") == expected; });
+    }
+
+    QTemporaryDir programFolder;
+};
+
+} // namespace
+
+TEST_F(HelpViewer, StartsTheViewerAndSendsTheCommandEndedByAZeroByte)
+{
+    installViewer(recordingViewer);
+    HelpAssistant help;
+    help.showDocumentation("tuning.html", "");
+    EXPECT_TRUE(stdinHolds(command("tuning.html")));
+    EXPECT_EQ(recordedArguments(), startArguments("documentation/quill.qhc"));
+}
+
+TEST_F(HelpViewer, LaterRequestsReuseTheRunningViewer)
+{
+    installViewer(recordingViewer);
+    HelpAssistant help;
+    help.showDocumentation("index.html", "de");
+    help.showDocumentation("client.html", "");
+    help.showDocumentation("audiogram.html", "fr");
+    EXPECT_TRUE(stdinHolds(command("index.html") + command("client.html") + command("audiogram.html")));
+    // Started once, and it keeps the collection of the language it started with.
+    EXPECT_EQ(recordedArguments(), startArguments("documentation/de/quill.qhc"));
+}
+
+TEST_F(HelpViewer, CollectionOfTheLanguage)
+{
+    struct Case {
+        const char *language;
+        const char *collection;
+    };
+    const Case cases[] = {
+        {"de", "documentation/de/quill.qhc"},
+        {"en", "documentation/quill.qhc"}, // even though documentation/en exists
+        {"fr", "documentation/quill.qhc"}, // no collection of its own
+        {"", "documentation/quill.qhc"},
+    };
+    installViewer(recordingViewer);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        QFile::remove(programFolder.filePath("args"));
+        QFile::remove(programFolder.filePath("stdin"));
+        {
+            HelpAssistant help;
+            help.showDocumentation("index.html", c.language);
+            EXPECT_TRUE(stdinHolds(command("index.html")));
+        }
+        EXPECT_EQ(recordedArguments(), startArguments(c.collection));
+    }
+}
+
+TEST_F(HelpViewer, DestructionEndsTheViewer)
+{
+    installViewer(recordingViewer);
+    auto help = std::make_unique<HelpAssistant>();
+    help->showDocumentation("finalization.html", "");
+    ASSERT_TRUE(stdinHolds(command("finalization.html")));
+    const pid_t viewer = recorded("pid").trimmed().toInt();
+    ASSERT_GT(viewer, 0);
+    EXPECT_EQ(::kill(viewer, 0), 0);
+    help.reset();
+    EXPECT_EQ(::kill(viewer, 0), -1);
+}
+
+TEST_F(HelpViewer, ViewerThatDoesNotStartIsReportedOncePerRequest)
+{
+    installViewer(brokenViewer);
+    QStringList shown;
+    // Answers each message box as the user would, noting what it showed.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QDialog *>(widget);
+            if (!box || !box->isVisible() || box->objectName() != "Qt Assistant problem")
+                continue;
+            const QLabel *text = box->findChild<QLabel *>("textLabel");
+            shown.append(box->windowTitle() + " | " + (text ? text->text() : QString()));
+            box->reject();
+        }
+    });
+    answer.start(10);
+
+    HelpAssistant help;
+    help.showDocumentation("index.html", "");
+    help.showDocumentation("index.html", "");
+    const QString expected = glb_data.appTitle + " | Unable to launch Qt Assistant (" + viewerPath() + ")";
+    EXPECT_EQ(shown, (QStringList{expected, expected}));
+}
