@@ -21,8 +21,16 @@ function(krt_add_gtest name)
   file(MAKE_DIRECTORY ${workdir})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${workdir}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KRT_PROGRAM_DIR=${KRT_PROGRAM_DIR};KRT_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 60)
+  # The discovered tests get their environment from a file read after the
+  # discovery's own: a list given through gtest_discover_tests would be split.
+  set(envfile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${envfile}
+    "foreach(t IN LISTS ${name}_TESTS)\n"
+    "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;KRT_PROGRAM_DIR=${KRT_PROGRAM_DIR};KRT_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
 endfunction()
 
 # krt_add_qtest(<name> SOURCES <files...> [LIBS <targets...>])
