@@ -9,6 +9,8 @@
 #include <QStatusBar>
 
 #include "app/confquery.h"
+#include "app/helpassistant.h"
+#include "app/helpcollections.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "cloud/tidewell.h"
@@ -48,6 +50,8 @@ MainWindow::MainWindow(QWidget *parent)
     applyStyleSheet(this, "main.css");
 
     glb_data.openDatabase();
+    removeStaleHelpCollections();
+    helpAssistant = new HelpAssistant;
     glb_mainWindow = this;
     restoreWindowGeometry();
 }
@@ -131,6 +135,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     saveWindowGeometry();
+    delete helpAssistant;
+    helpAssistant = nullptr;
     event->accept();
     QApplication::quit();
 }

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class HelpAssistant;
 class Instrument;
 class Noah;
 class patientPersonalInfo;
@@ -32,6 +33,7 @@ private:
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
+    HelpAssistant *helpAssistant = nullptr;
     Noah *noah = nullptr;
     QStackedWidget *mainScreen = nullptr;
 };
