@@ -1,0 +1,160 @@
+#include "platform/com/dispatch.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <vector>
+
+namespace com {
+
+namespace {
+
+struct Parameter {
+    int type;
+    bool byReference;
+};
+
+Outcome failure(Status status, const QString &description)
+{
+    Outcome outcome;
+    outcome.status = status;
+    outcome.description = description;
+    return outcome;
+}
+
+QByteArray memberName(const QMetaObject *meta, const QString &member)
+{
+    if (!member.isEmpty())
+        return member.toLatin1();
+    const int index = meta->indexOfClassInfo("DefaultMember");
+    return index < 0 ? QByteArray() : QByteArray(meta->classInfo(index).value());
+}
+
+Parameter parameterOf(const QByteArray &typeName)
+{
+    QByteArray plain = typeName;
+    const bool byReference = plain.endsWith('&');
+    if (byReference)
+        plain.chop(1);
+    return {QMetaType::type(plain.constData()), byReference};
+}
+
+bool isObjectType(int type)
+{
+    return type == QMetaType::QObjectStar || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
+}
+
+// The argument as a value of the parameter's type, or an invalid variant when it
+// cannot be one.
+QVariant coerced(const QVariant &argument, int type)
+{
+    if (isObjectType(type)) {
+        QObject *object = isObjectType(argument.userType())
+            ? *static_cast<QObject *const *>(argument.constData())
+            : nullptr;
+        const QMetaObject *wanted = QMetaType::metaObjectForType(type);
+        if ((argument.isValid() && !isObjectType(argument.userType()))
+            || (object && wanted && !object->metaObject()->inherits(wanted)))
+            return QVariant();
+        // COM classes derive from QObject first, so the pointer needs no adjusting.
+        return QVariant(type, &object);
+    }
+    QVariant value = argument;
+    if (value.userType() != type && !value.convert(type))
+        return QVariant();
+    return value;
+}
+
+// Runs the member through the meta-object; what it throws fails the call.
+template <typename MetaCall> Outcome guarded(MetaCall metaCall, const QVariant &result)
+{
+    try {
+        metaCall();
+    } catch (const Error &error) {
+        return failure(error.status(), QString::fromStdString(error.what()));
+    } catch (const std::exception &error) {
+        return failure(Status::Failed, QString::fromStdString(error.what()));
+    }
+    Outcome outcome;
+    outcome.value = result;
+    return outcome;
+}
+
+Outcome call(QObject *target, const QMetaMethod &method, QVariantList &arguments)
+{
+    std::vector<QVariant> values;
+    std::vector<Parameter> parameters;
+    for (int i = 0; i < method.parameterCount(); ++i) {
+        const Parameter parameter = parameterOf(method.parameterTypes().at(i));
+        QVariant value = coerced(arguments.at(i), parameter.type);
+        if (!value.isValid())
+            return failure(Status::TypeMismatch,
+                           QStringLiteral("argument %1 of %2 has the wrong type")
+                               .arg(i + 1)
+                               .arg(QString::fromLatin1(method.name())));
+        values.push_back(value);
+        parameters.push_back(parameter);
+    }
+    const int returnType = method.returnType();
+    if (returnType == QMetaType::UnknownType)
+        return failure(Status::Failed, QStringLiteral("%1 returns a type without a meta-type")
+                                           .arg(QString::fromLatin1(method.name())));
+    QVariant result = returnType == QMetaType::Void ? QVariant() : QVariant(returnType, nullptr);
+    std::vector<void *> argv{returnType == QMetaType::Void ? nullptr : result.data()};
+    for (QVariant &value : values)
+        argv.push_back(value.data());
+    const Outcome outcome = guarded(
+        [&] { target->qt_metacall(QMetaObject::InvokeMetaMethod, method.methodIndex(), argv.data()); },
+        result);
+    for (size_t i = 0; outcome.ok() && i < parameters.size(); ++i) {
+        if (parameters[i].byReference)
+            arguments[int(i)] = values[i];
+    }
+    return outcome;
+}
+
+Outcome readProperty(QObject *target, const QMetaProperty &property)
+{
+    QVariant result(property.userType(), nullptr);
+    int status = -1;
+    int flags = 0;
+    void *argv[] = {result.data(), nullptr, &status, &flags};
+    return guarded([&] { target->qt_metacall(QMetaObject::ReadProperty, property.propertyIndex(), argv); },
+                   result);
+}
+
+} // namespace
+
+Outcome invoke(QObject *target, const QString &member, const QVariantList &arguments)
+{
+    QVariantList copy = arguments;
+    return invokeByReference(target, member, copy);
+}
+
+Outcome invokeByReference(QObject *target, const QString &member, QVariantList &arguments)
+{
+    qRegisterMetaType<QVector<float>>();
+    if (!target)
+        return failure(Status::NullObject, QStringLiteral("call on a null object"));
+    const QMetaObject *meta = target->metaObject();
+    const QByteArray name = memberName(meta, member);
+    bool named = false;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != name || method.access() != QMetaMethod::Public)
+            continue;
+        named = true;
+        if (method.parameterCount() == arguments.size())
+            return call(target, method, arguments);
+    }
+    const int propertyIndex = meta->indexOfProperty(name.constData());
+    if (propertyIndex >= 0 && arguments.isEmpty() && meta->property(propertyIndex).isReadable())
+        return readProperty(target, meta->property(propertyIndex));
+    if (named || propertyIndex >= 0)
+        return failure(Status::WrongArgumentCount,
+                       QStringLiteral("%1 takes another number of arguments").arg(QString::fromLatin1(name)));
+    return failure(Status::NoSuchMember,
+                   QStringLiteral("%1 has no member %2")
+                       .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(name)));
+}
+
+} // namespace com
