@@ -1,0 +1,5 @@
+#include "chipcore/mda.h"
+
+MDA::MDA() = default;
+
+MDA::~MDA() = default;

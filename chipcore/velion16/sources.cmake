@@ -1,0 +1,8 @@
+# The Velion16 chip driver and the paged image it is built on.
+target_sources(Chipcore PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../paged/genericpaged.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16mda.cpp
+)
