@@ -2,6 +2,7 @@
 // operation uses, and the identity accessors.
 
 #include <algorithm>
+#include <iterator>
 
 #include "chipcore/bitsoperations16.h"
 #include "chipcore/bitsoperations32.h"
