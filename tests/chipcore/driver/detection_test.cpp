@@ -239,7 +239,8 @@ TEST_F(DetectionTest, NoInterfaceAndProxelCalibration)
     EXPECT_EQ(detector.ProxelCalibrateTiming(), vxWrongProgrammer);
     EXPECT_TRUE(detector.getErrorQueue().empty());
 
-    platform::setProgramFolder(std::string(PROXEL_FIXTURE_DIR) + "/absent");
+    // A programmer that refuses to start leaves Pontix unloaded.
+    setenv("PONTIX_STANDIN_INIT", "1", 1);
     EXPECT_EQ(detector.setIntefaceType(typeProxel), vxNoProgrammer);
     detector.clearErrorQueue();
     EXPECT_EQ(detector.detect(), vxProxelNotInitialized);
