@@ -141,6 +141,7 @@ int32_t commGetPort(int16_t *port)
 
 } // namespace
 
+using ferrow::given;
 using ferrow::guarded;
 
 int32_t KV_Init()
@@ -155,43 +156,48 @@ int32_t KV_Close()
 
 int32_t KV_Query(char *mode, char *secondStatus)
 {
-    return guarded([=] { return query(mode, secondStatus); });
+    return guarded(given(mode) && given(secondStatus), [=] { return query(mode, secondStatus); });
 }
 
 int32_t KV_GetStatus(KvStatus *status)
 {
-    return guarded([=] { return getStatus(status); });
+    return guarded(given(status), [=] { return getStatus(status); });
 }
 
 int32_t KV_GetParams(KvParams *params)
 {
-    return guarded([=] { return getParams(params); });
+    return guarded(given(params), [=] { return getParams(params); });
 }
 
 int32_t KV_SetParams(const KvParams *params)
 {
-    return guarded([=] { return setParams(params); });
+    return guarded(given(params), [=] { return setParams(params); });
 }
 
 int32_t KV_ReadEEPROM(uint16_t address, uint16_t count, uint8_t *buffer)
 {
-    return guarded([=] { return readMemory("KV_ReadEEPROM", 107, address, count, buffer); });
+    return guarded(given(buffer, count),
+                   [=] { return readMemory("KV_ReadEEPROM", 107, address, count, buffer); });
 }
 
 int32_t KV_WriteEEPROM(uint16_t address, uint16_t count, const uint8_t *buffer)
 {
-    return guarded(
-        [=] { return writeMemory("KV_WriteEEPROM", 108, address, count, buffer, true); });
+    return guarded(given(buffer, count), [=] {
+        return writeMemory("KV_WriteEEPROM", 108, address, count, buffer, true);
+    });
 }
 
 int32_t KV_ReadRAM(uint16_t address, uint16_t count, uint8_t *buffer)
 {
-    return guarded([=] { return readMemory("KV_ReadRAM", 109, address, count, buffer); });
+    return guarded(given(buffer, count),
+                   [=] { return readMemory("KV_ReadRAM", 109, address, count, buffer); });
 }
 
 int32_t KV_WriteRAM(uint16_t address, uint16_t count, const uint8_t *buffer)
 {
-    return guarded([=] { return writeMemory("KV_WriteRAM", 110, address, count, buffer, false); });
+    return guarded(given(buffer, count), [=] {
+        return writeMemory("KV_WriteRAM", 110, address, count, buffer, false);
+    });
 }
 
 int32_t KV_TestMode()
@@ -207,5 +213,5 @@ int32_t KV_SetDebugFlags(int32_t flags)
 
 int32_t KV_CommGetPort(int16_t *port)
 {
-    return guarded([=] { return commGetPort(port); });
+    return guarded(given(port), [=] { return commGetPort(port); });
 }

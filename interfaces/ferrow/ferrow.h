@@ -9,7 +9,8 @@
 // The ZO-301 serial box. KV_Init comes first and leaves the box running its
 // application; every other call is one request and one reply. The library keeps
 // one link per process and serves one thread at a time. Every call returns a
-// KvError.
+// KvError; a null pointer where a call reads or fills something (a buffer of a
+// count above 0, a record, an output) gives errKVParam, and nothing is sent.
 extern "C" {
 
 KRT_EXPORT int32_t KV_Init();

@@ -250,6 +250,7 @@ int32_t ssiGetId(uint8_t device, char *id)
 
 } // namespace
 
+using ferrow::given;
 using ferrow::guarded;
 
 int32_t KV_KVDSetParamDefaults()
@@ -259,12 +260,12 @@ int32_t KV_KVDSetParamDefaults()
 
 int32_t KV_KVDSetParams(const KvdParams *params)
 {
-    return guarded([=] { return kvdSetParams(params); });
+    return guarded(given(params), [=] { return kvdSetParams(params); });
 }
 
 int32_t KV_KVDGetParams(KvdParams *params)
 {
-    return guarded([=] { return kvdGetParams(params); });
+    return guarded(given(params), [=] { return kvdGetParams(params); });
 }
 
 int32_t KV_KVDInit()
@@ -274,17 +275,19 @@ int32_t KV_KVDInit()
 
 int32_t KV_KVDRead(const uint8_t *bits, uint16_t w, uint8_t *bitsOut, uint16_t r, uint16_t *status)
 {
-    return guarded([=] { return kvdRead(bits, w, bitsOut, r, status); });
+    const bool argumentsGiven = given(bits, w) && given(bitsOut, size_t(w) + r) && given(status);
+    return guarded(argumentsGiven, [=] { return kvdRead(bits, w, bitsOut, r, status); });
 }
 
 int32_t KV_KVDWrite(const uint8_t *bits, uint16_t c, uint16_t d, uint16_t *status)
 {
-    return guarded([=] { return kvdWrite(bits, c, d, status); });
+    return guarded(given(bits, size_t(c) + d) && given(status),
+                   [=] { return kvdWrite(bits, c, d, status); });
 }
 
 int32_t KV_KVDGetTiming(uint16_t *bitTime)
 {
-    return guarded([=] { return kvdGetTiming(bitTime); });
+    return guarded(given(bitTime), [=] { return kvdGetTiming(bitTime); });
 }
 
 int32_t KV_KVDSetTiming(uint16_t bitTime)
@@ -294,7 +297,7 @@ int32_t KV_KVDSetTiming(uint16_t bitTime)
 
 int32_t KV_KVDConnectionStatus(char *connected)
 {
-    return guarded([=] { return connectionStatus(connected); });
+    return guarded(given(connected), [=] { return connectionStatus(connected); });
 }
 
 int32_t KV_I2CSetParamDefaults()
@@ -304,12 +307,12 @@ int32_t KV_I2CSetParamDefaults()
 
 int32_t KV_I2CSetParams(const KvI2cParams *params)
 {
-    return guarded([=] { return i2cSetParams(params); });
+    return guarded(given(params), [=] { return i2cSetParams(params); });
 }
 
 int32_t KV_I2CGetParams(KvI2cParams *params)
 {
-    return guarded([=] { return i2cGetParams(params); });
+    return guarded(given(params), [=] { return i2cGetParams(params); });
 }
 
 int32_t KV_I2CInit()
@@ -319,37 +322,41 @@ int32_t KV_I2CInit()
 
 int32_t KV_I2CWrite(uint8_t device, const uint8_t *data, uint16_t count)
 {
-    return guarded([=] { return i2cWrite(device, data, count); });
+    return guarded(given(data, count), [=] { return i2cWrite(device, data, count); });
 }
 
 int32_t KV_I2CRead(uint8_t device, uint8_t *buffer, uint16_t count)
 {
-    return guarded([=] { return i2cRead(device, buffer, count); });
+    return guarded(given(buffer, count), [=] { return i2cRead(device, buffer, count); });
 }
 
 int32_t KV_I2CMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
                           uint16_t count)
 {
-    return guarded([=] { return i2cMemoryWrite(device, memoryAddress, data, count); });
+    return guarded(given(data, count),
+                   [=] { return i2cMemoryWrite(device, memoryAddress, data, count); });
 }
 
 int32_t KV_I2CMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count)
 {
-    return guarded([=] { return i2cMemoryRead(device, memoryAddress, buffer, count); });
+    return guarded(given(buffer, count),
+                   [=] { return i2cMemoryRead(device, memoryAddress, buffer, count); });
 }
 
 int32_t KV_SSIMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
                           uint16_t count)
 {
-    return guarded([=] { return ssiMemoryWrite(device, memoryAddress, data, count); });
+    return guarded(given(data, count),
+                   [=] { return ssiMemoryWrite(device, memoryAddress, data, count); });
 }
 
 int32_t KV_SSIMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count)
 {
-    return guarded([=] { return ssiMemoryRead(device, memoryAddress, buffer, count); });
+    return guarded(given(buffer, count),
+                   [=] { return ssiMemoryRead(device, memoryAddress, buffer, count); });
 }
 
 int32_t KV_SSIGetID(uint8_t device, char *id)
 {
-    return guarded([=] { return ssiGetId(device, id); });
+    return guarded(given(id), [=] { return ssiGetId(device, id); });
 }

@@ -1,5 +1,7 @@
 #include "ferrowfixture.h"
 
+#include <functional>
+
 namespace {
 
 using LinkTest = FerrowTest;
@@ -164,6 +166,55 @@ TEST_F(LinkTest, ErrorFlagAloneGivesOneLinePerFailingCall)
     EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
     EXPECT_EQ(lines, (std::vector<std::string> {"Error: Function KV_TestMode returned "
                                                 "errKVCommTimeout"}));
+}
+
+TEST_F(LinkTest, MissingPointersAreRefusedBeforeAnythingIsSent)
+{
+    initBox();
+    uint8_t byte = 0;
+    uint16_t word = 0;
+    const Bytes bits(8, 0);
+    struct Case {
+        const char *name;
+        std::function<int32_t()> call;
+    };
+    const Case cases[] = {
+        {"KV_Query mode", [&] { return KV_Query(nullptr, reinterpret_cast<char *>(&byte)); }},
+        {"KV_Query status", [&] { return KV_Query(reinterpret_cast<char *>(&byte), nullptr); }},
+        {"KV_GetStatus", [] { return KV_GetStatus(nullptr); }},
+        {"KV_GetParams", [] { return KV_GetParams(nullptr); }},
+        {"KV_SetParams", [] { return KV_SetParams(nullptr); }},
+        {"KV_ReadEEPROM", [] { return KV_ReadEEPROM(0, 4, nullptr); }},
+        {"KV_WriteEEPROM", [] { return KV_WriteEEPROM(0, 4, nullptr); }},
+        {"KV_ReadRAM", [] { return KV_ReadRAM(0, 1, nullptr); }},
+        {"KV_WriteRAM", [] { return KV_WriteRAM(0, 1, nullptr); }},
+        {"KV_CommGetPort", [] { return KV_CommGetPort(nullptr); }},
+        {"KV_KVDSetParams", [] { return KV_KVDSetParams(nullptr); }},
+        {"KV_KVDGetParams", [] { return KV_KVDGetParams(nullptr); }},
+        {"KV_KVDRead bits", [&] { return KV_KVDRead(nullptr, 8, &byte, 0, &word); }},
+        {"KV_KVDRead answer", [&] { return KV_KVDRead(bits.data(), 8, nullptr, 0, &word); }},
+        {"KV_KVDRead status", [&] { return KV_KVDRead(bits.data(), 8, &byte, 0, nullptr); }},
+        {"KV_KVDWrite bits", [&] { return KV_KVDWrite(nullptr, 4, 4, &word); }},
+        {"KV_KVDWrite status", [&] { return KV_KVDWrite(bits.data(), 4, 4, nullptr); }},
+        {"KV_KVDGetTiming", [] { return KV_KVDGetTiming(nullptr); }},
+        {"KV_KVDConnectionStatus", [] { return KV_KVDConnectionStatus(nullptr); }},
+        {"KV_I2CSetParams", [] { return KV_I2CSetParams(nullptr); }},
+        {"KV_I2CGetParams", [] { return KV_I2CGetParams(nullptr); }},
+        {"KV_I2CWrite", [] { return KV_I2CWrite(0x50, nullptr, 2); }},
+        {"KV_I2CRead", [] { return KV_I2CRead(0x50, nullptr, 2); }},
+        {"KV_I2CMemoryWrite", [] { return KV_I2CMemoryWrite(0x50, 0, nullptr, 2); }},
+        {"KV_I2CMemoryRead", [] { return KV_I2CMemoryRead(0x50, 0, nullptr, 2); }},
+        {"KV_SSIMemoryWrite", [] { return KV_SSIMemoryWrite(1, 0, nullptr, 2); }},
+        {"KV_SSIMemoryRead", [] { return KV_SSIMemoryRead(1, 0, nullptr, 2); }},
+        {"KV_SSIGetID", [] { return KV_SSIGetID(1, nullptr); }},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.call(), errKVParam) << c.name;
+    EXPECT_TRUE(requests().empty());
+
+    // No bytes to move: no buffer is needed.
+    EXPECT_EQ(KV_WriteRAM(0, 0, nullptr), noError);
+    EXPECT_EQ(requests().size(), 1u);
 }
 
 } // namespace

@@ -94,6 +94,21 @@ TEST_F(TransfersTest, TransferTimeOutGrowsWithTheBitTime)
     EXPECT_EQ(KV_KVDRead(command.data(), 16, line.data(), 64, &status), errKVCommTimeout);
 }
 
+TEST_F(TransfersTest, LongSlowTransferTimeOutDoesNotWrapRound)
+{
+    initBox();
+    simulator.box().setBitTime(65535);
+    uint16_t bitTime = 0;
+    ASSERT_EQ(KV_KVDGetTiming(&bitTime), noError);
+    // 716 bits x 65535 / 667 + 500 = 70849 ms, more than 16 bits can count.
+    const Bytes command(16, 1);
+    Bytes line(716);
+    uint16_t status = 0;
+    simulator.setReplyDelayMs(70000);
+    EXPECT_EQ(KV_KVDRead(command.data(), 16, line.data(), 700, &status), noError);
+    EXPECT_EQ(Bytes(line.begin(), line.begin() + 16), command);
+}
+
 TEST_F(TransfersTest, TimingIsTracedInMicroseconds)
 {
     initBox();
