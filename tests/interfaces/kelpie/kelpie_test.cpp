@@ -148,6 +148,21 @@ TEST_F(KelpieTest, MissingServerThenPresentServer)
     EXPECT_EQ(nl_init(1), NL_OK);
 }
 
+TEST_F(KelpieTest, FailedCloseStillEndsTheLink)
+{
+    for (int channel : {0, 1}) {
+        openLink();
+        server.failNext("close", channel, platform::noahlink::resultFailed);
+        EXPECT_EQ(nl_close(), NL_FAILURE) << channel;
+        EXPECT_EQ(nl_is_initialized(), NL_NOT_INITIALIZED) << channel;
+        EXPECT_EQ(server.calls(), closeSequence) << "both channels are closed and released";
+        EXPECT_EQ(server.advisedSinks(), 0) << channel;
+        EXPECT_EQ(nl_close(), NL_NOT_INITIALIZED) << channel;
+    }
+    // The worker has ended each time: a new one starts.
+    EXPECT_EQ(nl_init(1), NL_OK);
+}
+
 TEST_F(KelpieTest, EightyBitTransferAndItsReplyCopy)
 {
     openLink();
