@@ -8,8 +8,11 @@ namespace com {
 
 namespace {
 
+// How a parameter or result crosses: by value of a meta-type, or as an object
+// pointer (held as QObject *, checked against the class name).
 struct Parameter {
     int type;
+    QByteArray className;
     bool byReference;
 };
 
@@ -29,37 +32,42 @@ QByteArray memberName(const QMetaObject *meta, const QString &member)
     return index < 0 ? QByteArray() : QByteArray(meta->classInfo(index).value());
 }
 
+// Object pointers need no registered meta-type: COM classes derive from QObject
+// first, so every object pointer is held as QObject *.
 Parameter parameterOf(const QByteArray &typeName)
 {
     QByteArray plain = typeName;
     const bool byReference = plain.endsWith('&');
     if (byReference)
         plain.chop(1);
-    return {QMetaType::type(plain.constData()), byReference};
+    const int type = QMetaType::type(plain.constData());
+    if (type == QMetaType::QObjectStar || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject))
+        return {QMetaType::QObjectStar, QMetaType::metaObjectForType(type)->className(), byReference};
+    if (type == QMetaType::UnknownType && plain.endsWith('*'))
+        return {QMetaType::QObjectStar, plain.left(plain.size() - 1), byReference};
+    return {type, QByteArray(), byReference};
 }
 
-bool isObjectType(int type)
+bool holdsObject(const QVariant &value)
 {
+    const int type = value.userType();
     return type == QMetaType::QObjectStar || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
 }
 
 // The argument as a value of the parameter's type, or an invalid variant when it
-// cannot be one.
-QVariant coerced(const QVariant &argument, int type)
+// cannot be one. An invalid argument stands for a null object.
+QVariant coerced(const QVariant &argument, const Parameter &parameter)
 {
-    if (isObjectType(type)) {
-        QObject *object = isObjectType(argument.userType())
-            ? *static_cast<QObject *const *>(argument.constData())
-            : nullptr;
-        const QMetaObject *wanted = QMetaType::metaObjectForType(type);
-        if ((argument.isValid() && !isObjectType(argument.userType()))
-            || (object && wanted && !object->metaObject()->inherits(wanted)))
+    if (parameter.type == QMetaType::QObjectStar) {
+        if (argument.isValid() && !holdsObject(argument))
             return QVariant();
-        // COM classes derive from QObject first, so the pointer needs no adjusting.
-        return QVariant(type, &object);
+        QObject *object = argument.isValid() ? *static_cast<QObject *const *>(argument.constData()) : nullptr;
+        if (object && !object->inherits(parameter.className.constData()))
+            return QVariant();
+        return QVariant::fromValue(object);
     }
     QVariant value = argument;
-    if (value.userType() != type && !value.convert(type))
+    if (value.userType() != parameter.type && !value.convert(parameter.type))
         return QVariant();
     return value;
 }
@@ -85,7 +93,7 @@ Outcome call(QObject *target, const QMetaMethod &method, QVariantList &arguments
     std::vector<Parameter> parameters;
     for (int i = 0; i < method.parameterCount(); ++i) {
         const Parameter parameter = parameterOf(method.parameterTypes().at(i));
-        QVariant value = coerced(arguments.at(i), parameter.type);
+        QVariant value = coerced(arguments.at(i), parameter);
         if (!value.isValid())
             return failure(Status::TypeMismatch,
                            QStringLiteral("argument %1 of %2 has the wrong type")
@@ -94,7 +102,7 @@ Outcome call(QObject *target, const QMetaMethod &method, QVariantList &arguments
         values.push_back(value);
         parameters.push_back(parameter);
     }
-    const int returnType = method.returnType();
+    const int returnType = parameterOf(method.typeName()).type;
     if (returnType == QMetaType::UnknownType)
         return failure(Status::Failed, QStringLiteral("%1 returns a type without a meta-type")
                                            .arg(QString::fromLatin1(method.name())));

@@ -80,4 +80,13 @@ TEST_F(DispatchTest, ObjectResultsBelongToTheCaller)
     EXPECT_EQ(made->referenceCount(), 1);
 }
 
+TEST_F(DispatchTest, PassesObjectsOfClassesWithoutARegisteredMetaType)
+{
+    auto walk = com::adoptResult<com::Enumerator>(com::invoke(sample.get(), "Walk").value);
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(com::invoke(sample.get(), "Length", {QVariant::fromValue<QObject *>(walk.get())}).value.toInt(), 1);
+    EXPECT_EQ(com::invoke(sample.get(), "Length", {QVariant::fromValue(sample.get())}).status,
+              com::Status::TypeMismatch);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/com/comerror.h"
 #include "platform/com/comobject.h"
+#include "platform/com/enumerator.h"
 
 // A small COM class with the member shapes the suite's servers use.
 class SampleObject : public com::Object {
@@ -34,6 +35,8 @@ public:
     }
     Q_INVOKABLE quint8 IsNull(SampleObject *other) const { return other == nullptr; }
     Q_INVOKABLE SampleObject *Make() const { return new SampleObject; }
+    Q_INVOKABLE com::Enumerator *Walk() const { return new com::Enumerator({1}); }
+    Q_INVOKABLE int Length(com::Enumerator *walk) const { return walk->Next(9).size(); }
     Q_INVOKABLE void Fill(QVariantList &array, int index) const { array[index] = values.value(0); }
     Q_INVOKABLE int Twice(SampleObject::Mode mode) const { return 2 * int(mode); }
     Q_INVOKABLE SampleObject::Mode CurrentMode() const { return ModeOn; }
