@@ -5,4 +5,9 @@ target_sources(Chipcore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/velion16layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/velion16image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/velion16mda.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16device.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16biquads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16datalog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16prompts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velion16modeller.cpp
 )

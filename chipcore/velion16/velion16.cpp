@@ -5,6 +5,7 @@
 #include "chipcore/bitsoperations32.h"
 #include "chipcore/errorcode.h"
 #include "chipcore/librarysettings.h"
+#include "chipcore/velion16/velion16modeller.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ Velion16::Velion16()
     numberOfPrograms_ = programCount;
     fillValidationMaps();
     initializeSimulateVariables();
+    modeller_ = std::make_shared<Velion16Modeller>();
     bitsOperations_ = std::make_shared<BitsOperations_32>(commandCode);
     chipId_ = chipIdentifier;
     wordsPerProgramPage_ = programPageWords;
