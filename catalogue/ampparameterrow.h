@@ -6,9 +6,10 @@
 // static constructor of the program runs. The catalogue table of AmpParameter
 // records is built from them.
 
-// Marks a catalogue text for the translation files (context "AmpParameter");
-// it stands for the text itself.
-#define AMP_TR(text) text
+// Display names and translatable labels are written as
+// QT_TRANSLATE_NOOP("AmpParameter", text): the text itself, and lupdate takes it
+// into the translation files. Plain labels (numbers, units) are bare literals.
+#include <QtGlobal>
 
 struct LabelList {
     const char *const *labels; // nullptr entry: a null label

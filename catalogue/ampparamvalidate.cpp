@@ -45,12 +45,16 @@ int clamp(int ampType, const QString &key, int value, Bounds bounds, const char 
     if (value > bounds.upper) {
         logClamp(aboveFormat, key, value, bounds, side);
         value = bounds.upper;
-        showClamp("The value you are trying to change is already at maximum: ", ampType, key);
+        showClamp(QT_TRANSLATE_NOOP("QObject",
+                                    "The value you are trying to change is already at maximum: "),
+                  ampType, key);
     }
     if (value < bounds.lower) {
         logClamp(rangeText, key, value, bounds, side);
         value = bounds.lower;
-        showClamp("The value you are trying to change is already at minumum: ", ampType, key);
+        showClamp(QT_TRANSLATE_NOOP("QObject",
+                                    "The value you are trying to change is already at minumum: "),
+                  ampType, key);
     }
     return value;
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include "catalogue/ampparameters.h"
+
+namespace {
+
+// The translation files are made by lupdate from the sources, so what lupdate
+// finds in the catalogue folder is all a translation can ever change.
+using ContextTexts = QMap<QString, QSet<QString>>;
+
+ContextTexts textsOf(const QString &tsFile)
+{
+    QFile file(tsFile);
+    ContextTexts texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts[context].insert(xml.readElementText());
+    }
+    return texts;
+}
+
+class CatalogueTranslationSources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QFileInfo(KRT_LUPDATE).isExecutable())
+            return;
+        const QString tsFile = QDir::current().filePath("catalogue.ts");
+        QFile::remove(tsFile);
+        QProcess lupdate;
+        lupdate.start(KRT_LUPDATE, {"-silent", QDir(KRT_SOURCE_DIR).filePath("catalogue"), "-ts", tsFile});
+        if (lupdate.waitForFinished(60000) && lupdate.exitCode() == 0)
+            extracted = textsOf(tsFile);
+    }
+
+    void SetUp() override
+    {
+        if (!QFileInfo(KRT_LUPDATE).isExecutable())
+            GTEST_SKIP() << "lupdate is not installed";
+        ASSERT_FALSE(extracted.isEmpty()) << "lupdate found no texts in the catalogue sources";
+    }
+
+    static ContextTexts extracted;
+};
+
+ContextTexts CatalogueTranslationSources::extracted;
+
+} // namespace
+
+TEST_F(CatalogueTranslationSources, EveryDisplayNameIsOfferedInItsContext)
+{
+    const QSet<QString> &texts = extracted.value("AmpParameter");
+    for (const AmpParameter &p : ampParameters) {
+        if (p.ampType != -1) {
+            EXPECT_TRUE(texts.contains(p.displayName)) << p.displayName.toStdString();
+        }
+    }
+}
+
+TEST_F(CatalogueTranslationSources, MarkedLabelsAreOfferedAndPlainOnesAreNot)
+{
+    struct Label {
+        const char *text;
+        bool offered;
+    };
+    const Label labels[] = {
+        {"Telecoil", true},
+        {"Off ", true},      // Brisko noise reduction, with its trailing blank
+        {"Mid ", true},      // Cadmo directional sensitivity
+        {"Agressive", true},
+        {"*** Tri-mode: Moderate Reach (increase lower volume sounds)", true},
+        {"Adaptive Dir (HyperCardioid))", true},
+        {"8000 (Off)", true},
+        {"0", true},         // the one label of Velion4's volume position
+        {"5", true},         // VarnellEG's number of volume steps
+        {"45", true},        // DO2 expansion
+        {"1.60 : 1", true},  // Velion16 ratios
+        {"Mute", true},
+        {"-47", false},      // matrix gain
+        {" -7.5", false},    // VO1 band gains
+        {"4000 HZ", false},
+        {"-0", false},
+        {"NOT ACTIVE", false},
+        {"384", false},
+        {"34 dB", false},
+        {"-3.1", false},     // microphone calibration
+        {"-2 dB", false},
+        {"", false},         // the label of environment -1
+    };
+    const QSet<QString> &texts = extracted.value("AmpParameter");
+    for (const Label &label : labels)
+        EXPECT_EQ(texts.contains(label.text), label.offered) << "'" << label.text << "'";
+}
+
+TEST_F(CatalogueTranslationSources, NothingButCatalogueTextsAndValidatorPrefixes)
+{
+    QSet<QString> catalogueTexts;
+    for (const AmpParameter &p : ampParameters) {
+        catalogueTexts.insert(p.displayName);
+        for (const QString &label : p.valueLabels)
+            catalogueTexts.insert(label);
+    }
+    EXPECT_EQ(extracted.keys(), (QStringList{"AmpParameter", "QObject"}));
+    for (const QString &text : extracted.value("AmpParameter"))
+        EXPECT_TRUE(catalogueTexts.contains(text)) << text.toStdString();
+    EXPECT_EQ(extracted.value("QObject"),
+              (QSet<QString>{"The value you are trying to change is already at maximum: ",
+                             "The value you are trying to change is already at minumum: "}));
+}
