@@ -67,10 +67,12 @@ QString ampParamValueLabel(int ampType, const QString &key, int value)
     return translated(ampParamValueLabelRaw(ampType, key, value));
 }
 
+// The step comes from the caller's feature, not from the catalogue: a feature
+// without a step has no label rather than dividing by zero.
 QString ampParamValueLabelOf(const ConfigFeature &feature)
 {
     const AmpParameter *p = findAmpParameter(feature.ampType, feature.key);
-    return p ? labelAt(*p, feature.value, feature.step()) : QString();
+    return p && feature.step() != 0 ? labelAt(*p, feature.value, feature.step()) : QString();
 }
 
 short ampParamLabelIndex(int ampType, const QString &key, const QString &label)

@@ -123,6 +123,11 @@ TEST(AmpParamValueLabelOf, UsesTheFeaturesStepAndCurrentValue)
 
     feature.value = 12;
     EXPECT_EQ(ampParamValueLabelOf(feature), QString());
+    // A feature that carries no step has no label.
+    feature.value = 2;
+    feature.stepSize = 0;
+    EXPECT_EQ(ampParamValueLabelOf(feature), QString());
+    feature.stepSize = 1;
     feature.key = "vc_range";
     feature.value = 0;
     EXPECT_EQ(ampParamValueLabelOf(feature), QString());
