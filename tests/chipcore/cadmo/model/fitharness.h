@@ -1,0 +1,28 @@
+#ifndef TESTS_CHIPCORE_CADMO_MODEL_FITHARNESS_H
+#define TESTS_CHIPCORE_CADMO_MODEL_FITHARNESS_H
+
+#include <cstdint>
+#include <vector>
+
+#include "chipcore/cadmo/cadmofitsteps.h"
+#include "chipcore/drivertypes.h"
+
+// Maps and scripted responses for the Cadmo fit steps: every evaluation at 90 dB
+// answers o90, every other o50, and records VC_MAP and VC_pos as the fit held
+// them.
+struct FitHarness {
+    ParamsMap config;
+    ParamsMap mda;
+    ParamsMap program;
+    int16_t platformId = 10;
+    FrArray o90{};
+    FrArray o50{};
+    std::vector<int32_t> vcMapSeen;
+    std::vector<int32_t> vcPosSeen;
+
+    CadmoFitSteps steps();
+    // A response at 50 dB that lies excess dB above a flat target gain.
+    void setO50Excess(float targetGain, float excess);
+};
+
+#endif
