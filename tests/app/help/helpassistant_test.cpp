@@ -134,6 +134,26 @@ TEST_F(HelpViewer, CollectionOfTheLanguage)
     }
 }
 
+TEST_F(HelpViewer, ViewerClosedByTheUserIsStartedAgainWithTheLanguageOfThatMoment)
+{
+    installViewer(recordingViewer);
+    HelpAssistant help;
+    help.showDocumentation("index.html", "de");
+    ASSERT_TRUE(stdinHolds(command("index.html")));
+    const pid_t viewer = recorded("pid").trimmed().toInt();
+    ASSERT_GT(viewer, 0);
+    ::kill(viewer, SIGTERM);
+    // The closed viewer answers as a zombie until it is reaped; the launcher hears
+    // of its end on the next pass of the event loop.
+    ASSERT_TRUE(processEventsUntil([&] { return ::kill(viewer, 0) == -1; }));
+    QCoreApplication::processEvents();
+
+    help.showDocumentation("tuning.html", "");
+    EXPECT_TRUE(stdinHolds(command("index.html") + command("tuning.html")));
+    EXPECT_EQ(recordedArguments(),
+              startArguments("documentation/de/quill.qhc") + startArguments("documentation/quill.qhc"));
+}
+
 TEST_F(HelpViewer, DestructionEndsTheViewer)
 {
     installViewer(recordingViewer);
