@@ -6,12 +6,12 @@
 #include <QSqlDatabase>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUuid>
 #include <QtTest>
 
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
+#include "uiscratchfolder.h"
 
 // Presses the button of the open message box whose text is given.
 static void answerNextBox(const QString &button)
@@ -35,20 +35,14 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = QDir::current().filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
-        QDir().mkpath(folder);
-        QDir::setCurrent(folder);
-        qputenv("XDG_CONFIG_HOME", folder.toUtf8() + "/config");
-        glb_data.companyName = "Acme";
-        glb_data.appTitle = "Fitting";
+        scratch.enter();
         glb_data.dbTypeCache = 0;
         glb_data.manufacturerIdCache = -1;
     }
     void cleanup()
     {
         glb_data.closeDatabase();
-        QDir::setCurrent(QDir(folder).filePath(".."));
-        QDir(folder).removeRecursively();
+        scratch.leave();
     }
 
     void preferencesTakeTheirDefaults()
@@ -105,7 +99,7 @@ private slots:
     }
 
 private:
-    QString folder;
+    UiScratchFolder scratch;
 };
 
 QTEST_MAIN(MainWindowTest)

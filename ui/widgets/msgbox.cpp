@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,11 +26,11 @@ QStringList storedDisabledList()
 const char *iconFile(int kind)
 {
     switch (kind) {
-    case 1: return "style/images/msg_information.png";
-    case 2: return "style/images/msg_Warning.png";
-    case 3: return "style/images/msg_Critical.png";
-    case 4: return "style/images/msg_Question.png";
-    case 5: return "style/images/Varnell.ico";
+    case 1: return "/style/images/msg_information.png";
+    case 2: return "/style/images/msg_Warning.png";
+    case 3: return "/style/images/msg_Critical.png";
+    case 4: return "/style/images/msg_Question.png";
+    case 5: return "/style/images/Varnell.ico";
     default: return nullptr;
     }
 }
@@ -45,6 +46,7 @@ MsgBox::MsgBox(QWidget *parent, bool showDontShow)
     , btnBoxYes(new QPushButton(this))
     , btnBoxNo(new QPushButton(this))
 {
+    iconLabel->setObjectName("lblIcon");
     textLabel->setObjectName("textLabel");
     textLabel->setWordWrap(true);
     chDontShow->setObjectName("chDontShow");
@@ -66,13 +68,15 @@ MsgBox::MsgBox(QWidget *parent, bool showDontShow)
     btnBoxYes->hide();
     btnBoxNo->hide();
     buttonBox->hide();
-    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] { done(1); });
+    // Only the button box's button records the key; Yes, No, Escape and the
+    // title bar's close button never do.
+    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        if (chDontShow->isChecked())
+            WriteValues();
+        done(1);
+    });
     connect(btnBoxYes, &QPushButton::clicked, this, [this] { done(Yes); });
     connect(btnBoxNo, &QPushButton::clicked, this, [this] { done(No); });
-    connect(this, &QDialog::finished, this, [this] {
-        if (chDontShow->isVisible() && chDontShow->isChecked())
-            WriteValues();
-    });
 
     applyStyleSheet(this, "msgbox.css");
     disabledList = storedDisabledList();
@@ -96,8 +100,15 @@ void MsgBox::WriteValues()
 
 void MsgBox::setIcon(int kind)
 {
-    if (const char *file = iconFile(kind))
-        iconLabel->setPixmap(QPixmap(file));
+    const char *file = iconFile(kind);
+    if (!file)
+        return;
+    const QPixmap picture(QDir::currentPath() + file);
+    if (picture.isNull()) {
+        iconLabel->hide();
+        return;
+    }
+    iconLabel->setPixmap(picture);
 }
 
 void MsgBox::prepare(const QString &key, int iconKind, const QString &title, const QString &text,
@@ -117,7 +128,8 @@ void MsgBox::prepare(const QString &key, int iconKind, const QString &title, con
 
 int MsgBox::execWithArrowCursor()
 {
-    const bool otherCursor = QApplication::overrideCursor() != nullptr;
+    const QCursor *cursor = QApplication::overrideCursor();
+    const bool otherCursor = cursor && cursor->shape() != Qt::ArrowCursor;
     if (otherCursor)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = exec();
