@@ -1,5 +1,7 @@
 #include "catalogue/ampparamvalidate.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "app/log.h"
@@ -81,10 +83,13 @@ int ampParamValidate(int ampType, const QString &key, int value)
     return clamp(ampType, key, value, bounds, rangeText, noPrefix);
 }
 
+// No catalogue row has an indexed key, so the lower bound of such a key falls
+// back to the value itself; above the model's ceiling that would raise the
+// clamped value straight back. The fallback therefore never exceeds the ceiling.
 int ampParamValidateArray(int ampType, const QString &key, int value, const QString &modelKey)
 {
-    const Bounds bounds{ampParamMinOr(ampType, key, value),
-                        ampParamArrayMaxOr(key, value, modelKey)};
+    const int upper = ampParamArrayMaxOr(key, value, modelKey);
+    const Bounds bounds{ampParamMinOr(ampType, key, std::min(value, upper)), upper};
     return clamp(ampType, key, value, bounds, rangeText, noPrefix);
 }
 

@@ -124,7 +124,15 @@ TEST_F(Validation, ArrayValidatorTakesItsUpperBoundFromTheModel)
     EXPECT_EQ(statusText(), atMinimum + "Matrix Gain");
     EXPECT_EQ(ampParamValidateArray(brisko, "matrix_gain", 60, model), 60);
     EXPECT_EQ(ampParamValidateArray(brisko, "BEQ_gain[2]", 14, model), 14);
+    EXPECT_EQ(ampParamValidateArray(brisko, "BEQ_gain[2]", -9, model), -9);
     EXPECT_EQ(records("errors.log").size(), 1);
+
+    // Above the model's ceiling the value is clamped once and stays clamped.
+    QFile::remove("errors.log");
+    EXPECT_EQ(ampParamValidateArray(brisko, "BEQ_gain[2]", 15, model), 14);
+    EXPECT_EQ(records("errors.log"),
+              QStringList{"ampParamValidate(BEQ_gain[2]) value = 15; range 14 to 14"});
+    EXPECT_EQ(statusText(), atMaximum);
 }
 
 TEST_F(Validation, MatrixGainCeilingOfTheModelIsTheLowerBound)
