@@ -3,7 +3,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSharedMemory>
 
 #include <cstdlib>
@@ -38,11 +37,24 @@ SingleApplication::~SingleApplication()
         d->server->close();
 }
 
+namespace {
+
+// Letters, numbers and combining marks of any script, the underscore, the hyphen,
+// the dot and the blank.
+bool allowedInKey(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == '_' || c == '-' || c == '.' || c == ' ';
+}
+
+} // namespace
+
 QString SingleApplication::instanceKey()
 {
-    static const QRegularExpression outside("[^\\w\\-. ]");
-    QString key = QCoreApplication::organizationName() + QCoreApplication::applicationName();
-    key.remove(outside);
+    QString key;
+    for (QChar c : QCoreApplication::organizationName() + QCoreApplication::applicationName()) {
+        if (allowedInKey(c))
+            key += c;
+    }
     return key + "-" + QString::fromStdString(platform::userTag());
 }
 

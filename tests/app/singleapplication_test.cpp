@@ -42,10 +42,26 @@ bool waitForLine(QProcess *p, const QByteArray &line, int ms)
 
 TEST(SingleApplication, KeyKeepsOnlyAllowedCharactersAndIsPerUser)
 {
-    QCoreApplication::setOrganizationName("Ac/me");
-    QCoreApplication::setApplicationName("k:r*t.exe v2_b-c");
-    EXPECT_EQ(SingleApplication::instanceKey(),
-              "Acmekrt.exe v2_b-c-" + QString::fromStdString(platform::userTag()));
+    struct Case {
+        const char *organisation;
+        const char *application;
+        const char *key;
+    };
+    const Case cases[] = {
+        {"", "krt", "krt"},
+        {"Ac/me", "k:r*t.exe v2_b-c", "Acmekrt.exe v2_b-c"},
+        // Letters, digits and combining marks of other scripts are kept.
+        {"", "krt\u00fc\u0394\u0663", "krt\u00fc\u0394\u0663"},
+        {"", "e\u0301@", "e\u0301"},
+        {"", "k\u00a7r\u2022t", "krt"},
+    };
+    for (const Case &c : cases) {
+        QCoreApplication::setOrganizationName(QString::fromUtf8(c.organisation));
+        QCoreApplication::setApplicationName(QString::fromUtf8(c.application));
+        EXPECT_EQ(SingleApplication::instanceKey(),
+                  QString::fromUtf8(c.key) + "-" + QString::fromStdString(platform::userTag()))
+            << c.application;
+    }
     QCoreApplication::setOrganizationName(QString());
 }
 
@@ -64,6 +80,32 @@ TEST(SingleApplication, SecondCopyKnocksAndEndsWithZero)
         EXPECT_FALSE(second.readAllStandardOutput().contains("first"));
         EXPECT_TRUE(waitForLine(first, "box", 3000)) << "knock " << i;
     }
+    first->kill();
+    first->waitForFinished();
+    delete first;
+}
+
+TEST(SingleApplication, KnocksWhileTheBoxIsOpenAddNoSecondBox)
+{
+    const QString name = uniqueName();
+    auto *first = new QProcess;
+    // Each box stays open 5 s, longer than the three knocks take.
+    first->start(GUARD_PROBE, {name, "8000", "5000"});
+    ASSERT_TRUE(waitForLine(first, "first", 5000));
+
+    for (int i = 0; i < 3; ++i) {
+        QProcess later;
+        later.start(GUARD_PROBE, {name, "3000"});
+        ASSERT_TRUE(later.waitForFinished(5000));
+        EXPECT_EQ(later.exitCode(), 0);
+    }
+    QByteArray seen;
+    for (int waited = 0; waited < 3000 && seen.count("knock\n") < 3; waited += 50) {
+        first->waitForReadyRead(50);
+        seen += first->readAllStandardOutput();
+    }
+    EXPECT_EQ(seen.count("knock\n"), 3) << seen.toStdString();
+    EXPECT_EQ(seen.count("box\n"), 1) << seen.toStdString();
     first->kill();
     first->waitForFinished();
     delete first;
