@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,7 +103,7 @@ void Velion16Modeller::setInputs(const float *inputResponse, const float *recRes
     }
 }
 
-int32_t Velion16Modeller::program(const char *name) const
+int32_t Velion16Modeller::program(const std::string &name) const
 {
     const auto p = programs_.find(activeProgram_);
     if (p == programs_.end())
@@ -113,7 +114,16 @@ int32_t Velion16Modeller::program(const char *name) const
 
 int32_t Velion16Modeller::programBand(const char *prefix, int channel) const
 {
-    return program((prefix + std::to_string(channel + 1)).c_str());
+    // The names are built once; the model runs on every redraw of a curve.
+    typedef std::array<std::string, channelCount> Names;
+    static const std::map<std::string, Names> names = [] {
+        std::map<std::string, Names> all;
+        for (const char *p : {"Comp_Threshold_", "Comp_Ratio_", "BEQ_Gain_", "MPO_Threshold_"})
+            for (int n = 0; n < channelCount; ++n)
+                all[p][n] = p + std::to_string(n + 1);
+        return all;
+    }();
+    return program(names.at(prefix)[channel]);
 }
 
 int32_t Velion16Modeller::config(const char *name) const

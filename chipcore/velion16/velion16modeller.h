@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "chipcore/modeller.h"
 
@@ -30,7 +31,7 @@ public:
 private:
     typedef std::array<std::array<float, frPointCount>, channelCount> WeightMatrix;
 
-    int32_t program(const char *name) const;
+    int32_t program(const std::string &name) const;
     int32_t programBand(const char *prefix, int channel) const;
     int32_t config(const char *name) const;
     float volumeControlGain() const;

@@ -10,12 +10,6 @@ using Commands = std::vector<std::string>;
 const char connectionTest[] = "0.0/32";
 const char activation[] = "14.0/32";
 
-std::string lastLine(Velion16 &driver)
-{
-    const MessageQueue queue = driver.getErrorQueue();
-    return queue.empty() ? std::string() : queue.back();
-}
-
 // Distinct values in every program, so that a page sent to the wrong place shows.
 ProgramsMap fittedPrograms(const Velion16 &driver)
 {

@@ -79,3 +79,9 @@ ProgramsMap Velion16Test::zeroPrograms(const Velion16 &driver)
             entry.second = 0;
     return programs;
 }
+
+std::string Velion16Test::lastLine(Chipcore &driver)
+{
+    const MessageQueue queue = driver.getErrorQueue();
+    return queue.empty() ? std::string() : queue.back();
+}

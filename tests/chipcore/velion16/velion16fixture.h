@@ -22,6 +22,9 @@ public:
     using Velion16::packParams;
     using Velion16::unpackConfigs;
     using Velion16::unpackParams;
+    using Velion16::convert_Decimal_to_M2P22;
+    using Velion16::convert_M2P22_to_Decimal;
+    using Velion16::preset_data_Biquads;
     uint32_t pageWord(int w) const { return unpackValue(w, 0, 32); }
 };
 
@@ -38,6 +41,7 @@ protected:
     // The frames since the last call as "command.block/bits".
     std::vector<std::string> takeCommands();
     static std::string line(const std::string &where, int16_t code);
+    static std::string lastLine(Chipcore &driver);
     // Every program name at 0, in each of the six programs.
     static ProgramsMap zeroPrograms(const Velion16 &driver);
 
