@@ -1,8 +1,18 @@
 #include "instrument/genericamp.h"
 
+#include "app/log.h"
+
 GenericAmp::GenericAmp() = default;
 
 GenericAmp::~GenericAmp() = default;
+
+void GenericAmp::setAmpType(int ampType)
+{
+    ampType_ = ampType;
+    Log("hardware_access.log", 4) << (earIndex == 0 ? "left" : "right")
+                                  << ": GenericAmp::setAmpType(int ampType) = " << ampType;
+    Log("hardware_access.log", earIndex) << "GenericAmp::setAmpType(int ampType) = " << ampType;
+}
 
 bool GenericAmp::hasVC() const
 {

@@ -16,6 +16,7 @@ public:
 
     // AmpTypeCode of the instrument held, -1 for none.
     int ampType() const { return ampType_; }
+    void setAmpType(int ampType);
     void setEarIndex(int index) { earIndex = index; }
     int getEarIndex() const { return earIndex; }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "app/log.h"
+#include "apptestenvironment.h"
 #include "platform/clock.h"
 
 namespace {
@@ -41,6 +45,63 @@ TEST(QuillData, StartsWithEmptySlotsAndNeutralTables)
                                       &data.tuningArrays[ear].threshold, &data.tuningArrays[ear].bandGain})
             EXPECT_EQ(*v, QVector<int>(100, 0));
     }
+}
+
+TEST(QuillData, SlotPredicatesAndBinauralState)
+{
+    struct Slot {
+        int ampType;
+        bool simulated;
+    };
+    struct Case {
+        Slot a, b;
+        int state;
+        bool any, both, anySimulated, anySimulatedCalder;
+    };
+    const Case cases[] = {
+        {{-1, true}, {-1, true}, 1, false, false, false, false},
+        {{10, false}, {10, true}, 2, true, true, true, false},
+        {{10, true}, {10, true}, 0, true, true, true, false},
+        {{10, false}, {10, false}, 0, true, true, false, false},
+        {{19, false}, {-1, true}, 0, true, false, false, false},
+        {{-1, true}, {19, true}, 0, true, false, true, false},
+        {{100, true}, {-1, true}, 0, true, false, true, true},
+        {{-1, true}, {100, false}, 0, true, false, false, false},
+        {{100, false}, {24, true}, 2, true, true, true, false},
+    };
+    for (const Case &c : cases) {
+        QuillData data;
+        data.ha1.setAmpType(c.a.ampType);
+        data.ha1.simulated = c.a.simulated;
+        data.ha2.setAmpType(c.b.ampType);
+        data.ha2.simulated = c.b.simulated;
+        SCOPED_TRACE(testing::Message() << c.a.ampType << "/" << c.a.simulated << " "
+                                        << c.b.ampType << "/" << c.b.simulated);
+        EXPECT_EQ(data.binauralSelectionState(), c.state);
+        EXPECT_EQ(data.anyInstrumentPresent(), c.any);
+        EXPECT_EQ(data.bothInstrumentsPresent(), c.both);
+        EXPECT_EQ(data.anySimulated(), c.anySimulated);
+        EXPECT_EQ(data.anySimulatedCalder(), c.anySimulatedCalder);
+    }
+}
+
+TEST(QuillData, SettingASlotsTypeIsLoggedBothWays)
+{
+    ScratchFolder scratch;
+    scratch.write("qqq", "");
+    Log::resetSwitchForTest();
+    QuillData data;
+    data.ha1.setAmpType(19);
+    data.ha2.setAmpType(-1);
+    Log::resetSwitchForTest();
+    static const QRegularExpression stamp("\\n\\[[^\\]]*\\] ");
+    EXPECT_EQ(scratch.read("hardware_access.log").replace(stamp, "|"),
+              "|left: GenericAmp::setAmpType(int ampType) = 19"
+              "|right: GenericAmp::setAmpType(int ampType) = -1");
+    EXPECT_EQ(scratch.read("leftUi--hardware_access.log").replace(stamp, "|"),
+              "|GenericAmp::setAmpType(int ampType) = 19");
+    EXPECT_EQ(scratch.read("rightUi--hardware_access.log").replace(stamp, "|"),
+              "|GenericAmp::setAmpType(int ampType) = -1");
 }
 
 TEST(QuillData, ProgramNames)
