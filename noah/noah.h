@@ -2,6 +2,7 @@
 #define NOAH_NOAH_H
 
 #include <QObject>
+#include <QString>
 
 #include "platform/sharedlibrary.h"
 
@@ -15,6 +16,11 @@ public:
 
     // The current NOAH patient's gender code; 0 when the module cannot tell.
     int getPatientGender();
+    // The module's text of its last error; empty when it cannot tell.
+    QString getLastError();
+    // Writes the records of a failed module call to "noah.log" and returns the
+    // text of the code.
+    QString errorText(const QString &function, int code);
 
 private:
     platform::SharedLibrary module;
