@@ -124,6 +124,50 @@ TEST(TuningTables, BuildWithoutInstrumentsLeavesSixEmptyLists)
         EXPECT_TRUE(glb_data.tuningTables[key].isEmpty()) << key.toStdString();
 }
 
+namespace {
+
+// Puts instruments of the given families into the two slots for one test.
+class TuningTablesOfTheSlots : public ::testing::Test {
+protected:
+    void TearDown() override { hold(-1, -1); }
+
+    static void hold(int first, int second)
+    {
+        glb_data.ha1.setAmpType(first);
+        glb_data.ha2.setAmpType(second);
+    }
+};
+
+} // namespace
+
+TEST_F(TuningTablesOfTheSlots, FirstSlotDecidesUnlessItIsEmpty)
+{
+    struct Slots {
+        int first, second, family;
+    };
+    const Slots cases[] = {
+        {-1, 18, 18}, {21, 23, 21}, {23, 21, 23}, {24, -1, 24}, {17, 18, 17}, {-1, -1, -1},
+    };
+    for (const Slots &c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
+        hold(c.first, c.second);
+        glb_data.buildTuningTables();
+        EXPECT_EQ(glb_data.tuningTables, tuningTablesOf(c.family));
+    }
+}
+
+TEST_F(TuningTablesOfTheSlots, EachBuildReplacesTheListsOfTheBuildBefore)
+{
+    hold(100, -1);
+    glb_data.buildTuningTables();
+    ASSERT_EQ(glb_data.tuningTables["BEQx"].size(), 131);
+    hold(9, -1);
+    glb_data.buildTuningTables();
+    glb_data.buildTuningTables();
+    EXPECT_EQ(glb_data.tuningTables["BEQx"].size(), 16);
+    EXPECT_EQ(glb_data.tuningTables, tuningTablesOf(9));
+}
+
 TEST(FrequencyLabels, SixtyFivePointsWithReverseLookups)
 {
     glb_data.frequencyLabels.clear();
