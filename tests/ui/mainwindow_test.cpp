@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/log.h"
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
@@ -85,6 +87,38 @@ private slots:
         QVERIFY(!window.isVisible());
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
         QVERIFY(!settings.value("MainWindow/geometry").toByteArray().isEmpty());
+    }
+
+    void cloudQueueIsResentBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("dbType");
+        QTest::addColumn<bool>("resent");
+        QTest::newRow("cloud mode") << "777" << true;
+        QTest::newRow("database check mode") << "555" << false;
+        QTest::newRow("stand-alone") << "" << false;
+    }
+    void cloudQueueIsResentBeforeTheQuestion()
+    {
+        QFETCH(QString, dbType);
+        QFETCH(bool, resent);
+        QFile conf("krt-conf.xml");
+        conf.open(QIODevice::WriteOnly);
+        conf.write(("<root><db-type>" + dbType + "</db-type></root>").toUtf8());
+        conf.close();
+        QFile("qqq").open(QIODevice::WriteOnly);
+        Log::resetSwitchForTest();
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            answerNextBox("No");
+            window.close();
+            QVERIFY(window.isVisible());
+        }
+        Log::resetSwitchForTest();
+        QFile log("Tidewell.log");
+        log.open(QIODevice::ReadOnly);
+        QCOMPARE(log.readAll().contains("] sendXMLfilesFromDb()"), resent);
     }
 
     void silencedCriticalIsNotShown()
