@@ -41,6 +41,9 @@ TEST_F(TidewellTest, EmptiedQueueRemovesTheFile)
     EXPECT_FALSE(QFile::exists(queueFile()));
     tidewell.sendXMLfilesFromDb();
     EXPECT_FALSE(QFile::exists(queueFile()));
+    // A new queue file counts its IDs from 1 again.
+    tidewell.writeXmlToDb("<doc>refuse</doc>");
+    EXPECT_EQ(queuedIds(), QStringList{"1"});
 }
 
 TEST_F(TidewellTest, OfflineDocumentsWaitForTheirRebuild)
