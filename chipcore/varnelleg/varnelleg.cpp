@@ -1,0 +1,147 @@
+#include "chipcore/varnelleg/varnelleg.h"
+
+#include <memory>
+#include <string>
+
+#include "chipcore/bitsoperations16.h"
+#include "chipcore/errorcode.h"
+#include "chipcore/varnelleg/varnelleglayout.h"
+#include "chipcore/varnelleg/varnellegmodeller.h"
+
+namespace {
+
+constexpr uint16_t commandCode = 82;
+constexpr uint16_t chipId = 0x4A;
+constexpr int32_t programCount = 10;
+constexpr int32_t blockCount = 16;
+constexpr int32_t firstProgramBit = 16;
+constexpr int32_t programBits = 96;
+constexpr int32_t configBaseBit = 960;
+constexpr uint16_t platformId = 19;
+constexpr uint16_t largestManfId = 2048;
+// The start bit handed to the program operations is the program's bit 16.
+constexpr int32_t programStartOffset = 16;
+
+// Kept in the configuration map for the instrument, but not settable: setConfig
+// leaves them out so that a map read back from the driver passes its checks.
+const char *const heldConfigKeys[] = {"reserved1", "reserved2", "test"};
+
+} // namespace
+
+VarnellEG::VarnellEG()
+{
+    numberOfPrograms_ = programCount;
+    blocksToRead_ = blockCount;
+    blocksToLoad_ = blockCount;
+    firstProgramBit_ = firstProgramBit;
+    bitsPerProgram_ = programBits;
+    configBaseBit_ = configBaseBit;
+    fillValidationMaps();
+    initializeSimulateVariables();
+    modeller_ = std::make_shared<VarnellEGModeller>();
+    bitsOperations_ = std::make_shared<BitsOperations_16>(commandCode);
+    chipId_ = chipId;
+    ampTypeObject_ = typeVarnellEg;
+    defaultPlatformId_ = platformId;
+    platformId_ = platformId;
+}
+
+VarnellEG::VarnellEG(const VarnellEG &other) = default;
+
+VarnellEG &VarnellEG::operator=(const VarnellEG &other) = default;
+
+VarnellEG::~VarnellEG() = default;
+
+VarnellEGModeller &VarnellEG::modeller() const
+{
+    return static_cast<VarnellEGModeller &>(*modeller_);
+}
+
+void VarnellEG::feedModeller()
+{
+    modeller_->setConfigAndParams(storedConfig_, storedPrograms_);
+    modeller_->setInputs(micResponse_.data(), recResponse_.data(), activeProgram_, recSaturation_,
+                         static_cast<int16_t>(platformId_));
+}
+
+float *VarnellEG::getFRArray(int16_t inputLevel)
+{
+    feedModeller();
+    return modeller_->getFRArray(inputLevel);
+}
+
+int16_t VarnellEG::autoFit(int16_t platformId, int16_t manId, const EG_Target *target)
+{
+    if (static_cast<uint16_t>(manId) > largestManfId || !target)
+        return logError(vxBadArgument, "VarnellEG::autoFit");
+    feedModeller();
+    modeller().setTarget(*target);
+    modeller_->autoFit(platformId, manId);
+    storedConfig_ = modeller_->getConfig();
+    storedPrograms_ = modeller_->getParams();
+    return vxOK;
+}
+
+int16_t VarnellEG::setToTest(int32_t)
+{
+    return vxswIncompleteMethod;
+}
+
+void VarnellEG::initializeSimulateVariables()
+{
+    Chipcore::initializeSimulateVariables();
+    for (int p = 0; p < programCount; ++p) {
+        for (const auto &entry : varnelleglayout::simulatedProgram())
+            storedPrograms_[p][entry.first] = entry.second;
+    }
+    for (const auto &entry : varnelleglayout::simulatedConfig())
+        storedConfig_[entry.first] = entry.second;
+    for (const auto &limit : mdaLimits_)
+        storedMda_[limit.first] = 0;
+    for (const char *key : varnelleglayout::detectedMdaKeys())
+        detectionInfo_[key] = 0;
+}
+
+void VarnellEG::fillValidationMaps()
+{
+    Chipcore::fillValidationMaps();
+    configLimits_.insert(varnelleglayout::configLimits().begin(), varnelleglayout::configLimits().end());
+    programLimits_.insert(varnelleglayout::programLimits().begin(), varnelleglayout::programLimits().end());
+    mdaLimits_.insert(varnelleglayout::mdaLimits().begin(), varnelleglayout::mdaLimits().end());
+}
+
+ParamsMap VarnellEG::handlePerAmpSpecificConfigs(ParamsMap configs)
+{
+    for (const char *key : heldConfigKeys)
+        configs.erase(key);
+    return configs;
+}
+
+void VarnellEG::packConfigs()
+{
+    packFields(varnelleglayout::configFields(), configBaseBit_, storedConfig_);
+    // VC_pos is the instrument's own; it and the bit after it go out as 0.
+    packValue(0, configBaseBit_ + varnelleglayout::clearedConfigOffset, varnelleglayout::clearedConfigBits);
+}
+
+void VarnellEG::unpackConfigs()
+{
+    unpackFields(varnelleglayout::configFields(), configBaseBit_, storedConfig_);
+    unpackFields({varnelleglayout::vcPosition}, configBaseBit_, storedConfig_);
+}
+
+void VarnellEG::unpackAmpSpecificParams(int32_t startBit, int32_t program)
+{
+    const int32_t base = startBit - programStartOffset;
+    ParamsMap &values = storedPrograms_[program];
+    unpackFields(varnelleglayout::programFields(), base, values);
+    values["matrix_gain"] = unpackMatrixGain(base + varnelleglayout::matrixFineOffset);
+}
+
+void VarnellEG::packAmpSpecificParams(int32_t startBit, int32_t program)
+{
+    const int32_t base = startBit - programStartOffset;
+    ParamsMap &values = storedPrograms_[program];
+    packFields(varnelleglayout::programFields(), base, values);
+    packMatrixGain(values["matrix_gain"], base + varnelleglayout::matrixFineOffset);
+}
