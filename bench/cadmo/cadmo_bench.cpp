@@ -12,6 +12,19 @@ void prepare(Cadmo &driver)
     driver.setMicResponse(mic.data());
 }
 
+// Times fit on a fresh driver, built outside the timing, in each iteration.
+template <typename Fit>
+void timeFits(benchmark::State &state, Fit fit)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Cadmo driver;
+        prepare(driver);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(fit(driver));
+    }
+}
+
 void BM_CadmoResponse(benchmark::State &state)
 {
     Cadmo driver;
@@ -30,13 +43,7 @@ void BM_CadmoAutoFit(benchmark::State &state)
     }
     t.MPO = 110;
     t.ResGain = 8;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Cadmo driver;
-        prepare(driver);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(driver.autoFit(10, 5, &t));
-    }
+    timeFits(state, [&t](Cadmo &driver) { return driver.autoFit(10, 5, &t); });
 }
 BENCHMARK(BM_CadmoAutoFit);
 
@@ -50,13 +57,7 @@ void BM_CadmoTargetMatchingFit(benchmark::State &state)
         t.MPO[k] = 110;
     }
     t.SpeechTK = 60;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Cadmo driver;
-        prepare(driver);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(driver.autoFit2(1, &t));
-    }
+    timeFits(state, [&t](Cadmo &driver) { return driver.autoFit2(1, &t); });
 }
 BENCHMARK(BM_CadmoTargetMatchingFit);
 
