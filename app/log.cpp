@@ -157,7 +157,9 @@ Log &Log::operator<<(const QVector<float> &values)
 template <typename Map> Log &Log::writeNameValues(const Map &values)
 {
     QStringList keys = values.keys();
-    std::sort(keys.begin(), keys.end(), paramNameLessThan);
+    // The name order is not a strict weak order over every key set (first letters
+    // compare case-blind only when they differ), so only a merge sort is safe here.
+    std::stable_sort(keys.begin(), keys.end(), paramNameLessThan);
     QString previousGroup;
     for (int i = 0; i < keys.size(); ++i) {
         const QString group = groupName(keys[i]);

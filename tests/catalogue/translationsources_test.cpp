@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,12 +42,15 @@ protected:
     {
         if (!QFileInfo(KRT_LUPDATE).isExecutable())
             return;
-        const QString tsFile = QDir::current().filePath("catalogue.ts");
+        // One file per process: the cases of this test run side by side.
+        const QString tsFile = QDir::current().filePath(
+            QString("catalogue-%1.ts").arg(QCoreApplication::applicationPid()));
         QFile::remove(tsFile);
         QProcess lupdate;
         lupdate.start(KRT_LUPDATE, {"-silent", QDir(KRT_SOURCE_DIR).filePath("catalogue"), "-ts", tsFile});
         if (lupdate.waitForFinished(60000) && lupdate.exitCode() == 0)
             extracted = textsOf(tsFile);
+        QFile::remove(tsFile);
     }
 
     void SetUp() override
