@@ -130,6 +130,8 @@ public:
     ParamsMap getConfig() const;
 
 protected:
+    // The checks of every answer: a failed exchange, an unknown chip, another chip.
+    int16_t checkAnswer(int16_t exchange, uint16_t chipId, const char *where);
     int16_t isValidKnownInstrument(uint16_t chipId);
     bool isInstrumentObjectMatching(uint16_t chipId) const;
     int16_t isDetectedChipId(uint16_t chipId);
@@ -192,8 +194,6 @@ private:
     // dataBits bits sits at bit 16. The answer bytes go to answer (10 bytes).
     int16_t sendFrame(uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits,
                       const char *where, uint8_t *answer);
-    // The checks of every answer: a failed exchange, an unknown chip, another chip.
-    int16_t checkAnswer(int16_t exchange, uint16_t chipId, const char *where);
     int16_t simpleCommand(uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits,
                           const char *where);
     int16_t readDetectionData();

@@ -211,14 +211,9 @@ int16_t GenericPacked::exchange(uint16_t bitCount, std::vector<uint8_t> &bits, s
     reply.assign(sent.size(), 0);
     bitsOperations_->bitsToBytes(bits.data(), sent.data(), bitCount);
     const int16_t exchanged = programmer_->readWrite(bitCount, sent.data(), reply.data());
-    if (exchanged != vxOK)
-        return logError(exchanged, where);
-    const uint16_t chip = reply[1];
-    const int16_t known = isValidKnownInstrument(chip);
-    if (known != vxOK)
-        return known;
-    if (chip != chipId_)
-        return logError(vxWrongInstrument, where);
+    const int16_t checked = checkAnswer(exchanged, reply[1], where);
+    if (checked != vxOK)
+        return checked;
     bitsOperations_->bytesToBits(bits.data(), reply.data(), bitCount);
     return vxOK;
 }

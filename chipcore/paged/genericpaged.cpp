@@ -59,15 +59,7 @@ int16_t GenericPaged::transfer(const uint8_t *bits, uint16_t bitCount, uint8_t *
 
 int16_t GenericPaged::checkChipReply(int16_t transferred, const uint8_t *reply, const char *where)
 {
-    if (transferred != vxOK)
-        return logError(transferred, where);
-    const uint16_t chipId = replyChipId(reply);
-    const int16_t known = isValidKnownInstrument(chipId);
-    if (known != vxOK)
-        return known;
-    if (chipId != chipId_)
-        return logError(vxWrongInstrument, where);
-    return vxOK;
+    return checkAnswer(transferred, replyChipId(reply), where);
 }
 
 int16_t GenericPaged::checkFullReply(int16_t transferred, const uint8_t *reply, const char *where)
