@@ -39,11 +39,15 @@ ParamsMap paramsMapOf(const ParamsDictionary *dictionary)
     return map;
 }
 
-// One number of the text form of a response, in the locale-independent format.
+// One number of the text form of a response, in the locale-independent format:
+// "." is the decimal point and there are no group separators, so "1,500" is
+// not a number.
 float responseValue(const QString &field)
 {
+    QLocale format = QLocale::c();
+    format.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const float value = QLocale::c().toFloat(field.trimmed(), &ok);
+    const float value = format.toFloat(field.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         throw com::Error("\"" + field.toStdString() + "\" is not a 4-byte real", com::Status::TypeMismatch);
     return value;

@@ -199,7 +199,8 @@ TEST_F(G_CommonTest, ResponseTextNeedsExactly65Fields)
     EXPECT_TRUE(errorQueue(pair->left()).first().startsWith("Bridgeware::G_Common::SetRecResponse_SDF(): "));
 
     const QString notNumbers[] = {responseText(64) + " x", responseText(64) + " 1e39",
-                                  responseText(64) + " nan", responseText(64) + " 1,5"};
+                                  responseText(64) + " nan", responseText(64) + " 1,5",
+                                  responseText(64) + " 1,500", responseText(64) + " 0x10"};
     for (const QString &text : notNumbers) {
         EXPECT_FALSE(call("SetRecResponse_SDF", {text}).ok()) << text.toStdString();
         EXPECT_FLOAT_EQ(pair->left().recResponse()[1], 0.0f);
