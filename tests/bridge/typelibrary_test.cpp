@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bridge/bridgeenumerations.h"
 #include "bridge/bridgeserver.h"
 #include "chipcore/drivertypes.h"
@@ -39,50 +41,64 @@ TEST(BridgeTypeLibraryTest, EveryClassButG_CommonIsCreatableByItsIdentifier)
     EXPECT_EQ(library->findClass(QUuid("{8d38690a-7605-4a5c-bd38-7403a085f5dc}"))->name(), QString("G_Common"));
 }
 
+// Every member of an enumeration, in declaration order, with its value.
+void expectMembers(const QMetaEnum &enumeration, const std::vector<std::pair<const char *, int>> &members)
+{
+    ASSERT_TRUE(enumeration.isValid());
+    ASSERT_EQ(enumeration.keyCount(), int(members.size())) << enumeration.name();
+    for (int i = 0; i < enumeration.keyCount(); ++i) {
+        EXPECT_STREQ(enumeration.key(i), members[size_t(i)].first) << enumeration.name() << " " << i;
+        EXPECT_EQ(enumeration.value(i), members[size_t(i)].second) << members[size_t(i)].first;
+    }
+}
+
 TEST(BridgeTypeLibraryTest, EnumerationsNameChipcoresNumbersInDeclarationOrder)
 {
     const com::TypeLibrary &library = bridgewareTypeLibrary();
     EXPECT_EQ(library.enumerationNames(), (QStringList{"errorCode", "interface_type", "ampType", "side"}));
 
     const QMetaEnum errors = library.enumeration("errorCode");
-    EXPECT_EQ(errors.keyCount(), 42);
     EXPECT_EQ(errors.keyToValue("vxswIncompleteMethod"), 1000);
     EXPECT_EQ(errors.keyToValue("vxTrimmerMappedMoreThanOnce"), 103);
-    EXPECT_STREQ(errors.key(21), "vxBufferOverrun");
-    EXPECT_STREQ(errors.key(22), "vxWrongVCMode");
+    expectMembers(errors, {{"vxOK", 0}, {"vxNoProgrammer", 1}, {"vxNoInstrument", 2}, {"vxBadArgument", 3},
+        {"vxNotInitialized", 4}, {"vxNotRead", 5}, {"vxChecksumError", 6}, {"vxInvalidVersion", 7},
+        {"vxProgrammerError", 8}, {"vxCMFError", 9}, {"vxWrongInstrument", 10}, {"vxBootError", 11},
+        {"vxNoNLDriver", 12}, {"vxNLInUse", 13}, {"vxNLNo_Programmer", 14}, {"vxNL_Write_Error", 15},
+        {"vxNL_Read_Error", 16}, {"vxNL_Alive_Failed", 17}, {"vxNL_LLCOM_Failed", 18}, {"vxLoadExtension", 19},
+        {"vxCallExtension", 20}, {"vxBufferOverrun", 21}, {"vxWrongVCMode", 48}, {"vxWrongPasscode", 49},
+        {"vxMemoryAllocationError", 50}, {"vxWrongInstrumentObject", 51}, {"vxProxelDriverError", 52},
+        {"vxProxelNotInitialized", 53}, {"vxWrongProgrammer", 54}, {"vxParamsFromOtherParamsMode", 89},
+        {"vxProgramParameterOutOfRange", 90}, {"vxConfigParameterOutOfRange", 91},
+        {"vxMdaConfigParameterOutOfRange", 92}, {"vxInvalidParameterName", 93}, {"vxMissingParameterName", 94},
+        {"vxMdaParameterOutOfRange", 95}, {"vxExpTkSetOverCompTkError", 100}, {"vxTrimmerMappedMoreThanOnce", 103},
+        {"vxswIncompleteMethod", 1000}, {"vxswMethodNotSupported", 1001}, {"vxswAmpNotSupported", 1002},
+        {"vxswProgrammerNotSupported", 1003}});
 
+    expectMembers(library.enumeration("interface_type"),
+                  {{"typeNone", -1}, {"typeHipro", 0}, {"typeSimulation", 2}, {"typeNoahlink", 3}, {"typeProxel", 5}});
+
+    expectMembers(library.enumeration("ampType"),
+                  {{"typeNoAmp", -1}, {"typeBrisko", 7}, {"typeCadmo", 10}, {"typeHalcyra", 18}, {"typeVelion4", 8},
+                   {"typeVelion6", 20}, {"typeVelion8", 23}, {"typeVelion16", 24}, {"typeTarn", 9},
+                   {"typeTarnNr", 16}, {"typeVarnellEg", 19}, {"typeVO1", 2}, {"typeDO2", 5},
+                   {"typeDO2_Special", 1000}, {"typeVX3", 6}, {"typeMiravo", 1001}});
+
+    expectMembers(library.enumeration("side"), {{"EarLeft", 0}, {"EarRight", 1}});
+}
+
+TEST(BridgeTypeLibraryTest, EnumerationsAreChipcoresOwnNumbers)
+{
+    const com::TypeLibrary &library = bridgewareTypeLibrary();
     const std::pair<const char *, int> chipcoreErrors[] = {
         {"vxOK", vxOK}, {"vxBadArgument", vxBadArgument}, {"vxNL_LLCOM_Failed", vxNL_LLCOM_Failed},
         {"vxWrongProgrammer", vxWrongProgrammer}, {"vxMdaParameterOutOfRange", vxMdaParameterOutOfRange},
         {"vxswProgrammerNotSupported", vxswProgrammerNotSupported}};
     for (const auto &[name, value] : chipcoreErrors)
-        EXPECT_EQ(errors.keyToValue(name), value) << name;
-
-    const QMetaEnum interfaces = library.enumeration("interface_type");
-    const std::pair<const char *, int> interfaceTypes[] = {{"typeNone", typeNone}, {"typeHipro", typeHipro},
-        {"typeSimulation", typeSimulation}, {"typeNoahlink", typeNoahlink}, {"typeProxel", typeProxel}};
-    ASSERT_EQ(interfaces.keyCount(), 5);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_STREQ(interfaces.key(i), interfaceTypes[i].first);
-        EXPECT_EQ(interfaces.value(i), interfaceTypes[i].second);
-    }
-
-    const QMetaEnum families = library.enumeration("ampType");
-    const std::pair<const char *, int> ampTypes[] = {{"typeNoAmp", typeUnknown}, {"typeBrisko", typeBrisko},
-        {"typeCadmo", typeCadmo}, {"typeHalcyra", typeHalcyra}, {"typeVelion4", typeVelion4},
-        {"typeVelion6", typeVelion6}, {"typeVelion8", typeVelion8}, {"typeVelion16", typeVelion16},
-        {"typeTarn", typeTarn}, {"typeTarnNr", typeTarnNr}, {"typeVarnellEg", typeVarnellEg}, {"typeVO1", typeVO1},
-        {"typeDO2", typeDO2}, {"typeDO2_Special", typeDO2_Special}, {"typeVX3", typeVX3},
-        {"typeMiravo", typeMiravo}};
-    ASSERT_EQ(families.keyCount(), 16);
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_STREQ(families.key(i), ampTypes[i].first);
-        EXPECT_EQ(families.value(i), ampTypes[i].second) << ampTypes[i].first;
-    }
-
-    const QMetaEnum sides = library.enumeration("side");
-    EXPECT_EQ(sides.keyToValue("EarLeft"), sideLeft);
-    EXPECT_EQ(sides.keyToValue("EarRight"), sideRight);
+        EXPECT_EQ(library.enumeration("errorCode").keyToValue(name), value) << name;
+    EXPECT_EQ(library.enumeration("ampType").keyToValue("typeNoAmp"), typeUnknown);
+    EXPECT_EQ(library.enumeration("interface_type").keyToValue("typeProxel"), typeProxel);
+    EXPECT_EQ(library.enumeration("side").keyToValue("EarLeft"), sideLeft);
+    EXPECT_EQ(library.enumeration("side").keyToValue("EarRight"), sideRight);
 }
 
 } // namespace
