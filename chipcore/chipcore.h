@@ -200,6 +200,7 @@ private:
     int16_t readDetectionFrames(BitsOperations &ops, uint16_t frameBits, int frameCount,
                                 uint8_t *buffer);
     int16_t checkDetectionChecksum(uint32_t computed, uint32_t stored);
+    int16_t copyResponse(const float *response, FrArray &into, const char *where);
     void parseWithLayout(const uint8_t *buffer, const DetectionLayout &layout);
     uint32_t field(const uint8_t *bits, uint16_t pos, uint16_t width) const;
     int16_t validateInto(const ParamsMap &incoming, const LimitsMap &limits, ParamsMap &stored,

@@ -391,16 +391,23 @@ int16_t Chipcore::setManfId(int16_t manfId)
     return vxOK;
 }
 
+int16_t Chipcore::copyResponse(const float *response, FrArray &into, const char *where)
+{
+    // A missing array is refused rather than read.
+    if (!response)
+        return logError(vxBadArgument, where);
+    std::copy(response, response + frPointCount, into.begin());
+    return vxOK;
+}
+
 int16_t Chipcore::setMicResponse(const float *response)
 {
-    std::copy(response, response + frPointCount, micResponse_.begin());
-    return vxOK;
+    return copyResponse(response, micResponse_, "Chipcore::setMicResponse");
 }
 
 int16_t Chipcore::setRecResponse(const float *response)
 {
-    std::copy(response, response + frPointCount, recResponse_.begin());
-    return vxOK;
+    return copyResponse(response, recResponse_, "Chipcore::setRecResponse");
 }
 
 const float *Chipcore::getMicResponse() const

@@ -8,6 +8,7 @@
 #include "drivertest.h"
 #include "interfaces/kelpie/kelpie.h"
 #include "platform/hipro/hiprobox.h"
+#include "platform/simulator/instrumentsimulator.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ TEST_F(BaseDriverTest, RefusedInterfaceTypeLeavesTheWorkingLinkAsItWas)
 
 TEST_F(BaseDriverTest, SimulationRewritesTheSimulatedMaps)
 {
+    ASSERT_EQ(driver.setIntefaceType(typeHipro), vxOK);
+    identityInstrument(testFamily(typeHalcyra), 16).install();
+    ASSERT_EQ(driver.detect(), vxOK);
+    ASSERT_EQ(driver.getAmpTypeDetected(), typeHalcyra);
+    takeFrames();
     ProgramsMap programs = driver.getParams();
     programs[1]["BEQ3_gain"] = 4;
     ASSERT_EQ(driver.setParams(programs), vxOK);
@@ -117,6 +123,31 @@ TEST_F(BaseDriverTest, NoahlinkThenHiproClosesTheLinkAndTakesTheDefaultPacker)
     EXPECT_EQ(bytes[1], 0x8A);
     EXPECT_EQ(driver.getLastInterfaceError(), 1) << "HI-PRO success status";
     EXPECT_TRUE(driver.getProgrammerVersionInformation().empty());
+}
+
+// The side is handed to the programmer when it is built; a later setWhichSide
+// waits for the next interface chosen.
+TEST_F(BaseDriverTest, ProgrammerServesTheSideCurrentWhenItWasBuilt)
+{
+    for (int16_t interface : {typeHipro, typeNoahlink, typeProxel}) {
+        SCOPED_TRACE(interface);
+        platform::instrumentSimulator().reset();
+        identityInstrument(testFamily(typeHalcyra), 16).install(1);
+        TestDriver right(testFamily(typeHalcyra));
+        right.setWhichSide(1);
+        ASSERT_EQ(right.setIntefaceType(interface), vxOK);
+        right.setWhichSide(0);
+        EXPECT_EQ(right.getWhichSide(), 0);
+        ASSERT_EQ(right.detect(), vxOK) << ::testing::PrintToString(right.getErrorQueue());
+        const std::vector<platform::SimFrame> frames = takeFrames();
+        ASSERT_FALSE(frames.empty());
+        for (const platform::SimFrame &frame : frames)
+            EXPECT_EQ(frame.channel, 1);
+
+        ASSERT_EQ(right.setIntefaceType(interface), vxOK);
+        EXPECT_NE(right.detect(), vxOK) << "the new programmer serves the left side, where nothing answers";
+        EXPECT_EQ(takeFrames().at(0).channel, 0);
+    }
 }
 
 TEST_F(BaseDriverTest, FailedOpenIsReportedButTheTypeIsKept)

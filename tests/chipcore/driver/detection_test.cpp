@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -218,6 +219,26 @@ TEST_F(DetectionTest, FailuresOfTheProbeAndOfTheFrames)
     EXPECT_EQ(detector.getPlatformId(), 24);
     EXPECT_EQ(takeFrames().size(), 4u) << "the first failing frame ends the detection";
 
+    // The instrument stops answering after the probe and the first data frame;
+    // the identity of an earlier detection is gone.
+    const SimulatedInstrument cadmo = identityInstrument(testFamily(typeCadmo), 10);
+    cadmo.install();
+    ASSERT_EQ(detector.detect(), vxOK);
+    ASSERT_FALSE(detector.getDetectionInfo().empty());
+    int answered = 0;
+    platform::instrumentSimulator().setResponder(0, [cadmo, &answered](const platform::SimFrame &frame,
+                                                                       platform::MemoryImage &) {
+        return ++answered <= 2 ? cadmo.answer(frame) : platform::SimReply::none();
+    });
+    detector.clearErrorQueue();
+    takeFrames();
+    EXPECT_EQ(detector.detect(), vxNoInstrument);
+    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::detect", textNoInstrument)});
+    EXPECT_TRUE(detector.getDetectionInfo().empty());
+    EXPECT_EQ(detector.getAmpTypeDetected(), typeCadmo);
+    EXPECT_EQ(detector.getPlatformId(), 24);
+    EXPECT_EQ(takeFrames().size(), 3u);
+
     detector.clearErrorQueue();
     SimulatedInstrument unknownFrame = identityInstrument(testFamily(typeCadmo), 10);
     unknownFrame.answerFrameAs(0, 0x77);
@@ -320,6 +341,89 @@ TEST_F(DetectionTest, IdentitySettersCheckTheirRanges)
     EXPECT_EQ(cadmo.setRecResponse(response.data()), vxOK);
     EXPECT_EQ(cadmo.getMicResponse()[64], 32.0f);
     EXPECT_EQ(cadmo.getRecResponse()[1], 0.5f);
+
+    cadmo.clearErrorQueue();
+    EXPECT_EQ(cadmo.setMicResponse(nullptr), vxBadArgument);
+    EXPECT_EQ(cadmo.setRecResponse(nullptr), vxBadArgument);
+    EXPECT_EQ(cadmo.getMicResponse()[64], 32.0f) << "a refused response keeps the old one";
+    EXPECT_EQ(cadmo.getRecResponse()[1], 0.5f);
+    EXPECT_EQ(cadmo.getErrorQueue(), (MessageQueue{line("Chipcore::setMicResponse", textBadArgument),
+                                                   line("Chipcore::setRecResponse", textBadArgument)}));
+}
+
+TEST_F(DetectionTest, ValidPlatformIdsPerFamily)
+{
+    struct Case {
+        TestFamily family;
+        std::vector<int16_t> valid;
+    };
+    const Case cases[] = {
+        {testFamily(typeVO1), {0, 1, 2, 3, 4, 5, 6, 7}},
+        {testFamily(typeDO2), {0, 1, 2, 3, 4, 5, 6, 7}},
+        {testFamily(typeVX3), {6}},
+        {testFamily(typeBrisko), {7}},
+        {testFamily(typeVelion4), {21}},
+        {testFamily(typeTarn), {9, 11, 15}},
+        {testFamily(typeCadmo), {10, 14}},
+        {testFamily(typeTarnNr), {16, 22}},
+        {testFamily(typeHalcyra), {16}},
+        {testFamily(typeVarnellEg), {19}},
+        {testFamily(typeVelion6), {20}},
+        {testFamily(typeVelion8), {23}},
+        {testFamily(typeVelion16), {24}},
+        {{"DO2 special", typeDO2_Special, 0, 0, 6, 5}, {6}},
+        {{"Miravo", typeMiravo, 0, 0, 10, 5}, {10, 14}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.family.name);
+        TestDriver driver(c.family);
+        for (int16_t id = -1; id <= 30; ++id) {
+            const bool valid = std::find(c.valid.begin(), c.valid.end(), id) != c.valid.end();
+            EXPECT_EQ(driver.isPlatformIdValid(id), valid) << id;
+            EXPECT_EQ(driver.setPlatformId(id), valid ? vxOK : vxBadArgument) << id;
+        }
+        EXPECT_EQ(driver.getPlatformId(), c.valid.back()) << "a refused identifier keeps the last one taken";
+    }
+}
+
+// Detection sends every frame from the array the previous answer was unpacked
+// into: only the header is new, the data bits are that answer's.
+TEST_F(DetectionTest, EachFrameCarriesThePreviousAnswersData)
+{
+    struct Case {
+        int32_t family;
+        int frameBits;
+        int frameCount;
+        uint32_t marksInChecksum;
+    };
+    // A mark in the last data word of every answer but the last: Tarn-family
+    // reserved2, MANF_reserve_3 and MANF_reserve_7; Velion6 MANF_reserve_6.
+    const Case cases[] = {{typeHalcyra, 80, 4, 0x1111 + 0x2222 + 0x3333}, {typeVelion6, 176, 2, 0x1111}};
+    ASSERT_EQ(detector.setIntefaceType(typeHipro), vxOK);
+    for (const Case &c : cases) {
+        const TestFamily &family = testFamily(c.family);
+        SCOPED_TRACE(family.name);
+        SimulatedInstrument instrument = identityInstrument(family, family.defaultPlatformId, c.marksInChecksum);
+        for (int i = 0; i + 1 < c.frameCount; ++i)
+            instrument.setField(c.frameBits * (i + 1) - 16, 16, 0x1111u * static_cast<uint32_t>(i + 1));
+        instrument.install();
+        takeFrames();
+        ASSERT_EQ(detector.detect(), vxOK) << ::testing::PrintToString(detector.getErrorQueue());
+
+        const std::vector<platform::SimFrame> frames = takeFrames();
+        ASSERT_EQ(frames.size(), 1u + c.frameCount);
+        for (int bit = 16; bit < c.frameBits; ++bit)
+            EXPECT_EQ(frames[1].bit(bit), 0) << "the first frame's data is cleared, bit " << bit;
+        for (int i = 1; i < c.frameCount; ++i) {
+            const platform::SimReply previous = instrument.answer(frames[i]);
+            platform::SimFrame answered;
+            answered.bitCount = previous.bitCount;
+            answered.bytes = previous.bytes;
+            for (int bit = 16; bit < c.frameBits; ++bit)
+                EXPECT_EQ(frames[1 + i].bit(bit), answered.bit(bit)) << "frame " << i << " bit " << bit;
+            EXPECT_EQ(frames[1 + i].field(c.frameBits - 16, 16), 0x1111u * static_cast<uint32_t>(i));
+        }
+    }
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(DeviceTest, WithoutInterfaceAndInSimulation)
     EXPECT_TRUE(takeFrames().empty());
 }
 
-// The stub family can only be reached through a driver that fills in the image
+// The unfinished family can only be reached through a driver that fills in the image
 // operations.
 using TarnDriver = CompletedDriver<Tarn>;
 
