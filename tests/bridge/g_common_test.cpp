@@ -4,45 +4,23 @@
 #include <QStringList>
 
 #include "bridge/programsdictionary.h"
-#include "platform/clock.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/disposable.h"
 #include "platform/hipro/hiprobox.h"
+#include "pairtest.h"
 #include "testpair.h"
 
 namespace {
 
-// The way the fitting program reaches the pair: calls by member name.
-class G_CommonTest : public ::testing::Test {
+class G_CommonTest : public PairTest<TestPair> {
 protected:
     void SetUp() override
     {
-        platform::setClock(&clock);
+        PairTest::SetUp();
         platform::hiproBox().reset();
     }
-    void TearDown() override
-    {
-        pair->Dispose();
-        platform::setClock(nullptr);
-    }
 
-    com::Outcome call(const char *member, const QVariantList &arguments = {})
-    {
-        return com::invoke(pair.get(), member, arguments);
-    }
-    short result(const char *member, const QVariantList &arguments = {})
-    {
-        const com::Outcome outcome = call(member, arguments);
-        EXPECT_TRUE(outcome.ok()) << member << ": " << outcome.description.toStdString();
-        return short(outcome.value.toInt());
-    }
-    template <typename T> com::Ptr<T> object(const char *member, const QVariantList &arguments = {})
-    {
-        const com::Outcome outcome = call(member, arguments);
-        EXPECT_TRUE(outcome.ok()) << member << ": " << outcome.description.toStdString();
-        return com::adoptResult<T>(outcome.value);
-    }
     QStringList errorQueue(BridgeTestDriver &driver)
     {
         QStringList entries;
@@ -50,9 +28,6 @@ protected:
             entries << QString::fromStdString(entry);
         return entries;
     }
-
-    platform::ManualClock clock;
-    com::Ptr<TestPair> pair = com::Ptr<TestPair>::adopt(new TestPair);
 };
 
 QString responseText(int count, const QString &separator = " ")

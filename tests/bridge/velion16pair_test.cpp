@@ -2,9 +2,7 @@
 
 #include "bridge/g_common.h"
 #include "chipcore/velion16/velion16.h"
-#include "platform/clock.h"
-#include "platform/com/comptr.h"
-#include "platform/com/dispatch.h"
+#include "pairtest.h"
 
 namespace {
 
@@ -35,31 +33,8 @@ protected:
     }
 };
 
-class Velion16PairTest : public ::testing::Test {
+class Velion16PairTest : public PairTest<Velion16Pair> {
 protected:
-    void SetUp() override { platform::setClock(&clock); }
-    void TearDown() override
-    {
-        com::invoke(pair.get(), "Dispose");
-        platform::setClock(nullptr);
-    }
-
-    com::Outcome call(const char *member, const QVariantList &arguments = {})
-    {
-        return com::invoke(pair.get(), member, arguments);
-    }
-    short result(const char *member, const QVariantList &arguments = {})
-    {
-        const com::Outcome outcome = call(member, arguments);
-        EXPECT_TRUE(outcome.ok()) << member << ": " << outcome.description.toStdString();
-        return short(outcome.value.toInt());
-    }
-    template <typename T> com::Ptr<T> object(const char *member)
-    {
-        const com::Outcome outcome = call(member);
-        EXPECT_TRUE(outcome.ok()) << member << ": " << outcome.description.toStdString();
-        return com::adoptResult<T>(outcome.value);
-    }
     // The whole map of a driver's dictionary result, read through Keys and Item.
     static std::map<std::string, int32_t> entriesOf(ParamsDictionary *dictionary)
     {
@@ -69,9 +44,6 @@ protected:
             entries[keys->Item(i).toStdString()] = com::invoke(dictionary, "", {keys->Item(i)}).value.toInt();
         return entries;
     }
-
-    platform::ManualClock clock;
-    com::Ptr<Velion16Pair> pair = com::Ptr<Velion16Pair>::adopt(new Velion16Pair);
 };
 
 TEST_F(Velion16PairTest, BothSimulatedEarsOpenDetectAndRead)
