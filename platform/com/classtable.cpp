@@ -38,6 +38,8 @@ const TypeLibrary *ClassTable::typeLibrary(const QString &name)
 
 Status ClassTable::createInstance(const QUuid &classId, Object **object)
 {
+    if (!object)
+        return Status::NullObject;
     *object = nullptr;
     for (const TypeLibrary *library : libraries()) {
         if (const ClassDescription *description = library->findClass(classId)) {

@@ -22,7 +22,7 @@ public:
     // The entered type library of that name, or nullptr.
     static const TypeLibrary *typeLibrary(const QString &name);
     // On Ok *object is a new object whose one reference belongs to the caller;
-    // otherwise it is nullptr.
+    // otherwise it is nullptr. Without a place for the object: NullObject.
     static Status createInstance(const QUuid &classId, Object **object);
 };
 

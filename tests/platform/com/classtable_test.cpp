@@ -32,6 +32,7 @@ TEST(ClassTableTest, CreatesEnteredClassesByIdentifier)
     EXPECT_EQ(object->referenceCount(), 1);
     EXPECT_EQ(com::ClassTable::createInstance(baseId, &object), com::Status::NotCreatable);
     EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(com::ClassTable::createInstance(sampleId, nullptr), com::Status::NullObject);
 
     com::ClassTable::remove(&library);
     EXPECT_EQ(com::ClassTable::typeLibrary("Samples"), nullptr);
