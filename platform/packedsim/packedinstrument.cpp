@@ -1,5 +1,7 @@
 #include "platform/packedsim/packedinstrument.h"
 
+#include "platform/packedsim/packedbits.h"
+
 namespace platform {
 
 namespace {
@@ -10,7 +12,6 @@ constexpr int probeBits = 16;
 constexpr int dataLogWordBits = 24;
 constexpr int dataLogWordsPerTransfer = 101;
 constexpr uint32_t dataLogMask = 0xFFFFFF;
-constexpr uint32_t checkOk = 0xFFFF;
 
 enum Command : uint32_t {
     readCommand = 0,
@@ -25,16 +26,13 @@ enum Command : uint32_t {
     playToneCommand = 13,
 };
 
-void putField(std::vector<uint8_t> &bits, int pos, int width, uint32_t value)
-{
-    for (int i = 0; i < width && pos + i < static_cast<int>(bits.size()); ++i)
-        bits[pos + i] = (value >> i) & 1u;
-}
+using packedbits::putField;
 
 } // namespace
 
 constexpr PackedInstrument::Family PackedInstrument::halcyra;
 constexpr PackedInstrument::Family PackedInstrument::cadmo;
+constexpr PackedInstrument::Family PackedInstrument::varnelleg;
 
 PackedInstrument::PackedInstrument(int channel, Family family)
     : dataLog(dataLogValues + 1, 0),
@@ -85,8 +83,9 @@ uint16_t PackedInstrument::word(int w) const
 uint16_t PackedInstrument::imageSum() const
 {
     uint16_t sum = 0;
-    for (int w = 0; w < 4 * family_.blocksToLoad - 1; ++w)
-        sum = static_cast<uint16_t>(sum + word(w));
+    const int count = 4 * family_.blocksToLoad - 1;
+    instrumentSimulator().withImage(channel_,
+                                    [&](MemoryImage &image) { sum = packedbits::wordSum(image, 0, count); });
     return sum;
 }
 
@@ -122,10 +121,7 @@ uint32_t PackedInstrument::block(const SimFrame &frame, uint8_t commandCode)
 uint32_t PackedInstrument::checkFlag(const MemoryImage &image) const
 {
     const int sumWord = 4 * family_.blocksToLoad - 1;
-    uint16_t sum = 0;
-    for (int w = 0; w < sumWord; ++w)
-        sum = static_cast<uint16_t>(sum + image.field(w * wordBits, wordBits));
-    return sum == image.field(sumWord * wordBits, wordBits) ? checkOk : 0;
+    return packedbits::checkFlag(image, 0, sumWord, sumWord);
 }
 
 void PackedInstrument::dataLogAnswer(uint32_t transfer, std::vector<uint8_t> &reply) const
@@ -143,6 +139,8 @@ SimReply PackedInstrument::answer(const SimFrame &frame, MemoryImage &image)
     for (int i = 0; i < 8; ++i)
         reply[8 + i] = (chipId >> (7 - i)) & 1u;
     if (frame.bitCount == probeBits)
+        return SimReply::fromBits(reply);
+    if (commandHook && commandHook(frame, image, reply))
         return SimReply::fromBits(reply);
     const uint32_t command = frame.field(0, 4);
     const uint32_t b = block(frame, family_.commandCode);

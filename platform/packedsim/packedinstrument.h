@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/simulator/instrumentsimulator.h"
@@ -24,6 +25,13 @@ public:
     };
     static constexpr Family halcyra = {81, 12, 12};
     static constexpr Family cadmo = {84, 19, 18};
+    static constexpr Family varnelleg = {82, 16, 16};
+
+    // Answers a frame the way a family does where it differs from the packed
+    // answers below: fills the answer (chip identifier already in byte 1) and
+    // returns true, or returns false to leave the frame to the packed answers.
+    using CommandHook
+        = std::function<bool(const SimFrame &frame, MemoryImage &image, std::vector<uint8_t> &reply)>;
 
     static constexpr int blockBits = 64;
     // The detection answers laid end to end: frame i in bits 80i to 80i + 79.
@@ -61,6 +69,8 @@ public:
     uint32_t vcStart = 0;
     uint32_t validationMode = 0;
     std::array<uint32_t, 3> tone{};
+    // Consulted first for every frame but the chip-identifier probe; none by default.
+    CommandHook commandHook;
 
 private:
     SimReply answer(const SimFrame &frame, MemoryImage &image);

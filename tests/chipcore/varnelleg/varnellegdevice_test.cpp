@@ -75,10 +75,10 @@ TEST_P(VarnellEGDeviceTest, DetectReadFitWriteAndReadBack)
     EXPECT_EQ(fitted.at(2).at("matrix_gain"), 15);
 
     ASSERT_EQ(driver.load(), vxOK);
-    EXPECT_EQ(instrument.state().loadedBlocks.size(), 16u);
+    EXPECT_EQ(instrument.loadedBlocks.size(), 16u);
     EXPECT_EQ(instrument.field(992, 32) & 0xFFFF, 0u); // VC_pos and the bit after it go out as 0
     ASSERT_EQ(driver.lock(), vxOK);
-    EXPECT_EQ(instrument.state().locks, 1);
+    EXPECT_EQ(instrument.locks, 1);
 
     VarnellEG again;
     connect(again, GetParam());

@@ -2,18 +2,16 @@
 #define TESTS_CHIPCORE_VARNELLEG_VARNELLEGINSTRUMENT_H
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "platform/simulator/instrumentsimulator.h"
+#include "platform/packedsim/packedinstrument.h"
 
-// A VarnellEG instrument on one channel of the instrument simulator. The
-// channel's memory image holds its 1024-bit program image and, from bit 1024, its
-// 256-bit manufacturer data area. It answers detection (command 4) with its
-// identity, read (0) and write (1) of the sixteen image blocks, the image lock
-// (2), and write (11) and lock (12) of the four MDA blocks. The locks answer with
-// 0xFFFF in bits 16 to 31 when the stored sum matches what was written.
-class VarnellEGInstrument {
+// A VarnellEG instrument on one channel of the instrument simulator: the packed
+// instrument of family code 82 (chip 0x4A), whose memory image holds its 1024-bit
+// program image and, from bit 1024, its 256-bit manufacturer data area. Besides
+// the packed answers it takes write (11) and lock (12) of the four MDA blocks;
+// the MDA lock answers with 0xFFFF in bits 16 to 31 when the MDA sum matches.
+class VarnellEGInstrument : public platform::PackedInstrument {
 public:
     static constexpr int imageBits = 1024;
     static constexpr int mdaBase = 1024;
@@ -29,34 +27,21 @@ public:
         uint32_t reserves[10] = {};
     };
 
-    // Everything the instrument saw, shared with its responder.
-    struct State {
-        uint8_t chipId = 0x4A;
-        std::vector<uint8_t> detection;
-        std::vector<int> loadedBlocks;
-        std::vector<int> loadedMdaBlocks;
-        int locks = 0;
-        int mdaLocks = 0;
-        // A lock is answered as failed whatever the sums say.
-        bool refuseLocks = false;
-    };
-
     explicit VarnellEGInstrument(int channel = 0);
-    // Puts the instrument on its channel with an empty image and a valid sum.
+    // Puts the instrument on its channel with an empty image and MDA.
     void install();
 
     void setIdentity(const Identity &identity);
-    State &state() { return *state_; }
 
-    // Fields of the image (MDA from mdaBase), least significant bit first.
-    uint32_t field(int pos, int width) const;
-    void setField(int pos, int width, uint32_t value);
-    // Word 63 := the sum of words 0 to 62.
-    void writeImageSum();
+    std::vector<int> loadedMdaBlocks;
+    int mdaLocks = 0;
+    // Both locks are answered as failed whatever the sums say.
+    bool refuseLocks = false;
 
 private:
+    bool answerOwn(const platform::SimFrame &frame, platform::MemoryImage &image, std::vector<uint8_t> &reply);
+
     int channel_;
-    std::shared_ptr<State> state_;
 };
 
 #endif

@@ -184,7 +184,7 @@ TEST_F(VarnellEGMdaTest, LoadAndLockWriteTheMdaBlocks)
 
     EXPECT_EQ(driver.lockMda(), vxOK);
     EXPECT_EQ(takeCommands(), (std::vector<std::string>{"12.0"}));
-    EXPECT_EQ(instrument.state().mdaLocks, 1);
+    EXPECT_EQ(instrument.mdaLocks, 1);
 }
 
 TEST_F(VarnellEGMdaTest, FailedBurnIsReported)
@@ -192,7 +192,7 @@ TEST_F(VarnellEGMdaTest, FailedBurnIsReported)
     VarnellEG driver;
     readInstrument(driver);
     ASSERT_EQ(driver.loadMda(), vxOK);
-    instrument.state().refuseLocks = true;
+    instrument.refuseLocks = true;
     EXPECT_EQ(driver.lockMda(), vxChecksumError);
     EXPECT_EQ(lastLine(driver), line("Chipcore::testCheckSumMatchFlag", vxChecksumError));
 }
@@ -201,7 +201,7 @@ TEST_F(VarnellEGMdaTest, AnotherChipStopsTheWrite)
 {
     VarnellEG driver;
     readInstrument(driver);
-    instrument.state().chipId = 0x8A; // a Halcyra answers
+    instrument.chipId = 0x8A; // a Halcyra answers
     EXPECT_EQ(driver.loadMda(), vxWrongInstrument);
     EXPECT_EQ(lastLine(driver), line("VarnellEG::loadMda", vxWrongInstrument));
     EXPECT_EQ(takeCommands().size(), 1u);
