@@ -182,9 +182,11 @@ TEST_F(Velion16Test, BitsOutsideEveryFieldGoOutAsZero)
         driver.packValue(0xFFFFFFFFu, w, 0, 32);
     driver.packParams(0);
     const std::vector<int> bits = pageBits(driver, 14);
-    for (int b = 0; b < 14 * 32; ++b)
-        if (!covered[b])
+    for (int b = 0; b < 14 * 32; ++b) {
+        if (!covered[b]) {
             EXPECT_EQ(bits[b], 0) << "word " << b / 32 << " bit " << b % 32;
+        }
+    }
 
     ProbeVelion16 config;
     for (int w = 0; w < 3; ++w)

@@ -25,6 +25,8 @@ public:
     using Velion16::convert_Decimal_to_M2P22;
     using Velion16::convert_M2P22_to_Decimal;
     using Velion16::preset_data_Biquads;
+    using Chipcore::storedConfig_;
+    using Chipcore::storedPrograms_;
     uint32_t pageWord(int w) const { return unpackValue(w, 0, 32); }
 };
 
