@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <cmath>
 #include <vector>
 
 namespace com {
@@ -54,6 +55,43 @@ bool holdsObject(const QVariant &value)
     return type == QMetaType::QObjectStar || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
 }
 
+bool isInteger(int type)
+{
+    switch (type) {
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number that the parameter's type cannot hold is refused, as the dispatch
+// interface refuses it with an overflow, instead of being cut to its low bits:
+// 65536 must not reach a 16-bit parameter as 0. Reals round to the nearest
+// integer.
+bool keepsNumber(const QVariant &argument, const QVariant &value)
+{
+    bool isNumber = false;
+    const double wanted = argument.toDouble(&isNumber);
+    if (!isNumber)
+        return true;
+    if (isInteger(value.userType()))
+        return std::fabs(wanted - value.toDouble()) <= 0.5;
+    if (value.userType() == QMetaType::Float)
+        return !std::isfinite(wanted) || std::isfinite(value.toFloat());
+    return true;
+}
+
 // The argument as a value of the parameter's type, or an invalid variant when it
 // cannot be one. An invalid argument stands for a null object.
 QVariant coerced(const QVariant &argument, const Parameter &parameter)
@@ -67,7 +105,9 @@ QVariant coerced(const QVariant &argument, const Parameter &parameter)
         return QVariant::fromValue(object);
     }
     QVariant value = argument;
-    if (value.userType() != parameter.type && !value.convert(parameter.type))
+    if (value.userType() == parameter.type)
+        return value;
+    if (!value.convert(parameter.type) || !keepsNumber(argument, value))
         return QVariant();
     return value;
 }

@@ -72,6 +72,13 @@ TEST_F(G_CommonTest, AnotherChannelIsRefusedAndQueuedOnTheActiveEar)
     EXPECT_TRUE(errorQueue(pair->right()).first().startsWith("Bridgeware::G_Common::SetRLChannel(): "));
     EXPECT_EQ(result("SetRLChannel", {0}), 0);
     EXPECT_EQ(result("GetRLChannel"), 0);
+
+    // A channel that does not fit 16 bits is not cut down to 0 or 1.
+    for (const int channel : {65536, 65537, -65535})
+        EXPECT_FALSE(call("SetRLChannel", {channel}).ok()) << channel;
+    ASSERT_EQ(result("SetRLChannel", {1}), 0);
+    EXPECT_FALSE(call("SetRLChannel", {65536}).ok());
+    EXPECT_EQ(result("GetRLChannel"), 1);
 }
 
 TEST_F(G_CommonTest, AnInterfaceTypeThatOneEarCannotOpenIsAFailure)

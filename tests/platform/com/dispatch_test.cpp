@@ -24,7 +24,9 @@ TEST_F(DispatchTest, CallsMembersPropertiesAndTheDefaultMemberByName)
 
     EXPECT_TRUE(com::invoke(sample.get(), "Item", {0, 40}).ok());
     EXPECT_TRUE(com::invoke(sample.get(), "Add", {QString("12")}).ok());
-    EXPECT_EQ(sample->values, (QVector<int>{40, 5, 6, 12}));
+    EXPECT_TRUE(com::invoke(sample.get(), "Add", {-32768}).ok());
+    EXPECT_TRUE(com::invoke(sample.get(), "Add", {32767.4}).ok());
+    EXPECT_EQ(sample->values, (QVector<int>{40, 5, 6, 12, -32768, 32767}));
 }
 
 TEST_F(DispatchTest, FailsCallsThatDoNotFitTheMember)
@@ -39,6 +41,11 @@ TEST_F(DispatchTest, FailsCallsThatDoNotFitTheMember)
         {"Item", {1, 2, 3}, com::Status::WrongArgumentCount},
         {"Count", {1}, com::Status::WrongArgumentCount},
         {"Item", {QString("one")}, com::Status::TypeMismatch},
+        {"Add", {65536}, com::Status::TypeMismatch},
+        {"Add", {-32769}, com::Status::TypeMismatch},
+        {"Add", {1e6}, com::Status::TypeMismatch},
+        {"Add", {QString("40000")}, com::Status::TypeMismatch},
+        {"Item", {qlonglong(1) << 32}, com::Status::TypeMismatch},
         {"IsNull", {5}, com::Status::TypeMismatch},
         {"Item", {7}, com::Status::Failed},
         {"Fail", {}, com::Status::Failed},
