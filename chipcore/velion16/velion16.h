@@ -136,6 +136,9 @@ private:
     // the chip alone; the reply bytes go to reply when it is given.
     int16_t sendCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
                         bool fullCheck, const char *where, std::vector<uint8_t> *reply = nullptr);
+    // sendCommand, and a reply that passes its check gives the status map its header.
+    int16_t statusCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
+                          bool fullCheck, const char *where, std::vector<uint8_t> *reply = nullptr);
     int16_t comm_PlayPrompt(int16_t first, int16_t second);
     int16_t sendPrompt(int slot, const char *where, std::vector<uint8_t> &reply);
     void preloadDatalog_AllZeros();

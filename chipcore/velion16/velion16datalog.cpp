@@ -153,11 +153,10 @@ int16_t Velion16::readDataLog()
     // The step size behind the averages comes from the configuration.
     readConfigs();
     std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(readDataLogCommand, 0, std::vector<uint32_t>(recordWords, 0), false,
-                                     where, &reply);
+    const int16_t sent =
+        statusCommand(readDataLogCommand, 0, std::vector<uint32_t>(recordWords, 0), false, where, &reply);
     if (sent != vxOK)
         return sent;
-    fillStatusInfoFromHeader(reply.data());
     const uint16_t bitCount = static_cast<uint16_t>(frames::pagedWordBits * (recordWords + 1));
     std::vector<uint8_t> bits(bitCount, 0);
     bitsOperations_->bytesToBits(bits.data(), reply.data(), bitCount);
@@ -187,12 +186,7 @@ int16_t Velion16::resetDataLog()
         return logError(vxNoProgrammer, where);
     if (interfaceType_ == typeSimulation)
         return vxOK;
-    std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(resetDataLogCommand, 0, {}, false, where, &reply);
-    if (sent != vxOK)
-        return sent;
-    fillStatusInfoFromHeader(reply.data());
-    return vxOK;
+    return statusCommand(resetDataLogCommand, 0, {}, false, where);
 }
 
 int Velion16::setDataLogSimulateTest(int dataSetIndex)

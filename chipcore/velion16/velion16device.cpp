@@ -56,6 +56,18 @@ int16_t Velion16::sendCommand(uint16_t command, uint16_t block, const std::vecto
     return checked;
 }
 
+int16_t Velion16::statusCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
+                                bool fullCheck, const char *where, std::vector<uint8_t> *reply)
+{
+    std::vector<uint8_t> answer;
+    const int16_t sent = sendCommand(command, block, words, fullCheck, where, &answer);
+    if (sent == vxOK)
+        fillStatusInfoFromHeader(answer.data());
+    if (reply)
+        *reply = std::move(answer);
+    return sent;
+}
+
 bool Velion16::isValidProgram(int program)
 {
     if (program < 0)
@@ -120,12 +132,7 @@ int16_t Velion16::getEEPROMData()
         return logError(vxNoProgrammer, where);
     if (interfaceType_ == typeSimulation)
         return vxOK;
-    std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(eepromCommand, 0, {}, false, where, &reply);
-    if (sent != vxOK)
-        return sent;
-    fillStatusInfoFromHeader(reply.data());
-    return vxOK;
+    return statusCommand(eepromCommand, 0, {}, false, where);
 }
 
 int16_t Velion16::setValidationMode(int16_t mode)
@@ -137,13 +144,7 @@ int16_t Velion16::setValidationMode(int16_t mode)
         return logError(vxBadArgument, where);
     if (interfaceType_ == typeSimulation)
         return vxOK;
-    std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(validationModeCommand, static_cast<uint16_t>(mode), {}, false,
-                                     where, &reply);
-    if (sent != vxOK)
-        return sent;
-    fillStatusInfoFromHeader(reply.data());
-    return vxOK;
+    return statusCommand(validationModeCommand, static_cast<uint16_t>(mode), {}, false, where);
 }
 
 int16_t Velion16::playTone(int16_t frequency, int16_t level, int16_t duration)
@@ -158,13 +159,8 @@ int16_t Velion16::playTone(int16_t frequency, int16_t level, int16_t duration)
         return logError(vxBadArgument, where);
     if (interfaceType_ == typeSimulation)
         return vxOK;
-    std::vector<uint8_t> reply;
     const uint32_t sum = static_cast<uint32_t>(f) + l + d;
-    const int16_t sent = sendCommand(playToneCommand, 0, {f, l, d, sum}, true, where, &reply);
-    if (sent != vxOK)
-        return sent;
-    fillStatusInfoFromHeader(reply.data());
-    return vxOK;
+    return statusCommand(playToneCommand, 0, {f, l, d, sum}, true, where);
 }
 
 int16_t Velion16::testTone(int16_t count)

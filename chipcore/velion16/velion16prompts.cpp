@@ -42,7 +42,7 @@ int blocksFor(int32_t length)
 int16_t Velion16::setVP(int index, int length, const unsigned char *data)
 {
     if (index < 1 || index > promptSlotCount || length < 0 || length > promptSlotBytes || (length > 0 && !data))
-        return vxBadArgument;
+        return logError(vxBadArgument, "Velion16::setVP");
     PromptSlot &slot = promptSlots_[index - 1];
     slot.length = length;
     // Each group of four bytes is the caller's big-endian word, stored low byte first.
@@ -130,10 +130,9 @@ int16_t Velion16::read_VPAddressTable()
     if (interfaceType_ == typeSimulation)
         return vxOK;
     std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(readTableCommand, 0, std::vector<uint32_t>(tableWords, 0), true, where, &reply);
+    const int16_t sent = statusCommand(readTableCommand, 0, std::vector<uint32_t>(tableWords, 0), true, where, &reply);
     if (sent != vxOK)
         return sent;
-    fillStatusInfoFromHeader(reply.data());
     std::vector<uint8_t> bits(static_cast<std::size_t>(wordBits * (tableWords + 1)), 0);
     bitsOperations_->bytesToBits(bits.data(), reply.data(), static_cast<uint16_t>(bits.size()));
     std::copy(bits.begin() + wordBits, bits.end(), imageBits_.begin());
@@ -163,12 +162,7 @@ int16_t Velion16::load_VPAddressTable()
     std::vector<uint32_t> words(tableWords);
     for (int w = 0; w < tableWords; ++w)
         words[w] = unpackValue(w, 0, wordBits);
-    std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(writeTableCommand, 0, words, true, where, &reply);
-    if (sent != vxOK)
-        return sent;
-    fillStatusInfoFromHeader(reply.data());
-    return vxOK;
+    return statusCommand(writeTableCommand, 0, words, true, where);
 }
 
 int16_t Velion16::comm_PlayPrompt(int16_t first, int16_t second)
@@ -179,15 +173,10 @@ int16_t Velion16::comm_PlayPrompt(int16_t first, int16_t second)
     if (interfaceType_ == typeSimulation)
         return vxOK;
     const int16_t sum = static_cast<int16_t>(first + second);
-    std::vector<uint8_t> reply;
-    const int16_t sent = sendCommand(playPromptCommand, 0,
-                                     {static_cast<uint32_t>(int32_t(first)), static_cast<uint32_t>(int32_t(second)),
-                                      static_cast<uint32_t>(int32_t(sum))},
-                                     true, where, &reply);
-    if (sent != vxOK)
-        return sent;
-    fillStatusInfoFromHeader(reply.data());
-    return vxOK;
+    return statusCommand(playPromptCommand, 0,
+                         {static_cast<uint32_t>(int32_t(first)), static_cast<uint32_t>(int32_t(second)),
+                          static_cast<uint32_t>(int32_t(sum))},
+                         true, where);
 }
 
 int16_t Velion16::testPrompt(int prompt)

@@ -76,6 +76,8 @@ TEST_F(Velion16PromptTest, SlotsAndPromptNumbersAreBounded)
     EXPECT_EQ(driver.setVP(0, 4, data.data()), vxBadArgument);
     EXPECT_EQ(driver.setVP(14, 4, data.data()), vxBadArgument);
     EXPECT_EQ(driver.setVP(1, Velion16::promptSlotBytes + 4, data.data()), vxBadArgument);
+    EXPECT_EQ(driver.setVP(1, 4, nullptr), vxBadArgument);
+    EXPECT_EQ(lastLine(driver), line("Velion16::setVP", vxBadArgument));
     EXPECT_EQ(driver.load_VoicePrompt(13), vxBadArgument);
     ASSERT_EQ(driver.setVP(1, Velion16::promptSlotBytes, data.data()), vxOK);
     ASSERT_EQ(driver.load_VoicePrompt(0), vxOK);
