@@ -1,7 +1,9 @@
 #include "chipcore/velion16/velion16.h"
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
+#include <string>
 
 #include "chipcore/errorcode.h"
 
@@ -63,6 +65,15 @@ BiquadSection otherKind(int type, int kind)
     return butterworth(c.hz, c.highPass);
 }
 
+// A coefficient truncated toward zero, in decimal; also for a value no integer
+// type holds (a caller's map may carry any float).
+std::string truncatedText(float value)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(0) << std::trunc(value) + 0.0f;
+    return text.str();
+}
+
 } // namespace
 
 BiquadSection Velion16::preset_data_Biquads(int type, int kind)
@@ -121,8 +132,7 @@ int16_t Velion16::validateBiquads(BiquadMap biquads)
     for (const auto &entry : biquads) {
         if (biquadNames_.count(entry.first))
             continue;
-        logError("Biquad parameter misspelled: \"" + entry.first + "\" Value: " +
-                 std::to_string(static_cast<long long>(entry.second)));
+        logError("Biquad parameter misspelled: \"" + entry.first + "\" Value: " + truncatedText(entry.second));
         result = vxInvalidParameterName;
     }
     for (const auto &name : biquadNames_) {

@@ -38,6 +38,32 @@ TEST_F(Velion16Test, SectionResponses)
     EXPECT_NEAR(lowCut[at980 + 1], -2.70f, 0.01f);
 }
 
+// The section's magnitude at f Hz, straight from its transfer function.
+double magnitudeDb(const BiquadSection &s, double f)
+{
+    const double w = 2.0 * M_PI * f / 16000.0;
+    const double nr = s[0] + s[1] * std::cos(w) + s[2] * std::cos(2 * w);
+    const double ni = -s[1] * std::sin(w) - s[2] * std::sin(2 * w);
+    const double dr = 1.0 + s[3] * std::cos(w) + s[4] * std::cos(2 * w);
+    const double di = -s[3] * std::sin(w) - s[4] * std::sin(2 * w);
+    return 10.0 * std::log10((nr * nr + ni * ni) / (dr * dr + di * di));
+}
+
+TEST_F(Velion16Test, SectionResponsesLieOnTheirOwnGridOfWholeHertz)
+{
+    const struct {
+        int point;
+        double hz;
+    } grid[] = {{0, 200}, {1, 212}, {2, 224}, {3, 237}, {4, 251}, {28, 980}, {29, 1037},
+                {60, 6024}, {61, 6375}, {62, 6748}, {63, 7142}, {64, 7559}};
+    for (int type : {1, 4, 9}) {
+        const BiquadSection s = ProbeVelion16::preset_data_Biquads(type, Velion16::inputFilterKind);
+        const FrArray response = Velion16::Biquad_Response(s[0], s[1], s[2], s[3], s[4]);
+        for (const auto &g : grid)
+            EXPECT_NEAR(response[g.point], magnitudeDb(s, g.hz), 1e-4) << "type " << type << " point " << g.point;
+    }
+}
+
 TEST_F(Velion16Test, PresetSections)
 {
     const BiquadSection zeros{};
@@ -72,6 +98,14 @@ TEST_F(Velion16Test, NoCoefficientNameIsKnown)
     EXPECT_EQ(queue[1], "Biquad parameter misspelled: \"b0\" Value: 1");
     EXPECT_TRUE(driver.getConfigBiquads().empty());
     EXPECT_EQ(driver.setConfigBiquads({}), vxOK);
+
+    driver.clearErrorQueue();
+    EXPECT_EQ(driver.setConfigBiquads({{"huge", -1e30f}, {"nan", NAN}, {"small", -0.5f}}), vxInvalidParameterName);
+    EXPECT_EQ(driver.getErrorQueue(),
+              (MessageQueue{"Biquad parameter misspelled: \"huge\" Value: -1000000015047466219876688855040",
+                            "Biquad parameter misspelled: \"nan\" Value: nan",
+                            "Biquad parameter misspelled: \"small\" Value: 0",
+                            line("Velion16::setConfigBiquads", vxInvalidParameterName)}));
 }
 
 } // namespace

@@ -67,6 +67,8 @@ std::string Velion16Test::line(const std::string &where, int16_t code)
         {vxWrongInstrumentObject, "vxWrongInstrumentObject - Failed attempt to use an object from "
                                   "different instrument."},
         {vxswIncompleteMethod, "vxswIncompleteMethod - This functionality not complete."},
+        {vxInvalidParameterName, "vxInvalidParameterName - At least one config name or program parameter name "
+                                 "was misspelled or invalid."},
     };
     return where + "(): " + texts.at(code);
 }
