@@ -77,7 +77,6 @@ float rangeStep(const float *steps, int32_t range)
 
 // Speed of sound, m/s.
 constexpr float soundSpeed = 342.0f;
-constexpr float firstFrequency = 198.425f;
 // Drive of the channel level detectors that sits at their reference, microvolts.
 constexpr double channelReference = 504.7517;
 constexpr double fixedGain = 58.0;
@@ -91,10 +90,7 @@ CadmoModeller::CadmoModeller() = default;
 void CadmoModeller::setInputs(const float *micResponse, const float *recResponse,
                               int32_t activeProgram, float recSaturation, int32_t platformId)
 {
-    mic_ = micResponse;
-    rec_ = recResponse;
-    activeProgram_ = static_cast<int16_t>(activeProgram);
-    recSaturation_ = recSaturation;
+    inputs_.set(micResponse, recResponse, activeProgram, recSaturation);
     platformId_ = static_cast<int16_t>(platformId);
     buildWeights();
 }
@@ -111,14 +107,14 @@ void CadmoModeller::setTarget2(const Cadmo_Target2 &target)
 
 void CadmoModeller::autoFit(int32_t, int32_t)
 {
-    activeProgram_ = 0;
+    inputs_.activeProgram = 0;
     CadmoFitSteps steps = fitSteps();
     CadmoFit(steps, target_).run();
 }
 
 void CadmoModeller::autoFit2(int16_t earmold)
 {
-    activeProgram_ = 0;
+    inputs_.activeProgram = 0;
     CadmoFitSteps steps = fitSteps();
     CadmoTargetFit(steps, target2_, earmold).run();
 }
@@ -146,7 +142,7 @@ void CadmoModeller::buildWeights()
 
 void CadmoModeller::loadModelParameters()
 {
-    ParamsMap &program = programs_[activeProgram_];
+    ParamsMap &program = programs_[inputs_.activeProgram];
     loadDirectional(program);
     preampGain_ = preampGains[fitnumbers::tableIndex(program["preamp_gain0"], 8)];
     for (int k = 0; k < channelCount; ++k) {
@@ -215,18 +211,16 @@ float CadmoModeller::directionalTerm(float frequency) const
 
 void CadmoModeller::driveInput(int16_t inputLevel, float *drive, float *channelSums) const
 {
-    const float step = static_cast<float>(std::pow(2.0, 1.0 / 12.0));
+    const FrArray frequency = frequencies();
     const double preamp = std::pow(10.0, preampGain_ / 20.0);
-    float f = firstFrequency;
     for (int i = 0; i < frPointCount; ++i) {
-        const float m = mic_[i] + directionalTerm(f);
+        const float m = inputs_.mic[i] + directionalTerm(frequency[i]);
         drive[i] = static_cast<float>(std::pow(10.0, (m - 74 + inputLevel) / 20.0) * 1000000.0
                                       * preamp);
         for (int k = 0; k < channelCount; ++k) {
             const int n = channelWindows[k].last - channelWindows[k].first + 1;
             channelSums[k] += weights_[k][i] * drive[i] / static_cast<float>(n);
         }
-        f *= step;
     }
 }
 
@@ -262,12 +256,12 @@ float *CadmoModeller::getFRArray(int32_t inputLevel)
 void CadmoModeller::writeOutput(const float *gainCurve)
 {
     for (int k = 0; k < channelCount; ++k) {
-        const double limit = std::pow(10.0, outputLimit_[k] / 20.0) * recSaturation_;
+        const double limit = std::pow(10.0, outputLimit_[k] / 20.0) * inputs_.recSaturation;
         for (int i = limitRanges[k].first; i <= limitRanges[k].last; ++i) {
             const double a = std::pow(
                 10.0, (matrixGain_ + fixedGain + vcAttenuation_ + gainCurve[i]) / 20.0);
             response_[i] = static_cast<float>(20.0 * std::log10(std::min(a, limit) / outputReference))
-                           + rec_[i] + receiverOffset;
+                           + inputs_.rec[i] + receiverOffset;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "chipcore/cadmo/cadmofitsteps.h"
 #include "chipcore/cadmo/cadmotargets.h"
 #include "chipcore/modeller.h"
+#include "chipcore/modelinputs.h"
 #include "platform/export.h"
 
 // The response model of the Cadmo chip: microphone with an optional directional
@@ -35,7 +36,7 @@ public:
     void setTarget2(const Cadmo_Target2 &target);
     // The model's copy of the second target, with the values the fit prepared.
     const Cadmo_Target2 &target2() const { return target2_; }
-    int16_t activeProgram() const { return activeProgram_; }
+    int16_t activeProgram() const { return inputs_.activeProgram; }
 
 private:
     static constexpr int weightRowCount = channelCount + bandCount;
@@ -64,10 +65,7 @@ private:
     float preampGain_ = 0;
     int16_t outputLimit_[channelCount] = {};
 
-    const float *mic_ = nullptr;
-    const float *rec_ = nullptr;
-    float recSaturation_ = 0;
-    int16_t activeProgram_ = 0;
+    ModelInputs inputs_;
 };
 
 #endif

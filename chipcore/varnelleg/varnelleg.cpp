@@ -3,21 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "chipcore/bitsoperations16.h"
 #include "chipcore/errorcode.h"
 #include "chipcore/varnelleg/varnelleglayout.h"
 #include "chipcore/varnelleg/varnellegmodeller.h"
 
 namespace {
 
-constexpr uint16_t commandCode = 82;
-constexpr uint16_t chipId = 0x4A;
 constexpr int32_t programCount = 10;
-constexpr int32_t blockCount = 16;
-constexpr int32_t firstProgramBit = 16;
-constexpr int32_t programBits = 96;
-constexpr int32_t configBaseBit = 960;
-constexpr uint16_t platformId = 19;
+// Ten programs of 96 bits from bit 0, their band gains from bit 16, the
+// configuration from bit 960, sixteen blocks read and written; family code 82
+// ("R"), chip 0x4A, platform 19.
+constexpr PackedFamily family = {programCount, 16, 96, 960, 16, 16, 82, 0x4A, typeVarnellEg, 19};
 constexpr uint16_t largestManfId = 2048;
 // The start bit handed to the program operations is the program's bit 16.
 constexpr int32_t programStartOffset = 16;
@@ -30,20 +26,10 @@ const char *const heldConfigKeys[] = {"reserved1", "reserved2", "test"};
 
 VarnellEG::VarnellEG()
 {
-    numberOfPrograms_ = programCount;
-    blocksToRead_ = blockCount;
-    blocksToLoad_ = blockCount;
-    firstProgramBit_ = firstProgramBit;
-    bitsPerProgram_ = programBits;
-    configBaseBit_ = configBaseBit;
+    setFamily(family);
     fillValidationMaps();
     initializeSimulateVariables();
     modeller_ = std::make_shared<VarnellEGModeller>();
-    bitsOperations_ = std::make_shared<BitsOperations_16>(commandCode);
-    chipId_ = chipId;
-    ampTypeObject_ = typeVarnellEg;
-    defaultPlatformId_ = platformId;
-    platformId_ = platformId;
 }
 
 VarnellEG::VarnellEG(const VarnellEG &other) = default;
@@ -57,16 +43,9 @@ VarnellEGModeller &VarnellEG::modeller() const
     return static_cast<VarnellEGModeller &>(*modeller_);
 }
 
-void VarnellEG::feedModeller()
-{
-    modeller_->setConfigAndParams(storedConfig_, storedPrograms_);
-    modeller_->setInputs(micResponse_.data(), recResponse_.data(), activeProgram_, recSaturation_,
-                         static_cast<int16_t>(platformId_));
-}
-
 float *VarnellEG::getFRArray(int16_t inputLevel)
 {
-    feedModeller();
+    prepareModeller(false);
     return modeller_->getFRArray(inputLevel);
 }
 
@@ -74,7 +53,7 @@ int16_t VarnellEG::autoFit(int16_t platformId, int16_t manId, const EG_Target *t
 {
     if (static_cast<uint16_t>(manId) > largestManfId || !target)
         return logError(vxBadArgument, "VarnellEG::autoFit");
-    feedModeller();
+    prepareModeller(false);
     modeller().setTarget(*target);
     modeller_->autoFit(platformId, manId);
     storedConfig_ = modeller_->getConfig();

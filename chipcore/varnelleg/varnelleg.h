@@ -50,7 +50,6 @@ protected:
 
 private:
     VarnellEGModeller &modeller() const;
-    void feedModeller();
     // Decides loadMda and lockMda before any frame goes out: true, with the
     // result, when nothing is to be sent.
     bool mdaWriteSettled(const char *where, int16_t &result);

@@ -47,7 +47,6 @@ const int32_t largestPositions[] = {5, 10, 15, 20, 25};
 // Channel offsets of platform 258 from the threshold.
 const int16_t platform258Offsets[VarnellEGModeller::channelCount] = {2, -2, -8, -13};
 
-constexpr float firstFrequency = 198.425f;
 // The drive of the channel level detectors that sits 30 dB above threshold.
 constexpr double channelReference = 2580.6;
 constexpr double fixedGain = 58.0;
@@ -65,10 +64,7 @@ VarnellEGModeller::VarnellEGModeller() = default;
 void VarnellEGModeller::setInputs(const float *micResponse, const float *recResponse,
                                   int32_t activeProgram, float recSaturation, int32_t platformId)
 {
-    mic_ = micResponse;
-    rec_ = recResponse;
-    activeProgram_ = static_cast<int16_t>(activeProgram);
-    recSaturation_ = recSaturation;
+    inputs_.set(micResponse, recResponse, activeProgram, recSaturation);
     platformId_ = static_cast<int16_t>(platformId);
     for (int c = 0; c < channelCount; ++c) {
         std::fill(std::begin(weights_[c]), std::end(weights_[c]), floorWeight);
@@ -84,18 +80,18 @@ void VarnellEGModeller::setTarget(const EG_Target &target)
 
 void VarnellEGModeller::autoFit(int32_t, int32_t manfId)
 {
-    const int16_t savedProgram = activeProgram_;
-    activeProgram_ = 0;
+    const int16_t savedProgram = inputs_.activeProgram;
+    inputs_.activeProgram = 0;
     VarnellEGFit fit(config_, programs_[0], target_, platformId_,
                      [this](int16_t level) { return getFRArray(level); });
     fit.run(static_cast<int16_t>(manfId));
-    activeProgram_ = savedProgram;
+    inputs_.activeProgram = savedProgram;
 }
 
 void VarnellEGModeller::loadModelParameters()
 {
     using fitnumbers::tableIndex;
-    ParamsMap &program = programs_[activeProgram_];
+    ParamsMap &program = programs_[inputs_.activeProgram];
     lowCutCorner_ = lowCutCorners[tableIndex(program["Low_Cut"], 7)];
     highCutRow_ = static_cast<int16_t>(tableIndex(program["High_Cut"], highCutRows));
     inputSelector_ = static_cast<int16_t>(program["input_mux"]);
@@ -134,20 +130,18 @@ void VarnellEGModeller::loadVolumeControl()
 
 void VarnellEGModeller::driveInput(int16_t inputLevel, float *drive, float *channelSums) const
 {
-    const float step = static_cast<float>(std::pow(2.0, 1.0 / 12.0));
+    const FrArray frequency = frequencies();
     const float corner = static_cast<float>(2 * lowCutCorner_) * 3.14159f;
     const float corner4 = corner * corner * corner * corner;
     const float preamp = dbToFloat(preampGain_);
-    float f = firstFrequency;
     for (int i = 0; i < frPointCount; ++i) {
-        const float w = f * 6.28318f;
+        const float w = frequency[i] * 6.28318f;
         const float w2 = w * w;
-        const float a = dbToFloat(mic_[i] - 74 + inputLevel) * 1000000.0f * preamp;
+        const float a = dbToFloat(inputs_.mic[i] - 74 + inputLevel) * 1000000.0f * preamp;
         // Magnitude of the second-order low cut.
         drive[i] = a * w2 / static_cast<float>(std::sqrt(static_cast<double>(w2 * w2 + corner4)));
         for (int c = 0; c < channelCount; ++c)
             channelSums[c] += weights_[c][i] * drive[i];
-        f *= step;
     }
 }
 
@@ -183,10 +177,10 @@ float *VarnellEGModeller::getFRArray(int32_t inputLevel)
 
 void VarnellEGModeller::writeOutput(const float *drive, const float *shape)
 {
-    const float limit = dbToFloat(mpoAttenuation_) * recSaturation_;
+    const float limit = dbToFloat(mpoAttenuation_) * inputs_.recSaturation;
     for (int i = 0; i < frPointCount; ++i) {
         const float p = std::min(dbToFloat(matrixGain_ + fixedGain + vcGain_ + shape[i]) * drive[i], limit);
-        response_[i] = static_cast<float>(20.0 * std::log10(p / outputReference)) + rec_[i] - 21;
+        response_[i] = static_cast<float>(20.0 * std::log10(p / outputReference)) + inputs_.rec[i] - 21;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chipcore/modeller.h"
+#include "chipcore/modelinputs.h"
 #include "chipcore/varnelleg/egtarget.h"
 #include "platform/export.h"
 
@@ -28,7 +29,7 @@ public:
     void autoFit(int32_t platformId, int32_t manfId) override;
 
     void setTarget(const EG_Target &target);
-    int16_t activeProgram() const { return activeProgram_; }
+    int16_t activeProgram() const { return inputs_.activeProgram; }
 
 private:
     void loadVolumeControl();
@@ -52,10 +53,7 @@ private:
     int16_t lowCutCorner_ = 0;
     int16_t highCutRow_ = 0;
 
-    const float *mic_ = nullptr;
-    const float *rec_ = nullptr;
-    float recSaturation_ = 0;
-    int16_t activeProgram_ = 0;
+    ModelInputs inputs_;
 };
 
 #endif
