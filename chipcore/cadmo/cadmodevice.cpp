@@ -205,7 +205,6 @@ CadmoModeller &Cadmo::modeller() const
     return static_cast<CadmoModeller &>(*modeller_);
 }
 
-
 void Cadmo::takeFittedMaps()
 {
     storedConfig_ = modeller_->getConfig();

@@ -145,10 +145,8 @@ int16_t Halcyra::autoFit(int16_t platformId, int16_t manId, const Halcyra_Target
     // The fit models the volume control through VC_pos, which the chip's
     // configuration does not have; it is not handed back, so that the fitted
     // configuration passes its own validation.
-    ParamsMap fitted = modeller().getConfig();
-    if (!configLimits_.count("VC_pos"))
-        fitted.erase("VC_pos");
-    storedConfig_ = fitted;
+    storedConfig_ = modeller().getConfig();
+    storedConfig_.erase("VC_pos");
     storedPrograms_ = modeller().getParams();
     return vxOK;
 }

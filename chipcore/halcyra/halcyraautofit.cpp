@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "chipcore/fitnumbers.h"
 #include "chipcore/halcyra/halcyramodeller.h"
 
 namespace {
@@ -230,7 +231,9 @@ float HalcyraAutoFit::highRatioError(const float *r) const
 void HalcyraAutoFit::fitOutputLimit()
 {
     const float *r = evaluate(90);
-    const int16_t mean = static_cast<int16_t>(static_cast<int32_t>((r[36] + r[28] + r[44]) / 3.0f));
+    // An output beyond the 16-bit range (extreme receiver data) saturates, so
+    // that it asks for the most limiting setting rather than wrapping round.
+    const int16_t mean = fitnumbers::truncToInt16((r[36] + r[28] + r[44]) / 3.0f);
     const int32_t level = (mean - modeller_.target_.MPO) / 4 + 1;
     program_["MPO_level"] = std::clamp<int32_t>(level, 0, mpoLevelMaximum);
 }

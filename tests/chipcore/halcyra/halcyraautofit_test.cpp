@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@ namespace {
 
 // Grid points of the target points 2 to 6, which set the matrix gain.
 constexpr int matrixPoints[5] = {16, 23, 28, 35, 40};
+// Grid point of every target point.
+constexpr int targetPoints[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
 
 std::string beq(int band)
 {
@@ -86,6 +89,19 @@ protected:
         fitted = modeller.getParams().at(0);
     }
 
+    // Program 0 as a fit to the target leaves it, with the parameters named,
+    // which later steps fit, back at their starting values.
+    ParamsMap fittedBefore(const ParamsMap &config, const Halcyra_Target &target,
+                           std::initializer_list<const char *> laterSteps)
+    {
+        fit(config, target);
+        ParamsMap program = fitted;
+        const ParamsMap start = startingProgram(config);
+        for (const char *name : laterSteps)
+            program[name] = start.at(name);
+        return program;
+    }
+
     HalcyraModeller modeller;
     FrArray mic{};
     FrArray rec{};
@@ -141,11 +157,7 @@ TEST_F(HalcyraAutoFitTest, BandSearchTakesTheNearestAttenuation)
     // nothing before, so its excess can be set alone.
     const ParamsMap config = fittingConfig();
     const Halcyra_Target base = flatTarget(-60.0f);
-    fit(config, base);
-    ParamsMap atSearch = fitted;
-    const ParamsMap start = startingProgram(config);
-    for (const char *name : {"Low_Cut", "High_Cut", "MPO_level", "CRL", "CRH", "FB_Notch"})
-        atSearch[name] = start.at(name);
+    ParamsMap atSearch = fittedBefore(config, base, {"Low_Cut", "High_Cut", "MPO_level", "CRL", "CRH", "FB_Notch"});
     atSearch[beq(12)] = 15;
     const float r63 = evaluate(fitTimeConfig(config, 0), atSearch, 50)[63];
 
@@ -249,6 +261,55 @@ TEST_F(HalcyraAutoFitTest, OutputLimitFollowsTheMeanOutputAtNinetyDecibels)
         fit(config, target);
         EXPECT_EQ(fitted["MPO_level"], c.level);
     }
+}
+
+TEST_F(HalcyraAutoFitTest, RatioSearchesTakeTheRatioThatMeetsTheTarget)
+{
+    // The ratios are judged at 80 dB input against sng80, which no earlier step
+    // reads: the program as it stands before the ratio searches is that of a fit
+    // with any sng80, with both ratios back at 0.
+    const ParamsMap config = fittingConfig();
+    const Halcyra_Target base = flatTarget(-200.0f);
+    const ParamsMap atSearch = fittedBefore(config, base, {"MPO_level", "CRL", "CRH", "FB_Notch"});
+    const ParamsMap fitConfig = fitTimeConfig(config, 0);
+    auto at80 = [&](int32_t low, int32_t high) {
+        ParamsMap program = atSearch;
+        program["CRL"] = low;
+        program["CRH"] = high;
+        return evaluate(fitConfig, program, 80);
+    };
+    ASSERT_GT(std::fabs(at80(6, 0)[28] - at80(0, 0)[28]), 1.0f) << "the low channels compress";
+    ASSERT_GT(std::fabs(at80(0, 6)[47] - at80(0, 0)[47]), 1.0f) << "the high channels compress";
+
+    struct Case {
+        int32_t low;
+        int32_t high;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 6}, Case{3, 2}, Case{6, 4}, Case{4, 0}}) {
+        SCOPED_TRACE(testing::Message() << "CRL " << c.low << ", CRH " << c.high);
+        Halcyra_Target target = base;
+        const FrArray low = at80(c.low, 0);
+        for (int k : {2, 4, 5})
+            target.sng80[k] = low[targetPoints[k]] - 80.0f;
+        const FrArray high = at80(c.low, c.high);
+        for (int k : {6, 7, 8})
+            target.sng80[k] = high[targetPoints[k]] - 80.0f;
+        fit(config, target);
+        EXPECT_EQ(fitted["CRL"], c.low);
+        EXPECT_EQ(fitted["CRH"], c.high);
+    }
+}
+
+TEST_F(HalcyraAutoFitTest, OutputBeyondEveryLevelTakesTheMostLimitingSetting)
+{
+    // A receiver response far beyond any real one puts the mean output at 90 dB
+    // input past the 16-bit range; it asks for the most limiting setting.
+    rec.fill(1e38f);
+    fit(fittingConfig(), flatTarget(-20.0f));
+    EXPECT_EQ(fitted["MPO_level"], 6);
+    EXPECT_EQ(fitted["matrix_gain"], 34);
+    for (int band = 2; band <= 12; ++band)
+        EXPECT_EQ(fitted[beq(band)], 15) << band;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "chipcore/halcyra/halcyramodeller.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -196,6 +197,67 @@ TEST_F(HalcyraModellerTest, NotchTouchesItsBandOnly)
     const FrArray notched = response(program, 30);
     expectShift(plain, notched, 0.0f, 0, 54);
     EXPECT_LT(notched[57], plain[57] - 5.0f);
+}
+
+// The response before smoothing, recovered from the smoothed one: points 0 and
+// 64 are kept as they are, and each point in between was smoothed from the
+// smoothed point before it and the unsmoothed point after it.
+FrArray unsmoothed(const FrArray &smoothed)
+{
+    FrArray raw = smoothed;
+    for (int i = frPointCount - 2; i >= 1; --i)
+        raw[i] = static_cast<float>(3.0 * smoothed[i] - 1.0561 * smoothed[i - 1] - 0.9439 * raw[i + 1]);
+    return raw;
+}
+
+TEST_F(HalcyraModellerTest, HighCutAndNotchRowsAttenuateTheirBands)
+{
+    // Attenuation in dB of bands 1 to 12 by each row.
+    typedef std::array<float, 12> Bands;
+    struct Case {
+        const char *name;
+        int32_t row;
+        Bands attenuation;
+    };
+    const Case cases[] = {
+        {"High_Cut", 1, {0, 0, 0, 0, 0, 0, 0, 0, -0.66f, -2, -3.2f, -4.1f}},
+        {"High_Cut", 2, {0, 0, 0, 0, 0, 0, 0, -3, -5, -7, -9, -10.5f}},
+        {"High_Cut", 3, {0, 0, 0, 0, 0, 0, -4, -7, -9, -11, -13, -14.5f}},
+        {"High_Cut", 4, {0, 0, 0, 0, 0, -5, -8, -11, -13, -15, -17, -18.5f}},
+        {"High_Cut", 5, {0, 0, 0, 0, -5, -9, -12, -15, -17, -19, -21, -22.5f}},
+        {"High_Cut", 6, {0, 0, 0, -4, -9, -13, -16, -19, -21, -23, -25, -26.5f}},
+        {"FB_Notch", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0}},
+        {"FB_Notch", 2, {0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0}},
+        {"FB_Notch", 3, {0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0}},
+        {"FB_Notch", 4, {0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0}},
+        {"FB_Notch", 5, {0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0}},
+        {"FB_Notch", 6, {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    // The points each band alone sets, and the points halfway to the next band;
+    // the steps into bands 9 to 12 carry the lower band unchanged.
+    struct Span {
+        int first;
+        int last;
+        int band;
+        int next;
+    };
+    const Span spans[] = {
+        {12, 19, 2, 2},  {26, 28, 3, 3},  {33, 37, 4, 4},   {38, 38, 4, 5},   {39, 41, 5, 5},
+        {42, 42, 5, 6},  {43, 44, 6, 6},  {45, 45, 6, 7},   {46, 47, 7, 7},   {48, 48, 7, 8},
+        {49, 51, 8, 8},  {52, 55, 9, 9},  {56, 58, 10, 10}, {59, 61, 11, 11}, {62, 64, 12, 12},
+    };
+    const FrArray plain = unsmoothed(response(quietProgram(), 30));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.row);
+        ParamsMap program = quietProgram();
+        program[c.name] = c.row;
+        const FrArray shaped = unsmoothed(response(program, 30));
+        for (const Span &span : spans) {
+            const float shift = (c.attenuation[span.band - 1] + c.attenuation[span.next - 1]) / 2;
+            for (int i = span.first; i <= span.last; ++i)
+                EXPECT_NEAR(shaped[i] - plain[i], shift, 2e-3f) << "point " << i;
+        }
+    }
 }
 
 TEST_F(HalcyraModellerTest, OutputIsClippedAtTheLimit)
