@@ -82,9 +82,18 @@ TEST_F(Velion16Test, RecordReadFromTheInstrument)
     // page: 50/31 dB a step.
     EXPECT_EQ(log.at("Pgm5_VC_dB_avg"), -3);
 
+    instrument.chipId = 0x8A;
+    EXPECT_EQ(driver.readDataLog(), vxWrongInstrument);
+    EXPECT_EQ(driver.getDataLog(), log) << "a refused reply leaves the map";
+    instrument.chipId = 0x06;
+
+    record[2] = 5;
+    instrument.setDataLog(record);
     instrument.dataLog[57] |= 0x01000000;
     EXPECT_EQ(driver.readDataLog(), vxChecksumError) << "the check word's top byte is 0";
     EXPECT_EQ(lastLine(driver), line("Velion16::readDataLog", vxChecksumError));
+    EXPECT_EQ(driver.getDataLog().at("Battery_Changes_count"), 5) << "the raw values of the bad record";
+    EXPECT_EQ(driver.getDataLog().at("Battery_Life_avg_mins"), 3) << "the derived values of the last good one";
 
     ASSERT_EQ(driver.resetDataLog(), vxOK);
     EXPECT_EQ(instrument.dataLogResets, 1);

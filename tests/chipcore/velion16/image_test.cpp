@@ -199,6 +199,38 @@ TEST_F(Velion16Test, BitsOutsideEveryFieldGoOutAsZero)
     EXPECT_EQ(config.pageWord(2), 0u);
 }
 
+TEST_F(Velion16Test, PackersTakeLowBitsAndAddMissingNamesWithZero)
+{
+    ProbeVelion16 driver;
+    driver.storedConfig_["Power_On_VC"] = 33;
+    driver.storedConfig_.erase("Noise_Level");
+    driver.packConfigs();
+    EXPECT_EQ(driver.unpackValue(0, 12, 5), 1u) << "33 in five bits";
+    EXPECT_EQ(driver.unpackValue(1, 27, 3), 0u);
+    EXPECT_EQ(driver.getConfig().at("Noise_Level"), 0);
+
+    driver.storedPrograms_[1]["BEQ_Gain_1"] = 33;
+    driver.storedPrograms_[1].erase("Noise_Reduction");
+    driver.packParams(1);
+    EXPECT_EQ(driver.unpackValue(1, 0, 5), 1u);
+    EXPECT_EQ(driver.unpackValue(0, 24, 3), 0u);
+    EXPECT_EQ(driver.getParams().at(1).at("Noise_Reduction"), 0);
+
+    driver.storedPrograms_.erase(5);
+    driver.packParams(5);
+    EXPECT_EQ(driver.getParams().at(5).size(), 92u) << "a missing program is packed as all zero";
+    EXPECT_EQ(driver.unpackValue(0, 19, 3), 7u) << "Matrix_Gain 0";
+
+    driver.storedConfig_["test"] = 9;
+    driver.storedConfig_["Unnamed"] = 4;
+    driver.storedPrograms_[2]["Unnamed"] = 4;
+    driver.unpackConfigs();
+    driver.unpackParams(2);
+    EXPECT_EQ(driver.getConfig().at("test"), 9) << "unpacking leaves names outside the page";
+    EXPECT_EQ(driver.getConfig().at("Unnamed"), 4);
+    EXPECT_EQ(driver.getParams().at(2).at("Unnamed"), 4);
+}
+
 TEST_F(Velion16Test, WordValuesOfTheConfigurationPage)
 {
     ProbeVelion16 driver;

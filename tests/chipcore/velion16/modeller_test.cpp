@@ -66,6 +66,16 @@ TEST_F(Velion16ModellerTest, ABandAboveItsThresholdIsCompressed)
     EXPECT_NEAR(response({}, 50)[59], 50.0f - 47.103f, 0.02f) << "ratio 1 never compresses";
 }
 
+TEST_F(Velion16ModellerTest, TheSinglePointBandsOfChannels12And14AreHalved)
+{
+    // Ratio 2 on channels 12 to 14; points 58, 59 and 60 follow one of them each.
+    const ParamsMap program = {{"Comp_Ratio_12", 20}, {"Comp_Ratio_13", 20}, {"Comp_Ratio_14", 20}};
+    const float *out = response(program, 50);
+    const double halfOfAHalvedLevel = 20.0 * std::log10(2.0) / 2.0;
+    EXPECT_NEAR(out[58] - out[59], halfOfAHalvedLevel, 0.01);
+    EXPECT_NEAR(out[60] - out[59], halfOfAHalvedLevel, 0.01);
+}
+
 TEST_F(Velion16ModellerTest, VolumeControlGain)
 {
     const float off = response({}, 40, {{"VC_Enable", 0}, {"VC_Mode", 2}}, {{"VC_Pos", 3}})[30];

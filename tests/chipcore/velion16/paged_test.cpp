@@ -77,6 +77,22 @@ TEST_F(Velion16Test, PageFramesCarryTheirWordsAndSum)
     EXPECT_EQ(instrument.word(6, 0), page.field(32, 32));
 }
 
+TEST_F(Velion16Test, PageSumsWrapAroundAndWideCountsWriteNothing)
+{
+    Velion16 driver;
+    connect(driver, typeHipro);
+    for (int w = 0; w < 14; ++w)
+        instrument.setWord(1, w, w == 1 ? 0xFFFFFFFFu : 0xF0000000u);
+    ASSERT_EQ(driver.read(), vxOK) << "the sum of the words wraps past 2^32";
+    EXPECT_EQ(driver.getParams().at(1).at("BEQ_Gain_6"), 31);
+
+    ProbeVelion16 probe;
+    probe.packValue(0xFFFFFFFFu, 0, 0, 33);
+    EXPECT_EQ(probe.pageWord(0), 0u);
+    probe.packValue(0xFFFFFFFFu, 0, 0, 32);
+    EXPECT_EQ(probe.pageWord(0), 0xFFFFFFFFu);
+}
+
 TEST_F(Velion16Test, ReplyChecksOfTheReplyHeader)
 {
     struct Case {
