@@ -280,6 +280,17 @@ TEST_F(HalcyraTest, ReservedWordsChangeOnlyWithTheWriteGuard)
     EXPECT_EQ(driver.getMda(0).at("reserved3"), 0);
 }
 
+TEST_F(HalcyraTest, UpdatesAfterAReadSendNothing)
+{
+    // Every packer writes back exactly what its unpacker read, the unused bits
+    // included, so an unchanged driver finds no block to send.
+    for (uint32_t seed : {1u, 5u, 9u, 77u}) {
+        SCOPED_TRACE(seed);
+        Halcyra reader;
+        EXPECT_TRUE(updateAfterRead(reader, seed, 96, 9).empty());
+    }
+}
+
 TEST_F(HalcyraTest, ValuesThatDoNotFitTheirFieldAreRefused)
 {
     ParamsMap config = knownConfig(driver.getConfig());

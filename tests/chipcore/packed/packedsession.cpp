@@ -54,6 +54,22 @@ void PackedSession::fillImage(uint32_t seed)
     instrument.writeImageSum();
 }
 
+std::vector<platform::SimFrame> PackedSession::updateAfterRead(Chipcore &driver, uint32_t seed,
+                                                               int bitsPerProgram, int fineBit)
+{
+    fillImage(seed);
+    for (int p = 0; p < 5; ++p) {
+        const int fine = bitsPerProgram * p + fineBit;
+        instrument.setField(fine, 3, instrument.field(fine, 3) % 6);
+    }
+    instrument.writeImageSum();
+    connect(driver);
+    EXPECT_EQ(driver.read(), 0);
+    takeFrames();
+    EXPECT_EQ(driver.loadUpdates(), 0);
+    return takeFrames();
+}
+
 std::string line(const std::string &where, int code)
 {
     static const std::map<int, std::string> texts = {

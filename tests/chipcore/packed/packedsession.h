@@ -28,6 +28,11 @@ protected:
     // Fills the instrument's image with a pattern that differs from block to
     // block and stores a valid image sum.
     void fillImage(uint32_t seed);
+    // Fills the image as fillImage does, with the matrix gain's fine part (at
+    // fineBit of every program) kept within its table, reads it with the driver
+    // and gives the frames that an update right after the read sends.
+    std::vector<platform::SimFrame> updateAfterRead(Chipcore &driver, uint32_t seed, int bitsPerProgram,
+                                                    int fineBit);
 
     platform::PackedInstrument instrument;
     platform::ManualClock clock;

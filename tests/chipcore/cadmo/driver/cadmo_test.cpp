@@ -192,6 +192,18 @@ TEST_F(CadmoTest, ReadsNineteenBlocksAndWritesEighteen)
     EXPECT_EQ(instrument.field(1168, 16), 12u) << "block 18 keeps the instrument's own values";
 }
 
+TEST_F(CadmoTest, UpdatesAfterAReadSendNothing)
+{
+    // Every packer writes back exactly what its unpacker read, the unused bits
+    // and the auto-save flag included, so an unchanged driver finds no block to
+    // send.
+    for (uint32_t seed : {1u, 5u, 9u, 77u}) {
+        SCOPED_TRACE(seed);
+        Cadmo reader;
+        EXPECT_TRUE(updateAfterRead(reader, seed, 192, 10).empty());
+    }
+}
+
 TEST_F(CadmoTest, CalibrationChangesOnlyWithTheWriteGuard)
 {
     instrument.setField(960, 16, 40000); // reserved1 above 32767
