@@ -60,7 +60,7 @@ TEST_P(Velion16TransportTest, DetectReadChangeWriteAndReadBack)
     EXPECT_TRUE(reader.getErrorQueue().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, Velion16TransportTest, ::testing::Values(typeHipro, typeNoahlink));
+INSTANTIATE_TEST_SUITE_P(Transports, Velion16TransportTest, ::testing::Values(typeHipro, typeNoahlink, typeProxel));
 
 TEST_F(Velion16Test, PageFramesCarryTheirWordsAndSum)
 {
@@ -233,6 +233,16 @@ TEST_F(Velion16Test, LockBurnsTheMemoryAndWaits)
     instrument.refusedCommand = 2;
     EXPECT_EQ(driver.lock(), vxChecksumError);
     EXPECT_EQ(lastLine(driver), line("Velion16::lock", vxChecksumError));
+}
+
+TEST_F(Velion16Test, LockThroughTheProxelProgrammerTakesOnlyItsWait)
+{
+    Velion16 driver;
+    connect(driver, typeProxel);
+    const uint64_t before = clock.sleptMs();
+    ASSERT_EQ(driver.lock(), vxOK);
+    EXPECT_EQ(clock.sleptMs() - before, 100u) << "the programmer's wait after the transfer, no burn wait";
+    EXPECT_EQ(instrument.locks, 1);
 }
 
 } // namespace

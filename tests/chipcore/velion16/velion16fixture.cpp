@@ -6,6 +6,7 @@
 
 #include "interfaces/kelpie/kelpie.h"
 #include "platform/hipro/hiprobox.h"
+#include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 
 void Velion16Test::SetUp()
@@ -14,6 +15,7 @@ void Velion16Test::SetUp()
     platform::instrumentSimulator().reset();
     platform::noahlink::installThreeWireServer(&server);
     platform::setClock(&clock);
+    platform::setProgramFolder(std::string(PROXEL_FIXTURE_DIR) + "/full");
     const uint32_t identity[8] = {24, 0x00020103, 0x12341005, 0x00020001, 0x00040003,
                                   0x00060005, 0x00080007, 0x000A0009};
     instrument.install();
@@ -25,6 +27,7 @@ void Velion16Test::TearDown()
     nl_close();
     platform::noahlink::installThreeWireServer(nullptr);
     platform::setClock(nullptr);
+    platform::setProgramFolder("");
 }
 
 void Velion16Test::connect(Velion16 &driver, int16_t interfaceType)

@@ -31,7 +31,7 @@ public:
 };
 
 // A fresh simulator with a Velion16 instrument on the left channel, a fresh
-// HI-PRO box and NOAHlink server, and a clock whose waits take no time.
+// HI-PRO box and NOAHlink server, the Proxel stand-in in the program folder, and a clock whose waits take no time.
 class Velion16Test : public ::testing::Test {
 protected:
     void SetUp() override;
