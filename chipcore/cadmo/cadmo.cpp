@@ -191,6 +191,9 @@ int16_t Cadmo::setMda(ParamsMap mda, int32_t)
     }
     for (const char *name : identityMda)
         storedMda_[name] = kept[name];
+    // The guard opens one call only: kept, it would let a later map without a
+    // "test" entry through, and getMda would hand it out.
+    storedMda_["test"] = 0;
     return result;
 }
 

@@ -161,6 +161,9 @@ int16_t Halcyra::setMda(ParamsMap mda, int32_t)
         for (const auto &entry : kept)
             storedMda_[entry.first] = entry.second;
     }
+    // The guard opens one call only: kept, it would let a later map without a
+    // "test" entry through, and getMda would hand it out.
+    storedMda_["test"] = 0;
     return result;
 }
 

@@ -272,6 +272,13 @@ TEST_F(HalcyraTest, ReservedWordsChangeOnlyWithTheWriteGuard)
     mda["test"] = LibrarySettings::writeGuard();
     EXPECT_EQ(driver.setMda(mda, 0), 0);
     EXPECT_EQ(driver.getMda(0).at("reserved2"), 77);
+    EXPECT_EQ(driver.getMda(0).at("test"), 0) << "the guard is not kept";
+
+    ParamsMap unguarded = mda;
+    unguarded.erase("test");
+    unguarded["reserved1"] = 12;
+    EXPECT_EQ(driver.setMda(unguarded, 0), 94) << "test is missing";
+    EXPECT_EQ(driver.getMda(0).at("reserved1"), 0) << "a guard given before does not open a later call";
 
     mda["reserved3"] = 70000; // out of range: refused, the others still stored
     mda["reserved2"] = 78;

@@ -226,6 +226,12 @@ TEST_F(CadmoTest, CalibrationChangesOnlyWithTheWriteGuard)
     ASSERT_EQ(driver.setMda(guarded(mda), 0), 0);
     EXPECT_EQ(driver.getMda(0).at("Mic_Cal"), 20);
     EXPECT_EQ(driver.getMda(0).at("Dir_Spacing"), 3);
+    EXPECT_EQ(driver.getMda(0).at("test"), 0) << "the guard is not kept";
+
+    mda.erase("test");
+    mda["Mic_Cal"] = 25;
+    EXPECT_EQ(driver.setMda(mda, 0), 94) << "test is missing";
+    EXPECT_EQ(driver.getMda(0).at("Mic_Cal"), 20) << "a guard given before does not open a later call";
 }
 
 TEST_F(CadmoTest, TestSettingChangesTheMapsOnly)
