@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -83,6 +84,33 @@ TEST_F(VarnellEGFitTest, BandSearchTakesTheFirstOfTwoEqualCandidates)
         EXPECT_EQ(program[band(8)], c.beq8) << c.excess;
         EXPECT_EQ(program[band(1)], std::max(c.code - 1, 0)) << c.excess;
     }
+}
+
+// Each band is matched at its own point against its own target; BEQ9 takes the
+// mean of its errors at points 52 (12 dB) and 54 (8 dB). A 10 dB error gives code
+// 10, 20 dB code 5, none code 15.
+TEST_F(VarnellEGFitTest, EachBandIsMatchedAtItsPointAgainstItsTarget)
+{
+    EG_Target t = flatTarget(0, 0);
+    const float gains[11] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 30, 26};
+    std::copy(gains, gains + 11, t.sng50);
+    struct BandPoint {
+        int point;
+        float target;
+        float error;
+    };
+    const BandPoint points[] = {
+        {16, 8, 10},   {28, 16, 10},  {35, 20, 10}, {40, 24, 10}, {44, 26, 10}, {47, 28, 10},
+        {50, 30, 10},  {52, 32, 12},  {54, 31.5f, 8}, {55, 31, 0}, {60, 30, 10}, {63, 26, 20},
+    };
+    o50.fill(200);
+    o50[23] = gains[3] + 50;
+    for (const BandPoint &p : points)
+        o50[p.point] = p.target + 50 + p.error;
+    fit(t);
+    const int32_t codes[12] = {9, 10, 10, 10, 10, 10, 10, 10, 10, 15, 10, 5};
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(program[band(n)], codes[n - 1]) << "BEQ" << n;
 }
 
 TEST_F(VarnellEGFitTest, MatrixGainFromTheClosestTargetAndOutputLimitFromThePeak)

@@ -81,6 +81,17 @@ TEST_F(VarnellEGModellerTest, LinearResponseIsSmoothedFromTheLowEnd)
     EXPECT_EQ(run(50), out);
 }
 
+// Point 0 is never smoothed: it blends band 1, which sits 12 dB down, 2 dB lower
+// again, with band 2 13 dB lower.
+TEST_F(VarnellEGModellerTest, LowestPointBlendsTheTwoLowBands)
+{
+    const double blended = 20 * std::log10(std::pow(10.0, (-12 - 2) / 20.0) + std::pow(10.0, -13 / 20.0));
+    EXPECT_NEAR(run(50)[0], linearOutput(0, 50, static_cast<float>(blended)), 1e-3);
+    programs[0]["BEQ1_gain"] = 10; // 10 dB down
+    const double lowered = 20 * std::log10(std::pow(10.0, (-22 - 2) / 20.0) + std::pow(10.0, -13 / 20.0));
+    EXPECT_NEAR(run(50)[0], linearOutput(0, 50, static_cast<float>(lowered)), 1e-3);
+}
+
 TEST_F(VarnellEGModellerTest, HighCutRowsLowerTheTopBandOnly)
 {
     struct Case {

@@ -99,6 +99,18 @@ TEST_F(CadmoFitTest, BandSearchKeepsTheHigherCodeOnATie)
     }
 }
 
+// Each band is matched at its own point against its own target: 10 dB above gives
+// code 15, 20 dB code 10, 30 dB code 5.
+TEST_F(CadmoFitTest, EachBandIsMatchedAtItsPointAgainstItsTarget)
+{
+    Cadmo_Target t = flatTarget(0, 0);
+    h.setBandTargets(t.sng50);
+    fit(t);
+    const int32_t codes[12] = {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 10, 5};
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(h.program[key("BEQ", n, "_gain")], codes[n - 1]) << "BEQ" << n;
+}
+
 TEST_F(CadmoFitTest, RatiosFromTheSlopeBetweenTheTargets)
 {
     struct Case {

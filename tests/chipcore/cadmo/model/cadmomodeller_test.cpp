@@ -201,6 +201,42 @@ TEST_F(CadmoModellerTest, CompressionAboveThresholdFollowsTheRatio)
     }
 }
 
+// A channel measures the drive through its window, divided by the window's point
+// count, against 504.7517 microvolts plus 40 dB less its threshold, and takes
+// (1 - 1 / ratio) of the level above. Points 15 and 63 hear only BEQ2 (C2) and
+// BEQ12 (C8) above the floor weights.
+TEST_F(CadmoModellerTest, CompressionGainFromTheChannelLevel)
+{
+    struct Case {
+        int channel;
+        int point;
+        int16_t level;
+        int32_t thresholdCode;
+        int32_t ratioCode;
+        double gain;
+    };
+    const Case cases[] = {
+        {2, 15, 90, 2, 10, -5.96923}, // 11.94 dB above 50 dB SPL at ratio 2
+        {2, 15, 90, 6, 10, 0}, // below its 70 dB SPL threshold
+        {2, 15, 70, 0, 15, -1.45385},
+        {8, 63, 90, 2, 5, -2.98463},
+        {8, 63, 80, 1, 15, -5.20390},
+        {8, 63, 70, 0, 0, 0}, // ratio 1 never compresses
+    };
+    programs[0]["matrix_gain"] = 47;
+    for (const Case &c : cases) {
+        const std::string tk = key("C", c.channel, "_TK");
+        const std::string ratio = key("C", c.channel, "_Ratio");
+        programs[0][tk] = c.thresholdCode;
+        programs[0][ratio] = 0;
+        const float linear = run(c.level)[c.point];
+        programs[0][ratio] = c.ratioCode;
+        EXPECT_NEAR(run(c.level)[c.point] - linear, c.gain, 2e-3) << "C" << c.channel << " at " << c.level;
+        programs[0] = flatProgram();
+        programs[0]["matrix_gain"] = 47;
+    }
+}
+
 TEST_F(CadmoModellerTest, AutoFitChangesOnlyProgramZero)
 {
     programs[2]["BEQ3_gain"] = 7;

@@ -122,6 +122,19 @@ TEST_F(CadmoTargetFitTest, BandsAreOneCodeLouderAndTheTopBandsStepDown)
     EXPECT_EQ(h.program["BEQ12_gain"], 9);
 }
 
+// The bands are matched at the points and targets of the first fit, then set one
+// code louder; BEQ1 keeps its match, and the matches of the top two lie below
+// their caps (BEQ11 two codes under BEQ10's 16, BEQ12 two under BEQ11's 10).
+TEST_F(CadmoTargetFitTest, EachBandIsMatchedAtItsPointAgainstItsTarget)
+{
+    Cadmo_Target2 t = flatTarget(0);
+    h.setBandTargets(t.sng50);
+    fit(t);
+    const int32_t codes[12] = {15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 10, 5};
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(h.program[key("BEQ", n, "_gain")], codes[n - 1]) << "BEQ" << n;
+}
+
 TEST_F(CadmoTargetFitTest, OverallAttenuationFromTheClosestTargetUpTo4kHz)
 {
     struct Case {

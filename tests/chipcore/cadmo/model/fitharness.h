@@ -23,6 +23,11 @@ struct FitHarness {
     CadmoFitSteps steps();
     // A response at 50 dB that lies excess dB above a flat target gain.
     void setO50Excess(float targetGain, float excess);
+    // Gains that rise 4 dB a step to 4 kHz and fall to 30 and 26 dB above it, and
+    // a response at 50 dB that meets the 750 Hz target and lies 10 dB above each
+    // band's own target at the band's point (BEQ11 20 dB, BEQ12 30 dB), and far
+    // above every target elsewhere.
+    void setBandTargets(float *sng50);
 };
 
 #endif
