@@ -241,4 +241,22 @@ TEST_F(Velion16Test, ACopyHoldsItsOwnStateAndSharesTheLink)
     EXPECT_EQ(assigned.getDataLog().at("Battery_Life_avg_mins"), 0) << "assigned to itself";
 }
 
+TEST_F(Velion16Test, StatusAndMdaDumpsGoToTheDebugQueueInNameOrder)
+{
+    Velion16 driver;
+    driver.logStatusParams("Status", false);
+    EXPECT_EQ(driver.getDebugMessageQueue(),
+              (MessageQueue{"DriverLogging: Status", "DriverLogging: Active_Program = 0",
+                            "DriverLogging: Checksum_Okay = 0", "DriverLogging: Interface_Side = 0",
+                            "DriverLogging: Interface_Type = 0", "DriverLogging: Live_Program = 0",
+                            "DriverLogging: VC_Pos = 0", "DriverLogging: is_Muted = 1"}));
+    driver.clearDebugMessageQueue();
+    driver.logMdaParams("MDA", false);
+    const MessageQueue mda = driver.getDebugMessageQueue();
+    ASSERT_EQ(mda.size(), 1u + 121u);
+    EXPECT_EQ(mda[0], "DriverLogging: MDA");
+    EXPECT_EQ(mda[1], "DriverLogging: AlgVer_Build = 0");
+    EXPECT_EQ(mda.back(), "DriverLogging: test = 0");
+}
+
 } // namespace
