@@ -1,6 +1,8 @@
 #include "chipcore/velion16/velion16.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "chipcore/errorcode.h"
@@ -36,9 +38,16 @@ std::string levelKey(int p, int level, const char *suffix)
     return pgm(p) + "_Envir_Lvl_" + std::to_string(level) + suffix;
 }
 
+// Rounded half away from zero. Only a corrupt record gives a value that no 32-bit
+// integer holds; it is held at the nearer end, and a result that is no number
+// at all (0 by 0) gives 0.
 int32_t roundHalfAway(float value)
 {
-    return static_cast<int32_t>(std::round(value));
+    const double rounded = std::round(static_cast<double>(value));
+    if (std::isnan(rounded))
+        return 0;
+    return static_cast<int32_t>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // The usage log: its record, the values derived from it, and the simulated sets.
+#include <limits>
+
 #include "chipcore/errorcode.h"
 #include "velion16fixture.h"
 
@@ -98,6 +100,24 @@ TEST_F(Velion16Test, RecordReadFromTheInstrument)
     ASSERT_EQ(driver.resetDataLog(), vxOK);
     EXPECT_EQ(instrument.dataLogResets, 1);
     EXPECT_EQ(driver.getDataLog().at("Pgm5_Envir_Lvl_90_count"), 5) << "the driver keeps its copy";
+}
+
+TEST_F(Velion16Test, ACorruptRecordGivesNumbersInRange)
+{
+    Velion16 driver;
+    connect(driver, typeHipro);
+    std::vector<uint32_t> record(57, 0);
+    record[5] = 429496730;  // ten times that wraps to 4 minutes
+    record[6] = 0xFFFFFFFFu;
+    record[7] = 5;
+    record[8] = 0xFFFFFFFBu; // -5 in the map: the counts add up to 0
+    instrument.setDataLog(record);
+    ASSERT_EQ(driver.readDataLog(), vxOK);
+    const ParamsMap log = driver.getDataLog();
+    EXPECT_EQ(log.at("Pgm1_Runtime_Since_Reset_mins"), 4);
+    EXPECT_EQ(log.at("Pgm1_VC_dB_avg"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(log.at("Pgm1_Envir_Lvl_50_pctX10"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(log.at("Pgm1_Envir_Lvl_60_pctX10"), std::numeric_limits<int32_t>::min());
 }
 
 } // namespace
