@@ -33,6 +33,34 @@ inline int tableIndex(int32_t code, int rowCount)
     return std::clamp<int32_t>(code, 0, rowCount - 1);
 }
 
+// The band search of the fits: the candidate m from 0 to lastCandidate whose cut
+// of 2m dB lies nearest to the excess in dB, the first on a tie; -1 when none
+// lies nearer than 100 dB (an infinite or NaN excess).
+inline int nearestCut(float excess, int lastCandidate)
+{
+    float best = 100.0f;
+    int found = -1;
+    for (int m = 0; m <= lastCandidate; ++m) {
+        const float distance = std::fabs(2 * m - excess);
+        if (distance < best) {
+            best = distance;
+            found = m;
+        }
+    }
+    return found;
+}
+
+// The first class whose upper limit the value lies below; count, the top class,
+// when it reaches every limit or is NaN.
+inline int32_t classBelow(double value, const double *upperLimits, int32_t count)
+{
+    for (int32_t code = 0; code < count; ++code) {
+        if (value < upperLimits[code])
+            return code;
+    }
+    return count;
+}
+
 } // namespace fitnumbers
 
 #endif

@@ -141,25 +141,14 @@ void CadmoFitSteps::searchAttenuation(const float *sng50, int first, int last, i
 int32_t CadmoFitSteps::searchBand(int band, int point, float targetGain, int lastCandidate)
 {
     const std::string &key = bandkeys::gain(band);
-    const float excess = evaluate(50)[point] - (targetGain + 50);
-    float best = 100.0f;
-    for (int k = 0; k <= lastCandidate; ++k) {
-        const float d = std::fabs(2 * k - excess);
-        if (d < best) {
-            best = d;
-            program_[key] = 20 - k;
-        }
-    }
+    const int cut = fitnumbers::nearestCut(evaluate(50)[point] - (targetGain + 50), lastCandidate);
+    if (cut >= 0)
+        program_[key] = 20 - cut;
     program_[key] = std::clamp(program_[key], 0, 20);
     return program_[key];
 }
 
 int32_t CadmoFitSteps::ratioClass(float ratio)
 {
-    const double s = ratio;
-    for (int32_t code = 0; code < 15; ++code) {
-        if (s < ratioLimits[code])
-            return code;
-    }
-    return 15;
+    return fitnumbers::classBelow(ratio, ratioLimits, 15);
 }

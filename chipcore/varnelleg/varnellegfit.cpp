@@ -118,14 +118,9 @@ void VarnellEGFit::fitMatrixGain()
 int32_t VarnellEGFit::searchBand(int band, float error, int lastCandidate)
 {
     const std::string &key = bandkeys::gain(band);
-    float best = 100.0f;
-    for (int m = 0; m <= lastCandidate; ++m) {
-        const float distance = std::fabs(2 * m - error);
-        if (distance < best) {
-            best = distance;
-            program_[key] = 15 - m;
-        }
-    }
+    const int cut = fitnumbers::nearestCut(error, lastCandidate);
+    if (cut >= 0)
+        program_[key] = 15 - cut;
     return program_[key];
 }
 
@@ -167,12 +162,7 @@ int32_t VarnellEGFit::ratioCode(float ratio)
 {
     if (std::isnan(ratio))
         return 0;
-    const double x = ratio;
-    for (int32_t code = 0; code < 6; ++code) {
-        if (x < ratioLimits[code])
-            return code;
-    }
-    return 6;
+    return fitnumbers::classBelow(ratio, ratioLimits, 6);
 }
 
 void VarnellEGFit::fitGivenCompression()
