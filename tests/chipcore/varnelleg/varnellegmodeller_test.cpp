@@ -78,6 +78,9 @@ TEST_F(VarnellEGModellerTest, LinearResponseIsSmoothedFromTheLowEnd)
 
     programs[0]["Low_Cut"] = 4;
     EXPECT_NEAR(run(50)[64], linearOutput(64, 50, 0, 1500), 1e-3);
+    // Code 7 comes only from an instrument image and acts as the last corner.
+    programs[0]["Low_Cut"] = 7;
+    EXPECT_NEAR(run(50)[64], linearOutput(64, 50, 0, 3000), 1e-3);
     EXPECT_EQ(run(50), out);
 }
 
