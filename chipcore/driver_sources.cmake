@@ -1,5 +1,5 @@
 # The base of every chip driver: detection, device operations, maps, MDA and the
-# modeller base, with the stub families.
+# modeller base, with the two families whose chip drivers were never finished.
 target_sources(Chipcore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chipcore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chipcoredetection.cpp
