@@ -23,7 +23,6 @@ static constexpr const char *const briskoInputLabels[] = {
     QT_TRANSLATE_NOOP("AmpParameter", "Rear Mic + Telecoil"),
     QT_TRANSLATE_NOOP("AmpParameter", "Front Mic + DAI"),
 };
-static constexpr const char *const briskoPreampLabels[] = {"18", "21", "24", "27"};
 static constexpr const char *const briskoMpoLevelLabels[] = {
     QT_TRANSLATE_NOOP("AmpParameter", "Off"), QT_TRANSLATE_NOOP("AmpParameter", "MUO"), "-2 dB",
     "-4 dB", "-6 dB", "-8 dB", "-10 dB", "-12 dB", "-14 dB", "-16 dB", "-18 dB", "-20 dB",
@@ -41,13 +40,8 @@ static constexpr const char *const briskoSwitchModeLabels[] = {
     QT_TRANSLATE_NOOP("AmpParameter", "momentary"), QT_TRANSLATE_NOOP("AmpParameter", "static"),
 };
 static constexpr const char *const briskoVcStartupLabels[] = {"NOT ACTIVE"};
-static constexpr const char *const briskoTestLabels[] = {" 0 "};
 static constexpr const char *const halcyraHighCutLabels[] = {
     QT_TRANSLATE_NOOP("AmpParameter", "8000 (Off)"), "4000", "3150", "2500", "2000", "1600", "1250",
-};
-static constexpr const char *const halcyraNotchLabels[] = {
-    QT_TRANSLATE_NOOP("AmpParameter", "Off"), "4500 Hz", "4000 Hz", "3500 Hz", "3000 Hz", "2500 Hz",
-    "2000 Hz",
 };
 static constexpr const char *const halcyra450InputLabels[] = {
     QT_TRANSLATE_NOOP("AmpParameter", "DAI"), QT_TRANSLATE_NOOP("AmpParameter", "Front Mic"),
@@ -77,7 +71,7 @@ static constexpr const char *const halcyra450ChannelLabels[] = {
 static constexpr AmpParameterRow rows[] = {
     // 0
     {typeBrisko, "input_mux", QT_TRANSLATE_NOOP("AmpParameter", "Input Mux"), 0, 0, 14, 1, 1, labelList(briskoInputLabels), 0},
-    {typeBrisko, "preamp_gain", QT_TRANSLATE_NOOP("AmpParameter", "Preamp Gain"), 0, 0, 3, 1, 1, labelList(briskoPreampLabels), 0},
+    {typeBrisko, "preamp_gain", QT_TRANSLATE_NOOP("AmpParameter", "Preamp Gain"), 0, 0, 3, 1, 1, preamp18List, 0},
     {typeBrisko, "CA_ratio", QT_TRANSLATE_NOOP("AmpParameter", "CA Ratio"), 0, 0, 15, 1, 1, ratioList, 0},
     {typeBrisko, "CB_ratio", QT_TRANSLATE_NOOP("AmpParameter", "CB Ratio"), 0, 0, 15, 1, 1, ratioList, 0},
     {typeBrisko, "CC_ratio", QT_TRANSLATE_NOOP("AmpParameter", "CC Ratio"), 0, 0, 15, 1, 1, ratioList, 0},
@@ -116,7 +110,7 @@ static constexpr AmpParameterRow rows[] = {
     {typeBrisko, "MPO5_level", QT_TRANSLATE_NOOP("AmpParameter", "MPO 5 Level"), 0, 0, 7, 1, 1, labelList(briskoChannelMpoLabels), 0},
     {typeBrisko, "MPO6_level", QT_TRANSLATE_NOOP("AmpParameter", "MPO 6 Level"), 0, 0, 7, 1, 1, labelList(briskoChannelMpoLabels), 0},
     {typeBrisko, "MPO7_level", QT_TRANSLATE_NOOP("AmpParameter", "MPO 7 Level"), 0, 0, 7, 1, 1, labelList(briskoChannelMpoLabels), 0},
-    {typeBrisko, "Preamplifier", QT_TRANSLATE_NOOP("AmpParameter", "Preamplifier"), 21, 18, 27, 3, 1, labelList(briskoPreampLabels), 0},
+    {typeBrisko, "Preamplifier", QT_TRANSLATE_NOOP("AmpParameter", "Preamplifier"), 21, 18, 27, 3, 1, preamp18List, 0},
     // 35
     {typeBrisko, "Noise Reduction", QT_TRANSLATE_NOOP("AmpParameter", "Noise Reduction"), 0, 0, 3, 1, 1, labelList(briskoNoiseReductionLabels), 0},
     {typeBrisko, "MPO Level", QT_TRANSLATE_NOOP("AmpParameter", "MPO Level"), 0, -20, 0, 2, 1, labelList(briskoMpoLimitLabels), 0},
@@ -137,7 +131,7 @@ static constexpr AmpParameterRow rows[] = {
     {typeBrisko, "Tone_Level", QT_TRANSLATE_NOOP("AmpParameter", "Tone Level"), 0, 0, 3, 1, 2, toneLevelList, 1},
     // 50
     {typeBrisko, "Auto_Tcoil", QT_TRANSLATE_NOOP("AmpParameter", "Auto Tcoil"), 0, 0, 1, 1, 2, disableEnableList, 0},
-    {typeBrisko, "test", QT_TRANSLATE_NOOP("AmpParameter", "Test"), 0, 0, 0, 1, 2, labelList(briskoTestLabels), 0},
+    {typeBrisko, "test", QT_TRANSLATE_NOOP("AmpParameter", "Test"), 0, 0, 0, 1, 2, spacedZeroList, 0},
     // 52
     {typeHalcyra, "EnvMod", QT_TRANSLATE_NOOP("AmpParameter", "Environmental Adjustment"), 0, -1, 7, 1, 1, environmentList, 0},
     {typeHalcyra, "input_mux", QT_TRANSLATE_NOOP("AmpParameter", "Input Mux"), 0, 0, 5, 1, 1, halcyraInputList, 0},
@@ -167,7 +161,7 @@ static constexpr AmpParameterRow rows[] = {
     {typeHalcyra, "matrix_gain", QT_TRANSLATE_NOOP("AmpParameter", "Matrix Gain"), 0, 0, 47, 1, 1, matrixList, 0},
     {typeHalcyra, "MPO_level", QT_TRANSLATE_NOOP("AmpParameter", "MPO_Level"), 0, 0, 6, 1, 1, muoLevelList, 0},
     // 75
-    {typeHalcyra, "FB_Notch", QT_TRANSLATE_NOOP("AmpParameter", "Feedback Notch Filter"), 0, 0, 6, 1, 1, labelList(halcyraNotchLabels), 1},
+    {typeHalcyra, "FB_Notch", QT_TRANSLATE_NOOP("AmpParameter", "Feedback Notch Filter"), 0, 0, 6, 1, 1, feedbackNotchList, 1},
     {typeHalcyra, "Mic_Cal", QT_TRANSLATE_NOOP("AmpParameter", "Mic Cal"), 0, 0, 31, 1, 1, micCalibrationList, 0},
     {typeHalcyra, "Cal_Input", QT_TRANSLATE_NOOP("AmpParameter", "Cal Input"), 0, 0, 1, 1, 1, preampInputList, 0},
     {typeHalcyra, "Mic_Expansion", QT_TRANSLATE_NOOP("AmpParameter", "Mic Expansion"), 0, 0, 1, 1, 1, offOnList, 1},
