@@ -1,7 +1,6 @@
 #include "cloud/tidewell.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,6 +8,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/usersettings.h"
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
@@ -49,9 +49,7 @@ Tidewell::~Tidewell() = default;
 
 QString Tidewell::cloudAccessValue()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
-                       glb_data.appTitle);
-    return settings.value("Cloud/accessValue").toString();
+    return openUserSettings()->value("Cloud/accessValue").toString();
 }
 
 void Tidewell::load(const QString &baseName)

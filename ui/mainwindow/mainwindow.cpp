@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QLabel>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -13,21 +12,12 @@
 #include "app/helpcollections.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "app/usersettings.h"
 #include "cloud/tidewell.h"
 #include "noah/noah.h"
 #include "ui/widgets/msgbox.h"
 
 MainWindow *glb_mainWindow = nullptr;
-
-namespace {
-
-QSettings *openUserSettings()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
-                         glb_data.appTitle);
-}
-
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -79,7 +69,7 @@ void MainWindow::updateStatusBarMessage(const QString &message, int durationMsec
 
 void MainWindow::readPreferences()
 {
-    QSettings *settings = openUserSettings();
+    const auto settings = openUserSettings();
     glb_data.themeName = confSetting("theme").trimmed();
     qDebug() << "Theme Name:" << glb_data.themeName;
     if (glb_data.themeName.isEmpty())
@@ -102,23 +92,20 @@ void MainWindow::readPreferences()
     // The NOAHlink programmer is not offered; a stored choice of it falls back.
     if (glb_data.interfaceType == 3)
         glb_data.interfaceType = 0;
-    delete settings;
 }
 
 void MainWindow::restoreWindowGeometry()
 {
-    QSettings *settings = openUserSettings();
+    const auto settings = openUserSettings();
     restoreGeometry(settings->value("MainWindow/geometry").toByteArray());
     restoreState(settings->value("MainWindow/windowState").toByteArray(), 0);
-    delete settings;
 }
 
 void MainWindow::saveWindowGeometry()
 {
-    QSettings *settings = openUserSettings();
+    const auto settings = openUserSettings();
     settings->setValue("MainWindow/geometry", saveGeometry());
     settings->setValue("MainWindow/windowState", saveState(0));
-    delete settings;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

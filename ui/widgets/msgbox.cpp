@@ -7,20 +7,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "app/usersettings.h"
 
 namespace {
 
 QStringList storedDisabledList()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
-                       glb_data.appTitle);
-    settings.sync();
-    return settings.value("DisabledMsgBoxList").toString().split(",", Qt::KeepEmptyParts);
+    const auto settings = openUserSettings();
+    settings->sync();
+    return settings->value("DisabledMsgBoxList").toString().split(",", Qt::KeepEmptyParts);
 }
 
 const char *iconFile(int kind)
@@ -92,10 +91,9 @@ void MsgBox::WriteValues()
 {
     disabledList = storedDisabledList();
     disabledList.append(objectName());
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName,
-                       glb_data.appTitle);
-    settings.setValue("DisabledMsgBoxList", disabledList.join(","));
-    settings.sync();
+    const auto settings = openUserSettings();
+    settings->setValue("DisabledMsgBoxList", disabledList.join(","));
+    settings->sync();
 }
 
 void MsgBox::setIcon(int kind)
