@@ -2,12 +2,7 @@
 
 #include "chipcore/defaultbitspacker.h"
 #include "chipcore/nlbitspacker.h"
-
-namespace {
-
-constexpr uint16_t maxFieldBits = 32;
-
-} // namespace
+#include "chipcore/shared/bitfields.h"
 
 BitsOperations::BitsOperations(uint16_t commandCode)
     : commandCode_(commandCode), packer_(std::make_unique<DefaultBitsPacker>())
@@ -18,20 +13,12 @@ BitsOperations::~BitsOperations() = default;
 
 void BitsOperations::intToBits(uint8_t *bits, uint32_t value, uint16_t count)
 {
-    if (count > maxFieldBits)
-        return;
-    for (uint16_t i = 0; i < count; ++i)
-        bits[i] = (value >> i) & 1;
+    bitfields::putBits(bits, value, count);
 }
 
 uint32_t BitsOperations::bitsToInt(const uint8_t *bits, uint16_t count)
 {
-    if (count > maxFieldBits)
-        return 0;
-    uint32_t value = 0;
-    for (uint16_t i = 0; i < count; ++i)
-        value += static_cast<uint32_t>(bits[i]) << i;
-    return value;
+    return bitfields::getBits(bits, count);
 }
 
 void BitsOperations::bytesToBits(uint8_t *bits, const uint8_t *bytes, uint16_t count)

@@ -16,9 +16,6 @@ private:
     // 1 when logged in and set up; 205 for firmware below 2.1; else the failing
     // call's status.
     int16_t logInAndSetUp();
-    static void configureBox();
-    static void learnCommandSequences();
-    static int16_t firmwareStatus();
     bool transfer(uint16_t bitCount, const uint8_t *send, uint8_t *receive);
     int16_t boxErrorNumber();
 };

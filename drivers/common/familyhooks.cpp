@@ -1,0 +1,7 @@
+#include "drivers/common/familyhooks.h"
+
+namespace drivercommon {
+
+FamilyHooks::~FamilyHooks() = default;
+
+} // namespace drivercommon

@@ -1,0 +1,26 @@
+#ifndef DRIVERS_COMMON_HIPROTRANSPORT_H
+#define DRIVERS_COMMON_HIPROTRANSPORT_H
+
+#include "drivers/common/transport.h"
+
+namespace drivercommon {
+
+// The HI-PRO box through its interface library. The box keeps its set-up and
+// learned sequences across openings; it is set up again only when its user
+// identifier is not the suite's tag.
+class HiproTransport : public Transport {
+public:
+    int16_t open() override;
+    int16_t close() override;
+    int16_t setSide(int16_t channel) override;
+    // The cause of a failed opening, or the status of the last exchange.
+    int16_t lastError() const override { return lastError_; }
+    int16_t exchange(int16_t channel, const FrameExchange &frame) override;
+
+private:
+    int16_t lastError_ = 0;
+};
+
+} // namespace drivercommon
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef DRIVERS_COMMON_INTERFACEDISPATCH_H
+#define DRIVERS_COMMON_INTERFACEDISPATCH_H
+
+#include <cstdint>
+
+#include "drivers/common/hiprotransport.h"
+#include "drivers/common/microcardtransport.h"
+#include "drivers/common/noahlinktransport.h"
+#include "drivers/common/proxeltransport.h"
+#include "drivers/common/qr2transport.h"
+
+namespace drivercommon {
+
+// Sends every interface operation to the transport of the selected interface
+// type. Simulation does nothing and succeeds; with no type selected, opening,
+// closing and exchanging give 1.
+class InterfaceDispatch {
+public:
+    int16_t open(int16_t type);
+    int16_t close(int16_t type);
+    int16_t setSide(int16_t type, int16_t channel);
+    int16_t lastError(int16_t type) const;
+    int16_t exchange(int16_t type, int16_t channel, const FrameExchange &frame);
+    // Runs before every transfer: the Proxel channel check, else 0.
+    int16_t prepareTransfer(int16_t type, int16_t channel);
+
+    static bool packsLsbFirst(int16_t type);
+
+private:
+    Transport *transport(int16_t type);
+    const Transport *transport(int16_t type) const;
+
+    HiproTransport hipro_;
+    MicrocardTransport microcard_;
+    NoahlinkTransport noahlink_;
+    Qr2Transport qr2_;
+    ProxelTransport proxel_;
+};
+
+} // namespace drivercommon
+
+#endif

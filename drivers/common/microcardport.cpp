@@ -1,0 +1,114 @@
+#include "drivers/common/microcardport.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+namespace drivercommon {
+
+namespace {
+
+const char *const cardHardwareIds[] = {
+    "PCMCIA\\Maker_A-Programmer_Card-3A2E",
+    "PCMCIA\\Maker_B-Programmer_Card-36B4",
+    "PCMCIA\\Maker_C-Programmer_Card-C9A4",
+};
+constexpr size_t friendlyNameSize = 100;
+constexpr size_t iniValueSize = 100;
+constexpr char defaultIniPath[] = "/etc/krt/MCARD.INI";
+
+DeviceNameLookup &lookup()
+{
+    static DeviceNameLookup current;
+    return current;
+}
+
+std::string trimmed(const std::string &text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool sameText(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The value of key in section, as a profile-string read gives it: at most 99
+// characters, the default when the file, the section or the key is missing.
+std::string profileString(const std::string &path, const std::string &section, const std::string &key,
+                          const std::string &fallback)
+{
+    std::ifstream file(path);
+    std::string line;
+    bool inSection = false;
+    while (std::getline(file, line)) {
+        const std::string text = trimmed(line);
+        if (!text.empty() && text.front() == '[') {
+            const size_t close = text.find(']');
+            inSection = close != std::string::npos && sameText(trimmed(text.substr(1, close - 1)), section);
+            continue;
+        }
+        const size_t equals = text.find('=');
+        if (inSection && equals != std::string::npos && sameText(trimmed(text.substr(0, equals)), key))
+            return trimmed(text.substr(equals + 1)).substr(0, iniValueSize - 1);
+    }
+    return fallback;
+}
+
+int leadingNumber(const std::string &text)
+{
+    return std::atoi(text.c_str());
+}
+
+} // namespace
+
+void setDeviceNameLookup(DeviceNameLookup replacement)
+{
+    lookup() = std::move(replacement);
+}
+
+int portFromFriendlyName(const std::string &name)
+{
+    const size_t com = name.find("COM");
+    if (com == std::string::npos)
+        return -1;
+    const int port = leadingNumber(name.substr(com + 3));
+    return port == 0 ? -1 : port;
+}
+
+int pcmciaCardPresent()
+{
+    if (!lookup())
+        return -1;
+    int port = -1;
+    for (const char *id : cardHardwareIds) {
+        if (port != -1)
+            break;
+        if (const std::optional<std::string> name = lookup()(id))
+            port = portFromFriendlyName(name->substr(0, friendlyNameSize - 1));
+    }
+    return port;
+}
+
+std::string microcardIniPath()
+{
+    const char *path = std::getenv("KRT_MCARD_INI");
+    return path && *path ? path : defaultIniPath;
+}
+
+int microcardIniPort()
+{
+    const std::string value = profileString(microcardIniPath(), "Hardware", "Com Port", "xxxx");
+    return value.size() <= 3 ? 0 : leadingNumber(value.substr(3));
+}
+
+} // namespace drivercommon

@@ -1,0 +1,75 @@
+#include "drivers/common/microcardtransport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "chipcore/shared/bitfields.h"
+#include "drivers/common/commandframe.h"
+#include "drivers/common/driverresults.h"
+#include "drivers/common/microcardport.h"
+#include "platform/debugoutput.h"
+#include "platform/mcard/mcard32.h"
+
+namespace drivercommon {
+
+namespace {
+
+constexpr int16_t cardOpen = 1;
+constexpr int16_t portMode = 1;
+constexpr int16_t sideMode = 3;
+constexpr int16_t paramsKind = 2;
+constexpr uint8_t bitSerialProtocol = 2;
+
+} // namespace
+
+int16_t MicrocardTransport::open()
+{
+    lastStatus_ = microcardGetStatus(&cardState_);
+    if (lastStatus_ == 0 && cardState_ == cardOpen)
+        return vxOK;
+    int port = pcmciaCardPresent();
+    if (port == -1) {
+        platform::debugOutput("VX: no Microcard found\n");
+        port = microcardIniPort();
+    }
+    lastStatus_ = microcardSetComPort(static_cast<int16_t>(port), portMode);
+    lastStatus_ = microcardInit();
+    if (lastStatus_ != 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "VX: microcardInit() failure - error code %d\n", lastStatus_);
+        platform::debugOutput(text);
+        return vxNoProgrammer;
+    }
+    MicrocardParams params{};
+    const int16_t read = microcardGetParamsEx(paramsKind, &params);
+    params.protocol = bitSerialProtocol;
+    lastStatus_ = microcardSetParamsEx(paramsKind, &params);
+    return read != 0 || lastStatus_ != 0 ? vxProgrammerError : vxOK;
+}
+
+int16_t MicrocardTransport::close()
+{
+    lastStatus_ = microcardClose();
+    return vxOK;
+}
+
+int16_t MicrocardTransport::setSide(int16_t channel)
+{
+    lastStatus_ = microcardSetSide(channel, sideMode);
+    return lastStatus_ != 0 ? vxNoProgrammer : vxOK;
+}
+
+int16_t MicrocardTransport::exchange(int16_t channel, const FrameExchange &frame)
+{
+    setSide(channel);
+    uint8_t replyElements[CommandFrame::frameBits] = {};
+    lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), frame.elements->elements(),
+                                           replyElements, 0);
+    if (lastStatus_ != 0)
+        return vxNoInstrument;
+    std::fill(frame.reply, frame.reply + CommandFrame::frameBytes, 0);
+    bitfields::packMsb(replyElements, frame.reply, frame.bitCount);
+    return vxOK;
+}
+
+} // namespace drivercommon

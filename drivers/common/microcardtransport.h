@@ -1,0 +1,26 @@
+#ifndef DRIVERS_COMMON_MICROCARDTRANSPORT_H
+#define DRIVERS_COMMON_MICROCARDTRANSPORT_H
+
+#include "drivers/common/transport.h"
+
+namespace drivercommon {
+
+// The PCMCIA programming card through MCARD32. The card takes and gives single
+// bits; replies are packed most significant bit first.
+class MicrocardTransport : public Transport {
+public:
+    int16_t open() override;
+    int16_t close() override;
+    int16_t setSide(int16_t channel) override;
+    // The last code of the card library.
+    int16_t lastError() const override { return lastStatus_; }
+    int16_t exchange(int16_t channel, const FrameExchange &frame) override;
+
+private:
+    int16_t lastStatus_ = 0;
+    int16_t cardState_ = 0;
+};
+
+} // namespace drivercommon
+
+#endif

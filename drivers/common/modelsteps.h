@@ -1,0 +1,46 @@
+#ifndef DRIVERS_COMMON_MODELSTEPS_H
+#define DRIVERS_COMMON_MODELSTEPS_H
+
+#include <array>
+#include <cstdint>
+
+namespace drivercommon {
+
+constexpr int frPointCount = 65;
+constexpr int bandCount = 12;
+constexpr int channelCount = 4;
+// Rows of the stepped tables: Low_Cut, High_Cut, CRL and CRH run from 0 to 6.
+constexpr int stepRows = 7;
+
+typedef std::array<float, frPointCount> FrResponse;
+
+// What one product library's response model does in its own way.
+struct ModelFamily {
+    std::array<int16_t, stepRows> lowCutHz; // corner of the input high-pass per Low_Cut step
+    int16_t band1OffsetDb;                  // band 1 sits this far below its equaliser setting
+};
+
+// The values of one program and of the configuration that the response model
+// reads, taken by name from a library's records; the volume-control and
+// output-limit step sizes already follow the library's platform rules.
+struct ModelSteps {
+    int16_t inputMux = 0;
+    int16_t preampGain0 = 0;
+    int16_t preampGain1 = 0;
+    int16_t threshold = 0;
+    int16_t crl = 0;
+    int16_t crh = 0;
+    int16_t lowCut = 0;
+    int16_t highCut = 0;
+    std::array<int16_t, bandCount> beq{};
+    int16_t matrixGain = 0;
+    int16_t mpoLevel = 0;
+    int16_t mpoStepDb = 4; // the output limit falls by this much per MPO_level step
+    int16_t vcMap = 0;
+    int16_t vcPos = 0;
+    float vcStepDb = 0;    // attenuation per VC_pos step
+};
+
+} // namespace drivercommon
+
+#endif

@@ -1,0 +1,86 @@
+#include "drivers/common/qr2transport.h"
+
+#include <algorithm>
+
+#include "chipcore/shared/bitfields.h"
+#include "drivers/common/commandframe.h"
+#include "drivers/common/driverresults.h"
+#include "interfaces/ferrow/ferrow.h"
+
+namespace drivercommon {
+
+namespace {
+
+constexpr uint16_t lineLevel = 1300;
+constexpr uint16_t fourthLevel = 700;
+constexpr uint16_t bitSerialSetting = 10000;
+constexpr uint16_t payloadBits = CommandFrame::frameBits - CommandFrame::headerBits;
+
+bool repliesWithData(int command)
+{
+    return command == cmdConnected || command == cmdMute || command == cmdREAD || command == cmdDETECT
+        || command == cmdGetStatus;
+}
+
+uint16_t sampledBits(int command)
+{
+    return command == cmdConnected || command == cmdMute ? 0 : payloadBits;
+}
+
+} // namespace
+
+int16_t Qr2Transport::open()
+{
+    lastStatus_ = KV_Init();
+    if (lastStatus_ != noError)
+        return vxProgrammerError;
+    KvParams params{};
+    lastStatus_ = KV_GetParams(&params);
+    params.channel = 0;
+    params.level1 = lineLevel;
+    params.level2 = lineLevel;
+    params.level3 = lineLevel;
+    params.level4 = fourthLevel;
+    lastStatus_ = KV_SetParams(&params);
+    lastStatus_ = KV_KVDSetParamDefaults();
+    const int32_t initialised = KV_KVDInit();
+    KvdParams bitSerial{};
+    lastStatus_ = KV_KVDGetParams(&bitSerial);
+    bitSerial.setting = bitSerialSetting;
+    lastStatus_ = KV_KVDSetParams(&bitSerial);
+    return initialised != noError ? vxProgrammerError : vxOK;
+}
+
+int16_t Qr2Transport::close()
+{
+    lastStatus_ = KV_Close();
+    return vxOK;
+}
+
+int16_t Qr2Transport::setSide(int16_t channel)
+{
+    KvParams params{};
+    KV_GetParams(&params);
+    params.channel = static_cast<uint16_t>(channel);
+    params.level1 = lineLevel;
+    lastStatus_ = KV_SetParams(&params);
+    return lastStatus_ != noError ? vxNoProgrammer : vxOK;
+}
+
+int16_t Qr2Transport::exchange(int16_t, const FrameExchange &frame)
+{
+    uint16_t bitTime = 0;
+    KV_KVDGetTiming(&bitTime);
+    uint8_t replyElements[CommandFrame::frameBits] = {};
+    uint16_t status = 0;
+    lastStatus_ = KV_KVDRead(frame.elements->elements(), CommandFrame::headerBits, replyElements,
+                             sampledBits(frame.command), &status);
+    if (lastStatus_ != noError)
+        return static_cast<int16_t>(lastStatus_);
+    std::fill(frame.reply, frame.reply + CommandFrame::frameBytes, 0);
+    if (repliesWithData(frame.command))
+        bitfields::packMsb(replyElements, frame.reply, CommandFrame::frameBits);
+    return vxOK;
+}
+
+} // namespace drivercommon

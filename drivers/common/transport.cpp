@@ -1,0 +1,7 @@
+#include "drivers/common/transport.h"
+
+namespace drivercommon {
+
+Transport::~Transport() = default;
+
+} // namespace drivercommon

@@ -1,0 +1,352 @@
+// The exported face of the TarnNR library: the checks each export makes itself,
+// then the shared command code or the family's images and model.
+
+#include "drivers/tarnnr/tarnnrexports.h"
+
+#include <cstring>
+
+#include "drivers/common/commandtransfer.h"
+#include "drivers/common/detection.h"
+#include "drivers/common/driverresults.h"
+#include "drivers/tarnnr/tarnnrdefaults.h"
+#include "drivers/tarnnr/tarnnrfamily.h"
+#include "drivers/tarnnr/tarnnrmodel.h"
+#include "drivers/tarnnr/tarnnrranges.h"
+#include "drivers/tarnnr/tarnnrstate.h"
+#include "platform/clock.h"
+
+using namespace drivercommon;
+using tarnnr::EarState;
+using tarnnr::state;
+
+namespace {
+
+constexpr int16_t dataVersion = 1;
+// The instrument needs this long after a read before the next command.
+constexpr int readSettleMs = 100;
+
+EarState &ear()
+{
+    return state().currentEar();
+}
+
+bool isOpen()
+{
+    return ear().status >= 0;
+}
+
+bool validProgram(int16_t program)
+{
+    return program >= 0 && program < tarnnr::programCount;
+}
+
+int16_t transfer(int command, int argument)
+{
+    CommandTransfer t(tarnnr::driverContext());
+    return t.transfer(command, argument, ear().platformId);
+}
+
+void setBothEars(int16_t status)
+{
+    for (EarState &e : state().ears)
+        e.status = status;
+}
+
+int16_t readManufacturing()
+{
+    const DriverContext context = tarnnr::driverContext();
+    CommandTransfer t(context);
+    return Detection(context, t).verifyManufacturingArea(ear().platformId);
+}
+
+} // namespace
+
+extern "C" {
+
+int16_t Initialize()
+{
+    tarnnr::initDefaults();
+    const int16_t opened = state().interfaces.open(state().selectedInterface);
+    setBothEars(opened == vxOK ? 0 : -1);
+    return opened;
+}
+
+int16_t Close()
+{
+    const int16_t closed = state().interfaces.close(state().selectedInterface);
+    setBothEars(-1);
+    return closed;
+}
+
+int16_t Set_interface_type(int16_t type)
+{
+    if (type != state().selectedInterface)
+        Close();
+    if (type < typeHipro || type > typeProxel)
+        return vxBadArgument;
+    state().selectedInterface = type;
+    return vxOK;
+}
+
+int16_t Get_interface_type(int16_t *type)
+{
+    if (!type)
+        return vxBadArgument;
+    *type = state().selectedInterface;
+    return vxOK;
+}
+
+// The side is box state on the HI-PRO, the card and the QR2 box: a switch that
+// failed is reported, so that the caller does not take the side as selected.
+int16_t Set_RL_channel(int16_t channel)
+{
+    if (channel != channelLeft && channel != channelRight)
+        return vxBadArgument;
+    state().currentChannel = channel;
+    return state().interfaces.setSide(state().selectedInterface, channel);
+}
+
+int16_t Get_RL_channel(int16_t *channel)
+{
+    if (!channel)
+        return vxBadArgument;
+    *channel = state().currentChannel;
+    return vxOK;
+}
+
+int16_t Get_last_interface_error()
+{
+    return state().interfaces.lastError(state().selectedInterface);
+}
+
+int16_t Set_platform_id(int16_t ID)
+{
+    if (ID != tarnnr::tarnnrPlatform && ID != tarnnr::tarnnrPlatformAlt)
+        return vxBadArgument;
+    ear().platformId = ID;
+    return vxOK;
+}
+
+int16_t Connected()
+{
+    const DriverContext context = tarnnr::driverContext();
+    CommandTransfer t(context);
+    return Detection(context, t).connected();
+}
+
+int16_t Detect(TarnNR_Detect_data *detect)
+{
+    if (!detect)
+        return vxBadArgument;
+    const DriverContext context = tarnnr::driverContext();
+    CommandTransfer t(context);
+    DetectRecord record;
+    std::memcpy(&record, detect, sizeof record);
+    const int16_t result = Detection(context, t).detect(record);
+    std::memcpy(detect, &record, sizeof record);
+    return result;
+}
+
+int16_t Read(int16_t page)
+{
+    if (!isOpen())
+        return vxNotInitialized;
+    int16_t result;
+    if (page == pageManufacturing) {
+        result = readManufacturing();
+    } else {
+        CommandTransfer t(tarnnr::driverContext());
+        result = t.readInstrument();
+        if (result == vxOK)
+            ear().status = 1;
+    }
+    if (result == vxOK)
+        platform::sleepMs(readSettleMs);
+    return result;
+}
+
+int16_t Load(int16_t page)
+{
+    if (!isOpen())
+        return vxNotInitialized;
+    CommandTransfer t(tarnnr::driverContext());
+    return t.load(page);
+}
+
+int16_t Lock()
+{
+    if (!isOpen())
+        return vxNotInitialized;
+    CommandTransfer t(tarnnr::driverContext());
+    return t.lock();
+}
+
+int16_t Audio_on(int16_t program)
+{
+    if (!isOpen())
+        return vxNotInitialized;
+    ear().activeProgram = program;
+    return transfer(cmdAUDIO_ON, 0);
+}
+
+int16_t Mute()
+{
+    return transfer(cmdMute, 0);
+}
+
+int16_t Set_active_program(int16_t program)
+{
+    if (!validProgram(program))
+        return vxBadArgument;
+    ear().activeProgram = program;
+    Audio_on(program);
+    return vxOK;
+}
+
+int16_t SetProgram(int16_t program)
+{
+    if (!validProgram(program))
+        return vxBadArgument;
+    ear().activeProgram = program;
+    return vxOK;
+}
+
+int16_t Get_active_program(int16_t *program)
+{
+    if (!program)
+        return vxBadArgument;
+    *program = ear().activeProgram;
+    return vxOK;
+}
+
+int16_t TestTone(int16_t numBeeps)
+{
+    return transfer(cmdTestTone, numBeeps);
+}
+
+int16_t GetEEPROMData()
+{
+    return transfer(cmdGetEEPROMData, 0);
+}
+
+int16_t ResetBootStatus()
+{
+    return transfer(cmdResetStatus, pageAll);
+}
+
+int16_t Get_params(int16_t dllversion, TarnNR_Params *params)
+{
+    if (dllversion != dataVersion)
+        return vxInvalidVersion;
+    if (!params)
+        return vxBadArgument;
+    *params = ear().params;
+    return vxOK;
+}
+
+int16_t Set_params(int16_t dllversion, TarnNR_Params *params)
+{
+    if (dllversion != dataVersion)
+        return vxInvalidVersion;
+    if (!params || tarnnr::checkParams(*params) != vxOK)
+        return vxBadArgument;
+    ear().params = *params;
+    return vxOK;
+}
+
+int16_t Get_config(int16_t dllversion, TarnNR_Config *config)
+{
+    if (dllversion != dataVersion)
+        return vxInvalidVersion;
+    if (!config)
+        return vxBadArgument;
+    *config = ear().config;
+    return vxOK;
+}
+
+int16_t Set_config(int16_t dllversion, TarnNR_Config *config)
+{
+    if (dllversion != dataVersion)
+        return vxInvalidVersion;
+    if (!config || tarnnr::checkConfig(*config) != vxOK)
+        return vxBadArgument;
+    tarnnr::storeConfig(ear().config, *config);
+    return vxOK;
+}
+
+int16_t SetToTest(int16_t, int16_t)
+{
+    tarnnr::setToTest(ear().params);
+    return vxOK;
+}
+
+int16_t AutoFit(int16_t, int16_t, TarnNR_Target *target_params)
+{
+    if (!target_params)
+        return vxBadArgument;
+    return tarnnr::autoFit(target_params);
+}
+
+int16_t Set_VC_Mode(int16_t mode)
+{
+    if (mode != 0 && mode != 1)
+        return vxBadArgument;
+    ear().vcMode = mode;
+    return vxOK;
+}
+
+int16_t Set_mic_response(TarnNR_Response *mic_array)
+{
+    return mic_array ? tarnnr::setMicResponse(mic_array) : vxBadArgument;
+}
+
+int16_t Set_mic_response_Int(TarnNR_Response_Int *mic_array)
+{
+    return mic_array ? tarnnr::setMicResponseInt(mic_array) : vxBadArgument;
+}
+
+int16_t Set_rec_response(TarnNR_Response *rec_array)
+{
+    return rec_array ? tarnnr::setRecResponse(rec_array) : vxBadArgument;
+}
+
+int16_t Set_rec_response_Int(TarnNR_Response_Int *rec_array)
+{
+    return rec_array ? tarnnr::setRecResponseInt(rec_array) : vxBadArgument;
+}
+
+int16_t Get_FR_array(int16_t input_level, TarnNR_Response *response)
+{
+    return response ? tarnnr::getFrArray(input_level, response) : vxBadArgument;
+}
+
+int16_t Get_IntFR_array(int16_t input_level, TarnNR_Response_Int *response)
+{
+    return response ? tarnnr::getIntFrArray(input_level, response) : vxBadArgument;
+}
+
+NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
+{
+    nl_setSystemErrorCallback(nullptr);
+    return nl_setSystemErrorCallback(callback);
+}
+
+NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
+{
+    nl_setBatteryStatusCallback(nullptr);
+    return nl_setBatteryStatusCallback(callback);
+}
+
+NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
+{
+    nl_setPowerOffCallback(nullptr);
+    return nl_setPowerOffCallback(callback);
+}
+
+NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
+{
+    nl_setChannelErrorCallback(nullptr);
+    return nl_setChannelErrorCallback(callback);
+}
+
+} // extern "C"

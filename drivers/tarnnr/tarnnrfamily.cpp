@@ -1,0 +1,219 @@
+#include "drivers/tarnnr/tarnnrfamily.h"
+
+#include <cstring>
+
+#include "drivers/tarnnr/tarnnrimage.h"
+#include "drivers/tarnnr/tarnnrranges.h"
+#include "drivers/tarnnr/tarnnrstate.h"
+
+namespace tarnnr {
+
+namespace {
+
+using drivercommon::DetectAction;
+using drivercommon::DetectField;
+using drivercommon::DetectLayout;
+using drivercommon::DetectLayoutField;
+using drivercommon::FamilySignature;
+
+constexpr uint8_t ownCode = 80;
+constexpr uint8_t platform9Code = 86;
+constexpr int16_t platform9 = 9;
+constexpr uint8_t replyCodes[] = {80, 86, 88, 90, 85, 89, 84};
+constexpr uint16_t muteAnswer = 0x508B;
+
+// A signature's low byte is 0x8B, its high byte the family's code byte.
+constexpr FamilySignature signatures[] = {
+    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},
+    {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
+    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},
+    {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
+    {0x568B, 0xFFFF, 500, 9, DetectAction::verifiedFamily},
+    {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
+    {0x508B, 0x7FFF, 700, tarnnrPlatform, DetectAction::ownFamily},
+};
+
+constexpr DetectField mr(int n)
+{
+    return static_cast<DetectField>(drivercommon::detManfReserve1 + n - 1);
+}
+
+using namespace drivercommon;
+
+// Four frames; also the layout of platforms 7 and 9.
+constexpr DetectLayoutField ownFields[] = {
+    {0, 0, 0, 8, detManfId},    {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
+    {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId}, {0, 3, 0, 16, detReserved2},
+    {1, 0, 0, 16, detReserved3}, {1, 1, 0, 16, mr(1)},        {1, 2, 0, 16, mr(2)},
+    {1, 3, 0, 16, mr(3)},        {2, 0, 0, 16, mr(4)},        {2, 1, 0, 16, mr(5)},
+    {2, 2, 0, 16, mr(6)},        {2, 3, 0, 16, mr(7)},        {3, 0, 0, 16, mr(8)},
+    {3, 1, 0, 16, mr(9)},        {3, 2, 0, 16, mr(10)},       {3, 3, 0, 16, detReserved4},
+};
+
+// Frame 0 of the short and the platform-6 layouts.
+#define SHORT_FRAME_0                                                                              \
+    {0, 0, 0, 8, detManfId}, {0, 0, 8, 8, detReserved2}, {0, 1, 0, 8, detAlgVerMinor},            \
+        {0, 1, 8, 8, detAlgVerMajor}, {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId},   \
+        {0, 3, 0, 16, mr(1)}
+
+constexpr DetectLayoutField shortFields[] = {
+    SHORT_FRAME_0,
+    {1, 0, 0, 16, mr(2)}, {1, 1, 0, 16, mr(3)}, {1, 2, 0, 16, mr(4)}, {1, 3, 0, 16, detReserved4},
+};
+constexpr DetectField shortCleared[] = {detReserved3, mr(5), mr(6), mr(7), mr(8), mr(9), mr(10)};
+
+constexpr DetectLayoutField platform6Fields[] = {
+    SHORT_FRAME_0,
+    {1, 0, 0, 16, mr(2)}, {1, 1, 0, 16, mr(3)}, {1, 2, 0, 16, mr(4)}, {1, 3, 0, 16, mr(5)},
+    {2, 0, 0, 16, mr(6)}, {2, 1, 0, 16, mr(7)}, {2, 2, 0, 16, mr(8)}, {2, 3, 0, 16, mr(9)},
+    {3, 0, 0, 16, mr(10)}, {3, 3, 0, 16, detReserved3},
+};
+#undef SHORT_FRAME_0
+
+constexpr DetectLayoutField platform10Fields[] = {
+    {0, 0, 0, 8, detManfId},     {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
+    {0, 2, 0, 16, detPlatformId}, {0, 3, 0, 16, detReserved1}, {1, 0, 0, 16, mr(1)},
+    {1, 1, 0, 16, mr(2)},         {1, 2, 0, 16, mr(3)},        {1, 3, 0, 16, mr(4)},
+    {2, 0, 0, 16, mr(5)},         {2, 1, 0, 16, mr(6)},        {2, 2, 0, 16, mr(7)},
+    {2, 3, 0, 16, mr(8)},         {3, 0, 0, 16, mr(9)},        {3, 1, 0, 16, mr(10)},
+    {3, 3, 0, 16, detReserved3},
+};
+
+template <typename T, size_t N> constexpr int countOf(const T (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+constexpr DetectLayout ownLayout = {tarnnrPlatform, ownCode, 4, ownFields, countOf(ownFields), nullptr, 0};
+
+constexpr DetectLayout otherLayouts[] = {
+    {1, 90, 2, shortFields, countOf(shortFields), shortCleared, countOf(shortCleared)},
+    {5, 85, 2, shortFields, countOf(shortFields), shortCleared, countOf(shortCleared)},
+    {6, 89, 4, platform6Fields, countOf(platform6Fields), nullptr, 0},
+    {7, 88, 4, ownFields, countOf(ownFields), nullptr, 0},
+    {10, 84, 4, platform10Fields, countOf(platform10Fields), nullptr, 0},
+};
+
+constexpr FamilyTables familyTables = {
+    80, replyCodes, countOf(replyCodes), muteAnswer, imageBlocks, writableBlocks, checksumWord,
+    signatures, countOf(signatures), &ownLayout, otherLayouts, countOf(otherLayouts),
+};
+
+// Each program spans two blocks; the checksum block follows them.
+constexpr int programBlockList[programCount][3] = {
+    {0, 1, 11}, {1, 2, 11}, {3, 4, 11}, {4, 5, 11}, {6, 7, 11},
+};
+
+static_assert(sizeof(TarnNR_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
+static_assert(offsetof(TarnNR_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
+static_assert(offsetof(TarnNR_Detect_data, MANF_reserve_1) == offsetof(DetectRecord, manfReserve),
+              "MANF_reserve_1");
+
+} // namespace
+
+const FamilyTables &TarnNRFamily::tables() const
+{
+    return familyTables;
+}
+
+uint8_t TarnNRFamily::requestCode(int16_t platformId) const
+{
+    return platformId == platform9 ? platform9Code : ownCode;
+}
+
+int TarnNRFamily::programBlocks(int program, int *list) const
+{
+    if (program < 0 || program >= programCount)
+        return 0;
+    std::memcpy(list, programBlockList[program], sizeof programBlockList[program]);
+    return 3;
+}
+
+BlockImage &TarnNRFamily::image()
+{
+    return state().currentEar().image;
+}
+
+BlockImage &TarnNRFamily::shadow()
+{
+    return state().currentEar().shadow;
+}
+
+int16_t TarnNRFamily::activeProgram() const
+{
+    return state().currentEar().activeProgram;
+}
+
+int16_t TarnNRFamily::platformId() const
+{
+    return state().currentEar().platformId;
+}
+
+void TarnNRFamily::setPlatformId(int16_t id)
+{
+    state().currentEar().platformId = id;
+}
+
+void TarnNRFamily::encodeImages()
+{
+    encodeProgramWords(state().currentEar());
+}
+
+void TarnNRFamily::decodeReadBlock(int block)
+{
+    tarnnr::decodeReadBlock(state().currentEar(), block);
+}
+
+uint16_t TarnNRFamily::storedImageChecksum() const
+{
+    return static_cast<uint16_t>(state().currentEar().config.reserved4);
+}
+
+void TarnNRFamily::clampImages()
+{
+    EarState &ear = state().currentEar();
+    clampParams(ear.params);
+    clampConfig(ear.config);
+}
+
+DetectRecord TarnNRFamily::detectRecord() const
+{
+    DetectRecord record;
+    std::memcpy(&record, &state().currentEar().detect, sizeof record);
+    return record;
+}
+
+void TarnNRFamily::storeDetectRecord(const DetectRecord &record)
+{
+    std::memcpy(&state().currentEar().detect, &record, sizeof record);
+}
+
+void TarnNRFamily::copyManufacturingData()
+{
+    EarState &ear = state().currentEar();
+    const TarnNR_Detect_data &d = ear.detect;
+    TarnNR_Config &c = ear.config;
+    c.MANF_ID = d.MANF_ID;
+    c.reserved1 = d.reserved1;
+    c.reserved2 = d.reserved2;
+    c.reserved3 = d.reserved3;
+    const int32_t *from[] = {&d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4,
+                             &d.MANF_reserve_5, &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8,
+                             &d.MANF_reserve_9, &d.MANF_reserve_10};
+    for (int i = 0; i < 10; ++i)
+        *manfReserve(c, i) = *from[i];
+}
+
+TarnNRFamily &family()
+{
+    static TarnNRFamily hooks;
+    return hooks;
+}
+
+drivercommon::DriverContext driverContext()
+{
+    LibraryState &s = state();
+    return {family(), s.interfaces, s.commandBits, s.selectedInterface, s.currentChannel};
+}
+
+} // namespace tarnnr

@@ -1,0 +1,11 @@
+#include "drivers/tarnnr/tarnnrstate.h"
+
+namespace tarnnr {
+
+LibraryState &state()
+{
+    static LibraryState library;
+    return library;
+}
+
+} // namespace tarnnr
