@@ -1,6 +1,6 @@
 # The base of every chip driver: detection, device operations, maps, MDA and the
 # modeller base, with the two families whose chip drivers were never finished.
-target_sources(Chipcore PRIVATE
+target_sources(chipcore_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chipcore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chipcoredetection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chipcoredevice.cpp

@@ -1,6 +1,6 @@
 # The Cadmo response model and its two fits, with the band keys that the family
 # models share.
-target_sources(Chipcore PRIVATE
+target_sources(chipcore_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../bandkeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadmokeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cadmomodeller.cpp

@@ -1,6 +1,6 @@
 # The packed-image drivers: the packed memory image and the Halcyra and Cadmo
 # chip drivers with the Halcyra modeller.
-target_sources(Chipcore PRIVATE
+target_sources(chipcore_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/genericpacked.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../halcyra/halcyra.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../halcyra/halcyramodeller.cpp

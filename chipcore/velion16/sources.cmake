@@ -1,5 +1,5 @@
 # The Velion16 chip driver and the paged image it is built on.
-target_sources(Chipcore PRIVATE
+target_sources(chipcore_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../paged/genericpaged.cpp
   ${CMAKE_CURRENT_LIST_DIR}/velion16.cpp
   ${CMAKE_CURRENT_LIST_DIR}/velion16layout.cpp

@@ -1,0 +1,49 @@
+# Precompiled headers. Every test program reads the same GoogleTest and Qt headers;
+# each group of test programs that shares compile flags takes them from one
+# precompiled header, built once by a small host program of that group. Test code
+# is compiled with less optimisation than the libraries it tests.
+
+set(krt_std_headers <algorithm> <array> <cmath> <cstdint> <cstring> <functional>
+  <map> <memory> <string> <utility> <vector>)
+set(krt_qt_headers <QCoreApplication> <QDir> <QFile> <QMap> <QObject> <QSettings>
+  <QString> <QStringList> <QVariant> <QVector>)
+set(krt_qt_widget_headers <QApplication> <QLabel> <QWidget>)
+
+# Flags of every test program's own sources. The Qt libraries make the code that
+# uses them position-independent; all test code is, so that one precompiled header
+# serves test programs with and without Qt.
+function(krt_test_code_options target)
+  target_compile_options(${target} PRIVATE -fPIC $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
+# krt_add_pch_host(<name> HEADERS <headers...> LIBS <targets...>)
+function(krt_add_pch_host name)
+  cmake_parse_arguments(H "" "" "HEADERS;LIBS" ${ARGN})
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/cmake/pch/pchhost.cpp)
+  target_link_libraries(${name} PRIVATE ${H_LIBS})
+  target_precompile_headers(${name} PRIVATE ${H_HEADERS})
+  krt_test_code_options(${name})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/pch)
+endfunction()
+
+# The three groups: GoogleTest programs, GoogleTest programs of the krt program's
+# code (its Qt modules), and Qt Test programs of its widgets.
+function(krt_add_test_pch_hosts)
+  set(gtest_headers <gtest/gtest.h> <gmock/gmock.h>)
+  krt_add_pch_host(krt_pch_gtest
+    HEADERS ${gtest_headers} ${krt_std_headers}
+    LIBS GTest::gtest GTest::gmock)
+  krt_add_pch_host(krt_pch_gtest_qt
+    HEADERS ${gtest_headers} ${krt_std_headers} ${krt_qt_headers} ${krt_qt_widget_headers}
+    LIBS ${KRT_QT_LIBRARIES} GTest::gtest GTest::gmock)
+  krt_add_pch_host(krt_pch_qtest
+    HEADERS <QtTest> ${krt_std_headers} ${krt_qt_headers} ${krt_qt_widget_headers}
+    LIBS ${KRT_QT_LIBRARIES} Qt5::Test)
+endfunction()
+
+# Gives a test program the precompiled header of its group and the flags of test code.
+function(krt_use_test_pch target host)
+  target_precompile_headers(${target} REUSE_FROM ${host})
+  krt_test_code_options(${target})
+endfunction()
