@@ -11,9 +11,10 @@ set(krt_qt_widget_headers <QApplication> <QLabel> <QWidget>)
 
 # Flags of every test program's own sources. The Qt libraries make the code that
 # uses them position-independent; all test code is, so that one precompiled header
-# serves test programs with and without Qt.
+# serves test programs with and without Qt. Outside debug builds test code is
+# optimised less and keeps line tables only, enough for a failure's backtrace.
 function(krt_test_code_options target)
-  target_compile_options(${target} PRIVATE -fPIC $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_options(${target} PRIVATE -fPIC $<$<NOT:$<CONFIG:Debug>>:-O1 -g1>)
 endfunction()
 
 # krt_add_pch_host(<name> HEADERS <headers...> LIBS <targets...>)

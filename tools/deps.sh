@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the program and the tests need.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5xmlpatterns5-dev
   qttools5-dev-tools qt5-assistant
   libgtest-dev libgmock-dev googletest libbenchmark-dev
