@@ -31,20 +31,24 @@ endfunction()
 # The three groups: GoogleTest programs, GoogleTest programs of the krt program's
 # code (its Qt modules), and Qt Test programs of its widgets.
 function(krt_add_test_pch_hosts)
-  set(gtest_headers <gtest/gtest.h> <gmock/gmock.h>)
+  set(gtest_headers <gtest/gtest.h>)
   krt_add_pch_host(krt_pch_gtest
     HEADERS ${gtest_headers} ${krt_std_headers}
-    LIBS GTest::gtest GTest::gmock)
+    LIBS GTest::gtest)
   krt_add_pch_host(krt_pch_gtest_qt
     HEADERS ${gtest_headers} ${krt_std_headers} ${krt_qt_headers} ${krt_qt_widget_headers}
-    LIBS ${KRT_QT_LIBRARIES} GTest::gtest GTest::gmock)
+    LIBS ${KRT_QT_LIBRARIES} GTest::gtest)
   krt_add_pch_host(krt_pch_qtest
     HEADERS <QtTest> ${krt_std_headers} ${krt_qt_headers} ${krt_qt_widget_headers}
     LIBS ${KRT_QT_LIBRARIES} Qt5::Test)
 endfunction()
 
-# Gives a test program the precompiled header of its group and the flags of test code.
+# Gives a test program the precompiled header of its group and the flags of test
+# code. A test program's sources are compiled as one (a unity build): they share
+# their headers and GoogleTest's templates, so the sources of one test program
+# must not define the same name twice, even in an anonymous namespace.
 function(krt_use_test_pch target host)
   target_precompile_headers(${target} REUSE_FROM ${host})
   krt_test_code_options(${target})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
 endfunction()

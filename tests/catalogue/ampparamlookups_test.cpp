@@ -5,16 +5,11 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
+#include "families.h"
 #include "tests/support/qttestsupport.h"
 #include "ui/finalization/configfeature.h"
 
 namespace {
-
-constexpr int brisko = 7;
-constexpr int halcyra = 18;
-constexpr int tarnNR = 16;
-constexpr int velion16 = 24;
-constexpr int calder = 100;
 
 int positionOf(const AmpParameter *record)
 {

@@ -6,14 +6,11 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamvalidate.h"
+#include "families.h"
 #include "tests/support/qttestsupport.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace {
-
-constexpr int brisko = 7;
-constexpr int halcyra = 18;
-constexpr int calder = 100;
 
 const char *const logFiles[] = {"errors.log", "leftUi--errors.log", "rightUi--errors.log"};
 const QString atMaximum = "The value you are trying to change is already at maximum: ";
@@ -57,8 +54,6 @@ protected:
 
     static QString statusText() { return glb_mainWindow->statusBar()->currentMessage(); }
 };
-
-} // namespace
 
 TEST_F(Validation, ValuesInsideTheRangePassSilently)
 {
@@ -199,3 +194,5 @@ TEST_F(Validation, WithoutMainWindowAClampIsOnlyLogged)
     EXPECT_EQ(records("errors.log").size(), 1);
     EXPECT_EQ(statusText(), untouched);
 }
+
+} // namespace

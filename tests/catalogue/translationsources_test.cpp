@@ -65,8 +65,6 @@ protected:
 
 ContextTexts CatalogueTranslationSources::extracted;
 
-} // namespace
-
 TEST_F(CatalogueTranslationSources, EveryDisplayNameIsOfferedInItsContext)
 {
     const QSet<QString> &texts = extracted.value("AmpParameter");
@@ -127,3 +125,5 @@ TEST_F(CatalogueTranslationSources, NothingButCatalogueTextsAndValidatorPrefixes
               (QSet<QString>{"The value you are trying to change is already at maximum: ",
                              "The value you are trying to change is already at minumum: "}));
 }
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chipcore/librarysettings.h"
+#include "halcyrakeys.h"
 #include "packedsession.h"
 
 namespace {
@@ -12,11 +13,6 @@ using platform::PackedInstrument;
 
 constexpr int imageBits = 768;
 constexpr int sumBit = 752;
-
-std::string beq(int band)
-{
-    return "BEQ" + std::to_string(band) + "_gain";
-}
 
 // The configuration without the "test" entry that the Halcyra configuration
 // does not know.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chipcore/halcyra/halcyramodeller.h"
+#include "halcyrakeys.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ namespace {
 constexpr int matrixPoints[5] = {16, 23, 28, 35, 40};
 // Grid point of every target point.
 constexpr int targetPoints[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
-
-std::string beq(int band)
-{
-    return "BEQ" + std::to_string(band) + "_gain";
-}
 
 ParamsMap fittingProgram()
 {

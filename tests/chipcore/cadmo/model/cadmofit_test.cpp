@@ -20,11 +20,6 @@ Cadmo_Target flatTarget(float gain50, float gain80)
     return t;
 }
 
-std::string key(const char *prefix, int n, const char *suffix)
-{
-    return prefix + std::to_string(n) + suffix;
-}
-
 class CadmoFitTest : public ::testing::Test {
 protected:
     void SetUp() override

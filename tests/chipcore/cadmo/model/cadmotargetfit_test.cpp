@@ -20,11 +20,6 @@ Cadmo_Target2 flatTarget(float gain50)
     return t;
 }
 
-std::string key(const char *prefix, int n, const char *suffix)
-{
-    return prefix + std::to_string(n) + suffix;
-}
-
 class CadmoTargetFitTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+std::string key(const char *prefix, int n, const char *suffix)
+{
+    return prefix + std::to_string(n) + suffix;
+}
+
 CadmoFitSteps FitHarness::steps()
 {
     return CadmoFitSteps(config, mda, program, platformId, [this](int16_t level) {

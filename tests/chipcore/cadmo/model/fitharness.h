@@ -2,10 +2,14 @@
 #define TESTS_CHIPCORE_CADMO_MODEL_FITHARNESS_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "chipcore/cadmo/cadmofitsteps.h"
 #include "chipcore/drivertypes.h"
+
+// The key of a numbered parameter, such as "BEQ3_gain".
+std::string key(const char *prefix, int n, const char *suffix);
 
 // Maps and scripted responses for the Cadmo fit steps: every evaluation at 90 dB
 // answers o90, every other o50, and records VC_MAP and VC_pos as the fit held
