@@ -38,7 +38,7 @@ int CommandTransfer::loadBlocks(int page, int *list) const
     if (page == pageAll)
         return sequence(tables.writableBlocks, list);
     if (page == pageUpdates)
-        return family.image().changedBlocks(family.shadow(), tables.readBlocks, list);
+        return family.image().changedBlocks(family.shadow(), family.changedBlockCount(), list);
     int programList[maxFrames];
     const int programCount = family.programBlocks(page, programList);
     if (programCount == 0)
@@ -64,6 +64,10 @@ int CommandTransfer::loadBlocks(int page, int *list) const
 
 int CommandTransfer::frameArguments(int command, int argument, int *list) const
 {
+    if (c_.family.ownsCommand(command)) {
+        list[0] = argument;
+        return 1;
+    }
     switch (command) {
     case cmdREAD:
         return sequence(c_.family.tables().readBlocks, list);
@@ -93,6 +97,10 @@ void CommandTransfer::buildFrame(int command, int argument, int16_t platformId)
     CommandFrame &frame = c_.frame;
     FamilyHooks &family = c_.family;
     frame.clear();
+    if (family.ownsCommand(command)) {
+        family.buildOwnFrame(command, argument, frame);
+        return;
+    }
     if (command == cmdConnected) {
         frame.setHeader(0, 0, 0);
         return;
@@ -149,6 +157,8 @@ int16_t CommandTransfer::takeReply(int command, int argument)
     CommandFrame &frame = c_.frame;
     FamilyHooks &family = c_.family;
     const FamilyTables &tables = family.tables();
+    if (family.ownsCommand(command))
+        return family.takeOwnReply(command, frame);
     switch (command) {
     case cmdLOCK:
     case cmdAUDIO_ON:

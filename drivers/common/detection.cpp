@@ -56,6 +56,7 @@ int16_t Detection::decodeDetectReply(int16_t platformId)
     if (!layout)
         return vxNoInstrument;
     int16_t result = vxOK;
+    int16_t firstFailure = vxOK;
     for (int frame = 0; frame < layout->frameCount; ++frame) {
         c_.frame.clear();
         c_.frame.setHeader(cmdDETECT, frame, layout->codeByte);
@@ -64,9 +65,11 @@ int16_t Detection::decodeDetectReply(int16_t platformId)
             DetectRecord record = c_.family.detectRecord();
             decodeDetectFrame(*layout, frame, c_.frame, record);
             c_.family.storeDetectRecord(record);
+        } else if (firstFailure == vxOK) {
+            firstFailure = result;
         }
     }
-    return result;
+    return c_.family.reportsFirstFailedFrame() && firstFailure != vxOK ? firstFailure : result;
 }
 
 int16_t Detection::verifyManufacturingArea(int16_t platformId)
@@ -111,7 +114,7 @@ int16_t Detection::detect(DetectRecord &out)
         out = family.detectRecord();
         return verified;
     }
-    if (verified == vxNoInstrument)
+    if (verified == vxNoInstrument && family.queriesBootStatus())
         return bootStatus(family.platformId());
     if (verified != vxOK)
         return verified;

@@ -8,6 +8,8 @@
 
 namespace drivercommon {
 
+class CommandFrame;
+
 // What an instrument answers to the short connected frame: its signature in
 // elements 0 to 15, compared under mask. The family code names the family; what
 // the detection does with it depends on whose family it is.
@@ -95,6 +97,20 @@ public:
     virtual void storeDetectRecord(const DetectRecord &record) = 0;
     // Copies the manufacturing words of the detect record into the configuration.
     virtual void copyManufacturingData() = 0;
+
+    // The blocks a load of changed blocks compares with the shadow.
+    virtual int changedBlockCount() const { return tables().readBlocks; }
+    // Single-frame commands whose frame and reply the family defines itself; the
+    // frame takes the command's argument.
+    virtual bool ownsCommand(int) const { return false; }
+    virtual void buildOwnFrame(int, int, CommandFrame &) const {}
+    // The command's result from an accepted reply.
+    virtual int16_t takeOwnReply(int, const CommandFrame &) { return 0; }
+    // Whether a failed own-family detect asks the instrument for its boot status.
+    virtual bool queriesBootStatus() const { return true; }
+    // Whether another family's detect reports its first failed frame rather than
+    // its last.
+    virtual bool reportsFirstFailedFrame() const { return false; }
 };
 
 } // namespace drivercommon

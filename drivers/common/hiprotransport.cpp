@@ -24,7 +24,7 @@ int16_t HiproTransport::open()
 {
     if (LoggedIn(hiprosetup::user) == hiprosetup::ok)
         return vxOK;
-    const int16_t status = hiprosetup::logInAndSetUp(hiprosetup::userIdTag);
+    const int16_t status = hiprosetup::logInAndSetUp(userTag_);
     if (status == hiprosetup::ok)
         return vxOK;
     lastError_ = status;

@@ -2,6 +2,7 @@
 #define DRIVERS_COMMON_HIPROTRANSPORT_H
 
 #include "drivers/common/transport.h"
+#include "drivers/common/transportprofile.h"
 
 namespace drivercommon {
 
@@ -10,6 +11,8 @@ namespace drivercommon {
 // identifier is not the suite's tag.
 class HiproTransport : public Transport {
 public:
+    explicit HiproTransport(const char *userTag = hiprosetup::userIdTag) : userTag_(userTag) {}
+
     int16_t open() override;
     int16_t close() override;
     int16_t setSide(int16_t channel) override;
@@ -18,6 +21,7 @@ public:
     int16_t exchange(int16_t channel, const FrameExchange &frame) override;
 
 private:
+    const char *userTag_;
     int16_t lastError_ = 0;
 };
 

@@ -19,7 +19,7 @@ const Transport *InterfaceDispatch::transport(int16_t type) const
     case typeNoahlink:
         return &noahlink_;
     case typeQR2:
-        return &qr2_;
+        return servesQr2_ ? &qr2_ : nullptr;
     case typeProxel:
         return &proxel_;
     default:

@@ -16,6 +16,12 @@ namespace drivercommon {
 // closing and exchanging give 1.
 class InterfaceDispatch {
 public:
+    explicit InterfaceDispatch(const TransportProfile &profile = TransportProfile())
+        : hipro_(profile.hiproUserTag), microcard_(profile), qr2_(profile.qr2DataCommands),
+          servesQr2_(profile.servesQr2)
+    {
+    }
+
     int16_t open(int16_t type);
     int16_t close(int16_t type);
     int16_t setSide(int16_t type, int16_t channel);
@@ -35,6 +41,7 @@ private:
     NoahlinkTransport noahlink_;
     Qr2Transport qr2_;
     ProxelTransport proxel_;
+    bool servesQr2_;
 };
 
 } // namespace drivercommon

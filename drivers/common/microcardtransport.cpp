@@ -30,6 +30,8 @@ int16_t MicrocardTransport::open()
     int port = pcmciaCardPresent();
     if (port == -1) {
         platform::debugOutput("VX: no Microcard found\n");
+        if (!settingsFile_)
+            return vxProgrammerError;
         port = microcardIniPort();
     }
     lastStatus_ = microcardSetComPort(static_cast<int16_t>(port), portMode);
@@ -38,11 +40,13 @@ int16_t MicrocardTransport::open()
         char text[64];
         std::snprintf(text, sizeof text, "VX: microcardInit() failure - error code %d\n", lastStatus_);
         platform::debugOutput(text);
-        return vxNoProgrammer;
+        return settingsFile_ ? vxNoProgrammer : vxProgrammerError;
     }
     MicrocardParams params{};
     const int16_t read = microcardGetParamsEx(paramsKind, &params);
     params.protocol = bitSerialProtocol;
+    if (bitRate_ != 0)
+        params.bitRate = bitRate_;
     lastStatus_ = microcardSetParamsEx(paramsKind, &params);
     return read != 0 || lastStatus_ != 0 ? vxProgrammerError : vxOK;
 }
@@ -61,7 +65,8 @@ int16_t MicrocardTransport::setSide(int16_t channel)
 
 int16_t MicrocardTransport::exchange(int16_t channel, const FrameExchange &frame)
 {
-    setSide(channel);
+    if (sideEveryFrame_)
+        setSide(channel);
     uint8_t replyElements[CommandFrame::frameBits] = {};
     lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), frame.elements->elements(),
                                            replyElements, 0);

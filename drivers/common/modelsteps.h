@@ -30,6 +30,10 @@ struct ModelSteps {
     int16_t threshold = 0;
     int16_t crl = 0;
     int16_t crh = 0;
+    // Chips with a ratio per compression channel set channelRatios and cr; the
+    // others share crl over channels 1 and 2 and crh over 3 and 4.
+    bool channelRatios = false;
+    std::array<int16_t, channelCount> cr{};
     int16_t lowCut = 0;
     int16_t highCut = 0;
     std::array<int16_t, bandCount> beq{};

@@ -16,12 +16,6 @@ constexpr uint16_t fourthLevel = 700;
 constexpr uint16_t bitSerialSetting = 10000;
 constexpr uint16_t payloadBits = CommandFrame::frameBits - CommandFrame::headerBits;
 
-bool repliesWithData(int command)
-{
-    return command == cmdConnected || command == cmdMute || command == cmdREAD || command == cmdDETECT
-        || command == cmdGetStatus;
-}
-
 uint16_t sampledBits(int command)
 {
     return command == cmdConnected || command == cmdMute ? 0 : payloadBits;
@@ -78,7 +72,7 @@ int16_t Qr2Transport::exchange(int16_t, const FrameExchange &frame)
     if (lastStatus_ != noError)
         return static_cast<int16_t>(lastStatus_);
     std::fill(frame.reply, frame.reply + CommandFrame::frameBytes, 0);
-    if (repliesWithData(frame.command))
+    if (frame.command >= 0 && frame.command < 32 && (dataCommands_ & commandBit(frame.command)) != 0)
         bitfields::packMsb(replyElements, frame.reply, CommandFrame::frameBits);
     return vxOK;
 }

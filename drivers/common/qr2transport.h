@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "drivers/common/transport.h"
+#include "drivers/common/transportprofile.h"
 
 namespace drivercommon {
 
@@ -13,6 +14,11 @@ namespace drivercommon {
 // reply.
 class Qr2Transport : public Transport {
 public:
+    explicit Qr2Transport(uint32_t dataCommands = TransportProfile().qr2DataCommands)
+        : dataCommands_(dataCommands)
+    {
+    }
+
     int16_t open() override;
     int16_t close() override;
     int16_t setSide(int16_t channel) override;
@@ -21,6 +27,7 @@ public:
     int16_t exchange(int16_t channel, const FrameExchange &frame) override;
 
 private:
+    uint32_t dataCommands_;
     int32_t lastStatus_ = 0;
 };
 

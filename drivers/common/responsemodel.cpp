@@ -122,8 +122,13 @@ void ResponseModel::Update_model_settings(const ModelSteps &steps)
         break;
     }
     s.Knee_dB = static_cast<int16_t>(45 + 5 * steps.threshold);
-    s.CR[0] = s.CR[1] = fromTable(compressionRatio, steps.crl);
-    s.CR[2] = s.CR[3] = fromTable(compressionRatio, steps.crh);
+    if (steps.channelRatios) {
+        for (int c = 0; c < channelCount; ++c)
+            s.CR[c] = fromTable(compressionRatio, steps.cr[c]);
+    } else {
+        s.CR[0] = s.CR[1] = fromTable(compressionRatio, steps.crl);
+        s.CR[2] = s.CR[3] = fromTable(compressionRatio, steps.crh);
+    }
     s.Matrix_dB = -static_cast<float>(steps.matrixGain);
     s.VC_dB = steps.vcMap == 1 ? -static_cast<float>(steps.vcPos) * steps.vcStepDb : 0.0f;
     for (int k = 0; k < bandCount; ++k)

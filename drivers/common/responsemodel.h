@@ -46,6 +46,10 @@ public:
     // The result in tenths of a decibel, truncated toward zero.
     void resultTenths(int16_t *out) const;
 
+    // The gain in dB that the equaliser gives every point, from the gains of its
+    // twelve bands.
+    static FrResponse bandCurve(const std::array<float, bandCount> &bands);
+
 private:
     typedef std::array<float, channelCount> ChannelValues;
     typedef std::array<float, bandCount> BandValues;
@@ -54,7 +58,6 @@ private:
     void inputStage(int ear, int16_t inputLevel, FrResponse &drive, ChannelValues &sums) const;
     ChannelValues compressionGains(const ChannelValues &sums) const;
     BandValues bandGains(const ChannelValues &compression) const;
-    static FrResponse bandCurve(const BandValues &bands);
     void outputStage(int ear, const FrResponse &drive, const FrResponse &curve);
     void smooth();
 

@@ -85,8 +85,6 @@ protected:
     QTemporaryDir programFolder;
 };
 
-} // namespace
-
 TEST_F(HelpViewer, StartsTheViewerAndSendsTheCommandEndedByAZeroByte)
 {
     installViewer(recordingViewer);
@@ -191,3 +189,5 @@ TEST_F(HelpViewer, ViewerThatDoesNotStartIsReportedOncePerRequest)
     const QString expected = glb_data.appTitle + " | Unable to launch Qt Assistant (" + viewerPath() + ")";
     EXPECT_EQ(shown, (QStringList{expected, expected}));
 }
+
+} // namespace

@@ -40,8 +40,6 @@ protected:
     QString cache;
 };
 
-} // namespace
-
 TEST_F(StaleHelpCollections, DeletesTheViewersCachedCollectionsOnly)
 {
     const QVersionNumber qt = QLibraryInfo::version();
@@ -69,3 +67,5 @@ TEST_F(StaleHelpCollections, WithNothingCachedOnlyTheLogRecordIsWritten)
     EXPECT_FALSE(QFileInfo::exists(cache));
     EXPECT_EQ(lastRecord("localAppDataFolder.log"), localAppDataFolder());
 }
+
+} // namespace

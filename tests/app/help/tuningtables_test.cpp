@@ -138,8 +138,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TuningTablesOfTheSlots, FirstSlotDecidesUnlessItIsEmpty)
 {
     struct Slots {
@@ -193,3 +191,5 @@ TEST(FrequencyLabels, SixtyFivePointsWithReverseLookups)
     EXPECT_EQ(labels.value(29), "1.06k");
     EXPECT_EQ(labels.value(63), "7.55k");
 }
+
+} // namespace

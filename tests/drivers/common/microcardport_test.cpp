@@ -26,8 +26,6 @@ protected:
     std::string path = "MCARD.INI";
 };
 
-} // namespace
-
 TEST_F(MicrocardPortTest, ComPortFromTheSettingsFile)
 {
     writeIni("[Other]\nCom Port=COM7\n[Hardware]\nCom Port=COM12\n");
@@ -67,3 +65,5 @@ TEST_F(MicrocardPortTest, PortFromTheFriendlyNameOfTheFirstCardFound)
     EXPECT_EQ(drivercommon::pcmciaCardPresent(), 5) << "a name without COM moves on to the next identifier";
     EXPECT_EQ(asked.size(), 2u);
 }
+
+} // namespace

@@ -54,8 +54,6 @@ protected:
     platform::ManualClock clock;
 };
 
-} // namespace
-
 // First in the process: nothing has selected an interface yet.
 TEST_F(TarnNRExportsTest, WithoutAnInterfaceTypeEveryTransferFailsInTheTransport)
 {
@@ -199,3 +197,5 @@ TEST_F(TarnNRExportsTest, AnInvalidInterfaceTypeStillClosesTheOldOne)
     EXPECT_EQ(type, 2);
     EXPECT_EQ(TARNNR(Read)(-1), 4) << "both ears closed";
 }
+
+} // namespace

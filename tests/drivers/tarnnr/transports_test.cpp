@@ -108,8 +108,6 @@ protected:
     std::vector<std::string> debugLines;
 };
 
-} // namespace
-
 TEST_F(TarnNRTransportTest, HiproSetsUpAFreshBoxOnceAndRunsASession)
 {
     open(0);
@@ -266,3 +264,5 @@ TEST_F(TarnNRTransportTest, ProxelWithoutPontix)
     ASSERT_EQ(TARNNR(Set_interface_type)(5), 0);
     EXPECT_EQ(TARNNR(Initialize)(), 8);
 }
+
+} // namespace

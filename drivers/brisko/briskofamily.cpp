@@ -1,0 +1,208 @@
+#include "drivers/brisko/briskofamily.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "drivers/brisko/briskoimage.h"
+#include "drivers/brisko/briskoranges.h"
+#include "drivers/brisko/briskostate.h"
+#include "drivers/common/commandframe.h"
+#include "drivers/common/detectlayouts.h"
+
+namespace brisko {
+
+namespace {
+
+using namespace drivercommon;
+
+constexpr uint8_t replyCodes[] = {88, 90, 85, 89};
+constexpr uint16_t briskoSignature = 0x588B;
+// The instrument sets bits 1 and 2 of the second word when it takes a volume
+// start frame.
+constexpr uint16_t vcStartMark = 6;
+constexpr int16_t vcStartTop = 31;
+
+// A signature's low byte is 0x8B, its high byte the family's code byte.
+constexpr FamilySignature signatures[] = {
+    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},
+    {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
+    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},
+    {briskoSignature, 0xFFFF, 400, briskoPlatform, DetectAction::ownFamily},
+};
+
+const DetectLayout ownLayout = {briskoPlatform, briskoCode, 4, fourFrameFields, fourFrameFieldCount, nullptr, 0};
+
+const DetectLayout otherLayouts[] = {
+    {1, 90, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
+    {5, 85, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
+    {6, 89, 4, platform6Fields, platform6FieldCount, nullptr, 0},
+};
+
+const FamilyTables familyTables = {
+    briskoCode, replyCodes, static_cast<int>(std::size(replyCodes)), briskoSignature, readBlocks, imageBlocks,
+    checksumWord, signatures, static_cast<int>(std::size(signatures)), &ownLayout, otherLayouts,
+    static_cast<int>(std::size(otherLayouts)),
+};
+
+// A program's blocks, then the checksum block.
+constexpr int programBlockCount[programCount] = {3, 4, 4, 4, 4};
+constexpr int programBlockList[programCount][4] = {
+    {0, 1, checksumBlock}, {1, 2, 3, checksumBlock}, {3, 4, 5, checksumBlock}, {5, 6, 7, checksumBlock},
+    {7, 8, 9, checksumBlock},
+};
+
+constexpr int16_t ownCommands[] = {cmdCal, cmdSetVCStart, cmdGetVCStart, cmdTestTone, cmdSetValidationMode};
+
+static_assert(sizeof(Brisko_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
+static_assert(offsetof(Brisko_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
+static_assert(offsetof(Brisko_Detect_data, MANF_reserve_1) == offsetof(DetectRecord, manfReserve),
+              "MANF_reserve_1");
+
+} // namespace
+
+const FamilyTables &BriskoFamily::tables() const
+{
+    return familyTables;
+}
+
+uint8_t BriskoFamily::requestCode(int16_t) const
+{
+    return briskoCode;
+}
+
+int BriskoFamily::programBlocks(int program, int *list) const
+{
+    if (program < 0 || program >= programCount)
+        return 0;
+    std::copy(programBlockList[program], programBlockList[program] + programBlockCount[program], list);
+    return programBlockCount[program];
+}
+
+BlockImage &BriskoFamily::image()
+{
+    return state().currentEar().image;
+}
+
+BlockImage &BriskoFamily::shadow()
+{
+    return state().currentEar().shadow;
+}
+
+int16_t BriskoFamily::activeProgram() const
+{
+    return state().currentEar().activeProgram;
+}
+
+int16_t BriskoFamily::platformId() const
+{
+    return state().currentEar().platformId;
+}
+
+void BriskoFamily::setPlatformId(int16_t id)
+{
+    state().currentEar().platformId = id;
+}
+
+void BriskoFamily::encodeImages()
+{
+    encodeProgramWords(state().currentEar());
+}
+
+void BriskoFamily::decodeReadBlock(int block)
+{
+    brisko::decodeReadBlock(state().currentEar(), block);
+}
+
+uint16_t BriskoFamily::storedImageChecksum() const
+{
+    return static_cast<uint16_t>(state().currentEar().config.reserved4);
+}
+
+void BriskoFamily::clampImages()
+{
+    EarState &ear = state().currentEar();
+    clampParams(ear.params);
+    clampConfig(ear.config);
+}
+
+DetectRecord BriskoFamily::detectRecord() const
+{
+    DetectRecord record;
+    std::memcpy(&record, &state().currentEar().detect, sizeof record);
+    return record;
+}
+
+void BriskoFamily::storeDetectRecord(const DetectRecord &record)
+{
+    std::memcpy(&state().currentEar().detect, &record, sizeof record);
+}
+
+void BriskoFamily::copyManufacturingData()
+{
+    EarState &ear = state().currentEar();
+    Brisko_Detect_data &d = ear.detect;
+    Brisko_Config &c = ear.config;
+    c.AlgVer_Major = d.AlgVer_Major;
+    c.AlgVer_Minor = d.AlgVer_Minor;
+    c.MANF_ID = d.MANF_ID;
+    c.reserved1 = d.reserved1;
+    c.reserved2 = d.reserved2;
+    c.reserved3 = d.reserved3;
+    for (int i = 0; i < manfReserveCount; ++i)
+        manfReserve(c, i) = manfReserve(d, i);
+}
+
+int BriskoFamily::changedBlockCount() const
+{
+    return imageBlocks;
+}
+
+bool BriskoFamily::ownsCommand(int command) const
+{
+    return std::find(std::begin(ownCommands), std::end(ownCommands), command) != std::end(ownCommands);
+}
+
+void BriskoFamily::buildOwnFrame(int command, int argument, CommandFrame &frame) const
+{
+    switch (command) {
+    case cmdSetVCStart:
+    case cmdGetVCStart:
+        frame.setHeader(command, 0, briskoCode);
+        frame.setPayloadWord(0, static_cast<uint16_t>(argument));
+        frame.setPayloadWord(1, vcStartMark);
+        break;
+    case cmdTestTone:
+        frame.setHeader(command, 0, briskoCode);
+        frame.setPayloadWord(0, static_cast<uint16_t>(argument & 0xFF));
+        break;
+    case cmdSetValidationMode:
+        frame.setHeader(command, argument, briskoCode);
+        break;
+    default:
+        frame.setHeader(command, 0, briskoCode);
+        break;
+    }
+}
+
+int16_t BriskoFamily::takeOwnReply(int command, const CommandFrame &reply)
+{
+    if (command != cmdGetVCStart)
+        return vxOK;
+    const int16_t value = static_cast<int16_t>(reply.payloadWord(0));
+    return static_cast<int16_t>(vcStartBase + std::clamp<int16_t>(value, 0, vcStartTop));
+}
+
+BriskoFamily &family()
+{
+    static BriskoFamily hooks;
+    return hooks;
+}
+
+DriverContext driverContext()
+{
+    LibraryState &s = state();
+    return {family(), s.interfaces, s.commandBits, s.selectedInterface, s.currentChannel};
+}
+
+} // namespace brisko

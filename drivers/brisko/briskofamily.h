@@ -1,0 +1,64 @@
+#ifndef DRIVERS_BRISKO_BRISKOFAMILY_H
+#define DRIVERS_BRISKO_BRISKOFAMILY_H
+
+#include "drivers/common/drivercontext.h"
+#include "drivers/common/familyhooks.h"
+
+// The Brisko family as the shared command and detection code sees it: its code
+// bytes, block lists, signatures, detect layouts and its own single-frame
+// commands, over the current ear of the library state.
+namespace brisko
+{
+
+// The command numbers of the Brisko instrument besides the shared ones.
+enum BriskoCommand : int16_t {
+    cmdCal = 5,
+    cmdSetVCStart = 6,
+    cmdGetVCStart = 7,
+    cmdLoadVCTable = 11,
+    cmdSetValidationMode = 12,
+    cmdDoTone = 13,
+};
+
+// The family code byte of every Brisko request.
+constexpr uint8_t briskoCode = 88;
+// What a volume-control start query gives: this plus the start value.
+constexpr int16_t vcStartBase = 100;
+
+class BriskoFamily : public drivercommon::FamilyHooks
+{
+public:
+    const drivercommon::FamilyTables &tables() const override;
+    uint8_t requestCode(int16_t platformId) const override;
+    int programBlocks(int program, int *list) const override;
+
+    drivercommon::BlockImage &image() override;
+    drivercommon::BlockImage &shadow() override;
+    int16_t activeProgram() const override;
+    int16_t platformId() const override;
+    void setPlatformId(int16_t id) override;
+
+    void encodeImages() override;
+    void decodeReadBlock(int block) override;
+    uint16_t storedImageChecksum() const override;
+    void clampImages() override;
+
+    drivercommon::DetectRecord detectRecord() const override;
+    void storeDetectRecord(const drivercommon::DetectRecord &record) override;
+    void copyManufacturingData() override;
+
+    int changedBlockCount() const override;
+    bool ownsCommand(int command) const override;
+    void buildOwnFrame(int command, int argument, drivercommon::CommandFrame &frame) const override;
+    int16_t takeOwnReply(int command, const drivercommon::CommandFrame &reply) override;
+    bool queriesBootStatus() const override { return false; }
+    bool reportsFirstFailedFrame() const override { return true; }
+};
+
+// The library's one family object and the shared code's view of the state.
+BriskoFamily &family();
+drivercommon::DriverContext driverContext();
+
+} // namespace brisko
+
+#endif

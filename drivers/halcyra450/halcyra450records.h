@@ -1,0 +1,140 @@
+#ifndef DRIVERS_HALCYRA450_HALCYRA450RECORDS_H
+#define DRIVERS_HALCYRA450_HALCYRA450RECORDS_H
+
+#include <cstddef>
+#include <cstdint>
+
+// The records that cross the Halcyra450 library's face. The caller owns them;
+// their layouts are fixed (little-endian, natural alignment), so the widths are
+// spelled out and every size and odd offset is checked here.
+
+extern "C" {
+
+// One value per program 0 to 4 of every field: value k of program p lies at 10k + 2p.
+struct Halcyra450_Params {
+    int16_t input_mux[5];
+    int16_t preamp_gain0[5];
+    int16_t preamp_gain1[5];
+    int16_t CA_ratio[5];
+    int16_t CB_ratio[5];
+    int16_t CC_ratio[5];
+    int16_t CD_ratio[5];
+    int16_t threshold[5];
+    int16_t Low_Cut[5];
+    int16_t High_Cut[5];
+    int16_t Noise_Reduction[5];
+    int16_t BEQ1_gain[5];
+    int16_t BEQ2_gain[5];
+    int16_t BEQ3_gain[5];
+    int16_t BEQ4_gain[5];
+    int16_t BEQ5_gain[5];
+    int16_t BEQ6_gain[5];
+    int16_t BEQ7_gain[5];
+    int16_t BEQ8_gain[5];
+    int16_t BEQ9_gain[5];
+    int16_t BEQ10_gain[5];
+    int16_t BEQ11_gain[5];
+    int16_t BEQ12_gain[5];
+    int16_t matrix_gain[5];
+    int16_t MPO_level[5];
+    int16_t FBC_Enable[5];
+    int16_t Cal_Input[5];
+    int16_t Mic_Cal[5];
+};
+
+struct Halcyra450_Config {
+    int16_t number_of_programs;
+    int16_t VC_MAP;
+    int16_t VC_Range;
+    int16_t VC_Pos;
+    int16_t TK_MAP;
+    int16_t HC_MAP;
+    int16_t LC_MAP;
+    int16_t MPO_MAP;
+    int16_t T1_DIR;
+    int16_t T2_DIR;
+    int16_t T3_DIR;
+    int16_t T4_DIR;
+    int16_t Channel_Config;
+    int16_t CoilPGM;
+    int16_t Dir_Spacing;
+    int16_t MANF_ID;
+    int16_t OutMode;
+    int16_t Switch_Tone;
+    int16_t Low_Batt_Warning;
+    int16_t Tone_Frequency;
+    int16_t Tone_Level;
+    int16_t ATC;
+    int16_t TimeConstants;
+    int16_t Mic_Expansion;
+    int16_t reserved1;
+    int16_t reserved2;
+    int16_t reserved3;
+    int16_t reserved4; // the image checksum
+    int16_t test;      // write guard of reserved3
+    int16_t T1_POS;
+    int16_t T2_POS;
+    int16_t T3_POS;
+    int16_t T4_POS;
+    int32_t MANF_reserve_1;
+    int32_t MANF_reserve_2;
+    int32_t MANF_reserve_3;
+    int32_t MANF_reserve_4;
+    int32_t MANF_reserve_5;
+    int32_t MANF_reserve_6;
+    int32_t MANF_reserve_7;
+    int32_t MANF_reserve_8;
+    int32_t MANF_reserve_9;
+    int32_t MANF_reserve_10;
+};
+
+struct Halcyra450_Detect_data {
+    int16_t Platform_ID;
+    int16_t AlgVer_Major;
+    int16_t AlgVer_Minor;
+    int16_t MANF_ID;
+    int16_t reserved1;
+    int16_t reserved2;
+    int16_t reserved3;
+    int16_t reserved4;
+    int32_t MANF_reserve_1;
+    int32_t MANF_reserve_2;
+    int32_t MANF_reserve_3;
+    int32_t MANF_reserve_4;
+    int32_t MANF_reserve_5;
+    int32_t MANF_reserve_6;
+    int32_t MANF_reserve_7;
+    int32_t MANF_reserve_8;
+    int32_t MANF_reserve_9;
+    int32_t MANF_reserve_10;
+};
+
+struct Halcyra450_Target {
+    float sng50[11];
+    float sng80[11];
+    int16_t MPO;
+    int16_t ResGain;
+};
+
+struct Halcyra450_Response {
+    float element[65];
+};
+
+struct TC_Table {
+    int16_t element[20];
+};
+
+} // extern "C"
+
+static_assert(sizeof(Halcyra450_Params) == 280, "Halcyra450_Params is 280 bytes");
+static_assert(sizeof(Halcyra450_Config) == 108, "Halcyra450_Config is 108 bytes");
+static_assert(offsetof(Halcyra450_Config, T4_POS) == 64, "T4_POS at 64");
+static_assert(offsetof(Halcyra450_Config, MANF_reserve_1) == 68, "MANF_reserve_1 at 68");
+static_assert(sizeof(Halcyra450_Detect_data) == 56, "Halcyra450_Detect_data is 56 bytes");
+static_assert(offsetof(Halcyra450_Detect_data, MANF_reserve_1) == 16, "MANF_reserve_1 at 16");
+static_assert(sizeof(Halcyra450_Target) == 92, "Halcyra450_Target is 92 bytes");
+static_assert(offsetof(Halcyra450_Target, ResGain) == 90, "ResGain at 90");
+static_assert(sizeof(Halcyra450_Response) == 260, "Halcyra450_Response is 260 bytes");
+static_assert(sizeof(TC_Table) == 40, "TC_Table is 40 bytes");
+
+#endif

@@ -1,0 +1,19 @@
+#include "drivers/halcyra450/halcyra450state.h"
+
+namespace halcyra450 {
+
+drivercommon::TransportProfile transportProfile()
+{
+    drivercommon::TransportProfile profile;
+    profile.microcardSettingsFile = false;
+    profile.servesQr2 = false;
+    return profile;
+}
+
+LibraryState &state()
+{
+    static LibraryState s;
+    return s;
+}
+
+} // namespace halcyra450

@@ -1,0 +1,506 @@
+// The exported face of the Velion4 library: the checks each export makes itself,
+// then the frame transfers and the ear's records.
+
+#include "drivers/velion4/velion4exports.h"
+
+#include <algorithm>
+#include <iterator>
+#include <cstring>
+
+#include "drivers/common/boundedtext.h"
+#include "drivers/common/driverresults.h"
+#include "drivers/common/recordaccess.h"
+#include "drivers/velion4/velion4frames.h"
+#include "drivers/velion4/velion4state.h"
+#include "platform/clock.h"
+
+using namespace drivercommon;
+using velion4::EarState;
+using velion4::state;
+
+namespace {
+
+constexpr int16_t vxWrongVCMode = 48;
+constexpr int16_t vxWrongPasscode = 49;
+constexpr int16_t typeExtension = 100;
+constexpr int16_t ownPlatform = 21;
+constexpr int16_t initialisedPlatform = 8;
+constexpr int16_t maxAnalogVcPosition = 31;
+constexpr int32_t maxPasscode = 65535;
+constexpr int paramNameSize = 21;
+constexpr int errorDescriptionSize = 101;
+// The instrument needs this long after a section is read, written or burnt.
+constexpr int sectionSettleMs = 100;
+
+enum DataPass : int16_t { loadProgramConfigUpdates = -2, passAll = -1, passParamsAndConfig = 0, passMDA = 1 };
+
+EarState &ear()
+{
+    return state().ear();
+}
+
+void setStates(int16_t value)
+{
+    for (EarState &e : state().ears) {
+        e.paramState = value;
+        e.mdaState = value;
+    }
+}
+
+bool validInterfaceType(int16_t type)
+{
+    switch (type) {
+    case typeHipro:
+    case typeMicrocard:
+    case typeSimulation:
+    case typeNoahlink:
+    case typeProxel:
+    case typeExtension:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool withParams(int16_t section)
+{
+    return section <= passParamsAndConfig;
+}
+
+bool withMda(int16_t section)
+{
+    return section == passAll || section == passMDA;
+}
+
+int16_t settled(int16_t result)
+{
+    if (result == vxOK)
+        platform::sleepMs(sectionSettleMs);
+    return result;
+}
+
+// Programs 0 to number_of_programs, and the telecoil program 4 when the
+// automatic telecoil is on.
+bool programSelectable(int16_t program)
+{
+    const Velion4_Config &config = ear().config;
+    const bool ordinary = program >= 0 && program <= config.number_of_programs;
+    return ordinary || (config.ATC >= 1 && program == velion4::programCount - 1);
+}
+
+int16_t selectProgram(int16_t program)
+{
+    if (!programSelectable(program))
+        return vxBadArgument;
+    ear().activeProgram = program;
+    return vxOK;
+}
+
+// An instrument image can carry any 4-bit value here; only the five programs are
+// taken.
+int16_t programOfImage(int16_t activePgm)
+{
+    return activePgm >= 0 && activePgm < velion4::programCount ? activePgm : 0;
+}
+
+int16_t readParameterImage(int16_t section)
+{
+    EarState &e = ear();
+    const int16_t read = velion4::transferCommand(velion4::cmdREAD, section);
+    if (read != vxOK)
+        return read;
+    if (velion4::programImageChecksum() != e.image[velion4::imageCheckWord])
+        return vxChecksumError;
+    e.shadow = e.image;
+    e.paramState = 1;
+    e.activeProgram = programOfImage(e.config.Active_PGM);
+    return settled(vxOK);
+}
+
+int16_t readMda()
+{
+    EarState &e = ear();
+    if (e.mdaState < 0)
+        return vxNotInitialized;
+    const int16_t read = velion4::transferMdaCommand(velion4::cmdReadMDA);
+    if (read == vxOK)
+        e.mdaState = 1;
+    return settled(read);
+}
+
+int16_t loadParameterImage(int16_t section)
+{
+    EarState &e = ear();
+    const int16_t loaded = velion4::transferCommand(velion4::cmdLOAD, section);
+    if (loaded == vxOK)
+        e.shadow = e.image;
+    return settled(loaded);
+}
+
+int16_t loadMda()
+{
+    if (ear().mdaState < 0)
+        return vxNotInitialized;
+    if (ear().mdaState < 1)
+        return vxNotRead;
+    return settled(velion4::transferMdaCommand(velion4::cmdLoadMDA));
+}
+
+bool passcodeMatches(int32_t passcode)
+{
+    return passcode == ear().passcode;
+}
+
+// The record is 27 rows of five programs each, the twelve band gains first.
+void setTestParams(Velion4_Params &p)
+{
+    constexpr int rows = sizeof p / sizeof p.BEQ1_gain;
+    constexpr int bandRows = 12;
+    auto *row = reinterpret_cast<int16_t(*)[velion4::programCount]>(&p);
+    for (int r = 0; r < rows; ++r)
+        std::fill(row[r], row[r] + velion4::programCount, r < bandRows ? 15 : 0);
+    std::fill(std::begin(p.matrix_gain), std::end(p.matrix_gain), 12);
+    std::fill(std::begin(p.preamp_gain0), std::end(p.preamp_gain0), 4);
+    std::fill(std::begin(p.preamp_gain1), std::end(p.preamp_gain1), 4);
+}
+
+void setTestConfig(Velion4_Config &c, int16_t activeProgram)
+{
+    const Velion4_Config kept = c;
+    c = Velion4_Config{};
+    c.Active_PGM = activeProgram;
+    c.Low_Batt_Warning = 1;
+    c.Power_On_Level = 3;
+    c.Tone_Frequency = 1;
+    c.Tone_Level = 1;
+    c.Time_Constants = 7;
+    c.VC_AnalogRange = 4;
+    c.VC_DigitalStepSize = 3;
+    c.T1_POS = kept.T1_POS;
+    c.T2_POS = kept.T2_POS;
+    c.VC_Pos = kept.VC_Pos;
+}
+
+} // namespace
+
+extern "C" {
+
+int16_t InitializeDriver()
+{
+    for (EarState &e : state().ears) {
+        e.platformId = initialisedPlatform;
+        e.gainCeiling = 0;
+    }
+    const int16_t opened = state().interfaces.open(state().interfaceType);
+    setStates(opened == vxOK ? 0 : -1);
+    return opened;
+}
+
+int16_t Close()
+{
+    const int16_t closed = state().interfaces.close(state().interfaceType);
+    setStates(-1);
+    return closed;
+}
+
+int16_t Set_interface_type(int16_t type)
+{
+    if (type != state().interfaceType)
+        Close();
+    if (!validInterfaceType(type))
+        return vxBadArgument;
+    state().interfaceType = type;
+    return vxOK;
+}
+
+int16_t Get_interface_type(int16_t *type)
+{
+    return writeOut(state().interfaceType, type);
+}
+
+int16_t Get_last_interface_error()
+{
+    return state().interfaces.lastError(state().interfaceType);
+}
+
+int16_t Set_extension(const char *path)
+{
+    return copyText(state().extensionPath, sizeof state().extensionPath, path) ? vxOK : vxBadArgument;
+}
+
+int16_t Set_RL_channel(int16_t channel)
+{
+    if (channel != channelLeft && channel != channelRight)
+        return vxBadArgument;
+    state().selectedEar = channel;
+    return state().interfaces.setSide(state().interfaceType, channel);
+}
+
+int16_t Get_RL_channel(int16_t *channel)
+{
+    return writeOut(state().selectedEar, channel);
+}
+
+int16_t Set_platform_id(int16_t ID)
+{
+    if (ID != ownPlatform)
+        return vxBadArgument;
+    ear().platformId = ID;
+    return vxOK;
+}
+
+int16_t Connected()
+{
+    const int16_t family = velion4::transferCommand(velion4::cmdConnected, 0);
+    if (family == velion4::ownFamilyCode)
+        return vxOK;
+    return velion4::platformOfFamily(family) != 0 ? vxWrongInstrument : family;
+}
+
+int16_t Detect(Generic_Detect_data *Detect)
+{
+    if (!Detect)
+        return vxBadArgument;
+    const int16_t family = velion4::transferCommand(velion4::cmdConnected, 0);
+    if (family == vxOK)
+        return vxOK;
+    int16_t result = family;
+    if (family == velion4::ownFamilyCode) {
+        result = velion4::transferMdaCommand(velion4::cmdDETECT);
+        if (result == vxOK) {
+            ear().platformId = ear().identity.Platform_ID;
+            ear().gainCeiling = 0;
+        }
+    } else if (velion4::platformOfFamily(family) != 0) {
+        result = velion4::detectOtherFamily(velion4::platformOfFamily(family));
+    }
+    if (result == vxOK)
+        *Detect = ear().identity;
+    return result;
+}
+
+int16_t Read(int16_t section)
+{
+    if (ear().paramState < 0)
+        return vxNotInitialized;
+    if (section < passAll || section > passMDA)
+        return vxBadArgument;
+    if (state().interfaceType == typeSimulation)
+        return vxOK;
+    int16_t result = vxOK;
+    if (withParams(section))
+        result = readParameterImage(section);
+    if (result == vxOK && withMda(section))
+        result = readMda();
+    return result;
+}
+
+int16_t Load(int16_t section)
+{
+    if (withParams(section) && ear().paramState < 0)
+        return vxNotInitialized;
+    if (withMda(section) && ear().mdaState == 0)
+        return vxNotRead;
+    if (section < loadProgramConfigUpdates || section > passMDA)
+        return vxBadArgument;
+    int16_t result = vxOK;
+    if (withParams(section))
+        result = loadParameterImage(section);
+    if (result == vxOK && withMda(section))
+        result = loadMda();
+    return result;
+}
+
+int16_t Lock(int16_t section)
+{
+    if (section < passAll || section > passMDA)
+        return vxBadArgument;
+    if (withParams(section) && ear().paramState < 0)
+        return vxNotInitialized;
+    if (withMda(section) && ear().mdaState < 0)
+        return vxNotInitialized;
+    int16_t result = vxOK;
+    if (withParams(section))
+        result = settled(velion4::transferCommand(velion4::cmdLOCK, 0));
+    if (result == vxOK && withMda(section))
+        result = settled(velion4::transferMdaCommand(velion4::cmdLockMDA));
+    return result;
+}
+
+int16_t Get_params(int16_t dllversion, Velion4_Params *params)
+{
+    return copyVersionedOut(dllversion, ear().params, params);
+}
+
+int16_t Set_params(int16_t dllversion, Velion4_Params *params)
+{
+    return copyVersionedIn(dllversion, params, ear().params);
+}
+
+int16_t Get_config(int16_t dllversion, Velion4_Config *config)
+{
+    return copyVersionedOut(dllversion, ear().config, config);
+}
+
+int16_t Set_config(int16_t dllversion, Velion4_Config *config)
+{
+    if (dllversion != recordVersion)
+        return vxInvalidVersion;
+    if (!config)
+        return vxBadArgument;
+    config->Active_PGM = ear().activeProgram;
+    ear().config = *config;
+    ear().config.test = 0;
+    return vxOK;
+}
+
+int16_t Get_MDA(int32_t PassCode, int16_t version, Velion4_MDA *MDAparams)
+{
+    if (version != recordVersion)
+        return vxInvalidVersion;
+    if (!passcodeMatches(PassCode))
+        return vxWrongPasscode;
+    if (!MDAparams)
+        return vxBadArgument;
+    *MDAparams = ear().mda;
+    return vxOK;
+}
+
+int16_t Set_MDA(int16_t version, Velion4_MDA *MDAparams)
+{
+    if (version != recordVersion)
+        return vxInvalidVersion;
+    if (!MDAparams)
+        return vxBadArgument;
+    if (!passcodeMatches(MDAparams->PassCode))
+        return vxWrongPasscode;
+    Velion4_MDA &mda = ear().mda;
+    mda.LayoutVersion = MDAparams->LayoutVersion;
+    mda.ManufacturerID = MDAparams->ManufacturerID;
+    mda.ModelID = MDAparams->ModelID;
+    mda.PassCode = MDAparams->PassCode;
+    std::memcpy(mda.MANF_reserve, MDAparams->MANF_reserve, sizeof mda.MANF_reserve);
+    return vxOK;
+}
+
+int16_t Set_PassCode(int32_t CurrentPassCode, int32_t NewPassCode)
+{
+    if (!passcodeMatches(CurrentPassCode))
+        return vxWrongPasscode;
+    if (NewPassCode < 0 || NewPassCode > maxPasscode)
+        return vxBadArgument;
+    ear().passcode = static_cast<uint16_t>(NewPassCode);
+    return vxOK;
+}
+
+int16_t Audio_on(int16_t active_program)
+{
+    if (ear().paramState < 0)
+        return vxNotInitialized;
+    const int16_t selected = selectProgram(active_program);
+    if (selected != vxOK)
+        return selected;
+    return velion4::transferCommand(velion4::cmdAUDIO_ON, 0);
+}
+
+int16_t Set_active_program(int16_t program)
+{
+    if (state().interfaceType != typeSimulation)
+        return Audio_on(program);
+    selectProgram(program);
+    return vxOK;
+}
+
+int16_t SetProgram(int16_t program)
+{
+    return selectProgram(program);
+}
+
+int16_t Get_active_program(int16_t *program)
+{
+    return writeOut(ear().activeProgram, program);
+}
+
+int16_t Set_Active_VC_Position(int16_t position)
+{
+    Velion4_Config &config = ear().config;
+    if (config.VC_Mode < 1)
+        return vxWrongVCMode;
+    const int maximum = config.VC_Mode == 0 ? maxAnalogVcPosition : (config.VC_DigitalNumSteps + 1) * 5;
+    if (position < 0 || position > maximum)
+        return vxBadArgument;
+    const int16_t result = velion4::transferCommand(velion4::cmdSetActiveVCPostion, position);
+    if (result == vxOK)
+        config.VC_Pos = position;
+    return result;
+}
+
+int16_t Mute()
+{
+    return velion4::transferCommand(velion4::cmdMute, 0);
+}
+
+int16_t TestTone(int16_t numBeeps)
+{
+    return velion4::transferCommand(velion4::cmdTestTone, numBeeps);
+}
+
+int16_t GetEEPROMData()
+{
+    return velion4::transferCommand(velion4::cmdGetEEPROMData, 0);
+}
+
+int16_t SetToTest(int16_t, int16_t)
+{
+    setTestParams(ear().params);
+    setTestConfig(ear().config, ear().activeProgram);
+    return vxOK;
+}
+
+int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling)
+{
+    return writeOut(ear().gainCeiling, ceiling);
+}
+
+int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
+{
+    return storeGainCeiling(ceiling, ear().gainCeiling);
+}
+
+int16_t AutoFit(int16_t, int16_t, Velion4_Target *target_params)
+{
+    return copyIn(target_params, ear().target);
+}
+
+int16_t Set_mic_response(Velion4_Response *mic_array)
+{
+    return copyIn(mic_array, ear().mic);
+}
+
+int16_t Set_rec_response(Velion4_Response *rec_array)
+{
+    return copyIn(rec_array, ear().rec);
+}
+
+int16_t SetRec_Saturation(float Sat_level)
+{
+    return storeSaturation(Sat_level, ear().saturation);
+}
+
+int16_t Get_FR_array(int16_t, Velion4_Response *response)
+{
+    return copyOut(state().output, response);
+}
+
+int16_t haveAnyParamErrors()
+{
+    return 0;
+}
+
+int16_t GetNextParamError(char *paramName, char *errorDescription)
+{
+    copyText(paramName, paramNameSize, "");
+    copyText(errorDescription, errorDescriptionSize, "");
+    return vxOK;
+}
+}

@@ -1,0 +1,414 @@
+#include "drivers/velion4/velion4frames.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
+#include "drivers/common/driverresults.h"
+#include "drivers/common/elementexchange.h"
+#include "drivers/common/detection.h"
+#include "drivers/common/familyhooks.h"
+#include "drivers/velion4/velion4state.h"
+
+using namespace drivercommon;
+
+namespace velion4 {
+
+namespace {
+
+constexpr uint8_t ownCode = 92;
+constexpr int programFrameBits = 80;
+constexpr int mdaFrameBits = 176;
+constexpr int shortFrameBits = 16;
+constexpr int blockCount = 10;
+constexpr int programBlockWords = 4;
+constexpr int mdaBlockWords = 10;
+constexpr int mdaCheckWord = 99;
+constexpr int identityBlocks = 2;
+constexpr int identityCheckWord = 9;
+// The frame of a Velion6 instrument: a 5-bit command, a 4-bit block and its 7-bit
+// family code.
+constexpr int16_t velion6Platform = 20;
+constexpr uint8_t velion6Code = 91;
+
+constexpr uint8_t replyCodes[] = {80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92};
+
+// Codes below 84 and the Velion4 code are told by elements 0 to 14 only.
+constexpr FamilySignature signatures[] = {
+    {familySignature(90), firstElements(16), 100, 1, DetectAction::otherFamily},
+    {familySignature(85), firstElements(16), 200, 5, DetectAction::otherFamily},
+    {familySignature(89), firstElements(16), 300, 6, DetectAction::otherFamily},
+    {familySignature(88), firstElements(16), 400, 7, DetectAction::otherFamily},
+    {familySignature(86), firstElements(16), 500, 9, DetectAction::otherFamily},
+    {familySignature(84), firstElements(15), 600, 10, DetectAction::otherFamily},
+    {familySignature(80), firstElements(15), 700, 16, DetectAction::otherFamily},
+    {familySignature(81), firstElements(15), 800, 18, DetectAction::otherFamily},
+    {familySignature(82), firstElements(15), 900, 19, DetectAction::otherFamily},
+    {familySignature(87), firstElements(15), 1000, 8, DetectAction::otherFamily},
+    {familySignature(91), firstElements(15), 1100, 20, DetectAction::otherFamily},
+    {familySignature(ownCode), firstElements(15), ownFamilyCode, 21, DetectAction::ownFamily},
+};
+
+const FamilyTables &signatureTables()
+{
+    static const FamilyTables tables{0,       nullptr, 0, 0, 0, 0, 0, signatures, static_cast<int>(std::size(signatures)),
+                                     nullptr, nullptr, 0};
+    return tables;
+}
+
+bool isOwnSignature(const ElementFrame &frame)
+{
+    return frame.header() == familySignature(ownCode);
+}
+
+// NOAHlink sends only what the command needs.
+int noahlinkBits(int command)
+{
+    switch (command) {
+    case cmdConnected:
+    case cmdMute:
+        return shortFrameBits;
+    case cmdDETECT:
+    case cmdReadMDA:
+    case cmdLoadMDA:
+    case cmdLockMDA:
+        return mdaFrameBits;
+    default:
+        return programFrameBits;
+    }
+}
+
+int16_t exchange(int command, const ElementFrame &request, int bitCount, ElementFrame &reply)
+{
+    LibraryState &s = state();
+    const int bits = s.interfaceType == typeNoahlink ? noahlinkBits(command) : bitCount;
+    return exchangeElements(s.interfaces, s.interfaceType, s.selectedEar, command, request, bits, reply);
+}
+
+int16_t prepare()
+{
+    return state().interfaces.prepareTransfer(state().interfaceType, state().selectedEar);
+}
+
+bool isSimulation()
+{
+    return state().interfaceType == typeSimulation;
+}
+
+// The command nibble: the low four bits of the command number, but 0 for the
+// connected frame and 15 for mute.
+uint32_t commandNibble(int command)
+{
+    switch (command) {
+    case cmdConnected:
+        return 0;
+    case cmdMute:
+        return 0xF;
+    default:
+        return static_cast<uint32_t>(command) & 0xF;
+    }
+}
+
+void setHeader(ElementFrame &frame, int command, int argument, uint8_t code)
+{
+    frame.setField(0, 4, commandNibble(command));
+    frame.setField(4, 4, static_cast<uint32_t>(argument) & 0xF);
+    frame.setField(8, 8, code);
+}
+
+// The burn frames ask for elements 17 and 18.
+void setBurnRequest(ElementFrame &frame)
+{
+    frame.setField(17, 2, 3);
+}
+
+void buildProgramFrame(int command, int argument)
+{
+    ElementFrame &frame = state().programFrame;
+    const EarState &ear = state().ear();
+    frame.clear();
+    setHeader(frame, command, argument, command == cmdConnected ? 0 : ownCode);
+    switch (command) {
+    case cmdREAD:
+    case cmdLOAD:
+    case cmdDETECT:
+        for (int k = 0; k < programBlockWords; ++k)
+            frame.setPayloadWord(k, ear.image[programBlockWords * argument + k]);
+        break;
+    case cmdLOCK:
+        setBurnRequest(frame);
+        break;
+    case cmdAUDIO_ON:
+        frame.setField(16, 4, static_cast<uint32_t>(ear.activeProgram + 1));
+        break;
+    case cmdTestTone:
+    case cmdSetActiveVCPostion:
+        frame.setField(16, 8, static_cast<uint32_t>(argument));
+        break;
+    default:
+        break;
+    }
+}
+
+// The blocks a command sends, or -1 when the loop does not take it.
+int programBlocks(int command, int argument, int *list)
+{
+    const EarState &ear = state().ear();
+    switch (command) {
+    case cmdREAD:
+        std::iota(list, list + blockCount, 0);
+        return blockCount;
+    case cmdLOAD: {
+        if (argument == -1 || argument == 0) {
+            std::iota(list, list + blockCount, 0);
+            return blockCount;
+        }
+        if (argument != -2)
+            return -1;
+        int n = 0;
+        for (int b = 0; b < blockCount; ++b) {
+            const auto first = ear.image.begin() + programBlockWords * b;
+            if (!std::equal(first, first + programBlockWords, ear.shadow.begin() + programBlockWords * b))
+                list[n++] = b;
+        }
+        return n;
+    }
+    case cmdLOCK:
+    case cmdAUDIO_ON:
+    case cmdTestTone:
+    case cmdGetEEPROMData:
+    case cmdSetActiveVCPostion:
+    case cmdConnected:
+    case cmdMute:
+        list[0] = 0;
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+void decodeReadBlock(int block)
+{
+    EarState &ear = state().ear();
+    for (int k = 0; k < programBlockWords; ++k)
+        ear.image[programBlockWords * block + k] = state().programFrame.payloadWord(k);
+}
+
+// What a reply that passed the reply check means for its command.
+int16_t takeProgramReply(int command, int block)
+{
+    const ElementFrame &reply = state().programFrame;
+    switch (command) {
+    case cmdREAD:
+        if (!isOwnSignature(reply))
+            return vxNoInstrument;
+        decodeReadBlock(block);
+        return vxOK;
+    case cmdLOCK:
+    case cmdAUDIO_ON:
+        return reply.confirmed() ? vxOK : vxChecksumError;
+    case cmdTestTone:
+    case cmdSetActiveVCPostion:
+    case cmdMute:
+        return isOwnSignature(reply) ? vxOK : vxNoInstrument;
+    case cmdConnected:
+        return matchFamilySignature(signatureTables(), reply.header());
+    default:
+        return vxOK;
+    }
+}
+
+int16_t exchangeProgramFrame(int command, int argument, int block)
+{
+    const bool takesArgument = command == cmdTestTone || command == cmdSetActiveVCPostion;
+    buildProgramFrame(command, takesArgument ? argument : block);
+    ElementFrame &frame = state().programFrame;
+    const int16_t sent = exchange(command, frame, programFrameBits, frame);
+    if (sent != vxOK)
+        return sent;
+    if (!replyAccepted(frame.header(), replyCodes, static_cast<int>(std::size(replyCodes))))
+        return vxNoInstrument;
+    return takeProgramReply(command, block);
+}
+
+void buildMdaFrame(int command, int block)
+{
+    ElementFrame &frame = state().mdaFrame;
+    frame.clear();
+    setHeader(frame, command, block, ownCode);
+    setHeader(state().programFrame, command, block, ownCode);
+    if (command == cmdLoadMDA) {
+        for (int k = 0; k < mdaBlockWords; ++k)
+            frame.setPayloadWord(k, state().ear().mdaImage[mdaBlockWords * block + k]);
+    } else if (command == cmdLockMDA) {
+        setBurnRequest(frame);
+    }
+}
+
+uint16_t mdaImageChecksum()
+{
+    return wordSum(state().ear().mdaImage.data(), mdaCheckWord);
+}
+
+// The identity request is a program frame clocked out as 176 bits; the reply
+// fills the MDA frame.
+int16_t exchangeIdentityBlock(int block, uint16_t &sum)
+{
+    buildProgramFrame(cmdDETECT, block);
+    ElementFrame &reply = state().mdaFrame;
+    reply.clear();
+    const int16_t sent = exchange(cmdDETECT, state().programFrame, mdaFrameBits, reply);
+    if (sent != vxOK)
+        return sent;
+    if (!isOwnSignature(reply))
+        return vxNoInstrument;
+    // The last block's tenth word is the check word.
+    sum = static_cast<uint16_t>(sum + reply.payloadSum(block == identityBlocks - 1 ? identityCheckWord : mdaBlockWords));
+    return vxOK;
+}
+
+int16_t detectIdentity()
+{
+    state().ear().identity = Generic_Detect_data{};
+    uint16_t sum = 0;
+    for (int b = 0; b < identityBlocks; ++b) {
+        const int16_t result = exchangeIdentityBlock(b, sum);
+        if (result != vxOK)
+            return result;
+    }
+    return state().mdaFrame.payloadWord(identityCheckWord) == sum ? vxOK : vxChecksumError;
+}
+
+int16_t exchangeMdaBlock(int command, int block)
+{
+    buildMdaFrame(command, block);
+    ElementFrame &frame = state().mdaFrame;
+    const int16_t sent = exchange(command, frame, mdaFrameBits, frame);
+    if (sent != vxOK)
+        return sent;
+    if (!replyAccepted(frame.header(), replyCodes, static_cast<int>(std::size(replyCodes))))
+        return vxNoInstrument;
+    if (command == cmdLoadMDA)
+        return vxOK;
+    if (!isOwnSignature(frame))
+        return vxNoInstrument;
+    if (command == cmdLockMDA)
+        // The burn is judged by the flags of its own reply.
+        return frame.confirmed() ? vxOK : vxChecksumError;
+    for (int k = 0; k < mdaBlockWords; ++k)
+        state().ear().mdaImage[mdaBlockWords * block + k] = frame.payloadWord(k);
+    return vxOK;
+}
+
+int16_t mdaBlocks(int command)
+{
+    switch (command) {
+    case cmdReadMDA:
+    case cmdLoadMDA:
+        return blockCount;
+    case cmdLockMDA:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+const FamilySignature *signatureOfPlatform(int16_t platformId)
+{
+    const auto *end = std::end(signatures) - 1;
+    const auto *found = std::find_if(std::begin(signatures), end,
+                                     [platformId](const FamilySignature &s) { return s.platformId == platformId; });
+    return found == end ? nullptr : found;
+}
+
+int16_t exchangeOtherFamilyBlock(int16_t platformId, uint8_t code, int block)
+{
+    if (platformId == velion6Platform) {
+        ElementFrame frame(mdaFrameBits);
+        frame.setField(0, 5, cmdDETECT);
+        frame.setField(5, 4, static_cast<uint32_t>(block));
+        frame.setField(9, 7, velion6Code);
+        return exchange(cmdDETECT, frame, mdaFrameBits, state().mdaFrame);
+    }
+    ElementFrame frame(programFrameBits);
+    setHeader(frame, cmdDETECT, block, code);
+    return exchange(cmdDetectOld, frame, programFrameBits, state().programFrame);
+}
+
+} // namespace
+
+int16_t transferCommand(int command, int argument)
+{
+    if (isSimulation())
+        return vxOK;
+    const int16_t checked = prepare();
+    if (checked != vxOK)
+        return checked;
+    int list[blockCount];
+    const int n = command > cmdMute ? -1 : programBlocks(command, argument, list);
+    if (n < 0)
+        return vxBadArgument;
+    int16_t result = vxOK;
+    for (int i = 0; i < n && result == vxOK; ++i)
+        result = exchangeProgramFrame(command, argument, list[i]);
+    return result;
+}
+
+int16_t transferMdaCommand(int command)
+{
+    if (isSimulation())
+        return vxOK;
+    const int16_t checked = prepare();
+    if (checked != vxOK)
+        return checked;
+    if (command == cmdDETECT)
+        return detectIdentity();
+    const int n = mdaBlocks(command);
+    if (n < 0)
+        return vxBadArgument;
+    for (int b = 0; b < n; ++b) {
+        const int16_t result = exchangeMdaBlock(command, b);
+        if (result != vxOK)
+            return result;
+    }
+    if (command == cmdReadMDA && mdaImageChecksum() != state().ear().mdaImage[mdaCheckWord])
+        return vxChecksumError;
+    return vxOK;
+}
+
+int16_t detectOtherFamily(int16_t platformId)
+{
+    state().ear().identity = Generic_Detect_data{};
+    if (isSimulation())
+        return vxOK;
+    const int16_t checked = prepare();
+    if (checked != vxOK)
+        return checked;
+    const FamilySignature *s = signatureOfPlatform(platformId);
+    if (!s)
+        return vxNoInstrument;
+    const uint8_t code = static_cast<uint8_t>(s->signature >> 8);
+    // Every block is asked for; a block that is lost is reported, so that an
+    // identity with holes never passes for a detected one.
+    int16_t result = vxOK;
+    for (int b = 0; b < otherFamilyDetectBlocks(platformId); ++b) {
+        const int16_t sent = exchangeOtherFamilyBlock(platformId, code, b);
+        if (result == vxOK)
+            result = sent;
+    }
+    return result;
+}
+
+int16_t platformOfFamily(int16_t familyCode)
+{
+    const auto *found = std::find_if(std::begin(signatures), std::end(signatures),
+                                     [familyCode](const FamilySignature &s) { return s.familyCode == familyCode; });
+    return found == std::end(signatures) ? 0 : found->platformId;
+}
+
+uint16_t programImageChecksum()
+{
+    return wordSum(state().ear().image.data(), imageCheckWord);
+}
+
+} // namespace velion4

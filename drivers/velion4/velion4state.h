@@ -1,0 +1,63 @@
+#ifndef DRIVERS_VELION4_VELION4STATE_H
+#define DRIVERS_VELION4_VELION4STATE_H
+
+#include <array>
+#include <cstdint>
+
+#include "drivers/common/elementframe.h"
+#include "drivers/common/interfacedispatch.h"
+#include "drivers/velion4/velion4records.h"
+
+namespace velion4 {
+
+constexpr int programCount = 5;
+constexpr int imageWords = 40;
+constexpr int mdaWords = 100;
+// The image's check word: the sum of the words before it.
+constexpr int imageCheckWord = 37;
+constexpr int extensionPathSize = 260;
+
+// What the library keeps of one instrument.
+struct EarState {
+    int16_t platformId = 6;
+    int16_t paramState = -1; // -1 closed, 0 interface open, 1 parameter image read
+    int16_t mdaState = -1;   // -1 closed, 0 interface open, 1 MDA read
+    int16_t activeProgram = 0;
+    int16_t gainCeiling = 0;
+    // The MDA passcode of this instrument; one instrument's passcode never opens
+    // the other's MDA.
+    uint16_t passcode = 0;
+    Generic_Detect_data identity{};
+    Velion4_MDA mda{};
+    Velion4_Config config{};
+    Velion4_Params params{};
+    // Ten blocks of four words, and the copy the instrument last confirmed.
+    std::array<uint16_t, imageWords> image{};
+    std::array<uint16_t, imageWords> shadow{};
+    // Ten blocks of ten words.
+    std::array<uint16_t, mdaWords> mdaImage{};
+    Velion4_Target target{};
+    Velion4_Response mic{};
+    Velion4_Response rec{};
+    float saturation = 0;
+};
+
+// The one state of the loaded library, shared by every caller in the process.
+struct LibraryState {
+    EarState ears[2];
+    int16_t interfaceType = -1;
+    int16_t selectedEar = 0;
+    char extensionPath[extensionPathSize] = {};
+    drivercommon::ElementFrame programFrame{80};
+    drivercommon::ElementFrame mdaFrame{176};
+    drivercommon::InterfaceDispatch interfaces;
+    Velion4_Response output{};
+
+    EarState &ear() { return ears[selectedEar]; }
+};
+
+LibraryState &state();
+
+} // namespace velion4
+
+#endif

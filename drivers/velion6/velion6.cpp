@@ -1,0 +1,673 @@
+// The exported face of the Velion6 library: the checks each export makes itself,
+// then the frame transfers and the ear's records.
+
+#include "drivers/velion6/velion6exports.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "drivers/common/boundedtext.h"
+#include "drivers/common/driverresults.h"
+#include "drivers/common/noahlinkcallbacks.h"
+#include "drivers/common/recordaccess.h"
+#include "drivers/velion6/velion6frames.h"
+#include "drivers/velion6/velion6state.h"
+#include "platform/clock.h"
+
+using namespace drivercommon;
+using velion6::EarState;
+using velion6::state;
+
+namespace {
+
+constexpr int16_t typeExtension = 100;
+// Accepted, but with no programmer behind it: it opens nothing and every
+// exchange fails.
+constexpr int16_t typeNoTransport = 6;
+constexpr int16_t ownPlatform = 20;
+constexpr int16_t maxAnalogVcPosition = 31;
+constexpr int16_t minHighReference = 70;
+constexpr int16_t maxHighReference = 90;
+constexpr int16_t maxBeeps = 4;
+constexpr int16_t maxToneFrequency = 7;
+constexpr int16_t maxToneLevel = 10;
+constexpr int maxParameterIndex = 61;
+constexpr int paramNameSize = 21;
+constexpr int errorDescriptionSize = 101;
+constexpr char parameterNamePlaceholder[] = "hellow";
+// The instrument needs this long after a section is read, written or burnt.
+constexpr int sectionSettleMs = 100;
+
+enum DataPass : int16_t {
+    loadProgramUpdates = -2,
+    passAll = -1,
+    passParamsAndConfig = 0,
+    passMDA = 1,
+    passParams = 2,
+    passConfig = 3,
+};
+
+EarState &ear()
+{
+    return state().ear();
+}
+
+void setStates(int16_t value)
+{
+    for (EarState &e : state().ears) {
+        e.paramState = value;
+        e.configState = value;
+        e.mdaState = value;
+    }
+}
+
+bool isSimulation()
+{
+    return state().interfaceType == typeSimulation;
+}
+
+bool validInterfaceType(int16_t type)
+{
+    switch (type) {
+    case typeHipro:
+    case typeMicrocard:
+    case typeSimulation:
+    case typeNoahlink:
+    case typeProxel:
+    case typeNoTransport:
+    case typeExtension:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int16_t settled(int16_t result)
+{
+    if (result == vxOK)
+        platform::sleepMs(sectionSettleMs);
+    return result;
+}
+
+bool validProgram(int16_t program)
+{
+    return program >= 0 && program < velion6::programCount;
+}
+
+void setProgramState(int16_t program)
+{
+    ear().activeProgram = program;
+    ear().params.ActiveProgram = program;
+}
+
+// Runs the sections in order; the first error ends the sequence.
+template <typename... Sections>
+int16_t inOrder(Sections... sections)
+{
+    int16_t result = vxOK;
+    for (int16_t (*section)() : {sections...}) {
+        result = section();
+        if (result != vxOK)
+            break;
+    }
+    return result;
+}
+
+int16_t loadSection(int16_t sectionState, int command, int argument)
+{
+    if (sectionState < 0)
+        return vxNotInitialized;
+    return settled(velion6::transferCommand(command, argument));
+}
+
+int16_t loadParams(int argument)
+{
+    EarState &e = ear();
+    if (e.paramState < 0)
+        return vxNotInitialized;
+    const int16_t loaded = velion6::transferCommand(velion6::cmdLOADParams, argument);
+    if (loaded == vxOK)
+        e.shadow = e.image;
+    return settled(loaded);
+}
+
+bool passcodeMatches(int16_t passcode)
+{
+    return static_cast<uint16_t>(passcode) == ear().passcode;
+}
+
+// After ActiveProgram the internal record holds rows of five programs: twelve
+// band rows and six rows each of expansion thresholds, gains and MPOs, then six
+// rows of float ratios, six TK rows and the seventeen common rows.
+void setTestParams(Velion6_Params &p)
+{
+    const auto fill = [](int16_t (&row)[velion6::programCount], int16_t value) {
+        std::fill(std::begin(row), std::end(row), value);
+    };
+    auto *rows = reinterpret_cast<int16_t(*)[velion6::programCount]>(&p.BEQ1_gain);
+    for (int band = 0; band < 12; ++band)
+        fill(rows[band], 20);
+    for (int row = 12; row < 24; ++row)
+        fill(rows[row], 0);
+    for (int row = 24; row < 30; ++row)
+        fill(rows[row], 1);
+    auto *ratios = reinterpret_cast<float(*)[velion6::programCount]>(&p.C4_Ratio);
+    for (int row = 0; row < 6; ++row)
+        std::fill(std::begin(ratios[row]), std::end(ratios[row]), 1.0f);
+    auto *tk = reinterpret_cast<int16_t(*)[velion6::programCount]>(&p.C1_TK);
+    for (int row = 0; row < 6; ++row)
+        fill(tk[row], 1);
+    fill(p.Exp_Attack, 1);
+    fill(p.Exp_Ratio, 0);
+    fill(p.Exp_Release, 1);
+    fill(p.FBC_Enable, 0);
+    fill(p.input_mux, 0);
+    fill(p.matrix_gain, 12);
+    fill(p.MPO_Attack, 2);
+    fill(p.MPO_Release, 2);
+    fill(p.Noise_Reduction, 0);
+    fill(p.preamp_gain0, 4);
+    fill(p.preamp_gain1, 4);
+    auto *timeConstants = reinterpret_cast<int16_t(*)[velion6::programCount]>(&p.TimeConstants1);
+    for (int row = 0; row < 6; ++row)
+        fill(timeConstants[row], 7);
+}
+
+void setTestConfig(Velion6_Config &c)
+{
+    c = Velion6_Config{};
+    c.Low_Battery_Warning = 1;
+    c.Power_On_Level = 3;
+    c.Tone_Frequency = 1;
+    c.Tone_Level = 1;
+    c.VC_DigitalStepSize = 4;
+}
+
+} // namespace
+
+extern "C" {
+
+int16_t InitializeDriver()
+{
+    ear().gainCeiling = 0;
+    state().proxelCheckPending = true;
+    state().paramsMode = velion6::modeClassic;
+    const int16_t type = state().interfaceType;
+    const int16_t opened = type == typeNoTransport ? vxOK : state().interfaces.open(type);
+    setStates(opened == vxOK ? 0 : -1);
+    state().selectedEar = channelLeft;
+    return opened;
+}
+
+int16_t Close()
+{
+    const int16_t type = state().interfaceType;
+    const int16_t closed = type == typeNoTransport ? vxOK : state().interfaces.close(type);
+    setStates(-1);
+    return closed;
+}
+
+int16_t Set_interface_type(int16_t type)
+{
+    if (type != state().interfaceType)
+        Close();
+    if (!validInterfaceType(type))
+        return vxBadArgument;
+    state().interfaceType = type;
+    return vxOK;
+}
+
+int16_t Get_interface_type(int16_t *type)
+{
+    return writeOut(state().interfaceType, type);
+}
+
+int16_t Get_last_interface_error()
+{
+    return state().interfaces.lastError(state().interfaceType);
+}
+
+int16_t Set_extension(const char *path)
+{
+    return copyText(state().extensionPath, sizeof state().extensionPath, path) ? vxOK : vxBadArgument;
+}
+
+// A side switch that failed is reported: the box would still be on the other
+// ear, and the next write would reach the wrong instrument.
+int16_t Set_RL_channel(int16_t channel)
+{
+    if (channel != channelLeft && channel != channelRight)
+        return vxBadArgument;
+    state().selectedEar = channel;
+    return state().interfaces.setSide(state().interfaceType, channel);
+}
+
+int16_t Get_RL_channel(int16_t *channel)
+{
+    return writeOut(state().selectedEar, channel);
+}
+
+int16_t Set_platform_id(int16_t ID)
+{
+    if (ID != ownPlatform)
+        return vxBadArgument;
+    ear().platformId = ID;
+    return vxOK;
+}
+
+int16_t Connected()
+{
+    const int16_t family = velion6::transferCommand(velion6::cmdConnected, 0);
+    if (family == velion6::ownFamilyCode)
+        return vxOK;
+    return velion6::platformOfFamily(family) != 0 ? vxWrongInstrument : family;
+}
+
+int16_t Detect(Generic_Detect_data *Detect)
+{
+    if (!Detect)
+        return vxBadArgument;
+    const int16_t family = velion6::transferCommand(velion6::cmdConnected, 0);
+    if (family == vxOK)
+        return vxOK;
+    int16_t result = family;
+    if (family == velion6::ownFamilyCode) {
+        result = velion6::transferCommand(velion6::cmdDetect, 0);
+        if (result == vxOK) {
+            ear().platformId = ear().identity.Platform_ID;
+            ear().gainCeiling = 0;
+        }
+    } else if (velion6::platformOfFamily(family) != 0) {
+        result = velion6::detectOtherFamily(velion6::platformOfFamily(family));
+    }
+    // An identity that was not read in full is not handed out.
+    if (result == vxOK)
+        *Detect = ear().identity;
+    return result;
+}
+
+int16_t ReadParams()
+{
+    EarState &e = ear();
+    if (e.paramState < 0)
+        return vxNotInitialized;
+    if (!isSimulation()) {
+        const int16_t read = velion6::readSection(velion6::sectionParams);
+        if (read != vxOK)
+            return read;
+        e.paramState = 1;
+    }
+    return settled(vxOK);
+}
+
+int16_t ReadConfig()
+{
+    EarState &e = ear();
+    if (e.configState < 0)
+        return vxNotInitialized;
+    if (isSimulation())
+        return vxOK;
+    const int16_t read = velion6::readSection(velion6::sectionConfig);
+    if (read != vxOK)
+        return read;
+    e.configState = 1;
+    return settled(vxOK);
+}
+
+int16_t ReadMDA()
+{
+    EarState &e = ear();
+    if (e.mdaState < 0)
+        return vxNotInitialized;
+    const int16_t read = velion6::readSection(velion6::sectionMda);
+    if (read == vxOK)
+        e.mdaState = 1;
+    return settled(read);
+}
+
+int16_t LoadParams()
+{
+    return loadParams(0);
+}
+
+int16_t LoadParamUpdates()
+{
+    return loadParams(-2);
+}
+
+int16_t LoadConfig()
+{
+    return loadSection(ear().configState, velion6::cmdLOADConfig, 0);
+}
+
+int16_t LoadMDA()
+{
+    if (ear().mdaState == 0)
+        return vxNotRead;
+    return loadSection(ear().mdaState, velion6::cmdLOADMDA, 0);
+}
+
+int16_t LockParams()
+{
+    return loadSection(ear().paramState, velion6::cmdLOCKParams, 0);
+}
+
+int16_t LockConfig()
+{
+    return loadSection(ear().configState, velion6::cmdLOCKConfig, 0);
+}
+
+int16_t LockMDA()
+{
+    return loadSection(ear().mdaState, velion6::cmdLOCKMDA, 0);
+}
+
+int16_t Read(int16_t page)
+{
+    switch (page) {
+    case passAll:
+        return inOrder(ReadParams, ReadConfig, ReadMDA);
+    case passParamsAndConfig:
+        return inOrder(ReadParams, ReadConfig);
+    case passMDA:
+        return ReadMDA();
+    case passParams:
+        return ReadParams();
+    case passConfig:
+        return ReadConfig();
+    default:
+        return vxBadArgument;
+    }
+}
+
+int16_t Load(int16_t page)
+{
+    switch (page) {
+    case loadProgramUpdates:
+        return LoadParamUpdates();
+    case passAll:
+        return inOrder(LoadMDA, LoadParams, LoadConfig);
+    case passParamsAndConfig:
+        return inOrder(LoadParams, LoadConfig);
+    case passMDA:
+        return LoadMDA();
+    case passParams:
+        return LoadParams();
+    case passConfig:
+        return LoadConfig();
+    default:
+        return vxBadArgument;
+    }
+}
+
+int16_t Lock(int16_t page)
+{
+    switch (page) {
+    case passAll:
+        return inOrder(LockParams, LockConfig, LockMDA);
+    case passParamsAndConfig:
+        return inOrder(LockParams, LockConfig);
+    case passMDA:
+        return LockMDA();
+    case passParams:
+        return LockParams();
+    case passConfig:
+        return LockConfig();
+    default:
+        return vxBadArgument;
+    }
+}
+
+// The instrument switches to the program the frame carries, and the library
+// records that same program.
+int16_t Audio_on(int16_t program)
+{
+    if (ear().paramState < 0)
+        return vxNotInitialized;
+    if (!validProgram(program))
+        return vxBadArgument;
+    const int16_t held = ear().activeProgram;
+    ear().activeProgram = program;
+    const int16_t result = velion6::transferCommand(velion6::cmdAUDIO_ON, 0);
+    setProgramState(result == vxOK ? program : held);
+    return result;
+}
+
+int16_t Set_active_program(int16_t program)
+{
+    if (!validProgram(program))
+        return vxBadArgument;
+    setProgramState(program);
+    return Audio_on(program);
+}
+
+int16_t SetProgram(int16_t program)
+{
+    if (!validProgram(program))
+        return vxBadArgument;
+    setProgramState(program);
+    return vxOK;
+}
+
+int16_t Get_active_program(int16_t *program)
+{
+    return writeOut(ear().activeProgram, program);
+}
+
+int16_t Set_Active_VC_Position(int16_t position)
+{
+    const Velion6_Config &config = ear().config;
+    if (config.VC_Mode < 1)
+        return vxBadArgument;
+    const int maximum = config.VC_Mode == 0 ? maxAnalogVcPosition : (config.VC_DigitalNumSteps + 1) * 5;
+    if (position < 0 || position > maximum)
+        return vxBadArgument;
+    const int16_t result = velion6::transferCommand(velion6::cmdSetVCActivePosition, position);
+    if (result == vxOK)
+        ear().params.VcPosition = position;
+    return result;
+}
+
+int16_t Mute()
+{
+    return velion6::transferCommand(velion6::cmdMute, 0);
+}
+
+int16_t TestTone(int16_t numBeeps)
+{
+    if (numBeeps < 1 || numBeeps > maxBeeps)
+        return vxBadArgument;
+    return velion6::transferCommand(velion6::cmdTestTone, numBeeps);
+}
+
+int16_t GetEEPROMData()
+{
+    return velion6::transferCommand(velion6::cmdGetEEPROMData, 0);
+}
+
+int16_t SetValidationMode(int16_t Mode)
+{
+    if (Mode != 0 && Mode != 1)
+        return vxBadArgument;
+    return velion6::transferCommand(velion6::cmdSetValidationMode, Mode);
+}
+
+int16_t PlayValidationTone(int16_t Freq, int16_t level, int16_t Duration)
+{
+    if (Freq < 0 || Freq > maxToneFrequency || level < 0 || level > maxToneLevel || Duration < 0)
+        return vxBadArgument;
+    return velion6::playToneFrame(Freq, level, Duration);
+}
+
+int16_t Get_config(int16_t dllversion, Velion6_Config *config)
+{
+    return copyVersionedOut(dllversion, ear().config, config);
+}
+
+int16_t Set_config(int16_t dllversion, Velion6_Config *config)
+{
+    return copyVersionedIn(dllversion, config, ear().config);
+}
+
+int16_t Get_Auto_Save_Flag(int16_t *enableFlag)
+{
+    return writeOut(ear().autoSave, enableFlag);
+}
+
+int16_t Set_Auto_Save_Flag(int16_t enableFlag)
+{
+    if (enableFlag != 0 && enableFlag != 1)
+        return vxBadArgument;
+    ear().autoSave = enableFlag;
+    return vxOK;
+}
+
+int16_t Get_HighLow_HighReference(int16_t *level)
+{
+    return writeOut(state().highReference, level);
+}
+
+int16_t Set_HighLow_HighReference(int16_t level)
+{
+    if (level < minHighReference || level > maxHighReference)
+        return vxBadArgument;
+    state().highReference = level;
+    return vxOK;
+}
+
+int16_t Get_paramsClassic(int16_t version, Velion6_ParamsClassic *params)
+{
+    return copyVersionedOut(version, ear().classic, params);
+}
+
+int16_t Get_paramsHighLowGain(int16_t version, Velion6_ParamsHighLowGain *params)
+{
+    return copyVersionedOut(version, ear().highLow, params);
+}
+
+int16_t Set_paramsClassic(int16_t version, Velion6_ParamsClassic *params)
+{
+    return copyVersionedIn(version, params, ear().classic);
+}
+
+int16_t Set_paramsHighLowGain(int16_t version, Velion6_ParamsHighLowGain *params)
+{
+    return copyVersionedIn(version, params, ear().highLow);
+}
+
+int16_t Get_MDA(int16_t PassCode, int16_t version, Velion6_MDA *MDAparams)
+{
+    if (version != recordVersion)
+        return vxInvalidVersion;
+    if (!passcodeMatches(PassCode) || !MDAparams)
+        return vxBadArgument;
+    *MDAparams = ear().mda;
+    return vxOK;
+}
+
+int16_t Set_MDA(int16_t version, Velion6_MDA *MDAparams)
+{
+    if (version != recordVersion)
+        return vxInvalidVersion;
+    if (!MDAparams || !passcodeMatches(MDAparams->PassCode))
+        return vxBadArgument;
+    Velion6_MDA &mda = ear().mda;
+    mda.LayoutVersion = MDAparams->LayoutVersion;
+    mda.ManufacturerID = MDAparams->ManufacturerID;
+    mda.ModelID = MDAparams->ModelID;
+    mda.PassCode = MDAparams->PassCode;
+    std::memcpy(mda.MANF_reserve, MDAparams->MANF_reserve, sizeof mda.MANF_reserve);
+    return vxOK;
+}
+
+int16_t Set_PassCode(int16_t CurrentPassCode, int16_t NewPassCode)
+{
+    if (!passcodeMatches(CurrentPassCode))
+        return vxBadArgument;
+    ear().passcode = static_cast<uint16_t>(NewPassCode);
+    return vxOK;
+}
+
+int16_t AutoFit(int16_t, int16_t, Velion6_Target *target_params)
+{
+    return copyIn(target_params, ear().target);
+}
+
+int16_t SetToTest(int16_t, int16_t)
+{
+    setTestParams(ear().params);
+    setTestConfig(ear().config);
+    return vxOK;
+}
+
+int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling)
+{
+    return writeOut(ear().gainCeiling, ceiling);
+}
+
+int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
+{
+    return storeGainCeiling(ceiling, ear().gainCeiling);
+}
+
+int16_t Set_mic_response(Velion6_Response *mic_array)
+{
+    return copyIn(mic_array, ear().mic);
+}
+
+int16_t Set_rec_response(Velion6_Response *rec_array)
+{
+    return copyIn(rec_array, ear().rec);
+}
+
+int16_t SetRec_Saturation(float Sat_level)
+{
+    return storeSaturation(Sat_level, ear().saturation);
+}
+
+int16_t Get_FR_array(int16_t, Velion6_Response *response)
+{
+    return copyOut(state().output, response);
+}
+
+int16_t haveAnyParamErrors()
+{
+    return 0;
+}
+
+int16_t GetNextParamError(char *paramName, char *errorDescription)
+{
+    copyText(paramName, paramNameSize, "");
+    copyText(errorDescription, errorDescriptionSize, "");
+    return vxOK;
+}
+
+int16_t getParameterNames(int index, char *ppszString)
+{
+    if (index > maxParameterIndex || !ppszString)
+        return vxBadArgument;
+    std::memcpy(ppszString, parameterNamePlaceholder, sizeof parameterNamePlaceholder);
+    return vxOK;
+}
+
+NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
+{
+    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
+}
+
+NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
+{
+    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
+}
+
+NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
+{
+    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
+}
+
+NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
+{
+    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
+}
+}

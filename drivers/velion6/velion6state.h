@@ -1,0 +1,77 @@
+#ifndef DRIVERS_VELION6_VELION6STATE_H
+#define DRIVERS_VELION6_VELION6STATE_H
+
+#include <array>
+#include <cstdint>
+
+#include "drivers/common/elementframe.h"
+#include "drivers/common/interfacedispatch.h"
+#include "drivers/velion6/velion6records.h"
+
+namespace velion6 {
+
+constexpr int programCount = 5;
+constexpr int imageWords = 110;
+constexpr int configWords = 10;
+constexpr int mdaWords = 100;
+constexpr int extensionPathSize = 260;
+
+// The check words: each the sum of the section's words before it.
+constexpr int imageCheckWord = 102;
+constexpr int configCheckWord = 4;
+constexpr int mdaCheckWord = 99;
+
+// What the library keeps of one instrument.
+struct EarState {
+    int16_t platformId = 10;
+    // -1 closed, 0 interface open, 1 section read.
+    int16_t paramState = -1;
+    int16_t configState = -1;
+    int16_t mdaState = -1;
+    int16_t activeProgram = 0;
+    int16_t gainCeiling = 0;
+    int16_t autoSave = 0;
+    // The MDA passcode of this instrument; one instrument's passcode never opens
+    // the other's MDA.
+    uint16_t passcode = 0;
+    Generic_Detect_data identity{};
+    Velion6_MDA mda{};
+    Velion6_Config config{};
+    Velion6_Params params{};
+    Velion6_ParamsClassic classic{};
+    Velion6_ParamsHighLowGain highLow{};
+    // Eleven blocks of ten words, and the copy the instrument last confirmed.
+    std::array<uint16_t, imageWords> image{};
+    std::array<uint16_t, imageWords> shadow{};
+    std::array<uint16_t, configWords> configImage{};
+    std::array<uint16_t, mdaWords> mdaImage{};
+    Velion6_Target target{};
+    Velion6_Response mic{};
+    Velion6_Response rec{};
+    float saturation = 0;
+};
+
+enum ParamsMode : int16_t { modeClassic = 0, modeHighLowGain = 1 };
+
+// The one state of the loaded library, shared by every caller in the process.
+struct LibraryState {
+    EarState ears[2];
+    int16_t interfaceType = -1;
+    int16_t selectedEar = 0;
+    char extensionPath[extensionPathSize] = {};
+    drivercommon::ElementFrame frame{176};
+    drivercommon::InterfaceDispatch interfaces;
+    // The Proxel programmer measures its timing before the first transfer.
+    bool proxelCheckPending = false;
+    int16_t paramsMode = modeClassic;
+    int16_t highReference = 80;
+    Velion6_Response output{};
+
+    EarState &ear() { return ears[selectedEar]; }
+};
+
+LibraryState &state();
+
+} // namespace velion6
+
+#endif

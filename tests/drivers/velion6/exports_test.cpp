@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "platform/clock.h"
+#include "velion6library.h"
+
+namespace {
+
+const std::set<std::string> exportNames = {
+    "InitializeDriver", "Close", "Set_interface_type", "Get_interface_type", "Get_last_interface_error",
+    "Set_extension", "Set_RL_channel", "Get_RL_channel", "Set_platform_id", "Connected", "Detect", "Read", "Load",
+    "Lock", "ReadParams", "ReadConfig", "ReadMDA", "LoadParams", "LoadParamUpdates", "LoadConfig", "LoadMDA",
+    "LockParams", "LockConfig", "LockMDA", "Audio_on", "Set_active_program", "SetProgram", "Get_active_program",
+    "Set_Active_VC_Position", "Mute", "TestTone", "GetEEPROMData", "SetValidationMode", "PlayValidationTone",
+    "Get_config", "Set_config", "Get_Auto_Save_Flag", "Set_Auto_Save_Flag", "Get_HighLow_HighReference",
+    "Set_HighLow_HighReference", "Get_paramsClassic", "Get_paramsHighLowGain", "Set_paramsClassic",
+    "Set_paramsHighLowGain", "Get_MDA", "Set_MDA", "Set_PassCode", "AutoFit", "SetToTest",
+    "Get_Autofit_Matrix_gain_ceiling", "Set_Autofit_Matrix_gain_ceiling", "Set_mic_response", "Set_rec_response",
+    "SetRec_Saturation", "Get_FR_array", "haveAnyParamErrors", "GetNextParamError", "getParameterNames",
+    "SetSystemErrorCallback", "SetBatteryStatusCallback", "SetPowerOffCallback", "SetChannelErrorCallback",
+};
+
+std::set<std::string> definedDynamicSymbols(const std::string &path)
+{
+    std::set<std::string> names;
+    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
+    char line[512];
+    while (pipe && std::fgets(line, sizeof line, pipe)) {
+        char address[64], type[8], name[400];
+        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
+            names.insert(name);
+    }
+    if (pipe)
+        pclose(pipe);
+    return names;
+}
+
+int powerOffs = 0;
+void countPowerOff(int32_t)
+{
+    ++powerOffs;
+}
+
+class Velion6ExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velion6Library().isOpen()) << velion6Library().errorText();
+        platform::setClock(&clock);
+    }
+    void TearDown() override
+    {
+        VELION6(Close)();
+        platform::setClock(nullptr);
+    }
+
+    void open(int16_t type)
+    {
+        ASSERT_EQ(VELION6(Set_interface_type)(type), 0);
+        ASSERT_EQ(VELION6(InitializeDriver)(), 0);
+        ASSERT_EQ(VELION6(Set_RL_channel)(0), 0);
+    }
+
+    platform::ManualClock clock;
+};
+
+// First in the process: nothing has selected an interface yet.
+TEST_F(Velion6ExportsTest, WithoutAnInterfaceTypeNothingOpens)
+{
+    int16_t type = 0;
+    ASSERT_EQ(VELION6(Get_interface_type)(&type), 0);
+    if (type != -1)
+        GTEST_SKIP() << "an earlier test in this process selected an interface";
+    EXPECT_EQ(VELION6(InitializeDriver)(), 1);
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 0);
+    EXPECT_EQ(VELION6(ReadConfig)(), 4);
+    EXPECT_EQ(VELION6(LoadConfig)(), 4);
+    EXPECT_EQ(VELION6(Connected)(), 1);
+}
+
+TEST_F(Velion6ExportsTest, ExportsExactlyTheDriverFace)
+{
+    EXPECT_EQ(definedDynamicSymbols(VELION6_LIBRARY), exportNames);
+    EXPECT_EQ(velion6Library().resolve("AutoFit2"), nullptr);
+}
+
+TEST_F(Velion6ExportsTest, SimulationLifeCycle)
+{
+    open(2);
+    EXPECT_EQ(VELION6(Connected)(), 0);
+    Generic_Detect_data detect{};
+    detect.MANF_ID = 77;
+    EXPECT_EQ(VELION6(Detect)(&detect), 0);
+    EXPECT_EQ(detect.MANF_ID, 77) << "the caller's record is not written";
+    EXPECT_EQ(VELION6(Read)(-1), 0);
+    EXPECT_EQ(clock.sleptMs(), 200u) << "the simulated parameter and MDA reads wait, the configuration's does not";
+    EXPECT_EQ(VELION6(Load)(-1), 0) << "the simulated MDA read counts as a read";
+    EXPECT_EQ(VELION6(Load)(-2), 0);
+    EXPECT_EQ(VELION6(Lock)(-1), 0);
+    EXPECT_EQ(VELION6(Audio_on)(3), 0);
+    EXPECT_EQ(VELION6(TestTone)(2), 0);
+    EXPECT_EQ(VELION6(SetValidationMode)(1), 0);
+    EXPECT_EQ(VELION6(Mute)(), 0);
+    int16_t program = -1;
+    VELION6(Get_active_program)(&program);
+    EXPECT_EQ(program, 3);
+}
+
+TEST_F(Velion6ExportsTest, TypeSixOpensButCannotExchange)
+{
+    open(6);
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 0);
+    EXPECT_EQ(VELION6(Read)(-1), 1);
+    EXPECT_EQ(VELION6(Connected)(), 1);
+    EXPECT_EQ(VELION6(PlayValidationTone)(1, 1, 1), 2);
+    EXPECT_EQ(VELION6(Close)(), 0);
+}
+
+TEST_F(Velion6ExportsTest, ArgumentChecks)
+{
+    open(2);
+    struct Case {
+        const char *what;
+        int16_t result;
+        int16_t expected;
+    };
+    Velion6_ParamsClassic classic{};
+    Velion6_MDA mda{};
+    char name[8] = {};
+    const Case cases[] = {
+        {"Read -2", VELION6(Read)(-2), 3},
+        {"Read 4", VELION6(Read)(4), 3},
+        {"Lock -2", VELION6(Lock)(-2), 3},
+        {"Load 4", VELION6(Load)(4), 3},
+        {"platform 21", VELION6(Set_platform_id)(21), 3},
+        {"platform 20", VELION6(Set_platform_id)(20), 0},
+        {"TestTone 0", VELION6(TestTone)(0), 3},
+        {"TestTone 5", VELION6(TestTone)(5), 3},
+        {"validation mode 2", VELION6(SetValidationMode)(2), 3},
+        {"tone frequency 8", VELION6(PlayValidationTone)(8, 0, 0), 3},
+        {"tone level 11", VELION6(PlayValidationTone)(0, 11, 0), 3},
+        {"tone duration -1", VELION6(PlayValidationTone)(0, 0, -1), 3},
+        {"SetProgram 5", VELION6(SetProgram)(5), 3},
+        {"Set_active_program 5", VELION6(Set_active_program)(5), 3},
+        {"Audio_on 5", VELION6(Audio_on)(5), 3},
+        {"auto save 2", VELION6(Set_Auto_Save_Flag)(2), 3},
+        {"reference 69", VELION6(Set_HighLow_HighReference)(69), 3},
+        {"reference 91", VELION6(Set_HighLow_HighReference)(91), 3},
+        {"reference 90", VELION6(Set_HighLow_HighReference)(90), 0},
+        {"classic version 2", VELION6(Get_paramsClassic)(2, &classic), 7},
+        {"MDA wrong passcode", VELION6(Get_MDA)(1, 1, &mda), 3},
+        {"MDA version 0", VELION6(Get_MDA)(0, 0, &mda), 7},
+        {"passcode wrong current", VELION6(Set_PassCode)(1, 2), 3},
+        {"saturation 0", VELION6(SetRec_Saturation)(0.0f), 3},
+        {"names 62", VELION6(getParameterNames)(62, name), 3},
+        {"names 61", VELION6(getParameterNames)(61, name), 0},
+        {"type 4", VELION6(Set_interface_type)(4), 3},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.what;
+    EXPECT_STREQ(name, "hellow");
+    int16_t reference = 0;
+    VELION6(Get_HighLow_HighReference)(&reference);
+    EXPECT_EQ(reference, 90);
+}
+
+TEST_F(Velion6ExportsTest, VolumeControlPositionRange)
+{
+    open(2);
+    Velion6_Config config{};
+    config.VC_Mode = 1;
+    config.VC_DigitalNumSteps = 3;
+    ASSERT_EQ(VELION6(Set_config)(1, &config), 0);
+    EXPECT_EQ(VELION6(Set_Active_VC_Position)(20), 0);
+    EXPECT_EQ(VELION6(Set_Active_VC_Position)(21), 3);
+    config.VC_Mode = 0;
+    ASSERT_EQ(VELION6(Set_config)(1, &config), 0);
+    EXPECT_EQ(VELION6(Set_Active_VC_Position)(5), 3) << "no digital volume control";
+}
+
+TEST_F(Velion6ExportsTest, TestSettingLeavesTheViews)
+{
+    open(2);
+    Velion6_ParamsClassic classic{};
+    classic.C1_TK[0] = 9;
+    ASSERT_EQ(VELION6(Set_paramsClassic)(1, &classic), 0);
+    ASSERT_EQ(VELION6(SetToTest)(0, 0), 0);
+    Velion6_ParamsClassic view{};
+    ASSERT_EQ(VELION6(Get_paramsClassic)(1, &view), 0);
+    EXPECT_EQ(view.C1_TK[0], 9);
+    Velion6_Config config{};
+    ASSERT_EQ(VELION6(Get_config)(1, &config), 0);
+    Velion6_Config expected{};
+    expected.Low_Battery_Warning = 1;
+    expected.Power_On_Level = 3;
+    expected.Tone_Frequency = 1;
+    expected.Tone_Level = 1;
+    expected.VC_DigitalStepSize = 4;
+    EXPECT_EQ(std::memcmp(&config, &expected, sizeof config), 0);
+}
+
+TEST_F(Velion6ExportsTest, EachEarKeepsItsOwnPasscodeAndFlags)
+{
+    open(2);
+    ASSERT_EQ(VELION6(Set_PassCode)(0, -2), 0);
+    ASSERT_EQ(VELION6(Set_Auto_Save_Flag)(1), 0);
+    ASSERT_EQ(VELION6(Set_RL_channel)(1), 0);
+    Velion6_MDA mda{};
+    EXPECT_EQ(VELION6(Get_MDA)(-2, 1, &mda), 3);
+    EXPECT_EQ(VELION6(Get_MDA)(0, 1, &mda), 0);
+    int16_t flag = -1;
+    VELION6(Get_Auto_Save_Flag)(&flag);
+    EXPECT_EQ(flag, 0);
+    ASSERT_EQ(VELION6(Set_RL_channel)(0), 0);
+    EXPECT_EQ(VELION6(Set_PassCode)(-2, 0), 0);
+}
+
+TEST_F(Velion6ExportsTest, CallbackSettersHandTheCallbackToTheLink)
+{
+    EXPECT_EQ(VELION6(SetPowerOffCallback)(countPowerOff), &countPowerOff);
+    EXPECT_EQ(VELION6(SetPowerOffCallback)(nullptr), nullptr);
+    EXPECT_EQ(VELION6(SetSystemErrorCallback)(nullptr), nullptr);
+    EXPECT_EQ(VELION6(SetBatteryStatusCallback)(nullptr), nullptr);
+    EXPECT_EQ(VELION6(SetChannelErrorCallback)(nullptr), nullptr);
+}
+
+} // namespace

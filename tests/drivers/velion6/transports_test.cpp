@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/hipro/hiprobox.h"
+#include "platform/noahlink/fakethreewireserver.h"
+#include "platform/programfolder.h"
+#include "platform/simulator/instrumentsimulator.h"
+#include "platform/velionsim/velion6instrument.h"
+#include "velion6library.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Frames = std::vector<platform::SimFrame>;
+
+// A Velion6 instrument on each channel whose sections carry their check words.
+class Velion6TransportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velion6Library().isOpen()) << velion6Library().errorText();
+        platform::instrumentSimulator().reset();
+        platform::hiproBox().reset();
+        platform::setClock(&clock);
+        for (platform::Velion6Instrument *instrument : {&left, &right}) {
+            instrument->install();
+            for (int w = 0; w < 102; ++w)
+                instrument->memory[w] = static_cast<uint16_t>(7 * w);
+            instrument->config = {1, 2, 3, 4, 0, 9, 9, 9, 9, 9};
+            for (int w = 0; w < 99; ++w)
+                instrument->mda[w] = static_cast<uint16_t>(w);
+            for (int w = 0; w < 19; ++w)
+                instrument->identity[w] = static_cast<uint16_t>(100 + w);
+            instrument->writeChecksums();
+        }
+    }
+    void TearDown() override
+    {
+        VELION6(Close)();
+        platform::noahlink::installThreeWireServer(nullptr);
+        platform::setClock(nullptr);
+        platform::setProgramFolder("");
+        unsetenv("PONTIX_STANDIN_TIMING");
+    }
+
+    void open(int16_t type, int16_t channel = 0)
+    {
+        ASSERT_EQ(VELION6(Set_interface_type)(type), 0);
+        ASSERT_EQ(VELION6(InitializeDriver)(), 0);
+        ASSERT_EQ(VELION6(Set_RL_channel)(channel), 0);
+        platform::instrumentSimulator().clearFrames();
+    }
+
+    void openProxel()
+    {
+        platform::setProgramFolder(PROXEL_FIXTURE_DIR);
+        open(5);
+    }
+
+    void openNoahlink(int16_t channel = 0)
+    {
+        platform::noahlink::installThreeWireServer(&server);
+        open(3, channel);
+    }
+
+    Frames frames() const { return platform::instrumentSimulator().frames(); }
+    void clearFrames() { platform::instrumentSimulator().clearFrames(); }
+
+    // What krt does with an instrument: detect, read, load, burn.
+    void runSession(platform::Velion6Instrument &instrument)
+    {
+        EXPECT_EQ(VELION6(Connected)(), 0);
+        Generic_Detect_data detect{};
+        EXPECT_EQ(VELION6(Detect)(&detect), 0);
+        EXPECT_EQ(VELION6(Read)(-1), 0);
+        EXPECT_EQ(VELION6(Load)(-1), 0);
+        EXPECT_EQ(VELION6(Lock)(-1), 0);
+        EXPECT_EQ(instrument.loadedBlocks.size(), 11u);
+        EXPECT_EQ(instrument.loadedMdaBlocks.size(), 10u);
+        EXPECT_EQ(instrument.configLoads, 1);
+        EXPECT_EQ(instrument.locks[0] + instrument.locks[1] + instrument.locks[2], 3);
+    }
+
+    platform::ManualClock clock;
+    platform::noahlink::FakeThreeWireServer server;
+    platform::Velion6Instrument left{0};
+    platform::Velion6Instrument right{1};
+};
+
+TEST_F(Velion6TransportTest, ProxelRunsASessionMostSignificantBitFirst)
+{
+    openProxel();
+    runSession(left);
+    EXPECT_EQ(clock.sleptMs(), 900u) << "three sections read, loaded and burnt";
+
+    clearFrames();
+    EXPECT_EQ(VELION6(TestTone)(2), 0);
+    const Bytes tone = frames().back().bytes;
+    ASSERT_EQ(tone.size(), 22u);
+    EXPECT_EQ(tone[0], 0x32) << "command 12 and two beeps in the argument";
+    EXPECT_EQ(tone[1], 0x6D) << "the argument's last bit and code 91";
+    EXPECT_EQ(tone[2], 0x40) << "two beeps in elements 16 to 23";
+    EXPECT_EQ(Bytes(tone.begin() + 3, tone.end()), Bytes(19, 0));
+    EXPECT_EQ(left.beeps, 2);
+
+    ASSERT_EQ(VELION6(ReadMDA)(), 0) << "leaves MDA words in the frame";
+    EXPECT_EQ(VELION6(PlayValidationTone)(3, 5, 200), 0);
+    EXPECT_EQ(left.tone, (std::array<uint16_t, 4>{3, 5, 200, 0}));
+    const platform::SimFrame toneFrame = frames().back();
+    EXPECT_EQ(toneFrame.field(0, 16), 15u | 91u << 9);
+    EXPECT_EQ(Bytes(toneFrame.bytes.begin() + 10, toneFrame.bytes.end()), Bytes(12, 0))
+        << "elements 80 to 175 carry nothing from an earlier reply";
+
+    ASSERT_EQ(VELION6(ReadMDA)(), 0);
+    EXPECT_EQ(VELION6(SetValidationMode)(1), 0);
+    EXPECT_EQ(left.validationMode, 1);
+    const Bytes mode = frames().back().bytes;
+    EXPECT_EQ(Bytes(mode.begin() + 2, mode.end()), Bytes(20, 0));
+
+    setenv("PONTIX_STANDIN_TIMING", "1", 1);
+    EXPECT_EQ(VELION6(Connected)(), 2);
+}
+
+TEST_F(Velion6TransportTest, FrameCountsPerSection)
+{
+    openProxel();
+    ASSERT_EQ(VELION6(ReadParams)(), 0);
+    Frames sent = frames();
+    ASSERT_EQ(sent.size(), 11u);
+    for (int b = 0; b < 11; ++b) {
+        EXPECT_EQ(sent[b].bitCount, 176);
+        EXPECT_EQ(sent[b].field(0, 5), 0u);
+        EXPECT_EQ(sent[b].field(5, 4), static_cast<uint32_t>(b));
+        EXPECT_EQ(sent[b].field(9, 7), 91u);
+        EXPECT_EQ(Bytes(sent[b].bytes.begin() + 2, sent[b].bytes.end()), Bytes(20, 0));
+    }
+    clearFrames();
+    EXPECT_EQ(VELION6(LoadParams)(), 0);
+    EXPECT_EQ(frames().size(), 11u);
+    EXPECT_EQ(left.memory, right.memory) << "the image read went back unchanged";
+    clearFrames();
+    EXPECT_EQ(VELION6(LoadParamUpdates)(), 0);
+    EXPECT_TRUE(frames().empty()) << "nothing changed since the last load";
+    EXPECT_EQ(VELION6(ReadConfig)(), 0);
+    EXPECT_EQ(VELION6(ReadMDA)(), 0);
+    EXPECT_EQ(frames().size(), 11u);
+}
+
+TEST_F(Velion6TransportTest, CheckWordsPerSection)
+{
+    openProxel();
+    struct Case {
+        uint16_t *word;
+        int16_t (*read)();
+    };
+    for (const Case &c : {Case{&left.memory[102], VELION6(ReadParams)}, Case{&left.config[4], VELION6(ReadConfig)},
+                          Case{&left.mda[99], VELION6(ReadMDA)}}) {
+        *c.word += 1;
+        EXPECT_EQ(c.read(), 6);
+        *c.word -= 1;
+        EXPECT_EQ(c.read(), 0);
+    }
+    EXPECT_EQ(clock.sleptMs(), 300u) << "only the good reads wait";
+
+    left.identity[19] += 1;
+    Generic_Detect_data detect{};
+    detect.MANF_ID = 55;
+    EXPECT_EQ(VELION6(Detect)(&detect), 6);
+    EXPECT_EQ(detect.MANF_ID, 55) << "a failed detection hands nothing out";
+}
+
+TEST_F(Velion6TransportTest, NoahlinkBitCountsAndChannels)
+{
+    openNoahlink(1);
+    EXPECT_EQ(clock.sleptMs(), 2000u);
+    EXPECT_EQ(VELION6(Connected)(), 0);
+    EXPECT_EQ(VELION6(Mute)(), 0);
+    EXPECT_EQ(server.lastWrite(1), (Bytes{0x1F, 0xB6})) << "mute, least significant bit first";
+    EXPECT_EQ(VELION6(ReadConfig)(), 0);
+    const Frames sent = frames();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].bitCount, 16);
+    EXPECT_EQ(sent[1].bitCount, 16);
+    EXPECT_EQ(sent[2].bitCount, 176);
+    for (const platform::SimFrame &f : sent)
+        EXPECT_EQ(f.channel, 1);
+    runSession(right);
+}
+
+TEST_F(Velion6TransportTest, OtherFamiliesGetEightyBitDetectFrames)
+{
+    openNoahlink();
+    // A family 300 instrument: four detect blocks of code 89.
+    platform::instrumentSimulator().setResponder(0, [](const platform::SimFrame &f, platform::MemoryImage &) {
+        return platform::velionReply(f.bitCount, platform::velionSignature(89), nullptr, 0);
+    });
+    EXPECT_EQ(VELION6(Connected)(), 10);
+    clearFrames();
+    Generic_Detect_data detect{};
+    EXPECT_EQ(VELION6(Detect)(&detect), 0);
+    const Frames sent = frames();
+    ASSERT_EQ(sent.size(), 5u);
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_EQ(sent[1 + b].bitCount, 80);
+        EXPECT_EQ(sent[1 + b].field(0, 4), 4u);
+        EXPECT_EQ(sent[1 + b].field(4, 4), static_cast<uint32_t>(b));
+        EXPECT_EQ(sent[1 + b].field(8, 8), 89u);
+    }
+    left.install();
+    left.signature = platform::velionSignature(92);
+    EXPECT_EQ(VELION6(Connected)(), 2) << "no entry for the Velion4 code";
+}
+
+TEST_F(Velion6TransportTest, AudioOnSwitchesToTheProgramItRecords)
+{
+    openProxel();
+    ASSERT_EQ(VELION6(SetProgram)(1), 0);
+    EXPECT_EQ(VELION6(Audio_on)(3), 0);
+    EXPECT_EQ(left.audioProgram, 4);
+    int16_t program = -1;
+    VELION6(Get_active_program)(&program);
+    EXPECT_EQ(program, 3);
+
+    left.confirmation = 0;
+    EXPECT_EQ(VELION6(Audio_on)(2), 6);
+    VELION6(Get_active_program)(&program);
+    EXPECT_EQ(program, 3) << "a refused switch keeps the program";
+    EXPECT_EQ(VELION6(LockConfig)(), 6);
+}
+
+TEST_F(Velion6TransportTest, HiproSideSwitchFailureIsReported)
+{
+    open(0);
+    platform::hiproBox().failNextCall("SetSelectedHI", 0, 7);
+    EXPECT_NE(VELION6(Set_RL_channel)(1), 0) << "the box may still be on the other ear";
+    EXPECT_EQ(VELION6(Set_RL_channel)(1), 0);
+    EXPECT_EQ(VELION6(ReadConfig)(), 0);
+    EXPECT_EQ(frames().back().channel, 1);
+}
+
+} // namespace
