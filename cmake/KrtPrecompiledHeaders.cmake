@@ -28,8 +28,9 @@ function(krt_add_pch_host name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/pch)
 endfunction()
 
-# The three groups: GoogleTest programs, GoogleTest programs of the krt program's
-# code (its Qt modules), and Qt Test programs of its widgets.
+# The two groups of GoogleTest programs: those of the libraries, and those of the
+# krt program's code with its Qt modules. The few Qt Test programs of the widgets
+# share the krt program's own precompiled header.
 function(krt_add_test_pch_hosts)
   set(gtest_headers <gtest/gtest.h>)
   krt_add_pch_host(krt_pch_gtest
@@ -38,9 +39,6 @@ function(krt_add_test_pch_hosts)
   krt_add_pch_host(krt_pch_gtest_qt
     HEADERS ${gtest_headers} ${krt_std_headers} ${krt_qt_headers} ${krt_qt_widget_headers}
     LIBS ${KRT_QT_LIBRARIES} GTest::gtest)
-  krt_add_pch_host(krt_pch_qtest
-    HEADERS <QtTest> ${krt_std_headers} ${krt_qt_headers} ${krt_qt_widget_headers}
-    LIBS ${KRT_QT_LIBRARIES} Qt5::Test)
 endfunction()
 
 # Gives a test program the precompiled header of its group and the flags of test
@@ -51,4 +49,8 @@ function(krt_use_test_pch target host)
   target_precompile_headers(${target} REUSE_FROM ${host})
   krt_test_code_options(${target})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  # Most test programs have no Qt classes of their own: their generated moc source
+  # is empty and needs no precompiled header.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
