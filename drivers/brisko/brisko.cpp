@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "chipcore/fitnumbers.h"
 #include "drivers/brisko/briskodefaults.h"
@@ -18,7 +17,9 @@
 #include "drivers/common/commandtransfer.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/libraryface.h"
 #include "drivers/common/noahlinkcallbacks.h"
+#include "drivers/common/recordaccess.h"
 
 using namespace drivercommon;
 using brisko::EarState;
@@ -27,7 +28,6 @@ using brisko::state;
 namespace
 {
 
-constexpr int16_t dataVersion = 1;
 constexpr int16_t toneFrequencies = 8;
 constexpr int16_t toneLevels = 11;
 constexpr int16_t vcStartTop = 31;
@@ -37,37 +37,27 @@ EarState &ear()
     return state().currentEar();
 }
 
-bool isOpen()
-{
-    return ear().status >= 0;
-}
-
-bool validProgram(int16_t program)
-{
-    return program >= 0 && program < brisko::programCount;
-}
-
 int16_t transfer(int command, int argument)
 {
     CommandTransfer t(brisko::driverContext());
     return t.transfer(command, argument, ear().platformId);
 }
 
-void setBothEars(int16_t status)
+int16_t copyResponse(const Brisko_Response *from, FrResponse &to)
 {
-    for (EarState &e : state().ears)
-        e.status = status;
+    if (!from)
+        return vxBadArgument;
+    std::copy(from->element, from->element + frPointCount, to.begin());
+    return vxOK;
 }
 
-void copyResponse(const float *from, FrResponse &to)
+int16_t copyTenths(const Brisko_Response_Int *from, FrResponse &to)
 {
-    std::copy(from, from + frPointCount, to.begin());
-}
-
-void copyTenths(const int16_t *from, FrResponse &to)
-{
+    if (!from)
+        return vxBadArgument;
     for (int i = 0; i < frPointCount; ++i)
-        to[i] = static_cast<float>(from[i] / 10.0);
+        to[i] = static_cast<float>(from->element[i] / 10.0);
+    return vxOK;
 }
 
 } // namespace
@@ -77,21 +67,17 @@ extern "C" {
 int16_t Brisko_Initialize()
 {
     brisko::setDefaultImages();
-    const int16_t opened = state().interfaces.open(state().selectedInterface);
-    setBothEars(opened == vxOK ? 0 : -1);
-    return opened;
+    return openLibrary(state());
 }
 
 int16_t Brisko_Close()
 {
-    const int16_t closed = state().interfaces.close(state().selectedInterface);
-    setBothEars(-1);
-    return closed;
+    return closeLibrary(state());
 }
 
 int16_t Brisko_Read(int16_t page)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     if (state().selectedInterface == typeSimulation)
         return vxOK;
@@ -107,9 +93,7 @@ int16_t Brisko_Read(int16_t page)
 
 int16_t Brisko_Connected()
 {
-    const DriverContext context = brisko::driverContext();
-    CommandTransfer t(context);
-    return Detection(context, t).connected();
+    return connectedFamily(brisko::driverContext());
 }
 
 int16_t Brisko_Mute()
@@ -119,7 +103,7 @@ int16_t Brisko_Mute()
 
 int16_t Brisko_Load(int16_t page)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     CommandTransfer t(brisko::driverContext());
     return t.load(page);
@@ -127,7 +111,7 @@ int16_t Brisko_Load(int16_t page)
 
 int16_t Brisko_Lock()
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     CommandTransfer t(brisko::driverContext());
     return t.lock();
@@ -135,22 +119,14 @@ int16_t Brisko_Lock()
 
 int16_t Brisko_Audio_on()
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     return transfer(cmdAUDIO_ON, 0);
 }
 
 int16_t Brisko_Detect(Brisko_Detect_data *detect)
 {
-    if (!detect)
-        return vxBadArgument;
-    const DriverContext context = brisko::driverContext();
-    CommandTransfer t(context);
-    DetectRecord record;
-    std::memcpy(&record, detect, sizeof record);
-    const int16_t result = Detection(context, t).detect(record);
-    std::memcpy(detect, &record, sizeof record);
-    return result;
+    return detectInto(brisko::driverContext(), detect);
 }
 
 int16_t Brisko_Get_last_interface_error()
@@ -160,103 +136,61 @@ int16_t Brisko_Get_last_interface_error()
 
 int16_t Brisko_Get_params(int16_t dllversion, Brisko_Params *params)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!params)
-        return vxBadArgument;
-    *params = ear().params;
-    return vxOK;
+    return copyVersionedOut(dllversion, ear().params, params);
 }
 
 int16_t Brisko_Set_params(int16_t dllversion, Brisko_Params *params)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!params || brisko::checkParams(*params) != vxOK)
-        return vxBadArgument;
-    ear().params = *params;
-    return vxOK;
+    return copyCheckedVersionedIn(dllversion, params, ear().params, brisko::checkParams);
 }
 
 int16_t Brisko_Get_config(int16_t dllversion, Brisko_Config *config)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!config)
-        return vxBadArgument;
-    *config = ear().config;
-    return vxOK;
+    return copyVersionedOut(dllversion, ear().config, config);
 }
 
 int16_t Brisko_Set_config(int16_t dllversion, Brisko_Config *config)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!config || brisko::checkConfig(*config) != vxOK)
-        return vxBadArgument;
-    brisko::storeConfig(ear().config, *config);
-    return vxOK;
+    return storeCheckedVersionedIn(dllversion, config, ear().config, brisko::checkConfig, brisko::storeConfig);
 }
 
 int16_t Brisko_Get_active_program(int16_t *program)
 {
-    if (!program)
-        return vxBadArgument;
-    *program = ear().activeProgram;
-    return vxOK;
+    return writeOut(ear().activeProgram, program);
 }
 
 int16_t Brisko_Set_active_program(int16_t program)
 {
-    if (!validProgram(program))
+    if (storeProgram(program, brisko::programCount, ear().activeProgram) != vxOK)
         return vxBadArgument;
-    ear().activeProgram = program;
     Brisko_Audio_on();
     return vxOK;
 }
 
 int16_t Brisko_SetProgram(int16_t program)
 {
-    if (!validProgram(program))
-        return vxBadArgument;
-    ear().activeProgram = program;
-    return vxOK;
+    return storeProgram(program, brisko::programCount, ear().activeProgram);
 }
 
 int16_t Brisko_Get_RL_channel(int16_t *channel)
 {
-    if (!channel)
-        return vxBadArgument;
-    *channel = state().currentChannel;
-    return vxOK;
+    return writeOut(state().currentChannel, channel);
 }
 
-// The side is box state on the HI-PRO, the card and the QR2 box: a switch that
-// failed is reported, so that the caller does not take the side as selected.
+// The side is box state on the HI-PRO, the card and the QR2 box.
 int16_t Brisko_Set_RL_channel(int16_t channel)
 {
-    if (channel != channelLeft && channel != channelRight)
-        return vxBadArgument;
-    state().currentChannel = channel;
-    return state().interfaces.setSide(state().selectedInterface, channel);
+    return selectChannel(state(), channel);
 }
 
 int16_t Brisko_Get_interface_type(int16_t *type)
 {
-    if (!type)
-        return vxBadArgument;
-    *type = state().selectedInterface;
-    return vxOK;
+    return writeOut(state().selectedInterface, type);
 }
 
 int16_t Brisko_Set_interface_type(int16_t type)
 {
-    if (type != state().selectedInterface)
-        Brisko_Close();
-    if (type < typeHipro || type > typeProxel)
-        return vxBadArgument;
-    state().selectedInterface = type;
-    return vxOK;
+    return selectInterface(state(), type);
 }
 
 int16_t Brisko_Set_platform_id(int16_t ID)
@@ -269,34 +203,22 @@ int16_t Brisko_Set_platform_id(int16_t ID)
 
 int16_t Brisko_Set_mic_response(Brisko_Response *mic_array)
 {
-    if (!mic_array)
-        return vxBadArgument;
-    copyResponse(mic_array->element, ear().micResponse);
-    return vxOK;
+    return copyResponse(mic_array, ear().micResponse);
 }
 
 int16_t Brisko_Set_mic_response_Int(Brisko_Response_Int *mic_array)
 {
-    if (!mic_array)
-        return vxBadArgument;
-    copyTenths(mic_array->element, ear().micResponse);
-    return vxOK;
+    return copyTenths(mic_array, ear().micResponse);
 }
 
 int16_t Brisko_Set_rec_response(Brisko_Response *rec_array)
 {
-    if (!rec_array)
-        return vxBadArgument;
-    copyResponse(rec_array->element, ear().recResponse);
-    return vxOK;
+    return copyResponse(rec_array, ear().recResponse);
 }
 
 int16_t Brisko_Set_rec_response_Int(Brisko_Response_Int *rec_array)
 {
-    if (!rec_array)
-        return vxBadArgument;
-    copyTenths(rec_array->element, ear().recResponse);
-    return vxOK;
+    return copyTenths(rec_array, ear().recResponse);
 }
 
 int16_t Brisko_Get_FR_array(int16_t input_level, Brisko_Response *response)

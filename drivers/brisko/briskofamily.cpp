@@ -79,31 +79,6 @@ int BriskoFamily::programBlocks(int program, int *list) const
     return programBlockCount[program];
 }
 
-BlockImage &BriskoFamily::image()
-{
-    return state().currentEar().image;
-}
-
-BlockImage &BriskoFamily::shadow()
-{
-    return state().currentEar().shadow;
-}
-
-int16_t BriskoFamily::activeProgram() const
-{
-    return state().currentEar().activeProgram;
-}
-
-int16_t BriskoFamily::platformId() const
-{
-    return state().currentEar().platformId;
-}
-
-void BriskoFamily::setPlatformId(int16_t id)
-{
-    state().currentEar().platformId = id;
-}
-
 void BriskoFamily::encodeImages()
 {
     encodeProgramWords(state().currentEar());
@@ -114,28 +89,11 @@ void BriskoFamily::decodeReadBlock(int block)
     brisko::decodeReadBlock(state().currentEar(), block);
 }
 
-uint16_t BriskoFamily::storedImageChecksum() const
-{
-    return static_cast<uint16_t>(state().currentEar().config.reserved4);
-}
-
 void BriskoFamily::clampImages()
 {
     EarState &ear = state().currentEar();
     clampParams(ear.params);
     clampConfig(ear.config);
-}
-
-DetectRecord BriskoFamily::detectRecord() const
-{
-    DetectRecord record;
-    std::memcpy(&record, &state().currentEar().detect, sizeof record);
-    return record;
-}
-
-void BriskoFamily::storeDetectRecord(const DetectRecord &record)
-{
-    std::memcpy(&state().currentEar().detect, &record, sizeof record);
 }
 
 void BriskoFamily::copyManufacturingData()

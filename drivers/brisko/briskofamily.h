@@ -2,7 +2,8 @@
 #define DRIVERS_BRISKO_BRISKOFAMILY_H
 
 #include "drivers/common/drivercontext.h"
-#include "drivers/common/familyhooks.h"
+#include "drivers/common/earfamilyhooks.h"
+#include "drivers/brisko/briskostate.h"
 
 // The Brisko family as the shared command and detection code sees it: its code
 // bytes, block lists, signatures, detect layouts and its own single-frame
@@ -25,26 +26,16 @@ constexpr uint8_t briskoCode = 88;
 // What a volume-control start query gives: this plus the start value.
 constexpr int16_t vcStartBase = 100;
 
-class BriskoFamily : public drivercommon::FamilyHooks
+class BriskoFamily : public drivercommon::EarFamilyHooks<LibraryState, state>
 {
 public:
     const drivercommon::FamilyTables &tables() const override;
     uint8_t requestCode(int16_t platformId) const override;
     int programBlocks(int program, int *list) const override;
 
-    drivercommon::BlockImage &image() override;
-    drivercommon::BlockImage &shadow() override;
-    int16_t activeProgram() const override;
-    int16_t platformId() const override;
-    void setPlatformId(int16_t id) override;
-
     void encodeImages() override;
     void decodeReadBlock(int block) override;
-    uint16_t storedImageChecksum() const override;
     void clampImages() override;
-
-    drivercommon::DetectRecord detectRecord() const override;
-    void storeDetectRecord(const drivercommon::DetectRecord &record) override;
     void copyManufacturingData() override;
 
     int changedBlockCount() const override;

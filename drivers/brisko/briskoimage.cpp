@@ -9,9 +9,6 @@ namespace brisko {
 namespace {
 
 constexpr int wordsPerBlock = drivercommon::BlockImage::wordsPerBlock;
-constexpr int16_t matrixTop = 47;
-constexpr int16_t matrixBase = 42;
-constexpr int16_t matrixStep = 6;
 constexpr int matrixFineBit = 6;
 constexpr int matrixCoarseBit = 9;
 
@@ -83,7 +80,7 @@ void encodeProgram(EarState &ear, int p)
     const int base = programFirstWord[p];
     for (const ProgramBits &f : programBits)
         image.setField(base + f.word, f.bit, f.width, (ear.params.*paramFields[f.field])[p]);
-    const int16_t gain = std::clamp<int16_t>(ear.params.matrix_gain[p], 0, matrixTop);
+    const int16_t gain = std::clamp<int16_t>(ear.params.matrix_gain[p], 0, drivercommon::matrixTop);
     image.setField(base, matrixFineBit, 3, matrixFine(gain));
     image.setField(base, matrixCoarseBit, 3, matrixCoarse(gain));
     const SharedBits &nr = noiseReductionBits[p];
@@ -142,21 +139,6 @@ void decodeWord(EarState &ear, int word)
 }
 
 } // namespace
-
-int16_t matrixCoarse(int16_t matrixGain)
-{
-    return static_cast<int16_t>((matrixTop - matrixGain) / matrixStep);
-}
-
-int16_t matrixFine(int16_t matrixGain)
-{
-    return static_cast<int16_t>(matrixGain + matrixStep * matrixCoarse(matrixGain) - matrixBase);
-}
-
-int16_t matrixGain(int coarse, int fine)
-{
-    return static_cast<int16_t>(matrixBase + fine - matrixStep * coarse);
-}
 
 void encodeProgramWords(EarState &ear)
 {

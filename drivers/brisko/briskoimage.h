@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "drivers/common/matrixgain.h"
 #include "drivers/brisko/briskostate.h"
 
 // Where the Brisko records lie in the instrument's memory: 13 blocks of four
@@ -18,9 +19,9 @@ constexpr int checksumBlock = 12;
 
 // matrix_gain 0 to 47 as the instrument holds it: coarse 6 dB steps (0 to 7)
 // down from 42 and fine 1 dB steps (0 to 5) up.
-int16_t matrixCoarse(int16_t matrixGain);
-int16_t matrixFine(int16_t matrixGain);
-int16_t matrixGain(int coarse, int fine);
+using drivercommon::matrixCoarse;
+using drivercommon::matrixFine;
+using drivercommon::matrixGain;
 
 // Packs both records into words 0 to 50, with the image checksum in word 51
 // and in reserved4. Every value stays within its own bits; a matrix_gain

@@ -18,6 +18,10 @@ typedef std::array<float, frPointCount> FrResponse;
 struct ModelFamily {
     std::array<int16_t, stepRows> lowCutHz; // corner of the input high-pass per Low_Cut step
     int16_t band1OffsetDb;                  // band 1 sits this far below its equaliser setting
+    // A channel's level above its knee is 20 log10(sum / channelReference) +
+    // (kneeBaseDb - knee).
+    float channelReference = 17952.0f;
+    int16_t kneeBaseDb = 45;
 };
 
 // The values of one program and of the configuration that the response model
@@ -43,6 +47,12 @@ struct ModelSteps {
     int16_t vcMap = 0;
     int16_t vcPos = 0;
     float vcStepDb = 0;    // attenuation per VC_pos step
+    // Knee of each compression channel relative to the threshold's knee.
+    std::array<int16_t, channelCount> kneeOffsetDb{};
+    // Output amplitude at which the limiter holds with no MPO attenuation.
+    float saturation = 883883.0f;
+    // The feedback notch's row; 0 is none.
+    int16_t fbNotch = 0;
 };
 
 } // namespace drivercommon

@@ -49,6 +49,26 @@ int16_t copyVersionedIn(int16_t version, const Record *from, Record &to)
     return version != recordVersion ? vxInvalidVersion : copyIn(from, to);
 }
 
+// A versioned record the library checks before it keeps it: one that check
+// refuses is refused with 3 and the kept record stays as it was; store(to, from)
+// keeps an accepted one.
+template <typename Record, typename Check, typename Store>
+int16_t storeCheckedVersionedIn(int16_t version, const Record *from, Record &to, Check check, Store store)
+{
+    if (version != recordVersion)
+        return vxInvalidVersion;
+    if (!from || check(*from) != vxOK)
+        return vxBadArgument;
+    store(to, *from);
+    return vxOK;
+}
+
+template <typename Record, typename Check>
+int16_t copyCheckedVersionedIn(int16_t version, const Record *from, Record &to, Check check)
+{
+    return storeCheckedVersionedIn(version, from, to, check, [](Record &kept, const Record &taken) { kept = taken; });
+}
+
 // The autofit's matrix-gain ceiling: 0 to 47.
 int16_t storeGainCeiling(int16_t ceiling, int16_t &to);
 // The receiver saturation in microvolts: the models take its logarithm, so only a

@@ -12,10 +12,6 @@ namespace {
 
 constexpr float pi = 3.14159f;
 constexpr float firstFrequency = 198.425f;
-// The drive level in microvolts that starts compression at a 45 dB knee.
-constexpr float channelReference = 17952.0f;
-// Output amplitude at which the limiter holds with no MPO attenuation.
-constexpr float limiterAmplitude = 883883.0f;
 constexpr float receiverReference = 32000.0f;
 constexpr int skirtPoints = 33;
 
@@ -134,6 +130,9 @@ void ResponseModel::Update_model_settings(const ModelSteps &steps)
     for (int k = 0; k < bandCount; ++k)
         s.BEQ_dB[k] = static_cast<int16_t>(2 * steps.beq[k] - 30);
     s.MPO_dB = static_cast<int16_t>(-steps.mpoStepDb * steps.mpoLevel);
+    s.Knee_offset_dB = steps.kneeOffsetDb;
+    s.Saturation = steps.saturation;
+    s.FBNotch_step = static_cast<int16_t>(fitnumbers::tableIndex(steps.fbNotch, stepRows));
 }
 
 void ResponseModel::Compute_response(int ear, const ModelSteps &steps, int16_t inputLevel)
@@ -169,9 +168,10 @@ void ResponseModel::inputStage(int ear, int16_t inputLevel, FrResponse &drive, C
 ResponseModel::ChannelValues ResponseModel::compressionGains(const ChannelValues &sums) const
 {
     ChannelValues gains{};
-    const float kneeShift = static_cast<float>(45 - settings_.Knee_dB);
     for (int c = 0; c < channelCount; ++c) {
-        const float level = 20.0f * std::log10(sums[c] / channelReference) + kneeShift;
+        const int knee = settings_.Knee_dB + settings_.Knee_offset_dB[c];
+        const float kneeShift = static_cast<float>(family_.kneeBaseDb - knee);
+        const float level = 20.0f * std::log10(sums[c] / family_.channelReference) + kneeShift;
         if (level > 0.0f)
             gains[c] = -level * (1.0f - 1.0f / settings_.CR[c]);
     }
@@ -183,7 +183,8 @@ ResponseModel::BandValues ResponseModel::bandGains(const ChannelValues &compress
     BandValues bands;
     for (int k = 0; k < bandCount; ++k) {
         const int eq = k == 0 ? settings_.BEQ_dB[k] + family_.band1OffsetDb : settings_.BEQ_dB[k];
-        bands[k] = static_cast<float>(eq) + compression[bandChannel[k]] + HighCut_table[settings_.HighCut_step][k];
+        bands[k] = static_cast<float>(eq) + compression[bandChannel[k]] + HighCut_table[settings_.HighCut_step][k]
+                   + fbNotchTable[settings_.FBNotch_step][k];
     }
     return bands;
 }
@@ -212,7 +213,7 @@ FrResponse ResponseModel::bandCurve(const BandValues &bands)
 // Matrix gain, volume control and equaliser, the output limiter, the receiver.
 void ResponseModel::outputStage(int ear, const FrResponse &drive, const FrResponse &curve)
 {
-    const float limit = static_cast<float>(std::pow(10.0, settings_.MPO_dB / 20.0)) * limiterAmplitude;
+    const float limit = static_cast<float>(std::pow(10.0, settings_.MPO_dB / 20.0)) * settings_.Saturation;
     for (int i = 0; i < frPointCount; ++i) {
         float a = std::pow(10.0f, (settings_.Matrix_dB + 58.0f + settings_.VC_dB + curve[i]) / 20.0f) * drive[i];
         if (limit < a)

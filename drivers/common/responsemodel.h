@@ -19,6 +19,9 @@ struct ModelSettings {
     float VC_dB = 0;
     std::array<int16_t, bandCount> BEQ_dB{};
     int16_t MPO_dB = 0;
+    std::array<int16_t, channelCount> Knee_offset_dB{};
+    float Saturation = 0;
+    int16_t FBNotch_step = 0;
 };
 
 // The frequency response of a product library's instrument: microphone,

@@ -56,6 +56,16 @@ const std::array<std::array<float, bandCount>, stepRows> highCutTable = {{
     {0, 0, 0, -4, -9, -13, -16, -19, -21, -23, -25, -26.5f},
 }};
 
+const std::array<std::array<float, bandCount>, stepRows> fbNotchTable = {{
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, 0},
+}};
+
 const std::array<float, 8> preampGainDb = {0, 12, 15, 18, 21, 24, 27, 30};
 
 const std::array<float, stepRows> compressionRatio = {1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f};

@@ -24,6 +24,9 @@ constexpr float defaultRecOffsetDb = 10.0f;
 
 // One row per High_Cut step, one column per band.
 extern const std::array<std::array<float, bandCount>, stepRows> highCutTable;
+// One row per FB_Notch step: step s (1 to 6) takes 10 dB out of band 11 - s;
+// step 0 is no notch.
+extern const std::array<std::array<float, bandCount>, stepRows> fbNotchTable;
 
 // Per preamp_gain0/preamp_gain1 step.
 extern const std::array<float, 8> preampGainDb;

@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/libraryface.h"
+#include "drivers/common/recordaccess.h"
 #include "drivers/halcyra450/halcyra450defaults.h"
 #include "drivers/halcyra450/halcyra450fit.h"
 #include "drivers/halcyra450/halcyra450frames.h"
@@ -22,30 +24,12 @@ using halcyra450::state;
 
 namespace {
 
-constexpr int16_t dataVersion = 1;
-constexpr int16_t maxGainCeiling = 47;
 // The instrument needs this long after a read before the next command.
 constexpr int readSettleMs = 100;
 
 EarState &ear()
 {
     return state().currentEar();
-}
-
-bool isOpen()
-{
-    return ear().status >= 0;
-}
-
-bool validProgram(int16_t program)
-{
-    return program >= 0 && program < halcyra450::programCount;
-}
-
-void setBothEars(int16_t status)
-{
-    for (EarState &e : state().ears)
-        e.status = status;
 }
 
 } // namespace
@@ -55,21 +39,17 @@ extern "C" {
 int16_t InitializeDriver()
 {
     halcyra450::setDefaultImages();
-    const int16_t opened = state().interfaces.open(state().selectedInterface);
-    setBothEars(opened == vxOK ? 0 : -1);
-    return opened;
+    return openLibrary(state());
 }
 
 int16_t Close()
 {
-    const int16_t closed = state().interfaces.close(state().selectedInterface);
-    setBothEars(-1);
-    return closed;
+    return closeLibrary(state());
 }
 
 int16_t Read()
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     if (state().selectedInterface == typeSimulation)
         return vxOK;
@@ -83,7 +63,7 @@ int16_t Read()
 
 int16_t Load(int16_t page)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     if (page != pageAll && page != pageUpdates)
         return vxBadArgument;
@@ -96,7 +76,7 @@ int16_t Load(int16_t page)
 
 int16_t Lock()
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     halcyra450::encodeProgramWords(ear());
     return halcyra450::transferCommand(cmdLOCK, 0);
@@ -106,11 +86,10 @@ int16_t Lock()
 // the model, so it is refused before it is stored.
 int16_t Audio_on(int16_t active_program)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
-    if (!validProgram(active_program))
+    if (storeProgram(active_program, halcyra450::programCount, ear().activeProgram) != vxOK)
         return vxBadArgument;
-    ear().activeProgram = active_program;
     return halcyra450::transferCommand(cmdAUDIO_ON, 0);
 }
 
@@ -148,95 +127,57 @@ int16_t Detect(Halcyra450_Detect_data *Detect)
 
 int16_t Get_params(int16_t dllversion, Halcyra450_Params *params)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!params)
-        return vxBadArgument;
-    *params = ear().params;
-    return vxOK;
+    return copyVersionedOut(dllversion, ear().params, params);
 }
 
 int16_t Set_params(int16_t dllversion, Halcyra450_Params *params)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!params || halcyra450::checkParams(*params) != vxOK)
-        return vxBadArgument;
-    ear().params = *params;
-    return vxOK;
+    return copyCheckedVersionedIn(dllversion, params, ear().params, halcyra450::checkParams);
 }
 
 int16_t Get_config(int16_t dllversion, Halcyra450_Config *config)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!config)
-        return vxBadArgument;
-    *config = ear().config;
-    return vxOK;
+    return copyVersionedOut(dllversion, ear().config, config);
 }
 
 int16_t Set_config(int16_t dllversion, Halcyra450_Config *config)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!config || halcyra450::checkConfig(*config) != vxOK)
-        return vxBadArgument;
-    halcyra450::storeConfig(ear().config, *config);
-    return vxOK;
+    return storeCheckedVersionedIn(dllversion, config, ear().config, halcyra450::checkConfig,
+        halcyra450::storeConfig);
 }
 
 int16_t Set_active_program(int16_t program)
 {
-    if (!validProgram(program))
+    if (storeProgram(program, halcyra450::programCount, ear().activeProgram) != vxOK)
         return vxBadArgument;
-    ear().activeProgram = program;
     Audio_on(program);
     return vxOK;
 }
 
 int16_t Get_active_program(int16_t *program)
 {
-    if (!program)
-        return vxBadArgument;
-    *program = ear().activeProgram;
-    return vxOK;
+    return writeOut(ear().activeProgram, program);
 }
 
 int16_t SetProgram(int16_t program)
 {
-    if (!validProgram(program))
-        return vxBadArgument;
-    ear().activeProgram = program;
-    return vxOK;
+    return storeProgram(program, halcyra450::programCount, ear().activeProgram);
 }
 
-// The side is box state on the HI-PRO and the card: a switch that failed is
-// reported, so that the caller does not take the side as selected.
+// The side is box state on the HI-PRO and the card.
 int16_t Set_RL_channel(int16_t channel)
 {
-    if (channel != channelLeft && channel != channelRight)
-        return vxBadArgument;
-    state().currentChannel = channel;
-    return state().interfaces.setSide(state().selectedInterface, channel);
+    return selectChannel(state(), channel);
 }
 
 int16_t Get_RL_channel(int16_t *channel)
 {
-    if (!channel)
-        return vxBadArgument;
-    *channel = state().currentChannel;
-    return vxOK;
+    return writeOut(state().currentChannel, channel);
 }
 
 int16_t Set_interface_type(int16_t type)
 {
-    if (type != state().selectedInterface)
-        Close();
-    if (type < typeHipro || type > typeProxel)
-        return vxBadArgument;
-    state().selectedInterface = type;
-    return vxOK;
+    return selectInterface(state(), type);
 }
 
 int16_t Set_platform_id(int16_t ID)
@@ -274,18 +215,12 @@ int16_t Set_rec_response(Halcyra450_Response *rec_array)
 
 int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling)
 {
-    if (!ceiling)
-        return vxBadArgument;
-    *ceiling = ear().gainCeiling[0];
-    return vxOK;
+    return writeOut(ear().gainCeiling[0], ceiling);
 }
 
 int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
 {
-    if (ceiling < 0 || ceiling > maxGainCeiling)
-        return vxBadArgument;
-    ear().gainCeiling[0] = ceiling;
-    return vxOK;
+    return storeGainCeiling(ceiling, ear().gainCeiling[0]);
 }
 
 int16_t AutoFit(int16_t, int16_t ManID, Halcyra450_Target *target_params)

@@ -3,11 +3,12 @@
 
 #include "drivers/tarnnr/tarnnrexports.h"
 
-#include <cstring>
-
 #include "drivers/common/commandtransfer.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/libraryface.h"
+#include "drivers/common/noahlinkcallbacks.h"
+#include "drivers/common/recordaccess.h"
 #include "drivers/tarnnr/tarnnrdefaults.h"
 #include "drivers/tarnnr/tarnnrfamily.h"
 #include "drivers/tarnnr/tarnnrmodel.h"
@@ -21,7 +22,6 @@ using tarnnr::state;
 
 namespace {
 
-constexpr int16_t dataVersion = 1;
 // The instrument needs this long after a read before the next command.
 constexpr int readSettleMs = 100;
 
@@ -30,26 +30,10 @@ EarState &ear()
     return state().currentEar();
 }
 
-bool isOpen()
-{
-    return ear().status >= 0;
-}
-
-bool validProgram(int16_t program)
-{
-    return program >= 0 && program < tarnnr::programCount;
-}
-
 int16_t transfer(int command, int argument)
 {
     CommandTransfer t(tarnnr::driverContext());
     return t.transfer(command, argument, ear().platformId);
-}
-
-void setBothEars(int16_t status)
-{
-    for (EarState &e : state().ears)
-        e.status = status;
 }
 
 int16_t readManufacturing()
@@ -66,52 +50,33 @@ extern "C" {
 int16_t Initialize()
 {
     tarnnr::initDefaults();
-    const int16_t opened = state().interfaces.open(state().selectedInterface);
-    setBothEars(opened == vxOK ? 0 : -1);
-    return opened;
+    return openLibrary(state());
 }
 
 int16_t Close()
 {
-    const int16_t closed = state().interfaces.close(state().selectedInterface);
-    setBothEars(-1);
-    return closed;
+    return closeLibrary(state());
 }
 
 int16_t Set_interface_type(int16_t type)
 {
-    if (type != state().selectedInterface)
-        Close();
-    if (type < typeHipro || type > typeProxel)
-        return vxBadArgument;
-    state().selectedInterface = type;
-    return vxOK;
+    return selectInterface(state(), type);
 }
 
 int16_t Get_interface_type(int16_t *type)
 {
-    if (!type)
-        return vxBadArgument;
-    *type = state().selectedInterface;
-    return vxOK;
+    return writeOut(state().selectedInterface, type);
 }
 
-// The side is box state on the HI-PRO, the card and the QR2 box: a switch that
-// failed is reported, so that the caller does not take the side as selected.
+// The side is box state on the HI-PRO, the card and the QR2 box.
 int16_t Set_RL_channel(int16_t channel)
 {
-    if (channel != channelLeft && channel != channelRight)
-        return vxBadArgument;
-    state().currentChannel = channel;
-    return state().interfaces.setSide(state().selectedInterface, channel);
+    return selectChannel(state(), channel);
 }
 
 int16_t Get_RL_channel(int16_t *channel)
 {
-    if (!channel)
-        return vxBadArgument;
-    *channel = state().currentChannel;
-    return vxOK;
+    return writeOut(state().currentChannel, channel);
 }
 
 int16_t Get_last_interface_error()
@@ -129,27 +94,17 @@ int16_t Set_platform_id(int16_t ID)
 
 int16_t Connected()
 {
-    const DriverContext context = tarnnr::driverContext();
-    CommandTransfer t(context);
-    return Detection(context, t).connected();
+    return connectedFamily(tarnnr::driverContext());
 }
 
 int16_t Detect(TarnNR_Detect_data *detect)
 {
-    if (!detect)
-        return vxBadArgument;
-    const DriverContext context = tarnnr::driverContext();
-    CommandTransfer t(context);
-    DetectRecord record;
-    std::memcpy(&record, detect, sizeof record);
-    const int16_t result = Detection(context, t).detect(record);
-    std::memcpy(detect, &record, sizeof record);
-    return result;
+    return detectInto(tarnnr::driverContext(), detect);
 }
 
 int16_t Read(int16_t page)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     int16_t result;
     if (page == pageManufacturing) {
@@ -167,7 +122,7 @@ int16_t Read(int16_t page)
 
 int16_t Load(int16_t page)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     CommandTransfer t(tarnnr::driverContext());
     return t.load(page);
@@ -175,7 +130,7 @@ int16_t Load(int16_t page)
 
 int16_t Lock()
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     CommandTransfer t(tarnnr::driverContext());
     return t.lock();
@@ -183,7 +138,7 @@ int16_t Lock()
 
 int16_t Audio_on(int16_t program)
 {
-    if (!isOpen())
+    if (!isOpen(state()))
         return vxNotInitialized;
     ear().activeProgram = program;
     return transfer(cmdAUDIO_ON, 0);
@@ -196,27 +151,20 @@ int16_t Mute()
 
 int16_t Set_active_program(int16_t program)
 {
-    if (!validProgram(program))
+    if (storeProgram(program, tarnnr::programCount, ear().activeProgram) != vxOK)
         return vxBadArgument;
-    ear().activeProgram = program;
     Audio_on(program);
     return vxOK;
 }
 
 int16_t SetProgram(int16_t program)
 {
-    if (!validProgram(program))
-        return vxBadArgument;
-    ear().activeProgram = program;
-    return vxOK;
+    return storeProgram(program, tarnnr::programCount, ear().activeProgram);
 }
 
 int16_t Get_active_program(int16_t *program)
 {
-    if (!program)
-        return vxBadArgument;
-    *program = ear().activeProgram;
-    return vxOK;
+    return writeOut(ear().activeProgram, program);
 }
 
 int16_t TestTone(int16_t numBeeps)
@@ -236,42 +184,22 @@ int16_t ResetBootStatus()
 
 int16_t Get_params(int16_t dllversion, TarnNR_Params *params)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!params)
-        return vxBadArgument;
-    *params = ear().params;
-    return vxOK;
+    return copyVersionedOut(dllversion, ear().params, params);
 }
 
 int16_t Set_params(int16_t dllversion, TarnNR_Params *params)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!params || tarnnr::checkParams(*params) != vxOK)
-        return vxBadArgument;
-    ear().params = *params;
-    return vxOK;
+    return copyCheckedVersionedIn(dllversion, params, ear().params, tarnnr::checkParams);
 }
 
 int16_t Get_config(int16_t dllversion, TarnNR_Config *config)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!config)
-        return vxBadArgument;
-    *config = ear().config;
-    return vxOK;
+    return copyVersionedOut(dllversion, ear().config, config);
 }
 
 int16_t Set_config(int16_t dllversion, TarnNR_Config *config)
 {
-    if (dllversion != dataVersion)
-        return vxInvalidVersion;
-    if (!config || tarnnr::checkConfig(*config) != vxOK)
-        return vxBadArgument;
-    tarnnr::storeConfig(ear().config, *config);
-    return vxOK;
+    return storeCheckedVersionedIn(dllversion, config, ear().config, tarnnr::checkConfig, tarnnr::storeConfig);
 }
 
 int16_t SetToTest(int16_t, int16_t)
@@ -327,26 +255,22 @@ int16_t Get_IntFR_array(int16_t input_level, TarnNR_Response_Int *response)
 
 NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
 {
-    nl_setSystemErrorCallback(nullptr);
-    return nl_setSystemErrorCallback(callback);
+    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
 }
 
 NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
 {
-    nl_setBatteryStatusCallback(nullptr);
-    return nl_setBatteryStatusCallback(callback);
+    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
 }
 
 NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
 {
-    nl_setPowerOffCallback(nullptr);
-    return nl_setPowerOffCallback(callback);
+    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
 }
 
 NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
 {
-    nl_setChannelErrorCallback(nullptr);
-    return nl_setChannelErrorCallback(callback);
+    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
 }
 
 } // extern "C"

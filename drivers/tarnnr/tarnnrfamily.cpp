@@ -129,31 +129,6 @@ int TarnNRFamily::programBlocks(int program, int *list) const
     return 3;
 }
 
-BlockImage &TarnNRFamily::image()
-{
-    return state().currentEar().image;
-}
-
-BlockImage &TarnNRFamily::shadow()
-{
-    return state().currentEar().shadow;
-}
-
-int16_t TarnNRFamily::activeProgram() const
-{
-    return state().currentEar().activeProgram;
-}
-
-int16_t TarnNRFamily::platformId() const
-{
-    return state().currentEar().platformId;
-}
-
-void TarnNRFamily::setPlatformId(int16_t id)
-{
-    state().currentEar().platformId = id;
-}
-
 void TarnNRFamily::encodeImages()
 {
     encodeProgramWords(state().currentEar());
@@ -164,28 +139,11 @@ void TarnNRFamily::decodeReadBlock(int block)
     tarnnr::decodeReadBlock(state().currentEar(), block);
 }
 
-uint16_t TarnNRFamily::storedImageChecksum() const
-{
-    return static_cast<uint16_t>(state().currentEar().config.reserved4);
-}
-
 void TarnNRFamily::clampImages()
 {
     EarState &ear = state().currentEar();
     clampParams(ear.params);
     clampConfig(ear.config);
-}
-
-DetectRecord TarnNRFamily::detectRecord() const
-{
-    DetectRecord record;
-    std::memcpy(&record, &state().currentEar().detect, sizeof record);
-    return record;
-}
-
-void TarnNRFamily::storeDetectRecord(const DetectRecord &record)
-{
-    std::memcpy(&state().currentEar().detect, &record, sizeof record);
 }
 
 void TarnNRFamily::copyManufacturingData()

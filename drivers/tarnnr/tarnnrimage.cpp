@@ -10,9 +10,6 @@ constexpr int wordsPerProgram = 6;
 constexpr int configFirstWord = 30;
 constexpr int manfReserveFirstWord = 37;
 constexpr int wordsPerBlock = drivercommon::BlockImage::wordsPerBlock;
-constexpr int16_t matrixTop = 47;
-constexpr int16_t matrixBase = 42;
-constexpr int16_t matrixStep = 6;
 
 // A field of a program's six words (matrix_gain and the copies of CRL and CRH
 // are handled on their own).
@@ -133,21 +130,6 @@ void decodeConfigWord(EarState &ear, int word)
 }
 
 } // namespace
-
-int16_t matrixCoarse(int16_t matrixGain)
-{
-    return static_cast<int16_t>((matrixTop - matrixGain) / matrixStep);
-}
-
-int16_t matrixFine(int16_t matrixGain)
-{
-    return static_cast<int16_t>(matrixGain + matrixStep * matrixCoarse(matrixGain) - matrixBase);
-}
-
-int16_t matrixGain(int coarse, int fine)
-{
-    return static_cast<int16_t>(matrixBase + fine - matrixStep * coarse);
-}
 
 void encodeProgramWords(EarState &ear)
 {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "drivers/common/matrixgain.h"
 #include "drivers/tarnnr/tarnnrstate.h"
 
 // The TarnNR block image: 13 blocks of four words. Program p fills words 6p to
@@ -21,9 +22,9 @@ void encodeProgramWords(EarState &ear);
 void decodeReadBlock(EarState &ear, int block);
 
 // matrix_gain as the instrument holds it: a coarse step of 6 and a fine step.
-int16_t matrixCoarse(int16_t matrixGain);
-int16_t matrixFine(int16_t matrixGain);
-int16_t matrixGain(int coarse, int fine);
+using drivercommon::matrixCoarse;
+using drivercommon::matrixFine;
+using drivercommon::matrixGain;
 
 } // namespace tarnnr
 

@@ -30,7 +30,7 @@ constexpr FamilySignature signatures[] = {
     {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},  {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
     {0x568B, 0xFFFF, 500, 9, DetectAction::otherFamily},  {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
     {0x508B, 0x7FFF, 700, 16, DetectAction::otherFamily}, {0x518B, 0x7FFF, 800, 18, DetectAction::otherFamily},
-    {ownHeader, 0x7FFF, 900, ownPlatform, DetectAction::ownFamily},
+    {ownHeader, 0x7FFF, ownFamilyCode, ownPlatform, DetectAction::ownFamily},
 };
 
 constexpr FamilyTables signatureTables = {
@@ -152,6 +152,15 @@ int16_t checkReplyFrame()
 int16_t familySignature()
 {
     return matchFamilySignature(signatureTables, state().frame.header());
+}
+
+int16_t otherFamilyPlatform(int16_t family)
+{
+    for (const FamilySignature &f : signatures) {
+        if (f.familyCode == family && f.action == DetectAction::otherFamily)
+            return f.platformId;
+    }
+    return 0;
 }
 
 int16_t ownSignatureCheck()

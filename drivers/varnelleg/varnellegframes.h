@@ -12,6 +12,8 @@ namespace varnelleg {
 
 enum Command : int16_t { cmdLoadMDA = 11, cmdLockMDA = 12 };
 
+constexpr int16_t ownFamilyCode = 900;
+
 // Fills the library's frame for one frame of command and argument.
 void buildCommandFrame(int command, int argument);
 // On the reply in the frame: 0 when acknowledged with a code byte of a known
@@ -19,6 +21,9 @@ void buildCommandFrame(int command, int argument);
 int16_t checkReplyFrame();
 // The family code 100 to 900 of a connected reply, or 2.
 int16_t familySignature();
+// The platform id of another family's code, or 0 for this family and codes
+// that name no family.
+int16_t otherFamilyPlatform(int16_t family);
 // 0 when the reply carries this family's header, else 10.
 int16_t ownSignatureCheck();
 

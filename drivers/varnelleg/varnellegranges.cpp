@@ -49,4 +49,45 @@ void clampRead(EG_Params &params, EG_Config &config)
         config.*configFields[k] = std::min(config.*configFields[k], configRanges[k].readClamp);
 }
 
+int16_t clampParams(EG_Params &params)
+{
+    int16_t code = 0;
+    for (int p = 0; p < programCount; ++p) {
+        for (int k = 0; k < paramFieldCount; ++k) {
+            int16_t &value = (params.*paramFields[k])[p];
+            const int16_t held = std::clamp<int16_t>(value, 0, paramRanges[k].setMax);
+            if (held != value) {
+                value = held;
+                code = paramRanges[k].code;
+            }
+        }
+    }
+    return code;
+}
+
+int16_t clampConfig(EG_Config &config)
+{
+    int16_t code = 0;
+    for (int k = 0; k < configFieldCount; ++k) {
+        int16_t &value = config.*configFields[k];
+        if (value > configRanges[k].setMax) {
+            value = configRanges[k].setMax;
+            code = configRanges[k].code;
+        }
+    }
+    return code;
+}
+
+void setToTest(EG_Params &params, EG_Config &config)
+{
+    for (int k = 0; k < paramFieldCount; ++k) {
+        for (int16_t &value : params.*paramFields[k])
+            value = paramRanges[k].testValue;
+    }
+    for (int k = 0; k < configFieldCount; ++k) {
+        if (configRanges[k].testValue != keepValue)
+            config.*configFields[k] = configRanges[k].testValue;
+    }
+}
+
 } // namespace varnelleg

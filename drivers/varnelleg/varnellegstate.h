@@ -19,7 +19,7 @@ struct EarState {
     int16_t status = -1; // -1 not initialised, 0 open, 1 read
     int16_t platformId = ownPlatform;
     int16_t activeProgram = 0;
-    int32_t saturation = 0; // receiver saturation limit
+    int32_t saturation = 883883; // receiver saturation limit
     EG_Params params{};
     EG_Config config{};
     EG_MDA mda{};

@@ -10,7 +10,11 @@
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/recordaccess.h"
+#include "drivers/velion4/velion4checks.h"
+#include "drivers/velion4/velion4fit.h"
 #include "drivers/velion4/velion4frames.h"
+#include "drivers/velion4/velion4image.h"
+#include "drivers/velion4/velion4model.h"
 #include "drivers/velion4/velion4state.h"
 #include "platform/clock.h"
 
@@ -24,11 +28,7 @@ constexpr int16_t vxWrongVCMode = 48;
 constexpr int16_t vxWrongPasscode = 49;
 constexpr int16_t typeExtension = 100;
 constexpr int16_t ownPlatform = 21;
-constexpr int16_t initialisedPlatform = 8;
-constexpr int16_t maxAnalogVcPosition = 31;
 constexpr int32_t maxPasscode = 65535;
-constexpr int paramNameSize = 21;
-constexpr int errorDescriptionSize = 101;
 // The instrument needs this long after a section is read, written or burnt.
 constexpr int sectionSettleMs = 100;
 
@@ -103,13 +103,29 @@ int16_t programOfImage(int16_t activePgm)
     return activePgm >= 0 && activePgm < velion4::programCount ? activePgm : 0;
 }
 
+// What the instrument holds is checked against the ranges; a value outside
+// them is replaced by its test setting.
+int16_t checkReadRecords()
+{
+    EarState &e = ear();
+    Velion4_Config config = e.config;
+    Velion4_Params params = e.params;
+    SetToTest(0, 0);
+    state().errors.clear();
+    const int16_t configResult = velion4::checkV4Config(config, false);
+    const int16_t paramsResult = velion4::checkV4Params(params, false);
+    e.config = config;
+    e.params = params;
+    return paramsResult != vxOK ? paramsResult : configResult;
+}
+
 int16_t readParameterImage(int16_t section)
 {
     EarState &e = ear();
     const int16_t read = velion4::transferCommand(velion4::cmdREAD, section);
     if (read != vxOK)
         return read;
-    if (velion4::programImageChecksum() != e.image[velion4::imageCheckWord])
+    if (velion4::programImageChecksum() != state().storedCheckWord)
         return vxChecksumError;
     e.shadow = e.image;
     e.paramState = 1;
@@ -131,6 +147,7 @@ int16_t readMda()
 int16_t loadParameterImage(int16_t section)
 {
     EarState &e = ear();
+    velion4::encodeProgramWords(e);
     const int16_t loaded = velion4::transferCommand(velion4::cmdLOAD, section);
     if (loaded == vxOK)
         e.shadow = e.image;
@@ -143,6 +160,7 @@ int16_t loadMda()
         return vxNotInitialized;
     if (ear().mdaState < 1)
         return vxNotRead;
+    velion4::encodeMdaWords(ear());
     return settled(velion4::transferMdaCommand(velion4::cmdLoadMDA));
 }
 
@@ -187,10 +205,8 @@ extern "C" {
 
 int16_t InitializeDriver()
 {
-    for (EarState &e : state().ears) {
-        e.platformId = initialisedPlatform;
-        e.gainCeiling = 0;
-    }
+    state().errors.clear();
+    velion4::initModelState();
     const int16_t opened = state().interfaces.open(state().interfaceType);
     setStates(opened == vxOK ? 0 : -1);
     return opened;
@@ -287,12 +303,19 @@ int16_t Read(int16_t section)
         return vxBadArgument;
     if (state().interfaceType == typeSimulation)
         return vxOK;
-    int16_t result = vxOK;
-    if (withParams(section))
-        result = readParameterImage(section);
-    if (result == vxOK && withMda(section))
-        result = readMda();
-    return result;
+    int16_t checked = vxOK;
+    if (withParams(section)) {
+        const int16_t read = readParameterImage(section);
+        if (read != vxOK)
+            return read;
+        checked = checkReadRecords();
+    }
+    if (withMda(section)) {
+        const int16_t read = readMda();
+        if (read != vxOK)
+            return read;
+    }
+    return checked;
 }
 
 int16_t Load(int16_t section)
@@ -334,7 +357,13 @@ int16_t Get_params(int16_t dllversion, Velion4_Params *params)
 
 int16_t Set_params(int16_t dllversion, Velion4_Params *params)
 {
-    return copyVersionedIn(dllversion, params, ear().params);
+    if (dllversion != recordVersion)
+        return vxInvalidVersion;
+    if (!params)
+        return vxBadArgument;
+    const int16_t checked = velion4::checkV4Params(*params, true);
+    ear().params = *params;
+    return checked;
 }
 
 int16_t Get_config(int16_t dllversion, Velion4_Config *config)
@@ -348,10 +377,11 @@ int16_t Set_config(int16_t dllversion, Velion4_Config *config)
         return vxInvalidVersion;
     if (!config)
         return vxBadArgument;
+    const int16_t checked = velion4::checkV4Config(*config, true);
     config->Active_PGM = ear().activeProgram;
     ear().config = *config;
     ear().config.test = 0;
-    return vxOK;
+    return checked;
 }
 
 int16_t Get_MDA(int32_t PassCode, int16_t version, Velion4_MDA *MDAparams)
@@ -379,6 +409,7 @@ int16_t Set_MDA(int16_t version, Velion4_MDA *MDAparams)
     mda.ManufacturerID = MDAparams->ManufacturerID;
     mda.ModelID = MDAparams->ModelID;
     mda.PassCode = MDAparams->PassCode;
+    ear().writtenPasscode = static_cast<uint16_t>(MDAparams->PassCode);
     std::memcpy(mda.MANF_reserve, MDAparams->MANF_reserve, sizeof mda.MANF_reserve);
     return vxOK;
 }
@@ -426,8 +457,7 @@ int16_t Set_Active_VC_Position(int16_t position)
     Velion4_Config &config = ear().config;
     if (config.VC_Mode < 1)
         return vxWrongVCMode;
-    const int maximum = config.VC_Mode == 0 ? maxAnalogVcPosition : (config.VC_DigitalNumSteps + 1) * 5;
-    if (position < 0 || position > maximum)
+    if (position < 0 || position > velion4::volumeControlBound(config))
         return vxBadArgument;
     const int16_t result = velion4::transferCommand(velion4::cmdSetActiveVCPostion, position);
     if (result == vxOK)
@@ -469,7 +499,10 @@ int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
 
 int16_t AutoFit(int16_t, int16_t, Velion4_Target *target_params)
 {
-    return copyIn(target_params, ear().target);
+    const int16_t copied = copyIn(target_params, ear().target);
+    if (copied == vxOK)
+        velion4::fitProgramZero();
+    return copied;
 }
 
 int16_t Set_mic_response(Velion4_Response *mic_array)
@@ -487,20 +520,25 @@ int16_t SetRec_Saturation(float Sat_level)
     return storeSaturation(Sat_level, ear().saturation);
 }
 
-int16_t Get_FR_array(int16_t, Velion4_Response *response)
+int16_t Get_FR_array(int16_t input_level, Velion4_Response *response)
 {
+    if (!response)
+        return vxBadArgument;
+    velion4::computeFrArray(input_level);
     return copyOut(state().output, response);
 }
 
 int16_t haveAnyParamErrors()
 {
-    return 0;
+    return state().errors.empty() ? 0 : 1;
 }
 
 int16_t GetNextParamError(char *paramName, char *errorDescription)
 {
-    copyText(paramName, paramNameSize, "");
-    copyText(errorDescription, errorDescriptionSize, "");
+    if (!state().errors.pop(paramName, errorDescription)) {
+        copyText(paramName, ParamErrorQueue::nameSize, "");
+        copyText(errorDescription, ParamErrorQueue::descriptionSize, "");
+    }
     return vxOK;
 }
 }

@@ -8,6 +8,9 @@
 #include "drivers/common/elementexchange.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/familyhooks.h"
+#include "drivers/common/identityreplies.h"
+#include "drivers/common/mdaimage.h"
+#include "drivers/velion4/velion4image.h"
 #include "drivers/velion4/velion4state.h"
 
 using namespace drivercommon;
@@ -22,10 +25,8 @@ constexpr int mdaFrameBits = 176;
 constexpr int shortFrameBits = 16;
 constexpr int blockCount = 10;
 constexpr int programBlockWords = 4;
-constexpr int mdaBlockWords = 10;
-constexpr int mdaCheckWord = 99;
 constexpr int identityBlocks = 2;
-constexpr int identityCheckWord = 9;
+constexpr int identityCheckWord = ownIdentityCheckWord;
 // The frame of a Velion6 instrument: a 5-bit command, a 4-bit block and its 7-bit
 // family code.
 constexpr int16_t velion6Platform = 20;
@@ -187,11 +188,17 @@ int programBlocks(int command, int argument, int *list)
     }
 }
 
+void payloadWords(const ElementFrame &frame, uint16_t *words, int count)
+{
+    for (int k = 0; k < count; ++k)
+        words[k] = frame.payloadWord(k);
+}
+
 void decodeReadBlock(int block)
 {
-    EarState &ear = state().ear();
-    for (int k = 0; k < programBlockWords; ++k)
-        ear.image[programBlockWords * block + k] = state().programFrame.payloadWord(k);
+    uint16_t words[programBlockWords];
+    payloadWords(state().programFrame, words, programBlockWords);
+    velion4::decodeReadBlock(state().ear(), block, words);
 }
 
 // What a reply that passed the reply check means for its command.
@@ -245,14 +252,9 @@ void buildMdaFrame(int command, int block)
     }
 }
 
-uint16_t mdaImageChecksum()
-{
-    return wordSum(state().ear().mdaImage.data(), mdaCheckWord);
-}
-
 // The identity request is a program frame clocked out as 176 bits; the reply
 // fills the MDA frame.
-int16_t exchangeIdentityBlock(int block, uint16_t &sum)
+int16_t exchangeIdentityBlock(int block, uint16_t &sum, IdentityFields &fields)
 {
     buildProgramFrame(cmdDETECT, block);
     ElementFrame &reply = state().mdaFrame;
@@ -264,6 +266,9 @@ int16_t exchangeIdentityBlock(int block, uint16_t &sum)
         return vxNoInstrument;
     // The last block's tenth word is the check word.
     sum = static_cast<uint16_t>(sum + reply.payloadSum(block == identityBlocks - 1 ? identityCheckWord : mdaBlockWords));
+    uint16_t words[mdaBlockWords];
+    payloadWords(reply, words, mdaBlockWords);
+    decodeDetectReply(IdentityLayout::own, block, words, fields);
     return vxOK;
 }
 
@@ -271,8 +276,10 @@ int16_t detectIdentity()
 {
     state().ear().identity = Generic_Detect_data{};
     uint16_t sum = 0;
+    IdentityFields fields;
     for (int b = 0; b < identityBlocks; ++b) {
-        const int16_t result = exchangeIdentityBlock(b, sum);
+        const int16_t result = exchangeIdentityBlock(b, sum, fields);
+        storeIdentity(state().ear().identity, fields);
         if (result != vxOK)
             return result;
     }
@@ -295,8 +302,9 @@ int16_t exchangeMdaBlock(int command, int block)
     if (command == cmdLockMDA)
         // The burn is judged by the flags of its own reply.
         return frame.confirmed() ? vxOK : vxChecksumError;
-    for (int k = 0; k < mdaBlockWords; ++k)
-        state().ear().mdaImage[mdaBlockWords * block + k] = frame.payloadWord(k);
+    uint16_t words[mdaBlockWords];
+    payloadWords(frame, words, mdaBlockWords);
+    velion4::decodeMdaBlock(state().ear(), block, words);
     return vxOK;
 }
 
@@ -321,18 +329,28 @@ const FamilySignature *signatureOfPlatform(int16_t platformId)
     return found == end ? nullptr : found;
 }
 
-int16_t exchangeOtherFamilyBlock(int16_t platformId, uint8_t code, int block)
+// The reply of block b of another family's detection, decoded when it came.
+int16_t exchangeOtherFamilyBlock(int16_t platformId, uint8_t code, int block, IdentityFields &fields)
 {
+    const IdentityLayout layout = identityLayoutOf(platformId);
+    uint16_t words[mdaBlockWords] = {};
+    int16_t sent;
     if (platformId == velion6Platform) {
         ElementFrame frame(mdaFrameBits);
         frame.setField(0, 5, cmdDETECT);
         frame.setField(5, 4, static_cast<uint32_t>(block));
         frame.setField(9, 7, velion6Code);
-        return exchange(cmdDETECT, frame, mdaFrameBits, state().mdaFrame);
+        sent = exchange(cmdDETECT, frame, mdaFrameBits, state().mdaFrame);
+        payloadWords(state().mdaFrame, words, mdaBlockWords);
+    } else {
+        ElementFrame frame(programFrameBits);
+        setHeader(frame, cmdDETECT, block, code);
+        sent = exchange(cmdDetectOld, frame, programFrameBits, state().programFrame);
+        payloadWords(state().programFrame, words, programBlockWords);
     }
-    ElementFrame frame(programFrameBits);
-    setHeader(frame, cmdDETECT, block, code);
-    return exchange(cmdDetectOld, frame, programFrameBits, state().programFrame);
+    if (sent == vxOK)
+        decodeDetectReply(layout, block, words, fields);
+    return sent;
 }
 
 } // namespace
@@ -371,7 +389,7 @@ int16_t transferMdaCommand(int command)
         if (result != vxOK)
             return result;
     }
-    if (command == cmdReadMDA && mdaImageChecksum() != state().ear().mdaImage[mdaCheckWord])
+    if (command == cmdReadMDA && mdaImageChecksum(state().ear().mdaImage.data()) != state().storedMdaCheckWord)
         return vxChecksumError;
     return vxOK;
 }
@@ -390,12 +408,15 @@ int16_t detectOtherFamily(int16_t platformId)
     const uint8_t code = static_cast<uint8_t>(s->signature >> 8);
     // Every block is asked for; a block that is lost is reported, so that an
     // identity with holes never passes for a detected one.
+    // The Velion6 identity's check word is not compared on this path.
     int16_t result = vxOK;
-    for (int b = 0; b < otherFamilyDetectBlocks(platformId); ++b) {
-        const int16_t sent = exchangeOtherFamilyBlock(platformId, code, b);
+    IdentityFields fields;
+    for (int b = 0; b < identityReplyCount(identityLayoutOf(platformId)); ++b) {
+        const int16_t sent = exchangeOtherFamilyBlock(platformId, code, b, fields);
         if (result == vxOK)
             result = sent;
     }
+    storeIdentity(state().ear().identity, fields);
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/paramerrorqueue.h"
 #include "drivers/velion4/velion4records.h"
 
 namespace velion4 {
@@ -27,6 +28,10 @@ struct EarState {
     // The MDA passcode of this instrument; one instrument's passcode never opens
     // the other's MDA.
     uint16_t passcode = 0;
+    // What the next MDA write puts into the passcode word: the passcode read from
+    // this instrument until a record is stored with Set_MDA, so that a write after
+    // a read keeps the instrument's protection.
+    uint16_t writtenPasscode = 0;
     Generic_Detect_data identity{};
     Velion4_MDA mda{};
     Velion4_Config config{};
@@ -52,6 +57,10 @@ struct LibraryState {
     drivercommon::ElementFrame mdaFrame{176};
     drivercommon::InterfaceDispatch interfaces;
     Velion4_Response output{};
+    drivercommon::ParamErrorQueue errors;
+    // Word 37 and MDA word 99 as the last read of block 9 brought them.
+    uint16_t storedCheckWord = 0;
+    uint16_t storedMdaCheckWord = 0;
 
     EarState &ear() { return ears[selectedEar]; }
 };

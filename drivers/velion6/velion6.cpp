@@ -12,6 +12,7 @@
 #include "drivers/common/noahlinkcallbacks.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion6/velion6frames.h"
+#include "drivers/velion6/velion6mda.h"
 #include "drivers/velion6/velion6state.h"
 #include "platform/clock.h"
 
@@ -345,6 +346,8 @@ int16_t LoadMDA()
 {
     if (ear().mdaState == 0)
         return vxNotRead;
+    if (ear().mdaState > 0)
+        velion6::encodeMdaWords(ear());
     return loadSection(ear().mdaState, velion6::cmdLOADMDA, 0);
 }
 
@@ -577,6 +580,7 @@ int16_t Set_MDA(int16_t version, Velion6_MDA *MDAparams)
     mda.ManufacturerID = MDAparams->ManufacturerID;
     mda.ModelID = MDAparams->ModelID;
     mda.PassCode = MDAparams->PassCode;
+    ear().writtenPasscode = static_cast<uint16_t>(MDAparams->PassCode);
     std::memcpy(mda.MANF_reserve, MDAparams->MANF_reserve, sizeof mda.MANF_reserve);
     return vxOK;
 }

@@ -8,6 +8,8 @@
 #include "drivers/common/driverresults.h"
 #include "drivers/common/elementexchange.h"
 #include "drivers/common/familyhooks.h"
+#include "drivers/common/identityreplies.h"
+#include "drivers/velion6/velion6mda.h"
 #include "drivers/velion6/velion6state.h"
 
 using namespace drivercommon;
@@ -190,11 +192,28 @@ void decodeBlock(int command, int block)
 {
     const ElementFrame &frame = state().frame;
     EarState &ear = state().ear();
+    if (command == cmdREADMDA) {
+        uint16_t words[blockWords];
+        for (int k = 0; k < blockWords; ++k)
+            words[k] = frame.payloadWord(k);
+        decodeMdaBlock(ear, block, words);
+        return;
+    }
     uint16_t *words = command == cmdREADParams ? ear.image.data() + blockWords * block
                       : command == cmdREADConfig ? ear.configImage.data()
                                                  : ear.mdaImage.data() + blockWords * block;
     for (int k = 0; k < blockWords; ++k)
         words[k] = frame.payloadWord(k);
+}
+
+// Reply n of a detection into the ear's identity record.
+void decodeIdentityBlock(IdentityLayout layout, int block, const ElementFrame &reply)
+{
+    uint16_t words[blockWords];
+    for (int k = 0; k < blockWords; ++k)
+        words[k] = reply.payloadWord(k);
+    decodeDetectReply(layout, block, words, state().identityFields);
+    storeIdentity(state().ear().identity, state().identityFields);
 }
 
 // What a reply that passed the reply check means for its command.
@@ -215,6 +234,7 @@ int16_t takeReply(int command, int block, uint16_t &identitySum)
         // The last block's tenth word is the check word.
         identitySum = static_cast<uint16_t>(
             identitySum + frame.payloadSum(block == identityBlocks - 1 ? identityCheckWord : blockWords));
+        decodeIdentityBlock(IdentityLayout::own, block, frame);
         return vxOK;
     case cmdLOCKParams:
     case cmdLOCKConfig:
@@ -253,8 +273,10 @@ int16_t sendBlocks(int command, int argument)
     const int n = command > maxCommand ? -1 : blocksOf(command, argument, list);
     if (n < 0)
         return vxBadArgument;
-    if (command == cmdDetect)
+    if (command == cmdDetect) {
         state().ear().identity = Generic_Detect_data{};
+        state().identityFields = IdentityFields{};
+    }
     uint16_t identitySum = 0;
     for (int i = 0; i < n; ++i) {
         const int16_t result = exchangeFrame(command, argument, list[i], identitySum);
@@ -324,6 +346,7 @@ int16_t playToneFrame(int16_t frequency, int16_t level, int16_t duration)
 int16_t detectOtherFamily(int16_t platformId)
 {
     state().ear().identity = Generic_Detect_data{};
+    state().identityFields = IdentityFields{};
     if (state().proxelCheckPending) {
         const int16_t checked = checkChannel();
         if (checked != vxOK)
@@ -342,6 +365,8 @@ int16_t detectOtherFamily(int16_t platformId)
         request.setField(8, 8, s->signature >> 8);
         ElementFrame reply(frameBits);
         const int16_t sent = exchange(cmdDetectOther, request, otherFamilyFrameBits, reply);
+        if (sent == vxOK)
+            decodeIdentityBlock(identityLayoutOf(platformId), b, reply);
         if (result == vxOK)
             result = sent;
     }

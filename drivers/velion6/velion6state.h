@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "drivers/common/elementframe.h"
+#include "drivers/common/identityreplies.h"
 #include "drivers/common/interfacedispatch.h"
 #include "drivers/velion6/velion6records.h"
 
@@ -34,6 +35,10 @@ struct EarState {
     // The MDA passcode of this instrument; one instrument's passcode never opens
     // the other's MDA.
     uint16_t passcode = 0;
+    // What the next MDA write puts into the passcode word: the passcode read from
+    // this instrument until a record is stored with Set_MDA, so that a write after
+    // a read keeps the instrument's protection.
+    uint16_t writtenPasscode = 0;
     Generic_Detect_data identity{};
     Velion6_MDA mda{};
     Velion6_Config config{};
@@ -66,6 +71,8 @@ struct LibraryState {
     int16_t paramsMode = modeClassic;
     int16_t highReference = 80;
     Velion6_Response output{};
+    // The identity as the replies of the detection under way brought it.
+    drivercommon::IdentityFields identityFields;
 
     EarState &ear() { return ears[selectedEar]; }
 };

@@ -2,90 +2,36 @@
 
 namespace platform {
 
+using namespace blockframes;
+
 namespace {
 
-constexpr int headerBits = 16;
-constexpr int frameBits = 80;
-constexpr int wordBits = 16;
 constexpr int checksumWord = 47;
-constexpr int manufacturingChecksumWord = 15;
 
 enum Command : uint32_t {
-    readCommand = 0,
-    loadCommand = 1,
-    lockCommand = 2,
-    audioCommand = 3,
-    detectCommand = 4,
     statusCommand = 6,
     resetStatusCommand = 7,
     toneCommand = 9,
     eepromCommand = 10,
-    muteCommand = 15,
 };
-
-void putField(std::vector<uint8_t> &bits, int pos, int width, uint32_t value)
-{
-    for (int i = 0; i < width; ++i)
-        bits[pos + i] = (value >> i) & 1;
-}
 
 } // namespace
 
-TarnNRInstrument::TarnNRInstrument(int channel) : channel_(channel) {}
-
-void TarnNRInstrument::install()
-{
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &) {
-        return answer(frame);
-    });
-}
+TarnNRInstrument::TarnNRInstrument(int channel) : BlockInstrument(channel, 0x508B) {}
 
 void TarnNRInstrument::writeImageChecksum()
 {
-    uint16_t sum = 0;
-    for (int w = 0; w < checksumWord; ++w)
-        sum = static_cast<uint16_t>(sum + memory[w]);
-    memory[checksumWord] = sum;
+    writeWordSum(memory, checksumWord);
 }
 
-void TarnNRInstrument::writeManufacturingChecksum()
+uint16_t TarnNRInstrument::longHeader(uint32_t argument) const
 {
-    // MANF_ID's byte, the version word, reserved1 to reserved3 and the ten
-    // MANF_reserve_ words.
-    uint16_t sum = static_cast<uint16_t>(manufacturing[0] & 0xFF);
-    for (int w = 1; w < manufacturingChecksumWord; ++w)
-        sum = static_cast<uint16_t>(sum + manufacturing[w]);
-    manufacturing[manufacturingChecksumWord] = sum;
+    return acknowledgedHeader(acknowledge, argument, replyCode);
 }
 
-void TarnNRInstrument::answerLong(uint32_t command, uint32_t argument, const SimFrame &frame,
-                                  uint16_t (&payload)[4])
+void TarnNRInstrument::answerOwn(uint32_t command, uint32_t, const SimFrame &frame, Payload &payload)
 {
-    auto word = [&frame](int j) { return static_cast<uint16_t>(frame.field(headerBits + wordBits * j, wordBits)); };
     switch (command) {
-    case readCommand:
-        for (int j = 0; j < 4 && argument * 4 + j < memoryWords; ++j)
-            payload[j] = memory[argument * 4 + j];
-        break;
-    case loadCommand:
-        if (argument < writableBlocks) {
-            for (int j = 0; j < 4; ++j)
-                memory[argument * 4 + j] = word(j);
-            loadedBlocks.push_back(static_cast<int>(argument));
-        }
-        break;
-    case lockCommand:
-        ++locks;
-        payload[0] = matchWord;
-        break;
-    case audioCommand:
-        audioProgram = word(0);
-        payload[0] = matchWord;
-        break;
-    case detectCommand:
-        for (int j = 0; j < 4 && argument < 4; ++j)
-            payload[j] = manufacturing[argument * 4 + j];
-        break;
     case statusCommand:
         payload[0] = static_cast<uint16_t>(bootStatus);
         break;
@@ -93,7 +39,7 @@ void TarnNRInstrument::answerLong(uint32_t command, uint32_t argument, const Sim
         ++statusResets;
         break;
     case toneCommand:
-        beeps = word(0) & 0xFF;
+        beeps = payloadWord(frame, 0) & 0xFF;
         break;
     case eepromCommand:
         ++eepromLoads;
@@ -101,29 +47,6 @@ void TarnNRInstrument::answerLong(uint32_t command, uint32_t argument, const Sim
     default:
         break;
     }
-}
-
-SimReply TarnNRInstrument::answer(const SimFrame &frame)
-{
-    const uint32_t command = frame.field(0, 4);
-    const uint32_t argument = frame.field(4, 4);
-    if (frame.bitCount == headerBits) {
-        std::vector<uint8_t> reply(headerBits, 0);
-        const bool asked = frame.field(0, headerBits) == 0 || command == muteCommand;
-        if (!asked)
-            return SimReply::none();
-        putField(reply, 0, headerBits, signature);
-        return SimReply::fromBits(reply);
-    }
-    std::vector<uint8_t> reply(frameBits, 0);
-    uint16_t payload[4] = {};
-    answerLong(command, argument, frame, payload);
-    putField(reply, 0, 2, acknowledge ? 3 : 0);
-    putField(reply, 4, 4, argument);
-    putField(reply, 8, 8, replyCode);
-    for (int j = 0; j < 4; ++j)
-        putField(reply, headerBits + wordBits * j, wordBits, payload[j]);
-    return SimReply::fromBits(reply);
 }
 
 } // namespace platform

@@ -1,9 +1,9 @@
 #include "briskolibrary.h"
 
+#include "tests/drivers/common/driverfacetesting.h"
+
 platform::SharedLibrary &briskoLibrary()
 {
     static platform::SharedLibrary library;
-    if (!library.isOpen())
-        library.open(BRISKO_LIBRARY);
-    return library;
+    return driverfacetesting::openOnce(library, BRISKO_LIBRARY);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "drivers/common/writeguard.h"
 #include "platform/clock.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "briskolibrary.h"
 
 namespace {
@@ -23,21 +23,6 @@ const std::set<std::string> exportNames = {
     "Brisko_LoadVCTable", "Brisko_PlayTone", "Brisko_SetVC_Start", "Brisko_GetVC_Start",
     "SetSystemErrorCallback", "SetBatteryStatusCallback", "SetPowerOffCallback", "SetChannelErrorCallback",
 };
-
-std::set<std::string> definedDynamicSymbols(const std::string &path)
-{
-    std::set<std::string> names;
-    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
-    char line[512];
-    while (pipe && std::fgets(line, sizeof line, pipe)) {
-        char address[64], type[8], name[400];
-        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
-            names.insert(name);
-    }
-    if (pipe)
-        pclose(pipe);
-    return names;
-}
 
 class BriskoExportsTest : public ::testing::Test {
 protected:
@@ -74,9 +59,7 @@ TEST_F(BriskoExportsTest, WithoutAnInterfaceTypeNothingOpens)
 TEST_F(BriskoExportsTest, ExportsExactlyTheDriverFace)
 {
     EXPECT_EQ(exportNames.size(), 41u);
-    EXPECT_EQ(definedDynamicSymbols(BRISKO_LIBRARY), exportNames);
-    for (const std::string &name : exportNames)
-        EXPECT_NE(briskoLibrary().resolve(name.c_str()), nullptr) << name;
+    driverfacetesting::expectExactExports(briskoLibrary(), BRISKO_LIBRARY, exportNames);
 }
 
 TEST_F(BriskoExportsTest, SimulationAnswersAtOnce)

@@ -13,25 +13,13 @@
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "briskolibrary.h"
 
 namespace {
 
+using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
-
-bool contains(const std::vector<std::string> &calls, const std::string &call)
-{
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-// A 16-bit reply as the instrument shifts it out, frame bit 0 first.
-platform::SimReply headerReply(uint16_t header)
-{
-    std::vector<uint8_t> bits(16);
-    for (int i = 0; i < 16; ++i)
-        bits[i] = (header >> i) & 1;
-    return platform::SimReply::fromBits(bits);
-}
 
 // A Brisko instrument on the left channel whose memory holds a known image and
 // whose manufacturing area carries platform 7.
@@ -40,10 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(briskoLibrary().isOpen()) << briskoLibrary().errorText();
-        platform::instrumentSimulator().reset();
-        platform::hiproBox().reset();
-        platform::microcardCard().reset();
-        platform::setClock(&clock);
+        resetStandIns(clock);
         instrument.install();
         instrument.memory[0] = 0x8000 | (5 << 9); // time_const 8, matrix coarse 5: matrix_gain 12
         instrument.memory[38] = 0x8007;
@@ -56,10 +41,7 @@ protected:
     void TearDown() override
     {
         BRISKO(Brisko_Close)();
-        platform::noahlink::installThreeWireServer(nullptr);
-        platform::setClock(nullptr);
-        platform::setProgramFolder("");
-        unsetenv("PONTIX_STANDIN_TIMING");
+        restoreStandIns();
     }
 
     void open(int16_t type)
@@ -161,7 +143,7 @@ TEST_F(BriskoTransportTest, ConnectedRepliesBySignature)
     // D1 1A is the Brisko instrument, MSB first; code byte 87 is no family here.
     for (const Case c : {Case{0x588B, 0}, Case{0x5A8B, 10}, Case{0x558B, 10}, Case{0x598B, 10},
                          Case{0x578B, 2}, Case{0x5889, 2}}) {
-        platform::instrumentSimulator().queueReply(headerReply(c.header));
+        platform::instrumentSimulator().queueReply(wordReply(c.header));
         EXPECT_EQ(BRISKO(Brisko_Connected)(), c.connected) << std::hex << c.header;
     }
     platform::instrumentSimulator().queueReply(platform::SimReply::of({0xD1, 0x1A}, 16));
@@ -345,7 +327,7 @@ TEST_F(BriskoTransportTest, OtherFamiliesDetectInTheirOwnLayout)
 
     // Two frames for platform 1; the first fails, which the result reports.
     instrument.signature = 0x5A8B;
-    platform::instrumentSimulator().queueReply(headerReply(0x5A8B));
+    platform::instrumentSimulator().queueReply(wordReply(0x5A8B));
     platform::instrumentSimulator().queueReply(platform::SimReply::none());
     clearFrames();
     EXPECT_EQ(BRISKO(Brisko_Detect)(&detect), 2);

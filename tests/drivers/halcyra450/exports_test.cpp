@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "drivers/common/writeguard.h"
 #include "platform/clock.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "halcyra450library.h"
 
 namespace {
@@ -18,21 +18,6 @@ const std::set<std::string> exportNames = {
     "Set_mic_response", "Set_rec_response", "Get_Autofit_Matrix_gain_ceiling",
     "Set_Autofit_Matrix_gain_ceiling", "Set_platform_id", "AutoFit",
 };
-
-std::set<std::string> definedDynamicSymbols(const std::string &path)
-{
-    std::set<std::string> names;
-    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
-    char line[512];
-    while (pipe && std::fgets(line, sizeof line, pipe)) {
-        char address[64], type[8], name[400];
-        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
-            names.insert(name);
-    }
-    if (pipe)
-        pclose(pipe);
-    return names;
-}
 
 class Halcyra450ExportsTest : public ::testing::Test {
 protected:
@@ -78,9 +63,7 @@ TEST_F(Halcyra450ExportsTest, WithoutAnInterfaceTypeNothingOpens)
 
 TEST_F(Halcyra450ExportsTest, ExportsExactlyTheDriverFace)
 {
-    EXPECT_EQ(definedDynamicSymbols(HALCYRA450_LIBRARY), exportNames);
-    for (const std::string &name : exportNames)
-        EXPECT_NE(halcyra450Library().resolve(name.c_str()), nullptr) << name;
+    driverfacetesting::expectExactExports(halcyra450Library(), HALCYRA450_LIBRARY, exportNames);
 }
 
 TEST_F(Halcyra450ExportsTest, SimulationOpensButHasNoExchange)

@@ -1,9 +1,9 @@
 #include "halcyra450library.h"
 
+#include "tests/drivers/common/driverfacetesting.h"
+
 platform::SharedLibrary &halcyra450Library()
 {
     static platform::SharedLibrary library;
-    if (!library.isOpen())
-        library.open(HALCYRA450_LIBRARY);
-    return library;
+    return driverfacetesting::openOnce(library, HALCYRA450_LIBRARY);
 }

@@ -14,25 +14,13 @@
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "halcyra450library.h"
 
 namespace {
 
+using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
-
-bool contains(const std::vector<std::string> &lines, const std::string &line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The 16-bit answer of an instrument with this signature.
-platform::SimReply signatureReply(uint16_t signature)
-{
-    std::vector<uint8_t> bits(16);
-    for (int i = 0; i < 16; ++i)
-        bits[i] = (signature >> i) & 1;
-    return platform::SimReply::fromBits(bits);
-}
 
 // A Halcyra450 instrument on the left channel: all programs at matrix gain 0,
 // reserved1 6, and a manufacturing area of platform 8 with its sum.
@@ -41,10 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(halcyra450Library().isOpen()) << halcyra450Library().errorText();
-        platform::instrumentSimulator().reset();
-        platform::hiproBox().reset();
-        platform::microcardCard().reset();
-        platform::setClock(&clock);
+        resetStandIns(clock);
         platform::setDebugSink([this](const std::string &line) { debugLines.push_back(line); });
         instrument.install();
         for (int w = 0; w < 30; w += 6)
@@ -57,11 +42,7 @@ protected:
     void TearDown() override
     {
         H450(Close)();
-        platform::noahlink::installThreeWireServer(nullptr);
-        platform::setDebugSink(nullptr);
-        platform::setClock(nullptr);
-        platform::setProgramFolder("");
-        unsetenv("PONTIX_STANDIN_TIMING");
+        restoreStandIns();
     }
 
     void open(int16_t type)
@@ -309,7 +290,7 @@ TEST_F(Halcyra450TransportTest, OtherFamiliesDetectInTheirOwnLayouts)
 TEST_F(Halcyra450TransportTest, AFailedDetectFrameOfAnotherFamilyIsReported)
 {
     open(0);
-    platform::instrumentSimulator().queueReply(signatureReply(0x548B));
+    platform::instrumentSimulator().queueReply(wordReply(0x548B));
     platform::instrumentSimulator().queueReply(platform::SimReply::none());
     Halcyra450_Detect_data detect{};
     EXPECT_EQ(H450(Detect)(&detect), 2) << "frame 0 brought nothing back";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "platform/clock.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "tarnnrlibrary.h"
 
 namespace {
@@ -19,21 +19,6 @@ const std::set<std::string> exportNames = {
     "Get_FR_array", "Get_IntFR_array", "SetSystemErrorCallback", "SetBatteryStatusCallback",
     "SetPowerOffCallback", "SetChannelErrorCallback",
 };
-
-std::set<std::string> definedDynamicSymbols(const std::string &path)
-{
-    std::set<std::string> names;
-    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
-    char line[512];
-    while (pipe && std::fgets(line, sizeof line, pipe)) {
-        char address[64], type[8], name[400];
-        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
-            names.insert(name);
-    }
-    if (pipe)
-        pclose(pipe);
-    return names;
-}
 
 class TarnNRExportsTest : public ::testing::Test {
 protected:
@@ -69,9 +54,7 @@ TEST_F(TarnNRExportsTest, WithoutAnInterfaceTypeEveryTransferFailsInTheTransport
 
 TEST_F(TarnNRExportsTest, ExportsExactlyTheDriverFace)
 {
-    EXPECT_EQ(definedDynamicSymbols(TARNNR_LIBRARY), exportNames);
-    for (const std::string &name : exportNames)
-        EXPECT_NE(tarnnrLibrary().resolve(name.c_str()), nullptr) << name;
+    driverfacetesting::expectExactExports(tarnnrLibrary(), TARNNR_LIBRARY, exportNames);
     EXPECT_EQ(tarnnrLibrary().resolve("_ZN6tarnnr5stateEv"), nullptr);
 }
 

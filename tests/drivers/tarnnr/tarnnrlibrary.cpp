@@ -1,9 +1,9 @@
 #include "tarnnrlibrary.h"
 
+#include "tests/drivers/common/driverfacetesting.h"
+
 platform::SharedLibrary &tarnnrLibrary()
 {
     static platform::SharedLibrary library;
-    if (!library.isOpen())
-        library.open(TARNNR_LIBRARY);
-    return library;
+    return driverfacetesting::openOnce(library, TARNNR_LIBRARY);
 }

@@ -14,16 +14,13 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "tarnnrlibrary.h"
 
 namespace {
 
+using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
-
-bool contains(const std::vector<std::string> &calls, const std::string &call)
-{
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
 
 // A TarnNR instrument on the left channel whose memory packs from a known
 // parameter image and whose manufacturing area carries platform 22.
@@ -32,10 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tarnnrLibrary().isOpen()) << tarnnrLibrary().errorText();
-        platform::instrumentSimulator().reset();
-        platform::hiproBox().reset();
-        platform::microcardCard().reset();
-        platform::setClock(&clock);
+        resetStandIns(clock);
         platform::setDebugSink([this](const std::string &line) { debugLines.push_back(line); });
         instrument.install();
         for (int w = 0; w < 30; w += 6)
@@ -48,12 +42,8 @@ protected:
     void TearDown() override
     {
         TARNNR(Close)();
-        platform::noahlink::installThreeWireServer(nullptr);
-        platform::setDebugSink(nullptr);
-        platform::setClock(nullptr);
-        platform::setProgramFolder("");
         unsetenv("KRT_MCARD_INI");
-        unsetenv("PONTIX_STANDIN_TIMING");
+        restoreStandIns();
     }
 
     void open(int16_t type)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "velion4library.h"
 
 namespace {
@@ -19,21 +20,6 @@ const std::set<std::string> exportNames = {
     "Set_Autofit_Matrix_gain_ceiling", "AutoFit", "Set_mic_response", "Set_rec_response", "SetRec_Saturation",
     "Get_FR_array", "haveAnyParamErrors", "GetNextParamError",
 };
-
-std::set<std::string> definedDynamicSymbols(const std::string &path)
-{
-    std::set<std::string> names;
-    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
-    char line[512];
-    while (pipe && std::fgets(line, sizeof line, pipe)) {
-        char address[64], type[8], name[400];
-        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
-            names.insert(name);
-    }
-    if (pipe)
-        pclose(pipe);
-    return names;
-}
 
 class Velion4ExportsTest : public ::testing::Test {
 protected:
@@ -85,7 +71,7 @@ TEST_F(Velion4ExportsTest, WithoutAnInterfaceTypeNothingOpens)
 
 TEST_F(Velion4ExportsTest, ExportsExactlyTheDriverFace)
 {
-    EXPECT_EQ(definedDynamicSymbols(VELION4_LIBRARY), exportNames);
+    EXPECT_EQ(driverfacetesting::definedDynamicSymbols(VELION4_LIBRARY), exportNames);
     for (const std::string &name : exportNames)
         EXPECT_NE(velion4Library().resolve(name.c_str()), nullptr) << name;
 }
@@ -220,10 +206,10 @@ TEST_F(Velion4ExportsTest, TestSettingOfBothRecords)
     Velion4_Config config{};
     config.T1_POS = 3;
     config.VC_Pos = 9;
-    config.MAP_TK = 5;
+    config.MAP_TK = 2;
     ASSERT_EQ(VELION4(Set_config)(1, &config), 0);
     Velion4_Params params{};
-    params.threshold[4] = 7;
+    params.threshold[4] = 6;
     ASSERT_EQ(VELION4(Set_params)(1, &params), 0);
 
     int16_t active = -1;
@@ -268,7 +254,7 @@ TEST_F(Velion4ExportsTest, EachEarKeepsItsOwnRecordsAndPasscode)
     EXPECT_EQ(VELION4(Get_MDA)(4321, 1, &mda), 49) << "the left instrument's passcode does not open the right one";
     EXPECT_EQ(VELION4(Get_MDA)(0, 1, &mda), 0);
     ASSERT_EQ(VELION4(Get_params)(1, &params), 0);
-    EXPECT_EQ(params.MPO_level[1], 0);
+    EXPECT_EQ(params.MPO_level[1], 1) << "the initialised setting";
     int16_t ceiling = -1;
     VELION4(Get_Autofit_Matrix_gain_ceiling)(&ceiling);
     EXPECT_EQ(ceiling, 0);

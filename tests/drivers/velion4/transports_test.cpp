@@ -26,8 +26,12 @@ protected:
         platform::setClock(&clock);
         for (platform::Velion4Instrument *instrument : {&left, &right}) {
             instrument->install();
-            for (int w = 0; w < 37; ++w)
-                instrument->memory[w] = static_cast<uint16_t>(0x0101 * w + (instrument == &right ? 1 : 0));
+            // Any value is in range in the band-gain words of each program; word 32
+            // carries its fixed bits.
+            for (int w = 0; w < 30; ++w)
+                if (w % 6 >= 1 && w % 6 <= 3)
+                    instrument->memory[w] = static_cast<uint16_t>(0x0101 * w + (instrument == &right ? 1 : 0));
+            instrument->memory[32] = 0x200;
             for (int w = 0; w < 99; ++w)
                 instrument->mda[w] = static_cast<uint16_t>(3 * w);
             for (int w = 0; w < 19; ++w)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "velion6library.h"
 
 namespace {
@@ -23,21 +24,6 @@ const std::set<std::string> exportNames = {
     "SetRec_Saturation", "Get_FR_array", "haveAnyParamErrors", "GetNextParamError", "getParameterNames",
     "SetSystemErrorCallback", "SetBatteryStatusCallback", "SetPowerOffCallback", "SetChannelErrorCallback",
 };
-
-std::set<std::string> definedDynamicSymbols(const std::string &path)
-{
-    std::set<std::string> names;
-    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
-    char line[512];
-    while (pipe && std::fgets(line, sizeof line, pipe)) {
-        char address[64], type[8], name[400];
-        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
-            names.insert(name);
-    }
-    if (pipe)
-        pclose(pipe);
-    return names;
-}
 
 int powerOffs = 0;
 void countPowerOff(int32_t)
@@ -84,7 +70,7 @@ TEST_F(Velion6ExportsTest, WithoutAnInterfaceTypeNothingOpens)
 
 TEST_F(Velion6ExportsTest, ExportsExactlyTheDriverFace)
 {
-    EXPECT_EQ(definedDynamicSymbols(VELION6_LIBRARY), exportNames);
+    EXPECT_EQ(driverfacetesting::definedDynamicSymbols(VELION6_LIBRARY), exportNames);
     EXPECT_EQ(velion6Library().resolve("AutoFit2"), nullptr);
 }
 

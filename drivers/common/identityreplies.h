@@ -1,0 +1,65 @@
+#ifndef DRIVERS_COMMON_IDENTITYREPLIES_H
+#define DRIVERS_COMMON_IDENTITYREPLIES_H
+
+#include <cstdint>
+
+// How each chip family lays its identity out over the replies of a detection,
+// decoded into the fields of the libraries' detect records by name.
+namespace drivercommon {
+
+enum IdentityField : int8_t {
+    idPlatformId,
+    idAlgVerMajor,
+    idAlgVerMinor,
+    idLayoutVersion,
+    idManfId,
+    idModelId,
+    idReserved1,
+    idReserved2,
+    idReserved3,
+    idReserved4,
+    idManfReserve1,
+    idManfReserve10 = idManfReserve1 + 9,
+    idFieldCount,
+};
+
+// Every field unsigned, as the reply's bits give it.
+struct IdentityFields {
+    uint16_t value[idFieldCount] = {};
+};
+
+// The layouts: the oldest platforms (and any unknown one), platform 6, the
+// platforms 7, 8, 9, 16 and 18, platform 10, platform 19, and the own format of
+// the Velion families, platforms 20 and 21 (two ten-word replies with a check
+// word).
+enum class IdentityLayout { oldest, platform6, fourWord, platform10, platform19, own };
+
+IdentityLayout identityLayoutOf(int16_t platformId);
+int identityReplyCount(IdentityLayout layout);
+
+// Sets the fields that reply n carries (each cleared first) from its data words.
+void decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields);
+
+// The fields by name into a library's detect record: the 16-bit fields keep the
+// bit pattern, the 32-bit ones take 0 to 65535.
+template <typename Record>
+void storeIdentity(Record &d, const IdentityFields &f)
+{
+    int16_t *shorts[] = {&d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion, &d.MANF_ID,
+                         &d.ModelID,     &d.reserved1,    &d.reserved2,    &d.reserved3,     &d.reserved4};
+    for (int i = 0; i < idManfReserve1; ++i)
+        *shorts[i] = static_cast<int16_t>(f.value[i]);
+    int32_t *manf[] = {&d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4,
+                       &d.MANF_reserve_5, &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8,
+                       &d.MANF_reserve_9, &d.MANF_reserve_10};
+    for (int i = 0; i < idFieldCount - idManfReserve1; ++i)
+        *manf[i] = f.value[idManfReserve1 + i];
+}
+
+// The own format: reply 1 word 9 is the sum of the 19 data words before it.
+constexpr int ownIdentityWords = 10;
+constexpr int ownIdentityCheckWord = 9;
+
+} // namespace drivercommon
+
+#endif

@@ -1,0 +1,102 @@
+#ifndef DRIVERS_COMMON_LIBRARYFACE_H
+#define DRIVERS_COMMON_LIBRARYFACE_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "drivers/common/commandtransfer.h"
+#include "drivers/common/detection.h"
+#include "drivers/common/driverresults.h"
+
+// The exports a product library answers alike, over its LibraryState: two ears,
+// each with a status (-1 not initialised, 0 open, 1 read), the selected interface
+// and side, and the interface dispatch.
+namespace drivercommon {
+
+template <typename Library>
+void setEarStatus(Library &library, int16_t status)
+{
+    for (auto &ear : library.ears)
+        ear.status = status;
+}
+
+// Opens the selected interface: both ears are open after it, or neither.
+template <typename Library>
+int16_t openLibrary(Library &library)
+{
+    const int16_t opened = library.interfaces.open(library.selectedInterface);
+    setEarStatus(library, opened == vxOK ? 0 : -1);
+    return opened;
+}
+
+template <typename Library>
+int16_t closeLibrary(Library &library)
+{
+    const int16_t closed = library.interfaces.close(library.selectedInterface);
+    setEarStatus(library, -1);
+    return closed;
+}
+
+template <typename Library>
+bool isOpen(Library &library)
+{
+    return library.currentEar().status >= 0;
+}
+
+// Another interface closes the one in use first, even when it is then refused.
+template <typename Library>
+int16_t selectInterface(Library &library, int16_t type)
+{
+    if (type != library.selectedInterface)
+        closeLibrary(library);
+    if (type < typeHipro || type > typeProxel)
+        return vxBadArgument;
+    library.selectedInterface = type;
+    return vxOK;
+}
+
+// The side is box state on some interfaces: a switch that failed is reported, so
+// that the caller does not take the side as selected.
+template <typename Library>
+int16_t selectChannel(Library &library, int16_t channel)
+{
+    if (channel != channelLeft && channel != channelRight)
+        return vxBadArgument;
+    library.currentChannel = channel;
+    return library.interfaces.setSide(library.selectedInterface, channel);
+}
+
+// A program 0 to count - 1 is stored, another refused.
+inline int16_t storeProgram(int16_t program, int16_t count, int16_t &to)
+{
+    if (program < 0 || program >= count)
+        return vxBadArgument;
+    to = program;
+    return vxOK;
+}
+
+inline int16_t connectedFamily(const DriverContext &context)
+{
+    CommandTransfer t(context);
+    return Detection(context, t).connected();
+}
+
+// The detect export of a library on the shared command code; its record has the
+// shared detect record's layout.
+template <typename Record>
+int16_t detectInto(const DriverContext &context, Record *detect)
+{
+    static_assert(sizeof(Record) == sizeof(DetectRecord), "a detect record has the shared layout");
+    if (!detect)
+        return vxBadArgument;
+    CommandTransfer t(context);
+    DetectRecord record;
+    std::memcpy(&record, detect, sizeof record);
+    const int16_t result = Detection(context, t).detect(record);
+    std::memcpy(detect, &record, sizeof record);
+    return result;
+}
+
+} // namespace drivercommon
+
+#endif

@@ -1,0 +1,50 @@
+#include "instrument/driverlibrary.h"
+
+#include <new>
+
+#include "app/log.h"
+#include "platform/programfolder.h"
+#include "platform/sharedlibrary.h"
+
+DriverLibrary::DriverLibrary() = default;
+
+DriverLibrary::DriverLibrary(const QString &baseName)
+    : dllName(baseName)
+{
+    load();
+}
+
+DriverLibrary::~DriverLibrary()
+{
+    unload();
+}
+
+void DriverLibrary::load()
+{
+    lib = new (std::nothrow) platform::SharedLibrary;
+    if (!lib) {
+        Log("hardware_access.log", 4)
+            << QString("new QLibrary(%1)   ERROR:  new library == NULL").arg(dllName);
+        return;
+    }
+    // Nothing has been tried yet, so the object has no error to tell.
+    Log("hardware_access.log", 4)
+        << QString("new QLibrary(%1)   %2").arg(dllName, QString::fromStdString(lib->errorText()));
+}
+
+int DriverLibrary::unload()
+{
+    delete lib;
+    lib = nullptr;
+    return 0;
+}
+
+void *DriverLibrary::address(const char *name)
+{
+    if (!lib)
+        return nullptr;
+    // A library that failed to open keeps its error text: it is not tried again.
+    if (!lib->isOpen() && lib->errorText().empty())
+        lib->open(platform::libraryPath(dllName.toStdString()));
+    return lib->resolve(name);
+}

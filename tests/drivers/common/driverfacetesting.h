@@ -1,0 +1,97 @@
+#ifndef TESTS_DRIVERS_COMMON_DRIVERFACETESTING_H
+#define TESTS_DRIVERS_COMMON_DRIVERFACETESTING_H
+
+// What the tests of a product library's face share: loading the library, its
+// dynamic symbols, and the stand-ins it talks to, reset before a test and
+// restored after it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/debugoutput.h"
+#include "platform/hipro/hiprobox.h"
+#include "platform/mcard/microcardcard.h"
+#include "platform/noahlink/fakethreewireserver.h"
+#include "platform/programfolder.h"
+#include "platform/sharedlibrary.h"
+#include "platform/simulator/instrumentsimulator.h"
+
+namespace driverfacetesting {
+
+// The library at path, opened on the first call of the process.
+inline platform::SharedLibrary &openOnce(platform::SharedLibrary &library, const char *path)
+{
+    if (!library.isOpen())
+        library.open(path);
+    return library;
+}
+
+inline std::set<std::string> definedDynamicSymbols(const std::string &path)
+{
+    std::set<std::string> names;
+    FILE *pipe = popen(("nm -D --defined-only " + path).c_str(), "r");
+    char line[512];
+    while (pipe && std::fgets(line, sizeof line, pipe)) {
+        char address[64], type[8], name[400];
+        if (std::sscanf(line, "%63s %7s %399s", address, type, name) == 3)
+            names.insert(name);
+    }
+    if (pipe)
+        pclose(pipe);
+    return names;
+}
+
+// The library defines exactly these dynamic symbols, and each resolves by name.
+inline void expectExactExports(const platform::SharedLibrary &library, const std::string &path,
+    const std::set<std::string> &names)
+{
+    EXPECT_EQ(definedDynamicSymbols(path), names);
+    for (const std::string &name : names)
+        EXPECT_NE(library.resolve(name.c_str()), nullptr) << name;
+}
+
+inline bool contains(const std::vector<std::string> &lines, const std::string &line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A 16-bit reply as the instrument shifts it out, bit 0 first.
+inline platform::SimReply wordReply(uint16_t word)
+{
+    std::vector<uint8_t> bits(16);
+    for (int i = 0; i < 16; ++i)
+        bits[i] = (word >> i) & 1;
+    return platform::SimReply::fromBits(bits);
+}
+
+// The simulated instrument, HI-PRO box and card as fresh, and the test's clock.
+inline void resetStandIns(platform::ManualClock &clock)
+{
+    platform::instrumentSimulator().reset();
+    platform::hiproBox().reset();
+    platform::microcardCard().reset();
+    platform::setClock(&clock);
+}
+
+// No NOAHlink server, debug sink or clock of the test's, the program folder and
+// the Pontix timing as they were.
+inline void restoreStandIns()
+{
+    platform::noahlink::installThreeWireServer(nullptr);
+    platform::setDebugSink(nullptr);
+    platform::setClock(nullptr);
+    platform::setProgramFolder("");
+    unsetenv("PONTIX_STANDIN_TIMING");
+}
+
+} // namespace driverfacetesting
+
+#endif

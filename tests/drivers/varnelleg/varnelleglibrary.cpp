@@ -1,0 +1,9 @@
+#include "varnelleglibrary.h"
+
+#include "tests/drivers/common/driverfacetesting.h"
+
+platform::SharedLibrary &varnellegLibrary()
+{
+    static platform::SharedLibrary library;
+    return driverfacetesting::openOnce(library, VARNELLEG_LIBRARY);
+}
