@@ -41,14 +41,40 @@ function(krt_add_test_pch_hosts)
     LIBS ${KRT_QT_LIBRARIES} GTest::gtest)
 endfunction()
 
-# Gives a test program the precompiled header of its group and the flags of test
-# code. A test program's sources are compiled as one (a unity build): they share
-# their headers and GoogleTest's templates, so the sources of one test program
-# must not define the same name twice, even in an anonymous namespace.
+# Compiles a test program's sources as one (a unity build): they share their
+# headers and GoogleTest's templates, so the sources of one test program must not
+# define the same name twice, even in an anonymous namespace. The one source names
+# the others by their path from the source folder, so that its text, and with it
+# the compiler cache's key, is the same in every clone. Sources that include their
+# own moc output stay apart, since moc must see them as sources.
+function(krt_unity_build target)
+  get_target_property(sources ${target} SOURCES)
+  set(includes "")
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(NOT path MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(STRINGS ${path} own_moc REGEX "#include \".*\\.moc\"")
+    if(own_moc)
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+    string(APPEND includes "#include \"${relative}\"\n")
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  set(unity ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity.cpp)
+  file(CONFIGURE OUTPUT ${unity} CONTENT "${includes}")
+  target_sources(${target} PRIVATE ${unity})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# Gives a test program the precompiled header of its group, the flags of test
+# code and the unity build.
 function(krt_use_test_pch target host)
   target_precompile_headers(${target} REUSE_FROM ${host})
   krt_test_code_options(${target})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  krt_unity_build(${target})
   # Most test programs have no Qt classes of their own: their generated moc source
   # is empty and needs no precompiled header.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
