@@ -5,6 +5,7 @@
 
 #include "drivers/common/commandframe.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/familyhooks.h"
 #include "drivers/common/transport.h"
 
 namespace drivercommon {
@@ -29,6 +30,23 @@ int16_t exchangeCommandFrame(CommandFrame &frame, Interfaces &interfaces, int16_
     if (result == vxOK)
         frame.unpack(reply, CommandFrame::frameBits, lsbFirst);
     return result;
+}
+
+// Reads another family's identity frame by frame under that family's code byte:
+// exchange sends the frame, decode takes frame f's reply. The first failed
+// exchange ends the reading with its result.
+template <typename Exchange, typename Decode>
+int16_t readDetectFrames(CommandFrame &frame, const DetectLayout &layout, Exchange exchange, Decode decode)
+{
+    for (int f = 0; f < layout.frameCount; ++f) {
+        frame.clear();
+        frame.setHeader(cmdDETECT, f, layout.codeByte);
+        const int16_t exchanged = exchange();
+        if (exchanged != vxOK)
+            return exchanged;
+        decode(f);
+    }
+    return vxOK;
 }
 
 } // namespace drivercommon

@@ -233,16 +233,8 @@ int16_t detectOtherFamily(int16_t platformId)
     const DetectLayout *layout = otherDetectLayout(platformId);
     if (!layout)
         return vxNoInstrument;
-    CommandFrame &frame = state().frame;
-    for (int f = 0; f < layout->frameCount; ++f) {
-        frame.clear();
-        frame.setHeader(cmdDETECT, f, layout->codeByte);
-        const int16_t exchanged = exchangeFrame(cmdDETECT);
-        if (exchanged != vxOK)
-            return exchanged;
-        decodeDetectInto(*layout, f, state().currentEar().detect);
-    }
-    return vxOK;
+    return readDetectFrames(state().frame, *layout, [] { return exchangeFrame(cmdDETECT); },
+                            [layout](int f) { decodeDetectInto(*layout, f, state().currentEar().detect); });
 }
 
 } // namespace halcyra450

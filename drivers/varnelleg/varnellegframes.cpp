@@ -224,16 +224,8 @@ int16_t detectOtherFamily(int16_t platformId)
     const DetectLayout *layout = otherMdaLayout(platformId);
     if (!layout)
         return vxNoInstrument;
-    CommandFrame &frame = state().frame;
-    for (int f = 0; f < layout->frameCount; ++f) {
-        frame.clear();
-        frame.setHeader(cmdDETECT, f, layout->codeByte);
-        const int16_t exchanged = exchangeFrame(cmdDETECT);
-        if (exchanged != vxOK)
-            return exchanged;
-        decodeMdaFrame(*layout, f, state().currentEar().mda);
-    }
-    return vxOK;
+    return readDetectFrames(state().frame, *layout, [] { return exchangeFrame(cmdDETECT); },
+                            [layout](int f) { decodeMdaFrame(*layout, f, state().currentEar().mda); });
 }
 
 } // namespace varnelleg
