@@ -33,18 +33,20 @@ constexpr int countOf(const int (&)[N])
 
 } // namespace
 
-AutofitEngine::AutofitEngine(ResponseModel &model, int ear, const FitTarget &target, const FitMaps &maps)
+AutofitEngine::AutofitEngine(ResponseModel &model, int ear, const FitTarget &target, const FitMaps &maps,
+                             OutputLimitFit outputLimit)
     : model_(model)
     , ear_(ear)
     , target_(target)
     , maps_(maps)
+    , outputLimit_(outputLimit)
 {
 }
 
 void AutofitEngine::Run_autofit(ModelSteps &steps, int16_t reservePosition)
 {
     presetSteps(steps, reservePosition);
-    if (!maps_.mpo)
+    if (!maps_.mpo && outputLimit_ == OutputLimitFit::first)
         fitOutputLimit(steps);
     fitMatrixGain(steps);
     fitBands(steps);
@@ -54,6 +56,8 @@ void AutofitEngine::Run_autofit(ModelSteps &steps, int16_t reservePosition)
         searchStep(steps, &ModelSteps::highCut, 50, highCutPoints, countOf(highCutPoints), target_.sng50);
     searchStep(steps, &ModelSteps::crl, 80, lowRatioPoints, countOf(lowRatioPoints), target_.sng80);
     searchStep(steps, &ModelSteps::crh, 80, highRatioPoints, countOf(highRatioPoints), target_.sng80);
+    if (!maps_.mpo && outputLimit_ == OutputLimitFit::last)
+        fitOutputLimit(steps);
 }
 
 // The fit runs with the volume control at its reserve position (when it is

@@ -29,12 +29,17 @@ struct FitMaps {
     bool threshold = false;
 };
 
+// When the output limit is fitted: before everything else, from the preset
+// steps, or after the compression ratios, from the fitted ones.
+enum class OutputLimitFit { first, last };
+
 // Fits a program's steps to a target by running the response model: output limit,
 // matrix gain, the twelve bands, the two filters and the two compression ratios,
 // one after another. At most 41 runs; the model's result is that of the last trial.
 class AutofitEngine {
 public:
-    AutofitEngine(ResponseModel &model, int ear, const FitTarget &target, const FitMaps &maps);
+    AutofitEngine(ResponseModel &model, int ear, const FitTarget &target, const FitMaps &maps,
+                  OutputLimitFit outputLimit = OutputLimitFit::first);
 
     // reservePosition is the VC_pos of the reserve gain, used when the volume
     // control is mapped.
@@ -69,6 +74,7 @@ private:
     int ear_;
     FitTarget target_;
     FitMaps maps_;
+    OutputLimitFit outputLimit_;
 };
 
 } // namespace drivercommon

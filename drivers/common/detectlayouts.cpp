@@ -44,4 +44,14 @@ const DetectLayoutField platform6Fields[] = {
 };
 const int platform6FieldCount = static_cast<int>(std::size(platform6Fields));
 
+const DetectLayoutField platform10Fields[] = {
+    {0, 0, 0, 8, detManfId},      {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
+    {0, 2, 0, 16, detPlatformId}, {0, 3, 0, 16, detReserved1},  {1, 0, 0, 16, mr(1)},
+    {1, 1, 0, 16, mr(2)},         {1, 2, 0, 16, mr(3)},         {1, 3, 0, 16, mr(4)},
+    {2, 0, 0, 16, mr(5)},         {2, 1, 0, 16, mr(6)},         {2, 2, 0, 16, mr(7)},
+    {2, 3, 0, 16, mr(8)},         {3, 0, 0, 16, mr(9)},         {3, 1, 0, 16, mr(10)},
+    {3, 3, 0, 16, detReserved3},
+};
+const int platform10FieldCount = static_cast<int>(std::size(platform10Fields));
+
 } // namespace drivercommon

@@ -25,6 +25,12 @@ extern const int twoFrameClearedCount;
 extern const DetectLayoutField platform6Fields[];
 extern const int platform6FieldCount;
 
+// The four frames of platform 10: MANF_ID, the version word, Platform_ID from a
+// whole word and reserved1; MANF_reserve_1 to 10 over the next nine words, and
+// reserved3 in the last.
+extern const DetectLayoutField platform10Fields[];
+extern const int platform10FieldCount;
+
 } // namespace drivercommon
 
 #endif

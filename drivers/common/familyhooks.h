@@ -17,6 +17,9 @@ enum class DetectAction : int8_t {
     ownFamily,      // read and verify the manufacturing area, take over the platform
     verifiedFamily, // read and verify the manufacturing area with the family's platform
     otherFamily,    // read the family's manufacturing area in its own layout
+    // another family read and verified as the own one, whose platform the ear
+    // then takes over
+    adoptedFamily,
 };
 
 struct FamilySignature {

@@ -7,6 +7,7 @@
 #include "drivers/common/commandtransfer.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
+#include "platform/clock.h"
 
 // The exports a product library answers alike, over its LibraryState: two ears,
 // each with a status (-1 not initialised, 0 open, 1 read), the selected interface
@@ -95,6 +96,68 @@ int16_t detectInto(const DriverContext &context, Record *detect)
     const int16_t result = Detection(context, t).detect(record);
     std::memcpy(detect, &record, sizeof record);
     return result;
+}
+
+// The instrument needs this long after a good read before the next command.
+constexpr int instrumentReadSettleMs = 100;
+
+// The exports of a library on the shared command code whose ears each keep a
+// status, a platform id and an active program; the frames are built for the
+// current ear's platform.
+template <typename Library>
+int16_t transferOnEar(Library &library, const DriverContext &context, int command, int argument)
+{
+    CommandTransfer t(context);
+    return t.transfer(command, argument, library.currentEar().platformId);
+}
+
+// readManf reads and checks the manufacturing area, any other page the whole
+// image; a good whole read marks the ear read.
+template <typename Library>
+int16_t readEarPage(Library &library, const DriverContext &context, int16_t page)
+{
+    if (!isOpen(library))
+        return vxNotInitialized;
+    CommandTransfer t(context);
+    int16_t result;
+    if (page == pageManufacturing) {
+        result = Detection(context, t).verifyManufacturingArea(library.currentEar().platformId);
+    } else {
+        result = t.readInstrument();
+        if (result == vxOK)
+            library.currentEar().status = 1;
+    }
+    if (result == vxOK)
+        platform::sleepMs(instrumentReadSettleMs);
+    return result;
+}
+
+template <typename Library>
+int16_t loadEarPage(Library &library, const DriverContext &context, int16_t page)
+{
+    if (!isOpen(library))
+        return vxNotInitialized;
+    CommandTransfer t(context);
+    return t.load(page);
+}
+
+template <typename Library>
+int16_t lockEarImage(Library &library, const DriverContext &context)
+{
+    if (!isOpen(library))
+        return vxNotInitialized;
+    CommandTransfer t(context);
+    return t.lock();
+}
+
+// The program is stored as given; the frame carries it.
+template <typename Library>
+int16_t switchEarAudio(Library &library, const DriverContext &context, int16_t program)
+{
+    if (!isOpen(library))
+        return vxNotInitialized;
+    library.currentEar().activeProgram = program;
+    return transferOnEar(library, context, cmdAUDIO_ON, 0);
 }
 
 } // namespace drivercommon

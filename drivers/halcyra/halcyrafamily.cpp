@@ -1,0 +1,133 @@
+#include "drivers/halcyra/halcyrafamily.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "drivers/common/detectlayouts.h"
+#include "drivers/halcyra/halcyraimage.h"
+#include "drivers/halcyra/halcyraranges.h"
+
+namespace halcyra {
+
+namespace {
+
+using namespace drivercommon;
+
+constexpr uint8_t ownCode = 81;
+// Frames built for another platform carry that family's code byte.
+constexpr int16_t platform9 = 9;
+constexpr uint8_t platform9Code = 86;
+constexpr uint8_t platform16Code = 80;
+constexpr uint8_t replyCodes[] = {81, 80, 86, 88, 90, 85, 89, 84};
+constexpr uint16_t muteAnswer = 0x518B;
+
+// A signature's low byte is 0x8B, its high byte the family's code byte; the last
+// three leave element 15 out.
+constexpr FamilySignature signatures[] = {
+    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},
+    {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
+    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},
+    {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
+    {0x568B, 0xFFFF, 500, platform9, DetectAction::adoptedFamily},
+    {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
+    {0x508B, 0x7FFF, 700, loadedPlatform, DetectAction::adoptedFamily},
+    {0x518B, 0x7FFF, 800, ownPlatform, DetectAction::ownFamily},
+};
+
+// The counts of the shared layouts are constants of another unit, so these
+// tables are filled when the library loads.
+const DetectLayout ownLayout = {ownPlatform, ownCode, 4, fourFrameFields, fourFrameFieldCount, nullptr, 0};
+
+const DetectLayout otherLayouts[] = {
+    {1, 90, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
+    {5, 85, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
+    {6, 89, 4, platform6Fields, platform6FieldCount, nullptr, 0},
+    {7, 88, 4, fourFrameFields, fourFrameFieldCount, nullptr, 0},
+    {10, 84, 4, platform10Fields, platform10FieldCount, nullptr, 0},
+};
+
+// Each program spans two blocks; the checksum block follows them.
+constexpr int programBlockList[programCount][3] = {
+    {0, 1, 11}, {1, 2, 11}, {3, 4, 11}, {4, 5, 11}, {6, 7, 11},
+};
+
+const FamilyTables familyTables = {
+    ownCode, replyCodes, static_cast<int>(std::size(replyCodes)), muteAnswer, imageBlocks, writableBlocks,
+    checksumWord, signatures, static_cast<int>(std::size(signatures)), &ownLayout, otherLayouts,
+    static_cast<int>(std::size(otherLayouts)),
+};
+
+} // namespace
+
+const FamilyTables &HalcyraFamily::tables() const
+{
+    return familyTables;
+}
+
+uint8_t HalcyraFamily::requestCode(int16_t platformId) const
+{
+    if (platformId == platform9)
+        return platform9Code;
+    return platformId == loadedPlatform ? platform16Code : ownCode;
+}
+
+int HalcyraFamily::programBlocks(int program, int *list) const
+{
+    if (program < 0 || program >= programCount)
+        return 0;
+    std::memcpy(list, programBlockList[program], sizeof programBlockList[program]);
+    return 3;
+}
+
+void HalcyraFamily::encodeImages()
+{
+    encodeProgramWords(state().currentEar());
+}
+
+void HalcyraFamily::decodeReadBlock(int block)
+{
+    halcyra::decodeReadBlock(state().currentEar(), block);
+}
+
+void HalcyraFamily::clampImages()
+{
+    EarState &ear = state().currentEar();
+    clampParams(ear.params);
+    clampConfig(ear.config);
+}
+
+void HalcyraFamily::copyManufacturingData()
+{
+    EarState &ear = state().currentEar();
+    const Halcyra_Detect_data &d = ear.detect;
+    Halcyra_Config &c = ear.config;
+    c.MANF_ID = d.MANF_ID;
+    c.reserved1 = d.reserved1;
+    c.reserved2 = d.reserved2;
+    c.reserved3 = d.reserved3;
+    const int32_t *from[manfReserveCount] = {
+        &d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4, &d.MANF_reserve_5,
+        &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8, &d.MANF_reserve_9, &d.MANF_reserve_10,
+    };
+    for (int i = 0; i < manfReserveCount; ++i)
+        *manfReserve(c, i) = *from[i];
+}
+
+int HalcyraFamily::changedBlockCount() const
+{
+    return writableBlocks;
+}
+
+HalcyraFamily &family()
+{
+    static HalcyraFamily hooks;
+    return hooks;
+}
+
+DriverContext driverContext()
+{
+    LibraryState &s = state();
+    return {family(), s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+}
+
+} // namespace halcyra

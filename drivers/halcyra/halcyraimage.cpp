@@ -1,0 +1,154 @@
+#include "drivers/halcyra/halcyraimage.h"
+
+#include <algorithm>
+
+#include "drivers/common/matrixgain.h"
+#include "drivers/halcyra/halcyraranges.h"
+
+namespace halcyra {
+
+namespace {
+
+using P = Halcyra_Params;
+using C = Halcyra_Config;
+using drivercommon::BlockImage;
+
+constexpr int wordsPerProgram = 6;
+constexpr int configFirstWord = wordsPerProgram * programCount;
+constexpr int manfReserveWord = 37;
+constexpr int matrixFineBit = 9;
+constexpr int matrixCoarseBit = 12;
+constexpr int wholeWord = 16;
+
+// A field of program word k (image word 6p + k); matrix_gain is split on its own.
+struct ProgramBits {
+    int8_t k;
+    int8_t bit;
+    int8_t width;
+    ParamField field;
+};
+
+// Which way a configuration field travels.
+enum Direction : int8_t { both, inOnly };
+
+struct ConfigBits {
+    int8_t word;
+    int8_t bit;
+    int8_t width;
+    ConfigField field;
+    Direction direction;
+};
+
+constexpr ProgramBits programBits[] = {
+    {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
+    {0, 15, 1, &P::Mic_Expansion}, {1, 0, 4, &P::BEQ1_gain}, {1, 4, 4, &P::BEQ2_gain},
+    {1, 8, 4, &P::BEQ3_gain},   {1, 12, 4, &P::BEQ4_gain},   {2, 0, 4, &P::BEQ5_gain},
+    {2, 4, 4, &P::BEQ6_gain},   {2, 8, 4, &P::BEQ7_gain},    {2, 12, 4, &P::BEQ8_gain},
+    {3, 0, 4, &P::BEQ9_gain},   {3, 4, 4, &P::BEQ10_gain},   {3, 8, 4, &P::BEQ11_gain},
+    {3, 12, 4, &P::BEQ12_gain}, {4, 0, 3, &P::CRL},          {4, 3, 3, &P::CRH},
+    {4, 6, 3, &P::FB_Notch},    {4, 12, 3, &P::threshold},   {4, 15, 1, &P::Cal_Input},
+    {5, 0, 3, &P::Low_Cut},     {5, 3, 3, &P::High_Cut},     {5, 6, 3, &P::MPO_level},
+    {5, 11, 5, &P::Mic_Cal},
+};
+
+// The status block's positions come back from the instrument and are never
+// written; the checksum word is the encoder's own.
+constexpr ConfigBits configBits[] = {
+    {30, 0, 3, &C::FBN_MAP, both},          {30, 3, 3, &C::LC_MAP, both},
+    {30, 6, 3, &C::VC_Range, both},         {30, 9, 2, &C::Tone_Level, both},
+    {30, 11, 2, &C::Tone_Frequency, both},  {31, 0, 3, &C::MPO_MAP, both},
+    {31, 6, 1, &C::T1_DIR, both},           {31, 7, 1, &C::T2_DIR, both},
+    {31, 8, 1, &C::T3_DIR, both},           {31, 10, 1, &C::VC_MAP, both},
+    {31, 11, 1, &C::ATC, both},             {31, 12, 1, &C::OutMode, both},
+    {31, 13, 1, &C::SW_Mode, both},         {31, 14, 1, &C::Low_Batt_Warning, both},
+    {31, 15, 1, &C::Switch_Tone, both},     {32, 0, 3, &C::TK_MAP, both},
+    {32, 3, 3, &C::HC_MAP, both},           {32, 6, 2, &C::number_of_programs, both},
+    {32, 8, 4, &C::TimeConstants, both},    {32, 13, 3, &C::CoilPGM, both},
+    {33, 0, 8, &C::MANF_ID, both},          {34, 0, 16, &C::reserved1, both},
+    {35, 0, 16, &C::reserved2, both},       {36, 0, 16, &C::reserved3, both},
+    {47, 0, 16, &C::reserved4, inOnly},     {48, 0, 8, &C::T2_POS, inOnly},
+    {48, 8, 8, &C::T1_POS, inOnly},         {49, 8, 8, &C::T3_POS, inOnly},
+    {50, 0, 8, &C::VC_pos, inOnly},
+};
+
+// A narrower field takes the nearest value it can hold; a whole word the bits.
+int32_t fitted(int32_t value, int width)
+{
+    return width == wholeWord ? value : std::clamp<int32_t>(value, 0, (1 << width) - 1);
+}
+
+void put(BlockImage &image, int word, int bit, int width, int32_t value)
+{
+    image.setField(word, bit, width, fitted(value, width));
+}
+
+void encodeProgram(const P &params, int p, BlockImage &image)
+{
+    const int base = wordsPerProgram * p;
+    for (const ProgramBits &b : programBits)
+        put(image, base + b.k, b.bit, b.width, (params.*b.field)[p]);
+    const int16_t gain = std::clamp<int16_t>(params.matrix_gain[p], 0, drivercommon::matrixTop);
+    put(image, base, matrixFineBit, 3, drivercommon::matrixFine(gain));
+    put(image, base, matrixCoarseBit, 3, drivercommon::matrixCoarse(gain));
+}
+
+void encodeConfig(const C &config, BlockImage &image)
+{
+    for (const ConfigBits &b : configBits) {
+        if (b.direction == both)
+            put(image, b.word, b.bit, b.width, config.*b.field);
+    }
+    for (int i = 0; i < manfReserveCount; ++i)
+        put(image, manfReserveWord + i, 0, wholeWord, manfReserve(config, i));
+}
+
+void decodeProgramWord(const BlockImage &image, int w, P &params)
+{
+    const int p = w / wordsPerProgram;
+    const int k = w % wordsPerProgram;
+    for (const ProgramBits &b : programBits) {
+        if (b.k == k)
+            (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
+    }
+    if (k == 0)
+        params.matrix_gain[p] = drivercommon::matrixGain(image.field(w, matrixCoarseBit, 3),
+                                                         image.field(w, matrixFineBit, 3));
+}
+
+void decodeConfigWord(const BlockImage &image, int w, C &config)
+{
+    for (const ConfigBits &b : configBits) {
+        if (b.word == w)
+            config.*b.field = static_cast<int16_t>(image.field(w, b.bit, b.width));
+    }
+    if (w >= manfReserveWord && w < manfReserveWord + manfReserveCount)
+        *manfReserve(config, w - manfReserveWord) = image.word(w);
+}
+
+} // namespace
+
+void encodeProgramWords(EarState &ear)
+{
+    BlockImage &image = ear.image;
+    for (int w = 0; w <= checksumWord; ++w)
+        image.setWord(w, 0);
+    for (int p = 0; p < programCount; ++p)
+        encodeProgram(ear.params, p, image);
+    encodeConfig(ear.config, image);
+    const uint16_t sum = image.checksum(checksumWord);
+    image.setWord(checksumWord, sum);
+    ear.config.reserved4 = static_cast<int16_t>(sum);
+}
+
+void decodeReadBlock(EarState &ear, int block)
+{
+    for (int j = 0; j < BlockImage::wordsPerBlock; ++j) {
+        const int w = block * BlockImage::wordsPerBlock + j;
+        if (w < configFirstWord)
+            decodeProgramWord(ear.image, w, ear.params);
+        else
+            decodeConfigWord(ear.image, w, ear.config);
+    }
+}
+
+} // namespace halcyra

@@ -1,0 +1,11 @@
+#include "drivers/halcyra/halcyrastate.h"
+
+namespace halcyra {
+
+LibraryState &state()
+{
+    static LibraryState library;
+    return library;
+}
+
+} // namespace halcyra

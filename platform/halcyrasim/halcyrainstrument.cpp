@@ -1,0 +1,11 @@
+#include "platform/halcyrasim/halcyrainstrument.h"
+
+namespace platform {
+
+HalcyraInstrument::HalcyraInstrument(int channel) : TarnNRInstrument(channel)
+{
+    signature = halcyraSignature;
+    replyCode = halcyraCode;
+}
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#include "halcyralibrary.h"
+
+#include "tests/drivers/common/driverfacetesting.h"
+
+platform::SharedLibrary &halcyraLibrary()
+{
+    static platform::SharedLibrary library;
+    return driverfacetesting::openOnce(library, HALCYRA_LIBRARY);
+}
