@@ -22,6 +22,8 @@ constexpr int16_t vxWrongInstrument = 10;
 constexpr int16_t vxBootError = 11;
 constexpr int16_t vxNoNLDriver = 12;
 constexpr int16_t vxNLInUse = 13;
+constexpr int16_t vxLoadExtension = 19;
+constexpr int16_t vxCallExtension = 20;
 
 
 enum InterfaceType : int16_t {

@@ -41,9 +41,6 @@ int otherFamilyDetectBlocks(int16_t platformId)
 int16_t exchangeElements(InterfaceDispatch &interfaces, int16_t type, int16_t channel, int command,
                          const ElementFrame &request, int bitCount, ElementFrame &reply)
 {
-    // The card clocks single elements and takes at most a short frame of them.
-    if (type == typeMicrocard && bitCount > CommandFrame::frameBits)
-        return vxNoProgrammer;
     CommandFrame cardElements;
     std::copy_n(request.elements(), std::min(bitCount, CommandFrame::frameBits), cardElements.elements());
 
@@ -51,7 +48,7 @@ int16_t exchangeElements(InterfaceDispatch &interfaces, int16_t type, int16_t ch
     uint8_t out[ElementFrame::maxBits / 8] = {};
     uint8_t in[ElementFrame::maxBits / 8] = {};
     request.pack(out, request.bitCount(), lsbFirst);
-    const FrameExchange frame{command, bitCount, out, &cardElements, in};
+    const FrameExchange frame{command, bitCount, out, &cardElements, in, request.elements()};
     const int16_t result = interfaces.exchange(type, channel, frame);
     if (result == vxOK)
         reply.unpack(in, reply.bitCount(), lsbFirst);

@@ -4,6 +4,12 @@
 
 namespace drivercommon {
 
+namespace {
+
+constexpr int16_t extensionType = 100;
+
+} // namespace
+
 Transport *InterfaceDispatch::transport(int16_t type)
 {
     return const_cast<Transport *>(static_cast<const InterfaceDispatch *>(this)->transport(type));
@@ -22,6 +28,8 @@ const Transport *InterfaceDispatch::transport(int16_t type) const
         return servesQr2_ ? &qr2_ : nullptr;
     case typeProxel:
         return &proxel_;
+    case extensionType:
+        return &extension_;
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "drivers/common/extensiontransport.h"
 #include "drivers/common/hiprotransport.h"
 #include "drivers/common/microcardtransport.h"
 #include "drivers/common/noahlinktransport.h"
@@ -32,6 +33,9 @@ public:
 
     static bool packsLsbFirst(int16_t type);
 
+    // The plug-in programmer of interface type 100 and the path it loads from.
+    ExtensionState &extension() { return extension_.state(); }
+
 private:
     Transport *transport(int16_t type);
     const Transport *transport(int16_t type) const;
@@ -41,6 +45,7 @@ private:
     NoahlinkTransport noahlink_;
     Qr2Transport qr2_;
     ProxelTransport proxel_;
+    ExtensionTransport extension_;
     bool servesQr2_;
 };
 

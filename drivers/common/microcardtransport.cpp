@@ -6,6 +6,7 @@
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/commandframe.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/elementframe.h"
 #include "drivers/common/microcardport.h"
 #include "platform/debugoutput.h"
 #include "platform/mcard/mcard32.h"
@@ -67,12 +68,17 @@ int16_t MicrocardTransport::exchange(int16_t channel, const FrameExchange &frame
 {
     if (sideEveryFrame_)
         setSide(channel);
-    uint8_t replyElements[CommandFrame::frameBits] = {};
-    lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), frame.elements->elements(),
-                                           replyElements, 0);
+    // Frames longer than a short frame bring all their elements.
+    if (!frame.allElements && frame.bitCount > CommandFrame::frameBits)
+        return vxBadArgument;
+    if (frame.bitCount > ElementFrame::maxBits)
+        return vxBadArgument;
+    const uint8_t *elements = frame.allElements ? frame.allElements : frame.elements->elements();
+    uint8_t replyElements[ElementFrame::maxBits] = {};
+    lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), elements, replyElements, 0);
     if (lastStatus_ != 0)
         return vxNoInstrument;
-    std::fill(frame.reply, frame.reply + CommandFrame::frameBytes, 0);
+    std::fill(frame.reply, frame.reply + bitfields::byteCount(frame.bitCount), 0);
     bitfields::packMsb(replyElements, frame.reply, frame.bitCount);
     return vxOK;
 }

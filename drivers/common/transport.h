@@ -10,13 +10,16 @@ class CommandFrame;
 // One frame on its way: the command it carries, the bits that go out, the request
 // packed as bytes for this interface, the unpacked elements for the interfaces
 // that take single bits, and the buffer the reply bytes go to (ten bytes, packed
-// the same way as the request).
+// the same way as the request). Frames longer than a short frame also bring every
+// element, one per bit, for the interfaces that take them so, and room for the
+// whole reply.
 struct FrameExchange {
     int command;
     int bitCount;
     const uint8_t *request;
     const CommandFrame *elements;
     uint8_t *reply;
+    const uint8_t *allElements = nullptr;
 };
 
 // One programming interface of the dispatch: open, close, switch the side, tell

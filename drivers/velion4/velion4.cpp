@@ -9,6 +9,7 @@
 
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/extensionlibrary.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion4/velion4checks.h"
 #include "drivers/velion4/velion4fit.h"
@@ -241,7 +242,7 @@ int16_t Get_last_interface_error()
 
 int16_t Set_extension(const char *path)
 {
-    return copyText(state().extensionPath, sizeof state().extensionPath, path) ? vxOK : vxBadArgument;
+    return Extension_store_path(state().interfaces.extension(), path, velion4::extensionPathSize);
 }
 
 int16_t Set_RL_channel(int16_t channel)

@@ -52,7 +52,6 @@ struct LibraryState {
     EarState ears[2];
     int16_t interfaceType = -1;
     int16_t selectedEar = 0;
-    char extensionPath[extensionPathSize] = {};
     drivercommon::ElementFrame programFrame{80};
     drivercommon::ElementFrame mdaFrame{176};
     drivercommon::InterfaceDispatch interfaces;

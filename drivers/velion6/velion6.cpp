@@ -9,10 +9,17 @@
 
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/extensionlibrary.h"
 #include "drivers/common/noahlinkcallbacks.h"
 #include "drivers/common/recordaccess.h"
+#include "drivers/velion6/velion6checks.h"
+#include "drivers/velion6/velion6fit.h"
 #include "drivers/velion6/velion6frames.h"
+#include "drivers/velion6/velion6helpers.h"
+#include "drivers/velion6/velion6image.h"
 #include "drivers/velion6/velion6mda.h"
+#include "drivers/velion6/velion6model.h"
+#include "drivers/velion6/velion6modes.h"
 #include "drivers/velion6/velion6state.h"
 #include "platform/clock.h"
 
@@ -27,15 +34,12 @@ constexpr int16_t typeExtension = 100;
 // exchange fails.
 constexpr int16_t typeNoTransport = 6;
 constexpr int16_t ownPlatform = 20;
-constexpr int16_t maxAnalogVcPosition = 31;
 constexpr int16_t minHighReference = 70;
 constexpr int16_t maxHighReference = 90;
 constexpr int16_t maxBeeps = 4;
 constexpr int16_t maxToneFrequency = 7;
 constexpr int16_t maxToneLevel = 10;
 constexpr int maxParameterIndex = 61;
-constexpr int paramNameSize = 21;
-constexpr int errorDescriptionSize = 101;
 constexpr char parameterNamePlaceholder[] = "hellow";
 // The instrument needs this long after a section is read, written or burnt.
 constexpr int sectionSettleMs = 100;
@@ -127,6 +131,7 @@ int16_t loadParams(int argument)
     EarState &e = ear();
     if (e.paramState < 0)
         return vxNotInitialized;
+    velion6::encodeProgramWords(e);
     const int16_t loaded = velion6::transferCommand(velion6::cmdLOADParams, argument);
     if (loaded == vxOK)
         e.shadow = e.image;
@@ -193,6 +198,8 @@ int16_t InitializeDriver()
 {
     ear().gainCeiling = 0;
     state().proxelCheckPending = true;
+    state().errors.clear();
+    velion6::initModelState();
     state().paramsMode = velion6::modeClassic;
     const int16_t type = state().interfaceType;
     const int16_t opened = type == typeNoTransport ? vxOK : state().interfaces.open(type);
@@ -231,7 +238,7 @@ int16_t Get_last_interface_error()
 
 int16_t Set_extension(const char *path)
 {
-    return copyText(state().extensionPath, sizeof state().extensionPath, path) ? vxOK : vxBadArgument;
+    return Extension_store_path(state().interfaces.extension(), path, velion6::extensionPathSize);
 }
 
 // A side switch that failed is reported: the box would still be on the other
@@ -299,6 +306,7 @@ int16_t ReadParams()
             return read;
         e.paramState = 1;
     }
+    velion6::refreshViewsAfterRead(e);
     return settled(vxOK);
 }
 
@@ -313,6 +321,7 @@ int16_t ReadConfig()
     if (read != vxOK)
         return read;
     e.configState = 1;
+    velion6::checkV6Config(e.config);
     return settled(vxOK);
 }
 
@@ -339,6 +348,8 @@ int16_t LoadParamUpdates()
 
 int16_t LoadConfig()
 {
+    if (ear().configState >= 0)
+        velion6::encodeConfigWords(ear());
     return loadSection(ear().configState, velion6::cmdLOADConfig, 0);
 }
 
@@ -463,8 +474,7 @@ int16_t Set_Active_VC_Position(int16_t position)
     const Velion6_Config &config = ear().config;
     if (config.VC_Mode < 1)
         return vxBadArgument;
-    const int maximum = config.VC_Mode == 0 ? maxAnalogVcPosition : (config.VC_DigitalNumSteps + 1) * 5;
-    if (position < 0 || position > maximum)
+    if (position < 0 || position > velion6::vcMaxPosition(config))
         return vxBadArgument;
     const int16_t result = velion6::transferCommand(velion6::cmdSetVCActivePosition, position);
     if (result == vxOK)
@@ -510,7 +520,13 @@ int16_t Get_config(int16_t dllversion, Velion6_Config *config)
 
 int16_t Set_config(int16_t dllversion, Velion6_Config *config)
 {
-    return copyVersionedIn(dllversion, config, ear().config);
+    if (dllversion != recordVersion)
+        return vxInvalidVersion;
+    if (!config)
+        return vxBadArgument;
+    const int16_t checked = velion6::checkV6Config(*config);
+    ear().config = *config;
+    return checked;
 }
 
 int16_t Get_Auto_Save_Flag(int16_t *enableFlag)
@@ -541,22 +557,22 @@ int16_t Set_HighLow_HighReference(int16_t level)
 
 int16_t Get_paramsClassic(int16_t version, Velion6_ParamsClassic *params)
 {
-    return copyVersionedOut(version, ear().classic, params);
+    return velion6::getClassic(version, params);
 }
 
 int16_t Get_paramsHighLowGain(int16_t version, Velion6_ParamsHighLowGain *params)
 {
-    return copyVersionedOut(version, ear().highLow, params);
+    return velion6::getHighLow(version, params);
 }
 
 int16_t Set_paramsClassic(int16_t version, Velion6_ParamsClassic *params)
 {
-    return copyVersionedIn(version, params, ear().classic);
+    return velion6::setClassic(version, params);
 }
 
 int16_t Set_paramsHighLowGain(int16_t version, Velion6_ParamsHighLowGain *params)
 {
-    return copyVersionedIn(version, params, ear().highLow);
+    return velion6::setHighLow(version, params);
 }
 
 int16_t Get_MDA(int16_t PassCode, int16_t version, Velion6_MDA *MDAparams)
@@ -595,7 +611,12 @@ int16_t Set_PassCode(int16_t CurrentPassCode, int16_t NewPassCode)
 
 int16_t AutoFit(int16_t, int16_t, Velion6_Target *target_params)
 {
-    return copyIn(target_params, ear().target);
+    const int16_t copied = copyIn(target_params, ear().target);
+    if (copied != vxOK)
+        return copied;
+    velion6::fitProgramZero(ear());
+    velion6::settleFittedParams(ear());
+    return vxOK;
 }
 
 int16_t SetToTest(int16_t, int16_t)
@@ -630,20 +651,25 @@ int16_t SetRec_Saturation(float Sat_level)
     return storeSaturation(Sat_level, ear().saturation);
 }
 
-int16_t Get_FR_array(int16_t, Velion6_Response *response)
+int16_t Get_FR_array(int16_t input_level, Velion6_Response *response)
 {
+    if (!response)
+        return vxBadArgument;
+    velion6::computeFrArray(input_level);
     return copyOut(state().output, response);
 }
 
 int16_t haveAnyParamErrors()
 {
-    return 0;
+    return state().errors.empty() ? 0 : 1;
 }
 
 int16_t GetNextParamError(char *paramName, char *errorDescription)
 {
-    copyText(paramName, paramNameSize, "");
-    copyText(errorDescription, errorDescriptionSize, "");
+    if (!state().errors.pop(paramName, errorDescription)) {
+        copyText(paramName, ParamErrorQueue::nameSize, "");
+        copyText(errorDescription, ParamErrorQueue::descriptionSize, "");
+    }
     return vxOK;
 }
 

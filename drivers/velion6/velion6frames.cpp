@@ -9,6 +9,7 @@
 #include "drivers/common/elementexchange.h"
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/identityreplies.h"
+#include "drivers/velion6/velion6image.h"
 #include "drivers/velion6/velion6mda.h"
 #include "drivers/velion6/velion6state.h"
 
@@ -199,11 +200,13 @@ void decodeBlock(int command, int block)
         decodeMdaBlock(ear, block, words);
         return;
     }
-    uint16_t *words = command == cmdREADParams ? ear.image.data() + blockWords * block
-                      : command == cmdREADConfig ? ear.configImage.data()
-                                                 : ear.mdaImage.data() + blockWords * block;
+    uint16_t words[blockWords];
     for (int k = 0; k < blockWords; ++k)
         words[k] = frame.payloadWord(k);
+    if (command == cmdREADParams)
+        decodeReadBlock(ear, block, words);
+    else
+        decodeConfigBlock(ear, words);
 }
 
 // Reply n of a detection into the ear's identity record.

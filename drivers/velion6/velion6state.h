@@ -7,15 +7,16 @@
 #include "drivers/common/elementframe.h"
 #include "drivers/common/identityreplies.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/paramerrorqueue.h"
+#include "drivers/velion6/velion6fields.h"
 #include "drivers/velion6/velion6records.h"
 
 namespace velion6 {
 
-constexpr int programCount = 5;
 constexpr int imageWords = 110;
 constexpr int configWords = 10;
 constexpr int mdaWords = 100;
-constexpr int extensionPathSize = 260;
+constexpr size_t extensionPathSize = 260;
 
 // The check words: each the sum of the section's words before it.
 constexpr int imageCheckWord = 102;
@@ -63,13 +64,20 @@ struct LibraryState {
     EarState ears[2];
     int16_t interfaceType = -1;
     int16_t selectedEar = 0;
-    char extensionPath[extensionPathSize] = {};
     drivercommon::ElementFrame frame{176};
     drivercommon::InterfaceDispatch interfaces;
     // The Proxel programmer measures its timing before the first transfer.
     bool proxelCheckPending = false;
     int16_t paramsMode = modeClassic;
     int16_t highReference = 80;
+    // What the checks of the last read found in each mode's view; reported once
+    // by that mode's next Get.
+    int16_t classicFromOtherMode = 0;
+    int16_t highLowFromOtherMode = 0;
+    // Set when a check pulled an expansion threshold below its compression
+    // threshold.
+    bool expTkViolation = false;
+    drivercommon::ParamErrorQueue errors;
     Velion6_Response output{};
     // The identity as the replies of the detection under way brought it.
     drivercommon::IdentityFields identityFields;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
@@ -46,6 +47,7 @@ protected:
         platform::setClock(nullptr);
         platform::setProgramFolder("");
         unsetenv("PONTIX_STANDIN_TIMING");
+        unsetenv("KRT_EXTENSION_FOLDER");
     }
 
     void open(int16_t type, int16_t channel = 0)
@@ -125,6 +127,23 @@ TEST_F(Velion4TransportTest, ProxelRunsASessionMostSignificantBitFirst)
 
     setenv("PONTIX_STANDIN_TIMING", "1", 1);
     EXPECT_EQ(VELION4(Connected)(), 2) << "the programmer's timing check fails";
+}
+
+// The extension path given reaches the plug-in programmer, which carries a whole
+// session; a path outside the plug-in folder is never loaded.
+TEST_F(Velion4TransportTest, APluginProgrammerCarriesASession)
+{
+    setenv("KRT_EXTENSION_FOLDER", VELION4_PLUGIN_DIR, 1);
+    const std::string outside = std::string(PROXEL_FIXTURE_DIR) + "/libPontix.so";
+    ASSERT_EQ(VELION4(Set_extension)(outside.c_str()), 0);
+    ASSERT_EQ(VELION4(Set_interface_type)(100), 0);
+    EXPECT_EQ(VELION4(InitializeDriver)(), 19);
+
+    const std::string plugin = std::string(VELION4_PLUGIN_DIR) + "/programmer.so";
+    ASSERT_EQ(VELION4(Set_extension)(plugin.c_str()), 0);
+    open(100);
+    runSession();
+    EXPECT_EQ(VELION4(Get_last_interface_error)(), 0);
 }
 
 TEST_F(Velion4TransportTest, ProxelWithoutPontix)

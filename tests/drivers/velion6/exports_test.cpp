@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "drivers/velion6/velion6fields.h"
 #include "platform/clock.h"
 #include "tests/drivers/common/driverfacetesting.h"
 #include "velion6library.h"
@@ -203,6 +204,53 @@ TEST_F(Velion6ExportsTest, EachEarKeepsItsOwnPasscodeAndFlags)
     EXPECT_EQ(flag, 0);
     ASSERT_EQ(VELION6(Set_RL_channel)(0), 0);
     EXPECT_EQ(VELION6(Set_PassCode)(-2, 0), 0);
+}
+
+TEST_F(Velion6ExportsTest, ChecksFitsAndResponsesThroughTheFace)
+{
+    open(2);
+    Velion6_Config config{};
+    config.Dir_Spacing = 9;
+    EXPECT_EQ(VELION6(Set_config)(1, &config), 91);
+    EXPECT_EQ(config.Dir_Spacing, 7) << "corrected in the caller's record";
+    EXPECT_EQ(VELION6(haveAnyParamErrors)(), 1);
+    char name[21];
+    char description[101];
+    EXPECT_EQ(VELION6(GetNextParamError)(name, description), 0);
+    EXPECT_STREQ(name, "Dir_Spacing");
+    EXPECT_STREQ(description, "set too high");
+    EXPECT_EQ(VELION6(GetNextParamError)(name, description), 0);
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(VELION6(haveAnyParamErrors)(), 0);
+
+    config = Velion6_Config{};
+    ASSERT_EQ(VELION6(Set_config)(1, &config), 0);
+    ASSERT_EQ(VELION6(ReadParams)(), 0) << "simulation still builds the views";
+    Velion6_ParamsClassic classic{};
+    ASSERT_EQ(VELION6(Get_paramsClassic)(1, &classic), 0);
+    EXPECT_EQ(classic.BEQ1_gain[0], 18);
+    EXPECT_EQ(classic.matrix_gain[4], 15);
+
+    Velion6_Response response{};
+    EXPECT_EQ(VELION6(Get_FR_array)(50, nullptr), 3);
+    ASSERT_EQ(VELION6(Get_FR_array)(50, &response), 0);
+    EXPECT_NEAR(response.element[40], 101.9f, 0.05f);
+
+    Velion6_Target target{};
+    const float gains[11] = {20, 20, 22, 25, 28, 30, 32, 30, 28, 25, 20};
+    for (int j = 0; j < 11; ++j) {
+        target.sng50[j] = gains[j];
+        target.sng80[j] = gains[j] - 10.0f;
+    }
+    target.MPO = 110;
+    EXPECT_EQ(VELION6(AutoFit)(1, 0, &target), 0);
+    ASSERT_EQ(VELION6(Get_paramsClassic)(1, &classic), 0);
+    const int16_t expectedBands[12] = {12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12};
+    for (int b = 0; b < 12; ++b)
+        EXPECT_EQ((classic.*velion6::bandRows<Velion6_ParamsClassic>[b])[0], expectedBands[b]) << "BEQ" << b + 1;
+    EXPECT_EQ(classic.matrix_gain[0], 34);
+    EXPECT_EQ(classic.C1_Ratio[0], 7) << "1.54, the Classic ratio nearest 1.5";
+    EXPECT_EQ(VELION6(AutoFit)(1, 0, nullptr), 3);
 }
 
 TEST_F(Velion6ExportsTest, CallbackSettersHandTheCallbackToTheLink)

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/hipro/hiprobox.h"
+#include "platform/mcard/microcardcard.h"
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
@@ -15,6 +20,15 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Frames = std::vector<platform::SimFrame>;
+
+// A parameter word that reads into the records and packs back the same: small
+// values in every field word, ratio 2.0 in the ratio words.
+uint16_t survivingWord(int w)
+{
+    const int k = w % 20;
+    const bool ratioWord = w < 100 && k >= 7 && k <= 12;
+    return static_cast<uint16_t>(ratioWord ? 16384 : w % 8);
+}
 
 // A Velion6 instrument on each channel whose sections carry their check words.
 class Velion6TransportTest : public ::testing::Test {
@@ -28,7 +42,7 @@ protected:
         for (platform::Velion6Instrument *instrument : {&left, &right}) {
             instrument->install();
             for (int w = 0; w < 102; ++w)
-                instrument->memory[w] = static_cast<uint16_t>(7 * w);
+                instrument->memory[w] = survivingWord(w);
             instrument->config = {1, 2, 3, 4, 0, 9, 9, 9, 9, 9};
             for (int w = 0; w < 99; ++w)
                 instrument->mda[w] = static_cast<uint16_t>(w);
@@ -44,6 +58,9 @@ protected:
         platform::setClock(nullptr);
         platform::setProgramFolder("");
         unsetenv("PONTIX_STANDIN_TIMING");
+        unsetenv("KRT_MCARD_INI");
+        unsetenv("KRT_EXTENSION_FOLDER");
+        std::remove("MCARD.INI");
     }
 
     void open(int16_t type, int16_t channel = 0)
@@ -239,6 +256,136 @@ TEST_F(Velion6TransportTest, HiproSideSwitchFailureIsReported)
     EXPECT_EQ(VELION6(Set_RL_channel)(1), 0);
     EXPECT_EQ(VELION6(ReadConfig)(), 0);
     EXPECT_EQ(frames().back().channel, 1);
+}
+
+TEST_F(Velion6TransportTest, ReadParametersMeetTheModes)
+{
+    left.memory[7] = 28671; // C1_Ratio of program 0: 8.0, beyond the Classic table
+    left.memory[28] = 10000; // C2_Ratio of program 1: reads as 1.44, packs as 10012
+    left.writeChecksums();
+    openProxel();
+    ASSERT_EQ(VELION6(ReadParams)(), 0);
+    Velion6_ParamsClassic classic{};
+    EXPECT_EQ(VELION6(Get_paramsClassic)(1, &classic), 89);
+    EXPECT_EQ(classic.C1_Ratio[0], 15);
+    EXPECT_EQ(VELION6(Get_paramsClassic)(1, &classic), 0) << "reported once";
+    Velion6_ParamsHighLowGain highLow{};
+    VELION6(Get_paramsHighLowGain)(1, &highLow);
+    EXPECT_FLOAT_EQ(highLow.C1_Ratio[0], 8.0f);
+    EXPECT_FLOAT_EQ(highLow.C2_Ratio[1], 1.44f);
+
+    clearFrames();
+    EXPECT_EQ(VELION6(LoadParamUpdates)(), 0);
+    const Frames sent = frames();
+    ASSERT_EQ(sent.size(), 2u) << "block 2 and the check word's block";
+    EXPECT_EQ(sent[0].field(5, 4), 2u);
+    EXPECT_EQ(sent[1].field(5, 4), 10u);
+    EXPECT_EQ(left.memory[28], 10012);
+    EXPECT_EQ(left.memory[102], static_cast<uint16_t>(right.memory[102] + 28671 - 16384 + 10012 - 16384));
+}
+
+TEST_F(Velion6TransportTest, HiproFirmwareBelowTwoPointOneIsRefused)
+{
+    const struct {
+        const char *firmware;
+        int16_t open;
+    } cases[] = {{"2.05", 1}, {"2.1", 0}, {"3.0", 0}};
+    for (const auto &c : cases) {
+        platform::hiproBox().reset();
+        platform::hiproBox().setFirmwareVersion(c.firmware);
+        ASSERT_EQ(VELION6(Set_interface_type)(0), 0);
+        EXPECT_EQ(VELION6(InitializeDriver)(), c.open) << c.firmware;
+        if (c.open != 0) {
+            EXPECT_EQ(VELION6(Get_last_interface_error)(), 205) << "the firmware is too old";
+        }
+        VELION6(Close)();
+    }
+}
+
+TEST_F(Velion6TransportTest, HiproRunsASessionInWholeFrames)
+{
+    open(0);
+    runSession(left);
+    for (const platform::SimFrame &f : frames())
+        EXPECT_EQ(f.bitCount, 176);
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 1) << "the status of the last good exchange";
+    platform::hiproBox().queueInput(0, {});
+    EXPECT_EQ(VELION6(Mute)(), 2) << "no bits came back";
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 2);
+}
+
+TEST_F(Velion6TransportTest, CardPortFromItsSettingsFile)
+{
+    platform::microcardCard().reset();
+    platform::microcardCard().setPresent(true);
+    std::ofstream("MCARD.INI") << "[Hardware]\nCom Port=COM12\n";
+    setenv("KRT_MCARD_INI", "MCARD.INI", 1);
+    open(1, 1);
+    const std::vector<std::string> calls = platform::microcardCard().calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "microcardSetComPort(12,1)"), calls.end());
+    runSession(right);
+    for (const platform::SimFrame &f : frames()) {
+        EXPECT_EQ(f.bitCount, 176) << "every element of the long frame goes through the card";
+        EXPECT_EQ(f.channel, 1);
+    }
+    VELION6(Close)();
+
+    platform::microcardCard().reset();
+    platform::microcardCard().setPresent(true);
+    platform::microcardCard().failNextCall("microcardInit", 5);
+    ASSERT_EQ(VELION6(Set_interface_type)(1), 0);
+    EXPECT_EQ(VELION6(InitializeDriver)(), 1);
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 5);
+}
+
+// The plug-in programmers of the test build, in the plug-in folder.
+class Velion6ExtensionTest : public Velion6TransportTest {
+protected:
+    void SetUp() override
+    {
+        Velion6TransportTest::SetUp();
+        setenv("KRT_EXTENSION_FOLDER", VELION6_PLUGIN_DIR, 1);
+    }
+    int16_t openPlugin(const std::string &name)
+    {
+        const std::string path = std::string(VELION6_PLUGIN_DIR) + "/" + name;
+        EXPECT_EQ(VELION6(Set_extension)(path.c_str()), 0);
+        EXPECT_EQ(VELION6(Set_interface_type)(100), 0);
+        return VELION6(InitializeDriver)();
+    }
+};
+
+TEST_F(Velion6ExtensionTest, APluginCarriesTheFrames)
+{
+    ASSERT_EQ(openPlugin("programmer.so"), 0);
+    ASSERT_EQ(VELION6(Set_RL_channel)(1), 0);
+    clearFrames();
+    runSession(right);
+    for (const platform::SimFrame &f : frames()) {
+        EXPECT_EQ(f.bitCount, 176);
+        EXPECT_EQ(f.channel, 1);
+    }
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 0);
+    EXPECT_EQ(VELION6(Close)(), 0);
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 19) << "nothing loaded after the close";
+}
+
+TEST_F(Velion6ExtensionTest, WhatCannotBeLoadedOrCalled)
+{
+    EXPECT_EQ(openPlugin("absent.so"), 19);
+    EXPECT_EQ(VELION6(Get_last_interface_error)(), 19);
+    EXPECT_EQ(openPlugin("../velion6-proxel/libPontix.so"), 19) << "outside the plug-in folder";
+    EXPECT_EQ(VELION6(Set_extension)("programmer.so"), 0);
+    EXPECT_EQ(VELION6(InitializeDriver)(), 19) << "a bare name is never searched for";
+
+    EXPECT_EQ(openPlugin("programmer-noinit.so"), 20);
+    EXPECT_EQ(VELION6(Connected)(), 19);
+
+    ASSERT_EQ(openPlugin("programmer-initonly.so"), 0);
+    EXPECT_EQ(VELION6(Set_RL_channel)(1), 20) << "the side was not switched";
+    EXPECT_EQ(VELION6(Connected)(), 19) << "unloaded with the missing entry";
+    const std::string tooLong(260, 'p');
+    EXPECT_EQ(VELION6(Set_extension)(tooLong.c_str()), 3);
 }
 
 } // namespace

@@ -1,0 +1,196 @@
+#include "drivers/velion6/velion6image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "drivers/common/elementframe.h"
+#include "drivers/common/matrixgain.h"
+
+using namespace drivercommon;
+
+namespace velion6 {
+
+namespace {
+
+using Params = Velion6_Params;
+
+constexpr int blockWords = 10;
+constexpr int programWords = 2 * blockWords;
+constexpr int activeProgramWord = 100;
+constexpr int vcPositionWord = 101;
+constexpr double ratioScale = 32767.0;
+constexpr int16_t strongestRatioCode = 28671;
+constexpr float lowestRatio = 1.0f;
+constexpr float highestRatio = 8.0f;
+
+// One field of a program's twenty words.
+struct ProgramField {
+    int word;
+    int shift;
+    int width;
+    ShortRow<Params> row;
+};
+
+const ProgramField programFields[] = {
+    {0, 0, 4, &Params::input_mux},        {0, 4, 3, &Params::preamp_gain0},    {0, 7, 3, &Params::preamp_gain1},
+    {1, 0, 5, &Params::C1_Gain},          {1, 5, 5, &Params::C2_Gain},         {1, 10, 5, &Params::C3_Gain},
+    {1, 15, 1, &Params::FBC_Enable},      {2, 0, 5, &Params::C4_Gain},         {2, 5, 5, &Params::C5_Gain},
+    {2, 10, 5, &Params::C6_Gain},         {3, 0, 5, &Params::BEQ1_gain},       {3, 5, 5, &Params::BEQ2_gain},
+    {3, 10, 5, &Params::BEQ3_gain},       {4, 0, 5, &Params::BEQ4_gain},       {4, 5, 5, &Params::BEQ5_gain},
+    {4, 10, 5, &Params::BEQ6_gain},       {5, 0, 5, &Params::BEQ7_gain},       {5, 5, 5, &Params::BEQ8_gain},
+    {5, 10, 5, &Params::BEQ9_gain},       {6, 0, 5, &Params::BEQ10_gain},      {6, 5, 5, &Params::BEQ11_gain},
+    {6, 10, 5, &Params::BEQ12_gain},      {13, 0, 4, &Params::TimeConstants1}, {13, 4, 4, &Params::TimeConstants2},
+    {13, 8, 4, &Params::TimeConstants3},  {13, 12, 4, &Params::TimeConstants4}, {14, 0, 4, &Params::TimeConstants5},
+    {14, 4, 4, &Params::TimeConstants6},  {14, 8, 4, &Params::C1_TK},          {14, 12, 4, &Params::C2_TK},
+    {15, 0, 4, &Params::C3_TK},           {15, 4, 4, &Params::C4_TK},          {15, 8, 4, &Params::C5_TK},
+    {15, 12, 4, &Params::C6_TK},          {16, 0, 2, &Params::Exp_Ratio},      {16, 2, 3, &Params::Exp_Attack},
+    {16, 5, 3, &Params::Exp_Release},     {16, 8, 4, &Params::C1_ExpTK},       {16, 12, 4, &Params::C2_ExpTK},
+    {17, 0, 4, &Params::C3_ExpTK},        {17, 4, 4, &Params::C4_ExpTK},       {17, 8, 4, &Params::C5_ExpTK},
+    {17, 12, 4, &Params::C6_ExpTK},       {18, 0, 3, &Params::MPO_Attack},     {18, 3, 3, &Params::MPO_Release},
+    {18, 6, 4, &Params::C1_MPO},          {18, 10, 4, &Params::C2_MPO},        {18, 14, 2, &Params::Noise_Reduction},
+    {19, 0, 4, &Params::C3_MPO},          {19, 4, 4, &Params::C4_MPO},         {19, 8, 4, &Params::C5_MPO},
+    {19, 12, 4, &Params::C6_MPO},
+};
+
+// The word of each channel's ratio among the program's twenty, C1 to C6.
+constexpr int ratioWords[channelRowCount] = {7, 8, 9, 10, 11, 12};
+constexpr int matrixWord = 0;
+constexpr int matrixFineShift = 10;
+constexpr int matrixCoarseShift = 13;
+constexpr int matrixPartWidth = 3;
+
+struct ConfigField {
+    int word;
+    int shift;
+    int width;
+    int16_t Velion6_Config::*field;
+};
+
+const ConfigField configFields[] = {
+    {0, 0, 2, &Velion6_Config::Switch_Mode},         {0, 2, 2, &Velion6_Config::VC_Mode},
+    {0, 4, 3, &Velion6_Config::VC_DigitalNumSteps},  {0, 7, 3, &Velion6_Config::VC_DigitalStepSize},
+    {0, 10, 3, &Velion6_Config::Tone_Level},         {0, 13, 3, &Velion6_Config::Tone_Frequency},
+    {1, 0, 2, &Velion6_Config::number_of_programs},  {1, 2, 3, &Velion6_Config::Dir_Spacing},
+    {1, 5, 5, &Velion6_Config::Mic_Cal},             {1, 10, 2, &Velion6_Config::Power_On_Level},
+    {1, 12, 2, &Velion6_Config::Power_On_Delay},     {1, 14, 1, &Velion6_Config::VC_Enable},
+    {2, 0, 1, &Velion6_Config::Auto_Telecoil_Enable}, {2, 1, 1, &Velion6_Config::Output_Mode},
+    {2, 2, 1, &Velion6_Config::Cal_Input},           {2, 3, 1, &Velion6_Config::Program_Beep_Enable},
+    {2, 4, 1, &Velion6_Config::Low_Battery_Warning}, {2, 8, 3, &Velion6_Config::VC_AnalogRange},
+    {3, 0, 2, &Velion6_Config::Program_StartUp},     {3, 2, 5, &Velion6_Config::VC_StartUp},
+};
+constexpr int fixedConfigWord = 2;
+constexpr int fixedConfigShift = 5;
+constexpr uint16_t fixedConfigValue = 4;
+constexpr int autoSaveWord = 3;
+constexpr int autoSaveShift = 7;
+
+uint16_t mask(int width)
+{
+    return static_cast<uint16_t>((1u << width) - 1);
+}
+
+// Placed at its lowest bit; a value wider than its field is cut to it so that it
+// cannot spill into its neighbours.
+uint16_t placed(int value, int shift, int width)
+{
+    return static_cast<uint16_t>((static_cast<uint16_t>(value) & mask(width)) << shift);
+}
+
+int16_t extracted(uint16_t word, int shift, int width)
+{
+    return static_cast<int16_t>((word >> shift) & mask(width));
+}
+
+float roundedHundredths(float r)
+{
+    return static_cast<float>(std::round(r * 100.0f)) / 100.0f;
+}
+
+void encodeProgram(const Params &params, int p, uint16_t *words)
+{
+    for (const ProgramField &f : programFields)
+        words[f.word] = static_cast<uint16_t>(words[f.word] | placed((params.*f.row)[p], f.shift, f.width));
+    const int16_t gain = params.matrix_gain[p];
+    words[matrixWord] = static_cast<uint16_t>(words[matrixWord]
+                                              | placed(matrixFine(gain), matrixFineShift, matrixPartWidth)
+                                              | placed(matrixCoarse(gain), matrixCoarseShift, matrixPartWidth));
+    for (int n = 0; n < channelRowCount; ++n)
+        words[ratioWords[n]] = ratioCode((params.*ratioRows<Params>[n])[p]);
+}
+
+// Decodes the fields of the program's words first to last - 1.
+void decodeProgram(Params &params, int p, const uint16_t *words, int first, int last)
+{
+    const auto within = [first, last](int word) { return word >= first && word < last; };
+    for (const ProgramField &f : programFields) {
+        if (within(f.word))
+            (params.*f.row)[p] = extracted(words[f.word], f.shift, f.width);
+    }
+    if (within(matrixWord))
+        params.matrix_gain[p] = matrixGain(extracted(words[matrixWord], matrixCoarseShift, matrixPartWidth),
+                                           extracted(words[matrixWord], matrixFineShift, matrixPartWidth));
+    for (int n = 0; n < channelRowCount; ++n) {
+        if (within(ratioWords[n]))
+            (params.*ratioRows<Params>[n])[p] = ratioOfCode(words[ratioWords[n]]);
+    }
+}
+
+} // namespace
+
+uint16_t ratioCode(float ratio)
+{
+    const double r = std::min(std::max(ratio, lowestRatio), highestRatio);
+    return static_cast<uint16_t>(std::lround((1.0 - 1.0 / r) * ratioScale));
+}
+
+float ratioOfCode(uint16_t word)
+{
+    const int16_t code = std::min(std::max(static_cast<int16_t>(word), int16_t{0}), strongestRatioCode);
+    const float r = static_cast<float>(-1.0 / (code / ratioScale - 1.0));
+    return roundedHundredths(r);
+}
+
+void encodeProgramWords(EarState &ear)
+{
+    ear.image.fill(0);
+    for (int p = 0; p < programCount; ++p)
+        encodeProgram(ear.params, p, ear.image.data() + programWords * p);
+    ear.image[activeProgramWord] = static_cast<uint16_t>(ear.params.ActiveProgram);
+    ear.image[vcPositionWord] = static_cast<uint16_t>(ear.params.VcPosition);
+    ear.image[imageCheckWord] = wordSum(ear.image.data(), imageCheckWord);
+}
+
+void decodeReadBlock(EarState &ear, int block, const uint16_t *words)
+{
+    std::copy_n(words, blockWords, ear.image.begin() + blockWords * block);
+    if (block == imageWords / blockWords - 1) {
+        ear.params.ActiveProgram = static_cast<int16_t>(ear.image[activeProgramWord]);
+        ear.params.VcPosition = static_cast<int16_t>(ear.image[vcPositionWord]);
+        return;
+    }
+    const int p = block / 2;
+    const int first = (block % 2) * blockWords;
+    decodeProgram(ear.params, p, ear.image.data() + programWords * p, first, first + blockWords);
+}
+
+void encodeConfigWords(EarState &ear)
+{
+    ear.configImage.fill(0);
+    for (const ConfigField &f : configFields)
+        ear.configImage[f.word] = static_cast<uint16_t>(ear.configImage[f.word] | placed(ear.config.*f.field, f.shift, f.width));
+    ear.configImage[fixedConfigWord] =
+        static_cast<uint16_t>(ear.configImage[fixedConfigWord] | fixedConfigValue << fixedConfigShift);
+    ear.configImage[autoSaveWord] = static_cast<uint16_t>(ear.configImage[autoSaveWord] | placed(ear.autoSave, autoSaveShift, 1));
+    ear.configImage[configCheckWord] = wordSum(ear.configImage.data(), configCheckWord);
+}
+
+void decodeConfigBlock(EarState &ear, const uint16_t *words)
+{
+    std::copy_n(words, configWords, ear.configImage.begin());
+    for (const ConfigField &f : configFields)
+        ear.config.*f.field = extracted(ear.configImage[f.word], f.shift, f.width);
+    ear.autoSave = extracted(ear.configImage[autoSaveWord], autoSaveShift, 1);
+}
+
+} // namespace velion6

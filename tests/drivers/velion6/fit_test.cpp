@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "drivers/velion6/velion6fit.h"
+#include "drivers/velion6/velion6helpers.h"
+#include "drivers/velion6/velion6model.h"
+#include "drivers/velion6/velion6modes.h"
+#include "drivers/velion6/velion6state.h"
+
+namespace {
+
+using namespace velion6;
+using Params = Velion6_Params;
+
+// A mild sloping loss: 80 dB input gets 10 dB less gain than 50 dB.
+Velion6_Target slopingTarget()
+{
+    Velion6_Target t{};
+    const float gains[11] = {20, 20, 22, 25, 28, 30, 32, 30, 28, 25, 20};
+    for (int j = 0; j < 11; ++j) {
+        t.sng50[j] = gains[j];
+        t.sng80[j] = gains[j] - 10.0f;
+    }
+    t.MPO = 110;
+    t.ResGain = 10;
+    return t;
+}
+
+class Velion6FitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state().selectedEar = 0;
+        state().paramsMode = modeClassic;
+        state().highReference = 80;
+        for (EarState &e : state().ears) {
+            e.config = Velion6_Config{};
+            e.gainCeiling = 0;
+            e.activeProgram = 0;
+        }
+        initModelState();
+        ear().target = slopingTarget();
+    }
+    EarState &ear() { return state().ear(); }
+
+    void fit(int16_t mode)
+    {
+        state().paramsMode = mode;
+        fitProgramZero(ear());
+        settleFittedParams(ear());
+    }
+    std::vector<int16_t> bands() const
+    {
+        std::vector<int16_t> out;
+        for (int b = 0; b < bandRowCount; ++b)
+            out.push_back((state().ears[0].params.*bandRows<Params>[b])[0]);
+        return out;
+    }
+    std::vector<float> ratios() const
+    {
+        std::vector<float> out;
+        for (int k = 0; k < channelRowCount; ++k)
+            out.push_back((state().ears[0].params.*ratioRows<Params>[k])[0]);
+        return out;
+    }
+    std::vector<int16_t> mpos() const
+    {
+        std::vector<int16_t> out;
+        for (int k = 0; k < channelRowCount; ++k)
+            out.push_back((state().ears[0].params.*mpoRows<Params>[k])[0]);
+        return out;
+    }
+};
+
+TEST_F(Velion6FitTest, ClassicFitOfASlopingLoss)
+{
+    ear().params.C3_ExpTK[0] = 5;
+    ear().params.VcPosition = 4;
+    ear().config.VC_Enable = 1;
+    ear().config.VC_Mode = 1;
+    ear().config.VC_DigitalStepSize = 1;
+    ear().activeProgram = 3;
+    fit(modeClassic);
+    const Params &r = ear().params;
+    EXPECT_EQ(bands(), (std::vector<int16_t>{12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12}));
+    EXPECT_EQ(r.matrix_gain[0], 24);
+    EXPECT_EQ(ratios(), (std::vector<float>{1.54f, 1.54f, 1.54f, 1.54f, 1.54f, 1.54f}))
+        << "1.5 snapped to the Classic table";
+    EXPECT_EQ(mpos(), (std::vector<int16_t>{3, 3, 3, 3, 3, 3})) << "A = 117 at the limit, (117 - 110) / 2";
+    for (int k = 0; k < channelRowCount; ++k) {
+        EXPECT_EQ((r.*tkRows<Params>[k])[0], 8);
+        EXPECT_EQ((r.*gainRows<Params>[k])[0], 0);
+    }
+    EXPECT_EQ(r.C3_ExpTK[0], 5) << "expansion thresholds come back";
+    EXPECT_EQ(r.VcPosition, 4);
+    EXPECT_EQ(ear().config.VC_Enable, 1);
+    EXPECT_EQ(ear().activeProgram, 0);
+}
+
+TEST_F(Velion6FitTest, HighLowFitKeepsTheTargetRatios)
+{
+    fit(modeHighLowGain);
+    EXPECT_EQ(ratios(), (std::vector<float>{1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(bands(), (std::vector<int16_t>{12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12}));
+    EXPECT_EQ(ear().params.matrix_gain[0], 34) << "no volume reserve without the control";
+    EXPECT_EQ(ear().highLow.C1_HighGain[0], -10) << "a third of the 30 dB from 50 to 80";
+    EXPECT_EQ(ear().highLow.C1_LowGain[0], 0);
+}
+
+TEST_F(Velion6FitTest, RatiosAtTheEdges)
+{
+    Velion6_Target &t = ear().target;
+    t.sng80[1] = t.sng50[1] - 30.0f; // C1: equal outputs, an infinite quotient
+    t.sng80[2] = t.sng50[2] - 30.0f;
+    t.sng80[4] = t.sng50[4] + 5.0f; // C2: more output at 50 than at 80
+    t.sng80[5] = t.sng50[5] + 5.0f;
+    t.sng80[6] = t.sng50[6] - 28.0f; // C3: ratio 15
+    state().paramsMode = modeHighLowGain;
+    fitProgramZero(ear());
+    EXPECT_FLOAT_EQ(ratios()[0], 8.0f);
+    EXPECT_FLOAT_EQ(ratios()[1], 1.0f);
+    EXPECT_FLOAT_EQ(ratios()[2], 8.0f);
+    settleFittedParams(ear());
+    EXPECT_FLOAT_EQ(ratios()[0], 7.5f) << "through the view's even gains: 30 / (30 - 26)";
+    state().paramsMode = modeClassic;
+    fitProgramZero(ear());
+    EXPECT_FLOAT_EQ(ratios()[0], 4.0f) << "the strongest Classic ratio, not none";
+    EXPECT_FLOAT_EQ(ratios()[1], 1.0f);
+    EXPECT_FLOAT_EQ(ratios()[2], 4.0f);
+    settleFittedParams(ear());
+    EXPECT_FLOAT_EQ(ratios()[0], 4.0f);
+}
+
+TEST_F(Velion6FitTest, OutputLimitCodes)
+{
+    ear().target.MPO = 90;
+    fit(modeClassic);
+    EXPECT_EQ(mpos(), (std::vector<int16_t>{11, 11, 11, 11, 11, 11})) << "22 dB and more over the target";
+    ear().target.MPO = 140;
+    fit(modeClassic);
+    EXPECT_EQ(mpos(), (std::vector<int16_t>{1, 1, 1, 1, 1, 1}));
+    ear().target.MPO = 114;
+    fit(modeClassic);
+    EXPECT_EQ(mpos(), (std::vector<int16_t>{1, 1, 1, 1, 1, 1})) << "(117 - 114) / 2";
+    ear().target.MPO = 96;
+    fit(modeClassic);
+    EXPECT_EQ(mpos(), (std::vector<int16_t>{10, 10, 10, 10, 10, 10}));
+}
+
+TEST_F(Velion6FitTest, BandsFollowTheTargets)
+{
+    Velion6_Target &t = ear().target;
+    const float gains[11] = {40, 40, 40, 45, 50, 50, 50, 50, 50, 50, 50};
+    for (int j = 0; j < 11; ++j)
+        t.sng50[j] = gains[j] - 20.0f;
+    t.sng50[7] = -20.0f; // 3 kHz far below: BEQ7 turned down hard
+    fit(modeClassic);
+    const std::vector<int16_t> b = bands();
+    EXPECT_EQ(b[0], std::max(b[1] - 1, 0)) << "BEQ1 follows BEQ2 one code lower";
+    EXPECT_LT(b[6], b[4]);
+    EXPECT_LT(b[1], b[4]) << "less gain asked at 500 Hz than at 2 kHz";
+}
+
+TEST_F(Velion6FitTest, TheEighthBandStopsOneStepShort)
+{
+    Velion6_Target &t = ear().target;
+    for (int j = 0; j < 11; ++j)
+        t.sng50[j] = 40.0f;
+    t.sng50[7] = -40.0f;
+    t.sng50[8] = -40.0f;
+    fit(modeClassic);
+    EXPECT_EQ(bands()[7], 1) << "its 40 dB step is not searched";
+    EXPECT_EQ(bands()[6], 0);
+}
+
+TEST_F(Velion6FitTest, MatrixGainCeiling)
+{
+    fit(modeClassic);
+    const std::vector<int16_t> free = bands();
+    ASSERT_EQ(ear().params.matrix_gain[0], 34);
+    ear().gainCeiling = 34;
+    fit(modeClassic);
+    EXPECT_EQ(bands(), free) << "a ceiling the fit reaches changes nothing";
+    ear().gainCeiling = 39;
+    fit(modeClassic);
+    EXPECT_EQ(ear().params.matrix_gain[0], 39);
+    for (int b = 0; b < bandRowCount; ++b)
+        EXPECT_EQ(bands()[b], std::min(free[b] + 2, 20)) << "a difference of 5 lifts each band by 2";
+}
+
+TEST_F(Velion6FitTest, VolumeReserveOnlyWithTheControlOn)
+{
+    ear().params.VcPosition = 7;
+    ear().config.VC_Enable = 0;
+    fit(modeClassic);
+    const int16_t fullVolume = ear().params.matrix_gain[0];
+    EXPECT_EQ(ear().params.VcPosition, 7);
+    EXPECT_EQ(ear().config.VC_Enable, 0);
+    ear().config.VC_Enable = 1;
+    ear().config.VC_AnalogRange = 4;
+    ear().target.ResGain = 5;
+    fit(modeClassic);
+    EXPECT_EQ(ear().params.VcPosition, 7);
+    EXPECT_EQ(ear().params.matrix_gain[0], fullVolume - 5) << "the reserve turned the volume down by 5 dB";
+}
+
+} // namespace
