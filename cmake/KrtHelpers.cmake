@@ -58,7 +58,14 @@ endfunction()
 function(krt_add_driver_library name)
   add_library(${name} SHARED ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
+  # What the libraries link in statically (the shared driver layer, the C++
+  # runtime's template instances) stays inside: only the face's exports show.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
+  # In the fuzz build clang's sanitizer runtime lives in the program, which
+  # gives the libraries its symbols when they load.
+  if(NOT KRT_BUILD_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # Copies the run-time files into the program folder after each build of krt.

@@ -80,3 +80,17 @@ TEST_F(WrapperTest, NamesTheDeliveredLibrariesLackAnswerMinusTwoAndWriteNothing)
     EXPECT_EQ(type, 9);
     EXPECT_EQ(takeRecords("hardware_access.log"), "");
 }
+
+TEST_F(WrapperTest, Velion8LacksTestToneWhichAnswersMinusTwo)
+{
+    platform::setProgramFolder(REAL_PROGRAM_DIR);
+    if (!QFile::exists(REAL_PROGRAM_DIR "/libVelion8.so"))
+        GTEST_SKIP() << "libVelion8.so is not in the program folder";
+    Velion8 velion8;
+    clearRecords();
+    EXPECT_EQ(velion8.TestTone(2), -2);
+    EXPECT_EQ(takeRecords("hardware_access.log"), "|Velion8::TestTone: Driver access ERROR");
+    int16_t channel = -1;
+    EXPECT_EQ(velion8.Get_RL_channel(&channel), 0) << "the bound entries answer";
+    EXPECT_EQ(channel, 0);
+}

@@ -1,0 +1,100 @@
+#include "drivers/velion8/velion8interfaces.h"
+
+#include <algorithm>
+
+#include "chipcore/shared/bitfields.h"
+#include "drivers/common/transport.h"
+#include "drivers/velion8/velion8state.h"
+#include "platform/mcard/mcard32.h"
+
+using namespace drivercommon;
+
+namespace velion8 {
+
+namespace {
+
+constexpr int maxBytes = bitfields::byteCount(datalogBits);
+
+int16_t selectedType()
+{
+    return static_cast<int16_t>(state().interfaceType);
+}
+
+// The card clocks single elements, after selecting the ear again.
+int16_t microcardExchange(int bitCount, const uint8_t *request, uint8_t *reply)
+{
+    LibraryState &s = state();
+    s.interfaces.setSide(typeMicrocard, s.selectedEar);
+    uint8_t replyElements[datalogBits] = {};
+    if (microcardDSDReadWriteRaw(static_cast<int16_t>(bitCount), request, replyElements, 0) != 0)
+        return vxNoInstrument;
+    std::copy_n(replyElements, bitCount, reply);
+    return vxOK;
+}
+
+// The interfaces that take the frame packed into bytes; the extension programmer
+// takes the elements themselves.
+int16_t packedExchange(int command, int bitCount, const uint8_t *request, uint8_t *reply)
+{
+    LibraryState &s = state();
+    const bool lsbFirst = InterfaceDispatch::packsLsbFirst(selectedType());
+    uint8_t out[maxBytes] = {};
+    uint8_t in[maxBytes] = {};
+    (lsbFirst ? bitfields::packLsb : bitfields::packMsb)(request, out, bitCount);
+    const FrameExchange frame{command, bitCount, out, nullptr, in, request};
+    const int16_t result = s.interfaces.exchange(selectedType(), s.selectedEar, frame);
+    if (result == vxOK)
+        (lsbFirst ? bitfields::unpackLsb : bitfields::unpackMsb)(reply, in, bitCount);
+    return result;
+}
+
+} // namespace
+
+int16_t interfaceOpen()
+{
+    const int16_t result = state().interfaces.open(selectedType());
+    // What the extension programmer's own opening says is not the library's
+    // concern, only whether it could be loaded.
+    if (selectedType() == typeExtension)
+        return result == vxLoadExtension ? result : vxOK;
+    return result;
+}
+
+int16_t interfaceClose()
+{
+    return state().interfaces.close(selectedType());
+}
+
+int16_t interfaceSetSide()
+{
+    return state().interfaces.setSide(selectedType(), state().selectedEar);
+}
+
+int16_t interfaceLastError()
+{
+    return state().interfaces.lastError(selectedType());
+}
+
+int16_t proxelCheckChannel()
+{
+    return state().interfaces.prepareTransfer(selectedType(), state().selectedEar);
+}
+
+int16_t exchangeElements(int command, int bitCount, const uint8_t *request, uint8_t *reply)
+{
+    if (bitCount <= 0 || bitCount > datalogBits)
+        return vxBadArgument;
+    switch (selectedType()) {
+    case typeMicrocard:
+        return microcardExchange(bitCount, request, reply);
+    case typeHipro:
+    case typeNoahlink:
+    case typeProxel:
+    case typeExtension:
+        return packedExchange(command, bitCount, request, reply);
+    default:
+        return vxNoProgrammer;
+    }
+}
+
+} // namespace velion8

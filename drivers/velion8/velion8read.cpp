@@ -1,0 +1,313 @@
+#include "drivers/velion8/velion8read.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "chipcore/shared/bitfields.h"
+#include "drivers/common/elementexchange.h"
+#include "drivers/velion8/velion8frames.h"
+#include "drivers/velion8/velion8image.h"
+#include "drivers/velion8/velion8interfaces.h"
+#include "drivers/velion8/velion8state.h"
+
+using namespace drivercommon;
+
+namespace velion8 {
+
+namespace {
+
+using ProgramValues = int16_t (Velion8_Params::*)[programCount];
+
+struct ParamMaximum {
+    ProgramValues values;
+    int16_t maximum;
+};
+
+constexpr ParamMaximum paramMaxima[] = {
+    {&Velion8_Params::input_mux, 15},      {&Velion8_Params::preamp_gain0, 7},
+    {&Velion8_Params::preamp_gain1, 7},    {&Velion8_Params::C1_Ratio, 15},
+    {&Velion8_Params::C2_Ratio, 15},       {&Velion8_Params::C3_Ratio, 15},
+    {&Velion8_Params::C4_Ratio, 15},       {&Velion8_Params::C5_Ratio, 15},
+    {&Velion8_Params::C6_Ratio, 15},       {&Velion8_Params::C7_Ratio, 15},
+    {&Velion8_Params::C8_Ratio, 15},       {&Velion8_Params::C1_TK, 7},
+    {&Velion8_Params::C2_TK, 7},           {&Velion8_Params::C3_TK, 7},
+    {&Velion8_Params::C4_TK, 7},           {&Velion8_Params::C5_TK, 7},
+    {&Velion8_Params::C6_TK, 7},           {&Velion8_Params::C7_TK, 7},
+    {&Velion8_Params::C8_TK, 7},           {&Velion8_Params::C1_MPO, 15},
+    {&Velion8_Params::C2_MPO, 15},         {&Velion8_Params::C3_MPO, 15},
+    {&Velion8_Params::C4_MPO, 15},         {&Velion8_Params::C5_MPO, 15},
+    {&Velion8_Params::C6_MPO, 15},         {&Velion8_Params::C7_MPO, 15},
+    {&Velion8_Params::C8_MPO, 15},         {&Velion8_Params::BEQ1_gain, 20},
+    {&Velion8_Params::BEQ2_gain, 20},      {&Velion8_Params::BEQ3_gain, 20},
+    {&Velion8_Params::BEQ4_gain, 20},      {&Velion8_Params::BEQ5_gain, 20},
+    {&Velion8_Params::BEQ6_gain, 20},      {&Velion8_Params::BEQ7_gain, 20},
+    {&Velion8_Params::BEQ8_gain, 20},      {&Velion8_Params::BEQ9_gain, 20},
+    {&Velion8_Params::BEQ10_gain, 20},     {&Velion8_Params::BEQ11_gain, 20},
+    {&Velion8_Params::BEQ12_gain, 20},     {&Velion8_Params::matrix_gain, 47},
+    {&Velion8_Params::Noise_Reduction, 4}, {&Velion8_Params::FBC_Enable, 1},
+    {&Velion8_Params::TimeConstants, 8},
+};
+static_assert(std::size(paramMaxima) * sizeof(int16_t) * programCount == sizeof(Velion8_Params),
+              "every parameter has its maximum");
+
+struct ConfigMaximum {
+    int16_t Velion8_Config::*field;
+    uint16_t maximum;
+};
+
+// The fields with a maximum, in record order; the versions, the platform
+// identifier, reserved2 and test have none.
+constexpr ConfigMaximum configMaxima[] = {
+    {&Velion8_Config::AutoSave_Enable, 1},
+    {&Velion8_Config::ATC, 1},
+    {&Velion8_Config::EnableHPmode, 1},
+    {&Velion8_Config::Noise_Level, 7},
+    {&Velion8_Config::POL, 3},
+    {&Velion8_Config::POD, 3},
+    {&Velion8_Config::AD_Sens, 3},
+    {&Velion8_Config::Cal_Input, 1},
+    {&Velion8_Config::Dir_Spacing, 7},
+    {&Velion8_Config::Mic_Cal, 31},
+    {&Velion8_Config::number_of_programs, 4},
+    {&Velion8_Config::PGM_Startup, 4},
+    {&Velion8_Config::Switch_Mode, 2},
+    {&Velion8_Config::Program_Prompt_Mode, 2},
+    {&Velion8_Config::Warning_Prompt_Mode, 2},
+    {&Velion8_Config::Tone_Frequency, 3},
+    {&Velion8_Config::Tone_Level, 6},
+    {&Velion8_Config::VC_Enable, 1},
+    {&Velion8_Config::VC_Analog_Range, 4},
+    {&Velion8_Config::VC_Digital_Numsteps, 5},
+    {&Velion8_Config::VC_Digital_Startup, 100},
+    {&Velion8_Config::VC_Digital_Stepsize, 5},
+    {&Velion8_Config::VC_Mode, 3},
+    {&Velion8_Config::VC_pos, 31},
+    {&Velion8_Config::VC_Prompt_Mode, 4},
+    {&Velion8_Config::MANF_ID, 255},
+    {&Velion8_Config::reserved1, 65535},
+};
+constexpr uint16_t manfReserveMaximum = 65535;
+
+// Whether value lies above maximum; with clamp it is lowered to it.
+template <typename Value>
+bool aboveMaximum(Value &value, uint16_t maximum, bool clamp)
+{
+    if (static_cast<int32_t>(value) <= static_cast<int32_t>(maximum))
+        return false;
+    if (clamp)
+        value = static_cast<Value>(maximum);
+    return true;
+}
+
+// The fields of a detect record that replies fill.
+enum DetectSlot : int8_t {
+    slotPlatformId,
+    slotAlgVerMajor,
+    slotAlgVerMinor,
+    slotLayoutVersion,
+    slotManfId,
+    slotModelId,
+    slotReserved1,
+    slotReserved2,
+    slotReserved3,
+    slotManfReserve1,
+};
+
+constexpr DetectSlot mr(int n)
+{
+    return static_cast<DetectSlot>(slotManfReserve1 + n - 1);
+}
+
+void setDetectSlot(Generic_Detect_data &d, DetectSlot slot, uint32_t value)
+{
+    int16_t *const shorts[] = {&d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion, &d.MANF_ID,
+                               &d.ModelID,     &d.reserved1,    &d.reserved2,    &d.reserved3};
+    if (slot < slotManfReserve1)
+        *shorts[slot] = static_cast<int16_t>(value);
+    else
+        manfReserve(d, slot - slotManfReserve1) = static_cast<int32_t>(value);
+}
+
+// Reply elements first to last (inclusive) of frame into slot, element first
+// being the least significant bit.
+struct LayoutField {
+    int8_t frame;
+    int16_t first;
+    int16_t last;
+    DetectSlot slot;
+};
+
+constexpr LayoutField shortLayout[] = {
+    {0, 16, 23, slotManfId}, {0, 24, 31, slotReserved2}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
+    {0, 48, 55, slotPlatformId}, {0, 64, 79, mr(1)}, {1, 16, 31, mr(2)}, {1, 32, 47, mr(3)}, {1, 48, 63, mr(4)},
+};
+
+constexpr LayoutField layoutA[] = {
+    {0, 16, 23, slotManfId}, {0, 24, 31, slotReserved2}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
+    {0, 48, 55, slotPlatformId}, {0, 64, 79, mr(1)}, {1, 16, 31, mr(2)}, {1, 32, 47, mr(3)}, {1, 48, 63, mr(4)},
+    {1, 64, 79, mr(5)}, {2, 16, 31, mr(6)}, {2, 32, 47, mr(7)}, {2, 48, 63, mr(8)}, {2, 64, 79, mr(9)},
+    {3, 16, 31, mr(10)},
+};
+
+constexpr LayoutField layoutB[] = {
+    {0, 16, 23, slotManfId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor}, {0, 48, 55, slotPlatformId},
+    {0, 48, 63, slotReserved1}, {0, 64, 79, slotReserved2}, {1, 16, 31, slotReserved3}, {1, 32, 47, mr(1)},
+    {1, 48, 63, mr(2)}, {1, 64, 79, mr(3)}, {2, 16, 31, mr(4)}, {2, 32, 47, mr(5)}, {2, 48, 63, mr(6)},
+    {2, 64, 79, mr(7)}, {3, 16, 31, mr(8)}, {3, 32, 47, mr(9)}, {3, 48, 63, mr(10)},
+};
+
+constexpr LayoutField layoutC[] = {
+    {0, 16, 23, slotManfId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor}, {0, 48, 63, slotPlatformId},
+    {0, 64, 79, slotReserved1}, {1, 16, 31, mr(1)}, {1, 32, 47, mr(2)}, {1, 48, 63, mr(3)}, {1, 64, 79, mr(4)},
+    {2, 16, 31, mr(5)}, {2, 32, 47, mr(6)}, {2, 48, 63, mr(7)}, {2, 64, 79, mr(8)}, {3, 16, 31, mr(9)},
+    {3, 32, 47, mr(10)},
+};
+
+constexpr LayoutField layoutD[] = {
+    {0, 16, 30, slotPlatformId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
+    {0, 48, 63, slotReserved1}, {0, 64, 79, slotReserved2}, {1, 16, 31, slotManfId}, {1, 32, 47, mr(1)},
+    {1, 48, 63, mr(2)}, {1, 64, 79, mr(3)}, {2, 16, 31, mr(4)}, {2, 32, 47, mr(5)}, {2, 48, 63, mr(6)},
+    {2, 64, 79, mr(7)}, {3, 16, 31, mr(8)}, {3, 32, 47, mr(9)}, {3, 48, 63, mr(10)},
+};
+
+constexpr LayoutField layoutE[] = {
+    {0, 16, 30, slotPlatformId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
+    {0, 48, 59, slotManfId}, {0, 60, 63, slotLayoutVersion}, {0, 64, 79, slotModelId}, {0, 80, 95, mr(1)},
+    {0, 96, 111, mr(2)}, {0, 112, 127, mr(3)}, {0, 128, 143, mr(4)}, {0, 144, 159, mr(5)}, {0, 160, 175, mr(6)},
+    {1, 16, 31, mr(7)}, {1, 32, 47, mr(8)}, {1, 48, 63, mr(9)}, {1, 64, 79, mr(10)},
+};
+
+struct Layout {
+    const LayoutField *fields;
+    int count;
+};
+
+template <size_t N>
+constexpr Layout layout(const LayoutField (&fields)[N])
+{
+    return {fields, static_cast<int>(N)};
+}
+
+// How the detect frames of a family look: its code, where its command field
+// ends, its frame length and the layout of its replies.
+struct OtherFamily {
+    int16_t platform;
+    uint8_t code;
+    int commandBits;
+    int frameBits;
+    Layout replies;
+};
+
+const OtherFamily otherFamilies[] = {
+    {1, 90, 4, frameBits, layout(shortLayout)},       {5, 85, 4, frameBits, layout(shortLayout)},
+    {6, 89, 4, frameBits, layout(layoutA)},           {7, 88, 4, frameBits, layout(layoutB)},
+    {8, 87, 4, frameBits, layout(layoutB)},           {9, 86, 4, frameBits, layout(layoutB)},
+    {10, 84, 4, frameBits, layout(layoutC)},          {16, 80, 4, frameBits, layout(layoutB)},
+    {18, 81, 4, frameBits, layout(layoutB)},          {19, 82, 4, frameBits, layout(layoutD)},
+    {20, 91, 5, longDetectBits, layout(layoutE)},     {21, 92, 4, longDetectBits, layout(layoutE)},
+};
+
+const OtherFamily *otherFamily(int16_t platform)
+{
+    const auto *found = std::find_if(std::begin(otherFamilies), std::end(otherFamilies),
+                                     [platform](const OtherFamily &f) { return f.platform == platform; });
+    return found == std::end(otherFamilies) ? nullptr : found;
+}
+
+// The command field, then the frame index in four elements and the code up to
+// element 15.
+void buildDetectFrame(const OtherFamily &family, int frame, uint8_t *elements)
+{
+    std::fill_n(elements, family.frameBits, 0);
+    const int indexEnd = family.commandBits + 4;
+    bitfields::putBits(elements, cmdDETECT, family.commandBits);
+    bitfields::putBits(elements + family.commandBits, static_cast<uint32_t>(frame), 4);
+    bitfields::putBits(elements + indexEnd, family.code, 16 - indexEnd);
+}
+
+void decodeOtherFrame(const Layout &replies, int frame, const uint8_t *elements)
+{
+    Generic_Detect_data &d = state().ear().detect;
+    for (int k = 0; k < replies.count; ++k) {
+        const LayoutField &f = replies.fields[k];
+        if (f.frame == frame)
+            setDetectSlot(d, f.slot, bitfields::getBits(elements + f.first, f.last - f.first + 1));
+    }
+}
+
+} // namespace
+
+int16_t readInstrument()
+{
+    if (state().interfaceType == typeSimulation)
+        return vxOK;
+    const int16_t transferred = transferCommand(cmdREAD, readAll);
+    if (transferred != vxOK)
+        return transferred;
+    EarState &ear = state().ear();
+    if (programImageChecksum() != static_cast<uint16_t>(ear.config.reserved2))
+        return vxChecksumError;
+    copyToShadow();
+    ear.platformId = ear.config.PlatformID;
+    checkConfigRange(ear.config, true);
+    checkParamsRange(ear.params, true);
+    return vxOK;
+}
+
+int16_t checkParamsRange(Velion8_Params &params, bool clamp)
+{
+    bool above = false;
+    for (const ParamMaximum &m : paramMaxima) {
+        for (int16_t &value : params.*m.values)
+            above = aboveMaximum(value, static_cast<uint16_t>(m.maximum), clamp) || above;
+    }
+    return above && !clamp ? vxBadArgument : vxOK;
+}
+
+int16_t checkConfigRange(Velion8_Config &config, bool clamp)
+{
+    bool above = false;
+    for (const ConfigMaximum &m : configMaxima)
+        above = aboveMaximum(config.*m.field, m.maximum, clamp) || above;
+    for (int k = 0; k < manfReserveCount; ++k)
+        above = aboveMaximum(manfReserve(config, k), manfReserveMaximum, clamp) || above;
+    return above && !clamp ? vxBadArgument : vxOK;
+}
+
+void clearDetectRecord()
+{
+    Generic_Detect_data &d = state().ear().detect;
+    const int16_t layoutVersion = d.LayoutVersion;
+    const int16_t modelId = d.ModelID;
+    d = Generic_Detect_data{};
+    d.LayoutVersion = layoutVersion;
+    d.ModelID = modelId;
+}
+
+int16_t detectOtherFamily(int16_t platform)
+{
+    clearDetectRecord();
+    if (state().interfaceType == typeSimulation)
+        return vxOK;
+    if (state().interfaceType == typeProxel) {
+        const int16_t checked = proxelCheckChannel();
+        if (checked != vxOK)
+            return checked;
+    }
+    const OtherFamily *family = otherFamily(platform);
+    if (!family)
+        return vxNoInstrument;
+    uint8_t elements[longDetectBits];
+    for (int frame = 0; frame < otherFamilyDetectBlocks(platform); ++frame) {
+        buildDetectFrame(*family, frame, elements);
+        const int16_t exchanged = exchangeElements(cmdDETECT, family->frameBits, elements, elements);
+        // A frame that did not come back would leave its fields at 0 under a
+        // result of success; the first failure ends the reading instead.
+        if (exchanged != vxOK)
+            return exchanged;
+        decodeOtherFrame(family->replies, frame, elements);
+    }
+    return vxOK;
+}
+
+} // namespace velion8

@@ -1,0 +1,156 @@
+#ifndef DRIVERS_VELION8_VELION8STATE_H
+#define DRIVERS_VELION8_VELION8STATE_H
+
+#include <array>
+#include <cstdint>
+
+#include "drivers/common/driverresults.h"
+#include "drivers/common/elementframe.h"
+#include "drivers/common/interfacedispatch.h"
+#include "drivers/velion8/velion8records.h"
+
+namespace velion8 {
+
+// Result codes beyond those every product library shares (19 and 20 among them).
+constexpr int16_t vxNLNo_Programmer = 14;
+constexpr int16_t vxNL_Write_Error = 15;
+constexpr int16_t vxNL_Read_Error = 16;
+constexpr int16_t vxNL_Alive_Failed = 17;
+constexpr int16_t vxNL_LLCOM_Failed = 18;
+constexpr int16_t vxBufferOverrun = 21;
+constexpr int16_t vxMemoryAllocationError = 50;
+
+// The commands of the Velion8 instruments (there is no 7 and no 14).
+enum Command : int16_t {
+    cmdREAD = 0,
+    cmdLOAD = 1,
+    cmdLOCK = 2,
+    cmdAUDIO_ON = 3,
+    cmdDETECT = 4,
+    cmdGetDataLog = 5,
+    cmdSetActive_VCPos = 6,
+    cmdConnected = 8,
+    cmdTestPrompt = 9,
+    cmdGetEEPROMData = 10,
+    cmdResetDataLog = 11,
+    cmdSetValidationMode = 12,
+    cmdDoValTone = 13,
+    cmdMute = 15,
+};
+
+// The extension programmer library named by Set_extension, besides the shared
+// interface types.
+constexpr int16_t typeExtension = 100;
+
+enum VpLanguage_type : int16_t { English = 1, Russian = 2, Turkish = 3, Chinese = 4, German = 5 };
+
+// The number_of_programs values, and the pages of Read and Load as 16-bit values.
+enum ProgramCount : int16_t {
+    nbrprog1Program = 0,
+    nbrprog2Program = 1,
+    nbrprog3Program = 2,
+    nbrprog4Program = 3,
+    nbrprog5Program = 4,
+};
+constexpr int16_t readAll = -1;
+constexpr int16_t readManf = -2;
+constexpr int16_t loadAll = -1;
+constexpr int16_t loadUpdates = -2;
+
+constexpr int programCount = 5;
+constexpr int ownPlatformId = 23;
+constexpr int responsePoints = 65;
+// The extension path with its terminator.
+constexpr int extensionPathSize = 264;
+
+// The memory image: 19 blocks of four words; blocks 0 to 17 are written, block 18
+// only read. Word 71 holds the sum of the written words.
+constexpr int blockWords = 4;
+constexpr int imageBlocks = 19;
+constexpr int writtenBlocks = 18;
+constexpr int imageWords = imageBlocks * blockWords;
+constexpr int writtenWords = writtenBlocks * blockWords;
+constexpr int checksumWord = 71;
+
+// The command frame, the long detect frame of two other families, and the
+// data-log frame of 101 slots of 24 bits after its 16-bit header.
+constexpr int frameBits = 80;
+constexpr int longDetectBits = 176;
+constexpr int datalogBits = 2440;
+constexpr int datalogFrames = 5;
+constexpr int datalogSlotBits = 24;
+constexpr int datalogFrameSlots = 101;
+constexpr int datalogSlots = 504;
+// The record's slots and the checksum slot.
+constexpr int datalogRawSlots = datalogSlots + 1;
+
+// What the library keeps of one instrument.
+struct EarState {
+    // -1 interface not open, 0 open, 1 read.
+    int16_t status = -1;
+    int16_t platformId = ownPlatformId;
+    int16_t activeProgram = 0;
+    Velion8_Params params{};
+    Velion8_Config config{};
+    Generic_Detect_data detect{};
+    std::array<uint16_t, imageWords> image{};
+    // Blocks 0 to 17 as last loaded, or as read with a matching checksum.
+    std::array<uint16_t, writtenWords> shadow{};
+    Velion8_Target target{};
+    Velion8_Target2 target2{};
+    Velion8_DataLog dataLog{};
+    // VpLanguage_type, 0 until a read or a detect tells it.
+    int16_t language = 0;
+    // Receiver saturation in µV rms.
+    float saturation = 0;
+    Velion8_Response mic{};
+    Velion8_Response rec{};
+};
+
+// The data log as the last read brought it, for both ears: the record's slots
+// and the checksum slot as received, and the received checksum.
+struct DatalogSlots {
+    std::array<uint32_t, datalogRawSlots> raw{};
+    uint32_t receivedChecksum = 0;
+};
+
+// The one state of the loaded library, shared by every caller in the process.
+struct LibraryState {
+    EarState ears[2];
+    int16_t selectedEar = 0;
+    int32_t interfaceType = drivercommon::typeNone;
+    // The command frame; after an exchange it holds the reply.
+    drivercommon::ElementFrame frame{frameBits};
+    std::array<uint8_t, datalogBits> datalogFrame{};
+    DatalogSlots datalog;
+    Velion8_Response output{};
+    // The transports, the extension programmer's path and module among them.
+    drivercommon::InterfaceDispatch interfaces{velion8Profile()};
+
+    EarState &ear() { return ears[selectedEar]; }
+
+private:
+    static drivercommon::TransportProfile velion8Profile();
+};
+
+LibraryState &state();
+
+// MANF_reserve_(k + 1) of a configuration or detect record.
+template <typename Record>
+int32_t &manfReserve(Record &record, int k)
+{
+    int32_t *const fields[] = {
+        &record.MANF_reserve_1, &record.MANF_reserve_2, &record.MANF_reserve_3, &record.MANF_reserve_4,
+        &record.MANF_reserve_5, &record.MANF_reserve_6, &record.MANF_reserve_7, &record.MANF_reserve_8,
+        &record.MANF_reserve_9, &record.MANF_reserve_10,
+    };
+    return *fields[k];
+}
+constexpr int manfReserveCount = 10;
+
+// Slot k (0 to 503) of a data log: the four header values, then the events.
+int32_t &datalogSlot(Velion8_DataLog &log, int k);
+
+} // namespace velion8
+
+#endif

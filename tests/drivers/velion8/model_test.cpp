@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "drivers/velion8/velion8model.h"
+#include "drivers/velion8/velion8programfields.h"
+#include "drivers/velion8/velion8state.h"
+
+namespace {
+
+using velion8::EarState;
+using velion8::state;
+
+// The model on the left ear, program 0, straight after the reset.
+class Velion8ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state().selectedEar = 0;
+        for (EarState &e : state().ears) {
+            e.activeProgram = 0;
+            e.platformId = velion8::ownPlatformId;
+        }
+        velion8::resetDriverState();
+    }
+
+    EarState &ear() { return state().ear(); }
+
+    Velion8_Response response(int16_t level)
+    {
+        velion8::responseModel(level);
+        return state().output;
+    }
+
+    void setAll(velion8::ProgramField const (&list)[velion8::compressionChannels], int16_t value)
+    {
+        for (velion8::ProgramField field : list)
+            (ear().params.*field)[0] = value;
+    }
+};
+
+TEST_F(Velion8ModelTest, ResetStateAtFiftyDb)
+{
+    const Velion8_Response r = response(50);
+    for (int j = 5; j < 65; ++j)
+        EXPECT_NEAR(r.element[j], 101.90f, 0.005f) << "point " << j;
+    // The band weights of points 0 to 4 add up to 0.95, 0.95, 0.95, 0.98 and 1.03.
+    const float low[] = {101.45f, 101.45f, 101.45f, 101.72f, 102.15f};
+    for (int j = 0; j < 5; ++j)
+        EXPECT_NEAR(r.element[j], low[j], 0.005f) << "point " << j;
+}
+
+TEST_F(Velion8ModelTest, OutputLimitsAtNinetyDb)
+{
+    const float limit = 20 * std::log10(883883.0f / 32000) + 110 - 21;
+    ASSERT_NEAR(limit, 117.82f, 0.005f);
+    Velion8_Response r = response(90);
+    for (int j = 0; j < 65; ++j)
+        EXPECT_NEAR(r.element[j], limit, 0.001f) << "point " << j;
+
+    setAll(velion8::fields::mpo, 0);
+    r = response(90);
+    for (int j = 0; j < 65; ++j)
+        EXPECT_NEAR(r.element[j], 118.82f, 0.005f) << "step 0 is 1 dB above step 1, point " << j;
+
+    setAll(velion8::fields::mpo, 15);
+    ear().params.C3_MPO[0] = 1;
+    r = response(90);
+    EXPECT_NEAR(r.element[22], limit - 28, 0.001f) << "channel 2 governs up to point 22";
+    EXPECT_NEAR(r.element[23], limit, 0.001f) << "channel 3 governs from point 23";
+    EXPECT_NEAR(r.element[31], limit, 0.001f);
+    EXPECT_NEAR(r.element[32], limit - 28, 0.001f);
+}
+
+TEST_F(Velion8ModelTest, CompressionAboveTheKnee)
+{
+    setAll(velion8::fields::ratio, 10); // ratio 2.0
+    setAll(velion8::fields::knee, 0);   // knee 40 dB
+    const Velion8_Response r = response(90);
+    for (int j = 5; j < 65; ++j)
+        EXPECT_NEAR(r.element[j], 116.93f, 0.005f) << "excess 49.94 dB, reduction 24.97 dB, point " << j;
+}
+
+TEST_F(Velion8ModelTest, RatioStepZeroIsLinear)
+{
+    setAll(velion8::fields::knee, 0);
+    const Velion8_Response quiet = response(40);
+    const Velion8_Response louder = response(60);
+    for (int j = 0; j < 65; ++j)
+        EXPECT_NEAR(louder.element[j] - quiet.element[j], 20.0f, 0.001f) << "point " << j;
+}
+
+TEST_F(Velion8ModelTest, FieldsTheModelDoesNotRead)
+{
+    const Velion8_Response before = response(65);
+    Velion8_Params &p = ear().params;
+    p.preamp_gain1[0] = 7;
+    p.Noise_Reduction[0] = 4;
+    p.FBC_Enable[0] = 0;
+    p.TimeConstants[0] = 0;
+    p.matrix_gain[1] = 47;
+    ear().config.Tone_Level = 6;
+    const Velion8_Response after = response(65);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
+TEST_F(Velion8ModelTest, DirectionalTermOnlyOnPlatformTenForModesFourToSix)
+{
+    ear().config.Dir_Spacing = 5; // 10 mm
+    const Velion8_Response omni = response(50);
+    const float travel = 0.010f / 342.0f;
+    struct Case {
+        int16_t platform;
+        int16_t mode;
+        float delay; // negative: no term
+    };
+    const Case cases[] = {
+        {10, 4, travel}, {10, 5, travel / std::sqrt(3.0f)}, {10, 6, travel / 3}, {10, 7, -1}, {10, 9, -1},
+        {10, 3, -1},     {23, 4, -1},
+    };
+    for (const Case &c : cases) {
+        ear().platformId = c.platform;
+        ear().params.input_mux[0] = c.mode;
+        const Velion8_Response r = response(50);
+        float f = 198.425f;
+        for (int j = 0; j < 65; ++j, f *= static_cast<float>(std::pow(2.0, 1.0 / 12))) {
+            const float term = c.delay < 0 ? 0 : 20 * std::log10(6.283f * f * (travel + c.delay));
+            EXPECT_NEAR(r.element[j] - omni.element[j], term, 0.01f)
+                << "platform " << c.platform << " mode " << c.mode << " point " << j;
+        }
+    }
+}
+
+TEST_F(Velion8ModelTest, VolumeControl)
+{
+    const Velion8_Response open = response(50);
+    struct Case {
+        int16_t enable;
+        int16_t mode;
+        int16_t range;
+        int16_t stepsize;
+        int16_t position;
+        float drop;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 31, 48.4375f}, {1, 0, 1, 0, 8, 10.0f}, {1, 0, 2, 0, 8, 7.5f}, {1, 4, 3, 0, 8, 5.0f},
+        {1, 0, 4, 0, 8, 2.5f},      {1, 0, 9, 0, 8, 2.5f},  {1, 1, 0, 2, 3, 9.0f}, {1, 3, 0, 0, 5, 5.0f},
+        {0, 1, 0, 2, 3, 0.0f},      {2, 2, 0, 1, 4, 8.0f},
+    };
+    for (const Case &c : cases) {
+        Velion8_Config &config = ear().config;
+        config.VC_Enable = c.enable;
+        config.VC_Mode = c.mode;
+        config.VC_Analog_Range = c.range;
+        config.VC_Digital_Stepsize = c.stepsize;
+        config.VC_pos = c.position;
+        const Velion8_Response r = response(50);
+        for (int j = 0; j < 65; j += 8)
+            EXPECT_NEAR(open.element[j] - r.element[j], c.drop, 0.001f)
+                << "mode " << c.mode << " range " << c.range << " point " << j;
+    }
+}
+
+TEST_F(Velion8ModelTest, StepsOutsideTheirTablesTakeTheNearestRow)
+{
+    Velion8_Params &p = ear().params;
+    auto same = [this](const char *what) {
+        const Velion8_Response expected = state().output;
+        const Velion8_Response r = response(70);
+        EXPECT_EQ(std::memcmp(&expected, &r, sizeof r), 0) << what;
+    };
+    p.preamp_gain0[0] = 0;
+    response(70);
+    p.preamp_gain0[0] = -3;
+    same("preamp below the table");
+    p.preamp_gain0[0] = 7;
+    response(70);
+    p.preamp_gain0[0] = 9;
+    same("preamp above the table");
+    p.C4_MPO[0] = 0;
+    response(70);
+    p.C4_MPO[0] = -1;
+    same("output limit below the table");
+    ear().config.Dir_Spacing = 7;
+    p.input_mux[0] = 4;
+    ear().platformId = 10;
+    response(70);
+    ear().config.Dir_Spacing = 40;
+    same("spacing above the table");
+    p.matrix_gain[4] = 30;
+    ear().activeProgram = 4;
+    response(70);
+    ear().activeProgram = 9;
+    same("a program beyond the records takes the last");
+}
+
+TEST_F(Velion8ModelTest, EachEarHasItsResponsesAndTheOutputIsShared)
+{
+    std::fill(std::begin(state().ears[1].rec.element), std::end(state().ears[1].rec.element), 100.0f);
+    state().ears[1].saturation = 883883.0f / 10;
+    const Velion8_Response left = response(50);
+    state().selectedEar = 1;
+    EXPECT_NEAR(response(40).element[30], left.element[30] - 20, 0.001f) << "10 dB less input, 10 dB less receiver";
+    const float right = response(90).element[30];
+    EXPECT_NEAR(right, 87.82f, 0.005f) << "20 dB less saturation, 10 dB less receiver";
+    state().selectedEar = 0;
+    response(90);
+    EXPECT_NEAR(state().output.element[30] - right, 30.0f, 0.001f) << "one output, the last run's";
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "velion8library.h"
+
+#include "tests/drivers/common/driverfacetesting.h"
+
+platform::SharedLibrary &velion8Library()
+{
+    static platform::SharedLibrary library;
+    return driverfacetesting::openOnce(library, VELION8_LIBRARY);
+}
