@@ -42,7 +42,6 @@ QString groupName(const QString &key)
 
 struct Log::Shared {
     QTextStream stream;
-    QString discarded;
     int references = 1;
 };
 
@@ -64,19 +63,19 @@ void Log::resetSwitchForTest()
 }
 
 Log::Log(QString fileName, int side)
-    : shared(new Shared)
+    : shared(nullptr)
+    , file(nullptr)
 {
     decideSwitch();
-    if (logSwitch == 2) {
-        // Logging is off: the record is formatted and dropped, no file is touched.
-        file = nullptr;
-        shared->stream.setString(&shared->discarded, QIODevice::WriteOnly);
-    } else {
-        file = new QFile(topicFileName(fileName, side));
-        file->open(QIODevice::Append | QIODevice::Text);
-        shared->stream.setDevice(file);
-        shared->stream.setCodec("UTF-8");
-    }
+    // Logging off: the record is dropped before anything is formatted and no
+    // file is touched.
+    if (logSwitch == 2)
+        return;
+    shared = new Shared;
+    file = new QFile(topicFileName(fileName, side));
+    file->open(QIODevice::Append | QIODevice::Text);
+    shared->stream.setDevice(file);
+    shared->stream.setCodec("UTF-8");
     shared->stream << '\n'
                    << QDateTime::currentDateTime().toString("[yyyy-MM-ddThh:mm:ss.zzz] ");
 }
@@ -85,12 +84,13 @@ Log::Log(const Log &other)
     : shared(other.shared)
     , file(other.file)
 {
-    ++shared->references;
+    if (shared)
+        ++shared->references;
 }
 
 Log::~Log()
 {
-    if (--shared->references > 0)
+    if (!shared || --shared->references > 0)
         return;
     shared->stream.flush();
     delete shared;
@@ -99,42 +99,56 @@ Log::~Log()
 
 Log &Log::operator<<(const char *text)
 {
+    if (!shared)
+        return *this;
     shared->stream << QString::fromLatin1(text);
     return *this;
 }
 
 Log &Log::operator<<(const QString &text)
 {
+    if (!shared)
+        return *this;
     shared->stream << text;
     return *this;
 }
 
 Log &Log::operator<<(bool value)
 {
+    if (!shared)
+        return *this;
     shared->stream << (value ? "true" : "false");
     return *this;
 }
 
 Log &Log::operator<<(int value)
 {
+    if (!shared)
+        return *this;
     shared->stream << QString::number(value);
     return *this;
 }
 
 Log &Log::operator<<(long value)
 {
+    if (!shared)
+        return *this;
     shared->stream << QString::number(value);
     return *this;
 }
 
 Log &Log::operator<<(short value)
 {
+    if (!shared)
+        return *this;
     shared->stream << QString::number(value);
     return *this;
 }
 
 Log &Log::operator<<(double value)
 {
+    if (!shared)
+        return *this;
     shared->stream << QString::asprintf("%g", value);
     return *this;
 }
@@ -146,6 +160,8 @@ Log &Log::operator<<(float value)
 
 Log &Log::operator<<(const QVector<float> &values)
 {
+    if (!shared)
+        return *this;
     for (int i = 0; i < values.size(); ++i) {
         if (i % 16 == 0)
             shared->stream << '\n';
@@ -156,6 +172,8 @@ Log &Log::operator<<(const QVector<float> &values)
 
 template <typename Map> Log &Log::writeNameValues(const Map &values)
 {
+    if (!shared)
+        return *this;
     QStringList keys = values.keys();
     // The name order is not a strict weak order over every key set (first letters
     // compare case-blind only when they differ), so only a merge sort is safe here.
