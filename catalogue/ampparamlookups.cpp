@@ -1,6 +1,8 @@
 #include "catalogue/ampparamlookups.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QPair>
 
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
@@ -37,17 +39,29 @@ int floorDiv(int value, int divisor)
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
 
+// The catalogue is constant: every (family, key) is indexed once, at its first
+// row, so a look-up finds what a scan from the top would find.
+const QHash<QPair<int, QString>, const AmpParameter *> &parameterIndex()
+{
+    static const QHash<QPair<int, QString>, const AmpParameter *> index = [] {
+        QHash<QPair<int, QString>, const AmpParameter *> rows;
+        for (const AmpParameter *p = ampParameters.data(); p->ampType != -1; ++p) {
+            const QPair<int, QString> id(p->ampType, p->key);
+            if (!rows.contains(id))
+                rows.insert(id, p);
+        }
+        return rows;
+    }();
+    return index;
+}
+
 } // namespace
 
 const AmpParameter *findAmpParameter(int ampType, const QString &key)
 {
     if (ampType == -1)
         return nullptr;
-    for (const AmpParameter *p = ampParameters.data(); p->ampType != -1; ++p) {
-        if (p->ampType == ampType && p->key == key)
-            return p;
-    }
-    return nullptr;
+    return parameterIndex().value(qMakePair(ampType, key), nullptr);
 }
 
 QString ampParamDisplayName(int ampType, const QString &key)
