@@ -15,8 +15,7 @@ void startOutsideProgram(const QString &version, const QString &company, const Q
 {
     // By absolute path and with a list of arguments: the names from the
     // configuration stay one argument each and no search path is consulted.
-    auto *process = new QProcess();
-    process->start(QDir::current().absoluteFilePath("rvq.exe"),
-                   outsideProgramArguments(version, company, title, noahMode),
-                   QIODevice::ReadWrite);
+    // Detached: nothing waits for it, and no process object is left behind.
+    QProcess::startDetached(QDir::current().absoluteFilePath("rvq.exe"),
+                            outsideProgramArguments(version, company, title, noahMode));
 }

@@ -120,7 +120,7 @@ QString QuillData::programName(int index) const
 int QuillData::binauralSelectionState() const
 {
     const bool both = present(ha1) && present(ha2);
-    const bool mixed = both && ha1.simulated != ha2.simulated;
+    const bool mixed = both && ha1.noLiveInstrument != ha2.noLiveInstrument;
     bool anything = present(ha1) || present(ha2);
     if (!anything && glb_mainWindow && glb_mainWindow->instrumentScreen())
         anything = glb_mainWindow->instrumentScreen()->isAnyModelSelected();
@@ -141,12 +141,12 @@ bool QuillData::bothInstrumentsPresent() const
 
 bool QuillData::anySimulated() const
 {
-    return (present(ha1) && ha1.simulated) || (present(ha2) && ha2.simulated);
+    return (present(ha1) && ha1.noLiveInstrument) || (present(ha2) && ha2.noLiveInstrument);
 }
 
 bool QuillData::anySimulatedCalder() const
 {
-    return (ha1.ampType() == 100 && ha1.simulated) || (ha2.ampType() == 100 && ha2.simulated);
+    return (ha1.ampType() == 100 && ha1.noLiveInstrument) || (ha2.ampType() == 100 && ha2.noLiveInstrument);
 }
 
 void QuillData::applyFactoryDefaults()

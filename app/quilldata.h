@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "fitting/mqztarget.h"
 #include "fitting/nl2targets.h"
 #include "instrument/genericamp.h"
 
@@ -20,14 +21,6 @@ struct TuningArrays {
     QVector<int> ratio;
     QVector<int> threshold;
     QVector<int> bandGain;
-};
-
-// Target of the program's own prescription.
-struct MQZTargetRecord {
-    float tar50[11];
-    float tar80[11];
-    short MPO;
-    short ResGain;
 };
 
 // What the cloud component last learnt of one ear's instrument history.

@@ -35,6 +35,9 @@ SingleApplication::~SingleApplication()
     d->sharedMemory = nullptr;
     if (d->server)
         d->server->close();
+    delete d->server;
+    delete d->socket;
+    delete d;
 }
 
 namespace {

@@ -1,45 +1,156 @@
 #include "instrument/genericamp.h"
 
 #include "app/log.h"
+#include "app/quilldata.h"
+#include "instrument/velion16classid.h"
+#include "platform/com/classtable.h"
+#include "platform/com/comobject.h"
 
-GenericAmp::GenericAmp() = default;
+namespace {
 
-GenericAmp::~GenericAmp() = default;
+const char *syncWord(bool unsynced)
+{
+    return unsynced ? "unsynced" : "IN SYNC";
+}
+
+} // namespace
+
+GenericAmp::GenericAmp()
+{
+    writeTimer.setSingleShot(true);
+    // COM needs no initialisation on this platform: the class table serves the
+    // whole process.
+    com::ClassTable::createInstance(velion16ClassId(), &velion16Com);
+    connect(&writeTimer, &QTimer::timeout, this, &GenericAmp::doLockAndLoad);
+    buildEnvironmentMap();
+}
+
+GenericAmp::~GenericAmp()
+{
+    if (velion16Com)
+        velion16Com->release();
+    if (detectionObject)
+        detectionObject->release();
+}
 
 void GenericAmp::setAmpType(int ampType)
 {
-    ampType_ = ampType;
+    currentAmpType = ampType;
     Log("hardware_access.log", 4) << (earIndex == 0 ? "left" : "right")
                                   << ": GenericAmp::setAmpType(int ampType) = " << ampType;
     Log("hardware_access.log", earIndex) << "GenericAmp::setAmpType(int ampType) = " << ampType;
+    if (ampType == 21 || ampType == 1001) {
+        const int passcode = readMdaPasscode();
+        mdaPasscodeV6 = passcode;
+        mdaPasscodeV4 = passcode;
+    }
 }
 
-bool GenericAmp::hasVC() const
+void GenericAmp::setDatabaseSync(bool inSync)
 {
-    return false;
+    databaseUnsynced = !inSync;
+    Log("sync.log", 4) << "setDatabaseSync()        Database = " << syncWord(databaseUnsynced);
+    emit dbDirt();
 }
 
-float GenericAmp::getVCRangeDb() const
+void GenericAmp::setDeviceSync(bool inSync)
 {
-    return 0.0f;
+    if (valuesCorrected) {
+        deviceUnsynced = true;
+        if (glb_data.autoLoad == 1) {
+            Set_Params();
+            Set_Config(0);
+            restartWriteTimer();
+        }
+    } else {
+        deviceUnsynced = !inSync;
+    }
+    emit ampDirt();
+    Log("sync.log", 4) << "setDeviceSync()          DLL      = " << syncWord(deviceUnsynced);
 }
 
-bool GenericAmp::isTelecoilProgram(int) const
+bool GenericAmp::isDatabaseOutOfSync()
 {
-    // A slot without an instrument has no program, so none is a telecoil program.
-    return false;
+    Log("sync.log", 4) << "isDatabaseOutOfSync(" << currentAmpType
+                       << ")                               and Database = " << syncWord(databaseUnsynced);
+    return currentAmpType != -1 && databaseUnsynced;
+}
+
+bool GenericAmp::isDeviceOutOfSync()
+{
+    Log("sync.log", 4) << "isDeviceOutOfSync(" << currentAmpType
+                       << ")                                 and DLL      = " << syncWord(deviceUnsynced);
+    return currentAmpType != -1 && deviceUnsynced;
+}
+
+void GenericAmp::restoreMuteState()
+{
+    if (noLiveInstrument)
+        return;
+    if (!muted && !holdMute)
+        Audio_On();
+    else
+        Mute(true);
+    emit checkMuteIcons();
+}
+
+void GenericAmp::emitCheckMuteIcons()
+{
+    emit checkMuteIcons();
+}
+
+void GenericAmp::restartWriteTimer()
+{
+    writeTimer.stop();
+    writeTimer.start(700);
+}
+
+void GenericAmp::doLockAndLoad()
+{
+    if (glb_data.autoLoad != 1 || holdMute || bulkUpdate)
+        return;
+    Log("GenericAmp.log", earIndex) << "doLockAndLoad() LOAD";
+    const short written = Load(-1, glb_data.autoLock != 1, true);
+    // A write that failed is not made permanent.
+    if (glb_data.autoLock == 1 && written == 0) {
+        Log("GenericAmp.log", earIndex) << "doLockAndLoad() LOCK";
+        Lock(-1);
+    }
+}
+
+void GenericAmp::updateDriverIfAutoLoad()
+{
+    if (glb_data.autoLoad != 1)
+        return;
+    Set_Config(0);
+    Set_Params();
+}
+
+int GenericAmp::numberOfChannels() const
+{
+    switch (currentAmpType) {
+    case 2: case 9: case 16: case 18:
+        return 2;
+    case 5: case 6: case 7: case 8: case 19: case 21: case 1000:
+        return 4;
+    case 1001:
+        return 6;
+    case 10: case 20: case 23: case 100:
+        return 8;
+    case 24:
+        return 16;
+    default:
+        return 0;
+    }
 }
 
 QString GenericAmp::getModelFamilyAndName() const
 {
+    // The instrument screen does not offer its selection as text yet.
     return QString();
 }
 
-void GenericAmp::restoreDefaults(const QString &)
+QString GenericAmp::sideName() const
 {
-    calderDefaultsApplied = false;
-}
-
-void GenericAmp::closeAll()
-{
+    return sideChannel != 0 ? tr("Right") : tr("Left");
 }

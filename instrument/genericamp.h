@@ -1,41 +1,528 @@
 #ifndef INSTRUMENT_GENERICAMP_H
 #define INSTRUMENT_GENERICAMP_H
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+#include <QVector>
 
-// The program's model of the instrument in one slot. It starts empty (amp type
-// -1, simulated) and reaches an instrument only through the family driver
-// libraries.
+#include "instrument/brisko.h"
+#include "instrument/cadmo.h"
+#include "instrument/calder.h"
+#include "instrument/halcyra.h"
+#include "instrument/halcyra450.h"
+#include "instrument/lumbravx3.h"
+#include "instrument/tarn.h"
+#include "instrument/tarnnr.h"
+#include "instrument/varnelleg.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
+#include "instrument/velion8.h"
+#include "instrument/vx.h"
+
+namespace com {
+class Object;
+}
+
+class GenericAmpFitting;
+struct Velion16Target;
+
+// Parameter name to value, per AmpTypeCode: the values of several families live
+// side by side, and each access uses the family of the moment.
+typedef QMap<int, QMap<QString, int>> configMapVars;
+// The same per program, 0 to 4.
+typedef std::array<configMapVars, 5> mapVars;
+
+// The identity of a detected instrument in the layout of the drivers' detection
+// record.
+struct DetectRecord {
+    int16_t Platform_ID = 0;
+    int16_t AlgVer_Major = 0;
+    int16_t AlgVer_Minor = 0;
+    int16_t LayoutVersion = 0;
+    int16_t MANF_ID = 0;
+    int16_t ModelID = 0;
+    int16_t reserved1 = 0;
+    int16_t reserved2 = 0;
+    int16_t reserved3 = 0;
+    int16_t reserved4 = 0;
+    int32_t MANF_reserve[10] = {};
+};
+static_assert(sizeof(DetectRecord) == 60, "the drivers' detection record");
+
+// The program's model of the instrument in one slot: its identity, its
+// parameter maps, one wrapper per family library and the Velion16 family's COM
+// object, the sync flags and the write timer. The global data object holds the
+// two of slot 0 and slot 1 for the whole run; every screen reaches an instrument
+// through them. A slot is empty (type -1), simulated (a type, no live
+// instrument) or live (a detected instrument). The fields are shared with the
+// screens, the session loaders and the parameter store, which set them directly.
 class GenericAmp : public QObject {
     Q_OBJECT
 
 public:
     GenericAmp();
     ~GenericAmp() override;
+    GenericAmp(const GenericAmp &) = delete;
+    GenericAmp &operator=(const GenericAmp &) = delete;
 
-    // AmpTypeCode of the instrument held, -1 for none.
-    int ampType() const { return ampType_; }
+    // Family code.
+    int ampType() const { return currentAmpType; }
     void setAmpType(int ampType);
-    void setEarIndex(int index) { earIndex = index; }
-    int getEarIndex() const { return earIndex; }
 
-    bool hasVC() const;
-    float getVCRangeDb() const;
-    bool isTelecoilProgram(int program) const;
+    // Sync flags.
+    void setDatabaseSync(bool inSync);
+    void setDeviceSync(bool inSync);
+    bool isDatabaseOutOfSync();
+    bool isDeviceOutOfSync();
+
+    // Mute state and writing.
+    void restoreMuteState();
+    void emitCheckMuteIcons();
+    void restartWriteTimer();
+    void updateDriverIfAutoLoad();
+
+    // Queries.
+    int numberOfChannels() const;
     QString getModelFamilyAndName() const;
-    void restoreDefaults(const QString &programFileName);
-    // Closes every family library and the COM object of this slot.
-    void closeAll();
+    QString sideName() const;
 
-    // True while the slot holds no live instrument.
-    bool simulated = true;
+    // Family identification from the detection dictionary (a COM dictionary of
+    // names to integers).
+    int ampTypeFromDetectionInfo(QObject *info) const;
+    short Detect(QMap<QString, int> &map, QObject *info);
+    int detectModelId(QObject *info);
+    short writeModelId(short id);
+
+    // The model's properties in "krt-conf.xml".
+    bool hasATCcapability() const;
+    QStringList showInConfigEditor() const;
+    QStringList getInputMuxNames() const;
+    QStringList getInputMuxList() const;
+    bool hasVolumeControl() const;
+    int hasMultipleReceiverModels() const;
+    int getModelTubingType() const;
+    QString getStyle() const;
+    QString getSerialNumberStyle() const;
+    QString getShipProgramFile() const;
+    bool hasVC();
+    QString getModelName() const;
+    static QString modelNameFromSerialLetter(const QString &letter);
+    bool isModelLetterOfModelId(const QString &letter) const;
+
+    // Program selection, channel and interface type.
+    short Set_Active_Program(short program, bool audioOn);
+    void selectProgram(int program, bool audioOn);
+    int getActiveProgram();
+    int instrumentProgram();
+    short Get_Active_Program(short *program);
+    short SetProgram(short program);
+    short Set_RL_Channel(bool force);
+    short Get_RL_Channel(short *channel);
+    short Set_Interface_Type(short type);
+    short Get_Interface_Type(short *type);
+    short Set_Platform_ID(short id);
+    short LoadAndLock();
+
+    // Logs a failed driver result with the maps it failed on; returns it unchanged.
+    short reportDriverResult(const QString &operation, short result);
+
+    // Accessors.
+    int getEarIndex() const { return earIndex; }
+    void setEarIndex(int index) { earIndex = index; }
+    int getSide() const { return sideChannel; }
+    void setSide(int side) { sideChannel = side; }
+    int getModelId() const { return modelId; }
+    void setModelId(int id) { modelId = id; }
+    unsigned getAlgVerMajor() const { return algVerMajor; }
+    unsigned getAlgVerMinor() const { return algVerMinor; }
+    bool isTubingTypeChanged() const { return tubingTypeChanged; }
+    bool isTipVentTypeChanged() const { return tipVentTypeChanged; }
+    int getTubingTypeKrtSide() const { return tubingType; }
+    int getTipVentTypeKrtSide() const { return tipVentType; }
+    int getSimulatedTubingType() const { return simulatedTubingType; }
+    int getSimulatedTipVentType() const { return simulatedTipVentType; }
+    QStringList getTipVentTypeNameList() const { return tipVentTypeNames; }
+    bool isMuted() const { return muted; }
+    void setMuted(int value) { muted = value != 0; }
+
+    // The parameter store's services that the operations above rely on.
+    int getMaxProgramCount() const;
+    // ---- Programs to the driver (genericampwrite.cpp) ----
+    // The program slots besides the ATC program; -1 for a type without programs.
+    int getMaxProgramCountNonATC() const;
+    // ---- end of programs to the driver ----
+    bool supportsATC() const;
+    bool isATCenabled() const;
+    int get_a_config(const QString &name) const;
+    bool isTelecoilProgram(int program) const;
+    float getVCRangeDb() const;
+    void restoreDefaults(const QString &programFileName);
+
+    // The instrument operations that the operations above call.
+    short Set_Params();
+    short Get_Config();
+    short Set_Config(short withModelId);
+    short Set_MDA(short version);
+    int readMdaPasscode();
+    void setTipVentTypeKrtSide(short type, bool fromInstrument);
+    void setTubingTypeKrtSide(int type, bool fromInstrument);
+    void buildEnvironmentMap();
+
+    // ---- Slot operations (genericampdetect.cpp, genericampreadwrite.cpp,
+    // genericampresponse.cpp, genericamptones.cpp) ----
+    // Detection in a slot: the family code, -1 (none), -2 (channel refused) or
+    // -3 (another manufacturer's instrument).
+    int openDetectedAmp(short channel);
+    short Initialize();
+    // Closes every family library and the COM object of this slot.
+    short closeAll();
+    short closeAllButCalder();
+    short closeHalcyra();
+    short closeCalder();
+    short closeVarnellEG();
+    short closeVelion6();
+    short closeVelion4();
+    short closeVelion8();
+    short readCalderPage1();
+    short getCalderVcPosition(int value);
+    short Connected();
+    bool isConnected();
+    short Get_Last_Interface_Error();
+    // Whether the instrument on the programmer is still the detected one.
+    short validateInstrument();
+    void setFullSerialNumber();
+    QString getFullSerialNumber() const { return fullSerialNumber; }
+    void clearFullSerialNumber() { fullSerialNumber.clear(); }
+    void setSimulatedSerialNumber(const QString &serial) { simulatedSerialNumber = serial; }
+    QString getSimulatedSerialNumber() const { return simulatedSerialNumber; }
+    void clearSimulatedSerialNumber() { simulatedSerialNumber.clear(); }
+    bool validateTqmSerialNumber();
+    bool isSerialNumberOfModel(const QString &serial) const;
+    // Read, write, lock and sound on.
+    short Read(short page);
+    short Load(short page, bool setMuteAsBefore, bool doActivate);
+    short Lock(short page);
+    short Audio_On();
+    // Responses.
+    short Get_FR_Array(short inputLevel);
+    void clearFRArrayCache();
+    short Set_Mic_Response(const QStringList &response);
+    short Set_Rec_Response(const QStringList &response);
+    short Set_Mic_Response_Int(const QStringList &response);
+    short Set_Rec_Response_Int(const QStringList &response);
+    short Get_IntFR_Array(short inputLevel, QVector<float> &out);
+    // Tones, volume control and test settings.
+    short Mute(bool setFlag);
+    bool supportsTestTone() const;
+    short TestTone(short numBeeps);
+    short TestPrompt(short numBeeps, short prompt1, short prompt2);
+    short GetEEPROMData();
+    short SetValidationMode(short mode);
+    short PlayTone(short frequency, short level, short duration);
+    short SetToTest();
+    short SetVC_Start(short value, bool restartTimer);
+    short ResetBootStatus();
+    static void setAutoReserveGain(int value);
+    static int autoReserveGain();
+    void EnvMod();
+    void setToneLevelFromAudiogram(float a, float b, float c);
+    // Manufacturer-data pass code.
+    int getV6MdaPasscode() const { return mdaPasscodeV6; }
+    int getV4MdaPasscode() const { return mdaPasscodeV4; }
+    // Tubing and tip/vent types.
+    short validateTipTypeKrtSide(short code) const;
+    void revalidateTipVentType();
+    void populateTipVentTypeNameList();
+    void setDefaultTubeTipTypes();
+    static int tubingTypeFromName(const QString &name);
+    static int tipVentTypeFromName(const QString &name);
+    static QString tubingTypeName(int code);
+    static QString tipVentTypeName(int code);
+    QString currentTubingTypeName() const;
+    QString currentTipVentTypeName() const;
+    void setSimulatedTubingType(const QString &name);
+    void setSimulatedTipVentType(const QString &name);
+    void setSimulatedTypesFromFittingRange(const QString &range);
+    static int fittingRangeTypeCode(const QString &range, bool tubing);
+    void setManfReservedTipAndTubeInDevice(int tubing, int tipVent);
+    int getTubingTypeFromConfig();
+    int getEG_CouplerTypeFromMDA();
+    int getV4_CouplerTypeFromMDA(short passcode);
+    int getV6_CouplerTypeFromMDA(short passcode);
+    // Data log and manufacturer data.
+    int readDataLog();
+    short Get_DataLog(Cadmo_DataLog *record);
+    short Get_DataLog(Velion8_DataLog *record);
+    short Get_DataLog(Calder_DataLog *record);
+    short Reset_DataLog();
+    short Get_MDA(short version, EG_MDA *data);
+    short Get_MDA(short version, Velion4_MDA *data);
+    short Get_MDA(short version, Velion6_MDA *data);
+    short Get_MDA(short version);
+    short Read_TubeTipTypes();
+    // The NAL-NL2 instrument inputs.
+    int getModelTypeForNl2() const;
+    int getTubingTypeForNl2() const;
+    int getVentTypeForNl2() const;
+    int getFamilyOptionForNl2() const;
+    int getFittingDepthForNl2() const;
+    // A copy of the current family's maps.
+    void saveConfigParams();
+    void restoreConfigParams();
+    // Input selection (with isTelecoilInput, isTcDaiSwap, swapTcDaiInputMux and
+    // validateVcPosition of the store's block).
+    bool isTcDaiSwapActive() const;
+    bool isDirOrMixedInput(short program) const;
+    void setPreampGains(short program);
+    void setPreampGain(short program);
+    bool hasTelecoil() const;
+    bool hasTrimmers() const;
+    // ---- end of the slot operations ----
+
+    // ---- Parameter store (genericampparameters.cpp, genericampqueries.cpp,
+    // genericampatc.cpp, genericampread.cpp, genericampdefaults*.cpp) ----
+    // The maps by name, for the current family, with the catalogue's range check.
+    void set_a_param(short program, const QString &name, int value);
+    void set_a_param_text(short program, const QString &name, const QString &valueText);
+    void set_current_param(const QString &name, int value);
+    void set_current_param_text(const QString &name, const QString &valueText);
+    int get_a_param(int program, const QString &name) const;
+    int get_current_param(const QString &name) const;
+    void set_a_config(const QString &name, const QString &valueText);
+    void set_a_config_short(const QString &name, short value);
+    // The model's gains re-checked on values just read from the instrument.
+    void revalidateMatrixGain(short program, short value);
+    void revalidatePreampGain(short program, short which, short value);
+    int preampParamValidate(short program, short which) const;
+    int preampGainValidate(short program) const;
+    // Volume control, crossover and channel widths.
+    bool isDigitalVC() const;
+    float getVCStepSizeDb() const;
+    int getVCPositionIndex() const;
+    float getVCPositionDb();
+    int getChannelCrossoverHz(int program) const;
+    int getBandPointCount(int band) const;
+    // Programs in use and the automatic telecoil program.
+    void enableATC(short enable);
+    int telecoilInputCode() const;
+    void setProgramCount(int count);
+    int getProgramCount() const;
+    int getProgramCountNonATC() const;
+    void buildProgramNames();
+    QString getProgramName(int program) const;
+    QStringList getProgramNames(int count) const;
+    short configATCafterGetParamConfig(bool instrumentLayout);
+    void SwapPrograms(int a, int b);
+    // Every program of the family driver's record into the maps.
+    short Get_Params();
+    // Factory defaults.
+    void applyHardCodedDefaults();
+    void setConfigDefaultsVO1();
+    void setProgramDefaultsVO1(int program);
+    void setConfigDefaultsDO2();
+    void setProgramDefaultsDO2(int program);
+    void setConfigDefaultsVX3();
+    void setProgramDefaultsVX3(int program);
+    void setConfigDefaultsBrisko();
+    void setProgramDefaultsBrisko(int program);
+    void setConfigDefaultsTarn();
+    void setProgramDefaultsTarn(int program);
+    void setConfigDefaultsTarnNR();
+    void setProgramDefaultsTarnNR(int program);
+    void setConfigDefaultsHalcyra();
+    void setProgramDefaultsHalcyra(int program);
+    void setConfigDefaultsCadmo();
+    void setProgramDefaultsCadmo(int program);
+    void setConfigDefaultsCalder();
+    void setProgramDefaultsCalder(int program);
+    void setConfigDefaultsVarnellEG();
+    void setProgramDefaultsVarnellEG(int program);
+    void setConfigDefaultsHalcyra450();
+    void setProgramDefaultsHalcyra450(int program);
+    void setConfigDefaultsVelion6();
+    void setProgramDefaultsVelion6(int program);
+    void setConfigDefaultsVelion4();
+    void setProgramDefaultsVelion4(int program);
+    void setConfigDefaultsVelion8();
+    void setProgramDefaultsVelion8(int program);
+    void setConfigDefaultsVelion16();
+    void setProgramDefaultsVelion16(int program);
+    // First forms of the input-selection and volume-control operations that the
+    // store calls (genericampstoreneeds.cpp), until the slot operations build them.
+    bool isTelecoilInput(int program) const;
+    bool isTcDaiSwap() const;
+    short swapTcDaiInputMux(short value, int direction);
+    short validateVcPosition(short value) const;
+    short GetVC_Start(short *position);
+    // ---- end of the parameter store ----
+
+    // ---- Fitting (genericampfit.cpp; the fitting code's view of the slot in
+    // genericampfitting.cpp) ----
+    // The slot's own view for the fitting code, made on first use.
+    GenericAmpFitting &fitting();
+    // The targets from the slot's audiogram row, into targetCurve50/80.
+    void refreshTargets();
+    bool IsAmpNL2Supported(int ampType);
+    short GetNL2Target(int level);
+    // Fits one program to the targets of the last refresh.
+    int AutoFit(short program);
+    // Fits one program to targets computed afresh from the 13-point audiogram
+    // row; the fit's result.
+    int ziderAzi(const int *audiogram, int program);
+    void logParameterMaps(const QString &label, int program);
+    void Apply_Enviromental_Correction(int program, int code);
+    int getEnvironmentCode(const QString &name) const;
+    QString getEnvironmentName(int code) const;
+    void correctZiderAziMatrixGain(int program);
+    void adjustAllBeqs(int program, int offset);
+    void rollOffLowFrequencies(int program);
+    void rollOffHighFrequencies(int program);
+    // The Velion16 family's own fit of program 0 through its COM object.
+    short velion16AutoFit(short datversion, short manId, const Velion16Target &target);
+    // The slot's target gains for 50 and 80 dB SPL input, 11 points each.
+    QVector<float> targetCurve50;
+    QVector<float> targetCurve80;
+
+private:
+    std::shared_ptr<GenericAmpFitting> fittingView;
+
+public:
+    // ---- end of the fitting ----
+
+signals:
+    void ampDirt();
+    void dbDirt();
+    void checkMuteIcons();
+
+public slots:
+    void doLockAndLoad();
+
+public:
+    bool holdMute = false;
+    bool bulkUpdate = false;
+    int earIndex = 0;
+    int sideChannel = 0;
+    QStringList tipVentTypeNames;
+    int tipVentType = -2;
+    int tubingType = -2;
+    int simulatedTipVentType = 0;
+    int simulatedTubingType = 0;
+    bool muted = false;
+    bool deviceUnsynced = false;
+    bool valuesCorrected = false;
+    bool databaseUnsynced = false;
+    uint16_t algVerMajor = 0;
+    uint16_t algVerMinor = 0;
+    int vcStartup = 0;
+    QTimer writeTimer;
+    ::Cadmo ampCadmo;
+    ::VX ampVX;
+    ::Brisko ampBrisko;
+    ::Halcyra ampHalcyra;
+    ::Tarn ampTarn;
+    ::TarnNR ampTarnNR;
+    ::Varnell_EG ampVarnellEG;
+    ::LumbraVX3 ampLumbraVX3;
+    ::Calder ampCalder;
+    ::Halcyra450 ampHalcyra450;
+    ::Velion6 ampVelion6;
+    ::Velion4 ampVelion4;
+    ::Velion8 ampVelion8;
+    // The Velion16 family's driver; null when its class could not be created.
+    com::Object *velion16Com = nullptr;
+    QMap<QString, int> detectMap;
+    mapVars programMaps;
+    configMapVars configMap;
+    QHash<QString, int> dataLog;
+    int currentAmpType = -1;
+    int modelId = 0;
+    QString fullSerialNumber;
+    QString simulatedSerialNumber;
+    int activeProgram = 0;
+    int programCount = 5;
+    bool defaultsLoaded = false;
+    bool tipVentTypeChanged = false;
+    bool tubingTypeChanged = false;
+    int mdaPasscodeV6 = 0;
+    int mdaPasscodeV4 = 0;
+    bool mdaPasscodeErrorV6 = false;
+    bool mdaPasscodeErrorV4 = false;
+    QHash<int, QString> programNames;
+    mapVars savedProgramMaps;
+    configMapVars savedConfigMap;
+    QHash<QString, QVector<float>> frArrayCache;
+    DetectRecord detectRecord;
+    bool validationArmed = false;
+    bool instrumentValidated = false;
+    bool noLiveInstrument = true;
+    bool defaultsFromFile = false;
+    QString receiverName;
+    QString microphoneName;
+    QString telecoilName;
+    int preampGain = 0;
+    int telecoilPreampGain = 0;
+    int serialNumberStyle = 0;
+    QMap<int, QVector<float>> frArrays;
+    bool paramsDifferFromDatabase = false;
+    QMap<QString, int> environmentMap;
     // Set once the model's program file has been applied to a Calder instrument.
     bool calderDefaultsApplied = false;
 
 private:
-    int ampType_ = -1;
-    int earIndex = 0;
+    // One model property: the first answer of its query for the slot's model.
+    QString modelProperty(const char *element) const;
+    QStringList modelNameList(const char *element) const;
+    // Calls a member of the Velion16 COM object by name; -2 when there is no
+    // object or the call fails.
+    short velion16Call(const char *member, const QVariantList &arguments = {});
+    // Passes the model's microphone or telecoil response for the program sent.
+    void applyInputResponse(short program);
+    // Slot operations' steps.
+    bool bindDetectedFamily(QObject *info);
+    short closeFirstFamilies();
+    short closeLastFamilies();
+    short readVelion6(short page);
+    short loadVelion4(short page);
+    short loadVelion6(short page);
+    short lockVelion4(short page);
+    short lockVelion6(short page);
+    short lockCalder(short page);
+    void clearTypeChangedMarks();
+    void showPasscodeError();
+    void warnOfNewVcStartup();
+    QString frArrayKey(short inputLevel);
+    void logFrRequest(short inputLevel, const char *opening, const char *closing);
+    short modelledResponse(short inputLevel, QVector<float> &response);
+    short velion16Response(short inputLevel, QVector<float> &response);
+    short currentSide();
+    void writeVarnellEgTubeTip(int tubing, int tipVent);
+    void writeVelion4TubeTip(int tubing, int tipVent);
+    void writeVelion6TubeTip(int tubing, int tipVent);
+    int velion16DetectionItem(const QString &key);
+    QString inputMuxKey() const;
+    short inputMuxValueOf(const QString &label) const;
+    QString programInputLabel(short program) const;
+    void readVelion16DataLog();
+    short setVelion4ModelId(short version);
+    short setVarnellEgModelId(short version);
+    short setCalderModelId();
+    short setVelion6ModelId(short version);
+    // The detection object, made afresh by each detection and kept for the
+    // validations after it (see genericampdetect.cpp); null before the first.
+    com::Object *detectionObject = nullptr;
+    com::Object *freshDetectionObject();
+    com::Object *currentDetectionObject();
+    // Shared by every slot: the reserve gain that the fits keep.
+    static int AutoReserveGain;
 };
 
 #endif

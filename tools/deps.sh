@@ -3,12 +3,18 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5xmlpatterns5-dev
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5sql5-odbc libqt5xmlpatterns5-dev
+  unixodbc odbc-mdbtools
   qttools5-dev-tools qt5-assistant
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   libhidapi-dev libftdi1-dev
   xvfb xauth
 )
+# ./tools/deps.sh fuzz adds what the fuzz targets need: clang with its sanitizer
+# and libFuzzer runtimes, and the symbolizer for readable reports.
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-dev llvm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
+#   ./tools/test.sh              the normal build, in build/
+#   ./tools/test.sh --sanitize   the whole tree under AddressSanitizer and
+#                                UndefinedBehaviorSanitizer, in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=build
+config=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build=build-asan
+  flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  config=(-DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined")
+  # Test discovery runs the test programs during the build, so the options hold
+  # there too. Leaks inside system libraries are theirs; ours are reported.
+  export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0"
+elif [ $# -gt 0 ]; then
+  echo "usage: $0 [--sanitize]" >&2
+  exit 2
+fi
 ./tools/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
-cd build
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
+cmake --build "$build" --parallel "$(nproc)"
+cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
+#include <QXmlQuery>
 
 #include "app/confquery.h"
 #include "app/log.h"
@@ -33,6 +35,23 @@ void BM_ConfQueryModelProperty(benchmark::State &state)
         benchmark::DoNotOptimize(confModelProperty(150, "telecoil"));
 }
 BENCHMARK(BM_ConfQueryModelProperty);
+
+// The same question answered by reading and parsing the file each time, as a
+// query does without a kept answer: the baseline of the two above.
+void BM_ParsedModelProperty(benchmark::State &state)
+{
+    writeConfiguration();
+    const QString query("doc('krt-conf.xml')/root/HA-library/family/model[model-id=150]/telecoil/"
+                        "normalize-space(string())");
+    for (auto _ : state) {
+        QXmlQuery xmlQuery;
+        xmlQuery.setQuery(query, QUrl::fromLocalFile(QDir::currentPath() + "/"));
+        QStringList result;
+        xmlQuery.evaluateTo(&result);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_ParsedModelProperty);
 
 void BM_LogRecord(benchmark::State &state)
 {

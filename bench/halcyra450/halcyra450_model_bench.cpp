@@ -70,9 +70,10 @@ void bareResponse(int16_t level, float *out)
         float q = band[highBand[std::max(i - 33, 0)]];
         if (i < 33) {
             float sum = 0.0f;
-            for (const Skirt *s : skirts) {
+            for (int b = 0; b < 4; ++b) {
+                const Skirt *s = skirts[b];
                 if (i >= s->first && i < s->first + s->count)
-                    sum += std::pow(10.0f, (band[s - skirts[0]] + s->values[i - s->first]) / 20.0f);
+                    sum += std::pow(10.0f, (band[b] + s->values[i - s->first]) / 20.0f);
             }
             q = 20.0f * std::log10(sum);
         }

@@ -98,13 +98,20 @@ int16_t trimmerPosition(const Velion4_Config &config, int16_t trimmer, int16_t m
     return direction > 0 ? static_cast<int16_t>(max - position) : position;
 }
 
+// A step field of three bits read from an instrument can hold 7, one past the
+// tables of seven rows; such a step is held to the last row.
+int16_t heldStep(int16_t step)
+{
+    return std::min(std::max(step, int16_t{0}), static_cast<int16_t>(stepRows - 1));
+}
+
 // The program's own index, or the trimmer's when the parameter is mapped to one.
 // An instrument reports trimmer positions of up to 255, which the tables do not
 // reach.
 int16_t mappedIndex(const Velion4_Config &config, int16_t map, int16_t own)
 {
     if (map <= 0)
-        return own;
+        return heldStep(own);
     const int16_t position = trimmerPosition(config, map, maxTrimmerPosition);
     return std::min(std::max(position, int16_t{0}), maxTrimmerPosition);
 }
@@ -158,7 +165,7 @@ ModelValues deriveModelValues(const EarState &ear)
     v.preampDb = preampGain(v.inputMux, p.preamp_gain0[a], p.preamp_gain1[a]);
     const int16_t ratios[] = {p.C1_ratio[a], p.C2_ratio[a], p.C3_ratio[a], p.C4_ratio[a]};
     for (int ch = 0; ch < channelCount; ++ch)
-        v.ratio[ch] = compressionRatio[ratios[ch]];
+        v.ratio[ch] = compressionRatio[heldStep(ratios[ch])];
     v.matrixDb = -p.matrix_gain[a];
     v.volumeDb = volumeOffset(c);
     const int16_t *bands[] = {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain,  p.BEQ6_gain,

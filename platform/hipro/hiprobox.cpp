@@ -85,6 +85,12 @@ void HiproBox::setErrorNumber(int16_t errorNumber)
     s_.errorNumber = errorNumber;
 }
 
+void HiproBox::queueInput(uint16_t bitCount, std::vector<uint8_t> bytes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    s_.rawInputs.push_back(RawInput{bitCount, std::move(bytes)});
+}
+
 bool HiproBox::loggedIn() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -280,6 +286,14 @@ int16_t HiproBox::getInputData(HiproBitStream *stream)
     if (!stream || !stream->data)
         return failed;
     // The caller's buffer holds the bits it asked for, no more.
+    if (!s_.rawInputs.empty()) {
+        const RawInput raw = std::move(s_.rawInputs.front());
+        s_.rawInputs.pop_front();
+        const size_t n = std::min<size_t>((stream->bitCount + 7) / 8, raw.bytes.size());
+        std::copy(raw.bytes.begin(), raw.bytes.begin() + n, stream->data);
+        stream->bitCount = raw.bitCount;
+        return ok;
+    }
     const int bits = s_.input.answered ? std::min<int>(s_.input.bitCount, stream->bitCount) : 0;
     const size_t n = std::min<size_t>((bits + 7) / 8, s_.input.bytes.size());
     std::copy(s_.input.bytes.begin(), s_.input.bytes.begin() + n, stream->data);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -44,6 +45,10 @@ public:
     // as the box's last error.
     void failNextCall(const std::string &name, int16_t status, int16_t errorNumber);
     void setErrorNumber(int16_t errorNumber);
+    // The next GetInputData answers this descriptor instead of the instrument's
+    // reply, as a faulty box might: the bit count as given, and as many of the
+    // bytes as the caller's buffer holds.
+    void queueInput(uint16_t bitCount, std::vector<uint8_t> bytes);
     bool loggedIn() const;
     bool learned(int sequence) const;
 
@@ -73,6 +78,10 @@ private:
         int16_t status;
         int16_t errorNumber;
     };
+    struct RawInput {
+        uint16_t bitCount;
+        std::vector<uint8_t> bytes;
+    };
     // Records the call; answers the scripted status of a failure set for it.
     std::optional<int16_t> record(const char *name, std::initializer_list<int> args);
     std::optional<int16_t> recordText(const char *name, const std::string &text);
@@ -93,6 +102,7 @@ private:
         std::vector<uint8_t> output;
         int outputBits = 0;
         SimReply input;
+        std::deque<RawInput> rawInputs;
     };
 
     mutable std::mutex mutex_;

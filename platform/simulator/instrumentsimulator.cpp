@@ -35,6 +35,12 @@ void InstrumentSimulator::setResponder(int channel, Responder responder)
         responders_[channel] = std::move(responder);
 }
 
+InstrumentSimulator::Responder InstrumentSimulator::responder(int channel) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return validChannel(channel) ? responders_[channel] : Responder();
+}
+
 void InstrumentSimulator::withImage(int channel, const std::function<void(MemoryImage &)> &f)
 {
     std::lock_guard<std::mutex> lock(mutex_);

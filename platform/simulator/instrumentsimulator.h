@@ -28,6 +28,8 @@ public:
     void queueReply(const SimReply &reply);
     // An empty responder leaves the channel without instrument.
     void setResponder(int channel, Responder responder);
+    // The channel's responder, empty when no instrument sits there.
+    Responder responder(int channel) const;
     // Runs f on the channel's image under the simulator's lock.
     void withImage(int channel, const std::function<void(MemoryImage &)> &f);
 

@@ -120,6 +120,7 @@ void Zo301Simulator::answer(const std::vector<uint8_t> &frame)
         const Zo301Reply reply = box_.answer(request);
         bytes = replyFrame(frame[1], reply.status, reply.data);
     }
+    replies_.push_back(bytes);
     pending_.push_back({nowMs() + replyDelayMs_, std::move(bytes)});
 }
 

@@ -31,6 +31,8 @@ public:
     // Every request frame received, byte for byte, in order.
     const std::vector<std::vector<uint8_t>> &requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
+    // Every reply given, its own or a scripted one, byte for byte, in order.
+    const std::vector<std::vector<uint8_t>> &replies() const { return replies_; }
 
     // The next request is answered with these bytes instead of the box's reply.
     void queueReply(std::vector<uint8_t> bytes) { scripted_.push_back(std::move(bytes)); }
@@ -60,6 +62,7 @@ private:
     Zo301Box box_;
     std::vector<uint8_t> input_;
     std::vector<std::vector<uint8_t>> requests_;
+    std::vector<std::vector<uint8_t>> replies_;
     std::deque<std::vector<uint8_t>> scripted_;
     std::deque<PendingReply> pending_;
     bool silent_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "app/quilldata.h"
 #include "apptestenvironment.h"
 
@@ -84,6 +86,27 @@ TEST_F(ConfQueryTest, MissingManufacturerIdCachesZero)
     EXPECT_EQ(data.manufacturerId(), 0);
     scratch.write("krt-conf.xml", "<root><manufacturer-id>39</manufacturer-id></root>");
     EXPECT_EQ(data.manufacturerId(), 0);
+}
+
+TEST_F(ConfQueryTest, KeptAnswersFollowTheFileAndTheFolder)
+{
+    const QString query("doc('krt-conf.xml')//db-type/normalize-space(string())");
+    EXPECT_EQ(confQuery(query), QStringList{"999"});
+    // Same length, so only the bytes tell the two files apart.
+    scratch.write("krt-conf.xml", "<root><db-type>555</db-type></root>");
+    EXPECT_EQ(confQuery(query), QStringList{"555"});
+    QFile::remove(scratch.path() + "/krt-conf.xml");
+    EXPECT_TRUE(confQuery(query).isEmpty());
+    scratch.write("krt-conf.xml", "<root><db-type>777</db-type></root>");
+    EXPECT_EQ(confQuery(query), QStringList{"777"});
+    {
+        ScratchFolder other;
+        other.write("krt-conf.xml", "<root><db-type>123</db-type></root>");
+        EXPECT_EQ(confQuery(query), QStringList{"123"});
+    }
+    EXPECT_EQ(confQuery(query), QStringList{"777"});
+    // A document named in another way is read afresh every time.
+    EXPECT_EQ(confQuery("doc(concat('krt-conf', '.xml'))//db-type/string()"), QStringList{"777"});
 }
 
 } // namespace

@@ -17,7 +17,7 @@ TEST(QuillData, StartsWithEmptySlotsAndNeutralTables)
     EXPECT_EQ(data.ha2.ampType(), -1);
     EXPECT_EQ(data.ha1.getEarIndex(), 0);
     EXPECT_EQ(data.ha2.getEarIndex(), 1);
-    EXPECT_TRUE(data.ha1.simulated);
+    EXPECT_TRUE(data.ha1.noLiveInstrument);
     EXPECT_FALSE(data.anyInstrumentPresent());
     EXPECT_FALSE(data.bothInstrumentsPresent());
     EXPECT_FALSE(data.anySimulated());
@@ -72,9 +72,9 @@ TEST(QuillData, SlotPredicatesAndBinauralState)
     for (const Case &c : cases) {
         QuillData data;
         data.ha1.setAmpType(c.a.ampType);
-        data.ha1.simulated = c.a.simulated;
+        data.ha1.noLiveInstrument = c.a.simulated;
         data.ha2.setAmpType(c.b.ampType);
-        data.ha2.simulated = c.b.simulated;
+        data.ha2.noLiveInstrument = c.b.simulated;
         SCOPED_TRACE(testing::Message() << c.a.ampType << "/" << c.a.simulated << " "
                                         << c.b.ampType << "/" << c.b.simulated);
         EXPECT_EQ(data.binauralSelectionState(), c.state);
@@ -95,9 +95,15 @@ TEST(QuillData, SettingASlotsTypeIsLoggedBothWays)
     data.ha2.setAmpType(-1);
     Log::resetSwitchForTest();
     static const QRegularExpression stamp("\\n\\[[^\\]]*\\] ");
+    // Each slot first loads its thirteen family libraries, one record each.
+    QString loads;
+    for (const char *base : {"Cadmo", "VXdriver", "Brisko", "Halcyra", "Tarn", "TarnNR", "VarnellEG", "LumbraVX3",
+                             "Calder", "Halcyra450", "Velion6", "Velion4", "Velion8"})
+        loads += QString("|new QLibrary(%1)   ").arg(base);
     EXPECT_EQ(scratch.read("hardware_access.log").replace(stamp, "|"),
-              "|left: GenericAmp::setAmpType(int ampType) = 19"
-              "|right: GenericAmp::setAmpType(int ampType) = -1");
+              loads + loads
+                  + "|left: GenericAmp::setAmpType(int ampType) = 19"
+                    "|right: GenericAmp::setAmpType(int ampType) = -1");
     EXPECT_EQ(scratch.read("leftUi--hardware_access.log").replace(stamp, "|"),
               "|GenericAmp::setAmpType(int ampType) = 19");
     EXPECT_EQ(scratch.read("rightUi--hardware_access.log").replace(stamp, "|"),

@@ -31,6 +31,17 @@ KRT_EXPORT const char *fake_calls()
     return fakedriver::state().calls.c_str();
 }
 
+KRT_EXPORT void fake_fail(const char *entry, int16_t result)
+{
+    fakedriver::state().failedEntry = entry;
+    fakedriver::state().failedResult = result;
+}
+
+KRT_EXPORT void fake_received(char *bytes, int count)
+{
+    fakedriver::state().received.copy(bytes, static_cast<size_t>(count));
+}
+
 KRT_EXPORT void fake_clear()
 {
     fakedriver::state() = fakedriver::State();

@@ -14,7 +14,10 @@
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
 #include "cloud/tidewell.h"
+#include "database/databasefunctions.h"
+#include "fitting/nl2library.h"
 #include "noah/noah.h"
+#include "platform/programfolder.h"
 #include "ui/widgets/msgbox.h"
 
 MainWindow *glb_mainWindow = nullptr;
@@ -40,14 +43,21 @@ MainWindow::MainWindow(QWidget *parent)
     applyStyleSheet(this, "main.css");
 
     glb_data.openDatabase();
+    // Every construction brings the database file to the schema.
+    DatabaseFunctions schema;
     removeStaleHelpCollections();
     helpAssistant = new HelpAssistant;
+    // The NAL-NL2 prescription is offered only when its library loads from the
+    // program folder; the binding is released again at once.
+    glb_data.NL2fitCapable = Nl2Library(QString::fromStdString(platform::programFolder())).isLoaded();
     glb_mainWindow = this;
     restoreWindowGeometry();
 }
 
 MainWindow::~MainWindow()
 {
+    // A window that never saw its close event still ends its help viewer.
+    delete helpAssistant;
     glb_data.ha1.closeAll();
     glb_data.ha2.closeAll();
 }

@@ -136,13 +136,35 @@ int MsgBox::execWithArrowCursor()
     return result;
 }
 
+bool MsgBox::information(const QString &key, QWidget *parent, const QString &title,
+                         const QString &text, bool showDontShow)
+{
+    return showWithOk(key, parent, 1, title, text, showDontShow);
+}
+
 bool MsgBox::critical(const QString &key, QWidget *parent, const QString &title,
                       const QString &text, bool showDontShow)
 {
+    return showWithOk(key, parent, 3, title, text, showDontShow);
+}
+
+bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title,
+                     const QString &text, bool showDontShow)
+{
+    return showWithOk(key, parent, 2, title, text, showDontShow);
+}
+
+bool MsgBox::showWithOk(const QString &key, QWidget *parent, int iconKind, const QString &title,
+                        const QString &text, bool showDontShow)
+{
+    // Without a GUI application (a console run, a headless test) no box can be
+    // shown, and none is.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
     MsgBox box(parent, showDontShow);
     if (box.disabledList.contains(key))
         return false;
-    box.prepare(key, 3, title, text, true);
+    box.prepare(key, iconKind, title, text, true);
     QPushButton *ok = box.buttonBox->addButton(QDialogButtonBox::Ok);
     ok->setText(tr("Ok"));
     box.buttonBox->show();

@@ -20,8 +20,12 @@ public:
 
     MsgBox(QWidget *parent, bool showDontShow);
 
+    static bool information(const QString &key, QWidget *parent, const QString &title,
+                            const QString &text, bool showDontShow);
     static bool critical(const QString &key, QWidget *parent, const QString &title,
                          const QString &text, bool showDontShow);
+    static bool warning(const QString &key, QWidget *parent, const QString &title,
+                        const QString &text, bool showDontShow);
     static int question(const QString &key, QWidget *parent, const QString &title,
                         const QString &text, bool showDontShow, bool withCloseButton,
                         const QString &yesText, const QString &noText);
@@ -34,6 +38,9 @@ public slots:
     void WriteValues();
 
 private:
+    // A box with one "Ok" button; false when the key is silenced.
+    static bool showWithOk(const QString &key, QWidget *parent, int iconKind, const QString &title,
+                           const QString &text, bool showDontShow);
     void prepare(const QString &key, int iconKind, const QString &title, const QString &text,
                  bool withCloseButton);
     int execWithArrowCursor();

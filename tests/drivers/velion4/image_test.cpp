@@ -48,6 +48,26 @@ protected:
     platform::Velion4Instrument right{1};
 };
 
+// A three-bit step field of the image can hold 7, one past the model's tables of
+// seven rows. A read that fails its checksum keeps the unchecked steps; the
+// model then takes such a step as the last row instead of reading past a table.
+TEST_F(Velion4ImageTest, StepsPastTheirTablesAreHeldToTheLastRow)
+{
+    const auto responseAfterFailedRead = [this](uint16_t step) {
+        const uint16_t ratios = static_cast<uint16_t>(step | step << 3 | step << 6 | step << 9);
+        left.memory[4] = ratios;                                              // C1 to C4 ratio
+        left.memory[5] = static_cast<uint16_t>(step | step << 3 | step << 6); // low cut, high cut, MPO
+        left.writeChecksums();
+        ++left.memory[37]; // the image check word: the read fails its checksum
+        EXPECT_EQ(VELION4(Read)(-1), 6);
+        Velion4_Response response{};
+        EXPECT_EQ(VELION4(Get_FR_array)(60, &response), 0);
+        return std::vector<float>(response.element, response.element + 65);
+    };
+    const std::vector<float> past = responseAfterFailedRead(7);
+    EXPECT_EQ(past, responseAfterFailedRead(6));
+}
+
 // Every field at a value within its range and its width.
 void fillRecords(Velion4_Params &p, Velion4_Config &c)
 {

@@ -4,6 +4,7 @@
 #include "platform/simulator/instrumentsimulator.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,27 @@ TEST(HiproLibrary, SequenceThreeShiftsTheStreamThroughTheSimulator)
     char userId[HIPRO_USER_ID_SIZE] = {};
     GetHiProUserID(userId);
     EXPECT_STREQ(userId, "TOO LON") << "the box keeps seven characters";
+}
+
+// A faulty box as the fuzz targets make it: the descriptor reports the bit count
+// it was given, and no more bytes reach the buffer than the caller asked for.
+TEST(HiproLibrary, QueuedInputDescriptorsComeFirstAndKeepToTheBuffer)
+{
+    platform::hiproBox().reset();
+    ASSERT_EQ(Login(99), 1);
+    platform::hiproBox().queueInput(4000, {1, 2, 3, 4});
+    platform::hiproBox().queueInput(8, {});
+    uint8_t in[3] = {0, 0, 0x77};
+    HiproBitStream input{0, 0, 0, 0, 16, in};
+    ASSERT_EQ(GetInputData(&input), 1);
+    EXPECT_EQ(input.bitCount, 4000);
+    EXPECT_EQ(std::vector<uint8_t>(in, in + 3), (std::vector<uint8_t>{1, 2, 0x77}));
+    input.bitCount = 16;
+    ASSERT_EQ(GetInputData(&input), 1);
+    EXPECT_EQ(input.bitCount, 8) << "a count without bytes";
+    input.bitCount = 16;
+    ASSERT_EQ(GetInputData(&input), 1);
+    EXPECT_EQ(input.bitCount, 0) << "the queue spent, the simulator has no instrument";
 }
 
 } // namespace

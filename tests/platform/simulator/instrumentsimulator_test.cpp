@@ -62,6 +62,22 @@ TEST_F(SimulatorTest, ScriptedRepliesComeFirstThenTheResponderOnItsChannel)
     EXPECT_FALSE(sim.exchange(frame(1, 16, {0, 0})).answered) << "channel 1 has no instrument";
 }
 
+TEST_F(SimulatorTest, AResponderCanBeTakenAndWrapped)
+{
+    EXPECT_FALSE(sim.responder(0)) << "no instrument yet";
+    EXPECT_FALSE(sim.responder(5)) << "no such channel";
+    sim.setResponder(0, [](const SimFrame &, MemoryImage &) { return SimReply::of({0x5A}, 8); });
+    const InstrumentSimulator::Responder instrument = sim.responder(0);
+    ASSERT_TRUE(instrument);
+    int seen = 0;
+    sim.setResponder(0, [instrument, &seen](const SimFrame &f, MemoryImage &image) {
+        ++seen;
+        return instrument(f, image);
+    });
+    EXPECT_EQ(sim.exchange(frame(0, 8, {0})).bytes, std::vector<uint8_t>{0x5A});
+    EXPECT_EQ(seen, 1);
+}
+
 TEST_F(SimulatorTest, FieldsReadLeastSignificantBitFirstFromFrameOrderBytes)
 {
     // 0x0C 0x8A is the header of command 0, block 3, code 81.

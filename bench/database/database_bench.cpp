@@ -1,0 +1,266 @@
+#include <cstdlib>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "app/quilldata.h"
+#include "database/databasefunctions.h"
+#include "database/familytables.h"
+
+namespace {
+
+const int clientCount = 100000;
+const int readClient = clientCount / 2;
+const int saveClient = clientCount + 1;
+// The two slots of every session: a Velion8 and a VarnellEG instrument.
+const int slotFamilies[2] = {23, 19};
+
+QStringList parameterColumns(const QVector<FamilyColumn> &columns)
+{
+    QStringList names;
+    for (const FamilyColumn &column : columns)
+        if (column.route != ColumnRoute::Unfilled)
+            names << column.column;
+    return names;
+}
+
+// One session per client for 100,000 clients, made by SQLite itself; the
+// client read in the benchmark gets a later session of five programs a slot.
+void populate()
+{
+    QSqlQuery query(*glb_data.dbConnection);
+    const QString clients = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ";
+    query.exec("BEGIN");
+    query.exec(QString(clients + "INSERT INTO tblPatientInfo (FirstName) SELECT 'Client ' || i FROM n").arg(clientCount));
+    for (int ear = 0; ear < 2; ++ear) {
+        const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
+        query.exec(QString(clients + "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, "
+                                     "AmpType, ModellID) SELECT i, 1600000000 + i, %2, %3, '1' FROM n")
+                       .arg(clientCount)
+                       .arg(ear)
+                       .arg(slotFamilies[ear]));
+        const std::pair<QString, QStringList> tables[] = {
+            {family.configTable, parameterColumns(family.config)},
+            {family.fittingTable, parameterColumns(family.fitting) << "ProgramNumber"}};
+        for (const auto &table : tables) {
+            QStringList values;
+            for (int c = 0; c < table.second.size(); ++c)
+                values << "i % 3";
+            query.exec(QString(clients + "INSERT INTO %2 (ClientNumber, StorageTime, WhichEar, %3) "
+                                         "SELECT i, 1600000000 + i, %4, %5 FROM n")
+                           .arg(clientCount)
+                           .arg(table.first, table.second.join(", "))
+                           .arg(ear)
+                           .arg(values.join(", ")));
+        }
+    }
+    query.exec("COMMIT");
+}
+
+void fillSlot(GenericAmp &amp, int ampTypeCode)
+{
+    amp.currentAmpType = ampTypeCode;
+    amp.holdMute = true;
+    amp.setProgramCount(5);
+    const FamilyTables &family = *familyTablesOf(ampTypeCode);
+    for (const FamilyColumn &column : family.config)
+        if (column.route != ColumnRoute::Unfilled && column.key != "number_of_programs")
+            amp.set_a_config(column.key, "1");
+    for (short program = 0; program < 5; ++program)
+        for (const FamilyColumn &column : family.fitting)
+            amp.set_a_param(program, column.key, program + 1);
+}
+
+// The database file, its main connection and a bare SQLite handle on it.
+struct BenchDatabase {
+    BenchDatabase()
+    {
+        static int argc = 1;
+        static char name[] = "bench_database";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        path = QDir::current().filePath("KrtDb.db");
+        QFile::remove(path);
+        glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
+        glb_data.dbConnection->setDatabaseName(path);
+        glb_data.dbConnection->open();
+        {
+            DatabaseFunctions schema;
+        }
+        populate();
+        fillSlot(glb_data.ha1, slotFamilies[0]);
+        fillSlot(glb_data.ha2, slotFamilies[1]);
+        glb_data.currentPatientID = QString::number(readClient);
+        glb_data.skipOverwriteQuestion = true;
+        DatabaseFunctions().saveSession();
+        sqlite3_open(path.toUtf8().constData(), &raw);
+    }
+    QString path;
+    sqlite3 *raw = nullptr;
+};
+
+BenchDatabase &benchDatabase()
+{
+    static BenchDatabase database;
+    return database;
+}
+
+sqlite3_stmt *prepare(sqlite3 *raw, const QString &sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(raw, sql.toUtf8().constData(), -1, &statement, nullptr);
+    return statement;
+}
+
+void runOnce(sqlite3_stmt *statement)
+{
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
+}
+
+void BM_SaveSession(benchmark::State &state)
+{
+    benchDatabase();
+    glb_data.currentPatientID = QString::number(saveClient);
+    DatabaseFunctions db;
+    for (auto _ : state) {
+        glb_data.skipOverwriteQuestion = true;
+        db.saveSession();
+    }
+}
+BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond);
+
+// The same fourteen rows with their values, through prepared statements.
+void BM_SaveSessionBareSqlite(benchmark::State &state)
+{
+    sqlite3 *raw = benchDatabase().raw;
+    sqlite3_stmt *instrument = prepare(
+        raw, "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, AmpModelName, "
+             "ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) VALUES (?, ?, ?, ?, '', '', '', "
+             "'0', '', '0')");
+    sqlite3_stmt *rows[2][2];
+    int columns[2][2];
+    for (int ear = 0; ear < 2; ++ear) {
+        const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
+        const QStringList config = parameterColumns(family.config) << "TipVentType" << "TubingType";
+        const QStringList fitting = parameterColumns(family.fitting) << "ProgramNumber";
+        const std::pair<QString, QStringList> tables[] = {{family.configTable, config},
+                                                          {family.fittingTable, fitting}};
+        for (int t = 0; t < 2; ++t) {
+            columns[ear][t] = tables[t].second.size();
+            rows[ear][t] = prepare(raw, QString("INSERT INTO %1 (ClientNumber, StorageTime, WhichEar, %2) VALUES "
+                                                "(?, ?, ?%3)")
+                                            .arg(tables[t].first, tables[t].second.join(", "),
+                                                 QString(", ?").repeated(tables[t].second.size())));
+        }
+    }
+    sqlite3_int64 time = 1900000000;
+    for (auto _ : state) {
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        ++time;
+        for (int ear = 1; ear >= 0; --ear) {
+            sqlite3_bind_text(instrument, 1, "100001", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(instrument, 2, time);
+            sqlite3_bind_int(instrument, 3, ear);
+            sqlite3_bind_int(instrument, 4, slotFamilies[ear]);
+            runOnce(instrument);
+            for (int t = 0; t < 2; ++t) {
+                for (int program = 0; program < (t == 0 ? 1 : 5); ++program) {
+                    sqlite3_stmt *row = rows[ear][t];
+                    sqlite3_bind_text(row, 1, "100001", -1, SQLITE_STATIC);
+                    sqlite3_bind_int64(row, 2, time);
+                    sqlite3_bind_int(row, 3, ear);
+                    for (int c = 0; c < columns[ear][t]; ++c)
+                        sqlite3_bind_int(row, 4 + c, program + 1);
+                    runOnce(row);
+                }
+            }
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(instrument);
+    for (auto &ear : rows)
+        for (sqlite3_stmt *statement : ear)
+            sqlite3_finalize(statement);
+}
+BENCHMARK(BM_SaveSessionBareSqlite)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadNewestSession(benchmark::State &state)
+{
+    benchDatabase();
+    DatabaseFunctions db;
+    GenericAmp amps[2];
+    for (auto _ : state) {
+        for (int ear = 0; ear < 2; ++ear) {
+            int ampType = -1;
+            int modelId = 0;
+            QString receiver;
+            QString microphone;
+            const qint64 time = db.findSessionRecord(readClient, ear, 0, ampType, receiver, microphone, modelId);
+            amps[ear].currentAmpType = ampType;
+            db.readDbConfig(amps[ear], ampType, readClient, time, ear);
+            db.readDbFitting(amps[ear], ampType, readClient, time, ear);
+        }
+    }
+    state.counters["programs"] = amps[0].getProgramCount() + amps[1].getProgramCount();
+}
+BENCHMARK(BM_ReadNewestSession)->Unit(benchmark::kMicrosecond);
+
+// The same selections, every column of every row taken as a number.
+void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
+{
+    sqlite3 *raw = benchDatabase().raw;
+    sqlite3_stmt *newest = prepare(raw, "SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments WHERE "
+                                        "ClientNumber = ? AND WhichEar = ? ORDER BY StorageTime DESC, Id DESC "
+                                        "LIMIT 1");
+    sqlite3_stmt *rows[2][2];
+    for (int ear = 0; ear < 2; ++ear) {
+        const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
+        const QString tables[] = {family.configTable, family.fittingTable};
+        for (int t = 0; t < 2; ++t)
+            rows[ear][t] = prepare(raw, QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND "
+                                                "StorageTime = ? ORDER BY ID DESC")
+                                            .arg(tables[t]));
+    }
+    std::vector<int> values;
+    for (auto _ : state) {
+        values.clear();
+        for (int ear = 0; ear < 2; ++ear) {
+            sqlite3_bind_int(newest, 1, readClient);
+            sqlite3_bind_int(newest, 2, ear);
+            sqlite3_step(newest);
+            const sqlite3_int64 time = sqlite3_column_int64(newest, 2);
+            values.push_back(std::atoi(reinterpret_cast<const char *>(sqlite3_column_text(newest, 0))));
+            sqlite3_reset(newest);
+            for (sqlite3_stmt *row : rows[ear]) {
+                sqlite3_bind_int(row, 1, readClient);
+                sqlite3_bind_int(row, 2, ear);
+                sqlite3_bind_int64(row, 3, time);
+                while (sqlite3_step(row) == SQLITE_ROW)
+                    for (int c = 0; c < sqlite3_column_count(row); ++c) {
+                        const unsigned char *text = sqlite3_column_text(row, c);
+                        values.push_back(text ? std::atoi(reinterpret_cast<const char *>(text)) : 0);
+                    }
+                sqlite3_reset(row);
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["values"] = double(values.size());
+    sqlite3_finalize(newest);
+    for (auto &ear : rows)
+        for (sqlite3_stmt *statement : ear)
+            sqlite3_finalize(statement);
+}
+BENCHMARK(BM_ReadNewestSessionBareSqlite)->Unit(benchmark::kMicrosecond);
+
+} // namespace

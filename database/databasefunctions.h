@@ -1,0 +1,72 @@
+#ifndef DATABASE_DATABASEFUNCTIONS_H
+#define DATABASE_DATABASEFUNCTIONS_H
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+class GenericAmp;
+class QSqlRecord;
+
+// The session database over the global data object's one main connection: the
+// schema that every construction applies again, the family tables, the
+// parameters a comparison passes over, saving a fitting session and copying the
+// stored rows of one slot back into its maps. Built on the stack by each user
+// for one task; it holds no connection of its own.
+class DatabaseFunctions : public QObject {
+    Q_OBJECT
+
+public:
+    DatabaseFunctions();
+    ~DatabaseFunctions() override;
+
+    // Schema.
+    void createTables();
+    QStringList readCreateScript();
+    static QString getConfigTableName(int ampTypeCode);
+    static QString getFittingTableName(int ampTypeCode);
+
+    // Parameters left out of comparisons.
+    void buildCompareExclusions();
+    bool isExcludedFromCompare(int ampTypeCode, const QString &name) const;
+
+    // Saving a session of both slots under the current client, in one transaction.
+    void saveSession();
+    bool askOverwriteSession();
+    void deleteLastSession(int whichEar);
+    void saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar);
+    void saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
+    void saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
+    void fillConfigRecord(QSqlRecord &record, GenericAmp &amp);
+    void fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program);
+
+    // Finding a stored session of one slot and loading its rows.
+    qint64 findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
+                             QString &receiverName, QString &microphoneName, int &modelId);
+    void readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
+    void readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
+    void loadConfigRecord(const QSqlRecord &record, GenericAmp &amp);
+    void loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program);
+
+    QMap<int, QStringList> compareExclusions;
+
+private:
+    // Inserts the record as a new row of its table (a record of no table fails).
+    void insertRecord(const QString &table, const QSqlRecord &record);
+    // Selects the rows of one slot's session in a family table, newest first.
+    void selectSessionRows(QSqlQuery &query, const QString &table, int clientNumber, qint64 storageTime,
+                           int whichEar);
+    void writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
+    // Runs the statement and notes a failure of the save.
+    void execSaveStatement(QSqlQuery &query);
+
+    // Whether a statement of the current save failed.
+    bool saveFailed = false;
+    // The prepared INSERT of each table, reused for the rows of one save.
+    QHash<QString, QSqlQuery> insertQueries;
+};
+
+#endif

@@ -1,0 +1,126 @@
+// Finding a stored session of one slot and copying its Config row and program
+// rows back into the slot's maps.
+#include "database/databasefunctions.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVector>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "database/familytables.h"
+
+namespace {
+
+// The stored text of a column; empty for NULL and for a column the row lacks.
+QString columnText(const QSqlRecord &record, const QString &column)
+{
+    const int index = record.indexOf(column);
+    return index < 0 ? QString() : record.value(index).toString();
+}
+
+} // namespace
+
+qint64 DatabaseFunctions::findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
+                                            QString &receiverName, QString &microphoneName, int &modelId)
+{
+    ampType = -1;
+    modelId = 0;
+    receiverName.clear();
+    microphoneName.clear();
+    if (!glb_data.dbConnection)
+        return storageTime;
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare(QString("SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments "
+                          "WHERE ClientNumber = ? AND WhichEar = ?%1 ORDER BY StorageTime DESC, Id DESC LIMIT 1")
+                      .arg(storageTime == 0 ? "" : " AND StorageTime = ?"));
+    query.bindValue(0, clientNumber);
+    query.bindValue(1, whichEar);
+    if (storageTime != 0)
+        query.bindValue(2, storageTime);
+    if (!query.exec() || !query.next())
+        return storageTime;
+    ampType = query.value(0).toString().toInt();
+    modelId = query.value(1).toString().toInt();
+    return storageTime != 0 ? storageTime : query.value(2).toString().toLongLong();
+}
+
+void DatabaseFunctions::selectSessionRows(QSqlQuery &query, const QString &table, int clientNumber,
+                                          qint64 storageTime, int whichEar)
+{
+    query.prepare(QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND StorageTime = ? "
+                          "ORDER BY ID DESC")
+                      .arg(table));
+    query.bindValue(0, clientNumber);
+    query.bindValue(1, whichEar);
+    query.bindValue(2, storageTime);
+    query.exec();
+}
+
+void DatabaseFunctions::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
+                                     int whichEar)
+{
+    const QString table = getConfigTableName(ampType);
+    if (table.isEmpty() || !glb_data.dbConnection)
+        return;
+    QSqlQuery query(*glb_data.dbConnection);
+    selectSessionRows(query, table, clientNumber, storageTime, whichEar);
+    const QSqlRecord record = query.next() ? query.record() : QSqlRecord();
+    loadConfigRecord(record, amp);
+    const int tipVentType = columnText(record, "TipVentType").toInt();
+    const int tubingType = columnText(record, "TubingType").toInt();
+    Log("DatabaseFunctions.log", amp.getEarIndex())
+        << "DatabaseFunctions::readDbConfig(): database: TubingType = " << tubingType << ", TipVentType"
+        << tipVentType;
+    amp.setTubingTypeKrtSide(tubingType, false);
+    amp.setTipVentTypeKrtSide(short(tipVentType), false);
+}
+
+void DatabaseFunctions::readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
+                                      int whichEar)
+{
+    const QString table = getFittingTableName(ampType);
+    if (table.isEmpty() || !glb_data.dbConnection)
+        return;
+    QSqlQuery query(*glb_data.dbConnection);
+    selectSessionRows(query, table, clientNumber, storageTime, whichEar);
+    QVector<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    amp.setProgramCount(rows.size());
+    for (const QSqlRecord &row : rows)
+        loadFittingRecord(row, amp, short(columnText(row, "ProgramNumber").toInt()));
+    amp.configATCafterGetParamConfig(false);
+}
+
+void DatabaseFunctions::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
+{
+    const FamilyTables *family = familyTablesOf(amp.ampType());
+    if (!family)
+        return;
+    for (const FamilyColumn &column : family->config) {
+        if (column.route == ColumnRoute::WrittenOnly || column.route == ColumnRoute::Unfilled)
+            continue;
+        if (column.guarded && !amp.noLiveInstrument)
+            return;
+        amp.set_a_config(column.key, columnText(record, column.column));
+    }
+}
+
+void DatabaseFunctions::loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program)
+{
+    const FamilyTables *family = familyTablesOf(amp.ampType());
+    if (!family)
+        return;
+    for (const FamilyColumn &column : family->fitting) {
+        if (column.route == ColumnRoute::Unfilled)
+            continue;
+        if (column.guarded && !amp.noLiveInstrument)
+            return;
+        const QString text = columnText(record, column.column);
+        if (column.route == ColumnRoute::InputMux)
+            amp.set_a_param(program, column.key, amp.swapTcDaiInputMux(short(text.toInt()), 1));
+        else
+            amp.set_a_param_text(program, column.key, text);
+    }
+}

@@ -1,0 +1,227 @@
+// Saving a fitting session: per slot one instrument row, one row of the family's
+// Config table and one row per program in its Fitting table, all under one client
+// number and storage time, in one transaction.
+#include "database/databasefunctions.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStackedWidget>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "database/familytables.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+
+namespace {
+
+// The page of the main window that is open; 0 before it is built.
+int currentPageIndex()
+{
+    const auto *pages = glb_mainWindow ? glb_mainWindow->findChild<QStackedWidget *>("mainScreen") : nullptr;
+    return pages ? pages->currentIndex() : 0;
+}
+
+// The INSERT of every column of the record but the row number, values bound in
+// field order.
+QString insertStatement(const QString &table, const QSqlRecord &record, const QSqlDriver &driver)
+{
+    QStringList columns;
+    QStringList placeholders;
+    for (int i = 0; i < record.count(); ++i) {
+        if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) == 0)
+            continue;
+        columns << driver.escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
+        placeholders << "?";
+    }
+    return QString("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), columns.join(", "), placeholders.join(", "));
+}
+
+// The storage time of a new session: the time the save started, or a second
+// after the session saved last when that is as late. Two sessions saved in one
+// second, an overwrite among them, would otherwise share their keys, and the
+// load would take both sets of program rows as one.
+qint64 unusedStorageTime(qint64 now)
+{
+    static qint64 lastTime = 0;
+    lastTime = std::max(now, lastTime + 1);
+    return lastTime;
+}
+
+} // namespace
+
+void DatabaseFunctions::saveSession()
+{
+    const int clientNumber = glb_data.currentPatientID.toInt();
+    const qint64 storageTime = QDateTime::currentSecsSinceEpoch();
+    if (clientNumber <= 0) {
+        MsgBox::information("Client not selected", glb_mainWindow, tr("Client Selection"),
+                            tr("No client is selected.  Save not allowed yet"), false);
+        return;
+    }
+    const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
+    if (!glb_data.dbConnection || !glb_data.dbConnection->transaction()) {
+        Log("db.log", 4) << "saveSession(): no transaction, nothing saved";
+        return;
+    }
+    saveFailed = false;
+    const qint64 sessionTime = unusedStorageTime(storageTime);
+    if (overwrite) {
+        deleteLastSession(1);
+        deleteLastSession(0);
+    }
+    writeSlot(glb_data.ha2, clientNumber, sessionTime, 1);
+    writeSlot(glb_data.ha1, clientNumber, sessionTime, 0);
+    if (saveFailed || !glb_data.dbConnection->commit()) {
+        Log("db.log", 4) << "saveSession(): rolled back: " << glb_data.dbConnection->lastError().text();
+        glb_data.dbConnection->rollback();
+        return;
+    }
+    glb_data.skipOverwriteQuestion = false;
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
+        if (amp->ampType() != -1)
+            amp->setDatabaseSync(true);
+}
+
+bool DatabaseFunctions::askOverwriteSession()
+{
+    const int answer = MsgBox::question(
+        "Session OVERWRITE", glb_mainWindow, tr("Question"),
+        tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most recent session?"),
+        false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
+    return answer == MsgBox::Yes;
+}
+
+void DatabaseFunctions::deleteLastSession(int whichEar)
+{
+    if (!glb_data.dbConnection)
+        return;
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare("DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
+                  "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = ?)");
+    const int clientNumber = glb_data.currentPatientID.toInt();
+    for (int i = 0; i < 2; ++i) {
+        query.bindValue(2 * i, clientNumber);
+        query.bindValue(2 * i + 1, whichEar);
+    }
+    execSaveStatement(query);
+}
+
+void DatabaseFunctions::writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+{
+    saveInstrumentRecord(amp, clientNumber, storageTime, whichEar);
+    saveConfigRecord(amp, clientNumber, storageTime, whichEar);
+    saveFittingRecords(amp, clientNumber, storageTime, whichEar);
+}
+
+void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar)
+{
+    if (!glb_data.dbConnection)
+        return;
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, AmpModelName, "
+                  "ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariantList values = {clientNumber,
+                                 storageTime,
+                                 whichEar,
+                                 amp.ampType(),
+                                 amp.getModelFamilyAndName(),
+                                 amp.receiverName,
+                                 amp.microphoneName,
+                                 QString::number(amp.getModelId()),
+                                 amp.fullSerialNumber,
+                                 QString::number(currentPageIndex())};
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    execSaveStatement(query);
+}
+
+void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+{
+    const QString table = getConfigTableName(amp.ampType());
+    if (table.isEmpty() || !glb_data.dbConnection)
+        return;
+    QSqlRecord record = glb_data.dbConnection->record(table);
+    fillConfigRecord(record, amp);
+    record.setValue("ClientNumber", QString::number(clientNumber));
+    record.setValue("StorageTime", storageTime);
+    record.setValue("WhichEar", whichEar);
+    record.setValue("TipVentType", short(amp.getTipVentTypeKrtSide()));
+    record.setValue("TubingType", short(amp.getTubingTypeKrtSide()));
+    insertRecord(table, record);
+}
+
+void DatabaseFunctions::saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+{
+    const QString table = getFittingTableName(amp.ampType());
+    if (table.isEmpty() || !glb_data.dbConnection)
+        return;
+    const QSqlRecord emptyRecord = glb_data.dbConnection->record(table);
+    for (short program = 0; program < amp.getProgramCount(); ++program) {
+        QSqlRecord record = emptyRecord;
+        fillFittingRecord(record, amp, program);
+        record.setValue("ClientNumber", QString::number(clientNumber));
+        record.setValue("StorageTime", storageTime);
+        record.setValue("WhichEar", whichEar);
+        record.setValue("ProgramNumber", program);
+        insertRecord(table, record);
+    }
+}
+
+void DatabaseFunctions::fillConfigRecord(QSqlRecord &record, GenericAmp &amp)
+{
+    const FamilyTables *family = familyTablesOf(amp.ampType());
+    if (!family)
+        return;
+    for (const FamilyColumn &column : family->config)
+        if (column.route != ColumnRoute::Unfilled)
+            record.setValue(column.column, amp.get_a_config(column.key));
+}
+
+void DatabaseFunctions::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program)
+{
+    const FamilyTables *family = familyTablesOf(amp.ampType());
+    if (!family)
+        return;
+    for (const FamilyColumn &column : family->fitting) {
+        if (column.route == ColumnRoute::Unfilled)
+            continue;
+        int value = amp.get_a_param(program, column.key);
+        if (column.route == ColumnRoute::InputMux)
+            value = amp.swapTcDaiInputMux(short(value), 0);
+        record.setValue(column.column, value);
+    }
+}
+
+void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &record)
+{
+    if (record.isEmpty()) {
+        saveFailed = true;
+        return;
+    }
+    auto cached = insertQueries.find(table);
+    if (cached == insertQueries.end()) {
+        cached = insertQueries.insert(table, QSqlQuery(*glb_data.dbConnection));
+        cached->prepare(insertStatement(table, record, *glb_data.dbConnection->driver()));
+    }
+    int position = 0;
+    for (int i = 0; i < record.count(); ++i)
+        if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) != 0)
+            cached->bindValue(position++, record.value(i));
+    execSaveStatement(*cached);
+}
+
+void DatabaseFunctions::execSaveStatement(QSqlQuery &query)
+{
+    if (query.exec())
+        return;
+    Log("db.log", 4) << "save statement failed: " << query.lastError().text();
+    saveFailed = true;
+}

@@ -1,0 +1,115 @@
+#include "database/databaseversion.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "app/quilldata.h"
+#include "database/databasebackup.h"
+
+namespace {
+
+const char *const writeVersionStatement =
+    "INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) VALUES(1,'2.3.6','KRT 2.3.6 Database');";
+
+// The rewrite, in this order; blanks inside the patterns count. Each statement
+// ends in ";", before which a row condition can go.
+const char *const conversionStatements[] = {
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '    ', ' ' ) , BCValues = replace( BCValues, '    ', ' ' ), UCValues = replace( UCValues, '    ', ' ' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '   ',  ' ' ) , BCValues = replace( BCValues, '   ',  ' ' ), UCValues = replace( UCValues, '   ',  ' ' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '  ',   ' ' ) , BCValues = replace( BCValues, '  ',   ' ' ), UCValues = replace( UCValues, '  ',   ' ' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ' ',    ',' ) , BCValues = replace( BCValues, ' ',    ',' ), UCValues = replace( UCValues, ' ',    ',' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',-', ',m')  ,  BCValues = replace( BCValues, ',-', ',m' ) , UCValues = replace( UCValues, ',-',   ',m');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', ',-')  ,  BCValues = replace( BCValues, '-', ',-' ) , UCValues = replace( UCValues,'-', ',-');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', 'm')  ,  BCValues = replace( BCValues, '-', 'm' ) , UCValues = replace( UCValues,'-', 'm');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,');",
+    "UPDATE tblAudiograms SET ACValues = substr(ACValues,2,length(ACValues)-1) , BCValues = substr(BCValues,2,length(BCValues)-1), UCValues = substr(UCValues,2,length(UCValues)-1); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,'); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0', ',-15'), BCValues = replace( BCValues, ',0', ',-15' ), UCValues = replace( UCValues, ',0',',-15');",
+};
+
+QString firstVersionRow(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    query.exec("SELECT DatabaseVersion from tblVersion order by ID LIMIT 1 ");
+    return query.next() ? query.value(0).toString().trimmed() : QString();
+}
+
+} // namespace
+
+const char *const DatabaseVersion::current = "2.3.6";
+
+QString DatabaseVersion::getDatabaseVersion()
+{
+    if (!glb_data.dbConnection)
+        return current;
+    const QString version = firstVersionRow(*glb_data.dbConnection);
+    if (!version.isEmpty())
+        return version;
+    writeDatabaseVersion();
+    return current;
+}
+
+void DatabaseVersion::writeDatabaseVersion()
+{
+    if (!glb_data.dbConnection)
+        return;
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare(writeVersionStatement);
+    query.exec();
+}
+
+bool DatabaseVersion::convertAudiogramValues()
+{
+    return runConversion(QString(), {});
+}
+
+bool DatabaseVersion::convertClientAudiogramValues(int clientNumber)
+{
+    return runConversion(" where Client_ID = ?", {clientNumber});
+}
+
+bool DatabaseVersion::convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId)
+{
+    return runConversion(" where Client_ID = ? AND ID >= ?", {clientNumber, firstRowId});
+}
+
+bool DatabaseVersion::runConversion(const QString &condition, const QVariantList &values)
+{
+    if (!glb_data.dbConnection)
+        return false;
+    QSqlQuery query(*glb_data.dbConnection);
+    bool succeeded = false;
+    for (const char *statement : conversionStatements) {
+        QString text(statement);
+        text.insert(text.lastIndexOf(';'), condition);
+        query.prepare(text);
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        succeeded = query.exec();
+    }
+    return succeeded;
+}
+
+QString DatabaseVersion::versionOf(const QSqlDatabase &database)
+{
+    const QString version = firstVersionRow(database);
+    return version.isEmpty() ? QString(current) : version;
+}
+
+bool DatabaseVersion::holdsOlderAudiograms(const QString &fileVersion, const QString &databaseVersion)
+{
+    return fileVersion != databaseVersion && fileVersion != current;
+}
+
+bool DatabaseVersion::upgradeDatabase(const QString &backupPath)
+{
+    if (!glb_data.dbConnection || getDatabaseVersion() == current)
+        return false;
+    if (!DatabaseBackup::backupDatabaseFile(glb_data.dbConnection->databaseName(), backupPath))
+        return false;
+    if (!convertAudiogramValues())
+        return false;
+    writeDatabaseVersion();
+    return true;
+}

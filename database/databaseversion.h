@@ -1,0 +1,44 @@
+#ifndef DATABASE_DATABASEVERSION_H
+#define DATABASE_DATABASEVERSION_H
+
+#include <QString>
+#include <QVariantList>
+
+class QSqlDatabase;
+
+// The version row of the session database and the one-time rewrite of
+// audiogram values from the older stored form ("  10 -45   0") into the current
+// one ("10,m45,-15"). The rewrite is not idempotent: it must only ever run over
+// rows in the older form, which the version tells.
+class DatabaseVersion {
+public:
+    static const char *const current;
+
+    // The main database's version; a database without a version row counts as
+    // current and gets its row.
+    static QString getDatabaseVersion();
+    static void writeDatabaseVersion();
+
+    // Rewrite every audiogram row, the rows of one client, or the rows of one
+    // client from a row number on; true when the last statement succeeded.
+    static bool convertAudiogramValues();
+    static bool convertClientAudiogramValues(int clientNumber);
+    static bool convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId);
+
+    // The version of another session database file. A file without a version
+    // row was written by a version that no longer writes one, so it holds the
+    // current forms.
+    static QString versionOf(const QSqlDatabase &database);
+    // Whether audiograms read from a file of that version need the rewrite.
+    static bool holdsOlderAudiograms(const QString &fileVersion, const QString &databaseVersion);
+
+    // The upgrade check: when the main database is older than the current
+    // version, copies it to the backup file and, only once the copy exists,
+    // rewrites its audiograms and then marks it current. True when it upgraded.
+    static bool upgradeDatabase(const QString &backupPath);
+
+private:
+    static bool runConversion(const QString &condition, const QVariantList &values);
+};
+
+#endif

@@ -1,0 +1,46 @@
+#include "database/pwldatabasesource.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStringList>
+
+PwlDatabaseSource::PwlDatabaseSource(const QSqlDatabase &database)
+    : database(database)
+{
+}
+
+QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVector<PwlCondition> &conditions)
+{
+    QVector<QSqlRecord> rows;
+    if (!database.isOpen())
+        return rows;
+    const QSqlDriver &driver = *database.driver();
+    QStringList tests;
+    for (const PwlCondition &condition : conditions)
+        tests << QString("%1 %2 %3")
+                     .arg(driver.escapeIdentifier(condition.column, QSqlDriver::FieldName),
+                          condition.equal ? "=" : "<>", quotedText(condition.value));
+    QString sql = "SELECT * FROM " + driver.escapeIdentifier(table, QSqlDriver::TableName);
+    if (!tests.isEmpty())
+        sql += " WHERE " + tests.join(" AND ");
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        return rows;
+    while (query.next())
+        rows.append(query.record());
+    return rows;
+}
+
+QString PwlDatabaseSource::odbcConnectionText(const QString &path)
+{
+    for (const QChar c : path)
+        if (c == ';' || c == '{' || c == '}' || c.category() == QChar::Other_Control)
+            return QString();
+    return "DRIVER={MDBTools};DBQ=" + path;
+}
+
+QString PwlDatabaseSource::quotedText(const QString &value)
+{
+    return "'" + QString(value).replace('\'', "''") + "'";
+}

@@ -1,0 +1,280 @@
+#include "database/pwlimport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+#include "app/quilldata.h"
+#include "database/clienttables.h"
+#include "database/databaseversion.h"
+#include "database/pwldatabasesource.h"
+#include "database/sideconnection.h"
+#include "database/tableinserter.h"
+#include "ui/widgets/progressbar.h"
+
+namespace {
+
+void step(ProgressBar *progress)
+{
+    if (progress)
+        progress->next(1);
+}
+
+quint32 secondsOf(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return PwlImport::invalidTime;
+    const qint64 seconds = moment.toSecsSinceEpoch();
+    return seconds < 0 || seconds >= qint64(PwlImport::invalidTime) ? PwlImport::invalidTime : quint32(seconds);
+}
+
+// The target table's empty row with the older row's like-named values, its
+// first column left out.
+QSqlRecord likeNamedRow(const QString &table, const QSqlRecord &older)
+{
+    QSqlRecord row = glb_data.dbConnection->record(table);
+    for (int i = 1; i < older.count(); ++i)
+        if (row.contains(older.fieldName(i)))
+            row.setValue(older.fieldName(i), older.value(i));
+    return row;
+}
+
+bool addRow(const QString &table, const QSqlRecord &row, QVariant *newId = nullptr)
+{
+    TableInserter inserter(*glb_data.dbConnection, table, TableInserter::sharedColumns(row, row, false));
+    const bool added = inserter.insert(row);
+    if (newId)
+        *newId = inserter.lastInsertId();
+    return added;
+}
+
+void setIfPresent(QSqlRecord &row, const QString &column, const QVariant &value)
+{
+    if (row.contains(column))
+        row.setValue(column, value);
+}
+
+QString notesOf(const QSqlRecord &client)
+{
+    return sessionDatabaseText("Physician: ") + client.value("Physician").toString() + "\n" +
+           sessionDatabaseText("Policy Number: ") + client.value("PolicyNumber").toString() + "\n" +
+           sessionDatabaseText("Insurance company: ") + client.value("InsuranceCompany").toString();
+}
+
+// The four curves of an audiogram row: left and right air conduction, left and
+// right bone conduction, 11 points each.
+struct AudiogramCurves {
+    int points[4][11] = {};
+};
+
+const char *const curveWords[4] = {"ACL", "ACR", "BCL", "BCR"};
+// The character codes of X, O, > and <: the plain symbol of each curve.
+const int plainMarkers[4] = {88, 79, 62, 60};
+
+AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressBar *progress)
+{
+    static const QRegularExpression digits("([0-9]{1,})");
+    AudiogramCurves curves;
+    for (int i = 0; i < audiogram.count(); ++i) {
+        const QString name = audiogram.fieldName(i);
+        const QRegularExpressionMatch match = digits.match(name);
+        const int index = match.hasMatch() ? match.captured(1).toInt() : 0;
+        QString markerName = name;
+        markerName.insert(qMax(0, name.size() - (index == 10 ? 2 : 1)), 'M');
+        const int marker = audiogram.value(markerName).toInt();
+        const int value = audiogram.value(i).toInt();
+        step(progress);
+        if (name.contains('M') || index > 10)
+            continue;
+        for (int curve = 0; curve < 4; ++curve) {
+            if (!name.contains(QLatin1String(curveWords[curve])))
+                continue;
+            curves.points[curve][index] = value == -20 ? 0 : marker == plainMarkers[curve] ? value : -value;
+            break;
+        }
+    }
+    return curves;
+}
+
+// Two ears of 13 values in the older stored form: point 0 twice, then points 0
+// to 10, each right-aligned in four characters.
+QString olderValueText(const int *first, const int *second)
+{
+    QString text;
+    for (const int *curve : {first, second}) {
+        text += QString("%1%1").arg(curve[0], 4);
+        for (int point = 0; point < 11; ++point)
+            text += QString("%1").arg(curve[point], 4);
+    }
+    return text;
+}
+
+} // namespace
+
+void PwlImport::importPWLdatabase(ProgressBar *progress, const QString &path)
+{
+    SideConnection older("importPWLdatabase", "QODBC");
+    const QString connectionText = PwlDatabaseSource::odbcConnectionText(path);
+    if (!connectionText.isEmpty()) {
+        older.database().setDatabaseName(connectionText);
+        older.database().open();
+    }
+    PwlDatabaseSource source(older.database());
+    importFrom(source, progress);
+}
+
+void PwlImport::importFrom(PwlSource &source, ProgressBar *progress)
+{
+    step(progress);
+    fillPWLTableMap();
+    QFile::remove("KRTimportErrors.log");
+    if (glb_data.dbConnection)
+        for (const QSqlRecord &client : source.select("Client", {}))
+            importClient(source, client, progress);
+    step(progress);
+    refreshClientList();
+}
+
+void PwlImport::fillPWLTableMap()
+{
+    const char *const families[][4] = {
+        {"VX_Fitting", "FittingVX", "VX_Config", "DeviceVX"},
+        {"DO2_Fitting", "FittingDO2", "DO2_Config", "DeviceDO2"},
+        {"VX3_Fitting", "FittingVX3", "VX3_Config", "DeviceVX3"},
+        {"Brisko_Fitting", "FittingBrisko", "ConfigBrisko", "DeviceBrisko"},
+        {"Halcyra450_Fitting", "FittingHalcyra450", "Halcyra450_Config", "DeviceHalcyra450"},
+        {"Tarn_Fitting", "FittingTarn", "Tarn_Config", "DeviceTarn"},
+        {"Cadmo_Fitting", "FittingCadmo", "Cadmo_Config", "DeviceCadmo"},
+        {"TarnNR_Fitting", "FittingTarnNR", "TarnNR_Config", "DeviceTarnNR"},
+        {"Halcyra_Fitting", "FittingHalcyra", "Halcyra_Config", "DeviceHalcyra"},
+        {"Velion4_Fitting", "FittingVelion4", "Velion4_Config", "DeviceVelion4"},
+        {"Velion8_Fitting", "FittingVelion8", "Velion8_Config", "DeviceVelion8"},
+        {"Velion16_Fitting", "FittingVelion16", "Velion16_Config", "DeviceVelion16"},
+        {"Velion6_Fitting", "FittingVelion6", "Velion6_Config", "DeviceVelion6"},
+    };
+    for (const auto &family : families) {
+        pwlTableMap.insert(family[0], family[1]);
+        pwlTableMap.insert(family[2], family[3]);
+    }
+}
+
+quint32 PwlImport::parsePWLDateTime(QVariant &value, int extraSeconds)
+{
+    // A value of the database's date type is no text: its own text form is
+    // ISO's, which none of the text patterns would read.
+    const bool dateType = value.type() == QVariant::DateTime || value.type() == QVariant::Date;
+    const QString text = dateType ? QString() : value.toString();
+    if (text.contains('/'))
+        return secondsOf(QDateTime::fromString(text, "M/dd/yyyy h:mm:ss AP"));
+    if (text.contains('.'))
+        return secondsOf(QDateTime::fromString(text, "dd.MM.yyyy h:mm:ss AP"));
+    if (text.contains('-'))
+        return secondsOf(QDateTime::fromString(text + "M", "yyyy-MM-dd h:mm:ss AP"));
+    const QDateTime moment = value.toDateTime();
+    return secondsOf(moment.isValid() ? moment.addSecs(extraSeconds) : moment);
+}
+
+void PwlImport::importClient(PwlSource &source, const QSqlRecord &client, ProgressBar *progress)
+{
+    const QString olderNumber = client.value("ClientNumber").toString();
+    // One transaction per client: what was stored before an interruption stays.
+    if (!glb_data.dbConnection->transaction())
+        return;
+    const int clientNumber = addClient(client);
+    step(progress);
+    if (clientNumber > 0) {
+        for (const QSqlRecord &session :
+             source.select("Session", {{"ClientNumber", olderNumber}, {"SessionID", "Audiogram", false}}))
+            importSession(source, olderNumber, clientNumber, session, progress);
+        for (const QSqlRecord &audiogram : source.select("Audiogram", {{"ClientNumber", olderNumber}}))
+            importAudiogram(audiogram, clientNumber, progress);
+        DatabaseVersion::convertClientAudiogramValues(clientNumber);
+    }
+    if (!glb_data.dbConnection->commit())
+        glb_data.dbConnection->rollback();
+    step(progress);
+}
+
+int PwlImport::addClient(const QSqlRecord &client)
+{
+    QSqlRecord row = likeNamedRow("tblPatientInfo", client);
+    row.setValue("FirstName", client.value("FirstName"));
+    row.setValue("LastName", client.value("LastName"));
+    row.setValue("ZipCode", client.value("Zip"));
+    row.setValue("Town", client.value("City"));
+    row.setValue("SocialNumber", client.value("SSNumber"));
+    row.setValue("PhoneNumber", client.value("HomePhone"));
+    const QDate birthday = client.value("DOB").toDate();
+    row.setValue("BirthDay", birthday.isValid() ? QLocale::system().toString(birthday, "ddd MMM d yyyy") : QString());
+    const QString sex = client.value("Sex").toString();
+    if (sex.isEmpty())
+        row.setValue("Gender", 2);
+    else if (sex.toInt() == 0 || sex.toInt() == 1)
+        row.setValue("Gender", sex.toInt() + 1);
+    row.setValue("Notes", notesOf(client));
+    QVariant id;
+    return addRow("tblPatientInfo", row, &id) ? id.toInt() : 0;
+}
+
+void PwlImport::importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
+                              const QSqlRecord &session, ProgressBar *progress)
+{
+    const QString sessionId = session.value("SessionID").toString();
+    QVariant dateTime = session.value("DateTime");
+    const quint32 sessionTime = parsePWLDateTime(dateTime, sessionId.right(7).toInt());
+    step(progress);
+    const QVector<QSqlRecord> devices = source.select("Device", {{"ClientNumber", olderNumber}});
+    addInstrumentRows(devices.isEmpty() ? QSqlRecord() : devices.first(), clientNumber, sessionTime);
+    for (auto entry = pwlTableMap.cbegin(); entry != pwlTableMap.cend(); ++entry) {
+        const QVector<QSqlRecord> rows =
+            source.select(entry.value(), {{"ClientNumber", olderNumber}, {"SessionID", sessionId}});
+        step(progress);
+        for (const QSqlRecord &older : rows) {
+            step(progress);
+            QSqlRecord row = likeNamedRow(entry.key(), older);
+            setIfPresent(row, "ClientNumber", clientNumber);
+            setIfPresent(row, "ProgramNumber", older.value("Memory"));
+            setIfPresent(row, "WhichEar", older.value("Ear"));
+            setIfPresent(row, "EnvMod", "-1");
+            setIfPresent(row, "StorageTime", qint64(sessionTime));
+            addRow(entry.key(), row);
+        }
+    }
+}
+
+void PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime)
+{
+    for (int whichEar : {1, 0}) {
+        QSqlRecord row = glb_data.dbConnection->record("tblPatientInstruments");
+        row.setValue("ClientNumber", clientNumber);
+        row.setValue("StorageTime", qint64(sessionTime));
+        row.setValue("WhichEar", whichEar);
+        row.setValue("SerialNumber", device.value(whichEar == 0 ? "SerialNumber_Left" : "SerialNumber_Right"));
+        row.setValue("ModellID", 0);
+        // What the model library gives for the model id 0, which it does not hold.
+        row.setValue("AmpType", -1);
+        const QString none("");
+        row.setValue("AmpModelName", none);
+        row.setValue("ReceiverName", none);
+        row.setValue("MicrophoneName", none);
+        row.setValue("PageIndex", 1);
+        addRow("tblPatientInstruments", row);
+    }
+}
+
+void PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressBar *progress)
+{
+    step(progress);
+    const AudiogramCurves curves = curvesOf(audiogram, progress);
+    step(progress);
+    QSqlRecord row = glb_data.dbConnection->record("tblAudiograms");
+    row.setValue("ACValues", olderValueText(curves.points[0], curves.points[1]));
+    row.setValue("BCValues", olderValueText(curves.points[2], curves.points[3]));
+    row.setValue("UCValues", QString("%1").arg(0, 4).repeated(26));
+    row.setValue("Client_ID", clientNumber);
+    row.setValue("audiogram_date", qint64(secondsOf(audiogram.value("DateTime").toDateTime())));
+    addRow("tblAudiograms", row);
+}

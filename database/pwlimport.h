@@ -1,0 +1,41 @@
+#ifndef DATABASE_PWLIMPORT_H
+#define DATABASE_PWLIMPORT_H
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+class ProgressBar;
+class PwlSource;
+class QSqlRecord;
+
+// Adds the clients of the older fitting program, with their sessions and
+// audiograms, to the session database. It only adds rows and looks for no
+// client that exists already.
+class PwlImport {
+public:
+    // The session time of an unreadable or out-of-range date.
+    static constexpr quint32 invalidTime = 4294967295u;
+
+    // Reads the Access file at the path through the ODBC driver; the progress
+    // display, when given, is only advanced.
+    void importPWLdatabase(ProgressBar *progress, const QString &path);
+    // The import itself, over any reader of the older tables.
+    void importFrom(PwlSource &source, ProgressBar *progress);
+
+    void fillPWLTableMap();
+    static quint32 parsePWLDateTime(QVariant &value, int extraSeconds);
+
+    // Family table of this database -> the older database's table that fills it.
+    QHash<QString, QString> pwlTableMap;
+
+private:
+    void importClient(PwlSource &source, const QSqlRecord &client, ProgressBar *progress);
+    int addClient(const QSqlRecord &client);
+    void importSession(PwlSource &source, const QString &olderNumber, int clientNumber, const QSqlRecord &session,
+                       ProgressBar *progress);
+    void addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
+    void importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressBar *progress);
+};
+
+#endif

@@ -1,0 +1,262 @@
+#include "database/sessionloader.h"
+
+#include <QDebug>
+#include <QObject>
+
+#include "app/quilldata.h"
+#include "database/clienttables.h"
+#include "database/sessionloadservices.h"
+#include "instrument/genericamp.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+
+namespace {
+
+GenericAmp &slotAmp(int slot)
+{
+    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+// Slot 0 is the "right" side of the messages, slot 1 the "left" one.
+QString sideWord(int slot)
+{
+    return slot == 0 ? sessionDatabaseText("right") : sessionDatabaseText("left");
+}
+
+void step(ProgressBar *progress)
+{
+    if (progress)
+        progress->next(1);
+}
+
+bool isLiveWithType(GenericAmp &amp)
+{
+    return amp.ampType() != -1 && !amp.noLiveInstrument;
+}
+
+} // namespace
+
+SessionLoader::SessionLoader(SessionLoadServices &services)
+    : services(services)
+{
+}
+
+void SessionLoader::loadSession(ProgressBar *progress, qint64 storageTime, bool dialogMode)
+{
+    qDebug() << "import data";
+    loadClientNumber = glb_data.currentPatientID.toInt();
+    loadAmpType = -1;
+    if (!dialogMode)
+        services.clickSimulate();
+    for (int slot = 0; slot < 2; ++slot) {
+        loadStorageTime = database.findSessionRecord(loadClientNumber, slot, storageTime, loadAmpType,
+                                                     loadReceiverName, loadMicrophoneName, loadModelId);
+        if (loadAmpType == -1)
+            continue;
+        if (dialogMode) {
+            if (loadSessionStrict(slot, loadModelId, progress) != 0)
+                return;
+        } else {
+            loadSessionWithDevice(slot, loadModelId, progress);
+        }
+        services.restoreModelSettings(slot);
+    }
+    finishLoad(dialogMode);
+}
+
+void SessionLoader::finishLoad(bool dialogMode)
+{
+    glb_data.skipOverwriteQuestion = true;
+    for (int slot = 0; slot < 2; ++slot)
+        if (isLiveWithType(slotAmp(slot)))
+            services.checkCouplerType(true);
+    services.refreshAfterLoad();
+    for (int slot = 0; slot < 2; ++slot) {
+        GenericAmp &amp = slotAmp(slot);
+        if (!isLiveWithType(amp))
+            continue;
+        amp.isConnected();
+        amp.restoreMuteState();
+        amp.isDeviceOutOfSync();
+        // A dialog-mode load gives a live slot the stored values without writing
+        // them: the instrument holds others until the next write.
+        amp.setDeviceSync(!dialogMode);
+    }
+    services.resetUndo();
+    for (int slot = 0; slot < 2; ++slot) {
+        GenericAmp &amp = slotAmp(slot);
+        if (amp.ampType() != -1)
+            amp.setDatabaseSync(!amp.paramsDifferFromDatabase);
+    }
+}
+
+int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressBar *progress)
+{
+    GenericAmp &amp = slotAmp(slot);
+    step(progress);
+    if (loadAmpType == amp.ampType() && amp.modelId == modelId) {
+        amp.Set_RL_Channel(false);
+        amp.setAmpType(loadAmpType);
+        loadStoredRows(amp, slot, false);
+        if (isLiveWithType(amp))
+            services.checkCouplerType(true);
+        if (services.mainScreenIndex() == 4)
+            services.showOrHideTipTypeAndReceivers();
+        services.updateGraphsOnShow(amp.getActiveProgram());
+        return 0;
+    }
+    auto modelText = [this](int id) {
+        const QString text = services.modelNameForId(id).trimmed();
+        return text.isEmpty() ? sessionDatabaseText("Unknown") : text;
+    };
+    showMessage("DifferentAmpDatabaseLoadSession", "Error",
+                QString("Unable to load this session because of different instrument on the %1 side.\n\n"
+                        "Database contains a \"%2\", you are using \"%3\".")
+                    .arg(sideWord(slot), modelText(modelId), modelText(amp.modelId)));
+    return 3;
+}
+
+int SessionLoader::loadSessionWithDevice(int slot, int modelId, ProgressBar *progress)
+{
+    GenericAmp &amp = slotAmp(slot);
+    loadModelId = modelId;
+    amp.holdMute = true;
+    amp.paramsDifferFromDatabase = false;
+    // A Calder instrument cannot be detected: its session is always simulated.
+    const short detected = loadAmpType == 100 ? -1 : services.detect(amp, short(amp.getSide()));
+    const int detectedModelId = amp.modelId;
+    step(progress);
+    const bool simulate = detected == -1 || detected == -2;
+    amp.setAmpType(simulate ? loadAmpType : detected);
+    if (loadAmpType != -1 && !simulate && detected != loadAmpType) {
+        showMessage("DifferentAmpDatabase", "Error: Different Amp Type",
+                    QObject::tr("To use %1 Instrument with this client, click \"Detect\" on the Instrument selection "
+                                "page.\n\nAmplifer type in database is different than connected amplifier type.")
+                        .arg(sideWord(slot)));
+        refuseSlot(amp);
+        services.clickSimulate();
+        // The slot stays muted no longer than the load.
+        amp.holdMute = false;
+        return 3;
+    }
+    step(progress);
+    runCase(chooseCase(simulate, detectedModelId), amp, slot, detectedModelId, progress);
+    finishSlot(amp);
+    return 0;
+}
+
+SessionLoader::DeviceCase SessionLoader::chooseCase(bool simulate, int detectedModelId)
+{
+    if (simulate)
+        return DeviceCase::Simulate;
+    if (!services.isModelIdKnown(detectedModelId) && !services.isModelIdKnown(loadModelId))
+        return DeviceCase::NeitherKnown;
+    if (detectedModelId == loadModelId)
+        return DeviceCase::SameModel;
+    if (services.isModelIdKnown(detectedModelId))
+        return DeviceCase::OtherModel;
+    return DeviceCase::DetectedUnknown;
+}
+
+void SessionLoader::runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId,
+                            ProgressBar *progress)
+{
+    const QString side = sideWord(slot);
+    switch (chosen) {
+    case DeviceCase::Simulate:
+        amp.noLiveInstrument = true;
+        selectModel(amp, loadModelId);
+        loadStoredRows(amp, slot, true);
+        break;
+    case DeviceCase::NeitherKnown:
+        showMessage("ModelIdDatabaseANdDeviceDonTexistsInXML", sessionDatabaseText("Error: Invalid Instruments"),
+                    sessionDatabaseText("You must connect a different instrument to %1 side.\n\nUnable to proceed "
+                                        "with any instruments.\n\nInstrument model from both most recent database "
+                                        "record and detected instrument do not exist in this software version.")
+                        .arg(side));
+        refuseSlot(amp);
+        services.clickSimulate();
+        break;
+    case DeviceCase::SameModel:
+        step(progress);
+        selectModel(amp, detectedModelId);
+        services.readInstrument(amp);
+        if (!services.compareWithStoredSession(DatabaseFunctions::getFittingTableName(amp.ampType()),
+                                               DatabaseFunctions::getConfigTableName(amp.ampType()), amp.ampType(),
+                                               amp.getEarIndex())) {
+            showMessage("DifferentModelIDDatabase", "Warning: Mismatched Parameters",
+                        QString("Using detected instrument on %1 side.\n\nParameters in detected instrument are "
+                                "different from the most recent database record for this client.\n\nTo use the "
+                                "database parameters use \"Open session\" from the \"File\" menu.")
+                            .arg(side));
+            amp.paramsDifferFromDatabase = true;
+        }
+        amp.noLiveInstrument = false;
+        break;
+    case DeviceCase::OtherModel:
+        showMessage("DifferentModelIDDatabase", "Warning: Different Model Detected",
+                    QString("Using detected instrument on %1 side.\n\nDetected instrument model is different than "
+                            "instrument model in most recent database record.")
+                        .arg(side));
+        selectModel(amp, detectedModelId);
+        services.readInstrument(amp);
+        amp.noLiveInstrument = false;
+        break;
+    case DeviceCase::DetectedUnknown:
+        showMessage("ModelIdDatabaseExistsInXML", "Error: Invalid Model Detected",
+                    QString("You must connect a different instrument to %1 side.\n\nSimulating instrument model from "
+                            "most recent database record.\n\nDetected instrument model is not valid for this software "
+                            "version.")
+                        .arg(side));
+        amp.noLiveInstrument = true;
+        selectModel(amp, loadModelId);
+        loadStoredRows(amp, slot, true);
+        break;
+    }
+}
+
+void SessionLoader::refuseSlot(GenericAmp &amp)
+{
+    amp.setAmpType(-2);
+    amp.modelId = -2;
+    services.selectModelByName(services.modelNameForId(-2), amp.getEarIndex());
+}
+
+void SessionLoader::selectModel(GenericAmp &amp, int modelId)
+{
+    amp.modelId = modelId;
+    services.selectModelByName(services.modelNameForId(modelId), amp.getEarIndex());
+}
+
+void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
+{
+    if (withDefaults) {
+        amp.restoreDefaults(QString());
+        amp.Set_RL_Channel(true);
+    }
+    database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot);
+    database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot);
+}
+
+void SessionLoader::finishSlot(GenericAmp &amp)
+{
+    services.refreshTargets(amp);
+    amp.microphoneName = services.microphoneNameForId(amp.modelId);
+    services.checkCouplerType(false);
+    // A Calder slot keeps the stored values it was given: the family's defaults
+    // would replace them.
+    if (amp.ampType() != 100) {
+        amp.Set_Mic_Response(services.microphoneResponse(amp.microphoneName));
+        amp.Set_Rec_Response(services.receiverResponse(amp.receiverName));
+    }
+    amp.setFullSerialNumber();
+    if (glb_data.autoMute == 0)
+        amp.Audio_On();
+    amp.holdMute = false;
+}
+
+void SessionLoader::showMessage(const char *key, const QString &title, const QString &text)
+{
+    MsgBox::information(key, glb_mainWindow, title, text, false);
+}

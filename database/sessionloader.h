@@ -1,0 +1,50 @@
+#ifndef DATABASE_SESSIONLOADER_H
+#define DATABASE_SESSIONLOADER_H
+
+#include <QString>
+
+#include "database/databasefunctions.h"
+
+class GenericAmp;
+class ProgressBar;
+class SessionLoadServices;
+
+// Loads a client's stored session back into both slots: in automatic mode (the
+// newest session, checked against the instruments detected) or in dialog mode
+// (a chosen session, into slots that hold the stored model only).
+class SessionLoader {
+public:
+    explicit SessionLoader(SessionLoadServices &services);
+
+    // A storage time of 0 takes the newest session.
+    void loadSession(ProgressBar *progress, qint64 storageTime, bool dialogMode);
+    // 0 when the slot was loaded, 3 when it was refused.
+    int loadSessionStrict(int slot, int modelId, ProgressBar *progress);
+    // 3 when the slot was refused for another amplifier type, else 0.
+    int loadSessionWithDevice(int slot, int modelId, ProgressBar *progress);
+
+    // The session of the slot being loaded.
+    int loadClientNumber = 0;
+    qint64 loadStorageTime = 0;
+    int loadAmpType = -1;
+    QString loadReceiverName;
+    QString loadMicrophoneName;
+    int loadModelId = 0;
+
+private:
+    enum class DeviceCase { Simulate, NeitherKnown, SameModel, OtherModel, DetectedUnknown };
+
+    DeviceCase chooseCase(bool simulate, int detectedModelId);
+    void runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId, ProgressBar *progress);
+    void refuseSlot(GenericAmp &amp);
+    void selectModel(GenericAmp &amp, int modelId);
+    void loadStoredRows(GenericAmp &amp, int slot, bool withDefaults);
+    void finishSlot(GenericAmp &amp);
+    void finishLoad(bool dialogMode);
+    void showMessage(const char *key, const QString &title, const QString &text);
+
+    SessionLoadServices &services;
+    DatabaseFunctions database;
+};
+
+#endif

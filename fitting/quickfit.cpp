@@ -1,0 +1,147 @@
+#include "fitting/quickfit.h"
+
+#include "app/log.h"
+#include "fitting/mqztarget.h"
+#include "fitting/postfitcorrections.h"
+#include "fitting/quickfitslot.h"
+#include "fitting/slotfitting.h"
+
+namespace
+{
+
+// The stored audiogram points of the own method's eleven frequencies (188 and
+// 375 Hz are left out), and its MPO reference level.
+constexpr int audiogramPoints[11] = { 0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
+constexpr int16_t mpoReference = 100;
+// What a quick fit of a program the maps do not hold answers.
+constexpr int badProgramResult = 3;
+
+QMap<QString, long> dumpable(const QMap<QString, int> &map)
+{
+    QMap<QString, long> values;
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        values.insert(entry.key(), entry.value());
+    return values;
+}
+
+} // namespace
+
+QuickFit::QuickFit(QuickFitSlot &slot, SlotFitting &fitting)
+    : slot(slot)
+    , fitting(fitting)
+{
+}
+
+QString QuickFit::inputSelectionKey()
+{
+    return slot.ampType() == 24 ? "Input_Mux" : "input_mux";
+}
+
+int QuickFit::ziderAzi(const int (&audiogram)[13], int program)
+{
+    if (program < 0 || program > 4)
+        return badProgramResult;
+    applyInputResponse(program);
+    if (!acceptAudiogram(audiogram)) {
+        slot.reportRejectedAudiogram();
+        return SlotFitting::rejectedAudiogramResult;
+    }
+    computeTargets();
+
+    const QString inputKey = inputSelectionKey();
+    const int count = slot.getProgramCount();
+    int savedInputs[5] = { 0, 0, 0, 0, 0 };
+    for (int p = 0; p < count; ++p)
+        savedInputs[p] = slot.get_a_param(p, inputKey);
+
+    const int result = fitInFirstProgram(program);
+
+    for (int p = 0; p < count; ++p)
+        slot.set_a_param(static_cast<short>(p), inputKey, savedInputs[p]);
+    PostFitCorrections(slot).correctZiderAziMatrixGain(program);
+    shapeResponse(program);
+    logParameterMaps("ziderAzi(): Autofit complete", program);
+    Log("Get_FR_Array.log", slot.getEarIndex())
+        << " ziderAzi() into " << program << "         where mapParams[" << program << "] =\n"
+        << dumpable(slot.programMaps()[program].value(slot.ampType()));
+    return result;
+}
+
+bool QuickFit::acceptAudiogram(const int (&audiogram)[13])
+{
+    MQZAud record {};
+    for (int i = 0; i < 11; ++i)
+        record.element[i] = static_cast<int16_t>(audiogram[audiogramPoints[i]]);
+    record.element[11] = mpoReference;
+    return fitting.acceptAudiogram(record);
+}
+
+void QuickFit::applyInputResponse(int program)
+{
+    slot.Set_Mic_Response(slot.isTelecoilProgram(program)
+            ? slot.telecoilResponse(slot.telecoilName())
+            : slot.microphoneResponse(slot.microphoneName()));
+}
+
+void QuickFit::computeTargets()
+{
+    if (fitting.usesNl2()) {
+        fitting.GetNL2Target(50);
+        fitting.GetNL2Target(80);
+        return;
+    }
+    setMqzTargetOption(slot.autoReserveGain());
+    computeMqzTarget(&slot.mqzTarget());
+}
+
+// The maps go to the driver with the program in the first place; after the fit
+// every program is read back and the driver's own image restored.
+int QuickFit::fitInFirstProgram(int program)
+{
+    ProgramParameterMaps &maps = slot.programMaps();
+    const ProgramParameterMaps working = maps;
+    slot.Get_Params();
+    const ProgramParameterMaps driver = maps;
+    maps = working;
+    if (program > 0)
+        slot.SwapPrograms(0, program);
+    slot.Set_Params();
+    const int result = fitting.AutoFit(static_cast<short>(program));
+    slot.Get_Params();
+    if (program > 0)
+        slot.SwapPrograms(0, program);
+    const ProgramParameterMaps fitted = maps;
+    maps = driver;
+    slot.Set_Params();
+    maps = fitted;
+    return result;
+}
+
+// Manufacturer 39 rolls off the low frequencies of model 146 and of open domes,
+// and the high frequencies of model 146 only; every other maker the high
+// frequencies always and the low ones for open domes.
+void QuickFit::shapeResponse(int program)
+{
+    constexpr int openDome = 7;
+    PostFitCorrections corrections(slot);
+    const bool openTip = slot.getTipVentTypeKrtSide() == openDome;
+    if (slot.manufacturerId() != 39) {
+        corrections.rollOffHighFrequencies(program);
+        if (openTip)
+            corrections.rollOffLowFrequencies(program);
+    } else if (slot.getModelId() == 146) {
+        corrections.rollOffLowFrequencies(program);
+        corrections.rollOffHighFrequencies(program);
+    } else if (openTip) {
+        corrections.rollOffLowFrequencies(program);
+    }
+}
+
+void QuickFit::logParameterMaps(const QString &label, int program)
+{
+    const int type = slot.ampType();
+    Log("GenericAmp.log", slot.getEarIndex()) << label << ", program #" << program << ": "
+                                              << dumpable(slot.programMaps()[program].value(type));
+    Log("GenericAmp.log", slot.getEarIndex())
+        << label << ": " << dumpable(slot.configurationMaps().value(type));
+}

@@ -1,0 +1,38 @@
+#ifndef FITTING_QUICKFIT_H
+#define FITTING_QUICKFIT_H
+
+#include <QString>
+
+class QuickFitSlot;
+class SlotFitting;
+
+// Fits one program of a slot to targets computed afresh from the audiogram. The
+// driver fits into its first program, so the program is moved there for the
+// fit and home again; the driver then gets back the image it held before, and
+// only the slot's maps carry the fit, corrected afterwards. Nothing is written
+// to the instrument.
+class QuickFit
+{
+public:
+    QuickFit(QuickFitSlot &slot, SlotFitting &fitting);
+
+    // The automatic fit's result; the rejected-audiogram result when the
+    // audiogram cannot be fitted to, and 3 for a program outside 0 to 4, both
+    // with nothing fitted.
+    int ziderAzi(const int (&audiogram)[13], int program);
+    // The program's map and the configuration map, one record each.
+    void logParameterMaps(const QString &label, int program);
+
+private:
+    bool acceptAudiogram(const int (&audiogram)[13]);
+    void applyInputResponse(int program);
+    void computeTargets();
+    int fitInFirstProgram(int program);
+    void shapeResponse(int program);
+    QString inputSelectionKey();
+
+    QuickFitSlot &slot;
+    SlotFitting &fitting;
+};
+
+#endif

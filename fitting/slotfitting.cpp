@@ -1,0 +1,108 @@
+#include "fitting/slotfitting.h"
+
+#include "app/log.h"
+#include "fitting/familyautofit.h"
+#include "fitting/fittingslot.h"
+#include "fitting/mqztarget.h"
+#include "fitting/nl2predictedtargets.h"
+#include "fitting/nl2realeartargets.h"
+
+namespace {
+
+// The stored audiogram points of the own method's eleven frequencies (188 and
+// 375 Hz are left out).
+constexpr int ownMethodPoints[11] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+} // namespace
+
+SlotFitting::SlotFitting(FittingSlot &slot)
+    : slot(slot)
+{
+}
+
+bool SlotFitting::IsAmpNL2Supported(int ampType)
+{
+    static const QVector<int> manufacturer39 = {10, 19, 20, 23, 24};
+    static const QVector<int> others = {2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001};
+    return (slot.manufacturerId() == 39 ? manufacturer39 : others).contains(ampType);
+}
+
+// No NAL-NL2 computation fills a record for the sixteen channels of a Velion16
+// (type 24); its fit would take whatever another family's computation left in
+// the shared records, so it keeps to the own prescription.
+bool SlotFitting::usesNl2()
+{
+    const int ampType = slot.ampType();
+    return IsAmpNL2Supported(ampType) && ampType != 24 && slot.NL2fitCapable() && slot.autofitType() == 1;
+}
+
+short SlotFitting::GetNL2Target(int level)
+{
+    if (slot.manufacturerId() == 39)
+        return static_cast<short>(Nl2RealEarTargets(slot).GetNL2TargetRealEarWithCorfig(level));
+    return static_cast<short>(Nl2PredictedTargets(slot).GetNL2TargetPredicted(level));
+}
+
+void SlotFitting::refreshTargets()
+{
+    targetCurve50.clear();
+    targetCurve80.clear();
+    if (!validateSlotAudiogram()) {
+        // The own method would keep the last audiogram it accepted, possibly
+        // another client's: nothing is computed, and the user is told.
+        Log("audiogram.log", 4) << "refreshTargets(): audiogram rejected, no targets";
+        slot.reportRejectedAudiogram();
+        return;
+    }
+    if (usesNl2()) {
+        GetNL2Target(50);
+        GetNL2Target(80);
+    } else {
+        setMqzTargetOption(slot.autoReserveGain());
+        computeMqzTarget(&slot.mqzTarget());
+    }
+    const MQZTargetRecord &target = slot.mqzTarget();
+    for (int i = 0; i < 11; ++i) {
+        targetCurve50.append(target.tar50[i]);
+        targetCurve80.append(target.tar80[i]);
+    }
+}
+
+bool SlotFitting::acceptAudiogram(const MQZAud &audiogram)
+{
+    rejected = validateTargetAudiogram(&audiogram) != 0;
+    return !rejected;
+}
+
+bool SlotFitting::validateSlotAudiogram()
+{
+    const int ear = slot.getEarIndex();
+    const int *ac = slot.audiogramAC(ear);
+    MQZAud audiogram{};
+    for (int i = 0; i < 11; ++i)
+        audiogram.element[i] = static_cast<int16_t>(ac[ownMethodPoints[i]]);
+    audiogram.element[11] = 100;
+    for (int j = 0; j < 13; ++j)
+        Log("audiogram.log", 4) << "glb_data.audiogramAC[" << ear << "][" << j << "] = " << ac[j];
+    Log("audiogram.log", 4) << "\n";
+    for (int i = 0; i < 11; ++i)
+        Log("audiogram.log", 4) << "MQZAud.element[" << i << "] = " << audiogram.element[i];
+    return acceptAudiogram(audiogram);
+}
+
+int SlotFitting::AutoFit(short program)
+{
+    const int side = slot.getEarIndex();
+    Log("GenericAmp.log", side) << "AutoFit( program " << program << " )";
+    const char *label = slot.autofitType() == 1 ? "PrescriptionNALNL2" : "UQXAutoFit";
+    Log("GenericAmp.log", side) << "IsAmpNL2Supported: " << IsAmpNL2Supported(slot.ampType())
+                                << ", NL2fitCapable: " << slot.NL2fitCapable() << ", autofitType: " << label;
+    int result = rejectedAudiogramResult;
+    if (rejected)
+        Log("GenericAmp.log", side) << "AutoFit(): the audiogram was rejected; no fit";
+    else if (usesNl2())
+        result = FamilyAutoFit(slot).AutoFitNL2(program);
+    else
+        result = FamilyAutoFit(slot).AutoFitUQX(program);
+    return slot.reportDriverResult("AutoFit", result);
+}

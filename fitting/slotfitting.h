@@ -1,0 +1,47 @@
+#ifndef FITTING_SLOTFITTING_H
+#define FITTING_SLOTFITTING_H
+
+#include <QVector>
+
+#include "fitting/mqztarget.h"
+
+class FittingSlot;
+
+// The targets and the automatic fit of one instrument slot: the refresh turns the
+// slot's audiogram into targets for 50 and 80 dB SPL input, by NAL-NL2 or the
+// suite's own method, and the fit hands them to the family driver.
+class SlotFitting {
+public:
+    // What a fit answers when the slot's audiogram was refused by the last
+    // refresh: the targets would be another audiogram's.
+    static constexpr int rejectedAudiogramResult = 3;
+
+    explicit SlotFitting(FittingSlot &slot);
+
+    void refreshTargets();
+    bool IsAmpNL2Supported(int ampType);
+    // The NAL-NL2 targets of one level into the NAL-NL2 records.
+    short GetNL2Target(int level);
+    int AutoFit(short program);
+    // Whether this slot is prescribed and fitted with NAL-NL2 now.
+    bool usesNl2();
+    // Validates the own method's audiogram for this slot and keeps the verdict:
+    // while the last one refused its audiogram, AutoFit fits nothing. Every
+    // refresh of the slot's targets (this one's or a quick fit's) goes through it.
+    bool acceptAudiogram(const MQZAud &audiogram);
+    // Whether the last validation refused the slot's audiogram.
+    bool audiogramRejected() const { return rejected; }
+
+    // The slot's target gains for display, 11 points each; empty while the
+    // audiogram is refused.
+    QVector<float> targetCurve50;
+    QVector<float> targetCurve80;
+
+private:
+    bool validateSlotAudiogram();
+
+    FittingSlot &slot;
+    bool rejected = false;
+};
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef FITTING_VELIONAUTOFIT_H
+#define FITTING_VELIONAUTOFIT_H
+
+#include <cstdint>
+
+class FittingSlot;
+
+// The Velion4, Velion6 and Velion8 branches of the automatic fit. Each family's
+// records header defines the shared detection record in its own way, so each
+// branch is compiled apart from the others.
+namespace velionautofit {
+
+int velion4Nl2(FittingSlot &slot, int16_t datversion);
+int velion4Own(FittingSlot &slot, int16_t datversion);
+int velion6Nl2(FittingSlot &slot, int16_t datversion);
+int velion6Own(FittingSlot &slot, int16_t datversion);
+int velion8Nl2(FittingSlot &slot, int16_t earMold);
+int velion8Own(FittingSlot &slot, int16_t datversion);
+
+} // namespace velionautofit
+
+#endif

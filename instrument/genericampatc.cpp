@@ -1,0 +1,178 @@
+// The programs in use, their display names and the automatic telecoil program
+// (ATC). The instrument keeps the ATC program in its last program slot and
+// counts only the regular programs; the maps keep it directly behind the
+// regular programs, at programCount - 1, and count it.
+#include "instrument/genericamp.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/log.h"
+
+namespace {
+
+// Where a family keeps its ATC switch and the ATC program's input.
+struct AtcKeys {
+    const char *configSwitch; // null: the program parameter "Auto_SW" of every program
+    const char *input;
+};
+
+AtcKeys atcKeys(int ampType)
+{
+    switch (ampType) {
+    case 7: return {"Auto_Tcoil", "input_mux"};
+    case 24: return {"Auto_Telecoil", "Input_Mux"};
+    case 100: return {nullptr, "Input_Mode"};
+    case 1001: return {"Auto_Telecoil_Enable", "input_mux"};
+    default: return {"ATC", "input_mux"};
+    }
+}
+
+// The configuration key of the count of programs in use, stored as count - 1.
+// Calder's configuration transfer carries it as "num_programs".
+const char *programCountKey(int ampType)
+{
+    switch (ampType) {
+    case 24: return "Num_Programs";
+    case 100: return "num_programs";
+    default: return "number_of_programs";
+    }
+}
+
+} // namespace
+
+bool GenericAmp::isATCenabled() const
+{
+    if (!supportsATC())
+        return false;
+    const AtcKeys keys = atcKeys(currentAmpType);
+    const int value = keys.configSwitch ? get_a_config(keys.configSwitch) : get_a_param(programCount - 1, "Auto_SW");
+    Log("GenericAmp.log", earIndex) << "GenericAmp::isATCenabled(): " << value
+                                    << "; for tempATCprogram: " << programCount;
+    return short(value) != 0 && currentAmpType != -1;
+}
+
+int GenericAmp::telecoilInputCode() const
+{
+    switch (currentAmpType) {
+    case 9: case 10: case 16: case 18: case 19: case 20: case 23: case 24:
+        return 2;
+    case 100:
+        return 1;
+    default:
+        // Types 2, 5, 6, 7, 8, 21, 1000 and 1001; no other type has an ATC input.
+        return 0;
+    }
+}
+
+void GenericAmp::enableATC(short enable)
+{
+    int count = getProgramCount();
+    Log("GenericAmp.log", earIndex) << "GenericAmp::enableATC(" << enable << "): call isATCenabled()";
+    const bool on = enable != 0;
+    if (!supportsATC() || isATCenabled() == on)
+        return;
+    const int lastSlot = getMaxProgramCount() - 1;
+    if (on && count >= getMaxProgramCount()) {
+        // Every program slot is in use: there is none left for the ATC program.
+        Log("errors.log", earIndex) << "GenericAmp::enableATC(" << enable << "): ERROR: " << count
+                                    << " programs leave no slot for the ATC program";
+        return;
+    }
+    if (on) {
+        setProgramCount(++count);
+        programCount = count;
+        SwapPrograms(lastSlot, programCount - 1);
+    } else {
+        SwapPrograms(lastSlot, count - 1);
+        setProgramCount(--count);
+    }
+    const AtcKeys keys = atcKeys(currentAmpType);
+    if (keys.configSwitch) {
+        set_a_config_short(keys.configSwitch, enable);
+    } else {
+        for (short program = 0; program <= lastSlot; ++program)
+            set_a_param(program, "Auto_SW", 0);
+        if (on)
+            set_a_param(short(programCount - 1), "Auto_SW", enable);
+    }
+    if (on)
+        set_a_param(short(programCount - 1), keys.input, telecoilInputCode());
+}
+
+void GenericAmp::setProgramCount(int count)
+{
+    set_a_config_short(programCountKey(currentAmpType), short(count - 1));
+    Log("GenericAmp.log", earIndex) << "setProgramCount(" << count << ")";
+}
+
+int GenericAmp::getProgramCount() const
+{
+    const int count = get_a_config(programCountKey(currentAmpType)) + 1;
+    return std::max(1, std::min(count, 5));
+}
+
+int GenericAmp::getProgramCountNonATC() const
+{
+    const int stored = get_a_config(programCountKey(currentAmpType));
+    Log("GenericAmp.log", earIndex) << "GenericAmp::getProgramCountNonATC(): call isATCenabled()";
+    return stored + 1 - (isATCenabled() ? 1 : 0);
+}
+
+void GenericAmp::buildProgramNames()
+{
+    int count = getProgramCount();
+    programNames.clear();
+    if (isATCenabled())
+        --count;
+    for (int program = 0; program < count; ++program)
+        programNames.insert(program, tr("Program %1", "which program (using a number in place of %1)")
+                                         .arg(program + 1));
+    if (isATCenabled())
+        programNames.insert(count, tr("Auto Telecoil"));
+}
+
+QString GenericAmp::getProgramName(int program) const
+{
+    return programNames.value(program);
+}
+
+QStringList GenericAmp::getProgramNames(int count) const
+{
+    QStringList names;
+    for (int program = 0; program < count; ++program)
+        names << getProgramName(program);
+    return names;
+}
+
+short GenericAmp::configATCafterGetParamConfig(bool instrumentLayout)
+{
+    const bool atc = isATCenabled();
+    programCount = std::min(getProgramCount() + (instrumentLayout ? 1 : 0), 5);
+    if (atc)
+        setProgramCount(programCount);
+    if (instrumentLayout && programCount <= 4 && atc)
+        SwapPrograms(programCount - 1, getMaxProgramCount() - 1);
+    switch (currentAmpType) {
+    case 8: case 9: case 16: case 18: case 19:
+        set_a_config_short("CoilPGM", 4);
+        break;
+    default:
+        break;
+    }
+    return reportDriverResult("configATCafterGetParamConfig", -2);
+}
+
+void GenericAmp::SwapPrograms(int a, int b)
+{
+    if (a == b)
+        return;
+    if (a < 0 || a > 4 || b < 0 || b > 4) {
+        Log("errors.log", earIndex) << "GenericAmp::SwapPrograms(" << a << ", " << b
+                                    << "): ERROR: programs run from 0 to 4";
+        return;
+    }
+    Log("GenericAmp.log", earIndex) << "GenericAmp::SwapPrograms(" << programCount - 1 << ", "
+                                    << getMaxProgramCount() - 1 << ")";
+    std::swap(programMaps[size_t(a)], programMaps[size_t(b)]);
+}

@@ -1,0 +1,303 @@
+// The configuration between the family driver and the configuration map: the
+// family's record is read into the map, and written back read-modify-write,
+// only the fields that the program owns replaced; the Velion16 family's
+// configuration travels as a COM dictionary instead.
+#include "instrument/genericamp.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/log.h"
+#include "drivers/common/writeguard.h"
+#include "instrument/configrecordlayout.h"
+#include "instrument/recordexchange.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+#include "platform/com/dispatch.h"
+
+namespace
+{
+
+// The records of the outside families are the program's own; the delivered
+// drivers' records are pinned by their own headers.
+static_assert(sizeof(Tarn_Config) == configrecordbytes::tarn, "Tarn_Config size");
+static_assert(sizeof(Cadmo_Config) == configrecordbytes::cadmo, "Cadmo_Config size");
+static_assert(sizeof(VX_Config) == configrecordbytes::vo1, "VX_Config size");
+static_assert(sizeof(DO2_Config) == configrecordbytes::do2, "DO2_Config size");
+static_assert(sizeof(VX3_Config) == configrecordbytes::vx3, "VX3_Config size");
+static_assert(sizeof(Calder_Config) == configrecordbytes::calder, "Calder_Config size");
+
+// A zeroed record buffer, aligned for the records' 32-bit fields.
+class ConfigRecord
+{
+public:
+    explicit ConfigRecord(int bytes)
+        : words(size_t(bytes + 3) / 4, 0)
+    {
+    }
+
+    void *data() { return words.data(); }
+    template <typename Record> Record *as() { return static_cast<Record *>(data()); }
+
+    int value(const ConfigRecordField &field) const
+    {
+        if (field.width == 32) {
+            int32_t value = 0;
+            std::memcpy(&value, bytes() + field.offset, sizeof value);
+            return value;
+        }
+        int16_t value = 0;
+        std::memcpy(&value, bytes() + field.offset, sizeof value);
+        return value;
+    }
+    // The low 16 bits of the value into a 16-bit field, all of it into a 32-bit one.
+    void setValue(const ConfigRecordField &field, int value)
+    {
+        if (field.width == 32) {
+            const int32_t word = value;
+            std::memcpy(bytes() + field.offset, &word, sizeof word);
+            return;
+        }
+        const int16_t word = int16_t(value);
+        std::memcpy(bytes() + field.offset, &word, sizeof word);
+    }
+
+private:
+    char *bytes() { return reinterpret_cast<char *>(words.data()); }
+    const char *bytes() const { return reinterpret_cast<const char *>(words.data()); }
+
+    std::vector<int32_t> words;
+};
+
+// The family driver's configuration record into (toDriver false) or out of the buffer.
+short exchangeConfig(GenericAmp &amp, ConfigRecord &buffer, bool toDriver)
+{
+    void *record = buffer.data();
+    switch (amp.ampType()) {
+    case 2:
+        return exchangeRecord(amp.ampVX, &VX::get_config, &VX::set_config, record, toDriver);
+    case 5:
+    case 1000:
+        return exchangeRecord(amp.ampVX, &VX::get_config2, &VX::set_config2, record, toDriver);
+    case 6:
+        return exchangeRecord(
+            amp.ampLumbraVX3, &LumbraVX3::get_config, &LumbraVX3::set_config, record, toDriver);
+    case 7:
+        return exchangeRecord(
+            amp.ampBrisko, &Brisko::Get_config, &Brisko::Set_config, record, toDriver);
+    case 8:
+        return exchangeRecord(
+            amp.ampHalcyra450, &Halcyra450::Get_config, &Halcyra450::Set_config, record, toDriver);
+    case 9:
+        return exchangeRecord(amp.ampTarn, &Tarn::Get_config, &Tarn::Set_config, record, toDriver);
+    case 10:
+    case 20:
+        return exchangeRecord(
+            amp.ampCadmo, &Cadmo::Get_config, &Cadmo::Set_config, record, toDriver);
+    case 16:
+        return exchangeRecord(
+            amp.ampTarnNR, &TarnNR::Get_config, &TarnNR::Set_config, record, toDriver);
+    case 18:
+        return exchangeRecord(
+            amp.ampHalcyra, &Halcyra::Get_config, &Halcyra::Set_config, record, toDriver);
+    case 19:
+        return exchangeRecord(
+            amp.ampVarnellEG, &Varnell_EG::Get_config, &Varnell_EG::Set_config, record, toDriver);
+    case 21:
+        return exchangeRecord(
+            amp.ampVelion4, &Velion4::Get_config, &Velion4::Set_config, record, toDriver);
+    case 23:
+        return exchangeRecord(
+            amp.ampVelion8, &Velion8::Get_config, &Velion8::Set_config, record, toDriver);
+    case 1001:
+        return exchangeRecord(
+            amp.ampVelion6, &Velion6::Get_config, &Velion6::Set_config, record, toDriver);
+    case 100: // the Calder write takes the record alone
+        return toDriver ? amp.ampCalder.Set_config(buffer.as<Calder_Config>())
+                        : amp.ampCalder.Get_config(1, buffer.as<Calder_Config>());
+    default:
+        return -2;
+    }
+}
+
+void storeField(
+    GenericAmp &amp, const ConfigRecordLayout &layout, const ConfigRecordField &field, int value)
+{
+    if (field.key != layout.stepCountKey) {
+        amp.configMap[amp.ampType()][field.key] = value;
+        return;
+    }
+    // The step count is kept in the catalogue's range; a clamped count leaves
+    // the instrument out of step with the maps.
+    amp.set_a_config_short(field.key, short(value));
+    if (amp.get_a_config(field.key) != value)
+        amp.valuesCorrected = true;
+}
+
+void storeConfigRecord(
+    GenericAmp &amp, const ConfigRecordLayout &layout, const ConfigRecord &record)
+{
+    for (const ConfigRecordField &field : layout.fields) {
+        if (field.write == ConfigWrite::Skipped)
+            continue;
+        storeField(amp, layout, field, record.value(field));
+        if (field.keyForWrite() != field.key)
+            amp.configMap[amp.ampType()][field.keyForWrite()] = record.value(field);
+    }
+    short position = 0;
+    if (layout.startupQuery && amp.GetVC_Start(&position) == 0)
+        amp.configMap[amp.ampType()]["VC_Startup"] = position;
+}
+
+com::Ptr<com::Object> configObjectOf(
+    QObject *target, const QString &member, const QVariantList &arguments = {})
+{
+    if (!target)
+        return {};
+    const com::Outcome outcome = com::invoke(target, member, arguments);
+    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
+}
+
+// Every key of the dictionary, in its order: all Count keys, as the programs' walks take.
+QStringList dictionaryKeys(com::Object *dictionary)
+{
+    QStringList keys;
+    const com::Ptr<com::Object> collection = configObjectOf(dictionary, "Keys");
+    const int count = com::invoke(dictionary, "Count").value.toInt();
+    for (int i = 0; collection && i < count; ++i)
+        keys.append(com::invoke(collection.get(), "Item", { i }).value.toString());
+    return keys;
+}
+
+void readVelion16Config(GenericAmp &amp)
+{
+    const com::Ptr<com::Object> config = configObjectOf(amp.velion16Com, "GetConfig");
+    if (!config)
+        return;
+    for (const QString &key : dictionaryKeys(config.get()))
+        amp.configMap[amp.ampType()][key]
+            = com::invoke(config.get(), "Item", { key }).value.toInt();
+}
+
+// The map's value for the field's key; false, keeping the driver's value, when
+// the map lacks the key.
+bool fillFromMap(GenericAmp &amp, ConfigRecord &record, const ConfigRecordField &field)
+{
+    if (!amp.configMap.value(amp.ampType()).contains(field.keyForWrite()))
+        return false;
+    record.setValue(field, amp.get_a_config(field.keyForWrite()));
+    return true;
+}
+
+void fillRows(
+    GenericAmp &amp, const ConfigRecordLayout &layout, ConfigRecord &record, ConfigWrite rows)
+{
+    for (const ConfigRecordField &field : layout.fields) {
+        if (field.write == rows)
+            fillFromMap(amp, record, field);
+    }
+}
+
+// The new tubing and tip/vent word; true when the write clears the changed flags.
+bool fillTubingWord(
+    GenericAmp &amp, const ConfigRecordLayout &layout, ConfigRecord &record, bool storeModelId)
+{
+    const bool changed = amp.isTubingTypeChanged() || amp.isTipVentTypeChanged();
+    const ConfigRecordField *word = layout.field(QStringLiteral("MANF_reserve_10"));
+    if (layout.tubing == TubingRow::None || !changed || storeModelId || !word)
+        return false;
+    fillFromMap(amp, record, *word);
+    return layout.tubing == TubingRow::ClearsFlags || amp.noLiveInstrument;
+}
+
+short writeConfigRecord(GenericAmp &amp, bool storeModelId)
+{
+    const ConfigRecordLayout *layout = ConfigRecordLayout::forAmpType(amp.ampType());
+    if (!layout)
+        return -2;
+    ConfigRecord record(layout->bytes);
+    // Only a record that the driver filled goes back to it.
+    const short read = exchangeConfig(amp, record, false);
+    if (read != 0)
+        return read;
+    fillRows(amp, *layout, record, ConfigWrite::Always);
+    if (amp.noLiveInstrument)
+        fillRows(amp, *layout, record, ConfigWrite::Simulated);
+    const ConfigRecordField *modelIdWord = layout->field(layout->modelIdField);
+    if (storeModelId && modelIdWord) {
+        record.setValue(*modelIdWord, amp.getModelId());
+        record.setValue(
+            *layout->field(QStringLiteral("test")), drivercommon::manufacturingWriteGuard);
+    }
+    const bool clearsFlags = fillTubingWord(amp, *layout, record, storeModelId);
+    fillRows(amp, *layout, record, ConfigWrite::Trailing);
+    const short result = exchangeConfig(amp, record, true);
+    // A refused write keeps the change pending, so the next write carries it again.
+    if (clearsFlags && result == 0) {
+        amp.tubingTypeChanged = false;
+        amp.tipVentTypeChanged = false;
+    }
+    return result;
+}
+
+short writeVelion16Config(GenericAmp &amp)
+{
+    const com::Ptr<com::Object> config = configObjectOf(amp.velion16Com, "GetConfig");
+    if (!config)
+        return -2;
+    const QMap<QString, int> &values = amp.configMap[amp.ampType()];
+    for (const QString &key : dictionaryKeys(config.get())) {
+        if (values.contains(key))
+            com::invoke(config.get(), "Item", { key, amp.get_a_config(key) });
+    }
+    const com::Outcome outcome
+        = com::invoke(amp.velion16Com, "SetConfig", { QVariant::fromValue(config.get()) });
+    return outcome.ok() ? short(outcome.value.toInt()) : short(-2);
+}
+
+const char *flagText(bool flag)
+{
+    return flag ? "true" : "false";
+}
+
+} // namespace
+
+short GenericAmp::Get_Config()
+{
+    Log("GenericAmp.log", earIndex) << "Get_Config()";
+    Set_RL_Channel(false);
+    short result = -2;
+    if (currentAmpType == 24) {
+        readVelion16Config(*this);
+        result = 0;
+    } else if (const ConfigRecordLayout *layout = ConfigRecordLayout::forAmpType(currentAmpType)) {
+        // Only a filled record reaches the map: a failed read leaves it as it was.
+        ConfigRecord record(layout->bytes);
+        result = exchangeConfig(*this, record, false);
+        if (result == 0)
+            storeConfigRecord(*this, *layout, record);
+    }
+    return reportDriverResult("Get_Config", result);
+}
+
+short GenericAmp::Set_Config(short withModelId)
+{
+    Set_RL_Channel(false);
+    Log("GenericAmp.log", earIndex)
+        << "GenericAmp::Set_Config(): vent type changed: " << flagText(tipVentTypeChanged)
+        << ", tubing type changed: " << flagText(tubingTypeChanged);
+    if (tipVentTypeChanged || tubingTypeChanged)
+        setManfReservedTipAndTubeInDevice(short(tubingType), short(tipVentType));
+    // While the ATC program is on, the instrument counts only the regular programs.
+    Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #1 to isATCenabled()";
+    if (isATCenabled())
+        setProgramCount(programCount - 1);
+    const short result = currentAmpType == 24 ? writeVelion16Config(*this)
+                                              : writeConfigRecord(*this, withModelId != 0);
+    Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #2 to isATCenabled()";
+    if (isATCenabled())
+        setProgramCount(programCount);
+    if (result != 0)
+        Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config() returns Error: " << result;
+    return reportDriverResult("Set_Config", result);
+}

@@ -1,0 +1,93 @@
+// A full parameter set without an instrument: the family's factory defaults,
+// with the family libraries switched to the simulation interface.
+#include "instrument/genericamp.h"
+
+#include "app/log.h"
+
+namespace {
+
+constexpr short typeSimulation = 2;
+
+// The family's two defaults operations.
+struct FamilyDefaults {
+    void (GenericAmp::*config)();
+    void (GenericAmp::*program)(int);
+};
+
+bool familyDefaults(int ampType, FamilyDefaults &defaults)
+{
+    switch (ampType) {
+    case 2: defaults = {&GenericAmp::setConfigDefaultsVO1, &GenericAmp::setProgramDefaultsVO1}; return true;
+    case 5: case 1000:
+        defaults = {&GenericAmp::setConfigDefaultsDO2, &GenericAmp::setProgramDefaultsDO2};
+        return true;
+    case 6: defaults = {&GenericAmp::setConfigDefaultsVX3, &GenericAmp::setProgramDefaultsVX3}; return true;
+    case 7: defaults = {&GenericAmp::setConfigDefaultsBrisko, &GenericAmp::setProgramDefaultsBrisko}; return true;
+    case 8:
+        defaults = {&GenericAmp::setConfigDefaultsHalcyra450, &GenericAmp::setProgramDefaultsHalcyra450};
+        return true;
+    case 9: defaults = {&GenericAmp::setConfigDefaultsTarn, &GenericAmp::setProgramDefaultsTarn}; return true;
+    case 10: case 20:
+        defaults = {&GenericAmp::setConfigDefaultsCadmo, &GenericAmp::setProgramDefaultsCadmo};
+        return true;
+    case 16: defaults = {&GenericAmp::setConfigDefaultsTarnNR, &GenericAmp::setProgramDefaultsTarnNR}; return true;
+    case 18:
+        defaults = {&GenericAmp::setConfigDefaultsHalcyra, &GenericAmp::setProgramDefaultsHalcyra};
+        return true;
+    case 19:
+        defaults = {&GenericAmp::setConfigDefaultsVarnellEG, &GenericAmp::setProgramDefaultsVarnellEG};
+        return true;
+    case 21:
+        defaults = {&GenericAmp::setConfigDefaultsVelion4, &GenericAmp::setProgramDefaultsVelion4};
+        return true;
+    case 23:
+        defaults = {&GenericAmp::setConfigDefaultsVelion8, &GenericAmp::setProgramDefaultsVelion8};
+        return true;
+    case 24:
+        defaults = {&GenericAmp::setConfigDefaultsVelion16, &GenericAmp::setProgramDefaultsVelion16};
+        return true;
+    case 100:
+        defaults = {&GenericAmp::setConfigDefaultsCalder, &GenericAmp::setProgramDefaultsCalder};
+        return true;
+    case 1001:
+        defaults = {&GenericAmp::setConfigDefaultsVelion6, &GenericAmp::setProgramDefaultsVelion6};
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void GenericAmp::restoreDefaults(const QString &programFileName)
+{
+    Set_RL_Channel(false);
+    Set_Interface_Type(typeSimulation);
+    if (currentAmpType == 5)
+        Set_Platform_ID(5);
+    if (!programFileName.isEmpty()) {
+        // The program-file reader is not part of this build: a named file
+        // counts as one that cannot be read.
+        Log("GenericAmp.log", earIndex) << "restoreDefaults(" << programFileName
+                                        << "): no program-file reader, factory defaults used";
+    }
+    applyHardCodedDefaults();
+    calderDefaultsApplied = false;
+    if (currentAmpType == 100) {
+        ampCalder.connect();
+        // Set only once the model's Calder program file has been applied, which
+        // needs the program-file reader too.
+    }
+    selectProgram(0, false);
+    defaultsLoaded = true;
+}
+
+void GenericAmp::applyHardCodedDefaults()
+{
+    FamilyDefaults defaults;
+    if (!familyDefaults(currentAmpType, defaults))
+        return;
+    (this->*defaults.config)();
+    for (int program = 0; program < getMaxProgramCount(); ++program)
+        (this->*defaults.program)(program);
+}

@@ -1,0 +1,457 @@
+// Detection of the instrument in a slot, the family libraries' initialisation
+// and closing, the connection checks, the validation before a write and the
+// instrument's serial number.
+#include "instrument/genericamp.h"
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "instrument/velion16classid.h"
+#include "platform/com/classtable.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+#include "platform/com/dispatch.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+
+namespace {
+
+// A member of a COM object that answers a number; -2 when there is no object or
+// the call fails.
+int numberOf(QObject *target, const char *member, const QVariantList &arguments = {})
+{
+    if (!target)
+        return -2;
+    const com::Outcome outcome = com::invoke(target, member, arguments);
+    return outcome.ok() ? outcome.value.toInt() : -2;
+}
+
+com::Ptr<com::Object> detectionInfoOf(QObject *detector)
+{
+    if (!detector)
+        return {};
+    const com::Outcome outcome = com::invoke(detector, "GetDetectionInfo");
+    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
+}
+
+// A value of the detection dictionary; an absent key or dictionary reads 0.
+int infoItem(QObject *info, const QString &key)
+{
+    if (!info)
+        return 0;
+    const com::Outcome outcome = com::invoke(info, "Item", {key});
+    return outcome.ok() ? outcome.value.toInt() : 0;
+}
+
+// The detection record's field that names the model, by family; empty when the
+// family's model is taken as equal.
+QString modelFieldOf(int ampType)
+{
+    switch (ampType) {
+    case 2: case 5: case 6: case 1000: return "reserved2";
+    case 7: case 8: case 9: case 16: case 18: return "reserved3";
+    case 10: case 19: case 20: case 23: return "reserved1";
+    case 21: case 24: case 1001: return "ModelID";
+    default: return QString();
+    }
+}
+
+int recordField(const DetectRecord &record, const QString &name)
+{
+    if (name == QLatin1String("reserved1"))
+        return uint16_t(record.reserved1);
+    if (name == QLatin1String("reserved2"))
+        return uint16_t(record.reserved2);
+    if (name == QLatin1String("reserved3"))
+        return uint16_t(record.reserved3);
+    return uint16_t(record.ModelID);
+}
+
+// The families whose detection copies no fifth serial word.
+bool withoutFifthSerialWord(int ampType)
+{
+    return ampType == 2 || ampType == 5 || ampType == 1000;
+}
+
+// 0 when the dictionary names the recorded instrument, else the mismatch code.
+int mismatchOf(QObject *info, const DetectRecord &record, int ampType)
+{
+    if (infoItem(info, "Platform_ID") != uint16_t(record.Platform_ID))
+        return 100;
+    if (infoItem(info, "MANF_ID") != uint16_t(record.MANF_ID))
+        return 101;
+    const QString model = modelFieldOf(ampType);
+    if (!model.isEmpty() && infoItem(info, model) != recordField(record, model))
+        return 102;
+    const int words = withoutFifthSerialWord(ampType) ? 4 : 5;
+    for (int k = 0; k < words; ++k) {
+        if (infoItem(info, QString("MANF_reserve_%1").arg(k + 1)) != record.MANF_reserve[k])
+            return 103;
+    }
+    return 0;
+}
+
+const char *mismatchRecord(int code)
+{
+    switch (code) {
+    case 100: return "ERROR: Instrument Validation: Different Platform ID.";
+    case 101: return "ERROR: Instrument Validation: Different Manufacturer ID.";
+    case 102: return "ERROR: Instrument Validation: Different Model ID.";
+    default: return "ERROR: Instrument Validation: Different Serial Number.";
+    }
+}
+
+// The two Latin-1 characters of a word's low 16 bits, high byte first; none
+// when they are 0.
+QString characterPair(int word)
+{
+    const uint16_t w = uint16_t(word);
+    if (w == 0)
+        return QString();
+    return QString(QChar(ushort(w >> 8))) + QChar(ushort(w & 0xFF));
+}
+
+} // namespace
+
+// Releasing a detection object closes its chip driver's programmer, and with it
+// the process's session on the programmer that the family libraries share: the
+// family's next call would fail with a programmer error until the libraries are
+// initialised again. So the object of a detection lives until the next
+// detection, whose initialisation follows the release, and the validations
+// before each write use it.
+com::Object *GenericAmp::freshDetectionObject()
+{
+    if (detectionObject)
+        detectionObject->release();
+    detectionObject = nullptr;
+    com::ClassTable::createInstance(velion16ClassId(), &detectionObject);
+    return detectionObject;
+}
+
+com::Object *GenericAmp::currentDetectionObject()
+{
+    return detectionObject ? detectionObject : freshDetectionObject();
+}
+
+int GenericAmp::openDetectedAmp(short channel)
+{
+    modelId = -1;
+    valuesCorrected = false;
+    Log("hardware_access.log", earIndex) << "GenericAmp::openDetectedAmp: initial ampType() = " << currentAmpType;
+    sideChannel = channel;
+    QObject *detector = freshDetectionObject();
+    // A stand-by family whose interface setting reaches every family library.
+    setAmpType(23);
+    Set_Interface_Type(short(glb_data.interfaceType));
+    Set_RL_Channel(true);
+
+    numberOf(detector, "SetInterfaceType", {glb_data.interfaceType});
+    if (numberOf(detector, "SetRLChannel", {int(channel)}) != 0) {
+        setAmpType(-1);
+        return -2;
+    }
+    if (numberOf(detector, "Detect") != 0) {
+        setAmpType(-1);
+        noLiveInstrument = true;
+        selectProgram(0, false);
+        return currentAmpType;
+    }
+    Log("hardware_access.log", earIndex) << "GenericAmp::openDetectedAmp: detected ampType() = " << currentAmpType;
+    noLiveInstrument = false;
+    const com::Ptr<com::Object> info = detectionInfoOf(detector);
+    validationArmed = true;
+    instrumentValidated = true;
+    algVerMajor = uint16_t(infoItem(info.get(), "AlgVer_Major"));
+    algVerMinor = uint16_t(infoItem(info.get(), "AlgVer_Minor"));
+    if (!bindDetectedFamily(info.get())) {
+        setAmpType(-1);
+        noLiveInstrument = true;
+        return -3;
+    }
+    selectProgram(0, false);
+    return currentAmpType;
+}
+
+bool GenericAmp::bindDetectedFamily(QObject *info)
+{
+    setAmpType(int16_t(ampTypeFromDetectionInfo(info)));
+    // The identity of an earlier instrument in this slot must not survive into
+    // this one's record.
+    detectMap.clear();
+    const int model = detectModelId(info);
+    const int16_t manufacturer = int16_t(infoItem(info, "MANF_ID"));
+    detectRecord.MANF_ID = manufacturer;
+    detectRecord.ModelID = int16_t(model);
+    Set_Interface_Type(short(glb_data.interfaceType));
+    Set_RL_Channel(true);
+    const int configured = glb_data.manufacturerId();
+    Log("hardware_access.log", 4) << "GenericAmp::openDetectedAmp(): manufacturerId = " << manufacturer
+                                  << " and should be " << configured;
+    switch (currentAmpType) {
+    case 5: Set_Platform_ID(5); break;
+    case 1000: Set_Platform_ID(6); break;
+    case 1001: Set_Platform_ID(20); break;
+    default: break;
+    }
+    return manufacturer == configured || manufacturer == 0 || manufacturer == 5;
+}
+
+short GenericAmp::Initialize()
+{
+    dataLog.clear();
+    frArrayCache.clear();
+    short result = -2;
+    switch (currentAmpType) {
+    case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 16: case 18: case 19: case 20: case 21: case 23:
+    case 1000: case 1001:
+        result = ampCadmo.Initialize();
+        result |= ampVX.initialize();
+        result |= ampBrisko.Initialize();
+        result |= ampHalcyra.Initialize();
+        result |= ampTarn.Initialize();
+        result |= ampTarnNR.Initialize();
+        result |= ampVarnellEG.Initialize();
+        result |= ampLumbraVX3.initialize();
+        result |= ampHalcyra450.Initialize();
+        result |= ampVelion6.Initialize();
+        result |= ampVelion4.InitializeDriver();
+        result |= ampVelion8.Initialize();
+        break;
+    case 100:
+        result = ampCalder.initialize();
+        break;
+    case 24:
+        result = 0;
+        break;
+    default:
+        break;
+    }
+    Log("hardware_access.log", 4) << "Initialize() result = " << result << "    amp = " << currentAmpType;
+    return reportDriverResult("Initialize", result);
+}
+
+// The families closed first and last, in the order both closes keep.
+short GenericAmp::closeFirstFamilies()
+{
+    short result = ampCadmo.Close();
+    result |= ampVX.close();
+    result |= ampHalcyra.Close();
+    result |= ampBrisko.Close();
+    result |= ampTarn.Close();
+    return result | ampTarnNR.Close();
+}
+
+short GenericAmp::closeLastFamilies()
+{
+    short result = ampHalcyra450.Close();
+    result |= ampVelion6.Close();
+    result |= ampVelion4.Close();
+    return result | ampVelion8.Close();
+}
+
+short GenericAmp::closeAll()
+{
+    short result = closeFirstFamilies();
+    result |= ampVarnellEG.Close();
+    result |= ampLumbraVX3.close();
+    result |= closeLastFamilies();
+    result |= ampCalder.close();
+    return result | velion16Call("Close");
+}
+
+short GenericAmp::closeAllButCalder()
+{
+    short result = closeFirstFamilies();
+    result |= ampLumbraVX3.close();
+    result |= ampVarnellEG.Close();
+    result |= closeLastFamilies();
+    result |= velion16Call("Close");
+    Log("hardware_access.log", 4) << "Close() ALL non-calder amps     result = " << result;
+    return reportDriverResult("Close", result);
+}
+
+short GenericAmp::closeHalcyra()
+{
+    return reportDriverResult("Close Halcyra", ampHalcyra.Close());
+}
+
+short GenericAmp::closeCalder()
+{
+    return reportDriverResult("Close Calder", ampCalder.close());
+}
+
+short GenericAmp::closeVarnellEG()
+{
+    return reportDriverResult("Close VarnellEG", ampVarnellEG.Close());
+}
+
+short GenericAmp::closeVelion6()
+{
+    return reportDriverResult("Close Velion6", ampVelion6.Close());
+}
+
+short GenericAmp::closeVelion4()
+{
+    return reportDriverResult("Close Velion4", ampVelion4.Close());
+}
+
+short GenericAmp::closeVelion8()
+{
+    return reportDriverResult("Close Velion8", ampVelion8.Close());
+}
+
+short GenericAmp::readCalderPage1()
+{
+    Set_RL_Channel(false);
+    return ampCalder.Read(1);
+}
+
+short GenericAmp::getCalderVcPosition(int value)
+{
+    const short result = currentAmpType == 100 ? ampCalder.Get_VC_Position(value) : short(-2);
+    return reportDriverResult("Calder_Get_VC_Pos", result);
+}
+
+short GenericAmp::Connected()
+{
+    Set_RL_Channel(false);
+    short result = -2;
+    switch (currentAmpType) {
+    case 2: case 5: case 1000: result = ampVX.connected(); break;
+    case 6: result = ampLumbraVX3.connected(); break;
+    case 7: result = ampBrisko.Connected(); break;
+    case 8: result = ampHalcyra450.Connected(); break;
+    case 9: result = ampTarn.Connected(); break;
+    case 10: case 20: result = ampCadmo.Connected(); break;
+    case 16: result = ampTarnNR.Connected(); break;
+    case 19: result = ampVarnellEG.Connected(); break;
+    case 21: result = ampVelion4.Connected(); break;
+    case 23: result = ampVelion8.Connected(); break;
+    case 24: result = velion16Call("Connected"); break;
+    case 100: result = ampCalder.connect(); break;
+    case 1001: result = ampVelion6.Connected(); break;
+    default: break;
+    }
+    Log("GenericAmp.log", earIndex) << "Connected() [amp-type : " << currentAmpType << "] -> " << result;
+    return reportDriverResult("Connected", result);
+}
+
+bool GenericAmp::isConnected()
+{
+    if (noLiveInstrument)
+        return true;
+    short result = 0;
+    if (currentAmpType == -1) {
+        result = velion16Call("Connected");
+    } else {
+        result = Connected();
+        if (!holdMute)
+            restoreMuteState();
+    }
+    return result == 0 || result == 10;
+}
+
+short GenericAmp::Get_Last_Interface_Error()
+{
+    Set_RL_Channel(false);
+    short result = -2;
+    switch (currentAmpType) {
+    case 2: case 5: case 1000: result = ampVX.get_last_interface_error(); break;
+    case 6: result = ampLumbraVX3.get_last_interface_error(); break;
+    case 7: result = ampBrisko.Get_last_interface_error(); break;
+    case 9: result = ampTarn.Get_last_interface_error(); break;
+    case 10: case 20: result = ampCadmo.Get_last_interface_error(); break;
+    case 16: result = ampTarnNR.Get_last_interface_error(); break;
+    case 18: result = ampHalcyra.Get_last_interface_error(); break;
+    case 19: result = ampVarnellEG.Get_last_interface_error(); break;
+    case 21: result = ampVelion4.Get_last_interface_error(); break;
+    case 23: result = ampVelion8.Get_last_interface_error(); break;
+    case 24: result = velion16Call("GetLastInterfaceError"); break;
+    case 1001: result = ampVelion6.Get_last_interface_error(); break;
+    default: break;
+    }
+    return reportDriverResult("Get_Last_Interface_Error", result);
+}
+
+short GenericAmp::validateInstrument()
+{
+    if (!validationArmed)
+        return -2;
+    QObject *detector = currentDetectionObject();
+    numberOf(detector, "SetInterfaceType", {glb_data.interfaceType});
+    numberOf(detector, "SetRLChannel", {sideChannel});
+    const short detected = short(numberOf(detector, "Detect"));
+    const com::Ptr<com::Object> info = detectionInfoOf(detector);
+    const int mismatch = mismatchOf(info.get(), detectRecord, currentAmpType);
+    if (mismatch == 0)
+        return detected;
+    instrumentValidated = false;
+    MsgBox::information("InstrumentValidation", glb_mainWindow, tr("Error: Different Instrument Detected"),
+                        tr("Connected instrument is different than this fitting session started with.\n\n"
+                           "To fit a different instrument you must first click \"Detect\" on the Instrument "
+                           "Selection page."),
+                        false);
+    Log("GenericAmp.log", earIndex) << mismatchRecord(mismatch);
+    return short(mismatch);
+}
+
+void GenericAmp::setFullSerialNumber()
+{
+    const int r1 = detectMap.value("MANF_reserve_1");
+    const int r2 = detectMap.value("MANF_reserve_2");
+    const int r3 = detectMap.value("MANF_reserve_3");
+    const int r4 = detectMap.value("MANF_reserve_4");
+    const int r5 = detectMap.value("MANF_reserve_5");
+    const int w3 = uint16_t(r3);
+    const int w4 = uint16_t(r4);
+    const QString prefix = QString::number(r1 & 63) + "-";
+    const QString number = QString::number(int32_t(uint32_t(r3) << 16) + w4);
+    switch (serialNumberStyle) {
+    case 0:
+        fullSerialNumber = prefix + number.rightJustified(7, '0');
+        break;
+    case 1:
+        fullSerialNumber = prefix + number.rightJustified(6, '0');
+        break;
+    case 2:
+        fullSerialNumber = prefix + number;
+        break;
+    case 3: case 4:
+        fullSerialNumber = prefix + QChar(ushort('A' + ((w3 & 0xF8) >> 3)))
+                           + QString::number(w4 + ((w3 & 1) << 16));
+        break;
+    case 5:
+        fullSerialNumber = characterPair(r1) + characterPair(r2) + characterPair(r3) + characterPair(r4);
+        if (currentAmpType != 2 && currentAmpType != 5)
+            fullSerialNumber += characterPair(r5);
+        break;
+    default:
+        fullSerialNumber.clear();
+        Log("GenericAmp.log", earIndex) << "Set Full Serial Number(): wrong Sn Style found.";
+        break;
+    }
+}
+
+bool GenericAmp::validateTqmSerialNumber()
+{
+    if (noLiveInstrument)
+        return true;
+    bool result = false;
+    if (getSerialNumberStyle().startsWith("CCCCCCCCCC =")) {
+        result = isSerialNumberOfModel(fullSerialNumber);
+    } else {
+        if (glb_mainWindow)
+            glb_mainWindow->updateStatusBarMessage(
+                QObject::tr("Nonfatal Error: Wrong serial number style for this device."), 3000);
+        Log("errors.log", 4) << "ERROR: validateTqmSerialNumber: wrong serial number style for YBR!";
+    }
+    Log("serialCheck.log", 4) << "validateTqmSerialNumber: " << (result ? "true" : "false");
+    return result;
+}
+
+bool GenericAmp::isSerialNumberOfModel(const QString &serial) const
+{
+    const QString padded = serial.leftJustified(10, '0');
+    if (padded.size() != 10)
+        return false;
+    return isModelLetterOfModelId(padded.mid(2, 1));
+}

@@ -1,0 +1,269 @@
+// Reading, writing and locking the instrument, and switching its sound on: the
+// family library's image moves to or from the instrument; the maps reach that
+// image through the parameter store's record transfers.
+#include "instrument/genericamp.h"
+
+#include "app/log.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+
+namespace {
+
+const char *yesNo(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+short GenericAmp::Read(short page)
+{
+    if (noLiveInstrument)
+        return 2;
+    short result = -2;
+    Set_RL_Channel(false);
+    switch (currentAmpType) {
+    case 2: case 5: case 1000: result = ampVX.read(page); break;
+    case 6: result = ampLumbraVX3.read(page); break;
+    case 7: result = ampBrisko.Read(page); break;
+    case 8: result = ampHalcyra450.Read(); break;
+    case 9: result = ampTarn.Read(page); break;
+    case 10: case 20: result = ampCadmo.Read(page); break;
+    case 16: result = ampTarnNR.Read(page); break;
+    case 18: result = ampHalcyra.Read(page); break;
+    case 19: result = ampVarnellEG.Read(page); break;
+    case 21: result = ampVelion4.Read(page); break;
+    case 23: result = ampVelion8.Read(page); break;
+    case 24: result = velion16Call("Read"); break;
+    case 100: result = ampCalder.Read(page); break;
+    case 1001: result = readVelion6(page); break;
+    default: break;
+    }
+    Log("GenericAmp.log", earIndex) << "Read(page = " << page << ") -> " << result;
+    if (result == 0) {
+        Get_Params();
+        Get_Config();
+        configATCafterGetParamConfig(true);
+        vcStartup = get_a_config("VC_Startup");
+        setDeviceSync(true);
+        restoreMuteState();
+        clearFRArrayCache();
+    }
+    return reportDriverResult("Read", result);
+}
+
+short GenericAmp::readVelion6(short page)
+{
+    short result = ampVelion6.ReadParams();
+    if (result == 0)
+        result = ampVelion6.ReadConfig();
+    if (result == 0 && page == -1)
+        result = ampVelion6.ReadMDA();
+    return result;
+}
+
+short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
+{
+    if (noLiveInstrument)
+        return 2;
+    Log("GenericAmp.log", earIndex) << "Load(): page = " << page;
+    Log("GenericAmp.log", earIndex) << "Load(): setMuteAsBefore = " << yesNo(setMuteAsBefore);
+    Log("GenericAmp.log", earIndex) << "Load(): doActivate = " << yesNo(doActivate);
+    Set_RL_Channel(false);
+    validateInstrument();
+    if (!instrumentValidated)
+        return 10;
+    // A family without a write has written nothing, whatever the validation
+    // answered.
+    short result = -2;
+    switch (currentAmpType) {
+    case 2: case 5: case 1000: result = ampVX.load(page); break;
+    case 6: result = ampLumbraVX3.load(page); break;
+    case 7:
+        SetVC_Start(short(get_a_config("VC_Startup")), false);
+        result = ampBrisko.Load(page);
+        break;
+    case 8: result = ampHalcyra450.Load(page); break;
+    case 9: result = ampTarn.Load(page); break;
+    case 10: case 20:
+        SetVC_Start(short(get_a_config("VC_Startup")), false);
+        result = ampCadmo.Load(page);
+        break;
+    case 16: result = ampTarnNR.Load(page); break;
+    case 18: result = ampHalcyra.Load(page); break;
+    case 19: result = ampVarnellEG.Load(page); break;
+    case 21: result = loadVelion4(page); break;
+    case 23:
+        if (tipVentTypeChanged || tubingTypeChanged) {
+            Set_Config(0);
+            tipVentTypeChanged = false;
+            tubingTypeChanged = false;
+        }
+        result = ampVelion8.Load(page);
+        break;
+    case 24: result = velion16Call("Load"); break;
+    case 100:
+        if (doActivate)
+            ampCalder.Activate();
+        result = ampCalder.Load();
+        break;
+    case 1001: result = loadVelion6(page); break;
+    default: break;
+    }
+    if (result == 0) {
+        valuesCorrected = false;
+        setDeviceSync(true);
+        if (setMuteAsBefore)
+            restoreMuteState();
+        vcStartup = get_a_config("VC_Startup");
+    }
+    return reportDriverResult("Load", result);
+}
+
+short GenericAmp::loadVelion4(short page)
+{
+    Log("GenericAmp.log", earIndex) << "Load(): KRT side: Vent Type = " << short(tipVentType)
+                                    << ", Tubing Type = " << short(tubingType);
+    if (tipVentTypeChanged || tubingTypeChanged || page == 1) {
+        Log("GenericAmp.log", earIndex) << "Load(): will load all because: isTipVentTypeChanged() = "
+                                        << yesNo(tipVentTypeChanged) << ", isTubingTypeChanged() = "
+                                        << yesNo(tubingTypeChanged);
+        return ampVelion4.Load(-1);
+    }
+    return ampVelion4.Load(0);
+}
+
+short GenericAmp::loadVelion6(short page)
+{
+    Log("GenericAmp.log", earIndex) << "Load(): isTipVentTypeChanged() = " << yesNo(tipVentTypeChanged)
+                                    << "  isTubingTypeChanged() = " << yesNo(tubingTypeChanged)
+                                    << ", isTipVentTypeChanged() = " << yesNo(tipVentTypeChanged);
+    short result = ampVelion6.LoadParams();
+    if (result == 0)
+        result = ampVelion6.LoadConfig();
+    if (result == 0 && (tipVentTypeChanged || tubingTypeChanged || page == 1)) {
+        Log("GenericAmp.log", earIndex) << "Load(): loading MDA. KRT side: Vent Type = " << tipVentType
+                                        << ", Tubing Type = " << tubingType;
+        result = ampVelion6.LoadMDA();
+    }
+    return result;
+}
+
+short GenericAmp::Lock(short page)
+{
+    if (noLiveInstrument)
+        return 2;
+    if (!instrumentValidated)
+        return 10;
+    short result = -2;
+    Set_RL_Channel(false);
+    switch (currentAmpType) {
+    case 2: case 5: case 1000: result = ampVX.lock(); break;
+    case 6: result = ampLumbraVX3.lock(); break;
+    case 7: result = ampBrisko.Lock(); break;
+    case 8: result = ampHalcyra450.Lock(); break;
+    case 9: result = ampTarn.Lock(); break;
+    case 10: case 20: result = ampCadmo.Lock(); break;
+    case 16: result = ampTarnNR.Lock(); break;
+    case 18: result = ampHalcyra.Lock(); break;
+    case 19:
+        result = ampVarnellEG.Lock(page);
+        if (result == 0)
+            clearTypeChangedMarks();
+        break;
+    case 21: result = lockVelion4(page); break;
+    case 23: result = ampVelion8.Lock(); break;
+    case 24: result = velion16Call("Lock"); break;
+    case 100: result = lockCalder(page); break;
+    case 1001: result = lockVelion6(page); break;
+    default: break;
+    }
+    if (result == 0) {
+        setDeviceSync(true);
+        restoreMuteState();
+    }
+    Log("GenericAmp.log", earIndex) << "GenericAmp::Lock(page = " << page << ") -> " << result;
+    return reportDriverResult("Lock", result);
+}
+
+void GenericAmp::clearTypeChangedMarks()
+{
+    tipVentTypeChanged = false;
+    tubingTypeChanged = false;
+}
+
+short GenericAmp::lockVelion4(short page)
+{
+    const bool full = tipVentTypeChanged || tubingTypeChanged || page == 1;
+    const short result = ampVelion4.Lock(page);
+    if (result == 0)
+        clearTypeChangedMarks();
+    if (full && mdaPasscodeErrorV4) {
+        showPasscodeError();
+        mdaPasscodeErrorV4 = false;
+    }
+    return result;
+}
+
+short GenericAmp::lockVelion6(short page)
+{
+    short result = ampVelion6.LockParams();
+    if (result == 0)
+        result = ampVelion6.LockConfig();
+    if (result == 0 && (tipVentTypeChanged || tubingTypeChanged || page == 1)) {
+        result = ampVelion6.LockMDA();
+        if (result == 0)
+            clearTypeChangedMarks();
+        if (mdaPasscodeErrorV6) {
+            showPasscodeError();
+            mdaPasscodeErrorV6 = false;
+        }
+    }
+    return result;
+}
+
+short GenericAmp::lockCalder(short page)
+{
+    if (page == -2 || page == -1) {
+        const short result = ampCalder.Lock(0);
+        return result == 0 ? ampCalder.Lock(2) : result;
+    }
+    return ampCalder.Lock(page >= 0 && page <= 2 ? page : 0);
+}
+
+void GenericAmp::showPasscodeError()
+{
+    MsgBox::critical("MDA Error", glb_mainWindow, tr("MDA Passcode error!"),
+                     tr("Password for Instrument Manufactures Data set to unknown value. Unable to program device "
+                        "fully!\n"),
+                     false);
+}
+
+short GenericAmp::Audio_On()
+{
+    if (noLiveInstrument)
+        return 2;
+    short result = -2;
+    Set_RL_Channel(false);
+    muted = false;
+    const short p = short(instrumentProgram());
+    switch (currentAmpType) {
+    case 2: case 5: case 1000: result = ampVX.audio_on(); break;
+    case 6: result = ampLumbraVX3.audio_on(); break;
+    case 7: result = ampBrisko.Audio_on(); break;
+    case 8: result = ampHalcyra450.Audio_on(p); break;
+    case 9: result = ampTarn.Audio_on(p); break;
+    case 10: case 20: result = ampCadmo.Audio_on(p); break;
+    case 16: result = ampTarnNR.Audio_on(p); break;
+    case 18: result = ampHalcyra.Audio_on(p); break;
+    case 19: result = ampVarnellEG.Audio_on(p); break;
+    case 21: result = ampVelion4.Audio_on(p); break;
+    case 23: result = ampVelion8.Audio_on(p); break;
+    case 24: result = velion16Call("AudioOn", {p}); break;
+    case 100: result = ampCalder.Activate(); break;
+    case 1001: result = ampVelion6.Audio_on(p); break;
+    default: break;
+    }
+    Log("GenericAmp.log", earIndex) << "Audio_On() -> " << result;
+    return reportDriverResult("Audio_On", result);
+}

@@ -1,0 +1,163 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "database/clientexport.h"
+#include "database/databasebackup.h"
+#include "tests/database/maintenancetesting.h"
+#include "tests/database/messagewatcher.h"
+
+namespace {
+
+// Client tables' rows per client number, as "table:client" words.
+QStringList clientsIn(OtherFile &file)
+{
+    QStringList found;
+    const char *const tables[][2] = {{"tblPatientInfo", "Id"},          {"tblAudiograms", "Client_ID"},
+                                     {"tblPatientInstruments", "ClientNumber"}, {"Brisko_Fitting", "ClientNumber"},
+                                     {"ConfigBrisko", "ClientNumber"},   {"Velion16_Fitting", "ClientNumber"},
+                                     {"EG_Config", "ClientNumber"}};
+    for (const auto &table : tables) {
+        QSqlQuery query(file.database);
+        query.exec(QString("SELECT %2 FROM %1 ORDER BY %2").arg(table[0], table[1]));
+        while (query.next())
+            found << QString(table[0]) + ":" + query.value(0).toString();
+    }
+    return found;
+}
+
+class ClientExportTest : public MaintenanceTest {
+protected:
+    QString clientFile() { return folder.filePath("Client.db"); }
+    // A client file of client 12 as this database holds it.
+    void exportTwelve() { ASSERT_TRUE(ClientExport::exportClientData(12, clientFile())); }
+    // This database without the clients, as another installation's.
+    void emptyClients()
+    {
+        DatabaseBackup::deleteAllRecords();
+        run("DELETE FROM sqlite_sequence");
+        addClient(1, "Other", "555");
+    }
+};
+
+TEST_F(ClientExportTest, TheExportKeepsTheChosenClientOnly)
+{
+    exportTwelve();
+    OtherFile file(clientFile());
+    EXPECT_EQ(clientsIn(file), QStringList({"tblPatientInfo:12", "tblAudiograms:12", "tblPatientInstruments:12",
+                                            "Brisko_Fitting:12", "ConfigBrisko:12", "Velion16_Fitting:12",
+                                            "EG_Config:12"}));
+    EXPECT_EQ(QFileInfo(clientFile()).permissions() & 0x0077, 0) << "readable by others";
+    QFile raw(clientFile());
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_FALSE(bytes.contains("Thirteen")) << "another client's name is left in the file";
+    EXPECT_TRUE(bytes.contains("Twelve"));
+    EXPECT_EQ(count("tblPatientInfo"), 3) << "the database in use keeps every client";
+}
+
+TEST_F(ClientExportTest, TheExportNeverWritesOverAFile)
+{
+    QFile other(clientFile());
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("someone else's file");
+    other.close();
+    const QString before = dumpAll();
+    for (const QString &target : {clientFile(), path, folder.filePath("missing/Client.db")}) {
+        MessageWatcher watcher;
+        EXPECT_FALSE(ClientExport::exportClientData(12, target));
+        EXPECT_EQ(watcher.messages.size(), 1) << target.toStdString();
+    }
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "someone else's file");
+    EXPECT_EQ(dumpAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no file left behind";
+}
+
+TEST_F(ClientExportTest, AnImportedClientGetsANewNumberWithItsSessionsAndAudiograms)
+{
+    exportTwelve();
+    emptyClients();
+    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(scalar("SELECT LastName || '/' || SocialNumber FROM tblPatientInfo WHERE Id = 2").toString(),
+              "Twelve/123-45");
+    EXPECT_EQ(dump("tblPatientInstruments"), "1|2|3|<null>|0|7|<null>|<null>|<null>|<null>|1700000012|\n");
+    EXPECT_EQ(count("ConfigBrisko", "ClientNumber = '2' AND StorageTime = 1700000012 AND TipVentType = 4"), 1);
+    EXPECT_EQ(count("EG_Config", "ClientNumber = '2' AND WhichEar = 1"), 1);
+    EXPECT_EQ(scalar("SELECT ACValues FROM tblAudiograms WHERE Client_ID = 2").toString(), "10,m45,-15,12");
+}
+
+TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
+{
+    exportTwelve();
+    emptyClients();
+    addClient(2, "Again", " 123-45/");
+    const QString before = dumpAll();
+    {
+        MessageWatcher watcher("No");
+        ClientExport::importClientData(clientFile());
+        EXPECT_EQ(watcher.messages, QStringList({"The data in database is newer or same | "
+                                                 "Are you sure you want to import client ?"}));
+    }
+    EXPECT_EQ(dumpAll(), before);
+    for (int copies : {1, 2}) {
+        MessageWatcher watcher("Yes");
+        ClientExport::importClientData(clientFile());
+        EXPECT_EQ(count("tblPatientInfo"), 2);
+        EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '2'"), copies);
+        EXPECT_EQ(count("tblAudiograms", "Client_ID = 2"), copies);
+    }
+}
+
+TEST_F(ClientExportTest, AClientWithoutSocialNumberIsAlwaysNew)
+{
+    ASSERT_TRUE(ClientExport::exportClientData(14, clientFile()));
+    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(scalar("SELECT MAX(Id) FROM tblPatientInfo").toInt(), 15);
+    EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '15'"), 1);
+}
+
+TEST_F(ClientExportTest, OnlyTheFirstClientsRowsOfAFileAreTaken)
+{
+    ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, clientFile()));
+    emptyClients();
+    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(count("tblPatientInfo"), 2);
+    EXPECT_EQ(count("tblPatientInstruments"), 1);
+    EXPECT_EQ(count("Velion16_Fitting", "ClientNumber = '2' AND StorageTime = 1700000012"), 1);
+    EXPECT_EQ(count("tblAudiograms"), 1);
+}
+
+TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
+{
+    run("UPDATE tblAudiograms SET ACValues = ' 10 -45  0 60 0', BCValues = ' 0 0' WHERE Client_ID = 12");
+    exportTwelve();
+    {
+        OtherFile file(clientFile());
+        file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    }
+    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.3.6', 'KRT 2.3.6 Database')");
+    MessageWatcher watcher("Yes");
+    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(watcher.messages.size(), 1);
+    QSqlQuery query = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString() + " / " + query.value(1).toString();
+    EXPECT_EQ(values, QStringList({" 10 -45  0 60 0 /  0 0", "10,m45,-15,60,-15 / -15,-15"}));
+}
+
+TEST_F(ClientExportTest, AFileThatIsNoClientFileImportsNothing)
+{
+    const QString before = dumpAll();
+    QFile text(clientFile());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(3000, 'x'));
+    text.close();
+    for (const QString &file : {clientFile(), folder.filePath("missing.db")}) {
+        ClientExport::importClientData(file);
+        EXPECT_EQ(dumpAll(), before);
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("missing.db")));
+}
+
+} // namespace

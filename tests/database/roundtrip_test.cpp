@@ -1,0 +1,213 @@
+#include <memory>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "app/quilldata.h"
+#include "database/databasefunctions.h"
+#include "database/familytables.h"
+#include "instrument/genericamp.h"
+#include "tests/database/databasefixture.h"
+
+namespace {
+
+const int familyCodes[] = {2, 5, 1000, 6, 7, 8, 9, 10, 20, 16, 18, 19, 21, 23, 24, 100, 1001};
+
+class RoundTripTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        DatabaseFunctions schema;
+    }
+    // Reads the newest session of the slot back into a fresh slot of the family
+    // it names.
+    std::unique_ptr<GenericAmp> loadNewest(int whichEar, bool live = false)
+    {
+        const int client = glb_data.currentPatientID.toInt();
+        DatabaseFunctions db;
+        int ampType = -1;
+        int modelId = 0;
+        QString receiver;
+        QString microphone;
+        const qint64 time = db.findSessionRecord(client, whichEar, 0, ampType, receiver, microphone, modelId);
+        auto amp = std::make_unique<GenericAmp>();
+        resetSlot(*amp, ampType);
+        amp->noLiveInstrument = !live;
+        db.readDbConfig(*amp, ampType, client, time, whichEar);
+        db.readDbFitting(*amp, ampType, client, time, whichEar);
+        return amp;
+    }
+    QSqlRecord configRow(const QString &table)
+    {
+        QSqlQuery query = run(QString("SELECT * FROM %1").arg(table));
+        return query.next() ? query.record() : QSqlRecord();
+    }
+};
+
+// The keys a load brings back: what a save writes and a load reads.
+QMap<QString, int> loadedConfig(GenericAmp &amp, const FamilyTables &family, bool live)
+{
+    QMap<QString, int> values;
+    for (const FamilyColumn &column : family.config)
+        if ((column.route == ColumnRoute::Stored) && !(live && column.guarded))
+            values.insert(column.key, amp.configMap.value(amp.ampType()).value(column.key));
+    return values;
+}
+
+TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
+{
+    for (const int code : familyCodes) {
+        resetSlot(glb_data.ha1, code);
+        resetSlot(glb_data.ha2, code);
+        fillFamily(glb_data.ha1, 3);
+        fillFamily(glb_data.ha2, 1);
+        glb_data.skipOverwriteQuestion = true;
+        DatabaseFunctions db;
+        db.saveSession();
+        for (const int whichEar : {0, 1}) {
+            GenericAmp &saved = whichEar == 0 ? glb_data.ha1 : glb_data.ha2;
+            const std::unique_ptr<GenericAmp> loaded = loadNewest(whichEar);
+            ASSERT_EQ(loaded->ampType(), code);
+            const FamilyTables &family = *familyTablesOf(code);
+            const QMap<QString, int> loadedValues = loadedConfig(*loaded, family, false);
+            const QMap<QString, int> savedValues = loadedConfig(saved, family, false);
+            // Reading the programs brings the telecoil program of five families into
+            // line, which sets their CoilPGM.
+            for (auto it = savedValues.begin(); it != savedValues.end(); ++it)
+                if (it.key() != "CoilPGM")
+                    EXPECT_EQ(loadedValues.value(it.key()), it.value()) << code << " " << it.key().toStdString();
+            const int programs = saved.getProgramCount();
+            EXPECT_EQ(loaded->getProgramCount(), programs) << code;
+            for (int program = 0; program < programs; ++program)
+                EXPECT_EQ(loaded->programMaps[program].value(code), saved.programMaps[program].value(code))
+                    << code << " program " << program;
+            EXPECT_EQ(loaded->getTipVentTypeKrtSide(), 5);
+            EXPECT_EQ(loaded->getTubingTypeKrtSide(), 2);
+            for (const FamilyColumn &column : family.config)
+                if (column.route == ColumnRoute::WrittenOnly)
+                    EXPECT_FALSE(loaded->configMap.value(code).contains(column.key)) << column.key.toStdString();
+        }
+        glb_data.currentPatientID = QString::number(glb_data.currentPatientID.toInt() + 1);
+    }
+}
+
+TEST_F(RoundTripTest, ALiveSlotKeepsItsGuardedValues)
+{
+    // Family, configuration keys loaded into a live slot, program keys loaded.
+    const std::tuple<int, int, int> cases[] = {
+        {21, 26, 28}, {24, 27, 92}, {19, 14, 28}, {8, 19, 29}, {1001, 17, 54}, {100, 26, 114}, {2, 19, 30},
+    };
+    for (const auto &[code, configKeys, programKeys] : cases) {
+        resetSlot(glb_data.ha1, code);
+        fillFamily(glb_data.ha1, 1);
+        glb_data.skipOverwriteQuestion = true;
+        DatabaseFunctions db;
+        db.saveSession();
+        const std::unique_ptr<GenericAmp> loaded = loadNewest(0, true);
+        EXPECT_EQ(loaded->configMap.value(code).size(), configKeys) << code;
+        EXPECT_EQ(loaded->programMaps[0].value(code).size(), programKeys) << code;
+        EXPECT_EQ(loadedConfig(*loaded, *familyTablesOf(code), true).size(), configKeys) << code;
+        glb_data.currentPatientID = QString::number(glb_data.currentPatientID.toInt() + 1);
+    }
+}
+
+TEST_F(RoundTripTest, EmptyAbsentAndForeignTextsLoadAsZero)
+{
+    resetSlot(glb_data.ha1, 21);
+    fillFamily(glb_data.ha1, 1);
+    DatabaseFunctions db;
+    db.saveSession();
+    run("UPDATE Velion4_Config SET Tone_Level = NULL, ATC = 'x1'");
+    run("UPDATE Velion4_Fitting SET input_mux = NULL, threshold = ''");
+    const std::unique_ptr<GenericAmp> loaded = loadNewest(0);
+    EXPECT_EQ(loaded->configMap.value(21).value("Tone_Level", 99), 0);
+    EXPECT_EQ(loaded->configMap.value(21).value("ATC", 99), 0);
+    EXPECT_EQ(loaded->programMaps[0].value(21).value("input_mux", 99), 0);
+    EXPECT_EQ(loaded->programMaps[0].value(21).value("threshold", 99), 0);
+    // A row of a table that lacks a column loads that key as 0 as well.
+    QSqlRecord partial = configRow("Velion4_Config");
+    partial.remove(partial.indexOf("Switch_Tone"));
+    db.loadConfigRecord(partial, *loaded);
+    EXPECT_EQ(loaded->configMap.value(21).value("Switch_Tone", 99), 0);
+}
+
+TEST_F(RoundTripTest, SessionsSavedInOneSecondKeepTheirOwnRows)
+{
+    resetSlot(glb_data.ha1, 23);
+    fillFamily(glb_data.ha1, 3);
+    DatabaseFunctions db;
+    db.saveSession();
+    silenceMessage("Session OVERWRITE", true);
+    db.saveSession();
+    glb_data.skipOverwriteQuestion = true;
+    db.saveSession();
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT StorageTime) FROM Velion8_Config").toInt(), 3);
+    const std::unique_ptr<GenericAmp> loaded = loadNewest(0);
+    EXPECT_EQ(loaded->getProgramCount(), 3);
+}
+
+TEST_F(RoundTripTest, CodesWithoutTablesLoadNothingAndFillNothing)
+{
+    resetSlot(glb_data.ha1, 21);
+    fillFamily(glb_data.ha1, 1);
+    DatabaseFunctions db;
+    db.saveSession();
+    const QSqlRecord row = configRow("Velion4_Config");
+    for (const int code : {-1, 17, 22}) {
+        GenericAmp amp;
+        resetSlot(amp, code);
+        db.loadConfigRecord(row, amp);
+        db.loadFittingRecord(row, amp, 0);
+        EXPECT_TRUE(amp.configMap.isEmpty()) << code;
+        EXPECT_TRUE(amp.programMaps[0].isEmpty()) << code;
+        QSqlRecord record = glb_data.dbConnection->record("Velion4_Fitting");
+        const QSqlRecord before = record;
+        db.fillFittingRecord(record, amp, 0);
+        db.fillConfigRecord(record, amp);
+        EXPECT_EQ(record, before) << code;
+    }
+}
+
+TEST_F(RoundTripTest, NumberedKeysMapToTheirColumns)
+{
+    resetSlot(glb_data.ha1, 100);
+    glb_data.ha1.set_a_param(0, "BEQ[0]", 11);
+    glb_data.ha1.set_a_param(0, "BEQ[31]", 12);
+    glb_data.ha1.set_a_param(0, "Exp_Ratio[7]", 13);
+    glb_data.ha1.set_a_param(0, "ENR_Config", 14);
+    resetSlot(glb_data.ha2, 24);
+    glb_data.ha2.set_a_param(0, "Input_Mux", 3);
+    glb_data.ha2.set_a_param(0, "BEQ_Gain_16", 15);
+    DatabaseFunctions db;
+    db.saveSession();
+    QSqlQuery calder = run("SELECT BEQ_0, BEQ_31, Exp_Ratio_7, ENR_Config, Input_Mode FROM Calder_Fitting");
+    ASSERT_TRUE(calder.next());
+    EXPECT_EQ(calder.value(0).toString(), "11");
+    EXPECT_EQ(calder.value(1).toString(), "12");
+    EXPECT_EQ(calder.value(2).toString(), "13");
+    EXPECT_EQ(calder.value(3).toString(), "14");
+    EXPECT_EQ(calder.value(4).toString(), "-2");
+    QSqlQuery velion16 = run("SELECT Input_Mux, BEQ_Gain_16 FROM Velion16_Fitting");
+    ASSERT_TRUE(velion16.next());
+    EXPECT_EQ(velion16.value(0).toString(), "3");
+    EXPECT_EQ(velion16.value(1).toString(), "15");
+}
+
+TEST_F(RoundTripTest, LoadingTwiceOrARepeatedProgramOverwrites)
+{
+    resetSlot(glb_data.ha1, 18);
+    fillFamily(glb_data.ha1, 2);
+    DatabaseFunctions db;
+    db.saveSession();
+    const std::unique_ptr<GenericAmp> once = loadNewest(0);
+    const QMap<QString, int> first = once->programMaps[1].value(18);
+    db.readDbFitting(*once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);
+    EXPECT_EQ(once->programMaps[1].value(18), first);
+    QSqlQuery rows = run("SELECT * FROM Halcyra_Fitting ORDER BY ID");
+    ASSERT_TRUE(rows.next());
+    db.loadFittingRecord(rows.record(), *once, 1);
+    EXPECT_EQ(once->programMaps[1].value(18), once->programMaps[0].value(18));
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include <QSet>
+#include <QSqlQuery>
+
+#include "app/quilldata.h"
+#include "database/databasefunctions.h"
+#include "database/familytables.h"
+#include "tests/database/databasefixture.h"
+#include "tests/support/qttestsupport.h"
+
+namespace {
+
+class SchemaTest : public DatabaseTest {
+protected:
+    // Every table with its CREATE text and columns with their declared types.
+    QString dumpSchema()
+    {
+        QString dump;
+        QSqlQuery tables = run("SELECT name, sql FROM sqlite_master ORDER BY name");
+        while (tables.next()) {
+            dump += tables.value(0).toString() + "\n" + tables.value(1).toString() + "\n";
+            QSqlQuery columns = run(QString("PRAGMA table_info(%1)").arg(tables.value(0).toString()));
+            while (columns.next())
+                dump += columns.value(1).toString() + " " + columns.value(2).toString() + "\n";
+        }
+        return dump;
+    }
+    QStringList userTables()
+    {
+        QStringList names;
+        QSqlQuery query = run("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'");
+        while (query.next())
+            names << query.value(0).toString();
+        return names;
+    }
+};
+
+QSet<QString> lowerSet(const QStringList &names)
+{
+    QSet<QString> set;
+    for (const QString &name : names)
+        set.insert(name.toLower());
+    return set;
+}
+
+TEST_F(SchemaTest, AnEmptyFileGainsTheThirtyFourTables)
+{
+    DatabaseFunctions db;
+    QStringList expected = {"tblAudiograms", "tblPatientInfo", "tblVersion", "tblPatientInstruments"};
+    for (const FamilyTables &family : familyTables())
+        expected << family.fittingTable << family.configTable;
+    QStringList tables = userTables();
+    tables.sort();
+    expected.sort();
+    EXPECT_EQ(tables, expected);
+    EXPECT_EQ(tables.size(), 34);
+    EXPECT_EQ(count("tblVersion"), 0);
+    EXPECT_EQ(columnsOf("Velion8_Config").size(), 50);
+    EXPECT_EQ(columnsOf("Velion8_Config").last(), "VC_Mode");
+    EXPECT_EQ(columnsOf("Velion6_Fitting").last(), "VcPosition");
+}
+
+TEST_F(SchemaTest, CommonTablesHaveTheirColumnsInOrder)
+{
+    DatabaseFunctions db;
+    const std::pair<const char *, QStringList> tables[] = {
+        {"tblAudiograms", {"ID", "audiogram_date", "ACValues", "BCValues", "UCValues", "Client_ID"}},
+        {"tblPatientInfo",
+         {"Id", "FirstName", "LastName", "Address", "Town", "State", "ZipCode", "MobNumber", "PhoneNumber", "Email",
+          "BirthDay", "SocialNumber", "Notes", "Gender"}},
+        {"tblVersion", {"ID", "DatabaseVersion", "Info"}},
+        {"tblPatientInstruments",
+         {"Id", "ClientNumber", "ModellID", "SerialNumber", "WhichEar", "AmpType", "AmpModelName", "ReceiverName",
+          "PageIndex", "MicrophoneName", "StorageTime"}},
+    };
+    for (const auto &table : tables)
+        EXPECT_EQ(columnsOf(table.first), table.second) << table.first;
+    EXPECT_EQ(scalar("SELECT type FROM pragma_table_info('tblPatientInstruments') WHERE name = 'StorageTime'"),
+              "DATE");
+}
+
+// The family tables drive the writer and the loaders; the schema must hold
+// exactly their columns besides the keys of a saved session.
+TEST_F(SchemaTest, FamilyTablesHoldExactlyTheColumnsOfTheirLists)
+{
+    DatabaseFunctions db;
+    const QStringList fittingKeys = {"ID", "ClientNumber", "StorageTime", "ProgramNumber", "WhichEar"};
+    const QStringList configKeys = {"ID",        "ClientNumber", "ConfigID",  "StorageTime",
+                                    "WhichEar", "TipVentType",  "TubingType"};
+    for (const FamilyTables &family : familyTables()) {
+        const std::pair<const QString &, const QVector<FamilyColumn> &> parts[] = {
+            {family.fittingTable, family.fitting}, {family.configTable, family.config}};
+        for (const auto &part : parts) {
+            QStringList listed = part.first == family.fittingTable ? fittingKeys : configKeys;
+            for (const FamilyColumn &column : part.second)
+                listed << column.column;
+            const QStringList schema = columnsOf(part.first);
+            EXPECT_EQ(lowerSet(schema), lowerSet(listed)) << part.first.toStdString();
+            EXPECT_EQ(schema.size(), listed.size()) << part.first.toStdString() << ": a column twice";
+            for (const FamilyColumn &column : part.second) {
+                const QString type = scalar(QString("SELECT type FROM pragma_table_info('%1') WHERE name = ? "
+                                                    "COLLATE NOCASE")
+                                                .arg(part.first),
+                                            {column.column})
+                                         .toString();
+                const bool integer = column.column == "TipVentType" || column.column == "TubingType";
+                EXPECT_EQ(type.toUpper(), integer ? "INTEGER" : "TEXT") << column.column.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
+{
+    DatabaseFunctions db;
+    const std::pair<const char *, int> counts[] = {
+        {"Velion4_Fitting", 33}, {"Velion6_Fitting", 60}, {"Velion8_Fitting", 49}, {"Velion16_Fitting", 97},
+        {"Calder_Fitting", 119}, {"VX_Fitting", 35},      {"DO2_Fitting", 33},     {"VX3_Fitting", 33},
+        {"Brisko_Fitting", 35},  {"Cadmo_Fitting", 49},   {"Tarn_Fitting", 31},    {"TarnNR_Fitting", 32},
+        {"Halcyra_Fitting", 32}, {"EG_Fitting", 33},      {"Halcyra450_Fitting", 34}, {"Velion4_Config", 41},
+        {"Velion6_Config", 27},  {"Velion8_Config", 50},  {"Velion16_Config", 34}, {"Calder_Config", 33},
+        {"VX_Config", 42},       {"DO2_Config", 34},      {"VX3_Config", 37},      {"Cadmo_Config", 44},
+        {"ConfigBrisko", 42},    {"Tarn_Config", 48},     {"TarnNR_Config", 49},   {"Halcyra_Config", 47},
+        {"EG_Config", 22},       {"Halcyra450_Config", 38},
+    };
+    for (const auto &table : counts)
+        EXPECT_EQ(columnsOf(table.first).size(), table.second) << table.first;
+    const QStringList do2 = columnsOf("DO2_Fitting");
+    EXPECT_EQ(do2.mid(0, 5), QStringList({"ID", "ClientNumber", "ProgramNumber", "BEQ1_gain", "BEQ10_gain"}));
+    EXPECT_EQ(do2.mid(30), QStringList({"WhichEar", "StorageTime", "EnvMod"}));
+    EXPECT_EQ(columnsOf("Cadmo_Config").mid(0, 6),
+              QStringList({"ID", "ClientNumber", "ConfigID", "PlatformID", "StorageTime", "WhichEar"}));
+    EXPECT_EQ(columnsOf("VX_Config").mid(37),
+              QStringList({"StorageTime", "WhichEar", "ConfigID", "TipVentType", "TubingType"}));
+    EXPECT_EQ(columnsOf("Calder_Fitting").value(36), "BEQ_31");
+    EXPECT_EQ(columnsOf("Calder_Fitting").value(37), "CT1_0");
+}
+
+TEST_F(SchemaTest, ASecondStartChangesNothing)
+{
+    {
+        DatabaseFunctions db;
+    }
+    run("INSERT INTO tblPatientInfo (FirstName) VALUES ('Ada')");
+    const QString before = dumpSchema();
+    closeConnection();
+    openConnection();
+    DatabaseFunctions db;
+    EXPECT_EQ(dumpSchema(), before);
+    EXPECT_EQ(count("tblPatientInfo"), 1);
+}
+
+TEST_F(SchemaTest, OnlyTheAlterStatementsOfPresentColumnsFailOnAnEmptyFile)
+{
+    DatabaseFunctions db;
+    closeConnection();
+    QFile::remove(path);
+    openConnection();
+    const QStringList parts = db.readCreateScript();
+    ASSERT_EQ(parts.size(), 65);
+    EXPECT_TRUE(parts.last().trimmed().isEmpty());
+    QStringList failed;
+    QSqlQuery query(*glb_data.dbConnection);
+    for (const QString &part : parts)
+        if (!query.exec(part))
+            failed << part.trimmed().section('\n', -1);
+    EXPECT_EQ(failed.size(), 29);
+    EXPECT_EQ(failed.filter("ALTER").size(), 28);
+    EXPECT_TRUE(failed.filter("VC_Mode").isEmpty());
+    EXPECT_TRUE(failed.filter("VcPosition").isEmpty());
+}
+
+TEST_F(SchemaTest, AnOlderDatabaseGainsTheLaterColumnsWithNullInItsRows)
+{
+    run("CREATE TABLE Tarn_Config (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text, VC_Map Text)");
+    run("INSERT INTO Tarn_Config (ClientNumber, VC_Map) VALUES ('3', '1')");
+    run("CREATE TABLE Velion8_Config (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text)");
+    run("CREATE TABLE Velion6_Fitting (ID INTEGER PRIMARY KEY AUTOINCREMENT, EnvMod Text)");
+    DatabaseFunctions db;
+    EXPECT_EQ(columnsOf("Tarn_Config"), QStringList({"ID", "ClientNumber", "VC_Map", "TipVentType", "TubingType"}));
+    EXPECT_EQ(columnsOf("Velion8_Config"),
+              QStringList({"ID", "ClientNumber", "VC_Mode", "TipVentType", "TubingType"}));
+    EXPECT_EQ(columnsOf("Velion6_Fitting"), QStringList({"ID", "EnvMod", "VcPosition"}));
+    EXPECT_EQ(count("Tarn_Config", "TipVentType IS NULL AND TubingType IS NULL AND VC_Map = '1'"), 1);
+}
+
+TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsAreFilled)
+{
+    closeConnection();
+    DatabaseFunctions db;
+    EXPECT_EQ(db.compareExclusions.size(), 13);
+    openConnection();
+    EXPECT_TRUE(userTables().isEmpty());
+}
+
+TEST(DatabaseTableNames, FollowTheFamilyCode)
+{
+    const std::tuple<int, const char *, const char *> cases[] = {
+        {7, "Brisko_Fitting", "ConfigBrisko"},   {5, "DO2_Fitting", "DO2_Config"},
+        {1000, "DO2_Fitting", "DO2_Config"},     {10, "Cadmo_Fitting", "Cadmo_Config"},
+        {20, "Cadmo_Fitting", "Cadmo_Config"},   {2, "VX_Fitting", "VX_Config"},
+        {19, "EG_Fitting", "EG_Config"},         {1001, "Velion6_Fitting", "Velion6_Config"},
+        {24, "Velion16_Fitting", "Velion16_Config"}, {100, "Calder_Fitting", "Calder_Config"},
+        {-1, "", ""}, {0, "", ""}, {22, "", ""}, {999, "", ""},
+    };
+    for (const auto &[code, fitting, config] : cases) {
+        EXPECT_EQ(DatabaseFunctions::getFittingTableName(code), fitting) << code;
+        EXPECT_EQ(DatabaseFunctions::getConfigTableName(code), config) << code;
+    }
+}
+
+TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
+{
+    ensureApplication();
+    DatabaseFunctions db;
+    const std::tuple<int, const char *, bool> cases[] = {
+        {24, "MANF_Reserve_3", true}, {100, "Reserved1", true}, {5, "AlgVer_Major", true},
+        {21, "test", true},          {-1, "EnvMod", true},     {9, "Test", true},
+        {9, "VC_Position", true},    {21, "VC_Pos", true},     {21, "Active_PGM", true},
+        {21, "VC_pos", false},       {10, "Mic_Cal", false},   {10, "Mic_cal", true},
+        {20, "PlatformID", true},    {24, "Dir_Spacing", false}, {7, "VC_Startup", true},
+        {23, "VC_Map", true},        {8, "T3_POS", true},      {19, "T1_POS", false},
+        {2, "", false},              {24, "", false},
+    };
+    for (const auto &[code, name, excluded] : cases)
+        EXPECT_EQ(db.isExcludedFromCompare(code, name), excluded) << code << " " << name;
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include <QMap>
+
+#include "app/quilldata.h"
+#include "database/databasefunctions.h"
+#include "database/familytables.h"
+#include "database/sessionloader.h"
+#include "database/sessionloadservices.h"
+#include "instrument/genericamp.h"
+#include "tests/database/maintenancetesting.h"
+#include "tests/database/messagewatcher.h"
+
+namespace {
+
+const int halcyra = 18;
+const int storedModel = 301;
+
+// The screens over a model library of two Halcyra models, and instruments
+// whose detection and reading the test decides.
+class ScriptedScreens : public SessionLoadServices {
+public:
+    struct Detection {
+        short result = -1;
+        int modelId = -1;
+    };
+
+    short detect(GenericAmp &amp, short channel) override
+    {
+        calls << QString("detect %1").arg(channel);
+        const Detection found = detections.value(amp.getEarIndex());
+        amp.modelId = found.modelId;
+        amp.noLiveInstrument = found.result < 0;
+        if (found.result >= 0)
+            amp.setAmpType(found.result);
+        return found.result;
+    }
+    void readInstrument(GenericAmp &amp) override
+    {
+        calls << "read";
+        amp.set_a_param(0, "Gain", instrumentGain);
+    }
+    void refreshTargets(GenericAmp &) override { calls << "targets"; }
+    void clickSimulate() override
+    {
+        calls << "simulate";
+        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            amp->setAmpType(-1);
+            amp->modelId = -1;
+            amp->noLiveInstrument = true;
+        }
+    }
+    bool isModelIdKnown(int modelId) override { return models.contains(modelId); }
+    QString modelNameForId(int modelId) override { return models.value(modelId); }
+    void selectModelByName(const QString &name, int side) override { calls << QString("select %1 %2").arg(name).arg(side); }
+    QString microphoneNameForId(int) override { return "Mic"; }
+    QStringList microphoneResponse(const QString &) override { return {}; }
+    QStringList receiverResponse(const QString &) override { return {}; }
+    bool compareWithStoredSession(const QString &fitting, const QString &config, int type, int side) override
+    {
+        calls << QString("compare %1 %2 %3 %4").arg(fitting, config).arg(type).arg(side);
+        return sameValues;
+    }
+    void checkCouplerType(bool simulateDefaults) override { calls << QString("coupler %1").arg(simulateDefaults); }
+    void restoreModelSettings(int side) override { calls << QString("model settings %1").arg(side); }
+    int mainScreenIndex() override { return 1; }
+    void showOrHideTipTypeAndReceivers() override {}
+    void updateGraphsOnShow(int) override { calls << "graphs"; }
+    void refreshAfterLoad() override { calls << "refresh"; }
+    void resetUndo() override { calls << "undo"; }
+
+    QMap<int, QString> models = {{301, "Halcyra -> H1"}, {302, "Halcyra -> H2"}};
+    QMap<int, Detection> detections;
+    bool sameValues = true;
+    int instrumentGain = 7;
+    QStringList calls;
+};
+
+// Client 7 has one stored session: a Halcyra of model 301 on slot 0, nothing on
+// slot 1.
+class SessionLoaderTest : public MaintenanceTest {
+protected:
+    void SetUp() override
+    {
+        MaintenanceTest::SetUp();
+        resetSlot(glb_data.ha1, halcyra);
+        fillFamily(glb_data.ha1, 3);
+        glb_data.ha1.modelId = storedModel;
+        stored = storedValues(glb_data.ha1);
+        ASSERT_GT(stored.size(), 30);
+        ASSERT_TRUE(stored.filter("=-99").isEmpty());
+        DatabaseFunctions().saveSession();
+        ASSERT_EQ(count("Halcyra_Fitting", "ClientNumber = '7'"), 3);
+        resetSlot(glb_data.ha1, -1);
+        resetSlot(glb_data.ha2, -1);
+        glb_data.ha1.holdMute = false;
+        glb_data.skipOverwriteQuestion = false;
+    }
+
+    // Every program value that a load brings back, as "program:key=value".
+    QStringList storedValues(GenericAmp &amp)
+    {
+        QStringList values;
+        for (short program = 0; program < 3; ++program)
+            for (const FamilyColumn &column : familyTablesOf(halcyra)->fitting)
+                if (column.route == ColumnRoute::Stored)
+                    values << QString("%1:%2=%3").arg(program).arg(column.key).arg(amp.programMaps[program]
+                                                                                      .value(halcyra)
+                                                                                      .value(column.key, -99));
+        return values;
+    }
+
+    void load(bool dialogMode)
+    {
+        SessionLoader loader(screens);
+        loader.loadSession(nullptr, 0, dialogMode);
+    }
+
+    ScriptedScreens screens;
+    QStringList stored;
+};
+
+TEST_F(SessionLoaderTest, WithoutAnInstrumentTheStoredSessionIsSimulated)
+{
+    MessageWatcher watcher;
+    load(false);
+    GenericAmp &amp = glb_data.ha1;
+    EXPECT_EQ(watcher.messages, QStringList());
+    EXPECT_EQ(amp.ampType(), halcyra);
+    EXPECT_TRUE(amp.noLiveInstrument);
+    EXPECT_EQ(amp.modelId, storedModel);
+    EXPECT_EQ(amp.getProgramCount(), 3);
+    EXPECT_EQ(storedValues(amp), stored);
+    EXPECT_FALSE(amp.holdMute);
+    EXPECT_EQ(glb_data.ha2.ampType(), -1) << "the empty slot is skipped";
+    EXPECT_TRUE(glb_data.skipOverwriteQuestion);
+    EXPECT_FALSE(amp.databaseUnsynced);
+    EXPECT_EQ(screens.calls.filter("detect").size(), 1);
+    EXPECT_EQ(screens.calls.filter("model settings"), QStringList({"model settings 0"}));
+}
+
+TEST_F(SessionLoaderTest, ADetectedInstrumentIsCheckedAgainstTheStoredSession)
+{
+    const struct {
+        const char *name;
+        short detected;
+        int detectedModel;
+        bool sameValues;
+        QString message;
+        int ampType;
+        int modelId;
+        bool live;
+        bool fromDatabase;
+        bool unsynced;
+    } cases[] = {
+        {"same model, same values", halcyra, storedModel, true, "", halcyra, storedModel, true, false, false},
+        {"same model, other values", halcyra, storedModel, false,
+         "Warning: Mismatched Parameters | Using detected instrument on right side.\n\nParameters in detected "
+         "instrument are different from the most recent database record for this client.\n\nTo use the database "
+         "parameters use \"Open session\" from the \"File\" menu.",
+         halcyra, storedModel, true, false, true},
+        {"another family", 19, 500, true,
+         "Error: Different Amp Type | To use right Instrument with this client, click \"Detect\" on the Instrument "
+         "selection page.\n\nAmplifer type in database is different than connected amplifier type.",
+         -1, -1, false, false, true},
+        {"another maker", -3, -1, true,
+         "Error: Different Amp Type | To use right Instrument with this client, click \"Detect\" on the Instrument "
+         "selection page.\n\nAmplifer type in database is different than connected amplifier type.",
+         -1, -1, false, false, true},
+        {"another known model", halcyra, 302, true,
+         "Warning: Different Model Detected | Using detected instrument on right side.\n\nDetected instrument model "
+         "is different than instrument model in most recent database record.",
+         halcyra, 302, true, false, false},
+        {"an unknown model", halcyra, 999, true,
+         "Error: Invalid Model Detected | You must connect a different instrument to right side.\n\nSimulating "
+         "instrument model from most recent database record.\n\nDetected instrument model is not valid for this "
+         "software version.",
+         halcyra, storedModel, false, true, false},
+    };
+    for (const auto &c : cases) {
+        resetSlot(glb_data.ha1, -1);
+        glb_data.ha1.holdMute = false;
+        screens.detections[0] = {c.detected, c.detectedModel};
+        screens.sameValues = c.sameValues;
+        MessageWatcher watcher;
+        load(false);
+        GenericAmp &amp = glb_data.ha1;
+        EXPECT_EQ(watcher.messages, c.message.isEmpty() ? QStringList() : QStringList({c.message})) << c.name;
+        EXPECT_EQ(amp.ampType(), c.ampType) << c.name;
+        EXPECT_EQ(amp.modelId, c.modelId) << c.name;
+        EXPECT_EQ(!amp.noLiveInstrument, c.live) << c.name;
+        EXPECT_FALSE(amp.holdMute) << c.name << ": the slot stays muted";
+        if (c.fromDatabase) {
+            EXPECT_EQ(storedValues(amp), stored) << c.name;
+        } else if (c.live) {
+            EXPECT_EQ(amp.get_a_param(0, "Gain"), screens.instrumentGain) << c.name;
+        }
+        if (c.ampType != -1) {
+            EXPECT_EQ(amp.databaseUnsynced, c.unsynced) << c.name;
+        }
+    }
+}
+
+TEST_F(SessionLoaderTest, AStoredCalderSessionIsSimulatedWithItsStoredValues)
+{
+    run("DELETE FROM tblPatientInstruments");
+    resetSlot(glb_data.ha2, 100);
+    fillFamily(glb_data.ha2, 2);
+    const QMap<QString, int> saved = glb_data.ha2.programMaps[1].value(100);
+    ASSERT_FALSE(saved.isEmpty());
+    glb_data.skipOverwriteQuestion = true;
+    DatabaseFunctions().saveSession();
+    resetSlot(glb_data.ha1, -1);
+    resetSlot(glb_data.ha2, -1);
+    screens.detections[1] = {halcyra, storedModel};
+    load(false);
+    GenericAmp &amp = glb_data.ha2;
+    EXPECT_EQ(screens.calls.filter("detect"), QStringList()) << "a Calder instrument is never detected";
+    EXPECT_EQ(amp.ampType(), 100);
+    EXPECT_TRUE(amp.noLiveInstrument);
+    QStringList differing;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        if (amp.programMaps[1].value(100).value(it.key(), -99) != it.value())
+            differing << it.key();
+    EXPECT_EQ(differing, QStringList()) << "the family's defaults replaced the stored values";
+}
+
+TEST_F(SessionLoaderTest, NeitherModelKnownRefusesTheSlot)
+{
+    screens.models.clear();
+    screens.detections[0] = {halcyra, 999};
+    MessageWatcher watcher;
+    load(false);
+    EXPECT_EQ(watcher.messages,
+              QStringList({"Error: Invalid Instruments | You must connect a different instrument to right side.\n\n"
+                           "Unable to proceed with any instruments.\n\nInstrument model from both most recent "
+                           "database record and detected instrument do not exist in this software version."}));
+    EXPECT_EQ(glb_data.ha1.ampType(), -1);
+}
+
+TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
+{
+    GenericAmp &amp = glb_data.ha1;
+    {
+        resetSlot(amp, halcyra);
+        amp.modelId = 302;
+        amp.set_a_param(0, "Gain", 1);
+        MessageWatcher watcher;
+        load(true);
+        EXPECT_EQ(watcher.messages,
+                  QStringList({"Error | Unable to load this session because of different instrument on the right "
+                               "side.\n\nDatabase contains a \"Halcyra -> H1\", you are using \"Halcyra -> H2\"."}));
+        EXPECT_EQ(amp.get_a_param(0, "Gain"), 1) << "nothing loaded";
+        EXPECT_FALSE(glb_data.skipOverwriteQuestion);
+        EXPECT_EQ(screens.calls.filter("refresh"), QStringList());
+    }
+    resetSlot(amp, halcyra);
+    amp.modelId = storedModel;
+    amp.noLiveInstrument = false;
+    MessageWatcher watcher;
+    load(true);
+    EXPECT_EQ(watcher.messages, QStringList());
+    EXPECT_EQ(storedValues(amp), stored);
+    EXPECT_TRUE(amp.deviceUnsynced) << "the instrument holds other values until it is written";
+    EXPECT_TRUE(glb_data.skipOverwriteQuestion);
+    EXPECT_EQ(screens.calls.filter("detect"), QStringList()) << "the dialog detects nothing";
+}
+
+} // namespace

@@ -1,0 +1,467 @@
+#include "instrument/genericamp.h"
+
+#include <cstring>
+#include <string>
+
+#include <QFile>
+
+#include "app/quilldata.h"
+#include "tests/instrument/genericampfixture.h"
+
+namespace {
+
+// Models by housing style; 20 and 21 are marked TC-DAI-Swap.
+const char styleLibrary[] = R"(<?xml version="1.0"?>
+<root><HA-library><family name="F">
+  <model><model-id>1</model-id><style>RIC</style></model>
+  <model><model-id>2</model-id><style>BTE</style></model>
+  <model><model-id>3</model-id><style>OE</style></model>
+  <model><model-id>4</model-id><style>CIC</style></model>
+  <model><model-id>5</model-id><style>ITC</style></model>
+  <model><model-id>6</model-id><style>CIC ITC</style></model>
+  <model><model-id>7</model-id><style>bte</style></model>
+</family></HA-library></root>)";
+
+// A slot of the family on the left channel, the programmer already pointing
+// there, with a live instrument that passed its detection.
+class SlotOperationsTest : public GenericAmpTest {
+protected:
+    void liveSlot(int ampType)
+    {
+        glb_data.currentRLChannel = 0;
+        amp->currentAmpType = ampType;
+        amp->noLiveInstrument = false;
+        amp->instrumentValidated = true;
+    }
+    // Bytes of a record whose 32-bit word at each offset holds the value.
+    static std::string recordBytes(int size, std::initializer_list<std::pair<int, int32_t>> words)
+    {
+        std::string bytes(size_t(size), '\0');
+        for (const auto &[offset, value] : words)
+            std::memcpy(&bytes[size_t(offset)], &value, sizeof value);
+        return bytes;
+    }
+    void useStyles()
+    {
+        QFile file("krt-conf.xml");
+        file.open(QIODevice::WriteOnly);
+        file.write(styleLibrary);
+    }
+    void fillOf(const std::string &baseName, const std::string &bytes)
+    {
+        fakeOf(baseName).entry<void (*)(const char *, int)>("fake_fill")(bytes.data(), int(bytes.size()));
+    }
+};
+
+TEST_F(SlotOperationsTest, InitialisationReachesTheFamiliesOfTheCode)
+{
+    amp->currentAmpType = 16;
+    amp->dataLog.insert("EventNum", 3);
+    answerOf("Tarn", 1);
+    answerOf("Velion4", 8);
+    EXPECT_EQ(amp->Initialize(), 9);
+    EXPECT_TRUE(amp->dataLog.isEmpty());
+    EXPECT_EQ(callsOf("Velion4"), "InitializeDriver();");
+    EXPECT_EQ(callsOf("Calder"), "");
+    EXPECT_EQ(takeRecords("hardware_access.log").count("|Initialize() result = 9    amp = 16"), 1);
+    amp->currentAmpType = 100;
+    clearAll();
+    EXPECT_EQ(amp->Initialize(), 0);
+    EXPECT_EQ(callsOf("Calder"), "Calder_Initialize();");
+    EXPECT_EQ(callsOf("TarnNR"), "");
+    amp->currentAmpType = 24;
+    EXPECT_EQ(amp->Initialize(), 0);
+    amp->currentAmpType = 17;
+    EXPECT_EQ(amp->Initialize(), -2);
+    clearAll();
+    answerOf("Calder", 4);
+    EXPECT_EQ(amp->closeAll() & 4, 4);
+    EXPECT_EQ(callsOf("Calder"), "Calder_Close();");
+    EXPECT_EQ(callsOf("VarnellEG"), "Close();");
+    amp->closeAllButCalder();
+    EXPECT_EQ(callsOf("Calder"), "");
+}
+
+TEST_F(SlotOperationsTest, SerialNumberForms)
+{
+    struct Case {
+        int style, ampType, r1, r2, r3, r4, r5;
+        const char *serial;
+    };
+    const Case cases[] = {
+        {0, 16, 70, 0, 1, 2, 0, "6-0065538"},
+        {1, 16, 70, 0, 0, 42, 0, "6-000042"},
+        {2, 16, 70, 0, 0, 42, 0, "6-42"},
+        {3, 16, 1, 0, 0x19, 5, 0, "1-D65541"},
+        {4, 16, 1, 0, 0x18, 5, 0, "1-D5"},
+        {5, 7, 0x4142, 0, 0, 0, 0, "AB"},
+        {5, 7, 0x4142, 0x4344, 0, 0, 0x4546, "ABCDEF"},
+        {5, 2, 0x4142, 0, 0, 0, 0x4546, "AB"},
+        {6, 16, 70, 0, 1, 2, 0, ""},
+    };
+    for (const Case &c : cases) {
+        amp->currentAmpType = c.ampType;
+        amp->serialNumberStyle = c.style;
+        amp->detectMap = {{"MANF_reserve_1", c.r1}, {"MANF_reserve_2", c.r2}, {"MANF_reserve_3", c.r3},
+                          {"MANF_reserve_4", c.r4}, {"MANF_reserve_5", c.r5}};
+        amp->setFullSerialNumber();
+        EXPECT_EQ(amp->getFullSerialNumber(), c.serial) << "style " << c.style;
+    }
+    EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "|Set Full Serial Number(): wrong Sn Style found.");
+}
+
+TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
+{
+    liveSlot(16);
+    amp->programMaps[0][16] = {{"BEQ1_gain", 3}, {"matrix_gain", 7}};
+    amp->configMap[16] = {{"VC_Startup", 1}};
+    amp->receiverName = "R1";
+    // The driver update that every computation makes completes the maps first.
+    amp->Set_Config(0);
+    amp->Set_Params();
+    // No separator between the type and the level.
+    QString key = "1650";
+    for (const int value : amp->programMaps[0].value(16))
+        key += QString::number(value) + ' ';
+    for (const int value : amp->configMap.value(16))
+        key += QString::number(value) + ' ';
+    key += "R1";
+    EXPECT_EQ(amp->Get_FR_Array(50), 0);
+    EXPECT_EQ(amp->frArrays.value(50).size(), 65);
+    EXPECT_EQ(amp->frArrayCache.keys(), QStringList{key});
+    EXPECT_NE(callsOf("TarnNR").find("Get_FR_array(50,"), std::string::npos);
+    clearAll();
+    takeRecords("leftUi--Get_FR_Array.log");
+    EXPECT_EQ(amp->Get_FR_Array(50), -2) << "the cached path";
+    EXPECT_EQ(amp->frArrays.value(50).size(), 65);
+    EXPECT_EQ(callsOf("TarnNR"), "");
+    EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"),
+              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen -1 on the Left side");
+    EXPECT_EQ(takeRecords("leftUi--Get_FR_Array.log"),
+              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen -1 on the Left side"
+              "|Get_FR_Array: LEFT receiverName = R1, microphoneName = ");
+    // A failed computation is shown but not kept.
+    answerOf("TarnNR", 2);
+    EXPECT_EQ(amp->Get_FR_Array(80), 2);
+    EXPECT_EQ(amp->frArrayCache.size(), 1);
+    amp->clearFRArrayCache();
+    EXPECT_TRUE(amp->frArrayCache.isEmpty());
+}
+
+TEST_F(SlotOperationsTest, TheMicrophoneResponseIsPaddedAndVelion16NeedsAllPoints)
+{
+    liveSlot(16);
+    EXPECT_EQ(amp->Set_Mic_Response(QStringList{"1.5", "x"}), 0);
+    EXPECT_NE(callsOf("TarnNR").find("Set_mic_response("), std::string::npos);
+    liveSlot(24);
+    QStringList points;
+    for (int k = 0; k < 64; ++k)
+        points << "1";
+    EXPECT_EQ(amp->Set_Mic_Response(points), -2);
+    liveSlot(2);
+    EXPECT_EQ(amp->Set_Mic_Response(points), 0);
+    EXPECT_NE(callsOf("VXdriver").find("VX_set_mic_response("), std::string::npos);
+}
+
+TEST_F(SlotOperationsTest, TheTubeAndTipWordOfTheConfiguration)
+{
+    liveSlot(16);
+    amp->configMap[16]["MANF_reserve_10"] = 0x1234;
+    amp->setManfReservedTipAndTubeInDevice(2, 7);
+    EXPECT_EQ(amp->get_a_config("MANF_reserve_10"), 0x123A);
+    EXPECT_EQ(amp->getTubingTypeFromConfig(), 2);
+    liveSlot(5);
+    amp->setManfReservedTipAndTubeInDevice(2, 7);
+    EXPECT_EQ(callsOf("VXdriver"), "") << "a family without the field";
+}
+
+TEST_F(SlotOperationsTest, AnUnreadManufacturerRecordIsNotWrittenBack)
+{
+    liveSlot(19);
+    answerOf("VarnellEG", 2);
+    amp->setManfReservedTipAndTubeInDevice(2, 7);
+    EXPECT_EQ(callsOf("VarnellEG").find("Set_MDA"), std::string::npos);
+    amp->modelId = 12;
+    answerOf("VarnellEG", 2);
+    EXPECT_EQ(amp->Set_MDA(1), 2);
+    EXPECT_EQ(callsOf("VarnellEG").find("Set_MDA"), std::string::npos);
+    answerOf("VarnellEG", 0);
+    EXPECT_EQ(amp->Set_MDA(1), 0);
+    EXPECT_NE(callsOf("VarnellEG").find("Set_MDA(1,"), std::string::npos);
+}
+
+TEST_F(SlotOperationsTest, TipVentChoicesByHousingStyle)
+{
+    struct Case {
+        int tubing;
+        short code;
+        short accepted;
+    };
+    // No model in the configuration: the widest choice, each accepted code recorded.
+    amp->currentAmpType = 16;
+    const Case cases[] = {{0, 3, 6}, {0, 1, 6}, {0, 5, 5}, {2, 7, 7}};
+    for (const Case &c : cases) {
+        amp->tubingType = c.tubing;
+        EXPECT_EQ(amp->validateTipTypeKrtSide(c.code), c.accepted) << c.code;
+    }
+    amp->populateTipVentTypeNameList();
+    EXPECT_EQ(amp->getTipVentTypeNameList(),
+              (QStringList{"Occluded", "1mm vent", "2mm vent", "3mm vent", "Open Dome"}));
+    EXPECT_EQ(GenericAmp::tipVentTypeFromName("Open Dome"), 7);
+    EXPECT_EQ(GenericAmp::tipVentTypeFromName("open dome"), 0);
+    EXPECT_EQ(GenericAmp::tubingTypeName(9), "Unknown");
+    amp->setSimulatedTypesFromFittingRange("Thin tube open tip");
+    EXPECT_EQ(amp->getSimulatedTubingType(), 2);
+    EXPECT_EQ(amp->getSimulatedTipVentType(), 7);
+    amp->setSimulatedTypesFromFittingRange("thin tube open tip");
+    EXPECT_EQ(amp->getSimulatedTubingType(), 0);
+    EXPECT_EQ(amp->getSimulatedTipVentType(), 0);
+}
+
+TEST_F(SlotOperationsTest, TipVentChoicesFollowTheHousingStyle)
+{
+    useStyles();
+    amp->currentAmpType = 16;
+    struct Case {
+        int model, tubing;
+        short code, accepted;
+    };
+    const Case cases[] = {{1, 0, 3, 6}, {1, 0, 1, 6}, {1, 0, 4, 4}, {2, 2, 2, 2}, {2, 2, 7, 7}, {2, 2, 4, 2},
+                          {2, 3, 7, 6}, {2, 3, 5, 5}, {3, 0, 2, 7}, {3, 0, 6, 7}, {4, 0, 1, 6}};
+    for (const Case &c : cases) {
+        amp->modelId = c.model;
+        amp->tubingType = c.tubing;
+        EXPECT_EQ(amp->validateTipTypeKrtSide(c.code), c.accepted) << c.model << "/" << c.code;
+    }
+    EXPECT_EQ(takeRecords("errors.log"), "") << "a replaced code of an unknown style is not recorded";
+    amp->validateTipTypeKrtSide(5);
+    EXPECT_EQ(takeRecords("errors.log"), "|validateTipTypeKrtSide(): model type is unknown!  modelType : CIC");
+    amp->modelId = 3;
+    amp->populateTipVentTypeNameList();
+    EXPECT_EQ(amp->getTipVentTypeNameList(), QStringList{"Open Dome"});
+    amp->modelId = 2;
+    amp->tubingType = 3;
+    amp->populateTipVentTypeNameList();
+    EXPECT_EQ(amp->getTipVentTypeNameList(), (QStringList{"Occluded", "1mm vent", "2mm vent", "3mm vent"}));
+    // A slot without a family keeps its type; a changed type is marked.
+    amp->currentAmpType = -1;
+    amp->setTipVentTypeKrtSide(7, false);
+    EXPECT_FALSE(amp->isTipVentTypeChanged());
+    amp->currentAmpType = 16;
+    amp->setTipVentTypeKrtSide(5, false);
+    EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
+    EXPECT_TRUE(amp->isTipVentTypeChanged());
+}
+
+TEST_F(SlotOperationsTest, NalNl2InputsFollowTheStyleAndTheTypes)
+{
+    useStyles();
+    amp->currentAmpType = 23;
+    struct Case {
+        int model, tubing, tipVent;
+        int aid, tube, vent, depth;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 3, 4, 6, 0}, {2, 3, 2, 3, 2, 1, 0}, {2, 2, 7, 3, 3, 6, 0}, {2, 1, 1, 3, 5, 0, 0},
+        {3, 2, 2, 3, 5, 6, 0}, {4, 2, 2, 0, 5, 1, 0}, {5, 2, 2, 1, 5, 1, 2}, {6, 2, 2, 0, 5, 1, 2},
+        {7, 2, 2, 3, 5, 1, 0}, {2, 2, -2, 3, 3, 6, 0},
+    };
+    for (const Case &c : cases) {
+        amp->modelId = c.model;
+        amp->tubingType = c.tubing;
+        amp->tipVentType = c.tipVent;
+        EXPECT_EQ(amp->getModelTypeForNl2(), c.aid) << c.model;
+        EXPECT_EQ(amp->getTubingTypeForNl2(), c.tube) << c.model;
+        EXPECT_EQ(amp->getVentTypeForNl2(), c.vent) << c.model << "/" << c.tipVent;
+        EXPECT_EQ(amp->getFittingDepthForNl2(), c.depth) << c.model;
+    }
+    EXPECT_EQ(amp->getFamilyOptionForNl2(), 2);
+    amp->currentAmpType = 1001;
+    EXPECT_EQ(amp->getFamilyOptionForNl2(), 1);
+}
+
+TEST_F(SlotOperationsTest, TheSnapshotCoversTheCurrentFamilyOnly)
+{
+    amp->currentAmpType = 2;
+    for (int program = 0; program < 5; ++program)
+        amp->programMaps[size_t(program)][2] = {{"matrix_gain", program}};
+    amp->programMaps[0][16] = {{"matrix_gain", 40}};
+    amp->configMap[2] = {{"VC_MAP", 1}};
+    amp->saveConfigParams();
+    for (int program = 0; program < 5; ++program)
+        amp->programMaps[size_t(program)][2] = {{"matrix_gain", 9}};
+    amp->programMaps[0][16] = {{"matrix_gain", 41}};
+    amp->configMap[2] = {{"VC_MAP", 2}};
+    amp->restoreConfigParams();
+    for (int program = 0; program < 4; ++program)
+        EXPECT_EQ(amp->programMaps[size_t(program)][2].value("matrix_gain"), program);
+    EXPECT_EQ(amp->programMaps[4][2].value("matrix_gain"), 9) << "a family of four programs";
+    EXPECT_EQ(amp->programMaps[0][16].value("matrix_gain"), 41);
+    EXPECT_EQ(amp->configMap[2].value("VC_MAP"), 1);
+    EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "|saveConfigParams()|restoreConfigParams()");
+}
+
+TEST_F(SlotOperationsTest, EventDataLogKeys)
+{
+    liveSlot(23);
+    std::string bytes(2016, '\0');
+    for (int k = 0; k < 504; ++k) {
+        const int32_t value = 1000 + k;
+        std::memcpy(&bytes[size_t(4 * k)], &value, sizeof value);
+    }
+    fillOf("Velion8", bytes);
+    EXPECT_EQ(amp->readDataLog(), 23);
+    EXPECT_EQ(amp->dataLog.size(), 504);
+    EXPECT_EQ(amp->dataLog.value("DateCode"), 1000);
+    EXPECT_EQ(amp->dataLog.value("EventPtr"), 1003);
+    EXPECT_EQ(amp->dataLog.value("EventStatus0"), 1004);
+    EXPECT_EQ(amp->dataLog.value("EventStatus499"), 1503);
+    amp->noLiveInstrument = true;
+    EXPECT_EQ(amp->readDataLog(), -1);
+    EXPECT_EQ(amp->dataLog.size(), 504) << "untouched";
+    liveSlot(7);
+    EXPECT_EQ(amp->Reset_DataLog(), -2);
+    EXPECT_EQ(amp->dataLog.size(), 504);
+}
+
+TEST_F(SlotOperationsTest, TheCalderUsageRingStepsBack)
+{
+    liveSlot(100);
+    std::string bytes(180, '\0');
+    for (int k = 0; k < 16; ++k) {
+        const int32_t value = 100 + k;
+        std::memcpy(&bytes[size_t(36 + 4 * k)], &value, sizeof value);
+    }
+    fillOf("Calder", bytes);
+    EXPECT_EQ(amp->readDataLog(), 100);
+    for (int i = 0; i <= 13; ++i)
+        EXPECT_EQ(amp->dataLog.value(QString("usage_buffer%1").arg(i)), 100 + 13 - i) << i;
+    EXPECT_EQ(amp->dataLog.value("usage_buffer14"), 115);
+    EXPECT_EQ(amp->dataLog.value("usage_buffer15"), 114);
+    EXPECT_EQ(amp->dataLog.size(), 9 + 16 + 5 + 15);
+}
+
+TEST_F(SlotOperationsTest, TheToneLevelFollowsTheAudiogram)
+{
+    glb_data.manufacturerIdCache = 39;
+    liveSlot(16);
+    amp->modelId = 1030;
+    // Level 9 is cut to 6, and the store keeps the catalogue's maximum, 3.
+    const float cases[][4] = {{0, 5, 12, 0}, {10, 20, 30, 3}, {0, 5, 12, 0}, {40, 50, 60, 3}};
+    for (const auto &c : cases) {
+        amp->setToneLevelFromAudiogram(c[0], c[1], c[2]);
+        EXPECT_EQ(amp->configMap.value(16).value("Tone_Level", -1), int(c[3])) << c[0];
+    }
+    amp->modelId = 1032;
+    amp->setToneLevelFromAudiogram(0, 5, 12);
+    EXPECT_EQ(amp->configMap.value(16).value("Tone_Level"), 3) << "another model: unchanged";
+    glb_data.manufacturerIdCache = -1;
+}
+
+TEST_F(SlotOperationsTest, ThePasscodeComesFromTheFirstElement)
+{
+    QFile file("krt-conf.xml");
+    file.open(QIODevice::WriteOnly);
+    file.write("<krt-conf><a><disc-analogue>NDMy\nMQ==</disc-analogue></a><disc-analogue>OTk=</disc-analogue>"
+               "</krt-conf>");
+    file.close();
+    EXPECT_EQ(amp->readMdaPasscode(), 4321);
+    amp->setAmpType(21);
+    EXPECT_EQ(amp->getV4MdaPasscode(), 4321);
+    EXPECT_EQ(amp->getV6MdaPasscode(), 4321);
+    file.open(QIODevice::WriteOnly);
+    file.write("<krt-conf><disc-analogue>YWJj</disc-analogue></krt-conf>");
+    file.close();
+    EXPECT_EQ(amp->readMdaPasscode(), 0) << "letters";
+    const QString records = takeRecords("leftUi--GenericAmp.log") + takeRecords("hardware_access.log");
+    EXPECT_FALSE(records.contains("4321"));
+}
+
+TEST_F(SlotOperationsTest, WritesAndLocksNeedALiveValidatedInstrument)
+{
+    liveSlot(16);
+    amp->instrumentValidated = false;
+    EXPECT_EQ(amp->Lock(-1), 10);
+    amp->noLiveInstrument = true;
+    EXPECT_EQ(amp->Read(-1), 2);
+    EXPECT_EQ(amp->Load(-1, true, true), 2);
+    EXPECT_EQ(amp->Audio_On(), 2);
+    EXPECT_EQ(callsOf("TarnNR"), "");
+    // A family without a write writes nothing, whatever the validation says.
+    liveSlot(-1);
+    EXPECT_EQ(amp->Load(-1, true, true), -2);
+    EXPECT_FALSE(amp->isDeviceOutOfSync());
+}
+
+TEST_F(SlotOperationsTest, FamilyWritesAndReadsInTheirOwnSteps)
+{
+    liveSlot(21);
+    EXPECT_EQ(amp->Load(-1, false, true), 0);
+    EXPECT_NE(callsOf("Velion4").find("Load(0);"), std::string::npos) << "types unchanged";
+    amp->tubingTypeChanged = true;
+    EXPECT_EQ(amp->Load(-1, false, true), 0);
+    EXPECT_NE(callsOf("Velion4").find("Load(-1);"), std::string::npos);
+    EXPECT_TRUE(takeRecords("leftUi--GenericAmp.log")
+                    .contains("|Load(): will load all because: isTipVentTypeChanged() = false, "
+                              "isTubingTypeChanged() = true"));
+    // A Velion4 lock of page 0 with unchanged types shows no pass-code box.
+    amp->tubingTypeChanged = false;
+    amp->mdaPasscodeErrorV4 = true;
+    EXPECT_EQ(amp->Lock(0), 0);
+    EXPECT_TRUE(amp->mdaPasscodeErrorV4);
+
+    liveSlot(23);
+    amp->tipVentTypeChanged = true;
+    answerOf("Velion8", 2);
+    EXPECT_EQ(amp->Load(-1, false, true), 2);
+    EXPECT_FALSE(amp->isTipVentTypeChanged()) << "cleared before the write, whatever it returns";
+
+    liveSlot(100);
+    EXPECT_EQ(amp->Load(-1, false, false), 0);
+    EXPECT_EQ(callsOf("Calder").find("Calder_Activate"), std::string::npos);
+
+    liveSlot(1001);
+    EXPECT_EQ(amp->Read(0), 0);
+    std::string calls = callsOf("Velion6");
+    EXPECT_NE(calls.find("ReadParams();ReadConfig();"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("ReadMDA"), std::string::npos);
+    EXPECT_EQ(amp->Read(-1), 0);
+    EXPECT_NE(callsOf("Velion6").find("ReadParams();ReadConfig();ReadMDA();"), std::string::npos);
+    amp->muted = true;
+    answerOf("Velion6", 2);
+    EXPECT_EQ(amp->Audio_On(), 2);
+    EXPECT_FALSE(amp->muted) << "cleared before the call";
+}
+
+TEST_F(SlotOperationsTest, ACalderLockMapsItsPages)
+{
+    liveSlot(100);
+    EXPECT_EQ(amp->Lock(-1), 0);
+    EXPECT_EQ(amp->Lock(5), 0);
+    const std::string calls = callsOf("Calder");
+    EXPECT_NE(calls.find("Calder_Lock(0);Calder_Lock(2);"), std::string::npos) << calls;
+    EXPECT_EQ(calls.rfind("Calder_Lock("), calls.find("Calder_Lock(0);", calls.find("Calder_Lock(2);")));
+}
+
+TEST_F(SlotOperationsTest, TestTonesServeOnlyTheirFamilies)
+{
+    liveSlot(6);
+    EXPECT_FALSE(amp->supportsTestTone());
+    liveSlot(16);
+    EXPECT_TRUE(amp->supportsTestTone());
+    EXPECT_EQ(amp->TestTone(3), 0);
+    EXPECT_NE(callsOf("TarnNR").find("TestTone(3);"), std::string::npos);
+    for (int type : {2, 5, 8, 100, 1000}) {
+        liveSlot(type);
+        EXPECT_EQ(amp->TestTone(2), -2) << type;
+    }
+    EXPECT_EQ(amp->TestPrompt(1, 2, 3), -2);
+    liveSlot(23);
+    amp->muted = false;
+    EXPECT_EQ(amp->Mute(false), 0);
+    EXPECT_FALSE(amp->muted);
+    EXPECT_EQ(amp->Mute(true), 0);
+    EXPECT_TRUE(amp->muted);
+}
+
+} // namespace

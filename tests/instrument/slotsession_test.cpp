@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "instrument/genericamp.h"
+#include "instrument/rawrecord.h"
+#include "platform/halcyra450sim/halcyra450instrument.h"
+#include "platform/halcyrasim/halcyrainstrument.h"
+#include "platform/tarnnrsim/tarnnrinstrument.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "platform/velion16com/genericvelion16server.h"
+#include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/instrument/wrapperfixture.h"
+
+namespace {
+
+// The message boxes of a validation need an application.
+void ensureApplication()
+{
+    if (qApp)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_instrument_slotsession";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Closes the next modal box and counts it.
+void closeNextBox(int *shown)
+{
+    QTimer::singleShot(10, [shown] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box) {
+            closeNextBox(shown);
+            return;
+        }
+        ++*shown;
+        box->close();
+    });
+}
+
+// A slot whose wrappers bind the delivered libraries of the program folder,
+// over the instrument simulator behind the HI-PRO stand-in; detection runs
+// through the Velion16 family's COM classes and the chip driver, and the write
+// timer's slot is triggered directly.
+class SlotSessionTest : public WrapperTest {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        WrapperTest::SetUp();
+        slotinstruments::useStandIns(clock);
+        amp = std::make_unique<GenericAmp>();
+    }
+    void TearDown() override
+    {
+        amp.reset();
+        slotinstruments::restoreStandIns();
+        WrapperTest::TearDown();
+    }
+
+    platform::ManualClock clock;
+    std::unique_ptr<GenericAmp> amp;
+};
+
+// What the instrument received: the writes and locks that reached it.
+struct Received {
+    std::function<void()> clear;
+    std::function<bool()> written;
+    std::function<int()> locks;
+};
+
+template <typename Instrument> Received blocksOf(Instrument &instrument)
+{
+    return {[&instrument] { instrument.loadedBlocks.clear(); },
+            [&instrument] { return !instrument.loadedBlocks.empty(); }, [&instrument] { return instrument.locks; }};
+}
+
+// Detect, read, change one program value, the timer's write and lock, read back.
+void runSession(GenericAmp &amp, const Received &received, int ampType, const char *key = "BEQ1_gain")
+{
+    ASSERT_EQ(amp.openDetectedAmp(0), ampType);
+    EXPECT_FALSE(amp.noLiveInstrument);
+    ASSERT_EQ(amp.Read(-1), 0);
+    const int before = amp.get_a_param(0, key);
+    ASSERT_GE(before, 0) << key;
+    amp.set_a_param(0, key, before + 1);
+    ASSERT_EQ(amp.get_a_param(0, key), before + 1);
+    ASSERT_EQ(amp.Set_Params(), 0);
+    received.clear();
+    amp.doLockAndLoad();
+    EXPECT_TRUE(received.written());
+    EXPECT_EQ(received.locks(), 1);
+    amp.set_a_param(0, key, before);
+    ASSERT_EQ(amp.Read(-1), 0);
+    EXPECT_EQ(amp.get_a_param(0, key), before + 1) << "read back from the instrument";
+    EXPECT_FALSE(amp.isDeviceOutOfSync());
+}
+
+TEST_F(SlotSessionTest, TarnNRRunsAWholeSession)
+{
+    platform::TarnNRInstrument instrument{0};
+    slotinstruments::prepareTarnFrames(instrument, 16);
+    runSession(*amp, blocksOf(instrument), 16);
+    EXPECT_EQ(amp->detectMap.value("MANF_reserve_10"), 0x2A);
+    EXPECT_EQ(amp->getTubingTypeKrtSide(), 2);
+    EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
+    // The library's own identity record carries the same word.
+    amp->tubingType = -2;
+    amp->tipVentType = -2;
+    EXPECT_EQ(amp->Read_TubeTipTypes(), 0);
+    EXPECT_EQ(amp->getTubingTypeKrtSide(), 2);
+    EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
+    EXPECT_FALSE(amp->isTubingTypeChanged());
+}
+
+TEST_F(SlotSessionTest, BriskoRunsAWholeSession)
+{
+    platform::BriskoInstrument instrument{0};
+    slotinstruments::prepareBrisko(instrument);
+    runSession(*amp, blocksOf(instrument), 7, "matrix_gain");
+}
+
+TEST_F(SlotSessionTest, VarnellEGRunsAWholeSession)
+{
+    platform::VarnellEGInstrument instrument{0};
+    slotinstruments::prepareVarnellEG(instrument);
+    const auto count = [&instrument](int command) {
+        return int(std::count_if(instrument.commands.begin(), instrument.commands.end(),
+                                 [command](const auto &sent) { return sent.command == command; }));
+    };
+    runSession(*amp,
+               {[&instrument] { instrument.commands.clear(); }, [count] { return count(1) > 0; },
+                [count] { return count(2); }},
+               19, "matrix_gain");
+}
+
+TEST_F(SlotSessionTest, Velion8RunsAWholeSession)
+{
+    platform::Velion8Instrument instrument{0};
+    slotinstruments::prepareVelion8(instrument);
+    runSession(*amp, blocksOf(instrument), 23, "matrix_gain");
+}
+
+// The generic detection knows no Halcyra450 chip, so such an instrument is
+// not found and its slot stays empty.
+TEST_F(SlotSessionTest, Halcyra450IsNotFoundByTheGenericDetection)
+{
+    platform::Halcyra450Instrument instrument{0};
+    instrument.install();
+    instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+    instrument.writeManufacturingChecksum();
+    EXPECT_EQ(amp->openDetectedAmp(0), -1);
+    EXPECT_TRUE(amp->noLiveInstrument);
+}
+
+TEST_F(SlotSessionTest, Velion4RunsAWholeSession)
+{
+    platform::Velion4Instrument instrument{0};
+    slotinstruments::prepareVelion(instrument, 21);
+    runSession(*amp, blocksOf(instrument), 21, "matrix_gain");
+}
+
+TEST_F(SlotSessionTest, Velion4TubeAndTipReachTheManufacturerDataOnlyWithItsPasscode)
+{
+    platform::Velion4Instrument instrument{0};
+    slotinstruments::prepareVelion(instrument, 21);
+    ASSERT_EQ(amp->openDetectedAmp(0), 21);
+    ASSERT_EQ(amp->Read(-1), 0);
+    // The instrument holds another pass code than the configuration's 4321.
+    amp->setManfReservedTipAndTubeInDevice(2, 7);
+    EXPECT_TRUE(amp->mdaPasscodeErrorV4);
+    EXPECT_EQ(amp->getV4_CouplerTypeFromMDA(4321), -2);
+    amp->mdaPasscodeErrorV4 = false;
+    instrument.mda[98] = 4321;
+    instrument.writeChecksums();
+    ASSERT_EQ(amp->Read(-1), 0);
+    amp->setManfReservedTipAndTubeInDevice(2, 7);
+    EXPECT_FALSE(amp->mdaPasscodeErrorV4);
+    EXPECT_EQ(amp->getV4_CouplerTypeFromMDA(4321), 2);
+    RawRecord<velion4mda::bytes> mda;
+    ASSERT_EQ(amp->Get_MDA(1, mda.as<Velion4_MDA>()), 0);
+    EXPECT_EQ(mda.word(velion4mda::reserve(5)) & 0x3F, 0x3A) << "tip/vent 7 in bits 3-5, tubing 2 in bits 0-2";
+    EXPECT_EQ(mda.word(velion4mda::reserve(5)) >> 16, 0);
+    EXPECT_EQ(mda.word(velion4mda::passCode), 4321);
+}
+
+TEST_F(SlotSessionTest, Velion6RunsAWholeSession)
+{
+    platform::Velion6Instrument instrument{0};
+    slotinstruments::prepareVelion(instrument, 20);
+    runSession(*amp,
+               {[&instrument] { instrument.loadedBlocks.clear(); },
+                [&instrument] { return !instrument.loadedBlocks.empty(); },
+                [&instrument] { return instrument.locks[0]; }},
+               1001, "matrix_gain");
+}
+
+TEST_F(SlotSessionTest, AnotherInstrumentIsNeitherWrittenNorLocked)
+{
+    platform::TarnNRInstrument instrument{0};
+    slotinstruments::prepareTarnFrames(instrument, 16);
+    ASSERT_EQ(amp->openDetectedAmp(0), 16);
+    ASSERT_EQ(amp->Read(-1), 0);
+    // Another instrument of the same model takes its place: serial word 3.
+    instrument.manufacturing[7] = 33;
+    instrument.writeManufacturingChecksum();
+    instrument.loadedBlocks.clear();
+    int boxes = 0;
+    closeNextBox(&boxes);
+    EXPECT_EQ(amp->validateInstrument(), 103);
+    EXPECT_EQ(boxes, 1);
+    closeNextBox(&boxes);
+    amp->doLockAndLoad();
+    closeNextBox(&boxes);
+    EXPECT_EQ(amp->Load(-1, true, true), 10);
+    EXPECT_EQ(boxes, 3) << "each write validates again";
+    EXPECT_EQ(amp->Lock(-1), 10);
+    EXPECT_TRUE(instrument.loadedBlocks.empty());
+    EXPECT_EQ(instrument.locks, 0);
+    EXPECT_TRUE(takeRecords("leftUi--GenericAmp.log")
+                    .contains("|ERROR: Instrument Validation: Different Serial Number."));
+}
+
+TEST_F(SlotSessionTest, AFailedWriteIsNotLockedAndAFailedReadKeepsTheMaps)
+{
+    platform::TarnNRInstrument instrument{0};
+    slotinstruments::prepareTarnFrames(instrument, 16);
+    ASSERT_EQ(amp->openDetectedAmp(0), 16);
+    ASSERT_EQ(amp->Read(-1), 0);
+    amp->set_a_param(0, "BEQ1_gain", 2);
+    // The instrument stops answering: the write fails and is not locked.
+    platform::instrumentSimulator().setResponder(0, {});
+    amp->doLockAndLoad();
+    EXPECT_NE(amp->Load(-1, true, true), 0);
+    EXPECT_EQ(instrument.locks, 0);
+    EXPECT_TRUE(instrument.loadedBlocks.empty());
+    EXPECT_NE(amp->Read(-1), 0);
+    EXPECT_EQ(amp->get_a_param(0, "BEQ1_gain"), 2) << "a failed read leaves the maps";
+}
+
+TEST_F(SlotSessionTest, AnotherManufacturersInstrumentIsRefused)
+{
+    glb_data.manufacturerIdCache = 39;
+    platform::TarnNRInstrument instrument{0};
+    slotinstruments::prepareTarnFrames(instrument, 16);
+    instrument.manufacturing[0] = 7;
+    instrument.writeManufacturingChecksum();
+    EXPECT_EQ(amp->openDetectedAmp(0), -3);
+    EXPECT_EQ(amp->ampType(), -1);
+    EXPECT_TRUE(amp->noLiveInstrument);
+    EXPECT_EQ(amp->Read(-1), 2);
+}
+
+TEST_F(SlotSessionTest, WithoutTheDetectionClassTheChannelIsRefused)
+{
+    GenericVelion16::setRegistered(false);
+    amp->noLiveInstrument = false;
+    amp->activeProgram = 3;
+    EXPECT_EQ(amp->openDetectedAmp(1), -2);
+    GenericVelion16::setRegistered(true);
+    EXPECT_EQ(amp->ampType(), -1);
+    EXPECT_FALSE(amp->noLiveInstrument) << "unchanged";
+    EXPECT_EQ(amp->activeProgram, 3) << "nothing selected";
+    EXPECT_EQ(amp->getSide(), 1);
+    // Such a slot has no family: its operations call nothing.
+    EXPECT_EQ(amp->Read(-1), -2);
+}
+
+TEST_F(SlotSessionTest, NoInstrumentOnTheChannel)
+{
+    EXPECT_EQ(amp->openDetectedAmp(0), -1);
+    EXPECT_TRUE(amp->noLiveInstrument);
+    EXPECT_EQ(amp->Load(-1, true, true), 2);
+}
+
+TEST_F(SlotSessionTest, Velion16RunsThroughItsComObject)
+{
+    platform::Velion16Instrument instrument{0};
+    slotinstruments::prepareVelion16(instrument);
+    ASSERT_EQ(amp->openDetectedAmp(0), 24);
+    EXPECT_EQ(amp->Read(-1), 0);
+    EXPECT_EQ(amp->Get_FR_Array(50), 0);
+    EXPECT_EQ(amp->frArrays.value(50).size(), 65);
+    EXPECT_EQ(amp->Get_FR_Array(50), -2) << "the cached response";
+    EXPECT_EQ(amp->frArrays.value(50).size(), 65);
+    amp->doLockAndLoad();
+    EXPECT_EQ(amp->Read(-1), 0);
+    EXPECT_EQ(amp->readDataLog(), 24);
+    EXPECT_GT(amp->dataLog.size(), 0);
+    EXPECT_EQ(amp->Reset_DataLog(), 0);
+    EXPECT_TRUE(amp->dataLog.isEmpty());
+    EXPECT_EQ(instrument.dataLogResets, 1);
+}
+
+} // namespace
