@@ -1,5 +1,7 @@
-// The program-slot counts of each family.
+// The program-slot counts of each family and the environment names.
 #include "instrument/genericamp.h"
+
+#include "fitting/environmentnames.h"
 
 int GenericAmp::getMaxProgramCount() const
 {
@@ -19,11 +21,7 @@ bool GenericAmp::supportsATC() const
     return !(currentAmpType == 2 || currentAmpType == 5 || currentAmpType == 6 || currentAmpType == 1000);
 }
 
-bool GenericAmp::isTelecoilProgram(int) const
-{
-    return false;
-}
-
 void GenericAmp::buildEnvironmentMap()
 {
+    EnvironmentNames::buildEnvironmentMap(environmentMap);
 }

@@ -1,29 +1,5 @@
-// First forms of the input-selection operations that the parameter store calls,
-// until the slot's input-selection work builds them: no model marks its inputs
-// as swapped or limits them, no input counts as the telecoil, and a start
-// position passes unchanged. The volume-control start position is read as the
-// families keep it.
+// The volume-control start position, read as the families keep it.
 #include "instrument/genericamp.h"
-
-bool GenericAmp::isTelecoilInput(int) const
-{
-    return false;
-}
-
-bool GenericAmp::isTcDaiSwap() const
-{
-    return false;
-}
-
-short GenericAmp::swapTcDaiInputMux(short value, int)
-{
-    return value;
-}
-
-short GenericAmp::validateVcPosition(short value) const
-{
-    return value;
-}
 
 short GenericAmp::GetVC_Start(short *position)
 {

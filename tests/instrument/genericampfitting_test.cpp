@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 
 #include "app/quilldata.h"
-#include "fitting/environmentnames.h"
 #include "instrument/genericamp.h"
 #include "platform/com/comobject.h"
 #include "tests/instrument/paramstorefixture.h"
@@ -166,7 +165,8 @@ TEST_F(SlotFittingWiringTest, AVelion16IsFittedThroughItsComObject)
 TEST_F(SlotFittingWiringTest, EnvironmentsAndCorrectionsGoThroughTheSlotsMaps)
 {
     amp->currentAmpType = 10;
-    EnvironmentNames::buildEnvironmentMap(amp->environmentMap);
+    // The slot knows the environment names from its construction on.
+    EXPECT_EQ(amp->getEnvironmentCode("Music"), 5);
     EXPECT_EQ(amp->getEnvironmentCode("None"), -1);
     EXPECT_EQ(amp->getEnvironmentName(-1), "None");
     EXPECT_EQ(amp->getEnvironmentCode("no such place"), 0);

@@ -1,9 +1,18 @@
 #include "instrument/genericamp.h"
 
+#include <QRegularExpression>
+
 #include "app/quilldata.h"
 #include "tests/instrument/paramstorefixture.h"
 
 namespace {
+
+// The records of a file without the map reads that the input-selection and
+// volume-control rules make on the way.
+QString withoutReads(const QString &records)
+{
+    return QString(records).remove(QRegularExpression("\\|get_a_(param|config)\\([^|]*"));
+}
 
 TEST_F(ParamStoreTest, EveryAccessLeavesItsRecordInTheSlotsFiles)
 {
@@ -92,7 +101,7 @@ TEST_F(ParamStoreTest, ValuesAreClampedToTheCatalogueOnTheWayInAndOut)
     amp->set_a_config("number_of_programs", "9");
     amp->set_a_config_short("VC_Startup", 40);
     EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 4}, {"VC_Startup", 31}}));
-    EXPECT_EQ(slotRecords("GenericAmp.log"),
+    EXPECT_EQ(withoutReads(slotRecords("GenericAmp.log")),
               "|set_a_config(number_of_programs,9)|set_a_config(VC_Startup, (short)40)");
 }
 
@@ -176,7 +185,7 @@ TEST_F(ParamStoreTest, ThePreampChoiceIsRecorded)
     amp->preampGain = 6;
     amp->telecoilPreampGain = 1;
     EXPECT_EQ(amp->preampParamValidate(3, 1), 6);
-    EXPECT_EQ(slotRecords("GenericAmp.log"),
+    EXPECT_EQ(withoutReads(slotRecords("GenericAmp.log")),
               "|preampParamValidate(): preampGain = 6; telecoilPreampGain = 1"
               "|preampParamValidate( program#3, preamp#1): validatedValue = 6");
     EXPECT_EQ(amp->preampGainValidate(3), 6);
@@ -213,6 +222,44 @@ TEST_F(ParamStoreTest, TheCurrentProgramFormsUseTheActiveProgram)
     amp->set_current_param_text("C2_TK", "5");
     EXPECT_EQ(programOf(3), (QMap<QString, int>{{"C1_TK", 2}, {"C2_TK", 5}}));
     EXPECT_EQ(amp->get_current_param("C2_TK"), 5);
+}
+
+TEST_F(ParamStoreTest, TheProgramsInputChoosesTheModelsPreampGain)
+{
+    struct Case {
+        int ampType;
+        int input;
+        int gain0; // which 0, or the single gain of types 2, 5, 6, 7 and 1000
+        int gain1;
+    };
+    // Microphone gain 5, telecoil gain 2.
+    const Case cases[] = {
+        {18, 1, 5, 5}, {18, 2, 5, 2}, {18, 4, 5, 5},   // Halcyra: front mic, telecoil, front mic + telecoil
+        {19, 2, 5, 2}, {19, 4, 5, 2}, {19, 1, 5, 5},   // VarnellEG
+        {10, 0, 5, 5}, {10, 2, 2, 5}, {10, 11, 5, 2},  // Cadmo
+        {7, 1, 5, 0},  {7, 0, 2, 0},  {7, 13, 2, 0},   // Brisko: one gain, the smaller one when mixed
+    };
+    amp->preampGain = 5;
+    amp->telecoilPreampGain = 2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.ampType) + " input " + std::to_string(c.input));
+        amp->currentAmpType = c.ampType;
+        amp->programMaps[1][c.ampType] = {{"input_mux", c.input}};
+        if (c.ampType == 7) {
+            EXPECT_EQ(amp->preampGainValidate(1), c.gain0);
+            continue;
+        }
+        EXPECT_EQ(amp->preampParamValidate(1, 0), c.gain0);
+        EXPECT_EQ(amp->preampParamValidate(1, 1), c.gain1);
+    }
+    amp->currentAmpType = 24;
+    amp->programMaps[0][24] = {{"Input_Mux", 2}};
+    amp->activeProgram = 0;
+    EXPECT_TRUE(amp->isTelecoilProgram(-2));
+    amp->currentAmpType = 100;
+    amp->programMaps[0][100] = {{"input_mux", 2}, {"Input_Mode", 1}};
+    EXPECT_FALSE(amp->isTelecoilProgram(0));
+    EXPECT_FALSE(amp->isTelecoilInput(0));
 }
 
 } // namespace

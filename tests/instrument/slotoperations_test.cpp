@@ -464,4 +464,107 @@ TEST_F(SlotOperationsTest, TestTonesServeOnlyTheirFamilies)
     EXPECT_TRUE(amp->muted);
 }
 
+// Models of the input tests: 20 and 21 marked TC-DAI-Swap, 20 and 22 with an
+// input list, 23 with a list whose only name the catalogue lacks.
+const char inputLibrary[] = R"(<?xml version="1.0"?>
+<root><HA-library><family name="F">
+  <model><model-id>20</model-id><TC-DAI-Swap>1</TC-DAI-Swap>
+    <input-mux-list>'Front Mic','Telecoil','DAI','Rear Mic + Telecoil'</input-mux-list></model>
+  <model><model-id>21</model-id><TC-DAI-Swap>1</TC-DAI-Swap><telecoil>T1</telecoil></model>
+  <model><model-id>22</model-id><input-mux-list>'Front Mic','DAI'</input-mux-list></model>
+  <model><model-id>23</model-id><input-mux-list>'Bogus'</input-mux-list></model>
+</family></HA-library></root>)";
+
+class InputSelectionTest : public SlotOperationsTest {
+protected:
+    void SetUp() override
+    {
+        SlotOperationsTest::SetUp();
+        QFile file("krt-conf.xml");
+        file.open(QIODevice::WriteOnly);
+        file.write(inputLibrary);
+    }
+    short swapped(int ampType, int model, short value, int direction)
+    {
+        amp->currentAmpType = ampType;
+        amp->modelId = model;
+        return amp->swapTcDaiInputMux(value, direction);
+    }
+};
+
+TEST_F(InputSelectionTest, TelecoilAndDaiExchangeForMarkedModels)
+{
+    struct Case {
+        int ampType, model;
+        short value;
+        int direction;
+        short result;
+        bool corrected;
+    };
+    const Case cases[] = {
+        {8, 21, 0, 0, 2, false},  {8, 21, 2, 1, 0, false},  {8, 21, 5, 0, 5, false},
+        {7, 20, 13, 1, 1, true},  {7, 20, 0, 1, 2, false},  {23, 21, 1, 0, 2, false},
+        {23, 21, 2, 0, 1, false}, {23, 21, 11, 0, 12, false}, {23, 21, 12, 0, 11, false},
+        {23, 21, 13, 0, 13, false}, {2, 21, 1, 0, 2, false}, {2, 21, 2, 0, 1, false},
+        {2, 21, 3, 0, 3, false},  {7, 22, 0, 0, 0, false},  {7, 22, 0, 1, 1, true},
+        {7, 22, 2, 1, 2, false},  {7, 23, 0, 1, 0, true},
+    };
+    for (const Case &c : cases) {
+        amp->valuesCorrected = false;
+        EXPECT_EQ(swapped(c.ampType, c.model, c.value, c.direction), c.result)
+            << c.ampType << "/" << c.model << "/" << c.value << "/" << c.direction;
+        EXPECT_EQ(amp->valuesCorrected, c.corrected) << c.ampType << "/" << c.model << "/" << c.value;
+    }
+    EXPECT_TRUE(takeRecords("leftUi--GenericAmp.log").contains("swapTcDaiInputMux(): no value for the input"));
+}
+
+TEST_F(InputSelectionTest, TelecoilTestsAndPreampGains)
+{
+    amp->currentAmpType = 16;
+    amp->modelId = 21;
+    amp->programMaps[0][16]["input_mux"] = 2;
+    amp->programMaps[1][16]["input_mux"] = 4;
+    amp->programMaps[2][16]["input_mux"] = 1;
+    EXPECT_TRUE(amp->isTelecoilProgram(0));
+    EXPECT_FALSE(amp->isTelecoilProgram(1));
+    EXPECT_TRUE(amp->isTelecoilInput(1)) << "Front Mic + Telecoil";
+    EXPECT_TRUE(amp->isDirOrMixedInput(1));
+    EXPECT_FALSE(amp->isTelecoilInput(2));
+    amp->activeProgram = 0;
+    EXPECT_TRUE(amp->isTelecoilProgram(-2));
+    EXPECT_TRUE(amp->hasTelecoil());
+    EXPECT_FALSE(amp->hasTrimmers());
+    amp->currentAmpType = 100;
+    EXPECT_FALSE(amp->isTelecoilProgram(0));
+    EXPECT_FALSE(amp->isTelecoilInput(0));
+    amp->currentAmpType = 24;
+    amp->programMaps[0][24]["Input_Mux"] = 2;
+    amp->preampGain = 3;
+    amp->telecoilPreampGain = 9;
+    amp->setPreampGains(0);
+    EXPECT_EQ(amp->programMaps[0][24].value("Preamp_Gain_1"), 9);
+    EXPECT_EQ(amp->programMaps[0][24].value("Preamp_Gain_2"), 9);
+}
+
+TEST_F(InputSelectionTest, VolumeControlStartPositions)
+{
+    struct Case {
+        int ampType, vcMap, vcRange;
+        short value, position;
+    };
+    const Case cases[] = {{10, 3, 0, 3, 3},  {10, 3, 0, 20, 15}, {10, 3, 2, 12, 10}, {10, 3, 4, 6, 5},
+                          {10, 1, 4, 2, 31}, {10, 1, 4, 3, 3},   {10, 1, 1, 1, 8},   {10, 1, 1, 4, 31},
+                          {10, 1, 1, 9, 9},  {21, 3, 0, 20, 20}, {16, -2, -2, 1, 8}, {16, -2, -2, 4, 31}};
+    for (const Case &c : cases) {
+        amp->currentAmpType = c.ampType;
+        amp->configMap[c.ampType].clear();
+        if (c.vcMap >= 0) {
+            amp->configMap[c.ampType]["VC_MAP"] = c.vcMap;
+            amp->configMap[c.ampType]["VC_Range"] = c.vcRange;
+        }
+        EXPECT_EQ(amp->validateVcPosition(c.value), c.position)
+            << c.ampType << " map " << c.vcMap << " range " << c.vcRange << " value " << c.value;
+    }
+}
+
 } // namespace
