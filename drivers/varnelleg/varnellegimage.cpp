@@ -16,7 +16,6 @@ using drivercommon::BlockImage;
 constexpr int wordsPerProgram = 6;
 constexpr int configWord = 60;
 constexpr int vcPosWord = 62;
-constexpr int atcWord = 59;
 constexpr int maxMatrixGain = 47;
 constexpr int mdaSumWord = 15;
 constexpr int mdaReserveWord = 3;

@@ -74,9 +74,11 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
             const QMap<QString, int> savedValues = loadedConfig(saved, family, false);
             // Reading the programs brings the telecoil program of five families into
             // line, which sets their CoilPGM.
-            for (auto it = savedValues.begin(); it != savedValues.end(); ++it)
-                if (it.key() != "CoilPGM")
+            for (auto it = savedValues.begin(); it != savedValues.end(); ++it) {
+                if (it.key() != "CoilPGM") {
                     EXPECT_EQ(loadedValues.value(it.key()), it.value()) << code << " " << it.key().toStdString();
+                }
+            }
             const int programs = saved.getProgramCount();
             EXPECT_EQ(loaded->getProgramCount(), programs) << code;
             for (int program = 0; program < programs; ++program)
@@ -84,9 +86,11 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
                     << code << " program " << program;
             EXPECT_EQ(loaded->getTipVentTypeKrtSide(), 5);
             EXPECT_EQ(loaded->getTubingTypeKrtSide(), 2);
-            for (const FamilyColumn &column : family.config)
-                if (column.route == ColumnRoute::WrittenOnly)
+            for (const FamilyColumn &column : family.config) {
+                if (column.route == ColumnRoute::WrittenOnly) {
                     EXPECT_FALSE(loaded->configMap.value(code).contains(column.key)) << column.key.toStdString();
+                }
+            }
         }
         glb_data.currentPatientID = QString::number(glb_data.currentPatientID.toInt() + 1);
     }

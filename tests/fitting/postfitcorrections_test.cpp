@@ -143,8 +143,9 @@ TEST_F(PostFitCorrectionsTest, LowFrequencyRollOff)
         for (auto entry = c.expected.cbegin(); entry != c.expected.cend(); ++entry)
             EXPECT_EQ(store.program(corrected).value(entry.key(), -99), entry.value())
                 << entry.key().toStdString();
-        if (c.type == 100)
+        if (c.type == 100) {
             EXPECT_TRUE(store.writes.isEmpty());
+        }
     }
     EXPECT_TRUE(ampRecords().isEmpty());
 }

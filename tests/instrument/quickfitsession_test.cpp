@@ -69,8 +69,9 @@ TEST_F(QuickFitSessionTest, AQuickFitOfOneProgramChangesThatProgramOnly)
             before[p] = programOf(p);
         ASSERT_EQ(amp->ziderAzi(clientRow, n), 0);
         for (int p = 0; p < 5; ++p) {
-            if (p != n)
+            if (p != n) {
                 EXPECT_EQ(programOf(p), before[p]) << p;
+            }
         }
         EXPECT_NE(programOf(n), before[n]);
         // The driver is given back the image it held before the fit.

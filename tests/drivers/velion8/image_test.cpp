@@ -81,7 +81,10 @@ TEST_F(Velion8ImageTest, EveryFieldReadsBackAsWritten)
         }
     }
     Velion8_Config &config = ear().config;
-    config = Velion8_Config{1, 1, 1, 5, 2, 3, 1, 1, 6, 29, 3, 2, 1, 2, 1, 3, 6, 1, 4, 5, 31, 5, 2};
+    // AutoSave_Enable to VC_Mode, the record's first 23 fields; the rest start at 0.
+    const int16_t leading[] = {1, 1, 1, 5, 2, 3, 1, 1, 6, 29, 3, 2, 1, 2, 1, 3, 6, 1, 4, 5, 31, 5, 2};
+    config = Velion8_Config{};
+    std::memcpy(&config, leading, sizeof leading);
     config.VC_Prompt_Mode = 5;
     config.MANF_ID = 201;
     config.reserved1 = -2;
