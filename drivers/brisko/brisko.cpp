@@ -39,8 +39,7 @@ EarState &ear()
 
 int16_t transfer(int command, int argument)
 {
-    CommandTransfer t(brisko::driverContext());
-    return t.transfer(command, argument, ear().platformId);
+    return transferOnEar(state(), brisko::driverContext(), command, argument);
 }
 
 int16_t copyResponse(const Brisko_Response *from, FrResponse &to)
@@ -103,18 +102,12 @@ int16_t Brisko_Mute()
 
 int16_t Brisko_Load(int16_t page)
 {
-    if (!isOpen(state()))
-        return vxNotInitialized;
-    CommandTransfer t(brisko::driverContext());
-    return t.load(page);
+    return loadEarPage(state(), brisko::driverContext(), page);
 }
 
 int16_t Brisko_Lock()
 {
-    if (!isOpen(state()))
-        return vxNotInitialized;
-    CommandTransfer t(brisko::driverContext());
-    return t.lock();
+    return lockEarImage(state(), brisko::driverContext());
 }
 
 int16_t Brisko_Audio_on()

@@ -3,8 +3,6 @@
 
 #include "drivers/tarnnr/tarnnrexports.h"
 
-#include "drivers/common/commandtransfer.h"
-#include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/noahlinkcallbacks.h"
@@ -14,16 +12,12 @@
 #include "drivers/tarnnr/tarnnrmodel.h"
 #include "drivers/tarnnr/tarnnrranges.h"
 #include "drivers/tarnnr/tarnnrstate.h"
-#include "platform/clock.h"
 
 using namespace drivercommon;
 using tarnnr::EarState;
 using tarnnr::state;
 
 namespace {
-
-// The instrument needs this long after a read before the next command.
-constexpr int readSettleMs = 100;
 
 EarState &ear()
 {
@@ -32,15 +26,7 @@ EarState &ear()
 
 int16_t transfer(int command, int argument)
 {
-    CommandTransfer t(tarnnr::driverContext());
-    return t.transfer(command, argument, ear().platformId);
-}
-
-int16_t readManufacturing()
-{
-    const DriverContext context = tarnnr::driverContext();
-    CommandTransfer t(context);
-    return Detection(context, t).verifyManufacturingArea(ear().platformId);
+    return transferOnEar(state(), tarnnr::driverContext(), command, argument);
 }
 
 } // namespace
@@ -104,44 +90,22 @@ int16_t Detect(TarnNR_Detect_data *detect)
 
 int16_t Read(int16_t page)
 {
-    if (!isOpen(state()))
-        return vxNotInitialized;
-    int16_t result;
-    if (page == pageManufacturing) {
-        result = readManufacturing();
-    } else {
-        CommandTransfer t(tarnnr::driverContext());
-        result = t.readInstrument();
-        if (result == vxOK)
-            ear().status = 1;
-    }
-    if (result == vxOK)
-        platform::sleepMs(readSettleMs);
-    return result;
+    return readEarPage(state(), tarnnr::driverContext(), page);
 }
 
 int16_t Load(int16_t page)
 {
-    if (!isOpen(state()))
-        return vxNotInitialized;
-    CommandTransfer t(tarnnr::driverContext());
-    return t.load(page);
+    return loadEarPage(state(), tarnnr::driverContext(), page);
 }
 
 int16_t Lock()
 {
-    if (!isOpen(state()))
-        return vxNotInitialized;
-    CommandTransfer t(tarnnr::driverContext());
-    return t.lock();
+    return lockEarImage(state(), tarnnr::driverContext());
 }
 
 int16_t Audio_on(int16_t program)
 {
-    if (!isOpen(state()))
-        return vxNotInitialized;
-    ear().activeProgram = program;
-    return transfer(cmdAUDIO_ON, 0);
+    return switchEarAudio(state(), tarnnr::driverContext(), program);
 }
 
 int16_t Mute()
