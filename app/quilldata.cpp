@@ -4,11 +4,7 @@
 
 #include "app/confquery.h"
 #include "app/log.h"
-#include "noah/noah.h"
 #include "platform/clock.h"
-#include "ui/instrument/instrument.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/patient/patientpersonalinfo.h"
 
 namespace {
 
@@ -97,15 +93,19 @@ QString QuillData::sealedDateCode()
 int QuillData::patientGender()
 {
     const int mode = dbType();
-    if (mode == 777 || mode == 555) {
-        patientPersonalInfo *patient = glb_mainWindow ? glb_mainWindow->patientScreen() : nullptr;
-        return patient ? patient->getGender() : 0;
-    }
-    if (mode == 999) {
-        Noah *noah = glb_mainWindow ? glb_mainWindow->noahBinding() : nullptr;
-        return noah ? noah->getPatientGender() : 0;
-    }
+    if (mode == 777 || mode == 555 || mode == 999)
+        return screens().clientGender();
     return 0;
+}
+
+ScreenServices &QuillData::screens() const
+{
+    return registeredScreens ? *registeredScreens : headlessScreens;
+}
+
+void QuillData::setScreens(ScreenServices *services)
+{
+    registeredScreens = services;
 }
 
 QString QuillData::programName(int index) const
@@ -122,8 +122,8 @@ int QuillData::binauralSelectionState() const
     const bool both = present(ha1) && present(ha2);
     const bool mixed = both && ha1.noLiveInstrument != ha2.noLiveInstrument;
     bool anything = present(ha1) || present(ha2);
-    if (!anything && glb_mainWindow && glb_mainWindow->instrumentScreen())
-        anything = glb_mainWindow->instrumentScreen()->isAnyModelSelected();
+    if (!anything)
+        anything = screens().anyModelSelected();
     if (!anything)
         return 1;
     return mixed ? 2 : 0;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "app/screenservices.h"
 #include "fitting/mqztarget.h"
 #include "fitting/nl2targets.h"
 #include "instrument/genericamp.h"
@@ -52,6 +53,11 @@ public:
     QString sealedDateCode();
 
     int patientGender();
+    // The screens as the code below them sees them: the registered main window,
+    // else the headless answers. The main window registers itself first thing in
+    // its constructor and unregisters (nullptr) in its destructor.
+    ScreenServices &screens() const;
+    void setScreens(ScreenServices *services);
     QString programName(int index) const;
     int binauralSelectionState() const;
     bool anyInstrumentPresent() const;
@@ -125,6 +131,10 @@ public:
     CloudSideState cloudSides[2];
     QString cloudStatus;
     bool tidewellFlag = false;
+
+private:
+    ScreenServices *registeredScreens = nullptr;
+    mutable HeadlessScreens headlessScreens;
 };
 
 extern QuillData glb_data;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
+#include "ui/widgets/msgboxscript.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ MsgBox::MsgBox(QWidget *parent, bool showDontShow)
     , btnBoxNo(new QPushButton(this))
 {
     iconLabel->setObjectName("lblIcon");
-    textLabel->setObjectName("textLabel");
+    textLabel->setObjectName("txtText");
     textLabel->setWordWrap(true);
     chDontShow->setObjectName("chDontShow");
     buttonBox->setObjectName("buttonBox");
@@ -101,6 +103,7 @@ void MsgBox::setIcon(int kind)
     const char *file = iconFile(kind);
     if (!file)
         return;
+    iconKind = kind;
     const QPixmap picture(QDir::currentPath() + file);
     if (picture.isNull()) {
         iconLabel->hide();
@@ -109,11 +112,11 @@ void MsgBox::setIcon(int kind)
     iconLabel->setPixmap(picture);
 }
 
-void MsgBox::prepare(const QString &key, int iconKind, const QString &title, const QString &text,
+void MsgBox::prepare(const QString &key, int icon, const QString &title, const QString &text,
                      bool withCloseButton)
 {
     setObjectName(key);
-    setIcon(iconKind);
+    setIcon(icon);
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -130,10 +133,26 @@ int MsgBox::execWithArrowCursor()
     const bool otherCursor = cursor && cursor->shape() != Qt::ArrowCursor;
     if (otherCursor)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int result = exec();
+    const int result = execCentered(true);
     if (otherCursor)
         QApplication::restoreOverrideCursor();
     return result;
+}
+
+int MsgBox::execCentered(bool overActiveWindow)
+{
+    moveToCenter(!overActiveWindow);
+    if (MsgBoxScript::isInstalled())
+        return MsgBoxScript::answer(*this, iconKind);
+    return exec();
+}
+
+void MsgBox::moveToCenter(bool useDesktop)
+{
+    const QWidget *reference = useDesktop ? QApplication::desktop() : QApplication::activeWindow();
+    if (!reference)
+        return;
+    move(reference->geometry().center() - rect().center());
 }
 
 bool MsgBox::information(const QString &key, QWidget *parent, const QString &title,
@@ -154,7 +173,7 @@ bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title,
     return showWithOk(key, parent, 2, title, text, showDontShow);
 }
 
-bool MsgBox::showWithOk(const QString &key, QWidget *parent, int iconKind, const QString &title,
+bool MsgBox::showWithOk(const QString &key, QWidget *parent, int icon, const QString &title,
                         const QString &text, bool showDontShow)
 {
     // Without a GUI application (a console run, a headless test) no box can be
@@ -164,7 +183,7 @@ bool MsgBox::showWithOk(const QString &key, QWidget *parent, int iconKind, const
     MsgBox box(parent, showDontShow);
     if (box.disabledList.contains(key))
         return false;
-    box.prepare(key, iconKind, title, text, true);
+    box.prepare(key, icon, title, text, true);
     QPushButton *ok = box.buttonBox->addButton(QDialogButtonBox::Ok);
     ok->setText(tr("Ok"));
     box.buttonBox->show();

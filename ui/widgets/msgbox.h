@@ -33,19 +33,23 @@ public:
     static bool isMessageDisabled(const QString &key);
 
     void setIcon(int kind);
+    // Runs the box modally, centred over the active window (or the desktop).
+    int execCentered(bool overActiveWindow);
+    void moveToCenter(bool useDesktop);
 
 public slots:
     void WriteValues();
 
 private:
     // A box with one "Ok" button; false when the key is silenced.
-    static bool showWithOk(const QString &key, QWidget *parent, int iconKind, const QString &title,
+    static bool showWithOk(const QString &key, QWidget *parent, int icon, const QString &title,
                            const QString &text, bool showDontShow);
-    void prepare(const QString &key, int iconKind, const QString &title, const QString &text,
+    void prepare(const QString &key, int icon, const QString &title, const QString &text,
                  bool withCloseButton);
     int execWithArrowCursor();
 
     QStringList disabledList;
+    int iconKind = 0;
     QLabel *iconLabel;
     QLabel *textLabel;
     QCheckBox *chDontShow;

@@ -1,0 +1,121 @@
+#ifndef APP_SCREENSERVICES_H
+#define APP_SCREENSERVICES_H
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+// The pages of the main window's screen stack, in stack order.
+enum MainScreenIndex {
+    PageBlank,
+    PageClient,
+    PageAudiogram,
+    PageInstrument,
+    PagePreFitting,
+    PageTuning,
+    PageAdviser,
+    PageDataLog,
+    PageVelion16Log,
+    PageCalderLog,
+    PageFinalization
+};
+
+// One piece of long work as the code below the screens sees it: a step counter
+// whose destruction ends the display.
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void next(int increment = 1) = 0;
+};
+
+// What the code below the screens asks of the screens and of the main window.
+// The main window implements it and registers itself in glb_data; without a
+// window glb_data.screens() answers with HeadlessScreens.
+class ScreenServices {
+public:
+    // Results of the questions; NotShown also stands for a box closed without
+    // a button and for a silenced key.
+    enum Answer { NotShown = 0, Accepted = 1, Yes = 16384, No = 65536, Extra = 4194304 };
+    // Which window a warning belongs to.
+    enum class Over { Window, ConfigEditorOnTuningPage };
+
+    virtual ~ScreenServices() = default;
+
+    // Message boxes. The key is the silencing key; false / NotShown: not shown.
+    virtual bool information(const QString &key, const QString &title, const QString &text,
+                             bool offerDontShow) = 0;
+    virtual bool warning(const QString &key, const QString &title, const QString &text,
+                         bool offerDontShow, Over over = Over::Window) = 0;
+    virtual bool critical(const QString &key, const QString &title, const QString &text,
+                          bool offerDontShow) = 0;
+    // A Yes/No question; with extraText a third button (Extra), with acceptText
+    // also the accepting button (Accepted).
+    virtual int question(const QString &key, const QString &title, const QString &text,
+                         bool offerDontShow, bool withCloseButton, const QString &yesText,
+                         const QString &noText, const QString &extraText = QString(),
+                         const QString &acceptText = QString()) = 0;
+
+    // The status bar and its progress display.
+    virtual void statusMessage(const QString &text, int durationMs) = 0;
+    virtual std::unique_ptr<ProgressSink> progress(const QString &text, int minimum,
+                                                   int maximum) = 0;
+    // The page shown (MainScreenIndex).
+    virtual int currentPage() = 0;
+
+    // The client screen.
+    virtual void refreshClientList() = 0;
+    virtual int clientGender() = 0;
+    virtual QString clientBirthDay() = 0;
+
+    // The instrument screen and its model library.
+    virtual bool anyModelSelected() = 0;
+    virtual QString familyModelText(int side) = 0;
+    virtual QStringList microphoneResponse(const QString &name) = 0;
+    virtual QStringList telecoilResponse(const QString &name) = 0;
+    virtual QStringList receiverResponse(const QString &name) = 0;
+    virtual QString modelNameForId(int modelId) = 0;
+    virtual int ampTypeForId(int modelId) = 0;
+    virtual QString microphoneNameForId(int modelId) = 0;
+    virtual QString receiverNameForId(int modelId) = 0;
+    virtual bool isModelIdKnown(int modelId) = 0;
+    virtual void applyCouplerTypes(int slot) = 0;
+
+    // The finalization screen: the slot's instrument was written.
+    virtual void instrumentWritten(int slot) = 0;
+};
+
+// The answers without a window: messages go to "messages.log" and count as not
+// shown, status texts are logged, progress only counts, look-ups find nothing.
+class HeadlessScreens : public ScreenServices {
+public:
+    bool information(const QString &key, const QString &title, const QString &text,
+                     bool offerDontShow) override;
+    bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
+                 Over over = Over::Window) override;
+    bool critical(const QString &key, const QString &title, const QString &text,
+                  bool offerDontShow) override;
+    int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
+                 bool withCloseButton, const QString &yesText, const QString &noText,
+                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
+    void statusMessage(const QString &text, int durationMs) override;
+    std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
+    int currentPage() override;
+    void refreshClientList() override;
+    int clientGender() override;
+    QString clientBirthDay() override;
+    bool anyModelSelected() override;
+    QString familyModelText(int side) override;
+    QStringList microphoneResponse(const QString &name) override;
+    QStringList telecoilResponse(const QString &name) override;
+    QStringList receiverResponse(const QString &name) override;
+    QString modelNameForId(int modelId) override;
+    int ampTypeForId(int modelId) override;
+    QString microphoneNameForId(int modelId) override;
+    QString receiverNameForId(int modelId) override;
+    bool isModelIdKnown(int modelId) override;
+    void applyCouplerTypes(int slot) override;
+    void instrumentWritten(int slot) override;
+};
+
+#endif

@@ -1,0 +1,98 @@
+#ifndef TESTS_SUPPORT_RECORDINGSCREENS_H
+#define TESTS_SUPPORT_RECORDINGSCREENS_H
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "app/screenservices.h"
+
+// The screens for tests below the GUI. While it lives it is what
+// glb_data.screens() returns: it records every message, status text and piece of
+// progress, answers questions from a script and look-ups from its tables.
+class RecordingScreens : public ScreenServices {
+public:
+    struct Message {
+        QString kind; // "information", "warning", "critical" or "question"
+        QString key;
+        QString title;
+        QString text;
+        bool offerDontShow = false;
+        Over over = Over::Window;
+        QStringList buttons; // question captions: yes, no, then extra and accept when given
+    };
+    struct ProgressRun {
+        QString text;
+        int minimum = 0;
+        int maximum = 0;
+        int steps = 0;
+        bool ended = false;
+    };
+
+    RecordingScreens();
+    ~RecordingScreens() override;
+    RecordingScreens(const RecordingScreens &) = delete;
+    RecordingScreens &operator=(const RecordingScreens &) = delete;
+
+    // "title | text" of every message, in order.
+    QStringList messageTexts() const;
+
+    // Recorded.
+    QList<Message> messages;
+    QStringList statusTexts;
+    QList<ProgressRun> progressRuns;
+    int clientListRefreshes = 0;
+    QList<int> couplerTypeSlots;
+    QList<int> writtenSlots;
+
+    // Scripted answers. Questions take the queued answers in order, then NotShown.
+    QList<int> answers;
+    bool messagesShown = true;
+    int page = PageBlank;
+    int gender = 0;
+    QString birthDay;
+    bool modelSelected = false;
+    QHash<int, QString> familyModelTexts;
+    QHash<QString, QStringList> microphoneResponses;
+    QHash<QString, QStringList> telecoilResponses;
+    QHash<QString, QStringList> receiverResponses;
+    QHash<int, QString> modelNames;
+    QHash<int, int> ampTypes;
+    QHash<int, QString> microphoneNames;
+    QHash<int, QString> receiverNames;
+
+    bool information(const QString &key, const QString &title, const QString &text,
+                     bool offerDontShow) override;
+    bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
+                 Over over = Over::Window) override;
+    bool critical(const QString &key, const QString &title, const QString &text,
+                  bool offerDontShow) override;
+    int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
+                 bool withCloseButton, const QString &yesText, const QString &noText,
+                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
+    void statusMessage(const QString &text, int durationMs) override;
+    std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
+    int currentPage() override;
+    void refreshClientList() override;
+    int clientGender() override;
+    QString clientBirthDay() override;
+    bool anyModelSelected() override;
+    QString familyModelText(int side) override;
+    QStringList microphoneResponse(const QString &name) override;
+    QStringList telecoilResponse(const QString &name) override;
+    QStringList receiverResponse(const QString &name) override;
+    QString modelNameForId(int modelId) override;
+    int ampTypeForId(int modelId) override;
+    QString microphoneNameForId(int modelId) override;
+    QString receiverNameForId(int modelId) override;
+    bool isModelIdKnown(int modelId) override;
+    void applyCouplerTypes(int slot) override;
+    void instrumentWritten(int slot) override;
+
+private:
+    bool record(const char *kind, const QString &key, const QString &title, const QString &text,
+                bool offerDontShow, Over over);
+};
+
+#endif
