@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5sql5-odbc libqt5xmlpatterns5-dev
   unixodbc odbc-mdbtools
-  qttools5-dev-tools qt5-assistant
+  qttools5-dev-tools qttools5-dev qt5-assistant
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   libhidapi-dev libftdi1-dev
   xvfb xauth
