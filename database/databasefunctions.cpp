@@ -3,10 +3,12 @@
 #include <utility>
 
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
 #include "database/familytables.h"
+#include "database/writetransaction.h"
 
 // The script's resource lives in the krt library, whose static objects the
 // linker may leave out; it is registered by hand, once.
@@ -24,11 +26,18 @@ namespace {
 // Name fragments that every family's comparison passes over, in the order tried.
 const char *const excludedFragments[] = {"Reserved", "MANF", "AlgVer", "test", "Position", "EnvMod"};
 
+// The connection's driver keeps the name of the file on which the whole script
+// last ran.
+const char *const schemaFileProperty = "krtSchemaFile";
+
 } // namespace
 
 DatabaseFunctions::DatabaseFunctions()
 {
-    createTables();
+    // The script runs once per connection; every statement of it either
+    // creates what is missing or changes nothing.
+    if (!schemaInPlace())
+        createTables();
     buildCompareExclusions();
 }
 
@@ -38,9 +47,22 @@ void DatabaseFunctions::createTables()
 {
     if (!glb_data.dbConnection)
         return;
-    QSqlQuery query(*glb_data.dbConnection);
-    for (const QString &statement : readCreateScript())
-        query.exec(statement);
+    QSqlDatabase &database = *glb_data.dbConnection;
+    const QStringList statements = readCreateScript();
+    QSqlQuery query(database);
+    for (const QString &statement : statements)
+        // Another program holds the file: every further statement would wait for it too.
+        if (!query.exec(statement) && WriteTransaction::isLockError(query.lastError()))
+            return;
+    if (database.isOpen() && !statements.isEmpty())
+        database.driver()->setProperty(schemaFileProperty, database.databaseName());
+}
+
+bool DatabaseFunctions::schemaInPlace()
+{
+    const QSqlDatabase *database = glb_data.dbConnection;
+    return database && database->isOpen() &&
+           database->driver()->property(schemaFileProperty).toString() == database->databaseName();
 }
 
 QStringList DatabaseFunctions::readCreateScript()

@@ -12,7 +12,7 @@ class GenericAmp;
 class QSqlRecord;
 
 // The session database over the global data object's one main connection: the
-// schema that every construction applies again, the family tables, the
+// schema, in place before any use of an object, the family tables, the
 // parameters a comparison passes over, saving a fitting session and copying the
 // stored rows of one slot back into its maps. Built on the stack by each user
 // for one task; it holds no connection of its own.
@@ -54,6 +54,8 @@ public:
     QMap<int, QStringList> compareExclusions;
 
 private:
+    // Whether the script has run in full on the main connection's file.
+    static bool schemaInPlace();
     // Inserts the record as a new row of its table (a record of no table fails).
     void insertRecord(const QString &table, const QSqlRecord &record);
     // Selects the rows of one slot's session in a family table, newest first.

@@ -1,6 +1,7 @@
 #include "database/pwldatabasesource.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVecto
         return rows;
     while (query.next())
         rows.append(query.record());
+    // A table that breaks off part-way is one the database cannot read.
+    if (query.lastError().isValid())
+        rows.clear();
     return rows;
 }
 

@@ -1,4 +1,5 @@
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
@@ -181,6 +182,42 @@ TEST_F(SchemaTest, AnOlderDatabaseGainsTheLaterColumnsWithNullInItsRows)
               QStringList({"ID", "ClientNumber", "VC_Mode", "TipVentType", "TubingType"}));
     EXPECT_EQ(columnsOf("Velion6_Fitting"), QStringList({"ID", "EnvMod", "VcPosition"}));
     EXPECT_EQ(count("Tarn_Config", "TipVentType IS NULL AND TubingType IS NULL AND VC_Map = '1'"), 1);
+}
+
+TEST_F(SchemaTest, TheScriptRunsOncePerConnection)
+{
+    {
+        DatabaseFunctions first;
+    }
+    run("DROP TABLE tblVersion");
+    {
+        DatabaseFunctions again;
+    }
+    EXPECT_FALSE(userTables().contains("tblVersion")) << "the script ran a second time";
+    closeConnection();
+    openConnection();
+    DatabaseFunctions reopened;
+    EXPECT_TRUE(userTables().contains("tblVersion"));
+}
+
+TEST_F(SchemaTest, AFileLockedByAnotherProgramGetsItsSchemaOnceItIsFree)
+{
+    run("PRAGMA busy_timeout = 0");
+    {
+        QSqlDatabase otherProgram = QSqlDatabase::addDatabase("QSQLITE", "otherProgram");
+        otherProgram.setDatabaseName(path);
+        ASSERT_TRUE(otherProgram.open());
+        QSqlQuery lock(otherProgram);
+        ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE") && lock.exec("CREATE TABLE notes (a)"));
+        {
+            DatabaseFunctions whileLocked;
+        }
+        ASSERT_TRUE(lock.exec("COMMIT"));
+    }
+    QSqlDatabase::removeDatabase("otherProgram");
+    EXPECT_EQ(userTables(), QStringList({"notes"}));
+    DatabaseFunctions db;
+    EXPECT_EQ(userTables().size(), 35);
 }
 
 TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsAreFilled)
