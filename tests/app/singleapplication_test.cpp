@@ -19,25 +19,69 @@ QString uniqueName()
     return "probe" + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
-QProcess *startProbe(const QString &name, int lifeMs)
-{
-    auto *p = new QProcess;
-    p->setProcessChannelMode(QProcess::SeparateChannels);
-    p->start(GUARD_PROBE, {name, QString::number(lifeMs)});
-    p->waitForStarted();
-    return p;
-}
-
-bool waitForLine(QProcess *p, const QByteArray &line, int ms)
-{
-    QByteArray seen;
-    for (int waited = 0; waited < ms; waited += 50) {
-        p->waitForReadyRead(50);
-        seen += p->readAllStandardOutput();
-        if (seen.split('\n').contains(line))
-            return true;
+// A copy of the guard probe under a name, read word by word as it reports.
+class Probe {
+public:
+    explicit Probe(const QString &name, const QStringList &options = {})
+    {
+        process.start(GUARD_PROBE, QStringList{name} + options);
+        process.waitForStarted();
     }
-    return false;
+    ~Probe()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        tell("quit");
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished();
+    }
+
+    // Reads what the probe reports up to the word; false when it never comes.
+    bool waitFor(const QByteArray &word)
+    {
+        for (;;) {
+            while (!process.canReadLine())
+                if (!process.waitForReadyRead(10000))
+                    return false;
+            said << process.readLine().trimmed();
+            if (said.back() == word)
+                return true;
+        }
+    }
+    void tell(const char *order)
+    {
+        process.write(QByteArray(order) + "\n");
+        process.waitForBytesWritten(5000);
+    }
+    // Tells the probe to end and reads the rest of what it reports.
+    int quit()
+    {
+        tell("quit");
+        process.waitForFinished(5000);
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                said << line;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QByteArrayList said;
+
+private:
+    QProcess process;
+};
+
+// A later copy under the name: it knocks and ends at once with exit code 0.
+void knock(const QString &name)
+{
+    QProcess later;
+    later.start(GUARD_PROBE, {name});
+    // Were it the first copy, the end of its input ends it.
+    later.closeWriteChannel();
+    ASSERT_TRUE(later.waitForFinished(5000));
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_FALSE(later.readAllStandardOutput().contains("first"));
 }
 
 TEST(SingleApplication, KeyKeepsOnlyAllowedCharactersAndIsPerUser)
@@ -68,60 +112,42 @@ TEST(SingleApplication, KeyKeepsOnlyAllowedCharactersAndIsPerUser)
 TEST(SingleApplication, SecondCopyKnocksAndEndsWithZero)
 {
     const QString name = uniqueName();
-    QProcess *first = startProbe(name, 8000);
-    ASSERT_TRUE(waitForLine(first, "first", 5000));
-
+    Probe first(name);
+    ASSERT_TRUE(first.waitFor("first"));
     for (int i = 0; i < 2; ++i) {
-        QProcess second;
-        second.start(GUARD_PROBE, {name, "3000"});
-        ASSERT_TRUE(second.waitForFinished(5000));
-        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_FALSE(second.readAllStandardOutput().contains("first"));
-        EXPECT_TRUE(waitForLine(first, "box", 3000)) << "knock " << i;
+        knock(name);
+        EXPECT_TRUE(first.waitFor("box")) << "knock " << i;
+        EXPECT_TRUE(first.waitFor("closed")) << "knock " << i;
     }
-    first->kill();
-    first->waitForFinished();
-    delete first;
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_EQ(first.said.count("knock"), 2);
 }
 
 TEST(SingleApplication, KnocksWhileTheBoxIsOpenAddNoSecondBox)
 {
     const QString name = uniqueName();
-    auto *first = new QProcess;
-    // Each box stays open 5 s, longer than the three knocks take.
-    first->start(GUARD_PROBE, {name, "8000", "5000"});
-    ASSERT_TRUE(waitForLine(first, "first", 5000));
-
-    for (int i = 0; i < 3; ++i) {
-        QProcess later;
-        later.start(GUARD_PROBE, {name, "3000"});
-        ASSERT_TRUE(later.waitForFinished(5000));
-        EXPECT_EQ(later.exitCode(), 0);
-    }
-    QByteArray seen;
-    for (int waited = 0; waited < 3000 && seen.count("knock\n") < 3; waited += 50) {
-        first->waitForReadyRead(50);
-        seen += first->readAllStandardOutput();
-    }
-    EXPECT_EQ(seen.count("knock\n"), 3) << seen.toStdString();
-    EXPECT_EQ(seen.count("box\n"), 1) << seen.toStdString();
-    first->kill();
-    first->waitForFinished();
-    delete first;
+    // The box stays open until the probe is told to close it.
+    Probe first(name, {"hold"});
+    ASSERT_TRUE(first.waitFor("first"));
+    knock(name);
+    ASSERT_TRUE(first.waitFor("box"));
+    for (int i = 0; i < 3; ++i)
+        knock(name);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(first.waitFor("knock")) << "later knock " << i;
+    first.tell("close");
+    EXPECT_TRUE(first.waitFor("closed"));
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_EQ(first.said.count("knock"), 4) << first.said.join(' ').toStdString();
+    EXPECT_EQ(first.said.count("box"), 1) << first.said.join(' ').toStdString();
 }
 
 TEST(SingleApplication, DifferentNamesDoNotSeeEachOther)
 {
-    QProcess *a = startProbe(uniqueName(), 3000);
-    QProcess *b = startProbe(uniqueName(), 3000);
-    EXPECT_TRUE(waitForLine(a, "first", 5000));
-    EXPECT_TRUE(waitForLine(b, "first", 5000));
-    for (QProcess *p : {a, b}) {
-        p->kill();
-        p->waitForFinished();
-        delete p;
-    }
+    Probe a(uniqueName());
+    Probe b(uniqueName());
+    EXPECT_TRUE(a.waitFor("first"));
+    EXPECT_TRUE(b.waitFor("first"));
 }
 
 TEST(SingleApplication, SegmentLeftByACrashedCopyDoesNotBlockTheNextStart)
@@ -140,11 +166,9 @@ TEST(SingleApplication, SegmentLeftByACrashedCopyDoesNotBlockTheNextStart)
         QSharedMemory probe(key);
         ASSERT_FALSE(probe.create(1)) << "the crashed copy's segment should still be there";
     }
-    QProcess *next = startProbe(name, 1500);
-    EXPECT_TRUE(waitForLine(next, "first", 5000));
-    next->waitForFinished(5000);
-    EXPECT_EQ(next->exitCode(), 0);
-    delete next;
+    Probe next(name);
+    EXPECT_TRUE(next.waitFor("first"));
+    EXPECT_EQ(next.quit(), 0);
 }
 
 } // namespace

@@ -55,10 +55,24 @@ TEST_F(G_CommonTest, SimulationOpensBothEarsAndEachEarAnswersForItself)
     EXPECT_EQ(result("SetProgram", {3}), 0);
     EXPECT_EQ(result("GetActiveProgram"), 3);
     EXPECT_EQ(pair->left().getActiveProgram(), 0) << "only the selected ear changes";
-    for (const char *member : {"Connected", "Read", "Load", "Lock", "LoadUpdates", "Mute", "GetEepromData"})
-        EXPECT_EQ(result(member), 0) << member;
-    EXPECT_EQ(result("AudioOn", {1}), 0);
-    EXPECT_EQ(result("TestTone", {2}), 0);
+    // Each member reaches its own operation, on the selected ear only.
+    const struct {
+        const char *member;
+        QVariantList arguments;
+        const char *operation;
+    } members[] = {
+        {"Connected", {}, "connected"},     {"Read", {}, "read"}, {"Load", {}, "load"},
+        {"Lock", {}, "lock"},               {"LoadUpdates", {}, "loadUpdates"},
+        {"Mute", {}, "mute"},               {"GetEepromData", {}, "getEEPROMData"},
+        {"AudioOn", {1}, "setAudioOn(1)"},  {"TestTone", {2}, "testTone(2)"},
+    };
+    for (const auto &m : members) {
+        pair->left().operations.clear();
+        pair->right().operations.clear();
+        EXPECT_EQ(result(m.member, m.arguments), 0) << m.member;
+        EXPECT_EQ(pair->right().operations, std::vector<std::string>{m.operation}) << m.member;
+        EXPECT_TRUE(pair->left().operations.empty()) << m.member;
+    }
     EXPECT_EQ(result("Close"), 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/helpcollections.h"
 #include "app/log.h"
+#include "tests/support/caseworkfolder.h"
 #include "tests/support/qttestsupport.h"
 
 namespace {
@@ -25,18 +26,26 @@ QString lastRecord(const QString &fileName)
     return QString::fromUtf8(file.readAll()).split('\n').last().section("] ", 1);
 }
 
+// Each case in a folder of its own, with logging on and its own data folder.
 class StaleHelpCollections : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ensureApplication();
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QDir::current().filePath("data").toUtf8());
         QFile("qqq").open(QIODevice::WriteOnly);
         Log::resetSwitchForTest();
-        QFile::remove("localAppDataFolder.log");
         cache = QDir(localAppDataFolder()).filePath("QtProject/Assistant");
-        QDir(cache).removeRecursively();
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        Log::resetSwitchForTest();
     }
 
+    CaseWorkFolder folder;
+    QByteArray previousDataHome;
     QString cache;
 };
 

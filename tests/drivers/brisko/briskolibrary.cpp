@@ -5,5 +5,5 @@
 platform::SharedLibrary &briskoLibrary()
 {
     static platform::SharedLibrary library;
-    return driverfacetesting::openOnce(library, BRISKO_LIBRARY);
+    return driverfacetesting::openForThisTest(library, BRISKO_LIBRARY);
 }

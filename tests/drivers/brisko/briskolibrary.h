@@ -4,7 +4,7 @@
 #include "drivers/brisko/briskoexports.h"
 #include "platform/sharedlibrary.h"
 
-// libBrisko.so from the program folder, loaded once per test process, with its
+// libBrisko.so from the program folder, loaded afresh for each test, with its
 // exports as the program binds them: by name.
 platform::SharedLibrary &briskoLibrary();
 

@@ -43,13 +43,12 @@ protected:
     platform::ManualClock clock;
 };
 
-// First in the process: nothing has selected an interface yet.
+// A library just loaded has no interface selected.
 TEST_F(BriskoExportsTest, WithoutAnInterfaceTypeNothingOpens)
 {
     int16_t type = 0;
     ASSERT_EQ(BRISKO(Brisko_Get_interface_type)(&type), 0);
-    if (type != -1)
-        GTEST_SKIP() << "an earlier test in this process selected an interface";
+    ASSERT_EQ(type, -1);
     EXPECT_EQ(BRISKO(Brisko_Read)(-1), 4);
     EXPECT_EQ(BRISKO(Brisko_Connected)(), 1);
     EXPECT_EQ(BRISKO(Brisko_Initialize)(), 1);

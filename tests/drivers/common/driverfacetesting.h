@@ -26,9 +26,24 @@
 
 namespace driverfacetesting {
 
-// The library at path, opened on the first call of the process.
-inline platform::SharedLibrary &openOnce(platform::SharedLibrary &library, const char *path)
+// Unloads a face library once each test has ended.
+class LibraryUnloader : public ::testing::EmptyTestEventListener {
+public:
+    explicit LibraryUnloader(platform::SharedLibrary &library) : library_(library) {}
+    void OnTestEnd(const ::testing::TestInfo &) override { library_.close(); }
+
+private:
+    platform::SharedLibrary &library_;
+};
+
+// The library at path, loaded afresh for each test: every test starts from the
+// state the library has when a program first loads it (no interface chosen, no
+// image read), whichever tests ran before it in the process.
+inline platform::SharedLibrary &openForThisTest(platform::SharedLibrary &library, const char *path)
 {
+    static std::set<const platform::SharedLibrary *> unloaded;
+    if (unloaded.insert(&library).second)
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LibraryUnloader(library));
     if (!library.isOpen())
         library.open(path);
     return library;

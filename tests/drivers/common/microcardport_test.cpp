@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drivers/common/microcardport.h"
+#include "tests/support/caseworkfolder.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ protected:
     {
         drivercommon::setDeviceNameLookup(nullptr);
         unsetenv("KRT_MCARD_INI");
-        std::remove(path.c_str());
     }
     void writeIni(const std::string &text)
     {
@@ -23,7 +23,8 @@ protected:
         setenv("KRT_MCARD_INI", path.c_str(), 1);
     }
 
-    std::string path = "MCARD.INI";
+    CaseWorkFolder folder;
+    std::string path = folder.filePath("MCARD.INI");
 };
 
 TEST_F(MicrocardPortTest, ComPortFromTheSettingsFile)

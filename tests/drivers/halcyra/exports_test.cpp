@@ -40,13 +40,12 @@ protected:
     platform::ManualClock clock;
 };
 
-// First in the process: nothing has selected an interface yet.
+// A library just loaded has no interface selected.
 TEST_F(HalcyraExportsTest, WithoutAnInterfaceTypeEveryTransferFailsInTheTransport)
 {
     int16_t type = 0;
     ASSERT_EQ(HALCYRA(Get_interface_type)(&type), 0);
-    if (type != -1)
-        GTEST_SKIP() << "an earlier test in this process selected an interface";
+    ASSERT_EQ(type, -1);
     EXPECT_EQ(HALCYRA(Read)(-1), 4);
     EXPECT_EQ(HALCYRA(Connected)(), 1);
     EXPECT_EQ(HALCYRA(Initialize)(), 1);

@@ -5,5 +5,5 @@
 platform::SharedLibrary &halcyraLibrary()
 {
     static platform::SharedLibrary library;
-    return driverfacetesting::openOnce(library, HALCYRA_LIBRARY);
+    return driverfacetesting::openForThisTest(library, HALCYRA_LIBRARY);
 }

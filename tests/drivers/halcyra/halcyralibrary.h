@@ -4,7 +4,7 @@
 #include "drivers/halcyra/halcyraexports.h"
 #include "platform/sharedlibrary.h"
 
-// libHalcyra.so from the program folder, loaded once per test process, with its
+// libHalcyra.so from the program folder, loaded afresh for each test, with its
 // exports as the program binds them: by name.
 platform::SharedLibrary &halcyraLibrary();
 

@@ -180,8 +180,8 @@ TEST_F(HalcyraTransportTest, ReadTakesThirteenBlocksAndChecksTheImage)
     EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{1, 11})) << "the shadow is the last good read";
 }
 
-// The update write compares the image with the shadow over blocks 0 to 11. No
-// other test writes to the right ear, whose shadow is therefore still empty.
+// The update write compares the image with the shadow over blocks 0 to 11. The
+// library is loaded afresh for the test: the right ear's shadow is still empty.
 TEST_F(HalcyraTransportTest, UpdateWritesSendTheChangedBlocks)
 {
     platform::HalcyraInstrument right{1};

@@ -5,5 +5,5 @@
 platform::SharedLibrary &halcyra450Library()
 {
     static platform::SharedLibrary library;
-    return driverfacetesting::openOnce(library, HALCYRA450_LIBRARY);
+    return driverfacetesting::openForThisTest(library, HALCYRA450_LIBRARY);
 }

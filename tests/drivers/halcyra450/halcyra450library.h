@@ -4,7 +4,7 @@
 #include "drivers/halcyra450/halcyra450exports.h"
 #include "platform/sharedlibrary.h"
 
-// libHalcyra450.so from the program folder, loaded once per test process, with
+// libHalcyra450.so from the program folder, loaded afresh for each test, with
 // its exports as the program binds them: by name.
 platform::SharedLibrary &halcyra450Library();
 

@@ -5,5 +5,5 @@
 platform::SharedLibrary &tarnnrLibrary()
 {
     static platform::SharedLibrary library;
-    return driverfacetesting::openOnce(library, TARNNR_LIBRARY);
+    return driverfacetesting::openForThisTest(library, TARNNR_LIBRARY);
 }

@@ -4,7 +4,7 @@
 #include "drivers/tarnnr/tarnnrexports.h"
 #include "platform/sharedlibrary.h"
 
-// libTarnNR.so from the program folder, loaded once per test process, with its
+// libTarnNR.so from the program folder, loaded afresh for each test, with its
 // exports as the program binds them: by name.
 platform::SharedLibrary &tarnnrLibrary();
 

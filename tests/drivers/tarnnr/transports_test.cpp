@@ -15,6 +15,7 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 #include "tests/drivers/common/driverfacetesting.h"
+#include "tests/support/caseworkfolder.h"
 #include "tarnnrlibrary.h"
 
 namespace {
@@ -207,8 +208,10 @@ TEST_F(TarnNRTransportTest, OtherFamilyDetectsInItsOwnLayout)
 
 TEST_F(TarnNRTransportTest, MicrocardFromTheSettingsFileWithoutACard)
 {
-    std::ofstream("MCARD.INI") << "[Hardware]\nCom Port=COM12\n";
-    setenv("KRT_MCARD_INI", "MCARD.INI", 1);
+    CaseWorkFolder folder;
+    const std::string ini = folder.filePath("MCARD.INI");
+    std::ofstream(ini) << "[Hardware]\nCom Port=COM12\n";
+    setenv("KRT_MCARD_INI", ini.c_str(), 1);
     ASSERT_EQ(TARNNR(Set_interface_type)(1), 0);
     EXPECT_EQ(TARNNR(Initialize)(), 1);
     EXPECT_EQ(platform::microcardCard().port(), 12);

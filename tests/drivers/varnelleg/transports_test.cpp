@@ -12,6 +12,7 @@
 #include "platform/mcard/microcardcard.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
+#include "tests/support/caseworkfolder.h"
 
 namespace {
 
@@ -57,8 +58,10 @@ protected:
 
 TEST_F(VarnellEGTransportTest, MicrocardFromTheSettingsFile)
 {
-    std::ofstream("MCARD.INI") << "[Hardware]\nCom Port=COM7\n";
-    setenv("KRT_MCARD_INI", "MCARD.INI", 1);
+    CaseWorkFolder folder;
+    const std::string ini = folder.filePath("MCARD.INI");
+    std::ofstream(ini) << "[Hardware]\nCom Port=COM7\n";
+    setenv("KRT_MCARD_INI", ini.c_str(), 1);
     platform::microcardCard().setPresent(true);
     ASSERT_EQ(open(typeMicrocard), 0);
     EXPECT_EQ(platform::microcardCard().port(), 7);

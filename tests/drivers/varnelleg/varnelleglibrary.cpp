@@ -5,5 +5,5 @@
 platform::SharedLibrary &varnellegLibrary()
 {
     static platform::SharedLibrary library;
-    return driverfacetesting::openOnce(library, VARNELLEG_LIBRARY);
+    return driverfacetesting::openForThisTest(library, VARNELLEG_LIBRARY);
 }

@@ -4,7 +4,7 @@
 #include "drivers/varnelleg/varnellegexports.h"
 #include "platform/sharedlibrary.h"
 
-// libVarnellEG.so from the program folder, loaded once per test process, with
+// libVarnellEG.so from the program folder, loaded afresh for each test, with
 // its exports as the program binds them: by name.
 platform::SharedLibrary &varnellegLibrary();
 

@@ -54,13 +54,12 @@ protected:
     platform::ManualClock clock;
 };
 
-// First in the process: nothing has selected an interface yet.
+// A library just loaded has no interface selected.
 TEST_F(Velion4ExportsTest, WithoutAnInterfaceTypeNothingOpens)
 {
     int16_t type = 0;
     ASSERT_EQ(VELION4(Get_interface_type)(&type), 0);
-    if (type != -1)
-        GTEST_SKIP() << "an earlier test in this process selected an interface";
+    ASSERT_EQ(type, -1);
     EXPECT_EQ(VELION4(InitializeDriver)(), 1);
     EXPECT_EQ(VELION4(Get_last_interface_error)(), 0);
     EXPECT_EQ(VELION4(Read)(1), 4) << "also for the MDA alone";

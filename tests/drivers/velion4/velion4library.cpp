@@ -1,9 +1,9 @@
 #include "velion4library.h"
 
+#include "tests/drivers/common/driverfacetesting.h"
+
 platform::SharedLibrary &velion4Library()
 {
     static platform::SharedLibrary library;
-    if (!library.isOpen())
-        library.open(VELION4_LIBRARY);
-    return library;
+    return driverfacetesting::openForThisTest(library, VELION4_LIBRARY);
 }

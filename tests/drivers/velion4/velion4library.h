@@ -4,7 +4,7 @@
 #include "drivers/velion4/velion4exports.h"
 #include "platform/sharedlibrary.h"
 
-// libVelion4.so from the program folder, loaded once per test process, with its
+// libVelion4.so from the program folder, loaded afresh for each test, with its
 // exports as the program binds them: by name.
 platform::SharedLibrary &velion4Library();
 

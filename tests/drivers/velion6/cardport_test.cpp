@@ -11,6 +11,7 @@
 #include "drivers/common/microcardport.h"
 #include "drivers/velion6/velion6state.h"
 #include "platform/mcard/microcardcard.h"
+#include "tests/support/caseworkfolder.h"
 
 namespace {
 
@@ -21,15 +22,14 @@ protected:
     {
         platform::microcardCard().reset();
         platform::microcardCard().setPresent(true);
-        std::ofstream("MCARD.INI") << "[Hardware]\nCom Port=COM12\n";
-        setenv("KRT_MCARD_INI", "MCARD.INI", 1);
+        std::ofstream(ini) << "[Hardware]\nCom Port=COM12\n";
+        setenv("KRT_MCARD_INI", ini.c_str(), 1);
     }
     void TearDown() override
     {
         velion6::state().interfaces.close(drivercommon::typeMicrocard);
         drivercommon::setDeviceNameLookup(nullptr);
         unsetenv("KRT_MCARD_INI");
-        std::remove("MCARD.INI");
     }
 
     bool calledWithPort(int port) const
@@ -46,6 +46,9 @@ protected:
             return std::nullopt;
         });
     }
+
+    CaseWorkFolder folder;
+    const std::string ini = folder.filePath("MCARD.INI");
 };
 
 TEST_F(Velion6CardPortTest, APresentCardNamesItsPort)
@@ -64,7 +67,7 @@ TEST_F(Velion6CardPortTest, PortZeroInTheListFallsBackToTheSettingsFile)
     velion6::state().interfaces.close(drivercommon::typeMicrocard);
 
     platform::microcardCard().clearCalls();
-    std::remove("MCARD.INI");
+    std::remove(ini.c_str());
     EXPECT_EQ(velion6::state().interfaces.open(drivercommon::typeMicrocard), 0);
     EXPECT_TRUE(calledWithPort(0)) << "no file: port 0, and the card decides";
 }

@@ -14,6 +14,7 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/velionsim/velion6instrument.h"
+#include "tests/support/caseworkfolder.h"
 #include "velion6library.h"
 
 namespace {
@@ -60,7 +61,6 @@ protected:
         unsetenv("PONTIX_STANDIN_TIMING");
         unsetenv("KRT_MCARD_INI");
         unsetenv("KRT_EXTENSION_FOLDER");
-        std::remove("MCARD.INI");
     }
 
     void open(int16_t type, int16_t channel = 0)
@@ -101,6 +101,7 @@ protected:
         EXPECT_EQ(instrument.locks[0] + instrument.locks[1] + instrument.locks[2], 3);
     }
 
+    CaseWorkFolder folder;
     platform::ManualClock clock;
     platform::noahlink::FakeThreeWireServer server;
     platform::Velion6Instrument left{0};
@@ -318,8 +319,9 @@ TEST_F(Velion6TransportTest, CardPortFromItsSettingsFile)
 {
     platform::microcardCard().reset();
     platform::microcardCard().setPresent(true);
-    std::ofstream("MCARD.INI") << "[Hardware]\nCom Port=COM12\n";
-    setenv("KRT_MCARD_INI", "MCARD.INI", 1);
+    const std::string ini = folder.filePath("MCARD.INI");
+    std::ofstream(ini) << "[Hardware]\nCom Port=COM12\n";
+    setenv("KRT_MCARD_INI", ini.c_str(), 1);
     open(1, 1);
     const std::vector<std::string> calls = platform::microcardCard().calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "microcardSetComPort(12,1)"), calls.end());

@@ -1,9 +1,9 @@
 #include "velion6library.h"
 
+#include "tests/drivers/common/driverfacetesting.h"
+
 platform::SharedLibrary &velion6Library()
 {
     static platform::SharedLibrary library;
-    if (!library.isOpen())
-        library.open(VELION6_LIBRARY);
-    return library;
+    return driverfacetesting::openForThisTest(library, VELION6_LIBRARY);
 }

@@ -4,7 +4,7 @@
 #include "drivers/velion6/velion6exports.h"
 #include "platform/sharedlibrary.h"
 
-// libVelion6.so from the program folder, loaded once per test process, with its
+// libVelion6.so from the program folder, loaded afresh for each test, with its
 // exports as the program binds them: by name.
 platform::SharedLibrary &velion6Library();
 

@@ -5,5 +5,5 @@
 platform::SharedLibrary &velion8Library()
 {
     static platform::SharedLibrary library;
-    return driverfacetesting::openOnce(library, VELION8_LIBRARY);
+    return driverfacetesting::openForThisTest(library, VELION8_LIBRARY);
 }

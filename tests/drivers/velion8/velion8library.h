@@ -4,7 +4,7 @@
 #include "drivers/velion8/velion8exports.h"
 #include "platform/sharedlibrary.h"
 
-// libVelion8.so from the program folder, loaded once per test process, with its
+// libVelion8.so from the program folder, loaded afresh for each test, with its
 // exports as the program binds them: by name.
 platform::SharedLibrary &velion8Library();
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -27,10 +31,33 @@ protected:
         close(master);
     }
 
-    // Bytes from the far end, once the tty layer has handed them over.
+    // Bytes from the far end, once the tty layer has handed them over: it does
+    // so in its own time, so the test waits for the bytes, not for a time.
     void sendFromFarEnd(const std::string &text)
     {
+        const size_t expected = waitingAtThePort() + text.size();
         ASSERT_EQ(write(master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        pollfd readable{slave, POLLIN, 0};
+        while (waitingAtThePort() < expected)
+            ASSERT_GT(poll(&readable, 1, 10000), 0) << "the bytes never reached the port";
+    }
+    size_t waitingAtThePort() const
+    {
+        int count = 0;
+        return ioctl(slave, FIONREAD, &count) == 0 ? static_cast<size_t>(count) : 0;
+    }
+    // What the port wrote, as the far end reads it.
+    std::vector<uint8_t> receiveAtFarEnd(size_t count)
+    {
+        std::vector<uint8_t> bytes;
+        uint8_t chunk[64];
+        while (bytes.size() < count) {
+            const ssize_t got = read(master, chunk, std::min(sizeof chunk, count - bytes.size()));
+            if (got <= 0)
+                break;
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        }
+        return bytes;
     }
 
     int master = -1;
@@ -97,11 +124,9 @@ TEST_F(SerialPortTest, WrittenBytesReachTheFarEnd)
     platform::SerialPort port;
     ASSERT_EQ(port.open(path), 0);
     ASSERT_TRUE(port.configure());
-    const uint8_t frame[] = {166, 101, 0, 0, 0, 0, 167, 10};
-    EXPECT_EQ(port.write(frame, sizeof(frame)), static_cast<long>(sizeof(frame)));
-    uint8_t received[sizeof(frame)] = {};
-    EXPECT_EQ(read(master, received, sizeof(received)), static_cast<ssize_t>(sizeof(frame)));
-    EXPECT_EQ(0, memcmp(frame, received, sizeof(frame)));
+    const std::vector<uint8_t> frame = {166, 101, 0, 0, 0, 0, 167, 10};
+    EXPECT_EQ(port.write(frame.data(), frame.size()), static_cast<long>(frame.size()));
+    EXPECT_EQ(receiveAtFarEnd(frame.size()), frame);
 }
 
 TEST_F(SerialPortTest, PortIsHeldByThisProcessAloneAndFreedOnClose)
