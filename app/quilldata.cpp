@@ -90,6 +90,11 @@ QString QuillData::sealedDateCode()
     return confSetting("sealed-date-code").trimmed();
 }
 
+bool QuillData::isLeftEarFirst() const
+{
+    return confSetting("leftear-position").contains("left", Qt::CaseInsensitive);
+}
+
 int QuillData::patientGender()
 {
     const int mode = dbType();

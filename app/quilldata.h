@@ -51,6 +51,9 @@ public:
     int manfIdNoah();
     int modIdNoah();
     QString sealedDateCode();
+    // Whether slot 0 drives the left ear ("leftear-position" holds "left"),
+    // read anew at every call.
+    bool isLeftEarFirst() const;
 
     int patientGender();
     // The screens as the code below them sees them: the registered main window,

@@ -1,39 +1,37 @@
 #include "cloud/tidewell.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
+#include <QSettings>
 
 #include "app/log.h"
 #include "app/quilldata.h"
-#include "app/usersettings.h"
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
 namespace {
 
-const char *const queueConnection = "Tidewell";
-const char *const offlineMarker = "NotConnected";
-
-QString missingEntryText(const char *entry)
-{
-    return QString(entry) + " dosn't exists or Tidewell.dll is missing";
-}
-
-// The library stays loaded for the rest of the process once bound.
+// The library is loaded from the program folder only, at the first binding of
+// the run, and stays loaded until the process ends.
 platform::SharedLibrary &transferLibrary(const QString &baseName)
 {
     static platform::SharedLibrary library;
-    if (!library.isOpen())
-        library.open(platform::libraryPath(baseName.toStdString()));
+    if (!library.isOpen() && !library.open(platform::libraryPath(baseName.toStdString())))
+        Log("Tidewell.log", 4) << "Tidewell library not loaded: " << QString::fromStdString(library.errorText());
     return library;
 }
 
-QSqlDatabase queueDatabase()
+// The access value is provisioned per installation into a file of its own that
+// only the user may read; a file open to others is not used.
+QString accessFile()
 {
-    return QSqlDatabase::database(queueConnection, false);
+    return glb_data.dataFolder() + "cloud-access.ini";
+}
+
+bool isPrivate(const QString &path)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+    return (QFile::permissions(path) & others) == 0;
 }
 
 } // namespace
@@ -49,15 +47,34 @@ Tidewell::~Tidewell() = default;
 
 QString Tidewell::cloudAccessValue()
 {
-    return openUserSettings()->value("Cloud/accessValue").toString();
+    const QString path = accessFile();
+    if (!QFile::exists(path)) {
+        Log("Tidewell.log", 4) << "No cloud access value is set up: " << path << " is missing";
+        return QString();
+    }
+    if (!isPrivate(path)) {
+        Log("Tidewell.log", 4) << "Cloud access value not used: " << path << " is open to other users";
+        return QString();
+    }
+    return QSettings(path, QSettings::IniFormat).value("Cloud/accessValue").toString();
 }
 
 void Tidewell::load(const QString &baseName)
 {
     const platform::SharedLibrary &library = transferLibrary(baseName);
-    saveProgramResult = library.entry<SaveEntry>("Kd_saveProgramResult");
-    setCredential1(cloudAccessValue());
-    setCredential2(cloudAccessValue());
+    entries.getProgramResult = library.entry<Text3>("Kd_getProgramResult");
+    entries.saveProgramResult = library.entry<Text3>("Kd_saveProgramResult");
+    entries.prepareFile = library.entry<Text2>("Kd_PrepareFile");
+    entries.decryptFile = library.entry<Text2>("Kd_DecryptFile");
+    entries.checkHistory = library.entry<Text2>("Kd_CheckHistory");
+    entries.getSessionXml = library.entry<Text2Int>("Kd_GetSessionXml");
+    entries.getSessionData = library.entry<Text2Int2>("Kd_GetSessionData");
+    entries.addFirstSession = library.entry<Text3Int>("Kd_AddFirstSession");
+    entries.addSessionData = library.entry<Text4Int2>("Kd_AddSessionData");
+    entries.updateHistory = library.entry<Text3>("Kd_UpdateHistory");
+    const QString access = cloudAccessValue();
+    setCredential1(access);
+    setCredential2(access);
     Log("Tidewell.log", 4) << "Prepared all the functions";
 }
 
@@ -71,96 +88,112 @@ void Tidewell::setCredential2(const QString &value)
     credential2 = value;
 }
 
+QString Tidewell::missingEntry(const char *name)
+{
+    ++unansweredCalls;
+    return QString(name) + " dosn't exists or Tidewell.dll is missing";
+}
+
+// The library keeps the text it returns; it is copied at once. No text at all is
+// read as an empty one that never reached the service.
+QString Tidewell::answerText(const char *answer)
+{
+    if (!answer) {
+        ++unansweredCalls;
+        return QString();
+    }
+    return QString::fromUtf8(answer);
+}
+
+// Texts go to the library as Latin-1; each converted buffer lives until the end
+// of the call's full expression.
+QString Tidewell::kdGetProgramResult(const QString &credentialA, const QString &credentialB,
+                                     const QString &serial)
+{
+    if (!entries.getProgramResult)
+        return missingEntry("Kd_getProgramResult");
+    Log("Tidewell.log", 4) << "Kd_getProgramResult()";
+    return answerText(entries.getProgramResult(credentialA.toLatin1().constData(),
+                                               credentialB.toLatin1().constData(),
+                                               serial.toLatin1().constData()));
+}
+
 QString Tidewell::kdSaveProgramResult(const QString &credentialA, const QString &credentialB,
                                       const QString &document)
 {
-    if (!saveProgramResult)
-        return missingEntryText("Kd_saveProgramResult");
+    lastSaveAnswered = false;
+    if (!entries.saveProgramResult)
+        return missingEntry("Kd_saveProgramResult");
     Log("Tidewell.log", 4) << "Kd_saveProgramResult()";
-    const QByteArray a = credentialA.toLatin1();
-    const QByteArray b = credentialB.toLatin1();
-    const QByteArray doc = document.toLatin1();
-    const char *answer = saveProgramResult(a.constData(), b.constData(), doc.constData());
-    return answer ? QString::fromUtf8(answer) : QString();
+    const int before = unansweredCalls;
+    const QString status = answerText(entries.saveProgramResult(credentialA.toLatin1().constData(),
+                                                                credentialB.toLatin1().constData(),
+                                                                document.toLatin1().constData()));
+    lastSaveAnswered = unansweredCalls == before;
+    return status;
 }
 
-bool Tidewell::openQueue()
+QString Tidewell::kdPrepareFile(const QString &a, const QString &b)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", queueConnection);
-    db.setDatabaseName(glb_data.dataFolder() + "Tidewell.db");
-    return db.open();
+    Log("Tidewell.log", 4) << "Kd_PrepareFile()";
+    if (!entries.prepareFile)
+        return missingEntry("Kd_PrepareFile");
+    return answerText(entries.prepareFile(a.toLatin1().constData(), b.toLatin1().constData()));
 }
 
-void Tidewell::closeQueue()
+QString Tidewell::kdDecryptFile(const QString &a, const QString &b)
 {
-    queueDatabase().close();
+    if (!entries.decryptFile)
+        return missingEntry("Kd_DecryptFile");
+    return answerText(entries.decryptFile(a.toLatin1().constData(), b.toLatin1().constData()));
 }
 
-void Tidewell::writeXmlToDb(const QString &document)
+QString Tidewell::kdCheckHistory(const QString &sessionId, const QString &serial)
 {
-    Log("Tidewell.log", 4) << "writeXmlToDb()";
-    openQueue();
-    QSqlQuery query(queueDatabase());
-    query.exec("CREATE TABLE IF NOT EXISTS tblFailedTidewells ( ID INTEGER PRIMARY KEY "
-               "AUTOINCREMENT, XML TEXT )");
-    Log("Tidewell.log", 4) << query.lastError().text();
-    query.prepare("INSERT INTO tblFailedTidewells (XML) VALUES (:XML)");
-    query.bindValue(":XML", document);
-    query.exec();
-    Log("Tidewell.log", 4) << query.lastError().text();
-    closeQueue();
+    if (!entries.checkHistory)
+        return missingEntry("Kd_CheckHistory");
+    return answerText(entries.checkHistory(sessionId.toLatin1().constData(), serial.toLatin1().constData()));
 }
 
-void Tidewell::deleteXmlFromDb(int id)
+QString Tidewell::kdGetSessionXml(const QString &sessionId, const QString &serial, short index)
 {
-    Log("Tidewell.log", 4) << "deleteXmlFromDb()";
-    openQueue();
-    QSqlQuery query(queueDatabase());
-    query.prepare("DELETE FROM tblFailedTidewells WHERE ID = :ID");
-    query.bindValue(":ID", id);
-    query.exec();
-    Log("Tidewell.log", 4) << query.lastError().text();
-    closeQueue();
+    if (!entries.getSessionXml)
+        return missingEntry("Kd_GetSessionXml");
+    return answerText(entries.getSessionXml(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
+                                            int(index)));
 }
 
-QMap<int, QString> Tidewell::readXmlFromDb()
+QString Tidewell::kdGetSessionData(const QString &sessionId, const QString &serial, short index, short side)
 {
-    Log("Tidewell.log", 4) << "readXmlFromDb()";
-    QMap<int, QString> rows;
-    openQueue();
-    QSqlQuery query(queueDatabase());
-    if (query.exec("SELECT ID, XML FROM tblFailedTidewells ORDER BY ID")) {
-        while (query.next())
-            rows.insert(query.value(0).toInt(), query.value(1).toString());
-    }
-    return rows;
+    if (!entries.getSessionData)
+        return missingEntry("Kd_GetSessionData");
+    return answerText(entries.getSessionData(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
+                                             int(index), int(side)));
 }
 
-QString Tidewell::queuedStatus(const QString &queued) const
+QString Tidewell::kdAddFirstSession(const QString &serial, const QString &program, const QString &version,
+                                    short side)
 {
-    return queued.endsWith(offlineMarker) ? offlineMarker : "Status Unknown";
+    if (!entries.addFirstSession)
+        return missingEntry("Kd_AddFirstSession");
+    return answerText(entries.addFirstSession(serial.toLatin1().constData(), program.toLatin1().constData(),
+                                              version.toLatin1().constData(), int(side)));
 }
 
-void Tidewell::sendXMLfilesFromDb()
+QString Tidewell::kdAddSessionData(const QString &sessionId, const QString &serial, const QString &program,
+                                   const QString &version, short count, short side)
 {
-    const QMap<int, QString> rows = readXmlFromDb();
-    Log("Tidewell.log", 4) << "sendXMLfilesFromDb()";
-    for (auto row = rows.constBegin(); row != rows.constEnd(); ++row) {
-        // A document made while the service was unreachable is rebuilt against the
-        // devices' history before it is sent; until that road exists it waits.
-        if (queuedStatus(row.value()) == offlineMarker)
-            continue;
-        const QString status = kdSaveProgramResult(credential1, credential2, row.value());
-        Log("Tidewell.log", 4) << status;
-        // Without the library nothing reached the service: the row stays queued.
-        const bool handedOver = saveProgramResult != nullptr;
-        if (handedOver && !status.contains("ErrorOnSave"))
-            deleteXmlFromDb(row.key());
-    }
-    if (!readXmlFromDb().isEmpty())
-        return;
-    openQueue();
-    closeQueue();
-    QSqlDatabase::removeDatabase(queueConnection);
-    QFile::remove(glb_data.dataFolder() + "Tidewell.db");
+    if (!entries.addSessionData)
+        return missingEntry("Kd_AddSessionData");
+    return answerText(entries.addSessionData(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
+                                             program.toLatin1().constData(), version.toLatin1().constData(),
+                                             int(count), int(side)));
+}
+
+QString Tidewell::kdUpdateHistory(const QString &added, const QString &serial, const QString &adjustments)
+{
+    if (!entries.updateHistory)
+        return missingEntry("Kd_UpdateHistory");
+    return answerText(entries.updateHistory(added.toLatin1().constData(), serial.toLatin1().constData(),
+                                            adjustments.toLatin1().constData()));
 }

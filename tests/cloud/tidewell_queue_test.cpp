@@ -1,0 +1,124 @@
+#include "cloud/tidewell.h"
+
+#include <QFile>
+
+#include "app/quilldata.h"
+#include "tidewellfixture.h"
+
+namespace {
+
+QString programResult(const QString &details)
+{
+    return "<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult><ProgramResult>" + details
+        + "</ProgramResult></HearingProgramResult>";
+}
+
+QString detail(const QString &ear, const QString &serial, const QString &data)
+{
+    return QString("<ProgramDetail ear=\"%1\" ><Serial>%2</Serial><ProgramData>%3</ProgramData></ProgramDetail>")
+        .arg(ear, serial, data);
+}
+
+QStringList savedDocuments(const QStringList &journal)
+{
+    QStringList documents;
+    for (const QString &line : journal.filter("Kd_saveProgramResult "))
+        documents << line.section('|', 1);
+    return documents;
+}
+
+// A Cadmo instrument of its own on slot 0, saved once while connected: the
+// service then holds a record and a history of one session for the serial.
+void saveConnected(const QString &serial)
+{
+    TidewellTest::setInstrument(glb_data.ha1, 10, serial, true);
+    glb_data.ha1.restoreDefaults(QString());
+    glb_data.ha2.setAmpType(-1);
+    glb_data.cloudSides[0] = CloudSideState();
+    Tidewell().SaveProgramResult();
+}
+
+TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
+{
+    const QString one = programResult(detail("left", "11AA000001", "TW1"));
+    const QString three = programResult(detail("right", "33CC000003", "TW3"));
+    {
+        Tidewell tidewell;
+        tidewell.writeXmlToDb(one);
+        tidewell.writeXmlToDb("<not a program result/>");
+        tidewell.writeXmlToDb(three);
+        tidewell.sendXMLfilesFromDb();
+    }
+    EXPECT_EQ(savedDocuments(journal()), (QStringList{one, "<not a program result/>", three}));
+    EXPECT_EQ(queued(), (QMap<int, QString>{{2, "<not a program result/>"}}));
+    EXPECT_TRUE(read("Tidewell.log").contains("] ErrorOnSave: the document is no program result"));
+
+    // IDs are never handed out again while the file lives.
+    Tidewell().writeXmlToDb(one);
+    EXPECT_EQ(queued().keys(), (QList<int>{2, 4}));
+}
+
+TEST_F(TidewellTest, AnEmptiedQueueTakesItsFileAlong)
+{
+    Tidewell().writeXmlToDb(programResult(QString()));
+    Tidewell().sendXMLfilesFromDb();
+    EXPECT_FALSE(QFile::exists(queueFile()));
+    Tidewell().sendXMLfilesFromDb();
+    EXPECT_FALSE(QFile::exists(queueFile()));
+    Tidewell().writeXmlToDb("<refused/>");
+    EXPECT_EQ(queued().keys(), QList<int>{1});
+}
+
+TEST_F(TidewellTest, OfflineDocumentsOfNewDevicesGoOutAsMade)
+{
+    const QString document = programResult(detail("left", "11AA000001", "TW7 NotConnected inside")
+                                           + detail("right", "22BB000002", "TW8"));
+    Tidewell tidewell;
+    EXPECT_EQ(tidewell.queuedStatus(document + "NotConnected"), "NotConnected");
+    EXPECT_EQ(tidewell.queuedStatus(document), "Status Unknown");
+    tidewell.writeXmlToDb(document + "NotConnected");
+    tidewell.sendXMLfilesFromDb();
+    EXPECT_EQ(savedDocuments(journal()), QStringList{document});
+    EXPECT_EQ(calls().filter("Kd_getProgramResult").size(), 2) << "each side is asked for its history first";
+    EXPECT_FALSE(QFile::exists(queueFile()));
+}
+
+TEST_F(TidewellTest, AnOfflineSessionJoinsTheHistoryItsDeviceAlreadyHas)
+{
+    saveConnected("11AA000001"); // history TW000001
+    // Offline: the service cannot be reached at detection or at the save, but the
+    // library still keeps the sessions (TW000002 and, for a new device on the
+    // right, TW000003); the document waits, marked.
+    setInstrument(glb_data.ha2, 19, "22BB000002", true);
+    glb_data.ha2.restoreDefaults(QString());
+    setFault("Kd_getProgramResult:unreachable,Kd_saveProgramResult:unreachable");
+    Tidewell().retrieveSessions("11AA000001", 0);
+    ASSERT_EQ(glb_data.cloudStatus, "NotConnected");
+    glb_data.ha1.set_a_param(0, "Noise_Reduction", 2);
+    const QString offlineProgram = Tidewell().createPGM(true);
+    glb_data.cloudSides[0] = CloudSideState();
+    EXPECT_FALSE(Tidewell().SaveProgramResult());
+    ASSERT_TRUE(queued().value(1).endsWith("</HearingProgramResult>NotConnected"));
+
+    // The instruments in use keep their state across the pass.
+    setFault("");
+    glb_data.cloudSides[0] = CloudSideState{"TW-in-use", {"date"}, {"program"}, "ITE", "Tight"};
+    Tidewell().sendXMLfilesFromDb();
+    EXPECT_EQ(glb_data.cloudSides[0].sessionId, "TW-in-use");
+    EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms, QStringList{"program"});
+    EXPECT_EQ(glb_data.cloudStatus, "NotConnected");
+
+    EXPECT_EQ(journal().filter("Kd_GetSessionData TW000002|11AA000001|100|0").size(), 1);
+    EXPECT_TRUE(journal().filter("Kd_AddSessionData TW000001|11AA000001|").value(0).endsWith("|1|0"));
+    EXPECT_EQ(journal().filter("Kd_AddSessionData").size(), 1) << "the new device's part goes out as stored";
+    EXPECT_EQ(savedDocuments(journal()).last(),
+              programResult(detail("left", "11AA000001", "TW000001") + detail("right", "22BB000002", "TW000003")));
+    EXPECT_FALSE(QFile::exists(queueFile()));
+
+    // The device's history now holds the offline session as its second one.
+    Tidewell().retrieveSessions("11AA000001", 0);
+    ASSERT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), 2);
+    EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms[1], offlineProgram);
+}
+
+} // namespace
