@@ -166,6 +166,9 @@ public:
     bool isTelecoilProgram(int program) const;
     float getVCRangeDb() const;
     void restoreDefaults(const QString &programFileName);
+    // The values of a PGM program file into the maps; false when the file could
+    // not be read or lacked any value.
+    bool readDefaultsFile(const QString &programFileName);
 
     // The instrument operations that the operations above call.
     short Set_Params();

@@ -2,7 +2,8 @@
 // with the family libraries switched to the simulation interface.
 #include "instrument/genericamp.h"
 
-#include "app/log.h"
+#include "files/pgmhandle.h"
+#include "files/programfilepath.h"
 
 namespace {
 
@@ -65,13 +66,8 @@ void GenericAmp::restoreDefaults(const QString &programFileName)
     Set_Interface_Type(typeSimulation);
     if (currentAmpType == 5)
         Set_Platform_ID(5);
-    if (!programFileName.isEmpty()) {
-        // The program-file reader is not part of this build: a named file
-        // counts as one that cannot be read.
-        Log("GenericAmp.log", earIndex) << "restoreDefaults(" << programFileName
-                                        << "): no program-file reader, factory defaults used";
-    }
-    applyHardCodedDefaults();
+    if (programFileName.isEmpty() || !readDefaultsFile(programFileName))
+        applyHardCodedDefaults();
     calderDefaultsApplied = false;
     if (currentAmpType == 100) {
         ampCalder.connect();
@@ -80,6 +76,16 @@ void GenericAmp::restoreDefaults(const QString &programFileName)
     }
     selectProgram(0, false);
     defaultsLoaded = true;
+}
+
+// The values of a PGM program file; false when it cannot be read or lacks any
+// value, which the reader has recorded. Values read before a failure stay
+// where the factory defaults do not set them again.
+bool GenericAmp::readDefaultsFile(const QString &programFileName)
+{
+    QString text;
+    return PGMHandle::OpenPGM(ProgramFilePath::fromNative(programFileName), &text) == 0
+           && PGMHandle::ReadPGM(text, this, -1) == 0;
 }
 
 void GenericAmp::applyHardCodedDefaults()

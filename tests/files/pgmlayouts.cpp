@@ -1,0 +1,138 @@
+#include "tests/files/pgmlayouts.h"
+
+#include "catalogue/ampparamlookups.h"
+
+namespace {
+
+std::vector<LayoutKey> bandGains()
+{
+    std::vector<LayoutKey> gains;
+    for (int band = 1; band <= 12; ++band)
+        gains.push_back({QString("BEQ%1").arg(band), QString("BEQ%1_gain").arg(band)});
+    return gains;
+}
+
+// "C1_<kind>" to "C8_<kind>", each its own name.
+std::vector<LayoutKey> channelRun(const char *kind)
+{
+    std::vector<LayoutKey> run;
+    for (int channel = 1; channel <= 8; ++channel) {
+        const QString key = QString("C%1_%2").arg(channel).arg(kind);
+        run.push_back({key, key});
+    }
+    return run;
+}
+
+std::vector<LayoutKey> joined(std::initializer_list<std::vector<LayoutKey>> parts)
+{
+    std::vector<LayoutKey> all;
+    for (const std::vector<LayoutKey> &part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::vector<LayoutKey> same(std::initializer_list<const char *> keys)
+{
+    std::vector<LayoutKey> list;
+    for (const char *key : keys)
+        list.push_back({key, key});
+    return list;
+}
+
+QString valueLine(const QString &key, int value)
+{
+    return QString("\"%1 = \",%2").arg(key).arg(value);
+}
+
+} // namespace
+
+const PgmLayout &cadmoLayout()
+{
+    static const PgmLayout layout{
+        10, "Cadmo", true, false,
+        joined({same({"VC_MAP", "VC_pos", "VC_Range"}), {{"VC_StartupVol", "VC_Startup"}},
+                same({"ATC", "AD_Sens"}), {{"Cal_Input", ""}, {"Mic_Cal", ""}},
+                same({"Switch_Tone", "Switch_Mode", "Low_Batt_Warning", "Tone_Level", "Tone_Frequency",
+                      "Tone_Reference", "number_of_programs", "Noise_Level", "POD", "POL"}),
+                {{"AlgVer_Major", ""}, {"AlgVer_Minor", ""}}}),
+        joined({bandGains(), channelRun("MPO"), channelRun("Ratio"), channelRun("TK"),
+                same({"FBC_Enable", "input_mux", "matrix_gain", "Noise_Reduction", "preamp_gain0",
+                      "preamp_gain1", "TimeConstants"})}),
+    };
+    return layout;
+}
+
+const PgmLayout &velion8Layout()
+{
+    static const PgmLayout layout{
+        23, "Velion8", true, false,
+        joined({{{"AlgVer_Major", ""}, {"AlgVer_Minor", ""}},
+                same({"AutoSave_Enable", "ATC", "EnableHPmode", "Noise_Level", "POL", "POD", "AD_Sens"}),
+                {{"Cal_Input", ""}, {"Dir_Spacing", ""}, {"Mic_Cal", ""}},
+                same({"number_of_programs", "PGM_Startup", "Switch_Mode", "Program_Prompt_Mode",
+                      "Warning_Prompt_Mode", "Tone_Frequency", "Tone_Level", "VC_Enable", "VC_Analog_Range",
+                      "VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize", "VC_Mode", "VC_pos",
+                      "VC_Prompt_Mode"})}),
+        joined({same({"input_mux", "preamp_gain0", "preamp_gain1"}), channelRun("Ratio"), channelRun("TK"),
+                channelRun("MPO"), bandGains(),
+                same({"matrix_gain", "Noise_Reduction", "FBC_Enable", "TimeConstants"})}),
+    };
+    return layout;
+}
+
+const PgmLayout &varnellEgLayout()
+{
+    static const PgmLayout layout{
+        19, "VarnellEG", false, true,
+        joined({same({"number_of_programs", "VC_MAP", "VC_Mode", "VC_NumSteps", "VC_Stepsize", "VC_pos",
+                      "OpMode", "SW_Mode"}),
+                {{"Auto T-Coil", "ATC"}, {"Coil Program", "CoilPGM"}, {"Switch Tone", "Switch_Tone"},
+                 {"Low Batt Warning", "Low_Batt_Warning"}, {"Tone Frequency", "Tone_Frequency"},
+                 {"Tone Level", "Tone_Level"}},
+                same({"TKCal"})}),
+        joined({same({"input_mux"}),
+                {{"preamp_gain CH0", "preamp_gain0"}, {"preamp_gain CH1", "preamp_gain1"},
+                 {"Time Constants", "Time_Constants"}, {"Channel 1 Ratio", "CR1"}, {"Channel 2 Ratio", "CR2"},
+                 {"Channel 3 Ratio", "CR3"}, {"Channel 4 Ratio", "CR4"}, {"Channel threshold", "threshold"},
+                 {"Low Cut", "Low_Cut"}, {"High Cut", "High_Cut"}},
+                bandGains(),
+                {{"Matrix Gain", "matrix_gain"}, {"MPO_level", "MPO_level"}, {"FBC", "FBC_Enable"},
+                 {"Noise Reduction", "Noise_Reduction"}}}),
+    };
+    return layout;
+}
+
+int inRangeValue(int ampType, const QString &name, int program)
+{
+    if (name == "number_of_programs")
+        return 4;
+    int seed = 3 * (program + 1);
+    for (int i = 0; i < name.size(); ++i)
+        seed += (i + 1) * name[i].unicode();
+    const AmpParameter *parameter = findAmpParameter(ampType, name);
+    if (!parameter)
+        return seed;
+    const int span = (parameter->max - parameter->min) / qMax(1, parameter->step) + 1;
+    return parameter->min + (seed % span) * qMax(1, parameter->step);
+}
+
+QStringList layoutLines(const PgmLayout &layout, int blocks, const LayoutValues &values, const QStringList &skipKeys)
+{
+    QStringList lines{QString("\"%1 Parameters\"").arg(layout.family)};
+    if (layout.versionLine)
+        lines << valueLine("FileFormatVersion", 1);
+    auto add = [&](const LayoutKey &key, int program) {
+        if (!skipKeys.contains(key.key))
+            lines << valueLine(key.key, values(key.name.isEmpty() ? key.key : key.name, program));
+    };
+    for (const LayoutKey &key : layout.config)
+        add(key, -1);
+    for (int program = 0; program < blocks; ++program) {
+        lines << QString();
+        lines << (layout.listingMarker ? QString("\"Program listing = \",%1").arg(program + 1)
+                                       : QString("\"Program_%1\"").arg(program + 1));
+        for (const LayoutKey &key : layout.program)
+            add(key, program);
+    }
+    return lines;
+}

@@ -1,0 +1,46 @@
+#ifndef TESTS_FILES_PGMLAYOUTS_H
+#define TESTS_FILES_PGMLAYOUTS_H
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+// The three layouts in which program texts are written, key by key in file
+// order, with the parameter that each key fills.
+struct LayoutKey {
+    QString key;
+    // The parameter that the key fills; empty for a key that the readers skip.
+    QString name;
+};
+
+struct PgmLayout {
+    int ampType;
+    const char *family;
+    bool versionLine;
+    // Blocks open with "Program listing = " rather than "Program_<n>".
+    bool listingMarker;
+    std::vector<LayoutKey> config;
+    std::vector<LayoutKey> program;
+};
+
+const PgmLayout &cadmoLayout();
+const PgmLayout &velion8Layout();
+const PgmLayout &varnellEgLayout();
+
+// The value of a parameter in a program (-1 for the configuration).
+typedef std::function<int(const QString &name, int program)> LayoutValues;
+
+// A value within the catalogue range of the family's parameter that differs
+// from key to key and program to program; the program count is always five
+// programs (stored as 4).
+int inRangeValue(int ampType, const QString &name, int program);
+
+// The file's lines: header, version line, configuration lines and the blocks,
+// each block an empty line, its marker and the program's lines. Keys listed in
+// skipKeys are left out.
+QStringList layoutLines(const PgmLayout &layout, int blocks, const LayoutValues &values,
+                        const QStringList &skipKeys = {});
+
+#endif
