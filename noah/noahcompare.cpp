@@ -1,0 +1,170 @@
+// The launched session against the instruments on the programmer: present the
+// stored instruments as simulated ones, or compare and let the user choose.
+#include "noah/noah.h"
+
+#include <QCoreApplication>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "instrument/parametercompareignorelist.h"
+#include "noah/noahhost.h"
+
+namespace {
+
+bool present(const GenericAmp &amp)
+{
+    return amp.ampType() != -1;
+}
+
+// The programs the parameter store keeps (the sixth program number of a
+// session has no map in the store).
+constexpr int storedPrograms = 5;
+
+} // namespace
+
+void Noah::applyLaunchResult()
+{
+    if (audiogramOnlyLaunch && glb_data.autoDetect == 0)
+        return;
+    host.showInstrumentSelection();
+    if (audiogramOnlyLaunch || !launchedSessionSimulated)
+        host.detectInstruments();
+    else
+        applyLaunchedSession();
+}
+
+void Noah::applyLaunchedSession()
+{
+    GenericAmp *slotAmps[2] = {&glb_data.ha1, &glb_data.ha2};
+    for (int slot = 0; slot < 2; ++slot) {
+        const LaunchedSession &session = launchedSession[slot];
+        if (!session.inUse())
+            continue;
+        slotAmps[slot]->noLiveInstrument = true;
+        slotAmps[slot]->setModelId(session.modelId);
+        host.selectModelByName(glb_data.screens().modelNameForId(session.modelId), slotAmps[slot]->getEarIndex());
+    }
+}
+
+void Noah::compareWithConnectedInstruments()
+{
+    GenericAmp *slotAmps[2] = {&glb_data.ha1, &glb_data.ha2};
+    const bool bothInUse = launchedSession[0].inUse() && launchedSession[1].inUse();
+    if (bothInUse && present(glb_data.ha1) && present(glb_data.ha2)
+        && glb_data.ha1.getFullSerialNumber() == launchedSession[1].serialNo
+        && glb_data.ha2.getFullSerialNumber() == launchedSession[0].serialNo) {
+        const int answer = glb_data.screens().question(
+            "NoahSwappedSide", tr("Side mismatch"),
+            tr("Connected instruments are swapped in comparison to the launched session. Audiograms may not match "
+               "fitting in the instruments. If this is not intentional, reconnect the instruments on opposite "
+               "sides and detect again. ")
+                + "\n\n" + tr("Continue as connected?"),
+            false, true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
+        if (answer != ScreenServices::Yes) {
+            host.clickSimulate();
+            return;
+        }
+    }
+    bool matched = false;
+    bool replaced[2] = {false, false};
+    for (int slot = 0; slot < 2; ++slot) {
+        GenericAmp *amp = slotAmps[slot];
+        const LaunchedSession &session = launchedSession[slot];
+        if (!present(*amp) || !session.inUse() || amp->getModelId() != session.modelId)
+            continue;
+        if (amp->getFullSerialNumber() != session.serialNo) {
+            replaced[slot] = true;
+            continue;
+        }
+        matched = true;
+        if (compareSessionWithAmp(amp, session) == 0) {
+            amp->setDatabaseSync(true);
+            continue;
+        }
+        const int answer = glb_data.screens().question(
+            "Different data", tr("Different data"),
+            tr("%1 instrument data is different than the session. Proceed with:").arg(amp->sideName()), false,
+            false, tr("Instrument Data"), tr("Session Data"));
+        if (answer == ScreenServices::No) {
+            copySessionParamsToAmp(session, amp);
+            amp->setDeviceSync(false);
+        }
+    }
+    if (replaced[0] || replaced[1]) {
+        InstrumentReplacementRequest request;
+        request.showSlot0 = replaced[0] && present(glb_data.ha1);
+        request.showSlot1 = replaced[1] && present(glb_data.ha2);
+        request.sessionSerial0 = launchedSession[0].serialNo;
+        request.sessionSerial1 = launchedSession[1].serialNo;
+        host.runInstrumentReplacement(*this, request);
+        if (replaced[0] && !useInstrumentDataRight)
+            copySessionParamsToAmp(launchedSession[0], &glb_data.ha1);
+        if (replaced[1] && !useInstrumentDataLeft)
+            copySessionParamsToAmp(launchedSession[1], &glb_data.ha2);
+    }
+    if (matched)
+        host.showTuning();
+    else if (present(glb_data.ha1) || present(glb_data.ha2))
+        host.showPreFitting();
+}
+
+int Noah::compareSessionWithAmp(GenericAmp *amp, const LaunchedSession &session)
+{
+    ParameterCompareIgnoreList::fill();
+    if (short(amp->getTubingTypeKrtSide()) != session.tubeType
+        || short(amp->getTipVentTypeKrtSide()) != session.tipType)
+        return -1;
+    if (compareProgramParams(amp, session, storedPrograms) == -1 || compareConfigParams(amp, session) == -1)
+        return -1;
+    return 0;
+}
+
+int Noah::compareProgramParams(GenericAmp *amp, const LaunchedSession &session, int programCount)
+{
+    for (int program = 0; program < qMin(programCount, storedPrograms); ++program) {
+        const QMap<QString, int> stored = session.programParams.value(program);
+        for (const QString &name : amp->programMaps[size_t(program)].value(session.ampId).keys()) {
+            if (!isIgnoredCompareParameter(session.ampId, name)
+                && stored.value(name, 0) != amp->get_a_param(program, name))
+                return -1;
+        }
+    }
+    return 0;
+}
+
+int Noah::compareConfigParams(GenericAmp *amp, const LaunchedSession &session)
+{
+    for (const QString &name : amp->configMap.value(session.ampId).keys()) {
+        if (!isIgnoredCompareParameter(session.ampId, name)
+            && session.configParams.value(name, 0) != amp->get_a_config(name))
+            return -1;
+    }
+    return 0;
+}
+
+int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp)
+{
+    for (auto program = session.programParams.constBegin(); program != session.programParams.constEnd(); ++program) {
+        if (program.key() < 0 || program.key() >= storedPrograms) {
+            // Stored under another number it would overwrite program 0.
+            Log("noah.log", 4) << "int Noah::copySessionParamsToAmp(): program " << program.key() << " not kept";
+            continue;
+        }
+        for (auto value = program.value().constBegin(); value != program.value().constEnd(); ++value)
+            amp->set_a_param(short(program.key()), value.key(), value.value());
+    }
+    for (auto value = session.configParams.constBegin(); value != session.configParams.constEnd(); ++value)
+        amp->set_a_config_short(value.key(), short(value.value()));
+    if (amp->isATCenabled()) {
+        const int programs = amp->get_a_config("number_of_programs");
+        if (programs < 4)
+            amp->SwapPrograms(4, programs);
+        amp->configATCafterGetParamConfig(false);
+    }
+    amp->setTubingTypeKrtSide(session.tubeType, false);
+    amp->setTipVentTypeKrtSide(short(session.tipType), false);
+    amp->setDatabaseSync(true);
+    if (glb_data.autoLoad != 0)
+        amp->restartWriteTimer();
+    return 0;
+}
