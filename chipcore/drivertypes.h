@@ -56,6 +56,9 @@ enum ampType : int32_t {
     typeVelion16 = 24,
     typeDO2_Special = 1000,
     typeMiravo = 1001,
+    // Not a platform identifier: the family's platform, 8, is the number this
+    // table gives Velion4.
+    typeHalcyra450 = 1002,
 };
 
 #endif

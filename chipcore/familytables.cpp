@@ -18,6 +18,9 @@ constexpr Family families[] = {
     {0x2A, typeCadmo, 84},     {0x0A, typeTarnNr, 80},   {0x8A, typeHalcyra, 81},
     {0x4A, typeVarnellEg, 82}, {0xDA, typeVelion6, 91},  {0xBA, typeVelion8, 93},
     {0x06, typeVelion16, 96},
+    // Halcyra450 answers with its own library's code byte and reply header;
+    // its identity block has the Tarn family's layout and sum.
+    {0xEA, typeHalcyra450, 87},
 };
 
 } // namespace
@@ -56,6 +59,7 @@ std::map<int32_t, std::vector<int32_t>> validPlatformIds()
         {typeVelion16, {24}},
         {typeDO2_Special, {6}},
         {typeMiravo, {10, 14}},
+        {typeHalcyra450, {8}},
     };
 }
 

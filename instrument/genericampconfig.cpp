@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/log.h"
+#include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
 #include "instrument/configrecordlayout.h"
 #include "instrument/recordexchange.h"
@@ -179,13 +180,29 @@ void readVelion16Config(GenericAmp &amp)
             = com::invoke(config.get(), "Item", { key }).value.toInt();
 }
 
+// An instrument may hold more programs than the program's five slots (a
+// VarnellEG instrument up to ten). While the map still holds the count that the
+// driver holds, it is the instrument's own and goes back as it is: clamped to
+// the slots, it would drop the programs beyond them. A count the user chose lies
+// within the slots and is written.
+bool keepsInstrumentProgramCount(
+    const GenericAmp &amp, const ConfigRecord &record, const ConfigRecordField &field)
+{
+    const QString &key = field.keyForWrite();
+    if (key != QLatin1String("number_of_programs"))
+        return false;
+    const int count = amp.configMap.value(amp.ampType()).value(key);
+    return count == record.value(field) && ampParamValidate(amp.ampType(), key, count) != count;
+}
+
 // The map's value for the field's key; false, keeping the driver's value, when
 // the map lacks the key.
 bool fillFromMap(GenericAmp &amp, ConfigRecord &record, const ConfigRecordField &field)
 {
     if (!amp.configMap.value(amp.ampType()).contains(field.keyForWrite()))
         return false;
-    record.setValue(field, amp.get_a_config(field.keyForWrite()));
+    if (!keepsInstrumentProgramCount(amp, record, field))
+        record.setValue(field, amp.get_a_config(field.keyForWrite()));
     return true;
 }
 

@@ -323,6 +323,7 @@ short GenericAmp::Connected()
     case 9: result = ampTarn.Connected(); break;
     case 10: case 20: result = ampCadmo.Connected(); break;
     case 16: result = ampTarnNR.Connected(); break;
+    case 18: result = ampHalcyra.Connected(); break;
     case 19: result = ampVarnellEG.Connected(); break;
     case 21: result = ampVelion4.Connected(); break;
     case 23: result = ampVelion8.Connected(); break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
@@ -149,16 +150,57 @@ TEST_F(SlotSessionTest, Velion8RunsAWholeSession)
     runSession(*amp, blocksOf(instrument), 23, "matrix_gain");
 }
 
-// The generic detection knows no Halcyra450 chip, so such an instrument is
-// not found and its slot stays empty.
-TEST_F(SlotSessionTest, Halcyra450IsNotFoundByTheGenericDetection)
+// The generic detection knows the Halcyra450 chip by its library's code byte;
+// its identity keeps the platform in reserved1, the model in reserved3 and the
+// tube/tip word in MANF_reserve_10.
+TEST_F(SlotSessionTest, Halcyra450RunsAWholeSession)
 {
     platform::Halcyra450Instrument instrument{0};
     instrument.install();
-    instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+    instrument.writeImageChecksum();
+    instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0x0009, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
     instrument.writeManufacturingChecksum();
-    EXPECT_EQ(amp->openDetectedAmp(0), -1);
-    EXPECT_TRUE(amp->noLiveInstrument);
+    runSession(*amp, blocksOf(instrument), 8, "matrix_gain");
+    EXPECT_EQ(amp->getModelId(), 9);
+    EXPECT_EQ(amp->detectMap.value("reserved1"), 8);
+    EXPECT_EQ(amp->getTubingTypeKrtSide(), 2);
+    EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
+}
+
+// A VarnellEG instrument holds up to ten programs, the suite works on the first
+// five: writing after a read leaves programs 6 to 10 and the instrument's count
+// as they were, and a count that the user chooses is written.
+TEST_F(SlotSessionTest, VarnellEGKeepsItsProgramsBeyondTheFiveSlots)
+{
+    platform::VarnellEGInstrument instrument{0};
+    slotinstruments::prepareVarnellEG(instrument);
+    ASSERT_EQ(instrument.memory[61] & 0xF, 9) << "ten programs";
+    // The band gains of programs 6 to 10, six words each from word 30.
+    for (int program = 5; program < 10; ++program) {
+        for (int w = 1; w <= 3; ++w)
+            instrument.memory[size_t(6 * program + w)] = uint16_t(0x1111 * program + w);
+    }
+    instrument.writeImageChecksum();
+    const auto beyondTheSlots = [&instrument] {
+        return std::vector<uint16_t>(instrument.memory.begin() + 30, instrument.memory.begin() + 60);
+    };
+    const std::vector<uint16_t> before = beyondTheSlots();
+    ASSERT_EQ(amp->openDetectedAmp(0), 19);
+    ASSERT_EQ(amp->Read(-1), 0);
+    EXPECT_EQ(amp->getProgramCount(), 5);
+
+    amp->set_a_param(0, "BEQ1_gain", 3);
+    amp->updateDriverIfAutoLoad();
+    ASSERT_EQ(amp->LoadAndLock(), 0);
+    EXPECT_EQ(instrument.memory[1] & 0xF, 3) << "the first program was written";
+    EXPECT_EQ(instrument.memory[61] & 0xF, 9);
+    EXPECT_EQ(beyondTheSlots(), before);
+
+    amp->setProgramCount(3);
+    amp->updateDriverIfAutoLoad();
+    ASSERT_EQ(amp->LoadAndLock(), 0);
+    EXPECT_EQ(instrument.memory[61] & 0xF, 2);
+    EXPECT_EQ(beyondTheSlots(), before);
 }
 
 TEST_F(SlotSessionTest, Velion4RunsAWholeSession)

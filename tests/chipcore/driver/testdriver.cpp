@@ -15,7 +15,7 @@ const std::vector<TestFamily> &testFamilies()
         {"Cadmo", typeCadmo, 0x2A, 84, 10, 5},     {"TarnNR", typeTarnNr, 0x0A, 80, 16, 5},
         {"Halcyra", typeHalcyra, 0x8A, 81, 16, 5}, {"VarnellEG", typeVarnellEg, 0x4A, 82, 19, 10},
         {"Velion6", typeVelion6, 0xDA, 91, 20, 5}, {"Velion8", typeVelion8, 0xBA, 93, 23, 5},
-        {"Velion16", typeVelion16, 0x06, 96, 24, 6},
+        {"Velion16", typeVelion16, 0x06, 96, 24, 6},       {"Halcyra450", typeHalcyra450, 0xEA, 87, 8, 5},
     };
     return families;
 }

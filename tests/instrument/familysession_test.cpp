@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "platform/halcyra450sim/halcyra450instrument.h"
+#include "platform/halcyrasim/halcyrainstrument.h"
+#include "platform/noahlink/fakethreewireserver.h"
+#include "platform/tarnnrsim/tarnnrinstrument.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/instrument/wrapperfixture.h"
+#include "tests/support/qttestsupport.h"
+
+namespace {
+
+constexpr int clientRow[13] = {30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 70};
+
+// A simulated instrument on the left channel, kept for the test's length, and
+// the number of locks it took.
+struct PlacedInstrument {
+    std::shared_ptr<void> instrument;
+    std::function<int()> locks;
+};
+
+template <typename Instrument, typename Prepare, typename Locks>
+PlacedInstrument place(Prepare prepare, Locks locks)
+{
+    auto instrument = std::make_shared<Instrument>(0);
+    prepare(*instrument);
+    Instrument *held = instrument.get();
+    return {instrument, [held, locks] { return locks(*held); }};
+}
+
+template <typename Instrument> int lockCount(const Instrument &instrument)
+{
+    return instrument.locks;
+}
+
+// A delivered family: its code, the model id its instrument carries, that
+// instrument as the simulator holds it, and the configuration key that holds
+// the sum of the instrument's image, which each write renews (none: the family
+// keeps it out of the configuration).
+struct FamilyCase {
+    const char *name;
+    int ampType;
+    int modelId;
+    std::function<PlacedInstrument()> make;
+    const char *imageSumKey;
+};
+
+// The model id sits in the word of the identity that the family keeps it in;
+// each area's sum is made again.
+const FamilyCase familyCases[] = {
+    {"TarnNR", 16, 161,
+     [] {
+         return place<platform::TarnNRInstrument>(
+             [](platform::TarnNRInstrument &i) {
+                 slotinstruments::prepareTarnFrames(i, 16);
+                 i.manufacturing[4] = 161;
+                 i.writeManufacturingChecksum();
+             },
+             lockCount<platform::TarnNRInstrument>);
+     },
+     "reserved4"},
+    {"Halcyra", 18, 181,
+     [] {
+         return place<platform::HalcyraInstrument>(
+             [](platform::HalcyraInstrument &i) {
+                 slotinstruments::prepareTarnFrames(i, 18);
+                 i.manufacturing[4] = 181;
+                 i.writeManufacturingChecksum();
+             },
+             lockCount<platform::HalcyraInstrument>);
+     },
+     "reserved4"},
+    {"Halcyra450", 8, 81,
+     [] {
+         return place<platform::Halcyra450Instrument>(
+             [](platform::Halcyra450Instrument &i) {
+                 i.install();
+                 i.writeImageChecksum();
+                 i.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 81, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
+                 i.writeManufacturingChecksum();
+             },
+             lockCount<platform::Halcyra450Instrument>);
+     },
+     "reserved4"},
+    {"Brisko", 7, 71,
+     [] {
+         return place<platform::BriskoInstrument>(
+             [](platform::BriskoInstrument &i) {
+                 slotinstruments::prepareBrisko(i);
+                 i.manufacturing[4] = 71;
+                 i.writeManufacturingChecksum();
+             },
+             lockCount<platform::BriskoInstrument>);
+     },
+     "reserved4"},
+    {"VarnellEG", 19, 191,
+     [] {
+         return place<platform::VarnellEGInstrument>(
+             [](platform::VarnellEGInstrument &i) {
+                 slotinstruments::prepareVarnellEG(i);
+                 i.area[2] = 191;
+                 i.writeAreaChecksum();
+             },
+             [](const platform::VarnellEGInstrument &i) {
+                 return int(std::count_if(i.commands.begin(), i.commands.end(),
+                                          [](const auto &sent) { return sent.command == 2; }));
+             });
+     },
+     nullptr},
+    {"Velion8", 23, 231,
+     [] {
+         return place<platform::Velion8Instrument>(
+             [](platform::Velion8Instrument &i) {
+                 slotinstruments::prepareVelion8(i);
+                 i.manufacturing[3] = 231;
+                 i.writeManufacturingChecksum();
+             },
+             lockCount<platform::Velion8Instrument>);
+     },
+     "reserved2"},
+    {"Velion4", 21, 211,
+     [] {
+         return place<platform::Velion4Instrument>(
+             [](platform::Velion4Instrument &i) {
+                 slotinstruments::prepareVelion(i, 21);
+                 i.identity[3] = 211;
+                 i.writeChecksums();
+             },
+             lockCount<platform::Velion4Instrument>);
+     },
+     nullptr},
+    {"Velion6", 1001, 201,
+     [] {
+         return place<platform::Velion6Instrument>(
+             [](platform::Velion6Instrument &i) {
+                 slotinstruments::prepareVelion(i, 20);
+                 i.identity[3] = 201;
+                 i.writeChecksums();
+             },
+             [](const platform::Velion6Instrument &i) { return i.locks[0]; });
+     },
+     nullptr},
+    {"Velion16", 24, 241,
+     [] {
+         return place<platform::Velion16Instrument>(
+             [](platform::Velion16Instrument &i) {
+                 const uint32_t identity[8] = {24,         0x00020103, (241u << 16) | 0x1005, 0x00020001,
+                                               0x00040003, 0x00060005, 0x00080007,            0x002B0009};
+                 i.install();
+                 i.setIdentity(identity);
+             },
+             lockCount<platform::Velion16Instrument>);
+     },
+     nullptr},
+};
+
+struct InterfaceCase {
+    const char *name;
+    int type;
+};
+const InterfaceCase interfaceCases[] = {{"HiPro", 0}, {"Noahlink", 3}, {"Proxel", 5}};
+
+// The shipped configuration with one model per delivered family added to the
+// library, written into the working folder as the test's own copy.
+void writeConfiguration()
+{
+    QFile shipped(SHIPPED_CONFIGURATION);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(shipped.readAll());
+    QString models;
+    for (const FamilyCase &family : familyCases) {
+        models += QString("    <family><name>%1</name><model><model-id>%2</model-id><name>%1 test model</name>"
+                          "<style>BTE</style><ship-program-file>%1-%2.xml</ship-program-file></model></family>\n")
+                      .arg(family.name)
+                      .arg(family.modelId);
+    }
+    ASSERT_TRUE(text.contains("</HA-library>"));
+    text.replace("</HA-library>", models + "  </HA-library>");
+    QFile copy("krt-conf.xml");
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(text.toUtf8());
+}
+
+// A program folder of the delivered libraries, with a Proxel programmer library
+// that hands its frames to the instrument simulator.
+QString programFolderWithProxel()
+{
+    const QString folder = QDir::current().absoluteFilePath("program");
+    QDir().mkpath(folder);
+    const QDir delivered(REAL_PROGRAM_DIR);
+    for (const QString &library : delivered.entryList({"lib*.so"}, QDir::Files)) {
+        if (library != "libPontix.so")
+            QFile::link(delivered.absoluteFilePath(library), folder + "/" + library);
+    }
+    QFile::link(QString(PROXEL_STANDIN_DIR) + "/libPontix.so", folder + "/libPontix.so");
+    return folder;
+}
+
+// The keys whose values differ, each as "key: first / second" (a key that a
+// map lacks shows as "none").
+std::string differences(const QMap<QString, int> &first, const QMap<QString, int> &second)
+{
+    const auto text = [](const QMap<QString, int> &map, const QString &key) {
+        return map.contains(key) ? QString::number(map.value(key)) : QString("none");
+    };
+    QStringList keys = first.keys() + second.keys();
+    keys.removeDuplicates();
+    QStringList differing;
+    for (const QString &key : keys) {
+        if (text(first, key) != text(second, key))
+            differing << QString("%1: %2 / %3").arg(key, text(first, key), text(second, key));
+    }
+    return differing.join(", ").toStdString();
+}
+
+using SessionParam = std::tuple<int, int>;
+
+// A fitting session with a delivered family's instrument over one programmer,
+// as a user runs it: detection, read, a quick fit, the write with its lock, and
+// a second slot that detects and reads the instrument again.
+class FamilySessionTest : public WrapperTest, public ::testing::WithParamInterface<SessionParam> {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        WrapperTest::SetUp();
+        slotinstruments::useStandIns(clock);
+        writeConfiguration();
+        platform::setProgramFolder(programFolderWithProxel().toStdString());
+        platform::noahlink::installThreeWireServer(&server);
+        glb_data.interfaceType = interface().type;
+        glb_data.manufacturerIdCache = 12;
+        glb_data.autofitType = 0;
+        glb_data.NL2fitCapable = false;
+        std::copy(std::begin(clientRow), std::end(clientRow), glb_data.audiogramAC[0]);
+        placed = family().make();
+    }
+    void TearDown() override
+    {
+        for (auto *slot : {&amp, &freshAmp}) {
+            if (*slot)
+                (*slot)->closeAll();
+            slot->reset();
+        }
+        platform::noahlink::installThreeWireServer(nullptr);
+        glb_data.interfaceType = 0;
+        slotinstruments::restoreStandIns();
+        WrapperTest::TearDown();
+    }
+
+    const FamilyCase &family() const { return familyCases[std::get<0>(GetParam())]; }
+    const InterfaceCase &interface() const { return interfaceCases[std::get<1>(GetParam())]; }
+
+    // The maps of the slot's family: the five programs, then the configuration.
+    static QVector<QMap<QString, int>> mapsOf(const GenericAmp &slot)
+    {
+        QVector<QMap<QString, int>> maps;
+        for (const configMapVars &program : slot.programMaps)
+            maps << program.value(slot.ampType());
+        maps << slot.configMap.value(slot.ampType());
+        return maps;
+    }
+
+    // The quick fit of program 0; the Velion16 family has no automatic fit, so
+    // its program is tuned by hand instead.
+    void fit(GenericAmp &slot)
+    {
+        if (slot.ampType() != 24) {
+            ASSERT_EQ(slot.ziderAzi(clientRow, 0), 0);
+            return;
+        }
+        EXPECT_EQ(slot.ziderAzi(clientRow, 0), 1000);
+        const int gain = slot.get_a_param(0, "Matrix_Gain");
+        ASSERT_GE(gain, 0);
+        slot.set_a_param(0, "Matrix_Gain", gain > 0 ? gain - 1 : gain + 1);
+    }
+
+    platform::ManualClock clock;
+    platform::noahlink::FakeThreeWireServer server;
+    PlacedInstrument placed;
+    std::unique_ptr<GenericAmp> amp;
+    std::unique_ptr<GenericAmp> freshAmp;
+};
+
+TEST_P(FamilySessionTest, DetectReadFitWriteLockAndReadBack)
+{
+    amp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(amp->openDetectedAmp(0), family().ampType);
+    EXPECT_EQ(amp->getModelId(), family().modelId);
+    EXPECT_EQ(amp->getShipProgramFile(), QString("%1-%2.xml").arg(family().name).arg(family().modelId))
+        << "the model's entry in the configuration";
+    ASSERT_EQ(amp->Read(-1), 0);
+    EXPECT_TRUE(amp->isConnected());
+
+    const QMap<QString, int> before = amp->programMaps[0].value(amp->ampType());
+    ASSERT_FALSE(before.isEmpty());
+    fit(*amp);
+    const QVector<QMap<QString, int>> fitted = mapsOf(*amp);
+    EXPECT_NE(fitted[0], before) << "the fit changed the program";
+
+    amp->updateDriverIfAutoLoad();
+    const int locksBefore = placed.locks();
+    ASSERT_EQ(amp->LoadAndLock(), 0);
+    EXPECT_EQ(placed.locks(), locksBefore + 1);
+    EXPECT_FALSE(amp->isDeviceOutOfSync());
+    EXPECT_TRUE(amp->isConnected());
+
+    freshAmp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(freshAmp->openDetectedAmp(0), family().ampType);
+    EXPECT_EQ(freshAmp->getModelId(), family().modelId);
+    ASSERT_EQ(freshAmp->Read(-1), 0);
+    QVector<QMap<QString, int>> readBack = mapsOf(*freshAmp);
+    if (family().imageSumKey) {
+        EXPECT_NE(readBack.last().take(family().imageSumKey), fitted.last().value(family().imageSumKey))
+            << "the sum of the image written";
+        readBack.last().insert(family().imageSumKey, fitted.last().value(family().imageSumKey));
+    }
+    for (int map = 0; map < fitted.size(); ++map)
+        EXPECT_EQ(differences(readBack[map], fitted[map]), "")
+            << (map < 5 ? "program " + std::to_string(map) : "configuration");
+}
+
+std::string sessionName(const ::testing::TestParamInfo<SessionParam> &info)
+{
+    return std::string(familyCases[std::get<0>(info.param)].name) + "_" +
+           interfaceCases[std::get<1>(info.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(DeliveredFamilies, FamilySessionTest,
+                         ::testing::Combine(::testing::Range(0, int(std::size(familyCases))),
+                                            ::testing::Range(0, int(std::size(interfaceCases)))),
+                         sessionName);
+
+} // namespace
