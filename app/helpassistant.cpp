@@ -7,8 +7,6 @@
 
 #include "app/quilldata.h"
 #include "platform/programfolder.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 namespace {
 
@@ -62,10 +60,10 @@ bool HelpAssistant::startAssistant(const QString &language)
                    {"-collectionFile", collectionFor(language), "-enableRemoteControl"},
                    QIODevice::ReadWrite);
     if (!process->waitForStarted(startTimeoutMs)) {
-        MsgBox::critical("Qt Assistant problem", glb_mainWindow, glb_data.appTitle,
-                         QCoreApplication::translate("QObject", "Unable to launch Qt Assistant (%1)")
-                             .arg(program),
-                         false);
+        glb_data.screens().critical("Qt Assistant problem", glb_data.appTitle,
+                                    QCoreApplication::translate("QObject", "Unable to launch Qt Assistant (%1)")
+                                        .arg(program),
+                                    false);
         return false;
     }
     return true;

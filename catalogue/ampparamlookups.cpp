@@ -6,7 +6,6 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
-#include "ui/finalization/configfeature.h"
 
 namespace {
 
@@ -83,10 +82,10 @@ QString ampParamValueLabel(int ampType, const QString &key, int value)
 
 // The step comes from the caller's feature, not from the catalogue: a feature
 // without a step has no label rather than dividing by zero.
-QString ampParamValueLabelOf(const ConfigFeature &feature)
+QString ampParamValueLabelOf(int ampType, const QString &key, int value, int step)
 {
-    const AmpParameter *p = findAmpParameter(feature.ampType, feature.key);
-    return p && feature.step() != 0 ? labelAt(*p, feature.value, feature.step()) : QString();
+    const AmpParameter *p = findAmpParameter(ampType, key);
+    return p && step != 0 ? labelAt(*p, value, step) : QString();
 }
 
 short ampParamLabelIndex(int ampType, const QString &key, const QString &label)

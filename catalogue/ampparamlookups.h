@@ -5,8 +5,6 @@
 
 #include "catalogue/ampparameter.h"
 
-struct ConfigFeature;
-
 // Look-ups over the catalogue by family (AmpTypeCode) and key. Keys compare
 // exactly. None of them fails: a parameter the family does not have gives a
 // null record, empty text, -1, the caller's default or the value unchanged.
@@ -18,8 +16,9 @@ QString ampParamDisplayName(int ampType, const QString &key);
 QString ampParamValueLabel(int ampType, const QString &key, int value);
 // The label as stored, untranslated.
 QString ampParamValueLabelRaw(int ampType, const QString &key, int value);
-// The label of the feature's current value, with the feature's own step.
-QString ampParamValueLabelOf(const ConfigFeature &feature);
+// The label of a configuration feature's current value, with the feature's own
+// step (a screen's descriptor, not the catalogue's).
+QString ampParamValueLabelOf(int ampType, const QString &key, int value, int step);
 
 // Position of the label among the stored labels, or among the translated ones.
 short ampParamLabelIndex(int ampType, const QString &key, const QString &label);

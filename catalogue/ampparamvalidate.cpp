@@ -7,7 +7,6 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
-#include "ui/mainwindow/mainwindow.h"
 
 namespace {
 
@@ -30,13 +29,9 @@ void logClamp(const char *format, const QString &key, int value, Bounds bounds, 
     Log("errors.log", side) << text.toLatin1().constData();
 }
 
-// Without a main window (start-up before it is built, exit after it is gone) the
-// clamp is only logged.
 void showClamp(const char *prefix, int ampType, const QString &key)
 {
-    if (!glb_mainWindow)
-        return;
-    glb_mainWindow->updateStatusBarMessage(
+    glb_data.screens().statusMessage(
         QCoreApplication::translate("QObject", prefix) + ampParamDisplayName(ampType, key),
         statusMessageMs);
 }

@@ -1,5 +1,6 @@
 #include "database/clientexport.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,6 @@
 #include "database/databaseversion.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 bool ClientExport::exportClientData(int clientNumber, const QString &target)
 {
@@ -39,10 +38,10 @@ bool ClientExport::exportClientData(int clientNumber, const QString &target)
         }
     }
     if (!exported)
-        MsgBox::information("Cannot export client", glb_mainWindow, sessionDatabaseText("Export client data"),
-                            sessionDatabaseText("The client file cannot be written.\n\n"
-                                                "Choose a file name that is not in use."),
-                            false);
+        glb_data.screens().information("Cannot export client", sessionDatabaseText("Export client data"),
+                                       sessionDatabaseText("The client file cannot be written.\n\n"
+                                                           "Choose a file name that is not in use."),
+                                       false);
     return exported;
 }
 
@@ -106,10 +105,13 @@ int ClientExport::existingClient(const QSqlRecord &fileClient, bool &proceed)
     const int existing = found ? query.value(1).toInt() : 0;
     query.clear();
     query.finish();
-    proceed = !found || MsgBox::question("Importing data", glb_mainWindow,
-                                         sessionDatabaseText("The data in database is newer or same"),
-                                         sessionDatabaseText("Are you sure you want to import client ?"), false,
-                                         true, MsgBox::tr("Yes"), MsgBox::tr("No")) == MsgBox::Yes;
+    proceed = !found
+              || glb_data.screens().question("Importing data",
+                                             sessionDatabaseText("The data in database is newer or same"),
+                                             sessionDatabaseText("Are you sure you want to import client ?"),
+                                             false, true, QCoreApplication::translate("MsgBox", "Yes"),
+                                             QCoreApplication::translate("MsgBox", "No"))
+                     == ScreenServices::Yes;
     return existing;
 }
 

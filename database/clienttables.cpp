@@ -1,10 +1,8 @@
 #include "database/clienttables.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/patient/patientpersonalinfo.h"
+#include "app/quilldata.h"
 
 const QVector<ClientTable> &clientTables()
 {
@@ -33,8 +31,7 @@ const QVector<ClientTable> &clientTables()
 
 void refreshClientList()
 {
-    if (glb_mainWindow && glb_mainWindow->patientScreen())
-        QMetaObject::invokeMethod(glb_mainWindow->patientScreen(), "refreshTable");
+    glb_data.screens().refreshClientList();
 }
 
 QString sessionDatabaseText(const char *text)

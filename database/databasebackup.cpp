@@ -17,14 +17,12 @@
 #include "database/databaseversion.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 namespace {
 
 void showBackupMessage(const char *key, const char *text)
 {
-    MsgBox::information(key, glb_mainWindow, QObject::tr("Backup"), QObject::tr(text), false);
+    glb_data.screens().information(key, QObject::tr("Backup"), QObject::tr(text), false);
 }
 
 bool samePath(const QString &first, const QString &second)
@@ -106,10 +104,10 @@ bool DatabaseBackup::importDatabase(const QString &backupPath)
         }
     }
     if (!restored)
-        MsgBox::information("Cannot restore Backup file", glb_mainWindow, QObject::tr("Restore"),
-                            QObject::tr("The chosen file cannot be read as a database of this program.\n\n"
-                                        "Nothing was restored."),
-                            false);
+        glb_data.screens().information("Cannot restore Backup file", QObject::tr("Restore"),
+                                       QObject::tr("The chosen file cannot be read as a database of this program.\n\n"
+                                                   "Nothing was restored."),
+                                       false);
     refreshClientList();
     return restored;
 }

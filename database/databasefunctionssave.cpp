@@ -5,27 +5,18 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStackedWidget>
 
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "database/familytables.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 namespace {
-
-// The page of the main window that is open; 0 before it is built.
-int currentPageIndex()
-{
-    const auto *pages = glb_mainWindow ? glb_mainWindow->findChild<QStackedWidget *>("mainScreen") : nullptr;
-    return pages ? pages->currentIndex() : 0;
-}
 
 // The INSERT of every column of the record but the row number, values bound in
 // field order.
@@ -61,8 +52,8 @@ void DatabaseFunctions::saveSession()
     const int clientNumber = glb_data.currentPatientID.toInt();
     const qint64 storageTime = QDateTime::currentSecsSinceEpoch();
     if (clientNumber <= 0) {
-        MsgBox::information("Client not selected", glb_mainWindow, tr("Client Selection"),
-                            tr("No client is selected.  Save not allowed yet"), false);
+        glb_data.screens().information("Client not selected", tr("Client Selection"),
+                                       tr("No client is selected.  Save not allowed yet"), false);
         return;
     }
     const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
@@ -91,11 +82,11 @@ void DatabaseFunctions::saveSession()
 
 bool DatabaseFunctions::askOverwriteSession()
 {
-    const int answer = MsgBox::question(
-        "Session OVERWRITE", glb_mainWindow, tr("Question"),
+    const int answer = glb_data.screens().question(
+        "Session OVERWRITE", tr("Question"),
         tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most recent session?"),
-        false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
-    return answer == MsgBox::Yes;
+        false, true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
+    return answer == ScreenServices::Yes;
 }
 
 void DatabaseFunctions::deleteLastSession(int whichEar)
@@ -137,7 +128,7 @@ void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, 
                                  amp.microphoneName,
                                  QString::number(amp.getModelId()),
                                  amp.fullSerialNumber,
-                                 QString::number(currentPageIndex())};
+                                 QString::number(glb_data.screens().currentPage())};
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
     execSaveStatement(query);

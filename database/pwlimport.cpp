@@ -13,11 +13,10 @@
 #include "database/pwldatabasesource.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
-#include "ui/widgets/progressbar.h"
 
 namespace {
 
-void step(ProgressBar *progress)
+void step(ProgressSink *progress)
 {
     if (progress)
         progress->next(1);
@@ -74,7 +73,7 @@ const char *const curveWords[4] = {"ACL", "ACR", "BCL", "BCR"};
 // The character codes of X, O, > and <: the plain symbol of each curve.
 const int plainMarkers[4] = {88, 79, 62, 60};
 
-AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressBar *progress)
+AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
 {
     static const QRegularExpression digits("([0-9]{1,})");
     AudiogramCurves curves;
@@ -114,7 +113,7 @@ QString olderValueText(const int *first, const int *second)
 
 } // namespace
 
-void PwlImport::importPWLdatabase(ProgressBar *progress, const QString &path)
+void PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
 {
     SideConnection older("importPWLdatabase", "QODBC");
     const QString connectionText = PwlDatabaseSource::odbcConnectionText(path);
@@ -126,7 +125,7 @@ void PwlImport::importPWLdatabase(ProgressBar *progress, const QString &path)
     importFrom(source, progress);
 }
 
-void PwlImport::importFrom(PwlSource &source, ProgressBar *progress)
+void PwlImport::importFrom(PwlSource &source, ProgressSink *progress)
 {
     step(progress);
     fillPWLTableMap();
@@ -177,7 +176,7 @@ quint32 PwlImport::parsePWLDateTime(QVariant &value, int extraSeconds)
     return secondsOf(moment.isValid() ? moment.addSecs(extraSeconds) : moment);
 }
 
-void PwlImport::importClient(PwlSource &source, const QSqlRecord &client, ProgressBar *progress)
+void PwlImport::importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress)
 {
     const QString olderNumber = client.value("ClientNumber").toString();
     // One transaction per client: what was stored before an interruption stays.
@@ -220,7 +219,7 @@ int PwlImport::addClient(const QSqlRecord &client)
 }
 
 void PwlImport::importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
-                              const QSqlRecord &session, ProgressBar *progress)
+                              const QSqlRecord &session, ProgressSink *progress)
 {
     const QString sessionId = session.value("SessionID").toString();
     QVariant dateTime = session.value("DateTime");
@@ -254,18 +253,21 @@ void PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, qu
         row.setValue("WhichEar", whichEar);
         row.setValue("SerialNumber", device.value(whichEar == 0 ? "SerialNumber_Left" : "SerialNumber_Right"));
         row.setValue("ModellID", 0);
-        // What the model library gives for the model id 0, which it does not hold.
-        row.setValue("AmpType", -1);
-        const QString none("");
-        row.setValue("AmpModelName", none);
-        row.setValue("ReceiverName", none);
-        row.setValue("MicrophoneName", none);
+        // The older program stored no model: the row takes what the model
+        // library gives for the model id 0.
+        // A name the library lacks is stored as an empty text, not as NULL.
+        ScreenServices &library = glb_data.screens();
+        const auto text = [](const QString &name) { return name.isNull() ? QString("") : name; };
+        row.setValue("AmpType", library.ampTypeForId(0));
+        row.setValue("AmpModelName", text(library.modelNameForId(0)));
+        row.setValue("ReceiverName", text(library.receiverNameForId(0)));
+        row.setValue("MicrophoneName", text(library.microphoneNameForId(0)));
         row.setValue("PageIndex", 1);
         addRow("tblPatientInstruments", row);
     }
 }
 
-void PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressBar *progress)
+void PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress)
 {
     step(progress);
     const AudiogramCurves curves = curvesOf(audiogram, progress);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 
-class ProgressBar;
+class ProgressSink;
 class PwlSource;
 class QSqlRecord;
 
@@ -19,9 +19,9 @@ public:
 
     // Reads the Access file at the path through the ODBC driver; the progress
     // display, when given, is only advanced.
-    void importPWLdatabase(ProgressBar *progress, const QString &path);
+    void importPWLdatabase(ProgressSink *progress, const QString &path);
     // The import itself, over any reader of the older tables.
-    void importFrom(PwlSource &source, ProgressBar *progress);
+    void importFrom(PwlSource &source, ProgressSink *progress);
 
     void fillPWLTableMap();
     static quint32 parsePWLDateTime(QVariant &value, int extraSeconds);
@@ -30,12 +30,12 @@ public:
     QHash<QString, QString> pwlTableMap;
 
 private:
-    void importClient(PwlSource &source, const QSqlRecord &client, ProgressBar *progress);
+    void importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
     int addClient(const QSqlRecord &client);
     void importSession(PwlSource &source, const QString &olderNumber, int clientNumber, const QSqlRecord &session,
-                       ProgressBar *progress);
+                       ProgressSink *progress);
     void addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
-    void importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressBar *progress);
+    void importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
 };
 
 #endif

@@ -7,9 +7,6 @@
 #include "database/clienttables.h"
 #include "database/sessionloadservices.h"
 #include "instrument/genericamp.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
-#include "ui/widgets/progressbar.h"
 
 namespace {
 
@@ -24,7 +21,7 @@ QString sideWord(int slot)
     return slot == 0 ? sessionDatabaseText("right") : sessionDatabaseText("left");
 }
 
-void step(ProgressBar *progress)
+void step(ProgressSink *progress)
 {
     if (progress)
         progress->next(1);
@@ -42,7 +39,7 @@ SessionLoader::SessionLoader(SessionLoadServices &services)
 {
 }
 
-void SessionLoader::loadSession(ProgressBar *progress, qint64 storageTime, bool dialogMode)
+void SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode)
 {
     qDebug() << "import data";
     loadClientNumber = glb_data.currentPatientID.toInt();
@@ -91,7 +88,7 @@ void SessionLoader::finishLoad(bool dialogMode)
     }
 }
 
-int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressBar *progress)
+int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progress)
 {
     GenericAmp &amp = slotAmp(slot);
     step(progress);
@@ -117,7 +114,7 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressBar *progres
     return 3;
 }
 
-int SessionLoader::loadSessionWithDevice(int slot, int modelId, ProgressBar *progress)
+int SessionLoader::loadSessionWithDevice(int slot, int modelId, ProgressSink *progress)
 {
     GenericAmp &amp = slotAmp(slot);
     loadModelId = modelId;
@@ -160,7 +157,7 @@ SessionLoader::DeviceCase SessionLoader::chooseCase(bool simulate, int detectedM
 }
 
 void SessionLoader::runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId,
-                            ProgressBar *progress)
+                            ProgressSink *progress)
 {
     const QString side = sideWord(slot);
     switch (chosen) {
@@ -258,5 +255,5 @@ void SessionLoader::finishSlot(GenericAmp &amp)
 
 void SessionLoader::showMessage(const char *key, const QString &title, const QString &text)
 {
-    MsgBox::information(key, glb_mainWindow, title, text, false);
+    glb_data.screens().information(key, title, text, false);
 }

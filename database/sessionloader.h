@@ -6,7 +6,7 @@
 #include "database/databasefunctions.h"
 
 class GenericAmp;
-class ProgressBar;
+class ProgressSink;
 class SessionLoadServices;
 
 // Loads a client's stored session back into both slots: in automatic mode (the
@@ -17,11 +17,11 @@ public:
     explicit SessionLoader(SessionLoadServices &services);
 
     // A storage time of 0 takes the newest session.
-    void loadSession(ProgressBar *progress, qint64 storageTime, bool dialogMode);
+    void loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode);
     // 0 when the slot was loaded, 3 when it was refused.
-    int loadSessionStrict(int slot, int modelId, ProgressBar *progress);
+    int loadSessionStrict(int slot, int modelId, ProgressSink *progress);
     // 3 when the slot was refused for another amplifier type, else 0.
-    int loadSessionWithDevice(int slot, int modelId, ProgressBar *progress);
+    int loadSessionWithDevice(int slot, int modelId, ProgressSink *progress);
 
     // The session of the slot being loaded.
     int loadClientNumber = 0;
@@ -35,7 +35,7 @@ private:
     enum class DeviceCase { Simulate, NeitherKnown, SameModel, OtherModel, DetectedUnknown };
 
     DeviceCase chooseCase(bool simulate, int detectedModelId);
-    void runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId, ProgressBar *progress);
+    void runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId, ProgressSink *progress);
     void refuseSlot(GenericAmp &amp);
     void selectModel(GenericAmp &amp, int modelId);
     void loadStoredRows(GenericAmp &amp, int slot, bool withDefaults);

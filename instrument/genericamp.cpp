@@ -110,11 +110,16 @@ void GenericAmp::doLockAndLoad()
     if (glb_data.autoLoad != 1 || holdMute || bulkUpdate)
         return;
     Log("GenericAmp.log", earIndex) << "doLockAndLoad() LOAD";
+    const std::unique_ptr<ProgressSink> progress = glb_data.screens().progress(tr("Writing to instrument..."), 0, 5);
+    progress->next();
     const short written = Load(-1, glb_data.autoLock != 1, true);
+    progress->next();
     // A write that failed is not made permanent.
     if (glb_data.autoLock == 1 && written == 0) {
+        progress->next();
         Log("GenericAmp.log", earIndex) << "doLockAndLoad() LOCK";
         Lock(-1);
+        progress->next();
     }
 }
 
@@ -146,8 +151,7 @@ int GenericAmp::numberOfChannels() const
 
 QString GenericAmp::getModelFamilyAndName() const
 {
-    // The instrument screen does not offer its selection as text yet.
-    return QString();
+    return glb_data.screens().familyModelText(earIndex);
 }
 
 QString GenericAmp::sideName() const

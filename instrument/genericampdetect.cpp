@@ -10,8 +10,6 @@
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 namespace {
 
@@ -386,11 +384,12 @@ short GenericAmp::validateInstrument()
     if (mismatch == 0)
         return detected;
     instrumentValidated = false;
-    MsgBox::information("InstrumentValidation", glb_mainWindow, tr("Error: Different Instrument Detected"),
-                        tr("Connected instrument is different than this fitting session started with.\n\n"
-                           "To fit a different instrument you must first click \"Detect\" on the Instrument "
-                           "Selection page."),
-                        false);
+    glb_data.screens().information(
+        "InstrumentValidation", tr("Error: Different Instrument Detected"),
+        tr("Connected instrument is different than this fitting session started with.\n\n"
+           "To fit a different instrument you must first click \"Detect\" on the Instrument "
+           "Selection page."),
+        false);
     Log("GenericAmp.log", earIndex) << mismatchRecord(mismatch);
     return short(mismatch);
 }
@@ -440,9 +439,8 @@ bool GenericAmp::validateTqmSerialNumber()
     if (getSerialNumberStyle().startsWith("CCCCCCCCCC =")) {
         result = isSerialNumberOfModel(fullSerialNumber);
     } else {
-        if (glb_mainWindow)
-            glb_mainWindow->updateStatusBarMessage(
-                QObject::tr("Nonfatal Error: Wrong serial number style for this device."), 3000);
+        glb_data.screens().statusMessage(
+            QObject::tr("Nonfatal Error: Wrong serial number style for this device."), 3000);
         Log("errors.log", 4) << "ERROR: validateTqmSerialNumber: wrong serial number style for YBR!";
     }
     Log("serialCheck.log", 4) << "validateTqmSerialNumber: " << (result ? "true" : "false");

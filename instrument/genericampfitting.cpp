@@ -6,16 +6,9 @@
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "platform/programfolder.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 namespace
 {
-
-// The instrument screen's model library, which would hold the models'
-// microphone and telecoil responses, is not part of this build: the quick fit
-// then passes an empty response (every point 0).
-const QStringList noModelLibraryResponse;
 
 constexpr short mdaRecordVersion = 1;
 
@@ -77,8 +70,7 @@ void GenericAmpFitting::reportRejectedAudiogram()
     const QString text = QCoreApplication::translate(
         "GenericAmp", "The audiogram cannot be fitted to: nothing was fitted.");
     Log("GenericAmp.log", amp.getEarIndex()) << text;
-    if (glb_mainWindow)
-        glb_mainWindow->updateStatusBarMessage(text, 15000);
+    glb_data.screens().statusMessage(text, 15000);
 }
 
 short GenericAmpFitting::Set_Params()
@@ -156,13 +148,9 @@ NL2_8ChTarget &GenericAmpFitting::nl2Target8Ch()
     return glb_data.NL2_8ChTarget;
 }
 
-// Without a main window (a program run without its screens) there is nobody to
-// answer a modal message; the computation has logged the failure already.
 void GenericAmpFitting::warnNl2NotConnectable(bool offerDontShowAgain)
 {
-    if (!glb_mainWindow)
-        return;
-    MsgBox::warning("NL2 library reconect problem", glb_mainWindow,
+    glb_data.screens().warning("NL2 library reconect problem",
         QCoreApplication::translate("GenericAmp", "Warning"),
         QCoreApplication::translate("GenericAmp",
             "Was unable to reconnect to the NL2 library (DLL). Unable to do autofit with NL2!"),
@@ -309,14 +297,14 @@ QString GenericAmpFitting::telecoilName()
     return amp.telecoilName;
 }
 
-QStringList GenericAmpFitting::microphoneResponse(const QString &)
+QStringList GenericAmpFitting::microphoneResponse(const QString &name)
 {
-    return noModelLibraryResponse;
+    return glb_data.screens().microphoneResponse(name);
 }
 
-QStringList GenericAmpFitting::telecoilResponse(const QString &)
+QStringList GenericAmpFitting::telecoilResponse(const QString &name)
 {
-    return noModelLibraryResponse;
+    return glb_data.screens().telecoilResponse(name);
 }
 
 short GenericAmpFitting::Set_Mic_Response(const QStringList &response)

@@ -4,14 +4,13 @@
 #include "instrument/genericamp.h"
 
 #include "app/log.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "app/quilldata.h"
 
 namespace {
 
 void tellTheUser(const char *text)
 {
-    if (glb_mainWindow)
-        glb_mainWindow->updateStatusBarMessage(QObject::tr(text), 15000);
+    glb_data.screens().statusMessage(QObject::tr(text), 15000);
 }
 
 } // namespace

@@ -7,16 +7,15 @@
 #include <QFile>
 
 #include "app/base64codec.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
+#include "app/quilldata.h"
 
 int GenericAmp::readMdaPasscode()
 {
     QFile file("krt-conf.xml");
     QDomDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
-        MsgBox::warning("Config file Error", glb_mainWindow, tr("Error"),
-                        tr("Can't load config file. Make sure it's present, and valid."), false);
+        glb_data.screens().warning("Config file Error", tr("Error"),
+                                   tr("Can't load config file. Make sure it's present, and valid."), false);
         return 0;
     }
     const QDomNodeList elements = document.elementsByTagName("disc-analogue");

@@ -88,15 +88,16 @@ short GenericAmp::Set_Active_Program(short program, bool audioOn)
 
 void GenericAmp::applyInputResponse(short program)
 {
-    // The instrument screen does not offer its models' response lists yet: with
-    // no response to pass, the driver keeps the one it has.
-    if (isTelecoilProgram(program)) {
-        Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program(" << program
-                                        << "): setting telecoil response";
-    } else {
-        Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program(" << program
-                                        << "): setting mic response";
-    }
+    const bool telecoil = isTelecoilProgram(program);
+    Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program(" << program
+                                    << (telecoil ? "): setting telecoil response" : "): setting mic response");
+    ScreenServices &library = glb_data.screens();
+    const QStringList response =
+        telecoil ? library.telecoilResponse(telecoilName) : library.microphoneResponse(microphoneName);
+    // A model the library does not know has no response to pass: the driver
+    // keeps the one it has rather than taking a flat zero response.
+    if (!response.isEmpty())
+        Set_Mic_Response(response);
 }
 
 void GenericAmp::selectProgram(int program, bool audioOn)

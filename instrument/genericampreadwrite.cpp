@@ -4,8 +4,7 @@
 #include "instrument/genericamp.h"
 
 #include "app/log.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
+#include "app/quilldata.h"
 
 namespace {
 
@@ -116,6 +115,7 @@ short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
         if (setMuteAsBefore)
             restoreMuteState();
         vcStartup = get_a_config("VC_Startup");
+        glb_data.screens().instrumentWritten(earIndex);
     }
     return reportDriverResult("Load", result);
 }
@@ -233,10 +233,10 @@ short GenericAmp::lockCalder(short page)
 
 void GenericAmp::showPasscodeError()
 {
-    MsgBox::critical("MDA Error", glb_mainWindow, tr("MDA Passcode error!"),
-                     tr("Password for Instrument Manufactures Data set to unknown value. Unable to program device "
-                        "fully!\n"),
-                     false);
+    glb_data.screens().critical("MDA Error", tr("MDA Passcode error!"),
+                                tr("Password for Instrument Manufactures Data set to unknown value. Unable to "
+                                   "program device fully!\n"),
+                                false);
 }
 
 short GenericAmp::Audio_On()

@@ -55,9 +55,6 @@ void appendKeyValues(QString &key, const QMap<QString, int> &map)
         key += QString::number(value) + ' ';
 }
 
-// The screens' page index; the main window offers none yet.
-constexpr int noScreenIndex = -1;
-
 } // namespace
 
 QString GenericAmp::frArrayKey(short inputLevel)
@@ -74,7 +71,7 @@ void GenericAmp::logFrRequest(short inputLevel, const char *opening, const char 
     const QString side = earIndex == 0 ? "Left side" : "Right side";
     for (const char *file : {"GenericAmp.log", "Get_FR_Array.log"})
         Log(file, earIndex) << opening << inputLevel << closing << " for amp = " << currentAmpType << " on P"
-                            << getActiveProgram() + 1 << "   for screen " << noScreenIndex << " on the " << side;
+                            << getActiveProgram() + 1 << "   for screen " << glb_data.screens().currentPage() << " on the " << side;
     Log("Get_FR_Array.log", earIndex) << (earIndex == 0 ? "Get_FR_Array: LEFT receiverName = "
                                                         : "Get_FR_Array: RIGHT receiverName = ")
                                       << receiverName << ", microphoneName = " << microphoneName;
@@ -108,7 +105,7 @@ short GenericAmp::Get_FR_Array(short inputLevel)
     Set_Config(0);
     Set_Params();
     result = modelledResponse(inputLevel, response);
-    Log("Get_FR_Array.log", earIndex) << "FR inputLevel = " << inputLevel << " for screen " << noScreenIndex
+    Log("Get_FR_Array.log", earIndex) << "FR inputLevel = " << inputLevel << " for screen " << glb_data.screens().currentPage()
                                       << response << "\n";
     // Only a computed response is kept: a failed call leaves nothing worth
     // showing again.

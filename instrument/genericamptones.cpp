@@ -5,8 +5,6 @@
 #include "instrument/genericamp.h"
 
 #include "app/quilldata.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/msgbox.h"
 
 int GenericAmp::AutoReserveGain = 6;
 
@@ -184,8 +182,8 @@ short GenericAmp::SetVC_Start(short value, bool restartTimer)
 
 void GenericAmp::warnOfNewVcStartup()
 {
-    // The message shows over the main window: the tuning screen does not keep a
-    // configuration editor of its own yet.
+    // On the tuning page with automatic loading the message belongs to the
+    // configuration editor's window; the main window chooses.
     const QString title = earIndex == 0 ? tr("Right Instrument Volume Changed") : tr("Left Instrument Volume Changed");
     const QString text = earIndex == 0
                              ? tr("A new VC Startup value has been loaded to the Right instrument. The volume control "
@@ -194,7 +192,8 @@ void GenericAmp::warnOfNewVcStartup()
                              : tr("A new VC Startup value has been loaded to the Left instrument. The volume control "
                                   "is now at the VC start up level.\n\nRead the Left instrument to see the new "
                                   "response.");
-    MsgBox::warning("Cadmo_SetVC_Start", glb_mainWindow, title, text, false);
+    glb_data.screens().warning("Cadmo_SetVC_Start", title, text, false,
+                               ScreenServices::Over::ConfigEditorOnTuningPage);
 }
 
 short GenericAmp::ResetBootStatus()

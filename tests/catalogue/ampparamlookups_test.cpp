@@ -7,7 +7,6 @@
 #include "catalogue/ampparamlookups.h"
 #include "families.h"
 #include "tests/support/qttestsupport.h"
-#include "ui/finalization/configfeature.h"
 
 namespace {
 
@@ -104,28 +103,25 @@ TEST(AmpParamValueLabel, LabelIndexIsValueMinusMinOverStepTruncated)
 
 TEST(AmpParamValueLabelOf, UsesTheFeaturesStepAndCurrentValue)
 {
-    ConfigFeature feature;
-    feature.ampType = brisko;
-    feature.key = "VC_Range";
-    feature.value = 2;
-    feature.stepSize = 1;
-    EXPECT_EQ(ampParamValueLabelOf(feature), "Medium (30 dB)");
-
-    feature.value = 4;
-    feature.stepSize = 2;
-    EXPECT_EQ(ampParamValueLabelOf(feature), "Medium (30 dB)");
+    struct Case {
+        const char *key;
+        int value;
+        int step;
+        const char *label;
+    };
+    const Case cases[] = {
+        {"VC_Range", 2, 1, "Medium (30 dB)"},
+        // The feature's step, not the catalogue's: value 4 in steps of 2 is label 2.
+        {"VC_Range", 4, 2, "Medium (30 dB)"},
+        {"VC_Range", 12, 2, ""},
+        // A feature that carries no step has no label.
+        {"VC_Range", 2, 0, ""},
+        {"vc_range", 0, 1, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ampParamValueLabelOf(brisko, c.key, c.value, c.step), QString(c.label))
+            << c.key << " " << c.value << " / " << c.step;
     EXPECT_EQ(ampParamValueLabelRaw(brisko, "VC_Range", 4), "Minimum (10 dB)");
-
-    feature.value = 12;
-    EXPECT_EQ(ampParamValueLabelOf(feature), QString());
-    // A feature that carries no step has no label.
-    feature.value = 2;
-    feature.stepSize = 0;
-    EXPECT_EQ(ampParamValueLabelOf(feature), QString());
-    feature.stepSize = 1;
-    feature.key = "vc_range";
-    feature.value = 0;
-    EXPECT_EQ(ampParamValueLabelOf(feature), QString());
 }
 
 TEST(AmpParamLabelIndex, ComparesStoredLabelsExactly)

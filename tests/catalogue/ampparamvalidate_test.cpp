@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QStatusBar>
 
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamvalidate.h"
 #include "families.h"
 #include "tests/support/qttestsupport.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ QStringList records(const QString &fileName)
 }
 
 // Logging is on ("qqq" in the work folder); each test starts with no log files,
-// an empty status bar and no ceilings.
+// no status text and no ceilings.
 class Validation : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -39,20 +38,22 @@ protected:
         QFile qqq("qqq");
         qqq.open(QIODevice::WriteOnly);
         Log::resetSwitchForTest();
-        if (!glb_mainWindow)
-            new MainWindow;
     }
 
     void SetUp() override
     {
         for (const char *name : logFiles)
             QFile::remove(name);
-        glb_mainWindow->statusBar()->showMessage(untouched);
         glb_data.matrixGainCeilings.clear();
         glb_data.telecoilMatrixGainCeilings.clear();
     }
 
-    static QString statusText() { return glb_mainWindow->statusBar()->currentMessage(); }
+    QString statusText() const
+    {
+        return screens.statusTexts.isEmpty() ? untouched : screens.statusTexts.last();
+    }
+
+    RecordingScreens screens;
 };
 
 TEST_F(Validation, ValuesInsideTheRangePassSilently)
@@ -187,10 +188,9 @@ TEST_F(Validation, CeilingAboveTheMaximumNeverRaisesAValueOutOfRange)
 
 TEST_F(Validation, WithoutMainWindowAClampIsOnlyLogged)
 {
-    MainWindow *window = glb_mainWindow;
-    glb_mainWindow = nullptr;
+    glb_data.setScreens(nullptr);
     EXPECT_EQ(ampParamValidate(brisko, "matrix_gain", 99), 47);
-    glb_mainWindow = window;
+    glb_data.setScreens(&screens);
     EXPECT_EQ(records("errors.log").size(), 1);
     EXPECT_EQ(statusText(), untouched);
 }

@@ -4,7 +4,7 @@
 #include "database/clientexport.h"
 #include "database/databasebackup.h"
 #include "tests/database/maintenancetesting.h"
-#include "tests/database/messagewatcher.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ TEST_F(ClientExportTest, TheExportNeverWritesOverAFile)
     other.close();
     const QString before = dumpAll();
     for (const QString &target : {clientFile(), path, folder.filePath("missing/Client.db")}) {
-        MessageWatcher watcher;
+        RecordingScreens watcher;
         EXPECT_FALSE(ClientExport::exportClientData(12, target));
-        EXPECT_EQ(watcher.messages.size(), 1) << target.toStdString();
+        EXPECT_EQ(watcher.messageTexts().size(), 1) << target.toStdString();
     }
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), "someone else's file");
@@ -93,14 +93,16 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
     addClient(2, "Again", " 123-45/");
     const QString before = dumpAll();
     {
-        MessageWatcher watcher("No");
+        RecordingScreens watcher;
+        watcher.answers = {ScreenServices::No};
         ClientExport::importClientData(clientFile());
-        EXPECT_EQ(watcher.messages, QStringList({"The data in database is newer or same | "
+        EXPECT_EQ(watcher.messageTexts(), QStringList({"The data in database is newer or same | "
                                                  "Are you sure you want to import client ?"}));
     }
     EXPECT_EQ(dumpAll(), before);
     for (int copies : {1, 2}) {
-        MessageWatcher watcher("Yes");
+        RecordingScreens watcher;
+        watcher.answers = {ScreenServices::Yes};
         ClientExport::importClientData(clientFile());
         EXPECT_EQ(count("tblPatientInfo"), 2);
         EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '2'"), copies);
@@ -136,9 +138,10 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
         file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
     }
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.3.6', 'KRT 2.3.6 Database')");
-    MessageWatcher watcher("Yes");
+    RecordingScreens watcher;
+    watcher.answers = {ScreenServices::Yes};
     ClientExport::importClientData(clientFile());
-    EXPECT_EQ(watcher.messages.size(), 1);
+    EXPECT_EQ(watcher.messageTexts().size(), 1);
     QSqlQuery query = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
     QStringList values;
     while (query.next())

@@ -4,7 +4,7 @@
 #include "database/databasebackup.h"
 #include "database/databaseversion.h"
 #include "tests/database/maintenancetesting.h"
-#include "tests/database/messagewatcher.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ TEST_F(DatabaseBackupTest, ABackupThatCannotBeMadeSaysSoAndTouchesNothing)
     };
     const QString before = dumpAll();
     for (const auto &c : cases) {
-        MessageWatcher watcher;
+        RecordingScreens watcher;
         EXPECT_FALSE(DatabaseBackup::backupDatabaseFile(c.source, c.destination));
-        EXPECT_EQ(watcher.messages, QStringList({c.message})) << c.destination.toStdString();
+        EXPECT_EQ(watcher.messageTexts(), QStringList({c.message})) << c.destination.toStdString();
     }
     EXPECT_EQ(contentOf(backupPath()), "an older backup");
     EXPECT_EQ(dumpAll(), before) << "the database in use is intact";
@@ -93,9 +93,9 @@ TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheData
     }
     for (const QString &file : {folder.filePath("text.db"), folder.filePath("other.db"),
                                 folder.filePath("missing.db"), path}) {
-        MessageWatcher watcher;
+        RecordingScreens watcher;
         EXPECT_FALSE(DatabaseBackup::importDatabase(file));
-        EXPECT_EQ(watcher.messages.size(), 1) << file.toStdString();
+        EXPECT_EQ(watcher.messageTexts().size(), 1) << file.toStdString();
         EXPECT_EQ(dumpAll(), before) << file.toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("missing.db")));

@@ -3,7 +3,7 @@
 #include "app/quilldata.h"
 #include "database/databaseversion.h"
 #include "tests/database/maintenancetesting.h"
-#include "tests/database/messagewatcher.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -96,9 +96,9 @@ TEST_F(DatabaseVersionTest, TheUpgradeRewritesNothingWithoutItsBackup)
 {
     const int id = addOlderAudiogram(12, olderExample);
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
-    MessageWatcher watcher;
+    RecordingScreens watcher;
     EXPECT_FALSE(DatabaseVersion::upgradeDatabase(folder.filePath("no-such-folder/backup.db")));
-    EXPECT_EQ(watcher.messages, QStringList({"Backup | Backup file cannot be copied"}));
+    EXPECT_EQ(watcher.messageTexts(), QStringList({"Backup | Backup file cannot be copied"}));
     EXPECT_EQ(valuesOf(id)[0], olderExample);
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
 }

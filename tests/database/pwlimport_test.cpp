@@ -7,7 +7,7 @@
 #include "database/pwlimport.h"
 #include "tests/database/maintenancetesting.h"
 #include "tests/support/qttestsupport.h"
-#include "ui/widgets/progressbar.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
                    {number, "Older" + number, sex, physician});
     }
 
-    void import(ProgressBar *progress = nullptr)
+    void import(ProgressSink *progress = nullptr)
     {
         PwlDatabaseSource source(older->database);
         PwlImport importer;
@@ -178,17 +178,16 @@ TEST_F(PwlImportTest, SessionTimesFollowThePatternOfTheirText)
 TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
 {
     const QString before = dumpAll();
-    ProgressBar progress;
-    progress.setRange(0, 100);
-    progress.setValue(0);
-    import(&progress);
-    EXPECT_EQ(progress.value(), 2);
+    RecordingScreens screens;
+    const std::unique_ptr<ProgressSink> progress = screens.progress("Importing from PWL database...", 0, 15);
+    import(progress.get());
+    EXPECT_EQ(screens.progressRuns[0].steps, 2);
     QFile::remove(folder.filePath("pwl.db"));
     for (const QString &file : {folder.filePath("missing.mdb"), folder.filePath("a;DRIVER={SQLite3}")}) {
         PwlImport importer;
-        importer.importPWLdatabase(&progress, file);
+        importer.importPWLdatabase(progress.get(), file);
     }
-    EXPECT_EQ(progress.value(), 6);
+    EXPECT_EQ(screens.progressRuns[0].steps, 6);
     EXPECT_EQ(dumpAll(), before);
 }
 
@@ -198,20 +197,6 @@ TEST_F(PwlImportTest, TheConnectionTextTakesNoAttributesFromThePath)
     for (const char *path : {"/x.mdb;DRIVER={SQLite3}", "/x}.mdb", "/x{.mdb", "/x\n.mdb"})
         EXPECT_EQ(PwlDatabaseSource::odbcConnectionText(path), "") << path;
     EXPECT_EQ(PwlDatabaseSource::quotedText("O'Brien"), "'O''Brien'");
-}
-
-TEST(ProgressBarTest, AStepPastTheMaximumStartsAgainAtTheMinimum)
-{
-    ensureApplication();
-    ProgressBar bar;
-    bar.setRange(2, 5);
-    bar.setValue(4);
-    bar.next();
-    EXPECT_EQ(bar.value(), 5);
-    bar.next();
-    EXPECT_EQ(bar.value(), 3);
-    bar.next(2);
-    EXPECT_EQ(bar.value(), 5);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "database/sessionloadservices.h"
 #include "instrument/genericamp.h"
 #include "tests/database/maintenancetesting.h"
-#include "tests/database/messagewatcher.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -120,10 +120,10 @@ protected:
 
 TEST_F(SessionLoaderTest, WithoutAnInstrumentTheStoredSessionIsSimulated)
 {
-    MessageWatcher watcher;
+    RecordingScreens watcher;
     load(false);
     GenericAmp &amp = glb_data.ha1;
-    EXPECT_EQ(watcher.messages, QStringList());
+    EXPECT_EQ(watcher.messageTexts(), QStringList());
     EXPECT_EQ(amp.ampType(), halcyra);
     EXPECT_TRUE(amp.noLiveInstrument);
     EXPECT_EQ(amp.modelId, storedModel);
@@ -180,10 +180,10 @@ TEST_F(SessionLoaderTest, ADetectedInstrumentIsCheckedAgainstTheStoredSession)
         glb_data.ha1.holdMute = false;
         screens.detections[0] = {c.detected, c.detectedModel};
         screens.sameValues = c.sameValues;
-        MessageWatcher watcher;
+        RecordingScreens watcher;
         load(false);
         GenericAmp &amp = glb_data.ha1;
-        EXPECT_EQ(watcher.messages, c.message.isEmpty() ? QStringList() : QStringList({c.message})) << c.name;
+        EXPECT_EQ(watcher.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList({c.message})) << c.name;
         EXPECT_EQ(amp.ampType(), c.ampType) << c.name;
         EXPECT_EQ(amp.modelId, c.modelId) << c.name;
         EXPECT_EQ(!amp.noLiveInstrument, c.live) << c.name;
@@ -227,9 +227,9 @@ TEST_F(SessionLoaderTest, NeitherModelKnownRefusesTheSlot)
 {
     screens.models.clear();
     screens.detections[0] = {halcyra, 999};
-    MessageWatcher watcher;
+    RecordingScreens watcher;
     load(false);
-    EXPECT_EQ(watcher.messages,
+    EXPECT_EQ(watcher.messageTexts(),
               QStringList({"Error: Invalid Instruments | You must connect a different instrument to right side.\n\n"
                            "Unable to proceed with any instruments.\n\nInstrument model from both most recent "
                            "database record and detected instrument do not exist in this software version."}));
@@ -243,9 +243,9 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
         resetSlot(amp, halcyra);
         amp.modelId = 302;
         amp.set_a_param(0, "Gain", 1);
-        MessageWatcher watcher;
+        RecordingScreens watcher;
         load(true);
-        EXPECT_EQ(watcher.messages,
+        EXPECT_EQ(watcher.messageTexts(),
                   QStringList({"Error | Unable to load this session because of different instrument on the right "
                                "side.\n\nDatabase contains a \"Halcyra -> H1\", you are using \"Halcyra -> H2\"."}));
         EXPECT_EQ(amp.get_a_param(0, "Gain"), 1) << "nothing loaded";
@@ -255,9 +255,9 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
     resetSlot(amp, halcyra);
     amp.modelId = storedModel;
     amp.noLiveInstrument = false;
-    MessageWatcher watcher;
+    RecordingScreens watcher;
     load(true);
-    EXPECT_EQ(watcher.messages, QStringList());
+    EXPECT_EQ(watcher.messageTexts(), QStringList());
     EXPECT_EQ(storedValues(amp), stored);
     EXPECT_TRUE(amp.deviceUnsynced) << "the instrument holds other values until it is written";
     EXPECT_TRUE(glb_data.skipOverwriteQuestion);

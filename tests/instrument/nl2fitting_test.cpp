@@ -4,7 +4,6 @@
 #include "instrument/genericamp.h"
 #include "platform/programfolder.h"
 #include "tests/instrument/paramstorefixture.h"
-#include "ui/mainwindow/mainwindow.h"
 
 namespace
 {
@@ -65,22 +64,6 @@ TEST_F(Nl2FittingWiringTest, ANl2SlotIsRefreshedAndFittedToTheNl2Record)
     EXPECT_EQ(count(calls, "Cadmo_AutoFit2(0,@"), 5) << calls;
     EXPECT_EQ(count(calls, "Cadmo_AutoFit("), 0) << calls;
     EXPECT_TRUE(slotRecords("GenericAmp.log").contains("autofitType: PrescriptionNALNL2"));
-}
-
-// The main window's start-up check offers NAL-NL2 exactly when the library
-// loads from the program folder.
-TEST_F(Nl2FittingWiringTest, TheStartUpCheckSetsTheCapabilityFromTheProgramFolder)
-{
-    for (const char *folder : { NO_PROGRAM_DIR, NL2_STANDIN_DIR }) {
-        SCOPED_TRACE(folder);
-        platform::setProgramFolder(folder);
-        glb_data.NL2fitCapable = !glb_data.NL2fitCapable;
-        {
-            MainWindow window;
-            EXPECT_EQ(glb_data.NL2fitCapable, std::string(folder) == NL2_STANDIN_DIR);
-        }
-        glb_data.closeDatabase();
-    }
 }
 
 } // namespace

@@ -6,30 +6,14 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStatusBar>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
-#include "uiscratchfolder.h"
-
-// Presses the button of the open message box whose text is given.
-static void answerNextBox(const QString &button)
-{
-    QTimer::singleShot(50, [button] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        for (QPushButton *b : box->findChildren<QPushButton *>()) {
-            if (b->isVisible() && b->text() == button) {
-                b->click();
-                return;
-            }
-        }
-    });
-}
+#include "ui/widgets/msgboxscript.h"
+#include "tests/ui/uiscratchfolder.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -38,12 +22,14 @@ private slots:
     void init()
     {
         scratch.enter();
+        MsgBoxScript::install();
         glb_data.dbTypeCache = 0;
         glb_data.manufacturerIdCache = -1;
     }
     void cleanup()
     {
         glb_data.closeDatabase();
+        MsgBoxScript::uninstall();
         scratch.leave();
     }
 
@@ -77,11 +63,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        answerNextBox("No");
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
         window.close();
         QVERIFY(window.isVisible());
 
-        answerNextBox("Yes");
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
         window.resize(900, 700);
         window.close();
         QVERIFY(!window.isVisible());
@@ -111,7 +97,7 @@ private slots:
             MainWindow window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            answerNextBox("No");
+            MsgBoxScript::queue(MsgBoxScript::PressNo);
             window.close();
             QVERIFY(window.isVisible());
         }
@@ -128,7 +114,7 @@ private slots:
         QVERIFY(MsgBox::isMessageDisabled("Qt Assistant problem"));
         QVERIFY(!MsgBox::isMessageDisabled("qt assistant problem"));
         QVERIFY(!MsgBox::critical("Qt Assistant problem", nullptr, "Fitting", "text", false));
-        answerNextBox("Ok");
+        MsgBoxScript::queue(MsgBoxScript::PressAccept);
         QVERIFY(MsgBox::critical("Other", nullptr, "Fitting", "text", false));
     }
 

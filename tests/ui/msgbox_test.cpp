@@ -3,43 +3,53 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 #include "app/quilldata.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/uiscratchfolder.h"
 #include "ui/widgets/msgbox.h"
-#include "uiscratchfolder.h"
+#include "ui/widgets/msgboxscript.h"
+
+Q_DECLARE_METATYPE(MsgBoxScript::Reply)
 
 namespace {
 
-// Runs the given action on the next modal box once it is open.
-void onNextBox(std::function<void(QWidget *)> action)
+QSettings userSettings()
 {
-    QTimer::singleShot(30, [action] {
-        if (QWidget *box = QApplication::activeModalWidget())
-            action(box);
-    });
-}
-
-void pressButton(QWidget *box, const QString &caption)
-{
-    for (QPushButton *button : box->findChildren<QPushButton *>()) {
-        if (button->isVisible() && button->text() == caption) {
-            button->click();
-            return;
-        }
-    }
+    return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
 }
 
 QString storedList()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting")
-        .value("DisabledMsgBoxList")
-        .toString();
+    return userSettings().value("DisabledMsgBoxList").toString();
+}
+
+// Every entry point, by name.
+int show(const QString &entry, const QString &key, bool showDontShow)
+{
+    if (entry == "information")
+        return MsgBox::information(key, nullptr, "Title", "text", showDontShow);
+    if (entry == "critical")
+        return MsgBox::critical(key, nullptr, "Title", "text", showDontShow);
+    if (entry == "warning")
+        return MsgBox::warning(key, nullptr, "Title", "text", showDontShow);
+    if (entry == "question")
+        return MsgBox::question(key, nullptr, "Title", "text", showDontShow, true, "Yes", "No");
+    if (entry == "yesNoCancel")
+        return MsgBox::questionYesNoCancel(key, nullptr, "Title", "text", showDontShow, "Yes", "No",
+                                           "Cancel");
+    return MsgBox::questionWithExtra(key, nullptr, "Title", "text", showDontShow, true, "Save",
+                                     "Discard", "Later", "Exit");
+}
+
+void makePicture(const char *path)
+{
+    QDir().mkpath("style/images");
+    QImage picture(48, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(path);
 }
 
 } // namespace
@@ -51,74 +61,146 @@ private slots:
     void init()
     {
         scratch.enter();
+        MsgBoxScript::install();
         glb_data.showDontShowThisMessageButton = 1;
     }
-    void cleanup() { scratch.leave(); }
-
-    void onlyTheOkButtonRecordsTheKey_data()
+    void cleanup()
     {
-        QTest::addColumn<bool>("question");
-        QTest::addColumn<QString>("ending");
+        MsgBoxScript::uninstall();
+        scratch.leave();
+    }
+
+    void eachEntryPointShowsItsButtonsAndResult_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<MsgBoxScript::Reply>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("icon");
+        const QStringList ok{"Ok"};
+        QTest::newRow("information ok") << "information" << MsgBoxScript::PressAccept << 1 << ok << 1;
+        QTest::newRow("information escape") << "information" << MsgBoxScript::PressEscape << 1 << ok << 1;
+        QTest::newRow("warning closed") << "warning" << MsgBoxScript::CloseWindow << 1 << ok << 2;
+        QTest::newRow("critical ok") << "critical" << MsgBoxScript::PressAccept << 1 << ok << 3;
+        const QStringList yesNo{"Yes", "No"};
+        QTest::newRow("question yes") << "question" << MsgBoxScript::PressYes << 16384 << yesNo << 4;
+        QTest::newRow("question no") << "question" << MsgBoxScript::PressNo << 65536 << yesNo << 4;
+        QTest::newRow("question escape") << "question" << MsgBoxScript::PressEscape << 0 << yesNo << 4;
+        QTest::newRow("question closed") << "question" << MsgBoxScript::CloseWindow << 0 << yesNo << 4;
+        const QStringList three{"Yes", "No", "Cancel"};
+        QTest::newRow("cancel third") << "yesNoCancel" << MsgBoxScript::PressExtra << 4194304 << three << 4;
+        QTest::newRow("cancel escape") << "yesNoCancel" << MsgBoxScript::PressEscape << 0 << three << 4;
+        const QStringList four{"Save", "Discard", "Later", "Exit"};
+        QTest::newRow("extra yes") << "withExtra" << MsgBoxScript::PressYes << 16384 << four << 4;
+        QTest::newRow("extra third") << "withExtra" << MsgBoxScript::PressExtra << 4194304 << four << 4;
+        QTest::newRow("extra accept") << "withExtra" << MsgBoxScript::PressAccept << 1 << four << 4;
+    }
+    void eachEntryPointShowsItsButtonsAndResult()
+    {
+        QFETCH(QString, entry);
+        QFETCH(MsgBoxScript::Reply, reply);
+        QFETCH(int, result);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, icon);
+        MsgBoxScript::queue(reply);
+        QCOMPARE(show(entry, "Key", false), result);
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("Key"));
+        QCOMPARE(shown[0].title, QString("Title"));
+        QCOMPARE(shown[0].text, QString("text"));
+        QCOMPARE(shown[0].buttons, buttons);
+        QCOMPARE(shown[0].icon, icon);
+        QCOMPARE(MsgBoxScript::pendingReplies(), 0);
+    }
+
+    void aBoxThatPreventsClosingEndsOnlyByAButton()
+    {
+        MsgBoxScript::queue(MsgBoxScript::PressEscape);
+        MsgBoxScript::queue(MsgBoxScript::CloseWindow);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        QCOMPARE(show("withExtra", "Key", false), 65536);
+        QCOMPARE(MsgBoxScript::pendingReplies(), 0);
+    }
+
+    void onlyTheAcceptingButtonRecordsTheKey_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<MsgBoxScript::Reply>("reply");
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("ok ticked") << false << "Ok" << true << ",Key";
-        QTest::newRow("ok unticked") << false << "Ok" << false << "";
-        QTest::newRow("escape ticked") << false << "escape" << true << "";
-        QTest::newRow("title bar close ticked") << false << "close" << true << "";
-        QTest::newRow("yes ticked") << true << "Yes" << true << "";
-        QTest::newRow("no ticked") << true << "No" << true << "";
+        QTest::newRow("ok ticked") << "critical" << MsgBoxScript::PressAccept << true << ",Key";
+        QTest::newRow("ok unticked") << "critical" << MsgBoxScript::PressAccept << false << "";
+        QTest::newRow("escape ticked") << "information" << MsgBoxScript::PressEscape << true << "";
+        QTest::newRow("title bar ticked") << "warning" << MsgBoxScript::CloseWindow << true << "";
+        QTest::newRow("yes ticked") << "question" << MsgBoxScript::PressYes << true << "";
+        QTest::newRow("no ticked") << "question" << MsgBoxScript::PressNo << true << "";
+        QTest::newRow("cancel ticked") << "yesNoCancel" << MsgBoxScript::PressExtra << true << "";
+        QTest::newRow("extra's accept ticked") << "withExtra" << MsgBoxScript::PressAccept << true << ",Key";
     }
-    void onlyTheOkButtonRecordsTheKey()
+    void onlyTheAcceptingButtonRecordsTheKey()
     {
-        QFETCH(bool, question);
-        QFETCH(QString, ending);
+        QFETCH(QString, entry);
+        QFETCH(MsgBoxScript::Reply, reply);
         QFETCH(bool, ticked);
         QFETCH(QString, stored);
-        onNextBox([ending, ticked](QWidget *box) {
-            box->findChild<QCheckBox *>("chDontShow")->setChecked(ticked);
-            if (ending == "escape")
-                QTest::keyClick(box, Qt::Key_Escape);
-            else if (ending == "close")
-                box->close();
-            else
-                pressButton(box, ending);
-        });
-        if (question) {
-            const int answer =
-                MsgBox::question("Key", nullptr, "T", "text", true, true, "Yes", "No");
-            QCOMPARE(answer, ending == "Yes" ? int(MsgBox::Yes) : int(MsgBox::No));
-        } else {
-            QVERIFY(MsgBox::critical("Key", nullptr, "T", "text", true));
-        }
+        MsgBoxScript::queue(reply, ticked);
+        show(entry, "Key", true);
         QCOMPARE(storedList(), stored);
         QCOMPARE(MsgBox::isMessageDisabled("Key"), !stored.isEmpty());
+        QCOMPARE(MsgBox::disabledMessageCount(), stored.isEmpty() ? 0 : 1);
     }
 
-    void recordedKeyIsNotShownAgain()
+    void aSilencedKeyIsNotShownUntilTheListIsCleared()
     {
-        onNextBox([](QWidget *box) {
-            box->findChild<QCheckBox *>("chDontShow")->setChecked(true);
-            pressButton(box, "Ok");
-        });
-        QVERIFY(MsgBox::critical("Once", nullptr, "T", "text", true));
-        bool shownAgain = false;
-        const auto closeIfShown = [&shownAgain](QWidget *box) {
-            shownAgain = true;
-            box->close();
-        };
-        onNextBox(closeIfShown);
-        QVERIFY(!MsgBox::critical("Once", nullptr, "T", "text", true));
-        onNextBox(closeIfShown);
-        QCOMPARE(MsgBox::question("Once", nullptr, "T", "text", false, true, "Yes", "No"), 0);
-        QTest::qWait(60);
-        QVERIFY(!shownAgain);
+        MsgBoxScript::queue(MsgBoxScript::PressAccept, true);
+        QVERIFY(MsgBox::information("Once", nullptr, "T", "text", true));
+        MsgBoxScript::queue(MsgBoxScript::PressAccept, true);
+        QVERIFY(MsgBox::warning("Twice", nullptr, "T", "text", true));
+        QCOMPARE(storedList(), QString(",Once,Twice"));
+        QCOMPARE(MsgBox::disabledMessageCount(), 2);
+        MsgBoxScript::clear();
+
+        for (const char *entry : {"information", "critical", "warning"})
+            QCOMPARE(show(entry, "Once", false), 0);
+        QCOMPARE(show("question", "Once", true), 0);
+        QCOMPARE(show("yesNoCancel", "Twice", true), 0);
+        // Keys are compared exactly.
+        MsgBoxScript::queue(MsgBoxScript::PressAccept);
+        QVERIFY(MsgBox::information("once", nullptr, "T", "text", false));
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+
+        MsgBox::clearDisabledMessages();
+        QCOMPARE(storedList(), QString());
+        QCOMPARE(MsgBox::disabledMessageCount(), 0);
+        MsgBoxScript::queue(MsgBoxScript::PressAccept);
+        QVERIFY(MsgBox::information("Once", nullptr, "T", "text", true));
+        QCOMPARE(MsgBoxScript::shown().size(), 2);
+    }
+
+    void blankEntriesAreNotCounted()
+    {
+        userSettings().setValue("DisabledMsgBoxList", ",A, ,,B,");
+        QCOMPARE(MsgBox::disabledMessageCount(), 2);
+    }
+
+    // A question that was never offered for silencing cannot be silenced by
+    // another box of the same key: the exit question must always be asked.
+    void aQuestionWithoutTheCheckBoxIsAlwaysAsked()
+    {
+        userSettings().setValue("DisabledMsgBoxList", ",Information");
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        QCOMPARE(MsgBox::question("Information", nullptr, "Exit", "Sure?", false, true, "Yes", "No"),
+                 16384);
+        QCOMPARE(MsgBox::question("Information", nullptr, "Exit", "Sure?", true, true, "Yes", "No"), 0);
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
     }
 
     void checkBoxNeedsTheCallerAndTheSetting_data()
     {
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("setting");
-        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("offered");
         QTest::newRow("asked, allowed") << true << 1 << true;
         QTest::newRow("asked, not allowed") << true << 0 << false;
         QTest::newRow("not asked, allowed") << false << 1 << false;
@@ -127,33 +209,23 @@ private slots:
     {
         QFETCH(bool, asked);
         QFETCH(int, setting);
-        QFETCH(bool, shown);
+        QFETCH(bool, offered);
         glb_data.showDontShowThisMessageButton = setting;
-        bool visible = !shown;
-        onNextBox([&visible](QWidget *box) {
-            visible = box->findChild<QCheckBox *>("chDontShow")->isVisible();
-            pressButton(box, "Ok");
-        });
-        QVERIFY(MsgBox::critical("Key", nullptr, "T", "text", asked));
-        QCOMPARE(visible, shown);
+        MsgBoxScript::queue(MsgBoxScript::PressAccept, true);
+        MsgBox::critical("Key", nullptr, "T", "text", asked);
+        QCOMPARE(MsgBoxScript::shown()[0].dontShowOffered, offered);
+        QCOMPARE(MsgBox::isMessageDisabled("Key"), offered);
     }
 
     void iconIsHiddenWhenItsPictureIsMissing()
     {
         bool iconShown = true;
-        const auto look = [&iconShown](QWidget *box) {
-            iconShown = box->findChild<QLabel *>("lblIcon")->isVisible();
-            pressButton(box, "Ok");
-        };
-        onNextBox(look);
+        MsgBoxScript::setObserver([&iconShown](QDialog &box) {
+            iconShown = box.findChild<QLabel *>("lblIcon")->isVisible();
+        });
         MsgBox::critical("Key", nullptr, "T", "text", false);
         QVERIFY(!iconShown);
-
-        QDir().mkpath("style/images");
-        QImage picture(16, 16, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        picture.save("style/images/msg_Critical.png");
-        onNextBox(look);
+        makePicture("style/images/msg_Critical.png");
         MsgBox::critical("Key", nullptr, "T", "text", false);
         QVERIFY(iconShown);
     }
@@ -162,15 +234,42 @@ private slots:
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Qt::CursorShape during = Qt::WaitCursor;
-        onNextBox([&during](QWidget *box) {
-            during = QApplication::overrideCursor()->shape();
-            pressButton(box, "Ok");
-        });
+        MsgBoxScript::setObserver([&during](QDialog &) { during = QApplication::overrideCursor()->shape(); });
         MsgBox::critical("Key", nullptr, "T", "text", false);
         QCOMPARE(during, Qt::ArrowCursor);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QApplication::restoreOverrideCursor();
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Outside text is shown as it is, never read as markup.
+    void theTextIsPlain()
+    {
+        QString shownText;
+        Qt::TextFormat format = Qt::AutoText;
+        MsgBoxScript::setObserver([&](QDialog &box) {
+            const auto *label = box.findChild<QLabel *>("txtText");
+            shownText = label->text();
+            format = label->textFormat();
+        });
+        MsgBox::information("Key", nullptr, "T", "<img src='/etc/x'>Backed up at /home/a", false);
+        QCOMPARE(shownText, QString("<img src='/etc/x'>Backed up at /home/a"));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
+    void screenshots()
+    {
+        copyProgramStyle();
+        QString name;
+        MsgBoxScript::setObserver([&name](QDialog &box) { QVERIFY(!saveScreenshot(box, name).isEmpty()); });
+        name = "msgbox-information";
+        MsgBox::information("Key", nullptr, "Backup",
+                            "Patient Database successfully backed up at /home/user/Documents/Varnell/"
+                            "Fitting/KrtDb backup.db",
+                            true);
+        name = "msgbox-question-with-extra";
+        MsgBox::questionWithExtra("Key", nullptr, "Exit", "There are unsaved changes. Save them first?",
+                                  false, true, "Save", "Discard", "Cancel", "Save and Exit");
     }
 
 private:

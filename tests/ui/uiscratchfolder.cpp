@@ -1,6 +1,7 @@
-#include "uiscratchfolder.h"
+#include "tests/ui/uiscratchfolder.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QUuid>
 
 #include "app/quilldata.h"
@@ -11,6 +12,8 @@ void UiScratchFolder::enter()
     QDir().mkpath(folder);
     QDir::setCurrent(folder);
     qputenv("XDG_CONFIG_HOME", folder.toUtf8() + "/config");
+    // The settings take the configuration home once per run; each test moves it.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "/config");
     glb_data.companyName = "Acme";
     glb_data.appTitle = "Fitting";
 }

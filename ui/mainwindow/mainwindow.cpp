@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -25,6 +26,7 @@ MainWindow *glb_mainWindow = nullptr;
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    glb_data.setScreens(this);
     if (glb_data.dbType() == 999)
         noah = new Noah(this);
     readPreferences();
@@ -38,6 +40,8 @@ MainWindow::MainWindow(QWidget *parent)
     mainScreen->addWidget(emptyPage);
     setCentralWidget(mainScreen);
     statusBar()->setObjectName("statusbar");
+    databaseProgressBar = new QProgressBar(statusBar());
+    databaseProgressBar->hide();
     setWindowTitle(glb_data.appTitle);
     resize(1280, 860);
     applyStyleSheet(this, "main.css");
@@ -60,6 +64,12 @@ MainWindow::~MainWindow()
     delete helpAssistant;
     glb_data.ha1.closeAll();
     glb_data.ha2.closeAll();
+    glb_data.setScreens(nullptr);
+}
+
+QWidget *MainWindow::messageParent(Over)
+{
+    return this;
 }
 
 patientPersonalInfo *MainWindow::patientScreen() const

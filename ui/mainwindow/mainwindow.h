@@ -3,24 +3,58 @@
 
 #include <QMainWindow>
 
+#include "app/screenservices.h"
+
 class HelpAssistant;
 class Instrument;
 class Noah;
 class patientPersonalInfo;
+class QProgressBar;
 class QStackedWidget;
 
 // The top-level window of krt: the stack of screens, the status bar and the
 // start and end of a session with the program.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ScreenServices {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // What the code below the screens asks of them (mainwindowservices.cpp).
+    bool information(const QString &key, const QString &title, const QString &text,
+                     bool offerDontShow) override;
+    bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
+                 Over over = Over::Window) override;
+    bool critical(const QString &key, const QString &title, const QString &text,
+                  bool offerDontShow) override;
+    int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
+                 bool withCloseButton, const QString &yesText, const QString &noText,
+                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
+    void statusMessage(const QString &text, int durationMs) override;
+    std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
+    int currentPage() override;
+    void refreshClientList() override;
+    int clientGender() override;
+    QString clientBirthDay() override;
+    bool anyModelSelected() override;
+    QString familyModelText(int side) override;
+    QStringList microphoneResponse(const QString &name) override;
+    QStringList telecoilResponse(const QString &name) override;
+    QStringList receiverResponse(const QString &name) override;
+    QString modelNameForId(int modelId) override;
+    int ampTypeForId(int modelId) override;
+    QString microphoneNameForId(int modelId) override;
+    QString receiverNameForId(int modelId) override;
+    bool isModelIdKnown(int modelId) override;
+    void applyCouplerTypes(int slot) override;
+    void instrumentWritten(int slot) override;
+
     patientPersonalInfo *patientScreen() const;
     Instrument *instrumentScreen() const;
     Noah *noahBinding() const { return noah; }
+    // The status bar's one progress bar, driven by every ProgressBar.
+    QProgressBar *progressDisplay() const { return databaseProgressBar; }
 
 public slots:
     void updateStatusBarMessage(const QString &message, int durationMsecs);
@@ -32,10 +66,12 @@ private:
     void readPreferences();
     void restoreWindowGeometry();
     void saveWindowGeometry();
+    QWidget *messageParent(Over over);
 
     HelpAssistant *helpAssistant = nullptr;
     Noah *noah = nullptr;
     QStackedWidget *mainScreen = nullptr;
+    QProgressBar *databaseProgressBar = nullptr;
 };
 
 // The one main window; set by its constructor before any screen is built.

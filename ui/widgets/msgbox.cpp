@@ -1,19 +1,17 @@
 #include "ui/widgets/msgbox.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDesktopWidget>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
 #include "ui/widgets/msgboxscript.h"
+#include "ui_msgbox.h"
 
 namespace {
 
@@ -38,55 +36,51 @@ const char *iconFile(int kind)
 
 } // namespace
 
+// The forms' built-in pictures live in this static library; they are
+// registered before the first form is built.
+static void initFormResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(ui);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 MsgBox::MsgBox(QWidget *parent, bool showDontShow)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
-    , iconLabel(new QLabel(this))
-    , textLabel(new QLabel(this))
-    , chDontShow(new QCheckBox(tr("Don't show this message again"), this))
-    , buttonBox(new QDialogButtonBox(this))
-    , btnBoxYes(new QPushButton(this))
-    , btnBoxNo(new QPushButton(this))
+    , ui(new Ui_MsgBox)
 {
-    iconLabel->setObjectName("lblIcon");
-    textLabel->setObjectName("txtText");
-    textLabel->setWordWrap(true);
-    chDontShow->setObjectName("chDontShow");
-    buttonBox->setObjectName("buttonBox");
-    btnBoxYes->setObjectName("btnBoxYes");
-    btnBoxNo->setObjectName("btnBoxNo");
-    auto *row = new QHBoxLayout;
-    row->addWidget(iconLabel, 0, Qt::AlignTop);
-    row->addWidget(textLabel, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(chDontShow);
-    buttons->addStretch();
-    buttons->addWidget(btnBoxYes);
-    buttons->addWidget(btnBoxNo);
-    buttons->addWidget(buttonBox);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-    btnBoxYes->hide();
-    btnBoxNo->hide();
-    buttonBox->hide();
-    // Only the button box's button records the key; Yes, No, Escape and the
-    // title bar's close button never do.
-    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
-        if (chDontShow->isChecked())
-            WriteValues();
-        done(1);
-    });
-    connect(btnBoxYes, &QPushButton::clicked, this, [this] { done(Yes); });
-    connect(btnBoxNo, &QPushButton::clicked, this, [this] { done(No); });
-
+    initFormResources();
+    ui->setupUi(this);
     applyStyleSheet(this, "msgbox.css");
     disabledList = storedDisabledList();
-    chDontShow->setVisible(showDontShow && glb_data.showDontShowThisMessageButton != 0);
+    ui->chDontShow->setVisible(showDontShow && glb_data.showDontShowThisMessageButton != 0);
+}
+
+MsgBox::~MsgBox()
+{
+    delete ui;
 }
 
 bool MsgBox::isMessageDisabled(const QString &key)
 {
     return storedDisabledList().contains(key);
+}
+
+int MsgBox::disabledMessageCount()
+{
+    int count = 0;
+    for (const QString &key : storedDisabledList())
+        count += key.isEmpty() || key == " " ? 0 : 1;
+    return count;
+}
+
+void MsgBox::clearDisabledMessages()
+{
+    const auto settings = openUserSettings();
+    settings->setValue("DisabledMsgBoxList", QString(""));
+    settings->sync();
 }
 
 void MsgBox::WriteValues()
@@ -106,37 +100,10 @@ void MsgBox::setIcon(int kind)
     iconKind = kind;
     const QPixmap picture(QDir::currentPath() + file);
     if (picture.isNull()) {
-        iconLabel->hide();
+        ui->lblIcon->hide();
         return;
     }
-    iconLabel->setPixmap(picture);
-}
-
-void MsgBox::prepare(const QString &key, int icon, const QString &title, const QString &text,
-                     bool withCloseButton)
-{
-    setObjectName(key);
-    setIcon(icon);
-    setWindowTitle(title);
-    setWindowModality(Qt::WindowModal);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint;
-    if (withCloseButton)
-        flags |= Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
-    textLabel->setText(text);
-}
-
-int MsgBox::execWithArrowCursor()
-{
-    const QCursor *cursor = QApplication::overrideCursor();
-    const bool otherCursor = cursor && cursor->shape() != Qt::ArrowCursor;
-    if (otherCursor)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int result = execCentered(true);
-    if (otherCursor)
-        QApplication::restoreOverrideCursor();
-    return result;
+    ui->lblIcon->setPixmap(picture);
 }
 
 int MsgBox::execCentered(bool overActiveWindow)
@@ -153,6 +120,110 @@ void MsgBox::moveToCenter(bool useDesktop)
     if (!reference)
         return;
     move(reference->geometry().center() - rect().center());
+}
+
+void MsgBox::keyPressEvent(QKeyEvent *event)
+{
+    if (preventClose && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F4))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void MsgBox::closeEvent(QCloseEvent *event)
+{
+    if (preventClose) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+// Only the button box's button records the key; Yes, No, the third button,
+// Escape and the title bar's close button never do.
+void MsgBox::on_buttonBox_accepted()
+{
+    if (ui->chDontShow->isChecked())
+        WriteValues();
+    done(AcceptButton);
+}
+
+void MsgBox::on_btnBoxYes_clicked()
+{
+    done(Yes);
+}
+
+void MsgBox::on_btnBoxNo_clicked()
+{
+    done(No);
+}
+
+void MsgBox::on_btnBoxExtra_clicked()
+{
+    done(Extra);
+}
+
+void MsgBox::prepare(const QString &key, int icon, const QString &title, const QString &text,
+                     bool withCloseButton)
+{
+    setObjectName(key);
+    setIcon(icon);
+    setWindowTitle(title);
+    setWindowModality(Qt::WindowModal);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint;
+    if (withCloseButton)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    ui->txtText->setText(text);
+}
+
+// Captions in the order Yes, No, third button, the button box's button.
+void MsgBox::arrangeButtons(Kind kind, const QStringList &captions)
+{
+    QPushButton *buttons[] = {ui->btnBoxYes, ui->btnBoxNo, ui->btnBoxExtra};
+    const int shown = kind == Kind::Ok ? 0 : kind == Kind::YesNo ? 2 : 3;
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setVisible(i < shown);
+        if (i < shown)
+            buttons[i]->setText(captions.value(i));
+    }
+    if (kind == Kind::YesNo || kind == Kind::YesNoCancel)
+        ui->buttonBox->clear();
+    else
+        ui->buttonBox->buttons().first()->setText(captions.value(shown));
+    if (kind == Kind::WithExtra)
+        ui->btnBoxYes->setDefault(true);
+}
+
+int MsgBox::execWithArrowCursor()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    const bool otherCursor = cursor && cursor->shape() != Qt::ArrowCursor;
+    if (otherCursor)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = execCentered(true);
+    if (otherCursor)
+        QApplication::restoreOverrideCursor();
+    return result;
+}
+
+int MsgBox::showUnlessSilenced(bool alwaysShown)
+{
+    if (!alwaysShown && disabledList.contains(objectName()))
+        return 0;
+    return execWithArrowCursor();
+}
+
+bool MsgBox::showWithOk(const QString &key, QWidget *parent, int icon, const QString &title,
+                        const QString &text, bool showDontShow)
+{
+    MsgBox box(parent, showDontShow);
+    box.prepare(key, icon, title, text, true);
+    box.arrangeButtons(Kind::Ok, {tr("Ok")});
+    if (box.disabledList.contains(key))
+        return false;
+    box.execWithArrowCursor();
+    return true;
 }
 
 bool MsgBox::information(const QString &key, QWidget *parent, const QString &title,
@@ -173,36 +244,37 @@ bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title,
     return showWithOk(key, parent, 2, title, text, showDontShow);
 }
 
-bool MsgBox::showWithOk(const QString &key, QWidget *parent, int icon, const QString &title,
-                        const QString &text, bool showDontShow)
-{
-    // Without a GUI application (a console run, a headless test) no box can be
-    // shown, and none is.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return false;
-    MsgBox box(parent, showDontShow);
-    if (box.disabledList.contains(key))
-        return false;
-    box.prepare(key, icon, title, text, true);
-    QPushButton *ok = box.buttonBox->addButton(QDialogButtonBox::Ok);
-    ok->setText(tr("Ok"));
-    box.buttonBox->show();
-    box.execWithArrowCursor();
-    return true;
-}
-
+// A question asked without the check box was never offered for silencing: a
+// key that another box silenced does not answer it (the exit question would
+// otherwise never be shown and the window never close).
 int MsgBox::question(const QString &key, QWidget *parent, const QString &title,
                      const QString &text, bool showDontShow, bool withCloseButton,
                      const QString &yesText, const QString &noText)
 {
     MsgBox box(parent, showDontShow);
-    if (box.disabledList.contains(key))
-        return 0;
     box.prepare(key, 4, title, text, withCloseButton);
-    box.btnBoxYes->setText(yesText);
-    box.btnBoxNo->setText(noText);
-    box.btnBoxYes->show();
-    box.btnBoxNo->show();
-    const int result = box.execWithArrowCursor();
-    return result == Yes || result == No ? result : 0;
+    box.arrangeButtons(Kind::YesNo, {yesText, noText});
+    return box.showUnlessSilenced(!showDontShow);
+}
+
+int MsgBox::questionYesNoCancel(const QString &key, QWidget *parent, const QString &title,
+                                const QString &text, bool showDontShow, const QString &yesText,
+                                const QString &noText, const QString &cancelText)
+{
+    MsgBox box(parent, showDontShow);
+    box.prepare(key, 4, title, text, true);
+    box.arrangeButtons(Kind::YesNoCancel, {yesText, noText, cancelText});
+    return box.showUnlessSilenced(!showDontShow);
+}
+
+int MsgBox::questionWithExtra(const QString &key, QWidget *parent, const QString &title,
+                              const QString &text, bool showDontShow, bool preventClose,
+                              const QString &yesText, const QString &noText,
+                              const QString &extraText, const QString &acceptText)
+{
+    MsgBox box(parent, showDontShow);
+    box.prepare(key, 4, title, text, false);
+    box.arrangeButtons(Kind::WithExtra, {yesText, noText, extraText, acceptText});
+    box.preventClose = preventClose;
+    return box.showUnlessSilenced(!showDontShow);
 }

@@ -71,10 +71,10 @@ void press(QAbstractButton *button)
 
 void apply(QDialog &box, const QueuedReply &queued)
 {
-    if (queued.tickDontShow) {
-        if (auto *dontShow = box.findChild<QCheckBox *>("chDontShow"))
-            dontShow->setChecked(true);
-    }
+    // As a user can: only a check box that is shown can be ticked.
+    auto *dontShow = box.findChild<QCheckBox *>("chDontShow");
+    if (queued.tickDontShow && dontShow && dontShow->isVisible())
+        dontShow->setChecked(true);
     switch (queued.reply) {
     case MsgBoxScript::PressYes: press(visibleButton(box, "btnBoxYes")); break;
     case MsgBoxScript::PressNo: press(visibleButton(box, "btnBoxNo")); break;

@@ -1,0 +1,33 @@
+#include "tests/ui/screenshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QWidget>
+
+QString saveScreenshot(QWidget &widget, const QString &name)
+{
+    QDir folder(KRT_SCREENSHOT_DIR);
+    if (!folder.mkpath("."))
+        return QString();
+    // Pending layouts and paints first, so the picture shows what a user sees.
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(name + ".png");
+    return widget.grab().save(path) ? path : QString();
+}
+
+void copyProgramStyle()
+{
+    const QDir source(KRT_STYLE_DIR);
+    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir("style").filePath(source.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        QFile::copy(file, target);
+    }
+}

@@ -1,0 +1,16 @@
+#ifndef TESTS_UI_SCREENSHOT_H
+#define TESTS_UI_SCREENSHOT_H
+
+#include <QString>
+
+class QWidget;
+
+// Grabs the widget as it is drawn now into <build>/tests/screens/<name>.png and
+// returns the file's path (empty when it could not be written).
+QString saveScreenshot(QWidget &widget, const QString &name);
+
+// Copies the program's style folder (style sheets, pictures) into the working
+// folder, so screens look in a test as they do in the program.
+void copyProgramStyle();
+
+#endif
