@@ -210,6 +210,57 @@ TEST_F(HalcyraTransportTest, UpdateWritesSendTheChangedBlocks)
     EXPECT_EQ(instrument.loadedBlocks, std::vector<int>{11}) << "a good read leaves word 47 at 0 in the shadow";
 }
 
+// A load that the instrument stops answering part-way leaves the shadow as it
+// was: the next update write sends again every block the failed load was to
+// send, those that never arrived among them, and the instrument ends up with the
+// image and a checksum that matches its memory.
+TEST_F(HalcyraTransportTest, ALoadThatFailsPartWayIsSentAgainByTheNextUpdate)
+{
+    struct Case {
+        const char *name;
+        int16_t page;
+        int answered; // load frames the instrument answers before it falls silent
+        std::vector<int> arrived;
+    };
+    const Case cases[] = {
+        {"update write", -2, 1, {2}},
+        {"program page, all but its checksum block", 2, 3, {2, 3, 4}},
+        {"whole image", -1, 6, {0, 1, 2, 3, 4, 5}},
+    };
+    open(0);
+    ASSERT_EQ(HALCYRA(Read)(-1), 0);
+    const platform::InstrumentSimulator::Responder instrumentReply = platform::instrumentSimulator().responder(0);
+    int16_t value = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Halcyra_Params p = params();
+        p.BEQ5_gain[1] = value; // block 2
+        p.BEQ1_gain[2] = static_cast<int16_t>(value + 5); // block 3
+        ASSERT_EQ(HALCYRA(Set_params)(1, &p), 0);
+        int loadFrames = 0;
+        platform::instrumentSimulator().setResponder(0, [&](const SimFrame &f, platform::MemoryImage &m) {
+            if (f.field(0, 4) == 1 && ++loadFrames > c.answered)
+                return platform::SimReply::none();
+            return instrumentReply(f, m);
+        });
+        clear();
+        EXPECT_EQ(HALCYRA(Load)(c.page), 2);
+        EXPECT_EQ(instrument.loadedBlocks, c.arrived);
+
+        platform::instrumentSimulator().setResponder(0, instrumentReply);
+        clear();
+        ASSERT_EQ(HALCYRA(Load)(-2), 0);
+        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{2, 3, 11}));
+        clear();
+        ASSERT_EQ(HALCYRA(Load)(-2), 0);
+        EXPECT_TRUE(instrument.loadedBlocks.empty());
+        ASSERT_EQ(HALCYRA(Read)(-1), 0) << "the instrument's checksum matches its memory";
+        EXPECT_EQ(params().BEQ5_gain[1], value);
+        EXPECT_EQ(params().BEQ1_gain[2], value + 5);
+        ++value;
+    }
+}
+
 TEST_F(HalcyraTransportTest, ProgramAndWholeLoads)
 {
     open(0);

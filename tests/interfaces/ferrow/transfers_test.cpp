@@ -188,6 +188,36 @@ TEST_F(TransfersTest, ConnectionStatusIsZeroOrOne)
     EXPECT_EQ(requests().back(), frame(120, 13));
 }
 
+// A get-params, connection-status or identity request that fails hands nothing
+// out: the caller's values stay as they were, whatever bytes a refusal carried.
+TEST_F(TransfersTest, FailedRequestsLeaveTheirOutputsUntouched)
+{
+    initBox();
+    const struct {
+        const char *name;
+        bool silent; // else refused with status 160
+    } failures[] = {{"refused", false}, {"unanswered", true}};
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.name);
+        simulator.setSilent(f.silent);
+        simulator.queueReply(reply(120, 160, {1, 5}));
+        KvdParams params {1234, 77};
+        EXPECT_NE(KV_KVDGetParams(&params), noError);
+        EXPECT_EQ(params.setting, 1234);
+        EXPECT_EQ(params.second, 77);
+
+        simulator.queueReply(reply(120, 160, {1}));
+        char connected = 9;
+        EXPECT_NE(KV_KVDConnectionStatus(&connected), noError);
+        EXPECT_EQ(connected, 9);
+
+        simulator.queueReply(reply(122, 160, {0x5A}));
+        char id = 9;
+        EXPECT_NE(KV_SSIGetID(3, &id), noError);
+        EXPECT_EQ(id, 9);
+    }
+}
+
 TEST_F(TransfersTest, I2cReadSendsNoCountAndTakesTheBytesAsked)
 {
     initBox();
