@@ -22,6 +22,7 @@ elif [ $# -gt 0 ]; then
   echo "usage: $0 [--sanitize]" >&2
   exit 2
 fi
+./tools/check-layers.sh
 ./tools/deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Keeps the screens on top: no file below them includes a header of ui/ or names
+# the main window's global pointer. The screens themselves (ui/), the program's
+# composition root (app/main.cpp), the GUI tests (tests/ui/) and the start-up
+# benchmark may. Prints each offence as file:line: text and fails if any.
+#   tools/check-layers.sh [root]     root: the source tree (default: this one)
+set -euo pipefail
+root="${1:-$(dirname "$0")/..}"
+cd "$root"
+allowed='^(ui/|tests/ui/|app/main\.cpp:|bench/app/startup_bench\.cpp:)'
+offences=$(
+  grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.c' \
+    --exclude-dir='build*' --exclude-dir=.git \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]ui/|\bglb_mainWindow\b' . |
+    sed 's|^\./||' | grep -Ev "$allowed" | sort || true
+)
+if [ -n "$offences" ]; then
+  echo "Code below the screens reaches up into ui/ (ask app/screenservices.h instead):" >&2
+  echo "$offences" >&2
+  exit 1
+fi
