@@ -46,8 +46,6 @@ TEST_P(DeliveredLibraryTest, ExportsEveryEntryTheWrapperBinds)
 {
     const Delivered &library = GetParam();
     const std::string path = std::string(REAL_PROGRAM_DIR) + "/lib" + library.baseName + ".so";
-    if (!QFile::exists(QString::fromStdString(path)))
-        GTEST_SKIP() << "lib" << library.baseName << ".so is not in the program folder";
     platform::SharedLibrary real;
     ASSERT_TRUE(real.open(path)) << real.errorText();
     for (const QString &name : library.names) {
@@ -66,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Delivered, DeliveredLibraryTest, ::testing::ValuesIn(de
 TEST_F(WrapperTest, NamesTheDeliveredLibrariesLackAnswerMinusTwoAndWriteNothing)
 {
     platform::setProgramFolder(REAL_PROGRAM_DIR);
-    if (!QFile::exists(REAL_PROGRAM_DIR "/libBrisko.so") || !QFile::exists(REAL_PROGRAM_DIR "/libHalcyra450.so")
-        || !QFile::exists(REAL_PROGRAM_DIR "/libVelion6.so"))
-        GTEST_SKIP() << "libBrisko.so, libHalcyra450.so or libVelion6.so is not in the program folder";
+    for (const char *library : {"/libBrisko.so", "/libHalcyra450.so", "/libVelion6.so"})
+        ASSERT_TRUE(QFile::exists(QString(REAL_PROGRAM_DIR) + library)) << library << ": the build makes it";
     Brisko brisko;
     Halcyra450 halcyra450;
     Velion6 velion6;
@@ -84,8 +81,7 @@ TEST_F(WrapperTest, NamesTheDeliveredLibrariesLackAnswerMinusTwoAndWriteNothing)
 TEST_F(WrapperTest, Velion8LacksTestToneWhichAnswersMinusTwo)
 {
     platform::setProgramFolder(REAL_PROGRAM_DIR);
-    if (!QFile::exists(REAL_PROGRAM_DIR "/libVelion8.so"))
-        GTEST_SKIP() << "libVelion8.so is not in the program folder";
+    ASSERT_TRUE(QFile::exists(REAL_PROGRAM_DIR "/libVelion8.so")) << "the build makes it";
     Velion8 velion8;
     clearRecords();
     EXPECT_EQ(velion8.TestTone(2), -2);
