@@ -66,6 +66,8 @@ void NoahTest::TearDown()
 Noah &NoahTest::makeNoah(const char *programFolder)
 {
     platform::setProgramFolder(programFolder);
+    // One Noah object at a time, as in the program.
+    noah.reset();
     noah = std::make_unique<Noah>(nullptr, host);
     return *noah;
 }
