@@ -53,8 +53,9 @@ TEST_F(Velion8ModelTest, ResetStateAtFiftyDb)
 
 TEST_F(Velion8ModelTest, OutputLimitsAtNinetyDb)
 {
-    const float limit = 20 * std::log10(883883.0f / 32000) + 110 - 21;
-    ASSERT_NEAR(limit, 117.82f, 0.005f);
+    // The saturation level over the receiver reference, 20 log10(883883 / 32000)
+    // = 28.825 dB, over the default receiver of 110 dB, less the 21 dB offset.
+    const float limit = 117.825f;
     Velion8_Response r = response(90);
     for (int j = 0; j < 65; ++j)
         EXPECT_NEAR(r.element[j], limit, 0.001f) << "point " << j;
