@@ -9,7 +9,8 @@
 // A slot's Velion16 COM object that writes down the name of every member a
 // slot operation calls on it and answers 0; the dictionaries it is asked for
 // are never there.
-class CallRecordingVelion16 : public com::Object {
+class CallRecordingVelion16 : public com::Object
+{
     Q_OBJECT
 public:
     Q_INVOKABLE short Connected() { return called("Connected"); }

@@ -10,7 +10,8 @@
 #include "tests/instrument/callrecordingvelion16.h"
 #include "tests/instrument/genericampfixture.h"
 
-namespace {
+namespace
+{
 
 // Every family code with its callee: the base name of its library, or the
 // COM object for 24.
@@ -19,18 +20,33 @@ struct Family {
     const char *base;
 };
 const Family families[] = {
-    {2, "VXdriver"},   {5, "VXdriver"}, {6, "LumbraVX3"}, {7, "Brisko"},   {8, "Halcyra450"}, {9, "Tarn"},
-    {10, "Cadmo"},     {16, "TarnNR"},  {18, "Halcyra"},  {19, "VarnellEG"}, {20, "Cadmo"},    {21, "Velion4"},
-    {23, "Velion8"},   {24, nullptr},   {100, "Calder"},  {1000, "VXdriver"}, {1001, "Velion6"},
+    { 2, "VXdriver" },
+    { 5, "VXdriver" },
+    { 6, "LumbraVX3" },
+    { 7, "Brisko" },
+    { 8, "Halcyra450" },
+    { 9, "Tarn" },
+    { 10, "Cadmo" },
+    { 16, "TarnNR" },
+    { 18, "Halcyra" },
+    { 19, "VarnellEG" },
+    { 20, "Cadmo" },
+    { 21, "Velion4" },
+    { 23, "Velion8" },
+    { 24, nullptr },
+    { 100, "Calder" },
+    { 1000, "VXdriver" },
+    { 1001, "Velion6" },
 };
 // Codes that name no family.
-const int noFamilies[] = {-1, 17};
+const int noFamilies[] = { -1, 17 };
 
-const std::set<int> allFamilies = {2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001};
-const std::set<int> toneFamilies = {6, 7, 9, 10, 16, 18, 19, 20, 21, 23, 24, 1001};
-const std::set<int> validationFamilies = {7, 10, 20, 23, 24, 1001};
-const std::set<int> intResponseFamilies = {2, 5, 6, 7, 9, 10, 16, 18, 19, 20, 1000};
-const std::set<int> dataLogFamilies = {10, 20, 23, 24, 100};
+const std::set<int> allFamilies
+    = { 2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001 };
+const std::set<int> toneFamilies = { 6, 7, 9, 10, 16, 18, 19, 20, 21, 23, 24, 1001 };
+const std::set<int> validationFamilies = { 7, 10, 20, 23, 24, 1001 };
+const std::set<int> intResponseFamilies = { 2, 5, 6, 7, 9, 10, 16, 18, 19, 20, 1000 };
+const std::set<int> dataLogFamilies = { 10, 20, 23, 24, 100 };
 
 std::set<int> allBut(std::initializer_list<int> left)
 {
@@ -66,88 +82,103 @@ QStringList flatResponse(int points)
 std::vector<Member> members()
 {
     return {
-        {"Connected", [](GenericAmp &a) { return a.Connected(); }, allFamilies, "connect", "Connected"},
-        {"Get_Last_Interface_Error", [](GenericAmp &a) { return a.Get_Last_Interface_Error(); }, allBut({8, 100}),
-         "get_last_interface_error", "GetLastInterfaceError"},
-        {"Set_Active_Program with audio", [](GenericAmp &a) { return a.Set_Active_Program(1, true); }, allFamilies,
-         "set_active_program", "AudioOn"},
-        {"Set_Active_Program without audio", [](GenericAmp &a) { return a.Set_Active_Program(1, false); },
-         allFamilies, "setprogram|set_active_program", "SetProgram"},
-        {"SetProgram", [](GenericAmp &a) { return a.SetProgram(1); }, {8, 10, 20, 21, 23, 24, 1001}, "setprogram",
-         "SetProgram"},
-        {"Get_Active_Program",
-         [](GenericAmp &a) {
-             short program = 0;
-             return a.Get_Active_Program(&program);
-         },
-         allFamilies, "get_active_program", "GetActiveProgram"},
-        {"Set_RL_Channel", [](GenericAmp &a) { return a.Set_RL_Channel(true); }, allFamilies, "set_rl_channel",
-         "SetRLChannel"},
-        {"Get_RL_Channel",
-         [](GenericAmp &a) {
-             short channel = 0;
-             return a.Get_RL_Channel(&channel);
-         },
-         allFamilies, "get_rl_channel", "GetRLChannel"},
-        {"Get_Interface_Type",
-         [](GenericAmp &a) {
-             short type = 0;
-             return a.Get_Interface_Type(&type);
-         },
-         allFamilies, "get_interface_type", "GetInterfaceType"},
-        {"Set_Platform_ID", [](GenericAmp &a) { return a.Set_Platform_ID(7); }, allBut({100}), "set_platform_id",
-         "SetPlatformId"},
-        {"Read", [](GenericAmp &a) { return a.Read(-1); }, allFamilies, "read", "Read"},
-        {"Load", [](GenericAmp &a) { return a.Load(-1, false, false); }, allFamilies, "load", "Load"},
-        {"Lock", [](GenericAmp &a) { return a.Lock(-1); }, allFamilies, "lock", "Lock"},
-        {"Audio_On", [](GenericAmp &a) { return a.Audio_On(); }, allFamilies, "audio_?on|activate", "AudioOn"},
-        {"Mute", [](GenericAmp &a) { return a.Mute(false); }, allFamilies, "mute", "Mute"},
-        {"TestTone", [](GenericAmp &a) { return a.TestTone(2); }, toneFamilies, "testtone", "TestTone"},
-        {"TestPrompt", [](GenericAmp &a) { return a.TestPrompt(1, 2, 3); }, {23}, "testprompt", nullptr},
-        {"GetEEPROMData", [](GenericAmp &a) { return a.GetEEPROMData(); }, toneFamilies, "geteepromdata",
-         "GetEepromData"},
-        {"SetValidationMode", [](GenericAmp &a) { return a.SetValidationMode(1); }, validationFamilies,
-         "setvalidationmode", "SetValidationMode"},
-        {"PlayTone", [](GenericAmp &a) { return a.PlayTone(1000, 60, 500); }, validationFamilies,
-         "play(validation)?tone", "PlayTone"},
-        {"SetToTest", [](GenericAmp &a) { return a.SetToTest(); }, allBut({8, 100}), "settotest", "SetToTest"},
-        {"GetVC_Start",
-         [](GenericAmp &a) {
-             short position = 0;
-             return a.GetVC_Start(&position);
-         },
-         {7, 10, 20}, "getvc_start", nullptr, -2, {{21, 0}, {23, 0}, {1001, 0}}},
-        {"Set_Mic_Response", [](GenericAmp &a) { return a.Set_Mic_Response(flatResponse(65)); }, allBut({100}),
-         "set_mic_response", "SetMicResponse_SDF"},
-        {"Set_Rec_Response", [](GenericAmp &a) { return a.Set_Rec_Response(flatResponse(65)); }, allBut({100}),
-         "set_rec_response", "SetRecResponse_SDF"},
-        {"Set_Mic_Response_Int", [](GenericAmp &a) { return a.Set_Mic_Response_Int(flatResponse(65)); },
-         intResponseFamilies, "set_mic_response_int", nullptr},
-        {"Set_Rec_Response_Int", [](GenericAmp &a) { return a.Set_Rec_Response_Int(flatResponse(65)); },
-         intResponseFamilies, "set_rec_response_int", nullptr},
-        {"Get_IntFR_Array",
-         [](GenericAmp &a) {
-             QVector<float> response;
-             return a.Get_IntFR_Array(50, response);
-         },
-         intResponseFamilies, "get_intfr_array", nullptr},
-        {"Get_FR_Array",
-         [](GenericAmp &a) {
-             a.clearFRArrayCache();
-             return a.Get_FR_Array(50);
-         },
-         allFamilies, "get_fr_array", "GetFrequencyResponse"},
-        {"Get_Params", [](GenericAmp &a) { return a.Get_Params(); }, allFamilies, "get_params", "GetParams"},
-        {"Set_Params", [](GenericAmp &a) { return a.Set_Params(); }, allFamilies, "set_params", "GetParams"},
-        {"Get_Config", [](GenericAmp &a) { return a.Get_Config(); }, allFamilies, "get_config", "GetConfig"},
-        {"Set_Config", [](GenericAmp &a) { return a.Set_Config(0); }, allFamilies, "set_config", "GetConfig"},
-        {"Get_MDA", [](GenericAmp &a) { return a.Get_MDA(1); }, {19, 21, 1001}, "get_mda", nullptr, -1, {{100, -2}}},
-        {"readDataLog", [](GenericAmp &a) { return a.readDataLog(); }, dataLogFamilies, "get_datalog",
-         "ReadDataLog", -1},
-        {"Reset_DataLog", [](GenericAmp &a) { return a.Reset_DataLog(); }, dataLogFamilies, "reset_datalog",
-         "ResetDataLog"},
-        {"Read_TubeTipTypes", [](GenericAmp &a) { return a.Read_TubeTipTypes(); }, allBut({2, 5, 100, 1000}),
-         "detect", "GetDetectionInfo"},
+        { "Connected", [](GenericAmp &a) { return a.Connected(); }, allFamilies, "connect",
+            "Connected" },
+        { "Get_Last_Interface_Error", [](GenericAmp &a) { return a.Get_Last_Interface_Error(); },
+            allBut({ 8, 100 }), "get_last_interface_error", "GetLastInterfaceError" },
+        { "Set_Active_Program with audio",
+            [](GenericAmp &a) { return a.Set_Active_Program(1, true); }, allFamilies,
+            "set_active_program", "AudioOn" },
+        { "Set_Active_Program without audio",
+            [](GenericAmp &a) { return a.Set_Active_Program(1, false); }, allFamilies,
+            "setprogram|set_active_program", "SetProgram" },
+        { "SetProgram", [](GenericAmp &a) { return a.SetProgram(1); },
+            { 8, 10, 20, 21, 23, 24, 1001 }, "setprogram", "SetProgram" },
+        { "Get_Active_Program",
+            [](GenericAmp &a) {
+                short program = 0;
+                return a.Get_Active_Program(&program);
+            },
+            allFamilies, "get_active_program", "GetActiveProgram" },
+        { "Set_RL_Channel", [](GenericAmp &a) { return a.Set_RL_Channel(true); }, allFamilies,
+            "set_rl_channel", "SetRLChannel" },
+        { "Get_RL_Channel",
+            [](GenericAmp &a) {
+                short channel = 0;
+                return a.Get_RL_Channel(&channel);
+            },
+            allFamilies, "get_rl_channel", "GetRLChannel" },
+        { "Get_Interface_Type",
+            [](GenericAmp &a) {
+                short type = 0;
+                return a.Get_Interface_Type(&type);
+            },
+            allFamilies, "get_interface_type", "GetInterfaceType" },
+        { "Set_Platform_ID", [](GenericAmp &a) { return a.Set_Platform_ID(7); }, allBut({ 100 }),
+            "set_platform_id", "SetPlatformId" },
+        { "Read", [](GenericAmp &a) { return a.Read(-1); }, allFamilies, "read", "Read" },
+        { "Load", [](GenericAmp &a) { return a.Load(-1, false, false); }, allFamilies, "load",
+            "Load" },
+        { "Lock", [](GenericAmp &a) { return a.Lock(-1); }, allFamilies, "lock", "Lock" },
+        { "Audio_On", [](GenericAmp &a) { return a.Audio_On(); }, allFamilies, "audio_?on|activate",
+            "AudioOn" },
+        { "Mute", [](GenericAmp &a) { return a.Mute(false); }, allFamilies, "mute", "Mute" },
+        { "TestTone", [](GenericAmp &a) { return a.TestTone(2); }, toneFamilies, "testtone",
+            "TestTone" },
+        { "TestPrompt", [](GenericAmp &a) { return a.TestPrompt(1, 2, 3); }, { 23 }, "testprompt",
+            nullptr },
+        { "GetEEPROMData", [](GenericAmp &a) { return a.GetEEPROMData(); }, toneFamilies,
+            "geteepromdata", "GetEepromData" },
+        { "SetValidationMode", [](GenericAmp &a) { return a.SetValidationMode(1); },
+            validationFamilies, "setvalidationmode", "SetValidationMode" },
+        { "PlayTone", [](GenericAmp &a) { return a.PlayTone(1000, 60, 500); }, validationFamilies,
+            "play(validation)?tone", "PlayTone" },
+        { "SetToTest", [](GenericAmp &a) { return a.SetToTest(); }, allBut({ 8, 100 }), "settotest",
+            "SetToTest" },
+        { "GetVC_Start",
+            [](GenericAmp &a) {
+                short position = 0;
+                return a.GetVC_Start(&position);
+            },
+            { 7, 10, 20 }, "getvc_start", nullptr, -2, { { 21, 0 }, { 23, 0 }, { 1001, 0 } } },
+        { "Set_Mic_Response", [](GenericAmp &a) { return a.Set_Mic_Response(flatResponse(65)); },
+            allBut({ 100 }), "set_mic_response", "SetMicResponse_SDF" },
+        { "Set_Rec_Response", [](GenericAmp &a) { return a.Set_Rec_Response(flatResponse(65)); },
+            allBut({ 100 }), "set_rec_response", "SetRecResponse_SDF" },
+        { "Set_Mic_Response_Int",
+            [](GenericAmp &a) { return a.Set_Mic_Response_Int(flatResponse(65)); },
+            intResponseFamilies, "set_mic_response_int", nullptr },
+        { "Set_Rec_Response_Int",
+            [](GenericAmp &a) { return a.Set_Rec_Response_Int(flatResponse(65)); },
+            intResponseFamilies, "set_rec_response_int", nullptr },
+        { "Get_IntFR_Array",
+            [](GenericAmp &a) {
+                QVector<float> response;
+                return a.Get_IntFR_Array(50, response);
+            },
+            intResponseFamilies, "get_intfr_array", nullptr },
+        { "Get_FR_Array",
+            [](GenericAmp &a) {
+                a.clearFRArrayCache();
+                return a.Get_FR_Array(50);
+            },
+            allFamilies, "get_fr_array", "GetFrequencyResponse" },
+        { "Get_Params", [](GenericAmp &a) { return a.Get_Params(); }, allFamilies, "get_params",
+            "GetParams" },
+        { "Set_Params", [](GenericAmp &a) { return a.Set_Params(); }, allFamilies, "set_params",
+            "GetParams" },
+        { "Get_Config", [](GenericAmp &a) { return a.Get_Config(); }, allFamilies, "get_config",
+            "GetConfig" },
+        { "Set_Config", [](GenericAmp &a) { return a.Set_Config(0); }, allFamilies, "set_config",
+            "GetConfig" },
+        { "Get_MDA", [](GenericAmp &a) { return a.Get_MDA(1); }, { 19, 21, 1001 }, "get_mda",
+            nullptr, -1, { { 100, -2 } } },
+        { "readDataLog", [](GenericAmp &a) { return a.readDataLog(); }, dataLogFamilies,
+            "get_datalog", "ReadDataLog", -1 },
+        { "Reset_DataLog", [](GenericAmp &a) { return a.Reset_DataLog(); }, dataLogFamilies,
+            "reset_datalog", "ResetDataLog" },
+        { "Read_TubeTipTypes", [](GenericAmp &a) { return a.Read_TubeTipTypes(); },
+            allBut({ 2, 5, 100, 1000 }), "detect", "GetDetectionInfo" },
     };
 }
 
@@ -159,7 +190,8 @@ bool reaches(const std::string &calls, const char *entry)
 // A live, validated slot of the family on the ear the programmer already
 // points at, so that no operation selects the channel first; its Velion16
 // object writes down what it is asked.
-class DispatchTest : public GenericAmpTest {
+class DispatchTest : public GenericAmpTest
+{
 protected:
     void SetUp() override
     {
@@ -188,7 +220,8 @@ TEST_F(DispatchTest, EveryMemberReachesTheLibraryOfEachFamilyItServes)
 {
     for (const Member &member : members()) {
         for (const Family &family : families) {
-            SCOPED_TRACE(std::string(member.name) + " for family " + std::to_string(family.ampType));
+            SCOPED_TRACE(
+                std::string(member.name) + " for family " + std::to_string(family.ampType));
             prepare(family.ampType);
             const int result = member.call(*amp);
             const bool served = member.served.count(family.ampType) != 0;
@@ -206,7 +239,8 @@ TEST_F(DispatchTest, EveryMemberReachesTheLibraryOfEachFamilyItServes)
                 }
             }
             if (family.ampType == 24 && served && member.comMember) {
-                EXPECT_TRUE(recorder->calls.contains(member.comMember)) << recorder->calls.join(',').toStdString();
+                EXPECT_TRUE(recorder->calls.contains(member.comMember))
+                    << recorder->calls.join(',').toStdString();
             }
             if (withoutCall) {
                 EXPECT_EQ(result, answered->second);

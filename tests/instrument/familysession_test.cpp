@@ -22,9 +22,10 @@
 #include "tests/instrument/wrapperfixture.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
-constexpr int clientRow[13] = {30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 70};
+constexpr int clientRow[13] = { 30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 70 };
 
 // A simulated instrument on the left channel, kept for the test's length, and
 // the number of locks it took.
@@ -39,7 +40,7 @@ PlacedInstrument place(Prepare prepare, Locks locks)
     auto instrument = std::make_shared<Instrument>(0);
     prepare(*instrument);
     Instrument *held = instrument.get();
-    return {instrument, [held, locks] { return locks(*held); }};
+    return { instrument, [held, locks] { return locks(*held); } };
 }
 
 template <typename Instrument> int lockCount(const Instrument &instrument)
@@ -62,117 +63,118 @@ struct FamilyCase {
 // The model id sits in the word of the identity that the family keeps it in;
 // each area's sum is made again.
 const FamilyCase familyCases[] = {
-    {"TarnNR", 16, 161,
-     [] {
-         return place<platform::TarnNRInstrument>(
-             [](platform::TarnNRInstrument &i) {
-                 slotinstruments::prepareTarnFrames(i, 16);
-                 i.manufacturing[4] = 161;
-                 i.writeManufacturingChecksum();
-             },
-             lockCount<platform::TarnNRInstrument>);
-     },
-     "reserved4"},
-    {"Halcyra", 18, 181,
-     [] {
-         return place<platform::HalcyraInstrument>(
-             [](platform::HalcyraInstrument &i) {
-                 slotinstruments::prepareTarnFrames(i, 18);
-                 i.manufacturing[4] = 181;
-                 i.writeManufacturingChecksum();
-             },
-             lockCount<platform::HalcyraInstrument>);
-     },
-     "reserved4"},
-    {"Halcyra450", 8, 81,
-     [] {
-         return place<platform::Halcyra450Instrument>(
-             [](platform::Halcyra450Instrument &i) {
-                 i.install();
-                 i.writeImageChecksum();
-                 i.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 81, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
-                 i.writeManufacturingChecksum();
-             },
-             lockCount<platform::Halcyra450Instrument>);
-     },
-     "reserved4"},
-    {"Brisko", 7, 71,
-     [] {
-         return place<platform::BriskoInstrument>(
-             [](platform::BriskoInstrument &i) {
-                 slotinstruments::prepareBrisko(i);
-                 i.manufacturing[4] = 71;
-                 i.writeManufacturingChecksum();
-             },
-             lockCount<platform::BriskoInstrument>);
-     },
-     "reserved4"},
-    {"VarnellEG", 19, 191,
-     [] {
-         return place<platform::VarnellEGInstrument>(
-             [](platform::VarnellEGInstrument &i) {
-                 slotinstruments::prepareVarnellEG(i);
-                 i.area[2] = 191;
-                 i.writeAreaChecksum();
-             },
-             [](const platform::VarnellEGInstrument &i) {
-                 return int(std::count_if(i.commands.begin(), i.commands.end(),
-                                          [](const auto &sent) { return sent.command == 2; }));
-             });
-     },
-     nullptr},
-    {"Velion8", 23, 231,
-     [] {
-         return place<platform::Velion8Instrument>(
-             [](platform::Velion8Instrument &i) {
-                 slotinstruments::prepareVelion8(i);
-                 i.manufacturing[3] = 231;
-                 i.writeManufacturingChecksum();
-             },
-             lockCount<platform::Velion8Instrument>);
-     },
-     "reserved2"},
-    {"Velion4", 21, 211,
-     [] {
-         return place<platform::Velion4Instrument>(
-             [](platform::Velion4Instrument &i) {
-                 slotinstruments::prepareVelion(i, 21);
-                 i.identity[3] = 211;
-                 i.writeChecksums();
-             },
-             lockCount<platform::Velion4Instrument>);
-     },
-     nullptr},
-    {"Velion6", 1001, 201,
-     [] {
-         return place<platform::Velion6Instrument>(
-             [](platform::Velion6Instrument &i) {
-                 slotinstruments::prepareVelion(i, 20);
-                 i.identity[3] = 201;
-                 i.writeChecksums();
-             },
-             [](const platform::Velion6Instrument &i) { return i.locks[0]; });
-     },
-     nullptr},
-    {"Velion16", 24, 241,
-     [] {
-         return place<platform::Velion16Instrument>(
-             [](platform::Velion16Instrument &i) {
-                 const uint32_t identity[8] = {24,         0x00020103, (241u << 16) | 0x1005, 0x00020001,
-                                               0x00040003, 0x00060005, 0x00080007,            0x002B0009};
-                 i.install();
-                 i.setIdentity(identity);
-             },
-             lockCount<platform::Velion16Instrument>);
-     },
-     nullptr},
+    { "TarnNR", 16, 161,
+        [] {
+            return place<platform::TarnNRInstrument>(
+                [](platform::TarnNRInstrument &i) {
+                    slotinstruments::prepareTarnFrames(i, 16);
+                    i.manufacturing[4] = 161;
+                    i.writeManufacturingChecksum();
+                },
+                lockCount<platform::TarnNRInstrument>);
+        },
+        "reserved4" },
+    { "Halcyra", 18, 181,
+        [] {
+            return place<platform::HalcyraInstrument>(
+                [](platform::HalcyraInstrument &i) {
+                    slotinstruments::prepareTarnFrames(i, 18);
+                    i.manufacturing[4] = 181;
+                    i.writeManufacturingChecksum();
+                },
+                lockCount<platform::HalcyraInstrument>);
+        },
+        "reserved4" },
+    { "Halcyra450", 8, 81,
+        [] {
+            return place<platform::Halcyra450Instrument>(
+                [](platform::Halcyra450Instrument &i) {
+                    i.install();
+                    i.writeImageChecksum();
+                    i.manufacturing = { 0x0005, 0x0203, 0x0008, 0x0007, 81, 1, 2, 3, 4, 5, 6, 7, 8,
+                        9, 0x2A, 0 };
+                    i.writeManufacturingChecksum();
+                },
+                lockCount<platform::Halcyra450Instrument>);
+        },
+        "reserved4" },
+    { "Brisko", 7, 71,
+        [] {
+            return place<platform::BriskoInstrument>(
+                [](platform::BriskoInstrument &i) {
+                    slotinstruments::prepareBrisko(i);
+                    i.manufacturing[4] = 71;
+                    i.writeManufacturingChecksum();
+                },
+                lockCount<platform::BriskoInstrument>);
+        },
+        "reserved4" },
+    { "VarnellEG", 19, 191,
+        [] {
+            return place<platform::VarnellEGInstrument>(
+                [](platform::VarnellEGInstrument &i) {
+                    slotinstruments::prepareVarnellEG(i);
+                    i.area[2] = 191;
+                    i.writeAreaChecksum();
+                },
+                [](const platform::VarnellEGInstrument &i) {
+                    return int(std::count_if(i.commands.begin(), i.commands.end(),
+                        [](const auto &sent) { return sent.command == 2; }));
+                });
+        },
+        nullptr },
+    { "Velion8", 23, 231,
+        [] {
+            return place<platform::Velion8Instrument>(
+                [](platform::Velion8Instrument &i) {
+                    slotinstruments::prepareVelion8(i);
+                    i.manufacturing[3] = 231;
+                    i.writeManufacturingChecksum();
+                },
+                lockCount<platform::Velion8Instrument>);
+        },
+        "reserved2" },
+    { "Velion4", 21, 211,
+        [] {
+            return place<platform::Velion4Instrument>(
+                [](platform::Velion4Instrument &i) {
+                    slotinstruments::prepareVelion(i, 21);
+                    i.identity[3] = 211;
+                    i.writeChecksums();
+                },
+                lockCount<platform::Velion4Instrument>);
+        },
+        nullptr },
+    { "Velion6", 1001, 201,
+        [] {
+            return place<platform::Velion6Instrument>(
+                [](platform::Velion6Instrument &i) {
+                    slotinstruments::prepareVelion(i, 20);
+                    i.identity[3] = 201;
+                    i.writeChecksums();
+                },
+                [](const platform::Velion6Instrument &i) { return i.locks[0]; });
+        },
+        nullptr },
+    { "Velion16", 24, 241,
+        [] {
+            return place<platform::Velion16Instrument>(
+                [](platform::Velion16Instrument &i) {
+                    const uint32_t identity[8] = { 24, 0x00020103, (241u << 16) | 0x1005,
+                        0x00020001, 0x00040003, 0x00060005, 0x00080007, 0x002B0009 };
+                    i.install();
+                    i.setIdentity(identity);
+                },
+                lockCount<platform::Velion16Instrument>);
+        },
+        nullptr },
 };
 
 struct InterfaceCase {
     const char *name;
     int type;
 };
-const InterfaceCase interfaceCases[] = {{"HiPro", 0}, {"Noahlink", 3}, {"Proxel", 5}};
+const InterfaceCase interfaceCases[] = { { "HiPro", 0 }, { "Noahlink", 3 }, { "Proxel", 5 } };
 
 // The shipped configuration with one model per delivered family added to the
 // library, written into the working folder as the test's own copy.
@@ -183,8 +185,9 @@ void writeConfiguration()
     QString text = QString::fromUtf8(shipped.readAll());
     QString models;
     for (const FamilyCase &family : familyCases) {
-        models += QString("    <family><name>%1</name><model><model-id>%2</model-id><name>%1 test model</name>"
-                          "<style>BTE</style><ship-program-file>%1-%2.xml</ship-program-file></model></family>\n")
+        models += QString(
+            "    <family><name>%1</name><model><model-id>%2</model-id><name>%1 test model</name>"
+            "<style>BTE</style><ship-program-file>%1-%2.xml</ship-program-file></model></family>\n")
                       .arg(family.name)
                       .arg(family.modelId);
     }
@@ -202,7 +205,7 @@ QString programFolderWithProxel()
     const QString folder = QDir::current().absoluteFilePath("program");
     QDir().mkpath(folder);
     const QDir delivered(REAL_PROGRAM_DIR);
-    for (const QString &library : delivered.entryList({"lib*.so"}, QDir::Files)) {
+    for (const QString &library : delivered.entryList({ "lib*.so" }, QDir::Files)) {
         if (library != "libPontix.so")
             QFile::link(delivered.absoluteFilePath(library), folder + "/" + library);
     }
@@ -232,7 +235,8 @@ using SessionParam = std::tuple<int, int>;
 // A fitting session with a delivered family's instrument over one programmer,
 // as a user runs it: detection, read, a quick fit, the write with its lock, and
 // a second slot that detects and reads the instrument again.
-class FamilySessionTest : public WrapperTest, public ::testing::WithParamInterface<SessionParam> {
+class FamilySessionTest : public WrapperTest, public ::testing::WithParamInterface<SessionParam>
+{
 protected:
     void SetUp() override
     {
@@ -251,7 +255,7 @@ protected:
     }
     void TearDown() override
     {
-        for (auto *slot : {&amp, &freshAmp}) {
+        for (auto *slot : { &amp, &freshAmp }) {
             if (*slot)
                 (*slot)->closeAll();
             slot->reset();
@@ -301,7 +305,8 @@ TEST_P(FamilySessionTest, DetectReadFitWriteLockAndReadBack)
     amp = std::make_unique<GenericAmp>();
     ASSERT_EQ(amp->openDetectedAmp(0), family().ampType);
     EXPECT_EQ(amp->getModelId(), family().modelId);
-    EXPECT_EQ(amp->getShipProgramFile(), QString("%1-%2.xml").arg(family().name).arg(family().modelId))
+    EXPECT_EQ(
+        amp->getShipProgramFile(), QString("%1-%2.xml").arg(family().name).arg(family().modelId))
         << "the model's entry in the configuration";
     ASSERT_EQ(amp->Read(-1), 0);
     EXPECT_TRUE(amp->isConnected());
@@ -325,7 +330,8 @@ TEST_P(FamilySessionTest, DetectReadFitWriteLockAndReadBack)
     ASSERT_EQ(freshAmp->Read(-1), 0);
     QVector<QMap<QString, int>> readBack = mapsOf(*freshAmp);
     if (family().imageSumKey) {
-        EXPECT_NE(readBack.last().take(family().imageSumKey), fitted.last().value(family().imageSumKey))
+        EXPECT_NE(
+            readBack.last().take(family().imageSumKey), fitted.last().value(family().imageSumKey))
             << "the sum of the image written";
         readBack.last().insert(family().imageSumKey, fitted.last().value(family().imageSumKey));
     }
@@ -336,13 +342,13 @@ TEST_P(FamilySessionTest, DetectReadFitWriteLockAndReadBack)
 
 std::string sessionName(const ::testing::TestParamInfo<SessionParam> &info)
 {
-    return std::string(familyCases[std::get<0>(info.param)].name) + "_" +
-           interfaceCases[std::get<1>(info.param)].name;
+    return std::string(familyCases[std::get<0>(info.param)].name) + "_"
+        + interfaceCases[std::get<1>(info.param)].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(DeliveredFamilies, FamilySessionTest,
-                         ::testing::Combine(::testing::Range(0, int(std::size(familyCases))),
-                                            ::testing::Range(0, int(std::size(interfaceCases)))),
-                         sessionName);
+    ::testing::Combine(::testing::Range(0, int(std::size(familyCases))),
+        ::testing::Range(0, int(std::size(interfaceCases)))),
+    sessionName);
 
 } // namespace
