@@ -75,6 +75,14 @@ TEST_F(NoahTest, ThePublicSelectionDocument)
         QString serial;
         QString expected;
     } cases[] = {
+        {"Halcyra -> HX & <312>", "0H1",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
+         "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"
+         "HX &amp; &lt;312&gt;</InstrumentTypeName><SerialNumber>0H1</SerialNumber></HearingInstrumentSelection>"},
+        {"F -> " + QString(50, 'M'), "%2",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
+         "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"
+             + QString(41, 'M') + "</InstrumentTypeName><SerialNumber>%2</SerialNumber></HearingInstrumentSelection>"},
         {"", "%1 \"A\"",
          "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
          "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"

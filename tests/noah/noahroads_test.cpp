@@ -217,6 +217,16 @@ TEST_F(NoahTest, SavingMakesTheLeftAndRightCallsForTheEarOfEachInstrument)
     }
 }
 
+TEST_F(NoahTest, TheProductNamesComeFromTheModelSelection)
+{
+    connectedNoah();
+    liveVarnellEg(glb_data.ha1, "0E00000001", 3);
+    screens->familyModelTexts[0] = "VarnellEG -> EG 312";
+    EXPECT_EQ(noah->saveToNoah(), 0);
+    EXPECT_EQ(noahFile("saved-left-products.txt"), "VarnellEG EG 312\nEG 312");
+    EXPECT_TRUE(noahFile("saved-left-public.xml").contains("<InstrumentTypeName>EG 312</InstrumentTypeName>"));
+}
+
 TEST_F(NoahTest, AFailedSaveStopsAtTheFailingCallAndKeepsTheFlags)
 {
     connectedNoah();
