@@ -52,6 +52,9 @@ public:
 
     patientPersonalInfo *patientScreen() const;
     Instrument *instrumentScreen() const;
+    // The stored cloud sessions of a typed serial number for one ear of a
+    // simulated pair (mainwindowcloud.cpp).
+    void retrieveDataSimulateKD(const QString &serial, short side);
     Noah *noahBinding() const { return noah; }
     // The status bar's one progress bar, driven by every ProgressBar.
     QProgressBar *progressDisplay() const { return databaseProgressBar; }
