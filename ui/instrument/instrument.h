@@ -13,6 +13,8 @@ public:
 
     // True when a family is selected for at least one of the two sides.
     bool isAnyModelSelected() const;
+    // Puts both slots into simulation with no instrument chosen.
+    void clickSimulate();
 
 private:
     QString leftSelection;

@@ -19,6 +19,9 @@
 #include "fitting/nl2library.h"
 #include "noah/noah.h"
 #include "platform/programfolder.h"
+#include "ui/audiogram/audiogram.h"
+#include "ui/instrument/instrument.h"
+#include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
 
 MainWindow *glb_mainWindow = nullptr;
@@ -55,6 +58,13 @@ MainWindow::MainWindow(QWidget *parent)
     // program folder; the binding is released again at once.
     glb_data.NL2fitCapable = Nl2Library(QString::fromStdString(platform::programFolder())).isLoaded();
     glb_mainWindow = this;
+    isLeftEarFirst = confSetting("leftear-position").contains("left", Qt::CaseInsensitive);
+    patientPage = new patientPersonalInfo(this);
+    mainScreen->addWidget(patientPage);
+    audiogramPage = new Audiogram(this);
+    mainScreen->addWidget(audiogramPage);
+    instrumentPage = new Instrument(this);
+    mainScreen->addWidget(instrumentPage);
     restoreWindowGeometry();
 }
 
@@ -74,12 +84,59 @@ QWidget *MainWindow::messageParent(Over)
 
 patientPersonalInfo *MainWindow::patientScreen() const
 {
-    return nullptr;
+    return patientPage;
+}
+
+Audiogram *MainWindow::audiogramScreen() const
+{
+    return audiogramPage;
 }
 
 Instrument *MainWindow::instrumentScreen() const
 {
-    return nullptr;
+    return instrumentPage;
+}
+
+void MainWindow::setAudiogramChanged(bool changed)
+{
+    unsavedAudiogram = changed;
+}
+
+void MainWindow::setTitlePatientName(const QString &name)
+{
+    patientName = name;
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    setWindowTitle(patientName.trimmed().isEmpty() ? glb_data.appTitle : glb_data.appTitle + " - " + patientName);
+}
+
+// Without an undo history there is no unsaved fitting work to offer saving.
+void MainWindow::confirmLeavePage(const QString &) {}
+
+void MainWindow::setOpenActionText(int) {}
+
+void MainWindow::setSaveActionText(int) {}
+
+void MainWindow::highLightButton(int) {}
+
+void MainWindow::enableMainButtonsBeforeDetect() {}
+
+void MainWindow::disableMainMenuButtonsBeforeDetect() {}
+
+void MainWindow::resetUndoHistory() {}
+
+void MainWindow::when_butDemographicInfo_clicked()
+{
+    if (glb_data.dbType() != 999)
+        mainScreen->setCurrentIndex(PageClient);
+}
+
+void MainWindow::when_butAudiogram_clicked()
+{
+    mainScreen->setCurrentIndex(PageAudiogram);
 }
 
 void MainWindow::updateStatusBarMessage(const QString &message, int durationMsecs)

@@ -5,6 +5,7 @@
 
 #include "app/screenservices.h"
 
+class Audiogram;
 class HelpAssistant;
 class Instrument;
 class Noah;
@@ -59,8 +60,31 @@ public:
     // The status bar's one progress bar, driven by every ProgressBar.
     QProgressBar *progressDisplay() const { return databaseProgressBar; }
 
+    // What the client and audiogram pages use of the window.
+    Audiogram *audiogramScreen() const;
+    // Slot 0 drives the left ear ("leftear-position" holds "left").
+    bool isLeftEarFirst = true;
+    bool windowMinimized = false;
+    void setAudiogramChanged(bool changed);
+    bool audiogramChanged() const { return unsavedAudiogram; }
+    void setTitlePatientName(const QString &name);
+    void confirmLeavePage(const QString &pageName);
+    void setOpenActionText(int screen);
+    void setSaveActionText(int screen);
+    void highLightButton(int screen);
+    void disableMainMenuButtonsBeforeDetect();
+    void resetUndoHistory();
+
+signals:
+    // Every screen redraws or relabels itself.
+    void refreshScreenNeeded();
+
 public slots:
     void updateStatusBarMessage(const QString &message, int durationMsecs);
+    void enableMainButtonsBeforeDetect();
+    void updateWindowTitle();
+    void when_butDemographicInfo_clicked();
+    void when_butAudiogram_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,6 +99,11 @@ private:
     Noah *noah = nullptr;
     QStackedWidget *mainScreen = nullptr;
     QProgressBar *databaseProgressBar = nullptr;
+    patientPersonalInfo *patientPage = nullptr;
+    Audiogram *audiogramPage = nullptr;
+    Instrument *instrumentPage = nullptr;
+    bool unsavedAudiogram = false;
+    QString patientName;
 };
 
 // The one main window; set by its constructor before any screen is built.

@@ -1,23 +1,106 @@
 #ifndef UI_PATIENT_PATIENTPERSONALINFO_H
 #define UI_PATIENT_PATIENTPERSONALINFO_H
 
+#include <QModelIndex>
 #include <QWidget>
 
-class QComboBox;
+class ClientTableModel;
+class Ui_patientPersonalInfo;
 
-// The client record screen.
+// The client screen (page 1): the stored clients in a table beside the record
+// of the chosen one. It decides who the current client is, and the first time
+// the page is left after a choice it loads that client's newest audiogram and
+// session.
 class patientPersonalInfo : public QWidget {
     Q_OBJECT
 
 public:
     explicit patientPersonalInfo(QWidget *parent = nullptr);
+    ~patientPersonalInfo() override;
 
-    // Gender code of the current client: from the client table, or from the form
-    // in the reduced mode of manufacturer id 39.
+    // The current client's birth day as typed, and gender code (1 male, 2
+    // female; 0 for none). With manufacturer id 39 the gender is the form's.
+    QString getBirthDay() const;
     int getGender() const;
 
+    QString maxClientId() const;
+    QModelIndex findClientRow(const QString &columnName, const QString &value) const;
+    void setupClientTable(ClientTableModel *tableModel);
+    void loadClientData();
+    void loadForm(const QString &fileName);
+    void showGenderOnly();
+
+    // The automatic load has run for the current client (one for the program).
+    static bool clientDataLoaded;
+
+    bool hasAudiogram = false;
+    bool recordLoaded = false;
+    bool unsavedChanges = false;
+
+public slots:
+    void on_butSave_clicked();
+    void open_save();
+    void refreshTable();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_txtSearchLastName_textChanged(const QString &text);
+    void on_txtSearchFirstName_textChanged(const QString &text);
+    void on_txtSearchIdNumber_textChanged(const QString &text);
+    void on_tableView_clicked(const QModelIndex &index);
+    void load_bySearch();
+    void on_butCancel_clicked();
+    void on_butDelete_clicked();
+    void Delete_patient_every_Where(int clientID);
+    int Insert_Gender();
+    void on_txtFirstName_textEdited(const QString &text);
+    void on_txtLastName_textEdited(const QString &text);
+    void on_txtBirthday_textEdited(const QString &text);
+    void on_txtEmail_textEdited(const QString &text);
+    void on_txtAddress_textEdited(const QString &text);
+    void on_txtTown_textEdited(const QString &text);
+    void on_txtState_textEdited(const QString &text);
+    void on_txtZipCode_textEdited(const QString &text);
+    void on_txtPhone_textEdited(const QString &text);
+    void on_txtmobile_textEdited(const QString &text);
+    void on_txtSocialNumber_textEdited(const QString &text);
+    void on_txtGender_currentIndexChanged(int index);
+    void on_txtNotes_textChanged();
+
 private:
-    QComboBox *genderBox;
+    bool bindLoadedForm(const QString &fileName);
+    void setGenderCodes();
+    void fieldEdited();
+    bool mainWindowActive() const;
+    bool unsavedDataCheckSwitchedOff() const;
+    bool autoLoadBlocked() const;
+    int clientCount(const char *statement) const;
+    QString fieldText(int row, const QString &field) const;
+    void setEditingEnabled(bool enabled);
+
+    // Saving, with its checks.
+    bool formComplete() const;
+    void warnIncompleteForm();
+    void saveLoadedClient(int clientId);
+    void saveNewClient();
+    int countClients(const QString &statement, const QVariantMap &values) const;
+    bool patientIdExists() const;
+    bool patientIdExistsElsewhere(int clientId) const;
+    bool nameExists() const;
+    bool nameExistsElsewhere(int clientId) const;
+    QModelIndex insertClient();
+    void updateClient();
+    QVariantMap formValues();
+    bool writeClient(const QString &statement, const QVariantMap &values);
+    int rowOfClient(int clientId) const;
+
+    Ui_patientPersonalInfo *ui;
+    ClientTableModel *model = nullptr;
 };
 
 #endif

@@ -1,0 +1,266 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "database/clienttables.h"
+#include "tests/ui/clientscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+using clientdatabase::count;
+
+void execute(const QString &statement, const QVariantList &values = {})
+{
+    QVERIFY(clientdatabase::execute(statement, values));
+}
+
+} // namespace
+
+
+// Saving, searching and deleting clients on the real database: clients 1
+// "Jörg O'Neil" (P-7), 2 "Ann Lee" (AB-1) and 3 "Bo 100%" with a null Patient ID.
+class ClientRecordsTest : public QObject, public ClientScreenFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        start();
+        glb_data.forcePatientID = 0;
+        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) VALUES (?, ?, ?, '1')",
+                {"Jörg", "O'Neil", "P-7"});
+        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) VALUES (?, ?, ?, '2')",
+                {"Ann", "Lee", "AB-1"});
+        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber) VALUES (?, ?, NULL)", {"Bo", "100%"});
+        showStoredClients();
+    }
+    void cleanup() { stop(); }
+
+    void requiredFields_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("patientId");
+        QTest::addColumn<int>("force");
+        QTest::addColumn<QString>("warning");
+        const QString two = "You must enter the required fields: First Name and Last Name.";
+        const QString three = "You must enter the required fields: First Name, Last Name, and Patient ID.";
+        QTest::newRow("no last name") << "Eva" << "" << "9" << 0 << two;
+        QTest::newRow("no first name") << "" << "Roth" << "9" << 0 << two;
+        QTest::newRow("no Patient ID while forced") << "Eva" << "Roth" << "" << 1 << three;
+        QTest::newRow("no last name while forced") << "Eva" << "" << "9" << 1 << three;
+        QTest::newRow("blanks count as filled") << " " << " " << "" << 0 << QString();
+        QTest::newRow("no Patient ID needed") << "Eva" << "Roth" << "" << 0 << QString();
+    }
+    void requiredFields()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, patientId);
+        QFETCH(int, force);
+        QFETCH(QString, warning);
+        glb_data.forcePatientID = force;
+        newClient(first, last, patientId);
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.isEmpty(), warning.isEmpty());
+        if (!warning.isEmpty()) {
+            QCOMPARE(shown.first().key, QString("Patient no entered"));
+            QCOMPARE(shown.first().title, QString("Enter Patient Data"));
+            QCOMPARE(shown.first().text, warning);
+        }
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), warning.isEmpty() ? 4 : 3);
+        QVERIFY(!screen->unsavedChanges);
+    }
+
+    void duplicatePatientIds_data()
+    {
+        QTest::addColumn<QString>("patientId");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same letters in another case") << " p-7 " << true;
+        QTest::newRow("percent sign is literal") << "%" << false;
+        QTest::newRow("underscore is literal") << "P_7" << false;
+        QTest::newRow("a new one") << "P-8" << false;
+    }
+    void duplicatePatientIds()
+    {
+        QFETCH(QString, patientId);
+        QFETCH(bool, refused);
+        newClient("Eva", "Roth", patientId);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), refused ? 3 : 4);
+        if (refused) {
+            QCOMPARE(MsgBoxScript::shown().first().title, QString("Patient ID Number Exists"));
+            QCOMPARE(MsgBoxScript::shown().first().text,
+                     QString("Another patient record with the same Patient ID Number exists. Use a different Patient "
+                             "ID or use the search option to find the other patient record and update it."));
+        }
+    }
+
+    void sameNameIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("clients");
+        QTest::newRow("yes stores a second one") << int(MsgBoxScript::PressYes) << 4;
+        QTest::newRow("no stores nothing") << int(MsgBoxScript::PressNo) << 3;
+        QTest::newRow("closed stores nothing") << int(MsgBoxScript::CloseWindow) << 3;
+    }
+    void sameNameIsAskedAbout()
+    {
+        QFETCH(int, reply);
+        QFETCH(int, clients);
+        MsgBoxScript::queue(MsgBoxScript::Reply(reply));
+        newClient("JöRG", "o'neil", "");
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown().first().title, QString("Patient Name Exists"));
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), clients);
+    }
+
+    void insertThenUpdateKeepsTheClientCurrent()
+    {
+        newClient("Eva", "Roth", "P-9");
+        QCOMPARE(glb_data.currentPatientID, QString("4"));
+        QCOMPARE(edit("txtFirstName")->text(), QString("Eva"));
+        edit("txtLastName")->setText("Abbot");
+        button("butSave")->click();
+        QCOMPARE(glb_data.currentPatientID, QString("4"));
+        QCOMPARE(table->currentIndex().row(), 1);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE LastName = 'Abbot' AND Gender = '2'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 4);
+    }
+
+    void anEditAfterASearchStillUpdatesTheLoadedClient()
+    {
+        clickClient(1);
+        edit("txtSearchLastName")->setText("e");
+        edit("txtTown")->setText("Basel");
+        button("butSave")->click();
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 3);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE Id = 1 AND Town = 'Basel'"), 1);
+    }
+
+    void aNameClashOnUpdateSaysSo()
+    {
+        clickClient(2);
+        edit("txtFirstName")->setText("JÖRG");
+        edit("txtLastName")->setText("O'NEIL");
+        button("butSave")->click();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown().first().title, QString("Patient Name Exists"));
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE LastName = 'Lee'"), 1);
+    }
+
+    void searchMatchesLiterally_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("nothing typed lists every client") << "" << "" << QStringList{"100%", "Lee", "O'Neil"};
+        QTest::newRow("blanks only") << "  " << " " << QStringList{"100%", "Lee", "O'Neil"};
+        QTest::newRow("a quote") << "" << "'n" << QStringList{"O'Neil"};
+        QTest::newRow("mixed case in the middle") << "N" << "" << QStringList{"Lee"};
+        QTest::newRow("percent sign") << "" << "%" << QStringList{"100%"};
+        QTest::newRow("percent sign as first name") << "%" << "" << QStringList{};
+        QTest::newRow("underscore") << "_" << "" << QStringList{};
+    }
+    void searchMatchesLiterally()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, lastName);
+        QFETCH(QStringList, listed);
+        edit("txtSearchFirstName")->setText(firstName);
+        edit("txtSearchLastName")->setText(lastName);
+        QStringList names;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            names << table->model()->index(row, 2).data().toString();
+        QCOMPARE(names, listed);
+        QVERIFY(!table->currentIndex().isValid());
+    }
+
+    void deletingRemovesEveryRowOfTheClient()
+    {
+        for (const ClientTable &table : clientTables()) {
+            if (table.table != "tblPatientInfo")
+                execute(QString("INSERT INTO %1 (%2) VALUES (1), (2)").arg(table.table, table.clientColumn));
+        }
+        clickClient(1);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        button("butDelete")->click();
+        QCOMPARE(MsgBoxScript::shown().first().text, QString("Are you sure you want to delete patient Jörg O'Neil (P-7)?"));
+        QCOMPARE(MsgBoxScript::shown().first().title, QString("Permanently Delete Patient?"));
+        for (const ClientTable &table : clientTables()) {
+            const QString rows = QString("SELECT count(*) FROM %1 WHERE %2 = ").arg(table.table, table.clientColumn);
+            QCOMPARE(count(rows + "1"), 0);
+            QCOMPARE(count(rows + "2"), 1);
+        }
+        QVERIFY(glb_data.currentPatientID.isEmpty());
+        QCOMPARE(edit("txtSocialNumber")->text(), QString("4"));
+        QVERIFY(!button("butDelete")->isEnabled());
+    }
+
+    void aFailingDeletionKeepsEverything()
+    {
+        execute("INSERT INTO tblAudiograms (Client_ID) VALUES (1)");
+        execute("CREATE TRIGGER keep BEFORE DELETE ON tblPatientInstruments BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        execute("INSERT INTO tblPatientInstruments (ClientNumber) VALUES (1)");
+        clickClient(1);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        button("butDelete")->click();
+        QCOMPARE(count("SELECT count(*) FROM tblAudiograms WHERE Client_ID = 1"), 1);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE Id = 1"), 1);
+        QCOMPARE(MsgBoxScript::shown().last().title, QString("Patient record not deleted"));
+        execute("DROP TRIGGER keep");
+    }
+
+    void deletionAsksWithoutAnEmptyPatientId()
+    {
+        clickClient(3);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        button("butDelete")->click();
+        QCOMPARE(MsgBoxScript::shown().first().text, QString("Are you sure you want to delete patient Bo 100% ?"));
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 3);
+        QCOMPARE(glb_data.currentPatientID, QString("3"));
+    }
+
+    void screenshotOfASearch()
+    {
+        window->resize(1700, 860);
+        window->show();
+        window->when_butDemographicInfo_clicked();
+        edit("txtSearchLastName")->setText("e");
+        clickClient(2);
+        QVERIFY(!saveScreenshot(*window, "client_search").isEmpty());
+    }
+
+private:
+    void newClient(const QString &first, const QString &last, const QString &patientId)
+    {
+        button("butCancel")->click();
+        edit("txtFirstName")->setText(first);
+        edit("txtLastName")->setText(last);
+        edit("txtSocialNumber")->setText(patientId);
+        button("butSave")->click();
+    }
+    void clickClient(int id)
+    {
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex index = table->model()->index(row, 0);
+            if (index.data().toInt() == id) {
+                table->setCurrentIndex(index);
+                QMetaObject::invokeMethod(table, "clicked", Q_ARG(QModelIndex, index));
+                return;
+            }
+        }
+        QFAIL("client not listed");
+    }
+    QLineEdit *edit(const char *name) const { return screen->findChild<QLineEdit *>(name); }
+    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(name); }
+};
+
+QTEST_MAIN(ClientRecordsTest)
+#include "clientrecords_test.moc"

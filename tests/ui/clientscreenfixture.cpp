@@ -1,0 +1,69 @@
+#include "tests/ui/clientscreenfixture.h"
+
+#include <QTableView>
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "app/quilldata.h"
+#include "database/clienttables.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/msgboxscript.h"
+
+void ClientScreenFixture::start()
+{
+    scratch.enter();
+    window = new MainWindow;
+    screen = window->patientScreen();
+    table = screen->findChild<QTableView *>("tableView");
+    if (!clientdatabase::emptyClientTables())
+        qFatal("the client tables cannot be emptied");
+    MsgBoxScript::install();
+}
+
+void ClientScreenFixture::showStoredClients()
+{
+    screen->refreshTable();
+}
+
+void ClientScreenFixture::stop()
+{
+    MsgBoxScript::uninstall();
+    delete window;
+    window = nullptr;
+    glb_data.closeDatabase();
+    scratch.leave();
+}
+
+namespace clientdatabase {
+
+bool emptyClientTables()
+{
+    for (const ClientTable &table : clientTables()) {
+        if (!execute("DELETE FROM " + table.table))
+            return false;
+    }
+    return execute("DELETE FROM sqlite_sequence");
+}
+
+bool execute(const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    qWarning() << statement << query.lastError().text();
+    return false;
+}
+
+int count(const QString &statement)
+{
+    QSqlQuery query(*glb_data.dbConnection);
+    return query.exec(statement) && query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace clientdatabase

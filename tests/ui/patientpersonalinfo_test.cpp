@@ -1,0 +1,287 @@
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "tests/ui/clientscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "ui/audiogram/audiogramgraph.h"
+#include "ui/audiogram/audiogram.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+struct Client {
+    QString first;
+    QString last;
+    QString patientId;
+    QVariant gender;
+};
+
+// Three clients (Ids 1 to 3) in the order of their Ids, not of their names.
+const QList<Client> fixtureClients = {
+    {"Mary", "Smith", "P-100", "2"},
+    {"John", "Adams", "P-200", "1"},
+    {"Anna", "Miller", "P-300", "2"},
+};
+
+void addClient(const Client &client)
+{
+    QVERIFY(clientdatabase::execute(
+        "INSERT INTO tblPatientInfo (FirstName, LastName, Address, Town, State, ZipCode, MobNumber, PhoneNumber, "
+        "Email, BirthDay, SocialNumber, Notes, Gender) VALUES (?, ?, 'Main St 1', 'Bern', 'BE', '3000', '079', '031', "
+        "'a@b.ch', '1950-02-03', ?, 'Notes of ' || ?, ?)",
+        {client.first, client.last, client.patientId, client.first, client.gender}));
+}
+
+} // namespace
+
+class PatientPersonalInfoTest : public QObject, public ClientScreenFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        start();
+        patientPersonalInfo::clientDataLoaded = false;
+        for (const Client &client : fixtureClients)
+            addClient(client);
+        showStoredClients();
+    }
+    void cleanup() { stop(); }
+
+    void freshScreenListsClientsByLastName()
+    {
+        patientPersonalInfo fresh;
+        const auto *list = fresh.findChild<QTableView *>("tableView");
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            names << list->model()->index(row, 2).data().toString();
+        QCOMPARE(names, (QStringList{"Adams", "Miller", "Smith"}));
+        QVERIFY(glb_data.currentPatientID.isEmpty());
+        QCOMPARE(fresh.findChild<QLineEdit *>("txtSocialNumber")->text(), QString("4"));
+        QVERIFY(!fresh.findChild<QFrame *>("textBoxes")->isVisibleTo(&fresh));
+        QVERIFY(!fresh.findChild<QPushButton *>("butSave")->isEnabled());
+        QVERIFY(!fresh.findChild<QPushButton *>("butDelete")->isEnabled());
+        const QAbstractItemModel *model = list->model();
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("First Name"));
+        QCOMPARE(model->headerData(11, Qt::Horizontal).toString(), QString("Patient ID"));
+        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QString("State"));
+        for (int column = 0; column < model->columnCount(); ++column)
+            QCOMPARE(list->isColumnHidden(column), column != 1 && column != 2);
+    }
+
+    void anEmptyListSuggestsOne()
+    {
+        QVERIFY(clientdatabase::emptyClientTables());
+        patientPersonalInfo fresh;
+        QCOMPARE(fresh.findChild<QLineEdit *>("txtSocialNumber")->text(), QString("1"));
+    }
+
+    void clickingARowLoadsTheClient()
+    {
+        clickRow(2);
+        QCOMPARE(glb_data.currentPatientID, QString("1"));
+        QCOMPARE(field("txtFirstName"), QString("Mary"));
+        QCOMPARE(field("txtLastName"), QString("Smith"));
+        QCOMPARE(field("txtSocialNumber"), QString("P-100"));
+        QCOMPARE(field("txtAddress"), QString("Main St 1"));
+        QCOMPARE(field("txtTown"), QString("Bern"));
+        QCOMPARE(field("txtState"), QString("BE"));
+        QCOMPARE(field("txtZipCode"), QString("3000"));
+        QCOMPARE(field("txtmobile"), QString("079"));
+        QCOMPARE(field("txtPhone"), QString("031"));
+        QCOMPARE(field("txtEmail"), QString("a@b.ch"));
+        QCOMPARE(field("txtBirthday"), QString("1950-02-03"));
+        QCOMPARE(screen->findChild<QTextEdit *>("txtNotes")->toPlainText(), QString("Notes of Mary"));
+        QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), QString("Female"));
+        QCOMPARE(window->windowTitle(), QString("Fitting - Mary Smith"));
+        QVERIFY(button("butSave")->isEnabled() && button("butDelete")->isEnabled());
+        QCOMPARE(screen->getBirthDay(), QString("1950-02-03"));
+        QCOMPARE(screen->getGender(), 2);
+        QVERIFY(screen->recordLoaded && !screen->unsavedChanges);
+    }
+
+    void storedGenderCodes_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("code");
+        QTest::newRow("1") << QVariant("1") << "Male" << 1;
+        QTest::newRow("2") << QVariant("2") << "Female" << 2;
+        QTest::newRow("0") << QVariant("0") << "Female" << 0;
+        QTest::newRow("empty") << QVariant("") << "Female" << 0;
+        QTest::newRow("null") << QVariant() << "Female" << 0;
+        QTest::newRow("text") << QVariant("x") << "Female" << 0;
+    }
+    void storedGenderCodes()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, code);
+        addClient({"Zoe", "Zimmer", "P-400", stored});
+        screen->refreshTable();
+        clickRow(3);
+        QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), shown);
+        QCOMPARE(screen->getGender(), code);
+    }
+
+    void editsAreTrackedOnlyForALoadedClient()
+    {
+        QTest::keyClicks(edit("txtFirstName"), "Jo");
+        QVERIFY(!screen->unsavedChanges);
+        clickRow(0);
+        QTest::keyClicks(edit("txtTown"), "x");
+        QVERIFY(screen->unsavedChanges);
+        clickRow(1);
+        QVERIFY(!screen->unsavedChanges);
+        screen->findChild<QComboBox *>("txtGender")->setCurrentIndex(0);
+        QVERIFY(screen->unsavedChanges);
+    }
+
+    void newClearsTheFormAndSuggestsTheNextId()
+    {
+        clickRow(0);
+        button("butCancel")->click();
+        QVERIFY(glb_data.currentPatientID.isEmpty());
+        QCOMPARE(field("txtFirstName"), QString());
+        QCOMPARE(field("txtSocialNumber"), QString("4"));
+        QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), QString("Female"));
+        QVERIFY(!table->currentIndex().isValid());
+        QCOMPARE(window->windowTitle(), QString("Fitting"));
+        QVERIFY(!screen->hasAudiogram);
+    }
+
+    void languageChangeKeepsTheGenderAndItsCodes()
+    {
+        clickRow(0);
+        auto *gender = screen->findChild<QComboBox *>("txtGender");
+        gender->setCurrentIndex(0);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(screen, &change);
+        QCOMPARE(gender->count(), 2);
+        QCOMPARE(gender->currentText(), QString("Male"));
+        QCOMPARE(gender->itemData(0).toInt(), 1);
+        QCOMPARE(gender->itemData(1).toInt(), 2);
+    }
+
+    void leavingThePageLoadsTheNewestAudiogramOnce()
+    {
+        QSqlQuery store(*glb_data.dbConnection);
+        QVERIFY(store.exec("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+                           "VALUES ('100', '-15,-15,-15,-15,20,-15,30,-15,-15,-15,-15,-15,-15,"
+                           "-15,-15,-15,-15,25m,-15,-15,-15,-15,-15,-15,-15,-15', '', '', 1)"));
+        QVERIFY(store.exec("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+                           "VALUES ('200', '-15,-15,-15,-15,40,-15,50,-15,-15,-15,-15,-15,-15,"
+                           "-15,-15,-15,-15,45m,-15,-15,-15,-15,-15,-15,-15,-15', '', '', 1)"));
+        showAndActivate();
+        clickRow(2);
+        window->when_butAudiogram_clicked();
+        QVERIFY(patientPersonalInfo::clientDataLoaded);
+        QVERIFY(screen->hasAudiogram);
+        QCOMPARE(glb_data.audiogramAC[0][4], 40);
+        QCOMPARE(glb_data.audiogramAC[1][4], 45);
+        AudiogramGraph *right = window->audiogramScreen()->graphFrame2();
+        QCOMPARE(right->curveNodes(1, 0), (QList<QPointF>{{4, 45}}));
+        QCOMPARE(right->maskedList[0][1], (QList<bool>{true}));
+        QVERIFY(!saveScreenshot(*window->audiogramScreen(), "audiogram_loaded_client").isEmpty());
+        glb_data.audiogramAC[0][4] = 70;
+        window->when_butDemographicInfo_clicked();
+        window->when_butAudiogram_clicked();
+        QCOMPARE(glb_data.audiogramAC[0][4], 70);
+    }
+
+    void leavingWithoutAnAudiogramEmptiesTheAudiogramScreen()
+    {
+        showAndActivate();
+        window->audiogramScreen()->graphFrame1()->nodeValueEntered(4, 50, 0, 0);
+        clickRow(0);
+        window->when_butAudiogram_clicked();
+        QVERIFY(!screen->hasAudiogram);
+        QVERIFY(window->audiogramScreen()->graphFrame1()->curveNodes(0, 0).isEmpty());
+        QCOMPARE(glb_data.audiogramAC[0][4], -15);
+    }
+
+    void unsavedEditsAreAskedAboutWhenLeaving_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QString>("townAfter");
+        QTest::addColumn<int>("pageAfter");
+        QTest::newRow("no restores the stored values") << int(MsgBoxScript::PressNo) << "Bern" << 2;
+        QTest::newRow("yes saves") << int(MsgBoxScript::PressYes) << "Bernx" << 2;
+        QTest::newRow("cancel returns to the page") << int(MsgBoxScript::PressExtra) << "Bernx" << 1;
+    }
+    void unsavedEditsAreAskedAboutWhenLeaving()
+    {
+        QFETCH(int, reply);
+        QFETCH(QString, townAfter);
+        QFETCH(int, pageAfter);
+        showAndActivate();
+        clickRow(2);
+        QTest::keyClicks(edit("txtTown"), "x");
+        MsgBoxScript::queue(MsgBoxScript::Reply(reply));
+        window->when_butAudiogram_clicked();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        const ShownMessageBox box = MsgBoxScript::shown().first();
+        QCOMPARE(box.key, QString("Patient changes"));
+        QCOMPARE(box.title, QString("Patient has changed"));
+        QCOMPARE(box.text, QString("Do you want to save the changes to patient?"));
+        QCOMPARE(box.buttons.mid(0, 3), (QStringList{"Yes", "No", "Cancel"}));
+        QCOMPARE(field("txtTown"), townAfter);
+        QTest::qWaitFor([&] { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex() == pageAfter; });
+        QCOMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), pageAfter);
+        QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), reply == MsgBoxScript::PressYes ? 1 : 0);
+    }
+
+    void aSimulatedModelInASlotBlocksTheAutomaticLoad()
+    {
+        showAndActivate();
+        glb_data.ha1.setAmpType(21);
+        glb_data.ha1.noLiveInstrument = true;
+        glb_data.ha1.modelId = 5;
+        clickRow(0);
+        window->when_butAudiogram_clicked();
+        QVERIFY(!patientPersonalInfo::clientDataLoaded);
+        glb_data.ha1.setAmpType(-1);
+        glb_data.ha1.modelId = -1;
+    }
+
+    void screenshots()
+    {
+        window->resize(1700, 860);
+        window->show();
+        window->when_butDemographicInfo_clicked();
+        QVERIFY(!saveScreenshot(*window, "client_list").isEmpty());
+        clickRow(1);
+        QVERIFY(!saveScreenshot(*window, "client_loaded").isEmpty());
+    }
+
+private:
+    void showAndActivate()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->when_butDemographicInfo_clicked();
+    }
+    void clickRow(int row)
+    {
+        const QModelIndex index = table->model()->index(row, 1);
+        table->setCurrentIndex(index);
+        QMetaObject::invokeMethod(table, "clicked", Q_ARG(QModelIndex, index));
+    }
+    QLineEdit *edit(const char *name) const { return screen->findChild<QLineEdit *>(name); }
+    QString field(const char *name) const { return edit(name)->text(); }
+    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(name); }
+};
+
+QTEST_MAIN(PatientPersonalInfoTest)
+#include "patientpersonalinfo_test.moc"

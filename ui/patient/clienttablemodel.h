@@ -1,0 +1,30 @@
+#ifndef UI_PATIENT_CLIENTTABLEMODEL_H
+#define UI_PATIENT_CLIENTTABLEMODEL_H
+
+#include <QSqlTableModel>
+
+// The client list over tblPatientInfo. A search narrows it with patterns that
+// reach the database only as bound values, and matches its texts literally:
+// the Patient ID at its start, the names anywhere, letters in any case.
+class ClientTableModel : public QSqlTableModel {
+    Q_OBJECT
+
+public:
+    explicit ClientTableModel(const QSqlDatabase &database);
+
+    void setSearch(const QString &patientId, const QString &firstName, const QString &lastName);
+
+    // A text matched literally by LIKE ... ESCAPE '\'.
+    static QString likeLiteral(const QString &text);
+
+public slots:
+    bool select() override;
+
+private:
+    bool searching = false;
+    QString idPattern;
+    QString firstNamePattern;
+    QString lastNamePattern;
+};
+
+#endif

@@ -1,0 +1,305 @@
+// The client screen's save with its checks, its search and the deletion of a
+// client with every stored row of that client.
+#include "ui/patient/patientpersonalinfo.h"
+
+#include <QSortFilterProxyModel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "app/quilldata.h"
+#include "database/clienttables.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/clienttablemodel.h"
+#include "ui/widgets/msgbox.h"
+#include "ui_patientpersonalinfo.h"
+
+namespace {
+
+QSqlDatabase database()
+{
+    return glb_data.dbConnection ? *glb_data.dbConnection : QSqlDatabase();
+}
+
+void enableButtonsBeforeDetect()
+{
+    if (glb_mainWindow)
+        glb_mainWindow->enableMainButtonsBeforeDetect();
+}
+
+} // namespace
+
+void patientPersonalInfo::on_butSave_clicked()
+{
+    if (!formComplete())
+        warnIncompleteForm();
+    // The loaded client is updated; after "New" (no current client) the form is
+    // a new client, whatever row the list shows.
+    else if (!glb_data.currentPatientID.isEmpty())
+        saveLoadedClient(glb_data.currentPatientID.toInt());
+    else
+        saveNewClient();
+    enableButtonsBeforeDetect();
+    unsavedChanges = false;
+}
+
+bool patientPersonalInfo::formComplete() const
+{
+    return !ui->txtFirstName->text().isEmpty() && !ui->txtLastName->text().isEmpty()
+           && (!glb_data.forcePatientID || !ui->txtSocialNumber->text().isEmpty());
+}
+
+void patientPersonalInfo::warnIncompleteForm()
+{
+    const QString text = glb_data.forcePatientID
+                             ? tr("You must enter the required fields: First Name, Last Name, and Patient ID.")
+                             : tr("You must enter the required fields: First Name and Last Name.");
+    MsgBox::warning("Patient no entered", glb_mainWindow, tr("Enter Patient Data"), text, false);
+}
+
+void patientPersonalInfo::saveLoadedClient(int clientId)
+{
+    if (patientIdExistsElsewhere(clientId)) {
+        MsgBox::information("Patient ID Number Duplicate", glb_mainWindow, tr("Patient ID Number Exists"),
+                            tr("Another patient record with the same Patient ID Number exists. There can't be two "
+                               "records with the same Patient ID."),
+                            false);
+        return;
+    }
+    if (nameExistsElsewhere(clientId)) {
+        MsgBox::information("Patient Name Duplicate", glb_mainWindow, tr("Patient Name Exists"),
+                            tr("Another patient record with the same first and last name exists. There can't be "
+                               "two records with the same name."),
+                            false);
+        return;
+    }
+    updateClient();
+}
+
+void patientPersonalInfo::saveNewClient()
+{
+    if (patientIdExists()) {
+        MsgBox::information("Patient ID Number Duplicate", glb_mainWindow, tr("Patient ID Number Exists"),
+                            tr("Another patient record with the same Patient ID Number exists. Use a different "
+                               "Patient ID or use the search option to find the other patient record and update it."),
+                            false);
+        return;
+    }
+    if (nameExists()) {
+        const int answer = MsgBox::question(
+            "Question", glb_mainWindow, tr("Patient Name Exists"),
+            tr("This first and last name already exists in another patient record (may be a different person). Do "
+               "you want to create this new patient record anyhow?"),
+            false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
+        if (answer != MsgBox::Yes)
+            return;
+    }
+    const QModelIndex index = insertClient();
+    if (index.isValid())
+        ui->tableView->selectRow(index.row());
+}
+
+int patientPersonalInfo::countClients(const QString &statement, const QVariantMap &values) const
+{
+    QSqlQuery query(database());
+    query.prepare(statement);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (query.exec() && query.next())
+        return query.record().value("NumberOfTimes").toInt();
+    return 0;
+}
+
+// The Patient ID compares literally, letters in any case; an empty one is never
+// a duplicate.
+bool patientPersonalInfo::patientIdExists() const
+{
+    return patientIdExistsElsewhere(0);
+}
+
+bool patientPersonalInfo::patientIdExistsElsewhere(int clientId) const
+{
+    return countClients("Select Count(Id) as NumberOfTimes from tblPatientInfo Where SocialNumber IS NOT NULL "
+                        "AND SocialNumber <> '' AND SocialNumber LIKE :id ESCAPE '\\' AND Id <> :client",
+                        {{":id", ClientTableModel::likeLiteral(ui->txtSocialNumber->text().trimmed())},
+                         {":client", clientId}})
+           != 0;
+}
+
+// Names compare without regard to the case of any letter, also beyond ASCII,
+// which the database's own upper() does not fold.
+bool patientPersonalInfo::nameExists() const
+{
+    return nameExistsElsewhere(0);
+}
+
+bool patientPersonalInfo::nameExistsElsewhere(int clientId) const
+{
+    QSqlQuery query(database());
+    query.prepare("Select FirstName, LastName from tblPatientInfo Where Id <> :Id");
+    query.bindValue(":Id", clientId);
+    if (!query.exec())
+        return false;
+    const QString first = ui->txtFirstName->text();
+    const QString last = ui->txtLastName->text();
+    while (query.next()) {
+        if (query.value(0).toString().compare(first, Qt::CaseInsensitive) == 0
+            && query.value(1).toString().compare(last, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QVariantMap patientPersonalInfo::formValues()
+{
+    return {{":FirstName", ui->txtFirstName->text()},   {":LastName", ui->txtLastName->text()},
+            {":Address", ui->txtAddress->text()},       {":MobNumber", ui->txtmobile->text()},
+            {":Town", ui->txtTown->text()},             {":PhoneNumber", ui->txtPhone->text()},
+            {":Email", ui->txtEmail->text()},           {":BirthDay", ui->txtBirthday->text()},
+            {":SocialNumber", ui->txtSocialNumber->text()}, {":Notes", ui->txtNotes->toPlainText()},
+            {":State", ui->txtState->text()},           {":ZipCode", ui->txtZipCode->text()},
+            {":Gender", QString::number(Insert_Gender())}};
+}
+
+// A failed write is reported and leaves the form as it is, so nothing typed is
+// lost and no other client becomes current.
+bool patientPersonalInfo::writeClient(const QString &statement, const QVariantMap &values)
+{
+    QSqlQuery query(database());
+    query.prepare(statement);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (query.exec())
+        return true;
+    MsgBox::warning("Patient not stored", glb_mainWindow, tr("Patient record not saved"),
+                    tr("The patient record could not be stored in the database."), false);
+    return false;
+}
+
+QModelIndex patientPersonalInfo::insertClient()
+{
+    if (!writeClient("INSERT INTO tblPatientInfo (FirstName, LastName, Address, MobNumber, Town, PhoneNumber, "
+                     "Email, BirthDay, SocialNumber, Notes, State, ZipCode, Gender) VALUES (:FirstName, :LastName, "
+                     ":Address, :MobNumber, :Town, :PhoneNumber, :Email, :BirthDay, :SocialNumber, :Notes, :State, "
+                     ":ZipCode, :Gender)",
+                     formValues()))
+        return QModelIndex();
+    model->select();
+    ui->tableView->update();
+    on_butCancel_clicked();
+    const QModelIndex index = findClientRow("Id", maxClientId());
+    if (index.isValid())
+        on_tableView_clicked(index);
+    return index;
+}
+
+void patientPersonalInfo::updateClient()
+{
+    const int clientId = glb_data.currentPatientID.toInt();
+    QVariantMap values = formValues();
+    values.insert(":Id", clientId);
+    if (!writeClient("UPDATE tblPatientInfo SET SocialNumber = :SocialNumber, FirstName = :FirstName, LastName = "
+                     ":LastName, Address = :Address, MobNumber = :MobNumber, Town = :Town, PhoneNumber = "
+                     ":PhoneNumber, Email = :Email, BirthDay = :BirthDay, Notes = :Notes, ZipCode = :ZipCode, State "
+                     "= :State, Gender = :Gender WHERE Id = :Id",
+                     values))
+        return;
+    model->select();
+    on_butCancel_clicked();
+    const int row = rowOfClient(clientId);
+    if (row < 0)
+        return;
+    const QModelIndex index = ui->tableView->model()->index(row, 0);
+    on_tableView_clicked(index);
+    ui->tableView->setCurrentIndex(index);
+}
+
+int patientPersonalInfo::rowOfClient(int clientId) const
+{
+    const int idColumn = model->fieldIndex("Id");
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, idColumn).data().toInt() == clientId)
+            return row;
+    }
+    return -1;
+}
+
+QString patientPersonalInfo::maxClientId() const
+{
+    QSqlQuery query(database());
+    if (query.exec("Select max(ID) from tblPatientInfo") && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+QModelIndex patientPersonalInfo::findClientRow(const QString &columnName, const QString &value) const
+{
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(ui->tableView->model());
+    proxy.setFilterKeyColumn(model->fieldIndex(columnName));
+    proxy.setFilterCaseSensitivity(Qt::CaseSensitive);
+    proxy.setFilterFixedString(value);
+    return proxy.mapToSource(proxy.index(0, 0));
+}
+
+int patientPersonalInfo::Insert_Gender()
+{
+    return ui->txtGender->currentData(Qt::UserRole).toInt();
+}
+
+void patientPersonalInfo::load_bySearch()
+{
+    model->setSearch(ui->txtSearchIdNumber->text().trimmed(), ui->txtSearchFirstName->text().trimmed(),
+                     ui->txtSearchLastName->text().trimmed());
+    ui->tableView->update();
+}
+
+void patientPersonalInfo::on_butDelete_clicked()
+{
+    if (glb_data.currentPatientID.isEmpty())
+        return;
+    const QString text =
+        ui->txtSocialNumber->text().isEmpty()
+            ? tr("Are you sure you want to delete patient %1 %2 ?").arg(ui->txtFirstName->text(), ui->txtLastName->text())
+            : tr("Are you sure you want to delete patient %1 %2 (%3)?")
+                  .arg(ui->txtFirstName->text(), ui->txtLastName->text(), ui->txtSocialNumber->text());
+    const int answer = MsgBox::question("Patient Deleting", glb_mainWindow, tr("Permanently Delete Patient?"), text,
+                                        false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
+    if (answer != MsgBox::Yes)
+        return;
+    Delete_patient_every_Where(glb_data.currentPatientID.toInt());
+    if (glb_mainWindow)
+        glb_mainWindow->setTitlePatientName(QString());
+    glb_data.currentPatientID.clear();
+    if (glb_data.manufacturerId() != 39)
+        setEditingEnabled(false);
+    if (glb_mainWindow)
+        glb_mainWindow->disableMainMenuButtonsBeforeDetect();
+}
+
+// Every row of the client, its own record included, goes in one transaction:
+// a failing statement leaves all of them in place.
+void patientPersonalInfo::Delete_patient_every_Where(int clientID)
+{
+    QSqlDatabase db = database();
+    bool deleted = db.transaction();
+    for (const ClientTable &table : clientTables()) {
+        if (!deleted)
+            break;
+        QSqlQuery query(db);
+        query.prepare(QString("DELETE FROM %1 WHERE %2 = :ID").arg(table.table, table.clientColumn));
+        query.bindValue(":ID", clientID);
+        deleted = query.exec();
+        query.finish();
+    }
+    if (deleted)
+        deleted = db.commit();
+    if (!deleted) {
+        db.rollback();
+        MsgBox::warning("Patient not deleted", glb_mainWindow, tr("Patient record not deleted"),
+                        tr("The patient record could not be deleted from the database."), false);
+    }
+    model->select();
+    ui->tableView->update();
+    on_butCancel_clicked();
+}

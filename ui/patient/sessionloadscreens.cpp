@@ -1,0 +1,87 @@
+#include "ui/patient/sessionloadscreens.h"
+
+#include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
+
+short SessionLoadScreens::detect(GenericAmp &amp, short channel)
+{
+    return short(amp.openDetectedAmp(channel));
+}
+
+void SessionLoadScreens::readInstrument(GenericAmp &amp)
+{
+    amp.Read(0);
+    amp.Read_TubeTipTypes();
+}
+
+void SessionLoadScreens::refreshTargets(GenericAmp &amp)
+{
+    amp.refreshTargets();
+}
+
+void SessionLoadScreens::clickSimulate()
+{
+    if (glb_mainWindow && glb_mainWindow->instrumentScreen())
+        glb_mainWindow->instrumentScreen()->clickSimulate();
+}
+
+bool SessionLoadScreens::isModelIdKnown(int modelId)
+{
+    return glb_data.screens().isModelIdKnown(modelId);
+}
+
+QString SessionLoadScreens::modelNameForId(int modelId)
+{
+    return glb_data.screens().modelNameForId(modelId);
+}
+
+void SessionLoadScreens::selectModelByName(const QString &, int) {}
+
+QString SessionLoadScreens::microphoneNameForId(int modelId)
+{
+    return glb_data.screens().microphoneNameForId(modelId);
+}
+
+QStringList SessionLoadScreens::microphoneResponse(const QString &name)
+{
+    return glb_data.screens().microphoneResponse(name);
+}
+
+QStringList SessionLoadScreens::receiverResponse(const QString &name)
+{
+    return glb_data.screens().receiverResponse(name);
+}
+
+// Without the instrument screen's comparison the stored session counts as the
+// one the instrument holds.
+bool SessionLoadScreens::compareWithStoredSession(const QString &, const QString &, int, int)
+{
+    return true;
+}
+
+void SessionLoadScreens::checkCouplerType(bool) {}
+
+void SessionLoadScreens::restoreModelSettings(int) {}
+
+int SessionLoadScreens::mainScreenIndex()
+{
+    return glb_data.screens().currentPage();
+}
+
+void SessionLoadScreens::showOrHideTipTypeAndReceivers() {}
+
+void SessionLoadScreens::updateGraphsOnShow(int) {}
+
+void SessionLoadScreens::refreshAfterLoad()
+{
+    if (glb_mainWindow)
+        glb_mainWindow->updateWindowTitle();
+}
+
+void SessionLoadScreens::resetUndo()
+{
+    if (glb_mainWindow)
+        glb_mainWindow->resetUndoHistory();
+}
