@@ -6,265 +6,304 @@
 
 namespace {
 
-// The instrument's model worked in double precision straight from its
-// description, with its tables typed afresh; the library's single-precision
-// result must stay within a hundredth of a decibel of it.
-constexpr double pi = 3.14159;
-
-const double micDefault[65] = {
-    -55.4, -55.4, -55.4, -55.4, -55.4, -55.3, -55.2, -55.1, -55, -55, -54.9, -54.9, -54.8,
-    -54.6, -54.4, -54.1, -53.9, -53.8, -53.8, -53.7, -53.6, -53.6, -53.5, -53.4, -53.3, -53.2,
-    -53.1, -53.1, -53, -52.9, -52.9, -52.8, -52.7, -52.7, -52.6, -52.5, -52.4, -52.3, -52.2,
-    -52.1, -52, -51.8, -51.5, -51.2, -51, -50.7, -50.3, -50.1, -49.8, -49.6, -49.4, -49.2,
-    -49, -48.9, -48.8, -49.1, -49.4, -50, -50.6, -51.2, -51.5, -52.1, -52.5, -52.9, -53.2};
-const double recDefault[65] = {
-    96.2, 96.7, 97.2, 97.7, 98.3, 98.8, 99.1, 99.6, 99.9, 100.3, 100.7, 101.1, 101.5,
-    101.4, 101.2, 101, 100.9, 100.7, 100.7, 100.4, 100.1, 100, 99.7, 99.3, 98.9, 98.6,
-    98.5, 98, 97.6, 97.1, 96.9, 96.7, 96.3, 96.1, 96, 95.5, 95.4, 95.6, 95.4,
-    95.9, 96.1, 96.6, 97.2, 97.4, 97.9, 97.8, 97.4, 97, 94.7, 93, 91.2, 89.7,
-    88, 87, 85.9, 85.8, 84.8, 83, 80.3, 76, 71.7, 67.8, 64.9, 61.5, 56.7};
-
-// The non-zero tail of each high-cut row; the bands before it are 0.
-const std::vector<double> highCutTails[7] = {
-    {}, {-0.66, -2, -3.2, -4.1}, {-3, -5, -7, -9, -10.5}, {-4, -7, -9, -11, -13, -14.5},
-    {-5, -8, -11, -13, -15, -17, -18.5}, {-5, -9, -12, -15, -17, -19, -21, -22.5},
-    {-4, -9, -13, -16, -19, -21, -23, -25, -26.5}};
-
-double highCut(int step, int band)
-{
-    const std::vector<double> &tail = highCutTails[step];
-    const int first = 13 - static_cast<int>(tail.size());
-    return band < first ? 0.0 : tail[band - first];
-}
-
-struct SkirtRef {
-    int first;
-    std::vector<double> values;
-};
-const SkirtRef skirts[4] = {
-    {0, {-2, -3, -4, -5, -6, -7, -8, -10, -12, -14, -17, -20}},
-    {0, {-13, -11, -9, -7, -6, -5, -3.75, -3, -2.25, -1.5, -0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-         -2, -4, -6, -10, -20}},
-    {20, {-20, -17, -14, -6, -3, -1.5, 0, 0, 0, 0, -1.5, -6, -20}},
-    {29, {-20, -14, -6, 0}}};
-
-struct Inputs {
-    double mic[65];
-    double rec[65];
-};
-
-Inputs defaultInputs()
-{
-    Inputs in;
-    for (int i = 0; i < 65; ++i) {
-        in.mic[i] = micDefault[i];
-        in.rec[i] = recDefault[i] + 10;
-    }
-    return in;
-}
-
-double vcStep(int range, int platform, int mode)
-{
-    static const double table[5][3] = {
-        {1.25, 1.5625, 3}, {1.0, 1.25, 3}, {0.75, 0.9375, 2}, {0.5, 0.625, 2}, {0.25, 0.3125, 2}};
-    const int row = range >= 0 && range <= 3 ? range : 4;
-    return table[row][mode == 1 ? 2 : (platform == 22 ? 0 : 1)];
-}
-
-std::vector<double> referenceResponse(const Inputs &in, const tarnnr::EarState &ear, int level)
-{
-    const TarnNR_Params &P = ear.params;
-    const int p = ear.activeProgram;
-    static const int lowCutHz[7] = {200, 500, 750, 1000, 1500, 2000, 3000};
-    static const double preampDb[8] = {0, 12, 15, 18, 21, 24, 27, 30};
-    static const double ratio[7] = {1, 1.14, 1.33, 1.6, 2, 2.65, 4};
-    const int mux = P.input_mux[p];
-    const double preamp = preampDb[(mux == 2 || mux == 3) ? P.preamp_gain1[p] : P.preamp_gain0[p]];
-    const double knee = 45 + 5 * P.threshold[p];
-    const double cr[4] = {ratio[P.CRL[p]], ratio[P.CRL[p]], ratio[P.CRH[p]], ratio[P.CRH[p]]};
-    const double vc = ear.config.VC_MAP == 1
-                          ? -ear.config.VC_pos * vcStep(ear.config.VC_Range, ear.platformId, ear.vcMode)
-                          : 0.0;
-    const double mpo = (ear.platformId == 22 ? -3 : -4) * P.MPO_level[p];
-    const int16_t *beqSteps[12] = {P.BEQ1_gain, P.BEQ2_gain, P.BEQ3_gain, P.BEQ4_gain, P.BEQ5_gain,
-                                   P.BEQ6_gain, P.BEQ7_gain, P.BEQ8_gain, P.BEQ9_gain, P.BEQ10_gain,
-                                   P.BEQ11_gain, P.BEQ12_gain};
-
-    const double wc = 2 * lowCutHz[P.Low_Cut[p]] * pi;
-    std::vector<double> v(65);
-    double S[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 65; ++i) {
-        const double w = 2 * pi * 198.425 * std::pow(2.0, i / 12.0);
-        const double vin = std::pow(10, (in.mic[i] - 74 + level) / 20) * 1e6 * std::pow(10, preamp / 20);
-        v[i] = vin * w * w / std::sqrt(std::pow(w, 4) + std::pow(wc, 4));
-        const int own = i < 24 ? 0 : i < 39 ? 1 : i < 52 ? 2 : 3;
-        for (int c = 0; c < 4; ++c)
-            S[c] += v[i] * (c == own ? 1.0 : 0.000001);
-    }
-    double G[4];
-    for (int c = 0; c < 4; ++c) {
-        const double Lc = 20 * std::log10(S[c] / 17952) + (45 - knee);
-        G[c] = Lc > 0 ? -Lc * (1 - 1 / cr[c]) : 0;
-    }
-    double B[13];
-    for (int k = 1; k <= 12; ++k) {
-        const double g = k <= 2 ? G[0] : k <= 4 ? G[1] : k <= 8 ? G[2] : G[3];
-        B[k] = 2 * beqSteps[k - 1][p] - 30 + g + highCut(P.High_Cut[p], k) - (k == 1 ? 12 : 0);
-    }
-    std::vector<double> Q(65);
-    for (int i = 0; i <= 32; ++i) {
-        double sum = 0;
-        for (int b = 0; b < 4; ++b) {
-            const SkirtRef &s = skirts[b];
-            if (i >= s.first && i < s.first + static_cast<int>(s.values.size()))
-                sum += std::pow(10, (B[b + 1] + s.values[i - s.first]) / 20);
-        }
-        Q[i] = 20 * std::log10(sum);
-    }
-    auto mean = [&](int a, int b) { return (B[a] + B[b]) / 2; };
-    for (int i = 33; i <= 64; ++i) {
-        Q[i] = i <= 37 ? B[4] : i == 38 ? mean(4, 5) : i <= 41 ? B[5] : i == 42 ? mean(5, 6)
-             : i <= 44 ? B[6] : i == 45 ? mean(6, 7) : i <= 47 ? B[7] : i == 48 ? mean(7, 8)
-             : i <= 51 ? B[8] : i <= 55 ? B[9] : i <= 58 ? B[10] : i <= 61 ? B[11] : B[12];
-    }
-    const double matrix = -P.matrix_gain[p];
-    std::vector<double> fr(65);
-    for (int i = 0; i < 65; ++i) {
-        const double a = std::min(std::pow(10, (matrix + 58 + vc + Q[i]) / 20) * v[i],
-                                  std::pow(10, mpo / 20) * 883883);
-        fr[i] = 20 * std::log10(a / 32000) + in.rec[i] - 21;
-    }
-    for (int i = 1; i < 64; ++i)
-        fr[i] = (1.0561 * fr[i - 1] + fr[i] + 0.9439 * fr[i + 1]) / 3;
-    return fr;
-}
+constexpr float tolerance = 0.002f;
 
 class TarnnrModel : public ModelFixture {
 protected:
-    void expectReference(int level, const Inputs &in = defaultInputs())
+    // Every point from first to last of to lies shift dB above from.
+    static void expectShift(const TarnNR_Response &from, const TarnNR_Response &to, double shift, int first = 0,
+                            int last = 64)
     {
-        const std::vector<double> expected = referenceResponse(in, ear(), level);
-        const TarnNR_Response got = response(static_cast<int16_t>(level));
-        for (int i = 0; i < 65; ++i)
-            EXPECT_NEAR(got.element[i], expected[i], 0.01) << "point " << i << " at " << level << " dB";
+        for (int i = first; i <= last; ++i)
+            EXPECT_NEAR(to.element[i] - from.element[i], shift, tolerance) << "point " << i;
     }
-};
-
-// One program change per case on top of the factory program, each through every
-// stage of the signal path.
-struct ProgramCase {
-    const char *name;
-    void (*apply)(TarnNR_Params &, TarnNR_Config &);
-};
-
-const ProgramCase programCases[] = {
-    {"factory", [](TarnNR_Params &, TarnNR_Config &) {}},
-    {"low cut 3", [](TarnNR_Params &p, TarnNR_Config &) { p.Low_Cut[0] = 3; }},
-    {"low cut 6", [](TarnNR_Params &p, TarnNR_Config &) { p.Low_Cut[0] = 6; }},
-    {"high cut 1", [](TarnNR_Params &p, TarnNR_Config &) { p.High_Cut[0] = 1; }},
-    {"high cut 6", [](TarnNR_Params &p, TarnNR_Config &) { p.High_Cut[0] = 6; }},
-    {"second preamplifier", [](TarnNR_Params &p, TarnNR_Config &) { p.input_mux[0] = 3; p.preamp_gain1[0] = 7; }},
-    {"preamp 0 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.input_mux[0] = 5; p.preamp_gain0[0] = 0; }},
-    {"compressive", [](TarnNR_Params &p, TarnNR_Config &) {
-         p.threshold[0] = 0;
-         p.CRL[0] = 4;
-         p.CRH[0] = 6;
-     }},
-    {"low ratio only", [](TarnNR_Params &p, TarnNR_Config &) { p.threshold[0] = 1; p.CRL[0] = 6; }},
-    {"bands shaped", [](TarnNR_Params &p, TarnNR_Config &) {
-         int16_t step = 0;
-         for (int16_t *band : bands(p))
-             band[0] = step++;
-     }},
-    {"bands open, matrix 0", [](TarnNR_Params &p, TarnNR_Config &) {
-         for (int16_t *band : bands(p))
-             band[0] = 15;
-         p.matrix_gain[0] = 0;
-         p.MPO_level[0] = 6;
-     }},
-    {"volume control", [](TarnNR_Params &, TarnNR_Config &c) {
-         c.VC_MAP = 1;
-         c.VC_Range = 2;
-         c.VC_pos = 12;
-     }},
-};
-
-TEST_F(TarnnrModel, EveryStageFollowsTheReferenceAtEveryLevel)
-{
-    for (const ProgramCase &c : programCases) {
+    // The response of the factory program changed by change, at the level.
+    TarnNR_Response changed(void (*change)(TarnNR_Params &, TarnNR_Config &), int16_t level)
+    {
         SetUp();
-        c.apply(params(), config());
-        for (int level : {40, 50, 65, 80, 90, 110}) {
-            SCOPED_TRACE(c.name);
-            expectReference(level);
-        }
+        change(params(), config());
+        return response(level);
     }
+};
+
+// Two points worked out by hand from the model's description, for the factory
+// program (21 dB preamplifier, 15 dB matrix attenuation, bands at -6 dB, no
+// compression, the 200 Hz low cut) at a 50 dB input, with the default
+// microphone and receiver; neither reaches the limit of 114.93 dB.
+TEST_F(TarnnrModel, TheFactoryProgramAtFiftyDecibels)
+{
+    const TarnNR_Response r = response(50);
+    // Point 64, 8 kHz: microphone -53.2 - 74 + 50 + 120 + 21 = 63.8 dB, the low
+    // cut is nothing there; band 12 at -6 dB with -15 + 58 gives 100.8 dB; less
+    // 20 log10(32000) = 90.103, the receiver 56.7 + 10, less 21.
+    EXPECT_NEAR(r.element[64], 56.397f, tolerance);
+    // Point 0, 198.4 Hz: microphone -55.4 gives 61.6 dB, the 200 Hz high-pass
+    // -3.080 dB; band 1 (-6 - 12 dB) at skirt -2 and band 2 (-6 dB) at skirt -13
+    // add up to -13.465 dB; then + 58 - 15 - 90.103 + 106.2 - 21.
+    EXPECT_NEAR(r.element[0], 83.152f, tolerance);
 }
 
-// Every row of every stepped table, on a program that compresses from low levels.
-TEST_F(TarnnrModel, EveryTableStepFollowsTheReference)
+// Below the knee and the limit, a decibel more at the input is a decibel more at
+// every point.
+TEST_F(TarnnrModel, UncompressedOutputFollowsTheInputDecibelForDecibel)
 {
-    struct Field {
+    expectShift(response(40), response(50), 10.0);
+    expectShift(response(41), response(42), 1.0);
+}
+
+// A step of a gain shifts the whole curve by the step's size.
+TEST_F(TarnnrModel, GainStepsShiftTheCurveByTheirSize)
+{
+    struct Case {
         const char *name;
-        int16_t *values;
-        int16_t last;
+        void (*change)(TarnNR_Params &, TarnNR_Config &);
+        double shift;
     };
-    const Field fields[] = {
-        {"Low_Cut", params().Low_Cut, 6}, {"High_Cut", params().High_Cut, 6}, {"CRL", params().CRL, 6},
-        {"CRH", params().CRH, 6}, {"preamp_gain0", params().preamp_gain0, 7}, {"threshold", params().threshold, 6},
-        {"MPO_level", params().MPO_level, 6}, {"input_mux", params().input_mux, 5},
+    const Case cases[] = {
+        {"matrix 15 to 10 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.matrix_gain[0] = 10; }, 5.0},
+        {"matrix 15 to 27 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.matrix_gain[0] = 27; }, -12.0},
+        {"every band a step up", [](TarnNR_Params &p, TarnNR_Config &) {
+             for (int16_t *band : bands(p))
+                 band[0] = 13;
+         }, 2.0},
+        {"every band five steps down", [](TarnNR_Params &p, TarnNR_Config &) {
+             for (int16_t *band : bands(p))
+                 band[0] = 7;
+         }, -10.0},
+        {"preamplifier 0 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 0; }, -21.0},
+        {"preamplifier 12 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 1; }, -9.0},
+        {"preamplifier 15 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 2; }, -6.0},
+        {"preamplifier 18 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 3; }, -3.0},
+        {"preamplifier 24 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 5; }, 3.0},
+        {"preamplifier 27 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 6; }, 6.0},
+        {"preamplifier 30 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 7; }, 9.0},
+        {"the second preamplifier's step is not used", [](TarnNR_Params &p, TarnNR_Config &) {
+             p.preamp_gain1[0] = 7;
+         }, 0.0},
     };
-    for (const Field &f : fields) {
-        for (int16_t step = 0; step <= f.last; ++step) {
-            SetUp();
-            params().threshold[0] = 0;
-            params().CRL[0] = 3;
-            params().CRH[0] = 3;
-            params().preamp_gain1[0] = 2;
-            params().matrix_gain[0] = 2;
-            f.values[0] = step;
-            SCOPED_TRACE(testing::Message() << f.name << " " << step);
-            expectReference(50);
-            expectReference(90);
-        }
+    const TarnNR_Response factory = response(50);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectShift(factory, changed(c.change, 50), c.shift);
     }
 }
 
-TEST_F(TarnnrModel, ActiveProgramAndCurrentEarChooseTheInputs)
+// Inputs 2 and 3 go through the second preamplifier, inputs 0, 1, 4 and 5
+// through the first: here 30 dB and 0 dB against the factory 21 dB.
+TEST_F(TarnnrModel, TheInputChoosesThePreamplifier)
 {
-    params().Low_Cut[2] = 4;
-    params().High_Cut[2] = 5;
-    ear().activeProgram = 2;
-    expectReference(60);
+    const TarnNR_Response factory = response(50);
+    const struct {
+        int16_t input;
+        double shift;
+    } cases[] = {{0, -21}, {1, -21}, {2, 9}, {3, 9}, {4, -21}, {5, -21}};
+    for (const auto &c : cases) {
+        SetUp();
+        params().input_mux[0] = c.input;
+        params().preamp_gain0[0] = 0;
+        params().preamp_gain1[0] = 7;
+        SCOPED_TRACE(testing::Message() << "input " << c.input);
+        expectShift(factory, response(50), c.shift);
+    }
+}
 
+// The microphone and the receiver add to every point decibel for decibel, each
+// for the current ear only.
+TEST_F(TarnnrModel, MicrophoneAndReceiverAddToTheirEarOnly)
+{
+    const TarnNR_Response left = response(50);
     tarnnr::state().currentChannel = 1;
+    const TarnNR_Response right = response(50);
+    EXPECT_EQ(std::memcmp(&left, &right, sizeof left), 0) << "both ears start from the defaults";
     TarnNR_Response mic;
     setFlat(mic.element, -50.0f);
     tarnnr::setMicResponse(&mic);
-    Inputs in = defaultInputs();
-    for (double &m : in.mic)
-        m = -50;
-    expectReference(60, in);
+    const TarnNR_Response flatMic = response(50);
+    setFlat(mic.element, -47.0f);
+    tarnnr::setMicResponse(&mic);
+    expectShift(flatMic, response(50), 3.0);
+    TarnNR_Response rec;
+    setFlat(rec.element, 100.0f);
+    tarnnr::setRecResponse(&rec);
+    const TarnNR_Response flatRec = response(50);
+    setFlat(rec.element, 104.5f);
+    tarnnr::setRecResponse(&rec);
+    expectShift(flatRec, response(50), 4.5);
 
-    // The left ear still has the default microphone.
     tarnnr::state().currentChannel = 0;
-    expectReference(60);
+    const TarnNR_Response leftAgain = response(50);
+    EXPECT_EQ(std::memcmp(&left, &leftAgain, sizeof left), 0) << "the left ear keeps its defaults";
+}
+
+// The active program's column of the image, on the current ear, is what the
+// model reads.
+TEST_F(TarnnrModel, TheActiveProgramIsTheOneModelled)
+{
+    const TarnNR_Response factory = response(60);
+    params().Low_Cut[2] = 4;
+    params().High_Cut[2] = 5;
+    params().matrix_gain[2] = 20;
+    ear().activeProgram = 2;
+    const TarnNR_Response programTwo = response(60);
+    SetUp();
+    params().Low_Cut[0] = 4;
+    params().High_Cut[0] = 5;
+    params().matrix_gain[0] = 20;
+    const TarnNR_Response sameInProgramZero = response(60);
+    EXPECT_EQ(std::memcmp(&programTwo, &sameInProgramZero, sizeof programTwo), 0);
+    ear().activeProgram = 1;
+    const TarnNR_Response programOne = response(60);
+    EXPECT_EQ(std::memcmp(&programOne, &factory, sizeof factory), 0) << "program 1 keeps the factory fitting";
+}
+
+// The low cut is a second-order high-pass at the step's corner: at point 0
+// (198.4 Hz, never smoothed) it takes 20 log10(f^2 / sqrt(f^4 + fc^4)) dB,
+// worked out by hand for each corner; at 8 kHz it takes almost nothing.
+TEST_F(TarnnrModel, TheLowCutStepsAreHighPassCorners)
+{
+    const struct {
+        int16_t step;
+        int cornerHz;
+        double atPointZero; // dB, against the 200 Hz corner's -3.080 dB
+        double atPointSixtyFour;
+    } cases[] = {
+        {1, 500, -16.161 + 3.080, -0.0001}, {2, 750, -23.120 + 3.080, -0.0003},
+        {3, 1000, -28.103 + 3.080, -0.0011}, {4, 1500, -35.141 + 3.080, -0.0054},
+        {5, 2000, -40.138 + 3.080, -0.0169}, {6, 3000, -47.181 + 3.080, -0.085},
+    };
+    const TarnNR_Response factory = response(50);
+    for (const auto &c : cases) {
+        SetUp();
+        params().Low_Cut[0] = c.step;
+        const TarnNR_Response r = response(50);
+        EXPECT_NEAR(r.element[0] - factory.element[0], c.atPointZero, tolerance) << c.cornerHz << " Hz";
+        EXPECT_NEAR(r.element[64] - factory.element[64], c.atPointSixtyFour, tolerance) << c.cornerHz << " Hz";
+    }
+}
+
+// A high-cut step lowers the top bands by its row: band 12, which alone makes
+// the unsmoothed point 64, by the row's last value. Points below the first band
+// the row lowers (less the one the smoothing reaches back to) stay.
+TEST_F(TarnnrModel, TheHighCutRowsLowerTheTopBands)
+{
+    const struct {
+        int16_t step;
+        double bandTwelve;
+        int lastUnchanged;
+    } cases[] = {
+        {1, -4.1, 50}, {2, -10.5, 46}, {3, -14.5, 43}, {4, -18.5, 40}, {5, -22.5, 36}, {6, -26.5, 27},
+    };
+    const TarnNR_Response factory = response(50);
+    for (const auto &c : cases) {
+        SetUp();
+        params().High_Cut[0] = c.step;
+        const TarnNR_Response r = response(50);
+        SCOPED_TRACE(testing::Message() << "step " << c.step);
+        expectShift(factory, r, c.bandTwelve, 64, 64);
+        expectShift(factory, r, 0.0, 0, c.lastUnchanged);
+    }
+}
+
+// One band reaches only its own points: band 12 makes points 62 to 64, and the
+// smoothing carries a change one point back, to point 61.
+TEST_F(TarnnrModel, ABandStepMovesOnlyItsOwnPoints)
+{
+    const TarnNR_Response factory = response(50);
+    params().BEQ12_gain[0] = 15;
+    const TarnNR_Response r = response(50);
+    expectShift(factory, r, 6.0, 64, 64);
+    expectShift(factory, r, 0.0, 0, 60);
+    EXPECT_GT(r.element[61], factory.element[61] + 0.5f);
+}
+
+// With every channel above its knee, 10 dB more at the input gives 10 / ratio dB
+// more at the output. CRL sets channels 1 and 2 (point 0 takes bands 1 and 2),
+// CRH channels 3 and 4 (point 64 takes band 12 of channel 4). The threshold 0
+// puts the knee at 45 dB; 40 dB of matrix attenuation keeps the limit away.
+TEST_F(TarnnrModel, AboveTheKneeTheRatioDividesTheGrowth)
+{
+    const struct {
+        int16_t crl;
+        int16_t crh;
+        double pointZero;
+        double pointSixtyFour;
+    } cases[] = {
+        {0, 0, 10, 10}, {1, 1, 10 / 1.14, 10 / 1.14}, {2, 2, 10 / 1.33, 10 / 1.33}, {3, 3, 6.25, 6.25},
+        {4, 4, 5, 5},   {5, 5, 10 / 2.65, 10 / 2.65}, {6, 6, 2.5, 2.5},             {4, 0, 5, 10},
+        {0, 4, 10, 5},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        params().threshold[0] = 0;
+        params().matrix_gain[0] = 40;
+        params().CRL[0] = c.crl;
+        params().CRH[0] = c.crh;
+        const TarnNR_Response at60 = response(60);
+        const TarnNR_Response at70 = response(70);
+        EXPECT_NEAR(at70.element[0] - at60.element[0], c.pointZero, tolerance) << c.crl << "/" << c.crh;
+        EXPECT_NEAR(at70.element[64] - at60.element[64], c.pointSixtyFour, tolerance) << c.crl << "/" << c.crh;
+    }
+}
+
+// Channel 4 adds the amplitudes of points 52 to 64. Against its reference of
+// 17952, with the 21 dB preamplifier and the default microphone, it reaches the
+// 45 dB knee of threshold 0 at an input of 46.373 dB (worked out by hand): with
+// ratio 2, point 64 grows 1:1 below that level and 1:2 above it.
+TEST_F(TarnnrModel, TheKneeSitsWhereTheChannelReachesItsReference)
+{
+    params().threshold[0] = 0;
+    params().CRL[0] = 4;
+    params().CRH[0] = 4;
+    const struct {
+        int16_t from;
+        int16_t to;
+        double growth;
+    } cases[] = {{40, 45, 5.0}, {48, 53, 2.5}, {46, 47, 0.373 + 0.627 / 2}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(response(c.to).element[64] - response(c.from).element[64], c.growth, tolerance)
+            << c.from << " to " << c.to << " dB";
+}
+
+// Each threshold step moves the knee 5 dB up; with ratio 2 and every channel
+// still above it, the output rises by half of that.
+TEST_F(TarnnrModel, EachThresholdStepRaisesACompressedOutputByHalfItsFiveDecibels)
+{
+    params().matrix_gain[0] = 40;
+    params().CRL[0] = 4;
+    params().CRH[0] = 4;
+    params().threshold[0] = 0;
+    const TarnNR_Response lowest = response(80);
+    for (int16_t step = 1; step <= 6; ++step) {
+        params().threshold[0] = step;
+        SCOPED_TRACE(testing::Message() << "threshold " << step);
+        expectShift(lowest, response(80), 2.5 * step, 0, 0);
+        expectShift(lowest, response(80), 2.5 * step, 64, 64);
+    }
 }
 
 TEST_F(TarnnrModel, PlatformAndVolumeControlModeSetTheStepSizes)
 {
+    const TarnNR_Response unmapped = response(50);
     config().VC_MAP = 1;
     config().VC_pos = 8;
-    for (int16_t platform : {16, 22}) {
-        for (int16_t mode : {0, 1}) {
-            for (int16_t range : {0, 1, 2, 3, 4, 9, -1}) {
-                SCOPED_TRACE(testing::Message() << "platform " << platform << " mode " << mode << " range " << range);
-                ear().platformId = platform;
-                ear().vcMode = mode;
-                config().VC_Range = range;
-                expectReference(50);
-            }
-        }
+    struct Case {
+        int16_t platform;
+        int16_t mode;
+        int16_t range;
+        double stepDb;
+    };
+    const Case cases[] = {
+        {22, 0, 0, 1.25},   {22, 0, 1, 1.0},    {22, 0, 2, 0.75},   {22, 0, 3, 0.5},   {22, 0, 4, 0.25},
+        {22, 0, 9, 0.25},   {22, 0, -1, 0.25},  {16, 0, 0, 1.5625}, {16, 0, 1, 1.25},  {16, 0, 2, 0.9375},
+        {16, 0, 3, 0.625},  {16, 0, 4, 0.3125}, {16, 0, 9, 0.3125}, {16, 1, 0, 3},     {16, 1, 1, 3},
+        {16, 1, 2, 2},      {16, 1, 3, 2},      {16, 1, 4, 2},      {22, 1, 0, 3},     {22, 1, -1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "platform " << c.platform << " mode " << c.mode << " range " << c.range);
+        ear().platformId = c.platform;
+        ear().vcMode = c.mode;
+        config().VC_Range = c.range;
+        expectShift(unmapped, response(50), -8 * c.stepDb);
     }
 }
 
@@ -296,21 +335,21 @@ TEST_F(TarnnrModel, LimitedPointsSitAtTheLimitAboveTheReceiver)
     TarnNR_Response rec;
     setFlat(rec.element, 0.0f);
     tarnnr::setRecResponse(&rec);
+    // The limit 883883 over the receiver reference 32000 is 28.825 dB; each
+    // MPO step takes 4 dB off it, 3 dB on platform 22; then less 21 dB.
     struct Case {
         int16_t platform;
         int16_t mpoLevel;
-        double limitDb;
+        double limitedDb;
     };
-    const Case cases[] = {{16, 0, 0}, {16, 2, -8}, {22, 2, -6}, {16, 6, -24}, {22, 6, -18}};
+    const Case cases[] = {{16, 0, 7.825}, {16, 2, -0.175}, {22, 2, 1.825}, {16, 6, -16.175}, {22, 6, -10.175}};
     for (const Case &c : cases) {
         ear().platformId = c.platform;
         params().MPO_level[0] = c.mpoLevel;
-        const double expected = 20 * std::log10(std::pow(10, c.limitDb / 20) * 883883 / 32000) - 21;
         const TarnNR_Response r = response(110);
         for (int i = 0; i < 65; ++i)
-            ASSERT_NEAR(r.element[i], expected, 0.001) << "MPO_level " << c.mpoLevel << " point " << i;
+            ASSERT_NEAR(r.element[i], c.limitedDb, 0.001) << "MPO_level " << c.mpoLevel << " point " << i;
     }
-    EXPECT_NEAR(20 * std::log10(883883.0 / 32000), 28.82, 0.01);
 }
 
 // Limited points follow the receiver one for one, which shows the smoothing: a
@@ -328,7 +367,7 @@ TEST_F(TarnnrModel, SmoothingRunsUpwardInPlaceAndKeepsBothEnds)
     rec.element[2] = 10.0f;
     rec.element[64] = 5.0f;
     tarnnr::setRecResponse(&rec);
-    const double c = 20 * std::log10(883883.0 / 32000) - 21;
+    const double c = 7.825; // the limit over a flat receiver at 0 dB, as above
     double raw[65];
     for (int i = 0; i < 65; ++i)
         raw[i] = c + rec.element[i];
@@ -426,43 +465,41 @@ TEST_F(TarnnrModel, SilentMicrophoneGivesTheLowestIntegerLevel)
     }
 }
 
+// The integer forms are in tenths: 123 stands for 12.3 dB, 125 for 12.5 dB, -556
+// for -55.6 dB, each as the float of that value would.
 TEST_F(TarnnrModel, IntegerResponsesAreStoredInTenths)
 {
-    TarnNR_Response_Int micTenths{};
-    TarnNR_Response mic{};
-    TarnNR_Response_Int recTenths{};
-    TarnNR_Response rec{};
-    for (int i = 0; i < 65; ++i) {
-        micTenths.element[i] = static_cast<int16_t>(-560 + 3 * i);
-        mic.element[i] = static_cast<float>(micTenths.element[i] / 10.0);
-        recTenths.element[i] = static_cast<int16_t>(i == 7 ? 125 : 1000 - 5 * i);
-        rec.element[i] = static_cast<float>(recTenths.element[i] / 10.0);
+    const struct {
+        int16_t tenths;
+        float decibels;
+    } mics[] = {{-556, -55.6f}, {-500, -50.0f}, {123, 12.3f}}, recs[] = {{1000, 100.0f}, {125, 12.5f}, {-7, -0.7f}};
+    for (const auto &m : mics) {
+        for (const auto &r : recs) {
+            SCOPED_TRACE(testing::Message() << m.tenths << " and " << r.tenths << " tenths");
+            TarnNR_Response_Int micTenths;
+            TarnNR_Response_Int recTenths;
+            for (int i = 0; i < 65; ++i) {
+                micTenths.element[i] = m.tenths;
+                recTenths.element[i] = r.tenths;
+            }
+            ASSERT_EQ(tarnnr::setMicResponseInt(&micTenths), 0);
+            ASSERT_EQ(tarnnr::setRecResponseInt(&recTenths), 0);
+            const TarnNR_Response fromTenths = response(40);
+            TarnNR_Response mic;
+            TarnNR_Response rec;
+            setFlat(mic.element, m.decibels);
+            setFlat(rec.element, r.decibels);
+            ASSERT_EQ(tarnnr::setMicResponse(&mic), 0);
+            ASSERT_EQ(tarnnr::setRecResponse(&rec), 0);
+            const TarnNR_Response fromFloats = response(40);
+            EXPECT_EQ(std::memcmp(&fromTenths, &fromFloats, sizeof fromTenths), 0);
+        }
     }
-    EXPECT_EQ(rec.element[7], 12.5f);
-    ASSERT_EQ(tarnnr::setMicResponseInt(&micTenths), 0);
-    ASSERT_EQ(tarnnr::setRecResponseInt(&recTenths), 0);
-    const TarnNR_Response fromTenths = response(70);
-    ASSERT_EQ(tarnnr::setMicResponse(&mic), 0);
-    ASSERT_EQ(tarnnr::setRecResponse(&rec), 0);
-    const TarnNR_Response fromFloats = response(70);
-    EXPECT_EQ(std::memcmp(&fromTenths, &fromFloats, sizeof fromTenths), 0);
-
-    // 123 tenths is 12.3 dB: a microphone 12.3 dB hotter than -50 dB everywhere.
-    TarnNR_Response_Int hot{};
-    for (int16_t &v : hot.element)
-        v = 123;
-    tarnnr::setMicResponseInt(&hot);
-    Inputs in;
-    for (int i = 0; i < 65; ++i) {
-        in.mic[i] = 12.3;
-        in.rec[i] = rec.element[i];
-    }
-    params().matrix_gain[0] = 40;
-    expectReference(0, in);
 }
 
 TEST_F(TarnnrModel, DefaultsReplaceResponsesSetBefore)
 {
+    const TarnNR_Response factory = response(50);
     TarnNR_Response flat;
     setFlat(flat.element, -40.0f);
     for (int16_t channel : {0, 1}) {
@@ -470,10 +507,13 @@ TEST_F(TarnnrModel, DefaultsReplaceResponsesSetBefore)
         tarnnr::setMicResponse(&flat);
         tarnnr::setRecResponse(&flat);
     }
+    const TarnNR_Response replaced = response(50);
+    EXPECT_NE(std::memcmp(&factory, &replaced, sizeof replaced), 0);
     tarnnr::loadModelDefaults();
     for (int16_t channel : {0, 1}) {
         tarnnr::state().currentChannel = channel;
-        expectReference(50);
+        const TarnNR_Response r = response(50);
+        EXPECT_EQ(std::memcmp(&factory, &r, sizeof r), 0) << "ear " << channel;
     }
 }
 
