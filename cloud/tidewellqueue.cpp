@@ -8,6 +8,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "cloud/clouddocumentreader.h"
 
 namespace {
@@ -175,6 +176,9 @@ void Tidewell::sendXMLfilesFromDb()
     const QMap<int, QString> rows = readXmlFromDb();
     log("sendXMLfilesFromDb()");
     const CloudState inUse = CloudState::current();
+    std::unique_ptr<ProgressSink> progress;
+    if (!rows.isEmpty())
+        progress = glb_data.screens().progress(tr("Sending saved sessions to the cloud..."), 0, rows.size());
     for (auto row = rows.constBegin(); row != rows.constEnd(); ++row) {
         lastSaveAnswered = false;
         const QString &text = row.value();
@@ -185,7 +189,9 @@ void Tidewell::sendXMLfilesFromDb()
         // Only a document the service answered and took leaves the queue.
         if (lastSaveAnswered && !status.contains("ErrorOnSave"))
             deleteXmlFromDb(row.key());
+        progress->next();
     }
+    progress.reset();
     inUse.restore();
     if (!readXmlFromDb().isEmpty())
         return;

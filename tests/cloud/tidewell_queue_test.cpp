@@ -51,6 +51,10 @@ TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
     }
     EXPECT_EQ(savedDocuments(journal()), (QStringList{one, "<not a program result/>", three}));
     EXPECT_EQ(queued(), (QMap<int, QString>{{2, "<not a program result/>"}}));
+    ASSERT_EQ(screens.progressRuns.size(), 1);
+    EXPECT_EQ(screens.progressRuns[0].maximum, 3);
+    EXPECT_EQ(screens.progressRuns[0].steps, 3);
+    EXPECT_TRUE(screens.progressRuns[0].ended);
     EXPECT_TRUE(read("Tidewell.log").contains("] ErrorOnSave: the document is no program result"));
 
     // IDs are never handed out again while the file lives.
