@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,9 @@ public:
     bool isExcludedFromCompare(int ampTypeCode, const QString &name) const;
 
     // Saving a session of both slots under the current client, in one transaction.
-    void saveSession();
+    // True only when the whole session is stored; otherwise nothing of it is, the
+    // user has been told why, and the caller confirms nothing.
+    [[nodiscard]] bool saveSession();
     bool askOverwriteSession();
     void deleteLastSession(int whichEar);
     void saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar);
@@ -61,12 +64,16 @@ private:
     // Selects the rows of one slot's session in a family table, newest first.
     void selectSessionRows(QSqlQuery &query, const QString &table, int clientNumber, qint64 storageTime,
                            int whichEar);
+    // Writes the session's rows; false, with nothing written, when one fails.
+    bool storeSession(int clientNumber, qint64 sessionTime, bool overwrite);
     void writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
     // Runs the statement and notes a failure of the save.
     void execSaveStatement(QSqlQuery &query);
+    void noteSaveFailure(const QSqlError &error);
 
-    // Whether a statement of the current save failed.
+    // Whether a statement of the current save failed, and the first failure.
     bool saveFailed = false;
+    QSqlError saveError;
     // The prepared INSERT of each table, reused for the rows of one save.
     QHash<QString, QSqlQuery> insertQueries;
 };

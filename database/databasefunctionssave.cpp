@@ -1,6 +1,6 @@
 // Saving a fitting session: per slot one instrument row, one row of the family's
 // Config table and one row per program in its Fitting table, all under one client
-// number and storage time, in one transaction.
+// number and storage time, in one transaction: the whole session or nothing.
 #include "database/databasefunctions.h"
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "database/familytables.h"
+#include "database/tablerecords.h"
+#include "database/writetransaction.h"
 
 namespace {
 
@@ -34,6 +36,29 @@ QString insertStatement(const QString &table, const QSqlRecord &record, const QS
         .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), columns.join(", "), placeholders.join(", "));
 }
 
+// The record's column of that name, without regard to case, looked for from
+// the column after the one found last: a family's columns mostly follow the
+// table's order. -1 when the table has no such column.
+int columnIndex(const QSqlRecord &record, const QString &name, int &next)
+{
+    const int count = record.count();
+    for (int step = 0; step < count; ++step) {
+        const int i = (next + step) % count;
+        if (record.fieldName(i).compare(name, Qt::CaseInsensitive) == 0) {
+            next = i + 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void setColumn(QSqlRecord &record, const QString &name, const QVariant &value, int &next)
+{
+    const int index = columnIndex(record, name, next);
+    if (index >= 0)
+        record.setValue(index, value);
+}
+
 // The storage time of a new session: the time the save started, or a second
 // after the session saved last when that is as late. Two sessions saved in one
 // second, an overwrite among them, would otherwise share their keys, and the
@@ -47,37 +72,52 @@ qint64 unusedStorageTime(qint64 now)
 
 } // namespace
 
-void DatabaseFunctions::saveSession()
+bool DatabaseFunctions::saveSession()
 {
     const int clientNumber = glb_data.currentPatientID.toInt();
     const qint64 storageTime = QDateTime::currentSecsSinceEpoch();
     if (clientNumber <= 0) {
         glb_data.screens().information("Client not selected", tr("Client Selection"),
                                        tr("No client is selected.  Save not allowed yet"), false);
-        return;
+        return false;
     }
     const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
-    if (!glb_data.dbConnection || !glb_data.dbConnection->transaction()) {
-        Log("db.log", 4) << "saveSession(): no transaction, nothing saved";
-        return;
+    if (!storeSession(clientNumber, unusedStorageTime(storageTime), overwrite)) {
+        glb_data.screens().critical("Session not saved", tr("Save Session"),
+                                    tr("The session could not be saved, and nothing of it was stored.\n\n%1")
+                                        .arg(WriteTransaction::reasonFor(saveError)),
+                                    false);
+        return false;
     }
+    glb_data.skipOverwriteQuestion = false;
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
+        if (amp->ampType() != -1)
+            amp->setDatabaseSync(true);
+    return true;
+}
+
+bool DatabaseFunctions::storeSession(int clientNumber, qint64 sessionTime, bool overwrite)
+{
     saveFailed = false;
-    const qint64 sessionTime = unusedStorageTime(storageTime);
+    saveError = QSqlError();
+    if (!glb_data.dbConnection) {
+        noteSaveFailure(QSqlError(QString(), "no database connection", QSqlError::ConnectionError));
+        return false;
+    }
+    WriteTransaction transaction(*glb_data.dbConnection);
+    if (!transaction.isActive()) {
+        noteSaveFailure(transaction.lastError());
+        return false;
+    }
     if (overwrite) {
         deleteLastSession(1);
         deleteLastSession(0);
     }
     writeSlot(glb_data.ha2, clientNumber, sessionTime, 1);
     writeSlot(glb_data.ha1, clientNumber, sessionTime, 0);
-    if (saveFailed || !glb_data.dbConnection->commit()) {
-        Log("db.log", 4) << "saveSession(): rolled back: " << glb_data.dbConnection->lastError().text();
-        glb_data.dbConnection->rollback();
-        return;
-    }
-    glb_data.skipOverwriteQuestion = false;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
-        if (amp->ampType() != -1)
-            amp->setDatabaseSync(true);
+    if (!saveFailed && !transaction.commit())
+        noteSaveFailure(transaction.lastError());
+    return !saveFailed;
 }
 
 bool DatabaseFunctions::askOverwriteSession()
@@ -94,8 +134,11 @@ void DatabaseFunctions::deleteLastSession(int whichEar)
     if (!glb_data.dbConnection)
         return;
     QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
-                  "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = ?)");
+    if (!query.prepare("DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
+                       "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = ?)")) {
+        noteSaveFailure(query.lastError());
+        return;
+    }
     const int clientNumber = glb_data.currentPatientID.toInt();
     for (int i = 0; i < 2; ++i) {
         query.bindValue(2 * i, clientNumber);
@@ -116,9 +159,12 @@ void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, 
     if (!glb_data.dbConnection)
         return;
     QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, AmpModelName, "
-                  "ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!query.prepare("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
+                       "AmpModelName, ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) {
+        noteSaveFailure(query.lastError());
+        return;
+    }
     const QVariantList values = {clientNumber,
                                  storageTime,
                                  whichEar,
@@ -139,7 +185,7 @@ void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint
     const QString table = getConfigTableName(amp.ampType());
     if (table.isEmpty() || !glb_data.dbConnection)
         return;
-    QSqlRecord record = glb_data.dbConnection->record(table);
+    QSqlRecord record = TableRecords::emptyRecord(*glb_data.dbConnection, table);
     fillConfigRecord(record, amp);
     record.setValue("ClientNumber", QString::number(clientNumber));
     record.setValue("StorageTime", storageTime);
@@ -154,7 +200,7 @@ void DatabaseFunctions::saveFittingRecords(GenericAmp &amp, int clientNumber, qi
     const QString table = getFittingTableName(amp.ampType());
     if (table.isEmpty() || !glb_data.dbConnection)
         return;
-    const QSqlRecord emptyRecord = glb_data.dbConnection->record(table);
+    const QSqlRecord emptyRecord = TableRecords::emptyRecord(*glb_data.dbConnection, table);
     for (short program = 0; program < amp.getProgramCount(); ++program) {
         QSqlRecord record = emptyRecord;
         fillFittingRecord(record, amp, program);
@@ -171,9 +217,10 @@ void DatabaseFunctions::fillConfigRecord(QSqlRecord &record, GenericAmp &amp)
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
         return;
+    int next = 0;
     for (const FamilyColumn &column : family->config)
         if (column.route != ColumnRoute::Unfilled)
-            record.setValue(column.column, amp.get_a_config(column.key));
+            setColumn(record, column.column, amp.get_a_config(column.key), next);
 }
 
 void DatabaseFunctions::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program)
@@ -181,26 +228,31 @@ void DatabaseFunctions::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, s
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
         return;
+    int next = 0;
     for (const FamilyColumn &column : family->fitting) {
         if (column.route == ColumnRoute::Unfilled)
             continue;
         int value = amp.get_a_param(program, column.key);
         if (column.route == ColumnRoute::InputMux)
             value = amp.swapTcDaiInputMux(short(value), 0);
-        record.setValue(column.column, value);
+        setColumn(record, column.column, value, next);
     }
 }
 
 void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &record)
 {
     if (record.isEmpty()) {
-        saveFailed = true;
+        noteSaveFailure(QSqlError(QString(), "no such table: " + table, QSqlError::StatementError));
         return;
     }
     auto cached = insertQueries.find(table);
     if (cached == insertQueries.end()) {
-        cached = insertQueries.insert(table, QSqlQuery(*glb_data.dbConnection));
-        cached->prepare(insertStatement(table, record, *glb_data.dbConnection->driver()));
+        QSqlQuery query(*glb_data.dbConnection);
+        if (!query.prepare(insertStatement(table, record, *glb_data.dbConnection->driver()))) {
+            noteSaveFailure(query.lastError());
+            return;
+        }
+        cached = insertQueries.insert(table, query);
     }
     int position = 0;
     for (int i = 0; i < record.count(); ++i)
@@ -211,8 +263,14 @@ void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &rec
 
 void DatabaseFunctions::execSaveStatement(QSqlQuery &query)
 {
-    if (query.exec())
-        return;
-    Log("db.log", 4) << "save statement failed: " << query.lastError().text();
+    if (!query.exec())
+        noteSaveFailure(query.lastError());
+}
+
+void DatabaseFunctions::noteSaveFailure(const QSqlError &error)
+{
+    Log("db.log", 4) << "save failed: " << error.text();
+    if (!saveFailed)
+        saveError = error;
     saveFailed = true;
 }

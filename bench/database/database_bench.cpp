@@ -101,7 +101,8 @@ struct BenchDatabase {
         fillSlot(glb_data.ha2, slotFamilies[1]);
         glb_data.currentPatientID = QString::number(readClient);
         glb_data.skipOverwriteQuestion = true;
-        DatabaseFunctions().saveSession();
+        if (!DatabaseFunctions().saveSession())
+            std::abort();
         sqlite3_open(path.toUtf8().constData(), &raw);
     }
     QString path;
@@ -127,17 +128,19 @@ void runOnce(sqlite3_stmt *statement)
     sqlite3_reset(statement);
 }
 
+// As every caller saves: through an object built for the one save.
 void BM_SaveSession(benchmark::State &state)
 {
     benchDatabase();
     glb_data.currentPatientID = QString::number(saveClient);
-    DatabaseFunctions db;
     for (auto _ : state) {
         glb_data.skipOverwriteQuestion = true;
-        db.saveSession();
+        DatabaseFunctions db;
+        if (!db.saveSession())
+            state.SkipWithError("the session was not saved");
     }
 }
-BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same fourteen rows with their values, through prepared statements.
 void BM_SaveSessionBareSqlite(benchmark::State &state)
@@ -192,7 +195,7 @@ void BM_SaveSessionBareSqlite(benchmark::State &state)
         for (sqlite3_stmt *statement : ear)
             sqlite3_finalize(statement);
 }
-BENCHMARK(BM_SaveSessionBareSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSessionBareSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ReadNewestSession(benchmark::State &state)
 {

@@ -39,10 +39,11 @@ void DatabaseTest::TearDown()
     resetSlot(glb_data.ha2, -1);
 }
 
-void DatabaseTest::openConnection()
+void DatabaseTest::openConnection(const QString &options)
 {
     glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
     glb_data.dbConnection->setDatabaseName(path);
+    glb_data.dbConnection->setConnectOptions(options);
     ASSERT_TRUE(glb_data.dbConnection->open()) << glb_data.dbConnection->lastError().text().toStdString();
 }
 

@@ -19,7 +19,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void openConnection();
+    // Opens "KrtDb.db" with the driver's connection options.
+    void openConnection(const QString &options = QString());
     void closeConnection();
     // Runs one statement on the main connection; the query is positioned before
     // its first row.

@@ -64,7 +64,7 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
         fillFamily(glb_data.ha2, 1);
         glb_data.skipOverwriteQuestion = true;
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
         for (const int whichEar : {0, 1}) {
             GenericAmp &saved = whichEar == 0 ? glb_data.ha1 : glb_data.ha2;
             const std::unique_ptr<GenericAmp> loaded = loadNewest(whichEar);
@@ -107,7 +107,7 @@ TEST_F(RoundTripTest, ALiveSlotKeepsItsGuardedValues)
         fillFamily(glb_data.ha1, 1);
         glb_data.skipOverwriteQuestion = true;
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
         const std::unique_ptr<GenericAmp> loaded = loadNewest(0, true);
         EXPECT_EQ(loaded->configMap.value(code).size(), configKeys) << code;
         EXPECT_EQ(loaded->programMaps[0].value(code).size(), programKeys) << code;
@@ -121,7 +121,7 @@ TEST_F(RoundTripTest, EmptyAbsentAndForeignTextsLoadAsZero)
     resetSlot(glb_data.ha1, 21);
     fillFamily(glb_data.ha1, 1);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     run("UPDATE Velion4_Config SET Tone_Level = NULL, ATC = 'x1'");
     run("UPDATE Velion4_Fitting SET input_mux = NULL, threshold = ''");
     const std::unique_ptr<GenericAmp> loaded = loadNewest(0);
@@ -141,11 +141,11 @@ TEST_F(RoundTripTest, SessionsSavedInOneSecondKeepTheirOwnRows)
     resetSlot(glb_data.ha1, 23);
     fillFamily(glb_data.ha1, 3);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     silenceMessage("Session OVERWRITE", true);
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     glb_data.skipOverwriteQuestion = true;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     EXPECT_EQ(scalar("SELECT COUNT(DISTINCT StorageTime) FROM Velion8_Config").toInt(), 3);
     const std::unique_ptr<GenericAmp> loaded = loadNewest(0);
     EXPECT_EQ(loaded->getProgramCount(), 3);
@@ -156,7 +156,7 @@ TEST_F(RoundTripTest, CodesWithoutTablesLoadNothingAndFillNothing)
     resetSlot(glb_data.ha1, 21);
     fillFamily(glb_data.ha1, 1);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     const QSqlRecord row = configRow("Velion4_Config");
     for (const int code : {-1, 17, 22}) {
         GenericAmp amp;
@@ -184,7 +184,7 @@ TEST_F(RoundTripTest, NumberedKeysMapToTheirColumns)
     glb_data.ha2.set_a_param(0, "Input_Mux", 3);
     glb_data.ha2.set_a_param(0, "BEQ_Gain_16", 15);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     QSqlQuery calder = run("SELECT BEQ_0, BEQ_31, Exp_Ratio_7, ENR_Config, Input_Mode FROM Calder_Fitting");
     ASSERT_TRUE(calder.next());
     EXPECT_EQ(calder.value(0).toString(), "11");
@@ -203,7 +203,7 @@ TEST_F(RoundTripTest, LoadingTwiceOrARepeatedProgramOverwrites)
     resetSlot(glb_data.ha1, 18);
     fillFamily(glb_data.ha1, 2);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     const std::unique_ptr<GenericAmp> once = loadNewest(0);
     const QMap<QString, int> first = once->programMaps[1].value(18);
     db.readDbFitting(*once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);

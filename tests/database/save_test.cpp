@@ -1,11 +1,16 @@
-#include <QApplication>
-#include <QPushButton>
+#include <functional>
+
+#include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "database/writetransaction.h"
+#include "platform/clock.h"
+#include "tests/database/damagedfile.h"
 #include "tests/database/databasefixture.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -21,21 +26,14 @@ protected:
         fillFamily(glb_data.ha2, 2);
     }
     int sessions() { return count("tblPatientInstruments"); }
-    // Presses the button of that text on the next modal box.
-    void answerNextBox(const QString &buttonText)
-    {
-        QTimer::singleShot(0, [buttonText] {
-            for (QPushButton *button : QApplication::activeModalWidget()->findChildren<QPushButton *>())
-                if (button->isVisible() && button->text() == buttonText)
-                    button->click();
-        });
-    }
+
+    RecordingScreens screens;
 };
 
 TEST_F(SaveSessionTest, WritesBothSlotsUnderOneClientAndTime)
 {
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '7'"), 2);
     EXPECT_EQ(count("Velion4_Config"), 1);
     EXPECT_EQ(count("Velion6_Config"), 1);
@@ -67,7 +65,7 @@ TEST_F(SaveSessionTest, TheInstrumentRowCarriesTheSlotsIdentity)
     resetSlot(glb_data.ha2, -1);
     glb_data.ha2.setModelId(-1);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     QSqlQuery row = run("SELECT ClientNumber, ModellID, SerialNumber, AmpType, ReceiverName, MicrophoneName, "
                         "PageIndex, typeof(ClientNumber), typeof(StorageTime) FROM tblPatientInstruments "
                         "WHERE WhichEar = 0");
@@ -94,7 +92,7 @@ TEST_F(SaveSessionTest, ValuesAreStoredAsDecimalTextAndTheSaveOwnsItsColumns)
     glb_data.ha1.configMap[21].remove("Tone_Level");
     glb_data.ha1.configMap[21].insert("TipVentType", 99);
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
     QSqlQuery program = run("SELECT BEQ1_gain, typeof(BEQ1_gain), EnvMod FROM Velion4_Fitting "
                             "WHERE ProgramNumber = '0'");
     ASSERT_TRUE(program.next());
@@ -118,46 +116,47 @@ TEST_F(SaveSessionTest, WithoutAClientNothingIsWritten)
         glb_data.currentPatientID = client;
         glb_data.skipOverwriteQuestion = true;
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_FALSE(db.saveSession());
         EXPECT_EQ(sessions(), 0) << client;
         EXPECT_TRUE(glb_data.skipOverwriteQuestion);
         EXPECT_TRUE(glb_data.ha1.databaseUnsynced);
     }
+    const QString noClient = "Client Selection | No client is selected.  Save not allowed yet";
+    EXPECT_EQ(screens.messageTexts(), QStringList({noClient, noClient, noClient, noClient}));
 }
 
 TEST_F(SaveSessionTest, AnsweringYesReplacesTheNewestInstrumentRows)
 {
     {
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
     }
     run("UPDATE tblPatientInstruments SET StorageTime = StorageTime - 60");
-    silenceMessage("Session OVERWRITE", false);
-    answerNextBox("Yes");
+    screens.answers << ScreenServices::Yes;
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_TRUE(db.saveSession());
+    EXPECT_EQ(screens.messageTexts(),
+              QStringList({"Question | An Instrument session exists in the database\n\nDo you want to OVERWRITE the "
+                           "most recent session?"}));
     EXPECT_EQ(sessions(), 2);
     EXPECT_EQ(count("tblPatientInstruments", "StorageTime = (SELECT MAX(StorageTime) FROM Velion4_Config)"), 2);
     EXPECT_EQ(count("Velion4_Config"), 2) << "the replaced session's family rows stay";
 }
 
-TEST_F(SaveSessionTest, NoOrASilencedQuestionAddsASessionBesideTheOld)
+TEST_F(SaveSessionTest, NoOrNoAnswerAddsASessionBesideTheOld)
 {
     {
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
     }
-    silenceMessage("Session OVERWRITE", false);
-    answerNextBox("No");
-    {
+    // The question is asked after every save; without an answer it counts as No.
+    screens.answers << ScreenServices::No;
+    for (int saved : {4, 6}) {
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
+        EXPECT_EQ(sessions(), saved);
     }
-    EXPECT_EQ(sessions(), 4);
-    silenceMessage("Session OVERWRITE", true);
-    DatabaseFunctions db;
-    db.saveSession();
-    EXPECT_EQ(sessions(), 6);
+    EXPECT_EQ(screens.messages.size(), 2);
 }
 
 TEST_F(SaveSessionTest, DeletingTheLastSessionBindsTheClientAndTouchesNoOther)
@@ -179,24 +178,164 @@ TEST_F(SaveSessionTest, AFailingRowLeavesNoRowOfTheSessionAndNoSyncMark)
     run("CREATE TABLE Velion4_Fitting (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text NOT NULL "
         "CHECK (ClientNumber = 'never'), StorageTime Text, ProgramNumber Text, WhichEar INTEGER)");
     DatabaseFunctions db;
-    db.saveSession();
+    EXPECT_FALSE(db.saveSession());
+    ASSERT_EQ(screens.messages.size(), 1);
+    EXPECT_EQ(screens.messages[0].kind, "critical");
+    EXPECT_TRUE(screens.messages[0].text.startsWith(
+        "The session could not be saved, and nothing of it was stored.\n\nThe database reported: CHECK constraint"));
     EXPECT_EQ(sessions(), 0);
     EXPECT_EQ(count("Velion6_Config"), 0);
     EXPECT_TRUE(glb_data.ha1.databaseUnsynced);
     EXPECT_TRUE(glb_data.skipOverwriteQuestion);
 }
 
+// Another program that keeps the database file locked until it is told to let go.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString &path)
+        : database(QSqlDatabase::addDatabase("QSQLITE", "otherProgram"))
+    {
+        database.setDatabaseName(path);
+        EXPECT_TRUE(database.open());
+        EXPECT_TRUE(QSqlQuery(database).exec("BEGIN IMMEDIATE"));
+    }
+    ~OtherProgram()
+    {
+        letGo();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase("otherProgram");
+    }
+    void letGo() { database.close(); }
+
+private:
+    QSqlDatabase database;
+};
+
+// A clock on which the other program lets the file go during the first wait.
+class LettingGoClock : public platform::ManualClock {
+public:
+    explicit LettingGoClock(OtherProgram &other)
+        : other(other)
+    {
+    }
+    void sleepMs(int ms) override
+    {
+        other.letGo();
+        ManualClock::sleepMs(ms);
+    }
+
+private:
+    OtherProgram &other;
+};
+
+class SaveFailureTest : public SaveSessionTest {
+protected:
+    void SetUp() override
+    {
+        SaveSessionTest::SetUp();
+        platform::setClock(&clock);
+    }
+    void TearDown() override
+    {
+        platform::setClock(nullptr);
+        SaveSessionTest::TearDown();
+    }
+    // Another client's session, and enough instrument rows for several pages.
+    void storeOtherClient()
+    {
+        glb_data.currentPatientID = "3";
+        ASSERT_TRUE(DatabaseFunctions().saveSession());
+        run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+            "INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, SerialNumber) "
+            "SELECT '3', 0, printf('%0100d', i) FROM n");
+        glb_data.currentPatientID = "7";
+        glb_data.skipOverwriteQuestion = true;
+        glb_data.ha1.databaseUnsynced = true;
+        glb_data.ha2.databaseUnsynced = true;
+        screens.messages.clear();
+    }
+    QByteArray fileContent()
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    platform::ManualClock clock;
+};
+
+TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
+{
+    const QString damaged = "The database file is damaged. Restore it from a backup.";
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> damage;
+        QString options;
+        bool locked;
+        QString reason;
+    } cases[] = {
+        {"corrupt header", damagedfile::corruptHeader, "", false, damaged},
+        {"corrupt page",
+         [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "", false,
+         damaged},
+        {"truncated", damagedfile::truncate, "", false, damaged},
+        {"read-only", nullptr, "QSQLITE_OPEN_READONLY", false,
+         "The database file cannot be written. Check that the file \"KrtDb.db\" in the data folder and its folder "
+         "may be written, and try again."},
+        {"locked", nullptr, "", true, "Another program is using the database. Close that program and try again."},
+    };
+    for (const auto &c : cases) {
+        closeConnection();
+        QFile::remove(path);
+        openConnection();
+        {
+            DatabaseFunctions schema;
+        }
+        storeOtherClient();
+        closeConnection();
+        if (c.damage)
+            c.damage(path);
+        openConnection(c.options);
+        const QByteArray before = fileContent();
+        const uint64_t sleptBefore = clock.sleptMs();
+        {
+            std::unique_ptr<OtherProgram> other(c.locked ? new OtherProgram(path) : nullptr);
+            DatabaseFunctions db;
+            EXPECT_FALSE(db.saveSession()) << c.name;
+        }
+        EXPECT_EQ(screens.messageTexts(),
+                  QStringList({"Save Session | The session could not be saved, and nothing of it was stored.\n\n" +
+                               c.reason}))
+            << c.name;
+        EXPECT_EQ(clock.sleptMs() - sleptBefore, c.locked ? uint64_t(WriteTransaction::lockWaitMs) : 0) << c.name;
+        EXPECT_EQ(fileContent(), before) << c.name;
+        EXPECT_TRUE(glb_data.skipOverwriteQuestion) << c.name;
+        EXPECT_TRUE(glb_data.ha1.databaseUnsynced && glb_data.ha2.databaseUnsynced) << c.name;
+    }
+}
+
+TEST_F(SaveFailureTest, ALockLetGoDuringTheWaitDelaysTheSaveOnly)
+{
+    DatabaseFunctions db;
+    OtherProgram other(path);
+    LettingGoClock lettingGo(other);
+    platform::setClock(&lettingGo);
+    EXPECT_TRUE(db.saveSession());
+    EXPECT_TRUE(screens.messages.isEmpty());
+    EXPECT_GT(lettingGo.sleptMs(), 0u);
+    EXPECT_EQ(sessions(), 2);
+}
+
 TEST_F(SaveSessionTest, FindsTheNewestOrTheGivenSessionOfASlot)
 {
     {
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
     }
     run("UPDATE tblPatientInstruments SET StorageTime = 1000");
     glb_data.ha1.setModelId(55);
     {
         DatabaseFunctions db;
-        db.saveSession();
+        EXPECT_TRUE(db.saveSession());
     }
     DatabaseFunctions db;
     int ampType = 0;

@@ -87,7 +87,7 @@ protected:
         stored = storedValues(glb_data.ha1);
         ASSERT_GT(stored.size(), 30);
         ASSERT_TRUE(stored.filter("=-99").isEmpty());
-        DatabaseFunctions().saveSession();
+        ASSERT_TRUE(DatabaseFunctions().saveSession());
         ASSERT_EQ(count("Halcyra_Fitting", "ClientNumber = '7'"), 3);
         resetSlot(glb_data.ha1, -1);
         resetSlot(glb_data.ha2, -1);
@@ -207,7 +207,7 @@ TEST_F(SessionLoaderTest, AStoredCalderSessionIsSimulatedWithItsStoredValues)
     const QMap<QString, int> saved = glb_data.ha2.programMaps[1].value(100);
     ASSERT_FALSE(saved.isEmpty());
     glb_data.skipOverwriteQuestion = true;
-    DatabaseFunctions().saveSession();
+    ASSERT_TRUE(DatabaseFunctions().saveSession());
     resetSlot(glb_data.ha1, -1);
     resetSlot(glb_data.ha2, -1);
     screens.detections[1] = {halcyra, storedModel};
