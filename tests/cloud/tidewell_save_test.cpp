@@ -1,5 +1,6 @@
 #include "cloud/tidewell.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "app/quilldata.h"
@@ -160,6 +161,16 @@ TEST_F(TidewellTest, ARefusedOrUnansweredSaveIsQueued)
         // No text the library failed to give becomes a session identifier.
         EXPECT_FALSE(row.contains("dosn't exists")) << c.name;
     }
+}
+
+TEST_F(TidewellTest, ADocumentTheQueueCannotTakeIsReported)
+{
+    fitPair();
+    setFault("Kd_saveProgramResult:refuse");
+    QDir().mkpath(queueFile()); // a folder where the queue file belongs
+    EXPECT_FALSE(Tidewell().SaveProgramResult());
+    EXPECT_EQ(screens.messageTexts(),
+              QStringList{"Cloud save error | The fitting could not be kept for a later upload to the cloud service."});
 }
 
 TEST_F(TidewellTest, ASaveThatTimesOutWaitsOnTheClockAndIsQueued)

@@ -122,6 +122,19 @@ private slots:
         QCOMPARE(glb_data.ha2.getSimulatedSerialNumber(), QString());
     }
 
+    void aDialogWithoutASideTakesNoNumber()
+    {
+        MainWindow window;
+        RetrieveSimulateKD dialog(&window);
+        dialog.show();
+        QTest::keyClicks(dialog.findChild<QLineEdit *>("lineSN"), "12AB345678");
+        okButton(dialog)->click();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown()[0].text, QString("Serial Number 12AB345678 is not valid."));
+        QCOMPARE(glb_data.ha1.getSimulatedSerialNumber(), QString());
+        QCOMPARE(glb_data.ha2.getSimulatedSerialNumber(), QString());
+    }
+
     void theTenthCharacterTurnsTheNumberGreen()
     {
         MainWindow window;
