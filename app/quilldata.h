@@ -12,6 +12,7 @@
 #include "fitting/mqztarget.h"
 #include "fitting/nl2targets.h"
 #include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 
 class QSqlDatabase;
 
@@ -126,6 +127,8 @@ public:
     QHash<QString, QString> telecoilMatrixGainCeilings;
     QHash<QString, QStringList> gainCeilingArrays;
     QHash<QString, QStringList> gainCeilingArraysParsed;
+    // The families and models of "krt-conf.xml", read by the instrument screen.
+    ModelLibrary modelLibrary;
     QMap<QString, QStringList> tuningTables;
     short lastVcRangeDb[2] = {0, 0};
     bool lastVcEnabled[2] = {false, false};

@@ -1,6 +1,7 @@
 #include "app/screenservices.h"
 
 #include "app/log.h"
+#include "app/quilldata.h"
 
 namespace {
 
@@ -85,44 +86,44 @@ QString HeadlessScreens::familyModelText(int)
     return QString();
 }
 
-QStringList HeadlessScreens::microphoneResponse(const QString &)
+QStringList HeadlessScreens::microphoneResponse(const QString &name)
 {
-    return {};
+    return glb_data.modelLibrary.microphoneResponse(name);
 }
 
-QStringList HeadlessScreens::telecoilResponse(const QString &)
+QStringList HeadlessScreens::telecoilResponse(const QString &name)
 {
-    return {};
+    return glb_data.modelLibrary.telecoilResponse(name);
 }
 
-QStringList HeadlessScreens::receiverResponse(const QString &)
+QStringList HeadlessScreens::receiverResponse(const QString &name)
 {
-    return {};
+    return glb_data.modelLibrary.receiverResponse(name);
 }
 
-QString HeadlessScreens::modelNameForId(int)
+QString HeadlessScreens::modelNameForId(int modelId)
 {
-    return QString();
+    return glb_data.modelLibrary.modelNameForId(modelId);
 }
 
-int HeadlessScreens::ampTypeForId(int)
+int HeadlessScreens::ampTypeForId(int modelId)
 {
-    return -1;
+    return glb_data.modelLibrary.ampTypeForId(modelId);
 }
 
-QString HeadlessScreens::microphoneNameForId(int)
+QString HeadlessScreens::microphoneNameForId(int modelId)
 {
-    return QString();
+    return glb_data.modelLibrary.microphoneNameForId(modelId);
 }
 
-QString HeadlessScreens::receiverNameForId(int)
+QString HeadlessScreens::receiverNameForId(int modelId)
 {
-    return QString();
+    return glb_data.modelLibrary.receiverNameForId(modelId);
 }
 
-bool HeadlessScreens::isModelIdKnown(int)
+bool HeadlessScreens::isModelIdKnown(int modelId)
 {
-    return false;
+    return glb_data.modelLibrary.isModelIdKnown(modelId);
 }
 
 void HeadlessScreens::applyCouplerTypes(int) {}

@@ -86,7 +86,8 @@ public:
 };
 
 // The answers without a window: messages go to "messages.log" and count as not
-// shown, status texts are logged, progress only counts, look-ups find nothing.
+// shown, status texts are logged, progress only counts, model look-ups answer
+// from the model library of glb_data and nothing is selected.
 class HeadlessScreens : public ScreenServices {
 public:
     bool information(const QString &key, const QString &title, const QString &text,
