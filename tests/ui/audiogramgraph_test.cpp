@@ -1,5 +1,8 @@
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -195,6 +198,40 @@ private slots:
         graph->grab();
         QCOMPARE(graph->colorEarId0, QColor(Qt::red));
         QCOMPARE(graph->colorEarId1, QColor(Qt::blue));
+    }
+
+    void builtInFormOfTheAudiogramScreen()
+    {
+        Audiogram form;
+        form.resize(800, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QSpinBox *> fields = form.findChildren<QSpinBox *>();
+        QCOMPARE(fields.size(), 26);
+        for (QSpinBox *field : fields) {
+            QCOMPARE(field->value(), -15);
+            QCOMPARE(field->minimum(), -15);
+            QCOMPARE(field->maximum(), 130);
+            QCOMPARE(field->singleStep(), 5);
+        }
+        auto *field = form.findChild<QSpinBox *>("r4k_8kSpin");
+        field->stepBy(1);
+        QCOMPARE(field->value(), -10);
+        for (QPushButton *button : form.findChildren<QPushButton *>()) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!button->isCheckable());
+        }
+        QCOMPARE(form.findChild<QPushButton *>("butCopyDataToLeftEar")->text(), QString("Copy -->"));
+        QCOMPARE(form.findChild<QPushButton *>("buttonMask")->toolTip(), QString("Masked Markers"));
+        QCOMPARE(form.findChild<QLabel *>("label_27")->text(), QString("8k"));
+        QCOMPARE(form.findChild<QLabel *>("label_14")->text(), QString());
+        for (const char *name : {"frameAudiogram1", "frameAudiogram2"}) {
+            const QSize frame = form.findChild<QFrame *>(name)->size();
+            QVERIFY2(frame.width() >= 250 && frame.height() >= 250, name);
+        }
+        QVERIFY(form.findChild<QFrame *>("frameTextEntries")->height() <= 100);
+        QCOMPARE(form.graphFrame1()->parentWidget()->objectName(), QString("frameAudiogram1"));
+        QCOMPARE(form.graphFrame2()->size(), form.findChild<QFrame *>("frameAudiogram2")->size());
     }
 
     void screenshotOfBothEars()

@@ -1,4 +1,8 @@
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +114,90 @@ private slots:
         QCOMPARE(glb_data.screens().clientBirthDay(), QString("1950-02-03"));
         QCOMPARE(glb_data.screens().clientGender(), 2);
         QVERIFY(screen->recordLoaded && !screen->unsavedChanges);
+    }
+
+    void fieldLimits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("first name") << "txtFirstName" << 20;
+        QTest::newRow("address") << "txtAddress" << 50;
+        for (const char *name : {"txtSocialNumber", "txtLastName", "txtBirthday", "txtEmail", "txtTown", "txtState",
+                                 "txtZipCode", "txtPhone", "txtmobile"})
+            QTest::newRow(name) << name << 30;
+        QTest::newRow("search by first name") << "txtSearchFirstName" << 32767;
+        QTest::newRow("search by last name") << "txtSearchLastName" << 32767;
+    }
+    void fieldLimits()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, limit);
+        QLineEdit *line = screen->findChild<QLineEdit *>(field);
+        line->setText(QString(100, 'a'));
+        QCOMPARE(line->text().size(), qMin(limit, 100));
+        QCOMPARE(line->maxLength(), limit);
+    }
+
+    void theListIsReadOnlyWithoutRowNumbers()
+    {
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(table->verticalHeader()->isHidden());
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    void manufacturer39ShowsOnlyTheGender()
+    {
+        glb_data.manufacturerIdCache = 39;
+        patientPersonalInfo reduced;
+        reduced.show();
+        glb_data.manufacturerIdCache = -1;
+        auto *gender = reduced.findChild<QComboBox *>("txtGender");
+        QVERIFY(gender->isVisible());
+        QVERIFY(reduced.findChild<QLabel *>("labelGender")->isVisible());
+        for (const char *hidden : {"tableView", "groupBoxSearch", "butSave", "butDelete", "butCancel", "txtFirstName",
+                                   "labelFirstName", "txtNotes", "labelNotes"})
+            QVERIFY2(!reduced.findChild<QWidget *>(hidden)->isVisible(), hidden);
+        QCOMPARE(gender->size(), QSize(200, 30));
+        glb_data.manufacturerIdCache = 39;
+        QCOMPARE(reduced.getGender(), 2);
+        gender->setCurrentIndex(0);
+        QCOMPARE(reduced.getGender(), 1);
+        glb_data.manufacturerIdCache = -1;
+    }
+
+    void aFormFileReplacesTheBuiltInForm_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("saveText");
+        QTest::newRow("complete form file") << QString() << "Store";
+        QTest::newRow("form file without the gender box") << "txtGender" << "Save";
+    }
+    void aFormFileReplacesTheBuiltInForm()
+    {
+        QFETCH(QString, removed);
+        QFETCH(QString, saveText);
+        QFile builtIn(qEnvironmentVariable("KRT_TEST_DATA") + "/../../ui/patient/patientpersonalinfo.ui");
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        QString form = QString::fromUtf8(builtIn.readAll());
+        form.replace("<string>Save</string>", "<string>Store</string>");
+        if (!removed.isEmpty())
+            form.replace(QString("name=\"%1\"").arg(removed), "name=\"somethingElse\"");
+        QDir().mkpath("style");
+        QFile file("style/personalinfo.ui");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(form.toUtf8());
+        file.close();
+        patientPersonalInfo loaded;
+        QCOMPARE(loaded.findChild<QPushButton *>("butSave")->text(), saveText);
+        QCOMPARE(loaded.findChildren<QPushButton *>("butSave").size(), 1);
+        addClient({"Eve", "Aalto", "P-900", "1"});
+        loaded.refreshTable();
+        auto *list = loaded.findChild<QTableView *>("tableView");
+        QMetaObject::invokeMethod(list, "clicked", Q_ARG(QModelIndex, list->model()->index(0, 1)));
+        QCOMPARE(loaded.findChild<QLineEdit *>("txtFirstName")->text(), QString("Eve"));
+        QVERIFY(loaded.findChild<QComboBox *>("txtGender"));
+        QVERIFY(!loaded.findChild<QWidget *>("somethingElse"));
     }
 
     void storedGenderCodes_data()
