@@ -21,197 +21,101 @@ TarnNR_Target target(float gain50, float gain80, int16_t mpo = 110, int16_t resG
     return t;
 }
 
-// The fit as its description reads, step by step on the images, with the
-// library's response as the model.
-class ReferenceFit {
-public:
-    ReferenceFit(tarnnr::EarState &ear, const TarnNR_Target &target)
-        : E(ear), P(ear.params), C(ear.config), T(target)
-    {
-    }
-
-    void run()
-    {
-        E.activeProgram = 0;
-        const TarnNR_Config saved = C;
-        C.VC_MAP = 1;
-        C.VC_pos = saved.VC_MAP == 0 ? 0 : reservePosition(saved.VC_Range);
-        C.LC_MAP = 0;
-        P.Low_Cut[0] = saved.LC_MAP == 0 ? 1 : 2;
-        C.HC_MAP = 0;
-        P.High_Cut[0] = saved.HC_MAP == 0 ? 0 : 2;
-        C.MPO_MAP = 0;
-        P.MPO_level[0] = saved.MPO_MAP == 0 ? 0 : 3;
-        for (int16_t *band : bands(P))
-            band[0] = 15;
-        P.matrix_gain[0] = 5;
-        C.TK_MAP = 0;
-        P.threshold[0] = saved.TK_MAP == 0 ? 1 : 3;
-        P.CRL[0] = 0;
-        P.CRH[0] = 0;
-        if (saved.MPO_MAP == 0)
-            outputLimit();
-        matrixGain();
-        equaliser();
-        if (saved.LC_MAP == 0)
-            search(P.Low_Cut, 50, {{16, T.sng50[2]}, {28, T.sng50[4]}, {40, T.sng50[6]}});
-        if (saved.HC_MAP == 0)
-            search(P.High_Cut, 50, {{40, T.sng50[6]}, {47, T.sng50[7]}, {52, T.sng50[8]}, {59, T.sng50[9]}});
-        search(P.CRL, 80, {{16, T.sng80[2]}, {28, T.sng80[4]}, {35, T.sng80[5]}});
-        search(P.CRH, 80, {{40, T.sng80[6]}, {47, T.sng80[7]}, {52, T.sng80[8]}});
-        C.VC_MAP = saved.VC_MAP;
-        C.VC_pos = saved.VC_pos;
-        C.LC_MAP = saved.LC_MAP;
-        C.HC_MAP = saved.HC_MAP;
-        C.MPO_MAP = saved.MPO_MAP;
-        C.TK_MAP = saved.TK_MAP;
-    }
-
-private:
-    struct Aim {
-        int point;
-        float t;
-    };
-
-    int16_t reservePosition(int16_t range) const
-    {
-        const int R = T.ResGain;
-        if (E.vcMode == 1)
-            return static_cast<int16_t>(range == 0 || range == 1 ? R / 3 : range >= 2 && range <= 4 ? R / 2 : 0);
-        const bool p22 = E.platformId == 22;
-        switch (range) {
-        case 0:
-        case 1:
-            return static_cast<int16_t>(R);
-        case 2:
-            return static_cast<int16_t>(32 * R / (p22 ? 24 : 30));
-        case 3:
-            return static_cast<int16_t>(32 * R / (p22 ? 16 : 20));
-        case 4:
-            return static_cast<int16_t>(32 * R / (p22 ? 8 : 10));
-        default:
-            return 0;
-        }
-    }
-
-    TarnNR_Response at(int level) const
-    {
-        TarnNR_Response r{};
-        tarnnr::getFrArray(static_cast<int16_t>(level), &r);
-        return r;
-    }
-
-    static float err(const TarnNR_Response &fr, int point, float t, int level)
-    {
-        return fr.element[point] - (t + static_cast<float>(level));
-    }
-
-    void outputLimit()
-    {
-        const TarnNR_Response fr = at(90);
-        const int m = static_cast<int>((fr.element[28] + fr.element[36] + fr.element[44]) / 3.0f);
-        const int level = (m - T.MPO) / (E.platformId == 22 ? 3 : 4) + 1;
-        P.MPO_level[0] = static_cast<int16_t>(std::clamp(level, 0, 6));
-    }
-
-    void matrixGain()
-    {
-        const TarnNR_Response fr = at(50);
-        float d = 37;
-        for (int j = 2; j <= 6; ++j) {
-            const float e = std::fabs(err(fr, targetPoint[j], T.sng50[j], 50));
-            if (e < d)
-                d = std::trunc(e);
-        }
-        const int g = P.matrix_gain[0] + static_cast<int>(d) - 8;
-        P.matrix_gain[0] = static_cast<int16_t>(g <= 0 ? 0 : std::min(g, 47));
-    }
-
-    void band(int16_t *field, float e, int lastS)
-    {
-        float best = 100;
-        for (int s = 0; s <= lastS; ++s) {
-            if (std::fabs(2 * s - e) < best) {
-                best = std::fabs(2 * s - e);
-                field[0] = static_cast<int16_t>(15 - s);
-            }
-        }
-    }
-
-    void equaliser()
-    {
-        const float *t = T.sng50;
-        const auto one = [&](int16_t *field, int point, float target, int lastS = 15) {
-            band(field, err(at(50), point, target, 50), lastS);
-        };
-        one(P.BEQ2_gain, 16, t[2]);
-        P.BEQ1_gain[0] = static_cast<int16_t>(std::max(P.BEQ2_gain[0] - 1, 0));
-        one(P.BEQ3_gain, 28, t[4]);
-        one(P.BEQ4_gain, 35, t[5]);
-        one(P.BEQ5_gain, 40, t[6]);
-        one(P.BEQ6_gain, 44, (t[6] + t[7]) / 2);
-        one(P.BEQ7_gain, 47, t[7]);
-        one(P.BEQ8_gain, 50, (t[7] + t[8]) / 2, 14);
-        const TarnNR_Response fr = at(50);
-        band(P.BEQ9_gain, (err(fr, 52, t[8], 50) + err(fr, 54, t[8] + (t[9] - t[8]) / 4, 50)) / 2, 15);
-        one(P.BEQ10_gain, 55, t[8] + (t[9] - t[8]) / 2);
-        one(P.BEQ11_gain, 60, t[9]);
-        one(P.BEQ12_gain, 63, t[10]);
-    }
-
-    float squaredSum(int level, std::initializer_list<Aim> aims) const
-    {
-        const TarnNR_Response fr = at(level);
-        double sum = 0;
-        for (const Aim &a : aims) {
-            const float e = err(fr, a.point, a.t, level);
-            sum += e * e;
-        }
-        return static_cast<float>(sum);
-    }
-
-    void search(int16_t *field, int level, std::initializer_list<Aim> aims)
-    {
-        float best = squaredSum(level, aims);
-        int16_t kept = field[0];
-        for (int16_t s = 1; s <= 6; ++s) {
-            field[0] = s;
-            const float e = squaredSum(level, aims);
-            if (e < best) {
-                best = e;
-                kept = s;
-            }
-        }
-        field[0] = kept;
-    }
-
-    tarnnr::EarState &E;
-    TarnNR_Params &P;
-    TarnNR_Config &C;
-    const TarnNR_Target &T;
-};
-
 class TarnnrAutofit : public ModelFixture {
 protected:
-    // The library's fit and the reference from the same start end in the same
-    // images, with program 0 active.
-    void expectReferenceFit(const TarnNR_Target &t)
+    // What holds after any fit from the start state: program 0 active; in it
+    // only the fitted fields changed, each inside its range; the other
+    // programs and the configuration as they were. The ratio steps and the high
+    // cut, searched last, fit their points at least as well as any other step
+    // would, with the volume control as the fit had it.
+    void expectSoundFit(const tarnnr::EarState &start, const TarnNR_Target &t, int16_t fitVolumePosition)
     {
-        const tarnnr::EarState start = ear();
-        ASSERT_EQ(tarnnr::autoFit(&t), 0);
-        const tarnnr::EarState fitted = ear();
-        ear() = start;
-        ReferenceFit(ear(), t).run();
-        EXPECT_EQ(fitted.activeProgram, 0);
-        EXPECT_EQ(std::memcmp(&fitted.params, &ear().params, sizeof fitted.params), 0);
-        EXPECT_EQ(std::memcmp(&fitted.config, &start.config, sizeof fitted.config), 0);
-        for (int p = 0; p < 5; ++p) {
-            SCOPED_TRACE(p);
-            EXPECT_EQ(ear().params.Low_Cut[p], fitted.params.Low_Cut[p]);
-            EXPECT_EQ(ear().params.matrix_gain[p], fitted.params.matrix_gain[p]);
-            EXPECT_EQ(ear().params.MPO_level[p], fitted.params.MPO_level[p]);
+        EXPECT_EQ(ear().activeProgram, 0);
+        EXPECT_EQ(std::memcmp(&config(), &start.config, sizeof start.config), 0);
+        const TarnNR_Params &p = params();
+        TarnNR_Params unfitted = p;
+        for (Field TarnNR_Params::*field : fittedFields)
+            (unfitted.*field)[0] = (start.params.*field)[0];
+        EXPECT_EQ(std::memcmp(&unfitted, &start.params, sizeof unfitted), 0) << "only the fitted fields change";
+        EXPECT_GE(p.matrix_gain[0], 0);
+        EXPECT_LE(p.matrix_gain[0], 47);
+        int band = 1;
+        for (const int16_t *b : bands(params())) {
+            EXPECT_GE(b[0], band == 8 ? 1 : 0) << "band " << band;
+            EXPECT_LE(b[0], 15) << "band " << band;
+            ++band;
         }
+        for (const int16_t step : {p.High_Cut[0], p.CRL[0], p.CRH[0], p.MPO_level[0]}) {
+            EXPECT_GE(step, 0);
+            EXPECT_LE(step, 6);
+        }
+        if (start.config.LC_MAP == 0) {
+            EXPECT_GE(p.Low_Cut[0], 1);
+            EXPECT_LE(p.Low_Cut[0], 6);
+        }
+
+        const TarnNR_Config kept = config();
+        config().VC_MAP = 1;
+        config().VC_pos = fitVolumePosition;
+        const float *a = t.sng80;
+        expectBestStep(params().CRL, 80, {{16, a[2]}, {28, a[4]}, {35, a[5]}}, "CRL");
+        expectBestStep(params().CRH, 80, {{40, a[6]}, {47, a[7]}, {52, a[8]}}, "CRH");
+        if (start.config.HC_MAP == 0) {
+            const float *b = t.sng50;
+            expectBestStep(params().High_Cut, 50, {{40, b[6]}, {47, b[7]}, {52, b[8]}, {59, b[9]}}, "High_Cut");
+        }
+        config() = kept;
     }
+
+    struct Aim {
+        int point;
+        float gain;
+    };
+
+    // The sum of the squared errors of the points against level + gain.
+    double squaredError(int16_t level, std::initializer_list<Aim> aims)
+    {
+        const TarnNR_Response r = response(level);
+        double sum = 0;
+        for (const Aim &a : aims) {
+            const double e = r.element[a.point] - (a.gain + level);
+            sum += e * e;
+        }
+        return sum;
+    }
+
+    // No other step of the field comes strictly nearer the aims than the one it holds.
+    void expectBestStep(int16_t *field, int16_t level, std::initializer_list<Aim> aims, const char *name)
+    {
+        const int16_t held = field[0];
+        const double heldError = squaredError(level, aims);
+        for (int16_t step = 0; step <= 6; ++step) {
+            field[0] = step;
+            EXPECT_GE(squaredError(level, aims), heldError * (1 - 1e-6)) << name << " step " << step << " fits better than "
+                                                                          << held;
+        }
+        field[0] = held;
+    }
+
+    // The sum of the squared errors against the 50 dB target at points 2 to 8.
+    double errorAtFifty(const TarnNR_Response &r, const TarnNR_Target &t)
+    {
+        double sum = 0;
+        for (int j = 2; j <= 8; ++j) {
+            const double e = r.element[targetPoint[j]] - (t.sng50[j] + 50);
+            sum += e * e;
+        }
+        return sum;
+    }
+
+    using Field = int16_t[5];
+    static constexpr Field TarnNR_Params::*fittedFields[] = {
+        &TarnNR_Params::Low_Cut,    &TarnNR_Params::High_Cut,   &TarnNR_Params::BEQ1_gain,  &TarnNR_Params::BEQ2_gain,
+        &TarnNR_Params::BEQ3_gain,  &TarnNR_Params::BEQ4_gain,  &TarnNR_Params::BEQ5_gain,  &TarnNR_Params::BEQ6_gain,
+        &TarnNR_Params::BEQ7_gain,  &TarnNR_Params::BEQ8_gain,  &TarnNR_Params::BEQ9_gain,  &TarnNR_Params::BEQ10_gain,
+        &TarnNR_Params::BEQ11_gain, &TarnNR_Params::BEQ12_gain, &TarnNR_Params::matrix_gain, &TarnNR_Params::threshold,
+        &TarnNR_Params::CRL,        &TarnNR_Params::CRH,        &TarnNR_Params::MPO_level,
+    };
 
     // The response the fit meets before its first band: every band open, low cut
     // 1, threshold 1, ratios 1, the given matrix gain and limit step.
@@ -240,11 +144,15 @@ protected:
     }
 };
 
-TEST_F(TarnnrAutofit, CharacteristicTargetsFollowTheReference)
+// Characteristic targets on both platforms. A target within the instrument's
+// reach ends nearer at 50 dB than the fit's start (every band open, matrix gain
+// 5); one far above the response cannot be reached.
+TEST_F(TarnnrAutofit, CharacteristicTargetsEndInASoundFit)
 {
     struct Case {
         const char *name;
         TarnNR_Target t;
+        bool withinReach;
         bool vcMapped;
     };
     TarnNR_Target sloping = target(0, 0);
@@ -262,30 +170,38 @@ TEST_F(TarnnrAutofit, CharacteristicTargetsFollowTheReference)
         steep.sng80[j] = j < 6 ? 0.0f : 38.0f;
     }
     const Case cases[] = {
-        {"flat", target(20, 20), false},
-        {"linear low gain", target(8, 8), false},
-        {"sloping", sloping, false},
-        {"compressive", compressive, false},
-        {"steep high-frequency loss", steep, false},
-        {"rising at the top", topRising, false},
-        {"low maximum output", target(30, 20, 60), false},
-        {"very low maximum output", target(30, 20, -200), false},
-        {"very high maximum output", target(30, 20, 200), false},
-        {"far below the response", target(-40, -40), false},
-        {"far above the response", target(90, 90), false},
-        {"reserve gain with the volume control mapped", target(25, 15, 110, 12), true},
+        {"flat", target(20, 20), true, false},
+        {"linear low gain", target(8, 8), true, false},
+        {"sloping", sloping, true, false},
+        {"compressive", compressive, true, false},
+        {"steep high-frequency loss", steep, true, false},
+        {"rising at the top", topRising, true, false},
+        {"low maximum output", target(30, 20, 60), true, false},
+        {"very low maximum output", target(30, 20, -200), true, false},
+        {"very high maximum output", target(30, 20, 200), true, false},
+        {"far below the response", target(-40, -40), true, false},
+        {"far above the response", target(90, 90), false, false},
+        {"reserve gain with the volume control mapped", target(25, 15, 110, 12), true, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
         for (int16_t platform : {16, 22}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", platform " << platform);
             SetUp();
             ear().platformId = platform;
+            // Range 3 turns a reserve gain of 12 dB into 32 x 12 / 20 = 19 steps,
+            // 32 x 12 / 16 = 24 on platform 22.
+            int16_t fitVolumePosition = 0;
             if (c.vcMapped) {
                 config().VC_MAP = 1;
                 config().VC_Range = 3;
                 config().VC_pos = 7;
+                fitVolumePosition = platform == 22 ? 24 : 19;
             }
-            expectReferenceFit(c.t);
+            const tarnnr::EarState start = ear();
+            const double startError = errorAtFifty(presetResponse(5, 0, 50), c.t);
+            ASSERT_EQ(tarnnr::autoFit(&c.t), 0);
+            expectSoundFit(start, c.t, fitVolumePosition);
+            EXPECT_EQ(errorAtFifty(response(50), c.t) < startError, c.withinReach);
         }
     }
 }
@@ -300,6 +216,7 @@ TEST_F(TarnnrAutofit, MappedControlsKeepTheirFittingSteps)
     ear().activeProgram = 3;
     const TarnNR_Config before = config();
     const TarnNR_Params start = params();
+    const tarnnr::EarState startState = ear();
     const TarnNR_Params p = fit(target(20, 15));
     EXPECT_EQ(p.Low_Cut[0], 2);
     EXPECT_EQ(p.High_Cut[0], 2);
@@ -316,7 +233,7 @@ TEST_F(TarnnrAutofit, MappedControlsKeepTheirFittingSteps)
     EXPECT_EQ(p.input_mux[0], start.input_mux[0]);
     EXPECT_EQ(p.preamp_gain0[0], start.preamp_gain0[0]);
     EXPECT_EQ(p.Noise_Reduction[0], start.Noise_Reduction[0]);
-    expectReferenceFit(target(20, 15));
+    expectSoundFit(startState, target(20, 15), 0);
 }
 
 TEST_F(TarnnrAutofit, UnmappedControlsAreSearched)
@@ -365,6 +282,80 @@ TEST_F(TarnnrAutofit, TiedBandSearchTakesTheSmallerCut)
     EXPECT_EQ(p.matrix_gain[0], 0);
     EXPECT_EQ(p.BEQ2_gain[0], 14);
     EXPECT_EQ(p.BEQ1_gain[0], 13);
+}
+
+// Each band's search on its own: every other target value lies 90 dB above
+// the response, so the other bands stay open, and the matrix gain follows the
+// band's point when it is one of target points 2 to 6 (5 + its distance - 8, at
+// least 0) or else takes its widest start, 34. The band then cuts, in 2 dB
+// steps, the excess of its point over its target that is left. The limit step
+// is mapped (3) and the preamplifier at 0 dB keeps the response below it.
+TEST_F(TarnnrAutofit, EachBandCutsTheExcessLeftAtItsPoint)
+{
+    struct Case {
+        int band;
+        int j;            // its target point
+        int point;        // its response point
+        int16_t matrix;   // the matrix gain of the band's search
+        float distance;   // of the response over the target before the matrix gain
+        int16_t step;
+    };
+    const Case cases[] = {
+        // 13.1 dB: matrix gain 10, 5 dB down, 8.1 dB left: 8 dB cut.
+        {3, 4, 28, 5, 13.1f, 11},
+        // 0.6 dB: matrix gain 0, 5 dB up, 5.6 dB left: 6 dB cut.
+        {4, 5, 35, 5, 0.6f, 12},
+        // 2.2 dB: matrix gain 0, 5 dB up, 7.2 dB left: 8 dB cut.
+        {5, 6, 40, 5, 2.2f, 11},
+        // 9 dB lies as near 8 dB as 10 dB: the smaller cut.
+        {7, 7, 47, 34, 9.0f, 11},
+        {11, 9, 60, 34, 5.2f, 12},
+        // More than the band has: all of its 30 dB.
+        {12, 10, 63, 34, 40.0f, 0},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        config().MPO_MAP = 1;
+        params().preamp_gain0[0] = 0;
+        const TarnNR_Response r = presetResponse(c.matrix, 3, 50);
+        TarnNR_Target t = target(0, 0);
+        for (int j = 0; j < 11; ++j)
+            t.sng50[j] = r.element[targetPoint[j]] - 50.0f + 90.0f;
+        t.sng50[c.j] = r.element[c.point] - 50.0f - c.distance;
+        const TarnNR_Params p = fit(t);
+        EXPECT_EQ(p.matrix_gain[0], c.j <= 6 ? std::max(5 + static_cast<int>(c.distance) - 8, 0) : 34) << c.band;
+        int band = 1;
+        for (const int16_t *b : bands(params())) {
+            const int16_t open = band == 1 ? 14 : 15;
+            EXPECT_EQ(b[0], band == c.band ? c.step : open) << "band " << band << " in the search of band " << c.band;
+            ++band;
+        }
+    }
+}
+
+// Band 9 cuts the mean excess of points 52 and 54, the latter against the value
+// a quarter of the way from target point 8 to target point 9: here 6.4 and
+// 9.6 dB, a mean of 8 dB. The bands before it stay open as above.
+TEST_F(TarnnrAutofit, BandNineCutsTheMeanExcessOfItsTwoPoints)
+{
+    config().MPO_MAP = 1;
+    params().preamp_gain0[0] = 0;
+    const TarnNR_Response r = presetResponse(34, 3, 50);
+    TarnNR_Target t = target(0, 0);
+    for (int j = 0; j < 11; ++j)
+        t.sng50[j] = r.element[targetPoint[j]] - 50.0f + 90.0f;
+    t.sng50[8] = r.element[52] - 50.0f - 6.4f;
+    const float atPoint54 = r.element[54] - 50.0f - 9.6f;
+    t.sng50[9] = t.sng50[8] + 4 * (atPoint54 - t.sng50[8]);
+    const TarnNR_Params p = fit(t);
+    EXPECT_EQ(p.BEQ9_gain[0], 11);
+    int band = 1;
+    for (const int16_t *b : bands(params())) {
+        if (band < 9) {
+            EXPECT_EQ(b[0], band == 1 ? 14 : 15) << "band " << band;
+        }
+        ++band;
+    }
 }
 
 TEST_F(TarnnrAutofit, MatrixGainFollowsTheNearestTargetPoint)
