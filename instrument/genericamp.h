@@ -33,6 +33,7 @@ class Object;
 }
 
 class GenericAmpFitting;
+struct PgmFamilyKeys;
 struct Velion16Target;
 
 // Parameter name to value, per AmpTypeCode: the values of several families live
@@ -169,6 +170,43 @@ public:
     // The values of a PGM program file into the maps; false when the file could
     // not be read or lacked any value.
     bool readDefaultsFile(const QString &programFileName);
+
+    // ---- Program files (files/) ----
+    // The model's factory parameter file, kept in the program folder, into the
+    // maps: the reader's result (0, -1, -2, -3 or -5), or -10 when the model
+    // names no file or the family has no reader.
+    int SetFactoryDefaults();
+    // The readers of the factory parameter files of the Cadmo and Miravo,
+    // VarnellEG and Velion8 families: 0, -1 (not the family's file), -2 (one
+    // to four values missing), -3 (five or more missing) or -5 (no file).
+    int openCadmoMiravoPgmFile(const QString &fileName);
+    int openVarnellEgPgmFile(const QString &fileName);
+    int openVelion8PgmFile(const QString &fileName);
+    // One key and value per line: 0, -1 (no file name) or -2 (cannot be read).
+    static int pgmTokenize(const QString &fileName, QStringList &keys, QVector<int> &values);
+    // The value of the first (or the n+1-th) line of the key, letter case aside;
+    // 0 with the key added to missing when there is none.
+    static int pgmLookupValue(const QString &key, const QStringList &keys, const QVector<int> &values,
+                              QStringList &missing);
+    static int pgmLookupNthValue(const QString &key, int n, const QStringList &keys, const QVector<int> &values,
+                                 QStringList &missing);
+    static QString pgmFileErrorText(int result);
+    // The model's Calder program file: calibration to the driver, profiles and
+    // settings to the maps and the driver, then a write; the write's result, or
+    // 3 when the file cannot be used, in which case nothing is sent.
+    short loadCalderProgramFile(short modelId);
+    // Each false, with nothing sent or stored, when the file cannot be used.
+    bool setCalderCalibrationFromFile(short modelId);
+    bool setCalderParamsFromFile(short modelId);
+    // Opens the link to a Calder instrument again and reads it back.
+    void CalderQuickReconnect();
+
+private:
+    int readFactoryFile(const char *reader, const char *header, const PgmFamilyKeys &keys,
+                        const QString &fileName);
+
+public:
+    // ---- end of program files ----
 
     // The instrument operations that the operations above call.
     short Set_Params();

@@ -1,9 +1,12 @@
 // A full parameter set without an instrument: the family's factory defaults,
-// with the family libraries switched to the simulation interface.
+// with the family libraries switched to the simulation interface, or the values
+// of a program file; and the maker's settings of a model from its factory file.
 #include "instrument/genericamp.h"
 
+#include "app/log.h"
 #include "files/pgmhandle.h"
 #include "files/programfilepath.h"
+#include "platform/programfolder.h"
 
 namespace {
 
@@ -71,8 +74,8 @@ void GenericAmp::restoreDefaults(const QString &programFileName)
     calderDefaultsApplied = false;
     if (currentAmpType == 100) {
         ampCalder.connect();
-        // Set only once the model's Calder program file has been applied, which
-        // needs the program-file reader too.
+        loadCalderProgramFile(short(modelId));
+        calderDefaultsApplied = true;
     }
     selectProgram(0, false);
     defaultsLoaded = true;
@@ -96,4 +99,31 @@ void GenericAmp::applyHardCodedDefaults()
     (this->*defaults.config)();
     for (int program = 0; program < getMaxProgramCount(); ++program)
         (this->*defaults.program)(program);
+}
+
+// The maker's settings of the model, from its factory parameter file beside the
+// program. A file that cannot be read or is not the family's leaves the maps as
+// they were: the program count and the automatic telecoil program are settled
+// again only over values that the reader stored.
+int GenericAmp::SetFactoryDefaults()
+{
+    Log("GenericAmp.log", earIndex) << "GenericAmp::SetFactoryDefaults()";
+    const QString name = getShipProgramFile();
+    if (name.isEmpty())
+        return -10;
+    Set_RL_Channel(false);
+    const QString path = ProgramFilePath::inFolder(QString::fromStdString(platform::programFolder()), name);
+    if (path.isEmpty())
+        Log("GenericAmp.log", earIndex) << "GenericAmp::SetFactoryDefaults(): " << name
+                                        << " is not a file of the program folder";
+    int result = -10;
+    switch (currentAmpType) {
+    case 10: case 20: result = openCadmoMiravoPgmFile(path); break;
+    case 19: result = openVarnellEgPgmFile(path); break;
+    case 23: result = openVelion8PgmFile(path); break;
+    default: return result;
+    }
+    if (result == 0 || result == -2 || result == -3)
+        configATCafterGetParamConfig(true);
+    return result;
 }

@@ -72,6 +72,14 @@ struct Calder_Detect_data {
     uint8_t reserved3[4];
 };
 
+// The calibration that a Calder program file carries, handed to the library for
+// the length of one call.
+struct Calder_Calibration {
+    int16_t words[5];
+    int16_t InputCal[32];
+    int16_t OutputCal[32];
+};
+
 // Responses on the 65-point grid: dB as floats, tenths of a dB as shorts.
 struct Cadmo_Response {
     float values[65];
@@ -111,7 +119,6 @@ struct Tarn_Target;
 struct Calder_MDA;
 struct Calder_DataLog;
 struct Calder_Target;
-struct Calder_Calibration;
 
 static_assert(sizeof(Cadmo_Params) == 430, "Cadmo_Params is 430 bytes");
 static_assert(sizeof(Cadmo_Config) == 92, "Cadmo_Config is 92 bytes");
@@ -129,6 +136,7 @@ static_assert(offsetof(Tarn_Config, MANF_reserve) == 60, "padding at 58 stays");
 static_assert(sizeof(Calder_Params) == 1110, "Calder_Params is 1110 bytes");
 static_assert(sizeof(Calder_Config) == 62, "Calder_Config is 62 bytes");
 static_assert(sizeof(Calder_Detect_data) == 432, "Calder_Detect_data is 432 bytes");
+static_assert(sizeof(Calder_Calibration) == 138, "Calder_Calibration is 69 words");
 static_assert(offsetof(Calder_Detect_data, identification) == 384, "identification at 384");
 static_assert(offsetof(Calder_Detect_data, number) == 408, "number at 408");
 static_assert(offsetof(Calder_Detect_data, detectMode) == 420, "detectMode at 420");

@@ -155,12 +155,11 @@ TEST_F(FactoryDefaultsTest, AProgramFileIsNotReadHereSoTheFactoryDefaultsApply)
     EXPECT_EQ(amp->configMap, configuration);
 }
 
-TEST_F(FactoryDefaultsTest, CalderIsConnectedButNoProgramFileCountsAsApplied)
+TEST_F(FactoryDefaultsTest, CalderIsConnectedAndItsProgramFileCountsAsAppliedEvenWithoutAFile)
 {
     amp->currentAmpType = 100;
-    amp->calderDefaultsApplied = true;
     amp->restoreDefaults(QString());
-    EXPECT_FALSE(amp->calderDefaultsApplied);
+    EXPECT_TRUE(amp->calderDefaultsApplied);
     EXPECT_NE(callsOf("Calder").find("Calder_Connect();"), std::string::npos);
     EXPECT_EQ(programOf(2).value("Input_Mode"), 0);
 }

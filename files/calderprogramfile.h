@@ -1,0 +1,43 @@
+#ifndef FILES_CALDERPROGRAMFILE_H
+#define FILES_CALDERPROGRAMFILE_H
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+// The program file of a Calder model: an XML document of its calibration,
+// profiles and device settings, named by the model's "program-file" in
+// "krt-conf.xml". Look-ups treat a missing element as an empty one and a
+// missing text as empty text.
+class CalderProgramFile {
+public:
+    // Finds and parses the model's file; false, with the parser's message, when
+    // there is none or it is no XML document.
+    bool open(short modelId);
+
+    const QDomDocument &document() const { return doc; }
+    QString fileName() const { return name; }
+    QString errorText() const { return error; }
+
+    // The "program-file" of the last model in "krt-conf.xml" whose "model-id"
+    // reads exactly as the id in decimal; empty when none does.
+    static QString fileNameOf(short modelId);
+
+    // The first element of the name below the node, at any depth.
+    static QDomElement first(const QDomNode &node, const QString &tag);
+    // Element number k of the name below the node, counted from 0.
+    static QDomElement nth(const QDomNode &node, const QString &tag, int k);
+    // The text of the element's first child node.
+    static QString firstChildText(const QDomElement &element);
+    // A 16-bit decimal text; 0 when it is none.
+    static short shortOf(const QString &text);
+
+private:
+    static bool parse(const QString &path, QDomDocument &document, QString &message);
+
+    QDomDocument doc;
+    QString name;
+    QString error;
+};
+
+#endif
