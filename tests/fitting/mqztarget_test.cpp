@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int mqzOffsets[11] = {-20, -16, -6, -3, 1, 0, -1, 0, -2, -17, -32};
-
 MQZAud mqzAudiogram(std::initializer_list<int> thresholds, int level = 100)
 {
     MQZAud audiogram{};
@@ -27,16 +25,6 @@ MQZTargetRecord mqzCompute(const MQZAud &audiogram)
     return target;
 }
 
-// tar50 of filled thresholds, as the linear formula gives it.
-std::vector<float> linearGains(const std::vector<int> &filled)
-{
-    const int sum = filled[2] + filled[4] + filled[6];
-    std::vector<float> gains;
-    for (int i = 0; i < 11; ++i)
-        gains.push_back(static_cast<float>(0.05 * sum + 0.31 * filled[i] + mqzOffsets[i]));
-    return gains;
-}
-
 class MqzTargetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,41 +33,78 @@ protected:
     }
 };
 
-struct FillCase {
-    const char *name;
-    MQZAud audiogram;
-    std::vector<int> filled;
-};
+// What the method gives for no measured point at all, from 125 Hz up.
+constexpr float unmeasuredGains[11] = {-20, -16, -6, -3, 1, 0, -1, 0, -2, -17, -32};
 
+// A gap is filled as if the filled values had been measured there: the targets
+// of the audiogram with gaps are those of the audiogram measured everywhere at
+// the filled values.
 TEST_F(MqzTargetTest, GapsAreFilledByStepsFromTheMeasuredPointBefore)
 {
     const int n = -15;
-    const FillCase cases[] = {
-        {"nothing measured", mqzAudiogram({}), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"zero is not measured", mqzAudiogram({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    const struct {
+        const char *name;
+        MQZAud audiogram;
+        std::initializer_list<int> filled;
+    } cases[] = {
         {"one point", mqzAudiogram({n, n, n, n, n, n, 35}), {35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35}},
         {"250 and 1000 Hz", mqzAudiogram({n, 20, n, n, 41}), {20, 20, 27, 34, 41, 41, 41, 41, 41, 41, 41}},
         {"four points", mqzAudiogram({n, 20, n, n, 30, n, 45, n, 60}), {20, 20, 23, 26, 29, 36, 43, 50, 60, 60, 60}},
         {"adjacent points keep their values", mqzAudiogram({n, 20, 0, 30, 31}),
          {20, 20, 25, 30, 31, 31, 31, 31, 31, 31, 31}},
     };
-    for (const FillCase &c : cases) {
-        const MQZTargetRecord target = mqzCompute(c.audiogram);
-        const std::vector<float> expected = linearGains(c.filled);
-        for (int i = 0; i < 11; ++i)
-            EXPECT_EQ(target.tar50[i], expected[i]) << c.name << " at " << i;
+    for (const auto &c : cases) {
+        const MQZTargetRecord gapped = mqzCompute(c.audiogram);
+        const MQZTargetRecord measured = mqzCompute(mqzAudiogram(c.filled));
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(gapped.tar50[i], measured.tar50[i]) << c.name << " at " << i;
+            EXPECT_EQ(gapped.tar80[i], measured.tar80[i]) << c.name << " at " << i;
+        }
     }
 }
 
 TEST_F(MqzTargetTest, NothingMeasuredGivesTheOffsetsAndNoCompression)
 {
-    const MQZTargetRecord target = mqzCompute(mqzAudiogram({}));
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(target.tar50[i], static_cast<float>(mqzOffsets[i])) << i;
-        EXPECT_EQ(target.tar80[i], target.tar50[i]) << i;
+    for (const MQZAud &audiogram : {mqzAudiogram({}), mqzAudiogram({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}) {
+        const MQZTargetRecord target = mqzCompute(audiogram);
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(target.tar50[i], unmeasuredGains[i]) << i;
+            EXPECT_EQ(target.tar80[i], target.tar50[i]) << i;
+        }
+        EXPECT_EQ(target.MPO, 115);
+        EXPECT_EQ(target.ResGain, 0);
     }
-    EXPECT_EQ(target.MPO, 115);
-    EXPECT_EQ(target.ResGain, 0);
+}
+
+// A decibel of threshold is 0.31 dB of gain at its own frequency; at 500, 1000
+// and 2000 Hz it adds 0.05 dB more there and at every other frequency.
+TEST_F(MqzTargetTest, ThresholdStepsRaiseTheLinearGain)
+{
+    const std::initializer_list<int> thresholds = {10, 20, 30, 40, 50, 55, 60, 65, 70, 75, 80};
+    const MQZTargetRecord base = mqzCompute(mqzAudiogram(thresholds));
+    const struct {
+        int index;
+        bool inTheSum;
+    } cases[] = {{0, false}, {3, false}, {9, false}, {2, true}, {4, true}, {6, true}};
+    for (const auto &c : cases) {
+        MQZAud raised = mqzAudiogram(thresholds);
+        raised.element[c.index] = static_cast<int16_t>(raised.element[c.index] + 10);
+        const MQZTargetRecord target = mqzCompute(raised);
+        for (int i = 0; i < 11; ++i) {
+            const double expected = (i == c.index ? 3.1 : 0.0) + (c.inTheSum ? 0.5 : 0.0);
+            EXPECT_NEAR(target.tar50[i] - base.tar50[i], expected, 1e-4) << "raised at " << c.index << ", at " << i;
+        }
+    }
+}
+
+// Worked out by hand: 500, 1000 and 2000 Hz sum to 140 dB HL, 7 dB of gain
+// everywhere; 125 Hz adds 0.31 x 10 - 20, 8000 Hz 0.31 x 80 - 32.
+TEST_F(MqzTargetTest, FullAudiogramAtTheEnds)
+{
+    const MQZTargetRecord target = mqzCompute(mqzAudiogram({10, 20, 30, 40, 50, 55, 60, 65, 70, 75, 80}));
+    EXPECT_NEAR(target.tar50[0], -9.9, 1e-4);
+    EXPECT_NEAR(target.tar50[10], -0.2, 1e-4);
+    EXPECT_EQ(target.tar80[0], target.tar50[0]) << "10 dB HL: no allowance";
 }
 
 TEST_F(MqzTargetTest, FullAudiogramAt1000Hz)
