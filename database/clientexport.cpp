@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
@@ -15,6 +16,7 @@
 #include "database/databaseversion.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
+#include "database/writetransaction.h"
 
 bool ClientExport::exportClientData(int clientNumber, const QString &target)
 {
@@ -63,45 +65,84 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
     return query.exec() && query.exec("VACUUM");
 }
 
-void ClientExport::importClientData(const QString &source)
+bool ClientExport::importClientData(const QString &source)
 {
     const QString trace = "importClientData " + source;
     qDebug().noquote() << trace + " Start";
-    if (!glb_data.dbConnection)
-        return;
-    {
+    QString problem = sessionDatabaseText("The database of this program is not open.");
+    bool imported = false;
+    if (glb_data.dbConnection) {
         SideConnection file("importClientData", source, false);
         qDebug().noquote() << trace + " END";
-        QSqlQuery first(file.database());
-        const bool hasClient = file.holdsSessionTables() && first.exec("SELECT * FROM tblPatientInfo LIMIT 1") &&
-                               first.next();
-        const QSqlRecord fileClient = hasClient ? first.record() : QSqlRecord();
-        first.finish();
-        bool proceed = false;
-        int clientNumber = hasClient ? existingClient(fileClient, proceed) : 0;
-        if (proceed && glb_data.dbConnection->transaction()) {
-            if (clientNumber == 0)
-                clientNumber = addClient(fileClient);
-            qint64 firstAudiogramRow = 0;
-            bool copied = clientNumber != 0 && copyClientRows(file.database(), fileClient.value("Id").toString(),
-                                                              clientNumber, firstAudiogramRow);
-            if (copied && firstAudiogramRow > 0 &&
-                DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(file.database()),
-                                                      DatabaseVersion::versionOf(*glb_data.dbConnection)))
-                copied = DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow);
-            if (!copied || !glb_data.dbConnection->commit())
-                glb_data.dbConnection->rollback();
-        }
+        problem = importFrom(file, source, imported);
     }
+    if (!problem.isEmpty())
+        glb_data.screens().information("Cannot import client", sessionDatabaseText("Import client data"),
+                                       problem + "\n\n" + sessionDatabaseText("Nothing was changed."), false);
     refreshClientList();
+    return imported;
 }
 
-int ClientExport::existingClient(const QSqlRecord &fileClient, bool &proceed)
+QString ClientExport::importFrom(SideConnection &file, const QString &source, bool &imported)
+{
+    QSqlRecord fileClient;
+    QString problem = readFirstClient(file, source, fileClient);
+    if (!problem.isEmpty())
+        return problem;
+    WriteTransaction transaction(*glb_data.dbConnection);
+    if (!transaction.isActive())
+        return cannotStore(transaction.lastError());
+    bool proceed = false;
+    QSqlError error;
+    int clientNumber = existingClient(fileClient, proceed, error);
+    if (error.isValid())
+        return cannotStore(error);
+    if (!proceed)
+        return QString();
+    if (clientNumber == 0)
+        clientNumber = addClient(fileClient, error);
+    if (clientNumber == 0)
+        return cannotStore(error);
+    qint64 firstAudiogramRow = 0;
+    problem = copyClientRows(file.database(), source, fileClient.value("Id").toString(), clientNumber,
+                             firstAudiogramRow);
+    if (!problem.isEmpty())
+        return problem;
+    if (firstAudiogramRow > 0 &&
+        DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(file.database()),
+                                              DatabaseVersion::versionOf(*glb_data.dbConnection)) &&
+        !DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow))
+        return cannotStore(glb_data.dbConnection->lastError());
+    if (!transaction.commit())
+        return cannotStore(transaction.lastError());
+    imported = true;
+    return QString();
+}
+
+QString ClientExport::readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client)
+{
+    if (!file.isOpen())
+        return fileProblem(source, sessionDatabaseText("it cannot be opened."));
+    QSqlQuery first(file.database());
+    if (first.exec("SELECT * FROM tblPatientInfo LIMIT 1") && first.next()) {
+        client = first.record();
+        return QString();
+    }
+    if (!first.lastError().isValid())
+        return fileProblem(source, sessionDatabaseText("it holds no client."));
+    return fileProblem(source, unreadable(first.lastError()));
+}
+
+int ClientExport::existingClient(const QSqlRecord &fileClient, bool &proceed, QSqlError &error)
 {
     QSqlQuery query(*glb_data.dbConnection);
     query.prepare("Select Count(Id),ID from tblPatientInfo Where trim(SocialNumber,' -/') = trim(:Soc_num,' -/')");
     query.bindValue(":Soc_num", fileClient.value("SocialNumber"));
-    const bool found = query.exec() && query.next() && query.value(0).toInt() != 0;
+    if (!query.exec() || !query.next()) {
+        error = query.lastError();
+        return 0;
+    }
+    const bool found = query.value(0).toInt() != 0;
     const int existing = found ? query.value(1).toInt() : 0;
     query.clear();
     query.finish();
@@ -115,16 +156,19 @@ int ClientExport::existingClient(const QSqlRecord &fileClient, bool &proceed)
     return existing;
 }
 
-int ClientExport::addClient(const QSqlRecord &fileClient)
+int ClientExport::addClient(const QSqlRecord &fileClient, QSqlError &error)
 {
     TableInserter inserter(*glb_data.dbConnection, "tblPatientInfo",
                            TableInserter::sharedColumns(glb_data.dbConnection->record("tblPatientInfo"), fileClient,
                                                         false));
-    return inserter.insert(fileClient) ? inserter.lastInsertId().toInt() : 0;
+    if (inserter.insert(fileClient))
+        return inserter.lastInsertId().toInt();
+    error = inserter.lastError();
+    return 0;
 }
 
-bool ClientExport::copyClientRows(QSqlDatabase &file, const QString &fileClient, int clientNumber,
-                                  qint64 &firstAudiogramRow)
+QString ClientExport::copyClientRows(QSqlDatabase &file, const QString &source, const QString &fileClient,
+                                     int clientNumber, qint64 &firstAudiogramRow)
 {
     const QStringList fileTables = file.tables();
     for (const ClientTable &client : clientTables()) {
@@ -137,16 +181,40 @@ bool ClientExport::copyClientRows(QSqlDatabase &file, const QString &fileClient,
         rows.setForwardOnly(true);
         rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?").arg(client.table, client.clientColumn));
         rows.bindValue(0, fileClient);
-        if (!rows.exec())
-            return false;
-        while (rows.next()) {
+        bool read = rows.exec();
+        while (read && rows.next()) {
             QSqlRecord row = rows.record();
             row.setValue(client.clientColumn, clientNumber);
             if (!inserter.insert(row))
-                return false;
+                return cannotStore(inserter.lastError());
             if (client.table == "tblAudiograms" && firstAudiogramRow == 0)
                 firstAudiogramRow = inserter.lastInsertId().toLongLong();
         }
+        // A damaged page ends the rows early, with an error.
+        if (!read || rows.lastError().isValid())
+            return fileProblem(source, unreadable(rows.lastError()));
     }
-    return true;
+    return QString();
+}
+
+QString ClientExport::fileProblem(const QString &source, const QString &reason)
+{
+    return sessionDatabaseText("The file \"%1\" cannot be imported: %2").arg(QDir::toNativeSeparators(source), reason);
+}
+
+QString ClientExport::unreadable(const QSqlError &error)
+{
+    // SQLite's result codes for a damaged file and for one that is no database.
+    const int code = error.nativeErrorCode().toInt();
+    if (code == 11)
+        return sessionDatabaseText("it is damaged.");
+    if (code == 26)
+        return sessionDatabaseText("it is not a database.");
+    return sessionDatabaseText("it is not a client file of this program.");
+}
+
+QString ClientExport::cannotStore(const QSqlError &error)
+{
+    return sessionDatabaseText("The client cannot be stored in the database.") + " " +
+           WriteTransaction::reasonFor(error);
 }

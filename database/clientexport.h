@@ -4,7 +4,9 @@
 #include <QString>
 
 class QSqlDatabase;
+class QSqlError;
 class QSqlRecord;
+class SideConnection;
 
 // One client carried between installations in a database file of its own: the
 // export writes a new file with that client's rows only, the import takes the
@@ -16,17 +18,25 @@ public:
     // use, or a step fails. The file is readable by the user only, and the other
     // clients' rows are gone from it, free pages included.
     static bool exportClientData(int clientNumber, const QString &target);
-    static void importClientData(const QString &source);
+    // True when the file's first client and its rows were taken in; otherwise
+    // nothing changed, and the user was told why unless they declined.
+    static bool importClientData(const QString &source);
 
 private:
     static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
+    // Each returns what went wrong, for the user; empty when nothing did.
+    static QString importFrom(SideConnection &file, const QString &source, bool &imported);
+    static QString readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client);
+    static QString copyClientRows(QSqlDatabase &file, const QString &source, const QString &fileClient,
+                                  int clientNumber, qint64 &firstAudiogramRow);
     // The client of this database with the file client's social number, 0 for
     // none; proceed tells whether the import goes on (always for a new client).
-    static int existingClient(const QSqlRecord &fileClient, bool &proceed);
+    static int existingClient(const QSqlRecord &fileClient, bool &proceed, QSqlError &error);
     // Adds the file's client as a new one; its number, 0 when it cannot be stored.
-    static int addClient(const QSqlRecord &fileClient);
-    static bool copyClientRows(QSqlDatabase &file, const QString &fileClient, int clientNumber,
-                               qint64 &firstAudiogramRow);
+    static int addClient(const QSqlRecord &fileClient, QSqlError &error);
+    static QString fileProblem(const QString &source, const QString &reason);
+    static QString unreadable(const QSqlError &error);
+    static QString cannotStore(const QSqlError &error);
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
@@ -17,6 +18,7 @@
 #include "database/databaseversion.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
+#include "database/writetransaction.h"
 
 namespace {
 
@@ -80,39 +82,41 @@ bool DatabaseBackup::isDatabaseInUse(const QString &path)
 
 bool DatabaseBackup::importDatabase(const QString &backupPath)
 {
-    if (!glb_data.dbConnection)
-        return false;
-    const DatabaseFunctions schema;
-    bool restored = false;
-    {
+    QString problem = QObject::tr("The database of this program is not open.");
+    if (glb_data.dbConnection) {
+        const DatabaseFunctions schema;
         SideConnection backup("importClientData", backupPath, false);
-        if (!isDatabaseInUse(backupPath) && backup.holdsSessionTables() && glb_data.dbConnection->transaction()) {
-            deleteAllRecords();
-            restored = copyClientTables(backup.database());
-            if (restored) {
-                const QString backupVersion = DatabaseVersion::versionOf(backup.database());
-                if (DatabaseVersion::holdsOlderAudiograms(backupVersion,
-                                                          DatabaseVersion::versionOf(*glb_data.dbConnection))) {
-                    QSqlQuery query(*glb_data.dbConnection);
-                    restored = query.exec("INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) "
-                                          "VALUES(1,'2.0','KRT 2.0 Database');");
-                }
-            }
-            restored = restored && glb_data.dbConnection->commit();
-            if (!restored)
-                glb_data.dbConnection->rollback();
-        }
+        problem = restoreFrom(backup, backupPath);
     }
-    if (!restored)
+    if (!problem.isEmpty())
         glb_data.screens().information("Cannot restore Backup file", QObject::tr("Restore"),
-                                       QObject::tr("The chosen file cannot be read as a database of this program.\n\n"
-                                                   "Nothing was restored."),
-                                       false);
+                                       problem + "\n\n" + QObject::tr("Nothing was restored."), false);
     refreshClientList();
-    return restored;
+    return problem.isEmpty();
 }
 
-bool DatabaseBackup::copyClientTables(QSqlDatabase &backup)
+QString DatabaseBackup::restoreFrom(SideConnection &backup, const QString &backupPath)
+{
+    if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
+        return QObject::tr("The chosen file cannot be read as a database of this program.");
+    WriteTransaction transaction(*glb_data.dbConnection);
+    if (!transaction.isActive())
+        return cannotWrite(transaction.lastError());
+    deleteAllRecords();
+    const QString problem = copyClientTables(backup.database());
+    if (!problem.isEmpty())
+        return problem;
+    if (DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(backup.database()),
+                                              DatabaseVersion::versionOf(*glb_data.dbConnection))) {
+        QSqlQuery query(*glb_data.dbConnection);
+        if (!query.exec("INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) "
+                        "VALUES(1,'2.0','KRT 2.0 Database');"))
+            return cannotWrite(query.lastError());
+    }
+    return transaction.commit() ? QString() : cannotWrite(transaction.lastError());
+}
+
+QString DatabaseBackup::copyClientTables(QSqlDatabase &backup)
 {
     const QStringList backupTables = backup.tables();
     for (const ClientTable &client : clientTables()) {
@@ -124,13 +128,21 @@ bool DatabaseBackup::copyClientTables(QSqlDatabase &backup)
         TableInserter inserter(*glb_data.dbConnection, client.table, columns);
         QSqlQuery rows(backup);
         rows.setForwardOnly(true);
-        if (!rows.exec(QString("SELECT * FROM \"%1\"").arg(client.table)))
-            return false;
-        while (rows.next())
+        bool read = rows.exec(QString("SELECT * FROM \"%1\"").arg(client.table));
+        while (read && rows.next())
             if (!inserter.insert(rows.record()))
-                return false;
+                return cannotWrite(inserter.lastError());
+        // A damaged page ends the rows early, with an error.
+        if (!read || rows.lastError().isValid())
+            return QObject::tr("The chosen file is damaged: its table %1 cannot be read to the end.")
+                .arg(client.table);
     }
-    return true;
+    return QString();
+}
+
+QString DatabaseBackup::cannotWrite(const QSqlError &error)
+{
+    return QObject::tr("The backup cannot be written into the database.") + " " + WriteTransaction::reasonFor(error);
 }
 
 void DatabaseBackup::deleteAllRecords()

@@ -4,11 +4,12 @@
 #include <QString>
 
 class QSqlDatabase;
+class QSqlError;
+class SideConnection;
 
 // Copies of the whole database file, and the restore that replaces every
 // client's rows by those of such a copy. Neither ever removes or overwrites the
-// database in use, and a restore changes nothing until the chosen file has been
-// read as a session database.
+// database in use, and a restore either completes or changes nothing.
 class DatabaseBackup {
 public:
     // True when the destination now holds a copy of the source. The copy goes to
@@ -18,15 +19,19 @@ public:
 
     // Replaces every client table's rows by the backup's, keeping their row
     // numbers, in one transaction; marks the database "2.0" when the backup's
-    // audiograms are of an older form. False, with nothing changed, when the file
-    // is no session database or a step fails.
+    // audiograms are of an older form. False, with nothing changed and the user
+    // told why, when the file is no session database or is damaged, or the
+    // database cannot be written.
     static bool importDatabase(const QString &backupPath);
 
     // Empties every client table of the main database.
     static void deleteAllRecords();
 
 private:
-    static bool copyClientTables(QSqlDatabase &backup);
+    // Each returns what went wrong, for the user; empty when it succeeded.
+    static QString restoreFrom(SideConnection &backup, const QString &backupPath);
+    static QString copyClientTables(QSqlDatabase &backup);
+    static QString cannotWrite(const QSqlError &error);
     static bool isDatabaseInUse(const QString &path);
 };
 

@@ -2,6 +2,7 @@
 #define DATABASE_TABLEINSERTER_H
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ public:
     // Inserts the row's values of the chosen columns (NULL where the row lacks one).
     bool insert(const QSqlRecord &row);
     QVariant lastInsertId() const { return query.lastInsertId(); }
+    QSqlError lastError() const { return query.lastError(); }
 
     // The columns of the target record that the source record has too, in the
     // target's order, the row number left out unless withRowId is set.

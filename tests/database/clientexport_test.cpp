@@ -1,9 +1,16 @@
+#include <functional>
+#include <memory>
+
 #include <QFile>
 #include <QFileInfo>
 
 #include "database/clientexport.h"
 #include "database/databasebackup.h"
+#include "platform/clock.h"
+#include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/database/otherprogram.h"
+#include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
 namespace {
@@ -77,7 +84,7 @@ TEST_F(ClientExportTest, AnImportedClientGetsANewNumberWithItsSessionsAndAudiogr
 {
     exportTwelve();
     emptyClients();
-    ClientExport::importClientData(clientFile());
+    EXPECT_TRUE(ClientExport::importClientData(clientFile()));
     EXPECT_EQ(scalar("SELECT LastName || '/' || SocialNumber FROM tblPatientInfo WHERE Id = 2").toString(),
               "Twelve/123-45");
     EXPECT_EQ(dump("tblPatientInstruments"), "1|2|3|<null>|0|7|<null>|<null>|<null>|<null>|1700000012|\n");
@@ -149,18 +156,95 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
     EXPECT_EQ(values, QStringList({" 10 -45  0 60 0 /  0 0", "10,m45,-15,60,-15 / -15,-15"}));
 }
 
-TEST_F(ClientExportTest, AFileThatIsNoClientFileImportsNothing)
+TEST_F(ClientExportTest, AnImportFromABadFileSaysWhyAndChangesNothing)
 {
+    // Client 12's instrument rows fill several pages of the file.
+    run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, SerialNumber) "
+        "SELECT '12', 0, printf('%0100d', i) FROM n");
+    exportTwelve();
+    const QString pristine = folder.filePath("pristine.db");
+    ASSERT_TRUE(QFile::rename(clientFile(), pristine));
+    emptyClients();
     const QString before = dumpAll();
-    QFile text(clientFile());
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(QByteArray(3000, 'x'));
-    text.close();
-    for (const QString &file : {clientFile(), folder.filePath("missing.db")}) {
-        ClientExport::importClientData(file);
-        EXPECT_EQ(dumpAll(), before);
+    const auto replaceBy = [](const QByteArray &content) {
+        return [content](const QString &file) {
+            QFile::remove(file);
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write(content);
+        };
+    };
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> damage;
+        QString reason;
+    } cases[] = {
+        {"damaged instrument page",
+         [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "it is damaged."},
+        {"corrupt header", damagedfile::corruptHeader, "it is not a database."},
+        {"truncated", damagedfile::truncate, "it is damaged."},
+        {"text", replaceBy(QByteArray(3000, 'x')), "it is not a database."},
+        {"no client", [](const QString &file) { OtherFile(file).run("DELETE FROM tblPatientInfo"); },
+         "it holds no client."},
+        {"other database",
+         [](const QString &file) {
+             QFile::remove(file);
+             OtherFile(file).run("CREATE TABLE notes (a)");
+         },
+         "it is not a client file of this program."},
+        {"missing", [](const QString &file) { QFile::remove(file); }, "it cannot be opened."},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(clientFile());
+        ASSERT_TRUE(QFile::copy(pristine, clientFile()));
+        c.damage(clientFile());
+        RecordingScreens screens;
+        EXPECT_FALSE(ClientExport::importClientData(clientFile())) << c.name;
+        EXPECT_EQ(screens.messageTexts(),
+                  QStringList({"Import client data | The file \"" + clientFile() + "\" cannot be imported: " +
+                               c.reason + "\n\nNothing was changed."}))
+            << c.name;
+        EXPECT_EQ(dumpAll(), before) << c.name;
     }
-    EXPECT_FALSE(QFile::exists(folder.filePath("missing.db")));
+    EXPECT_FALSE(QFile::exists(clientFile())) << "the missing file was made";
+}
+
+TEST_F(ClientExportTest, AnImportIntoADatabaseThatCannotTakeItChangesNothing)
+{
+    exportTwelve();
+    emptyClients();
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    std::unique_ptr<OtherProgram> other;
+    const struct {
+        const char *name;
+        std::function<void()> prepare;
+        QString reason;
+    } cases[] = {
+        {"read-only database",
+         [this] {
+             closeConnection();
+             openConnection("QSQLITE_OPEN_READONLY");
+         },
+         writereasons::readOnly},
+        {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, writereasons::locked},
+    };
+    for (const auto &c : cases) {
+        c.prepare();
+        const QString before = dumpAll();
+        RecordingScreens screens;
+        EXPECT_FALSE(ClientExport::importClientData(clientFile())) << c.name;
+        EXPECT_EQ(screens.messageTexts(),
+                  QStringList({"Import client data | The client cannot be stored in the database. " + c.reason +
+                               "\n\nNothing was changed."}))
+            << c.name;
+        EXPECT_EQ(dumpAll(), before) << c.name;
+        other.reset();
+        closeConnection();
+        openConnection();
+    }
+    platform::setClock(nullptr);
 }
 
 } // namespace

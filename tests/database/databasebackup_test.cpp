@@ -1,9 +1,20 @@
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
+
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/quilldata.h"
 #include "database/databasebackup.h"
 #include "database/databaseversion.h"
+#include "platform/clock.h"
+#include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/database/otherprogram.h"
+#include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
 namespace {
@@ -99,6 +110,106 @@ TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheData
         EXPECT_EQ(dumpAll(), before) << file.toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("missing.db")));
+}
+
+TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.db"));
+    const auto filesInFolder = [this] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+    {
+        RecordingScreens screens;
+        EXPECT_FALSE(DatabaseBackup::backupDatabaseFile(path, folder.filePath("folder.db"))) << "renamed over a folder";
+        EXPECT_EQ(screens.messageTexts(), QStringList({"Backup | Backup file cannot be copied"}));
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath("folder.db")).isDir());
+    // The disk takes no more than the first pages of the copy.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16384;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool copied = false;
+    {
+        RecordingScreens screens;
+        copied = DatabaseBackup::backupDatabaseFile(path, backupPath());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(screens.messageTexts(), QStringList({"Backup | Backup file cannot be copied"}));
+    }
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(filesInFolder(), QStringList({"KrtDb.db"}));
+}
+
+TEST_F(DatabaseBackupTest, ARestoreWithoutTheDatabaseOpenTouchesNoFile)
+{
+    ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
+    const QByteArray backup = contentOf(backupPath());
+    QSqlDatabase *database = glb_data.dbConnection;
+    glb_data.dbConnection = nullptr;
+    RecordingScreens screens;
+    const bool restored = DatabaseBackup::importDatabase(backupPath());
+    glb_data.dbConnection = database;
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(screens.messageTexts(),
+              QStringList({"Restore | The database of this program is not open.\n\nNothing was restored."}));
+    EXPECT_EQ(contentOf(backupPath()), backup);
+}
+
+TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
+{
+    // Sixteen clients whose rows fill several pages of the client table.
+    for (int client = 15; client < 28; ++client) {
+        addClient(client, QString("Client %1").arg(client), QVariant());
+        addSession(client, 1700000000 + client);
+    }
+    run("UPDATE tblPatientInfo SET Notes = printf('%01500d', Id)");
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    std::unique_ptr<OtherProgram> other;
+    const QString unreadable = "The chosen file cannot be read as a database of this program.";
+    const QString cannotWrite = "The backup cannot be written into the database. ";
+    const struct {
+        const char *name;
+        std::function<void()> prepare;
+        QString problem;
+    } cases[] = {
+        {"damaged client page", [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
+         "The chosen file is damaged: its table tblPatientInfo cannot be read to the end."},
+        {"corrupt header", [this] { damagedfile::corruptHeader(backupPath()); }, unreadable},
+        {"truncated", [this] { damagedfile::truncate(backupPath()); }, unreadable},
+        {"row the database refuses",
+         [this] {
+             OtherFile file(backupPath());
+             file.run("DROP TABLE tblAudiograms");
+             file.run("CREATE TABLE tblAudiograms (ID TEXT, Client_ID INTEGER)");
+             file.run("INSERT INTO tblAudiograms VALUES ('first', 12)");
+         },
+         cannotWrite + "The database reported: datatype mismatch"},
+        {"read-only database",
+         [this] {
+             closeConnection();
+             openConnection("QSQLITE_OPEN_READONLY");
+         },
+         cannotWrite + writereasons::readOnly},
+        {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, cannotWrite + writereasons::locked},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
+        addClient(40, "Not in the backup", QVariant());
+        c.prepare();
+        const QString before = dumpAll();
+        RecordingScreens screens;
+        EXPECT_FALSE(DatabaseBackup::importDatabase(backupPath())) << c.name;
+        EXPECT_EQ(screens.messageTexts(), QStringList({"Restore | " + c.problem + "\n\nNothing was restored."}))
+            << c.name;
+        EXPECT_EQ(dumpAll(), before) << c.name;
+        other.reset();
+        closeConnection();
+        openConnection();
+        run("DELETE FROM tblPatientInfo WHERE Id = 40");
+    }
+    platform::setClock(nullptr);
 }
 
 TEST_F(DatabaseBackupTest, ARestoreMarksTheDatabaseWhenTheBackupHoldsOlderAudiograms)

@@ -1,7 +1,6 @@
 #include <functional>
 
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
@@ -10,6 +9,8 @@
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/databasefixture.h"
+#include "tests/database/otherprogram.h"
+#include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
 namespace {
@@ -189,28 +190,6 @@ TEST_F(SaveSessionTest, AFailingRowLeavesNoRowOfTheSessionAndNoSyncMark)
     EXPECT_TRUE(glb_data.skipOverwriteQuestion);
 }
 
-// Another program that keeps the database file locked until it is told to let go.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString &path)
-        : database(QSqlDatabase::addDatabase("QSQLITE", "otherProgram"))
-    {
-        database.setDatabaseName(path);
-        EXPECT_TRUE(database.open());
-        EXPECT_TRUE(QSqlQuery(database).exec("BEGIN IMMEDIATE"));
-    }
-    ~OtherProgram()
-    {
-        letGo();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase("otherProgram");
-    }
-    void letGo() { database.close(); }
-
-private:
-    QSqlDatabase database;
-};
-
 // A clock on which the other program lets the file go during the first wait.
 class LettingGoClock : public platform::ManualClock {
 public:
@@ -265,7 +244,6 @@ protected:
 
 TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
 {
-    const QString damaged = "The database file is damaged. Restore it from a backup.";
     const struct {
         const char *name;
         std::function<void(const QString &)> damage;
@@ -273,15 +251,13 @@ TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
         bool locked;
         QString reason;
     } cases[] = {
-        {"corrupt header", damagedfile::corruptHeader, "", false, damaged},
+        {"corrupt header", damagedfile::corruptHeader, "", false, writereasons::damaged},
         {"corrupt page",
          [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "", false,
-         damaged},
-        {"truncated", damagedfile::truncate, "", false, damaged},
-        {"read-only", nullptr, "QSQLITE_OPEN_READONLY", false,
-         "The database file cannot be written. Check that the file \"KrtDb.db\" in the data folder and its folder "
-         "may be written, and try again."},
-        {"locked", nullptr, "", true, "Another program is using the database. Close that program and try again."},
+         writereasons::damaged},
+        {"truncated", damagedfile::truncate, "", false, writereasons::damaged},
+        {"read-only", nullptr, "QSQLITE_OPEN_READONLY", false, writereasons::readOnly},
+        {"locked", nullptr, "", true, writereasons::locked},
     };
     for (const auto &c : cases) {
         closeConnection();
