@@ -11,7 +11,6 @@
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
-#include "ui_mainwindow.h"
 
 bool MainWindow::information(const QString &key, const QString &title, const QString &text,
                              bool offerDontShow)
@@ -20,9 +19,9 @@ bool MainWindow::information(const QString &key, const QString &title, const QSt
 }
 
 bool MainWindow::warning(const QString &key, const QString &title, const QString &text,
-                         bool offerDontShow, Over)
+                         bool offerDontShow, Over over)
 {
-    return MsgBox::warning(key, this, title, text, offerDontShow);
+    return MsgBox::warning(key, messageParent(over), title, text, offerDontShow);
 }
 
 bool MainWindow::critical(const QString &key, const QString &title, const QString &text,
@@ -56,7 +55,7 @@ std::unique_ptr<ProgressSink> MainWindow::progress(const QString &text, int mini
 
 int MainWindow::currentPage()
 {
-    return ui->mainScreen->currentIndex();
+    return mainScreen->currentIndex();
 }
 
 void MainWindow::refreshClientList()
