@@ -1,41 +1,85 @@
 #include <QProcess>
 #include <QSqlQuery>
-#include <QThread>
 
 #include "app/quilldata.h"
 #include "tests/database/databasefixture.h"
 
 namespace {
 
-class InterruptedSaveTest : public DatabaseTest {
-protected:
-    // Starts the saving program on the file and kills it after a while.
-    void killDuringSaves(int firstClient, int afterMs)
-    {
-        QProcess child;
-        child.start(SAVE_CHILD, {path, QString::number(firstClient)});
-        ASSERT_TRUE(child.waitForStarted(5000));
-        ASSERT_TRUE(child.waitForReadyRead(10000)) << "the first session was not saved";
-        QThread::msleep(afterMs);
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(5000));
-        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    }
+// Where in the second session it saves the saving program is killed.
+struct KillPoint {
+    const char *name;
+    // The row of the session to stop at, counted from 1 (0: the last row).
+    int row;
+    // After that row, at the commit.
+    bool atCommit;
 };
 
-// The saving program stores a Calder slot with one program and a Velion16
-// slot with five under a new client each time.
-TEST_F(InterruptedSaveTest, KillingTheProcessLeavesEveryEarlierSessionWhole)
-{
-    closeConnection();
-    int clients = 0;
-    for (const int afterMs : {150, 40, 260}) {
-        killDuringSaves(clients + 1, afterMs);
-        openConnection();
-        EXPECT_EQ(scalar("PRAGMA integrity_check").toString(), "ok");
-        const int before = clients;
-        clients = scalar("SELECT COUNT(DISTINCT ClientNumber) FROM tblPatientInstruments").toInt();
-        EXPECT_GT(clients, before);
+// The saving program on the test's file: it reports every step of its saves and
+// waits for the test before it goes on, so the test kills it exactly there.
+class SavingProgram {
+public:
+    SavingProgram(const QString &path, int firstClient)
+    {
+        process.start(SAVE_CHILD, {path, QString::number(firstClient)});
+    }
+    bool started() { return process.waitForStarted(5000); }
+
+    // The next step the program reports, which it has done and waits after.
+    QByteArray nextStep()
+    {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(10000))
+                return QByteArray();
+        return process.readLine().trimmed();
+    }
+    void goOn()
+    {
+        process.write("\n");
+        process.waitForBytesWritten(5000);
+    }
+
+    // Lets the first session be saved whole; its number of rows.
+    int rowsOfTheFirstSession()
+    {
+        int rows = 0;
+        for (QByteArray step = nextStep(); !step.startsWith("saved"); step = nextStep()) {
+            if (step.isEmpty())
+                return -1;
+            rows += step.startsWith("row ");
+            goOn();
+        }
+        return rows;
+    }
+
+    // Runs the second session up to the kill point and kills the program there;
+    // the step it was killed at.
+    QByteArray killAt(const KillPoint &point, int rowsPerSession)
+    {
+        const int row = point.row > 0 ? point.row : rowsPerSession;
+        int rows = 0;
+        QByteArray step;
+        for (step = nextStep(); !step.isEmpty() && !step.startsWith("saved"); step = nextStep()) {
+            rows += step.startsWith("row ");
+            if (rows == row && (point.atCommit ? step == "commit" : step.startsWith("row ")))
+                break;
+            goOn();
+        }
+        process.kill();
+        process.waitForFinished(5000);
+        return step;
+    }
+    bool crashed() const { return process.exitStatus() == QProcess::CrashExit; }
+
+private:
+    QProcess process;
+};
+
+class InterruptedSaveTest : public DatabaseTest {
+protected:
+    // Every client's session whole: its rows in every table of the two slots.
+    void expectWholeSessions(int clients)
+    {
         const std::pair<const char *, int> rowsPerClient[] = {
             {"tblPatientInstruments", 2}, {"Calder_Config", 1}, {"Calder_Fitting", 1},
             {"Velion16_Config", 1},       {"Velion16_Fitting", 5},
@@ -50,6 +94,38 @@ TEST_F(InterruptedSaveTest, KillingTheProcessLeavesEveryEarlierSessionWhole)
             }
             EXPECT_EQ(seen, clients) << table.first;
         }
+    }
+};
+
+// The saving program stores a Calder slot with one program and a Velion16 slot
+// with five under a new client each time. Each run saves one session whole and
+// is killed inside the next one, on the same file.
+TEST_F(InterruptedSaveTest, KillingTheProcessInsideASaveLeavesEveryEarlierSessionWhole)
+{
+    const KillPoint points[] = {
+        {"after the first row", 1, false},
+        {"after a row in the middle", 5, false},
+        {"after the last row", 0, false},
+        {"just before the commit", 0, true},
+    };
+    closeConnection();
+    int clients = 0;
+    for (const KillPoint &point : points) {
+        SCOPED_TRACE(point.name);
+        SavingProgram child(path, clients + 1);
+        ASSERT_TRUE(child.started());
+        const int rowsPerSession = child.rowsOfTheFirstSession();
+        ASSERT_EQ(rowsPerSession, 10) << "two instrument rows, two Config rows, six Fitting rows";
+        const QByteArray step = child.killAt(point, rowsPerSession);
+        EXPECT_TRUE(point.atCommit ? step == "commit" : step.startsWith("row ")) << step.toStdString();
+        EXPECT_TRUE(child.crashed());
+
+        openConnection();
+        EXPECT_EQ(scalar("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(scalar("SELECT COUNT(DISTINCT ClientNumber) FROM tblPatientInstruments").toInt(), clients + 1)
+            << "the whole session stays, the interrupted one leaves nothing";
+        clients += 1;
+        expectWholeSessions(clients);
         closeConnection();
     }
 }

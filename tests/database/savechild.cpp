@@ -1,10 +1,16 @@
 // Saves sessions of both slots into the database file it is given, one client
-// after another from the first client number given, until it is killed. It says
-// "saving" once the first session is stored.
+// after another from the first client number given, until it is killed. It
+// reports every step of a save on its output and waits for a line on its input
+// before it goes on, so that the test kills it at a step of its choosing:
+// "row <table>" after each row the save writes, "commit" just before the save
+// commits, "saved <client>" once the session is stored.
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
@@ -23,6 +29,32 @@ void fillSlot(GenericAmp &amp, int ampTypeCode, int programs)
             amp.set_a_param(program, column.key, program + 1);
 }
 
+void report(const char *step, const char *what)
+{
+    std::printf("%s %s\n", step, what);
+    std::fflush(stdout);
+}
+
+void waitForTheParent()
+{
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::exit(3);
+}
+
+void rowWritten(void *, int, const char *, const char *table, sqlite3_int64)
+{
+    report("row", table);
+    waitForTheParent();
+}
+
+int aboutToCommit(void *)
+{
+    report("commit", "");
+    waitForTheParent();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -34,6 +66,9 @@ int main(int argc, char **argv)
     glb_data.dbConnection->setDatabaseName(QString::fromLocal8Bit(argv[1]));
     if (!glb_data.dbConnection->open())
         return 1;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(glb_data.dbConnection->driver()->handle().constData());
+    sqlite3_update_hook(handle, rowWritten, nullptr);
+    sqlite3_commit_hook(handle, aboutToCommit, nullptr);
     fillSlot(glb_data.ha1, 100, 1);
     fillSlot(glb_data.ha2, 24, 5);
     DatabaseFunctions db;
@@ -42,9 +77,6 @@ int main(int argc, char **argv)
         glb_data.currentPatientID = QString::number(client);
         glb_data.skipOverwriteQuestion = true;
         db.saveSession();
-        if (client == firstClient) {
-            std::puts("saving");
-            std::fflush(stdout);
-        }
+        report("saved", QByteArray::number(client).constData());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <QFile>
 
@@ -441,6 +442,103 @@ TEST_F(SlotOperationsTest, ACalderLockMapsItsPages)
     const std::string calls = callsOf("Calder");
     EXPECT_NE(calls.find("Calder_Lock(0);Calder_Lock(2);"), std::string::npos) << calls;
     EXPECT_EQ(calls.rfind("Calder_Lock("), calls.find("Calder_Lock(0);", calls.find("Calder_Lock(2);")));
+}
+
+// The calls among the fake's record whose entry is one of the names, in order.
+std::string stepsAmong(const std::string &calls, std::initializer_list<const char *> names)
+{
+    std::string steps;
+    for (size_t start = 0, end; (end = calls.find(';', start)) != std::string::npos; start = end + 1) {
+        const std::string call = calls.substr(start, end + 1 - start);
+        for (const char *name : names)
+            if (call.compare(0, std::strlen(name) + 1, std::string(name) + "(") == 0)
+                steps += call;
+    }
+    return steps;
+}
+
+// A Velion6 read, load or lock runs the parameters, the configuration and, for
+// the whole instrument, the manufacturer data one after another, and stops at
+// the first step that fails: its result is the answer and nothing after it
+// reaches the instrument, which stays out of step with the slot.
+TEST_F(SlotOperationsTest, Velion6StepsStopAtTheFirstThatFails)
+{
+    struct Case {
+        const char *failing;
+        const char *steps;
+    };
+    struct Operation {
+        const char *name;
+        short (*run)(GenericAmp &);
+        std::initializer_list<const char *> entries;
+        std::vector<Case> cases;
+    };
+    const Operation operations[] = {
+        {"read", [](GenericAmp &a) { return a.Read(-1); }, {"ReadParams", "ReadConfig", "ReadMDA"},
+         {{"ReadParams", "ReadParams();"},
+          {"ReadConfig", "ReadParams();ReadConfig();"},
+          {"ReadMDA", "ReadParams();ReadConfig();ReadMDA();"}}},
+        {"load", [](GenericAmp &a) { return a.Load(1, false, true); }, {"LoadParams", "LoadConfig", "LoadMDA"},
+         {{"LoadParams", "LoadParams();"},
+          {"LoadConfig", "LoadParams();LoadConfig();"},
+          {"LoadMDA", "LoadParams();LoadConfig();LoadMDA();"}}},
+        {"lock", [](GenericAmp &a) { return a.Lock(1); }, {"LockParams", "LockConfig", "LockMDA"},
+         {{"LockParams", "LockParams();"},
+          {"LockConfig", "LockParams();LockConfig();"},
+          {"LockMDA", "LockParams();LockConfig();LockMDA();"}}},
+    };
+    for (const Operation &operation : operations) {
+        for (const Case &c : operation.cases) {
+            SCOPED_TRACE(std::string(operation.name) + ", " + c.failing + " fails");
+            liveSlot(1001);
+            amp->setDeviceSync(false);
+            callsOf("Velion6");
+            fakeOf("Velion6").entry<void (*)(const char *, int16_t)>("fake_fail")(c.failing, 6);
+            EXPECT_EQ(operation.run(*amp), 6);
+            EXPECT_EQ(stepsAmong(callsOf("Velion6"), operation.entries), c.steps);
+            EXPECT_TRUE(amp->isDeviceOutOfSync());
+        }
+    }
+}
+
+// The manufacturer data of a Velion6 is locked when the tube or tip changed or
+// the whole instrument is asked for. A pass-code error found while reading it
+// is shown then, once; the changes stay marked until their lock succeeds.
+TEST_F(SlotOperationsTest, AVelion6PasscodeErrorIsShownWithTheManufacturerDataLock)
+{
+    const QString box = "|critical [MDA Error] MDA Passcode error!: Password for Instrument Manufactures Data "
+                        "set to unknown value. Unable to program device fully!\n";
+    liveSlot(1001);
+    amp->mdaPasscodeErrorV6 = true;
+    EXPECT_EQ(amp->Lock(0), 0);
+    EXPECT_EQ(stepsAmong(callsOf("Velion6"), {"LockMDA"}), "");
+    EXPECT_TRUE(amp->mdaPasscodeErrorV6) << "kept for the lock that reaches the manufacturer data";
+    EXPECT_EQ(takeRecords("messages.log"), "");
+
+    amp->tubingTypeChanged = true;
+    fakeOf("Velion6").entry<void (*)(const char *, int16_t)>("fake_fail")("LockMDA", 6);
+    EXPECT_EQ(amp->Lock(0), 6);
+    EXPECT_EQ(takeRecords("messages.log"), box);
+    EXPECT_FALSE(amp->mdaPasscodeErrorV6);
+    EXPECT_TRUE(amp->tubingTypeChanged) << "the failed lock leaves the change to lock again";
+
+    callsOf("Velion6");
+    EXPECT_EQ(amp->Lock(0), 0);
+    EXPECT_EQ(stepsAmong(callsOf("Velion6"), {"LockMDA"}), "LockMDA();");
+    EXPECT_FALSE(amp->tubingTypeChanged);
+    EXPECT_EQ(takeRecords("messages.log"), "") << "shown once";
+}
+
+// A Calder lock of the whole instrument locks page 0, then page 2; a failed
+// page 0 ends it with that page's answer.
+TEST_F(SlotOperationsTest, ACalderPageZeroLockFailureEndsTheLock)
+{
+    liveSlot(100);
+    amp->setDeviceSync(false);
+    fakeOf("Calder").entry<void (*)(const char *, int16_t)>("fake_fail")("Calder_Lock", 4);
+    EXPECT_EQ(amp->Lock(-1), 4);
+    EXPECT_EQ(stepsAmong(callsOf("Calder"), {"Calder_Lock"}), "Calder_Lock(0);");
+    EXPECT_TRUE(amp->isDeviceOutOfSync());
 }
 
 TEST_F(SlotOperationsTest, TestTonesServeOnlyTheirFamilies)
