@@ -1,0 +1,151 @@
+#ifndef UI_TUNING_TUNINGGRAPH_H
+#define UI_TUNING_TUNINGGRAPH_H
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include "ui/tuning/freqposinfo.h"
+
+class GenericAmp;
+class QKeyEvent;
+class QPainter;
+class QPen;
+
+// The response graph of one instrument slot. One class serves five screens,
+// chosen by the mode text: "Tuning" (the editable graph of the tuning screen),
+// "Prefitting", "Adjustment", "Instrument" (fitting range and audiogram) and
+// "Printing" (drawn once onto a report page, never shown). Side 0 shows slot 0
+// (glb_data.ha1), any other side slot 1. The graph keeps no curve data: every
+// paint reads the instrument's response arrays afresh.
+class TuningGraph : public QWidget {
+    Q_OBJECT
+
+public:
+    TuningGraph(QWidget *parent, const QString &mode, int side);
+    ~TuningGraph() override;
+
+    // The plot inside a drawing rectangle, in whole pixels.
+    struct Plot {
+        explicit Plot(const QRect &area);
+        int x0;
+        int y0;
+        int width;
+        int height;
+        // Where the titles below and inside the plot are centred.
+        int centre;
+        int bottom() const { return y0 + height; }
+    };
+
+    // Top and bottom of the level axis in dB.
+    struct Range {
+        double top;
+        double bottom;
+    };
+
+    Range axisRange() const;
+    // 0 gain, 1 output, 2 input/output: what the graph shows now.
+    int graphType() const;
+    // Everything but the selected-region overlay, into the drawing rectangle.
+    void drawCurves(QPainter &painter, const QRect &area);
+    bool showsHa1() const { return side == 0; }
+    // With what 1 the first index, 2 the end index, 3 the column of the first
+    // region of the instrument's family that holds index; -2 when none does.
+    int regionBound(int index, int what) const;
+    // Forgets a band selection of two or more bands.
+    void clearRegionSelection();
+    // The axis index of a frequency label: the smallest index with that label,
+    // 0 when none has it.
+    static int frequencyIndex(const QString &label);
+
+    QPointF pressPoint;
+    const QString mode;
+    int regionVariant = 0;
+    int hoverIndex = 0;
+    GenericAmp &amp;
+    const int side;
+    int timerId = 0;
+    bool dragging = false;
+    bool bandDrag = false;
+    int hoverPoint = 0;
+    int hoverBand = 0;
+    bool ctrlDown = false;
+    QList<int> clickedRegions;
+    QList<int> selectedBands;
+    QPointF currentPoint;
+    QHash<QString, QVector<freqPosInfo>> regionTable;
+
+public slots:
+    void itemMoved();
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void createFrequencyUpdateRegions();
+    void updateGraph(int whichProgram, const QStringList &inputLevels, bool AudioOn);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // A response value at axis index i to its pixel.
+    struct Mapping {
+        Mapping(const Plot &plot, const Range &range) : plot(plot), range(range) {}
+        double x(int i) const { return plot.x0 + plot.width * i / 64.0; }
+        double y(double value) const
+        {
+            return plot.bottom() - plot.height * (value - range.bottom) / (range.top - range.bottom);
+        }
+        Plot plot;
+        Range range;
+    };
+
+    // Frame, grid and axes (tuninggraphaxes.cpp).
+    void drawAxes(QPainter &painter, const QRect &area);
+    void drawFrequencyAxis(QPainter &painter, const Plot &plot, const QColor &sideColor);
+    void drawInputLevelAxis(QPainter &painter, const Plot &plot, const QColor &sideColor);
+    void drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plot, const QColor &sideColor);
+    void drawLevelAxis(QPainter &painter, const QRect &area, const QColor &sideColor, int type);
+    void drawLabelBelow(QPainter &painter, int x, int y, const QString &text);
+
+    // Curves (tuninggraphcurves.cpp).
+    void drawLevelCurves(QPainter &painter, QPen &pen, const Mapping &map, const QStringList &levels);
+    void drawLevelCurve(QPainter &painter, QPen &pen, const Mapping &map, int level, int number,
+                        const QVector<int> &bandNumbers);
+    void drawBandHandle(QPainter &painter, int x, int y, int band);
+    void drawHoverBox(QPainter &painter, int x, int y);
+    void drawBandDragHandle(QPainter &painter, QPen &pen, const Mapping &map, int level, int dy);
+    void drawRegionPreview(QPainter &painter, QPen &pen, const QVector<QPointF> &points, int dy);
+    void drawInputOutputCurves(QPainter &painter, QPen &pen, const Plot &plot);
+    void drawAdjustmentCurves(QPainter &painter, QPen &pen, const QRect &area);
+    void drawAudiogram(QPainter &painter, const QRect &area);
+    void drawPrintedPrograms(QPainter &painter, QPen &pen, const QRect &area);
+    double pointValue(int level, int i) const;
+    bool programShown() const;
+
+    // Overlays and targets (tuninggraphoverlays.cpp).
+    void drawSelectedRegions(QPainter &painter, const QRect &area);
+    void drawFittingRange(QPainter &painter, const QRect &area);
+    void drawCoverRange(QPainter &painter, const QRect &area, const QStringList &levels, int inset,
+                        const QBrush &fill);
+    void drawTargetCurves(QPainter &painter, const QRect &area);
+    QList<int> shadedColumns() const;
+    int targetView() const;
+
+    // What the graph reads of the screens and the main window
+    // (tuninggraphscreen.cpp).
+    int screenGraphType() const;
+    QStringList screenInputLevels() const;
+    void loadScreenTuningArrays();
+    void updateScreenFrArrays(const QStringList &levels);
+    QList<int> screenSelectedColumns() const;
+    bool leftEarFirst() const;
+    QColor earColor() const;
+    QList<QPointF> audiogramPoints() const;
+    void showFittingRangeLegend();
+};
+
+#endif
