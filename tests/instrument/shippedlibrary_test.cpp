@@ -28,6 +28,11 @@ struct ShippedFamily {
     std::function<std::shared_ptr<void>(int modelId)> place;
 };
 
+void PrintTo(const ShippedFamily &family, std::ostream *out)
+{
+    *out << family.family;
+}
+
 template <typename Instrument, typename Prepare> std::shared_ptr<void> make(Prepare prepare)
 {
     auto instrument = std::make_shared<Instrument>(0);
