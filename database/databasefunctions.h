@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class GenericAmp;
 class QSqlRecord;
@@ -49,8 +50,9 @@ public:
     // Finding a stored session of one slot and loading its rows.
     qint64 findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
                              QString &receiverName, QString &microphoneName, int &modelId);
-    void readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
-    void readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
+    // False, with the slot untouched, when the stored rows cannot be read to the end.
+    bool readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
+    bool readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
     void loadConfigRecord(const QSqlRecord &record, GenericAmp &amp);
     void loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program);
 
@@ -61,9 +63,10 @@ private:
     static bool schemaInPlace();
     // Inserts the record as a new row of its table (a record of no table fails).
     void insertRecord(const QString &table, const QSqlRecord &record);
-    // Selects the rows of one slot's session in a family table, newest first.
-    void selectSessionRows(QSqlQuery &query, const QString &table, int clientNumber, qint64 storageTime,
-                           int whichEar);
+    // The rows of one slot's session in a family table, newest first; false when
+    // they cannot be read to the end.
+    bool readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
+                         QVector<QSqlRecord> &rows);
     // Writes the session's rows; false, with nothing written, when one fails.
     bool storeSession(int clientNumber, qint64 sessionTime, bool overwrite);
     void writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);

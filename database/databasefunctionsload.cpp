@@ -2,6 +2,7 @@
 // rows back into the slot's maps.
 #include "database/databasefunctions.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVector>
@@ -48,27 +49,34 @@ qint64 DatabaseFunctions::findSessionRecord(int clientNumber, int whichEar, qint
     return storageTime != 0 ? storageTime : query.value(2).toString().toLongLong();
 }
 
-void DatabaseFunctions::selectSessionRows(QSqlQuery &query, const QString &table, int clientNumber,
-                                          qint64 storageTime, int whichEar)
+bool DatabaseFunctions::readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
+                                        QVector<QSqlRecord> &rows)
 {
+    QSqlQuery query(*glb_data.dbConnection);
     query.prepare(QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND StorageTime = ? "
                           "ORDER BY ID DESC")
                       .arg(table));
     query.bindValue(0, clientNumber);
     query.bindValue(1, whichEar);
     query.bindValue(2, storageTime);
-    query.exec();
+    if (!query.exec())
+        return false;
+    while (query.next())
+        rows.append(query.record());
+    // A damaged page ends the rows early, with an error.
+    return !query.lastError().isValid();
 }
 
-void DatabaseFunctions::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
+bool DatabaseFunctions::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
                                      int whichEar)
 {
     const QString table = getConfigTableName(ampType);
     if (table.isEmpty() || !glb_data.dbConnection)
-        return;
-    QSqlQuery query(*glb_data.dbConnection);
-    selectSessionRows(query, table, clientNumber, storageTime, whichEar);
-    const QSqlRecord record = query.next() ? query.record() : QSqlRecord();
+        return true;
+    QVector<QSqlRecord> rows;
+    if (!readSessionRows(table, clientNumber, storageTime, whichEar, rows))
+        return false;
+    const QSqlRecord record = rows.value(0);
     loadConfigRecord(record, amp);
     const int tipVentType = columnText(record, "TipVentType").toInt();
     const int tubingType = columnText(record, "TubingType").toInt();
@@ -77,23 +85,23 @@ void DatabaseFunctions::readDbConfig(GenericAmp &amp, int ampType, int clientNum
         << tipVentType;
     amp.setTubingTypeKrtSide(tubingType, false);
     amp.setTipVentTypeKrtSide(short(tipVentType), false);
+    return true;
 }
 
-void DatabaseFunctions::readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
+bool DatabaseFunctions::readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
                                       int whichEar)
 {
     const QString table = getFittingTableName(ampType);
     if (table.isEmpty() || !glb_data.dbConnection)
-        return;
-    QSqlQuery query(*glb_data.dbConnection);
-    selectSessionRows(query, table, clientNumber, storageTime, whichEar);
+        return true;
     QVector<QSqlRecord> rows;
-    while (query.next())
-        rows.append(query.record());
+    if (!readSessionRows(table, clientNumber, storageTime, whichEar, rows))
+        return false;
     amp.setProgramCount(rows.size());
     for (const QSqlRecord &row : rows)
         loadFittingRecord(row, amp, short(columnText(row, "ProgramNumber").toInt()));
     amp.configATCafterGetParamConfig(false);
+    return true;
 }
 
 void DatabaseFunctions::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)

@@ -232,8 +232,16 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
         amp.restoreDefaults(QString());
         amp.Set_RL_Channel(true);
     }
-    database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot);
-    database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot);
+    if (database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot) &&
+        database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot))
+        return;
+    // What was read is not the whole stored session: the slot is not in step with it.
+    amp.paramsDifferFromDatabase = true;
+    showMessage("StoredSessionUnreadable", sessionDatabaseText("Error: Stored Session Unreadable"),
+                sessionDatabaseText("The stored session of the %1 side cannot be read completely: the database "
+                                    "file is damaged.\n\nCheck the instrument's settings before you use them, and "
+                                    "restore the database from a backup.")
+                    .arg(sideWord(slot)));
 }
 
 void SessionLoader::finishSlot(GenericAmp &amp)

@@ -76,7 +76,8 @@ int main(int argc, char **argv)
     for (int client = firstClient;; ++client) {
         glb_data.currentPatientID = QString::number(client);
         glb_data.skipOverwriteQuestion = true;
-        db.saveSession();
+        if (!db.saveSession())
+            return 3;
         report("saved", QByteArray::number(client).constData());
     }
 }

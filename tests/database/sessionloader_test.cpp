@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QMap>
 
 #include "app/quilldata.h"
@@ -6,6 +7,7 @@
 #include "database/sessionloader.h"
 #include "database/sessionloadservices.h"
 #include "instrument/genericamp.h"
+#include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
 #include "tests/support/recordingscreens.h"
 
@@ -262,6 +264,35 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
     EXPECT_TRUE(amp.deviceUnsynced) << "the instrument holds other values until it is written";
     EXPECT_TRUE(glb_data.skipOverwriteQuestion);
     EXPECT_EQ(screens.calls.filter("detect"), QStringList()) << "the dialog detects nothing";
+}
+
+TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWhole)
+{
+    for (const char *table : {"Halcyra_Config", "Halcyra_Fitting"})
+        run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                    "INSERT INTO %1 (ClientNumber) SELECT printf('x%0300d', i) FROM n")
+                .arg(table));
+    closeConnection();
+    const QString pristine = folder.filePath("pristine.db");
+    ASSERT_TRUE(QFile::copy(path, pristine));
+    for (const char *table : {"Halcyra_Config", "Halcyra_Fitting"}) {
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, path));
+        damagedfile::corruptLastPageOf(path, table);
+        openConnection();
+        resetSlot(glb_data.ha1, -1);
+        RecordingScreens watcher;
+        load(false);
+        EXPECT_EQ(watcher.messageTexts(),
+                  QStringList({"Error: Stored Session Unreadable | The stored session of the right side cannot be "
+                               "read completely: the database file is damaged.\n\nCheck the instrument's settings "
+                               "before you use them, and restore the database from a backup."}))
+            << table;
+        EXPECT_NE(storedValues(glb_data.ha1), stored) << table;
+        EXPECT_TRUE(glb_data.ha1.databaseUnsynced) << table;
+        closeConnection();
+    }
+    openConnection();
 }
 
 } // namespace
