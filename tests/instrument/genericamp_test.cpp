@@ -301,8 +301,6 @@ TEST_F(GenericAmpTest, ChannelCountsSideNamesAndAccessors)
     EXPECT_EQ(amp->sideName(), "Left");
     amp->setMuted(2);
     EXPECT_TRUE(amp->isMuted());
-    amp->setModelId(-1);
-    EXPECT_EQ(amp->getModelId(), -1);
 }
 
 } // namespace

@@ -323,7 +323,7 @@ TEST_F(ParamConfigTest, TheModelIdGoesIntoItsWordWithTheWriteGuard)
     const Case cases[] = { { 16, 46, 50 }, { 9, 46, 50 }, { 8, 52, 56 }, { 23, 58, 62 },
         { 10, 46, 50 }, { 20, 46, 50 }, { 2, 72, 76 }, { 5, 24, 28 }, { 1000, 24, 28 },
         { 6, 34, 38 }, { 7, 42, 46 }, { 18, 48, 52 } };
-    amp->modelId = 0x1234;
+    amp->setModelId(0x1234);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ampType);
         amp->configMap.clear();
