@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDebug>
-#include <QLabel>
 #include <QProgressBar>
-#include <QStackedWidget>
 #include <QStatusBar>
+
+#include <cstdlib>
 
 #include "app/confquery.h"
 #include "app/helpassistant.h"
@@ -19,53 +20,62 @@
 #include "fitting/nl2library.h"
 #include "noah/noah.h"
 #include "platform/programfolder.h"
-#include "ui/audiogram/audiogram.h"
-#include "ui/instrument/instrument.h"
-#include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
+#include "ui_mainwindow.h"
 
 MainWindow *glb_mainWindow = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , ui(new Ui_MainWindow)
 {
+    // The code below the screens reaches the window from now on.
     glb_data.setScreens(this);
     if (glb_data.dbType() == 999)
         noah = new Noah(this);
     readPreferences();
-
-    mainScreen = new QStackedWidget(this);
-    mainScreen->setObjectName("mainScreen");
-    auto *emptyPage = new QLabel(mainScreen);
-    emptyPage->setObjectName("mainScreen_EmptyPage");
-    emptyPage->setAlignment(Qt::AlignCenter);
-    emptyPage->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));
-    mainScreen->addWidget(emptyPage);
-    setCentralWidget(mainScreen);
-    statusBar()->setObjectName("statusbar");
-    databaseProgressBar = new QProgressBar(statusBar());
-    databaseProgressBar->hide();
-    setWindowTitle(glb_data.appTitle);
-    resize(1280, 860);
+    placeEars();
+    ui->setupUi(this);
     applyStyleSheet(this, "main.css");
+    ui->labelEmptyPageLogo->setStyleSheet(QString());
+    ui->labelEmptyPageLogo->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));
 
     glb_data.openDatabase();
     // Every construction brings the database file to the schema.
     DatabaseFunctions schema;
     removeStaleHelpCollections();
     helpAssistant = new HelpAssistant;
+    databaseProgressBar = new QProgressBar(ui->statusbar);
+    databaseProgressBar->hide();
+    titleTimer.setSingleShot(true);
+    connect(&titleTimer, &QTimer::timeout, this, &MainWindow::updateWindowTitle);
+    setTitlePatientName(QString());
+
+    glb_mainWindow = this;
+    buildScreens();
+    connect(ui->mainScreen, &QStackedWidget::currentChanged, this, &MainWindow::screenChangeRequested);
+
+    ui->actionNoahLink->setVisible(false);
+    checkInterfaceAction();
+    std::srand(uint(QDateTime::currentMSecsSinceEpoch() % 1000));
+    currentScreen = PageBlank;
+    previousPage = PageBlank;
+    setOpenActionText(PageBlank);
+    setSaveActionText(PageBlank);
+    openStartPage();
+    restoreWindowGeometry();
+    ui->menuSelect_Theme->menuAction()->setVisible(false);
+
     // The NAL-NL2 prescription is offered only when its library loads from the
     // program folder; the binding is released again at once.
     glb_data.NL2fitCapable = Nl2Library(QString::fromStdString(platform::programFolder())).isLoaded();
-    glb_mainWindow = this;
-    isLeftEarFirst = confSetting("leftear-position").contains("left", Qt::CaseInsensitive);
-    patientPage = new patientPersonalInfo(this);
-    mainScreen->addWidget(patientPage);
-    audiogramPage = new Audiogram(this);
-    mainScreen->addWidget(audiogramPage);
-    instrumentPage = new Instrument(this);
-    mainScreen->addWidget(instrumentPage);
-    restoreWindowGeometry();
+    if (glb_data.manufacturerId() == 39) {
+        ui->actionRevision_History->setVisible(false);
+        ui->actionContents->setVisible(false);
+        glb_data.autofitType = 1;
+    }
+    changesHandled = false;
+    hideDatallogingButton();
 }
 
 MainWindow::~MainWindow()
@@ -74,74 +84,20 @@ MainWindow::~MainWindow()
     delete helpAssistant;
     glb_data.ha1.closeAll();
     glb_data.ha2.closeAll();
+    delete ui;
     glb_data.setScreens(nullptr);
+    // Nothing may reach a window that is gone.
+    if (glb_mainWindow == this)
+        glb_mainWindow = nullptr;
 }
 
-QWidget *MainWindow::messageParent(Over)
+// Slot 0 drives the left ear (side 0) when "leftear-position" says so,
+// otherwise the right ear.
+void MainWindow::placeEars()
 {
-    return this;
-}
-
-patientPersonalInfo *MainWindow::patientScreen() const
-{
-    return patientPage;
-}
-
-Audiogram *MainWindow::audiogramScreen() const
-{
-    return audiogramPage;
-}
-
-Instrument *MainWindow::instrumentScreen() const
-{
-    return instrumentPage;
-}
-
-void MainWindow::setAudiogramChanged(bool changed)
-{
-    unsavedAudiogram = changed;
-}
-
-void MainWindow::setTitlePatientName(const QString &name)
-{
-    patientName = name;
-    updateWindowTitle();
-}
-
-void MainWindow::updateWindowTitle()
-{
-    setWindowTitle(patientName.trimmed().isEmpty() ? glb_data.appTitle : glb_data.appTitle + " - " + patientName);
-}
-
-// Without an undo history there is no unsaved fitting work to offer saving.
-void MainWindow::confirmLeavePage(const QString &) {}
-
-void MainWindow::setOpenActionText(int) {}
-
-void MainWindow::setSaveActionText(int) {}
-
-void MainWindow::highLightButton(int) {}
-
-void MainWindow::enableMainButtonsBeforeDetect() {}
-
-void MainWindow::disableMainMenuButtonsBeforeDetect() {}
-
-void MainWindow::resetUndoHistory() {}
-
-void MainWindow::when_butDemographicInfo_clicked()
-{
-    if (glb_data.dbType() != 999)
-        mainScreen->setCurrentIndex(PageClient);
-}
-
-void MainWindow::when_butAudiogram_clicked()
-{
-    mainScreen->setCurrentIndex(PageAudiogram);
-}
-
-void MainWindow::updateStatusBarMessage(const QString &message, int durationMsecs)
-{
-    statusBar()->showMessage(message, durationMsecs);
+    isLeftEarFirst = glb_data.isLeftEarFirst();
+    glb_data.ha1.setSide(isLeftEarFirst ? 0 : 1);
+    glb_data.ha2.setSide(isLeftEarFirst ? 1 : 0);
 }
 
 void MainWindow::readPreferences()
@@ -166,9 +122,40 @@ void MainWindow::readPreferences()
     glb_data.autofitType = settings->value("Preferences/AutofitType", 1).toInt();
     glb_data.tuningDefaultView = settings->value("Preferences/TuningDefaultView", 0).toInt();
     glb_data.interfaceType = settings->value("Preferences/interfaceType").toInt();
+    GenericAmp::setAutoReserveGain(settings->value("Preferences/AutoReserveGain", 6).toInt());
     // The NOAHlink programmer is not offered; a stored choice of it falls back.
     if (glb_data.interfaceType == 3)
         glb_data.interfaceType = 0;
+}
+
+void MainWindow::checkInterfaceAction()
+{
+    switch (glb_data.interfaceType) {
+    case 0:
+    case 1: ui->actionHi_Pro_USB->setChecked(true); break;
+    case 3: ui->actionNoahLink->setChecked(true); break;
+    case 5: ui->actionProxel_USB->setChecked(true); break;
+    default: break;
+    }
+}
+
+// The first page and buttons by mode: NOAH opens on the audiogram, the
+// database-check mode and the reduced mode on the client page, the rest on the
+// blank page.
+void MainWindow::openStartPage()
+{
+    if (glb_data.dbType() == 999) {
+        on_actionAudiogram_triggered();
+        disableMainMenuButtonsBeforeDetect();
+        enableMainButtonsBeforeDetect();
+    } else if (glb_data.dbType() == 555) {
+        on_actionDemographic_Info_triggered();
+        disableMainMenuButtonsBeforeDetect();
+    } else if (glb_data.manufacturerId() == 39) {
+        on_actionDemographic_Info_triggered();
+        disableMainMenuButtonsBeforeDetect();
+        disableMainButtonsAfterDetect();
+    }
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -184,6 +171,45 @@ void MainWindow::saveWindowGeometry()
     settings->setValue("MainWindow/geometry", saveGeometry());
     settings->setValue("MainWindow/windowState", saveState(0));
 }
+
+void MainWindow::updateStatusBarMessage(const QString &message, int durationMsecs)
+{
+    ui->statusbar->showMessage(message, durationMsecs);
+}
+
+void MainWindow::setAudiogramChanged(bool changed)
+{
+    unsavedAudiogram = changed;
+}
+
+void MainWindow::setTitlePatientName(const QString &name)
+{
+    titlePatientName = name;
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    setWindowTitle(titlePatientName.trimmed().isEmpty() ? glb_data.appTitle
+                                                        : glb_data.appTitle + " - " + titlePatientName);
+}
+
+// Without an undo history there is no unsaved fitting work to offer saving.
+void MainWindow::confirmLeavePage(const QString &) {}
+
+// The open and save actions keep the form's texts on every page.
+void MainWindow::setOpenActionText(int) {}
+
+void MainWindow::setSaveActionText(int) {}
+
+void MainWindow::resetUndoHistory() {}
+
+void MainWindow::emitAutoLockToggled()
+{
+    emit autoLockToggled();
+}
+
+void MainWindow::screenChangeRequested(int) {}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

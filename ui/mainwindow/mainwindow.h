@@ -2,6 +2,8 @@
 #define UI_MAINWINDOW_MAINWINDOW_H
 
 #include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
 
 #include "app/screenservices.h"
 
@@ -11,10 +13,13 @@ class Instrument;
 class Noah;
 class patientPersonalInfo;
 class QProgressBar;
-class QStackedWidget;
+class QPushButton;
+class QResizeEvent;
+class Ui_MainWindow;
 
-// The top-level window of krt: the stack of screens, the status bar and the
-// start and end of a session with the program.
+// The top-level window of krt: the navigation bar, the stack of screens, the
+// menus and the status bar, and the start and end of a session with the
+// program. It is also the screen services of the code below the screens.
 class MainWindow : public QMainWindow, public ScreenServices {
     Q_OBJECT
 
@@ -51,59 +56,141 @@ public:
     void applyCouplerTypes(int slot) override;
     void instrumentWritten(int slot) override;
 
+    // The screens, typed, by their page of the stack (mainwindowscreens.cpp).
     patientPersonalInfo *patientScreen() const;
+    Audiogram *audiogramScreen() const;
     Instrument *instrumentScreen() const;
+
     // The stored cloud sessions of a typed serial number for one ear of a
     // simulated pair (mainwindowcloud.cpp).
     void retrieveDataSimulateKD(const QString &serial, short side);
     Noah *noahBinding() const { return noah; }
     // The status bar's one progress bar, driven by every ProgressBar.
     QProgressBar *progressDisplay() const { return databaseProgressBar; }
-
-    // What the client and audiogram pages use of the window.
-    Audiogram *audiogramScreen() const;
-    // Slot 0 drives the left ear ("leftear-position" holds "left").
+    // The title of a page (MainScreenIndex); empty for the blank page.
+    static QString screenTitle(int index);
+    // Slot 0 drives the left ear ("leftear-position" holds "left"), as
+    // construction read it; the screens use this copy.
     bool isLeftEarFirst = true;
+    // The window was minimised at its last state change.
     bool windowMinimized = false;
+
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
     void setTitlePatientName(const QString &name);
     void confirmLeavePage(const QString &pageName);
     void setOpenActionText(int screen);
     void setSaveActionText(int screen);
-    void highLightButton(int screen);
-    void disableMainMenuButtonsBeforeDetect();
     void resetUndoHistory();
+    // Fits the navigation buttons' texts and widths to the window width.
+    void fitNavigationButtons();
 
 signals:
+    void myResizeEvent(QResizeEvent *event);
+    void instrumentChanged();
     // Every screen redraws or relabels itself.
     void refreshScreenNeeded();
+    void populateUndoStack(const QStringList &undoStackStrings);
+    void autoLockToggled();
 
 public slots:
     void updateStatusBarMessage(const QString &message, int durationMsecs);
-    void enableMainButtonsBeforeDetect();
     void updateWindowTitle();
+    void emitAutoLockToggled();
+    void screenChangeRequested(int index);
+
+    // Page changes (mainwindownavigation.cpp).
     void when_butDemographicInfo_clicked();
     void when_butAudiogram_clicked();
+    void when_butInstrumentSelection_clicked();
+    void when_butInstrument_clicked();
+    void when_butPreFitting_clicked();
+    void when_butTuning_clicked();
+    void when_butAdjustment_clicked();
+    void when_butDatalogging_clicked();
+    void when_butFinalization_clicked();
+    void when_proxel_on_datalogging_clicked();
+    void gotoBlankScreen();
+    void gotoMostRecentScreen();
+    void highLightButton(int screen);
+
+    // Which navigation buttons and page actions a session offers.
+    void enableMainButtonsBeforeDetect();
+    void disableMainMenuButtonsBeforeDetect();
+    void enableMainButtonsAfterDetect();
+    void disableMainButtonsAfterDetect();
+    void showDatallogingButton();
+    void hideDatallogingButton();
+    void showPageActionButtons(bool doShow);
+
+    void mousePressEvent(QMouseEvent *event) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    // Reached from the form by name.
+    void on_btnClient_clicked();
+    void on_btnAudiogram_clicked();
+    void on_btnInstrument_clicked();
+    void on_btnPrefitting_clicked();
+    void on_btnTuning_clicked();
+    void on_btnAdjustments_clicked();
+    void on_btnDatalogging_clicked();
+    void on_btnFinalization_2_clicked();
+    void on_btnClient_released();
+    void on_btnAudiogram_released();
+    void on_btnInstrument_released();
+    void on_btnPrefitting_released();
+    void on_btnTuning_released();
+    void on_btnAdjustments_released();
+    void on_btnDatalogging_released();
+    void on_btnFinalization_2_released();
+    void on_actionDemographic_Info_triggered();
+    void on_actionAudiogram_triggered();
+    void on_actionInstrument_Selection_triggered();
+    void on_actionPre_Fitting_triggered();
+    void on_actionTuning_triggered();
+    void on_actionAdjustments_triggered();
+    void on_actionData_Logging_triggered();
+    void on_actionFinalization_triggered();
+    void on_actionNext_Page_triggered();
+    void on_actionPrev_Page_triggered();
+    void on_mainScreen_currentChanged(int page);
+    void on_action1024_x_768_triggered();
+    void on_action1152_x_864_triggered();
+    void on_action1280_x_1024_triggered();
+    void on_action1600_x_900_triggered();
 
 private:
     void readPreferences();
+    void placeEars();
+    void buildScreens();
+    void addScreen(QWidget *screen);
+    void checkInterfaceAction();
+    void openStartPage();
     void restoreWindowGeometry();
     void saveWindowGeometry();
-    QWidget *messageParent(Over over);
+    void showPage(int page);
+    bool dataLogAvailable() const;
+    QPushButton *pageButton(int page) const;
+    void applyButtonStates(int column);
+    void resizeTo(int width, int height);
 
     HelpAssistant *helpAssistant = nullptr;
     Noah *noah = nullptr;
-    QStackedWidget *mainScreen = nullptr;
     QProgressBar *databaseProgressBar = nullptr;
-    patientPersonalInfo *patientPage = nullptr;
-    Audiogram *audiogramPage = nullptr;
-    Instrument *instrumentPage = nullptr;
+    QString titlePatientName;
+    // The page shown and the one shown before it (MainScreenIndex).
+    int currentScreen = PageBlank;
+    int previousPage = PageBlank;
     bool unsavedAudiogram = false;
-    QString patientName;
+    Ui_MainWindow *ui;
+    QTimer titleTimer;
+    bool changesHandled = false;
 };
 
 // The one main window; set by its constructor before any screen is built.

@@ -1,0 +1,58 @@
+// The screens of the main window: the pages of its stack in MainScreenIndex
+// order and the typed accessors through which the screens reach each other.
+// A screen that is built replaces its placeholder here and gets an accessor.
+#include "ui/mainwindow/mainwindow.h"
+
+#include "ui/audiogram/audiogram.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/screenplaceholder.h"
+#include "ui/patient/patientpersonalinfo.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+template <typename Screen> Screen *pageAs(const QStackedWidget *stack, int page)
+{
+    QWidget *widget = stack->widget(page);
+    auto *screen = qobject_cast<Screen *>(widget);
+    Q_ASSERT_X(!widget || screen, "MainWindow", "the stack's pages are out of order");
+    return screen;
+}
+
+} // namespace
+
+void MainWindow::buildScreens()
+{
+    addScreen(new patientPersonalInfo(this));
+    addScreen(new Audiogram(this));
+    addScreen(new Instrument(this));
+    addScreen(new ScreenPlaceholder("PreFittingScreen", this));
+    addScreen(new ScreenPlaceholder("Tuning", this));
+    addScreen(new ScreenPlaceholder("Adjustment", this));
+    addScreen(new ScreenPlaceholder("DataLogging", this));
+    addScreen(new ScreenPlaceholder("velion16datalog", this));
+    addScreen(new ScreenPlaceholder("CalderDatalogging", this));
+    addScreen(new ScreenPlaceholder("FinalizationScreen", this));
+}
+
+// Each screen joins the stack as soon as it is made, so its page index is the
+// next one of MainScreenIndex.
+void MainWindow::addScreen(QWidget *screen)
+{
+    ui->mainScreen->addWidget(screen);
+}
+
+patientPersonalInfo *MainWindow::patientScreen() const
+{
+    return pageAs<patientPersonalInfo>(ui->mainScreen, PageClient);
+}
+
+Audiogram *MainWindow::audiogramScreen() const
+{
+    return pageAs<Audiogram>(ui->mainScreen, PageAudiogram);
+}
+
+Instrument *MainWindow::instrumentScreen() const
+{
+    return pageAs<Instrument>(ui->mainScreen, PageInstrument);
+}
