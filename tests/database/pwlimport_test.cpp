@@ -5,6 +5,7 @@
 
 #include "database/pwldatabasesource.h"
 #include "database/pwlimport.h"
+#include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
@@ -189,6 +190,20 @@ TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
     }
     EXPECT_EQ(screens.progressRuns[0].steps, 6);
     EXPECT_EQ(dumpAll(), before);
+}
+
+TEST_F(PwlImportTest, AnOlderTableThatBreaksOffGivesNoRowsAtAll)
+{
+    for (int client = 0; client < 40; ++client)
+        addOlderClient(QString::number(client), "0", QString(300, 'p'));
+    older.reset();
+    damagedfile::corruptLastPageOf(folder.filePath("pwl.db"), "Client");
+    older = std::make_unique<OtherFile>(folder.filePath("pwl.db"));
+    PwlDatabaseSource source(older->database);
+    EXPECT_TRUE(source.select("Client", {}).isEmpty());
+    const QString before = dumpAll();
+    import();
+    EXPECT_EQ(dumpAll(), before) << "some of the older clients were taken";
 }
 
 TEST_F(PwlImportTest, TheConnectionTextTakesNoAttributesFromThePath)
