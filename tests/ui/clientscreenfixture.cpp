@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -15,6 +16,12 @@
 void ClientScreenFixture::start()
 {
     scratch.enter();
+    QFile configuration("krt-conf.xml");
+    if (configuration.open(QIODevice::WriteOnly))
+        configuration.write("<config><leftear-position>left</leftear-position>"
+                            "<leftside-graph-color>blue</leftside-graph-color>"
+                            "<rightside-graph-color>red</rightside-graph-color></config>");
+    configuration.close();
     window = new MainWindow;
     screen = window->patientScreen();
     table = screen->findChild<QTableView *>("tableView");

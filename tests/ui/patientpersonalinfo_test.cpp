@@ -282,6 +282,9 @@ private slots:
         AudiogramGraph *right = window->audiogramScreen()->graphFrame2();
         QCOMPARE(right->curveNodes(1, 0), (QList<QPointF>{{4, 45}}));
         QCOMPARE(right->maskedList[0][1], (QList<bool>{true}));
+        for (int type = 0; type < 3; ++type)
+            QCOMPARE(right->curveNodes(1, type).size() + window->audiogramScreen()->graphFrame1()->curveNodes(0, type).size(),
+                     type == 0 ? 3 : 0);
         QVERIFY(!saveScreenshot(*window->audiogramScreen(), "audiogram_loaded_client").isEmpty());
         glb_data.audiogramAC[0][4] = 70;
         window->when_butDemographicInfo_clicked();

@@ -27,9 +27,12 @@ struct StoredPoint {
     bool masked = false;
 };
 
+// An empty token (a column stored empty) holds no value.
 StoredPoint storedPoint(QString token)
 {
     StoredPoint point;
+    if (token.isEmpty())
+        return point;
     point.masked = token.contains('m');
     point.level = token.remove('m').toInt();
     return point;
