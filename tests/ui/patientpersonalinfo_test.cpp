@@ -17,6 +17,7 @@
 #include "tests/ui/screenshot.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogram.h"
+#include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgboxscript.h"
@@ -290,6 +291,29 @@ private slots:
         window->when_butDemographicInfo_clicked();
         window->when_butAudiogram_clicked();
         QCOMPARE(glb_data.audiogramAC[0][4], 70);
+    }
+
+    void leavingThePageLoadsTheNewestSessionOnce()
+    {
+        // A Calder session is never compared with a detected instrument.
+        QVERIFY(clientdatabase::execute("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, "
+                                        "ModellID, StorageTime) VALUES (1, 0, '100', '77', '500')"));
+        QVERIFY(clientdatabase::execute("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, "
+                                        "ModellID, StorageTime) VALUES (1, 0, '100', '76', '400')"));
+        glb_data.skipOverwriteQuestion = false;
+        showAndActivate();
+        clickRow(2);
+        window->when_butAudiogram_clicked();
+        QCOMPARE(glb_data.ha1.ampType(), 100);
+        QCOMPARE(glb_data.ha1.getModelId(), 77);
+        QVERIFY(glb_data.ha1.noLiveInstrument);
+        QCOMPARE(glb_data.ha2.ampType(), -1);
+        QVERIFY(glb_data.skipOverwriteQuestion);
+        glb_data.ha1.modelId = 12;
+        window->when_butDemographicInfo_clicked();
+        window->when_butAudiogram_clicked();
+        QCOMPARE(glb_data.ha1.getModelId(), 12);
+        window->instrumentScreen()->clickSimulate();
     }
 
     void leavingWithoutAnAudiogramEmptiesTheAudiogramScreen()
