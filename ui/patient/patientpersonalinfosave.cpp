@@ -127,7 +127,8 @@ bool patientPersonalInfo::patientIdExistsElsewhere(int clientId) const
 }
 
 // Names compare without regard to the case of any letter, also beyond ASCII,
-// which the database's own upper() does not fold.
+// which the database's own upper() does not fold; the database only narrows the
+// candidates to names of the same lengths.
 bool patientPersonalInfo::nameExists() const
 {
     return nameExistsElsewhere(0);
@@ -136,12 +137,15 @@ bool patientPersonalInfo::nameExists() const
 bool patientPersonalInfo::nameExistsElsewhere(int clientId) const
 {
     QSqlQuery query(database());
-    query.prepare("Select FirstName, LastName from tblPatientInfo Where Id <> :Id");
+    const QString first = ui->txtFirstName->text();
+    const QString last = ui->txtLastName->text();
+    query.prepare("Select FirstName, LastName from tblPatientInfo Where length(FirstName) = :firstLength AND "
+                  "length(LastName) = :lastLength AND Id <> :Id");
+    query.bindValue(":firstLength", first.toUcs4().size());
+    query.bindValue(":lastLength", last.toUcs4().size());
     query.bindValue(":Id", clientId);
     if (!query.exec())
         return false;
-    const QString first = ui->txtFirstName->text();
-    const QString last = ui->txtLastName->text();
     while (query.next()) {
         if (query.value(0).toString().compare(first, Qt::CaseInsensitive) == 0
             && query.value(1).toString().compare(last, Qt::CaseInsensitive) == 0)
