@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QTimer>
 
 #include "instrument/genericamp.h"
 #include "instrument/rawrecord.h"
@@ -18,6 +17,7 @@
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/instrument/wrapperfixture.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -31,20 +31,6 @@ void ensureApplication()
     static char name[] = "test_instrument_slotsession";
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
-}
-
-// Closes the next modal box and counts it.
-void closeNextBox(int *shown)
-{
-    QTimer::singleShot(10, [shown] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box) {
-            closeNextBox(shown);
-            return;
-        }
-        ++*shown;
-        box->close();
-    });
 }
 
 // A slot whose wrappers bind the delivered libraries of the program folder,
@@ -96,7 +82,17 @@ void runSession(GenericAmp &amp, const Received &received, int ampType, const ch
     ASSERT_EQ(amp.get_a_param(0, key), before + 1);
     ASSERT_EQ(amp.Set_Params(), 0);
     received.clear();
-    amp.doLockAndLoad();
+    {
+        RecordingScreens screens;
+        amp.doLockAndLoad();
+        // The write and the lock each take a step before and after.
+        ASSERT_EQ(screens.progressRuns.size(), 1);
+        EXPECT_EQ(screens.progressRuns[0].text, "Writing to instrument...");
+        EXPECT_EQ(screens.progressRuns[0].maximum, 5);
+        EXPECT_EQ(screens.progressRuns[0].steps, 4);
+        EXPECT_TRUE(screens.progressRuns[0].ended);
+        EXPECT_EQ(screens.writtenSlots, QList<int>{amp.getEarIndex()}) << "the finalization page hears of the write";
+    }
     EXPECT_TRUE(received.written());
     EXPECT_EQ(received.locks(), 1);
     amp.set_a_param(0, key, before);
@@ -255,15 +251,16 @@ TEST_F(SlotSessionTest, AnotherInstrumentIsNeitherWrittenNorLocked)
     instrument.manufacturing[7] = 33;
     instrument.writeManufacturingChecksum();
     instrument.loadedBlocks.clear();
-    int boxes = 0;
-    closeNextBox(&boxes);
+    RecordingScreens screens;
     EXPECT_EQ(amp->validateInstrument(), 103);
-    EXPECT_EQ(boxes, 1);
-    closeNextBox(&boxes);
+    EXPECT_EQ(screens.messageTexts(), QStringList{"Error: Different Instrument Detected | Connected instrument is "
+                                                  "different than this fitting session started with.\n\nTo fit a "
+                                                  "different instrument you must first click \"Detect\" on the "
+                                                  "Instrument Selection page."});
     amp->doLockAndLoad();
-    closeNextBox(&boxes);
     EXPECT_EQ(amp->Load(-1, true, true), 10);
-    EXPECT_EQ(boxes, 3) << "each write validates again";
+    EXPECT_EQ(screens.messages.size(), 3) << "each write validates again";
+    EXPECT_TRUE(screens.writtenSlots.isEmpty());
     EXPECT_EQ(amp->Lock(-1), 10);
     EXPECT_TRUE(instrument.loadedBlocks.empty());
     EXPECT_EQ(instrument.locks, 0);

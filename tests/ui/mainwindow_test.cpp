@@ -391,8 +391,10 @@ private slots:
         setFamilies(23, -1);
         MainWindow window;
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
         const struct {
             Qt::Key key;
             int page;
