@@ -81,14 +81,16 @@ void TuningGraph::drawCurves(QPainter &painter, const QRect &area)
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
 
-    const int type = graphType();
+    // Only the tuning screen chooses a view here; every other mode draws as the
+    // gain view does, whatever its axes show.
+    const bool tuning = mode == QLatin1String("Tuning");
+    const int type = tuning ? screenGraphType() : 0;
     drawAxes(painter, area);
     if (type != 2)
         drawFittingRange(painter, area);
 
     const Plot plot(area);
     painter.setClipRect(plot.x0, plot.y0, plot.width, plot.height);
-    const bool tuning = mode == QLatin1String("Tuning");
     if ((tuning || mode == QLatin1String("Prefitting")) && programShown()) {
         pen.setWidth(2);
         painter.setPen(pen);
