@@ -200,6 +200,23 @@ private slots:
         QCOMPARE(graph->colorEarId1, QColor(Qt::blue));
     }
 
+    void cleanThemesGoWithoutTheGradient_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("gradient");
+        QTest::newRow("Clean") << "Clean Slate" << false;
+        QTest::newRow("clean in lower case") << "clean slate" << true;
+        QTest::newRow("another theme") << "Red Velvet" << true;
+    }
+    void cleanThemesGoWithoutTheGradient()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, gradient);
+        glb_data.themeName = theme;
+        const QImage picture = graph->grab().toImage();
+        QCOMPARE(picture.pixelColor(397, 297) == QColor(192, 192, 192), gradient);
+    }
+
     void builtInFormOfTheAudiogramScreen()
     {
         Audiogram form;

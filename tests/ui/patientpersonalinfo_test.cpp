@@ -316,6 +316,28 @@ private slots:
         window->instrumentScreen()->clickSimulate();
     }
 
+    void aClickAfterTheAutomaticLoadPressesSimulate()
+    {
+        showAndActivate();
+        window->when_butAudiogram_clicked();
+        QVERIFY(patientPersonalInfo::clientDataLoaded);
+        glb_data.ha1.setAmpType(21);
+        glb_data.ha1.modelId = 5;
+        glb_data.audiogramNotStored = false;
+        glb_data.skipOverwriteQuestion = false;
+        clickRow(0);
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+        QVERIFY(!patientPersonalInfo::clientDataLoaded);
+        QVERIFY(glb_data.audiogramNotStored && glb_data.skipOverwriteQuestion);
+    }
+
+    void anInactiveWindowLoadsNothing()
+    {
+        window->when_butDemographicInfo_clicked();
+        window->when_butAudiogram_clicked();
+        QVERIFY(!patientPersonalInfo::clientDataLoaded);
+    }
+
     void leavingWithoutAnAudiogramEmptiesTheAudiogramScreen()
     {
         showAndActivate();
