@@ -1,7 +1,6 @@
 #ifndef DATABASE_DATABASEFUNCTIONS_H
 #define DATABASE_DATABASEFUNCTIONS_H
 
-#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QSqlError>
@@ -77,8 +76,6 @@ private:
     // Whether a statement of the current save failed, and the first failure.
     bool saveFailed = false;
     QSqlError saveError;
-    // The prepared INSERT of each table, reused for the rows of one save.
-    QHash<QString, QSqlQuery> insertQueries;
 };
 
 #endif

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,26 +14,10 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "database/familytables.h"
-#include "database/tablerecords.h"
+#include "database/tablecache.h"
 #include "database/writetransaction.h"
 
 namespace {
-
-// The INSERT of every column of the record but the row number, values bound in
-// field order.
-QString insertStatement(const QString &table, const QSqlRecord &record, const QSqlDriver &driver)
-{
-    QStringList columns;
-    QStringList placeholders;
-    for (int i = 0; i < record.count(); ++i) {
-        if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) == 0)
-            continue;
-        columns << driver.escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
-        placeholders << "?";
-    }
-    return QString("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), columns.join(", "), placeholders.join(", "));
-}
 
 // The record's column of that name, without regard to case, looked for from
 // the column after the one found last: a family's columns mostly follow the
@@ -158,26 +141,19 @@ void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, 
 {
     if (!glb_data.dbConnection)
         return;
-    QSqlQuery query(*glb_data.dbConnection);
-    if (!query.prepare("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
-                       "AmpModelName, ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) {
-        noteSaveFailure(query.lastError());
-        return;
-    }
-    const QVariantList values = {clientNumber,
-                                 storageTime,
-                                 whichEar,
-                                 amp.ampType(),
-                                 amp.getModelFamilyAndName(),
-                                 amp.receiverName,
-                                 amp.microphoneName,
-                                 QString::number(amp.getModelId()),
-                                 amp.fullSerialNumber,
-                                 QString::number(glb_data.screens().currentPage())};
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values[i]);
-    execSaveStatement(query);
+    const QString table = "tblPatientInstruments";
+    QSqlRecord record = TableCache::emptyRecord(*glb_data.dbConnection, table);
+    record.setValue("ClientNumber", clientNumber);
+    record.setValue("StorageTime", storageTime);
+    record.setValue("WhichEar", whichEar);
+    record.setValue("AmpType", amp.ampType());
+    record.setValue("AmpModelName", amp.getModelFamilyAndName());
+    record.setValue("ReceiverName", amp.receiverName);
+    record.setValue("MicrophoneName", amp.microphoneName);
+    record.setValue("ModellID", QString::number(amp.getModelId()));
+    record.setValue("SerialNumber", amp.fullSerialNumber);
+    record.setValue("PageIndex", QString::number(glb_data.screens().currentPage()));
+    insertRecord(table, record);
 }
 
 void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
@@ -185,7 +161,7 @@ void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint
     const QString table = getConfigTableName(amp.ampType());
     if (table.isEmpty() || !glb_data.dbConnection)
         return;
-    QSqlRecord record = TableRecords::emptyRecord(*glb_data.dbConnection, table);
+    QSqlRecord record = TableCache::emptyRecord(*glb_data.dbConnection, table);
     fillConfigRecord(record, amp);
     record.setValue("ClientNumber", QString::number(clientNumber));
     record.setValue("StorageTime", storageTime);
@@ -200,7 +176,7 @@ void DatabaseFunctions::saveFittingRecords(GenericAmp &amp, int clientNumber, qi
     const QString table = getFittingTableName(amp.ampType());
     if (table.isEmpty() || !glb_data.dbConnection)
         return;
-    const QSqlRecord emptyRecord = TableRecords::emptyRecord(*glb_data.dbConnection, table);
+    const QSqlRecord emptyRecord = TableCache::emptyRecord(*glb_data.dbConnection, table);
     for (short program = 0; program < amp.getProgramCount(); ++program) {
         QSqlRecord record = emptyRecord;
         fillFittingRecord(record, amp, program);
@@ -245,20 +221,17 @@ void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &rec
         noteSaveFailure(QSqlError(QString(), "no such table: " + table, QSqlError::StatementError));
         return;
     }
-    auto cached = insertQueries.find(table);
-    if (cached == insertQueries.end()) {
-        QSqlQuery query(*glb_data.dbConnection);
-        if (!query.prepare(insertStatement(table, record, *glb_data.dbConnection->driver()))) {
-            noteSaveFailure(query.lastError());
-            return;
-        }
-        cached = insertQueries.insert(table, query);
+    QSqlError error;
+    QSqlQuery *insert = TableCache::insertStatement(*glb_data.dbConnection, table, error);
+    if (!insert) {
+        noteSaveFailure(error);
+        return;
     }
     int position = 0;
     for (int i = 0; i < record.count(); ++i)
         if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) != 0)
-            cached->bindValue(position++, record.value(i));
-    execSaveStatement(*cached);
+            insert->bindValue(position++, record.value(i));
+    execSaveStatement(*insert);
 }
 
 void DatabaseFunctions::execSaveStatement(QSqlQuery &query)
