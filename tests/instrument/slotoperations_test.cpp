@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "tests/instrument/genericampfixture.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -133,13 +134,16 @@ TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
     EXPECT_NE(callsOf("TarnNR").find("Get_FR_array(50,"), std::string::npos);
     clearAll();
     takeRecords("leftUi--Get_FR_Array.log");
+    // The log names the page the main window shows.
+    RecordingScreens screens;
+    screens.page = PageTuning;
     EXPECT_EQ(amp->Get_FR_Array(50), -2) << "the cached path";
     EXPECT_EQ(amp->frArrays.value(50).size(), 65);
     EXPECT_EQ(callsOf("TarnNR"), "");
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"),
-              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen -1 on the Left side");
+              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen 5 on the Left side");
     EXPECT_EQ(takeRecords("leftUi--Get_FR_Array.log"),
-              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen -1 on the Left side"
+              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen 5 on the Left side"
               "|Get_FR_Array: LEFT receiverName = R1, microphoneName = ");
     // A failed computation is shown but not kept.
     answerOf("TarnNR", 2);

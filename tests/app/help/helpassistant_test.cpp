@@ -3,16 +3,14 @@
 #include <csignal>
 #include <memory>
 
-#include <QDialog>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "app/helpassistant.h"
 #include "app/quilldata.h"
 #include "platform/programfolder.h"
 #include "tests/support/qttestsupport.h"
+#include "tests/support/recordingscreens.h"
 
 namespace {
 
@@ -168,26 +166,14 @@ TEST_F(HelpViewer, DestructionEndsTheViewer)
 TEST_F(HelpViewer, ViewerThatDoesNotStartIsReportedOncePerRequest)
 {
     installViewer(brokenViewer);
-    QStringList shown;
-    // Answers each message box as the user would, noting what it showed.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QDialog *>(widget);
-            if (!box || !box->isVisible() || box->objectName() != "Qt Assistant problem")
-                continue;
-            const QLabel *text = box->findChild<QLabel *>("textLabel");
-            shown.append(box->windowTitle() + " | " + (text ? text->text() : QString()));
-            box->reject();
-        }
-    });
-    answer.start(10);
-
+    RecordingScreens screens;
     HelpAssistant help;
     help.showDocumentation("index.html", "");
     help.showDocumentation("index.html", "");
     const QString expected = glb_data.appTitle + " | Unable to launch Qt Assistant (" + viewerPath() + ")";
-    EXPECT_EQ(shown, (QStringList{expected, expected}));
+    EXPECT_EQ(screens.messageTexts(), (QStringList{expected, expected}));
+    EXPECT_EQ(screens.messages[0].kind, "critical");
+    EXPECT_EQ(screens.messages[0].key, "Qt Assistant problem");
 }
 
 } // namespace
