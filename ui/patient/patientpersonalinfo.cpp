@@ -3,9 +3,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QSettings>
-#include <QSortFilterProxyModel>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 
 #include "app/quilldata.h"

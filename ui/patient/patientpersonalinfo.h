@@ -2,6 +2,7 @@
 #define UI_PATIENT_PATIENTPERSONALINFO_H
 
 #include <QModelIndex>
+#include <QVariantMap>
 #include <QWidget>
 
 class ClientTableModel;

@@ -3,7 +3,6 @@
 #include "ui/patient/patientpersonalinfo.h"
 
 #include <QSortFilterProxyModel>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
