@@ -50,7 +50,9 @@ public:
     virtual bool critical(const QString &key, const QString &title, const QString &text,
                           bool offerDontShow) = 0;
     // A Yes/No question; with extraText a third button (Extra), with acceptText
-    // also the accepting button (Accepted).
+    // also the accepting button (Accepted). A box with the accepting button has
+    // no close button: withCloseButton false then also refuses Escape and
+    // closing, so only one of its buttons ends it.
     virtual int question(const QString &key, const QString &title, const QString &text,
                          bool offerDontShow, bool withCloseButton, const QString &yesText,
                          const QString &noText, const QString &extraText = QString(),
