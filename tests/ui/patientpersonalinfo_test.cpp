@@ -375,8 +375,7 @@ private slots:
         QCOMPARE(box.text, QString("Do you want to save the changes to patient?"));
         QCOMPARE(box.buttons.mid(0, 3), (QStringList{"Yes", "No", "Cancel"}));
         QCOMPARE(field("txtTown"), townAfter);
-        QTest::qWaitFor([&] { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex() == pageAfter; });
-        QCOMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), pageAfter);
+        QTRY_COMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), pageAfter);
         QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), reply == MsgBoxScript::PressYes ? 1 : 0);
     }
 
