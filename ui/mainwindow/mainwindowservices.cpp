@@ -11,6 +11,7 @@
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
+#include "ui_mainwindow.h"
 
 bool MainWindow::information(const QString &key, const QString &title, const QString &text,
                              bool offerDontShow)
@@ -19,9 +20,9 @@ bool MainWindow::information(const QString &key, const QString &title, const QSt
 }
 
 bool MainWindow::warning(const QString &key, const QString &title, const QString &text,
-                         bool offerDontShow, Over over)
+                         bool offerDontShow, Over)
 {
-    return MsgBox::warning(key, messageParent(over), title, text, offerDontShow);
+    return MsgBox::warning(key, this, title, text, offerDontShow);
 }
 
 bool MainWindow::critical(const QString &key, const QString &title, const QString &text,
@@ -55,7 +56,7 @@ std::unique_ptr<ProgressSink> MainWindow::progress(const QString &text, int mini
 
 int MainWindow::currentPage()
 {
-    return mainScreen->currentIndex();
+    return ui->mainScreen->currentIndex();
 }
 
 void MainWindow::refreshClientList()
