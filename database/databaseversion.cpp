@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "database/databasebackup.h"
+#include "database/writetransaction.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ QString DatabaseVersion::getDatabaseVersion()
     return current;
 }
 
-void DatabaseVersion::writeDatabaseVersion()
+bool DatabaseVersion::writeDatabaseVersion()
 {
     if (!glb_data.dbConnection)
-        return;
+        return false;
     QSqlQuery query(*glb_data.dbConnection);
     query.prepare(writeVersionStatement);
-    query.exec();
+    return query.exec();
 }
 
 bool DatabaseVersion::convertAudiogramValues()
@@ -79,14 +80,14 @@ bool DatabaseVersion::runConversion(const QString &condition, const QVariantList
     if (!glb_data.dbConnection)
         return false;
     QSqlQuery query(*glb_data.dbConnection);
-    bool succeeded = false;
+    bool succeeded = true;
     for (const char *statement : conversionStatements) {
         QString text(statement);
         text.insert(text.lastIndexOf(';'), condition);
         query.prepare(text);
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
-        succeeded = query.exec();
+        succeeded = query.exec() && succeeded;
     }
     return succeeded;
 }
@@ -108,8 +109,8 @@ bool DatabaseVersion::upgradeDatabase(const QString &backupPath)
         return false;
     if (!DatabaseBackup::backupDatabaseFile(glb_data.dbConnection->databaseName(), backupPath))
         return false;
-    if (!convertAudiogramValues())
-        return false;
-    writeDatabaseVersion();
-    return true;
+    // A row must never be rewritten twice: the rewrite of every row and the new
+    // version are stored together or not at all.
+    WriteTransaction transaction(*glb_data.dbConnection);
+    return transaction.isActive() && convertAudiogramValues() && writeDatabaseVersion() && transaction.commit();
 }

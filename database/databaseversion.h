@@ -17,10 +17,12 @@ public:
     // The main database's version; a database without a version row counts as
     // current and gets its row.
     static QString getDatabaseVersion();
-    static void writeDatabaseVersion();
+    // True when the version row now reads the current version.
+    static bool writeDatabaseVersion();
 
     // Rewrite every audiogram row, the rows of one client, or the rows of one
-    // client from a row number on; true when the last statement succeeded.
+    // client from a row number on; every statement runs, and the result is true
+    // when all of them succeeded.
     static bool convertAudiogramValues();
     static bool convertClientAudiogramValues(int clientNumber);
     static bool convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId);
@@ -34,7 +36,8 @@ public:
 
     // The upgrade check: when the main database is older than the current
     // version, copies it to the backup file and, only once the copy exists,
-    // rewrites its audiograms and then marks it current. True when it upgraded.
+    // rewrites its audiograms and marks it current, in one transaction. True
+    // when it upgraded; otherwise the audiograms and the version are as before.
     static bool upgradeDatabase(const QString &backupPath);
 
 private:

@@ -13,6 +13,7 @@
 #include "database/pwldatabasesource.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
+#include "database/writetransaction.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ void PwlImport::importFrom(PwlSource &source, ProgressSink *progress)
     QFile::remove("KRTimportErrors.log");
     if (glb_data.dbConnection)
         for (const QSqlRecord &client : source.select("Client", {}))
-            importClient(source, client, progress);
+            if (!importClient(source, client, progress))
+                break;
     step(progress);
     refreshClientList();
 }
@@ -176,12 +178,13 @@ quint32 PwlImport::parsePWLDateTime(QVariant &value, int extraSeconds)
     return secondsOf(moment.isValid() ? moment.addSecs(extraSeconds) : moment);
 }
 
-void PwlImport::importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress)
+bool PwlImport::importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress)
 {
     const QString olderNumber = client.value("ClientNumber").toString();
     // One transaction per client: what was stored before an interruption stays.
-    if (!glb_data.dbConnection->transaction())
-        return;
+    WriteTransaction transaction(*glb_data.dbConnection);
+    if (!transaction.isActive())
+        return false;
     const int clientNumber = addClient(client);
     step(progress);
     if (clientNumber > 0) {
@@ -190,11 +193,12 @@ void PwlImport::importClient(PwlSource &source, const QSqlRecord &client, Progre
             importSession(source, olderNumber, clientNumber, session, progress);
         for (const QSqlRecord &audiogram : source.select("Audiogram", {{"ClientNumber", olderNumber}}))
             importAudiogram(audiogram, clientNumber, progress);
-        DatabaseVersion::convertClientAudiogramValues(clientNumber);
+        // Audiograms left half in the older form would read as other levels.
+        if (DatabaseVersion::convertClientAudiogramValues(clientNumber))
+            transaction.commit();
     }
-    if (!glb_data.dbConnection->commit())
-        glb_data.dbConnection->rollback();
     step(progress);
+    return true;
 }
 
 int PwlImport::addClient(const QSqlRecord &client)

@@ -30,7 +30,8 @@ public:
     QHash<QString, QString> pwlTableMap;
 
 private:
-    void importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
+    // False when the database cannot be written at all, so no later client can be either.
+    bool importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
     int addClient(const QSqlRecord &client);
     void importSession(PwlSource &source, const QString &olderNumber, int clientNumber, const QSqlRecord &session,
                        ProgressSink *progress);

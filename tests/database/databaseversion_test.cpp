@@ -103,6 +103,21 @@ TEST_F(DatabaseVersionTest, TheUpgradeRewritesNothingWithoutItsBackup)
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
 }
 
+TEST_F(DatabaseVersionTest, AnUpgradeThatFailsPartWayRewritesNothing)
+{
+    const int id = addOlderAudiogram(12, olderExample);
+    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    // The fifth statement, the first to write an "m", is refused.
+    run("CREATE TRIGGER refuseMasks BEFORE UPDATE ON tblAudiograms WHEN NEW.ACValues LIKE '%m%' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(DatabaseVersion::upgradeDatabase(folder.filePath("first.db")));
+    EXPECT_EQ(valuesOf(id)[0], olderExample);
+    EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
+    run("DROP TRIGGER refuseMasks");
+    EXPECT_TRUE(DatabaseVersion::upgradeDatabase(folder.filePath("second.db")));
+    EXPECT_EQ(valuesOf(id)[0], newExample) << "rewritten once";
+}
+
 TEST_F(DatabaseVersionTest, AFileWithoutVersionRowHoldsTheCurrentForms)
 {
     EXPECT_EQ(DatabaseVersion::versionOf(*glb_data.dbConnection), "2.3.6");

@@ -5,8 +5,11 @@
 
 #include "database/pwldatabasesource.h"
 #include "database/pwlimport.h"
+#include "database/writetransaction.h"
+#include "platform/clock.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/database/otherprogram.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
@@ -204,6 +207,22 @@ TEST_F(PwlImportTest, AnOlderTableThatBreaksOffGivesNoRowsAtAll)
     const QString before = dumpAll();
     import();
     EXPECT_EQ(dumpAll(), before) << "some of the older clients were taken";
+}
+
+TEST_F(PwlImportTest, ALockedDatabaseIsWaitedForOnceAndTakesNothing)
+{
+    for (const char *number : {"1", "2", "3"})
+        addOlderClient(number, "0");
+    const QString before = dumpAll();
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    {
+        OtherProgram other(path);
+        import();
+    }
+    platform::setClock(nullptr);
+    EXPECT_EQ(clock.sleptMs(), uint64_t(WriteTransaction::lockWaitMs));
+    EXPECT_EQ(dumpAll(), before);
 }
 
 TEST_F(PwlImportTest, TheConnectionTextTakesNoAttributesFromThePath)
