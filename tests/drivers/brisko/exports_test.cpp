@@ -43,18 +43,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// A library just loaded has no interface selected.
-TEST_F(BriskoExportsTest, WithoutAnInterfaceTypeNothingOpens)
-{
-    int16_t type = 0;
-    ASSERT_EQ(BRISKO(Brisko_Get_interface_type)(&type), 0);
-    ASSERT_EQ(type, -1);
-    EXPECT_EQ(BRISKO(Brisko_Read)(-1), 4);
-    EXPECT_EQ(BRISKO(Brisko_Connected)(), 1);
-    EXPECT_EQ(BRISKO(Brisko_Initialize)(), 1);
-    EXPECT_EQ(BRISKO(Brisko_Load)(-1), 4);
-}
-
 TEST_F(BriskoExportsTest, ExportsExactlyTheDriverFace)
 {
     EXPECT_EQ(exportNames.size(), 41u);

@@ -40,18 +40,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// A library just loaded has no interface selected.
-TEST_F(HalcyraExportsTest, WithoutAnInterfaceTypeEveryTransferFailsInTheTransport)
-{
-    int16_t type = 0;
-    ASSERT_EQ(HALCYRA(Get_interface_type)(&type), 0);
-    ASSERT_EQ(type, -1);
-    EXPECT_EQ(HALCYRA(Read)(-1), 4);
-    EXPECT_EQ(HALCYRA(Connected)(), 1);
-    EXPECT_EQ(HALCYRA(Initialize)(), 1);
-    EXPECT_EQ(HALCYRA(Lock)(), 4);
-}
-
 TEST_F(HalcyraExportsTest, ExportsExactlyTheDriverFace)
 {
     ASSERT_EQ(exportNames.size(), 37u);

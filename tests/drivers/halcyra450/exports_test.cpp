@@ -51,16 +51,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// First in the process: nothing has selected an interface yet.
-TEST_F(Halcyra450ExportsTest, WithoutAnInterfaceTypeNothingOpens)
-{
-    EXPECT_EQ(H450(Read)(), 4);
-    EXPECT_EQ(H450(Connected)(), 1);
-    EXPECT_EQ(H450(InitializeDriver)(), 1);
-    EXPECT_EQ(H450(Load)(-1), 4);
-    EXPECT_EQ(H450(Audio_on)(1), 4);
-}
-
 TEST_F(Halcyra450ExportsTest, ExportsExactlyTheDriverFace)
 {
     driverfacetesting::expectExactExports(halcyra450Library(), HALCYRA450_LIBRARY, exportNames);

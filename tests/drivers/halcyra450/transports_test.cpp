@@ -353,11 +353,4 @@ TEST_F(Halcyra450TransportTest, ProxelLoadsPontixFromTheProgramFolder)
     EXPECT_EQ(H450(Connected)(), 2);
 }
 
-TEST_F(Halcyra450TransportTest, ProxelWithoutPontix)
-{
-    platform::setProgramFolder("/nonexistent");
-    ASSERT_EQ(H450(Set_interface_type)(5), 0);
-    EXPECT_EQ(H450(InitializeDriver)(), 8);
-}
-
 } // namespace

@@ -39,18 +39,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// A library just loaded has no interface selected.
-TEST_F(TarnNRExportsTest, WithoutAnInterfaceTypeEveryTransferFailsInTheTransport)
-{
-    int16_t type = 0;
-    ASSERT_EQ(TARNNR(Get_interface_type)(&type), 0);
-    ASSERT_EQ(type, -1);
-    EXPECT_EQ(TARNNR(Read)(-1), 4);
-    EXPECT_EQ(TARNNR(Connected)(), 1);
-    EXPECT_EQ(TARNNR(Initialize)(), 1);
-    EXPECT_EQ(TARNNR(Load)(-1), 4);
-}
-
 TEST_F(TarnNRExportsTest, ExportsExactlyTheDriverFace)
 {
     driverfacetesting::expectExactExports(tarnnrLibrary(), TARNNR_LIBRARY, exportNames);

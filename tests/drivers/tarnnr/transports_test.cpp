@@ -251,11 +251,4 @@ TEST_F(TarnNRTransportTest, ProxelLoadsPontixFromTheProgramFolder)
     EXPECT_EQ(TARNNR(Connected)(), 2);
 }
 
-TEST_F(TarnNRTransportTest, ProxelWithoutPontix)
-{
-    platform::setProgramFolder("/nonexistent");
-    ASSERT_EQ(TARNNR(Set_interface_type)(5), 0);
-    EXPECT_EQ(TARNNR(Initialize)(), 8);
-}
-
 } // namespace

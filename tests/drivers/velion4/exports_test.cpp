@@ -54,20 +54,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// A library just loaded has no interface selected.
-TEST_F(Velion4ExportsTest, WithoutAnInterfaceTypeNothingOpens)
-{
-    int16_t type = 0;
-    ASSERT_EQ(VELION4(Get_interface_type)(&type), 0);
-    ASSERT_EQ(type, -1);
-    EXPECT_EQ(VELION4(InitializeDriver)(), 1);
-    EXPECT_EQ(VELION4(Get_last_interface_error)(), 0);
-    EXPECT_EQ(VELION4(Read)(1), 4) << "also for the MDA alone";
-    EXPECT_EQ(VELION4(Audio_on)(0), 4);
-    EXPECT_EQ(VELION4(Connected)(), 1);
-    EXPECT_EQ(VELION4(Close)(), 1);
-}
-
 TEST_F(Velion4ExportsTest, ExportsExactlyTheDriverFace)
 {
     EXPECT_EQ(driverfacetesting::definedDynamicSymbols(VELION4_LIBRARY), exportNames);

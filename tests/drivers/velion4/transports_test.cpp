@@ -146,15 +146,6 @@ TEST_F(Velion4TransportTest, APluginProgrammerCarriesASession)
     EXPECT_EQ(VELION4(Get_last_interface_error)(), 0);
 }
 
-TEST_F(Velion4TransportTest, ProxelWithoutPontix)
-{
-    platform::setProgramFolder("/nonexistent");
-    ASSERT_EQ(VELION4(Set_interface_type)(5), 0);
-    EXPECT_EQ(VELION4(InitializeDriver)(), 8);
-    EXPECT_EQ(VELION4(Get_last_interface_error)(), 4);
-    EXPECT_EQ(VELION4(Read)(0), 4);
-}
-
 TEST_F(Velion4TransportTest, FrameLengthsPerCommand)
 {
     openProxel();

@@ -55,19 +55,6 @@ protected:
     platform::ManualClock clock;
 };
 
-// A library just loaded has no interface selected.
-TEST_F(Velion6ExportsTest, WithoutAnInterfaceTypeNothingOpens)
-{
-    int16_t type = 0;
-    ASSERT_EQ(VELION6(Get_interface_type)(&type), 0);
-    ASSERT_EQ(type, -1);
-    EXPECT_EQ(VELION6(InitializeDriver)(), 1);
-    EXPECT_EQ(VELION6(Get_last_interface_error)(), 0);
-    EXPECT_EQ(VELION6(ReadConfig)(), 4);
-    EXPECT_EQ(VELION6(LoadConfig)(), 4);
-    EXPECT_EQ(VELION6(Connected)(), 1);
-}
-
 TEST_F(Velion6ExportsTest, ExportsExactlyTheDriverFace)
 {
     EXPECT_EQ(driverfacetesting::definedDynamicSymbols(VELION6_LIBRARY), exportNames);
