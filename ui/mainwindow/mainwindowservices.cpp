@@ -85,49 +85,50 @@ bool MainWindow::anyModelSelected()
     return screen && screen->isAnyModelSelected();
 }
 
-QString MainWindow::familyModelText(int)
+QString MainWindow::familyModelText(int side)
 {
-    return QString();
+    Instrument *screen = instrumentScreen();
+    return screen ? screen->familyModelText(side) : QString();
 }
 
-QStringList MainWindow::microphoneResponse(const QString &)
+QStringList MainWindow::microphoneResponse(const QString &name)
 {
-    return {};
+    return glb_data.modelLibrary.microphoneResponse(name);
 }
 
-QStringList MainWindow::telecoilResponse(const QString &)
+QStringList MainWindow::telecoilResponse(const QString &name)
 {
-    return {};
+    return glb_data.modelLibrary.telecoilResponse(name);
 }
 
-QStringList MainWindow::receiverResponse(const QString &)
+QStringList MainWindow::receiverResponse(const QString &name)
 {
-    return {};
+    return glb_data.modelLibrary.receiverResponse(name);
 }
 
-QString MainWindow::modelNameForId(int)
+QString MainWindow::modelNameForId(int modelId)
 {
-    return QString();
+    return glb_data.modelLibrary.modelNameForId(modelId);
 }
 
-int MainWindow::ampTypeForId(int)
+int MainWindow::ampTypeForId(int modelId)
 {
-    return -1;
+    return glb_data.modelLibrary.ampTypeForId(modelId);
 }
 
-QString MainWindow::microphoneNameForId(int)
+QString MainWindow::microphoneNameForId(int modelId)
 {
-    return QString();
+    return glb_data.modelLibrary.microphoneNameForId(modelId);
 }
 
-QString MainWindow::receiverNameForId(int)
+QString MainWindow::receiverNameForId(int modelId)
 {
-    return QString();
+    return glb_data.modelLibrary.receiverNameForId(modelId);
 }
 
-bool MainWindow::isModelIdKnown(int)
+bool MainWindow::isModelIdKnown(int modelId)
 {
-    return false;
+    return glb_data.modelLibrary.isModelIdKnown(modelId);
 }
 
 void MainWindow::applyCouplerTypes(int) {}

@@ -1,0 +1,401 @@
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgboxscript.h"
+#include "tests/ui/instrumentscreenfixture.h"
+#include "tests/ui/screenshot.h"
+
+// Records the addresses that would reach the desktop's handler.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+
+public:
+    QStringList opened;
+};
+
+class InstrumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
+
+    void aSimulatedSlotListsEveryModelInKeyOrder()
+    {
+        screen()->clickSimulate();
+        const QStringList expected{"Velion4", "  V4 Mini | RIC", "  V4 Plus | BTE", "  V4 Power | BTE",
+                                   "Velion6", "  V6 Blank | ",   "  V6 Pro | BTE",  "Velion8",
+                                   "  V8 Logger | RIC", "brisko", "  B1 | BTE"};
+        for (int side : {0, 1}) {
+            QCOMPARE(fixture.rows(side), expected);
+            QTreeWidgetItem *header = fixture.tree(side)->headerItem();
+            QCOMPARE(QStringList({header->text(0), header->text(1), header->text(2)}),
+                     QStringList({"Name", "Type", ""}));
+            QVERIFY(fixture.tree(side)->currentItem() == nullptr || fixture.label(side).isEmpty());
+        }
+        QCOMPARE(glb_data.modelLibrary.modelKeys.first(), QString("Velion4 -> V4 Mini"));
+        QCOMPARE(glb_data.modelLibrary.modelKeys.last(), QString("brisko -> B1"));
+    }
+
+    void choosingAModelFillsItsSlot_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("ampType");
+        QTest::addColumn<QStringList>("transducers");
+        QTest::addColumn<QList<int>>("gainsAndStyle");
+        QTest::addColumn<bool>("legend");
+        QTest::newRow("left, two receivers") << 0 << "Velion4" << "V4 Power" << 21
+                                             << QStringList{"Omni", "Power", "Coil"} << QList<int>{10, 6, 4}
+                                             << true;
+        QTest::newRow("left, no telecoil gain") << 0 << "Velion4" << "V4 Mini" << 21
+                                                << QStringList{"Omni", "Std", "Coil"} << QList<int>{12, 0, 1}
+                                                << false;
+        QTest::newRow("right, no transducers") << 1 << "Velion8" << "V8 Logger" << 23
+                                               << QStringList{"", "", ""} << QList<int>{0, 0, 0} << false;
+    }
+    void choosingAModelFillsItsSlot()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(int, ampType);
+        QFETCH(QStringList, transducers);
+        QFETCH(QList<int>, gainsAndStyle);
+        QFETCH(bool, legend);
+        screen()->clickSimulate();
+        fixture.click(side, family, model);
+
+        const QString key = family + " -> " + model;
+        GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        QCOMPARE(screen()->familyModelText(side), key);
+        QCOMPARE(fixture.label(side), key);
+        QCOMPARE(amp.ampType(), ampType);
+        QCOMPARE(amp.getModelFamilyAndName(), key);
+        QCOMPARE(amp.getModelName(), model);
+        QCOMPARE(QStringList({amp.microphoneName, amp.receiverName, amp.telecoilName}), transducers);
+        QCOMPARE(QList<int>({amp.preampGain, amp.telecoilPreampGain, amp.serialNumberStyle}), gainsAndStyle);
+        auto *info = qobject_cast<QPushButton *>(
+            fixture.tree(side)->itemWidget(fixture.row(side, family, model), 2));
+        QVERIFY(info);
+        QCOMPARE(info->text(), QString("i"));
+        QCOMPARE(info->size(), QSize(30, 22));
+        QCOMPARE(panel(side)->findChild<QFrame *>("frameFittingRangeTubeType")->isVisible(), legend);
+        QCOMPARE(screen()->familyModelText(1 - side), QString());
+    }
+
+    void aFamilyRowOrAModelWithoutTypeIsNeverChosen()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        QTreeWidgetItem *family = fixture.tree(0)->findItems("Velion6", Qt::MatchExactly).first();
+        family->setExpanded(false);
+        fixture.tree(0)->setCurrentItem(family);
+        QVERIFY(family->isExpanded());
+        fixture.click(0, "Velion6", "V6 Blank");
+        QTest::mouseDClick(fixture.tree(0)->viewport(), Qt::LeftButton, {},
+                           fixture.tree(0)->visualItemRect(fixture.row(0, "Velion6", "V6 Blank")).center());
+        QCOMPARE(screen()->familyModelText(0), QString("Velion4 -> V4 Mini"));
+        QVERIFY(!specs()->isVisible());
+    }
+
+    void theInfoButtonOpensAndClosesTheSpecificationPage()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        auto *info = qobject_cast<QPushButton *>(fixture.tree(0)->itemWidget(fixture.row(0, "Velion4", "V4 Mini"), 2));
+        QVERIFY(info);
+        info->click();
+        QVERIFY(specs()->isVisible());
+        QCOMPARE(specs()->windowModality(), Qt::WindowModal);
+        auto *view = specs()->findChild<QTextBrowser *>("webViewProductSpecs");
+        QVERIFY(view);
+        QCOMPARE(view->toPlainText(), QString("V4 Mini\nReceiver in the canal.\n\uFFFC\nMore"));
+        specs()->resize(420, 260);
+        QVERIFY(!saveScreenshot(*specs(), "instrument-specification-page").isEmpty());
+        info->click();
+        QVERIFY(!specs()->isVisible());
+
+        QTest::mouseDClick(fixture.tree(0)->viewport(), Qt::LeftButton, {},
+                           fixture.tree(0)->visualItemRect(fixture.row(0, "Velion4", "V4 Mini")).center());
+        QVERIFY(specs()->isVisible());
+        fixture.tree(0)->setCurrentItem(fixture.tree(0)->topLevelItem(1));
+        QVERIFY2(!specs()->isVisible(), "a family row hides the page");
+    }
+
+    void onlyWebMailAndProductFilesLeaveTheProgram()
+    {
+        QDir().mkpath("images/products");
+        QDir().mkpath("elsewhere");
+        for (const char *file : {"images/products/sheet.pdf", "images/products/run.sh", "elsewhere/sheet.pdf"}) {
+            QFile made(file);
+            made.open(QIODevice::WriteOnly);
+        }
+        const QString products = QDir::current().absoluteFilePath("images/products/");
+        struct Case {
+            QString link;
+            QString opened;
+        };
+        const Case cases[] = {
+            {"https://maker.example/v4", "https://maker.example/v4"},
+            {"mailto:care@maker.example", "mailto:care@maker.example"},
+            {"sheet.pdf", QUrl::fromLocalFile(products + "sheet.pdf").toString()},
+            {"run.sh", ""},
+            {"../../elsewhere/sheet.pdf", ""},
+            {"missing.pdf", ""},
+            {"file:///bin/sh", ""},
+            {"javascript:alert(1)", ""},
+            {"ftp://maker.example/v4.pdf", ""},
+        };
+        UrlRecorder recorder;
+        for (const char *scheme : {"http", "https", "mailto", "file", "ftp", "javascript"})
+            QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+        for (const Case &c : cases) {
+            recorder.opened.clear();
+            screen()->linkClickedSlot(QUrl(c.link));
+            QCOMPARE(recorder.opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
+        }
+        for (const char *scheme : {"http", "https", "mailto", "file", "ftp", "javascript"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void aDetectedSlotSeesOnlyItsModelAndTheLinkedOnes()
+    {
+        InstrumentScreenFixture::makeLive(glb_data.ha1, 21, 210);
+        screen()->selectModelOfInstrument("ignored", 0);
+        QCOMPARE(fixture.rows(0), QStringList({"Velion4", "  V4 Mini | RIC"}));
+        auto *box = fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0");
+        QVERIFY(box);
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i)
+            entries << box->itemText(i);
+        QCOMPARE(entries, QStringList({"Reprogram instrument", "Velion4 -> V4 Plus", "Velion4 -> V4 Power"}));
+        QCOMPARE(fixture.tree(0)->itemWidget(fixture.row(0, "Velion4", "V4 Mini"), 2), box);
+        QCOMPARE(fixture.rows(1).size(), 11);
+        QVERIFY(!saveScreenshot(*fixture.window, "instrument-detected-left-with-linked-models").isEmpty());
+
+        glb_data.ha1.noLiveInstrument = true;
+        screen()->fillModelTree(0, fixture.tree(0));
+        QVERIFY(!fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0")
+                     || !fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0")->isVisible());
+        QCOMPARE(fixture.rows(0).size(), 11);
+    }
+
+    void theSelectionFollowsTheInstrumentsModelId_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("modelId");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("microphone");
+        QTest::addColumn<int>("preampGain");
+        QTest::newRow("side 0") << 0 << 212 << "Velion4 -> V4 Power" << "Omni" << 10;
+        QTest::newRow("side 2 is slot 1") << 2 << 200 << "Velion6 -> V6 Pro" << "Omni" << 0;
+        QTest::newRow("an emptied slot") << 1 << -2 << "" << "" << 0;
+    }
+    void theSelectionFollowsTheInstrumentsModelId()
+    {
+        QFETCH(int, side);
+        QFETCH(int, modelId);
+        QFETCH(QString, key);
+        QFETCH(QString, microphone);
+        QFETCH(int, preampGain);
+        GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        amp.setModelId(modelId);
+        amp.microphoneName = "stale";
+        amp.preampGain = 99;
+        screen()->selectModelOfInstrument("not the model's name", side);
+        const int panel = side == 0 ? 0 : 1;
+        QCOMPARE(screen()->familyModelText(panel), key);
+        QCOMPARE(screen()->familyModelText(panel == 0 ? 0 : 7), key);
+        QCOMPARE(fixture.label(panel), key);
+        QCOMPARE(amp.microphoneName, microphone);
+        QCOMPARE(amp.preampGain, preampGain);
+        QCOMPARE(screen()->isModelIdKnown(modelId), !key.isEmpty());
+    }
+
+    void leavingConfiguresEverySimulatedSideWithAModel()
+    {
+        QFile("qqq").open(QIODevice::WriteOnly);
+        Log::resetSwitchForTest();
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion4", "V4 Power");
+        QVERIFY(!saveScreenshot(*fixture.window, "instrument-simulated-models-chosen").isEmpty());
+        fixture.leave();
+
+        QCOMPARE(glb_data.ha1.ampType(), 21);
+        QCOMPARE(glb_data.ha1.getModelId(), 210);
+        QCOMPARE(glb_data.ha2.getModelId(), 212);
+        QCOMPARE(glb_data.ha2.receiverName, QString("Power"));
+        QCOMPARE(glb_data.ha1.getActiveProgram(), 0);
+        QStringList records = logRecords("instrument.log");
+        QCOMPARE(records.mid(0, 3),
+                 QStringList({"hideEvent(): initialProductModelNameLeft = , m_uiLeft->labelProductModelName->text() "
+                              "= Velion4 -> V4 Mini, FAMILY_MODEL_LEFT = Velion4 -> V4 Mini",
+                              "hideEvent(): initialProductModelNameRight = , m_uiRight->labelProductModelName->"
+                              "text() = Velion4 -> V4 Power, FAMILY_MODEL_RIGHT = Velion4 -> V4 Power",
+                              "hideEvent(): glb_data.currentPatientID =  "}));
+
+        // Back and away again without a change: nothing more happens.
+        fixture.window->when_butInstrumentSelection_clicked();
+        glb_data.ha1.setModelId(1);
+        fixture.leave();
+        QCOMPARE(glb_data.ha1.getModelId(), 1);
+        QCOMPARE(logRecords("instrument.log").size(), records.size());
+    }
+
+    void anotherModelOnOneSideLeavesTheOtherSidesFitting()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion4", "V4 Power");
+        fixture.leave();
+        QMap<QString, int> &fitted = glb_data.ha1.programMaps[0][21];
+        QVERIFY(!fitted.isEmpty());
+        const QString key = fitted.firstKey();
+        const int tuned = ++fitted[key];
+
+        fixture.window->when_butInstrumentSelection_clicked();
+        fixture.click(1, "Velion4", "V4 Plus");
+        fixture.leave();
+        QCOMPARE(glb_data.ha2.getModelId(), 213);
+        QCOMPARE(glb_data.ha1.programMaps[0][21].value(key), tuned);
+    }
+
+    void aProgramFileOutsideTheProgramFolderIsNotRead()
+    {
+        QFile("qqq").open(QIODevice::WriteOnly);
+        Log::resetSwitchForTest();
+        screen()->clickSimulate();
+        fixture.click(0, "Velion6", "V6 Pro");
+        fixture.leave();
+        QCOMPARE(glb_data.ha1.ampType(), 1001);
+        QVERIFY(logRecords("instrument.log").contains("configureInstruments(): program file refused: ../outside.pgm"));
+    }
+
+    void aMinimisedWindowLeavesTheChoiceUnconfigured()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        glb_data.ha1.setModelId(5);
+        fixture.window->windowMinimized = true;
+        fixture.leave();
+        fixture.window->windowMinimized = false;
+        QCOMPARE(glb_data.ha1.getModelId(), 5);
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+    }
+
+    void twoFamiliesAreRefusedAndTheScreenComesBack()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion6", "V6 Pro");
+        fixture.leave();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        const ShownMessageBox box = MsgBoxScript::shown().first();
+        QCOMPARE(box.key, QString("Amp type difference"));
+        QCOMPARE(box.title, QString("Instrument Selection Problem"));
+        QCOMPARE(box.text, QString("Cannot proceed with fitting. The sides have different amplifier types.\n\n"
+                                   "Instrument models can be different between sides, however both instruments "
+                                   "must be the same type of amplifier."));
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+        QCOMPARE(glb_data.ha2.ampType(), -1);
+        QCOMPARE(screen()->familyModelText(0), QString());
+        QCOMPARE(screen()->familyModelText(1), QString());
+        QTRY_VERIFY(screen()->isVisible());
+    }
+
+    void unselectClearsOnlyItsSide()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion4", "V4 Power");
+        panel(1)->findChild<QPushButton *>("butUnSelectInstrument")->click();
+        QCOMPARE(screen()->familyModelText(1), QString());
+        QCOMPARE(fixture.label(1), QString());
+        QCOMPARE(glb_data.ha2.ampType(), -1);
+        QVERIFY(glb_data.ha2.noLiveInstrument);
+        QCOMPARE(fixture.rows(1).size(), 11);
+        QVERIFY(!panel(1)->findChild<QFrame *>("frameFittingRangeTubeType")->isVisible());
+        QCOMPARE(screen()->familyModelText(0), QString("Velion4 -> V4 Mini"));
+        QCOMPARE(glb_data.ha1.ampType(), 21);
+    }
+
+    void sideLabelsNameTheEarOfEachSlot()
+    {
+        for (bool leftFirst : {true, false}) {
+            fixture.window->isLeftEarFirst = leftFirst;
+            screen()->displaySideProperly();
+            QCOMPARE(panel(0)->findChild<QLabel *>("labelSide")->text(), QString(leftFirst ? "Left" : "Right"));
+            QCOMPARE(panel(1)->findChild<QLabel *>("labelSide")->text(), QString(leftFirst ? "Right" : "Left"));
+        }
+    }
+
+    void panelsTakeJustUnderHalfTheWidth()
+    {
+        for (const auto &[width, expected] : {std::pair{999, 489}, std::pair{1001, 490}}) {
+            screen()->resize(width, 600);
+            QCOMPARE(panel(0)->maximumWidth(), expected);
+            QCOMPARE(panel(1)->maximumWidth(), expected);
+        }
+    }
+
+    void theLegendTakesTheGraphsColours()
+    {
+        screen()->setFittingRangeLegend(QColor(12, 34, 56), QColor(1, 2, 3));
+        for (int side : {0, 1}) {
+            QCOMPARE(panel(side)->findChild<QLabel *>("labelEarHookColor")->styleSheet(),
+                     QString("QLabel { background-color : rgb(12 , 34, 56); }"));
+            QCOMPARE(panel(side)->findChild<QLabel *>("labelThinTubeColor")->styleSheet(),
+                     QString("QLabel { background-color : rgb(1 , 2, 3); }"));
+        }
+    }
+
+    void aLanguageChangeKeepsTheChosenModels()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(screen(), &change);
+        QCOMPARE(fixture.label(0), QString("Velion4 -> V4 Mini"));
+        QCOMPARE(screen()->findChild<QPushButton *>("butDetectHA")->text(), QString("Detect"));
+        QCOMPARE(panel(0)->findChild<QLabel *>("labelCoverRange")->text(), QString("Fitting  Range"));
+    }
+
+private:
+    Instrument *screen() const { return fixture.screen; }
+    QWidget *panel(int side) const { return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight"); }
+    QFrame *specs() const { return screen()->findChild<QFrame *>("frameSpecs"); }
+    static QStringList logRecords(const QString &file)
+    {
+        QFile log(file);
+        log.open(QIODevice::ReadOnly);
+        QStringList records = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (QString &record : records)
+            record = record.mid(record.indexOf("] ") + 2);
+        return records;
+    }
+
+    InstrumentScreenFixture fixture;
+};
+
+QTEST_MAIN(InstrumentTest)
+#include "instrument_test.moc"

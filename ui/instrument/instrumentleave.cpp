@@ -1,0 +1,213 @@
+// Leaving the instrument screen: the family check of both sides, and the
+// configuration of every simulated side for its chosen model.
+#include "ui/instrument/instrument.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVariant>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+#include "ui_instrument.h"
+#include "ui_instrumentselector.h"
+
+void Instrument::hideEvent(QHideEvent *)
+{
+    checkSelectionOnHide();
+}
+
+void Instrument::checkSelectionOnHide()
+{
+    if (!windowIsActive())
+        return;
+    if (!checkAmpTypesMatch())
+        return;
+    if (initialProductModelNameLeft == m_uiLeft->labelProductModelName->text()
+        && initialProductModelNameRight == m_uiRight->labelProductModelName->text())
+        return;
+    Log("instrument.log", 4) << "hideEvent(): initialProductModelNameLeft = " << initialProductModelNameLeft
+                             << ", m_uiLeft->labelProductModelName->text() = "
+                             << m_uiLeft->labelProductModelName->text()
+                             << ", FAMILY_MODEL_LEFT = " << familyModelText(0);
+    Log("instrument.log", 4) << "hideEvent(): initialProductModelNameRight = " << initialProductModelNameRight
+                             << ", m_uiRight->labelProductModelName->text() = "
+                             << m_uiRight->labelProductModelName->text()
+                             << ", FAMILY_MODEL_RIGHT = " << familyModelText(1);
+    Log("instrument.log", 4) << "hideEvent(): glb_data.currentPatientID =  " << glb_data.currentPatientID;
+    // Only a side whose choice changed is configured: the other side keeps
+    // what was tuned or loaded into it.
+    const bool changed[2] = {initialProductModelNameLeft != m_uiLeft->labelProductModelName->text(),
+                             initialProductModelNameRight != m_uiRight->labelProductModelName->text()};
+    for (int s = 0; s < 2; ++s) {
+        GenericAmp &amp = ampOf(s);
+        if (!changed[s] || familyModelText(s).isEmpty() || !amp.noLiveInstrument)
+            continue;
+        amp.setAmpType(library.ampTypeByKey.value(familyModelText(s)));
+        emit instrumentChanged();
+        configureSides({s});
+        if (glb_data.dbType() == 555)
+            loadStoredDataForConnectedDevices(amp.ampType(), s);
+        amp.selectProgram(0, false);
+        amp.setDeviceSync(true);
+    }
+    frameSpecs->hide();
+    if ((glb_data.ha1.noLiveInstrument || glb_data.ha2.noLiveInstrument) && glb_mainWindow)
+        glb_mainWindow->resetUndoHistory();
+}
+
+bool Instrument::checkAmpTypesMatch()
+{
+    const int first = glb_data.ha1.ampType();
+    const int second = glb_data.ha2.ampType();
+    if (first == -1 || second == -1 || first == second)
+        return true;
+    MsgBox::information("Amp type difference", glb_mainWindow, tr("Instrument Selection Problem"),
+                        tr("Cannot proceed with fitting. The sides have different amplifier types.\n\n"
+                           "Instrument models can be different between sides, however both instruments "
+                           "must be the same type of amplifier."),
+                        false);
+    on_butSimulate_clicked();
+    if (glb_mainWindow)
+        QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butInstrumentSelection_clicked);
+    return false;
+}
+
+void Instrument::configureInstruments()
+{
+    configureSides({0, 1});
+}
+
+// Each of the sides that holds a simulated instrument of a type.
+void Instrument::configureSides(const QList<int> &sides)
+{
+    ProgressBar progress(tr("Instrument Configuration in Progress..."), nullptr, 0, 4);
+    for (int s : sides) {
+        if (ampOf(s).noLiveInstrument && ampOf(s).ampType() != -1)
+            configureSide(s);
+        progress.next();
+    }
+    glb_data.ha1.refreshTargets();
+    glb_data.ha2.refreshTargets();
+}
+
+// The side's instrument takes its identity, transducers and factory settings
+// from its chosen model.
+void Instrument::configureSide(int side)
+{
+    const QString key = familyModelText(side);
+    GenericAmp &amp = ampOf(side);
+    amp.setAmpType(library.ampTypeByKey.value(key));
+    amp.setModelId(library.modelIdByKey.value(key));
+    copyModelValues(side);
+    amp.setDefaultTubeTipTypes();
+    amp.restoreDefaults(safeShipProgramFile(key));
+    amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
+    amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
+}
+
+// The model's factory program file, a plain name in the program folder; a
+// name that would reach outside it is not read.
+QString Instrument::safeShipProgramFile(const QString &key) const
+{
+    const QString name = library.shipProgramFileByKey.value(key).trimmed();
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || QDir::cleanPath(name).startsWith("..")
+        || name.contains('\\')) {
+        if (!name.isEmpty())
+            Log("instrument.log", 4) << "configureInstruments(): program file refused: " << name;
+        return QString();
+    }
+    return name;
+}
+
+bool Instrument::loadStoredDataForConnectedDevices(int, int side)
+{
+    Log("instrument.log", 4) << "loadStoredDataForConnectedDevices: glb_data.currentPatientID =  "
+                             << glb_data.currentPatientID;
+    if (glb_data.currentPatientID.isEmpty() || !glb_data.dbConnection)
+        return false;
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare("SELECT AmpType FROM tblPatientInstruments WHERE ClientNumber = :client AND WhichEar = :ear "
+                  "ORDER BY Id DESC LIMIT 1");
+    query.bindValue(":client", glb_data.currentPatientID);
+    query.bindValue(":ear", side);
+    query.exec();
+    return false;
+}
+
+void Instrument::clickSimulate()
+{
+    ui->butSimulate->click();
+}
+
+void Instrument::on_butSimulate_clicked()
+{
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        amp->noLiveInstrument = true;
+        amp->setAmpType(-1);
+        amp->setModelId(-1);
+        amp->setDefaultTubeTipTypes();
+        amp->clearSimulatedSerialNumber();
+    }
+    initialProductModelNameLeft.clear();
+    initialProductModelNameRight.clear();
+    familyLeft.clear();
+    modelLeft.clear();
+    familyRight.clear();
+    modelRight.clear();
+    m_uiLeft->labelProductModelName->clear();
+    m_uiRight->labelProductModelName->clear();
+    frameSpecs->hide();
+    for (int s : {0, 1})
+        treeOf(s)->setCurrentItem(treeOf(s)->topLevelItem(0));
+    fillModelTree(1, treeOf(1));
+    fillModelTree(0, treeOf(0));
+    if (glb_data.manufacturerId() == 39)
+        glb_data.clearCloudSessions();
+    showFittingRangeLegend(false, 3);
+    m_uiLeft->graphCoverRange->update();
+    m_uiRight->graphCoverRange->update();
+    coverRangeGraphLeft->update();
+    coverRangeGraphRight->update();
+    glb_data.skipOverwriteQuestion = true;
+    emit instrumentChanged();
+    if (glb_mainWindow) {
+        glb_mainWindow->hideDatallogingButton();
+        glb_mainWindow->disableMainButtonsAfterDetect();
+    }
+    ui->stackedWidgetMuting1->hide();
+    ui->stackedWidgetMuting2->hide();
+    showOrHideSyncIconsOnstart(false);
+}
+
+// First form of the tube checks: the receiver of the tube and the tip names
+// and targets of each present slot follow its model.
+void Instrument::setReceiverModel(int which_side, int tubeType)
+{
+    if (which_side != 0 && which_side != 1)
+        return;
+    GenericAmp &amp = ampOf(which_side);
+    const QString key = familyModelText(which_side);
+    if (tubeType == 0 || tubeType == 1) {
+        amp.receiverName = tubeType == 0 ? library.receiverThinTubeByKey.value(key) : library.receiverByKey.value(key);
+        amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
+    }
+    Log("instrument.log", 4) << "setReceiverModel(side: " << which_side << ", tubeType(0=tt, 1=eh): " << tubeType
+                             << "): receiverName = " << amp.receiverName;
+}
+
+void Instrument::checkCouplerType(bool)
+{
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        if (amp->ampType() == -1)
+            continue;
+        amp->revalidateTipVentType();
+        amp->populateTipVentTypeNameList();
+        amp->refreshTargets();
+    }
+}
