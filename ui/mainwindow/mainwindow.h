@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/screenservices.h"
+#include "ui/tuning/undo.h"
 
 class Audiogram;
 class HelpAssistant;
@@ -72,6 +73,8 @@ public:
     // Slot 0 drives the left ear ("leftear-position" holds "left"), as
     // construction read it; the screens use this copy.
     bool isLeftEarFirst = true;
+    // The edit history of both instruments.
+    Undo undo;
     // The window was minimised at its last state change.
     bool windowMinimized = false;
 

@@ -1,0 +1,188 @@
+#include "ui/tuning/undo.h"
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
+#include "ui/mainwindow/mainwindow.h"
+
+namespace {
+
+const char *const separator = " - - - ";
+const char *const andText = " AND ";
+
+GenericAmp &slotAmp(int slot)
+{
+    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+const std::array<UndoSnapshot::Map, 5> &programsOf(const UndoSnapshot &snapshot, int slot)
+{
+    return slot == 0 ? snapshot.ha1Programs : snapshot.ha2Programs;
+}
+
+const UndoSnapshot::Map &configOf(const UndoSnapshot &snapshot, int slot)
+{
+    return slot == 0 ? snapshot.ha1Config : snapshot.ha2Config;
+}
+
+bool slotDiffers(const UndoSnapshot &newer, const UndoSnapshot &older, int slot)
+{
+    return programsOf(newer, slot) != programsOf(older, slot) || configOf(newer, slot) != configOf(older, slot);
+}
+
+QString earPrefix(int slot)
+{
+    const bool leftFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    return (slot == 0) == leftFirst ? Undo::tr("Left: ") : Undo::tr("Right: ");
+}
+
+} // namespace
+
+Undo::Undo()
+{
+    reset();
+}
+
+QStringList Undo::describeMapChanges(const UndoSnapshot::Map &newMap, const UndoSnapshot::Map &oldMap,
+                                     const QString &earPrefix, int ampType)
+{
+    QStringList descriptions;
+    for (auto it = newMap.cbegin(); it != newMap.cend(); ++it) {
+        const int oldValue = oldMap.value(it.key(), 0);
+        if (it.value() == oldValue)
+            continue;
+        const QString name = ampParamDisplayName(ampType, it.key());
+        if (name.isEmpty())
+            continue;
+        const QString verb = it.key() == QLatin1String("EnvMod") ? tr("change")
+                             : it.value() - oldValue > 0          ? tr("increase")
+                                                                  : tr("decrease");
+        descriptions.append(earPrefix + name + " : " + verb + tr(" to ") +
+                            ampParamValueLabel(ampType, it.key(), it.value()));
+    }
+    return descriptions;
+}
+
+// Each slot is described in the words of its own instrument's family.
+QStringList Undo::describeDifference(const UndoSnapshot &newer, const UndoSnapshot &older)
+{
+    QStringList descriptions;
+    for (int slot = 0; slot < 2; ++slot) {
+        const int type = slotAmp(slot).ampType();
+        if (type == -1 || !slotDiffers(newer, older, slot))
+            continue;
+        const QString prefix = earPrefix(slot);
+        for (size_t p = 0; p < 5; ++p) {
+            if (programsOf(newer, slot)[p] != programsOf(older, slot)[p])
+                descriptions += describeMapChanges(programsOf(newer, slot)[p], programsOf(older, slot)[p], prefix,
+                                                   type);
+        }
+        if (configOf(newer, slot) != configOf(older, slot))
+            descriptions += describeMapChanges(configOf(newer, slot), configOf(older, slot), prefix, type);
+    }
+    return descriptions;
+}
+
+bool Undo::markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &older)
+{
+    bool changed = false;
+    for (int slot = 0; slot < 2; ++slot) {
+        GenericAmp &amp = slotAmp(slot);
+        if (amp.ampType() == -1 || !slotDiffers(current, older, slot))
+            continue;
+        amp.setDeviceSync(false);
+        amp.setDatabaseSync(false);
+        changed = true;
+    }
+    return changed;
+}
+
+void Undo::logSizes(const QString &format) const
+{
+    Log("undostack.log", 4) << format.arg(undoStack.size()).arg(redoStack.size());
+}
+
+void Undo::store()
+{
+    const UndoSnapshot current(true);
+    const bool changed = undoStack.isEmpty() || markChangedSlots(current, undoStack.last());
+    if (!redoStack.isEmpty())
+        markChangedSlots(current, redoStack.last());
+    if (!changed) {
+        logSizes(QStringLiteral("NOT                                 [%1 .. %2]  void Undo::store()"));
+        return;
+    }
+    undoStack.append(current);
+    if (undoStack.size() > 1) {
+        for (int slot = 0; slot < 2; ++slot) {
+            if (slotAmp(slot).isDeviceOutOfSync())
+                slotAmp(slot).restartWriteTimer();
+        }
+    }
+    redoStack.clear();
+    emit setUndoButtonState();
+    logSizes(QStringLiteral("[%1 .. %2]  void Undo::store()"));
+}
+
+void Undo::restore()
+{
+    if (undoStack.size() > 1) {
+        redoStack.append(undoStack.takeLast());
+        undoStack.last().apply();
+        emit displayNewValues();
+        logSizes(QStringLiteral("[%1 .. %2]  void Undo::restore()"));
+    }
+    emit setUndoButtonState();
+}
+
+void Undo::redo()
+{
+    if (!redoStack.isEmpty()) {
+        redoStack.takeLast().apply();
+        emit displayNewValues();
+        undoStack.append(UndoSnapshot(true));
+    }
+    emit setUndoButtonState();
+}
+
+void Undo::undoAll()
+{
+    if (!undoStack.isEmpty()) {
+        undoStack.takeFirst().apply();
+        emit displayNewValues();
+        reset();
+    }
+    emit setUndoButtonState();
+}
+
+void Undo::reset()
+{
+    undoStack.clear();
+    redoStack.clear();
+    store();
+    emit displayNewValues();
+    emit setUndoButtonState();
+}
+
+QStringList Undo::stackDescriptions() const
+{
+    QStringList lines;
+    Log("undostack.log", 4) << "Undo Stack:";
+    const int u = undoStack.size();
+    for (int i = 1; i < u; ++i) {
+        const QString line = describeDifference(undoStack.at(i), undoStack.at(i - 1)).join(andText);
+        lines.append(line);
+        Log("undostack.log", 4) << (u - i) << ": " << line;
+    }
+    lines.append(separator);
+    Log("undostack.log", 4) << "Redo Stack:";
+    const int r = redoStack.size();
+    for (int j = r - 1; j >= 0; --j) {
+        const UndoSnapshot &older = j == r - 1 ? undoStack.last() : redoStack.at(j + 1);
+        const QString line = describeDifference(redoStack.at(j), older).join(andText);
+        lines.append(line);
+        Log("undostack.log", 4) << (r - j) << ": " << line;
+    }
+    Log("undostack.log", 4) << "\n";
+    return lines;
+}

@@ -1,0 +1,42 @@
+#include "ui/tuning/undosnapshot.h"
+
+#include "app/quilldata.h"
+
+namespace {
+
+void captureSlot(GenericAmp &amp, std::array<UndoSnapshot::Map, 5> &programs, UndoSnapshot::Map &config)
+{
+    const int type = amp.ampType();
+    if (type == -1)
+        return;
+    for (int p = 0; p < 5; ++p)
+        programs[size_t(p)] = amp.programMaps[size_t(p)][type];
+    config = amp.configMap[type];
+}
+
+void applySlot(GenericAmp &amp, const std::array<UndoSnapshot::Map, 5> &programs, const UndoSnapshot::Map &config)
+{
+    const int type = amp.ampType();
+    if (type == -1)
+        return;
+    for (int p = 0; p < 5; ++p)
+        amp.programMaps[size_t(p)][type] = programs[size_t(p)];
+    amp.configMap[type] = config;
+    amp.restartWriteTimer();
+}
+
+} // namespace
+
+UndoSnapshot::UndoSnapshot(bool capture)
+{
+    if (!capture)
+        return;
+    captureSlot(glb_data.ha1, ha1Programs, ha1Config);
+    captureSlot(glb_data.ha2, ha2Programs, ha2Config);
+}
+
+void UndoSnapshot::apply() const
+{
+    applySlot(glb_data.ha1, ha1Programs, ha1Config);
+    applySlot(glb_data.ha2, ha2Programs, ha2Config);
+}
