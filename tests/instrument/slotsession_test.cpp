@@ -118,50 +118,84 @@ TEST_F(SlotSessionTest, TarnNRRunsAWholeSession)
     EXPECT_FALSE(amp->isTubingTypeChanged());
 }
 
-TEST_F(SlotSessionTest, BriskoRunsAWholeSession)
+// One family's whole session over its simulated instrument: the family code
+// the detection finds and the program value the session changes.
+struct FamilySession {
+    const char *name;
+    void (*run)(GenericAmp &amp);
+};
+
+const FamilySession familySessions[] = {
+    {"Brisko", [](GenericAmp &amp) {
+         platform::BriskoInstrument instrument{0};
+         slotinstruments::prepareBrisko(instrument);
+         runSession(amp, blocksOf(instrument), 7, "matrix_gain");
+     }},
+    {"VarnellEG", [](GenericAmp &amp) {
+         platform::VarnellEGInstrument instrument{0};
+         slotinstruments::prepareVarnellEG(instrument);
+         const auto count = [&instrument](int command) {
+             return int(std::count_if(instrument.commands.begin(), instrument.commands.end(),
+                                      [command](const auto &sent) { return sent.command == command; }));
+         };
+         runSession(amp,
+                    {[&instrument] { instrument.commands.clear(); }, [count] { return count(1) > 0; },
+                     [count] { return count(2); }},
+                    19, "matrix_gain");
+     }},
+    {"Velion8", [](GenericAmp &amp) {
+         platform::Velion8Instrument instrument{0};
+         slotinstruments::prepareVelion8(instrument);
+         runSession(amp, blocksOf(instrument), 23, "matrix_gain");
+     }},
+    // The generic detection knows the Halcyra450 chip by its library's code
+    // byte; its identity keeps the platform in reserved1, the model in reserved3
+    // and the tube/tip word in MANF_reserve_10.
+    {"Halcyra450", [](GenericAmp &amp) {
+         platform::Halcyra450Instrument instrument{0};
+         instrument.install();
+         instrument.writeImageChecksum();
+         instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0x0009, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
+         instrument.writeManufacturingChecksum();
+         runSession(amp, blocksOf(instrument), 8, "matrix_gain");
+         EXPECT_EQ(amp.getModelId(), 9);
+         EXPECT_EQ(amp.detectMap.value("reserved1"), 8);
+         EXPECT_EQ(amp.getTubingTypeKrtSide(), 2);
+         EXPECT_EQ(amp.getTipVentTypeKrtSide(), 5);
+     }},
+    {"Velion4", [](GenericAmp &amp) {
+         platform::Velion4Instrument instrument{0};
+         slotinstruments::prepareVelion(instrument, 21);
+         runSession(amp, blocksOf(instrument), 21, "matrix_gain");
+     }},
+    {"Velion6", [](GenericAmp &amp) {
+         platform::Velion6Instrument instrument{0};
+         slotinstruments::prepareVelion(instrument, 20);
+         runSession(amp,
+                    {[&instrument] { instrument.loadedBlocks.clear(); },
+                     [&instrument] { return !instrument.loadedBlocks.empty(); },
+                     [&instrument] { return instrument.locks[0]; }},
+                    1001, "matrix_gain");
+     }},
+};
+
+void PrintTo(const FamilySession &session, std::ostream *out)
 {
-    platform::BriskoInstrument instrument{0};
-    slotinstruments::prepareBrisko(instrument);
-    runSession(*amp, blocksOf(instrument), 7, "matrix_gain");
+    *out << session.name;
 }
 
-TEST_F(SlotSessionTest, VarnellEGRunsAWholeSession)
+class FamilySlotSessionTest : public SlotSessionTest, public ::testing::WithParamInterface<FamilySession> {
+};
+
+TEST_P(FamilySlotSessionTest, RunsAWholeSession)
 {
-    platform::VarnellEGInstrument instrument{0};
-    slotinstruments::prepareVarnellEG(instrument);
-    const auto count = [&instrument](int command) {
-        return int(std::count_if(instrument.commands.begin(), instrument.commands.end(),
-                                 [command](const auto &sent) { return sent.command == command; }));
-    };
-    runSession(*amp,
-               {[&instrument] { instrument.commands.clear(); }, [count] { return count(1) > 0; },
-                [count] { return count(2); }},
-               19, "matrix_gain");
+    GetParam().run(*amp);
 }
 
-TEST_F(SlotSessionTest, Velion8RunsAWholeSession)
-{
-    platform::Velion8Instrument instrument{0};
-    slotinstruments::prepareVelion8(instrument);
-    runSession(*amp, blocksOf(instrument), 23, "matrix_gain");
-}
-
-// The generic detection knows the Halcyra450 chip by its library's code byte;
-// its identity keeps the platform in reserved1, the model in reserved3 and the
-// tube/tip word in MANF_reserve_10.
-TEST_F(SlotSessionTest, Halcyra450RunsAWholeSession)
-{
-    platform::Halcyra450Instrument instrument{0};
-    instrument.install();
-    instrument.writeImageChecksum();
-    instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0x0009, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
-    instrument.writeManufacturingChecksum();
-    runSession(*amp, blocksOf(instrument), 8, "matrix_gain");
-    EXPECT_EQ(amp->getModelId(), 9);
-    EXPECT_EQ(amp->detectMap.value("reserved1"), 8);
-    EXPECT_EQ(amp->getTubingTypeKrtSide(), 2);
-    EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
-}
+INSTANTIATE_TEST_SUITE_P(Families, FamilySlotSessionTest, ::testing::ValuesIn(familySessions),
+                         [](const ::testing::TestParamInfo<FamilySession> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A VarnellEG instrument holds up to ten programs, the suite works on the first
 // five: writing after a read leaves programs 6 to 10 and the instrument's count
@@ -199,13 +233,6 @@ TEST_F(SlotSessionTest, VarnellEGKeepsItsProgramsBeyondTheFiveSlots)
     EXPECT_EQ(beyondTheSlots(), before);
 }
 
-TEST_F(SlotSessionTest, Velion4RunsAWholeSession)
-{
-    platform::Velion4Instrument instrument{0};
-    slotinstruments::prepareVelion(instrument, 21);
-    runSession(*amp, blocksOf(instrument), 21, "matrix_gain");
-}
-
 TEST_F(SlotSessionTest, Velion4TubeAndTipReachTheManufacturerDataOnlyWithItsPasscode)
 {
     platform::Velion4Instrument instrument{0};
@@ -228,17 +255,6 @@ TEST_F(SlotSessionTest, Velion4TubeAndTipReachTheManufacturerDataOnlyWithItsPass
     EXPECT_EQ(mda.word(velion4mda::reserve(5)) & 0x3F, 0x3A) << "tip/vent 7 in bits 3-5, tubing 2 in bits 0-2";
     EXPECT_EQ(mda.word(velion4mda::reserve(5)) >> 16, 0);
     EXPECT_EQ(mda.word(velion4mda::passCode), 4321);
-}
-
-TEST_F(SlotSessionTest, Velion6RunsAWholeSession)
-{
-    platform::Velion6Instrument instrument{0};
-    slotinstruments::prepareVelion(instrument, 20);
-    runSession(*amp,
-               {[&instrument] { instrument.loadedBlocks.clear(); },
-                [&instrument] { return !instrument.loadedBlocks.empty(); },
-                [&instrument] { return instrument.locks[0]; }},
-               1001, "matrix_gain");
 }
 
 TEST_F(SlotSessionTest, AnotherInstrumentIsNeitherWrittenNorLocked)
