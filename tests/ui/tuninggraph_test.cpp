@@ -317,6 +317,144 @@ private slots:
         QCOMPARE(page.pixel(plot.x0 + 200, y), qRgb(255, 0, 0));
         QCOMPARE(page.pixel(50, 50), qRgb(255, 255, 255));
     }
+
+    // A drag of dy pixels upward on a 400-pixel graph is dy x 90 / 320 dB,
+    // truncated to whole label steps, on every selected band.
+    void bandDragSteps_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<QVector<int>>("expected");
+        QStringList twoDb;
+        for (int gain = -30; gain <= 0; gain += 2)
+            twoDb << QString::number(gain);
+        twoDb.last() = "Max";
+        const QStringList vo1{"-10.0", "-7.5", "-5.0", "-2.5", "0.0", "2.5", "5.0"};
+        QTest::newRow("15 px up, 2 dB steps") << twoDb << 15 << QVector<int>{1, 5, 5, 7, 5, 3};
+        QTest::newRow("15 px down") << twoDb << -15 << QVector<int>{1, 5, 5, 3, 5, 0};
+        QTest::newRow("7 px is less than a step") << twoDb << 7 << QVector<int>{1, 5, 5, 5, 5, 1};
+        QTest::newRow("past the top label") << twoDb << 200 << QVector<int>{1, 5, 5, 15, 5, 15};
+        QTest::newRow("2.5 dB steps") << vo1 << 30 << QVector<int>{1, 5, 5, 6, 5, 4};
+        QTest::newRow("no labels, no steps") << QStringList{} << 100 << QVector<int>{1, 5, 5, 5, 5, 1};
+    }
+    void bandDragSteps()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(int, dy);
+        QFETCH(QVector<int>, expected);
+        glb_data.ha1.currentAmpType = 21;
+        glb_data.tuningTables["BEQx"] = labels;
+        glb_data.tuningArrays[0].bandGain = {1, 5, 5, 5, 5, 1};
+        FramedGraph framed("Tuning", 0);
+        TuningGraph &graph = *framed.graph;
+        QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        graph.bandDrag = true;
+        graph.selectedBands = {3, 5};
+        graph.hoverBand = 1;
+        QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200 - dy));
+        QCOMPARE(glb_data.tuningArrays[0].bandGain, expected);
+        QVERIFY(!graph.dragging);
+        QVERIFY(!graph.bandDrag);
+        glb_data.tuningArrays[0].bandGain.clear();
+    }
+
+    // A click selects the band hovered last and the region under the pointer;
+    // with Ctrl it adds them once.
+    void clicksSelect()
+    {
+        glb_data.ha1.currentAmpType = 21;
+        glb_data.tuningTables["BEQx"] = QStringList{"-30", "-28", "Max"};
+        FramedGraph framed("Tuning", 0);
+        TuningGraph &graph = *framed.graph;
+        const auto click = [&](int band, int index) {
+            graph.hoverBand = band;
+            graph.hoverIndex = index;
+            QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+            QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 202));
+        };
+        click(4, 10);
+        QCOMPARE(graph.selectedBands, QList<int>{4});
+        QCOMPARE(graph.clickedRegions, QList<int>{0});
+        graph.ctrlDown = true;
+        click(6, 40);
+        click(6, 40);
+        QCOMPARE(graph.selectedBands, (QList<int>{4, 6}));
+        QCOMPARE(graph.clickedRegions, (QList<int>{0, 1}));
+        graph.ctrlDown = false;
+        // A drag keeps a selection of two or more.
+        graph.hoverBand = 9;
+        QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+        QCOMPARE(graph.selectedBands, (QList<int>{4, 6}));
+        graph.clearRegionSelection();
+        QVERIFY(graph.selectedBands.isEmpty());
+    }
+
+    // Other modes and the input/output view take no pointer input.
+    void onlyTheTuningGraphIsEdited()
+    {
+        glb_data.tuningTables["BEQx"] = QStringList{"-30", "-28", "Max"};
+        glb_data.tuningArrays[0].bandGain = {1, 1};
+        FramedGraph framed("Prefitting", 0);
+        framed.graph->bandDrag = true;
+        framed.graph->selectedBands = {1};
+        QTest::mousePress(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        QTest::mouseRelease(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+        QVERIFY(!framed.graph->dragging);
+        QVERIFY(framed.graph->bandDrag);
+        QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int>{1, 1}));
+    }
+
+    // Calder handles move their gains in dB, raised against the model's
+    // ceilings and lowered to -50 at most.
+    void calderBands_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<QStringList>("ceilings");
+        QTest::addColumn<QVector<int>>("before");
+        QTest::addColumn<QVector<int>>("after");
+        const QStringList ceilings{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                   "10", "10", "5", "10"};
+        // 11 px on a 400-pixel graph: 3.09 dB, three 1 dB steps.
+        QTest::newRow("handle 12 raised by 3") << 12 << 11 << ceilings << QVector<int>{8, 6, 4, 9}
+                                               << QVector<int>{10, 9, 5, 10};
+        QTest::newRow("handle 12 above its ceiling stays") << 12 << 11 << ceilings << QVector<int>{12, 6, 4, 9}
+                                                           << QVector<int>{12, 9, 5, 10};
+        QTest::newRow("no ceilings: the top of the scale") << 12 << 11 << QStringList{} << QVector<int>{20, 79, 4, 9}
+                                                          << QVector<int>{23, 80, 7, 12};
+        QTest::newRow("handle 0 lowered below -50") << 0 << -15 << ceilings << QVector<int>{-48, -20, 0, 0}
+                                                    << QVector<int>{-50, -50, 0, 0};
+        QTest::newRow("handle 0 lowered by 4") << 0 << -15 << ceilings << QVector<int>{-40, -20, 0, 0}
+                                               << QVector<int>{-44, -24, 0, 0};
+    }
+    void calderBands()
+    {
+        QFETCH(int, handle);
+        QFETCH(int, dy);
+        QFETCH(QStringList, ceilings);
+        QFETCH(QVector<int>, before);
+        QFETCH(QVector<int>, after);
+        glb_data.ha1.currentAmpType = 100;
+        QStringList labels;
+        for (int gain = -50; gain <= 80; ++gain)
+            labels << QString::number(gain);
+        glb_data.tuningTables["BEQx"] = labels;
+        glb_data.gainCeilingArrays[glb_data.ha1.getModelFamilyAndName()] = ceilings;
+        const int first = handle == 12 ? 16 : 0;
+        QVector<int> gains(32, 0);
+        for (int i = 0; i < before.size(); ++i)
+            gains[first + i] = before.at(i);
+        glb_data.tuningArrays[0].bandGain = gains;
+        FramedGraph framed("Tuning", 0);
+        QTest::mousePress(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        framed.graph->bandDrag = true;
+        framed.graph->hoverBand = handle;
+        QTest::mouseRelease(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200 - dy));
+        QCOMPARE(glb_data.tuningArrays[0].bandGain.mid(first, after.size()), after);
+        glb_data.gainCeilingArrays.clear();
+        glb_data.tuningArrays[0].bandGain.clear();
+    }
     void screenshots();
 
 private:

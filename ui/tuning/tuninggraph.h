@@ -13,6 +13,7 @@
 
 class GenericAmp;
 class QKeyEvent;
+class QMouseEvent;
 class QPainter;
 class QPen;
 
@@ -81,6 +82,9 @@ public:
 
 public slots:
     void itemMoved();
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void createFrequencyUpdateRegions();
@@ -135,8 +139,17 @@ private:
     QList<int> shadedColumns() const;
     int targetView() const;
 
-    // What the graph reads of the screens and the main window
-    // (tuninggraphscreen.cpp).
+    // Pointer editing (tuninggraphpointer.cpp).
+    bool editable() const;
+    int stepCount(double dy) const;
+    void updateSelections(int steps, int region);
+    void stepBands(int steps);
+    void stepCalderBand(int steps);
+    static void stepBandGains(QVector<int> &gains, const QList<int> &bands, int steps, int count);
+    static void stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings);
+
+    // What the graph reads of the screens and the main window, and what it
+    // asks of the tuning screen and the fitting tables (tuninggraphscreen.cpp).
     int screenGraphType() const;
     QStringList screenInputLevels() const;
     void loadScreenTuningArrays();
@@ -146,6 +159,17 @@ private:
     QColor earColor() const;
     QList<QPointF> audiogramPoints() const;
     void showFittingRangeLegend();
+    bool screenLinked() const;
+    void clearScreenSelections();
+    void followTableTabs();
+    void selectGainCell(int column);
+    void markTableColumn(int column, bool followLinked);
+    void repaintScreenGraphs();
+    void stepGainCell(int column, int steps);
+    QVector<int> *bandGains(int side) const;
+    QStringList gainCeilings(int side) const;
+    void restartScreenUpdate();
+    void updateScreenTables();
 };
 
 #endif

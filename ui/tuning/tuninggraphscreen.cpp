@@ -56,3 +56,53 @@ void TuningGraph::showFittingRangeLegend()
     if (Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr)
         screen->setFittingRangeLegend(glb_data.shadingBackgroundColor, glb_data.shadingColor);
 }
+
+// The side's band gains of the tuning arrays.
+QVector<int> *TuningGraph::bandGains(int gainSide) const
+{
+    return &glb_data.tuningArrays[gainSide == 0 ? 0 : 1].bandGain;
+}
+
+// The highest band gains of the side's model, entry g for gain g.
+QStringList TuningGraph::gainCeilings(int ceilingSide) const
+{
+    const GenericAmp &instrument = ceilingSide == 0 ? glb_data.ha1 : glb_data.ha2;
+    return glb_data.gainCeilingArrays.value(instrument.getModelFamilyAndName());
+}
+
+bool TuningGraph::screenLinked() const
+{
+    return false;
+}
+
+void TuningGraph::clearScreenSelections()
+{
+}
+
+void TuningGraph::followTableTabs()
+{
+}
+
+void TuningGraph::selectGainCell(int)
+{
+}
+
+void TuningGraph::markTableColumn(int, bool)
+{
+}
+
+void TuningGraph::repaintScreenGraphs()
+{
+}
+
+void TuningGraph::stepGainCell(int, int)
+{
+}
+
+void TuningGraph::restartScreenUpdate()
+{
+}
+
+void TuningGraph::updateScreenTables()
+{
+}

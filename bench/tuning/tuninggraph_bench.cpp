@@ -1,0 +1,111 @@
+// One repaint of the response graphs of both ears at 800 x 500, each with its
+// 50 and 80 dB SPL curves and both targets, beside a bare painter that draws
+// the same background, grid, labels and lines without the graph.
+#include <cmath>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "app/quilldata.h"
+#include "ui/tuning/tuninggraph.h"
+
+namespace {
+
+const QRect area(0, 0, 800, 500);
+
+void fillSlot(GenericAmp &amp, int type)
+{
+    amp.currentAmpType = type;
+    for (int level : {50, 80}) {
+        QVector<float> response;
+        for (int i = 0; i <= 64; ++i)
+            response.append(float(level + 30 * std::sin(3.14159 * i / 72.0) - (level - 50) * 0.3));
+        amp.frArrays[level] = response;
+    }
+    amp.targetCurve50 = {10, 12, 18, 22, 25, 27, 30, 32, 30, 25, 20};
+    amp.targetCurve80 = {2, 4, 9, 12, 15, 17, 20, 22, 20, 16, 12};
+}
+
+void prepare()
+{
+    glb_data.buildFrequencyLabels();
+    fillSlot(glb_data.ha1, 21);
+    fillSlot(glb_data.ha2, 21);
+    glb_data.buildTuningTables();
+}
+
+void BM_GraphRepaintBothEars(benchmark::State &state)
+{
+    prepare();
+    TuningGraph left(nullptr, "Prefitting", 0);
+    TuningGraph right(nullptr, "Prefitting", 1);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (TuningGraph *graph : {&left, &right}) {
+            QPainter painter(&image);
+            graph->drawCurves(painter, area);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_GraphRepaintBothEars)->Unit(benchmark::kMicrosecond);
+
+// The same primitives straight onto the image.
+void drawBare(QPainter &painter, const GenericAmp &amp)
+{
+    QLinearGradient background(area.topLeft(), area.bottomRight());
+    background.setColorAt(0, Qt::white);
+    background.setColorAt(1, QColor(192, 192, 192));
+    painter.fillRect(area, background);
+    const QRect plot(80, 38, 680, 400);
+    painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.85));
+    painter.drawRect(plot);
+    for (int k : {4, 16, 28, 40, 52, 64}) {
+        const int x = plot.left() + plot.width() * k / 65;
+        painter.drawLine(x, plot.bottom(), x, plot.top());
+        painter.drawText(QRect(x - 400, plot.bottom() + 6, 800, 800), Qt::AlignTop | Qt::AlignHCenter, "1k");
+    }
+    for (int i = 0; i <= 9; ++i) {
+        const int y = plot.top() + plot.height() * i / 9;
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.drawText(QRect(0, y - 400, plot.left() - 7, 800), Qt::AlignRight | Qt::AlignVCenter, "70 ");
+    }
+    painter.setClipRect(plot);
+    for (const QVector<float> &values : {amp.frArrays.value(50), amp.frArrays.value(80), amp.frArrays.value(50),
+                                         amp.frArrays.value(80)}) {
+        QPointF points[65];
+        for (int i = 0; i <= 64; ++i)
+            points[i] = QPointF(plot.left() + plot.width() * i / 64.0, plot.bottom() - values.value(i) * 2);
+        painter.setPen(QPen(Qt::green, 2));
+        painter.drawPolyline(points, 65);
+    }
+    painter.setClipping(false);
+}
+
+void BM_BarePainterBaseline(benchmark::State &state)
+{
+    prepare();
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (const GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            QPainter painter(&image);
+            drawBare(painter, *amp);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BarePainterBaseline)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

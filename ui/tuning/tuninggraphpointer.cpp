@@ -1,0 +1,188 @@
+// Editing on the tuning screen's graph: a press starts a drag, moves follow the
+// pointer over the frequency regions, and the release turns the vertical
+// distance into whole steps of the family's band-gain labels, for the table
+// column under the pointer (a region drag) or straight into the band gains (a
+// band drag). A release shorter than one step is a click that selects.
+#include "ui/tuning/tuninggraph.h"
+
+#include <cmath>
+
+#include <QMouseEvent>
+
+#include "app/quilldata.h"
+
+namespace {
+
+constexpr int calder = 100;
+constexpr int calderLowest = -50;
+// The highest Calder band gain of the label list, for models without ceilings.
+constexpr int calderHighest = 80;
+
+// The Calder gains that each of its 16 band handles moves.
+QVector<int> calderGainsOf(int handle)
+{
+    if (handle == 0)
+        return {0, 1};
+    if (handle >= 1 && handle <= 8)
+        return {handle + 1};
+    if (handle >= 9 && handle <= 11)
+        return {2 * handle - 8, 2 * handle - 7};
+    if (handle >= 12 && handle <= 15) {
+        const int first = 16 + 4 * (handle - 12);
+        return {first, first + 1, first + 2, first + 3};
+    }
+    return {};
+}
+
+} // namespace
+
+// Only the tuning screen's gain and output views take the pointer.
+bool TuningGraph::editable() const
+{
+    return mode == QLatin1String("Tuning") && graphType() != 2;
+}
+
+void TuningGraph::mousePressEvent(QMouseEvent *event)
+{
+    if (!editable())
+        return;
+    clearScreenSelections();
+    currentPoint = event->pos();
+    update();
+    pressPoint = currentPoint;
+    dragging = true;
+    followTableTabs();
+}
+
+void TuningGraph::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!editable())
+        return;
+    const int region = regionBound(hoverIndex, 3);
+    if (region == -2) {
+        currentPoint = event->pos();
+        markTableColumn(-2, false);
+        update();
+        return;
+    }
+    selectGainCell(region);
+    dragging = (event->buttons() & Qt::LeftButton) != 0;
+    currentPoint = event->pos();
+    markTableColumn(region, true);
+    update();
+    repaintScreenGraphs();
+}
+
+// Whole steps of the band-gain labels in a drag of dy pixels upward; none when
+// the family has no label scale.
+int TuningGraph::stepCount(double dy) const
+{
+    const QStringList labels = glb_data.tuningTables.value(QStringLiteral("BEQx"));
+    if (labels.size() < 2)
+        return 0;
+    const int plotHeight = height() * 80 / 100;
+    if (plotHeight <= 0)
+        return 0;
+    const Range range = axisRange();
+    const double dB = dy / plotHeight * (range.top - range.bottom);
+    const float step = std::fabs(labels.first().toFloat() - labels.last().toFloat()) / (labels.size() - 1);
+    return step > 0 ? int(dB / step) : 0;
+}
+
+void TuningGraph::updateSelections(int steps, int region)
+{
+    if (steps == 0 && ctrlDown) {
+        if (!clickedRegions.contains(region))
+            clickedRegions.append(region);
+        if (!selectedBands.contains(hoverBand))
+            selectedBands.append(hoverBand);
+    } else if (steps == 0) {
+        clickedRegions = {region};
+        selectedBands = {hoverBand};
+    } else if (selectedBands.size() < 2) {
+        selectedBands = {hoverBand};
+    }
+}
+
+void TuningGraph::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!editable())
+        return;
+    const int steps = stepCount(pressPoint.y() - event->pos().y());
+    const int region = regionBound(hoverIndex, 3);
+    updateSelections(steps, region);
+    if (!bandDrag) {
+        if (region >= 0 && steps != 0)
+            stepGainCell(region, steps);
+    } else if (amp.ampType() == calder) {
+        stepCalderBand(steps);
+    } else {
+        stepBands(steps);
+    }
+    restartScreenUpdate();
+    dragging = false;
+    bandDrag = false;
+    update();
+    updateScreenTables();
+}
+
+// Value indexes stay within the labels; a band the list does not hold is
+// passed over.
+void TuningGraph::stepBandGains(QVector<int> &gains, const QList<int> &bands, int steps, int count)
+{
+    for (int band : bands) {
+        if (band < 0 || band >= gains.size())
+            continue;
+        gains[band] = qBound(0, gains.at(band) + steps, count - 1);
+    }
+}
+
+// Every selected band on this side, and on a linked screen the same band of
+// the other side before the next one.
+void TuningGraph::stepBands(int steps)
+{
+    const int count = glb_data.tuningTables.value(QStringLiteral("BEQx")).size();
+    if (count < 2)
+        return;
+    QVector<int> *own = bandGains(side);
+    QVector<int> *other = screenLinked() ? bandGains(1 - side) : nullptr;
+    for (int band : selectedBands) {
+        if (own)
+            stepBandGains(*own, {band}, steps, count);
+        if (other)
+            stepBandGains(*other, {band}, steps, count);
+    }
+}
+
+// A raise stops at the model's ceiling of each gain and never lowers a gain
+// that already stands above it; a model without a ceiling for a gain is limited
+// by the top of the scale. A lowering that would take the handle's first gain
+// below -50 dB puts all its gains there.
+void TuningGraph::stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings)
+{
+    const QVector<int> handled = calderGainsOf(handle);
+    if (handled.isEmpty() || handled.last() >= gains.size())
+        return;
+    if (steps >= 1) {
+        for (int g : handled) {
+            bool known = false;
+            const int ceiling = g < ceilings.size() ? ceilings.at(g).toInt(&known) : 0;
+            const int limit = known ? ceiling : calderHighest;
+            gains[g] = qMax(gains.at(g), qMin(gains.at(g) + steps, limit));
+        }
+        return;
+    }
+    const bool floor = gains.at(handled.first()) + steps < calderLowest;
+    for (int g : handled)
+        gains[g] = floor ? calderLowest : gains.at(g) + steps;
+}
+
+void TuningGraph::stepCalderBand(int steps)
+{
+    if (QVector<int> *own = bandGains(side))
+        stepCalderGains(*own, hoverBand, steps, gainCeilings(side));
+    if (screenLinked()) {
+        if (QVector<int> *other = bandGains(1 - side))
+            stepCalderGains(*other, hoverBand, steps, gainCeilings(1 - side));
+    }
+}
