@@ -16,6 +16,7 @@ class patientPersonalInfo;
 class QProgressBar;
 class QPushButton;
 class QResizeEvent;
+class Tuning;
 class Ui_MainWindow;
 
 // The top-level window of krt: the navigation bar, the stack of screens, the
@@ -61,6 +62,7 @@ public:
     patientPersonalInfo *patientScreen() const;
     Audiogram *audiogramScreen() const;
     Instrument *instrumentScreen() const;
+    Tuning *tuningScreen() const;
 
     // The stored cloud sessions of a typed serial number for one ear of a
     // simulated pair (mainwindowcloud.cpp).
@@ -85,6 +87,9 @@ public:
     void setOpenActionText(int screen);
     void setSaveActionText(int screen);
     void resetUndoHistory();
+    // Records a change of the instruments' parameters; with refresh the
+    // screens then show the values anew (mainwindowundo.cpp).
+    void pushUndo(bool refresh);
     // Fits the navigation buttons' texts and widths to the window width.
     void fitNavigationButtons();
 
@@ -101,6 +106,8 @@ public slots:
     void updateWindowTitle();
     void emitAutoLockToggled();
     void screenChangeRequested(int index);
+    // The screens show the instruments' values anew (mainwindowundo.cpp).
+    void displayNewValues();
 
     // Page changes (mainwindownavigation.cpp).
     void when_butDemographicInfo_clicked();

@@ -7,6 +7,7 @@
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/screenplaceholder.h"
 #include "ui/patient/patientpersonalinfo.h"
+#include "ui/tuning/tuning.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -27,7 +28,7 @@ void MainWindow::buildScreens()
     addScreen(new Audiogram(this));
     addScreen(new Instrument(this));
     addScreen(new ScreenPlaceholder("PreFittingScreen", this));
-    addScreen(new ScreenPlaceholder("Tuning", this));
+    addScreen(new Tuning(this));
     addScreen(new ScreenPlaceholder("Adjustment", this));
     addScreen(new ScreenPlaceholder("DataLogging", this));
     addScreen(new ScreenPlaceholder("velion16datalog", this));
@@ -55,4 +56,9 @@ Audiogram *MainWindow::audiogramScreen() const
 Instrument *MainWindow::instrumentScreen() const
 {
     return pageAs<Instrument>(ui->mainScreen, PageInstrument);
+}
+
+Tuning *MainWindow::tuningScreen() const
+{
+    return pageAs<Tuning>(ui->mainScreen, PageTuning);
 }

@@ -1,0 +1,448 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/uiscratchfolder.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/standardtreecombobox.h"
+#include "ui/tuning/tuning.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+void writeConfiguration(const QString &leftEar)
+{
+    QFile conf("krt-conf.xml");
+    conf.open(QIODevice::WriteOnly);
+    conf.write(QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
+                       "<leftear-position>%1</leftear-position></root>")
+                   .arg(leftEar)
+                   .toUtf8());
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A slot with an instrument of the family chosen on the instrument screen but
+// none behind it, at the family's own settings.
+void simulate(GenericAmp &amp, int code)
+{
+    amp.setAmpType(code);
+    amp.noLiveInstrument = true;
+    amp.muted = false;
+    if (code != -1)
+        amp.applyHardCodedDefaults();
+    // Leaving the instrument screen selects the first program.
+    amp.activeProgram = 0;
+    amp.frArrays.clear();
+    amp.clearFRArrayCache();
+}
+
+// The log's records without their time stamps; the file is removed.
+QStringList takeRecords(const QString &fileName)
+{
+    QFile file(fileName);
+    QStringList records;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return records;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+        records << line.mid(line.indexOf("] ") + 2);
+    file.remove();
+    return records;
+}
+
+QStringList requests(const QString &side, const QList<int> &levels)
+{
+    QStringList lines;
+    for (int level : levels)
+        lines << QString("updateFrArrays()     Get_FR_Array( %1, %2)").arg(side).arg(level);
+    return lines;
+}
+
+template <typename T> T *child(QWidget &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(name);
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+} // namespace
+
+class TuningTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        scratch.enter();
+        MsgBoxScript::install();
+        writeConfiguration("left");
+        writeFile("qqq", "");
+        Log::resetSwitchForTest();
+        glb_data.dbTypeCache = 0;
+        glb_data.manufacturerIdCache = -1;
+        glb_data.autoLoad = 0;
+        glb_data.autoLock = 0;
+        glb_data.tuningDefaultView = 0;
+        simulate(glb_data.ha1, 21);
+        simulate(glb_data.ha2, 21);
+    }
+    void cleanup()
+    {
+        window.reset();
+        simulate(glb_data.ha1, -1);
+        simulate(glb_data.ha2, -1);
+        glb_data.closeDatabase();
+        MsgBoxScript::uninstall();
+        Log::resetSwitchForTest();
+        scratch.leave();
+    }
+
+    void bothSimulatedHalvesShowTheirControls_data()
+    {
+        QTest::addColumn<int>("autoLock");
+        QTest::newRow("writing by hand") << 0;
+        QTest::newRow("automatic locking") << 1;
+    }
+    void bothSimulatedHalvesShowTheirControls()
+    {
+        QFETCH(int, autoLock);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting").setValue("Preferences/AutoLock", autoLock);
+        Tuning &tuning = showTuning();
+        for (const char *name : {"frameTuning1", "frameTuning2", "vcSlider1", "vcSlider2", "cmbProgramHa1",
+                                 "cmbProgramHa2", "layoutDataEntryLeft_2", "layoutDataEntryRight_2",
+                                 "stackedWidgetStatusDb1", "stackedWidgetStatusDb2", "stackedWidgetLinkButton"})
+            QVERIFY2(child<QWidget>(tuning, name)->isVisible(), name);
+        // Nothing stands behind a simulated slot to mute, read or write.
+        for (const char *name : {"stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHa1",
+                                 "stackedWidgetStatusHa2", "groupBoxReadWriteLeft", "groupBoxReadWriteRight"})
+            QVERIFY2(!child<QWidget>(tuning, name)->isVisible(), name);
+        QVERIFY(!child<QPushButton>(tuning, "butReadLeft")->isEnabled());
+        QVERIFY(!child<QPushButton>(tuning, "butReadRight")->isEnabled());
+        QCOMPARE(child<QPushButton>(tuning, "butWriteLeft")->isEnabled(), autoLock == 0);
+        QCOMPARE(child<QPushButton>(tuning, "butWriteRight")->isEnabled(), autoLock == 0);
+        QCOMPARE(child<QPushButton>(tuning, "butWriteLeft")->toolTip(), QString("Permanent Write"));
+        QCOMPARE(child<QPushButton>(tuning, "butWriteRight")->statusTip(), QString("Permanent Write"));
+        QCOMPARE(child<QPushButton>(tuning, "butReadLeft")->text(), QString());
+        QCOMPARE(child<QLabel>(tuning, "lblLeft")->text(), QString("Left"));
+        QCOMPARE(child<QLabel>(tuning, "lblRight")->text(), QString("Right"));
+        QComboBox *programs = child<QComboBox>(tuning, "cmbProgramHa1");
+        QCOMPARE(programs->count(), glb_data.ha1.getProgramCount());
+        QCOMPARE(programs->itemText(0), QString("Program 1"));
+        QCOMPARE(programs->currentIndex(), 0);
+        QCOMPARE(child<StandardTreeComboBox>(tuning, "comboInputLevelRight")->text(), QString("50   65   80 "));
+    }
+
+    void theGraphTypeChosenSurvivesLeavingThePage()
+    {
+        Tuning &tuning = showTuning();
+        child<QComboBox>(tuning, "comboGraph_Left")->setCurrentIndex(1);
+        window->when_butInstrumentSelection_clicked();
+        window->when_butTuning_clicked();
+        QCOMPARE(child<QComboBox>(tuning, "comboGraph_Left")->currentIndex(), 1);
+        QCOMPARE(tuning.graphTypeLeft, 1);
+        QCOMPARE(child<QComboBox>(tuning, "comboGraph_Left")->itemText(1), QString("Output 2CC"));
+    }
+
+    void aMissingLeftInstrumentHidesTheLeftHalf()
+    {
+        simulate(glb_data.ha1, -1);
+        Tuning &tuning = showTuning();
+        for (const char *name : {"frameTuning1", "vcSlider1", "sliderPos1", "horizontalLayoutViewSelectionLeft_2",
+                                 "layoutDataEntryLeft_2", "lblLeft", "lineLeftSeparator", "lblGainLeft",
+                                 "lblOverallLeft", "cmbProgramHa1", "stackedWidgetStatusHa1",
+                                 "stackedWidgetStatusDb1", "stackedWidgetMuting1", "groupBoxReadWriteLeft",
+                                 "stackedWidgetLinkButton"})
+            QVERIFY2(!child<QWidget>(tuning, name)->isVisible(), name);
+        QVERIFY(child<QWidget>(tuning, "frameTuning2")->isVisible());
+        QCOMPARE(child<QComboBox>(tuning, "cmbProgramHa1")->count(), 0);
+        QVERIFY(!saveScreenshot(*window, "tuning-right-only").isEmpty());
+    }
+
+    void earCaptionsFollowTheEarLayout_data()
+    {
+        QTest::addColumn<QString>("leftEar");
+        QTest::addColumn<QString>("leftCaption");
+        QTest::addColumn<QString>("rightCaption");
+        QTest::newRow("slot 0 drives the left ear") << "left" << "Left" << "Right";
+        QTest::newRow("slot 0 drives the right ear") << "right" << "Right" << "Left";
+    }
+    void earCaptionsFollowTheEarLayout()
+    {
+        QFETCH(QString, leftEar);
+        QFETCH(QString, leftCaption);
+        QFETCH(QString, rightCaption);
+        writeConfiguration(leftEar);
+        Tuning &tuning = showTuning();
+        QCOMPARE(child<QLabel>(tuning, "lblLeft")->text(), leftCaption);
+        QCOMPARE(child<QLabel>(tuning, "lblRight")->text(), rightCaption);
+    }
+
+    void aMixedSelectionWarnsAndReturnsToTheInstruments()
+    {
+        glb_data.ha2.noLiveInstrument = false;
+        showTuning();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        const ShownMessageBox box = MsgBoxScript::shown().first();
+        QCOMPARE(box.key, QString("Instrument selection"));
+        QCOMPARE(box.title, QString("Instrument Selection Problem"));
+        QCOMPARE(box.text, QString("In binaural Instrument Selection, both R/L sides must be either simulated or "
+                                   "live, but not mixed."));
+        QVERIFY(!box.dontShowOffered);
+        QVERIFY(QTest::qWaitFor([this] { return glb_data.screens().currentPage() == PageInstrument; }));
+    }
+
+    void withoutInstrumentsThePageReturnsSilently()
+    {
+        simulate(glb_data.ha1, -1);
+        simulate(glb_data.ha2, -1);
+        showTuning();
+        QVERIFY(QTest::qWaitFor([this] { return glb_data.screens().currentPage() == PageInstrument; }));
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+    }
+
+    // Edits in quick succession lead to one computation of both sides.
+    void editsWaitForAQuietSpellThenComputeOnce()
+    {
+        Tuning &tuning = showTuning();
+        QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
+        QSignalSpy right(&tuning, &Tuning::updateFrGraph2);
+        takeRecords("Tuning.log");
+        const int steps = window->undo.undoCount();
+        const int gain = glb_data.ha1.get_current_param("BEQ1_gain");
+        glb_data.tuningArrays[0].bandGain[0] = gain + 1;
+        for (int edit = 0; edit < 3; ++edit)
+            tuning.eventuallyUpdateGraphs();
+        QVERIFY(QTest::qWaitFor([&left, &right] { return left.count() == 1 && right.count() == 1; }));
+        QCOMPARE(glb_data.ha1.get_current_param("BEQ1_gain"), gain + 1);
+        QCOMPARE(window->undo.undoCount(), steps + 1);
+        QVERIFY(glb_data.ha1.isDeviceOutOfSync());
+        QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
+        QCOMPARE(takeRecords("Tuning.log"), requests("left", {50, 65, 80}) + requests("right", {50, 65, 80}));
+        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
+            for (int level : {50, 65, 80})
+                QCOMPARE(amp->frArrays.value(level).size(), 65);
+        QVERIFY(!saveScreenshot(*window, "tuning-both-simulated").isEmpty());
+    }
+
+    void onlyAPresentSideIsComputed()
+    {
+        simulate(glb_data.ha2, -1);
+        Tuning &tuning = showTuning();
+        QSignalSpy right(&tuning, &Tuning::updateFrGraph2);
+        QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
+        takeRecords("Tuning.log");
+        tuning.eventuallyUpdateGraphs();
+        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        QCOMPARE(right.count(), 0);
+        QCOMPARE(takeRecords("Tuning.log"), requests("left", {50, 65, 80}));
+    }
+
+    void theInputOutputViewComputesFifteenLevels()
+    {
+        Tuning &tuning = showTuning();
+        simulate(glb_data.ha2, -1);
+        tuning.graphTypeLeft = 2;
+        QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
+        takeRecords("Tuning.log");
+        tuning.eventuallyUpdateGraphs();
+        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        QList<int> levels;
+        for (int level = 30; level <= 100; level += 5)
+            levels << level;
+        QCOMPARE(takeRecords("Tuning.log"), requests("left", levels));
+        const QMap<int, QVector<float>> &responses = glb_data.ha1.frArrays;
+        const int points[] = {4, 16, 28, 35};
+        for (int i = 0; i < 15; ++i) {
+            QCOMPARE(responses.value(i).size(), 4);
+            for (int channel = 0; channel < 4; ++channel)
+                QCOMPARE(responses.value(i)[channel], responses.value(30 + 5 * i)[points[channel]]);
+        }
+        QVERIFY(!saveScreenshot(*window, "tuning-io-view").isEmpty());
+    }
+
+    void aClampedValueComesBackIntoTheArrays()
+    {
+        Tuning &tuning = showTuning();
+        QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
+        const int maximum = ampParamMax(21, "MPO_level", -1);
+        glb_data.tuningArrays[0].mpo[0] = maximum + 5;
+        tuning.eventuallyUpdateGraphs();
+        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        QCOMPARE(glb_data.ha1.get_current_param("MPO_level"), maximum);
+        QCOMPARE(glb_data.tuningArrays[0].mpo[0], maximum);
+    }
+
+    void aLoadedSessionReachesTheArraysAndTheCurves()
+    {
+        Tuning &tuning = showTuning();
+        QSignalSpy right(&tuning, &Tuning::updateFrGraph2);
+        glb_data.ha2.set_current_param("BEQ4_gain", 3);
+        tuning.refreshAfterLoad();
+        QCOMPARE(glb_data.tuningArrays[1].bandGain[3], 3);
+        QVERIFY(QTest::qWaitFor([&right] { return right.count() == 1; }));
+    }
+
+    void shadingColoursComeFromTheStyleSheet_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("shading");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("colour, then background")
+            << "#frameTuning2:shading { color: red; background-color: blue; }" << "#ff0000" << "#0000ff";
+        QTest::newRow("hex values")
+            << "QFrame#frameTuning1:shading {\n  color: #123456;\n  background-color: #abcdef;\n}" << "#123456"
+            << "#abcdef";
+        QTest::newRow("background first") << "#frameTuning2:shading { background-color: blue; color: red; }"
+                                          << "#010203" << "#040506";
+        QTest::newRow("last declaration without its semicolon")
+            << "#frameTuning2:shading { color: red; background-color: blue }" << "#010203" << "#040506";
+        QTest::newRow("no such rule") << "QFrame { color: red; background-color: blue; }" << "#010203"
+                                      << "#040506";
+    }
+    void shadingColoursComeFromTheStyleSheet()
+    {
+        QFETCH(QString, css);
+        QFETCH(QString, shading);
+        QFETCH(QString, background);
+        QDir().mkpath("style");
+        writeFile("style/tuning.css", css.toUtf8());
+        glb_data.shadingColor = QColor("#010203");
+        glb_data.shadingBackgroundColor = QColor("#040506");
+        Tuning tuning(nullptr);
+        QCOMPARE(glb_data.shadingColor.name(), shading);
+        QCOMPARE(glb_data.shadingBackgroundColor.name(), background);
+        const int alpha = shading != "#010203" ? qRound(0.75 * 255) : 255;
+        QCOMPARE(glb_data.shadingColor.alpha(), alpha);
+        QCOMPARE(glb_data.shadingBackgroundColor.alpha(), alpha);
+    }
+
+    void theBuiltInFormStartsAsDesigned()
+    {
+        Tuning tuning(nullptr);
+        QCOMPARE(tuning.objectName(), QString("Tuning"));
+        const struct {
+            const char *stack;
+            int page;
+        } pages[] = {{"stackedWidgetStatusDb1", 0}, {"stackedWidgetStatusHa1", 1}, {"stackedWidgetMuting1", 0},
+                     {"stackedWidgetMuting2", 0},   {"stackedWidgetStatusDb2", 1}, {"stackedWidgetStatusHa2", 1},
+                     {"stackedWidgetLinkButton", 0}};
+        for (const auto &page : pages)
+            QCOMPARE(child<QStackedWidget>(tuning, page.stack)->currentIndex(), page.page);
+        QCOMPARE(child<QPushButton>(tuning, "btnLink")->text(), QString("UnLinked"));
+        QCOMPARE(child<QPushButton>(tuning, "btnUnLink")->text(), QString("Linked"));
+        QCOMPARE(child<QPushButton>(tuning, "butUnMute1")->toolTip(), QString("Unmute the Instrument"));
+        QCOMPARE(child<QLabel>(tuning, "labelNotifyHa3Right")->toolTip(), QString("Instrument is NOT connected."));
+        QCOMPARE(child<QLabel>(tuning, "labelNotifyHa2Left")->statusTip(),
+                 QString("Data is NOT synchronized with Instrument."));
+        QCOMPARE(child<QPushButton>(tuning, "butTrimmerMapping")->toolTip(),
+                 QString("Trimmer Control Mapping\n\nAllows you to select what function each trimmer controls."));
+        QCOMPARE(child<QPushButton>(tuning, "butUnMute1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(child<QPushButton>(tuning, "butMute1")->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(child<QPushButton>(tuning, "btnUnLink")->focusPolicy(), Qt::StrongFocus);
+        const struct {
+            const char *button;
+            int delay;
+        } repeats[] = {{"adjButtPlus", 750}, {"adjButtMinus", 700}};
+        for (const auto &repeat : repeats) {
+            QToolButton *button = child<QToolButton>(tuning, repeat.button);
+            QVERIFY(button->autoRepeat());
+            QCOMPARE(button->autoRepeatDelay(), repeat.delay);
+            QCOMPARE(button->autoRepeatInterval(), 300);
+            QVERIFY(!button->isEnabled());
+        }
+        QSlider *slider = child<QSlider>(tuning, "vcSlider2");
+        QCOMPARE(slider->maximum(), 45);
+        QCOMPARE(slider->tickPosition(), QSlider::TicksLeft);
+        QVERIFY(!slider->hasTracking());
+        QCOMPARE(child<QLabel>(tuning, "sliderPos1")->text(), QString("Max"));
+        QComboBox *types = child<QComboBox>(tuning, "comboGraph_Right");
+        QCOMPARE(types->count(), 3);
+        QCOMPARE(types->itemText(2), QString("I/O Level All"));
+        for (const char *name : {"butTrimmerMapping", "butTrimmerKnobs", "lineTrm1", "labelNotifyDb2Left"})
+            QVERIFY2(child<QWidget>(tuning, name)->isHidden(), name);
+        for (const char *name : {"butReadLeft", "butReadRight", "butWriteLeft", "butWriteRight"})
+            QVERIFY2(!child<QPushButton>(tuning, name)->isEnabled(), name);
+        StandardTreeComboBox *levels = child<StandardTreeComboBox>(tuning, "comboInputLevelLeft");
+        QCOMPARE(levels->text(), QString("50 65 80"));
+        QCOMPARE(levels->focusPolicy(), Qt::NoFocus);
+        const QStandardItem *root = levels->itemModel()->item(0);
+        QCOMPARE(root->text(), QString(" 40  45  50  55  60  65  70  75  80  85  90 "));
+        QCOMPARE(root->rowCount(), 11);
+        for (int row = 0; row < root->rowCount(); ++row) {
+            const int level = 40 + 5 * row;
+            QCOMPARE(root->child(row)->text(), QString::number(level));
+            QCOMPARE(root->child(row)->isCheckable(), level != 50 && level != 80);
+        }
+    }
+
+    void aFormFileWithoutTheScreensWidgetsGivesTheBuiltInForm()
+    {
+        QDir().mkpath("style");
+        writeFile("style/tuning.ui", "<ui version=\"4.0\"><class>Tuning</class><widget class=\"QWidget\" "
+                                     "name=\"Tuning\"><widget class=\"QFrame\" name=\"frameTuning1\"/></widget></ui>");
+        takeRecords("errors.log");
+        Tuning tuning(nullptr);
+        QCOMPARE(tuning.findChildren<QFrame *>("frameTuning1").size(), 1);
+        QVERIFY(tuning.findChild<QSlider *>("vcSlider1"));
+        QCOMPARE(takeRecords("errors.log"),
+                 QStringList{"Form file of Tuning lacks widgets the screen uses; the built-in form is used."});
+    }
+
+    void aLanguageChangeRestoresTheFormsTexts()
+    {
+        Tuning tuning(nullptr);
+        QCoreApplication::sendEvent(&tuning, new QEvent(QEvent::LanguageChange));
+        QCOMPARE(child<QLabel>(tuning, "sliderPos1")->text(), QString("0dB"));
+        QCOMPARE(child<QLabel>(tuning, "sliderPos2")->text(), QString("0dB"));
+        QCOMPARE(child<QGroupBox>(tuning, "groupBoxReadWriteLeft")->title(), QString());
+        QCOMPARE(child<QPushButton>(tuning, "butReadLeft")->text(), QString("Read"));
+    }
+
+    void aPressOnADatabaseStatusIsLogged()
+    {
+        Tuning tuning(nullptr);
+        takeRecords("durpel.log");
+        QTest::mousePress(child<QWidget>(tuning, "stackedWidgetStatusDb1"), Qt::LeftButton);
+        QCOMPARE(takeRecords("durpel.log"), QStringList{"BLAstackedWidgetStatusDb1"});
+    }
+
+private:
+    Tuning &showTuning()
+    {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("the main window does not become active");
+        window->when_butTuning_clicked();
+        return *window->tuningScreen();
+    }
+
+    UiScratchFolder scratch;
+    std::unique_ptr<MainWindow> window;
+};
+
+QTEST_MAIN(TuningTest)
+#include "tuning_test.moc"

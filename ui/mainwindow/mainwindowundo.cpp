@@ -1,0 +1,31 @@
+// Recording a change of the instruments' parameters and showing the values
+// anew on the screens.
+#include "ui/mainwindow/mainwindow.h"
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "ui/tuning/freqtable.h"
+#include "ui/tuning/tuning.h"
+
+void MainWindow::pushUndo(bool refresh)
+{
+    undo.store();
+    emit populateUndoStack(undo.stackDescriptions());
+    changesHandled = false;
+    if (refresh)
+        displayNewValues();
+}
+
+void MainWindow::displayNewValues()
+{
+    Log("undostack.log", 4) << "void MainWindow::displayNewValues()";
+    Tuning *tuning = tuningScreen();
+    for (int side = 0; side < 2; ++side) {
+        if ((side == 0 ? glb_data.ha1 : glb_data.ha2).ampType() == -1)
+            continue;
+        Tuning::loadTuningArrays(side);
+        freqTable *table = side == 0 ? tuning->tableLeft : tuning->tableRight;
+        table->updateTables();
+        table->updateOtherParamsTable();
+    }
+}

@@ -1,0 +1,17 @@
+#include "ui/tuning/freqtable.h"
+
+freqTable::freqTable(int side, QWidget *parent)
+    : QWidget(parent)
+    , firstSlot(side == 0)
+{
+}
+
+void freqTable::updateTables() {}
+
+void freqTable::updateOtherParamsTable() {}
+
+void freqTable::clearMultiSelection() {}
+
+void freqTable::increaseSelectedCells() {}
+
+void freqTable::decreaseSelectedCells() {}
