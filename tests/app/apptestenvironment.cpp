@@ -3,22 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QUuid>
 
 ScratchFolder::ScratchFolder()
-    : previous(QDir::currentPath())
+    : folder(QString::fromStdString(work.path()))
 {
-    folder = QDir(previous).filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
-    QDir().mkpath(folder);
-    QDir::setCurrent(folder);
     qputenv("XDG_CONFIG_HOME", folder.toUtf8() + "/config");
     qputenv("HOME", folder.toUtf8());
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    QDir::setCurrent(previous);
-    QDir(folder).removeRecursively();
 }
 
 QString ScratchFolder::read(const QString &name) const

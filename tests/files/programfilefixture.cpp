@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include "app/log.h"
 #include "app/quilldata.h"
@@ -11,10 +10,6 @@
 
 void ProgramFileTest::SetUp()
 {
-    previous = QDir::currentPath();
-    folder = QDir(previous).filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
-    QDir().mkpath(folder);
-    QDir::setCurrent(folder);
     QFile("qqq").open(QIODevice::WriteOnly);
     writeFile("krt-conf.xml", "<root><HA-library/></root>");
     Log::resetSwitchForTest();
@@ -29,8 +24,6 @@ void ProgramFileTest::TearDown()
     amp.reset();
     platform::setProgramFolder("");
     Log::resetSwitchForTest();
-    QDir::setCurrent(previous);
-    QDir(folder).removeRecursively();
 }
 
 void ProgramFileTest::makeSlot(int ampType)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "instrument/genericamp.h"
+#include "tests/support/caseworkfolder.h"
 
 // A slot of a chosen family in a fresh working folder with logging on. The
 // folder is also the program folder: no family library is found there unless a
@@ -32,8 +33,8 @@ public:
     QMap<QString, int> programOf(int program) const;
     QMap<QString, int> config() const;
 
-    QString previous;
-    QString folder;
+    CaseWorkFolder work;
+    QString folder = QString::fromStdString(work.path());
     std::unique_ptr<GenericAmp> amp;
 };
 

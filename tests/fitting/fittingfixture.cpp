@@ -3,17 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include "app/log.h"
 #include "fitting/mqztarget.h"
 
 void FittingTest::SetUp()
 {
-    previous = QDir::currentPath();
-    folder = QDir(previous).filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
-    QDir().mkpath(folder);
-    QDir::setCurrent(folder);
     QFile("qqq").open(QIODevice::WriteOnly);
     Log::resetSwitchForTest();
     resetMqzTargetStateForTest();
@@ -26,8 +21,6 @@ void FittingTest::TearDown()
 {
     standIn.close();
     Log::resetSwitchForTest();
-    QDir::setCurrent(previous);
-    QDir(folder).removeRecursively();
 }
 
 QStringList FittingTest::takeRecords(const QString &file)

@@ -10,6 +10,7 @@
 
 #include "platform/sharedlibrary.h"
 #include "tests/fitting/fakefittingslot.h"
+#include "tests/support/caseworkfolder.h"
 
 // Runs each test in a scratch working folder with logging on, with a fake slot
 // whose program folder holds the NAL-NL2 stand-in. The fixture keeps the
@@ -41,8 +42,8 @@ protected:
     platform::SharedLibrary standIn;
 
 private:
-    QString previous;
-    QString folder;
+    CaseWorkFolder work;
+    QString folder = QString::fromStdString(work.path());
 };
 
 #endif

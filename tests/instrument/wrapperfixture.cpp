@@ -3,17 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include "app/log.h"
 #include "platform/programfolder.h"
 
 void WrapperTest::SetUp()
 {
-    previous = QDir::currentPath();
-    folder = QDir(previous).filePath("scratch-" + QUuid::createUuid().toString(QUuid::Id128));
-    QDir().mkpath(folder);
-    QDir::setCurrent(folder);
     QFile("qqq").open(QIODevice::WriteOnly);
     Log::resetSwitchForTest();
     platform::setProgramFolder(FAKE_PROGRAM_DIR);
@@ -23,8 +18,6 @@ void WrapperTest::TearDown()
 {
     platform::setProgramFolder("");
     Log::resetSwitchForTest();
-    QDir::setCurrent(previous);
-    QDir(folder).removeRecursively();
 }
 
 QString WrapperTest::takeRecords(const QString &file)

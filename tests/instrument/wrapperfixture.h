@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "platform/sharedlibrary.h"
+#include "tests/support/caseworkfolder.h"
 
 // A fresh working folder with logging on; wrappers built in it find their
 // libraries in the folder that the test chooses.
@@ -30,8 +31,8 @@ public:
     void fill(const std::string &bytes);
     std::string takeCalls();
 
-    QString previous;
-    QString folder;
+    CaseWorkFolder work;
+    QString folder = QString::fromStdString(work.path());
     platform::SharedLibrary fake;
 };
 
