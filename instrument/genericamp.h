@@ -515,6 +515,9 @@ public:
     QMap<int, QVector<float>> frArrays;
     bool paramsDifferFromDatabase = false;
     QMap<QString, int> environmentMap;
+    // Per program the environment that its last quick fit was made for; empty
+    // until then and after every change of instruments.
+    std::array<QString, 5> environmentAdjustments;
     // Set once the model's program file has been applied to a Calder instrument.
     bool calderDefaultsApplied = false;
 

@@ -13,6 +13,7 @@ class HelpAssistant;
 class Instrument;
 class Noah;
 class patientPersonalInfo;
+class PreFittingScreen;
 class QProgressBar;
 class QPushButton;
 class QResizeEvent;
@@ -62,11 +63,15 @@ public:
     patientPersonalInfo *patientScreen() const;
     Audiogram *audiogramScreen() const;
     Instrument *instrumentScreen() const;
+    PreFittingScreen *preFittingScreen() const;
     Tuning *tuningScreen() const;
 
     // The stored cloud sessions of a typed serial number for one ear of a
     // simulated pair (mainwindowcloud.cpp).
     void retrieveDataSimulateKD(const QString &serial, short side);
+    // The cloud sessions retrieved for an ear (0 left, 1 right) of the
+    // connected instruments.
+    void openCloudSession(short ear);
     Noah *noahBinding() const { return noah; }
     // The status bar's one progress bar, driven by every ProgressBar.
     QProgressBar *progressDisplay() const { return databaseProgressBar; }
@@ -90,6 +95,8 @@ public:
     // Records a change of the instruments' parameters; with refresh the
     // screens then show the values anew (mainwindowundo.cpp).
     void pushUndo(bool refresh);
+    // Takes both instruments back to the start of the undo history.
+    void undoAll();
     // Fits the navigation buttons' texts and widths to the window width.
     void fitNavigationButtons();
 

@@ -34,3 +34,20 @@ void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
         typedFor.clearSimulatedSerialNumber();
     }
 }
+
+// Without a connection nothing can be offered; the fitting goes on and what is
+// saved waits in the queue. The picker of the sessions joins with the stored
+// session picker.
+void MainWindow::openCloudSession(short ear)
+{
+    if (glb_data.cloudStatus == QLatin1String("NotConnected")) {
+        critical("Internet Connection problem", tr("Warning!  Check Internet Connection"),
+                 tr("TQM is unable to connect to the cloud database.  Check your internet connection, and detect "
+                    "the instruments again.\n\nOr, you may proceed with the fitting and the data will be sent to "
+                    "the database once connection is restored."),
+                 false);
+        return;
+    }
+    if (glb_data.cloudSides[ear == 0 ? 0 : 1].sessionPrograms.isEmpty())
+        information("No session saved", tr("No saved sessions found."), tr("Session must first be saved."), false);
+}

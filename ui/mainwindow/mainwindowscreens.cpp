@@ -7,6 +7,7 @@
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/screenplaceholder.h"
 #include "ui/patient/patientpersonalinfo.h"
+#include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/tuning.h"
 #include "ui_mainwindow.h"
 
@@ -27,7 +28,7 @@ void MainWindow::buildScreens()
     addScreen(new patientPersonalInfo(this));
     addScreen(new Audiogram(this));
     addScreen(new Instrument(this));
-    addScreen(new ScreenPlaceholder("PreFittingScreen", this));
+    addScreen(new PreFittingScreen(this));
     addScreen(new Tuning(this));
     addScreen(new ScreenPlaceholder("Adjustment", this));
     addScreen(new ScreenPlaceholder("DataLogging", this));
@@ -61,4 +62,9 @@ Instrument *MainWindow::instrumentScreen() const
 Tuning *MainWindow::tuningScreen() const
 {
     return pageAs<Tuning>(ui->mainScreen, PageTuning);
+}
+
+PreFittingScreen *MainWindow::preFittingScreen() const
+{
+    return pageAs<PreFittingScreen>(ui->mainScreen, PagePreFitting);
 }

@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"
 
@@ -28,4 +29,13 @@ void MainWindow::displayNewValues()
         table->updateTables();
         table->updateOtherParamsTable();
     }
+    if (currentPage() == PagePreFitting)
+        preFittingScreen()->displayNewValues();
+}
+
+// The undo object's notifications redraw the screens and set the undo buttons.
+void MainWindow::undoAll()
+{
+    undo.undoAll();
+    emit populateUndoStack(undo.stackDescriptions());
 }

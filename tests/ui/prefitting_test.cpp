@@ -1,0 +1,402 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "tests/ui/prefittingscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/prefitting/prefitting.h"
+#include "ui/prefitting/prefittingscreen.h"
+#include "ui/widgets/msgboxscript.h"
+#include "ui_prefitting.h"
+
+namespace {
+
+template <class T> T *child(QWidget *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qWarning("no widget %s", qPrintable(name));
+    return found;
+}
+
+QStringList itemTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// The rows of a panel as the user reads them: name | input | environment.
+QStringList rowTexts(PreFitting *panel)
+{
+    auto *grid = qobject_cast<QGridLayout *>(panel->findChild<QWidget *>("scrollAreaContentsPrograms")->layout());
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount() && grid->itemAtPosition(row, 0); ++row) {
+        const auto text = [grid, row](int column) -> QString {
+            QWidget *cell = grid->itemAtPosition(row, column)->widget();
+            if (auto *label = qobject_cast<QLabel *>(cell))
+                return label->text();
+            return qobject_cast<QComboBox *>(cell)->currentText();
+        };
+        rows << QString("%1 | %2 | %3").arg(text(0), text(1), text(2));
+    }
+    return rows;
+}
+
+// The row widget of that name in the panel's grid of rows (rebuilt rows leave
+// their predecessors until the event loop deletes them).
+template <class T> T *rowWidget(PreFitting *panel, const QString &name)
+{
+    auto *grid = qobject_cast<QGridLayout *>(panel->findChild<QWidget *>("scrollAreaContentsPrograms")->layout());
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *cell = grid->itemAt(i)->widget();
+        if (cell && cell->objectName() == name)
+            return qobject_cast<T *>(cell);
+    }
+    qWarning("no row widget %s", qPrintable(name));
+    return nullptr;
+}
+
+const QStringList environments{"AutoFit", "Car Noise", "Church", "High Noise", "Low Noise", "Moderate Noise",
+                               "Music", "Nature"};
+
+} // namespace
+
+class PreFittingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
+
+    // The built-in form as setup leaves it.
+    void formAfterSetup()
+    {
+        QWidget host;
+        Ui_PreFitting form;
+        form.setupUi(&host);
+        QCOMPARE(host.objectName(), QString("PreFitting"));
+        QCOMPARE(host.size(), QSize(685, 600));
+        QCOMPARE(host.windowTitle(), QString("Pre-Fitting"));
+        for (QStackedWidget *stack : {form.stackedWidgetStatusDb, form.stackedWidgetStatusHa, form.stackedWidgetMuting})
+            QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(form.stackedWidgetStatusHa->currentWidget()->findChild<QLabel *>()->statusTip(),
+                 QString("Data is NOT synchronized with Instrument."));
+        QCOMPARE(form.comboZiderAziAll->currentIndex(), -1);
+        QCOMPARE(itemTexts(form.cmbReceiverModel), QStringList({"Thintube", "Earhook with #13"}));
+        QCOMPARE(form.butRetrieve->statusTip(), QString());
+        QCOMPARE(form.butReset->statusTip(), QString("Resets the hearing aid to original factory settings"));
+        QCOMPARE(form.btnUnMute->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(form.cBoxAutoTelecoil->focusPolicy(), Qt::StrongFocus);
+        for (QWidget *noFocus : {static_cast<QWidget *>(form.btnMute), static_cast<QWidget *>(form.butWrite),
+                                 static_cast<QWidget *>(form.comboProgramSelect),
+                                 static_cast<QWidget *>(form.scrollAreaPrograms)})
+            QCOMPARE(noFocus->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.horizontalLayout_2->count(), 0);
+        QWidget named;
+        named.setObjectName("Kept");
+        Ui_PreFitting second;
+        second.setupUi(&named);
+        QCOMPARE(named.objectName(), QString("Kept"));
+    }
+
+    // Each panel works on its own slot: legend colour, instrument and rows.
+    void panelsFollowTheirSlots()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 3, false);
+        fixture.showPage();
+        QCOMPARE(child<QFrame>(fixture.panel(0), "frameGraphTarget")->toolTip(),
+                 QString("Solid red Line is the 50 dB target\n\nDashed red Line is the 80 dB target"));
+        QCOMPARE(child<QFrame>(fixture.panel(1), "frameGraphTarget")->toolTip(),
+                 QString("Solid blue Line is the 50 dB target\n\nDashed blue Line is the 80 dB target"));
+        QCOMPARE(rowTexts(fixture.panel(0)).size(), 2);
+        QCOMPARE(rowTexts(fixture.panel(1)).size(), 3);
+        for (int side : {0, 1}) {
+            PreFitting *panel = fixture.panel(side);
+            QVERIFY(!child<QPushButton>(panel, "butReset")->isVisibleTo(panel));
+            QVERIFY(!child<QPushButton>(panel, "butRetrieve")->isVisibleTo(panel));
+        }
+    }
+
+    // Three ordinary programs and the automatic telecoil program.
+    void rowsOfAnInstrumentWithAutoTelecoil()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, true);
+        glb_data.ha1.set_a_param(1, "EnvMod", 0);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        const QStringList rows = rowTexts(panel);
+        QCOMPARE(rows.size(), 4);
+        QVERIFY(rows[0].startsWith("Program 1 | "));
+        QCOMPARE(rows[1].section(" | ", 0, 0), QString("Program 2"));
+        QCOMPARE(rows[1].section(" | ", 2), QString("AutoFit"));
+        QCOMPARE(rows[3].section(" | ", 0, 0), QString("Auto Telecoil"));
+        QComboBox *count = child<QComboBox>(panel, "cmbNoPrograms");
+        QCOMPARE(itemTexts(count), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(count->currentText(), QString("3"));
+        QVERIFY(child<QCheckBox>(panel, "cBoxAutoTelecoil")->isChecked());
+        auto *copy = rowWidget<QPushButton>(panel, "butCopyProgram2");
+        QCOMPARE(copy->text(), QString("Copy..."));
+        QCOMPARE(copy->toolTip(), QString("Copy program..."));
+        QCOMPARE(copy->focusPolicy(), Qt::NoFocus);
+        QComboBox *environment = rowWidget<QComboBox>(panel, "comboZiderAziProgram_0");
+        QCOMPARE(itemTexts(environment), QStringList({"Ziderazi..."}) + environments);
+        auto *model = qobject_cast<QStandardItemModel *>(environment->model());
+        QVERIFY(!(model->item(0)->flags() & Qt::ItemIsSelectable));
+        QComboBox *all = child<QComboBox>(panel, "comboZiderAziAll");
+        QCOMPARE(itemTexts(all), QStringList({"Ziderazi All..."}) + environments);
+        QCOMPARE(all->toolTip(), QString("Applies the same \nQuick-Fit to all \nprograms"));
+        QCOMPARE(itemTexts(child<QComboBox>(panel, "comboProgramSelect")),
+                 QStringList({"Program 1  [None]", "Program 2  [AutoFit]", "Program 3  [None]", "Auto Telecoil  [None]"})
+                     .replaceInStrings("  [None]", ""));
+    }
+
+    // Every program is fitted, then takes the environment; the selector goes
+    // back to the program that was active.
+    void quickFitOfAllPrograms()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *selector = child<QComboBox>(panel, "comboProgramSelect");
+        selector->setCurrentIndex(1);
+        QCOMPARE(glb_data.ha1.getActiveProgram(), 1);
+        QComboBox *all = child<QComboBox>(panel, "comboZiderAziAll");
+        all->setCurrentText("Music");
+        emit all->activated(all->currentIndex());
+        const QStringList rows = rowTexts(panel);
+        for (const QString &row : rows)
+            QCOMPARE(row.section(" | ", 2), QString("Music"));
+        QCOMPARE(itemTexts(selector), QStringList({"Program 1  [Music]", "Program 2  [Music]", "Program 3  [Music]"}));
+        QCOMPARE(selector->currentIndex(), 1);
+        for (int program = 0; program < 3; ++program) {
+            QCOMPARE(glb_data.ha1.get_a_param(program, "EnvMod"), 5);
+            QCOMPARE(glb_data.ha1.environmentAdjustments[size_t(program)], QString("Music"));
+        }
+        QVERIFY(!glb_data.ha1.bulkUpdate);
+        QCOMPARE(fixture.window->statusTip(),
+                 QString("Parameters Changed: please Load and Lock your instrument before going to next page."));
+    }
+
+    // One program's fit leaves the other programs' environments alone.
+    void quickFitOfOneProgram()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *row = rowWidget<QComboBox>(panel, "comboZiderAziProgram_2");
+        row->setCurrentText("Car Noise");
+        emit row->textActivated(row->currentText());
+        QCOMPARE(glb_data.ha1.get_a_param(2, "EnvMod"), 4);
+        QCOMPARE(glb_data.ha1.get_a_param(0, "EnvMod") == 4, false);
+        QCOMPARE(glb_data.ha1.environmentAdjustments[2], QString("Car Noise"));
+        QCOMPARE(glb_data.ha1.environmentAdjustments[0], QString());
+        QCOMPARE(child<QComboBox>(panel, "comboProgramSelect")->currentText(), QString("Program 3  [Car Noise]"));
+        QCOMPARE(glb_data.ha1.getActiveProgram(), 2);
+    }
+
+    void copyMenuEntries_data()
+    {
+        QTest::addColumn<int>("otherModel");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("the other instrument full")
+            << 212
+            << QStringList({"Append new program on this side", "Cancel", "Overwrite Program 1 on the other side",
+                            "Overwrite Program 2 on the other side", "Overwrite Program 2 on this side",
+                            "Overwrite Program 3 on the other side", "Overwrite Program 3 on this side",
+                            "Overwrite Program 4 on the other side", "Overwrite Program 5 on the other side"});
+        QTest::newRow("the other slot empty")
+            << -1
+            << QStringList({"Append new program on this side", "Cancel", "Overwrite Program 2 on this side",
+                            "Overwrite Program 3 on this side"});
+    }
+    // The menu lists its entries in the order of their texts.
+    void copyMenuEntries()
+    {
+        QFETCH(int, otherModel);
+        QFETCH(QStringList, entries);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        if (otherModel != -1) {
+            PreFittingScreenFixture::simulate(glb_data.ha2, otherModel, 4, false);
+            glb_data.ha2.setProgramCount(5);
+        }
+        fixture.showPage();
+        MenuChoice choice("Cancel");
+        const auto before = glb_data.ha1.programMaps;
+        rowWidget<QPushButton>(fixture.panel(0), "butCopyProgram0")->click();
+        QCOMPARE(choice.title, QString("Select Program Destination"));
+        QCOMPARE(choice.offered, entries);
+        QVERIFY(glb_data.ha1.programMaps == before);
+    }
+
+    void copyToAProgram_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("programCount");
+        QTest::newRow("overwrite on this side") << "Overwrite Program 3 on this side" << 0 << 2 << 3;
+        QTest::newRow("overwrite on the other side") << "Overwrite Program 1 on the other side" << 1 << 0 << 2;
+        QTest::newRow("append on this side") << "Append new program on this side" << 0 << 3 << 4;
+        QTest::newRow("append on the other side") << "Append new program on the other side" << 1 << 2 << 3;
+    }
+    // The destination becomes the source's whole program, environment and input
+    // included; the rows of the changed side are built anew from the copy
+    // button's own click.
+    void copyToAProgram()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, side);
+        QFETCH(int, program);
+        QFETCH(int, programCount);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
+        glb_data.ha1.set_a_param(1, "EnvMod", 6);
+        glb_data.ha1.set_a_param(1, "input_mux", 3);
+        fixture.showPage();
+        MenuChoice choice(entry);
+        rowWidget<QPushButton>(fixture.panel(0), "butCopyProgram1")->click();
+        QVERIFY(choice.offered.contains(entry));
+        GenericAmp &destination = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        QVERIFY(destination.programMaps[size_t(program)] == glb_data.ha1.programMaps[1]);
+        QCOMPARE(destination.getProgramCount(), programCount);
+        const QStringList rows = rowTexts(fixture.panel(side));
+        QCOMPARE(rows.size(), programCount);
+        QCOMPARE(rows[program].section(" | ", 1), QString("Rear Mic | Church"));
+    }
+
+    // Raising the count keeps the automatic telecoil program last; the new
+    // program takes program 0's input.
+    void programCountWithAutoTelecoil()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, true);
+        glb_data.ha1.set_a_param(0, "input_mux", 3);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *count = child<QComboBox>(panel, "cmbNoPrograms");
+        count->setCurrentIndex(3);
+        emit count->activated(3);
+        QCOMPARE(glb_data.ha1.getProgramCount(), 5);
+        QCOMPARE(glb_data.ha1.get_a_param(3, "input_mux"), 3);
+        QStringList rows = rowTexts(panel);
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[3].section(" | ", 0, 1), QString("Program 4 | Rear Mic"));
+        QCOMPARE(rows[4].section(" | ", 0, 0), QString("Auto Telecoil"));
+        count->setCurrentIndex(0);
+        emit count->activated(0);
+        rows = rowTexts(panel);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].section(" | ", 0, 0), QString("Auto Telecoil"));
+        QVERIFY(glb_data.ha1.isATCenabled());
+    }
+
+    // An append beyond the last free program is refused with a message.
+    void appendBeyondTheMaximum()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 4, true);
+        fixture.showPage();
+        const auto before = glb_data.ha1.programMaps;
+        panelOf(0)->addProgram(0, 0);
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("No programs available"));
+        QCOMPARE(shown[0].title, QString("No programs available"));
+        QCOMPARE(shown[0].text, QString("No more programs available for this instrument."));
+        QVERIFY(!shown[0].dontShowOffered);
+        QCOMPARE(glb_data.ha1.getProgramCount(), 5);
+        QVERIFY(glb_data.ha1.programMaps == before);
+    }
+
+    // A model that wires telecoil and direct audio input the other way round
+    // shows and stores combined inputs under the other name.
+    void telecoilAndDaiExchange()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        glb_data.ha1.set_a_param(0, "input_mux", 5);
+        glb_data.ha1.set_a_param(1, "input_mux", 0);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *first = rowWidget<QComboBox>(panel, "comboProgram0");
+        QCOMPARE(first->currentText(), QString("Front Mic + Telecoil"));
+        QVERIFY(itemTexts(first).contains("Rear Mic + DAI"));
+        QCOMPARE(rowWidget<QComboBox>(panel, "comboProgram1")->currentText(), QString("Telecoil"));
+        first = rowWidget<QComboBox>(panel, "comboProgram0");
+        emit first->textActivated("Rear Mic + DAI");
+        QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), 6);
+    }
+
+    // The model's own list keeps the inputs the catalogue knows, in the
+    // model's order; a stored input it does not offer becomes the first one.
+    void modelInputList()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 210, 1, false);
+        glb_data.ha1.set_a_param(0, "input_mux", 4);
+        fixture.showPage();
+        QComboBox *input = rowWidget<QComboBox>(fixture.panel(0), "comboProgram0");
+        QCOMPARE(itemTexts(input), QStringList({"Front Mic", "Telecoil", "Rear Mic + Telecoil"}));
+        QCOMPARE(input->currentText(), QString("Front Mic"));
+        QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), 1);
+    }
+
+    // The wheel changes neither a row's choosers nor the quick-fit chooser.
+    void wheelLeavesRowChoosersAlone()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        for (const QString &name : {QString("comboProgram0"), QString("comboZiderAziProgram_1"), QString("comboZiderAziAll")}) {
+            QComboBox *combo = name == "comboZiderAziAll" ? child<QComboBox>(panel, name) : rowWidget<QComboBox>(panel, name);
+            const int index = combo->currentIndex();
+            QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+            QCOMPARE(combo->currentIndex(), index);
+        }
+    }
+
+    // Without a live instrument on either slot there is nothing to write, read
+    // or mute.
+    void simulatedPairHidesInstrumentControls()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
+        fixture.showPage();
+        for (int side : {0, 1}) {
+            PreFitting *panel = fixture.panel(side);
+            for (const char *name : {"butWrite", "butRead", "btnMute", "stackedWidgetMuting", "stackedWidgetStatusHa"})
+                QVERIFY2(!child<QWidget>(panel, name)->isVisibleTo(panel), name);
+            QCOMPARE(child<QPushButton>(panel, "butWrite")->text(), QString());
+        }
+        saveScreenshot(*fixture.window, "prefitting-simulated-pair");
+    }
+
+    // The screenshot of a fitted pair with one slot's rows after a quick fit.
+    void screenshotAfterQuickFit()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, true);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 200, 2, false);
+        fixture.showPage();
+        QComboBox *all = child<QComboBox>(fixture.panel(0), "comboZiderAziAll");
+        all->setCurrentText("Moderate Noise");
+        emit all->activated(all->currentIndex());
+        QVERIFY(!saveScreenshot(*fixture.window, "prefitting-quick-fit").isEmpty());
+    }
+
+private:
+    PreFitting *panelOf(int side) const { return fixture.panel(side); }
+
+    PreFittingScreenFixture fixture;
+};
+
+QTEST_MAIN(PreFittingTest)
+#include "prefitting_test.moc"
