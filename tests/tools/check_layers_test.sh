@@ -7,12 +7,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# case: path | content | expected offence line ("" = must pass)
+# case: path | content | expected offence line ("" = must pass) | a screen folder
 run_case() {
-  local path="$1" content="$2" expected="$3"
+  local path="$1" content="$2" expected="$3" screen="${4:-}"
   local tree="$work/tree"
   rm -rf "$tree"
   mkdir -p "$tree/$(dirname "$path")"
+  if [ -n "$screen" ]; then mkdir -p "$tree/ui/$screen"; fi
   printf '%b' "$content" > "$tree/$path"
   local output rc
   output=$("$check" "$tree" 2>&1)
@@ -38,5 +39,7 @@ run_case database/x.cpp '// glb_mainWindowless is another name\n' ''
 run_case ui/tuning/tuning.cpp "$inc" ''
 run_case tests/ui/mainwindow_test.cpp "$inc" ''
 run_case app/main.cpp '#include "ui/mainwindow/mainwindow.h"\n' ''
+run_case bench/tuning/tuninggraph_bench.cpp '#include "ui/tuning/tuninggraph.h"\n' '' tuning
+run_case bench/database/save_bench.cpp "$inc" 'bench/database/save_bench.cpp:1:#include "ui/widgets/msgbox.h"' tuning
 [ $failures -eq 0 ] && echo "all cases passed"
 exit $failures
