@@ -4,6 +4,7 @@
 #include "database/databasefunctions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,6 +93,8 @@ bool DatabaseFunctions::storeSession(int clientNumber, qint64 sessionTime, bool 
         noteSaveFailure(transaction.lastError());
         return false;
     }
+    // Nobody changes the schema while the transaction holds the file.
+    TableCache::refresh(*glb_data.dbConnection);
     if (overwrite) {
         deleteLastSession(1);
         deleteLastSession(0);
@@ -143,16 +146,21 @@ void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, 
         return;
     const QString table = "tblPatientInstruments";
     QSqlRecord record = TableCache::emptyRecord(*glb_data.dbConnection, table);
-    record.setValue("ClientNumber", clientNumber);
-    record.setValue("StorageTime", storageTime);
-    record.setValue("WhichEar", whichEar);
-    record.setValue("AmpType", amp.ampType());
-    record.setValue("AmpModelName", amp.getModelFamilyAndName());
-    record.setValue("ReceiverName", amp.receiverName);
-    record.setValue("MicrophoneName", amp.microphoneName);
-    record.setValue("ModellID", QString::number(amp.getModelId()));
-    record.setValue("SerialNumber", amp.fullSerialNumber);
-    record.setValue("PageIndex", QString::number(glb_data.screens().currentPage()));
+    const std::pair<const char *, QVariant> values[] = {
+        {"ClientNumber", clientNumber},
+        {"StorageTime", storageTime},
+        {"WhichEar", whichEar},
+        {"AmpType", amp.ampType()},
+        {"AmpModelName", amp.getModelFamilyAndName()},
+        {"ReceiverName", amp.receiverName},
+        {"MicrophoneName", amp.microphoneName},
+        {"ModellID", QString::number(amp.getModelId())},
+        {"SerialNumber", amp.fullSerialNumber},
+        {"PageIndex", QString::number(glb_data.screens().currentPage())},
+    };
+    int next = 0;
+    for (const auto &value : values)
+        setColumn(record, value.first, value.second, next);
     insertRecord(table, record);
 }
 
@@ -163,11 +171,12 @@ void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint
         return;
     QSqlRecord record = TableCache::emptyRecord(*glb_data.dbConnection, table);
     fillConfigRecord(record, amp);
-    record.setValue("ClientNumber", QString::number(clientNumber));
-    record.setValue("StorageTime", storageTime);
-    record.setValue("WhichEar", whichEar);
-    record.setValue("TipVentType", short(amp.getTipVentTypeKrtSide()));
-    record.setValue("TubingType", short(amp.getTubingTypeKrtSide()));
+    int next = 0;
+    setColumn(record, "ClientNumber", QString::number(clientNumber), next);
+    setColumn(record, "StorageTime", storageTime, next);
+    setColumn(record, "WhichEar", whichEar, next);
+    setColumn(record, "TipVentType", short(amp.getTipVentTypeKrtSide()), next);
+    setColumn(record, "TubingType", short(amp.getTubingTypeKrtSide()), next);
     insertRecord(table, record);
 }
 
@@ -180,10 +189,11 @@ void DatabaseFunctions::saveFittingRecords(GenericAmp &amp, int clientNumber, qi
     for (short program = 0; program < amp.getProgramCount(); ++program) {
         QSqlRecord record = emptyRecord;
         fillFittingRecord(record, amp, program);
-        record.setValue("ClientNumber", QString::number(clientNumber));
-        record.setValue("StorageTime", storageTime);
-        record.setValue("WhichEar", whichEar);
-        record.setValue("ProgramNumber", program);
+        int next = 0;
+        setColumn(record, "ClientNumber", QString::number(clientNumber), next);
+        setColumn(record, "StorageTime", storageTime, next);
+        setColumn(record, "WhichEar", whichEar, next);
+        setColumn(record, "ProgramNumber", program, next);
         insertRecord(table, record);
     }
 }
@@ -222,16 +232,14 @@ void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &rec
         return;
     }
     QSqlError error;
-    QSqlQuery *insert = TableCache::insertStatement(*glb_data.dbConnection, table, error);
+    TableCache::Insert *insert = TableCache::insertInto(*glb_data.dbConnection, table, error);
     if (!insert) {
         noteSaveFailure(error);
         return;
     }
-    int position = 0;
-    for (int i = 0; i < record.count(); ++i)
-        if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) != 0)
-            insert->bindValue(position++, record.value(i));
-    execSaveStatement(*insert);
+    for (int position = 0; position < insert->columns.size(); ++position)
+        insert->query.bindValue(position, record.value(insert->columns[position]));
+    execSaveStatement(insert->query);
 }
 
 void DatabaseFunctions::execSaveStatement(QSqlQuery &query)

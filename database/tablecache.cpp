@@ -17,7 +17,7 @@ TableCache &TableCache::of(QSqlDatabase &database)
     return cache ? *cache : *new TableCache(driver);
 }
 
-QSqlRecord TableCache::emptyRecord(QSqlDatabase &database, const QString &table)
+void TableCache::refresh(QSqlDatabase &database)
 {
     TableCache &cache = of(database);
     // SQLite counts every change of the schema, by this connection or another.
@@ -28,34 +28,40 @@ QSqlRecord TableCache::emptyRecord(QSqlDatabase &database, const QString &table)
         cache.inserts.clear();
         cache.schemaVersion = version;
     }
+}
+
+QSqlRecord TableCache::emptyRecord(QSqlDatabase &database, const QString &table)
+{
+    TableCache &cache = of(database);
     auto found = cache.records.find(table);
     if (found == cache.records.end())
         found = cache.records.insert(table, database.record(table));
     return *found;
 }
 
-QSqlQuery *TableCache::insertStatement(QSqlDatabase &database, const QString &table, QSqlError &error)
+TableCache::Insert *TableCache::insertInto(QSqlDatabase &database, const QString &table, QSqlError &error)
 {
     TableCache &cache = of(database);
     auto found = cache.inserts.find(table);
     if (found != cache.inserts.end())
         return &*found;
-    const QSqlRecord record = cache.records.contains(table) ? cache.records.value(table) : database.record(table);
+    const QSqlRecord record = emptyRecord(database, table);
     const QSqlDriver &driver = *database.driver();
-    QStringList columns;
+    Insert insert{QSqlQuery(database), {}};
+    QStringList names;
     QStringList placeholders;
     for (int i = 0; i < record.count(); ++i) {
         if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) == 0)
             continue;
-        columns << driver.escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
+        insert.columns << i;
+        names << driver.escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
         placeholders << "?";
     }
-    QSqlQuery query(database);
-    if (!query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), columns.join(", "),
-                                placeholders.join(", ")))) {
-        error = query.lastError();
+    if (!insert.query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), names.join(", "),
+                                       placeholders.join(", ")))) {
+        error = insert.query.lastError();
         return nullptr;
     }
-    return &*cache.inserts.insert(table, query);
+    return &*cache.inserts.insert(table, insert);
 }

@@ -7,24 +7,31 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class QSqlDatabase;
 class QSqlError;
 
 // What a save keeps of one connection's tables: their empty records (every
-// column, no values) and the prepared INSERT of each, for as long as the
-// schema stays as it is. The cache lives as long as the connection's driver.
+// column, no values) and the prepared INSERT of each, as the schema was at the
+// last refresh. The cache lives as long as the connection's driver.
 class TableCache : public QObject {
     Q_OBJECT
 
 public:
-    // Empty for a table the database lacks. Starts the cache afresh when the
-    // schema changed since it was filled.
+    // The INSERT of every column of a table's empty record but the row number;
+    // the record's columns that it binds, in order.
+    struct Insert {
+        QSqlQuery query;
+        QVector<int> columns;
+    };
+
+    // Starts the cache afresh when the schema changed since it was filled.
+    static void refresh(QSqlDatabase &database);
+    // Empty for a table the database lacks.
     static QSqlRecord emptyRecord(QSqlDatabase &database, const QString &table);
-    // The INSERT of every column of the table's empty record but the row
-    // number, values bound in column order; null, with the error, when it
-    // cannot be prepared.
-    static QSqlQuery *insertStatement(QSqlDatabase &database, const QString &table, QSqlError &error);
+    // Null, with the error, when the INSERT cannot be prepared.
+    static Insert *insertInto(QSqlDatabase &database, const QString &table, QSqlError &error);
 
 private:
     explicit TableCache(QObject *driver);
@@ -32,7 +39,7 @@ private:
 
     QVariant schemaVersion;
     QHash<QString, QSqlRecord> records;
-    QHash<QString, QSqlQuery> inserts;
+    QHash<QString, Insert> inserts;
 };
 
 #endif

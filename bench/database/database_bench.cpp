@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -128,46 +130,50 @@ void runOnce(sqlite3_stmt *statement)
     sqlite3_reset(statement);
 }
 
-// As every caller saves: through an object built for the one save.
-void BM_SaveSession(benchmark::State &state)
+// One session save as every caller makes it: through an object built for it.
+bool saveThroughDatabaseFunctions()
 {
-    benchDatabase();
     glb_data.currentPatientID = QString::number(saveClient);
-    for (auto _ : state) {
-        glb_data.skipOverwriteQuestion = true;
-        DatabaseFunctions db;
-        if (!db.saveSession())
-            state.SkipWithError("the session was not saved");
-    }
+    glb_data.skipOverwriteQuestion = true;
+    DatabaseFunctions db;
+    return db.saveSession();
 }
-BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same fourteen rows with their values, through prepared statements.
-void BM_SaveSessionBareSqlite(benchmark::State &state)
-{
-    sqlite3 *raw = benchDatabase().raw;
-    sqlite3_stmt *instrument = prepare(
-        raw, "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, AmpModelName, "
-             "ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) VALUES (?, ?, ?, ?, '', '', '', "
-             "'0', '', '0')");
-    sqlite3_stmt *rows[2][2];
-    int columns[2][2];
-    for (int ear = 0; ear < 2; ++ear) {
-        const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
-        const QStringList config = parameterColumns(family.config) << "TipVentType" << "TubingType";
-        const QStringList fitting = parameterColumns(family.fitting) << "ProgramNumber";
-        const std::pair<QString, QStringList> tables[] = {{family.configTable, config},
-                                                          {family.fittingTable, fitting}};
-        for (int t = 0; t < 2; ++t) {
-            columns[ear][t] = tables[t].second.size();
-            rows[ear][t] = prepare(raw, QString("INSERT INTO %1 (ClientNumber, StorageTime, WhichEar, %2) VALUES "
-                                                "(?, ?, ?%3)")
-                                            .arg(tables[t].first, tables[t].second.join(", "),
-                                                 QString(", ?").repeated(tables[t].second.size())));
+// The same fourteen rows with their values, through prepared statements in one
+// transaction.
+class BareSave {
+public:
+    explicit BareSave(sqlite3 *raw)
+        : raw(raw)
+        , instrument(prepare(raw, "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
+                                  "AmpModelName, ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
+                                  "VALUES (?, ?, ?, ?, '', '', '', '0', '', '0')"))
+    {
+        for (int ear = 0; ear < 2; ++ear) {
+            const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
+            const QStringList config = parameterColumns(family.config) << "TipVentType" << "TubingType";
+            const QStringList fitting = parameterColumns(family.fitting) << "ProgramNumber";
+            const std::pair<QString, QStringList> tables[] = {{family.configTable, config},
+                                                              {family.fittingTable, fitting}};
+            for (int t = 0; t < 2; ++t) {
+                columns[ear][t] = tables[t].second.size();
+                rows[ear][t] = prepare(raw, QString("INSERT INTO %1 (ClientNumber, StorageTime, WhichEar, %2) "
+                                                    "VALUES (?, ?, ?%3)")
+                                                .arg(tables[t].first, tables[t].second.join(", "),
+                                                     QString(", ?").repeated(tables[t].second.size())));
+            }
         }
     }
-    sqlite3_int64 time = 1900000000;
-    for (auto _ : state) {
+    ~BareSave()
+    {
+        sqlite3_finalize(instrument);
+        for (auto &ear : rows)
+            for (sqlite3_stmt *statement : ear)
+                sqlite3_finalize(statement);
+    }
+
+    void save()
+    {
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         ++time;
         for (int ear = 1; ear >= 0; --ear) {
@@ -190,12 +196,54 @@ void BM_SaveSessionBareSqlite(benchmark::State &state)
         }
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(instrument);
-    for (auto &ear : rows)
-        for (sqlite3_stmt *statement : ear)
-            sqlite3_finalize(statement);
+
+private:
+    sqlite3 *raw;
+    sqlite3_stmt *instrument;
+    sqlite3_stmt *rows[2][2] = {};
+    int columns[2][2] = {};
+    sqlite3_int64 time = 1900000000;
+};
+
+void BM_SaveSession(benchmark::State &state)
+{
+    benchDatabase();
+    for (auto _ : state)
+        if (!saveThroughDatabaseFunctions())
+            state.SkipWithError("the session was not saved");
+}
+BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SaveSessionBareSqlite(benchmark::State &state)
+{
+    BareSave bare(benchDatabase().raw);
+    for (auto _ : state)
+        bare.save();
 }
 BENCHMARK(BM_SaveSessionBareSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The two saves in turns, so that the load of a shared machine falls on both
+// alike; "ratio" is the time of the save through DatabaseFunctions over the
+// time of the bare one.
+void BM_SaveSessionBesideBareSqlite(benchmark::State &state)
+{
+    BareSave bare(benchDatabase().raw);
+    std::chrono::nanoseconds krt{0};
+    std::chrono::nanoseconds baseline{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!saveThroughDatabaseFunctions())
+            state.SkipWithError("the session was not saved");
+        const auto middle = std::chrono::steady_clock::now();
+        bare.save();
+        const auto end = std::chrono::steady_clock::now();
+        krt += middle - start;
+        baseline += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["ratio"] = double(krt.count()) / double(std::max<long long>(1, baseline.count()));
+}
+BENCHMARK(BM_SaveSessionBesideBareSqlite)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_ReadNewestSession(benchmark::State &state)
 {
