@@ -89,9 +89,6 @@ QString ClientExport::importFrom(SideConnection &file, const QString &source, bo
     QString problem = readFirstClient(file, source, fileClient);
     if (!problem.isEmpty())
         return problem;
-    WriteTransaction transaction(*glb_data.dbConnection);
-    if (!transaction.isActive())
-        return cannotStore(transaction.lastError());
     bool proceed = false;
     QSqlError error;
     int clientNumber = existingClient(fileClient, proceed, error);
@@ -99,6 +96,10 @@ QString ClientExport::importFrom(SideConnection &file, const QString &source, bo
         return cannotStore(error);
     if (!proceed)
         return QString();
+    // Taken after the question: no write lock is held while the user answers.
+    WriteTransaction transaction(*glb_data.dbConnection);
+    if (!transaction.isActive())
+        return cannotStore(transaction.lastError());
     if (clientNumber == 0)
         clientNumber = addClient(fileClient, error);
     if (clientNumber == 0)
