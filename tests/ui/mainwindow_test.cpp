@@ -724,7 +724,7 @@ private slots:
         {
             ProgressBar progress("Writing to instrument...", nullptr, 0, 5);
             progress.next(3);
-            QVERIFY(!saveScreenshot(window, "mainwindow-placeholder-progress-1280").isEmpty());
+            QVERIFY(!saveScreenshot(window, "mainwindow-tuning-progress-1280").isEmpty());
         }
         window.resize(1024, 768);
         call(window, "when_butInstrumentSelection_clicked");
