@@ -15,3 +15,12 @@ void freqTable::clearMultiSelection() {}
 void freqTable::increaseSelectedCells() {}
 
 void freqTable::decreaseSelectedCells() {}
+
+int freqTable::selectCell(int, int)
+{
+    return 0;
+}
+
+void freqTable::increaseCell(int, int) {}
+
+void freqTable::decreaseCell(int, int) {}

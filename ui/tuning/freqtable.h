@@ -20,6 +20,10 @@ public:
     void setCurrentTab(short index) { tab = index; }
     void increaseSelectedCells();
     void decreaseSelectedCells();
+    int selectCell(int row, int column);
+    void increaseCell(int row, int column);
+    void decreaseCell(int row, int column);
+    QList<int> selectedColumns() const { return {}; }
 
     int currentRow = 0;
     int currentColumn = 0;

@@ -1,33 +1,56 @@
 // What the response graph reads of the other screens and of the main window.
 #include "ui/tuning/tuninggraph.h"
 
+#include <cstdlib>
+
 #include "app/quilldata.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/freqtable.h"
+#include "ui/tuning/standardtreecombobox.h"
+#include "ui/tuning/tuning.h"
+#include "ui_tuning.h"
+
+namespace {
+
+Tuning *tuningScreen()
+{
+    return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr;
+}
+
+freqTable *tableOf(const Tuning *screen, int side)
+{
+    return screen ? (side == 0 ? screen->tableLeft : screen->tableRight) : nullptr;
+}
+
+} // namespace
 
 int TuningGraph::screenGraphType() const
 {
-    return 0;
+    const Tuning *screen = tuningScreen();
+    return screen ? (showsHa1() ? screen->graphTypeLeft : screen->graphTypeRight) : 0;
 }
 
 QStringList TuningGraph::screenInputLevels() const
 {
-    return {};
+    const Tuning *screen = tuningScreen();
+    if (!screen)
+        return {};
+    const TreeComboBox *levels = showsHa1() ? screen->ui->comboInputLevelLeft : screen->ui->comboInputLevelRight;
+    return levels->text().split(' ', Qt::SkipEmptyParts);
 }
 
 void TuningGraph::loadScreenTuningArrays()
 {
+    Tuning::loadTuningArrays(side);
 }
 
-void TuningGraph::updateScreenFrArrays(const QStringList &)
+void TuningGraph::updateScreenFrArrays(const QStringList &levels)
 {
-}
-
-QList<int> TuningGraph::screenSelectedColumns() const
-{
-    return {};
+    if (Tuning *screen = tuningScreen())
+        screen->updateFrArrays(side, levels);
 }
 
 bool TuningGraph::leftEarFirst() const
@@ -70,39 +93,100 @@ QStringList TuningGraph::gainCeilings(int ceilingSide) const
     return glb_data.gainCeilingArrays.value(instrument.getModelFamilyAndName());
 }
 
+QList<int> TuningGraph::screenSelectedColumns() const
+{
+    const freqTable *table = tableOf(tuningScreen(), side);
+    if (!table)
+        return {};
+    return table->selectedColumns() << table->markedColumn;
+}
+
 bool TuningGraph::screenLinked() const
 {
-    return false;
+    const Tuning *screen = tuningScreen();
+    return screen && screen->linked;
 }
 
+// A press ends the multiple selections of both tables and a band selection of
+// the other graph.
 void TuningGraph::clearScreenSelections()
 {
+    Tuning *screen = tuningScreen();
+    if (!screen)
+        return;
+    screen->tableLeft->clearMultiSelection();
+    screen->tableRight->clearMultiSelection();
+    (showsHa1() ? screen->graphRight() : screen->graphLeft())->clearRegionSelection();
 }
 
+// A table showing "Other Params" goes back to the channel page before it; on a
+// linked screen both tables do.
 void TuningGraph::followTableTabs()
 {
+    Tuning *screen = tuningScreen();
+    if (!screen)
+        return;
+    const bool twoChannels = amp.numberOfChannels() == 2;
+    const short source = twoChannels ? 1 : 2;
+    const short target = twoChannels ? 0 : 1;
+    const QList<freqTable *> tables = screen->linked ? QList<freqTable *>{screen->tableLeft, screen->tableRight}
+                                                     : QList<freqTable *>{tableOf(screen, side)};
+    for (freqTable *table : tables) {
+        if (table->currentTab() == source)
+            table->setCurrentTab(target);
+    }
 }
 
-void TuningGraph::selectGainCell(int)
+void TuningGraph::selectGainCell(int column)
 {
+    if (freqTable *table = tableOf(tuningScreen(), side))
+        table->selectCell(1, column);
 }
 
-void TuningGraph::markTableColumn(int, bool)
+void TuningGraph::markTableColumn(int column, bool followLinked)
 {
+    Tuning *screen = tuningScreen();
+    if (!screen)
+        return;
+    tableOf(screen, side)->markedColumn = column;
+    if (followLinked && screen->linked)
+        tableOf(screen, 1 - side)->markedColumn = column;
 }
 
 void TuningGraph::repaintScreenGraphs()
 {
+    if (Tuning *screen = tuningScreen()) {
+        screen->graphLeft()->update();
+        screen->graphRight()->update();
+    }
 }
 
-void TuningGraph::stepGainCell(int, int)
+// Each step moves the gain cell of the column one label and writes it; the
+// table repeats it on the other side when the screen is linked.
+void TuningGraph::stepGainCell(int column, int steps)
 {
+    freqTable *table = tableOf(tuningScreen(), side);
+    if (!table)
+        return;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        if (steps > 0)
+            table->increaseCell(1, column);
+        else
+            table->decreaseCell(1, column);
+        table->update();
+    }
 }
 
 void TuningGraph::restartScreenUpdate()
 {
+    if (Tuning *screen = tuningScreen())
+        screen->eventuallyUpdateGraphs();
 }
 
 void TuningGraph::updateScreenTables()
 {
+    if (Tuning *screen = tuningScreen()) {
+        screen->tableLeft->updateTables();
+        screen->tableRight->updateTables();
+    }
 }
