@@ -1,6 +1,7 @@
 #include "tests/ui/prefittingscreenfixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include "app/quilldata.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
+#include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefitting.h"
 #include "ui/prefitting/prefittingscreen.h"
@@ -17,7 +19,8 @@ namespace {
 
 // A Velion4 model with two receivers whose telecoil and direct audio input are
 // wired the other way round, a Velion4 model with a list of its own inputs, a
-// Velion6 model and a Velion8 model without a housing style.
+// Velion6 model, a Velion8 model without a housing style and one that names a
+// factory file which is not there.
 const char library[] = R"(
   <leftear-position>left</leftear-position>
   <manufacturer-id>12</manufacturer-id>
@@ -41,12 +44,28 @@ const char library[] = R"(
     </family>
     <family name="Velion8">
       <model name="V8 Plain"><amp-type>23</amp-type><model-id>230</model-id></model>
+      <model name="V8 File"><amp-type>23</amp-type><model-id>231</model-id><style>RIC</style>
+        <ship-program-file>absent-v8.pgm</ship-program-file></model>
     </family>
   </HA-library>
   <microphones><m name="Omni">1 2 3</m></microphones>
   <receivers><r name="Std">4 5 6</r><r name="Power">7 8 9</r><r name="Thin">1 1 1</r></receivers>
   <telecoils><t name="Coil">2 2 2</t></telecoils>
 )";
+
+// The delivered libraries with the NAL-NL2 stand-in beside them.
+QString programFolderWithNl2()
+{
+    const QString folder = QDir::current().absoluteFilePath("program");
+    QDir().mkpath(folder);
+    const QDir delivered(qEnvironmentVariable("KRT_PROGRAM_DIR"));
+    for (const QString &library : delivered.entryList({"lib*.so"}, QDir::Files))
+        QFile::link(delivered.absoluteFilePath(library), folder + "/" + library);
+    const QDir standIn(NL2_STANDIN_DIR);
+    for (const QString &library : standIn.entryList({"lib*.so*"}, QDir::Files))
+        QFile::link(standIn.absoluteFilePath(library), folder + "/" + library);
+    return folder;
+}
 
 constexpr int audiogram[13] = {30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 70};
 
@@ -60,7 +79,7 @@ void PreFittingScreenFixture::start(const QString &extraConfiguration)
     configuration.open(QIODevice::WriteOnly);
     configuration.write(("<root>" + QString(library) + extraConfiguration + "</root>").toUtf8());
     configuration.close();
-    platform::setProgramFolder(qgetenv("KRT_PROGRAM_DIR").toStdString());
+    platform::setProgramFolder(programFolderWithNl2().toStdString());
     glb_data.manufacturerIdCache = -1;
     glb_data.dbTypeCache = 0;
     glb_data.autoLoad = 0;
@@ -77,6 +96,9 @@ void PreFittingScreenFixture::start(const QString &extraConfiguration)
     window->show();
     window->activateWindow();
     QTest::qWaitForWindowActive(window);
+    // The window finds the NAL-NL2 library; a test that prescribes with it
+    // says so.
+    glb_data.NL2fitCapable = false;
 }
 
 void PreFittingScreenFixture::stop()
@@ -104,6 +126,9 @@ void PreFittingScreenFixture::simulate(GenericAmp &amp, int modelId, int ordinar
     amp.setProgramCount(ordinaryPrograms);
     amp.enableATC(autoTelecoil);
     amp.selectProgram(0, false);
+    if (glb_mainWindow)
+        glb_mainWindow->instrumentScreen()->selectDetectedModel(amp);
+    amp.refreshTargets();
     amp.setDeviceSync(true);
     amp.setDatabaseSync(true);
 }

@@ -1,0 +1,293 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "tests/ui/prefittingscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/prefitting/prefitting.h"
+#include "ui/prefitting/prefittingscreen.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+QStringList itemTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+// The pre-fitting screen and the tube and tip choosers of its panels.
+class PreFittingScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
+
+    void tubeChooserFollowsTheTubingType_data()
+    {
+        QTest::addColumn<int>("modelId");
+        QTest::addColumn<int>("tubing");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ear hook") << 212 << 3 << true << "Earhook with #13";
+        QTest::newRow("thin tube") << 212 << 2 << true << "Thintube";
+        QTest::newRow("unknown tube") << 212 << 0 << true << "Thintube";
+        QTest::newRow("one receiver") << 210 << 3 << false << "";
+    }
+    void tubeChooserFollowsTheTubingType()
+    {
+        QFETCH(int, modelId);
+        QFETCH(int, tubing);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        PreFittingScreenFixture::simulate(glb_data.ha1, modelId, 2, false);
+        glb_data.ha1.setTubingTypeKrtSide(tubing, true);
+        fixture.showPage();
+        auto *tube = fixture.panel(0)->findChild<QComboBox *>("cmbReceiverModel");
+        QCOMPARE(tube->isVisibleTo(fixture.panel(0)), shown);
+        if (shown)
+            QCOMPARE(tube->currentText(), text);
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), tubing);
+    }
+
+    // The ear hook takes the model's ear-hook receiver and its own tips, and the
+    // change is one undo step; the refill of the tips is not the user's choice.
+    void choosingTheEarHook()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        auto *tube = panel->findChild<QComboBox *>("cmbReceiverModel");
+        auto *tip = panel->findChild<QComboBox *>("cmbTipVentType");
+        QCOMPARE(tube->currentText(), QString("Thintube"));
+        QCOMPARE(itemTexts(tip), QStringList({"Occluded", "Open Dome"}));
+        const int steps = fixture.window->undo.undoCount();
+        glb_data.ha1.tubingTypeChanged = false;
+        tube->setCurrentIndex(1);
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
+        QVERIFY(glb_data.ha1.isTubingTypeChanged());
+        QCOMPARE(glb_data.ha1.receiverName, QString("Power"));
+        QCOMPARE(itemTexts(tip), QStringList({"Occluded", "1mm vent", "2mm vent", "3mm vent"}));
+        QCOMPARE(tip->currentText(), QString("Occluded"));
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 2);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+    }
+
+    void tipChooserOnlyForNl2Targets_data()
+    {
+        QTest::addColumn<bool>("nl2");
+        QTest::addColumn<int>("autofitType");
+        QTest::addColumn<int>("modelId");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("NAL-NL2 on a BTE") << true << 1 << 212 << true;
+        QTest::newRow("NAL-NL2 on a RIC") << true << 1 << 210 << true;
+        QTest::newRow("own prescription") << true << 0 << 212 << false;
+        QTest::newRow("no NAL-NL2 library") << false << 1 << 212 << false;
+        QTest::newRow("no housing style") << true << 1 << 230 << false;
+    }
+    void tipChooserOnlyForNl2Targets()
+    {
+        QFETCH(bool, nl2);
+        QFETCH(int, autofitType);
+        QFETCH(int, modelId);
+        QFETCH(bool, shown);
+        glb_data.NL2fitCapable = nl2;
+        glb_data.autofitType = autofitType;
+        PreFittingScreenFixture::simulate(glb_data.ha1, modelId, 1, false);
+        fixture.showPage();
+        auto *tip = fixture.panel(0)->findChild<QComboBox *>("cmbTipVentType");
+        QCOMPARE(tip->isVisibleTo(fixture.panel(0)), shown);
+    }
+
+    // The type the instrument already has changes nothing; another one is
+    // stored as changed and recorded.
+    void choosingATip()
+    {
+        glb_data.NL2fitCapable = true;
+        glb_data.autofitType = 1;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 210, 1, false);
+        fixture.showPage();
+        auto *tip = fixture.panel(0)->findChild<QComboBox *>("cmbTipVentType");
+        QCOMPARE(tip->currentText(), QString("Occluded"));
+        glb_data.ha1.tipVentTypeChanged = false;
+        const int steps = fixture.window->undo.undoCount();
+        emit tip->currentIndexChanged(tip->currentIndex());
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
+        QVERIFY(!glb_data.ha1.isTipVentTypeChanged());
+        tip->setCurrentText("2mm vent");
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 5);
+        QVERIFY(glb_data.ha1.isTipVentTypeChanged());
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+    }
+
+    void defaultSettingsRefused_data()
+    {
+        QTest::addColumn<int>("modelId");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a family without default settings")
+            << 212 << "Unable to load default settings. Default settings feature is not supported for this instrument.";
+        QTest::newRow("a missing file")
+            << 231
+            << "Unable to load default settings. Default settings file for this instrument is missing, locked, or corrupt.";
+    }
+    // A refused load tells why and leaves programs, tube and tip alone.
+    void defaultSettingsRefused()
+    {
+        QFETCH(int, modelId);
+        QFETCH(QString, text);
+        PreFittingScreenFixture::simulate(glb_data.ha1, modelId, 2, false);
+        glb_data.ha1.setTubingTypeKrtSide(3, true);
+        fixture.showPage();
+        const auto programs = glb_data.ha1.programMaps;
+        MsgBoxScript::clear();
+        QVERIFY(QMetaObject::invokeMethod(fixture.panel(0), "on_butReset_clicked"));
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("Default Settings Load"));
+        QCOMPARE(shown[0].title, QString("Error!"));
+        QCOMPARE(shown[0].text, text);
+        QVERIFY(!shown[0].dontShowOffered);
+        QVERIFY(glb_data.ha1.programMaps == programs);
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
+    }
+
+    void prescriptionIndicator_data()
+    {
+        QTest::addColumn<bool>("nl2");
+        QTest::addColumn<int>("autofitType");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NAL-NL2") << true << 1 << true << "NAL-NL2";
+        QTest::newRow("own method") << true << 0 << true << "NAL Lin + FIG6";
+        QTest::newRow("another value") << true << 2 << true << "NAL Lin + FIG6";
+        QTest::newRow("no library") << false << 1 << false << "UQX";
+    }
+    void prescriptionIndicator()
+    {
+        QFETCH(bool, nl2);
+        QFETCH(int, autofitType);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        glb_data.NL2fitCapable = nl2;
+        glb_data.autofitType = autofitType;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+        fixture.showPage();
+        PreFittingScreen *screen = fixture.screen();
+        auto *title = screen->findChild<QLabel *>("label_PrescriptionTitle");
+        auto *label = screen->findChild<QLabel *>("label_Prescription");
+        QCOMPARE(title->isVisibleTo(screen), shown);
+        QCOMPARE(label->isVisibleTo(screen), shown);
+        QCOMPARE(label->text(), text);
+    }
+
+    void earLabels_data()
+    {
+        QTest::addColumn<bool>("leftEarFirst");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("slot 0 drives the left ear") << true << "Left" << "Right";
+        QTest::newRow("slot 0 drives the right ear") << false << "Right" << "Left";
+    }
+    void earLabels()
+    {
+        QFETCH(bool, leftEarFirst);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        fixture.window->isLeftEarFirst = leftEarFirst;
+        fixture.screen()->displaySideProperly();
+        QCOMPARE(fixture.screen()->findChild<QLabel *>("labelLeft")->text(), left);
+        QCOMPARE(fixture.screen()->findChild<QLabel *>("labelRight")->text(), right);
+    }
+
+    // Only the column of the slot that holds an instrument is shown.
+    void onlySlotOneHoldsAnInstrument()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 1, false);
+        fixture.showPage();
+        PreFittingScreen *screen = fixture.screen();
+        for (const char *name : {"frameSide1", "labelLeft", "widgetTrmVC1"})
+            QVERIFY2(!screen->findChild<QWidget *>(name)->isVisibleTo(screen), name);
+        for (const char *name : {"frameSide2", "labelRight", "widgetTrmVC2"})
+            QVERIFY2(screen->findChild<QWidget *>(name)->isVisibleTo(screen), name);
+    }
+
+    // A simulated and a live instrument together are refused with a warning;
+    // no instrument at all returns without one. Either way the instrument page
+    // comes back.
+    void binauralSelectionIsChecked_data()
+    {
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("one simulated, one live") << true << 1;
+        QTest::newRow("nothing selected") << false << 0;
+    }
+    void binauralSelectionIsChecked()
+    {
+        QFETCH(bool, mixed);
+        QFETCH(int, messages);
+        if (mixed) {
+            PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+            PreFittingScreenFixture::simulate(glb_data.ha2, 212, 1, false);
+            glb_data.ha2.noLiveInstrument = false;
+        }
+        MsgBoxScript::clear();
+        fixture.window->when_butPreFitting_clicked();
+        QVERIFY(QTest::qWaitFor([this] { return fixture.window->currentPage() == PageInstrument; }));
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), messages);
+        if (mixed) {
+            QCOMPARE(shown[0].key, QString("Instrument selection"));
+            QCOMPARE(shown[0].title, QString("Instrument Selection Problem"));
+            QCOMPARE(shown[0].text, QString("In binaural Instrument Selection, both R/L sides must be either simulated "
+                                            "or live, but not mixed."));
+            QVERIFY(!shown[0].dontShowOffered);
+        }
+        glb_data.ha2.noLiveInstrument = true;
+    }
+
+    // A change of instruments forgets every program's quick-fit environment.
+    void instrumentChangeForgetsEnvironments()
+    {
+        glb_data.ha1.environmentAdjustments[3] = "Music";
+        glb_data.ha2.environmentAdjustments[0] = "Church";
+        emit fixture.window->instrumentChanged();
+        QCOMPARE(glb_data.ha1.environmentAdjustments[3], QString());
+        QCOMPARE(glb_data.ha2.environmentAdjustments[0], QString());
+    }
+
+    void undoAllFollowsTheHistory()
+    {
+        auto *undoAll = fixture.screen()->findChild<QPushButton *>("butUndoAll");
+        QCOMPARE(undoAll->text(), QString());
+        QCOMPARE(undoAll->toolTip(), QString("Undo All Changes"));
+        QCOMPARE(undoAll->width(), 60);
+        fixture.screen()->disableUndoButton(true);
+        QVERIFY(!undoAll->isEnabled());
+        fixture.screen()->disableUndoButton(false);
+        QVERIFY(undoAll->isEnabled());
+    }
+
+    void screenshotWithNl2Targets()
+    {
+        glb_data.NL2fitCapable = true;
+        glb_data.autofitType = 1;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 210, 1, false);
+        fixture.showPage();
+        QVERIFY(!saveScreenshot(*fixture.window, "prefitting-nl2-tip-chooser").isEmpty());
+    }
+
+private:
+    PreFittingScreenFixture fixture;
+};
+
+QTEST_MAIN(PreFittingScreenTest)
+#include "prefittingscreen_test.moc"
