@@ -244,7 +244,9 @@ private slots:
         QCOMPARE(glb_data.ha1.ampType(), 21);
         QCOMPARE(glb_data.ha1.getModelId(), 210);
         QCOMPARE(glb_data.ha2.getModelId(), 212);
-        QCOMPARE(glb_data.ha2.receiverName, QString("Power"));
+        // A simulated model with two receivers starts on the thin tube.
+        QCOMPARE(glb_data.ha2.receiverName, QString("Thin"));
+        QCOMPARE(glb_data.ha2.getTubingTypeKrtSide(), 2);
         QCOMPARE(glb_data.ha1.getActiveProgram(), 0);
         QStringList records = logRecords("instrument.log");
         QCOMPARE(records.mid(0, 3),

@@ -69,6 +69,22 @@ public:
     // The fitting-range graph of slot 0 or slot 1.
     TuningGraph *coverRangeGraph(int side) const;
 
+    // Look-ups in the model library by model id (a key, -1 or empty when the id
+    // is unknown) and by transducer name (empty lists when unknown).
+    QString modelNameForId(int modelId) const;
+    int ampTypeForId(int modelId) const;
+    QString microphoneNameForId(int modelId) const;
+    QString receiverNameForId(int modelId) const;
+    QStringList microphoneResponse(const QString &name) const;
+    QStringList receiverResponse(const QString &name) const;
+    QStringList telecoilResponse(const QString &name) const;
+    // The side's preamp gains from its chosen model, after a session load.
+    void restoreModelSettings(int side);
+    // Follows the slots after a stored session was loaded into them.
+    void refreshAfterSessionLoad();
+    // The main window filters the presses on the four status stacks.
+    void installEventFilters(QObject *filter);
+
     // Presses the Simulate button: both slots simulated, nothing chosen.
     void clickSimulate();
 
@@ -76,10 +92,6 @@ signals:
     void instrumentChanged();
 
 public slots:
-    // The side's receiver for a tube: 0 thin tube, 1 ear hook.
-    void setReceiverModel(int which_side, int tubeType);
-    // Brings the tube and tip types of both slots in line with their models.
-    void checkCouplerType(bool simulateDefaults = true);
     void linkClickedSlot(const QUrl &url);
     void on_butProgFromDb_clicked();
     void on_butMute1_clicked();
@@ -108,6 +120,11 @@ public slots:
     void AmpSynchNotification2(bool forceCheck = false);
     void DB_synchNotification();
     void synchronizeMuteIcons();
+    void on_butDetectHA_clicked();
+    void DetectSequence();
+    void setReceiverModel(int which_side, int tubeType);
+    void checkCouplerType(bool simulateDefaults = true);
+    void setCouplerTypesKrtSide(bool device1);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -137,6 +154,15 @@ private:
     QTreeWidgetItem *rowOfChoice(QTreeWidget *tree, const QString &family, const QString &model) const;
     void toggleProductSpecs(int side);
     void configureSides(const QList<int> &sides);
+    void detectSlot(int side);
+    void readSlot(int side, bool wasAudible);
+    void reportReadFailures();
+    void checkSerialNumbers();
+    void retrieveCloudSessions();
+    void storeCloudTubeAndTip();
+    void showHelpingReminder();
+    bool setCouplerTypes(int side, bool simulateDefaults);
+
     void configureSide(int side);
     void toggleMute(int side);
     QString safeShipProgramFile(const QString &key) const;
@@ -152,6 +178,15 @@ private:
     QTreeWidgetItem *infoItemRight = nullptr;
     QString initialProductModelNameLeft;
     QString initialProductModelNameRight;
+    // Set by checkCouplerType when it warned of unknown tubes.
+    bool couplerWarningShown = false;
+    // Per slot the amplifier type at the last session load.
+    int sessionAmpType[2] = {-1, -1};
+    // One detection run: per slot whether an instrument answered, whether its
+    // read failed, and the detection results.
+    bool found[2] = {true, true};
+    bool readFailed[2] = {false, false};
+    int detected[2] = {0, 0};
     TuningGraph *coverRangeGraphLeft = nullptr;
     TuningGraph *coverRangeGraphRight = nullptr;
     QFrame *frameSpecs = nullptr;

@@ -92,6 +92,7 @@ void Instrument::configureSides(const QList<int> &sides)
             configureSide(s);
         progress.next();
     }
+    checkCouplerType();
     glb_data.ha1.refreshTargets();
     glb_data.ha2.refreshTargets();
 }
@@ -183,31 +184,4 @@ void Instrument::on_butSimulate_clicked()
     ui->stackedWidgetMuting1->hide();
     ui->stackedWidgetMuting2->hide();
     showOrHideSyncIconsOnstart(false);
-}
-
-// First form of the tube checks: the receiver of the tube and the tip names
-// and targets of each present slot follow its model.
-void Instrument::setReceiverModel(int which_side, int tubeType)
-{
-    if (which_side != 0 && which_side != 1)
-        return;
-    GenericAmp &amp = ampOf(which_side);
-    const QString key = familyModelText(which_side);
-    if (tubeType == 0 || tubeType == 1) {
-        amp.receiverName = tubeType == 0 ? library.receiverThinTubeByKey.value(key) : library.receiverByKey.value(key);
-        amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
-    }
-    Log("instrument.log", 4) << "setReceiverModel(side: " << which_side << ", tubeType(0=tt, 1=eh): " << tubeType
-                             << "): receiverName = " << amp.receiverName;
-}
-
-void Instrument::checkCouplerType(bool)
-{
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
-        if (amp->ampType() == -1)
-            continue;
-        amp->revalidateTipVentType();
-        amp->populateTipVentTypeNameList();
-        amp->refreshTargets();
-    }
 }

@@ -34,6 +34,15 @@ QUrl productBase()
     return QUrl::fromLocalFile(productFolder());
 }
 
+// The tree deletes a row's button or box only later: it disappears at once.
+void hideRowWidgets(QTreeWidget *tree)
+{
+    for (QTreeWidgetItemIterator row(tree); *row; ++row) {
+        if (QWidget *widget = tree->itemWidget(*row, 2))
+            widget->hide();
+    }
+}
+
 bool isModelRow(const QTreeWidgetItem *row)
 {
     return row && !row->text(1).isEmpty();
@@ -121,6 +130,7 @@ void Instrument::fillModelTree(int side, QTreeWidget *tree)
     // The info row dies with the rows: forget it, and let no row become
     // current while they go.
     infoItemOf(s) = nullptr;
+    hideRowWidgets(tree);
     {
         const QSignalBlocker quiet(tree);
         tree->clear();
@@ -181,6 +191,8 @@ void Instrument::addLinkedModelBox(int side, QTreeWidgetItem *row, const QString
     box->setLayoutDirection(Qt::LayoutDirectionAuto);
     box->addItems(entries);
     connect(box, QOverload<const QString &>::of(&QComboBox::activated), this, &Instrument::changeModelId);
+    if (QWidget *info = treeOf(side)->itemWidget(row, 2))
+        info->hide();
     treeOf(side)->setItemWidget(row, 2, box);
 }
 
@@ -199,8 +211,11 @@ void Instrument::rowChanged(int side)
     QTreeWidget *tree = treeOf(side);
     GenericAmp &amp = ampOf(side);
     if (QTreeWidgetItem *row = tree->currentItem()) {
-        if (infoItemOf(side))
-            tree->removeItemWidget(infoItemOf(side), 2);
+        if (QTreeWidgetItem *previous = infoItemOf(side)) {
+            if (QWidget *info = tree->itemWidget(previous, 2))
+                info->hide();
+            tree->removeItemWidget(previous, 2);
+        }
         if (isModelRow(row)) {
             infoItemOf(side) = row;
             auto *info = new QPushButton("i");

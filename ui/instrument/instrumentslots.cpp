@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QFrame>
 #include <QStackedWidget>
 
 #include "app/log.h"
@@ -145,4 +146,70 @@ void Instrument::changeModelId(const QString &modelFamilyName)
     formOf(s)->butUnSelectInstrument->setToolTip(tr("No Instrument"));
     if (glb_mainWindow)
         glb_mainWindow->setStatusTip(tr("Reprogramming instrument finished"));
+}
+
+QString Instrument::modelNameForId(int modelId) const
+{
+    return library.modelNameForId(modelId);
+}
+
+int Instrument::ampTypeForId(int modelId) const
+{
+    return library.ampTypeForId(modelId);
+}
+
+QString Instrument::microphoneNameForId(int modelId) const
+{
+    return library.microphoneNameForId(modelId);
+}
+
+QString Instrument::receiverNameForId(int modelId) const
+{
+    return library.receiverNameForId(modelId);
+}
+
+QStringList Instrument::microphoneResponse(const QString &name) const
+{
+    return library.microphoneResponse(name);
+}
+
+QStringList Instrument::receiverResponse(const QString &name) const
+{
+    return library.receiverResponse(name);
+}
+
+QStringList Instrument::telecoilResponse(const QString &name) const
+{
+    return library.telecoilResponse(name);
+}
+
+void Instrument::restoreModelSettings(int side)
+{
+    const int s = side == 0 ? 0 : 1;
+    const QString key = familyModelText(s);
+    ampOf(s).preampGain = library.preampGainByKey.value(key).trimmed().toInt();
+    ampOf(s).telecoilPreampGain = library.telecoilPreampGainByKey.value(key).trimmed().toInt();
+}
+
+void Instrument::refreshAfterSessionLoad()
+{
+    sessionAmpType[0] = glb_data.ha1.ampType();
+    sessionAmpType[1] = glb_data.ha2.ampType();
+    fillModelTree(0, treeOf(0));
+    fillModelTree(1, treeOf(1));
+    const bool bothMuted = glb_data.ha1.isMuted() && glb_data.ha2.isMuted();
+    ui->stackedWidgetMuting1->setCurrentWidget(bothMuted ? ui->pageUnMute1 : ui->pageMute1);
+    ui->stackedWidgetMuting2->setCurrentWidget(bothMuted ? ui->pageUnMute2 : ui->pageMute2);
+    synchronizedNotification(false);
+    refreshModelLabels();
+    frameSpecs->hide();
+    frameSpecs->resize(ui->frameLeft->size());
+    displaySideProperly();
+}
+
+void Instrument::installEventFilters(QObject *filter)
+{
+    for (QWidget *stack : {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusDbRight,
+                           ui->stackedWidgetStatusHaLeft, ui->stackedWidgetStatusHaRight})
+        stack->installEventFilter(filter);
 }

@@ -177,6 +177,11 @@ void MainWindow::updateStatusBarMessage(const QString &message, int durationMsec
     ui->statusbar->showMessage(message, durationMsecs);
 }
 
+void MainWindow::clearChangesHandled()
+{
+    changesHandled = false;
+}
+
 void MainWindow::setAudiogramChanged(bool changed)
 {
     unsavedAudiogram = changed;

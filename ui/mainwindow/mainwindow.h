@@ -84,6 +84,8 @@ public:
     Undo undo;
     // The window was minimised at its last state change.
     bool windowMinimized = false;
+    // The next page change asks about unsaved data again.
+    void clearChangesHandled();
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }

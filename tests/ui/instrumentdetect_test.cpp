@@ -1,0 +1,248 @@
+#include <memory>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "tests/instrument/slotinstruments.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgboxscript.h"
+#include "tests/ui/instrumentscreenfixture.h"
+#include "tests/ui/screenshot.h"
+
+namespace {
+
+// The pass code of the manufacturer data, and the tube kinds of the models.
+const char simulatorConfiguration[] = "<disc-analogue>NDMyMQ==</disc-analogue>";
+
+// "key | title | text" of every box shown.
+QStringList shownBoxes()
+{
+    QStringList boxes;
+    for (const ShownMessageBox &box : MsgBoxScript::shown())
+        boxes << box.key + " | " + box.title + " | " + box.text;
+    return boxes;
+}
+
+} // namespace
+
+// Detection on the instrument screen with Velion4 instruments of the simulator
+// behind the HI-PRO stand-in and the delivered Velion4 library.
+class InstrumentDetectTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // The slots find the delivered libraries from the window's first call on.
+        platform::setProgramFolder(REAL_PROGRAM_DIR);
+        fixture.start(simulatorConfiguration);
+        platform::instrumentSimulator().reset();
+        platform::hiproBox().reset();
+        platform::setClock(&clock);
+        glb_data.currentRLChannel = 4;
+        glb_data.interfaceType = 0;
+        glb_data.showHelpingMessages = 0;
+        glb_data.autoMute = 0;
+    }
+    void cleanup()
+    {
+        instruments.clear();
+        glb_data.ha1.closeAll();
+        glb_data.ha1.setSide(0);
+        glb_data.ha2.setSide(1);
+        fixture.stop();
+        platform::instrumentSimulator().reset();
+        platform::setClock(nullptr);
+        glb_data.interfaceType = 0;
+    }
+
+    void bothSimulatedInstrumentsAreDetectedAndRead()
+    {
+        place(0, 210);
+        place(1, 212);
+        screen()->clickSimulate();
+        fixture.click(0, "brisko", "B1");
+        QStringList statusTexts;
+        connect(fixture.window->statusBar(), &QStatusBar::messageChanged, this,
+                [&statusTexts](const QString &text) { statusTexts << text; });
+        QSignalSpy changed(screen(), &Instrument::instrumentChanged);
+
+        detect();
+
+        QVERIFY(statusTexts.contains("Instrument Detection in Progress..."));
+        QCOMPARE(glb_data.ha1.ampType(), 21);
+        QCOMPARE(glb_data.ha2.ampType(), 21);
+        QVERIFY(!glb_data.ha1.noLiveInstrument);
+        QVERIFY(!glb_data.ha2.noLiveInstrument);
+        QCOMPARE(screen()->familyModelText(0), QString("Velion4 -> V4 Mini"));
+        QCOMPARE(screen()->familyModelText(1), QString("Velion4 -> V4 Power"));
+        QCOMPARE(fixture.label(0), QString("Velion4 -> V4 Mini"));
+        QCOMPARE(fixture.rows(0), QStringList({"Velion4", "  V4 Mini | RIC"}));
+        QCOMPARE(fixture.rows(1), QStringList({"Velion4", "  V4 Power | BTE"}));
+        QVERIFY(fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0"));
+        QCOMPARE(glb_data.ha1.microphoneName, QString("Omni"));
+        QVERIFY(screen()->findChild<QStackedWidget *>("stackedWidgetMuting1")->isVisible());
+        QVERIFY(!screen()->findChild<QLabel *>("labelNotifyHa1Left")->isHidden());
+        QVERIFY(!screen()->findChild<QLabel *>("labelNotifyHa2Right")->isHidden());
+        QVERIFY(!glb_data.ha1.holdMute);
+        QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
+        // The simulation reset, then the detection.
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(shownBoxes(), QStringList());
+        QVERIFY(!saveScreenshot(*fixture.window, "instrument-detected-both-ears").isEmpty());
+    }
+
+    void everyProblemIsToldInOneBox_data()
+    {
+        QTest::addColumn<QList<int>>("modelIds");
+        QTest::addColumn<QList<int>>("channels");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("firstBeforeTheChange");
+        QTest::addColumn<QList<int>>("ampTypes");
+        const QString modelIdText = "Left instrument cannot be used with this version of fitting software.\n"
+                                    "It is programmed with Model ID not compatible with these products.\n\n";
+        QTest::newRow("no programmer") << QList<int>{210, 212} << QList<int>{9, 9}
+                                       << QStringList{"No programmer connected or wrong programmer type selected.\n\n"}
+                                       << false << QList<int>{-1, -1};
+        QTest::newRow("no programmer for the right ear")
+            << QList<int>{210, 212} << QList<int>{0, 9}
+            << QStringList{"Right detect found no programmer connected or wrong programmer type selected.\n\n"}
+            << true << QList<int>{21, -1};
+        QTest::newRow("no instruments") << QList<int>{0, 0} << QList<int>{0, 1}
+                                        << QStringList{"No instruments detected.\n"} << false << QList<int>{-1, -1};
+        QTest::newRow("another maker's on the right")
+            << QList<int>{210, -7} << QList<int>{0, 1}
+            << QStringList{"Right instrument cannot be used with this version of fitting software.\n"
+                           "It is programmed for a different manufacturer.\n\n"}
+            << true << QList<int>{21, -1};
+        // Told while the instrument is still there, then dropped: nothing is left.
+        QTest::newRow("a model id the library lacks on the left")
+            << QList<int>{999, 0} << QList<int>{0, 1} << QStringList{modelIdText, "No instruments detected.\n"}
+            << true << QList<int>{-1, -1};
+    }
+    void everyProblemIsToldInOneBox()
+    {
+        QFETCH(QList<int>, modelIds);
+        QFETCH(QList<int>, channels);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, firstBeforeTheChange);
+        QFETCH(QList<int>, ampTypes);
+        for (int channel : {0, 1}) {
+            if (modelIds[channel] != 0)
+                place(channel, std::abs(modelIds[channel]), modelIds[channel] < 0 ? 7 : 5);
+        }
+        // A channel the programmer does not have cannot be opened.
+        glb_data.ha1.setSide(channels[0]);
+        glb_data.ha2.setSide(channels[1]);
+        QSignalSpy changed(screen(), &Instrument::instrumentChanged);
+        QList<bool> beforeTheChange;
+        MsgBoxScript::setObserver([&](QDialog &) { beforeTheChange << changed.isEmpty(); });
+
+        detect();
+        MsgBoxScript::setObserver(nullptr);
+
+        QStringList expected;
+        for (const QString &text : texts)
+            expected << "Information | Detection Results... | " + text;
+        QCOMPARE(shownBoxes(), expected);
+        QCOMPARE(beforeTheChange.first(), firstBeforeTheChange);
+        QCOMPARE(QList<int>({glb_data.ha1.ampType(), glb_data.ha2.ampType()}), ampTypes);
+        QCOMPARE(screen()->familyModelText(0).isEmpty(), ampTypes[0] == -1);
+        QVERIFY(screen()->familyModelText(1).isEmpty());
+    }
+
+    void aVanishedInstrumentLeavesNoSelection()
+    {
+        place(0, 210);
+        detect();
+        QCOMPARE(screen()->familyModelText(0), QString("Velion4 -> V4 Mini"));
+        instruments.clear();
+        platform::instrumentSimulator().reset();
+        MsgBoxScript::clear();
+        detect();
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+        QVERIFY(glb_data.ha1.noLiveInstrument);
+        QCOMPARE(screen()->familyModelText(0), QString());
+        QCOMPARE(shownBoxes(), QStringList{"Information | Detection Results... | No instruments detected.\n"});
+    }
+
+    void automaticMutingMutesTheDetectedInstruments()
+    {
+        place(0, 210);
+        glb_data.autoMute = 1;
+        detect();
+        QVERIFY(glb_data.ha1.isMuted());
+        auto *muting = screen()->findChild<QStackedWidget *>("stackedWidgetMuting1");
+        QCOMPARE(muting->currentWidget()->objectName(), QString("pageUnMute1"));
+        screen()->findChild<QPushButton *>("butUnMute1")->click();
+        QVERIFY(!glb_data.ha1.isMuted());
+        QCOMPARE(muting->currentWidget()->objectName(), QString("pageMute1"));
+        screen()->findChild<QPushButton *>("butMute1")->click();
+        QVERIFY(glb_data.ha1.isMuted());
+    }
+
+    void reprogrammingWritesTheLinkedModelOnlyOnYes()
+    {
+        place(0, 210);
+        detect();
+        auto *box = fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0");
+        QVERIFY(box);
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        box->setCurrentIndex(2);
+        emit box->activated(box->itemText(2));
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(instruments[0]->loadedMdaBlocks.empty());
+        const ShownMessageBox question = MsgBoxScript::shown().first();
+        QCOMPARE(question.key, QString("Instrument reprogram"));
+        QCOMPARE(question.title, QString("Reprogram the instrument"));
+        QCOMPARE(question.text, QString("This will reprogram the instrument with a new model.  After that you will "
+                                        "need to press detect to use it.\n\nAre you sure you want to reprogram the "
+                                        "instrument? "));
+        QCOMPARE(question.buttons.mid(0, 2), QStringList({"Yes", "No"}));
+
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        box->setCurrentIndex(2);
+        emit box->activated(box->itemText(2));
+        QVERIFY(!instruments[0]->loadedMdaBlocks.empty());
+        QCOMPARE(screen()->familyModelText(0), QString());
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+        auto *unselect = fixture.screen->findChild<QWidget *>("frameLeft")->findChild<QPushButton *>(
+            "butUnSelectInstrument");
+        QCOMPARE(unselect->toolTip(), QString("No Instrument"));
+        QCOMPARE(fixture.window->statusTip(), QString("Reprogramming instrument finished"));
+    }
+
+private:
+    Instrument *screen() const { return fixture.screen; }
+
+    // A Velion4 instrument of the model id and manufacturer on the channel.
+    void place(int channel, int modelId, uint16_t manufacturer = 5)
+    {
+        auto instrument = std::make_shared<platform::Velion4Instrument>(channel);
+        slotinstruments::prepareVelion(*instrument, 21);
+        instrument->identity[2] = uint16_t((1 << 12) | manufacturer);
+        instrument->identity[3] = uint16_t(modelId);
+        instrument->writeChecksums();
+        instruments[channel] = instrument;
+    }
+    void detect() { screen()->findChild<QPushButton *>("butDetectHA")->click(); }
+
+    InstrumentScreenFixture fixture;
+    platform::ManualClock clock;
+    QMap<int, std::shared_ptr<platform::Velion4Instrument>> instruments;
+};
+
+QTEST_MAIN(InstrumentDetectTest)
+#include "instrumentdetect_test.moc"

@@ -1,0 +1,326 @@
+// The detection sequence of the detect button: both channels are detected,
+// each instrument's model chosen and its memory read, and every problem of the
+// run is told in one box; then the follow-up checks.
+#include "ui/instrument/instrument.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "cloud/tidewell.h"
+#include "noah/noah.h"
+#include "ui/instrument/pendingmessage.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+#include "ui_instrument.h"
+#include "ui_instrumentselector.h"
+
+namespace {
+
+// The messages name each slot by the ear it drives.
+bool drivesLeftEar(const GenericAmp &amp)
+{
+    return amp.getSide() == 0;
+}
+
+bool hasDataLog(int ampType)
+{
+    return ampType == 10 || ampType == 20 || ampType == 23 || ampType == 24;
+}
+
+} // namespace
+
+void Instrument::on_butDetectHA_clicked()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    glb_data.ha1.clearFullSerialNumber();
+    glb_data.ha2.clearFullSerialNumber();
+    glb_data.ha1.clearSimulatedSerialNumber();
+    glb_data.ha2.clearSimulatedSerialNumber();
+    DetectSequence();
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        if (glb_data.autoMute && !amp->noLiveInstrument && amp->ampType() != -1) {
+            amp->Mute(true);
+        } else {
+            amp->Audio_On();
+            amp->emitCheckMuteIcons();
+        }
+    }
+    Noah *noah = glb_mainWindow ? glb_mainWindow->noahBinding() : nullptr;
+    const bool none = glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1;
+    if (glb_data.dbType() == 999 && none && noah && !noah->audiogramOnlyLaunch) {
+        noah->applyLaunchedSession();
+        return;
+    }
+    Log("Timer.log", 4) << "Detect sequence took : " << int(elapsed.elapsed()) << " milliSeconds.";
+    if (glb_data.manufacturerId() == 39) {
+        glb_data.clearCloudSessions();
+        checkSerialNumbers();
+        retrieveCloudSessions();
+    }
+    checkCouplerType(true);
+    if (glb_data.manufacturerId() == 39)
+        storeCloudTubeAndTip();
+    showHelpingReminder();
+    if (glb_data.manufacturerId() == 39
+        && (glb_data.ha1.getModelId() == 1028 || glb_data.ha2.getModelId() == 1028))
+        MsgBox::warning("Baterry only programming instrument", glb_mainWindow, "Warning",
+                        "You must use a battery when programming this device.", false);
+    if (glb_data.dbType() == 999 && noah
+        && (noah->launchedSession[0].inUse() || noah->launchedSession[1].inUse()))
+        noah->compareWithConnectedInstruments();
+    if (glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1 && glb_mainWindow)
+        glb_mainWindow->disableMainButtonsAfterDetect();
+    showOrHideSyncIconsOnstart(!glb_data.ha1.noLiveInstrument, "left");
+    showOrHideSyncIconsOnstart(!glb_data.ha2.noLiveInstrument, "right");
+}
+
+void Instrument::DetectSequence()
+{
+    if (glb_mainWindow)
+        glb_mainWindow->clearChangesHandled();
+    if (glb_data.ha1.ampType() != -1 || glb_data.ha2.ampType() != -1)
+        on_butSimulate_clicked();
+    found[0] = found[1] = true;
+    readFailed[0] = readFailed[1] = false;
+    glb_pendingMessage.clear();
+    glb_data.ha1.holdMute = true;
+    glb_data.ha2.holdMute = true;
+    ProgressBar progress(tr("Instrument Detection in Progress..."), nullptr, 0, 10);
+    progress.next();
+    glb_data.ha1.closeAll();
+    const bool wasAudible[2] = {ui->stackedWidgetMuting1->currentWidget() == ui->pageMute1,
+                                ui->stackedWidgetMuting2->currentWidget() == ui->pageMute2};
+    for (int s : {0, 1}) {
+        ampOf(s).setAmpType(-1);
+        formOf(s)->labelProductModelName->setText(QString());
+        treeOf(s)->setCurrentItem(treeOf(s)->topLevelItem(0));
+    }
+    progress.next();
+    detectSlot(0);
+    progress.next();
+    progress.next();
+    detectSlot(1);
+    progress.next();
+    readSlot(1, wasAudible[1]);
+    progress.next();
+    readSlot(0, wasAudible[0]);
+    progress.next();
+    if (readFailed[0] || readFailed[1])
+        reportReadFailures();
+    progress.next();
+    initialProductModelNameLeft.clear();
+    initialProductModelNameRight.clear();
+    const bool anyPresent = glb_data.ha1.ampType() != -1 || glb_data.ha2.ampType() != -1;
+    if (!glb_pendingMessage.isEmpty() && anyPresent)
+        glb_pendingMessage.showInformation(tr("Detection Results..."));
+    emit instrumentChanged();
+    for (Ui_InstrumentSelector *form : {m_uiRight, m_uiLeft}) {
+        if (form->labelProductModelName->text().isEmpty())
+            form->butUnSelectInstrument->click();
+    }
+    if (glb_mainWindow)
+        glb_mainWindow->resetUndoHistory();
+    glb_data.ha1.holdMute = false;
+    glb_data.ha2.holdMute = false;
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        amp->setDeviceSync(true);
+        if (amp->ampType() != -1) {
+            amp->setDatabaseSync(false);
+            amp->refreshTargets();
+        }
+        amp->restoreMuteState();
+    }
+    if (glb_pendingMessage.isEmpty() && glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1)
+        glb_pendingMessage.append(tr("No instruments detected.\n"));
+    if (!glb_pendingMessage.isEmpty())
+        glb_pendingMessage.showInformation(tr("Detection Results..."));
+    if (!glb_mainWindow)
+        return;
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        if (hasDataLog(amp->ampType()))
+            glb_mainWindow->showDatallogingButton();
+    }
+    glb_mainWindow->enableMainButtonsAfterDetect();
+}
+
+// One channel's detection: the model of a detected instrument becomes the
+// side's choice and gives the instrument its responses.
+void Instrument::detectSlot(int side)
+{
+    GenericAmp &amp = ampOf(side);
+    const bool left = drivesLeftEar(amp);
+    detected[side] = amp.openDetectedAmp(short(amp.getSide()));
+    switch (detected[side]) {
+    case -2:
+        if (side == 1 && detected[0] == -2) {
+            glb_pendingMessage.clear();
+            glb_pendingMessage.append(tr("No programmer connected or wrong programmer type selected.\n\n"));
+        } else {
+            glb_pendingMessage.append(
+                left ? tr("Left detect found no programmer connected or wrong programmer type selected.\n\n")
+                     : tr("Right detect found no programmer connected or wrong programmer type selected.\n\n"));
+        }
+        return;
+    case -1:
+        found[side] = false;
+        return;
+    case -3:
+        glb_pendingMessage.append(
+            left ? tr("Left instrument cannot be used with this version of fitting software.\n"
+                      "It is programmed for a different manufacturer.\n\n")
+                 : tr("Right instrument cannot be used with this version of fitting software.\n"
+                      "It is programmed for a different manufacturer.\n\n"));
+        return;
+    default:
+        break;
+    }
+    selectDetectedModel(amp);
+    amp.refreshTargets();
+    // The restored row already ran the row-changed handler, which put the
+    // linked-model box in place; running it again would take the box away.
+    fillModelTree(side, treeOf(side));
+    if (!treeOf(side)->currentItem())
+        rowChanged(side);
+    amp.Set_Mic_Response(microphoneResponse(amp.microphoneName));
+    amp.Set_Rec_Response(receiverResponse(amp.receiverName));
+    if (modelOf(side).isEmpty())
+        glb_pendingMessage.append(
+            left ? tr("Left instrument cannot be used with this version of fitting software.\n"
+                      "It is programmed with Model ID not compatible with these products.\n\n")
+                 : tr("Right instrument cannot be used with this version of fitting software.\n"
+                      "It is programmed with Model ID not compatible with these products.\n\n"));
+}
+
+void Instrument::readSlot(int side, bool wasAudible)
+{
+    GenericAmp &amp = ampOf(side);
+    if (amp.ampType() == -1)
+        return;
+    switch (amp.ampType()) {
+    case 5: amp.Set_Platform_ID(5); break;
+    case 1000: amp.Set_Platform_ID(6); break;
+    case 1001: amp.Set_Platform_ID(20); break;
+    default: break;
+    }
+    if (amp.Read(-1) != 0) {
+        amp.setAmpType(-1);
+        formOf(side)->butUnSelectInstrument->click();
+        readFailed[side] = true;
+        return;
+    }
+    if (wasAudible)
+        amp.Audio_On();
+}
+
+// The ears of the failed reads run on into one sentence with the advice.
+void Instrument::reportReadFailures()
+{
+    bool noCommunication = false;
+    if (readFailed[0] && readFailed[1]) {
+        glb_pendingMessage.append(tr("Left and Right "));
+        noCommunication = true;
+    } else {
+        const int failed = readFailed[0] ? 0 : 1;
+        glb_pendingMessage.append(drivesLeftEar(ampOf(failed)) ? tr("Left ") : tr("Right "));
+        noCommunication = !found[1 - failed];
+    }
+    if (glb_data.interfaceType == 0 && noCommunication)
+        glb_pendingMessage.append(
+            tr("intermittent communication detected.\n\nCheck instrument connections, and verify the Hipro is "
+               "using a supported COM port (1 through 4) then run the Hipro Configuration software. Consult the "
+               "Hipro documentation on how to change the COM port."));
+    else
+        glb_pendingMessage.append(tr("intermittent communication detected.\n\nCheck instrument connections."));
+}
+
+// A serial number must name the slot's model; a slot whose does not is
+// emptied.
+void Instrument::checkSerialNumbers()
+{
+    for (int s : {0, 1}) {
+        GenericAmp &amp = ampOf(s);
+        if (amp.validateTqmSerialNumber())
+            continue;
+        const QString serial = amp.getFullSerialNumber();
+        const QString indicated = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
+        const bool left = drivesLeftEar(amp);
+        const QString title = left ? "Error! Left instrument contains an invalid serial number: %1..."
+                                   : "Error! Right instrument contains an invalid serial number: %1...";
+        const QString text = s == 0 ? "Instrument has mismatched information programmed in it!\n\nIt has serial "
+                                      "number \"%1\" that indicates model \"%3\", but it is programmed as model \"%2\""
+                                    : "Instrument has mismatched information programmed in it!\n\nIt has serial "
+                                      "number \"%1\" that indicates model \"%3\", but it is programmed as model: "
+                                      "\"%2\"";
+        MsgBox::critical("Instrument mismatch", glb_mainWindow, title.arg(serial),
+                         text.arg(serial, amp.getModelName(), indicated), false);
+        formOf(s)->butUnSelectInstrument->click();
+    }
+}
+
+// The cloud's stored sessions of each detected serial number, for the ear the
+// slot drives.
+void Instrument::retrieveCloudSessions()
+{
+    ProgressBar progress("Communicating with database...", nullptr, 0, 10);
+    progress.next();
+    Tidewell tidewell;
+    const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
+    for (int s : {0, 1}) {
+        GenericAmp &amp = ampOf(s);
+        if (amp.getFullSerialNumber().isEmpty())
+            continue;
+        const short ear = short((s == 0) == leftEarFirst ? 0 : 1);
+        tidewell.retrieveSessions(amp.getFullSerialNumber(), ear);
+        if (s == 0)
+            progress.next();
+        if (glb_data.cloudStatus == "NotConnected")
+            MsgBox::critical("Internet Connection problem", glb_mainWindow, "Warning!  Check Internet Connection",
+                             "TQM is unable to connect to the cloud database.  Check your internet connection, and "
+                             "detect the instruments again.\n\nOr, you may proceed with the fitting and the data "
+                             "will be sent to the database once connection is restored.",
+                             false);
+        if (!tidewell.retrievedEarMatches())
+            MsgBox::information("KDSideValidation", glb_mainWindow, "Notice",
+                                "The database indicates that the left hearing aid was previously programmed for the "
+                                "right ear.\n\nSwitch the hearing aid to the other side of the programmer, or press "
+                                "OK if you want to continue with the current set up.",
+                                false);
+    }
+}
+
+void Instrument::storeCloudTubeAndTip()
+{
+    const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
+    const GenericAmp &first = leftEarFirst ? glb_data.ha1 : glb_data.ha2;
+    const GenericAmp &second = leftEarFirst ? glb_data.ha2 : glb_data.ha1;
+    glb_data.cloudSides[0].detectedTubeType = first.currentTubingTypeName();
+    glb_data.cloudSides[0].detectedTipType = first.currentTipVentTypeName();
+    glb_data.cloudSides[1].detectedTubeType = second.currentTubingTypeName();
+    glb_data.cloudSides[1].detectedTipType = second.currentTipVentTypeName();
+}
+
+void Instrument::showHelpingReminder()
+{
+    if (!glb_data.showHelpingMessages || (glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1))
+        return;
+    bool remind = false;
+    if (glb_data.ha1.hasMultipleReceiverModels() == 1 || glb_data.ha2.hasMultipleReceiverModels() == 1) {
+        remind = !couplerWarningShown;
+        couplerWarningShown = false;
+    } else {
+        remind = glb_data.autofitType == 1
+                 && (glb_data.ha1.getStyle().contains("BTE") || glb_data.ha2.getStyle().contains("BTE"));
+    }
+    if (remind)
+        MsgBox::information("checkCouplerType", glb_mainWindow, tr("Helping Message: Reminder"),
+                            tr("Make the correct tube and/or tip type selections on the Prefitting page for every "
+                               "fitting session, to ensure an accurate fitting.\n"),
+                            true);
+}
