@@ -20,14 +20,15 @@ const char library[] = R"(
   <manufacturer-id>12</manufacturer-id>
   <HA-library>
     <family name="brisko">
-      <model name="B1"><amp-type>7</amp-type><model-id>70</model-id><style>BTE</style><mic>Omni</mic></model>
+      <model name="B1"><amp-type>7</amp-type><model-id>70</model-id><style>BTE</style><mic>Omni</mic>
+        <TubingType>1</TubingType></model>
     </family>
     <family name="Velion4">
       <model name="V4 Power">
         <amp-type>21</amp-type><model-id>212</model-id><style>BTE</style><mic>Omni</mic><receiver>Power</receiver>
         <receiver-thin-tube>Thin</receiver-thin-tube><telecoil>Coil</telecoil><preamp-gain>10</preamp-gain>
         <telecoil-preamp-gain>6</telecoil-preamp-gain><serialNumberStyle>A#### = 1 Cap Letter + 4 Digits</serialNumberStyle>
-        <multiple-receiver-models>1</multiple-receiver-models><ModelLink>V4</ModelLink>
+        <multiple-receiver-models>1</multiple-receiver-models><ModelLink>V4</ModelLink><TubingType>1</TubingType>
         <cover-range>35 45 60 70</cover-range><cover-range-thintube>20 30 40 50</cover-range-thintube>
         <specification-description>PGgzPlY0IFBvd2VyPC9oMz48cD5FYXIgaG9vayBvciB0aGluIHR1YmUuPC9wPg==</specification-description>
       </model>
@@ -42,7 +43,7 @@ const char library[] = R"(
     </family>
     <family name="Velion6">
       <model name="V6 Pro"><amp-type>1001</amp-type><model-id>200</model-id><style>BTE</style><mic>Omni</mic>
-        <receiver>Std</receiver><ship-program-file>../outside.pgm</ship-program-file></model>
+        <receiver>Std</receiver><ship-program-file>../outside.pgm</ship-program-file><TubingType>0</TubingType></model>
       <model name="V6 Blank"><amp-type>1001</amp-type><model-id>201</model-id><style></style></model>
     </family>
     <family name="Velion8">
