@@ -65,6 +65,12 @@ public:
     void configureInstruments();
     // Always false: the newest stored session of the side is only read.
     bool loadStoredDataForConnectedDevices(int ampType, int side);
+    // True when the slot of the side holds every value of the client's newest
+    // stored session of that side (instrumentstoredsession.cpp).
+    bool loadStoredSession(const QString &fittingTable, const QString &configTable, int ampType, int side);
+    // The stored table's column of a configuration or program parameter.
+    static QString configColumnForKey(int ampType, const QString &key);
+    static QString fittingColumnForKey(int ampType, const QString &key);
 
     // The fitting-range graph of slot 0 or slot 1.
     TuningGraph *coverRangeGraph(int side) const;
@@ -164,6 +170,7 @@ private:
     bool setCouplerTypes(int side, bool simulateDefaults);
 
     void configureSide(int side);
+    bool startingValues(int side);
     void toggleMute(int side);
     QString safeShipProgramFile(const QString &key) const;
 

@@ -3,13 +3,13 @@
 #include "ui/instrument/instrument.h"
 
 #include <QDir>
-#include <QSqlQuery>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVariant>
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "noah/noah.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/msgbox.h"
@@ -83,22 +83,35 @@ void Instrument::configureInstruments()
     configureSides({0, 1});
 }
 
-// Each of the sides that holds a simulated instrument of a type.
+// Each of the sides that holds a simulated instrument of a type takes its
+// identity from its model and its starting values from the model's factory file
+// or from the NOAH launch; the responses of both slots go to their drivers again.
 void Instrument::configureSides(const QList<int> &sides)
 {
-    ProgressBar progress(tr("Instrument Configuration in Progress..."), nullptr, 0, 4);
+    ProgressBar progress(tr("Instrument Configuration in Progress..."), nullptr, 0, 5);
+    bool defaultsFromModel = false;
     for (int s : sides) {
-        if (ampOf(s).noLiveInstrument && ampOf(s).ampType() != -1)
-            configureSide(s);
+        if (!ampOf(s).noLiveInstrument || ampOf(s).ampType() == -1)
+            continue;
         progress.next();
+        configureSide(s);
+        progress.next();
+        defaultsFromModel = startingValues(s);
+        for (int slot : {0, 1}) {
+            GenericAmp &amp = ampOf(slot);
+            amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
+            amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
+        }
     }
-    checkCouplerType();
+    checkCouplerType(defaultsFromModel);
+    progress.next();
     glb_data.ha1.refreshTargets();
     glb_data.ha2.refreshTargets();
+    progress.next();
 }
 
-// The side's instrument takes its identity, transducers and factory settings
-// from its chosen model.
+// The side's instrument takes its identity, transducers and default tube and
+// tip from its chosen model.
 void Instrument::configureSide(int side)
 {
     const QString key = familyModelText(side);
@@ -107,9 +120,23 @@ void Instrument::configureSide(int side)
     amp.setModelId(library.modelIdByKey.value(key));
     copyModelValues(side);
     amp.setDefaultTubeTipTypes();
-    amp.restoreDefaults(safeShipProgramFile(key));
-    amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
-    amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
+}
+
+// A NOAH launch with a fitting gives its session's values over the family's
+// defaults (then in step with the database); otherwise the model's factory
+// file or the family's defaults. True when the values came from the model.
+bool Instrument::startingValues(int side)
+{
+    GenericAmp &amp = ampOf(side);
+    Noah *noah = glb_mainWindow ? glb_mainWindow->noahBinding() : nullptr;
+    if (glb_data.dbType() == 999 && noah && !noah->audiogramOnlyLaunch) {
+        amp.restoreDefaults(QString());
+        noah->copySessionParamsToAmp(noah->launchedSession[side == 0 ? 0 : 1], &amp);
+        amp.setDatabaseSync(true);
+        return false;
+    }
+    amp.restoreDefaults(safeShipProgramFile(familyModelText(side)));
+    return true;
 }
 
 // The model's factory program file, a plain name in the program folder; a
@@ -124,21 +151,6 @@ QString Instrument::safeShipProgramFile(const QString &key) const
         return QString();
     }
     return name;
-}
-
-bool Instrument::loadStoredDataForConnectedDevices(int, int side)
-{
-    Log("instrument.log", 4) << "loadStoredDataForConnectedDevices: glb_data.currentPatientID =  "
-                             << glb_data.currentPatientID;
-    if (glb_data.currentPatientID.isEmpty() || !glb_data.dbConnection)
-        return false;
-    QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("SELECT AmpType FROM tblPatientInstruments WHERE ClientNumber = :client AND WhichEar = :ear "
-                  "ORDER BY Id DESC LIMIT 1");
-    query.bindValue(":client", glb_data.currentPatientID);
-    query.bindValue(":ear", side);
-    query.exec();
-    return false;
 }
 
 void Instrument::clickSimulate()

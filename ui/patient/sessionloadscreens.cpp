@@ -4,6 +4,7 @@
 #include "instrument/genericamp.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/prefitting/prefittingscreen.h"
 
 short SessionLoadScreens::detect(GenericAmp &amp, short channel)
 {
@@ -54,11 +55,11 @@ QStringList SessionLoadScreens::receiverResponse(const QString &name)
     return glb_data.screens().receiverResponse(name);
 }
 
-// Without the instrument screen's comparison the stored session counts as the
-// one the instrument holds.
-bool SessionLoadScreens::compareWithStoredSession(const QString &, const QString &, int, int)
+bool SessionLoadScreens::compareWithStoredSession(const QString &fittingTable, const QString &configTable,
+                                                  int ampTypeCode, int side)
 {
-    return true;
+    Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr;
+    return screen && screen->loadStoredSession(fittingTable, configTable, ampTypeCode, side);
 }
 
 void SessionLoadScreens::checkCouplerType(bool) {}
@@ -70,14 +71,22 @@ int SessionLoadScreens::mainScreenIndex()
     return glb_data.screens().currentPage();
 }
 
-void SessionLoadScreens::showOrHideTipTypeAndReceivers() {}
+void SessionLoadScreens::showOrHideTipTypeAndReceivers()
+{
+    if (!glb_mainWindow || glb_mainWindow->currentPage() != PagePreFitting)
+        return;
+    glb_mainWindow->preFittingScreen()->showOrHideTipTypeControls();
+    glb_mainWindow->preFittingScreen()->showOrHideComboReceivers();
+}
 
 void SessionLoadScreens::updateGraphsOnShow(int) {}
 
 void SessionLoadScreens::refreshAfterLoad()
 {
-    if (glb_mainWindow)
-        glb_mainWindow->updateWindowTitle();
+    if (!glb_mainWindow)
+        return;
+    glb_mainWindow->preFittingScreen()->refreshAfterLoad();
+    glb_mainWindow->updateWindowTitle();
 }
 
 void SessionLoadScreens::resetUndo()

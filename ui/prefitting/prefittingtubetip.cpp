@@ -124,15 +124,11 @@ void PreFitting::on_butReset_clicked()
                         false);
         return;
     }
-    // The refill of the tip chooser must not take its first name for the
-    // user's choice over the default tip just set.
     pHaMySide->setDefaultTubeTipTypes();
     pHaMySide->populateTipVentTypeNameList();
-    populatingControls = true;
     fillTipVentTypeCombo();
     showOrHideComboReceiver();
     showOrHideTipTypeControl();
-    populatingControls = false;
     form->cBoxAutoTelecoil->setChecked(pHaMySide->isATCenabled());
     populate_programs();
     refreshProgramSelector(0);
