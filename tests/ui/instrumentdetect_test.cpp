@@ -224,6 +224,36 @@ private slots:
         QCOMPARE(fixture.window->statusTip(), QString("Reprogramming instrument finished"));
     }
 
+    void inCloudModeSerialNumbersAndTheServiceAreChecked()
+    {
+        fixture.stop();
+        fixture.start(QString(simulatorConfiguration) + "<manufacturer-id>39</manufacturer-id>");
+        place(0, 210);
+        place(1, 212);
+        detect();
+
+        const QString serial = glb_data.ha1.getFullSerialNumber();
+        QVERIFY(!serial.isEmpty());
+        const QString indicated = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
+        const QList<ShownMessageBox> boxes = MsgBoxScript::shown();
+        QStringList keys;
+        for (const ShownMessageBox &box : boxes)
+            keys << box.key;
+        // Neither model numbers its instruments with a letter; no cloud library answers.
+        QCOMPARE(keys, QStringList({"Instrument mismatch", "Instrument mismatch", "Internet Connection problem",
+                                    "Internet Connection problem"}));
+        QCOMPARE(boxes[0].title, QString("Error! Left instrument contains an invalid serial number: %1...").arg(serial));
+        QCOMPARE(boxes[0].text, QString("Instrument has mismatched information programmed in it!\n\nIt has serial "
+                                        "number \"%1\" that indicates model \"%2\", but it is programmed as model "
+                                        "\"V4 Mini\"").arg(serial, indicated));
+        QVERIFY(boxes[1].title.startsWith("Error! Right instrument contains an invalid serial number: "));
+        QVERIFY(boxes[1].text.endsWith("but it is programmed as model: \"V4 Power\""));
+        QCOMPARE(boxes[2].title, QString("Warning!  Check Internet Connection"));
+        QCOMPARE(glb_data.cloudStatus, QString("NotConnected"));
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+        QCOMPARE(glb_data.ha2.ampType(), -1);
+    }
+
 private:
     Instrument *screen() const { return fixture.screen; }
 

@@ -62,7 +62,8 @@ void InstrumentScreenFixture::start(const QString &extraConfiguration)
     scratch.enter();
     QFile configuration("krt-conf.xml");
     configuration.open(QIODevice::WriteOnly);
-    configuration.write(("<root>" + QString(library) + extraConfiguration + "</root>").toUtf8());
+    // The first of two same settings counts: the extra ones go first.
+    configuration.write(("<root>" + extraConfiguration + QString(library) + "</root>").toUtf8());
     configuration.close();
     glb_data.manufacturerIdCache = -1;
     glb_data.dbTypeCache = 0;

@@ -17,7 +17,8 @@ class QTreeWidgetItem;
 // start empty.
 class InstrumentScreenFixture {
 public:
-    // extraConfiguration goes into the configuration's root element.
+    // extraConfiguration goes into the configuration's root element, before
+    // the settings it may replace.
     void start(const QString &extraConfiguration = QString());
     void stop();
 
