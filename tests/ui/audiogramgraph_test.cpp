@@ -232,8 +232,10 @@ private slots:
             QCOMPARE(field->singleStep(), 5);
         }
         auto *field = form.findChild<QSpinBox *>("r4k_8kSpin");
+        QCOMPARE(field->text(), QString());
+        field->setValue(-10);
         field->stepBy(1);
-        QCOMPARE(field->value(), -10);
+        QCOMPARE(field->value(), -5);
         for (QPushButton *button : form.findChildren<QPushButton *>()) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QVERIFY(!button->isCheckable());

@@ -27,6 +27,12 @@
 
 namespace {
 
+// The title before any client or instrument is chosen, slot 0 on the left ear.
+QString emptyTitle()
+{
+    return QString("%1  (%2 )    L: (No Aid)    R: (No Aid)").arg(glb_data.appTitle, glb_data.softwareVersion);
+}
+
 QSettings userSettings()
 {
     return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
@@ -546,7 +552,7 @@ private slots:
         QCOMPARE(action(window, "actionOpen")->text(), QString("&Open Session"));
         // The form's texts come back, then the fitted ones replace them again.
         QCOMPARE(button(window, "btnAudiogram")->text(), QString("Aud"));
-        QCOMPARE(window.windowTitle(), glb_data.appTitle);
+        QCOMPARE(window.windowTitle(), emptyTitle());
     }
 
     void theWindowTracksItsMinimisedState()
@@ -571,7 +577,7 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&watched, &leave);
         QCOMPARE(window.windowTitle(), QString("stale"));
-        QVERIFY(QTest::qWaitFor([&window] { return window.windowTitle() == glb_data.appTitle; }));
+        QVERIFY(QTest::qWaitFor([&window] { return window.windowTitle() == emptyTitle(); }));
     }
 
     void screenServicesReachTheWindow()

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(field("txtBirthday"), QString("1950-02-03"));
         QCOMPARE(screen->findChild<QTextEdit *>("txtNotes")->toPlainText(), QString("Notes of Mary"));
         QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), QString("Female"));
-        QCOMPARE(window->windowTitle(), QString("Fitting - Mary Smith"));
+        QCOMPARE(window->windowTitle(), QString("Fitting  (%1 )    [Mary Smith]    L: (No Aid)    R: (No Aid)")
+                                             .arg(glb_data.softwareVersion));
         QVERIFY(button("butSave")->isEnabled() && button("butDelete")->isEnabled());
         QCOMPARE(screen->getBirthDay(), QString("1950-02-03"));
         QCOMPARE(screen->getGender(), 2);
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(field("txtSocialNumber"), QString("4"));
         QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), QString("Female"));
         QVERIFY(!table->currentIndex().isValid());
-        QCOMPARE(window->windowTitle(), QString("Fitting"));
+        QCOMPARE(window->windowTitle(), QString("Fitting  (%1 )    L: (No Aid)    R: (No Aid)").arg(glb_data.softwareVersion));
         QVERIFY(!screen->hasAudiogram);
     }
 

@@ -1,18 +1,28 @@
 #include "ui/audiogram/audiogram.h"
 
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QHideEvent>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSettings>
 #include <QSpinBox>
-#include <QSqlQuery>
-#include <QVariant>
+#include <QTimer>
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "ui/audiogram/audiogramgraph.h"
-#include "ui_audiogram.h"
+#include "ui/audiogram/audiogramvaluestring.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
 #include "ui/widgets/runtimeform.h"
+#include "ui_audiogram.h"
 
 namespace {
 
-constexpr int pointCount = 13;
+constexpr int pointCount = AudiogramValueString::pointsPerSlot;
 
 const char *const leftFieldNames[pointCount] = {
     "l125Spin", "l125_250Spin", "l250Spin", "l250_500Spin", "l500Spin", "l500_1kSpin", "l1kSpin",
@@ -20,28 +30,6 @@ const char *const leftFieldNames[pointCount] = {
 const char *const rightFieldNames[pointCount] = {
     "r125Spin", "r125_250Spin", "r250Spin", "r250_500Spin", "r500Spin", "r500_1kSpin", "r1kSpin",
     "r1k_2kSpin", "r2kSpin", "r2k_4kSpin", "r4kSpin", "r4k_8kSpin", "r8kSpin"};
-
-// One stored point: its level, and whether it was stored masked.
-struct StoredPoint {
-    int level = -15;
-    bool masked = false;
-};
-
-// An empty token (a column stored empty) holds no value.
-StoredPoint storedPoint(QString token)
-{
-    StoredPoint point;
-    if (token.isEmpty())
-        return point;
-    point.masked = token.contains('m');
-    point.level = token.remove('m').toInt();
-    return point;
-}
-
-int (*globalRow(int type))[pointCount]
-{
-    return type == 0 ? glb_data.audiogramAC : type == 1 ? glb_data.audiogramBC : glb_data.audiogramUC;
-}
 
 } // namespace
 
@@ -53,12 +41,38 @@ Audiogram::Audiogram(QWidget *parent)
     applyStyleSheet(this, "audiogram.css");
     graphs[0] = new AudiogramGraph(ui->frameAudiogram1);
     graphs[1] = new AudiogramGraph(ui->frameAudiogram2);
-    for (AudiogramGraph *graph : graphs)
-        graph->setSelectedMode(audiogramType);
+    audiogramType = 0;
+    selectedMode(0);
+    setModeButtonsClicked();
+    for (int k = 0; k < pointCount; ++k) {
+        leftSpinIndex.insert(leftFieldNames[k], k);
+        rightSpinIndex.insert(rightFieldNames[k], k);
+    }
+    markMasked = false;
+    prepareFields();
+    clear_table_values();
+    auto *curveButtons = new QButtonGroup(this);
+    curveButtons->setExclusive(true);
+    for (QPushButton *button : {ui->btnAC, ui->btnBC, ui->btnUC})
+        curveButtons->addButton(button);
+    if (glb_data.dbType() == 999) {
+        showOnlyInNoahMode();
+    } else {
+        connect(graphs[0], &AudiogramGraph::valueChanged, this, &Audiogram::lSpinBoxValues);
+        connect(graphs[1], &AudiogramGraph::valueChanged, this, &Audiogram::rSpinBoxValues);
+    }
+    if (glb_data.manufacturerId() == 39) {
+        ui->saveAudiogramBut->hide();
+        ui->newAudiogramBut->hide();
+    }
 }
 
+// The main database connection belongs to glb_data, which closes it at the end
+// of the run; the screen leaves it alone.
 Audiogram::~Audiogram()
 {
+    delete graphs[0];
+    delete graphs[1];
     delete ui;
 }
 
@@ -68,7 +82,8 @@ void Audiogram::loadForm(const QString &fileName)
         ui->setupUi(this);
 }
 
-// A form file replaces the built-in form when it holds the frames and fields.
+// A form file replaces the built-in form when it holds every widget the screen
+// uses; its buttons and fields then reach the screen's slots by name as well.
 bool Audiogram::bindLoadedForm(const QString &fileName)
 {
     RuntimeForm form(this, fileName);
@@ -76,6 +91,17 @@ bool Audiogram::bindLoadedForm(const QString &fileName)
         return false;
     form.bind(ui->frameAudiogram1, "frameAudiogram1");
     form.bind(ui->frameAudiogram2, "frameAudiogram2");
+    form.bind(ui->frameTextEntries, "frameTextEntries");
+    form.bind(ui->btnAC, "btnAC");
+    form.bind(ui->btnBC, "btnBC");
+    form.bind(ui->btnUC, "btnUC");
+    form.bind(ui->buttonMask, "buttonMask");
+    form.bind(ui->butClearLeft, "butClearLeft");
+    form.bind(ui->butClearRight, "butClearRight");
+    form.bind(ui->butCopyDataToLeftEar, "butCopyDataToLeftEar");
+    form.bind(ui->butCopyDataToRightEar, "butCopyDataToRightEar");
+    form.bind(ui->newAudiogramBut, "newAudiogramBut");
+    form.bind(ui->saveAudiogramBut, "saveAudiogramBut");
     QSpinBox **left[pointCount] = {&ui->l125Spin, &ui->l125_250Spin, &ui->l250Spin, &ui->l250_500Spin,
                                    &ui->l500Spin, &ui->l500_1kSpin, &ui->l1kSpin, &ui->l1k_2kSpin,
                                    &ui->l2kSpin, &ui->l2k_4kSpin, &ui->l4kSpin, &ui->l4k_8kSpin, &ui->l8kSpin};
@@ -86,7 +112,39 @@ bool Audiogram::bindLoadedForm(const QString &fileName)
         form.bind(*left[k], leftFieldNames[k]);
         form.bind(*right[k], rightFieldNames[k]);
     }
-    return form.finish();
+    if (!form.finish())
+        return false;
+    QMetaObject::connectSlotsByName(this);
+    return true;
+}
+
+void Audiogram::prepareFields()
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        for (int k = 0; k < pointCount; ++k) {
+            QSpinBox *box = field(slot, k);
+            connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &Audiogram::nodeValueChanged);
+            box->installEventFilter(this);
+            box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            box->setAlignment(Qt::AlignHCenter);
+        }
+    }
+}
+
+// In NOAH mode the audiogram comes from NOAH and is only shown.
+void Audiogram::showOnlyInNoahMode()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->newAudiogramBut), static_cast<QWidget *>(ui->saveAudiogramBut),
+                            static_cast<QWidget *>(ui->butClearLeft), static_cast<QWidget *>(ui->butClearRight),
+                            static_cast<QWidget *>(ui->butCopyDataToLeftEar),
+                            static_cast<QWidget *>(ui->butCopyDataToRightEar), static_cast<QWidget *>(ui->buttonMask),
+                            static_cast<QWidget *>(ui->btnAC), static_cast<QWidget *>(ui->btnBC),
+                            static_cast<QWidget *>(ui->btnUC), static_cast<QWidget *>(ui->frameTextEntries)})
+        widget->hide();
+    for (int slot = 0; slot < 2; ++slot) {
+        for (int k = 0; k < pointCount; ++k)
+            field(slot, k)->setReadOnly(true);
+    }
 }
 
 AudiogramGraph *Audiogram::graphAt(int index) const
@@ -104,124 +162,168 @@ AudiogramGraph *Audiogram::graphFrame2() const
     return graphs[1];
 }
 
-QVector<QSpinBox *> Audiogram::fieldsOf(int slot) const
+QSpinBox *Audiogram::field(int slot, int point) const
 {
-    const char *const *names = slot == 0 ? leftFieldNames : rightFieldNames;
-    QVector<QSpinBox *> fields;
-    for (int k = 0; k < pointCount; ++k)
-        fields.append(findChild<QSpinBox *>(names[k]));
-    return fields;
+    return findChild<QSpinBox *>(slot == 0 ? leftFieldNames[point] : rightFieldNames[point]);
+}
+
+void Audiogram::setField(int slot, int point, int value)
+{
+    field(slot, point)->setValue(value);
+}
+
+void Audiogram::emptyField(int slot, int point)
+{
+    field(slot, point)->clear();
+}
+
+void Audiogram::emptyAllFields()
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        for (int k = 0; k < pointCount; ++k)
+            emptyField(slot, k);
+    }
+}
+
+void Audiogram::setAudiogramTypeUsingButtons(int type)
+{
+    audiogramType = type;
+}
+
+void Audiogram::nodeValueChanged()
+{
+    if (!holdLoadedMasks)
+        useLoadedMasks = false;
+    auto *box = qobject_cast<QSpinBox *>(sender());
+    if (!box)
+        return;
+    const QString name = box->objectName();
+    const int slot = name.startsWith('l') ? 0 : 1;
+    const QMap<QString, int> &index = slot == 0 ? leftSpinIndex : rightSpinIndex;
+    if (!index.contains(name))
+        return;
+    const int point = index.value(name);
+    const int value = box->property("value").toInt();
+    graphs[slot]->nodeValueEntered(point, value, slot, audiogramType);
+    AudiogramValueString::globalRow(audiogramType)[slot][point] = value;
+    for (int s = 0; s < 2; ++s) {
+        for (int k = 0; k < pointCount; ++k) {
+            if (field(s, k)->value() == -15)
+                emptyField(s, k);
+        }
+    }
 }
 
 void Audiogram::newAudiogram()
 {
     for (int slot = 0; slot < 2; ++slot) {
-        for (QSpinBox *field : fieldsOf(slot)) {
-            field->setValue(-15);
-            field->clear();
+        for (int k = 0; k < pointCount; ++k) {
+            setField(slot, k, -15);
+            emptyField(slot, k);
         }
     }
     for (int type = 0; type < 3; ++type) {
         graphs[0]->clearCurve(0, type);
         graphs[1]->clearCurve(1, type);
     }
-    audiogramType = 0;
-    for (AudiogramGraph *graph : graphs)
-        graph->setSelectedMode(audiogramType);
+    on_btnAC_clicked();
+    setAudiogramTypeUsingButtons(0);
 }
 
-void Audiogram::read_aud_from_DB(long dateSelected)
+void Audiogram::clearAudiogramGraphOnly()
 {
-    newAudiogram();
-    useLoadedMasks = true;
-    holdLoadedMasks = false;
     for (int type = 0; type < 3; ++type) {
-        for (int slot = 0; slot < 2; ++slot) {
-            loadedMasks[type][slot].clear();
-            reloadMasks[type][slot].clear();
-        }
+        graphs[0]->clearCurveGraphOnly(0, type);
+        graphs[1]->clearCurveGraphOnly(1, type);
     }
-    QStringList texts = storedValueTexts(dateSelected, glb_data.currentPatientID.toInt());
-    if (texts.join(QString()).isEmpty()) {
-        const QString blank = QString("-15,").repeated(2 * pointCount).chopped(1);
-        texts = QStringList{blank, blank, blank};
-    }
-    showStoredCurves(texts);
-    useLoadedMasks = false;
 }
 
-// The three value texts (air, bone, uncomfortable) of the chosen row; empty
-// texts when there is none.
-QStringList Audiogram::storedValueTexts(long dateSelected, int clientId) const
+bool Audiogram::mainWindowActive() const
 {
-    QStringList texts{QString(), QString(), QString()};
-    if (!glb_data.dbConnection)
-        return texts;
-    QSqlQuery query(*glb_data.dbConnection);
-    if (dateSelected == 0) {
-        int rowId = 0;
-        if (clientId != 0) {
-            query.prepare("Select max(ID) from tblAudiograms Where Client_ID = :client");
-            query.bindValue(":client", clientId);
-            if (query.exec() && query.next())
-                rowId = query.value(0).toInt();
-        }
-        query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where ID = :id_aud");
-        query.bindValue(":id_aud", rowId);
+    return glb_mainWindow && !glb_mainWindow->windowMinimized && glb_mainWindow->isActiveWindow();
+}
+
+// Nothing in the program writes this value; any text in it turns the question
+// about unsaved work off.
+bool Audiogram::unsavedDataCheckSwitchedOff() const
+{
+    QSettings native(QSettings::NativeFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+    native.sync();
+    return !native.value("checkForUnsavedData").toString().isEmpty();
+}
+
+void Audiogram::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (mainWindowActive() && !unsavedDataCheckSwitchedOff())
+        glb_mainWindow->confirmLeavePage(tr("Patient Page", "Patient's Audiogram"));
+    read_first_state_audiogram(0);
+    if (glb_mainWindow) {
+        glb_mainWindow->setOpenActionText(PageAudiogram);
+        glb_mainWindow->setSaveActionText(PageAudiogram);
+    }
+}
+
+// Leaving the page recomputes both instruments' targets from the audiogram;
+// minimising the window does not.
+void Audiogram::refreshTargets(QHideEvent *event) const
+{
+    if (!event || !mainWindowActive())
+        return;
+    glb_data.ha1.refreshTargets();
+    glb_data.ha2.refreshTargets();
+}
+
+void Audiogram::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (glb_data.dbType() != 555) {
+        refreshTargets(event);
+        return;
+    }
+    if (!glb_mainWindow || !glb_mainWindow->audiogramChanged()) {
+        refreshTargets(event);
+        if (glb_mainWindow)
+            glb_mainWindow->setAudiogramChanged(false);
+        return;
+    }
+    askToSaveOnHide(event);
+}
+
+// Cancel, or a box closed without an answer, keeps the edits and goes back to
+// the audiogram page, where they are still unsaved.
+void Audiogram::askToSaveOnHide(QHideEvent *event)
+{
+    const int answer = MsgBox::questionYesNoCancel("Audiogram changes", glb_mainWindow, tr("Audiogram has changed"),
+                                                   tr("Do you want to save the changes to audiogram?"), false,
+                                                   MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
+    if (answer == MsgBox::Yes) {
+        refreshTargets(event);
+        if (write_aud_to_DB(true))
+            glb_mainWindow->setAudiogramChanged(false);
+    } else if (answer == MsgBox::No) {
+        loadLastAudiogram();
+        glb_mainWindow->setAudiogramChanged(false);
     } else {
-        query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where audiogram_date = :date  and Client_ID = :id");
-        query.bindValue(":date", static_cast<uint>(dateSelected));
-        query.bindValue(":id", clientId);
+        QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butAudiogram_clicked);
     }
-    if (query.exec()) {
-        while (query.next()) {
-            for (int type = 0; type < 3; ++type)
-                texts[type] = query.value(type).toString().trimmed();
-        }
-    }
-    return texts;
 }
 
-// Each text holds 13 points of slot 0 and then 13 of slot 1, "-15" for none
-// and an "m" after a masked level. Only the points present are read.
-void Audiogram::showStoredCurves(const QStringList &valueTexts)
+// The next hover measures the fields afresh.
+void Audiogram::resizeEvent(QResizeEvent *event)
 {
-    StoredPoint points[3][2][pointCount];
-    for (int type = 0; type < 3; ++type) {
-        const QStringList tokens = valueTexts.value(type).split(',');
-        for (int i = 0; i < tokens.size() && i < 2 * pointCount; ++i)
-            points[type][i / pointCount][i % pointCount] = storedPoint(tokens[i]);
-    }
-    for (int slot = 0; slot < 2; ++slot) {
-        for (int type = 0; type < 3; ++type) {
-            QList<int> columns, levels;
-            for (int k = 0; k < pointCount; ++k) {
-                const StoredPoint &point = points[type][slot][k];
-                if (point.level < -10)
-                    continue;
-                columns.append(k);
-                levels.append(point.level);
-                loadedMasks[type][slot].append(point.masked);
-            }
-            graphs[slot]->loadCounter = 0;
-            graphs[slot]->setCurve(columns, levels, slot, type);
-        }
-    }
-    holdLoadedMasks = true;
-    useLoadedMasks = true;
-    for (int slot = 0; slot < 2; ++slot) {
-        const QVector<QSpinBox *> fields = fieldsOf(slot);
-        for (int k = 0; k < pointCount; ++k) {
-            const int level = points[audiogramType][slot][k].level;
-            graphs[slot]->columnIndex = k;
-            if (level >= -10)
-                fields[k]->setValue(level);
-            else
-                fields[k]->clear();
-        }
-        for (int type = 0; type < 3; ++type) {
-            for (int k = 0; k < pointCount; ++k)
-                globalRow(type)[slot][k] = points[type][slot][k].level;
-        }
-    }
+    qDeleteAll(posAnimations);
+    qDeleteAll(sizeAnimations);
+    posAnimations.clear();
+    sizeAnimations.clear();
+    for (AudiogramGraph *graph : graphs)
+        graph->resize(event->size());
+    QWidget::resizeEvent(event);
+}
+
+void Audiogram::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }

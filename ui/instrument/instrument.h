@@ -38,6 +38,8 @@ public:
     // The side's model key: FAMILY_MODEL_LEFT for side 0, FAMILY_MODEL_RIGHT for
     // any other side.
     QString familyModelText(int side) const;
+    // The model chosen for the side; empty when none.
+    QString selectedModelName(int side) const { return side == 0 ? modelLeft : modelRight; }
     bool isModelIdKnown(int modelId) const;
     // True when slot 0 or slot 1 has a model chosen.
     bool isAnyModelSelected() const;

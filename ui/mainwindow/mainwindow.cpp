@@ -1,7 +1,5 @@
 #include "ui/mainwindow/mainwindow.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
 #include <QProgressBar>
@@ -15,12 +13,10 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
-#include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
 #include "fitting/nl2library.h"
 #include "noah/noah.h"
 #include "platform/programfolder.h"
-#include "ui/widgets/msgbox.h"
 #include "ui_mainwindow.h"
 
 MainWindow *glb_mainWindow = nullptr;
@@ -53,6 +49,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     glb_mainWindow = this;
     buildScreens();
+    connectTitleUpdates();
+    connectUndoHistory();
     connect(ui->mainScreen, &QStackedWidget::currentChanged, this, &MainWindow::screenChangeRequested);
 
     ui->actionNoahLink->setVisible(false);
@@ -187,51 +185,9 @@ void MainWindow::setAudiogramChanged(bool changed)
     unsavedAudiogram = changed;
 }
 
-void MainWindow::setTitlePatientName(const QString &name)
-{
-    titlePatientName = name;
-    updateWindowTitle();
-}
-
-void MainWindow::updateWindowTitle()
-{
-    setWindowTitle(titlePatientName.trimmed().isEmpty() ? glb_data.appTitle
-                                                        : glb_data.appTitle + " - " + titlePatientName);
-}
-
-// Without an undo history there is no unsaved fitting work to offer saving.
-void MainWindow::confirmLeavePage(const QString &) {}
-
-// The open and save actions keep the form's texts on every page.
-void MainWindow::setOpenActionText(int) {}
-
-void MainWindow::setSaveActionText(int) {}
-
-void MainWindow::resetUndoHistory() {}
-
 void MainWindow::emitAutoLockToggled()
 {
     emit autoLockToggled();
 }
 
 void MainWindow::screenChangeRequested(int) {}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (glb_data.dbType() == 777) {
-        Tidewell tidewell;
-        tidewell.sendXMLfilesFromDb();
-    }
-    const QString text = tr("%1 Are you sure you want to exit the application?").arg(QString());
-    const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true,
-                                        MsgBox::tr("Yes"), MsgBox::tr("No"));
-    if (answer != MsgBox::Yes) {
-        event->ignore();
-        return;
-    }
-    saveWindowGeometry();
-    delete helpAssistant;
-    helpAssistant = nullptr;
-    event->accept();
-    QApplication::quit();
-}

@@ -2,6 +2,7 @@
 #define UI_MAINWINDOW_MAINWINDOW_H
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -19,6 +20,7 @@ class QPushButton;
 class QResizeEvent;
 class Tuning;
 class Ui_MainWindow;
+class UndoStackDisplay;
 
 // The top-level window of krt: the navigation bar, the stack of screens, the
 // menus and the status bar, and the start and end of a session with the
@@ -102,6 +104,19 @@ public:
     // Fits the navigation buttons' texts and widths to the window width.
     void fitNavigationButtons();
 
+    // The unsaved fitting data (0 nothing, 1 to 7 by where and which slot) and
+    // its text, empty when nothing is unsaved (mainwindowleave.cpp,
+    // mainwindowtitle.cpp).
+    int unsavedDataState();
+    QString unsavedDataMessage();
+    // The user answered the question about the current changes already.
+    bool isChangesHandled() const;
+    void setChangesHandled(bool handled);
+    // NOAH asks the module to close (mainwindowclose.cpp).
+    void exitRequestedByNoah();
+    // Hands the stack descriptions to the undo-stack window.
+    void publishUndoStack(const QStringList &entries);
+
 signals:
     void myResizeEvent(QResizeEvent *event);
     void instrumentChanged();
@@ -117,6 +132,27 @@ public slots:
     void screenChangeRequested(int index);
     // The screens show the instruments' values anew (mainwindowundo.cpp).
     void displayNewValues();
+    // The undo buttons and actions follow the stacks (mainwindowundoactions.cpp).
+    void setEnableUndoButtons();
+    void on_action_Undo_triggered();
+    void on_action_Redo_triggered();
+    void on_action_UndoStack_triggered();
+
+    // The File menu (mainwindowsaving.cpp).
+    void on_actionOpen_triggered();
+    void on_actionSave_triggered();
+    void on_actionSave_New_Session_triggered();
+    void on_action_Print_triggered();
+    void on_actionPrint_Preview_triggered();
+    void on_action_Exit_triggered();
+
+    // The volume-control warning and the helping messages
+    // (mainwindowmessages.cpp).
+    void VC_Control_Message(int which_side, QWidget *parent);
+    void VcPosition_HelpingMessage();
+    void FinalizationSaveStateMessage();
+    void PreFittingHelpingMessage();
+    void InstrumentDetectVarnellEgVcMessage();
 
     // Page changes (mainwindownavigation.cpp).
     void when_butDemographicInfo_clicked();
@@ -198,6 +234,14 @@ private:
     QPushButton *pageButton(int page) const;
     void applyButtonStates(int column);
     void resizeTo(int width, int height);
+    void connectTitleUpdates();
+    QString slotTitleSegment(int slot) const;
+    void saveBeforeLeaving(bool database, bool instruments);
+    void noClientMessage();
+    void saveSessionWithConfirmation();
+    void printFittingReport();
+    void runExitSequence();
+    void connectUndoHistory();
 
     HelpAssistant *helpAssistant = nullptr;
     Noah *noah = nullptr;
@@ -210,6 +254,8 @@ private:
     Ui_MainWindow *ui;
     QTimer titleTimer;
     bool changesHandled = false;
+    // Made at the first use of the undo-stack action.
+    QPointer<UndoStackDisplay> undoStackDisplay;
 };
 
 // The one main window; set by its constructor before any screen is built.

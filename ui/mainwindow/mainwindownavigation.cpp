@@ -146,11 +146,13 @@ void MainWindow::when_butInstrument_clicked()
 void MainWindow::when_butPreFitting_clicked()
 {
     showPage(PagePreFitting);
+    VcPosition_HelpingMessage();
 }
 
 void MainWindow::when_butTuning_clicked()
 {
     showPage(PageTuning);
+    VcPosition_HelpingMessage();
 }
 
 void MainWindow::when_butAdjustment_clicked()

@@ -1,0 +1,614 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "tests/ui/clientscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/uiscratchfolder.h"
+#include "ui/audiogram/audiogram.h"
+#include "ui/audiogram/audiogramgraph.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+// The fields of a slot in point order, without the slot's letter.
+const QStringList pointNames = {"125Spin", "125_250Spin", "250Spin", "250_500Spin", "500Spin", "500_1kSpin", "1kSpin",
+                                "1k_2kSpin", "2kSpin", "2k_4kSpin", "4kSpin", "4k_8kSpin", "8kSpin"};
+
+const QString noCurve = QStringList(QVector<QString>(26, "-15").toList()).join(',');
+
+void writeConfiguration(int dbType, int manufacturerId)
+{
+    QFile conf("krt-conf.xml");
+    conf.open(QIODevice::WriteOnly);
+    conf.write(QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id>"
+                       "<leftear-position>left</leftear-position><leftside-graph-color>blue</leftside-graph-color>"
+                       "<rightside-graph-color>red</rightside-graph-color></config>")
+                   .arg(dbType)
+                   .arg(manufacturerId)
+                   .toUtf8());
+}
+
+// The 26 tokens of a column with the given tokens at their places (0 to 25).
+QString column(const QMap<int, QString> &tokens)
+{
+    QStringList all(QVector<QString>(26, "-15").toList());
+    for (auto it = tokens.begin(); it != tokens.end(); ++it)
+        all[it.key()] = it.value();
+    return all.join(',');
+}
+
+// The stored rows of client 7, oldest first: AC, BC and UC of each.
+QList<QStringList> storedRows()
+{
+    QSqlQuery query(*glb_data.dbConnection);
+    query.exec("SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE Client_ID = 7 ORDER BY ID");
+    QList<QStringList> rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    return rows;
+}
+
+void storeRow(const QStringList &texts, uint date = 1000)
+{
+    QVERIFY(clientdatabase::execute(
+        "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) VALUES (?, ?, ?, ?, 7)",
+        {date, texts.value(0), texts.value(1), texts.value(2)}));
+}
+
+QList<int> levelsOf(const QList<QPointF> &nodes)
+{
+    QList<int> levels;
+    for (const QPointF &node : nodes)
+        levels << int(node.x()) * 1000 + int(node.y());
+    return levels;
+}
+
+QStringList shownTitles()
+{
+    QStringList titles;
+    for (const ShownMessageBox &box : MsgBoxScript::shown())
+        titles << box.title;
+    return titles;
+}
+
+} // namespace
+
+// The audiogram page of a main window over the real database, client 7 open.
+class AudiogramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { start(0, 7); }
+    void cleanup() { stop(); }
+
+    void aFieldReachesItsGraphAndTheArray_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("point");
+        QTest::newRow("bone conduction at 500 Hz of slot 0") << 1 << "l500Spin" << 0 << 4;
+        QTest::newRow("air conduction at 180 Hz of slot 1") << 0 << "r125_250Spin" << 1 << 1;
+        QTest::newRow("uncomfortable level at 8 kHz of slot 1") << 2 << "r8kSpin" << 1 << 12;
+    }
+    void aFieldReachesItsGraphAndTheArray()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(int, slot);
+        QFETCH(int, point);
+        selectType(type);
+        field(name)->setValue(40);
+        AudiogramGraph *graph = screen->graphAt(slot);
+        QCOMPARE(graph->curveNodes(slot, type), (QList<QPointF>{QPointF(point, 40)}));
+        QCOMPARE(arrayOf(type)[slot][point], 40);
+        QVERIFY(window->audiogramChanged());
+        QCOMPARE(screen->graphAt(1 - slot)->curveNodes(1 - slot, type), QList<QPointF>());
+
+        field(name)->setValue(-15);
+        QCOMPARE(graph->curveNodes(slot, type), QList<QPointF>());
+        QCOMPARE(arrayOf(type)[slot][point], -15);
+        QCOMPARE(field(name)->text(), QString());
+    }
+
+    void aGraphClickSetsItsFieldRounded_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::newRow("43 up to 45") << 43 << "45" << QList<QPointF>{QPointF(2, 45)};
+        QTest::newRow("-8 down to -10") << -8 << "-10" << QList<QPointF>{QPointF(2, -10)};
+        QTest::newRow("140 held at the range") << 140 << "130" << QList<QPointF>{QPointF(2, 130)};
+        QTest::newRow("-30 is no value") << -30 << "" << QList<QPointF>();
+    }
+    void aGraphClickSetsItsFieldRounded()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        QFETCH(QList<QPointF>, points);
+        screen->rSpinBoxValues(2, level);
+        QCOMPARE(field("r250Spin")->text(), text);
+        QCOMPARE(screen->graphAt(1)->curveNodes(1, 0), points);
+        QCOMPARE(field("l250Spin")->text(), QString());
+    }
+
+    void aClickAtTheShownLevelStillReachesTheGraph()
+    {
+        screen->lSpinBoxValues(4, 45);
+        screen->graphAt(0)->nodeList[0][0].clear();
+        screen->lSpinBoxValues(4, 44);
+        QCOMPARE(screen->graphAt(0)->curveNodes(0, 0), (QList<QPointF>{QPointF(4, 45)}));
+        QCOMPARE(glb_data.audiogramAC[0][4], 45);
+    }
+
+    void typedLevelsRoundWhenEditingEnds_data()
+    {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("42 to 40") << 42 << "40";
+        QTest::newRow("43 to 45") << 43 << "45";
+        QTest::newRow("-12 to -10") << -12 << "-10";
+        QTest::newRow("-7 to -5") << -7 << "-5";
+        QTest::newRow("-15 empties the field") << -15 << "";
+    }
+    void typedLevelsRoundWhenEditingEnds()
+    {
+        QFETCH(int, typed);
+        QFETCH(QString, text);
+        field("l1kSpin")->setValue(typed == -15 ? 0 : typed);
+        field("l1kSpin")->setValue(typed);
+        QVERIFY(QMetaObject::invokeMethod(screen, "on_l1kSpin_editingFinished"));
+        QCOMPARE(field("l1kSpin")->text(), text);
+        QCOMPARE(glb_data.audiogramAC[0][6], text.isEmpty() ? -15 : text.toInt());
+    }
+
+    // What a save stores for the points entered, each "field=level", an "m"
+    // for a point entered with the Mask button down.
+    void aSaveStoresTheExactValueStrings_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("air conduction, masked at 500 Hz")
+            << 0 << QStringList{"l500Spin=40m", "l1kSpin=45"}
+            << QStringList{column({{4, "40m"}, {6, "45"}}), noCurve, noCurve};
+        QTest::newRow("bone conduction of slot 1 at the limits")
+            << 1 << QStringList{"r250Spin=-10", "r8kSpin=130m"}
+            << QStringList{noCurve, column({{15, "-10"}, {25, "130m"}}), noCurve};
+        QTest::newRow("uncomfortable levels of both slots")
+            << 2 << QStringList{"l125Spin=-5", "r125Spin=90"}
+            << QStringList{noCurve, noCurve, column({{0, "-5"}, {13, "90"}})};
+        QTest::newRow("nothing entered") << 0 << QStringList() << QStringList{noCurve, noCurve, noCurve};
+    }
+    void aSaveStoresTheExactValueStrings()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, stored);
+        selectType(type);
+        enter(entries);
+        save();
+        QCOMPARE(storedRows(), QList<QStringList>{stored});
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Audiogram saved"));
+        QVERIFY(!window->audiogramChanged());
+
+        // Loading it back gives the same screen: the same text when saved again,
+        // the levels in the fields and the arrays.
+        screen->newAudiogram();
+        screen->read_aud_from_DB(0);
+        selectType(type);
+        for (const QString &entry : entries) {
+            const QString name = entry.section('=', 0, 0);
+            const int level = entry.section('=', 1).remove('m').toInt();
+            QCOMPARE(field(name)->value(), level);
+            const int slot = name.startsWith('l') ? 0 : 1;
+            QCOMPARE(arrayOf(type)[slot][pointNames.indexOf(name.mid(1))], level);
+        }
+        QVERIFY(screen->write_aud_to_DB(true));
+        QCOMPARE(storedRows().last(), stored);
+    }
+
+    void anEditMadeBeforeLeavingThePageIsSaved()
+    {
+        storeRow({column({{6, "30"}}), noCurve, noCurve});
+        screen->read_aud_from_DB(0);
+        window->when_butAudiogram_clicked();
+        QVERIFY(!window->audiogramChanged());
+        save();
+        QCOMPARE(storedRows().size(), 1);
+
+        field("l1kSpin")->setValue(50);
+        window->gotoBlankScreen();
+        window->when_butAudiogram_clicked();
+        QVERIFY(window->audiogramChanged());
+        save();
+        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(storedRows().last().first(), column({{6, "50"}}));
+    }
+
+    void aClientWithoutAudiogramsStoresTheFirstSaveEvenEmpty()
+    {
+        window->when_butAudiogram_clicked();
+        QVERIFY(glb_data.audiogramNotStored);
+        save();
+        QCOMPARE(storedRows(), (QList<QStringList>{{noCurve, noCurve, noCurve}}));
+        // Stored "-15" tokens joined by commas are an audiogram all the same.
+        window->gotoBlankScreen();
+        window->when_butAudiogram_clicked();
+        QVERIFY(!glb_data.audiogramNotStored);
+        save();
+        QCOMPARE(storedRows().size(), 1);
+    }
+
+    void aSaveWithoutClientIsRefused()
+    {
+        glb_data.currentPatientID = "0";
+        field("l500Spin")->setValue(20);
+        QVERIFY(!screen->saveAudiogram());
+        QCOMPARE(MsgBoxScript::shown().last().text, QString("Please select patient before saving audigram"));
+        QVERIFY(window->audiogramChanged());
+    }
+
+    void aFailedInsertKeepsTheEditsUnsaved()
+    {
+        QVERIFY(clientdatabase::execute("CREATE TRIGGER refuseAudiogram BEFORE INSERT ON tblAudiograms "
+                                        "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        window->when_butAudiogram_clicked();
+        field("l500Spin")->setValue(20);
+        save();
+        QVERIFY(clientdatabase::execute("DROP TRIGGER refuseAudiogram"));
+        QCOMPARE(storedRows().size(), 0);
+        QCOMPARE(shownTitles(), QStringList{"Save audiogram"});
+        QVERIFY(MsgBoxScript::shown().last().text.contains("disk is full"));
+        QVERIFY(window->statusBar()->currentMessage() != "Audiogram saved");
+        QVERIFY(window->audiogramChanged());
+        QVERIFY(glb_data.audiogramNotStored);
+    }
+
+    void storedTextsAreReadAsFarAsTheyGo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("slot0");
+        QTest::addColumn<QList<int>>("slot1");
+        QTest::addColumn<QList<int>>("points0");
+        const QList<int> none = QVector<int>(13, -15).toList();
+        QList<int> three = none;
+        three[0] = 10;
+        three[2] = 20;
+        QTest::newRow("three tokens") << "10,-15,20" << three << none << QList<int>{10, 2020};
+        QList<int> low = none;
+        low[1] = -12;
+        QTest::newRow("-12 is no point but kept") << column({{1, "-12"}}) << low << none << QList<int>{};
+        QTest::newRow("-15 masked is no value") << column({{3, "-15m"}}) << none << none << QList<int>{};
+        QList<int> zero = none;
+        zero[5] = 0;
+        QTest::newRow("no number is 0 dB") << column({{5, "abc"}}) << zero << none << QList<int>{5000};
+        QList<int> right = none;
+        right[12] = 70;
+        QTest::newRow("tokens past 26 are left out") << column({{25, "70"}}) + ",80,90" << none << right
+                                                    << QList<int>{};
+    }
+    void storedTextsAreReadAsFarAsTheyGo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, slot0);
+        QFETCH(QList<int>, slot1);
+        QFETCH(QList<int>, points0);
+        storeRow({text, QString(), noCurve});
+        screen->read_aud_from_DB(0);
+        QCOMPARE(QList<int>(glb_data.audiogramAC[0], glb_data.audiogramAC[0] + 13), slot0);
+        QCOMPARE(QList<int>(glb_data.audiogramAC[1], glb_data.audiogramAC[1] + 13), slot1);
+        QCOMPARE(levelsOf(screen->graphAt(0)->curveNodes(0, 0)), points0);
+        QCOMPARE(QList<int>(glb_data.audiogramBC[0], glb_data.audiogramBC[0] + 13), QVector<int>(13, -15).toList());
+    }
+
+    void theNewestOrAChosenRowIsLoaded()
+    {
+        storeRow({column({{0, "10"}}), noCurve, noCurve}, 3000);
+        storeRow({column({{0, "20"}}), noCurve, noCurve}, 2000);
+        screen->read_aud_from_DB(0);
+        QCOMPARE(field("l125Spin")->value(), 20);
+        screen->loadLastAudiogram();
+        QCOMPARE(field("l125Spin")->value(), 10);
+        screen->read_aud_from_DB(2000);
+        QCOMPARE(field("l125Spin")->value(), 20);
+    }
+
+    void maskedMarkersSurviveTheCurveTypes()
+    {
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        field("l500Spin")->setValue(40);
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        field("l1kSpin")->setValue(50);
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool>{true, false}));
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        selectType(1);
+        QVERIFY(screen->findChild<QPushButton *>("buttonMask")->isDown());
+        field("l500Spin")->setValue(30);
+        selectType(0);
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool>{true, false}));
+        QCOMPARE(screen->graphAt(0)->maskedList[1][0], (QList<bool>{true}));
+        QCOMPARE(field("l500Spin")->value(), 40);
+        QVERIFY(screen->findChild<QPushButton *>("btnAC")->isDown());
+        QVERIFY(!screen->findChild<QPushButton *>("btnBC")->isDown());
+    }
+
+    void copyAndClearActOnTheActiveCurve()
+    {
+        field("r1kSpin")->setValue(35);
+        selectType(1);
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        field("l500Spin")->setValue(40);
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        field("l2kSpin")->setValue(55);
+        screen->findChild<QPushButton *>("butCopyDataToLeftEar")->click();
+        AudiogramGraph *second = screen->graphAt(1);
+        QCOMPARE(second->curveNodes(1, 1), screen->graphAt(0)->curveNodes(0, 1));
+        QCOMPARE(second->maskedList[1][1], (QList<bool>{true, false}));
+        QCOMPARE(field("r500Spin")->value(), 40);
+        QCOMPARE(QList<int>(glb_data.audiogramBC[1], glb_data.audiogramBC[1] + 13),
+                 QList<int>(glb_data.audiogramBC[0], glb_data.audiogramBC[0] + 13));
+        QCOMPARE(second->curveNodes(1, 0), (QList<QPointF>{QPointF(6, 35)}));
+
+        window->setAudiogramChanged(false);
+        screen->findChild<QPushButton *>("butClearRight")->click();
+        QCOMPARE(second->curveNodes(1, 1), QList<QPointF>());
+        QCOMPARE(QList<int>(glb_data.audiogramBC[1], glb_data.audiogramBC[1] + 13), QVector<int>(13, -15).toList());
+        QCOMPARE(second->curveNodes(1, 0), (QList<QPointF>{QPointF(6, 35)}));
+        QCOMPARE(screen->graphAt(0)->curveNodes(0, 1).size(), 2);
+        QVERIFY(window->audiogramChanged());
+    }
+
+    void newEmptiesEverything()
+    {
+        field("l125Spin")->setValue(10);
+        selectType(2);
+        field("r8kSpin")->setValue(100);
+        screen->findChild<QPushButton *>("newAudiogramBut")->click();
+        for (QSpinBox *box : screen->findChildren<QSpinBox *>())
+            QCOMPARE(box->text(), QString());
+        for (int slot = 0; slot < 2; ++slot) {
+            for (int type = 0; type < 3; ++type)
+                QCOMPARE(screen->graphAt(slot)->curveNodes(slot, type), QList<QPointF>());
+            for (int k = 0; k < 13; ++k)
+                QCOMPARE(glb_data.audiogramAC[slot][k] + glb_data.audiogramBC[slot][k] + glb_data.audiogramUC[slot][k],
+                         -45);
+        }
+        QVERIFY(screen->findChild<QPushButton *>("btnAC")->isDown());
+        QVERIFY(window->audiogramChanged());
+    }
+
+    void leavingWithChangesAsksInTheUpgradeMode_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("Yes stores the edit") << int(MsgBoxScript::PressYes) << 2 << 60 << int(PageBlank) << false;
+        QTest::newRow("No takes the stored audiogram back")
+            << int(MsgBoxScript::PressNo) << 1 << 30 << int(PageBlank) << false;
+        QTest::newRow("Cancel keeps the edit on the page")
+            << int(MsgBoxScript::PressExtra) << 1 << 60 << int(PageAudiogram) << true;
+        QTest::newRow("closing the box is Cancel")
+            << int(MsgBoxScript::CloseWindow) << 1 << 60 << int(PageAudiogram) << true;
+    }
+    void leavingWithChangesAsksInTheUpgradeMode()
+    {
+        QFETCH(int, reply);
+        QFETCH(int, rows);
+        QFETCH(int, shown);
+        QFETCH(int, page);
+        QFETCH(bool, changed);
+        stop();
+        start(555, 7);
+        storeRow({column({{6, "30"}}), noCurve, noCurve});
+        screen->read_aud_from_DB(0);
+        window->when_butAudiogram_clicked();
+        field("l1kSpin")->setValue(60);
+        MsgBoxScript::queue(MsgBoxScript::Reply(reply));
+        MsgBoxScript::setObserver([](QDialog &box) { saveScreenshot(box, "audiogram-leave-question"); });
+        window->gotoBlankScreen();
+        MsgBoxScript::setObserver(nullptr);
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown()[0].text, QString("Do you want to save the changes to audiogram?"));
+        QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList{"Yes", "No", "Cancel"}));
+        QVERIFY(!MsgBoxScript::shown()[0].dontShowOffered);
+        QVERIFY(QTest::qWaitFor([&] { return window->currentPage() == page; }));
+        QTest::qWait(0);
+        QCOMPARE(window->currentPage(), page);
+        QCOMPARE(storedRows().size(), rows);
+        QCOMPARE(field("l1kSpin")->value(), shown);
+        QCOMPARE(window->audiogramChanged(), changed);
+    }
+
+    void modesHideTheEditingControls_data()
+    {
+        QTest::addColumn<int>("dbType");
+        QTest::addColumn<int>("manufacturerId");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("editable");
+        const QStringList all = {"newAudiogramBut", "saveAudiogramBut", "butClearLeft",  "butClearRight",
+                                 "butCopyDataToLeftEar", "butCopyDataToRightEar", "buttonMask", "btnAC",
+                                 "btnBC", "btnUC", "frameTextEntries"};
+        QTest::newRow("NOAH shows only") << 999 << 7 << all << false;
+        QTest::newRow("cloud edition") << 0 << 39 << QStringList{"newAudiogramBut", "saveAudiogramBut"} << true;
+        QTest::newRow("stand-alone") << 0 << 7 << QStringList() << true;
+    }
+    void modesHideTheEditingControls()
+    {
+        QFETCH(int, dbType);
+        QFETCH(int, manufacturerId);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, editable);
+        stop();
+        start(dbType, manufacturerId);
+        window->when_butAudiogram_clicked();
+        QStringList hiddenNow;
+        for (QWidget *widget : screen->findChildren<QWidget *>()) {
+            if (!widget->objectName().isEmpty() && widget->isHidden())
+                hiddenNow << widget->objectName();
+        }
+        hiddenNow.sort();
+        hidden.sort();
+        QCOMPARE(hiddenNow, hidden);
+        QCOMPARE(field("l500Spin")->isReadOnly(), !editable);
+        emit screen->graphAt(0)->valueChanged(4, 40);
+        QCOMPARE(field("l500Spin")->text(), QString(editable ? "40" : ""));
+    }
+
+    void anAudiogramFromTheArraysIsShown()
+    {
+        selectType(1);
+        for (int slot = 0; slot < 2; ++slot) {
+            std::fill(glb_data.audiogramAC[slot], glb_data.audiogramAC[slot] + 13, -15);
+            std::fill(glb_data.audiogramBC[slot], glb_data.audiogramBC[slot] + 13, -15);
+            std::fill(glb_data.audiogramUC[slot], glb_data.audiogramUC[slot] + 13, -15);
+            std::fill(glb_data.audiogramMasked[slot], glb_data.audiogramMasked[slot] + 13, false);
+        }
+        glb_data.audiogramAC[0][4] = 40;
+        glb_data.audiogramBC[0][4] = 35;
+        glb_data.audiogramMasked[0][4] = true;
+        glb_data.audiogramBC[0][6] = -12;
+        glb_data.audiogramAC[1][2] = 140;
+        glb_data.audiogramBC[1][2] = 140;
+        glb_data.audiogramMasked[1][0] = true;
+        screen->refreshFromGlobalData();
+        QVERIFY(screen->findChild<QPushButton *>("btnBC")->isDown());
+        QCOMPARE(field("l500Spin")->value(), 35);
+        QCOMPARE(field("l1kSpin")->text(), QString());
+        QCOMPARE(glb_data.audiogramBC[0][6], -12);
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], QList<bool>{true});
+        QCOMPARE(screen->graphAt(0)->maskedList[1][0], QList<bool>{true});
+        QCOMPARE(screen->graphAt(1)->curveNodes(1, 0), (QList<QPointF>{QPointF(2, 140)}));
+        QCOMPARE(screen->graphAt(1)->curveNodes(1, 1), (QList<QPointF>{QPointF(2, 130)}));
+        QCOMPARE(screen->graphAt(1)->maskedList[1][1], QList<bool>{false});
+        QCOMPARE(glb_data.audiogramBC[1][2], 130);
+        QCOMPARE(glb_data.audiogramAC[1][2], 140);
+    }
+
+    void hoveringDoublesAFieldAboutItsCentre()
+    {
+        window->when_butAudiogram_clicked();
+        QSpinBox *box = field("l500Spin");
+        const QRect rest = box->geometry();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(box, &enter);
+        QPropertyAnimation *size = nullptr;
+        QPropertyAnimation *pos = nullptr;
+        for (QPropertyAnimation *animation : box->findChildren<QPropertyAnimation *>())
+            (animation->propertyName() == "size" ? size : pos) = animation;
+        QVERIFY(size && pos);
+        QCOMPARE(size->duration(), 350);
+        QCOMPARE(size->endValue().toSize(), rest.size() * 2);
+        QCOMPARE(pos->endValue().toPoint(), rest.topLeft() - QPoint(rest.width() / 2, rest.height() / 2));
+        QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(box, &leave);
+        QCOMPARE(size->duration(), 200);
+        QCOMPARE(size->endValue().toSize(), rest.size());
+        QCOMPARE(pos->endValue().toPoint(), rest.topLeft());
+        QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    }
+
+    void screenshots()
+    {
+        window->resize(1280, 900);
+        window->when_butAudiogram_clicked();
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        enter({"l500Spin=40", "r500Spin=45"});
+        screen->findChild<QPushButton *>("buttonMask")->click();
+        enter({"l125Spin=10", "l250Spin=20", "l1kSpin=50", "l2kSpin=60", "l4kSpin=70", "l8kSpin=80",
+               "r125Spin=15", "r250Spin=25", "r1kSpin=55", "r2kSpin=65", "r4kSpin=75", "r8kSpin=85"});
+        selectType(1);
+        enter({"l500Spin=30", "l1kSpin=40", "r1kSpin=45", "r2kSpin=50"});
+        selectType(2);
+        enter({"l1kSpin=100", "r1kSpin=105"});
+        selectType(0);
+        QVERIFY(!saveScreenshot(*window, "audiogram-page-1280").isEmpty());
+        window->resize(1024, 768);
+        QVERIFY(!saveScreenshot(*window, "audiogram-page-1024").isEmpty());
+    }
+
+private:
+    void start(int dbType, int manufacturerId)
+    {
+        scratch.enter();
+        copyProgramStyle();
+        writeConfiguration(dbType, manufacturerId);
+        glb_data.dbTypeCache = 0;
+        glb_data.manufacturerIdCache = -1;
+        window = new MainWindow;
+        screen = window->audiogramScreen();
+        QVERIFY(clientdatabase::emptyClientTables());
+        MsgBoxScript::install();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+        glb_data.currentPatientID = "7";
+        glb_data.audiogramNotStored = true;
+        screen->newAudiogram();
+        window->setAudiogramChanged(false);
+    }
+    void stop()
+    {
+        MsgBoxScript::uninstall();
+        delete window;
+        window = nullptr;
+        glb_data.currentPatientID.clear();
+        glb_data.closeDatabase();
+        scratch.leave();
+    }
+    QSpinBox *field(const QString &name) const
+    {
+        auto *box = screen->findChild<QSpinBox *>(name);
+        if (!box)
+            qFatal("no field %s", qPrintable(name));
+        return box;
+    }
+    void selectType(int type)
+    {
+        screen->findChild<QPushButton *>(QStringList{"btnAC", "btnBC", "btnUC"}[type])->click();
+    }
+    void enter(const QStringList &entries)
+    {
+        auto *mask = screen->findChild<QPushButton *>("buttonMask");
+        for (const QString &entry : entries) {
+            const bool masked = entry.endsWith('m');
+            if (masked)
+                mask->click();
+            field(entry.section('=', 0, 0))->setValue(entry.section('=', 1).remove('m').toInt());
+            if (masked)
+                mask->click();
+        }
+    }
+    void save()
+    {
+        if (window->currentPage() != PageAudiogram)
+            window->when_butAudiogram_clicked();
+        QVERIFY(QMetaObject::invokeMethod(window, "on_actionSave_triggered"));
+    }
+    static int (*arrayOf(int type))[13]
+    {
+        return type == 0 ? glb_data.audiogramAC : type == 1 ? glb_data.audiogramBC : glb_data.audiogramUC;
+    }
+
+    UiScratchFolder scratch;
+    MainWindow *window = nullptr;
+    Audiogram *screen = nullptr;
+};
+
+QTEST_MAIN(AudiogramTest)
+#include "audiogram_test.moc"

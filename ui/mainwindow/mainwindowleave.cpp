@@ -1,0 +1,109 @@
+// Arriving at the client, audiogram or instrument page with fitting changes
+// that neither the database nor the instruments hold yet.
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QTimer>
+
+#include "app/quilldata.h"
+#include "database/databasefunctions.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+
+namespace {
+
+bool clientOpen()
+{
+    return glb_data.currentPatientID.toInt() > 0;
+}
+
+bool liveInstrument(GenericAmp &amp)
+{
+    return amp.ampType() != -1 && !amp.noLiveInstrument;
+}
+
+// Writes and locks the slot's live instrument in four steps of the bar.
+void writeAndLock(GenericAmp &amp, ProgressBar &progress)
+{
+    if (!liveInstrument(amp))
+        return;
+    progress.next();
+    amp.Audio_On();
+    amp.Set_Config(0);
+    amp.Set_Params();
+    progress.next();
+    amp.Load(-1, true, true);
+    progress.next();
+    amp.Lock(-1);
+    progress.next();
+    amp.Audio_On();
+}
+
+} // namespace
+
+void MainWindow::confirmLeavePage(const QString &pageName)
+{
+    if (undo.nothingToUndo() || changesHandled)
+        return;
+    GenericAmp &first = glb_data.ha1;
+    GenericAmp &second = glb_data.ha2;
+    const bool database = clientOpen() && (first.isDatabaseOutOfSync() || second.isDatabaseOutOfSync());
+    const bool instruments = (liveInstrument(first) && first.isDeviceOutOfSync())
+                             || (liveInstrument(second) && second.isDeviceOutOfSync());
+    if (!database && !instruments)
+        return;
+    const QString text = tr("You chose to go to the %1.  Do you want to:",
+                            "You chose to go to the Instrument Page.  Do you want to:")
+                             .arg(pageName);
+    const QString saveChoice = !database   ? tr("Save to instrument(s)")
+                               : instruments ? tr("Save to Database [and permanently to instrument(s)]")
+                                             : tr("Save to Database");
+    const int answer = MsgBox::question(tr("Save Data"), this, tr("Save Your Data"), text, false, true, saveChoice,
+                                        tr("Proceed without Saving"));
+    if (answer == MsgBox::No) {
+        changesHandled = true;
+    } else if (answer == MsgBox::Yes) {
+        saveBeforeLeaving(database, instruments);
+    } else {
+        QTimer::singleShot(0, this, &MainWindow::gotoMostRecentScreen);
+    }
+}
+
+// Both slots as a whole: the session to the database first, then every live
+// instrument written and locked.
+void MainWindow::saveBeforeLeaving(bool database, bool instruments)
+{
+    if (database) {
+        DatabaseFunctions functions;
+        if (functions.saveSession())
+            updateStatusBarMessage(tr("Session saved"), 3000);
+    }
+    if (!instruments)
+        return;
+    ProgressBar progress(tr("Saving instrument data in Progress..."), nullptr, 0, 10);
+    progress.next();
+    writeAndLock(glb_data.ha1, progress);
+    writeAndLock(glb_data.ha2, progress);
+    progress.next();
+}
+
+int MainWindow::unsavedDataState()
+{
+    if (undo.nothingToUndo())
+        return 0;
+    GenericAmp &first = glb_data.ha1;
+    GenericAmp &second = glb_data.ha2;
+    // 0 nothing, 1 slot 0, 2 slot 1, 3 both.
+    int database = 0;
+    if (clientOpen() || glb_data.dbType() == 999)
+        database = (first.isDatabaseOutOfSync() ? 1 : 0) | (second.isDatabaseOutOfSync() ? 2 : 0);
+    int instruments = 0;
+    if (liveInstrument(first) || liveInstrument(second))
+        instruments = (first.isDeviceOutOfSync() ? 1 : 0) | (second.isDeviceOutOfSync() ? 2 : 0);
+    if (database && instruments)
+        return 3;
+    if (instruments)
+        return instruments == 3 ? 1 : instruments == 1 ? 4 : 5;
+    if (database)
+        return database == 3 ? 2 : database == 1 ? 6 : 7;
+    return 0;
+}

@@ -1,0 +1,161 @@
+// The File menu: open and save what the page shown stands for (the client
+// record, the audiograms or the fitting session), save a new session, print
+// and exit.
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QMetaObject>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QVariant>
+
+#include "app/quilldata.h"
+#include "cloud/tidewell.h"
+#include "database/databasefunctions.h"
+#include "ui/audiogram/audiogram.h"
+#include "ui/instrument/instrument.h"
+#include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/msgbox.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+bool clientMissing()
+{
+    return glb_data.currentPatientID.isEmpty();
+}
+
+int storedSessionCount()
+{
+    if (!glb_data.dbConnection)
+        return 0;
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare("Select Count(ID) from tblPatientInstruments Where ClientNumber = :client");
+    query.bindValue(":client", glb_data.currentPatientID.toInt());
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace
+
+void MainWindow::setOpenActionText(int page)
+{
+    ui->actionOpen->setText(page == PageClient      ? "Open Client Record"
+                            : page == PageAudiogram ? "Open Audiograms"
+                                                    : "Open Fitting Session");
+}
+
+void MainWindow::setSaveActionText(int page)
+{
+    ui->actionSave->setText(page == PageClient      ? "Save Client Record"
+                            : page == PageAudiogram ? "Save Audiograms"
+                                                    : "Save Fitting Session");
+}
+
+void MainWindow::noClientMessage()
+{
+    MsgBox::information("Patient Selection", this, tr("No patient is selected yet."), tr("Select patient first."),
+                        false);
+}
+
+// Picking a stored session waits for the session picker; until it joins, Open
+// on a session page only tells when there is nothing to pick.
+void MainWindow::on_actionOpen_triggered()
+{
+    if (currentScreen == PageClient) {
+        patientScreen()->open_save();
+    } else if (currentScreen == PageAudiogram) {
+        if (clientMissing())
+            noClientMessage();
+        else
+            audiogramScreen()->loadAudiogram();
+    } else if (storedSessionCount() < 1) {
+        MsgBox::information("No session saved", this, tr("No saved session found for this client."),
+                            tr("Session must first be saved."), false);
+    }
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    if (glb_data.manufacturerId() == 39) {
+        Tidewell tidewell;
+        tidewell.sendXMLfilesFromDb();
+    }
+    if (currentScreen == PageClient) {
+        patientScreen()->on_butSave_clicked();
+        updateStatusBarMessage(tr("Client saved"), 3000);
+    } else if (currentScreen == PageAudiogram) {
+        if (clientMissing())
+            noClientMessage();
+        else if (audiogramScreen()->saveAudiogram())
+            updateStatusBarMessage(tr("Audiogram saved"), 3000);
+    } else if (clientMissing()) {
+        noClientMessage();
+    } else if (glb_data.ha1.ampType() != -1 || glb_data.ha2.ampType() != -1) {
+        saveSessionWithConfirmation();
+    } else {
+        MsgBox::information("Instrument Selection", this, tr("There is no instrument selected"),
+                            tr("Please select instrument"), false);
+    }
+}
+
+void MainWindow::saveSessionWithConfirmation()
+{
+    DatabaseFunctions functions;
+    if (functions.saveSession())
+        updateStatusBarMessage(tr("Session saved"), 3000);
+}
+
+// The save of this call still asks whether to overwrite; the next one stores
+// a new session.
+void MainWindow::on_actionSave_New_Session_triggered()
+{
+    if (currentScreen == PageClient) {
+        patientScreen()->on_butSave_clicked();
+        updateStatusBarMessage(tr("Client saved"), 3000);
+    } else if (clientMissing()) {
+        noClientMessage();
+    } else if (currentScreen == PageAudiogram) {
+        audiogramScreen()->syncClientId();
+    } else {
+        saveSessionWithConfirmation();
+    }
+    glb_data.skipOverwriteQuestion = true;
+}
+
+void MainWindow::on_action_Print_triggered()
+{
+    const int state = glb_data.binauralSelectionState();
+    if (state == 2) {
+        MsgBox::warning("Instrument selection", this, tr("Instrument Selection Problem"),
+                        tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
+                           "but not mixed."),
+                        false);
+        return;
+    }
+    if (state != 0)
+        return;
+    if (glb_data.anySimulatedCalder() && currentScreen == PageInstrument)
+        glb_data.applyFactoryDefaults();
+    if (glb_data.anySimulated() && currentScreen == PageInstrument)
+        instrumentScreen()->checkSelectionOnHide();
+    printFittingReport();
+}
+
+void MainWindow::on_actionPrint_Preview_triggered()
+{
+    if (glb_data.binauralSelectionState() == 0)
+        printFittingReport();
+}
+
+// The finalization screen opens the report's print preview.
+void MainWindow::printFittingReport()
+{
+    QWidget *finalization = ui->mainScreen->widget(PageFinalization);
+    if (finalization->metaObject()->indexOfMethod("on_btnPrint_clicked()") >= 0)
+        QMetaObject::invokeMethod(finalization, "on_btnPrint_clicked");
+}
+
+void MainWindow::on_action_Exit_triggered()
+{
+    close();
+}

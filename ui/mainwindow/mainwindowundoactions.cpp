@@ -1,0 +1,71 @@
+// The Edit menu's undo, redo and undo-stack actions, a new history, and the
+// undo buttons of the screens that follow the stacks.
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QMetaObject>
+#include <QStackedWidget>
+
+#include "ui/tuning/undostackdisplay.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::connectUndoHistory()
+{
+    connect(&undo, &Undo::displayNewValues, this, &MainWindow::displayNewValues);
+    connect(&undo, &Undo::setUndoButtonState, this, &MainWindow::setEnableUndoButtons);
+    setEnableUndoButtons();
+}
+
+void MainWindow::publishUndoStack(const QStringList &entries)
+{
+    emit populateUndoStack(entries);
+}
+
+void MainWindow::resetUndoHistory()
+{
+    undo.reset();
+    publishUndoStack(undo.stackDescriptions());
+}
+
+void MainWindow::on_action_Undo_triggered()
+{
+    undo.restore();
+    publishUndoStack(undo.stackDescriptions());
+}
+
+void MainWindow::on_action_Redo_triggered()
+{
+    undo.redo();
+    publishUndoStack(undo.stackDescriptions());
+}
+
+// The window, made at the first use, lives as long as the main window.
+void MainWindow::on_action_UndoStack_triggered()
+{
+    if (!undoStackDisplay) {
+        undoStackDisplay = new UndoStackDisplay;
+        UndoStackDisplay *display = undoStackDisplay;
+        connect(this, &MainWindow::populateUndoStack, display, &UndoStackDisplay::populateUndoStack);
+        connect(this, &QObject::destroyed, display, [display] { delete display; });
+        display->hide();
+    }
+    if (undoStackDisplay->isVisible()) {
+        undoStackDisplay->hide();
+        return;
+    }
+    publishUndoStack(undo.stackDescriptions());
+    undoStackDisplay->show();
+}
+
+// The pre-fitting, tuning and adviser screens each have an undo button.
+void MainWindow::setEnableUndoButtons()
+{
+    const bool nothingToUndo = undo.nothingToUndo();
+    for (int page : {PageTuning, PageAdviser, PagePreFitting}) {
+        QWidget *screen = ui->mainScreen->widget(page);
+        if (screen && screen->metaObject()->indexOfMethod("disableUndoButton(bool)") >= 0)
+            QMetaObject::invokeMethod(screen, "disableUndoButton", Q_ARG(bool, nothingToUndo));
+    }
+    ui->action_Undo->setEnabled(!nothingToUndo);
+    ui->action_Redo->setEnabled(!undo.redoEmpty());
+}
