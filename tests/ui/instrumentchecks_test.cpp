@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -103,6 +104,37 @@ private slots:
         QCOMPARE(side->text(), QString("Given at run time"));
         QCOMPARE(panel(0)->findChild<QLabel *>("labelThinTubeColor")->text(), QString());
         QCOMPARE(panel(0)->findChild<QPushButton *>("butUnSelectInstrument")->text(), QString("X"));
+    }
+
+    void aFormFileWithEveryWidgetReplacesTheBuiltInForm()
+    {
+        QFile builtIn(INSTRUMENT_FORM);
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        const QString form = QString::fromUtf8(builtIn.readAll());
+        QDir().mkpath("style");
+        struct Case {
+            QString form;
+            QString detectText;
+        };
+        const Case cases[] = {
+            {QString(form).replace("<string>Detect</string>", "<string>Find</string>"), "Find"},
+            // Without the detect button the file cannot serve: the built-in form is used.
+            {QString(form).replace("name=\"butDetectHA\"", "name=\"butFind\""), "Detect"},
+        };
+        for (const Case &c : cases) {
+            QFile file("style/instrument.ui");
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.form.toUtf8());
+            file.close();
+            Instrument loaded;
+            QCOMPARE(loaded.findChild<QPushButton *>("butDetectHA")->text(), c.detectText);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&loaded, &change);
+            QCOMPARE(loaded.findChild<QPushButton *>("butDetectHA")->text(), c.detectText);
+            glb_data.skipOverwriteQuestion = false;
+            loaded.findChild<QPushButton *>("butSimulate")->click();
+            QVERIFY2(glb_data.skipOverwriteQuestion, "the slots are reached by name");
+        }
     }
 
     void tubesAndReceiversFollowTheModel_data()

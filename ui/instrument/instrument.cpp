@@ -18,9 +18,10 @@
 #include "ui_instrumentselector.h"
 
 Instrument::Instrument(QWidget *parent)
-    : QWidget(parent), ui(new Ui_Instrument), library(glb_data.modelLibrary)
+    : QWidget(parent), ui(new Ui_Instrument()), library(glb_data.modelLibrary)
 {
-    if (!bindLoadedForm())
+    formFromFile = bindLoadedForm();
+    if (!formFromFile)
         ui->setupUi(this);
     applyStyleSheet(this, "instrument.css");
     buildPanels();
@@ -257,7 +258,9 @@ void Instrument::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    ui->retranslateUi(this);
+    // A form from a file keeps its own texts.
+    if (!formFromFile)
+        ui->retranslateUi(this);
     m_uiLeft->retranslateUi(ui->frameLeft);
     m_uiRight->retranslateUi(ui->frameRight);
     refreshModelLabels();

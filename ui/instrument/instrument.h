@@ -177,6 +177,8 @@ private:
     QString safeShipProgramFile(const QString &key) const;
 
     Ui_Instrument *ui = nullptr;
+    // The form came from "instrument.ui" in the style folder.
+    bool formFromFile = false;
     Ui_InstrumentSelector *m_uiLeft = nullptr;
     Ui_InstrumentSelector *m_uiRight = nullptr;
     QString familyLeft;
