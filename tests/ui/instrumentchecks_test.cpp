@@ -225,6 +225,16 @@ private slots:
         QCOMPARE(status->currentIndex(), 2);
     }
 
+    void aPressOnAStatusIconRefreshesIt()
+    {
+        InstrumentScreenFixture::makeLive(glb_data.ha1, 21, 210);
+        auto *status = screen()->findChild<QStackedWidget *>("stackedWidgetStatusHaLeft");
+        status->setCurrentIndex(0);
+        // The main window watches the icons: even a Ctrl-press refreshes them.
+        QTest::mousePress(status, Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+        QCOMPARE(status->currentIndex(), 2);
+    }
+
     void afterASessionLoadTheMuteButtonsFollowBothSlots()
     {
         auto *left = screen()->findChild<QStackedWidget *>("stackedWidgetMuting1");

@@ -35,6 +35,7 @@ void MainWindow::buildScreens()
     addScreen(new ScreenPlaceholder("velion16datalog", this));
     addScreen(new ScreenPlaceholder("CalderDatalogging", this));
     addScreen(new ScreenPlaceholder("FinalizationScreen", this));
+    instrumentScreen()->installEventFilters(this);
 }
 
 // Each screen joins the stack as soon as it is made, so its page index is the
