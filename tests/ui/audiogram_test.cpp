@@ -74,14 +74,6 @@ QList<int> levelsOf(const QList<QPointF> &nodes)
     return levels;
 }
 
-QStringList shownTitles()
-{
-    QStringList titles;
-    for (const ShownMessageBox &box : MsgBoxScript::shown())
-        titles << box.title;
-    return titles;
-}
-
 } // namespace
 
 // The audiogram page of a main window over the real database, client 7 open.
@@ -269,7 +261,8 @@ private slots:
         save();
         QVERIFY(clientdatabase::execute("DROP TRIGGER refuseAudiogram"));
         QCOMPARE(storedRows().size(), 0);
-        QCOMPARE(shownTitles(), QStringList{"Save audiogram"});
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown()[0].title, QString("Save audiogram"));
         QVERIFY(MsgBoxScript::shown().last().text.contains("disk is full"));
         QVERIFY(window->statusBar()->currentMessage() != "Audiogram saved");
         QVERIFY(window->audiogramChanged());

@@ -1,0 +1,477 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "tests/ui/uiscratchfolder.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/undostackdisplay.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+// Cadmo: a family whose library is not delivered, so nothing reaches a driver.
+constexpr int cadmo = 10;
+
+void writeConfiguration(int dbType, int manufacturerId, const QString &leftEar)
+{
+    QFile conf("krt-conf.xml");
+    conf.open(QIODevice::WriteOnly);
+    conf.write(QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id>"
+                       "<leftear-position>%3</leftear-position><sealed-date-code>2024-05-17 build 9"
+                       "</sealed-date-code></config>")
+                   .arg(dbType)
+                   .arg(manufacturerId)
+                   .arg(leftEar)
+                   .toUtf8());
+}
+
+// "" no instrument, "sim" simulated, "live" a detected one; a flag of unsaved
+// device (d) and database (b) data may follow, as in "live db".
+void place(GenericAmp &amp, const QString &how)
+{
+    amp.currentAmpType = how.isEmpty() ? -1 : cadmo;
+    amp.noLiveInstrument = !how.startsWith("live");
+    for (auto &program : amp.programMaps)
+        program.clear();
+    amp.configMap.clear();
+    if (amp.currentAmpType != -1) {
+        amp.programMaps[0][cadmo] = {{"matrix_gain", 0}};
+        amp.configMap[cadmo] = {{"number_of_programs", 0}, {"VC_MAP", 0}, {"VC_Range", 0}};
+    }
+    amp.deviceUnsynced = how.contains(" d");
+    amp.databaseUnsynced = how.contains("b");
+    amp.setMuted(0);
+    amp.clearSimulatedSerialNumber();
+}
+
+QStringList shownTitles()
+{
+    QStringList titles;
+    for (const ShownMessageBox &box : MsgBoxScript::shown())
+        titles << box.title;
+    return titles;
+}
+
+} // namespace
+
+// The main window's session work: title, unsaved data, the page question, the
+// File and Edit actions, the volume-control warning and closing.
+class MainWindowSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        scratch.enter();
+        MsgBoxScript::install();
+        start(0, 7, "left");
+    }
+    void cleanup()
+    {
+        stop();
+        MsgBoxScript::uninstall();
+        scratch.leave();
+    }
+
+    void theTitleNamesClientAndInstruments_data()
+    {
+        QTest::addColumn<QString>("leftEar");
+        QTest::addColumn<int>("manufacturerId");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("slot0");
+        QTest::addColumn<QString>("slot1");
+        QTest::addColumn<QString>("title");
+        const QString start = "Fitting  (3.1 2024-05-17)";
+        QTest::newRow("no instruments, slot 0 left")
+            << "left" << 7 << "" << "" << "" << start + "    L: (No Aid)    R: (No Aid)";
+        QTest::newRow("no instruments, slot 0 right")
+            << "right" << 7 << "" << "" << "" << start + "    R: (No Aid)    L: (No Aid)";
+        QTest::newRow("client and simulated instruments")
+            << "left" << 7 << "Mary Smith" << "sim" << "sim 4711"
+            << start + "    [Mary Smith]    L:  (Simulated)    R:  (Simulated 4711)";
+        QTest::newRow("the cloud edition leaves the client out")
+            << "left" << 39 << "Mary Smith" << "live" << "" << start + "    L:  (SN-1)    R: (No Aid)";
+    }
+    void theTitleNamesClientAndInstruments()
+    {
+        QFETCH(QString, leftEar);
+        QFETCH(int, manufacturerId);
+        QFETCH(QString, client);
+        QFETCH(QString, slot0);
+        QFETCH(QString, slot1);
+        QFETCH(QString, title);
+        stop();
+        start(0, manufacturerId, leftEar);
+        place(glb_data.ha1, slot0.section(' ', 0, 0));
+        place(glb_data.ha2, slot1.section(' ', 0, 0));
+        glb_data.ha2.setSimulatedSerialNumber(slot1.section(' ', 1));
+        glb_data.ha1.fullSerialNumber = "SN-1";
+        window->setTitlePatientName(client);
+        QCOMPARE(window->windowTitle(), title);
+    }
+
+    void unsavedDataIsNamedBySlotAndEar_data()
+    {
+        QTest::addColumn<QString>("slot0");
+        QTest::addColumn<QString>("slot1");
+        QTest::addColumn<bool>("client");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << "live" << "live" << true << 0 << "";
+        QTest::newRow("device of both") << "live d" << "live d" << true << 1
+                                        << "You have unsaved data - device (Both sides).";
+        QTest::newRow("database of both") << "sim b" << "sim b" << true << 2
+                                          << "You have unsaved data - database (Both sides).";
+        QTest::newRow("database of one, device of the other")
+            << "live b" << "live d" << true << 3 << "You have unsaved data - both, device and database.";
+        QTest::newRow("device of slot 0") << "live d" << "live" << true << 4
+                                          << "You have unsaved data - device (Left Side).";
+        QTest::newRow("device of a simulated slot 1 beside a live one")
+            << "live" << "sim d" << true << 5 << "You have unsaved data - device (Right Side).";
+        QTest::newRow("database of slot 0") << "sim b" << "sim" << true << 6
+                                            << "You have unsaved data - database (Left Side).";
+        QTest::newRow("database without client") << "sim b" << "" << false << 0 << "";
+        QTest::newRow("device of simulated slots only") << "sim d" << "sim d" << true << 0 << "";
+    }
+    void unsavedDataIsNamedBySlotAndEar()
+    {
+        QFETCH(QString, slot0);
+        QFETCH(QString, slot1);
+        QFETCH(bool, client);
+        QFETCH(int, state);
+        QFETCH(QString, message);
+        glb_data.currentPatientID = client ? "3" : "";
+        changeSomething(slot0, slot1);
+        QCOMPARE(window->unsavedDataState(), state);
+        QCOMPARE(window->unsavedDataMessage(), message);
+    }
+
+    void nothingToUndoIsNothingUnsaved()
+    {
+        place(glb_data.ha1, "live d b");
+        window->resetUndoHistory();
+        QCOMPARE(window->unsavedDataState(), 0);
+        window->confirmLeavePage("Patient Page");
+        QCOMPARE(MsgBoxScript::shown().size(), 0);
+    }
+
+    void enteringAPageOffersTheSaveThatApplies_data()
+    {
+        QTest::addColumn<QString>("slot0");
+        QTest::addColumn<QString>("slot1");
+        QTest::addColumn<bool>("client");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("instruments without client") << "live d b" << "" << false << "Save to instrument(s)";
+        QTest::newRow("database with a simulated instrument") << "sim d b" << "" << true << "Save to Database";
+        QTest::newRow("database and instruments") << "live b" << "live d" << true
+                                                  << "Save to Database [and permanently to instrument(s)]";
+        QTest::newRow("a simulated slot's device data") << "sim d" << "" << true << "";
+    }
+    void enteringAPageOffersTheSaveThatApplies()
+    {
+        QFETCH(QString, slot0);
+        QFETCH(QString, slot1);
+        QFETCH(bool, client);
+        QFETCH(QString, choice);
+        glb_data.currentPatientID = client ? "3" : "";
+        changeSomething(slot0, slot1);
+        window->when_butTuning_clicked();
+        window->when_butInstrumentSelection_clicked();
+        MsgBoxScript::queue(MsgBoxScript::CloseWindow);
+        window->confirmLeavePage("Instrument Page");
+        if (choice.isEmpty()) {
+            QCOMPARE(MsgBoxScript::shown().size(), 0);
+            return;
+        }
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        const ShownMessageBox box = MsgBoxScript::shown().first();
+        QCOMPARE(box.key, QString("Save Data"));
+        QCOMPARE(box.title, QString("Save Your Data"));
+        QCOMPARE(box.text, QString("You chose to go to the Instrument Page.  Do you want to:"));
+        QCOMPARE(box.buttons, (QStringList{choice, "Proceed without Saving"}));
+        QVERIFY(!box.dontShowOffered);
+        // Closed without a choice: back to the page shown before.
+        QCOMPARE(window->currentPage(), int(PageInstrument));
+        QVERIFY(QTest::qWaitFor([this] { return window->currentPage() == PageTuning; }));
+    }
+
+    void proceedingWithoutSavingAsksNoMore()
+    {
+        glb_data.currentPatientID = "3";
+        changeSomething("sim b", "");
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->confirmLeavePage("Patient Page");
+        QVERIFY(window->isChangesHandled());
+        window->confirmLeavePage("Patient Page");
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        // A new change asks again.
+        glb_data.ha1.programMaps[0][cadmo]["matrix_gain"] = 9;
+        window->pushUndo(false);
+        QVERIFY(!window->isChangesHandled());
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->confirmLeavePage("Patient Page");
+        QCOMPARE(MsgBoxScript::shown().size(), 2);
+    }
+
+    void openAndSaveFollowThePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("client") << int(PageClient) << "Open Client Record" << "Save Client Record";
+        QTest::newRow("audiogram") << int(PageAudiogram) << "Open Audiograms" << "Save Audiograms";
+        QTest::newRow("blank") << int(PageBlank) << "Open Fitting Session" << "Save Fitting Session";
+        QTest::newRow("finalization") << int(PageFinalization) << "Open Fitting Session" << "Save Fitting Session";
+    }
+    void openAndSaveFollowThePage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, open);
+        QFETCH(QString, save);
+        window->setOpenActionText(page);
+        window->setSaveActionText(page);
+        QCOMPARE(action("actionOpen")->text(), open);
+        QCOMPARE(action("actionSave")->text(), save);
+    }
+
+    // Each case: the page, the client, the slots, the action; then the boxes
+    // shown (by title) and the status message.
+    void fileActionsCheckClientAndInstruments_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("slot0");
+        QTest::addColumn<QString>("slot1");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("save audiograms without client")
+            << int(PageAudiogram) << "" << "" << "" << "on_actionSave_triggered"
+            << QStringList{"No patient is selected yet."};
+        QTest::newRow("save a session without client")
+            << int(PageTuning) << "" << "sim" << "" << "on_actionSave_triggered"
+            << QStringList{"No patient is selected yet."};
+        QTest::newRow("save a session without instruments")
+            << int(PageTuning) << "3" << "" << "" << "on_actionSave_triggered"
+            << QStringList{"There is no instrument selected"};
+        QTest::newRow("open audiograms without client")
+            << int(PageAudiogram) << "" << "" << "" << "on_actionOpen_triggered"
+            << QStringList{"No patient is selected yet."};
+        QTest::newRow("open a session of a client id that is no number")
+            << int(PageTuning) << "abc" << "" << "" << "on_actionOpen_triggered"
+            << QStringList{"No saved session found for this client."};
+        QTest::newRow("print a mixed pair")
+            << int(PageTuning) << "3" << "sim" << "live" << "on_action_Print_triggered"
+            << QStringList{"Instrument Selection Problem"};
+        QTest::newRow("print without instruments")
+            << int(PageTuning) << "3" << "" << "" << "on_action_Print_triggered" << QStringList();
+    }
+    void fileActionsCheckClientAndInstruments()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, client);
+        QFETCH(QString, slot0);
+        QFETCH(QString, slot1);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, titles);
+        place(glb_data.ha1, slot0);
+        place(glb_data.ha2, slot1);
+        glb_data.currentPatientID = client;
+        showPage(page);
+        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1()));
+        QCOMPARE(shownTitles(), titles);
+        QVERIFY(!window->statusBar()->currentMessage().endsWith("saved"));
+    }
+
+    void saveNewSessionOnTheAudiogramPageOnlyArmsTheNextSave()
+    {
+        glb_data.currentPatientID = "3";
+        glb_data.skipOverwriteQuestion = false;
+        showPage(PageAudiogram);
+        QVERIFY(QMetaObject::invokeMethod(window, "on_actionSave_New_Session_triggered"));
+        QVERIFY(glb_data.skipOverwriteQuestion);
+        QCOMPARE(MsgBoxScript::shown().size(), 0);
+        QVERIFY(!window->statusBar()->currentMessage().endsWith("saved"));
+    }
+
+    void undoAndRedoFollowTheStacks()
+    {
+        place(glb_data.ha1, "sim");
+        window->resetUndoHistory();
+        QVERIFY(!action("action_Undo")->isEnabled());
+        QVERIFY(!action("action_Redo")->isEnabled());
+        glb_data.ha1.programMaps[0][cadmo]["matrix_gain"] = 5;
+        window->pushUndo(false);
+        QVERIFY(action("action_Undo")->isEnabled());
+        QVERIFY(!action("action_Redo")->isEnabled());
+        window->on_action_Undo_triggered();
+        QCOMPARE(glb_data.ha1.programMaps[0][cadmo]["matrix_gain"], 0);
+        QVERIFY(!action("action_Undo")->isEnabled());
+        QVERIFY(action("action_Redo")->isEnabled());
+        window->on_action_Redo_triggered();
+        QCOMPARE(glb_data.ha1.programMaps[0][cadmo]["matrix_gain"], 5);
+        window->undoAll();
+        QCOMPARE(glb_data.ha1.programMaps[0][cadmo]["matrix_gain"], 0);
+        QVERIFY(!action("action_Undo")->isEnabled());
+    }
+
+    void theUndoStackWindowToggles()
+    {
+        QSignalSpy published(window, &MainWindow::populateUndoStack);
+        window->on_action_UndoStack_triggered();
+        UndoStackDisplay *display = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            display = display ? display : qobject_cast<UndoStackDisplay *>(widget);
+        QVERIFY(display && display->isVisible());
+        QCOMPARE(published.size(), 1);
+        window->on_action_UndoStack_triggered();
+        QVERIFY(!display->isVisible());
+    }
+
+    void changingTheVolumeControlMutesWithAWarning_data()
+    {
+        QTest::addColumn<bool>("autoWrite");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QStringList>("texts");
+        const QString changed = "The instrument has been muted because you have changed the volume control settings.";
+        const QString disabled = "The instrument has been muted because you have disabled the volume control.";
+        QTest::newRow("automatic writing") << true << false << QStringList{changed, disabled};
+        QTest::newRow("writing by hand") << false << false << QStringList{changed, disabled};
+        QTest::newRow("already muted") << true << true << QStringList();
+    }
+    void changingTheVolumeControlMutesWithAWarning()
+    {
+        QFETCH(bool, autoWrite);
+        QFETCH(bool, muted);
+        QFETCH(QStringList, texts);
+        glb_data.autoLoad = autoWrite ? 1 : 0;
+        place(glb_data.ha1, "live");
+        glb_data.ha1.setMuted(muted ? 1 : 0);
+        // No control before and none now: nothing is compared or stored.
+        window->VC_Control_Message(0, window);
+        QCOMPARE(MsgBoxScript::shown().size(), 0);
+
+        glb_data.ha1.configMap[cadmo]["VC_MAP"] = 1;
+        glb_data.ha1.configMap[cadmo]["VC_Range"] = 2;
+        window->VC_Control_Message(0, window);
+        window->VC_Control_Message(0, window);
+        QCOMPARE(glb_data.lastVcEnabled[0], true);
+        QCOMPARE(glb_data.lastVcRangeDb[0], short(glb_data.ha1.getVCRangeDb()));
+        glb_data.ha1.configMap[cadmo]["VC_MAP"] = 0;
+        window->VC_Control_Message(0, window);
+        QStringList shown;
+        for (const ShownMessageBox &box : MsgBoxScript::shown()) {
+            QCOMPARE(box.title, QString("Warning: Left Side Muted"));
+            QCOMPARE(box.key, QString("Instrument muted"));
+            QCOMPARE(box.text.contains("write changes to instrument") || box.text.contains("Once written"),
+                     !autoWrite);
+            shown << box.text.section('\n', 0, 0);
+        }
+        QCOMPARE(shown, texts);
+    }
+
+    void closingNamesTheUnsavedData()
+    {
+        changeSomething("live d", "live d");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(MsgBoxScript::shown().last().text,
+                 QString("You have unsaved data - device (Both sides). Are you sure you want to exit the application?"));
+        QCOMPARE(MsgBoxScript::shown().last().buttons, (QStringList{"Yes", "No"}));
+    }
+
+    void noahsCloseRequestAsksOnlyWithUnsavedData_data()
+    {
+        QTest::addColumn<QString>("slot0");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("exited");
+        QTest::newRow("nothing unsaved") << "live" << int(MsgBoxScript::CloseWindow) << 0 << true;
+        QTest::newRow("unsaved, No") << "live d" << int(MsgBoxScript::PressNo) << 1 << true;
+        QTest::newRow("unsaved, closed") << "live d" << int(MsgBoxScript::CloseWindow) << 1 << false;
+    }
+    void noahsCloseRequestAsksOnlyWithUnsavedData()
+    {
+        QFETCH(QString, slot0);
+        QFETCH(int, reply);
+        QFETCH(int, boxes);
+        QFETCH(bool, exited);
+        changeSomething(slot0, "");
+        MsgBoxScript::queue(MsgBoxScript::Reply(reply));
+        window->exitRequestedByNoah();
+        QCOMPARE(MsgBoxScript::shown().size(), boxes);
+        if (boxes)
+            QCOMPARE(MsgBoxScript::shown()[0].text,
+                     QString("You have unsaved data - device (Left Side). Do you want to save the data before you "
+                             "exit the application?"));
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+        QCOMPARE(settings.contains("MainWindow/windowState"), exited);
+    }
+
+private:
+    void start(int dbType, int manufacturerId, const QString &leftEar)
+    {
+        writeConfiguration(dbType, manufacturerId, leftEar);
+        glb_data.dbTypeCache = 0;
+        glb_data.manufacturerIdCache = -1;
+        glb_data.softwareVersion = "3.1";
+        glb_data.lastVcRangeDb[0] = glb_data.lastVcRangeDb[1] = 0;
+        glb_data.lastVcEnabled[0] = glb_data.lastVcEnabled[1] = false;
+        place(glb_data.ha1, "");
+        place(glb_data.ha2, "");
+        window = new MainWindow;
+        MsgBoxScript::clear();
+    }
+    void stop()
+    {
+        delete window;
+        window = nullptr;
+        place(glb_data.ha1, "");
+        place(glb_data.ha2, "");
+        glb_data.currentPatientID.clear();
+        glb_data.closeDatabase();
+    }
+    // A recorded change of slot 0, then the slots as the words say.
+    void changeSomething(const QString &slot0, const QString &slot1)
+    {
+        place(glb_data.ha1, slot0.isEmpty() ? "sim" : slot0);
+        place(glb_data.ha2, slot1);
+        window->resetUndoHistory();
+        glb_data.ha1.programMaps[0][cadmo]["matrix_gain"] = 7;
+        window->pushUndo(false);
+        place(glb_data.ha1, slot0);
+        glb_data.ha1.programMaps[0][cadmo]["matrix_gain"] = 7;
+        window->clearChangesHandled();
+    }
+    void showPage(int page)
+    {
+        const char *pageSlots[] = {"gotoBlankScreen", "when_butDemographicInfo_clicked", "when_butAudiogram_clicked",
+                               "when_butInstrumentSelection_clicked", "when_butPreFitting_clicked",
+                               "when_butTuning_clicked"};
+        if (page < 6)
+            QVERIFY(QMetaObject::invokeMethod(window, pageSlots[page]));
+        else
+            QVERIFY(QMetaObject::invokeMethod(window, "when_butFinalization_clicked"));
+        MsgBoxScript::clear();
+    }
+    QAction *action(const QString &name) const
+    {
+        auto *found = window->findChild<QAction *>(name);
+        if (!found)
+            qFatal("no action %s", qPrintable(name));
+        return found;
+    }
+
+    UiScratchFolder scratch;
+    MainWindow *window = nullptr;
+};
+
+QTEST_MAIN(MainWindowSessionTest)
+#include "mainwindowsession_test.moc"
