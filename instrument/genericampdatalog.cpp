@@ -82,34 +82,42 @@ int GenericAmp::readDataLog()
 {
     if (noLiveInstrument && currentAmpType != 24)
         return -1;
-    dataLog.clear();
+    if (currentAmpType == 24) {
+        dataLog.clear();
+        readVelion16DataLog();
+        return currentAmpType;
+    }
+    QHash<QString, int> read;
+    short result = 0;
     switch (currentAmpType) {
     case 10: case 20: {
         EventLog record;
-        Get_DataLog(record.as<Cadmo_DataLog>());
-        storeEventLog(dataLog, record);
+        result = Get_DataLog(record.as<Cadmo_DataLog>());
+        storeEventLog(read, record);
         break;
     }
     case 23: {
         EventLog record;
-        Get_DataLog(record.as<Velion8_DataLog>());
-        storeEventLog(dataLog, record);
+        result = Get_DataLog(record.as<Velion8_DataLog>());
+        storeEventLog(read, record);
         break;
     }
-    case 24:
-        readVelion16DataLog();
-        break;
     case 100: {
         Set_RL_Channel(false);
         CalderLog record;
-        Get_DataLog(record.as<Calder_DataLog>());
-        dataLog.clear();
-        storeCalderLog(dataLog, record);
+        result = Get_DataLog(record.as<Calder_DataLog>());
+        storeCalderLog(read, record);
         break;
     }
     default:
+        dataLog.clear();
         return -1;
     }
+    // A record the driver did not fill is no log of the instrument: the slot
+    // keeps the log of its last read, and the caller learns of the failure.
+    if (result != 0)
+        return -1;
+    dataLog = read;
     return currentAmpType;
 }
 
