@@ -11,6 +11,7 @@
 #include "app/quilldata.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/sessionloadscreens.h"
 #include "ui/widgets/msgboxscript.h"
 #include "tests/ui/instrumentscreenfixture.h"
 
@@ -255,6 +256,23 @@ private slots:
         QVERIFY(screen()->checkAmpTypesMatch());
         QVERIFY(MsgBoxScript::shown().isEmpty());
         QCOMPARE(glb_data.ha1.ampType(), 21);
+    }
+
+    void aLoadedSessionChoosesItsModelOnTheScreen()
+    {
+        SessionLoadScreens services;
+        glb_data.ha2.setModelId(212);
+        services.selectModelByName("the stored name", 1);
+        QCOMPARE(screen()->familyModelText(1), QString("Velion4 -> V4 Power"));
+        glb_data.ha2.preampGain = 0;
+        services.restoreModelSettings(1);
+        QCOMPARE(glb_data.ha2.preampGain, 10);
+        QCOMPARE(glb_data.ha2.telecoilPreampGain, 6);
+        glb_data.ha2.setAmpType(21);
+        glb_data.ha2.setTubingTypeKrtSide(3, true);
+        services.checkCouplerType(true);
+        // Simulated with two receivers: the thin tube.
+        QCOMPARE(glb_data.ha2.receiverName, QString("Thin"));
     }
 
     void lookUpsByModelId()

@@ -38,7 +38,11 @@ QString SessionLoadScreens::modelNameForId(int modelId)
     return glb_data.screens().modelNameForId(modelId);
 }
 
-void SessionLoadScreens::selectModelByName(const QString &, int) {}
+void SessionLoadScreens::selectModelByName(const QString &familyAndModel, int side)
+{
+    if (Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr)
+        screen->selectModelOfInstrument(familyAndModel, side);
+}
 
 QString SessionLoadScreens::microphoneNameForId(int modelId)
 {
@@ -62,9 +66,17 @@ bool SessionLoadScreens::compareWithStoredSession(const QString &fittingTable, c
     return screen && screen->loadStoredSession(fittingTable, configTable, ampTypeCode, side);
 }
 
-void SessionLoadScreens::checkCouplerType(bool) {}
+void SessionLoadScreens::checkCouplerType(bool simulateDefaults)
+{
+    if (Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr)
+        screen->checkCouplerType(simulateDefaults);
+}
 
-void SessionLoadScreens::restoreModelSettings(int) {}
+void SessionLoadScreens::restoreModelSettings(int side)
+{
+    if (Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr)
+        screen->restoreModelSettings(side);
+}
 
 int SessionLoadScreens::mainScreenIndex()
 {
