@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/quilldata.h"
-#include "platform/programfolder.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -88,7 +87,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
-    platform::setProgramFolder(KRT_PROGRAM_DIR);
     simulateVelion4(glb_data.ha1);
     simulateVelion4(glb_data.ha2);
     benchmark::Initialize(&argc, argv);

@@ -1,14 +1,23 @@
 // One repaint of the response graphs of both ears at 800 x 500, each with its
 // 50 and 80 dB SPL curves and both targets, beside a bare painter that draws
-// the same background, grid, labels and lines without the graph.
+// the same background, grid, labels and lines without the graph. And a drag of
+// 20 pointer moves on the tuning graph of a simulated Velion4, each released
+// into band steps, recomputed and repainted, beside the response model
+// computing the same curves for the same band changes.
 #include <cmath>
 
 #include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "app/quilldata.h"
+#include "platform/programfolder.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 
 namespace {
@@ -98,12 +107,88 @@ void BM_BarePainterBaseline(benchmark::State &state)
 }
 BENCHMARK(BM_BarePainterBaseline)->Unit(benchmark::kMicrosecond);
 
+constexpr int moves = 20;
+
+void send(QWidget &widget, QEvent::Type type, const QPoint &at)
+{
+    QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void simulateVelion4(GenericAmp &amp)
+{
+    amp.setAmpType(21);
+    amp.noLiveInstrument = true;
+    amp.applyHardCodedDefaults();
+    amp.activeProgram = 0;
+    amp.frArrays.clear();
+    amp.targetCurve50.clear();
+    amp.targetCurve80.clear();
+}
+
+// Each move is released as a band drag of one step up or down on band 5; the
+// time is per move.
+void BM_DragOfTwentyMoves(benchmark::State &state)
+{
+    simulateVelion4(glb_data.ha1);
+    simulateVelion4(glb_data.ha2);
+    MainWindow window;
+    Tuning &tuning = *window.tuningScreen();
+    tuning.resize(1200, 800);
+    TuningGraph &graph = *tuning.graphLeft();
+    graph.resize(800, 500);
+    QImage image(graph.size(), QImage::Format_ARGB32_Premultiplied);
+    Tuning::loadTuningArrays(0);
+    const int stepPixels = 20;
+    for (auto _ : state) {
+        for (int move = 0; move < moves; ++move) {
+            const int direction = move % 2 == 0 ? -1 : 1;
+            send(graph, QEvent::MouseButtonPress, QPoint(400, 250));
+            graph.bandDrag = true;
+            graph.selectedBands = {5};
+            send(graph, QEvent::MouseMove, QPoint(400, 250 + direction * stepPixels));
+            send(graph, QEvent::MouseButtonRelease, QPoint(400, 250 + direction * stepPixels));
+            glb_data.ha1.clearFRArrayCache();
+            tuning.dataUpdate();
+            graph.render(&image);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * moves);
+    simulateVelion4(glb_data.ha1);
+    simulateVelion4(glb_data.ha2);
+    glb_data.ha1.currentAmpType = -1;
+    glb_data.ha2.currentAmpType = -1;
+}
+BENCHMARK(BM_DragOfTwentyMoves)->Unit(benchmark::kMillisecond);
+
+void BM_BareModelsOfTwentyMoves(benchmark::State &state)
+{
+    simulateVelion4(glb_data.ha1);
+    for (auto _ : state) {
+        for (int move = 0; move < moves; ++move) {
+            glb_data.ha1.set_current_param("BEQ6_gain", 10 + move % 2);
+            for (int level : {50, 65, 80})
+                glb_data.ha1.Get_FR_Array(short(level));
+            glb_data.ha1.clearFRArrayCache();
+        }
+        benchmark::DoNotOptimize(glb_data.ha1.frArrays.value(50).constData());
+    }
+    state.SetItemsProcessed(state.iterations() * moves);
+    glb_data.ha1.currentAmpType = -1;
+}
+BENCHMARK(BM_BareModelsOfTwentyMoves)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    platform::setProgramFolder(KRT_PROGRAM_DIR);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

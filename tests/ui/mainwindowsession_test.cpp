@@ -374,6 +374,38 @@ private slots:
         QCOMPARE(shown, texts);
     }
 
+    void theFinalWriteRemindsOfTheInstrumentsOwnControls_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("VarnellEG of two programs") << 19 << true << "number_of_programs" << 1 << true;
+        QTest::newRow("VarnellEG of one program") << 19 << true << "number_of_programs" << 0 << false;
+        QTest::newRow("simulated VarnellEG") << 19 << false << "number_of_programs" << 1 << false;
+        QTest::newRow("Velion8 that saves its state") << 23 << true << "AutoSave_Enable" << 1 << true;
+        QTest::newRow("Velion8 that does not") << 23 << true << "AutoSave_Enable" << 0 << false;
+    }
+    void theFinalWriteRemindsOfTheInstrumentsOwnControls()
+    {
+        QFETCH(int, family);
+        QFETCH(bool, live);
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        QFETCH(bool, reminded);
+        GenericAmp &amp = glb_data.ha2;
+        amp.currentAmpType = family;
+        amp.noLiveInstrument = !live;
+        amp.configMap[family] = {{"number_of_programs", 0}, {"AutoSave_Enable", 0}, {"VC_MAP", 0}, {"VC_Enable", 0}};
+        amp.configMap[family][key] = value;
+        window->FinalizationSaveStateMessage();
+        QCOMPARE(shownTitles(), reminded ? QStringList{"Helping Message"} : QStringList());
+        if (reminded)
+            QCOMPARE(MsgBoxScript::shown()[0].text, QString("After disconnecting, use the controls on the instrument "
+                                                            "to select the desired program and volume control settings."));
+    }
+
     void closingNamesTheUnsavedData()
     {
         changeSomething("live d", "live d");

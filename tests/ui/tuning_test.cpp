@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,110 +13,22 @@
 
 #include <memory>
 
-#include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "tests/ui/screenshot.h"
-#include "tests/ui/uiscratchfolder.h"
+#include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/standardtreecombobox.h"
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
-
-void writeConfiguration(const QString &leftEar)
-{
-    QFile conf("krt-conf.xml");
-    conf.open(QIODevice::WriteOnly);
-    conf.write(QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
-                       "<leftear-position>%1</leftear-position></root>")
-                   .arg(leftEar)
-                   .toUtf8());
-}
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-// A slot with an instrument of the family chosen on the instrument screen but
-// none behind it, at the family's own settings.
-void simulate(GenericAmp &amp, int code)
-{
-    amp.setAmpType(code);
-    amp.noLiveInstrument = true;
-    amp.muted = false;
-    if (code != -1)
-        amp.applyHardCodedDefaults();
-    // Leaving the instrument screen selects the first program.
-    amp.activeProgram = 0;
-    amp.frArrays.clear();
-    amp.clearFRArrayCache();
-}
-
-// The log's records without their time stamps; the file is removed.
-QStringList takeRecords(const QString &fileName)
-{
-    QFile file(fileName);
-    QStringList records;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return records;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
-        records << line.mid(line.indexOf("] ") + 2);
-    file.remove();
-    return records;
-}
-
-QStringList requests(const QString &side, const QList<int> &levels)
-{
-    QStringList lines;
-    for (int level : levels)
-        lines << QString("updateFrArrays()     Get_FR_Array( %1, %2)").arg(side).arg(level);
-    return lines;
-}
-
-template <typename T> T *child(QWidget &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(name);
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-} // namespace
 
 class TuningTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        scratch.enter();
-        MsgBoxScript::install();
-        writeConfiguration("left");
-        writeFile("qqq", "");
-        Log::resetSwitchForTest();
-        glb_data.dbTypeCache = 0;
-        glb_data.manufacturerIdCache = -1;
-        glb_data.autoLoad = 0;
-        glb_data.autoLock = 0;
-        glb_data.tuningDefaultView = 0;
-        simulate(glb_data.ha1, 21);
-        simulate(glb_data.ha2, 21);
-    }
-    void cleanup()
-    {
-        window.reset();
-        simulate(glb_data.ha1, -1);
-        simulate(glb_data.ha2, -1);
-        glb_data.closeDatabase();
-        MsgBoxScript::uninstall();
-        Log::resetSwitchForTest();
-        scratch.leave();
-    }
+    void init() { fixture.enter(); }
+    void cleanup() { fixture.leave(); }
 
     void bothSimulatedHalvesShowTheirControls_data()
     {
@@ -193,7 +104,7 @@ private slots:
         QFETCH(QString, leftEar);
         QFETCH(QString, leftCaption);
         QFETCH(QString, rightCaption);
-        writeConfiguration(leftEar);
+        writeTuningConfiguration(leftEar);
         Tuning &tuning = showTuning();
         QCOMPARE(child<QLabel>(tuning, "lblLeft")->text(), leftCaption);
         QCOMPARE(child<QLabel>(tuning, "lblRight")->text(), rightCaption);
@@ -239,7 +150,7 @@ private slots:
         QCOMPARE(window->undo.undoCount(), steps + 1);
         QVERIFY(glb_data.ha1.isDeviceOutOfSync());
         QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
-        QCOMPARE(takeRecords("Tuning.log"), requests("left", {50, 65, 80}) + requests("right", {50, 65, 80}));
+        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", {50, 65, 80}) + curveRequests("right", {50, 65, 80}));
         for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
             for (int level : {50, 65, 80})
                 QCOMPARE(amp->frArrays.value(level).size(), 65);
@@ -256,7 +167,7 @@ private slots:
         tuning.eventuallyUpdateGraphs();
         QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
         QCOMPARE(right.count(), 0);
-        QCOMPARE(takeRecords("Tuning.log"), requests("left", {50, 65, 80}));
+        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", {50, 65, 80}));
     }
 
     void theInputOutputViewComputesFifteenLevels()
@@ -271,7 +182,7 @@ private slots:
         QList<int> levels;
         for (int level = 30; level <= 100; level += 5)
             levels << level;
-        QCOMPARE(takeRecords("Tuning.log"), requests("left", levels));
+        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", levels));
         const QMap<int, QVector<float>> &responses = glb_data.ha1.frArrays;
         const int points[] = {4, 16, 28, 35};
         for (int i = 0; i < 15; ++i) {
@@ -327,7 +238,7 @@ private slots:
         QFETCH(QString, shading);
         QFETCH(QString, background);
         QDir().mkpath("style");
-        writeFile("style/tuning.css", css.toUtf8());
+        writeTextFile("style/tuning.css", css.toUtf8());
         glb_data.shadingColor = QColor("#010203");
         glb_data.shadingBackgroundColor = QColor("#040506");
         Tuning tuning(nullptr);
@@ -400,7 +311,7 @@ private slots:
     void aFormFileWithoutTheScreensWidgetsGivesTheBuiltInForm()
     {
         QDir().mkpath("style");
-        writeFile("style/tuning.ui", "<ui version=\"4.0\"><class>Tuning</class><widget class=\"QWidget\" "
+        writeTextFile("style/tuning.ui", "<ui version=\"4.0\"><class>Tuning</class><widget class=\"QWidget\" "
                                      "name=\"Tuning\"><widget class=\"QFrame\" name=\"frameTuning1\"/></widget></ui>");
         takeRecords("errors.log");
         Tuning tuning(nullptr);
@@ -429,19 +340,10 @@ private slots:
     }
 
 private:
-    Tuning &showTuning()
-    {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("the main window does not become active");
-        window->when_butTuning_clicked();
-        return *window->tuningScreen();
-    }
+    Tuning &showTuning() { return fixture.showTuning(); }
 
-    UiScratchFolder scratch;
-    std::unique_ptr<MainWindow> window;
+    TuningScreenFixture fixture;
+    std::unique_ptr<MainWindow> &window = fixture.window;
 };
 
 QTEST_MAIN(TuningTest)

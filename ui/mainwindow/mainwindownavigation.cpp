@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/quilldata.h"
+#include "ui/tuning/tuning.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -133,8 +134,13 @@ void MainWindow::when_butAudiogram_clicked()
     showPage(PageAudiogram);
 }
 
+// Leaving the tuning page this way closes its windows.
 void MainWindow::when_butInstrumentSelection_clicked()
 {
+    if (currentScreen == PageTuning) {
+        tuningScreen()->deleteConfigEditor();
+        tuningScreen()->deleteTrimmerControlMap();
+    }
     showPage(PageInstrument);
 }
 

@@ -36,6 +36,7 @@ void MainWindow::buildScreens()
     addScreen(new ScreenPlaceholder("CalderDatalogging", this));
     addScreen(new ScreenPlaceholder("FinalizationScreen", this));
     instrumentScreen()->installEventFilters(this);
+    tuningScreen()->installEventFilters(this);
 }
 
 // Each screen joins the stack as soon as it is made, so its page index is the

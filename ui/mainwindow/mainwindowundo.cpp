@@ -31,6 +31,8 @@ void MainWindow::displayNewValues()
     }
     if (currentPage() == PagePreFitting)
         preFittingScreen()->displayNewValues();
+    else if (currentPage() == PageTuning)
+        tuning->slidersUpdate();
 }
 
 // The undo object's notifications redraw the screens and set the undo buttons.

@@ -19,6 +19,7 @@
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefittingscreen.h"
+#include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/progressbar.h"
 #include "ui/widgets/runtimeform.h"
@@ -333,6 +334,10 @@ void PreFitting::on_butRetrieve_clicked()
 
 void PreFitting::retrieveSimulateModeKD(short whichSide)
 {
+    if (Tuning *tuning = glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr) {
+        if (tuning->linked)
+            tuning->setUnlinked(true);
+    }
     if (!retrieveDialog)
         retrieveDialog = new RetrieveSimulateKD(this);
     retrieveDialog->setSide(whichSide);

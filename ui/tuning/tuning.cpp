@@ -13,6 +13,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/standardtreecombobox.h"
+#include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/tuning/vcpositionindicator.h"
 #include "ui/widgets/binauralselection.h"
@@ -66,10 +67,29 @@ Tuning::Tuning(QWidget *parent)
     }
     connect(this, &Tuning::updateFrGraph1, m_graphLeft, qOverload<>(&QWidget::update));
     connect(this, &Tuning::updateFrGraph2, m_graphRight, qOverload<>(&QWidget::update));
+    connect(&glb_data.ha1, &GenericAmp::checkMuteIcons, this, &Tuning::synchronizeMuteIcons);
+    connect(&glb_data.ha2, &GenericAmp::checkMuteIcons, this, &Tuning::synchronizeMuteIcons);
     if (glb_mainWindow) {
         connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &Tuning::displaySideProperly);
         connect(&glb_mainWindow->undo, &Undo::displayNewValues, this, &Tuning::eventuallyUpdateGraphs);
     }
+    connect(&glb_data.ha1, &GenericAmp::ampDirt, this, [this] { AmpSynchNotification1(); });
+    connect(&glb_data.ha2, &GenericAmp::ampDirt, this, [this] { AmpSynchNotification2(); });
+    connect(&glb_data.ha1, &GenericAmp::dbDirt, this, &Tuning::DB_synchNotification);
+    connect(&glb_data.ha2, &GenericAmp::dbDirt, this, &Tuning::DB_synchNotification);
+    if (glb_mainWindow)
+        connect(glb_mainWindow, &MainWindow::autoLockToggled, this, &Tuning::toggleDisableWriteButtons);
+    // The form's binding by name has made these connections already; a
+    // connection by signature sees that, so each slot runs once per click.
+    connect(ui->butTrimmerMapping, SIGNAL(clicked()), this, SLOT(on_butTrimmerMapping_clicked()),
+            Qt::UniqueConnection);
+    connect(ui->butTrimmerKnobs, SIGNAL(clicked()), this, SLOT(on_butTrimmerKnobs_clicked()), Qt::UniqueConnection);
+    if (glb_mainWindow)
+        connect(glb_mainWindow, &MainWindow::instrumentChanged, this, &Tuning::deleteTrimmerControlMap);
+    connect(ui->cmbProgramHa1, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { on_comboChooseProgram_activated1(index); });
+    connect(ui->cmbProgramHa2, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { on_comboChooseProgram_activated2(index); });
 
     for (QWidget *trimmerWidget : {static_cast<QWidget *>(ui->lineTrm1), static_cast<QWidget *>(ui->lineTrm2),
                                    static_cast<QWidget *>(ui->butTrimmerMapping),
@@ -90,8 +110,7 @@ Tuning::Tuning(QWidget *parent)
     ui->layoutDataEntryLeft->addWidget(tableLeft, 6);
     ui->layoutDataEntryRight->addWidget(tableRight, 6);
     ui->layoutDataEntryRight->addWidget(vcIndicatorRight, 1);
-    ui->adjButtMinus->setEnabled(false);
-    ui->adjButtPlus->setEnabled(false);
+    disableAdjustButtons();
 
     fillGraphTypeCombos();
     setupInputLevelCombos();
@@ -114,6 +133,7 @@ Tuning::Tuning(QWidget *parent)
 
 Tuning::~Tuning()
 {
+    deleteConfigEditor();
     delete ui;
 }
 
@@ -187,6 +207,10 @@ void Tuning::fillProgramCombos()
         QComboBox *combo = side == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2;
         amp.buildProgramNames();
         combo->addItems(amp.getProgramNames(amp.getProgramCount()));
+        if (side == 0)
+            updateGraph1OnShow(amp.getActiveProgram());
+        else
+            updateGraph2OnShow(amp.getActiveProgram());
         combo->setCurrentIndex(amp.getActiveProgram());
     }
 }
@@ -226,11 +250,14 @@ void Tuning::showHandling()
         if (isPresent(side))
             loadTuningArrays(side);
     displaySideProperly();
+    setSliderProperties();
     sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
     showSide(0);
     showSide(1);
+    synchronizedNotification(false);
     vcIndicatorLeft->updateVisibility();
     vcIndicatorRight->updateVisibility();
+    updateTrimmerButtons();
     ui->butWriteLeft->setEnabled(glb_data.autoLock == 0);
     ui->butWriteRight->setEnabled(glb_data.autoLock == 0);
     ui->butReadLeft->setEnabled(isLive(0));
@@ -240,6 +267,7 @@ void Tuning::showHandling()
     m_graphLeft->resize(size());
     m_graphRight->resize(size());
     Log("undo.log", 4) << QString("[%1]  void Tuning::showEvent()").arg(glb_mainWindow->undo.undoCount());
+    glb_mainWindow->setEnableUndoButtons();
     fillProgramCombos();
     glb_data.buildFrequencyLabels();
     for (QPushButton *button : {ui->butWriteLeft, ui->butReadLeft, ui->butWriteRight, ui->butReadRight})
@@ -286,8 +314,7 @@ void Tuning::showSide(int side)
     readWrite->show();
     glb_data.lastVcRangeDb[side] = short(qRound(amp.getVCRangeDb()));
     glb_data.lastVcEnabled[side] = amp.hasVC();
-    muting->setCurrentWidget(amp.isMuted() ? (left ? ui->pageUnMute1 : ui->pageUnMute2)
-                                           : (left ? ui->pageMute1 : ui->pageMute2));
+    showMutePage(side);
 }
 
 void Tuning::fitToParent()
@@ -301,6 +328,7 @@ void Tuning::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (!mainWindowInUse())
         return;
+    deleteConfigEditor();
     m_graphLeft->clearRegionSelection();
     m_graphRight->clearRegionSelection();
     tableLeft->clearMultiSelection();
@@ -314,6 +342,12 @@ void Tuning::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_graphLeft->resize(event->size());
     m_graphRight->resize(event->size());
+    for (TrimmerKnobs *knobs : {trimmerKnobs1, trimmerKnobs2}) {
+        if (!knobs || knobs->isHidden())
+            continue;
+        QResizeEvent knobsEvent(event->size(), event->oldSize());
+        QCoreApplication::sendEvent(knobs, &knobsEvent);
+    }
 }
 
 void Tuning::changeEvent(QEvent *event)

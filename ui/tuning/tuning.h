@@ -39,19 +39,81 @@ public:
     static void loadTuningArrays(int side);
     static void storeTuningArrays(int side);
     static void transferTuningArrays(bool toArrays, int side);
+    // Opens the configuration editor, or closes it when it is open.
+    void createConfigEditor();
+    void enableAdjustButtons();
+    void disableAdjustButtons();
+    // The main window filters the instrument and database status stacks.
+    void installEventFilters(QObject *filter);
+    // Makes the program the side's current one and shows it anew.
+    void selectProgramAndRefresh(int program, int side, const QStringList &inputLevels, bool audioOn);
+    // Unlinks (true) or links the halves without toggling.
+    void setUnlinked(bool unlink);
+    Q_INVOKABLE void disableUndoButton(bool disable);
 
 signals:
     void updateFrGraph1();
     void updateFrGraph2();
 
 public slots:
+    void on_comboChooseProgram_activated2(int index, bool linked = true);
+    void on_comboChooseProgram_activated1(int index, bool linked = true);
+    void on_vcSlider2_actionTriggered(int action);
+    void on_vcSlider1_actionTriggered(int action);
     void displaySideProperly();
+    void setSliderProperties();
+    void setSliderProperties1();
+    void setSliderProperties2();
+    void on_vcSlider1_valueChanged(int value);
+    void on_vcSlider2_valueChanged(int value);
+    void on_vcSlider1_sliderMoved(int position);
+    void on_vcSlider2_sliderMoved(int position);
+    void on_butWriteLeft_clicked();
+    void on_butWriteRight_clicked();
+    void on_butReadLeft_clicked();
+    void on_butReadRight_clicked();
     void when_textChanged();
+    void on_butUndo_clicked();
+    void on_btnLink_clicked();
+    void on_btnUnLink_clicked();
+    void on_comboGraph_Left_activated(const QString &selectedString);
+    void on_comboGraph_Right_activated(const QString &selectedString);
+    void on_comboInputLevelRight_activated(const QString &selectedString);
+    void on_comboInputLevelLeft_activated(const QString &selectedString);
+    void on_comboChooseProgram_highlighted(int index);
+    void on_adjButtMinus_clicked();
+    void on_adjButtPlus_clicked();
+    void updateLeftGraph(int whichProgram);
+    void updateRightGraph(int whichProgram);
+    void on_butUnMute1_clicked();
+    void on_butMute1_clicked();
+    void on_butUnMute2_clicked();
+    void on_butMute2_clicked();
+    void synchronizeMuteIcons();
+    void updateGraphsOnShow(int whichProgram);
+    void updateGraph1OnShow(int whichProgram);
+    void updateGraph2OnShow(int whichProgram);
+    void synchronizedNotification(bool forceCheck = false);
+    void AmpSynchNotification1(bool forceCheck = false);
+    void AmpSynchNotification2(bool forceCheck = false);
+    void DB_synchNotification();
     void eventuallyUpdateGraphs();
     void dataUpdate();
+    void deleteConfigEditor();
+    void toggleDisableWriteButtons();
+    void slidersUpdate();
+    void on_butTrimmerMapping_clicked();
+    void on_butTrimmerKnobs_clicked();
+    void createTrimmerControlMap();
+    void deleteTrimmerControlMap();
+    void updateTrimmerKnobs();
+    void createTrimmerKnobs();
+    void deleteTrimmerKnobs(int side);
+    void enableButTrimmerKnobs(bool enable);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -68,6 +130,18 @@ private:
     void showSide(int side);
     void fitToParent();
     QStringList levelsOf(int side) const;
+    void setSliderOfSide(int side);
+    void changeGain(int side);
+    void followOtherSlider(int leader);
+    void followOtherSliderAction(int leader);
+    void chooseProgram(int side, int index, bool linkedCall);
+    void chooseGraphType(int side);
+    void writeInstrument(int side);
+    void readInstrument(int side);
+    void ampSynchNotification(int side);
+    void toggleMute(int side);
+    void showMutePage(int side);
+    void updateTrimmerButtons();
 
 public:
     Ui_Tuning *ui;

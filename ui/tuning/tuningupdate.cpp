@@ -68,6 +68,8 @@ void Tuning::dataUpdate()
     }
     if (glb_mainWindow)
         glb_mainWindow->pushUndo(true);
+    if (glb_data.autoLoad != 0)
+        synchronizedNotification(true);
 }
 
 void Tuning::updateFrArrays(int side, const QStringList &levels)
@@ -118,5 +120,6 @@ void Tuning::refreshAfterLoad()
         loadTuningArrays(1);
         tableRight->updateTables();
     }
+    setSliderProperties();
     eventuallyUpdateGraphs();
 }

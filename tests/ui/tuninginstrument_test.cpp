@@ -1,0 +1,232 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "platform/clock.h"
+#include "platform/hipro/hiprobox.h"
+#include "platform/simulator/instrumentsimulator.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/tuningscreenfixture.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/tuning.h"
+
+namespace {
+
+// Stand-alone, manufacturer 5, the manufacturer-data pass code 4321.
+void writeLiveConfiguration()
+{
+    writeTextFile("krt-conf.xml", "<root><db-type>0</db-type><manufacturer-id>5</manufacturer-id>"
+                                  "<leftear-position>left</leftear-position>"
+                                  "<disc-analogue>NDMyMQ==</disc-analogue></root>");
+}
+
+// A Velion4 instrument whose identity carries version 2.3, manufacturer 5 with
+// layout 1, model 7 and serial words 1 to 10.
+void prepareVelion4(platform::Velion4Instrument &instrument)
+{
+    instrument.install();
+    const uint16_t identity[14] = {21, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int w = 0; w < 14; ++w)
+        instrument.identity[size_t(w)] = identity[w];
+    instrument.writeChecksums();
+}
+
+int stackPage(Tuning &tuning, const char *name)
+{
+    return child<QStackedWidget>(tuning, name)->currentIndex();
+}
+
+} // namespace
+
+// Both slots hold a Velion4 instrument behind the HI-PRO stand-in of the
+// instrument simulator, detected and read.
+class TuningInstrumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.enter();
+        writeLiveConfiguration();
+        platform::instrumentSimulator().reset();
+        platform::hiproBox().reset();
+        platform::setClock(&clock);
+        fixture.openWindow();
+        glb_data.interfaceType = 0;
+        glb_data.currentRLChannel = 4;
+        glb_data.manufacturerIdCache = 5;
+        prepareVelion4(left);
+        prepareVelion4(right);
+        QCOMPARE(glb_data.ha1.openDetectedAmp(0), 21);
+        QCOMPARE(glb_data.ha1.Read(-1), short(0));
+        QCOMPARE(glb_data.ha2.openDetectedAmp(1), 21);
+        QCOMPARE(glb_data.ha2.Read(-1), short(0));
+        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            amp->activeProgram = 0;
+            amp->valuesCorrected = false;
+            amp->setDeviceSync(true);
+        }
+        fixture.window->undo.reset();
+    }
+    void cleanup()
+    {
+        platform::instrumentSimulator().reset();
+        platform::setClock(nullptr);
+        glb_data.manufacturerIdCache = -1;
+        fixture.leave();
+    }
+
+    void liveHalvesShowTheirInstrumentControls()
+    {
+        Tuning &tuning = showTuning();
+        for (const char *name : {"stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHa1",
+                                 "stackedWidgetStatusHa2", "groupBoxReadWriteLeft", "groupBoxReadWriteRight"})
+            QVERIFY2(child<QWidget>(tuning, name)->isVisible(), name);
+        QVERIFY(child<QPushButton>(tuning, "butReadLeft")->isEnabled());
+        QVERIFY(child<QPushButton>(tuning, "butReadRight")->isEnabled());
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 0);
+        QCOMPARE(child<QStackedWidget>(tuning, "stackedWidgetMuting1")->currentWidget()->objectName(),
+                 QString("pageMute1"));
+        QVERIFY(!saveScreenshot(*fixture.window, "tuning-live").isEmpty());
+    }
+
+    void aWriteButtonWritesItsSideOrBothWhenLinked_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("fromLeft");
+        QTest::addColumn<bool>("leftWritten");
+        QTest::addColumn<bool>("rightWritten");
+        QTest::newRow("left alone") << false << true << true << false;
+        QTest::newRow("right alone") << false << false << false << true;
+        QTest::newRow("linked from the left") << true << true << true << true;
+        QTest::newRow("linked from the right") << true << false << true << true;
+    }
+    void aWriteButtonWritesItsSideOrBothWhenLinked()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, fromLeft);
+        QFETCH(bool, leftWritten);
+        QFETCH(bool, rightWritten);
+        Tuning &tuning = showTuning();
+        if (linked)
+            child<QPushButton>(tuning, "btnLink")->click();
+        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
+            amp->setDeviceSync(false);
+        }
+        left.loadedBlocks.clear();
+        right.loadedBlocks.clear();
+        child<QPushButton>(tuning, fromLeft ? "butWriteLeft" : "butWriteRight")->click();
+        QCOMPARE(!left.loadedBlocks.empty(), leftWritten);
+        QCOMPARE(left.locks > 0, leftWritten);
+        QCOMPARE(!right.loadedBlocks.empty(), rightWritten);
+        QCOMPARE(right.locks > 0, rightWritten);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), leftWritten ? 0 : 1);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa2"), rightWritten ? 0 : 1);
+    }
+
+    void withAutomaticWritingTheButtonsWriteNothing()
+    {
+        Tuning &tuning = showTuning();
+        glb_data.autoLoad = 1;
+        glb_data.ha1.setDeviceSync(false);
+        left.loadedBlocks.clear();
+        child<QPushButton>(tuning, "butWriteLeft")->click();
+        QVERIFY(left.loadedBlocks.empty());
+        QCOMPARE(left.locks, 0);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 1);
+    }
+
+    void aReadBringsTheInstrumentsValuesBack()
+    {
+        Tuning &tuning = showTuning();
+        const int stored = glb_data.ha1.get_current_param("BEQ2_gain");
+        glb_data.ha1.set_current_param("BEQ2_gain", stored + 1);
+        glb_data.tuningArrays[0].bandGain[1] = stored + 1;
+        glb_data.ha2.set_current_param("BEQ2_gain", glb_data.ha2.get_current_param("BEQ2_gain") + 1);
+        const int rightEdited = glb_data.ha2.get_current_param("BEQ2_gain");
+        child<QPushButton>(tuning, "butReadLeft")->click();
+        QCOMPARE(glb_data.ha1.get_current_param("BEQ2_gain"), stored);
+        QCOMPARE(glb_data.tuningArrays[0].bandGain[1], stored);
+        QCOMPARE(glb_data.ha2.get_current_param("BEQ2_gain"), rightEdited);
+        QCOMPARE(child<QComboBox>(tuning, "cmbProgramHa1")->count(), glb_data.ha1.getProgramCount());
+    }
+
+    void aLinkedReadReadsBoth()
+    {
+        Tuning &tuning = showTuning();
+        const int stored = glb_data.ha2.get_current_param("BEQ2_gain");
+        glb_data.ha2.set_current_param("BEQ2_gain", stored + 1);
+        child<QPushButton>(tuning, "btnLink")->click();
+        child<QPushButton>(tuning, "butReadLeft")->click();
+        QCOMPARE(glb_data.ha2.get_current_param("BEQ2_gain"), stored);
+        QCOMPARE(glb_data.tuningArrays[1].bandGain[1], stored);
+    }
+
+    // Not connected wins over a difference from the instrument.
+    void theInstrumentStatusShowsConnectionAndDifference()
+    {
+        Tuning &tuning = showTuning();
+        glb_data.ha1.setDeviceSync(false);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 1);
+        QCOMPARE(child<QLabel>(tuning, "labelNotifyHa2Left")->statusTip(),
+                 QString("Data is NOT synchronized with Instrument."));
+        platform::instrumentSimulator().reset();
+        QTest::mouseClick(child<QWidget>(tuning, "stackedWidgetStatusHa1"), Qt::LeftButton);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 2);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa2"), 2);
+        QVERIFY(!saveScreenshot(*fixture.window, "tuning-not-connected").isEmpty());
+    }
+
+    void theDatabaseStatusFollowsTheInstruments()
+    {
+        Tuning &tuning = showTuning();
+        glb_data.ha2.setDatabaseSync(false);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusDb2"), 1);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusDb1"), 0);
+        glb_data.ha2.setDatabaseSync(true);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusDb2"), 0);
+    }
+
+    void aHiddenScreenCatchesUpWhenShown()
+    {
+        Tuning &tuning = showTuning();
+        fixture.window->when_butInstrumentSelection_clicked();
+        glb_data.ha1.setDeviceSync(false);
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 0);
+        fixture.window->when_butTuning_clicked();
+        QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 1);
+    }
+
+    void theMuteButtonToggles()
+    {
+        Tuning &tuning = showTuning();
+        QStackedWidget *muting = child<QStackedWidget>(tuning, "stackedWidgetMuting2");
+        child<QPushButton>(tuning, "butMute2")->click();
+        QVERIFY(glb_data.ha2.isMuted());
+        QCOMPARE(muting->currentWidget()->objectName(), QString("pageUnMute2"));
+        QCOMPARE(child<QPushButton>(tuning, "butUnMute2")->text(), QString("UnMute"));
+        child<QPushButton>(tuning, "butUnMute2")->click();
+        QVERIFY(!glb_data.ha2.isMuted());
+        QCOMPARE(muting->currentWidget()->objectName(), QString("pageMute2"));
+        glb_data.ha2.setMuted(1);
+        glb_data.ha2.emitCheckMuteIcons();
+        QCOMPARE(muting->currentWidget()->objectName(), QString("pageUnMute2"));
+    }
+
+private:
+    Tuning &showTuning() { return fixture.showTuning(); }
+
+    TuningScreenFixture fixture;
+    platform::ManualClock clock;
+    platform::Velion4Instrument left{0};
+    platform::Velion4Instrument right{1};
+};
+
+QTEST_MAIN(TuningInstrumentTest)
+#include "tuninginstrument_test.moc"

@@ -1,0 +1,160 @@
+// The overall-gain sliders of the tuning screen: position 0 is the loudest
+// matrix gain the model allows, each step one raw step (1 dB) quieter; linked
+// halves move together and keep their difference.
+#include "ui/tuning/tuning.h"
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "ui_tuning.h"
+
+namespace {
+
+// The highest raw matrix gain of the catalogue.
+constexpr int highestMatrixGain = 47;
+
+GenericAmp &ampOf(int side)
+{
+    return side == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+QString matrixGainName(const GenericAmp &amp)
+{
+    return amp.ampType() == 24 ? "Matrix_Gain" : "matrix_gain";
+}
+
+// The model's ceiling for the current program's input; 0 without one.
+int ceilingOf(const GenericAmp &amp)
+{
+    const QHash<QString, QString> &ceilings =
+        amp.isTelecoilProgram(-2) ? glb_data.telecoilMatrixGainCeilings : glb_data.matrixGainCeilings;
+    return ceilings.value(amp.getModelFamilyAndName()).toInt();
+}
+
+int sliderValueOf(const GenericAmp &amp, int ceiling)
+{
+    return amp.get_current_param(matrixGainName(amp)) - ceiling;
+}
+
+QString gainLabel(int value)
+{
+    return value == 0 ? QString("Max") : QString::number(-value) + " dB";
+}
+
+} // namespace
+
+void Tuning::setSliderProperties()
+{
+    const int ceilings[2] = {ceilingOf(glb_data.ha1), ceilingOf(glb_data.ha2)};
+    for (int ceiling : ceilings)
+        Log("matrix.log", 4) << ceiling;
+    const int values[2] = {sliderValueOf(glb_data.ha1, ceilings[0]), sliderValueOf(glb_data.ha2, ceilings[1])};
+    ui->vcSlider1->setMinimum(0);
+    ui->vcSlider2->setMinimum(0);
+    ui->vcSlider1->setMaximum(highestMatrixGain - ceilings[0]);
+    ui->vcSlider2->setMaximum(highestMatrixGain - ceilings[1]);
+    ui->vcSlider1->setValue(values[0]);
+    ui->vcSlider2->setValue(values[1]);
+    ui->sliderPos1->setText(gainLabel(values[0]));
+    ui->sliderPos2->setText(gainLabel(values[1]));
+}
+
+void Tuning::setSliderProperties1()
+{
+    setSliderOfSide(0);
+}
+
+void Tuning::setSliderProperties2()
+{
+    setSliderOfSide(1);
+}
+
+void Tuning::setSliderOfSide(int side)
+{
+    const GenericAmp &amp = ampOf(side);
+    QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
+    const int ceiling = ceilingOf(amp);
+    Log("matrix.log", 4) << ceiling;
+    const int value = sliderValueOf(amp, ceiling);
+    slider->setMinimum(0);
+    slider->setMaximum(highestMatrixGain - ceiling);
+    slider->setValue(value);
+    (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(value));
+}
+
+void Tuning::slidersUpdate()
+{
+    ui->vcSlider1->setValue(sliderValueOf(glb_data.ha1, ceilingOf(glb_data.ha1)));
+    ui->vcSlider2->setValue(sliderValueOf(glb_data.ha2, ceilingOf(glb_data.ha2)));
+    ui->sliderPos1->setText(gainLabel(ui->vcSlider1->value()));
+    ui->sliderPos2->setText(gainLabel(ui->vcSlider2->value()));
+}
+
+void Tuning::on_vcSlider1_sliderMoved(int)
+{
+    followOtherSlider(0);
+}
+
+void Tuning::on_vcSlider2_sliderMoved(int)
+{
+    followOtherSlider(1);
+}
+
+// While the handle is dragged only the positions and labels move.
+void Tuning::followOtherSlider(int leader)
+{
+    QSlider *own = leader == 0 ? ui->vcSlider1 : ui->vcSlider2;
+    QSlider *other = leader == 0 ? ui->vcSlider2 : ui->vcSlider1;
+    QLabel *ownLabel = leader == 0 ? ui->sliderPos1 : ui->sliderPos2;
+    QLabel *otherLabel = leader == 0 ? ui->sliderPos2 : ui->sliderPos1;
+    if (linked && other->isEnabled()) {
+        other->setSliderPosition(leader == 0 ? own->sliderPosition() - sliderOffset
+                                             : own->sliderPosition() + sliderOffset);
+        sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
+        otherLabel->setText(gainLabel(other->sliderPosition()));
+    }
+    ownLabel->setText(gainLabel(own->sliderPosition()));
+}
+
+void Tuning::on_vcSlider1_actionTriggered(int)
+{
+    followOtherSliderAction(0);
+}
+
+void Tuning::on_vcSlider2_actionTriggered(int)
+{
+    followOtherSliderAction(1);
+}
+
+// A step, a page or a release: the other slider takes the new value too, so
+// its instrument's gain follows.
+void Tuning::followOtherSliderAction(int leader)
+{
+    QSlider *own = leader == 0 ? ui->vcSlider1 : ui->vcSlider2;
+    QSlider *other = leader == 0 ? ui->vcSlider2 : ui->vcSlider1;
+    if (!linked || !other->isEnabled())
+        return;
+    const int position = leader == 0 ? own->sliderPosition() - sliderOffset : own->sliderPosition() + sliderOffset;
+    other->setSliderPosition(position);
+    other->setValue(position);
+    sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
+}
+
+void Tuning::on_vcSlider1_valueChanged(int)
+{
+    changeGain(0);
+}
+
+void Tuning::on_vcSlider2_valueChanged(int)
+{
+    changeGain(1);
+}
+
+void Tuning::changeGain(int side)
+{
+    GenericAmp &amp = ampOf(side);
+    QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
+    amp.set_current_param(matrixGainName(amp), ceilingOf(amp) + slider->value());
+    sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
+    (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(slider->value()));
+    eventuallyUpdateGraphs();
+}
