@@ -39,27 +39,30 @@ SessionLoader::SessionLoader(SessionLoadServices &services)
 {
 }
 
-void SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode)
+bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode)
 {
     qDebug() << "import data";
     loadClientNumber = glb_data.currentPatientID.toInt();
     loadAmpType = -1;
     if (!dialogMode)
         services.clickSimulate();
+    bool anyStored = false;
     for (int slot = 0; slot < 2; ++slot) {
         loadStorageTime = database.findSessionRecord(loadClientNumber, slot, storageTime, loadAmpType,
                                                      loadReceiverName, loadMicrophoneName, loadModelId);
         if (loadAmpType == -1)
             continue;
+        anyStored = true;
         if (dialogMode) {
             if (loadSessionStrict(slot, loadModelId, progress) != 0)
-                return;
+                return false;
         } else {
             loadSessionWithDevice(slot, loadModelId, progress);
         }
         services.restoreModelSettings(slot);
     }
     finishLoad(dialogMode);
+    return anyStored;
 }
 
 void SessionLoader::finishLoad(bool dialogMode)

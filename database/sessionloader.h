@@ -16,8 +16,9 @@ class SessionLoader {
 public:
     explicit SessionLoader(SessionLoadServices &services);
 
-    // A storage time of 0 takes the newest session.
-    void loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode);
+    // A storage time of 0 takes the newest session. False when no slot was
+    // stored or a dialog-mode load refused a slot.
+    bool loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode);
     // 0 when the slot was loaded, 3 when it was refused.
     int loadSessionStrict(int slot, int modelId, ProgressSink *progress);
     // 3 when the slot was refused for another amplifier type, else 0.

@@ -9,6 +9,7 @@
 #include "app/screenservices.h"
 #include "ui/tuning/undo.h"
 
+class Adjustment;
 class Audiogram;
 class HelpAssistant;
 class Instrument;
@@ -66,6 +67,7 @@ public:
     Audiogram *audiogramScreen() const;
     Instrument *instrumentScreen() const;
     PreFittingScreen *preFittingScreen() const;
+    Adjustment *adviserScreen() const;
     Tuning *tuningScreen() const;
 
     // The stored cloud sessions of a typed serial number for one ear of a

@@ -3,6 +3,7 @@
 // A screen that is built replaces its placeholder here and gets an accessor.
 #include "ui/mainwindow/mainwindow.h"
 
+#include "ui/adjustment/adjustment.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/screenplaceholder.h"
@@ -30,13 +31,14 @@ void MainWindow::buildScreens()
     addScreen(new Instrument(this));
     addScreen(new PreFittingScreen(this));
     addScreen(new Tuning(this));
-    addScreen(new ScreenPlaceholder("Adjustment", this));
+    addScreen(new Adjustment(this));
     addScreen(new ScreenPlaceholder("DataLogging", this));
     addScreen(new ScreenPlaceholder("velion16datalog", this));
     addScreen(new ScreenPlaceholder("CalderDatalogging", this));
     addScreen(new ScreenPlaceholder("FinalizationScreen", this));
     instrumentScreen()->installEventFilters(this);
     tuningScreen()->installEventFilters(this);
+    adviserScreen()->installEventFilters(this);
 }
 
 // Each screen joins the stack as soon as it is made, so its page index is the
@@ -69,4 +71,9 @@ Tuning *MainWindow::tuningScreen() const
 PreFittingScreen *MainWindow::preFittingScreen() const
 {
     return pageAs<PreFittingScreen>(ui->mainScreen, PagePreFitting);
+}
+
+Adjustment *MainWindow::adviserScreen() const
+{
+    return pageAs<Adjustment>(ui->mainScreen, PageAdviser);
 }

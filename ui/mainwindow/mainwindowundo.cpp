@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "ui/adjustment/adjustment.h"
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"
@@ -33,6 +34,8 @@ void MainWindow::displayNewValues()
         preFittingScreen()->displayNewValues();
     else if (currentPage() == PageTuning)
         tuning->slidersUpdate();
+    else if (currentPage() == PageAdviser)
+        adviserScreen()->updateGraphs();
 }
 
 // The undo object's notifications redraw the screens and set the undo buttons.

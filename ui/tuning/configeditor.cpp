@@ -6,10 +6,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegExp>
 #include <QShortcut>
 
 #include "app/log.h"
@@ -19,6 +17,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/vcpositionindicator.h"
+#include "ui/widgets/stylebackground.h"
 
 ConfigEditor::ConfigEditor(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
@@ -184,23 +183,12 @@ void ConfigEditor::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-// The picture is loaded at the first paint only, also when that fails.
 void ConfigEditor::paintEvent(QPaintEvent *)
 {
-    if (!background) {
-        background = new QPixmap;
-        background->load(backgroundImagePath());
-    }
-    if (background->isNull())
-        return;
-    *background = background->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter(this).drawPixmap(0, 0, *background);
+    paintStyleBackground(*this, background, backgroundImagePath());
 }
 
 QString ConfigEditor::backgroundImagePath() const
 {
-    QRegExp rule(".*#ConfigEditor\\s*\\{[^\\{]*image\\s*:\\s*url\\s*\\(([^\\)]+)[^\\}]+\\}");
-    if (rule.indexIn(styleSheet(), 0) == -1)
-        return QString();
-    return rule.cap(1);
+    return styleSheetImageUrl(styleSheet(), "ConfigEditor");
 }

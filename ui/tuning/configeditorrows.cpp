@@ -69,9 +69,11 @@ void ConfigEditor::buildRows()
     nextRow = closingRow + 1;
 
     if (glb_data.bothInstrumentsPresent()) {
-        butLinked->click();
+        // The first click links the tuning screen: take its state before.
         Tuning *screen = tuning();
-        if (!screen || !screen->linked)
+        const bool wasLinked = screen && screen->linked;
+        butLinked->click();
+        if (!wasLinked)
             butLinked->click();
     }
     adjustSize();

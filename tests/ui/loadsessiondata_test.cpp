@@ -1,0 +1,166 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <ctime>
+
+#include "app/quilldata.h"
+#include "database/databasefunctions.h"
+#include "instrument/genericamp.h"
+#include "tests/ui/clientscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/tuningscreenfixture.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+// 5 March 2015, 13:02:03 UTC.
+const qint64 lateSession = 1425560523;
+const qint64 earlySession = 1425546000;
+
+bool storeRow(int client, int ear, int ampType, const QString &model, qint64 time, int page)
+{
+    return clientdatabase::execute("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, ModellID, "
+                                   "StorageTime, AmpModelName, PageIndex) VALUES (?, ?, ?, 3, ?, ?, ?)",
+                                   {client, ear, QString::number(ampType), QString::number(time), model, page});
+}
+
+QStringList entries(const QListWidget &list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+class LoadSessionDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    void init()
+    {
+        fixture.enter();
+        fixture.openWindow();
+        QVERIFY(clientdatabase::emptyClientTables());
+        glb_data.currentPatientID = "1";
+        glb_data.skipOverwriteQuestion = true;
+        glb_data.ha1.modelId = 3;
+        glb_data.ha2.modelId = 3;
+    }
+    void cleanup()
+    {
+        delete picker;
+        glb_data.currentPatientID.clear();
+        glb_data.skipOverwriteQuestion = false;
+        fixture.leave();
+    }
+
+    void listsTheClientsSessionsNewestFirst()
+    {
+        QVERIFY(storeRow(1, 0, 21, "Model A", earlySession, 0));
+        QVERIFY(storeRow(1, 0, 21, "Model A", lateSession, 5));
+        QVERIFY(storeRow(1, 1, 21, "Model B", lateSession, 5));
+        QVERIFY(storeRow(1, 1, -1, "Empty", lateSession, 5));
+        QVERIFY(storeRow(2, 0, 21, "Other client", lateSession, 5));
+        picker = new LoadSessionData(fixture.window.get());
+        auto &list = *child<QListWidget>(*picker, "listWidget");
+        QCOMPARE(entries(list), (QStringList{"Model A  ( Mar 5, 2015  01:02:03 pm ) -  Tuning Page",
+                                             "Model B  ( Mar 5, 2015  01:02:03 pm ) -  Tuning Page",
+                                             "Model A  ( Mar 5, 2015  09:00:00 am ) -  "}));
+        QCOMPARE(picker->storageTimes, (QStringList{QString::number(lateSession), QString::number(lateSession),
+                                                    QString::number(earlySession)}));
+        QCOMPARE(picker->windowTitle(), QString("Select fitting session"));
+        QCOMPARE(child<QPushButton>(*picker, "butLoad")->text(), QString("Load"));
+        QCOMPARE(child<QPushButton>(*picker, "butCancel")->text(), QString("Cancel"));
+        QCOMPARE(child<QLabel>(*picker, "label")->text(), QString("Select fitting session to load."));
+        QCOMPARE(picker->windowModality(), Qt::WindowModal);
+        picker->show();
+        QVERIFY(!saveScreenshot(*picker, "loadsessiondata-database").isEmpty());
+
+        // Without a chosen entry Load does nothing.
+        child<QPushButton>(*picker, "butLoad")->click();
+        QVERIFY(picker->isVisible());
+        child<QPushButton>(*picker, "butCancel")->click();
+        QVERIFY(picker->isHidden());
+    }
+
+    void aLoadedSessionCountsAsSaved()
+    {
+        const qint64 stored = saveSession();
+        glb_data.ha1.set_a_param(0, "C1_ratio", 2);
+        glb_data.ha1.setDatabaseSync(false);
+        picker = new LoadSessionData(fixture.window.get());
+        picker->show();
+        auto &list = *child<QListWidget>(*picker, "listWidget");
+        QCOMPARE(picker->storageTimes, QStringList{QString::number(stored)});
+        list.setCurrentRow(0);
+        child<QPushButton>(*picker, "butLoad")->click();
+        QVERIFY(picker->isHidden());
+        QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 5);
+        QVERIFY(!fixture.window->progressDisplay()->isVisible());
+        QTRY_VERIFY(!glb_data.ha1.isDatabaseOutOfSync());
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+    }
+
+    // The stored model is not the slot's: nothing is loaded and the unsaved
+    // state stays.
+    void aRefusedLoadKeepsTheUnsavedState()
+    {
+        saveSession();
+        glb_data.ha1.set_a_param(0, "C1_ratio", 2);
+        glb_data.ha1.modelId = 4;
+        glb_data.ha1.setDatabaseSync(false);
+        picker = new LoadSessionData(fixture.window.get());
+        picker->show();
+        auto &list = *child<QListWidget>(*picker, "listWidget");
+        list.setCurrentRow(0);
+        emit list.doubleClicked(list.currentIndex());
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown().first().title, QString("Error"));
+        QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 2);
+        picker->updateDatabaseSync();
+        QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
+    }
+
+    void cloudModeListsTheEarsSessions()
+    {
+        glb_data.cloudSides[1].sessionDates = QStringList{"First", "Second"};
+        picker = new LoadSessionData(fixture.window.get());
+        picker->setCloudMode(true);
+        picker->setCloudSide(1);
+        picker->fillCloudSessionList();
+        QCOMPARE(entries(*child<QListWidget>(*picker, "listWidget")), (QStringList{"First", "Second"}));
+        QVERIFY(picker->storageTimes.isEmpty());
+        glb_data.cloudSides[1].sessionDates.clear();
+    }
+
+private:
+    qint64 saveSession()
+    {
+        glb_data.ha1.set_a_param(0, "C1_ratio", 5);
+        DatabaseFunctions database;
+        if (!database.saveSession())
+            qFatal("the session is not saved");
+        QSqlQuery query(*glb_data.dbConnection);
+        query.exec("SELECT StorageTime FROM tblPatientInstruments");
+        return query.next() ? query.value(0).toLongLong() : -1;
+    }
+
+    TuningScreenFixture fixture;
+    QPointer<LoadSessionData> picker;
+};
+
+QTEST_MAIN(LoadSessionDataTest)
+#include "loadsessiondata_test.moc"

@@ -1,0 +1,114 @@
+#ifndef UI_ADJUSTMENT_ADJUSTMENT_H
+#define UI_ADJUSTMENT_ADJUSTMENT_H
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class GenericAmp;
+class QDomElement;
+class QTreeWidgetItem;
+class TuningGraph;
+class Ui_Adjustment;
+
+// The fitting adviser: the user picks an observation of the fitting-advice
+// file for the instruments' family, then one of its solutions, and applies it
+// to one or both instruments. Above the advice, each present instrument's
+// response for one program at 50 and 90 dB, its state against the instrument
+// and the database, and its mute button. Column 0 (...Left, ...1) is slot 0,
+// column 1 (...Right, ...2) slot 1, whatever ear each drives.
+class Adjustment : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Adjustment(QWidget *parent);
+    ~Adjustment() override;
+
+    // A situation's sound file by its description, a description by its sound
+    // file, or the name itself.
+    QString situationFileName(const QString &name) const;
+    Q_INVOKABLE void disableUndoButton(bool disable);
+    void installEventFilters(QObject *filter);
+    // Changes the program of the side's instrument by the current solution
+    // (adjustmentapply.cpp).
+    void applySolution(int side);
+
+    // The advice file into the advice tables, and the tables into the trees
+    // (adjustmentadvice.cpp).
+    void readFittingAdvice(const QString &fileName);
+    void fillAdviceTrees();
+    // The key of the tables for a code and the texts after it.
+    static QString adviceKey(const QString &ampType, const QString &text, const QString &name = QString());
+
+    TuningGraph *graphLeft = nullptr;
+    TuningGraph *graphRight = nullptr;
+
+    // The advice tables; their keys are built by adviceKey.
+    QString ampTypeKey;
+    QStringList categoryList;
+    QHash<QString, QStringList> situationsByCategory;
+    QHash<QString, QString> situationFiles;
+    QHash<QString, QStringList> observationsByAmpType;
+    QHash<QString, QStringList> solutionsByObservation;
+    QHash<QString, QString> alternateDescriptions;
+    QHash<QString, QString> solutionCaptions;
+    QHash<QString, QStringList> adjustmentNamesBySolution;
+    QHash<QString, QString> adjustmentValues;
+    QHash<QString, QString> adjustmentActions;
+
+public slots:
+    void on_btnWriteToDevice_clicked();
+    void on_comboChooseProgram_activated(int index);
+    void on_treeSituation_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void on_treeSuggestion_itemSelectionChanged();
+    void on_treeSituation_itemSelectionChanged();
+    void on_treeObservations_itemSelectionChanged();
+    void on_butUndo_clicked();
+    void on_butLeft_clicked();
+    void on_butBoth_clicked();
+    void on_butRight_clicked();
+    void on_butUnMute1_clicked();
+    void on_butMute1_clicked();
+    void on_butUnMute2_clicked();
+    void on_butMute2_clicked();
+    void displaySideProperly();
+    void synchronizeMuteIcons();
+    void mousePressEvent(QMouseEvent *event) override;
+    void toggleDisableWriteButtons();
+    void synchronizedNotification(bool forceCheck = false);
+    void AmpSynchNotification1(bool forceCheck = false);
+    void AmpSynchNotification2(bool forceCheck = false);
+    void DB_synchNotification();
+    void updateGraphs();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    static GenericAmp &slotAmp(int slot);
+    static bool isPresent(int slot);
+    void clearTrees();
+    void fillProgramChoice();
+    void showColumns();
+    void placeWriteButton();
+    void setMutePages();
+    void showMutePage(int slot);
+    void toggleMute(int slot);
+    void ampSynchNotification(int slot);
+    void applyToSide(int slot);
+    void afterApply();
+    void setApplyButtons(bool visible, bool enabled);
+    void disableApplyButtons();
+    void readAdviceSet(const QDomElement &set);
+    void readAdjustments(const QString &ampType, const QDomElement &solution);
+    void readCategory(const QDomElement &category);
+    bool isWindowActive() const;
+
+    Ui_Adjustment *ui;
+};
+
+#endif
