@@ -17,6 +17,7 @@
 #include "fitting/nl2library.h"
 #include "noah/noah.h"
 #include "platform/programfolder.h"
+#include "ui/dialogs/mediaplayer.h"
 #include "ui_mainwindow.h"
 
 MainWindow *glb_mainWindow = nullptr;
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
     helpAssistant = new HelpAssistant;
     databaseProgressBar = new QProgressBar(ui->statusbar);
     databaseProgressBar->hide();
+    buildLanguageMenu();
     titleTimer.setSingleShot(true);
     connect(&titleTimer, &QTimer::timeout, this, &MainWindow::updateWindowTitle);
     setTitlePatientName(QString());
@@ -78,6 +80,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The player's close destroys it later; the window's children go first.
+    if (soundPlayer)
+        soundPlayer->close();
     // A window that never saw its close event still ends its help viewer.
     delete helpAssistant;
     glb_data.ha1.closeAll();

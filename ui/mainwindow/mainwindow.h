@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/screenservices.h"
 #include "ui/tuning/undo.h"
@@ -13,9 +14,12 @@ class Adjustment;
 class Audiogram;
 class HelpAssistant;
 class Instrument;
+class MediaPlayer;
 class Noah;
 class patientPersonalInfo;
+class Preferences;
 class PreFittingScreen;
+class QAction;
 class QProgressBar;
 class QPushButton;
 class QResizeEvent;
@@ -61,6 +65,12 @@ public:
     bool isModelIdKnown(int modelId) override;
     void applyCouplerTypes(int slot) override;
     void instrumentWritten(int slot) override;
+
+    // The language of the user interface (mainwindowlanguage.cpp); NOAH asks
+    // for one with switchLanguage.
+    QString currentLanguage();
+    QStringList availableLanguages();
+    void switchLanguage(const QString &code);
 
     // The screens, typed, by their page of the stack (mainwindowscreens.cpp).
     patientPersonalInfo *patientScreen() const;
@@ -180,6 +190,11 @@ public slots:
     void hideDatallogingButton();
     void showPageActionButtons(bool doShow);
 
+    // The programming interface for the next detection (mainwindowpreferences.cpp).
+    void on_actionHi_Pro_USB_triggered();
+    void on_actionProxel_USB_triggered();
+    void on_actionNoahLink_triggered();
+
     void mousePressEvent(QMouseEvent *event) override;
 
 protected:
@@ -221,6 +236,20 @@ private slots:
     void on_action1152_x_864_triggered();
     void on_action1280_x_1024_triggered();
     void on_action1600_x_900_triggered();
+    // A language entry of the View menu (mainwindowlanguage.cpp).
+    void when_language_triggered();
+    // The themes (mainwindowpreferences.cpp).
+    void on_actionIcy_triggered();
+    void on_actionBlue_Glass_triggered();
+    void on_actionRed_Velvet_triggered();
+    void on_actionGrueBleen_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionPlay_Sounds_triggered();
+    // The Help menu (mainwindowhelp.cpp).
+    void on_actionContents_triggered();
+    void on_actionRevision_History_triggered();
+    void on_actionAbout_Instruments_triggered();
+    void on_actionAbout_triggered();
 
 private:
     void readPreferences();
@@ -244,6 +273,12 @@ private:
     void printFittingReport();
     void runExitSequence();
     void connectUndoHistory();
+    void buildLanguageMenu();
+    void useLanguage(const QString &code);
+    void chooseInterface(QAction *chosen, int code);
+    void storeTheme(const QString &name);
+    static QString helpPage(int page);
+    QString instrumentIdentity(int slot) const;
 
     HelpAssistant *helpAssistant = nullptr;
     Noah *noah = nullptr;
@@ -258,6 +293,14 @@ private:
     bool changesHandled = false;
     // Made at the first use of the undo-stack action.
     QPointer<UndoStackDisplay> undoStackDisplay;
+    // The codes of the translations offered and the one in use.
+    QStringList languageCodes;
+    QString languageInUse;
+    QTranslator translator;
+    // The sound player while it is open; it destroys itself when closed.
+    QPointer<MediaPlayer> soundPlayer;
+    // The Preferences window of the last opening.
+    QPointer<Preferences> preferencesDialog;
 };
 
 // The one main window; set by its constructor before any screen is built.

@@ -1,0 +1,308 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "platform/programfolder.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/uiscratchfolder.h"
+#include "ui/dialogs/outputdialog.h"
+#include "ui/dialogs/preferences.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+QSettings userSettings()
+{
+    return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
+}
+
+void writeConfiguration(int dbType, const QString &leftEar = "left")
+{
+    QFile conf("krt-conf.xml");
+    conf.open(QIODevice::WriteOnly);
+    conf.write(QString("<root><db-type>%1</db-type><manufacturer-id>7</manufacturer-id>"
+                       "<leftear-position>%2</leftear-position></root>")
+                   .arg(dbType)
+                   .arg(leftEar)
+                   .toUtf8());
+    glb_data.dbTypeCache = dbType;
+    glb_data.manufacturerIdCache = -1;
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile(path).open(QIODevice::WriteOnly);
+}
+
+QAction *action(QObject &window, const QString &name)
+{
+    auto *found = window.findChild<QAction *>(name);
+    if (!found)
+        qFatal("no action %s", qPrintable(name));
+    return found;
+}
+
+QStringList languageEntries(MainWindow &window)
+{
+    QStringList names;
+    for (QAction *entry : window.findChild<QMenu *>("menuSelect_Language")->actions())
+        names << entry->text() + (entry->isChecked() ? "*" : "");
+    return names;
+}
+
+void call(QObject &window, const char *slot)
+{
+    if (!QMetaObject::invokeMethod(&window, slot))
+        qFatal("no slot %s", slot);
+}
+
+// A help viewer in the program folder that keeps what it reads.
+const char *const recordingViewer = "#!/bin/sh\nexec cat >> \"$(dirname \"$0\")/stdin\"\n";
+
+QByteArray viewerInput(const QString &folder)
+{
+    QFile file(QDir(folder).filePath("stdin"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void setLive(GenericAmp &amp, bool live, const QString &serial = QString(), int major = 0, int minor = 0)
+{
+    amp.noLiveInstrument = !live;
+    amp.fullSerialNumber = serial;
+    amp.algVerMajor = uint16_t(major);
+    amp.algVerMinor = uint16_t(minor);
+}
+
+} // namespace
+
+class MainWindowMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        scratch.enter();
+        MsgBoxScript::install();
+        writeConfiguration(0);
+    }
+    void cleanup()
+    {
+        setLive(glb_data.ha1, false);
+        setLive(glb_data.ha2, false);
+        glb_data.closeDatabase();
+        platform::setProgramFolder("");
+        MsgBoxScript::uninstall();
+        scratch.leave();
+    }
+
+    void theLanguageMenuListsTheTranslationsPresent()
+    {
+        for (const char *file : {"lang_fr.qm", "lang_de.qm", "lang_zh_TW.qm", "lang_zh.qm", "lang_..x.qm", "other.qm"})
+            touch(file);
+        MainWindow window;
+        QCOMPARE(languageEntries(window), QStringList({"German", "French", "Chinese", "Chinese"}));
+        QCOMPARE(window.availableLanguages(), QStringList({"de", "fr", "zh", "zh"}));
+        QVERIFY(window.currentLanguage().isEmpty());
+        action(window, "French")->trigger();
+        QCOMPARE(languageEntries(window), QStringList({"German", "French*", "Chinese", "Chinese"}));
+        QCOMPARE(window.currentLanguage(), QString("fr"));
+        QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
+        auto *menu = window.findChild<QMenu *>("menuSelect_Language");
+        menu->popup(QPoint(0, 0));
+        QVERIFY(!saveScreenshot(*menu, "mainwindow-language-menu").isEmpty());
+        menu->hide();
+    }
+
+    void theStoredLanguageIsAppliedAtStartOutsideNoah_data()
+    {
+        QTest::addColumn<int>("dbType");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("stand-alone") << 0 << "de";
+        QTest::newRow("NOAH") << 999 << "";
+    }
+    void theStoredLanguageIsAppliedAtStartOutsideNoah()
+    {
+        QFETCH(int, dbType);
+        QFETCH(QString, language);
+        touch("lang_de.qm");
+        touch("lang_fr.qm");
+        userSettings().setValue("Language", "de");
+        writeConfiguration(dbType);
+        MainWindow window;
+        QCOMPARE(window.currentLanguage(), language);
+        QCOMPARE(action(window, "German")->isChecked(), !language.isEmpty());
+        QCOMPARE(userSettings().value("Language").toString(), QString("de"));
+    }
+
+    void noahsLanguageChecksItsEntry()
+    {
+        touch("lang_de.qm");
+        touch("lang_fr.qm");
+        userSettings().setValue("Language", "de");
+        MainWindow window;
+        window.switchLanguage("fr");
+        QCOMPARE(languageEntries(window), QStringList({"German", "French*"}));
+        QCOMPARE(window.currentLanguage(), QString("fr"));
+        QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
+        // A language without a translation file is used and stored all the same.
+        window.switchLanguage("hu");
+        QCOMPARE(window.currentLanguage(), QString("hu"));
+        QCOMPARE(userSettings().value("Language").toString(), QString("hu"));
+    }
+
+    void aTranslationIsInstalled()
+    {
+        QFile::copy(KRT_TRANSLATION_QM, "lang_xy.qm");
+        MainWindow window;
+        QCOMPARE(action(window, "actionAbout_Instruments")->text(), QString("About Instruments"));
+        window.switchLanguage("xy");
+        QTRY_COMPARE(action(window, "actionAbout_Instruments")->text(), QString("Instrument Info"));
+        QVERIFY(!saveScreenshot(window, "mainwindow-translated").isEmpty());
+    }
+
+    void anUncheckedInterfaceKeepsTheStoredOne()
+    {
+        MainWindow window;
+        QSignalSpy changed(&window, &MainWindow::instrumentChanged);
+        QAction *hiPro = action(window, "actionHi_Pro_USB");
+        QAction *proxel = action(window, "actionProxel_USB");
+        QVERIFY(hiPro->isChecked());
+        hiPro->trigger();
+        QVERIFY(!hiPro->isChecked());
+        QVERIFY(!userSettings().contains("Preferences/interfaceType"));
+        QCOMPARE(glb_data.interfaceType, 0);
+        QCOMPARE(changed.count(), 0);
+        proxel->trigger();
+        QCOMPARE(userSettings().value("Preferences/interfaceType").toInt(), 5);
+        QCOMPARE(glb_data.interfaceType, 5);
+        QVERIFY(!hiPro->isChecked() && !action(window, "actionNoahLink")->isChecked());
+        QCOMPARE(changed.count(), 1);
+        hiPro->trigger();
+        QCOMPARE(glb_data.interfaceType, 0);
+        QVERIFY(!proxel->isChecked());
+        QCOMPARE(userSettings().value("Preferences/interfaceType").toInt(), 0);
+    }
+
+    void aThemeIsOnlyStored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("Icy") << "actionIcy" << "Icy";
+        QTest::newRow("Blue Glass") << "actionBlue_Glass" << "Blue Glass";
+        QTest::newRow("Red Velvet") << "actionRed_Velvet" << "Red Velvet";
+        QTest::newRow("GrueBleen") << "actionGrueBleen" << "GrueBleen";
+    }
+    void aThemeIsOnlyStored()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, theme);
+        userSettings().setValue("Theme/name", "Something");
+        MainWindow window;
+        action(window, name)->trigger();
+        QCOMPARE(userSettings().value("Theme/name").toString(), theme);
+        QCOMPARE(glb_data.themeName, QString("Something"));
+    }
+
+    void helpOpensThePageShown()
+    {
+        QTemporaryDir program;
+        platform::setProgramFolder(program.path().toStdString());
+        QFile viewer(QDir(program.path()).filePath("assistant"));
+        viewer.open(QIODevice::WriteOnly);
+        viewer.write(recordingViewer);
+        viewer.close();
+        viewer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        {
+            MainWindow window;
+            action(window, "actionContents")->trigger();
+            const QByteArray index = QByteArray("SetSource qthelp://com.wq/doc/index.html") + '\0';
+            QTRY_COMPARE(viewerInput(program.path()), index);
+            call(window, "when_butDemographicInfo_clicked");
+            action(window, "actionContents")->trigger();
+            QTRY_COMPARE(viewerInput(program.path()),
+                         index + QByteArray("SetSource qthelp://com.wq/doc/client.html") + '\0');
+            QCOMPARE(action(window, "actionContents")->shortcut(), QKeySequence(Qt::Key_F1));
+        }
+    }
+
+    void aboutInstrumentsNamesTheLiveOnes_data()
+    {
+        QTest::addColumn<QString>("leftEar");
+        QTest::addColumn<bool>("live0");
+        QTest::addColumn<bool>("live1");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << "left" << false << false << "No instruments detected.";
+        QTest::newRow("slot 0, default layout") << "" << true << false
+                                                << "\nRight (12A345678) firmware version: 2.7     ";
+        QTest::newRow("slot 0, left first") << "left" << true << false
+                                            << "\nLeft (12A345678) firmware version: 2.7     ";
+        QTest::newRow("both, slot 1 first") << "left" << true << true
+                                            << "\nRight (98B000001) firmware version: 3.10     "
+                                               "\nLeft (12A345678) firmware version: 2.7     ";
+    }
+    void aboutInstrumentsNamesTheLiveOnes()
+    {
+        QFETCH(QString, leftEar);
+        QFETCH(bool, live0);
+        QFETCH(bool, live1);
+        QFETCH(QString, text);
+        writeConfiguration(0, leftEar);
+        setLive(glb_data.ha1, live0, "12A345678", 2, 7);
+        setLive(glb_data.ha2, live1, "98B000001", 3, 10);
+        MainWindow window;
+        action(window, "actionAbout_Instruments")->trigger();
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("Instrument detection"));
+        QCOMPARE(shown[0].title, QString("About Instruments"));
+        QCOMPARE(shown[0].text, text);
+    }
+
+    void preferencesReplaceTheWindowOfTheLastOpening()
+    {
+        MainWindow window;
+        action(window, "actionPreferences")->trigger();
+        QPointer<Preferences> first = window.findChild<Preferences *>();
+        QVERIFY(first && first->isVisible());
+        action(window, "actionPreferences")->trigger();
+        QVERIFY(first.isNull());
+        QCOMPARE(window.findChildren<Preferences *>().size(), 1);
+        QVERIFY(window.findChild<Preferences *>()->isVisible());
+    }
+
+    void theRevisionHistoryOpensItsFile()
+    {
+        const QString path = QCoreApplication::applicationDirPath() + "/RevisionHistory.html";
+        QFile::remove(path);
+        MainWindow window;
+        action(window, "actionRevision_History")->trigger();
+        QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, "Unable to open file: " + path);
+        QPointer<OutputDialog> history;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<OutputDialog *>(top))
+                history = dialog;
+        }
+        QVERIFY(history);
+        QCOMPARE(history->windowTitle(), QString("Fitting Software Revision History"));
+        QCOMPARE(history->windowModality(), Qt::ApplicationModal);
+        QVERIFY(history->isVisible());
+        history->close();
+        QTRY_VERIFY(history.isNull());
+    }
+
+private:
+    UiScratchFolder scratch;
+};
+
+QTEST_MAIN(MainWindowMenusTest)
+#include "mainwindowmenus_test.moc"
