@@ -5,6 +5,9 @@
 
 #include "ui/adjustment/adjustment.h"
 #include "ui/audiogram/audiogram.h"
+#include "ui/datalog/calderdatalogging.h"
+#include "ui/datalog/datalogging.h"
+#include "ui/datalog/velion16datalog.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/screenplaceholder.h"
 #include "ui/patient/patientpersonalinfo.h"
@@ -32,9 +35,9 @@ void MainWindow::buildScreens()
     addScreen(new PreFittingScreen(this));
     addScreen(new Tuning(this));
     addScreen(new Adjustment(this));
-    addScreen(new ScreenPlaceholder("DataLogging", this));
-    addScreen(new ScreenPlaceholder("velion16datalog", this));
-    addScreen(new ScreenPlaceholder("CalderDatalogging", this));
+    addScreen(new DataLogging(this));
+    addScreen(new velion16datalog(this));
+    addScreen(new CalderDatalogging(this));
     addScreen(new ScreenPlaceholder("FinalizationScreen", this));
     instrumentScreen()->installEventFilters(this);
     tuningScreen()->installEventFilters(this);

@@ -1,0 +1,460 @@
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/ui/instrumentscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "ui/datalog/calderdatalogging.h"
+#include "ui/datalog/datalogging.h"
+#include "ui/datalog/velion16datalog.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+// The drivers' interface of a simulated instrument.
+constexpr short simulationInterface = 2;
+
+// One event as the instrument writes it: a power-on word is followed by its
+// whole clock, every other word holds the low ten bits of the clock.
+struct Event {
+    int type;
+    int time;
+    int program = 0;
+    int vc = 0;
+};
+
+std::vector<uint32_t> wordsOf(const std::vector<Event> &events)
+{
+    std::vector<uint32_t> words;
+    for (const Event &e : events) {
+        const uint32_t time = e.type == 1 ? 0 : uint32_t(e.time & 0x3FF);
+        words.push_back(uint32_t(e.type << 17) | uint32_t(e.vc << 10) | time
+                        | (e.program == 4 ? 0x800000u : uint32_t(e.program << 15)));
+        if (e.type == 1)
+            words.push_back(uint32_t(e.time));
+    }
+    return words;
+}
+
+// Two wearings: program 0 from 100, a push button to program 1 at 130, the
+// next power-on at 250 in program 2.
+const std::vector<Event> twoWearings = {{1, 100, 0, 5}, {2, 110, 0, 7}, {3, 130, 1, 7},
+                                        {4, 160, 1, 6}, {1, 250, 2, 4}, {2, 262, 2, 9}};
+// The second event has no type the instrument writes.
+const std::vector<Event> oneCorrupt = {{2, 10, 0, 3}, {5, 20, 0, 3}, {3, 30, 1, 3}};
+
+// A full ring of 100 wearings (500 words), stored from the middle of a wearing on.
+std::vector<uint32_t> fullRing()
+{
+    std::vector<Event> events;
+    for (int k = 0; k < 100; ++k) {
+        const int base = 1024 * (k + 1);
+        events.push_back({1, base + 10, k % 5, k % 32});
+        events.push_back({2, base + 20, k % 5, (k + 1) % 32});
+        events.push_back({3, base + 30, (k + 1) % 5, (k + 1) % 32});
+        events.push_back({4, base + 40, (k + 1) % 5, (k + 1) % 32});
+    }
+    const std::vector<uint32_t> ordered = wordsOf(events);
+    std::vector<uint32_t> stored(ordered.begin() + 188, ordered.end());
+    stored.insert(stored.end(), ordered.begin(), ordered.begin() + 188);
+    return stored;
+}
+
+// The records of a log file without their time stamps; the file is removed.
+QStringList takeRecords(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression stamp("^\\[[^\\]]*\\] ");
+    QStringList records;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+        records << QString(line).remove(stamp);
+    file.remove();
+    return records;
+}
+
+QStringList listLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+QStringList shownBoxes()
+{
+    QStringList boxes;
+    for (const ShownMessageBox &box : MsgBoxScript::shown())
+        boxes << box.key + " | " + box.title + " | " + box.text;
+    return boxes;
+}
+
+} // namespace
+
+// The three data-logging pages of the main window over the instrument
+// simulator behind the HI-PRO stand-in and the delivered libraries.
+class DataLoggingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        platform::setProgramFolder(REAL_PROGRAM_DIR);
+        fixture.start("<disc-analogue>NDMyMQ==</disc-analogue>");
+        QFile("qqq").open(QIODevice::WriteOnly);
+        Log::resetSwitchForTest();
+        platform::instrumentSimulator().reset();
+        platform::hiproBox().reset();
+        platform::setClock(&clock);
+        glb_data.currentRLChannel = 4;
+        glb_data.interfaceType = 0;
+        glb_data.showHelpingMessages = 0;
+        glb_data.autoMute = 0;
+    }
+    void cleanup()
+    {
+        glb_data.ha1.closeAll();
+        glb_data.ha1.dataLog.clear();
+        glb_data.ha2.dataLog.clear();
+        glb_data.ha1.setSide(0);
+        glb_data.ha2.setSide(1);
+        glb_data.calderDatalogRead[0] = glb_data.calderDatalogRead[1] = false;
+        fixture.stop();
+        Log::resetSwitchForTest();
+        platform::instrumentSimulator().reset();
+        platform::setClock(nullptr);
+    }
+
+    void theLogOfEachSideIsReadDecodedAndShown()
+    {
+        platform::Velion8Instrument left{0};
+        platform::Velion8Instrument right{1};
+        putLog(left, wordsOf(twoWearings), 6, 400);
+        putLog(right, wordsOf(oneCorrupt), 3, 100);
+        detect(glb_data.ha1, 0, 23);
+        detect(glb_data.ha2, 1, 23);
+        takeRecords("errors.log");
+
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(fixture.window->currentPage(), 7);
+        QCOMPARE(comboItems(), QStringList({"Left", "Right"}));
+        QCOMPARE(totals(), QStringList({"6", "66.67", "2", "25.00", "1", "2", "2", "4", "1"}));
+        QCOMPARE(listLines(list()),
+                 QStringList({"Power On Event: Time = 100 (16.67 hours); Pgm Pos = 0; VC Pos = 5",
+                              "Volume Control Event: Time = 110 (18.33 hours); Pgm Pos = 0; VC Pos = 7",
+                              "Push Button Event: Time = 130 (21.67 hours); Pgm Pos = 1; VC Pos = 7",
+                              "Low Battery Event: Time = 160 (26.67 hours); Pgm Pos = 1; VC Pos = 6",
+                              "Power On Event: Time = 250 (41.67 hours); Pgm Pos = 2; VC Pos = 4",
+                              "Volume Control Event: Time = 262 (43.67 hours); Pgm Pos = 2; VC Pos = 9"}));
+        DataLogging *page = dataLogging();
+        QCOMPARE(page->pieProgramUsage.slices,
+                 (QMap<QString, int>{{"Program 1", 30}, {"Program 2", 120}, {"Program 3", 0}, {"Program 4", 0},
+                                     {"Program 5 (ATC)", 0}}));
+        QCOMPARE(page->vcPositionsGraph.barCount, 17);
+        QCOMPARE(page->vcPositionsGraph.values.mid(4, 6), QVector<int>({1, 1, 1, 1, 0, 1}));
+        QCOMPARE(page->vcPositionsGraph.caption, QString("Average VC Position per wearing is 6.2"));
+        QCOMPARE(page->wearTimesGraph.barCount, 24);
+        QCOMPARE(page->wearTimesGraph.values.last(), 1);
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 25.0 hours"));
+        QCOMPARE(page->wearTimesGraph.labels.first(), QString("01"));
+        QVERIFY(takeRecords("errors.log").isEmpty());
+        QCOMPARE(takeRecords("leftUi--datalog-parsedFixed.log").size(), 6);
+        QVERIFY(!saveScreenshot(*fixture.window, "datalogging-left").isEmpty());
+
+        combo()->setCurrentIndex(1);
+
+        QCOMPARE(totals(), QStringList({"2", "16.67", "1", "0.00", "1", "1", "0", "1", "0"}));
+        QCOMPARE(listLines(list()),
+                 QStringList({"Volume Control Event: Time = 10 (1.67 hours); Pgm Pos = 0; VC Pos = 3",
+                              "Push Button Event: Time = 30 (5.00 hours); Pgm Pos = 1; VC Pos = 3"}));
+        const QStringList errors = takeRecords("errors.log");
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors[0].startsWith("Unable to process 33% of the data log read from Right device (1 bad events out "
+                                      "of 3 events). SN: "),
+                 qPrintable(errors[0]));
+        QCOMPARE(errors[1], QString("CorruptedEvent: g_Datalogging_Event[1] = 5      %      eventTypeName.size() = 5;  "
+                                    "reason: Event Type out of range"));
+        QCOMPARE(takeRecords("rightUi--datalog-parsed.log").size(), 3);
+        QCOMPARE(takeRecords("rightUi--datalog-parsedFixed.log").size(), 2);
+        QCOMPARE(page->wearTimesGraph.barCount, 12);
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.0 hours"));
+        QVERIFY(!saveScreenshot(*fixture.window, "datalogging-right-one-rejected").isEmpty());
+    }
+
+    void aFullRingDecodesEveryEvent()
+    {
+        platform::Velion8Instrument left{0};
+        putLog(left, fullRing(), 1234, 1024 * 200);
+        detect(glb_data.ha1, 0, 23);
+
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(list()->count(), 400);
+        QCOMPARE(label("lblvalTotalEvents"), QString("400"));
+        QCOMPARE(label("lblvalPowerOnEvents"), QString("100"));
+        QCOMPARE(list()->item(0)->text(), QString("Power On Event: Time = 1034 (172.33 hours); Pgm Pos = 0; VC Pos = 0"));
+        QVERIFY(!saveScreenshot(*fixture.window, "datalogging-full-ring").isEmpty());
+    }
+
+    void theFiltersChooseByTypeAndAreKept()
+    {
+        platform::Velion8Instrument left{0};
+        putLog(left, wordsOf(twoWearings), 6, 400);
+        detect(glb_data.ha1, 0, 23);
+        fixture.window->when_butDatalogging_clicked();
+        QCOMPARE(comboItems(), QStringList{"Left"});
+
+        box("cbFilterPushButtons")->click();
+        QVERIFY(!box("cbFilterAll")->isChecked());
+        QCOMPARE(list()->count(), 5); // the other boxes are still checked
+        for (const char *name : {"cbFilterPowerOn", "cbFilterVolumeControl", "cbFilterLowBattery"})
+            box(name)->click();
+        QCOMPARE(list()->count(), 0); // nothing checked
+        box("cbFilterPowerOn")->click();
+        QCOMPARE(list()->count(), 2);
+        QVERIFY(list()->item(1)->text().startsWith("Power On Event: Time = 250"));
+
+        box("cbFilterAll")->click();
+        QCOMPARE(list()->count(), 6);
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+        QCOMPARE(settings.value("DataLogging/cbFilterPowerOn").toBool(), true);
+        QCOMPARE(settings.value("DataLogging/cbFilterPushButtons").toBool(), false);
+        box("cbFilterAll")->click();
+        QCOMPARE(list()->count(), 2); // the saved boxes come back
+        QVERIFY(box("cbFilterPowerOn")->isChecked());
+        QVERIFY(!box("cbFilterVolumeControl")->isChecked());
+    }
+
+    void theResetAsksBeforeTheLogIsCleared()
+    {
+        platform::Velion8Instrument left{0};
+        putLog(left, wordsOf(twoWearings), 6, 400);
+        detect(glb_data.ha1, 0, 23);
+        fixture.window->when_butDatalogging_clicked();
+
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        button("resetAllPB")->click();
+        QCOMPARE(left.datalogResets, 0);
+        QCOMPARE(label("lblvalTotalEvents"), QString("6"));
+
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        button("resetAllPB")->click();
+        QCOMPARE(left.datalogResets, 1);
+        QCOMPARE(label("lblvalTotalEvents"), QString("0"));
+        QCOMPARE(list()->count(), 0);
+        const QString question = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
+                                 "will be lost.\n\nAre you sure you want to continue?";
+        QCOMPARE(shownBoxes(), QStringList({question, question}));
+        QCOMPARE(MsgBoxScript::shown().first().buttons.mid(0, 2), QStringList({"Yes", "No"}));
+    }
+
+    void aFailedReadSaysSoAndKeepsTheLastReading()
+    {
+        platform::Velion8Instrument left{0};
+        putLog(left, wordsOf(twoWearings), 6, 400);
+        detect(glb_data.ha1, 0, 23);
+        fixture.window->when_butDatalogging_clicked();
+        QCOMPARE(label("lblvalTotalEvents"), QString("6"));
+
+        // A page that does not come back fails the record's checksum.
+        left.datalog[250] = 1;
+        left.writeDatalogChecksum();
+        left.silentDatalogPage = 2;
+        fixture.window->when_butInstrumentSelection_clicked();
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(fixture.window->statusBar()->currentMessage(),
+                 QString("The data log of the Left instrument could not be read: it shows its last reading."));
+        QCOMPARE(label("lblvalTotalEvents"), QString("6"));
+        QCOMPARE(list()->count(), 6);
+    }
+
+    void aSimulatedInstrumentHasNoLog()
+    {
+        InstrumentScreenFixture::makeLive(glb_data.ha1, 23, 230);
+        glb_data.ha1.noLiveInstrument = true;
+
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(fixture.window->statusBar()->currentMessage(),
+                 QString("A simulated instrument holds no data log: the Left side shows its last reading."));
+        QCOMPARE(totals(), QStringList({"0", "0.00", "0", "0.00", "0", "0", "0", "0", "0"}));
+        QCOMPARE(dataLogging()->vcPositionsGraph.barCount, 17);
+        QCOMPARE(dataLogging()->wearTimesGraph.barCount, 12);
+        InstrumentScreenFixture::resetSlot(glb_data.ha1);
+    }
+
+    // A simulated Velion16 instrument is read like a connected one: the driver
+    // gives its simulated log, running times in minutes, battery life in hours.
+    void theVelion16PageShowsTheDriversFigures()
+    {
+        InstrumentScreenFixture::makeLive(glb_data.ha1, 24, 0);
+        glb_data.ha1.noLiveInstrument = true;
+        QCOMPARE(int(glb_data.ha1.Set_Interface_Type(simulationInterface)), 0);
+
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(fixture.window->currentPage(), 8);
+        auto *page = qobject_cast<velion16datalog *>(fixture.window->findChild<QWidget *>("velion16datalog"));
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->count(), 1);
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
+        QCOMPARE(page->findChild<QLabel *>("lblAvHoursVal")->text(), QString("100"));
+        QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2"));
+        QCOMPARE(page->wearTimesGraph.values, QVector<int>({137, 229, 60, 12, 496, 198, 54, 28}));
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.0 hours"));
+        QCOMPARE(page->environmentGraph.values, QVector<int>({12, 24, 22, 19, 14}));
+        QCOMPARE(page->environmentGraph.labels, QStringList({"<50", "50 to 60", "60 to 70", "70 to 80", "80+"}));
+        for (int average : page->vcSettingsGraph.values)
+            QVERIFY(average >= 0);
+        QCOMPARE(page->pieProgramUsage.slices,
+                 (QMap<QString, int>{{"Program 1", 8230}, {"Program 2", 1430}, {"Program 3", 1040}, {"Program 4", 750},
+                                     {"Program 5 (ATC)", 690}}));
+        QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
+
+        glb_data.ha1.dataLog.insert("Battery_Changes_count", 7);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        page->findChild<QPushButton *>("buttResetDL")->click();
+        QCOMPARE(glb_data.ha1.dataLog.value("Battery_Changes_count"), 7);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        page->findChild<QPushButton *>("buttResetDL")->click();
+        QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2")); // read back
+        const QString question = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
+                                 "will be lost.\n\nAre you sure you want to continue?";
+        QCOMPARE(shownBoxes(), QStringList({question, question}));
+        InstrumentScreenFixture::resetSlot(glb_data.ha1);
+    }
+
+    void theCalderPageShowsTheTableOfTheSide()
+    {
+        InstrumentScreenFixture::makeLive(glb_data.ha2, 100, 0);
+        glb_data.ha2.dataLog = calderLog();
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(fixture.window->currentPage(), 9);
+        QWidget *page = fixture.window->findChild<QWidget *>("CalderDatalogging");
+        const auto *combo = page->findChild<QComboBox *>("comboBoxLeftOrRight");
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentText(), QString("Right"));
+        QCOMPARE(edit(page, "efTotalTime")->text(), QString("1200"));
+        QCOMPARE(edit(page, "efTime5")->text(), QString("-5"));
+        QCOMPARE(edit(page, "efNoBatChange")->text(), QString("3"));
+        QCOMPARE(page->findChild<QLabel *>("lblAvgVolume_5")->text(), QString("54"));
+        QCOMPARE(page->findChild<QLabel *>("lblGainToNoiseGradient_4")->text(), QString("23"));
+        QWidget *usage = page->findChild<QWidget *>("scrollAreaWidgetUsageTimes");
+        QCOMPARE(usage->findChildren<QLineEdit *>().size(), 16);
+        QCOMPARE(usage->findChildren<QLabel *>().first()->text(), QString("1 (Most Recent)"));
+        QCOMPARE(page->findChild<QPushButton *>("readDatalogPB")->text(), QString("Read"));
+        QVERIFY(!edit(page, "efTotalTime")->isEnabled());
+        QVERIFY(!saveScreenshot(*fixture.window, "calderdatalogging").isEmpty());
+
+        // No Calder library is delivered: the read fails and the figures stay.
+        page->findChild<QPushButton *>("readDatalogPB")->click();
+        QCOMPARE(page->findChild<QPushButton *>("readDatalogPB")->text(), QString("Refresh"));
+        QVERIFY(edit(page, "efTotalTime")->isEnabled());
+        QCOMPARE(fixture.window->statusBar()->currentMessage(),
+                 QString("The data log of the Right instrument could not be read: it shows its last reading."));
+        QCOMPARE(edit(page, "efTotalTime")->text(), QString("1200"));
+
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        page->findChild<QPushButton *>("resetAllPB")->click();
+        QCOMPARE(edit(page, "efTotalTime")->text(), QString("1200")); // nothing is cleared on No
+        QCOMPARE(usage->findChildren<QLineEdit *>().size(), 16);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        page->findChild<QPushButton *>("resetAllPB")->click();
+        QCOMPARE(edit(page, "efTotalTime")->text(), QString("1200")); // the reset failed
+        const QString question = "Data Logging | Datalogging: Are you sure? | All previous Datalogging info will be "
+                                 "lost.\n\nAre you sure you want to continue?";
+        QCOMPARE(shownBoxes(), QStringList({question, question}));
+
+        QCheckBox *usageFilter = page->findChild<QCheckBox *>("cbFilterUsage");
+        usageFilter->click();
+        QVERIFY(!edit(page, "efTotalTime")->isEnabled());
+        QVERIFY(!page->findChild<QCheckBox *>("cbFilterAll")->isChecked());
+        usageFilter->click();
+        QVERIFY(edit(page, "efTotalTime")->isEnabled());
+        InstrumentScreenFixture::resetSlot(glb_data.ha2);
+    }
+
+private:
+    // The instrument's log: slots 0 to 3 the header, then the event words.
+    static void putLog(platform::Velion8Instrument &instrument, const std::vector<uint32_t> &words, int eventNum,
+                       int clock)
+    {
+        slotinstruments::prepareVelion8(instrument);
+        instrument.datalog.fill(0);
+        instrument.datalog[0] = 77;
+        instrument.datalog[1] = uint32_t(clock);
+        instrument.datalog[2] = uint32_t(eventNum);
+        instrument.datalog[3] = 5;
+        for (size_t i = 0; i < words.size(); ++i)
+            instrument.datalog[4 + i] = words[i];
+        instrument.writeDatalogChecksum();
+    }
+    static void detect(GenericAmp &amp, int channel, int ampType)
+    {
+        QCOMPARE(amp.openDetectedAmp(short(channel)), ampType);
+    }
+    static QHash<QString, int> calderLog()
+    {
+        QHash<QString, int> log{{"total_time", 1200}, {"activation_count", 40}, {"time_in_mem1", 700},
+                                {"time_in_mem5", -5}, {"new_batt_thres", 1150}, {"old_batt_thres", 1050},
+                                {"num_of_batt_change", 3}};
+        for (int i = 0; i < 16; ++i)
+            log.insert(QString("usage_buffer%1").arg(i), 100 - i);
+        for (int n = 0; n < 5; ++n) {
+            log.insert(QString("avg_volume%1").arg(n), 50 + n);
+            log.insert(QString("avg_amb_noise%1").arg(n), 60 + n);
+            log.insert(QString("gain_noise_gradient%1").arg(n), 20 + n);
+        }
+        return log;
+    }
+    DataLogging *dataLogging() const { return fixture.window->findChild<DataLogging *>(); }
+    QComboBox *combo() const { return dataLogging()->findChild<QComboBox *>("comboBoxLeftOrRight"); }
+    QListWidget *list() const { return dataLogging()->findChild<QListWidget *>("scrollerRawData"); }
+    QCheckBox *box(const char *name) const { return dataLogging()->findChild<QCheckBox *>(name); }
+    QPushButton *button(const char *name) const { return dataLogging()->findChild<QPushButton *>(name); }
+    QString label(const char *name) const { return dataLogging()->findChild<QLabel *>(name)->text(); }
+    static QLineEdit *edit(QWidget *page, const char *name) { return page->findChild<QLineEdit *>(name); }
+    QStringList comboItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < combo()->count(); ++i)
+            items << combo()->itemText(i);
+        return items;
+    }
+    // Total events, on time, VC, log hours, push button, program changes,
+    // power on, VC position changes, low battery.
+    QStringList totals() const
+    {
+        QStringList texts;
+        for (const char *name : {"lblvalTotalEvents", "lblvalONTime", "lblvalVolumeControlEvents", "lblvalTotalHours",
+                                 "lblvalPushButtonEvents", "lblvalPgmChanges", "lblvalPowerOnEvents",
+                                 "lblvalVCPosChanges", "lblvalLowBatteryEvents"})
+            texts << label(name);
+        return texts;
+    }
+
+    InstrumentScreenFixture fixture;
+    platform::ManualClock clock;
+};
+
+QTEST_MAIN(DataLoggingTest)
+#include "datalogging_test.moc"

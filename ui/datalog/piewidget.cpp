@@ -1,0 +1,75 @@
+#include "ui/datalog/piewidget.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+// The first slice's place in Qt's list of named colours.
+constexpr int firstColour = 13;
+constexpr int fullCircle = 5760;
+
+} // namespace
+
+PieWidget::PieWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void PieWidget::addSlice(const QString &name, int value)
+{
+    slices.insert(name, value);
+}
+
+void PieWidget::clearSlices()
+{
+    slices.clear();
+}
+
+// The tiny start keeps the shares defined when every value is 0.
+void PieWidget::paintEvent(QPaintEvent *)
+{
+    const QSize area = parentWidget() ? parentWidget()->size() : size();
+    double total = 0.0000001;
+    for (int value : slices)
+        total += value;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QStringList colours = QColor::colorNames();
+    int colourIndex = firstColour;
+    const int d = qMin((60 * area.width()) / 100, area.height());
+    const QRect pie(0, 0, d, d);
+    const int legendLeft = d + 10;
+    const int h = painter.fontMetrics().height();
+    int start = 0;
+    int row = 0;
+    for (auto slice = slices.cbegin(); slice != slices.cend(); ++slice) {
+        const int span = int(slice.value() / total * fullCircle);
+        const QColor colour(colours.at(colourIndex++ % colours.size()));
+        QRadialGradient lit(QPointF((d - 1) / 2, (d - 1) / 2), d / 2, QPointF(0, 0));
+        lit.setColorAt(0.0, Qt::white);
+        lit.setColorAt(1.0, colour);
+        const QPen textPen = painter.pen();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(lit);
+        painter.drawPie(pie, start, span);
+        start += span;
+        const QRect box(legendLeft, 10 + row * ((5 * h) / 4), h, h);
+        ++row;
+        QLinearGradient shade(box.topLeft(), box.bottomRight());
+        shade.setColorAt(0.0, colour);
+        shade.setColorAt(1.0, Qt::white);
+        painter.setBrush(shade);
+        painter.drawRect(box);
+        QRect text;
+        text.setLeft(box.right() + painter.fontMetrics().horizontalAdvance('x'));
+        text.setTop(box.top());
+        text.setRight(area.width() - 1);
+        text.setBottom(box.bottom());
+        painter.setPen(textPen);
+        const int percent = int(slice.value() * 100 / total + 0.5);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString("%1 (%2%)").arg(slice.key()).arg(percent));
+    }
+}
