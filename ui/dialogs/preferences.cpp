@@ -7,6 +7,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
+#include "ui/adjustment/adjustment.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/tuning.h"
@@ -165,6 +166,8 @@ void Preferences::refreshTargetsAndGraphs()
     const int page = glb_mainWindow->currentPage();
     if (page == PageTuning && glb_mainWindow->tuningScreen())
         glb_mainWindow->tuningScreen()->eventuallyUpdateGraphs();
+    else if (page == PageAdviser && glb_mainWindow->adviserScreen())
+        glb_mainWindow->adviserScreen()->updateGraphs();
     else if (page == PagePreFitting && glb_mainWindow->preFittingScreen())
         glb_mainWindow->preFittingScreen()->updateGraphs();
 }
