@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/quilldata.h"
+#include "bench/tuning/benchsetup.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -18,14 +19,6 @@ namespace {
 
 const int levels[] = {50, 65, 80};
 constexpr int historySteps = 50;
-
-void simulateVelion4(GenericAmp &amp)
-{
-    amp.setAmpType(21);
-    amp.noLiveInstrument = true;
-    amp.applyHardCodedDefaults();
-    amp.activeProgram = 0;
-}
 
 // Another gain each time; the response cache is emptied, so every curve is
 // computed.
@@ -87,6 +80,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
+    writeBenchConfiguration();
     simulateVelion4(glb_data.ha1);
     simulateVelion4(glb_data.ha2);
     benchmark::Initialize(&argc, argv);

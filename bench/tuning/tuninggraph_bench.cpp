@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/quilldata.h"
+#include "bench/tuning/benchsetup.h"
 #include "platform/programfolder.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
@@ -116,23 +117,10 @@ void send(QWidget &widget, QEvent::Type type, const QPoint &at)
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-void simulateVelion4(GenericAmp &amp)
+// The window lives only while the drag runs: the instruments are set up
+// before and after it without a window to show their messages.
+void runDrag(benchmark::State &state)
 {
-    amp.setAmpType(21);
-    amp.noLiveInstrument = true;
-    amp.applyHardCodedDefaults();
-    amp.activeProgram = 0;
-    amp.frArrays.clear();
-    amp.targetCurve50.clear();
-    amp.targetCurve80.clear();
-}
-
-// Each move is released as a band drag of one step up or down on band 5; the
-// time is per move.
-void BM_DragOfTwentyMoves(benchmark::State &state)
-{
-    simulateVelion4(glb_data.ha1);
-    simulateVelion4(glb_data.ha2);
     MainWindow window;
     Tuning &tuning = *window.tuningScreen();
     tuning.resize(1200, 800);
@@ -155,6 +143,15 @@ void BM_DragOfTwentyMoves(benchmark::State &state)
         }
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+// Each move is released as a band drag of one step up or down on band 5; the
+// time is per move.
+void BM_DragOfTwentyMoves(benchmark::State &state)
+{
+    simulateVelion4(glb_data.ha1);
+    simulateVelion4(glb_data.ha2);
+    runDrag(state);
     state.SetItemsProcessed(state.iterations() * moves);
     simulateVelion4(glb_data.ha1);
     simulateVelion4(glb_data.ha2);
@@ -188,6 +185,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
+    writeBenchConfiguration();
     platform::setProgramFolder(KRT_PROGRAM_DIR);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

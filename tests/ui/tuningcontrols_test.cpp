@@ -251,16 +251,19 @@ private slots:
         QCOMPARE(stack->currentIndex(), 1);
         QCOMPARE(link->text(), QString("Unlinked"));
         QCOMPARE(tuning.tableRight->currentTab(), short(2));
+        // Linked, the right table follows a tab change of the left one.
         tuning.tableLeft->setCurrentTab(1);
+        QCOMPARE(tuning.tableRight->currentTab(), short(1));
         child<QPushButton>(tuning, "btnUnLink")->click();
         QVERIFY(!tuning.linked);
         QCOMPARE(stack->currentIndex(), 0);
         QCOMPARE(link->text(), QString("Linked"));
-        QCOMPARE(tuning.tableRight->currentTab(), short(2));
+        tuning.tableLeft->setCurrentTab(0);
+        QCOMPARE(tuning.tableRight->currentTab(), short(1));
         tuning.setUnlinked(false);
         QVERIFY(tuning.linked);
         QCOMPARE(stack->currentIndex(), 1);
-        QCOMPARE(tuning.tableRight->currentTab(), short(1));
+        QCOMPARE(tuning.tableRight->currentTab(), short(0));
         tuning.setUnlinked(true);
         QVERIFY(!tuning.linked);
         QCOMPARE(stack->currentIndex(), 0);
@@ -272,13 +275,14 @@ private slots:
         Tuning &tuning = showTuning();
         QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
         tuning.activeTableSide = 1;
+        const int leftMarked = tuning.tableLeft->markedColumn;
         tuning.tableRight->currentRow = 2;
         tuning.tableRight->currentColumn = 3;
         tuning.enableAdjustButtons();
         child<QToolButton>(tuning, "adjButtMinus")->click();
         QCOMPARE(tuning.tableRight->markedRow, 2);
         QCOMPARE(tuning.tableRight->markedColumn, 3);
-        QCOMPARE(tuning.tableLeft->markedColumn, 0);
+        QCOMPARE(tuning.tableLeft->markedColumn, leftMarked);
         QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
         tuning.disableAdjustButtons();
         QVERIFY(!child<QToolButton>(tuning, "adjButtPlus")->isEnabled());
@@ -331,6 +335,8 @@ private slots:
     {
         writeTuningConfiguration("left", trimmerModels);
         glb_data.ha1.modelId = 7;
+        // An assigned trimmer enables the knobs button.
+        glb_data.ha1.set_a_config_short("MAP_LC", 1);
         Tuning &tuning = showTuning();
         QPointer<TrimmerControlMap> map = tuning.trimmerControlMap;
         QPointer<TrimmerKnobs> knobs = tuning.trimmerKnobs1;

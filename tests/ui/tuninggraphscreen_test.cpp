@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("four channels") << 21 << false << 2 << 2 << 1 << 2;
         QTest::newRow("two channels") << 18 << false << 1 << 1 << 0 << 1;
         QTest::newRow("linked") << 21 << true << 2 << 2 << 1 << 1;
-        QTest::newRow("another page stays") << 21 << true << 0 << 3 << 0 << 3;
+        QTest::newRow("another page stays") << 21 << true << 0 << 1 << 0 << 1;
     }
     void pressFollowsTheTables()
     {
@@ -249,9 +249,9 @@ private slots:
         QFETCH(int, leftAfter);
         QFETCH(int, rightAfter);
         glb_data.ha1.currentAmpType = family;
-        screen->linked = linked;
         screen->tableLeft->setCurrentTab(short(leftTab));
         screen->tableRight->setCurrentTab(short(rightTab));
+        screen->linked = linked;
         QTest::mousePress(screen->graphLeft(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
         QCOMPARE(int(screen->tableLeft->currentTab()), leftAfter);
         QCOMPARE(int(screen->tableRight->currentTab()), rightAfter);

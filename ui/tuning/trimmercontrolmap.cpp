@@ -1,9 +1,366 @@
 #include "ui/tuning/trimmercontrolmap.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "app/quilldata.h"
+#include "app/stylesheet.h"
+#include "catalogue/ampparamlookups.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/freqtable.h"
+#include "ui/tuning/tuning.h"
+#include "ui/widgets/runtimeform.h"
+#include "ui_trimmercontrolmap.h"
+
+namespace {
+
+const QString notAssigned = QStringLiteral("Not Assigned");
+
+Tuning *tuningScreen()
+{
+    return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr;
+}
+
+void pushUndo()
+{
+    if (glb_mainWindow)
+        glb_mainWindow->pushUndo(true);
+}
+
+bool isSide(int side)
+{
+    return side == 1 || side == 2;
+}
+
+bool isPresent(int side)
+{
+    return trimmerSideAmp(side).ampType() != -1;
+}
+
+// The number a sender's object name carries after its prefix, -1 for none.
+int senderNumber(const QObject *sender, const QString &pattern)
+{
+    if (!sender)
+        return -1;
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(sender->objectName());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+struct BoxNumber {
+    explicit BoxNumber(int number) : side(number / 100), trimmer(number % 100 / 10), x(number % 10) {}
+    int side;
+    int trimmer;
+    int x;
+};
+
+} // namespace
+
 TrimmerControlMap::TrimmerControlMap(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Trimmer Control Mapping"));
+    setupForm("trimmercontrolmap.ui");
+    setWindowTitle("Trimmer Control Mapping");
+    applyStyleSheet(this, "trimmercontrolmap.css");
+    buildTrimmerMap();
+    setUIelements();
+    readConfigsData();
+    tellKnobsButton();
 }
 
-void TrimmerControlMap::updateTrimMapData() {}
+TrimmerControlMap::~TrimmerControlMap()
+{
+    delete ui;
+}
+
+// A run-time form in the style folder replaces the built-in one when it holds
+// both side frames and the Close button.
+void TrimmerControlMap::setupForm(const QString &fileName)
+{
+    RuntimeForm form(this, fileName);
+    form.bind(frameMap1, "frameMap1");
+    form.bind(frameMap2, "frameMap2");
+    form.bind(butClose, "butClose");
+    if (form.finish())
+        return;
+    ui = new Ui_TrimmerControlMap;
+    ui->setupUi(this);
+    frameMap1 = ui->frameMap1;
+    frameMap2 = ui->frameMap2;
+    butClose = ui->butClose;
+}
+
+void TrimmerControlMap::setUIelements()
+{
+    if (isPresent(1))
+        createMapUi1();
+    else
+        frameMap1->hide();
+    if (isPresent(2))
+        createMapUi2();
+    else
+        frameMap2->hide();
+    adjustSize();
+}
+
+// The assignments and directions stored in each present instrument, ticked.
+void TrimmerControlMap::readConfigsData()
+{
+    for (int side : {1, 2}) {
+        if (isPresent(side))
+            readSide(side);
+    }
+}
+
+void TrimmerControlMap::readSide(int side)
+{
+    const GenericAmp &amp = trimmerSideAmp(side);
+    for (int p = 0; p < trimmerMap.size(); ++p) {
+        const int t = amp.get_a_config(trimmerMap.at(p).mapKey);
+        if (t >= 1 && t <= numberOfTrimmers)
+            setPTBoxChecked(side * 100 + t * 10 + p);
+    }
+    for (int k = 1; k <= numberOfTrimmers; ++k) {
+        if (amp.get_a_config(dirKeys.at(k - 1)) == 1)
+            setRadDIRChecked(side * 100 + k * 10 + 1);
+    }
+}
+
+void TrimmerControlMap::updateTrimMapData()
+{
+    for (int side : {1, 2}) {
+        if (isPresent(side))
+            updateSide(side);
+    }
+    updateParams();
+}
+
+// Ticks what the configuration holds now, tells the knobs, and drops the
+// assignments whose parameter no longer names its trimmer.
+void TrimmerControlMap::updateSide(int side)
+{
+    const GenericAmp &amp = trimmerSideAmp(side);
+    QList<int> &assigned = assignedList(side);
+    for (int p = 0; p < trimmerMap.size(); ++p) {
+        const int t = amp.get_a_config(trimmerMap.at(p).mapKey);
+        if (t < 1 || t > numberOfTrimmers)
+            continue;
+        setPTBoxChecked(side * 100 + t * 10 + p);
+        assigned[t - 1] = p;
+        emitAssignment(side, t, trimmerMap.at(p).param, trimmerMap.at(p).paramName);
+    }
+    for (int k = 1; k <= numberOfTrimmers; ++k)
+        setRadDIRChecked(side * 100 + k * 10 + amp.get_a_config(dirKeys.at(k - 1)));
+    for (int k = 1; k <= numberOfTrimmers; ++k) {
+        const int p = assigned.at(k - 1);
+        if (p == -1) {
+            setTRMBoxChecked(side * 100 + k * 10);
+        } else if (amp.get_a_config(trimmerMap.at(p).mapKey) == 0) {
+            assigned[k - 1] = -1;
+            setTRMBoxChecked(side * 100 + k * 10);
+            emitAssignment(side, k, notAssigned, notAssigned);
+        }
+    }
+}
+
+void TrimmerControlMap::updateParams()
+{
+    for (int side : {1, 2}) {
+        if (isPresent(side))
+            updateSideParams(side);
+    }
+}
+
+// Each assigned parameter follows its trimmer: the position, or the
+// parameter's maximum less the position for a reversed trimmer. A position the
+// configuration lacks, and a row naming no parameter of the program, leave the
+// program as it is.
+void TrimmerControlMap::updateSideParams(int side)
+{
+    GenericAmp &amp = trimmerSideAmp(side);
+    const QList<int> &assigned = assignedList(side);
+    for (int k = 1; k <= assigned.size(); ++k) {
+        const int p = assigned.at(k - 1);
+        if (p == -1)
+            continue;
+        const QString &param = trimmerMap.at(p).param;
+        const int position = readTrimPosition(short(side), short(k));
+        if (position < 0 || !amp.programMaps[size_t(amp.activeProgram)].value(amp.ampType()).contains(param))
+            continue;
+        const int value = amp.get_a_config(dirKeys.at(k - 1)) == 0
+                              ? position
+                              : ampParamMax(amp.ampType(), param, 10) - position;
+        amp.set_current_param(param, value);
+    }
+}
+
+int TrimmerControlMap::readTrimPosition(short side, short trimmer)
+{
+    if (!isSide(side))
+        return 0;
+    return trimmerSideAmp(side).get_a_config(trimmerPositionKey(side, trimmer));
+}
+
+void TrimmerControlMap::whenCheckBoxPT_stateChanged(int state)
+{
+    const int number = senderNumber(sender(), "boxPT_([0-9]{1,})");
+    if (number < 0)
+        return;
+    const BoxNumber box(number);
+    if (!isSide(box.side) || box.x >= trimmerMap.size())
+        return;
+    QList<int> &assigned = assignedList(box.side);
+    if (state == Qt::Unchecked) {
+        allowTrimmersForThisParam(box.side, box.x);
+        setConfigMap(box.side, 0, box.x);
+        // A tick of another row in the column has already taken the trimmer.
+        if (assigned.value(box.trimmer - 1) == box.x)
+            assigned[box.trimmer - 1] = -1;
+    } else if (state == Qt::Checked) {
+        disallowTrimmersForThisParam(box.side, box.trimmer, box.x);
+        setConfigMap(box.side, box.trimmer, box.x);
+        if (box.trimmer - 1 < assigned.size())
+            assigned[box.trimmer - 1] = box.x;
+        emitAssignment(box.side, box.trimmer, trimmerMap.at(box.x).param, trimmerMap.at(box.x).paramName);
+        refreshSideTable(box.side);
+    }
+}
+
+void TrimmerControlMap::whenRadioDIRButtonToogled(bool state)
+{
+    if (!state)
+        return;
+    const int number = senderNumber(sender(), "radDIR_([0-9]{1,})");
+    if (number < 0)
+        return;
+    const BoxNumber radio(number);
+    setConfigDIR(radio.side, radio.trimmer, radio.x);
+}
+
+void TrimmerControlMap::whenCheckBoxTRM_NA_stateChanged(bool state)
+{
+    if (!state)
+        return;
+    const int number = senderNumber(sender(), "boxTRM_([0-9]{1,})");
+    if (number < 0)
+        return;
+    const BoxNumber box(number);
+    if (!isSide(box.side))
+        return;
+    QList<int> &assigned = assignedList(box.side);
+    if (box.trimmer - 1 < assigned.size())
+        assigned[box.trimmer - 1] = -1;
+    emitAssignment(box.side, box.trimmer, notAssigned, notAssigned);
+    refreshSideTable(box.side);
+}
+
+void TrimmerControlMap::allowTrimmersForThisParam(int side, int param)
+{
+    for (int k = 1; k <= numberOfTrimmers; ++k)
+        enablePTcheckBox(side * 100 + k * 10 + param);
+}
+
+void TrimmerControlMap::disallowTrimmersForThisParam(int side, int trimmerAssigned, int param)
+{
+    for (int k = 1; k <= numberOfTrimmers; ++k) {
+        if (k != trimmerAssigned)
+            disablePTcheckBox(side * 100 + k * 10 + param);
+    }
+}
+
+void TrimmerControlMap::disablePTcheckBox(int box_id)
+{
+    if (auto *box = findChild<QCheckBox *>("boxPT_" + QString::number(box_id)))
+        box->setCheckable(false);
+}
+
+void TrimmerControlMap::enablePTcheckBox(int box_id)
+{
+    if (auto *box = findChild<QCheckBox *>("boxPT_" + QString::number(box_id)))
+        box->setCheckable(true);
+}
+
+bool TrimmerControlMap::isThereTrimmerAssigned()
+{
+    for (const QList<int> *assigned : {&assignedParams1, &assignedParams2}) {
+        if (assigned->size() == numberOfTrimmers && assigned->count(-1) != assigned->size())
+            return true;
+    }
+    return false;
+}
+
+void TrimmerControlMap::setPTBoxChecked(int box_id)
+{
+    auto *box = findChild<QCheckBox *>("boxPT_" + QString::number(box_id));
+    if (box && !box->isChecked())
+        box->setChecked(true);
+}
+
+void TrimmerControlMap::setRadDIRChecked(int box_id)
+{
+    auto *radio = findChild<QRadioButton *>("radDIR_" + QString::number(box_id));
+    if (radio && !radio->isChecked())
+        radio->setChecked(true);
+}
+
+void TrimmerControlMap::setTRMBoxChecked(int box_id)
+{
+    auto *box = findChild<QCheckBox *>("boxTRM_" + QString::number(box_id));
+    if (box && !box->isChecked())
+        box->setChecked(true);
+}
+
+void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
+{
+    if (isSide(side)) {
+        GenericAmp &amp = trimmerSideAmp(side);
+        amp.set_a_config_short(trimmerMap.at(param).mapKey, short(trimmer));
+        amp.updateDriverIfAutoLoad();
+    }
+    pushUndo();
+}
+
+void TrimmerControlMap::setConfigDIR(int side, int trimmer, int rotation)
+{
+    if (isSide(side) && trimmer >= 1 && trimmer <= dirKeys.size()) {
+        GenericAmp &amp = trimmerSideAmp(side);
+        amp.set_a_config_short(dirKeys.at(trimmer - 1), short(rotation));
+        amp.updateDriverIfAutoLoad();
+    }
+    pushUndo();
+}
+
+void TrimmerControlMap::emitAssignment(int side, int trimmer, const QString &param, const QString &paramName)
+{
+    if (side == 1)
+        emit trimmerAssignChanged1(trimmer, param, paramName);
+    else
+        emit trimmerAssignChanged2(trimmer, param, paramName);
+}
+
+void TrimmerControlMap::refreshSideTable(int side)
+{
+    if (Tuning *screen = tuningScreen()) {
+        if (freqTable *table = side == 1 ? screen->tableLeft : screen->tableRight)
+            table->refreshOtherParams();
+    }
+}
+
+void TrimmerControlMap::tellKnobsButton()
+{
+    if (Tuning *screen = tuningScreen())
+        screen->enableButTrimmerKnobs(isThereTrimmerAssigned());
+}
+
+void TrimmerControlMap::on_butClose_clicked()
+{
+    hide();
+    tellKnobsButton();
+}
+
+void TrimmerControlMap::closeEvent(QCloseEvent *event)
+{
+    tellKnobsButton();
+    event->accept();
+}
