@@ -165,7 +165,10 @@ private slots:
         QCOMPARE(action(window, "actionAbout_Instruments")->text(), QString("About Instruments"));
         window.switchLanguage("xy");
         QTRY_COMPARE(action(window, "actionAbout_Instruments")->text(), QString("Instrument Info"));
-        QVERIFY(!saveScreenshot(window, "mainwindow-translated").isEmpty());
+        auto *help = window.findChild<QMenu *>("menuHelp");
+        help->popup(QPoint(0, 0));
+        QVERIFY(!saveScreenshot(*help, "mainwindow-help-menu-translated").isEmpty());
+        help->hide();
     }
 
     void anUncheckedInterfaceKeepsTheStoredOne()
