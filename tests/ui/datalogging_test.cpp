@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QtTest>
@@ -196,6 +198,14 @@ private slots:
         QCOMPARE(page->wearTimesGraph.barCount, 12);
         QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.0 hours"));
         QVERIFY(!saveScreenshot(*fixture.window, "datalogging-right-one-rejected").isEmpty());
+
+        // A language change while another page is shown keeps the side and reads nothing.
+        fixture.window->when_butInstrumentSelection_clicked();
+        const size_t pagesRead = left.datalogPages.size() + right.datalogPages.size();
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &languageChange);
+        QCOMPARE(combo()->currentText(), QString("Right"));
+        QCOMPARE(left.datalogPages.size() + right.datalogPages.size(), pagesRead);
     }
 
     void aFullRingDecodesEveryEvent()
@@ -247,7 +257,10 @@ private slots:
         platform::Velion8Instrument left{0};
         putLog(left, wordsOf(twoWearings), 6, 400);
         detect(glb_data.ha1, 0, 23);
+        // Slot 0 drives the right ear.
+        fixture.window->isLeftEarFirst = false;
         fixture.window->when_butDatalogging_clicked();
+        QCOMPARE(comboItems(), QStringList{"Right"});
 
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         button("resetAllPB")->click();
@@ -328,6 +341,11 @@ private slots:
                  (QMap<QString, int>{{"Program 1", 8230}, {"Program 2", 1430}, {"Program 3", 1040}, {"Program 4", 750},
                                      {"Program 5 (ATC)", 690}}));
         QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
+        // After a language change the figures stay those of the instrument.
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &languageChange);
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
+        QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->currentText(), QString("Left"));
 
         glb_data.ha1.dataLog.insert("Battery_Changes_count", 7);
         MsgBoxScript::queue(MsgBoxScript::PressNo);
@@ -361,6 +379,8 @@ private slots:
         QWidget *usage = page->findChild<QWidget *>("scrollAreaWidgetUsageTimes");
         QCOMPARE(usage->findChildren<QLineEdit *>().size(), 16);
         QCOMPARE(usage->findChildren<QLabel *>().first()->text(), QString("1 (Most Recent)"));
+        // The rows keep their height; the list scrolls.
+        QTRY_VERIFY(page->findChild<QScrollArea *>("scrollAreaUsageTimes")->verticalScrollBar()->maximum() > 0);
         QCOMPARE(page->findChild<QPushButton *>("readDatalogPB")->text(), QString("Read"));
         QVERIFY(!edit(page, "efTotalTime")->isEnabled());
         QVERIFY(!saveScreenshot(*fixture.window, "calderdatalogging").isEmpty());

@@ -5,17 +5,22 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "ui/datalog/datalogpages.h"
+
 namespace {
 
 // The first slice's place in Qt's list of named colours.
 constexpr int firstColour = 13;
 constexpr int fullCircle = 5760;
+// The legend fits beside the pie in its placeholder in this size.
+constexpr int legendPointSize = 7;
 
 } // namespace
 
 PieWidget::PieWidget(QWidget *parent)
     : QWidget(parent)
 {
+    useCompactFont(*this, legendPointSize);
 }
 
 void PieWidget::addSlice(const QString &name, int value)
