@@ -299,8 +299,21 @@ private slots:
         QCOMPARE(window.backgroundImagePath(), path);
     }
 
+    // Whatever page is shown, Ok resets the tuning graphs' types and redraws
+    // what the page shows.
+    void okRefreshesTheScreensOfTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("pageSlot");
+        QTest::addColumn<int>("page");
+        QTest::newRow("blank") << "gotoBlankScreen" << int(PageBlank);
+        QTest::newRow("pre-fitting") << "when_butPreFitting_clicked" << int(PagePreFitting);
+        QTest::newRow("tuning") << "when_butTuning_clicked" << int(PageTuning);
+        QTest::newRow("adviser") << "when_butAdjustment_clicked" << int(PageAdviser);
+    }
     void okRefreshesTheScreensOfTheMainWindow()
     {
+        QFETCH(QString, pageSlot);
+        QFETCH(int, page);
         QFile conf("krt-conf.xml");
         conf.open(QIODevice::WriteOnly);
         conf.write("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id></root>");
@@ -308,6 +321,8 @@ private slots:
         glb_data.manufacturerIdCache = -1;
         {
             MainWindow main;
+            QVERIFY(QMetaObject::invokeMethod(&main, qPrintable(pageSlot)));
+            QCOMPARE(main.currentPage(), page);
             QSignalSpy autoLock(&main, &MainWindow::autoLockToggled);
             Preferences window(&main);
             widget<QRadioButton>(window, "radOutputDefaultView")->setChecked(true);
