@@ -175,8 +175,7 @@ template <typename Map> Log &Log::writeNameValues(const Map &values)
     if (!shared)
         return *this;
     QStringList keys = values.keys();
-    // The name order is not a strict weak order over every key set (first letters
-    // compare case-blind only when they differ), so only a merge sort is safe here.
+    // Names the order holds equal (C1_TK and CR1_TK) keep the map's order.
     std::stable_sort(keys.begin(), keys.end(), paramNameLessThan);
     QString previousGroup;
     for (int i = 0; i < keys.size(); ++i) {

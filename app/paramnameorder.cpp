@@ -2,29 +2,41 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
-bool lowerLess(const QString &a, const QString &b)
+// Names sort by their first letter (case-blind), then names without an
+// underscore before those with one: the first as lower-cased wholes, the others
+// by the lower-cased part after the underscore and then the number before it.
+// One key per name keeps the order a strict weak order, so any sort may use it.
+struct NameKey {
+    QString first;
+    bool split = false;
+    QString text;
+    int number = 0;
+
+    bool operator<(const NameKey &other) const
+    {
+        return std::tie(first, split, text, number) < std::tie(other.first, other.split, other.text, other.number);
+    }
+};
+
+NameKey keyOf(const QString &name)
 {
-    return a.toLower() < b.toLower();
+    static const QRegularExpression pattern("(\\D*)(\\d*)_(\\w*)");
+    NameKey key;
+    key.first = name.left(1).toLower();
+    const QRegularExpressionMatch match = pattern.match(name);
+    key.split = match.hasMatch();
+    key.text = key.split ? match.captured(3).toLower() : name.toLower();
+    key.number = key.split ? match.captured(2).toInt() : 0;
+    return key;
 }
 
 } // namespace
 
 bool paramNameLessThan(const QString &a, const QString &b)
 {
-    const QChar firstA = a.isEmpty() ? QChar() : a.at(0);
-    const QChar firstB = b.isEmpty() ? QChar() : b.at(0);
-    if (firstA != firstB)
-        return lowerLess(a, b);
-
-    static const QRegularExpression pattern("(\\D*)(\\d*)_(\\w*)");
-    const QRegularExpressionMatch ma = pattern.match(a);
-    const QRegularExpressionMatch mb = pattern.match(b);
-    if (!ma.hasMatch() || !mb.hasMatch())
-        return lowerLess(a, b);
-
-    if (ma.captured(3) == mb.captured(3))
-        return ma.captured(2).toInt() < mb.captured(2).toInt();
-    return lowerLess(ma.captured(3), mb.captured(3));
+    return keyOf(a) < keyOf(b);
 }

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   libhidapi-dev libftdi1-dev
   xvfb xauth
+  # the printed report: its PDF rendered to pictures in the tests, and its font
+  poppler-utils fonts-liberation
   # the sound player: Qt Multimedia with its GStreamer back end and WAV decoding
   qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good
 )

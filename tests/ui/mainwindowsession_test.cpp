@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include "app/quilldata.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
 #include "ui/tuning/undostackdisplay.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -47,14 +49,6 @@ void place(GenericAmp &amp, const QString &how)
     amp.databaseUnsynced = how.contains("b");
     amp.setMuted(0);
     amp.clearSimulatedSerialNumber();
-}
-
-QStringList shownTitles()
-{
-    QStringList titles;
-    for (const ShownMessageBox &box : MsgBoxScript::shown())
-        titles << box.title;
-    return titles;
 }
 
 } // namespace
@@ -283,8 +277,22 @@ private slots:
         glb_data.currentPatientID = client;
         showPage(page);
         QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1()));
-        QCOMPARE(shownTitles(), titles);
+        QCOMPARE(MsgBoxScript::shownTitles(), titles);
         QVERIFY(!window->statusBar()->currentMessage().endsWith("saved"));
+    }
+
+    void twoOpensOnASessionPageLeaveOnePicker()
+    {
+        glb_data.currentPatientID = "12";
+        QSqlQuery query(*glb_data.dbConnection);
+        QVERIFY(query.exec("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
+                           "ModellID) VALUES ('12', 1700000000, 0, '10', '3')"));
+        showPage(PageInstrument);
+        action("actionOpen")->trigger();
+        action("actionOpen")->trigger();
+        QCOMPARE(window->findChildren<LoadSessionData *>().size(), 1);
+        QVERIFY(window->findChild<LoadSessionData *>()->isVisible());
+        QVERIFY(MsgBoxScript::shown().isEmpty());
     }
 
     void saveNewSessionOnTheAudiogramPageOnlyArmsTheNextSave()
@@ -400,7 +408,7 @@ private slots:
         amp.configMap[family] = {{"number_of_programs", 0}, {"AutoSave_Enable", 0}, {"VC_MAP", 0}, {"VC_Enable", 0}};
         amp.configMap[family][key] = value;
         window->FinalizationSaveStateMessage();
-        QCOMPARE(shownTitles(), reminded ? QStringList{"Helping Message"} : QStringList());
+        QCOMPARE(MsgBoxScript::shownTitles(), reminded ? QStringList{"Helping Message"} : QStringList());
         if (reminded)
             QCOMPARE(MsgBoxScript::shown()[0].text, QString("After disconnecting, use the controls on the instrument "
                                                             "to select the desired program and volume control settings."));
@@ -417,6 +425,22 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().last().text,
                  QString("You have unsaved data - device (Both sides). Are you sure you want to exit the application?"));
         QCOMPARE(MsgBoxScript::shown().last().buttons, (QStringList{"Yes", "No"}));
+    }
+
+    void aConfirmedExitKeepsTheWindowForTheNextStart()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(1152, 864);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(MsgBoxScript::shown().last().text, QString(" Are you sure you want to exit the application?"));
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+        QVERIFY(settings.contains("MainWindow/windowState"));
+        delete window;
+        window = new MainWindow;
+        QCOMPARE(window->size(), QSize(1152, 864));
     }
 
     void noahsCloseRequestAsksOnlyWithUnsavedData_data()

@@ -29,7 +29,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The code below the screens reaches the window from now on.
     glb_data.setScreens(this);
     if (glb_data.dbType() == 999)
-        noah = new Noah(this);
+        noah = new Noah(this, *this);
     readPreferences();
     placeEars();
     ui->setupUi(this);
@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildLanguageMenu();
     titleTimer.setSingleShot(true);
     connect(&titleTimer, &QTimer::timeout, this, &MainWindow::updateWindowTitle);
+    connect(&noahLaunchTimer, &QTimer::timeout, this, &MainWindow::LaunchNoah);
     setTitlePatientName(QString());
 
     glb_mainWindow = this;

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/screenservices.h"
+#include "noah/noahhost.h"
 #include "ui/tuning/undo.h"
 
 class Adjustment;
@@ -29,8 +30,9 @@ class UndoStackDisplay;
 
 // The top-level window of krt: the navigation bar, the stack of screens, the
 // menus and the status bar, and the start and end of a session with the
-// program. It is also the screen services of the code below the screens.
-class MainWindow : public QMainWindow, public ScreenServices {
+// program. It is also the screen services of the code below the screens, and
+// the host of the NOAH binding.
+class MainWindow : public QMainWindow, public ScreenServices, public NoahHost {
     Q_OBJECT
 
 public:
@@ -66,10 +68,26 @@ public:
     void applyCouplerTypes(int slot) override;
     void instrumentWritten(int slot) override;
 
-    // The language of the user interface (mainwindowlanguage.cpp); NOAH asks
-    // for one with switchLanguage.
-    QString currentLanguage();
-    QStringList availableLanguages();
+    // What the NOAH binding asks of the window and its screens
+    // (mainwindownoah.cpp; the title, exit and unsaved-data members below).
+    void activateMainWindow() override;
+    void refreshAudiogramScreen() override;
+    void showInstrumentSelection() override;
+    void showPreFitting() override;
+    void showTuning() override;
+    void detectInstruments() override;
+    void simulateInstruments() override;
+    void clickSimulate() override;
+    void selectModelByName(const QString &modelName, int earIndex) override;
+    void runInstrumentReplacement(Noah &binding, const InstrumentReplacementRequest &request) override;
+    void writeAndSaveAll() override;
+    void writeToAllDevices() override;
+    void quitApplication() override;
+    QString currentLanguage() override;
+    QStringList availableLanguages() override;
+    void changeLanguage(const QString &code) override;
+    // The language NOAH asks for, as if chosen from the menu
+    // (mainwindowlanguage.cpp).
     void switchLanguage(const QString &code);
 
     // The screens, typed, by their page of the stack (mainwindowscreens.cpp).
@@ -83,6 +101,8 @@ public:
     // The stored cloud sessions of a typed serial number for one ear of a
     // simulated pair (mainwindowcloud.cpp).
     void retrieveDataSimulateKD(const QString &serial, short side);
+    // Offers the sessions retrieved for that serial number and side.
+    void loadSessionSimulateKD(const QString &serial, short whichSide);
     // The cloud sessions retrieved for an ear (0 left, 1 right) of the
     // connected instruments.
     void openCloudSession(short ear);
@@ -103,7 +123,7 @@ public:
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
-    void setTitlePatientName(const QString &name);
+    void setTitlePatientName(const QString &name) override;
     void confirmLeavePage(const QString &pageName);
     void setOpenActionText(int screen);
     void setSaveActionText(int screen);
@@ -120,12 +140,12 @@ public:
     // its text, empty when nothing is unsaved (mainwindowleave.cpp,
     // mainwindowtitle.cpp).
     int unsavedDataState();
-    QString unsavedDataMessage();
+    QString unsavedDataMessage() override;
     // The user answered the question about the current changes already.
     bool isChangesHandled() const;
-    void setChangesHandled(bool handled);
+    void setChangesHandled(bool handled) override;
     // NOAH asks the module to close (mainwindowclose.cpp).
-    void exitRequestedByNoah();
+    void exitRequestedByNoah() override;
     // Hands the stack descriptions to the undo-stack window.
     void publishUndoStack(const QStringList &entries);
 
@@ -139,6 +159,13 @@ signals:
 
 public slots:
     void updateStatusBarMessage(const QString &message, int durationMsecs);
+    // The start-up steps that wait for the event loop (mainwindowstartup.cpp):
+    // the default programming interface, the NOAH session, and the version
+    // check and upgrade of the database, which a restore runs as well.
+    void openSelectInstrumentMenu();
+    void LaunchNoah();
+    void UpdateDatabaseSlot();
+    void updateDatabase();
     void updateWindowTitle();
     void emitAutoLockToggled();
     void screenChangeRequested(int index);
@@ -201,6 +228,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The start-up work of every show (mainwindowstartup.cpp).
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -236,6 +265,12 @@ private slots:
     void on_action1152_x_864_triggered();
     void on_action1280_x_1024_triggered();
     void on_action1600_x_900_triggered();
+    // The Tools menu's database maintenance (mainwindowdatabase.cpp).
+    void on_actionBackup_triggered();
+    void on_actionRestore_triggered();
+    void on_actionImport_client_data_triggered();
+    void on_actionExport_client_data_triggered();
+    void on_actionImport_database_from_PWL_triggered();
     // A language entry of the View menu (mainwindowlanguage.cpp).
     void when_language_triggered();
     // The themes (mainwindowpreferences.cpp).
@@ -272,6 +307,14 @@ private:
     void saveSessionWithConfirmation();
     void printFittingReport();
     void runExitSequence();
+    // The slot without arguments of that name of a page's screen
+    // (mainwindownoah.cpp).
+    void callPageSlot(int page, const char *slot);
+    bool askDatabaseQuestion(const QString &key, const QString &title, const QString &text);
+    void noFileForImport();
+    void showDatabaseReplaced();
+    QString backupFolder() const;
+    void noahLaunchMessage(const QString &key, const QString &title, const QString &text);
     void connectUndoHistory();
     void buildLanguageMenu();
     void useLanguage(const QString &code);
@@ -290,6 +333,8 @@ private:
     bool unsavedAudiogram = false;
     Ui_MainWindow *ui;
     QTimer titleTimer;
+    // Starts the NOAH session once the window is shown in NOAH mode.
+    QTimer noahLaunchTimer;
     bool changesHandled = false;
     // Made at the first use of the undo-stack action.
     QPointer<UndoStackDisplay> undoStackDisplay;

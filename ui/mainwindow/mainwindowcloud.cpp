@@ -1,46 +1,93 @@
+// The cloud sessions of an instrument: those retrieved at detection for an ear
+// of the connected pair, and those fetched by a typed serial number for a
+// simulated instrument.
 #include "ui/mainwindow/mainwindow.h"
+
+#include <QPointer>
 
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
+#include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/tuning.h"
 
-// The ear's sessions are fetched anew; what the service holds is told, and an
-// instrument without stored sessions loses the serial number typed for it.
+namespace {
+
+// The pickers of the connected pair's sessions and of a typed serial number's.
+QPointer<LoadSessionData> cloudSessionDialog;
+QPointer<LoadSessionData> simulatedSessionDialog;
+
+bool notConnected()
+{
+    return glb_data.cloudStatus == QLatin1String("NotConnected");
+}
+
+bool noCloudSessions(short side)
+{
+    return glb_data.cloudSides[side == 0 ? 0 : 1].sessionPrograms.isEmpty();
+}
+
+// A new picker in cloud mode over the side's retrieved sessions, in place of
+// the one held.
+void showCloudSessions(QPointer<LoadSessionData> &held, short side, QWidget *parent)
+{
+    delete held;
+    held = new LoadSessionData(parent);
+    held->setCloudMode(true);
+    held->setCloudSide(side);
+    held->fillCloudSessionList();
+    held->show();
+}
+
+} // namespace
+
+// The ear's sessions are fetched anew and what the service holds is told.
 void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
 {
-    const QString chosenSide = side == 0 ? tr("Left") : tr("Right");
-    const QString otherSide = side == 0 ? tr("Right") : tr("Left");
+    const QString chosenSide = side == 0 ? "Left" : "Right";
+    const QString otherSide = side == 0 ? "Right" : "Left";
     if (side == 0)
         glb_data.clearCloudSessions1();
     else
         glb_data.clearCloudSessions2();
     Tidewell tidewell;
     tidewell.retrieveSessions(serial, side);
-    if (glb_data.cloudStatus == QLatin1String("NotConnected")) {
-        information("KDsessionLoadSimulate", tr("Retrieve data error"),
-                    tr("Some error with cloud database - no connection established. Unable to complete your request."),
+    if (notConnected()) {
+        information("KDsessionLoadSimulate", "Retrieve data error",
+                    "Some error with cloud database - no connection established. Unable to complete your request.",
                     false);
         return;
     }
     if (!tidewell.retrievedEarMatches())
-        information("KDSideValidation", tr("Information!"),
-                    tr("Database record for %1 simulated instrument indicates it was fit on the %2.")
+        information("KDSideValidation", "Information!",
+                    QString("Database record for %1 simulated instrument indicates it was fit on the %2.")
                             .arg(chosenSide, otherSide)
-                        + "\n\n" + tr("You may view it on this side with no issues."),
+                        + "\n\nYou may view it on this side with no issues.",
                     false);
-    if (glb_data.cloudSides[side == 0 ? 0 : 1].sessionPrograms.isEmpty()) {
-        information("KDsessionLoadSimulate", tr("Retrieve data results"),
-                    tr("No past fitting session data found in cloud database for serial number %1").arg(serial), false);
-        GenericAmp &typedFor = glb_data.ha1.getSimulatedSerialNumber() == serial ? glb_data.ha1 : glb_data.ha2;
-        typedFor.clearSimulatedSerialNumber();
+    loadSessionSimulateKD(serial, side);
+}
+
+// An instrument without stored sessions loses the serial number typed for it,
+// so that it is not taken for a retrieved one.
+void MainWindow::loadSessionSimulateKD(const QString &serial, short whichSide)
+{
+    if (!noCloudSessions(whichSide)) {
+        showCloudSessions(simulatedSessionDialog, whichSide, this);
+        return;
     }
+    information("KDsessionLoadSimulate", "Retrieve data results",
+                QString("No past fitting session data found in cloud database for serial number %1").arg(serial),
+                false);
+    GenericAmp &typedFor = glb_data.ha1.getSimulatedSerialNumber() == serial ? glb_data.ha1 : glb_data.ha2;
+    typedFor.clearSimulatedSerialNumber();
 }
 
 // Without a connection nothing can be offered; the fitting goes on and what is
-// saved waits in the queue. The picker of the sessions joins with the stored
-// session picker.
+// saved waits in the queue.
 void MainWindow::openCloudSession(short ear)
 {
-    if (glb_data.cloudStatus == QLatin1String("NotConnected")) {
+    if (Tuning *tuning = tuningScreen(); tuning && tuning->linked)
+        tuning->setUnlinked(true);
+    if (notConnected()) {
         critical("Internet Connection problem", tr("Warning!  Check Internet Connection"),
                  tr("TQM is unable to connect to the cloud database.  Check your internet connection, and detect "
                     "the instruments again.\n\nOr, you may proceed with the fitting and the data will be sent to "
@@ -48,6 +95,8 @@ void MainWindow::openCloudSession(short ear)
                  false);
         return;
     }
-    if (glb_data.cloudSides[ear == 0 ? 0 : 1].sessionPrograms.isEmpty())
+    if (noCloudSessions(ear))
         information("No session saved", tr("No saved sessions found."), tr("Session must first be saved."), false);
+    else
+        showCloudSessions(cloudSessionDialog, ear, this);
 }

@@ -4,9 +4,8 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
-#include <QMetaObject>
+#include <QPointer>
 #include <QSqlQuery>
-#include <QStackedWidget>
 #include <QVariant>
 
 #include "app/quilldata.h"
@@ -14,11 +13,15 @@
 #include "database/databasefunctions.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
+#include "ui/patient/loadsessiondata.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
 #include "ui_mainwindow.h"
 
 namespace {
+
+// The one session picker of the last Open.
+QPointer<LoadSessionData> sessionDialog;
 
 bool clientMissing()
 {
@@ -57,8 +60,6 @@ void MainWindow::noClientMessage()
                         false);
 }
 
-// Picking a stored session waits for the session picker; until it joins, Open
-// on a session page only tells when there is nothing to pick.
 void MainWindow::on_actionOpen_triggered()
 {
     if (currentScreen == PageClient) {
@@ -71,6 +72,10 @@ void MainWindow::on_actionOpen_triggered()
     } else if (storedSessionCount() < 1) {
         MsgBox::information("No session saved", this, tr("No saved session found for this client."),
                             tr("Session must first be saved."), false);
+    } else {
+        delete sessionDialog;
+        sessionDialog = new LoadSessionData(this);
+        sessionDialog->show();
     }
 }
 
@@ -150,9 +155,7 @@ void MainWindow::on_actionPrint_Preview_triggered()
 // The finalization screen opens the report's print preview.
 void MainWindow::printFittingReport()
 {
-    QWidget *finalization = ui->mainScreen->widget(PageFinalization);
-    if (finalization->metaObject()->indexOfMethod("on_btnPrint_clicked()") >= 0)
-        QMetaObject::invokeMethod(finalization, "on_btnPrint_clicked");
+    callPageSlot(PageFinalization, "on_btnPrint_clicked");
 }
 
 void MainWindow::on_action_Exit_triggered()

@@ -124,6 +124,22 @@ QList<ShownMessageBox> MsgBoxScript::shown()
     return script().shown;
 }
 
+QStringList MsgBoxScript::shownKeys()
+{
+    QStringList keys;
+    for (const ShownMessageBox &box : script().shown)
+        keys << box.key;
+    return keys;
+}
+
+QStringList MsgBoxScript::shownTitles()
+{
+    QStringList titles;
+    for (const ShownMessageBox &box : script().shown)
+        titles << box.title;
+    return titles;
+}
+
 void MsgBoxScript::clear()
 {
     script().replies.clear();

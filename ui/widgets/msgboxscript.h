@@ -40,6 +40,9 @@ public:
     static void queue(Reply reply, bool tickDontShow = false);
     static int pendingReplies();
     static QList<ShownMessageBox> shown();
+    // The keys and the titles of the boxes shown, in order.
+    static QStringList shownKeys();
+    static QStringList shownTitles();
     // Forgets the recorded boxes and the replies not used.
     static void clear();
     // Called with every box before it is answered (for a screenshot).

@@ -1,0 +1,485 @@
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/quilldata.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/uiscratchfolder.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/tuning.h"
+#include "ui/widgets/filechooserscript.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+void writeConfiguration(int dbType, int manufacturerId)
+{
+    QFile conf("krt-conf.xml");
+    conf.open(QIODevice::WriteOnly);
+    conf.write(QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id></config>")
+                   .arg(dbType)
+                   .arg(manufacturerId)
+                   .toUtf8());
+}
+
+QSqlQuery run(const QString &statement, const QVariantList &values = {})
+{
+    QSqlQuery query(*glb_data.dbConnection);
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastQuery()));
+    return query;
+}
+
+QVariant scalar(const QString &statement)
+{
+    QSqlQuery query = run(statement);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void addClient(int id, const QString &lastName)
+{
+    run("INSERT INTO tblPatientInfo (Id, FirstName, LastName) VALUES (?, 'Ann', ?)", {id, lastName});
+}
+
+// The older program's form of 10, masked 45, no value, 60, no value.
+void makeOlderDatabase()
+{
+    run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    addClient(12, "Twelve");
+    run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+        "VALUES ('1600000000', ' 10 -45  0 60 0', '', '', 12)");
+}
+
+} // namespace
+
+// The start-up work of a shown window by mode, the database upgrade, and the
+// Tools menu's maintenance of the session database, on real database files.
+class MainWindowDatabaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        scratch.enter();
+        QDir().mkpath("config");
+        QFile dirs("config/user-dirs.dirs");
+        dirs.open(QIODevice::WriteOnly);
+        dirs.write(QString("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(QDir::current().filePath("docs")).toUtf8());
+        dirs.close();
+        MsgBoxScript::install();
+        FileChooserScript::install();
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        glb_data.currentPatientID.clear();
+        glb_data.closeDatabase();
+        FileChooserScript::uninstall();
+        MsgBoxScript::uninstall();
+        scratch.leave();
+    }
+
+    void theShowAdaptsTheMenusToTheMode_data()
+    {
+        QTest::addColumn<int>("manufacturerId");
+        QTest::addColumn<bool>("databaseActions");
+        QTest::addColumn<bool>("languageMenu");
+        QTest::newRow("stand-alone") << 7 << true << true;
+        QTest::newRow("cloud edition") << 39 << false << false;
+    }
+    void theShowAdaptsTheMenusToTheMode()
+    {
+        QFETCH(int, manufacturerId);
+        QFETCH(bool, databaseActions);
+        QFETCH(bool, languageMenu);
+        start(0, manufacturerId);
+        glb_data.NL2fitCapable = false;
+        showWindow();
+        for (const char *name : {"actionSave", "actionOpen", "actionImport_client_data", "actionBackup",
+                                 "actionRestore", "actionExport_client_data"})
+            QCOMPARE(action(name)->isVisible(), databaseActions);
+        // The form keeps the import of the older program's database hidden.
+        QVERIFY(!action("actionImport_database_from_PWL")->isVisible());
+        auto *backupMenu = window->findChild<QMenu *>("menuDatabase_Backup");
+        QCOMPARE(backupMenu->isEnabled(), databaseActions);
+        QCOMPARE(backupMenu->menuAction()->isVisible(), databaseActions);
+        QCOMPARE(window->findChild<QMenu *>("menuSelect_Language")->isEnabled(), languageMenu);
+        QCOMPARE(window->findChild<QPushButton *>("btnClient")->isHidden(), false);
+        // The cloud edition tells of a prescription library that did not load.
+        QCOMPARE(MsgBoxScript::shownKeys(), manufacturerId == 39 ? QStringList{"Information"} : QStringList());
+        if (manufacturerId == 39)
+            QCOMPARE(MsgBoxScript::shown()[0].text, QString("Something wrong with the NAL-NL2 algorithm. Cannot use it."));
+    }
+
+    void withoutAStoredInterfaceTheDefaultIsChosenAfterTheShow_data()
+    {
+        QTest::addColumn<int>("manufacturerId");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("code");
+        QTest::newRow("HI-PRO") << 7 << "actionHi_Pro_USB" << 0;
+        QTest::newRow("Proxel in the cloud edition") << 39 << "actionProxel_USB" << 5;
+    }
+    void withoutAStoredInterfaceTheDefaultIsChosenAfterTheShow()
+    {
+        QFETCH(int, manufacturerId);
+        QFETCH(QString, chosen);
+        QFETCH(int, code);
+        start(0, manufacturerId);
+        glb_data.interfaceType = -1;
+        showWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(glb_data.interfaceType, code, 6000);
+        QVERIFY(action(chosen)->isChecked());
+        QCOMPARE(settings()->value("Preferences/interfaceType").toInt(), code);
+    }
+
+    // The NOAHlink programmer is not offered, also when a show reads it back.
+    void aStoredInterfaceIsTakenAtTheShow_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("Proxel") << 5 << 5;
+        QTest::newRow("NOAHlink") << 3 << 0;
+    }
+    void aStoredInterfaceIsTakenAtTheShow()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, taken);
+        settings()->setValue("Preferences/interfaceType", stored);
+        start(0, 7);
+        glb_data.interfaceType = -1;
+        showWindow();
+        QCOMPARE(glb_data.interfaceType, taken);
+    }
+
+    void theUpgradeModeConvertsAnOlderDatabaseAfterABackup()
+    {
+        copyProgramStyle();
+        start(555, 7);
+        makeOlderDatabase();
+        int boxes = 0;
+        MsgBoxScript::setObserver(
+            [&boxes](QDialog &box) { saveScreenshot(box, QString("database-update-%1").arg(++boxes)); });
+        showWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(MsgBoxScript::shown().size(), 3, 6000);
+        QCOMPARE(MsgBoxScript::shownKeys(), (QStringList{"DatabaseUpdate", "DatabaseBackupSuccesfull", "DatabaseUpdateComplete"}));
+        QCOMPARE(MsgBoxScript::shown()[0].text, QString("We will update your current database now to be compatible "
+                                                        "with the new version. Database will be backed up "
+                                                        "automatically"));
+        const QDir backups(QDir::current().filePath("docs/Acme/Fitting"));
+        const QStringList files = backups.entryList({"WQ Database backup * .db"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(MsgBoxScript::shown()[1].text,
+                 "Patient Database successfully backed up at " + backups.filePath(files[0]));
+        QCOMPARE(MsgBoxScript::shown()[2].text, QString("Database update completed succesfully "));
+        QCOMPARE(scalar("SELECT DatabaseVersion FROM tblVersion").toString(), QString("2.3.6"));
+        QCOMPARE(scalar("SELECT ACValues FROM tblAudiograms").toString(), QString("10,m45,-15,60,-15"));
+        QVERIFY(!window->progressDisplay()->isVisible());
+        QCOMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), int(PageBlank));
+        // The backup keeps the older form, for the user only.
+        QVERIFY(QFile(backups.filePath(files[0])).permissions() & QFile::ReadOwner);
+        QVERIFY(!(QFile(backups.filePath(files[0])).permissions() & QFile::ReadOther));
+        MsgBoxScript::setObserver({});
+    }
+
+    void aCurrentDatabaseIsLeftAlone()
+    {
+        start(555, 7);
+        window->updateDatabase();
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QVERIFY(!QDir("docs/Acme/Fitting").exists());
+    }
+
+    // Without a backup nothing is converted, and the progress display goes.
+    void aFailedBackupChangesNothing()
+    {
+        start(555, 7);
+        makeOlderDatabase();
+        QDir().mkpath("docs/Acme");
+        QFile blocker("docs/Acme/Fitting");
+        blocker.open(QIODevice::WriteOnly);
+        blocker.close();
+        window->updateDatabase();
+        QCOMPARE(MsgBoxScript::shownKeys().first(), QString("DatabaseUpdate"));
+        QCOMPARE(MsgBoxScript::shownKeys().last(), QString("DatabaseUpdateUnSuccesfull"));
+        QCOMPARE(MsgBoxScript::shown().last().text, QString("Database update was not succesfull "));
+        QCOMPARE(scalar("SELECT DatabaseVersion FROM tblVersion").toString(), QString("2.0"));
+        QCOMPARE(scalar("SELECT ACValues FROM tblAudiograms").toString(), QString(" 10 -45  0 60 0"));
+        QVERIFY(!window->progressDisplay()->isVisible());
+    }
+
+    void theBackupClosesTheClientAndCopiesTheFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("chosen") << "mine.db";
+        QTest::newRow("cancelled") << "";
+    }
+    void theBackupClosesTheClientAndCopiesTheFile()
+    {
+        QFETCH(QString, target);
+        start(0, 7);
+        addClient(12, "Twelve");
+        openClient("12", "Ann Twelve");
+        FileChooserScript::queue(target.isEmpty() ? QString() : QDir::current().filePath(target));
+        action("actionBackup")->trigger();
+        QVERIFY(glb_data.currentPatientID.isEmpty());
+        const FileChoice asked = FileChooserScript::shown().value(0);
+        QCOMPARE(asked.save, true);
+        QCOMPARE(asked.caption, QString("Select Database"));
+        QCOMPARE(asked.name, QString("Fit-backup.db"));
+        QCOMPARE(asked.filter, QString("Database Files (*.db *.DB *.dbf)"));
+        if (target.isEmpty()) {
+            QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"No Backup file"});
+            QCOMPARE(MsgBoxScript::shown()[0].text, QString("No file selected for backup"));
+            QVERIFY(window->windowTitle().contains("[Ann Twelve]"));
+            QCOMPARE(stackPage(), int(PageAudiogram));
+            return;
+        }
+        QVERIFY(QFile::exists(target));
+        QVERIFY(!window->windowTitle().contains("["));
+        QCOMPARE(stackPage(), int(PageBlank));
+        // The navigation still knows the page it showed: Open acts for the
+        // audiogram page.
+        MsgBoxScript::clear();
+        action("actionOpen")->trigger();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Patient Selection"});
+    }
+
+    void theRestoreAsksTwiceWithAClientOpen_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("no to the overwrite") << int(MsgBoxScript::PressNo) << -1 << false;
+        QTest::newRow("no to losing the session") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::PressNo)
+                                                  << false;
+        QTest::newRow("closed") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::CloseWindow) << false;
+        QTest::newRow("yes to both") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::PressYes) << true;
+    }
+    void theRestoreAsksTwiceWithAClientOpen()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, restored);
+        start(0, 7);
+        addClient(12, "Twelve");
+        const QString backup = QDir::current().filePath("backup.db");
+        QVERIFY(QFile::copy(glb_data.dataFolder() + "KrtDb.db", backup));
+        addClient(13, "Thirteen");
+        openClient("13", "Ann Thirteen");
+        MsgBoxScript::queue(MsgBoxScript::Reply(first));
+        if (second >= 0)
+            MsgBoxScript::queue(MsgBoxScript::Reply(second));
+        FileChooserScript::queue(backup);
+        action("actionRestore")->trigger();
+        QCOMPARE(MsgBoxScript::shown()[0].title, QString("Database Restore..."));
+        if (second >= 0) {
+            QCOMPARE(MsgBoxScript::shown()[1].key, QString("Import session"));
+            QCOMPARE(MsgBoxScript::shown()[1].text, QString("You are in the middle of a session...you will lose the "
+                                                            "current unsaved data!\n\nContinue import?"));
+        }
+        QCOMPARE(scalar("SELECT COUNT(*) FROM tblPatientInfo").toInt(), restored ? 1 : 2);
+        QCOMPARE(glb_data.currentPatientID.isEmpty(), restored);
+        QCOMPARE(FileChooserScript::shown().size(), restored ? 1 : 0);
+        if (restored) {
+            QCOMPARE(FileChooserScript::shown()[0].caption, QString("Restore Database"));
+            QCOMPARE(FileChooserScript::shown()[0].filter, QString("Database Files backups (*.db *.DB *.back)"));
+            QCOMPARE(stackPage(), int(PageBlank));
+            QVERIFY(!window->windowTitle().contains("["));
+        }
+    }
+
+    // A file that is no session database leaves every client in place.
+    void aRestoreFromAForeignFileKeepsTheDatabase()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        QFile foreign("notes.db");
+        foreign.open(QIODevice::WriteOnly);
+        foreign.write("these are no tables");
+        foreign.close();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        FileChooserScript::queue(QDir::current().filePath("notes.db"));
+        action("actionRestore")->trigger();
+        QCOMPARE(scalar("SELECT COUNT(*) FROM tblPatientInfo").toInt(), 1);
+        QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Cannot restore Backup file"));
+    }
+
+    void cancelledFileDialogsAreTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("page");
+        QTest::newRow("restore") << "actionRestore" << 1 << "Unsuccesful restore" << "No file selected for restore"
+                                 << int(PageAudiogram);
+        QTest::newRow("client import") << "actionImport_client_data" << 0 << "Import failure"
+                                       << "No file selected for import." << int(PageClient);
+        QTest::newRow("PWL import") << "actionImport_database_from_PWL" << 1 << "Import failure"
+                                    << "No file selected for import." << int(PageClient);
+    }
+    void cancelledFileDialogsAreTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, questions);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(int, page);
+        start(0, 7);
+        openClient(QString(), QString());
+        for (int k = 0; k < questions; ++k)
+            MsgBoxScript::queue(MsgBoxScript::PressYes);
+        action(name)->trigger();
+        QCOMPARE(FileChooserScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown().size(), questions + 1);
+        QCOMPARE(MsgBoxScript::shown().last().key, key);
+        QCOMPARE(MsgBoxScript::shown().last().text, text);
+        QCOMPARE(stackPage(), page);
+    }
+
+    void theExportNeedsAClient_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::newRow("none") << "";
+        QTest::newRow("not a number") << "x7";
+        QTest::newRow("client 12") << "12";
+    }
+    void theExportNeedsAClient()
+    {
+        QFETCH(QString, client);
+        start(0, 7);
+        addClient(12, "Twelve");
+        addClient(13, "Thirteen");
+        openClient(client, QString());
+        const QString target = QDir::current().filePath("Client.db");
+        FileChooserScript::queue(target);
+        action("actionExport_client_data")->trigger();
+        if (client != "12") {
+            QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Client Selection"});
+            QCOMPARE(MsgBoxScript::shown()[0].text, QString("Please select client first"));
+            QVERIFY(FileChooserScript::shown().isEmpty());
+            QCOMPARE(stackPage(), int(PageClient));
+            return;
+        }
+        QCOMPARE(FileChooserScript::shown()[0].caption, QString("Export client data"));
+        QCOMPARE(FileChooserScript::shown()[0].name, QString("Client.db"));
+        QVERIFY(QFile::exists(target));
+    }
+
+    // An exported client comes back as a new client of another database.
+    void anExportedClientIsImported()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        openClient("12", QString());
+        const QString file = QDir::current().filePath("Client.db");
+        FileChooserScript::queue(file);
+        action("actionExport_client_data")->trigger();
+        run("DELETE FROM tblPatientInfo");
+        FileChooserScript::queue(file);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        action("actionImport_client_data")->trigger();
+        QCOMPARE(FileChooserScript::shown()[1].caption, QString("Import client data"));
+        QCOMPARE(scalar("SELECT LastName FROM tblPatientInfo").toString(), QString("Twelve"));
+    }
+
+    void thePwlImportAsksFirst()
+    {
+        start(0, 7);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        action("actionImport_database_from_PWL")->trigger();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Merging Data"});
+        QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList{"Yes", "No"}));
+        QVERIFY(FileChooserScript::shown().isEmpty());
+    }
+
+    // The sessions of a linked pair are opened one ear at a time.
+    void openingCloudSessionsUnlinksTheTuning()
+    {
+        start(0, 7);
+        glb_data.cloudStatus = "NotConnected";
+        window->tuningScreen()->setUnlinked(false);
+        QVERIFY(window->tuningScreen()->linked);
+        window->openCloudSession(0);
+        QVERIFY(!window->tuningScreen()->linked);
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Internet Connection problem"});
+        glb_data.cloudStatus.clear();
+    }
+
+    // Each opening replaces the picker it made before; the two kinds of picker
+    // are kept apart.
+    void theCloudPickersAreOneEach()
+    {
+        start(0, 7);
+        glb_data.cloudSides[1].sessionDates = QStringList{"17.05.2024 10:00", "16.05.2024 09:00"};
+        glb_data.cloudSides[1].sessionPrograms = QStringList{"first", "second"};
+        window->openCloudSession(1);
+        window->openCloudSession(1);
+        window->loadSessionSimulateKD("0E00000001", 1);
+        const QList<LoadSessionData *> pickers = window->findChildren<LoadSessionData *>();
+        QCOMPARE(pickers.size(), 2);
+        for (LoadSessionData *picker : pickers) {
+            QVERIFY(picker->isVisible());
+            QCOMPARE(picker->findChild<QListWidget *>()->count(), 2);
+        }
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        glb_data.clearCloudSessions2();
+    }
+
+private:
+    void start(int dbType, int manufacturerId)
+    {
+        writeConfiguration(dbType, manufacturerId);
+        glb_data.dbTypeCache = 0;
+        glb_data.manufacturerIdCache = -1;
+        window = new MainWindow;
+        MsgBoxScript::clear();
+    }
+    void showWindow()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    // The client as the client screen leaves it, on the audiogram page.
+    void openClient(const QString &id, const QString &name)
+    {
+        QVERIFY(QMetaObject::invokeMethod(window, "when_butAudiogram_clicked"));
+        glb_data.currentPatientID = id;
+        window->setTitlePatientName(name);
+        MsgBoxScript::clear();
+    }
+    int stackPage() const { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex(); }
+    QAction *action(const QString &name) const
+    {
+        auto *found = window->findChild<QAction *>(name);
+        if (!found)
+            qFatal("no action %s", qPrintable(name));
+        return found;
+    }
+    static std::unique_ptr<QSettings> settings()
+    {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+    }
+
+    UiScratchFolder scratch;
+    MainWindow *window = nullptr;
+};
+
+QTEST_MAIN(MainWindowDatabaseTest)
+#include "mainwindowdatabase_test.moc"

@@ -1,0 +1,244 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "noah/noah.h"
+#include "platform/programfolder.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/uiscratchfolder.h"
+#include "ui/dialogs/instrumentreplacement.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+// Cadmo: a family whose library is not delivered, so nothing reaches a driver.
+constexpr int cadmo = 10;
+
+void writeConfiguration()
+{
+    QFile conf("krt-conf.xml");
+    conf.open(QIODevice::WriteOnly);
+    conf.write("<config><db-type>999</db-type><manufacturer-id>7</manufacturer-id><manf-id-noah>12</manf-id-noah>"
+               "<mod-id-noah>34</mod-id-noah><leftear-position>left</leftear-position></config>");
+}
+
+void emptySlot(GenericAmp &amp)
+{
+    amp.currentAmpType = -1;
+    amp.noLiveInstrument = true;
+    for (auto &program : amp.programMaps)
+        program.clear();
+    amp.configMap.clear();
+    amp.deviceUnsynced = false;
+    amp.databaseUnsynced = false;
+}
+
+} // namespace
+
+// The main window in NOAH mode over the stand-in NOAH module: the launch and
+// the module's events and questions reach the window and its screens.
+class MainWindowNoahTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        scratch.enter();
+        writeConfiguration();
+        glb_data.dbTypeCache = 0;
+        glb_data.manufacturerIdCache = -1;
+        glb_data.autoDetect = 0;
+        noahFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/zerlin-XXXXXX");
+        qputenv("ZERLIN_FOLDER", noahFolder->path().toUtf8());
+        setNoah("patient/name", "Jane Doe");
+        setNoah("launch/info", 0);
+        setNoah("launch/kind", 0);
+        platform::setProgramFolder(ZERLIN_DIR);
+        emptySlot(glb_data.ha1);
+        emptySlot(glb_data.ha2);
+        MsgBoxScript::install();
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        emptySlot(glb_data.ha1);
+        emptySlot(glb_data.ha2);
+        glb_data.closeDatabase();
+        MsgBoxScript::uninstall();
+        platform::setProgramFolder("");
+        qunsetenv("ZERLIN_FOLDER");
+        noahFolder.reset();
+        scratch.leave();
+    }
+
+    // The choice of the replacement dialog reaches the binding that asked. It
+    // runs before the cases that end the run, whose request to quit would end
+    // the dialog's modal loop at once.
+    void theReplacementChoiceReachesTheBinding()
+    {
+        start();
+        glb_data.ha1.currentAmpType = cadmo;
+        glb_data.ha1.fullSerialNumber = "0E00000009";
+        InstrumentReplacementRequest request;
+        request.showSlot0 = true;
+        request.sessionSerial0 = "0E00000001";
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&chooser] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<InstrumentReplacement *>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                chooser.stop();
+                saveScreenshot(*dialog, "noah-instrument-replacement");
+                dialog->findChild<QRadioButton *>("radioButSession1")->click();
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        chooser.start(0);
+        noah().setUseInstrumentDataRight(true);
+        window->runInstrumentReplacement(noah(), request);
+        QVERIFY(!chooser.isActive());
+        QVERIFY(!noah().useInstrumentDataRight);
+    }
+
+    void theLaunchResultDecidesWhatFollows_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("launched") << QString() << 0 << QStringList() << true;
+        QTest::newRow("not connected") << "expConnect" << 2 << QStringList{"Not connected to Noah!"} << false;
+        QTest::newRow("not alive") << "expCheckNoah" << 9 << QStringList{"Noah is not alive!"} << false;
+        QTest::newRow("negative") << "expConnect" << -7 << QStringList{"Unknown error with Noah!"} << false;
+    }
+    void theLaunchResultDecidesWhatFollows()
+    {
+        QFETCH(QString, failing);
+        QFETCH(int, code);
+        QFETCH(QStringList, titles);
+        QFETCH(bool, named);
+        if (!failing.isEmpty())
+            setNoah("results/" + failing, code);
+        start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(MsgBoxScript::shownTitles(), titles);
+        QTRY_COMPARE(window->windowTitle().contains("[Jane Doe]"), named);
+        QVERIFY(window->findChild<QPushButton *>("btnClient")->isHidden());
+        QVERIFY(window->findChild<QMenu *>("menuSelect_Language")->isEnabled());
+    }
+
+    void noahsEventsReachTheWindow()
+    {
+        start();
+        launch();
+        setNoah("patient/name", "John Roe");
+        noah().setLastEvent(13);
+        noah().handleLastNoahEvent();
+        QVERIFY(window->windowTitle().contains("[John Roe]"));
+
+        // A new launch shows the instrument page with both slots emptied.
+        glb_data.ha1.currentAmpType = cadmo;
+        noah().setLastEvent(18);
+        noah().handleLastNoahEvent();
+        QCOMPARE(stackPage(), int(PageInstrument));
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+        QVERIFY(window->windowTitle().endsWith("    L: (No Aid)    R: (No Aid)"));
+    }
+
+    // The second question names what the window holds unsaved, and its answer
+    // keeps the window from asking again.
+    void aClientSwitchAsksAboutTheWindowsUnsavedData()
+    {
+        start();
+        launch();
+        changeSlot0();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        MsgBoxScript::queue(MsgBoxScript::PressAccept);
+        noah().setLastCallBack(2);
+        noah().handleLastNoahCallBack();
+        QCOMPARE(MsgBoxScript::shownTitles(), (QStringList{"Noah user wants to change patient", "Parameters have changed."}));
+        QVERIFY(!MsgBoxScript::shown()[1].text.isEmpty());
+        QCOMPARE(MsgBoxScript::shown()[1].text, window->unsavedDataMessage());
+        QVERIFY(window->isChangesHandled());
+    }
+
+    // NOAH's close request with nothing unsaved ends the run with the geometry
+    // kept, without a question.
+    void noahsCloseRequestReachesTheExitSequence()
+    {
+        start();
+        launch();
+        noah().setLastEvent(25);
+        noah().handleLastNoahEvent();
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList{"Noah has asked to disconnect."});
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+        QVERIFY(settings.contains("MainWindow/windowState"));
+    }
+
+    void thePageRequestsShowTheirPages()
+    {
+        start();
+        NoahHost &host = *window;
+        host.showTuning();
+        QCOMPARE(stackPage(), int(PageTuning));
+        host.showPreFitting();
+        QCOMPARE(stackPage(), int(PagePreFitting));
+        host.showInstrumentSelection();
+        QCOMPARE(stackPage(), int(PageInstrument));
+        glb_data.ha1.currentAmpType = cadmo;
+        host.simulateInstruments();
+        QCOMPARE(glb_data.ha1.ampType(), -1);
+    }
+
+private:
+    void setNoah(const QString &key, const QVariant &value) const
+    {
+        QSettings settings(noahFolder->filePath("zerlin.ini"), QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    void start()
+    {
+        window = new MainWindow;
+        MsgBoxScript::clear();
+    }
+    void launch()
+    {
+        window->LaunchNoah();
+        QVERIFY(window->windowTitle().contains("[Jane Doe]"));
+        MsgBoxScript::clear();
+    }
+    Noah &noah() const { return *window->noahBinding(); }
+    int stackPage() const { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex(); }
+    // A recorded change of slot 0's live instrument, not yet written.
+    void changeSlot0()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        amp.currentAmpType = cadmo;
+        amp.noLiveInstrument = false;
+        amp.programMaps[0][cadmo] = {{"matrix_gain", 0}};
+        window->resetUndoHistory();
+        amp.programMaps[0][cadmo]["matrix_gain"] = 7;
+        window->pushUndo(false);
+        amp.deviceUnsynced = true;
+    }
+
+    UiScratchFolder scratch;
+    std::unique_ptr<QTemporaryDir> noahFolder;
+    MainWindow *window = nullptr;
+};
+
+QTEST_MAIN(MainWindowNoahTest)
+#include "mainwindownoah_test.moc"

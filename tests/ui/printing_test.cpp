@@ -1,0 +1,376 @@
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
+#include "database/databasefunctions.h"
+#include "instrument/genericamp.h"
+#include "tests/ui/prefittingscreenfixture.h"
+#include "tests/ui/screenshot.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/printdialogscript.h"
+#include "ui/widgets/printing.h"
+
+namespace {
+
+constexpr int velion4 = 21;
+constexpr int client = 7;
+constexpr qint64 sessionTime = 1700000000;
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCountOf(const QString &pdf)
+{
+    const QRegularExpression pages("Pages:\\s+(\\d+)");
+    return pages.match(run("pdfinfo", {pdf})).captured(1).toInt();
+}
+
+// The page's text as pdftotext lays it out (the two halves side by side), or
+// with "-raw" in the order it was drawn.
+QString pageText(const QString &pdf, int page, const QString &mode = "-layout")
+{
+    const QString number = QString::number(page);
+    return run("pdftotext", {mode, "-f", number, "-l", number, pdf, "-"});
+}
+
+// Every page as a picture beside the screenshots, for a look.
+void savePagePictures(const QString &pdf, const QString &name)
+{
+    QDir().mkpath(KRT_SCREENSHOT_DIR);
+    run("pdftoppm", {"-png", "-r", "100", pdf, QString(KRT_SCREENSHOT_DIR) + "/" + name});
+}
+
+// The lines of the text that hold the label.
+QStringList linesWith(const QString &text, const QString &label)
+{
+    QStringList lines;
+    for (const QString &line : text.split('\n')) {
+        if (line.contains(label))
+            lines << line;
+    }
+    return lines;
+}
+
+// Whether the line holds the texts in this order, left to right.
+bool inOrder(const QString &line, const QStringList &texts)
+{
+    int from = 0;
+    for (const QString &text : texts) {
+        from = line.indexOf(text, from);
+        if (from < 0)
+            return false;
+        from += text.size();
+    }
+    return true;
+}
+
+GenericAmp &slotAmp(int slot)
+{
+    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+void saveSlot(DatabaseFunctions &database, int slot)
+{
+    GenericAmp &amp = slotAmp(slot);
+    database.saveInstrumentRecord(amp, client, sessionTime, slot);
+    database.saveConfigRecord(amp, client, sessionTime, short(slot));
+    database.saveFittingRecords(amp, client, sessionTime, short(slot));
+}
+
+// The stored session back into a slot that holds the model's defaults.
+void loadSlot(DatabaseFunctions &database, int slot, int modelId, int programs)
+{
+    GenericAmp &amp = slotAmp(slot);
+    PreFittingScreenFixture::simulate(amp, modelId, programs, false);
+    int ampType = -1;
+    int storedModel = 0;
+    QString receiver;
+    QString microphone;
+    const qint64 time = database.findSessionRecord(client, slot, 0, ampType, receiver, microphone, storedModel);
+    QCOMPARE(time, sessionTime);
+    QVERIFY(database.readDbConfig(amp, ampType, client, time, slot));
+    QVERIFY(database.readDbFitting(amp, ampType, client, time, slot));
+}
+
+// The Noise_Reduction labels the fitting gives program p of a slot.
+QString noiseReductionOf(int slot, int program)
+{
+    static const char *const labels[] = {"Off", "Low (-7 dB)", "Medium (-10 dB)", "High (-13 dB)"};
+    return labels[(program + 2 * slot) % 4];
+}
+
+} // namespace
+
+// The printed fitting report of a session fitted on two simulated Velion4
+// instruments, stored in the session database and loaded back, printed to PDF
+// through the print dialogs' test seam.
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.start();
+        PrintDialogScript::install();
+        glb_data.currentPatientID = QString::number(client);
+        fixture.window->setTitlePatientName("Mary Smith");
+    }
+    void cleanup()
+    {
+        PrintDialogScript::uninstall();
+        glb_data.currentPatientID.clear();
+        fixture.stop();
+    }
+
+    void aStoredSessionPrintsOnOnePage()
+    {
+        fitAndStoreSession();
+        const QString pdf = printReport(QPageSize(QPageSize::A4));
+        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintDialog"});
+        savePagePictures(pdf, "printing-session");
+        QCOMPARE(pageCountOf(pdf), 1);
+        const QString text = pageText(pdf, 1);
+        for (const char *label : {"Fitting Summary Report", "Patient Name:", "Mary Smith", "Fitting Date:",
+                                  "Config Values", "Param Values", "Left:  Velion4 -> V4 Power",
+                                  "Right:  Velion4 -> V4 Mini"})
+            QVERIFY2(text.simplified().contains(QString(label).simplified()), label);
+        QCOMPARE(text.count("S/N: <Simulated>"), 2);
+        QVERIFY(!text.contains("Page "));
+        QVERIFY(!text.contains("(continued)"));
+        QVERIFY(text.contains(QDate::currentDate().toString("MMM d, yyyy")));
+
+        // The programs' values as the session stored them: three programs on
+        // the left, two on the right.
+        const QStringList rows = linesWith(text, "Noise");
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(inOrder(rows.first(), {"Noise", noiseReductionOf(0, 0), noiseReductionOf(0, 1), noiseReductionOf(0, 2),
+                                        "Noise", noiseReductionOf(1, 0), noiseReductionOf(1, 1)}),
+                 qPrintable(rows.first()));
+        const QStringList power = linesWith(text, "Power On Volume Level");
+        QCOMPARE(power.size(), 1);
+        QVERIFY2(inOrder(power.first(), {"Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 2),
+                                         "Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 1)}),
+                 qPrintable(power.first()));
+    }
+
+    // A small page carries the rows over several pages: each page is numbered
+    // out of the total and starts with the full header; every row of both
+    // slots is printed once.
+    void overflowingRowsNumberEveryPage_data()
+    {
+        QTest::addColumn<bool>("storedSession");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("the stored Velion4 session on A6")
+            << true << int(QPageSize::A6) << 2 << QStringList{"Expansion", "Feedback", "Noise"};
+        QTest::newRow("Velion6 on A7") << false << int(QPageSize::A7) << 3
+                                       << QStringList{"Feedback", "Noise", "Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6"};
+    }
+    void overflowingRowsNumberEveryPage()
+    {
+        QFETCH(bool, storedSession);
+        QFETCH(int, paper);
+        QFETCH(int, pages);
+        QFETCH(QStringList, rows);
+        const QString name = storedSession ? "printing-a6" : "printing-a7";
+        if (storedSession) {
+            fitAndStoreSession();
+        } else {
+            PreFittingScreenFixture::simulate(glb_data.ha1, 200, 3, false);
+            PreFittingScreenFixture::simulate(glb_data.ha2, 200, 2, false);
+        }
+        PrintDialogScript::setObserver([&name](QDialog &dialog) {
+            dialog.resize(700, 900);
+            QVERIFY(!saveScreenshot(dialog, name + "-preview").isEmpty());
+        });
+        const QString pdf = QDir::current().absoluteFilePath("small.pdf");
+        PrintDialogScript::queuePrint(pdf, QPageSize(QPageSize::PageSizeId(paper)));
+        Printing report;
+        report.printingPreview();
+        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        savePagePictures(pdf, name);
+        QCOMPARE(pageCountOf(pdf), pages);
+        QString all;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pageText(pdf, page);
+            all += text;
+            // The footer as drawn, whatever it overlaps on a page this small.
+            const QString drawn = pageText(pdf, page, "-raw");
+            QCOMPARE(drawn.count(QRegularExpression("Page \\d+ of \\d+")), 1);
+            QVERIFY2(drawn.contains(QString("Page %1 of %2").arg(page).arg(pages)), qPrintable(drawn));
+            QVERIFY(text.contains("Fitting Summary Report"));
+            QCOMPARE(text.contains("Param Values (continued)"), page > 1);
+        }
+        for (const QString &row : rows)
+            QVERIFY2(all.count(row) == 2, qPrintable(row));
+    }
+
+    void cancellingPrintsNothing_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("print dialog cancelled") << false << true;
+        QTest::newRow("print dialog closed") << false << false;
+        QTest::newRow("preview closed") << true << false;
+    }
+    void cancellingPrintsNothing()
+    {
+        QFETCH(bool, preview);
+        QFETCH(bool, cancel);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+        if (cancel)
+            PrintDialogScript::queueCancel();
+        Printing report;
+        preview ? report.printingPreview() : report.printing();
+        QCOMPARE(PrintDialogScript::shown().size(), 1);
+        QCOMPARE(PrintDialogScript::pendingReplies(), 0);
+        QVERIFY(QDir::current().entryList({"*.pdf"}).isEmpty());
+    }
+
+    // Slot 0 always fills the left half, labelled with the ear it drives.
+    void halvesFollowTheSlots_data()
+    {
+        QTest::addColumn<int>("slot0Model");
+        QTest::addColumn<int>("slot1Model");
+        QTest::addColumn<bool>("leftEarFirst");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("no instruments") << 0 << 0 << true << QStringList();
+        QTest::newRow("only slot 1") << 0 << 210 << true << QStringList{"Right:  Velion4 -> V4 Mini"};
+        QTest::newRow("slot 0 drives the right ear")
+            << 212 << 200 << false << QStringList{"Right:  Velion4 -> V4 Power", "Left:  Velion6 -> V6 Pro"};
+    }
+    void halvesFollowTheSlots()
+    {
+        QFETCH(int, slot0Model);
+        QFETCH(int, slot1Model);
+        QFETCH(bool, leftEarFirst);
+        QFETCH(QStringList, labels);
+        if (slot0Model)
+            PreFittingScreenFixture::simulate(glb_data.ha1, slot0Model, 1, false);
+        if (slot1Model)
+            PreFittingScreenFixture::simulate(glb_data.ha2, slot1Model, 1, false);
+        fixture.window->isLeftEarFirst = leftEarFirst;
+        const QString pdf = printReport(QPageSize(QPageSize::A4));
+        savePagePictures(pdf, "printing-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        QCOMPARE(pageCountOf(pdf), 1);
+        const QString text = pageText(pdf, 1);
+        for (const QString &label : labels)
+            QVERIFY2(text.simplified().contains(label.simplified()), qPrintable(label));
+        QCOMPARE(text.count("S/N: "), labels.size());
+        for (const char *title : {"Fitting Summary Report", "Config Values", "Param Values"})
+            QVERIFY(text.contains(title));
+        // The rows follow slot 0's family, or slot 1's when slot 0 is empty.
+        QCOMPARE(text.contains("Noise Reduction"), !labels.isEmpty());
+    }
+
+    // Which configuration rows a Velion4 prints, and the start-up texts.
+    void configurationRowsFollowTheVolumeControl_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("leftOut");
+        const QStringList startUp{"VC Start Up Position", "Power On Program"};
+        QTest::newRow("digital, nothing saved, start at Max")
+            << QStringList{"VC_Enable=1", "Auto_Save=0", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0", "VC_Startup=0"}
+            << QStringList{"VC Start Up Position|Max", "Power On Program", "VC Step Size"} << QStringList{"VC Range"};
+        QTest::newRow("digital, start five steps down")
+            << QStringList{"VC_Enable=1", "Auto_Save=0", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0", "VC_Startup=5"}
+            << QStringList{"VC Start Up Position|-5 dB"} << QStringList();
+        QTest::newRow("automatic saving")
+            << QStringList{"VC_Enable=1", "Auto_Save=1", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0"}
+            << QStringList{"Auto Save|Enable"} << startUp;
+    }
+    void configurationRowsFollowTheVolumeControl()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, leftOut);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+        for (const QString &setting : settings)
+            glb_data.ha1.configMap[velion4][setting.section('=', 0, 0)] = setting.section('=', 1).toInt();
+        const QString text = pageText(printReport(QPageSize(QPageSize::A4)), 1);
+        for (const QString &row : printed) {
+            const QStringList lines = linesWith(text, row.section('|', 0, 0));
+            QVERIFY2(!lines.isEmpty(), qPrintable(row));
+            QVERIFY2(inOrder(lines.first(), row.split('|')), qPrintable(lines.first()));
+        }
+        for (const QString &label : leftOut)
+            QVERIFY2(!text.contains(label), qPrintable(label));
+    }
+
+    // A row's texts: the name, then one value per program; a key the family
+    // lacks gives empty values.
+    void parameterRowTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("three programs") << "Noise_Reduction" << 3
+                                        << QStringList{"Noise Reduction", "Off", "Low (-7 dB)", "Medium (-10 dB)"};
+        QTest::newRow("one program") << "Noise_Reduction" << 1 << QStringList{"Noise Reduction", "Off"};
+        QTest::newRow("a key of another family") << "Comp_Time_Consts_1" << 2 << QStringList{"Noise Reduction", "", ""};
+    }
+    void parameterRowTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, programs);
+        QFETCH(QStringList, texts);
+        GenericAmp &amp = glb_data.ha1;
+        PreFittingScreenFixture::simulate(amp, 212, programs, false);
+        for (int p = 0; p < programs; ++p)
+            amp.set_a_param(short(p), "Noise_Reduction", p);
+        QCOMPARE(Printing::paramValueTexts(amp, key, "Noise Reduction"), texts);
+    }
+
+private:
+    // Both slots fitted and stored, then loaded back from the database.
+    void fitAndStoreSession()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 210, 2, false);
+        for (int slot = 0; slot < 2; ++slot) {
+            GenericAmp &amp = slotAmp(slot);
+            for (int p = 0; p < amp.getProgramCount(); ++p) {
+                amp.AutoFit(short(p));
+                amp.set_a_param(short(p), "Noise_Reduction", (p + 2 * slot) % 4);
+            }
+            amp.configMap[velion4]["Power_On_Level"] = 2 - slot;
+        }
+        DatabaseFunctions database;
+        saveSlot(database, 0);
+        saveSlot(database, 1);
+        loadSlot(database, 0, 212, 3);
+        loadSlot(database, 1, 210, 2);
+        QCOMPARE(glb_data.ha1.getProgramCount(), 3);
+        QCOMPARE(glb_data.ha2.get_a_param(1, "Noise_Reduction"), 3);
+        QCOMPARE(glb_data.ha2.get_a_config("Power_On_Level"), 1);
+    }
+
+    QString printReport(const QPageSize &pageSize)
+    {
+        const QString pdf = QDir::current().absoluteFilePath("report.pdf");
+        QFile::remove(pdf);
+        PrintDialogScript::queuePrint(pdf, pageSize);
+        Printing report;
+        report.printing();
+        return pdf;
+    }
+
+    PreFittingScreenFixture fixture;
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"

@@ -1,0 +1,134 @@
+// The Tools menu's maintenance of the session database: backup and restore of
+// the whole file, one client imported or exported, and the import of the older
+// program's database. The database classes do the copying and tell the user of
+// their own failures; here are the questions, the file dialogs and the page and
+// title shown afterwards.
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QStackedWidget>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "database/clientexport.h"
+#include "database/databasebackup.h"
+#include "database/databasefunctions.h"
+#include "database/pwlimport.h"
+#include "ui/widgets/filechooser.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+const char *const databaseFilter = QT_TRANSLATE_NOOP("MainWindow", "Database Files (*.db *.DB *.dbf)");
+
+} // namespace
+
+bool MainWindow::askDatabaseQuestion(const QString &key, const QString &title, const QString &text)
+{
+    return MsgBox::question(key, this, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No")) == MsgBox::Yes;
+}
+
+void MainWindow::noFileForImport()
+{
+    MsgBox::information("Import failure", this, tr("Import failed"), tr("No file selected for import."), false);
+    ui->mainScreen->setCurrentIndex(PageClient);
+}
+
+// The page and the title without a client; the navigation keeps the page it
+// knew.
+void MainWindow::showDatabaseReplaced()
+{
+    ui->mainScreen->setCurrentIndex(PageBlank);
+    setTitlePatientName(QString());
+}
+
+void MainWindow::on_actionBackup_triggered()
+{
+    glb_data.currentPatientID.clear();
+    const QString target = FileChooser::saveFile(this, tr("Select Database"), "Fit-backup.db", tr(databaseFilter));
+    if (target.isEmpty()) {
+        MsgBox::information("No Backup file", this, tr("Error: Backup was unsuccessful"),
+                            tr("No file selected for backup"), false);
+        return;
+    }
+    DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target);
+    showDatabaseReplaced();
+}
+
+// A file that is no database of this program, or a restore that cannot
+// complete, leaves the database as it was; the restore tells why.
+void MainWindow::on_actionRestore_triggered()
+{
+    if (!askDatabaseQuestion("Database Overwrite", tr("Database Restore..."),
+                             tr("THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!\n\nIf you don't want to lose the "
+                                "current data, you should back up your current database first.Are you sure you want "
+                                "to import a database now?")))
+        return;
+    if (!glb_data.currentPatientID.isEmpty()) {
+        if (!askDatabaseQuestion("Import session", tr("Warning..."),
+                                 tr("You are in the middle of a session...you will lose the current unsaved "
+                                    "data!\n\nContinue import?")))
+            return;
+        glb_data.currentPatientID.clear();
+    }
+    const QString source = FileChooser::openFile(this, tr("Restore Database"), QString(),
+                                                 tr("Database Files backups (*.db *.DB *.back)"));
+    Log("dblog.log", 4) << source;
+    if (source.isEmpty()) {
+        MsgBox::information("Unsuccesful restore", this, tr("Error: Restore was unsuccessful"),
+                            tr("No file selected for restore"), false);
+        return;
+    }
+    Log("dblog.log", 4) << source;
+    DatabaseBackup::importDatabase(source);
+    showDatabaseReplaced();
+    updateDatabase();
+}
+
+void MainWindow::on_actionImport_client_data_triggered()
+{
+    const QString source = FileChooser::openFile(this, tr("Import client data"), "Client.db", tr(databaseFilter));
+    if (source.isEmpty()) {
+        noFileForImport();
+        return;
+    }
+    ClientExport::importClientData(source);
+}
+
+void MainWindow::on_actionExport_client_data_triggered()
+{
+    const int client = glb_data.currentPatientID.toInt();
+    if (client == 0) {
+        MsgBox::information("Client Selection", this, tr("Error: You didn't select a client"),
+                            tr("Please select client first"), false);
+        ui->mainScreen->setCurrentIndex(PageClient);
+        return;
+    }
+    const QString target = FileChooser::saveFile(this, tr("Export client data"), "Client.db", tr(databaseFilter));
+    if (!target.isEmpty())
+        ClientExport::exportClientData(client, target);
+}
+
+void MainWindow::on_actionImport_database_from_PWL_triggered()
+{
+    if (!askDatabaseQuestion("Merging Data", tr("PWL Database Import..."),
+                             tr("THIS ACTION WILL MERGE DATA INTO YOUR CURRENT DATABASE!\n\nFor safety, you should "
+                                "back up your current database first.\n\nAre you sure you want to import a database "
+                                "now?")))
+        return;
+    const QString source =
+        FileChooser::openFile(this, tr("Import Database from PWL"), "*.mdb", tr("Database Files (*.mdb)"));
+    if (source.isEmpty()) {
+        noFileForImport();
+        return;
+    }
+    const DatabaseFunctions schema;
+    ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
+    PwlImport().importPWLdatabase(&progress, source);
+    MsgBox::information("Client mismatch info", this, tr("Note"),
+                        tr("Client information and their audiograms have been imported. Fitting sessions are not "
+                           "compatible between databases. When you detect the client's instruments you will have "
+                           "the results of the last fitting session."),
+                        true);
+}

@@ -1,0 +1,306 @@
+#include "ui/widgets/printing.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+#include "app/quilldata.h"
+#include "catalogue/ampparameters.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/printdialogscript.h"
+
+namespace {
+
+constexpr int centredTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr int leftTop = Qt::AlignLeft | Qt::AlignTop;
+
+QFont reportFont(int pointSize)
+{
+    return QFont("Arial", pointSize, QFont::Normal, false);
+}
+
+// The hairline of page 1's boxes and titles.
+QPen outlinePen()
+{
+    return QPen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+GenericAmp &slotAmp(int slot)
+{
+    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+bool holdsInstrument(int slot)
+{
+    return slotAmp(slot).ampType() != -1;
+}
+
+} // namespace
+
+Printing::Printing(QWidget *parent)
+    : QWidget(parent), printer(new QPrinter(QPrinter::HighResolution)), resolution(printer->resolution())
+{
+}
+
+Printing::~Printing()
+{
+    delete printer;
+}
+
+void Printing::printing()
+{
+    QPrintDialog dialog(printer, this);
+    const int result = PrintDialogScript::isInstalled() ? PrintDialogScript::answer(dialog, *printer) : dialog.exec();
+    if (result == QDialog::Accepted)
+        printRender(printer);
+}
+
+void Printing::printingPreview()
+{
+    QPrintPreviewDialog dialog(printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Printing::printRender);
+    dialog.setMinimumSize(600, 800);
+    if (PrintDialogScript::isInstalled())
+        PrintDialogScript::answer(dialog, *printer);
+    else
+        dialog.exec();
+}
+
+void Printing::printRender(QPrinter *printer)
+{
+    target = printer;
+    QPainter painter(printer);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    renderReport(painter, adjustedPageRect());
+    target = nullptr;
+}
+
+QRect Printing::adjustedPageRect() const
+{
+    QRect page = target->pageRect(QPrinter::DevicePixel).toRect();
+    const int width = page.width();
+    const int height = page.height();
+    page.moveTo(2, 1);
+    page.setRight(width - 4);
+    page.setBottom(height - 2);
+    return page;
+}
+
+void Printing::drawFrameBox(QPainter &painter, int left, int right, int top, int bottom)
+{
+    if (!drawing)
+        return;
+    QBrush brush = painter.brush();
+    brush.setStyle(Qt::NoBrush);
+    painter.setBrush(brush);
+    painter.drawRoundedRect(QRectF(left, top, right - left, bottom - top), mm(3), mm(3), Qt::AbsoluteSize);
+    brush.setStyle(Qt::SolidPattern);
+    painter.setBrush(brush);
+}
+
+QRect Printing::putText(QPainter &painter, const QRect &rect, int flags, const QString &text)
+{
+    if (!drawing)
+        return painter.boundingRect(rect, flags, text);
+    QRect taken;
+    painter.drawText(rect, flags, text, &taken);
+    return taken;
+}
+
+QRect Printing::headerBox(const QRect &area) const
+{
+    QRect box = area;
+    box.setBottom(int(area.top() + cm(2.5)));
+    return box;
+}
+
+QRect Printing::drawHeader(QPainter &painter, const QRect &area)
+{
+    const QRect box = headerBox(area);
+    drawFrameBox(painter, box.left(), box.left() + box.width(), box.top(), box.top() + box.height());
+
+    painter.setPen(QPen(QColor(Qt::black)));
+    painter.setFont(reportFont(20));
+    putText(painter, box.translated(0, int(mm(1))), centredTop, tr("Fitting Summary Report"));
+
+    painter.setFont(reportFont(12));
+    QRect text(int(box.left() + cm(1)), box.center().y(), box.width(), box.height());
+    putText(painter, text, leftTop, tr("Patient Name: "));
+    text.translate(0, int(mm(4)));
+    putText(painter, text, leftTop, tr("Fitting Date: "));
+    text.translate(int(cm(3)), int(-mm(4)));
+    putText(painter, text, leftTop, glb_mainWindow ? glb_mainWindow->patientNameInTitle() : QString());
+    text.translate(0, int(mm(4)));
+    putText(painter, text, leftTop, QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm"));
+
+    const QImage logo("style/images/ManufacturerLogo.png");
+    if (!logo.isNull() && drawing) {
+        const int x = box.right() - box.center().x() / 2;
+        const int y = int(box.top() + mm(1));
+        const int width = int(box.right() - x - mm(1));
+        const int height = int(box.height() - mm(2));
+        painter.drawImage(x, y, logo.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return box;
+}
+
+void Printing::renderReport(QPainter &painter, const QRect &page)
+{
+    // A first pass counts the pages, so that every footer names the total.
+    const QRect configArea(headerBox(page).left(), int(page.top() + cm(4) + cm(4.2) + mm(6)), headerBox(page).width(),
+                           int(cm(4.2)));
+    drawing = false;
+    pageNumber = 1;
+    QRect counted = configArea;
+    drawConfigValues(painter, counted);
+    drawParamValues(painter, counted);
+    pageCount = pageNumber;
+    drawing = true;
+    pageNumber = 1;
+
+    painter.setPen(outlinePen());
+    painter.setFont(reportFont(12));
+    const bool leftFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
+    const QString labels[2] = {leftFirst ? tr("Left:  ") : tr("Right:  "), leftFirst ? tr("Right:  ") : tr("Left:  ")};
+    const QRect header = drawHeader(painter, page);
+    for (int slot = 0; slot < 2; ++slot) {
+        if (holdsInstrument(slot))
+            drawInstrumentBlock(painter, page, slot, labels[slot]);
+    }
+
+    QRect area(header.left(), configArea.top(), header.width(), configArea.height());
+    painter.setPen(outlinePen());
+    painter.setFont(reportFont(14));
+    putText(painter, area.translated(0, int(-mm(4))), centredTop, tr("Config Values"));
+    drawConfigValues(painter, area);
+    drawParamValues(painter, area);
+}
+
+void Printing::drawInstrumentBlock(QPainter &painter, const QRect &page, int slot, const QString &label)
+{
+    GenericAmp &amp = slotAmp(slot);
+    const QString serial = amp.noLiveInstrument ? tr("<Simulated>") : amp.getFullSerialNumber();
+    painter.setPen(outlinePen());
+    painter.setFont(reportFont(9));
+    const int w = page.width();
+    const int x = (slot == 0 ? page.left() : page.center().x()) + w * 3 / 200;
+    const int columnWidth = w * 50 / 100 - w * 3 / 100;
+    const int columnHeight = int(cm(4.2));
+    const QString model = glb_mainWindow ? glb_mainWindow->instrumentScreen()->familyModelText(slot) : QString();
+    putText(painter, QRect(x, int(page.top() + cm(4) - mm(8)), columnWidth, columnHeight), centredTop,
+            label + model);
+    putText(painter, QRect(x, int(page.top() + cm(4) - mm(4)), columnWidth, columnHeight), centredTop,
+            tr("S/N: ") + serial);
+    TuningGraph graph(nullptr, "Printing", slot);
+    graph.drawCurves(painter, QRect(x, int(page.top() + cm(4)), columnWidth, columnHeight));
+}
+
+void Printing::drawParamValues(QPainter &painter, QRect &area)
+{
+    const int gap = int(mm(3) + 0.5);
+    QRect row = area.translated(0, int(mm(6)));
+    painter.setPen(QPen(QColor(Qt::black)));
+    painter.setFont(reportFont(14));
+    putText(painter, row, centredTop, tr("Param Values"));
+    row.translate(0, int(mm(8)));
+
+    const int family = holdsInstrument(0) ? glb_data.ha1.ampType() : glb_data.ha2.ampType();
+    for (const AmpParameter &record : ampParameters) {
+        if (record.ampType != family || record.paramClass != 1 || record.printFlag != 1)
+            continue;
+        if (row.top() > (target->pageRect(QPrinter::DevicePixel).bottom() - 2 * gap) - mm(8))
+            breakPage(painter, area, row);
+        int height = gap;
+        bool drawn = false;
+        for (int slot = 0; slot < 2; ++slot) {
+            if (!holdsInstrument(slot))
+                continue;
+            const QStringList texts = paramValueTexts(slotAmp(slot), record.key, record.displayName);
+            if (texts.value(1).isEmpty()) {
+                if (slot == 0)
+                    break;
+                continue;
+            }
+            drawParamRow(painter, texts, area, row, slot == 0 ? area.left() : area.center().x(), height);
+            drawn = true;
+        }
+        if (drawn)
+            row.translate(0, height);
+    }
+    drawParamFrames(painter, area, row);
+    drawFooter(painter);
+}
+
+// One slot's cells of a parameter row: the name, then one column per program.
+// The columns are shares of the section's half page.
+void Printing::drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area, QRect row, int origin,
+                            int &height)
+{
+    const int half = area.width() / 2;
+    const int margin = half * 5 / 100;
+    const int usable = half - margin;
+    const int nameWidth = usable * 20 / 100;
+    const int valueWidth = usable * 80 / 100;
+    const int flags = leftTop | Qt::TextWordWrap;
+
+    row.setWidth(nameWidth);
+    painter.setFont(reportFont(7));
+    height = std::max(height, putText(painter, row.translated(origin + margin, 0), flags, texts.at(0)).height());
+
+    painter.setFont(reportFont(6));
+    const int programs = texts.size() - 1;
+    const int column = valueWidth / programs;
+    row.setWidth(column);
+    for (int j = 1; j <= programs; ++j) {
+        const QRect cell = row.translated(origin + margin + nameWidth + (j - 1) * column, 0);
+        height = std::max(height, putText(painter, cell, flags, texts.at(j)).height());
+    }
+}
+
+void Printing::drawParamFrames(QPainter &painter, const QRect &area, const QRect &row)
+{
+    const int w = area.width();
+    const int top = int(area.top() + mm(12));
+    const int bottom = int(row.top() + mm(2));
+    painter.setPen(QPen(QColor(Qt::black)));
+    if (holdsInstrument(0))
+        drawFrameBox(painter, area.left() + w / 100, w * 50 / 100 - w / 100, top, bottom);
+    if (holdsInstrument(1))
+        drawFrameBox(painter, w * 50 / 100 + w / 100, area.right() - w / 100, top, bottom);
+}
+
+// The number of the page being finished, when the report has more than one.
+void Printing::drawFooter(QPainter &painter)
+{
+    if (!drawing || pageCount < 2)
+        return;
+    const QRect page = adjustedPageRect();
+    painter.setPen(QPen(QColor(Qt::gray)));
+    painter.setFont(reportFont(6));
+    putText(painter, page, Qt::AlignHCenter | Qt::AlignBottom, tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
+}
+
+void Printing::breakPage(QPainter &painter, QRect &area, QRect &row)
+{
+    drawParamFrames(painter, area, row);
+    drawFooter(painter);
+    if (drawing)
+        target->newPage();
+    ++pageNumber;
+
+    const QRect page = adjustedPageRect();
+    painter.setPen(QPen(QColor(Qt::black)));
+    QRect header = drawHeader(painter, page);
+    header.translate(0, int(header.bottom() + mm(8)));
+    area.setTop(int(header.top() - mm(10)));
+    row = header.translated(0, int(mm(4)));
+    painter.setFont(reportFont(14));
+    putText(painter, header.translated(0, int(-mm(4))), centredTop, tr("Param Values (continued)"));
+}

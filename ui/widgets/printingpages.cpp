@@ -1,0 +1,158 @@
+// What the printed report shows of each instrument's settings: the
+// configuration rows of page 1 and the texts of the per-program rows.
+#include "ui/widgets/printing.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "app/quilldata.h"
+#include "catalogue/ampparameters.h"
+#include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
+#include "ui/finalization/configfeature.h"
+
+namespace {
+
+using namespace AmpTypeCode;
+
+GenericAmp &slotAmp(int slot)
+{
+    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+QString translated(const QString &text)
+{
+    return QCoreApplication::translate("AmpParameter", text.toUtf8().constData());
+}
+
+bool isOneOf(const QString &key, std::initializer_list<const char *> keys)
+{
+    return std::any_of(keys.begin(), keys.end(), [&key](const char *k) { return key == QLatin1String(k); });
+}
+
+bool vcModeIsZero(GenericAmp &amp)
+{
+    return amp.get_a_config("VC_Mode") == 0;
+}
+
+bool isStartupKey(const QString &key)
+{
+    return key == QLatin1String("VC_StartUp") || key == QLatin1String("VC_Startup");
+}
+
+// Rules 6 and 7 of the volume-control rows: the digital settings print only in
+// the digital mode, the start-up positions only when nothing is saved.
+bool digitalRowLeftOut(GenericAmp &amp, const QString &key)
+{
+    if (isOneOf(key, {"VC_Digital_Startup", "PGM_Startup"}))
+        return vcModeIsZero(amp) && amp.get_a_config("AutoSave_Enable") != 0;
+    if (key.contains("VC_Digital", Qt::CaseInsensitive) || isStartupKey(key))
+        return vcModeIsZero(amp);
+    return false;
+}
+
+// The rows of one family only.
+bool familyRowLeftOut(GenericAmp &amp, const QString &key)
+{
+    switch (amp.ampType()) {
+    case typeVelion4:
+        return isOneOf(key, {"VC_Startup", "Program_StartUp"}) && amp.get_a_config("Auto_Save") == 1;
+    case typeCadmo:
+        return key == QLatin1String("VC_Startup") && amp.get_a_config("VC_MAP") <= 1;
+    case typeVelion8:
+        if (key == QLatin1String("VC_Analog_Range"))
+            return !vcModeIsZero(amp);
+        return isOneOf(key, {"VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize", "VC_Prompt_Mode"}) &&
+               vcModeIsZero(amp);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QStringList Printing::paramValueTexts(GenericAmp &amp, const QString &key, const QString &displayName)
+{
+    QStringList texts{translated(displayName)};
+    const int programs = std::min(amp.getProgramCount(), 5);
+    for (int p = 0; p < programs; ++p)
+        texts << ampParamValueLabel(amp.ampType(), key, amp.get_a_param(p, key));
+    return texts;
+}
+
+void Printing::drawConfigValues(QPainter &painter, QRect &area)
+{
+    painter.setPen(QPen(QColor(Qt::black)));
+    painter.setFont(QFont("Arial", 8, QFont::Normal, false));
+    int lowest = area.top();
+    for (int slot = 0; slot < 2; ++slot) {
+        if (slotAmp(slot).ampType() != -1)
+            lowest = std::max(lowest, drawSlotConfig(painter, area, slot));
+    }
+    area.moveTop(lowest);
+}
+
+// One slot's rows and frame; returns the top of its last row rectangle.
+int Printing::drawSlotConfig(QPainter &painter, const QRect &area, int slot)
+{
+    GenericAmp &amp = slotAmp(slot);
+    const int step = int(mm(3.2) + 0.5);
+    const int w = area.width();
+    const int labelOffset = area.left() + (slot == 0 ? w * 5 / 100 : w * 50 / 100 + w * 5 / 100);
+    const int valueOffset = area.left() + (slot == 0 ? w * 25 / 100 : w * 75 / 100);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    QRect row = area;
+    for (const AmpParameter &record : ampParameters) {
+        if (record.ampType != amp.ampType() || record.paramClass != 2 || record.printFlag != 1 ||
+            configRowLeftOut(amp, record.key))
+            continue;
+        const QString label = configLabel(amp, record);
+        const QString value = configValueText(amp, record);
+        row.translate(0, step);
+        putText(painter, row.translated(labelOffset, 0), flags, label);
+        putText(painter, row.translated(valueOffset, 0), flags, value);
+    }
+    const int left = slot == 0 ? area.left() + w / 100 : w * 50 / 100 + w / 100;
+    const int right = slot == 0 ? w * 50 / 100 - w / 100 : area.right() - w / 100;
+    drawFrameBox(painter, left, right, int(area.top() + 0.5 * step), int(row.top() + 1.5 * step));
+    return row.top();
+}
+
+bool Printing::configRowLeftOut(GenericAmp &amp, const QString &key)
+{
+    if (key.startsWith("VC", Qt::CaseInsensitive) && !amp.hasVolumeControl())
+        return true;
+    if (key == QLatin1String("Noise_Level") && glb_data.manufacturerId() == 39)
+        return true;
+    if (isOneOf(key, {"VC_Beep_Enable", "VC_Prompt_Mode", "VC_NumSteps"}) && vcModeIsZero(amp))
+        return true;
+    if (key.contains("VC_Analog", Qt::CaseInsensitive)) {
+        if (!vcModeIsZero(amp))
+            return true;
+    } else if (digitalRowLeftOut(amp, key)) {
+        return true;
+    }
+    return familyRowLeftOut(amp, key);
+}
+
+QString Printing::configLabel(GenericAmp &amp, const AmpParameter &record)
+{
+    if (record.ampType == typeVelion8 && record.key == QLatin1String("AutoSave_Enable") && vcModeIsZero(amp))
+        return translated("Auto Save Program");
+    return translated(record.displayName);
+}
+
+QString Printing::configValueText(GenericAmp &amp, const AmpParameter &record)
+{
+    const int value = short(amp.get_a_config(record.key));
+    const int index = (value - record.min) / std::max(record.step, 1);
+    if ((record.ampType == typeVelion4 || record.ampType == typeVelion6) && isStartupKey(record.key)) {
+        const ConfigFeature feature(record.ampType, record.key, record.displayName, record.paramClass,
+                                    amp.getEarIndex(), record.min, record.max, record.step, record.valueLabels);
+        return feature.stepTexts("VC_DigitalNumSteps", "VC_DigitalStepSize").value(index);
+    }
+    return translated(record.valueLabels.value(index));
+}
