@@ -53,6 +53,36 @@ function(krt_add_qtest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KRT_PROGRAM_DIR=${KRT_PROGRAM_DIR};KRT_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
 endfunction()
 
+# krt_add_xvfb_run(<qtest name>)
+# Runs a Qt Test program once more on a virtual X server with the xcb platform,
+# so Qt's real X11 path is taken too; only where Xvfb is installed.
+function(krt_add_xvfb_run name)
+  find_program(KRT_XVFB Xvfb)
+  find_program(KRT_XVFB_RUN xvfb-run)
+  if(NOT KRT_XVFB OR NOT KRT_XVFB_RUN)
+    return()
+  endif()
+  set(workdir ${CMAKE_BINARY_DIR}/tests/work/${name}-xvfb)
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME ${name}_xvfb
+    COMMAND ${KRT_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${name}>
+    WORKING_DIRECTORY ${workdir})
+  # xvfb-run -a picks a free display without a lock: one server at a time.
+  set_tests_properties(${name}_xvfb PROPERTIES RESOURCE_LOCK xvfb
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;KRT_PROGRAM_DIR=${KRT_PROGRAM_DIR};KRT_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()
+
+# krt_beside_delivered_libraries(<target> <folder>)
+# The slots bind their driver libraries as the program starts, from the folder
+# of the running program: the target is built into the folder, beside links to
+# every library of the program folder.
+function(krt_beside_delivered_libraries target folder)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFROM=${KRT_PROGRAM_DIR} -DTO=${folder}
+            -P ${CMAKE_SOURCE_DIR}/tests/ui/linklibraries.cmake)
+endfunction()
+
 # A driver or interface library: a shared library in the program folder whose
 # exports are marked in the code and everything else hidden.
 function(krt_add_driver_library name)

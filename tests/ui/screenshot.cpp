@@ -5,12 +5,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
 
 QString saveScreenshot(QWidget &widget, const QString &name)
 {
+    // A run on another platform than offscreen keeps its pictures apart.
     QDir folder(KRT_SCREENSHOT_DIR);
+    if (QGuiApplication::platformName() != "offscreen")
+        folder.setPath(folder.filePath(QGuiApplication::platformName()));
     if (!folder.mkpath("."))
         return QString();
     // Pending layouts and paints first, so the picture shows what a user sees.

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Grabs the widget as it is drawn now into <build>/tests/screens/<name>.png and
+// Grabs the widget as it is drawn now into <build>/tests/screens/<name>.png
+// (under the offscreen platform; in a subfolder named after any other) and
 // returns the file's path (empty when it could not be written).
 QString saveScreenshot(QWidget &widget, const QString &name);
 
