@@ -13,6 +13,7 @@
 
 class Adjustment;
 class Audiogram;
+class FinalizationScreen;
 class HelpAssistant;
 class Instrument;
 class MediaPlayer;
@@ -97,6 +98,7 @@ public:
     PreFittingScreen *preFittingScreen() const;
     Adjustment *adviserScreen() const;
     Tuning *tuningScreen() const;
+    FinalizationScreen *finalizationScreen() const;
 
     // The stored cloud sessions of a typed serial number for one ear of a
     // simulated pair (mainwindowcloud.cpp).

@@ -8,6 +8,7 @@
 #include "ui/datalog/calderdatalogging.h"
 #include "ui/datalog/datalogging.h"
 #include "ui/datalog/velion16datalog.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/screenplaceholder.h"
 #include "ui/patient/patientpersonalinfo.h"
@@ -38,10 +39,11 @@ void MainWindow::buildScreens()
     addScreen(new DataLogging(this));
     addScreen(new velion16datalog(this));
     addScreen(new CalderDatalogging(this));
-    addScreen(new ScreenPlaceholder("FinalizationScreen", this));
+    addScreen(new FinalizationScreen(this));
     instrumentScreen()->installEventFilters(this);
     tuningScreen()->installEventFilters(this);
     adviserScreen()->installEventFilters(this);
+    finalizationScreen()->installEventFilters(this);
 }
 
 // Each screen joins the stack as soon as it is made, so its page index is the
@@ -79,4 +81,9 @@ PreFittingScreen *MainWindow::preFittingScreen() const
 Adjustment *MainWindow::adviserScreen() const
 {
     return pageAs<Adjustment>(ui->mainScreen, PageAdviser);
+}
+
+FinalizationScreen *MainWindow::finalizationScreen() const
+{
+    return pageAs<FinalizationScreen>(ui->mainScreen, PageFinalization);
 }

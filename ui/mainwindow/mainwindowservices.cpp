@@ -7,6 +7,7 @@
 
 #include "app/quilldata.h"
 #include "noah/noah.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/instrument/instrument.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
@@ -133,4 +134,8 @@ bool MainWindow::isModelIdKnown(int modelId)
 
 void MainWindow::applyCouplerTypes(int) {}
 
-void MainWindow::instrumentWritten(int) {}
+void MainWindow::instrumentWritten(int)
+{
+    if (FinalizationScreen *screen = finalizationScreen())
+        screen->updatePromptControls();
+}

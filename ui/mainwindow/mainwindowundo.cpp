@@ -5,6 +5,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "ui/adjustment/adjustment.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"
@@ -36,6 +37,8 @@ void MainWindow::displayNewValues()
         tuning->slidersUpdate();
     else if (currentPage() == PageAdviser)
         adviserScreen()->updateGraphs();
+    else if (currentPage() == PageFinalization)
+        finalizationScreen()->displayNewValues();
 }
 
 // The undo object's notifications redraw the screens and set the undo buttons.

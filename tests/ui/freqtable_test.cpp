@@ -1,0 +1,320 @@
+#include <QHeaderView>
+#include <QAbstractButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "instrument/amptypecode.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/tuningscreenfixture.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/freqtable.h"
+#include "ui/tuning/tuning.h"
+
+using namespace AmpTypeCode;
+
+namespace {
+
+// Every catalogue text in another language: the rows' labels no longer say
+// which parameter a row is.
+class CatalogueTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QByteArray(context) == "AmpParameter" ? "Übersetzt " + QString::number(qHash(sourceText))
+                                                     : QString();
+    }
+};
+
+// Stand-alone, with the ears' colours of the headers.
+void writeTableConfiguration(const QString &leftEar)
+{
+    writeTextFile("krt-conf.xml", QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
+                                          "<leftear-position>%1</leftear-position>"
+                                          "<leftside-graph-color>#1f4e9c</leftside-graph-color>"
+                                          "<rightside-graph-color>#d9534f</rightside-graph-color></root>")
+                                      .arg(leftEar)
+                                      .toUtf8());
+}
+
+QStringList tabTitles(const QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+QStringList headerTexts(const QTableWidget *table, Qt::Orientation orientation)
+{
+    QStringList texts;
+    const int count = orientation == Qt::Horizontal ? table->columnCount() : table->rowCount();
+    for (int i = 0; i < count; ++i) {
+        const QTableWidgetItem *item =
+            orientation == Qt::Horizontal ? table->horizontalHeaderItem(i) : table->verticalHeaderItem(i);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+QStringList cellTexts(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+void pressCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers = {})
+{
+    const QPoint at = table->visualItemRect(table->item(row, column)).center();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, modifiers, at);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, modifiers, at);
+}
+
+} // namespace
+
+// The fitting tables of the tuning screen over simulated instruments: their
+// tabs, rows and columns by family, the Other Params rows, and the steps of
+// the adjust buttons on channel cells and parameter rows.
+class FreqTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.enter();
+        writeTableConfiguration("left");
+    }
+    void cleanup() { fixture.leave(); }
+
+    void theTabsAndChannelColumnsFollowTheChannelCount_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QStringList>("simple");
+        QTest::addColumn<QStringList>("advanced");
+        const QStringList four = {"Simple", "Advanced", "Other Params", "Config Params"};
+        QTest::newRow("Halcyra, 2 channels") << int(typeHalcyra)
+                                             << QStringList{"Simple", "Other Params", "Config Params"}
+                                             << QStringList{"750", "4.75k", "All"}
+                                             << QStringList{"375", "1.25k", "2.75k", "5.75k", "All"};
+        QTest::newRow("Velion4, 4 channels") << int(typeVelion4) << four << QStringList{"750", "4.75k", "All"}
+                                             << QStringList{"375", "1.25k", "2.75k", "5.75k", "All"};
+        QTest::newRow("Velion6, 6 channels")
+            << int(typeVelion6) << four << QStringList{"750", "3.25k", "5.75k", "All"}
+            << QStringList{"375", "1.25k", "2.75k", "3.75k", "4.75k", "6.75k", "All"};
+        QTest::newRow("Velion8, 8 channels")
+            << int(typeVelion8) << four << QStringList{"250", "1.25k", "3k", "5.75k", "All"}
+            << QStringList{"200", "500", "1k", "1.5k", "2.75k", "3.25k", "4.75k", "6.75k", "All"};
+        QTest::newRow("Velion16, 16 channels")
+            << int(typeVelion16) << four
+            << QStringList{"250", "1.25k", "2.25k", "3.25k", "4.25k", "5.25k", "6.25k", "7.25k", "All"}
+            << QStringList{"200", "500", "1k",   "1.5k", "2k", "2.5k", "3k",   "3.5k", "4k",
+                           "4.5k", "5k",  "5.5k", "6k",  "6.5k", "7k", "7.5k", "All"};
+    }
+    void theTabsAndChannelColumnsFollowTheChannelCount()
+    {
+        QFETCH(int, family);
+        QFETCH(QStringList, tabs);
+        QFETCH(QStringList, simple);
+        QFETCH(QStringList, advanced);
+        simulate(glb_data.ha1, family);
+        simulate(glb_data.ha2, family);
+        freqTable &table = *fixture.showTuning().tableLeft;
+        QCOMPARE(tabTitles(child<QTabWidget>(table, "tabWidget")), tabs);
+        for (const char *name : {"tableSimple", "tableAdvanced"})
+            QCOMPARE(headerTexts(child<QTableWidget>(table, name), Qt::Vertical),
+                     (QStringList{"MPO (dB)", "Gain (dB)", "Comp Ratio", "TK (dB)"}));
+        QCOMPARE(headerTexts(child<QTableWidget>(table, "tableSimple"), Qt::Horizontal), simple);
+        QCOMPARE(headerTexts(child<QTableWidget>(table, "tableAdvanced"), Qt::Horizontal), advanced);
+        for (const QString &cell : cellTexts(child<QTableWidget>(table, "tableSimple"), 0))
+            QVERIFY2(!cell.isEmpty(), "every row of the first column shows a value");
+        QVERIFY(!saveScreenshot(table, QString("freqtable-simple-%1").arg(family)).isEmpty());
+    }
+
+    // A family changed under a shown screen gets its tabs on the next show.
+    void theAdvancedTabComesBackForFourChannels()
+    {
+        simulate(glb_data.ha1, typeHalcyra);
+        Tuning &tuning = fixture.showTuning();
+        fixture.window->when_butInstrumentSelection_clicked();
+        simulate(glb_data.ha1, typeVelion4);
+        fixture.window->when_butTuning_clicked();
+        QCOMPARE(tabTitles(child<QTabWidget>(*tuning.tableLeft, "tabWidget")),
+                 (QStringList{"Simple", "Advanced", "Other Params", "Config Params"}));
+    }
+
+    void otherParamsListsTheFamilysFurtherParameters_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Halcyra") << int(typeHalcyra)
+                                 << QStringList{"Low Cut", "High Cut", "Feedback Notch Filter", "Mic Expansion",
+                                                "Compression Mode (All Programs)"};
+        QTest::newRow("VarnellEG") << int(typeVarnellEg)
+                                   << QStringList{"Low Cut Corner Frequency", "High Cut Corner Frequency",
+                                                  "Noise Reduction", "Feedback Management", "Compression Mode"};
+        QTest::newRow("Velion8") << int(typeVelion8)
+                                 << QStringList{"Noise Reduction", "Feedback Management", "Compression Mode"};
+        QTest::newRow("Velion4") << int(typeVelion4)
+                                 << QStringList{"Expansion Enable", "Feedback Management", "Low Pass Filter",
+                                                "High Pass Filter", "Noise Reduction",
+                                                "Compression Mode (All Programs)"};
+        QTest::newRow("Calder") << int(typeCalder) << QStringList{};
+    }
+    void otherParamsListsTheFamilysFurtherParameters()
+    {
+        QFETCH(int, family);
+        QFETCH(QStringList, rows);
+        simulate(glb_data.ha1, family);
+        simulate(glb_data.ha2, family);
+        freqTable &table = *fixture.showTuning().tableLeft;
+        auto *params = child<QTableWidget>(table, "tableParams");
+        QCOMPARE(headerTexts(params, Qt::Vertical), rows);
+        QCOMPARE(headerTexts(params, Qt::Horizontal), QStringList{"   Value   "});
+        child<QTabWidget>(table, "tabWidget")->setCurrentWidget(child<QWidget>(table, "tblParams"));
+        QVERIFY(!saveScreenshot(table, QString("freqtable-params-%1").arg(family)).isEmpty());
+    }
+
+    // The compression mode of all programs lives in the configuration; the
+    // filters change with the program.
+    void theCompressionModeOfAllProgramsIsOneValue()
+    {
+        simulate(glb_data.ha1, typeHalcyra);
+        glb_data.ha1.set_a_config_short("TimeConstants", 1);
+        glb_data.ha1.programMaps[1][typeHalcyra]["TimeConstants"] = 0;
+        glb_data.ha1.programMaps[0][typeHalcyra]["Low_Cut"] = 0;
+        glb_data.ha1.programMaps[1][typeHalcyra]["Low_Cut"] = 2;
+        glb_data.ha1.set_a_config_short("number_of_programs", 1);
+        freqTable &table = *fixture.showTuning().tableLeft;
+        auto *params = child<QTableWidget>(table, "tableParams");
+        QStringList shown;
+        for (int program : {0, 1}) {
+            glb_data.ha1.activeProgram = program;
+            table.updateOtherParamsTable();
+            shown << params->item(0, 0)->text() + "/" + params->item(4, 0)->text();
+        }
+        QCOMPARE(shown[0].section('/', 1), shown[1].section('/', 1));
+        QVERIFY(shown[0].section('/', 0, 0) != shown[1].section('/', 0, 0));
+    }
+
+    // Column 0 of the Simple tab stands for channels 1 and 2; the Control-
+    // pressed current cell is stepped once, never twice.
+    void aStepMovesTheCellsChannelsByOneEntry()
+    {
+        Tuning &tuning = fixture.showTuning();
+        freqTable &table = *tuning.tableLeft;
+        auto *simple = child<QTableWidget>(table, "tableSimple");
+        QVector<int> &ratios = glb_data.tuningArrays[0].ratio;
+        const QVector<int> before = ratios;
+        const QVector<int> otherBefore = glb_data.tuningArrays[1].ratio;
+        pressCell(simple, 2, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(ratios.mid(0, 4), (QVector<int>{before[0] + 1, before[1] + 1, before[2], before[3]}));
+        QTest::keyPress(&table, Qt::Key_Control);
+        pressCell(simple, 2, 0, Qt::ControlModifier);
+        QTest::keyRelease(&table, Qt::Key_Control);
+        QCOMPARE(table.selectedColumns(), QList<int>{0});
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(ratios.mid(0, 4), (QVector<int>{before[0] + 2, before[1] + 2, before[2], before[3]}));
+        QCOMPARE(glb_data.tuningArrays[1].ratio, otherBefore);
+    }
+
+    void theAllColumnStepsEveryChannel()
+    {
+        Tuning &tuning = fixture.showTuning();
+        auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        QVector<int> &ratios = glb_data.tuningArrays[0].ratio;
+        const QVector<int> before = ratios;
+        const QVector<int> otherBefore = glb_data.tuningArrays[1].ratio;
+        pressCell(simple, 2, 2);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(ratios.mid(0, 4), (QVector<int>{before[0] + 1, before[1] + 1, before[2] + 1, before[3] + 1}));
+        QCOMPARE(glb_data.tuningArrays[1].ratio, otherBefore);
+    }
+
+    // Under a translation the rows are still told apart by their keys: the
+    // compression mode of all programs is stored in the configuration and the
+    // high cut steps down on "+".
+    void otherParamsStepsByKeyWhateverTheLanguage()
+    {
+        CatalogueTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        simulate(glb_data.ha1, typeHalcyra);
+        simulate(glb_data.ha2, typeHalcyra);
+        glb_data.ha1.programMaps[0][typeHalcyra]["High_Cut"] = 3;
+        glb_data.ha1.set_a_config_short("TimeConstants", 0);
+        Tuning &tuning = fixture.showTuning();
+        freqTable &table = *tuning.tableLeft;
+        child<QTabWidget>(table, "tabWidget")->setCurrentWidget(child<QWidget>(table, "tblParams"));
+        auto *params = child<QTableWidget>(table, "tableParams");
+        QVERIFY(headerTexts(params, Qt::Vertical).first().startsWith("Übersetzt"));
+        pressCell(params, 4, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        pressCell(params, 1, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(glb_data.ha1.get_a_config("TimeConstants"), 1);
+        QVERIFY(!glb_data.ha1.programMaps[0][typeHalcyra].contains("TimeConstants"));
+        QCOMPARE(glb_data.ha1.get_current_param("High_Cut"), 2);
+    }
+
+    void theHeadersTakeTheColoursOfTheirEars_data()
+    {
+        QTest::addColumn<QString>("leftEar");
+        QTest::addColumn<QString>("slot0Text");
+        QTest::newRow("slot 0 drives the left ear") << "left" << "white";
+        QTest::newRow("slot 0 drives the right ear") << "right" << "black";
+    }
+    void theHeadersTakeTheColoursOfTheirEars()
+    {
+        QFETCH(QString, leftEar);
+        QFETCH(QString, slot0Text);
+        writeTableConfiguration(leftEar);
+        Tuning &tuning = fixture.showTuning();
+        const QString sheet = child<QTableWidget>(*tuning.tableLeft, "tableSimple")->horizontalHeader()->styleSheet();
+        QVERIFY2(sheet.startsWith("::section { color : " + slot0Text + "; background-color : "), qPrintable(sheet));
+        const QString other = child<QTableWidget>(*tuning.tableRight, "tableParams")->verticalHeader()->styleSheet();
+        QVERIFY(other.startsWith(QString("::section { color : ") + (slot0Text == "white" ? "black" : "white")));
+    }
+
+    void aCalderWithoutMpoJoinsItsMpoRow_data()
+    {
+        QTest::addColumn<int>("mpoEnable");
+        QTest::addColumn<int>("advancedSpan");
+        QTest::addColumn<int>("simpleSpan");
+        QTest::newRow("MPO off") << 0 << 9 << 5;
+        QTest::newRow("MPO on") << 1 << 1 << 1;
+    }
+    void aCalderWithoutMpoJoinsItsMpoRow()
+    {
+        QFETCH(int, mpoEnable);
+        QFETCH(int, advancedSpan);
+        QFETCH(int, simpleSpan);
+        simulate(glb_data.ha1, typeCalder);
+        glb_data.ha1.programMaps[0][typeCalder]["MPO_Enable"] = mpoEnable;
+        freqTable &table = *fixture.showTuning().tableLeft;
+        QCOMPARE(child<QTableWidget>(table, "tableAdvanced")->columnSpan(0, 0), advancedSpan);
+        QCOMPARE(child<QTableWidget>(table, "tableSimple")->columnSpan(0, 0), simpleSpan);
+    }
+
+    void theTablesAcceptNoTypedEdits()
+    {
+        freqTable &table = *fixture.showTuning().tableLeft;
+        for (const char *name : {"tableSimple", "tableAdvanced", "tableParams"})
+            QCOMPARE(child<QTableWidget>(table, name)->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(child<QTabWidget>(table, "tabWidget")->tabPosition(), QTabWidget::South);
+        child<QTabWidget>(table, "tabWidget")->setCurrentWidget(child<QWidget>(table, "tblAdvanced"));
+        QVERIFY(!saveScreenshot(table, "freqtable-advanced-21").isEmpty());
+    }
+
+private:
+    TuningScreenFixture fixture;
+};
+
+QTEST_MAIN(FreqTableTest)
+#include "freqtable_test.moc"
