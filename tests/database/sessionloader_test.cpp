@@ -110,10 +110,10 @@ protected:
         return values;
     }
 
-    void load(bool dialogMode)
+    bool load(bool dialogMode)
     {
         SessionLoader loader(screens);
-        loader.loadSession(nullptr, 0, dialogMode);
+        return loader.loadSession(nullptr, 0, dialogMode);
     }
 
     ScriptedScreens screens;
@@ -246,7 +246,7 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
         amp.modelId = 302;
         amp.set_a_param(0, "Gain", 1);
         RecordingScreens watcher;
-        load(true);
+        EXPECT_FALSE(load(true)) << "a refused slot fails the load";
         EXPECT_EQ(watcher.messageTexts(),
                   QStringList({"Error | Unable to load this session because of different instrument on the right "
                                "side.\n\nDatabase contains a \"Halcyra -> H1\", you are using \"Halcyra -> H2\"."}));
@@ -258,7 +258,7 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
     amp.modelId = storedModel;
     amp.noLiveInstrument = false;
     RecordingScreens watcher;
-    load(true);
+    EXPECT_TRUE(load(true));
     EXPECT_EQ(watcher.messageTexts(), QStringList());
     EXPECT_EQ(storedValues(amp), stored);
     EXPECT_TRUE(amp.deviceUnsynced) << "the instrument holds other values until it is written";

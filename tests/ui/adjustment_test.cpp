@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -242,7 +243,7 @@ private slots:
     {
         simulate(glb_data.ha1, -1);
         simulate(glb_data.ha2, -1);
-        fixture.openWindow().when_butAdjustment_clicked();
+        openWindow().when_butAdjustment_clicked();
         QTRY_COMPARE(fixture.window->currentPage(), int(PageInstrument));
         QVERIFY(MsgBoxScript::shown().isEmpty());
     }
@@ -261,10 +262,50 @@ private slots:
         QCOMPARE(database.currentIndex(), 0);
     }
 
+    void aLanguageChangeReadsThatLanguagesAdvice()
+    {
+        Adjustment &screen = showAdviser();
+        writeTextFile("fitting-advice_" + fixture.window->currentLanguage().toUtf8() + ".xml",
+                      R"(<a><fitting-advice amptype="21"><observationlist>
+                      <observation description="Whistling"/></observationlist></fitting-advice></a>)");
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&screen, &change);
+        QCOMPARE(topLevelTexts(*child<QTreeWidget>(screen, "treeObservations")), QStringList{"Whistling"});
+        QCOMPARE(child<QTreeWidget>(screen, "treeSituation")->topLevelItemCount(), 0);
+    }
+
+    void theWriteButtonFollowsTheLock()
+    {
+        // The window reads the preference when it is built.
+        openWindow();
+        glb_data.autoLock = 1;
+        Adjustment &screen = showAdviser();
+        auto &write = *child<QPushButton>(screen, "btnWriteToDevice");
+        QVERIFY(!write.isEnabled());
+        // Simulated instruments have nothing to write to.
+        QVERIFY(write.isHidden());
+        glb_data.autoLock = 0;
+        fixture.window->emitAutoLockToggled();
+        QVERIFY(write.isEnabled());
+    }
+
 private:
+    // Made active by the window system's own request, which a virtual X
+    // server without a window manager honours as well.
+    MainWindow &openWindow()
+    {
+        if (!fixture.window) {
+            fixture.window = std::make_unique<MainWindow>();
+            fixture.window->show();
+            fixture.window->activateWindow();
+            if (!QTest::qWaitForWindowActive(fixture.window.get()))
+                qFatal("the main window does not become active");
+        }
+        return *fixture.window;
+    }
     Adjustment &showAdviser()
     {
-        fixture.openWindow().when_butAdjustment_clicked();
+        openWindow().when_butAdjustment_clicked();
         Adjustment *screen = fixture.window->adviserScreen();
         if (!screen->isVisible())
             qFatal("the adviser is not shown");

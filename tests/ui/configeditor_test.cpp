@@ -629,7 +629,7 @@ private slots:
         QFETCH(int, how);
         simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
         openEditor();
-        QApplication::setActiveWindow(editor);
+        editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
         QSignalSpy asked(editor.data(), &ConfigEditor::deleteConfigEditor);
         if (how == 0)

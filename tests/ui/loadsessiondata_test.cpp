@@ -52,7 +52,8 @@ private slots:
     void init()
     {
         fixture.enter();
-        fixture.openWindow();
+        // The picker needs the window's database and screens, not its focus.
+        fixture.window = std::make_unique<MainWindow>();
         QVERIFY(clientdatabase::emptyClientTables());
         glb_data.currentPatientID = "1";
         glb_data.skipOverwriteQuestion = true;
