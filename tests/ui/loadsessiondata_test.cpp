@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -145,6 +146,26 @@ private slots:
         QCOMPARE(entries(*child<QListWidget>(*picker, "listWidget")), (QStringList{"First", "Second"}));
         QVERIFY(picker->storageTimes.isEmpty());
         glb_data.cloudSides[1].sessionDates.clear();
+    }
+
+    // The cloud's reader takes the session; the picker closes and the loaded
+    // state becomes an undo step.
+    void aCloudSessionBecomesAnUndoStep()
+    {
+        glb_data.cloudSides[0].sessionDates = QStringList{"Only"};
+        glb_data.cloudSides[0].sessionPrograms = QStringList{"not a parameter file"};
+        picker = new LoadSessionData(fixture.window.get());
+        picker->setCloudMode(true);
+        picker->setCloudSide(0);
+        picker->fillCloudSessionList();
+        picker->show();
+        QSignalSpy published(fixture.window.get(), &MainWindow::populateUndoStack);
+        child<QListWidget>(*picker, "listWidget")->setCurrentRow(0);
+        child<QPushButton>(*picker, "butLoad")->click();
+        QCOMPARE(published.count(), 1);
+        QVERIFY(picker->isHidden());
+        glb_data.cloudSides[0].sessionDates.clear();
+        glb_data.cloudSides[0].sessionPrograms.clear();
     }
 
 private:
