@@ -4,7 +4,8 @@
 
 #include <tuple>
 
-namespace {
+namespace
+{
 
 // Names sort by their first letter (case-blind), then names without an
 // underscore before those with one: the first as lower-cased wholes, the others
@@ -18,7 +19,8 @@ struct NameKey {
 
     bool operator<(const NameKey &other) const
     {
-        return std::tie(first, split, text, number) < std::tie(other.first, other.split, other.text, other.number);
+        return std::tie(first, split, text, number)
+            < std::tie(other.first, other.split, other.text, other.number);
     }
 };
 

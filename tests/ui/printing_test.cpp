@@ -16,7 +16,8 @@
 #include "ui/widgets/printdialogscript.h"
 #include "ui/widgets/printing.h"
 
-namespace {
+namespace
+{
 
 constexpr int velion4 = 21;
 constexpr int client = 7;
@@ -34,7 +35,7 @@ QString run(const QString &program, const QStringList &arguments)
 int pageCountOf(const QString &pdf)
 {
     const QRegularExpression pages("Pages:\\s+(\\d+)");
-    return pages.match(run("pdfinfo", {pdf})).captured(1).toInt();
+    return pages.match(run("pdfinfo", { pdf })).captured(1).toInt();
 }
 
 // The page's text as pdftotext lays it out (the two halves side by side), or
@@ -42,14 +43,14 @@ int pageCountOf(const QString &pdf)
 QString pageText(const QString &pdf, int page, const QString &mode = "-layout")
 {
     const QString number = QString::number(page);
-    return run("pdftotext", {mode, "-f", number, "-l", number, pdf, "-"});
+    return run("pdftotext", { mode, "-f", number, "-l", number, pdf, "-" });
 }
 
 // Every page as a picture beside the screenshots, for a look.
 void savePagePictures(const QString &pdf, const QString &name)
 {
     QDir().mkpath(KRT_SCREENSHOT_DIR);
-    run("pdftoppm", {"-png", "-r", "100", pdf, QString(KRT_SCREENSHOT_DIR) + "/" + name});
+    run("pdftoppm", { "-png", "-r", "100", pdf, QString(KRT_SCREENSHOT_DIR) + "/" + name });
 }
 
 // The lines of the text that hold the label.
@@ -98,7 +99,8 @@ void loadSlot(DatabaseFunctions &database, int slot, int modelId, int programs)
     int storedModel = 0;
     QString receiver;
     QString microphone;
-    const qint64 time = database.findSessionRecord(client, slot, 0, ampType, receiver, microphone, storedModel);
+    const qint64 time
+        = database.findSessionRecord(client, slot, 0, ampType, receiver, microphone, storedModel);
     QCOMPARE(time, sessionTime);
     QVERIFY(database.readDbConfig(amp, ampType, client, time, slot));
     QVERIFY(database.readDbFitting(amp, ampType, client, time, slot));
@@ -107,7 +109,8 @@ void loadSlot(DatabaseFunctions &database, int slot, int modelId, int programs)
 // The Noise_Reduction labels the fitting gives program p of a slot.
 QString noiseReductionOf(int slot, int program)
 {
-    static const char *const labels[] = {"Off", "Low (-7 dB)", "Medium (-10 dB)", "High (-13 dB)"};
+    static const char *const labels[]
+        = { "Off", "Low (-7 dB)", "Medium (-10 dB)", "High (-13 dB)" };
     return labels[(program + 2 * slot) % 4];
 }
 
@@ -116,7 +119,8 @@ QString noiseReductionOf(int slot, int program)
 // The printed fitting report of a session fitted on two simulated Velion4
 // instruments, stored in the session database and loaded back, printed to PDF
 // through the print dialogs' test seam.
-class PrintingTest : public QObject {
+class PrintingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -138,13 +142,13 @@ private slots:
     {
         fitAndStoreSession();
         const QString pdf = printReport(QPageSize(QPageSize::A4));
-        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintDialog"});
+        QCOMPARE(PrintDialogScript::shown(), QStringList { "QPrintDialog" });
         savePagePictures(pdf, "printing-session");
         QCOMPARE(pageCountOf(pdf), 1);
         const QString text = pageText(pdf, 1);
-        for (const char *label : {"Fitting Summary Report", "Patient Name:", "Mary Smith", "Fitting Date:",
-                                  "Config Values", "Param Values", "Left:  Velion4 -> V4 Power",
-                                  "Right:  Velion4 -> V4 Mini"})
+        for (const char *label : { "Fitting Summary Report", "Patient Name:", "Mary Smith",
+                 "Fitting Date:", "Config Values", "Param Values", "Left:  Velion4 -> V4 Power",
+                 "Right:  Velion4 -> V4 Mini" })
             QVERIFY2(text.simplified().contains(QString(label).simplified()), label);
         QCOMPARE(text.count("S/N: <Simulated>"), 2);
         QVERIFY(!text.contains("Page "));
@@ -155,14 +159,18 @@ private slots:
         // the left, two on the right.
         const QStringList rows = linesWith(text, "Noise");
         QCOMPARE(rows.size(), 1);
-        QVERIFY2(inOrder(rows.first(), {"Noise", noiseReductionOf(0, 0), noiseReductionOf(0, 1), noiseReductionOf(0, 2),
-                                        "Noise", noiseReductionOf(1, 0), noiseReductionOf(1, 1)}),
-                 qPrintable(rows.first()));
+        QVERIFY2(
+            inOrder(rows.first(),
+                { "Noise", noiseReductionOf(0, 0), noiseReductionOf(0, 1), noiseReductionOf(0, 2),
+                    "Noise", noiseReductionOf(1, 0), noiseReductionOf(1, 1) }),
+            qPrintable(rows.first()));
         const QStringList power = linesWith(text, "Power On Volume Level");
         QCOMPARE(power.size(), 1);
-        QVERIFY2(inOrder(power.first(), {"Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 2),
-                                         "Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 1)}),
-                 qPrintable(power.first()));
+        QVERIFY2(
+            inOrder(power.first(),
+                { "Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 2),
+                    "Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 1) }),
+            qPrintable(power.first()));
     }
 
     // A small page carries the rows over several pages: each page is numbered
@@ -175,9 +183,10 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("the stored Velion4 session on A6")
-            << true << int(QPageSize::A6) << 2 << QStringList{"Expansion", "Feedback", "Noise"};
-        QTest::newRow("Velion6 on A7") << false << int(QPageSize::A7) << 3
-                                       << QStringList{"Feedback", "Noise", "Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6"};
+            << true << int(QPageSize::A6) << 2 << QStringList { "Expansion", "Feedback", "Noise" };
+        QTest::newRow("Velion6 on A7")
+            << false << int(QPageSize::A7) << 3
+            << QStringList { "Feedback", "Noise", "Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6" };
     }
     void overflowingRowsNumberEveryPage()
     {
@@ -200,7 +209,7 @@ private slots:
         PrintDialogScript::queuePrint(pdf, QPageSize(QPageSize::PageSizeId(paper)));
         Printing report;
         report.printingPreview();
-        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(PrintDialogScript::shown(), QStringList { "QPrintPreviewDialog" });
         savePagePictures(pdf, name);
         QCOMPARE(pageCountOf(pdf), pages);
         QString all;
@@ -210,7 +219,8 @@ private slots:
             // The footer as drawn, whatever it overlaps on a page this small.
             const QString drawn = pageText(pdf, page, "-raw");
             QCOMPARE(drawn.count(QRegularExpression("Page \\d+ of \\d+")), 1);
-            QVERIFY2(drawn.contains(QString("Page %1 of %2").arg(page).arg(pages)), qPrintable(drawn));
+            QVERIFY2(
+                drawn.contains(QString("Page %1 of %2").arg(page).arg(pages)), qPrintable(drawn));
             QVERIFY(text.contains("Fitting Summary Report"));
             QCOMPARE(text.contains("Param Values (continued)"), page > 1);
         }
@@ -237,7 +247,7 @@ private slots:
         preview ? report.printingPreview() : report.printing();
         QCOMPARE(PrintDialogScript::shown().size(), 1);
         QCOMPARE(PrintDialogScript::pendingReplies(), 0);
-        QVERIFY(QDir::current().entryList({"*.pdf"}).isEmpty());
+        QVERIFY(QDir::current().entryList({ "*.pdf" }).isEmpty());
     }
 
     // Slot 0 always fills the left half, labelled with the ear it drives.
@@ -248,9 +258,11 @@ private slots:
         QTest::addColumn<bool>("leftEarFirst");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("no instruments") << 0 << 0 << true << QStringList();
-        QTest::newRow("only slot 1") << 0 << 210 << true << QStringList{"Right:  Velion4 -> V4 Mini"};
+        QTest::newRow("only slot 1")
+            << 0 << 210 << true << QStringList { "Right:  Velion4 -> V4 Mini" };
         QTest::newRow("slot 0 drives the right ear")
-            << 212 << 200 << false << QStringList{"Right:  Velion4 -> V4 Power", "Left:  Velion6 -> V6 Pro"};
+            << 212 << 200 << false
+            << QStringList { "Right:  Velion4 -> V4 Power", "Left:  Velion6 -> V6 Pro" };
     }
     void halvesFollowTheSlots()
     {
@@ -270,38 +282,66 @@ private slots:
         for (const QString &label : labels)
             QVERIFY2(text.simplified().contains(label.simplified()), qPrintable(label));
         QCOMPARE(text.count("S/N: "), labels.size());
-        for (const char *title : {"Fitting Summary Report", "Config Values", "Param Values"})
+        for (const char *title : { "Fitting Summary Report", "Config Values", "Param Values" })
             QVERIFY(text.contains(title));
         // The rows follow slot 0's family, or slot 1's when slot 0 is empty.
         QCOMPARE(text.contains("Noise Reduction"), !labels.isEmpty());
     }
 
-    // Which configuration rows a Velion4 prints, and the start-up texts.
+    // Which configuration rows an instrument prints by its volume-control
+    // settings, with their texts; a row is "label" or "label|value".
     void configurationRowsFollowTheVolumeControl_data()
     {
+        QTest::addColumn<int>("modelId");
+        QTest::addColumn<int>("manufacturerId");
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QStringList>("leftOut");
-        const QStringList startUp{"VC Start Up Position", "Power On Program"};
-        QTest::newRow("digital, nothing saved, start at Max")
-            << QStringList{"VC_Enable=1", "Auto_Save=0", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0", "VC_Startup=0"}
-            << QStringList{"VC Start Up Position|Max", "Power On Program", "VC Step Size"} << QStringList{"VC Range"};
-        QTest::newRow("digital, start five steps down")
-            << QStringList{"VC_Enable=1", "Auto_Save=0", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0", "VC_Startup=5"}
-            << QStringList{"VC Start Up Position|-5 dB"} << QStringList();
-        QTest::newRow("automatic saving")
-            << QStringList{"VC_Enable=1", "Auto_Save=1", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0"}
-            << QStringList{"Auto Save|Enable"} << startUp;
+        const QStringList velion4Digital { "VC_Enable=1", "Auto_Save=0", "VC_DigitalNumSteps=0",
+            "VC_DigitalStepSize=0" };
+        QTest::newRow("Velion4 digital, start at Max")
+            << 212 << 12 << velion4Digital + QStringList { "VC_Startup=0" }
+            << QStringList { "VC Start Up Position|Max", "Power On Program", "VC Step Size|1 dB" }
+            << QStringList();
+        QTest::newRow("Velion4 digital, start five steps down")
+            << 212 << 12 << velion4Digital + QStringList { "VC_Startup=5" }
+            << QStringList { "VC Start Up Position|-5 dB" } << QStringList();
+        QTest::newRow("Velion4 digital, start beyond the steps")
+            << 212 << 12 << velion4Digital + QStringList { "VC_Startup=6" }
+            << QStringList { "VC Start Up Position" } << QStringList { "-6 dB" };
+        QTest::newRow("Velion4 saving automatically")
+            << 212 << 12 << QStringList { "Auto_Save=1" } << QStringList { "Auto Save|Enable" }
+            << QStringList { "VC Start Up Position", "Power On Program" };
+        const QStringList velion8Digital { "VC Number of Steps", "VC Power On Position",
+            "VC Step Size", "VC Prompt Mode" };
+        QTest::newRow("Velion8 analog, saving automatically")
+            << 230 << 12 << QStringList { "VC_Mode=0", "AutoSave_Enable=1" }
+            << QStringList { "Auto Save Program", "VC Analog Range", "Noise Generator Level" }
+            << velion8Digital + QStringList { "Power On Program", "Auto Save VC and Program" };
+        QTest::newRow("Velion8 digital")
+            << 230 << 12 << QStringList { "VC_Mode=1", "AutoSave_Enable=1" }
+            << QStringList { "Auto Save VC and Program", "VC Power On Position",
+                   "Power On Program" }
+            << QStringList { "VC Analog Range", "Auto Save Program" };
+        QTest::newRow("cloud edition")
+            << 230 << 39 << QStringList { "VC_Mode=1" } << QStringList { "Prompt Level" }
+            << QStringList { "Noise Generator Level" };
     }
     void configurationRowsFollowTheVolumeControl()
     {
+        QFETCH(int, modelId);
+        QFETCH(int, manufacturerId);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, printed);
         QFETCH(QStringList, leftOut);
-        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+        GenericAmp &amp = glb_data.ha1;
+        PreFittingScreenFixture::simulate(amp, modelId, 1, false);
         for (const QString &setting : settings)
-            glb_data.ha1.configMap[velion4][setting.section('=', 0, 0)] = setting.section('=', 1).toInt();
+            amp.configMap[amp.ampType()][setting.section('=', 0, 0)]
+                = setting.section('=', 1).toInt();
+        glb_data.manufacturerIdCache = manufacturerId;
         const QString text = pageText(printReport(QPageSize(QPageSize::A4)), 1);
+        glb_data.manufacturerIdCache = -1;
         for (const QString &row : printed) {
             const QStringList lines = linesWith(text, row.section('|', 0, 0));
             QVERIFY2(!lines.isEmpty(), qPrintable(row));
@@ -318,10 +358,13 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("programs");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("three programs") << "Noise_Reduction" << 3
-                                        << QStringList{"Noise Reduction", "Off", "Low (-7 dB)", "Medium (-10 dB)"};
-        QTest::newRow("one program") << "Noise_Reduction" << 1 << QStringList{"Noise Reduction", "Off"};
-        QTest::newRow("a key of another family") << "Comp_Time_Consts_1" << 2 << QStringList{"Noise Reduction", "", ""};
+        QTest::newRow("three programs")
+            << "Noise_Reduction" << 3
+            << QStringList { "Noise Reduction", "Off", "Low (-7 dB)", "Medium (-10 dB)" };
+        QTest::newRow("one program")
+            << "Noise_Reduction" << 1 << QStringList { "Noise Reduction", "Off" };
+        QTest::newRow("a key of another family")
+            << "Comp_Time_Consts_1" << 2 << QStringList { "Noise Reduction", "", "" };
     }
     void parameterRowTexts()
     {

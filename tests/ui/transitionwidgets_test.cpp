@@ -7,17 +7,19 @@
 #include "ui/widgets/faderwidget.h"
 #include "ui/widgets/slidingstackedwidget.h"
 
-namespace {
+namespace
+{
 
 // A shown stack of three coloured pages, on page `current`.
 struct Stack {
     explicit Stack(int current)
     {
         stack.resize(300, 200);
-        for (const char *colour : {"#c04040", "#40a040", "#4060c0"}) {
+        for (const char *colour : { "#c04040", "#40a040", "#4060c0" }) {
             auto *page = new QLabel(colour);
             page->setAlignment(Qt::AlignCenter);
-            page->setStyleSheet(QString("background: %1; color: white; font-size: 24px;").arg(colour));
+            page->setStyleSheet(
+                QString("background: %1; color: white; font-size: 24px;").arg(colour));
             stack.addWidget(page);
         }
         stack.setCurrentIndex(current);
@@ -31,7 +33,8 @@ struct Stack {
 
 } // namespace
 
-class TransitionWidgetsTest : public QObject {
+class TransitionWidgetsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -45,9 +48,12 @@ private slots:
         QTest::addColumn<QPoint>("oldPageHeading");
         QTest::newRow("next, forward") << 0 << false << false << true << 1 << QPoint(-1, 0);
         QTest::newRow("previous, backward") << 2 << false << false << false << 1 << QPoint(1, 0);
-        QTest::newRow("next past the last page with wrap") << 2 << true << false << true << 0 << QPoint(-1, 0);
-        QTest::newRow("previous past the first page with wrap") << 0 << true << false << false << 2 << QPoint(1, 0);
-        QTest::newRow("vertical next past the last page") << 2 << true << true << true << 0 << QPoint(0, 1);
+        QTest::newRow("next past the last page with wrap")
+            << 2 << true << false << true << 0 << QPoint(-1, 0);
+        QTest::newRow("previous past the first page with wrap")
+            << 0 << true << false << false << 2 << QPoint(1, 0);
+        QTest::newRow("vertical next past the last page")
+            << 2 << true << true << true << 0 << QPoint(0, 1);
         QTest::newRow("vertical previous") << 1 << false << true << false << 0 << QPoint(0, -1);
     }
     void slidesMoveTheWayOfThePages()

@@ -4,7 +4,9 @@
 #include <QTimeLine>
 
 FaderWidget::FaderWidget(QWidget *parent, int duration)
-    : QWidget(parent), timeLine(new QTimeLine(duration, this)), brush(Qt::gray)
+    : QWidget(parent)
+    , timeLine(new QTimeLine(duration, this))
+    , brush(Qt::gray)
 {
     timeLine->setFrameRange(1000, 0);
     connect(timeLine, &QTimeLine::frameChanged, this, qOverload<>(&FaderWidget::update));

@@ -8,7 +8,8 @@ class QTimeLine;
 
 // An overlay that covers its parent in solid gray and fades out over the
 // duration; it deletes itself when the fade has ended.
-class FaderWidget : public QWidget {
+class FaderWidget : public QWidget
+{
     Q_OBJECT
 
 public:

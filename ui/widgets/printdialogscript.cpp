@@ -5,7 +5,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-namespace {
+namespace
+{
 
 struct Reply {
     bool print = false;
@@ -55,12 +56,12 @@ bool PrintDialogScript::isInstalled()
 
 void PrintDialogScript::queuePrint(const QString &pdfPath, const QPageSize &pageSize)
 {
-    script().replies.append({true, pdfPath, pageSize});
+    script().replies.append({ true, pdfPath, pageSize });
 }
 
 void PrintDialogScript::queueCancel()
 {
-    script().replies.append({false, QString(), QPageSize()});
+    script().replies.append({ false, QString(), QPageSize() });
 }
 
 int PrintDialogScript::pendingReplies()

@@ -16,13 +16,15 @@ class QPrinter;
 // output with the file name and page size of the reply and accepts (from a
 // preview: the preview's print button, then its print dialog accepted);
 // cancelling, or an empty queue, closes the dialog.
-class PrintDialogScript {
+class PrintDialogScript
+{
 public:
     static void install();
     static void uninstall();
     static bool isInstalled();
 
-    static void queuePrint(const QString &pdfPath, const QPageSize &pageSize = QPageSize(QPageSize::A4));
+    static void queuePrint(
+        const QString &pdfPath, const QPageSize &pageSize = QPageSize(QPageSize::A4));
     static void queueCancel();
     static int pendingReplies();
     // The class names of the dialogs shown, in order.

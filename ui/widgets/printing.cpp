@@ -16,7 +16,8 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/printdialogscript.h"
 
-namespace {
+namespace
+{
 
 constexpr int centredTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr int leftTop = Qt::AlignLeft | Qt::AlignTop;
@@ -45,7 +46,9 @@ bool holdsInstrument(int slot)
 } // namespace
 
 Printing::Printing(QWidget *parent)
-    : QWidget(parent), printer(new QPrinter(QPrinter::HighResolution)), resolution(printer->resolution())
+    : QWidget(parent)
+    , printer(new QPrinter(QPrinter::HighResolution))
+    , resolution(printer->resolution())
 {
 }
 
@@ -57,7 +60,9 @@ Printing::~Printing()
 void Printing::printing()
 {
     QPrintDialog dialog(printer, this);
-    const int result = PrintDialogScript::isInstalled() ? PrintDialogScript::answer(dialog, *printer) : dialog.exec();
+    const int result = PrintDialogScript::isInstalled()
+        ? PrintDialogScript::answer(dialog, *printer)
+        : dialog.exec();
     if (result == QDialog::Accepted)
         printRender(printer);
 }
@@ -75,8 +80,11 @@ void Printing::printingPreview()
 
 void Printing::printRender(QPrinter *printer)
 {
-    target = printer;
     QPainter painter(printer);
+    // A printer that refuses the job (a file that cannot be written) gets nothing.
+    if (!painter.isActive())
+        return;
+    target = printer;
     painter.setRenderHint(QPainter::Antialiasing, true);
     renderReport(painter, adjustedPageRect());
     target = nullptr;
@@ -100,7 +108,8 @@ void Printing::drawFrameBox(QPainter &painter, int left, int right, int top, int
     QBrush brush = painter.brush();
     brush.setStyle(Qt::NoBrush);
     painter.setBrush(brush);
-    painter.drawRoundedRect(QRectF(left, top, right - left, bottom - top), mm(3), mm(3), Qt::AbsoluteSize);
+    painter.drawRoundedRect(
+        QRectF(left, top, right - left, bottom - top), mm(3), mm(3), Qt::AbsoluteSize);
     brush.setStyle(Qt::SolidPattern);
     painter.setBrush(brush);
 }
@@ -124,7 +133,8 @@ QRect Printing::headerBox(const QRect &area) const
 QRect Printing::drawHeader(QPainter &painter, const QRect &area)
 {
     const QRect box = headerBox(area);
-    drawFrameBox(painter, box.left(), box.left() + box.width(), box.top(), box.top() + box.height());
+    drawFrameBox(
+        painter, box.left(), box.left() + box.width(), box.top(), box.top() + box.height());
 
     painter.setPen(QPen(QColor(Qt::black)));
     painter.setFont(reportFont(20));
@@ -136,7 +146,8 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
     text.translate(0, int(mm(4)));
     putText(painter, text, leftTop, tr("Fitting Date: "));
     text.translate(int(cm(3)), int(-mm(4)));
-    putText(painter, text, leftTop, glb_mainWindow ? glb_mainWindow->patientNameInTitle() : QString());
+    putText(
+        painter, text, leftTop, glb_mainWindow ? glb_mainWindow->patientNameInTitle() : QString());
     text.translate(0, int(mm(4)));
     putText(painter, text, leftTop, QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm"));
 
@@ -146,7 +157,8 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
         const int y = int(box.top() + mm(1));
         const int width = int(box.right() - x - mm(1));
         const int height = int(box.height() - mm(2));
-        painter.drawImage(x, y, logo.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawImage(
+            x, y, logo.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     return box;
 }
@@ -154,8 +166,9 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
 void Printing::renderReport(QPainter &painter, const QRect &page)
 {
     // A first pass counts the pages, so that every footer names the total.
-    const QRect configArea(headerBox(page).left(), int(page.top() + cm(4) + cm(4.2) + mm(6)), headerBox(page).width(),
-                           int(cm(4.2)));
+    const QRect header = headerBox(page);
+    const QRect configArea(
+        header.left(), int(page.top() + cm(4) + cm(4.2) + mm(6)), header.width(), int(cm(4.2)));
     drawing = false;
     pageNumber = 1;
     QRect counted = configArea;
@@ -168,14 +181,15 @@ void Printing::renderReport(QPainter &painter, const QRect &page)
     painter.setPen(outlinePen());
     painter.setFont(reportFont(12));
     const bool leftFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
-    const QString labels[2] = {leftFirst ? tr("Left:  ") : tr("Right:  "), leftFirst ? tr("Right:  ") : tr("Left:  ")};
-    const QRect header = drawHeader(painter, page);
+    const QString labels[2] = { leftFirst ? tr("Left:  ") : tr("Right:  "),
+        leftFirst ? tr("Right:  ") : tr("Left:  ") };
+    drawHeader(painter, page);
     for (int slot = 0; slot < 2; ++slot) {
         if (holdsInstrument(slot))
             drawInstrumentBlock(painter, page, slot, labels[slot]);
     }
 
-    QRect area(header.left(), configArea.top(), header.width(), configArea.height());
+    QRect area = configArea;
     painter.setPen(outlinePen());
     painter.setFont(reportFont(14));
     putText(painter, area.translated(0, int(-mm(4))), centredTop, tr("Config Values"));
@@ -183,7 +197,8 @@ void Printing::renderReport(QPainter &painter, const QRect &page)
     drawParamValues(painter, area);
 }
 
-void Printing::drawInstrumentBlock(QPainter &painter, const QRect &page, int slot, const QString &label)
+void Printing::drawInstrumentBlock(
+    QPainter &painter, const QRect &page, int slot, const QString &label)
 {
     GenericAmp &amp = slotAmp(slot);
     const QString serial = amp.noLiveInstrument ? tr("<Simulated>") : amp.getFullSerialNumber();
@@ -193,11 +208,12 @@ void Printing::drawInstrumentBlock(QPainter &painter, const QRect &page, int slo
     const int x = (slot == 0 ? page.left() : page.center().x()) + w * 3 / 200;
     const int columnWidth = w * 50 / 100 - w * 3 / 100;
     const int columnHeight = int(cm(4.2));
-    const QString model = glb_mainWindow ? glb_mainWindow->instrumentScreen()->familyModelText(slot) : QString();
-    putText(painter, QRect(x, int(page.top() + cm(4) - mm(8)), columnWidth, columnHeight), centredTop,
-            label + model);
-    putText(painter, QRect(x, int(page.top() + cm(4) - mm(4)), columnWidth, columnHeight), centredTop,
-            tr("S/N: ") + serial);
+    const QString model
+        = glb_mainWindow ? glb_mainWindow->instrumentScreen()->familyModelText(slot) : QString();
+    putText(painter, QRect(x, int(page.top() + cm(4) - mm(8)), columnWidth, columnHeight),
+        centredTop, label + model);
+    putText(painter, QRect(x, int(page.top() + cm(4) - mm(4)), columnWidth, columnHeight),
+        centredTop, tr("S/N: ") + serial);
     TuningGraph graph(nullptr, "Printing", slot);
     graph.drawCurves(painter, QRect(x, int(page.top() + cm(4)), columnWidth, columnHeight));
 }
@@ -222,13 +238,15 @@ void Printing::drawParamValues(QPainter &painter, QRect &area)
         for (int slot = 0; slot < 2; ++slot) {
             if (!holdsInstrument(slot))
                 continue;
-            const QStringList texts = paramValueTexts(slotAmp(slot), record.key, record.displayName);
+            const QStringList texts
+                = paramValueTexts(slotAmp(slot), record.key, record.displayName);
             if (texts.value(1).isEmpty()) {
                 if (slot == 0)
                     break;
                 continue;
             }
-            drawParamRow(painter, texts, area, row, slot == 0 ? area.left() : area.center().x(), height);
+            drawParamRow(
+                painter, texts, area, row, slot == 0 ? area.left() : area.center().x(), height);
             drawn = true;
         }
         if (drawn)
@@ -240,8 +258,8 @@ void Printing::drawParamValues(QPainter &painter, QRect &area)
 
 // One slot's cells of a parameter row: the name, then one column per program.
 // The columns are shares of the section's half page.
-void Printing::drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area, QRect row, int origin,
-                            int &height)
+void Printing::drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area,
+    QRect row, int origin, int &height)
 {
     const int half = area.width() / 2;
     const int margin = half * 5 / 100;
@@ -252,7 +270,8 @@ void Printing::drawParamRow(QPainter &painter, const QStringList &texts, const Q
 
     row.setWidth(nameWidth);
     painter.setFont(reportFont(7));
-    height = std::max(height, putText(painter, row.translated(origin + margin, 0), flags, texts.at(0)).height());
+    height = std::max(
+        height, putText(painter, row.translated(origin + margin, 0), flags, texts.at(0)).height());
 
     painter.setFont(reportFont(6));
     const int programs = texts.size() - 1;
@@ -284,7 +303,8 @@ void Printing::drawFooter(QPainter &painter)
     const QRect page = adjustedPageRect();
     painter.setPen(QPen(QColor(Qt::gray)));
     painter.setFont(reportFont(6));
-    putText(painter, page, Qt::AlignHCenter | Qt::AlignBottom, tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
+    putText(painter, page, Qt::AlignHCenter | Qt::AlignBottom,
+        tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
 }
 
 void Printing::breakPage(QPainter &painter, QRect &area, QRect &row)

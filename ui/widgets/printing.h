@@ -17,7 +17,8 @@ struct AmpParameter;
 // Made for one print request and never shown; every rendering reads the
 // instruments, the client name and the time afresh. Distances are in the
 // printer's own device pixels, from lengths in mm and cm.
-class Printing : public QWidget {
+class Printing : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -37,7 +38,8 @@ public:
     // the longer list (printingpages.cpp).
     void drawConfigValues(QPainter &painter, QRect &area);
     // The row's name, then one value text per program of the slot's instrument.
-    static QStringList paramValueTexts(GenericAmp &amp, const QString &key, const QString &displayName);
+    static QStringList paramValueTexts(
+        GenericAmp &amp, const QString &key, const QString &displayName);
 
 public slots:
     void printing();
@@ -55,8 +57,8 @@ private:
     // Draws the text, or only measures it while the pages are counted; returns
     // the rectangle the text takes.
     QRect putText(QPainter &painter, const QRect &rect, int flags, const QString &text);
-    void drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area, QRect row, int origin,
-                      int &height);
+    void drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area, QRect row,
+        int origin, int &height);
     void drawParamFrames(QPainter &painter, const QRect &area, const QRect &row);
     void breakPage(QPainter &painter, QRect &area, QRect &row);
     void drawFooter(QPainter &painter);

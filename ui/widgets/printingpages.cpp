@@ -14,7 +14,8 @@
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeature.h"
 
-namespace {
+namespace
+{
 
 using namespace AmpTypeCode;
 
@@ -30,7 +31,8 @@ QString translated(const QString &text)
 
 bool isOneOf(const QString &key, std::initializer_list<const char *> keys)
 {
-    return std::any_of(keys.begin(), keys.end(), [&key](const char *k) { return key == QLatin1String(k); });
+    return std::any_of(
+        keys.begin(), keys.end(), [&key](const char *k) { return key == QLatin1String(k); });
 }
 
 bool vcModeIsZero(GenericAmp &amp)
@@ -47,7 +49,7 @@ bool isStartupKey(const QString &key)
 // the digital mode, the start-up positions only when nothing is saved.
 bool digitalRowLeftOut(GenericAmp &amp, const QString &key)
 {
-    if (isOneOf(key, {"VC_Digital_Startup", "PGM_Startup"}))
+    if (isOneOf(key, { "VC_Digital_Startup", "PGM_Startup" }))
         return vcModeIsZero(amp) && amp.get_a_config("AutoSave_Enable") != 0;
     if (key.contains("VC_Digital", Qt::CaseInsensitive) || isStartupKey(key))
         return vcModeIsZero(amp);
@@ -59,14 +61,17 @@ bool familyRowLeftOut(GenericAmp &amp, const QString &key)
 {
     switch (amp.ampType()) {
     case typeVelion4:
-        return isOneOf(key, {"VC_Startup", "Program_StartUp"}) && amp.get_a_config("Auto_Save") == 1;
+        return isOneOf(key, { "VC_Startup", "Program_StartUp" })
+            && amp.get_a_config("Auto_Save") == 1;
     case typeCadmo:
         return key == QLatin1String("VC_Startup") && amp.get_a_config("VC_MAP") <= 1;
     case typeVelion8:
         if (key == QLatin1String("VC_Analog_Range"))
             return !vcModeIsZero(amp);
-        return isOneOf(key, {"VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize", "VC_Prompt_Mode"}) &&
-               vcModeIsZero(amp);
+        return isOneOf(key,
+                   { "VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize",
+                       "VC_Prompt_Mode" })
+            && vcModeIsZero(amp);
     default:
         return false;
     }
@@ -74,9 +79,10 @@ bool familyRowLeftOut(GenericAmp &amp, const QString &key)
 
 } // namespace
 
-QStringList Printing::paramValueTexts(GenericAmp &amp, const QString &key, const QString &displayName)
+QStringList Printing::paramValueTexts(
+    GenericAmp &amp, const QString &key, const QString &displayName)
 {
-    QStringList texts{translated(displayName)};
+    QStringList texts { translated(displayName) };
     const int programs = std::min(amp.getProgramCount(), 5);
     for (int p = 0; p < programs; ++p)
         texts << ampParamValueLabel(amp.ampType(), key, amp.get_a_param(p, key));
@@ -106,8 +112,8 @@ int Printing::drawSlotConfig(QPainter &painter, const QRect &area, int slot)
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     QRect row = area;
     for (const AmpParameter &record : ampParameters) {
-        if (record.ampType != amp.ampType() || record.paramClass != 2 || record.printFlag != 1 ||
-            configRowLeftOut(amp, record.key))
+        if (record.ampType != amp.ampType() || record.paramClass != 2 || record.printFlag != 1
+            || configRowLeftOut(amp, record.key))
             continue;
         const QString label = configLabel(amp, record);
         const QString value = configValueText(amp, record);
@@ -127,7 +133,7 @@ bool Printing::configRowLeftOut(GenericAmp &amp, const QString &key)
         return true;
     if (key == QLatin1String("Noise_Level") && glb_data.manufacturerId() == 39)
         return true;
-    if (isOneOf(key, {"VC_Beep_Enable", "VC_Prompt_Mode", "VC_NumSteps"}) && vcModeIsZero(amp))
+    if (isOneOf(key, { "VC_Beep_Enable", "VC_Prompt_Mode", "VC_NumSteps" }) && vcModeIsZero(amp))
         return true;
     if (key.contains("VC_Analog", Qt::CaseInsensitive)) {
         if (!vcModeIsZero(amp))
@@ -140,7 +146,8 @@ bool Printing::configRowLeftOut(GenericAmp &amp, const QString &key)
 
 QString Printing::configLabel(GenericAmp &amp, const AmpParameter &record)
 {
-    if (record.ampType == typeVelion8 && record.key == QLatin1String("AutoSave_Enable") && vcModeIsZero(amp))
+    if (record.ampType == typeVelion8 && record.key == QLatin1String("AutoSave_Enable")
+        && vcModeIsZero(amp))
         return translated("Auto Save Program");
     return translated(record.displayName);
 }
@@ -149,9 +156,11 @@ QString Printing::configValueText(GenericAmp &amp, const AmpParameter &record)
 {
     const int value = short(amp.get_a_config(record.key));
     const int index = (value - record.min) / std::max(record.step, 1);
-    if ((record.ampType == typeVelion4 || record.ampType == typeVelion6) && isStartupKey(record.key)) {
-        const ConfigFeature feature(record.ampType, record.key, record.displayName, record.paramClass,
-                                    amp.getEarIndex(), record.min, record.max, record.step, record.valueLabels);
+    if ((record.ampType == typeVelion4 || record.ampType == typeVelion6)
+        && isStartupKey(record.key)) {
+        const ConfigFeature feature(record.ampType, record.key, record.displayName,
+            record.paramClass, amp.getEarIndex(), record.min, record.max, record.step,
+            record.valueLabels);
         return feature.stepTexts("VC_DigitalNumSteps", "VC_DigitalStepSize").value(index);
     }
     return translated(record.valueLabels.value(index));

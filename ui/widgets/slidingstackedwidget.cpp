@@ -3,7 +3,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
-SlidingStackedWidget::SlidingStackedWidget(QWidget *parent) : QStackedWidget(parent)
+SlidingStackedWidget::SlidingStackedWidget(QWidget *parent)
+    : QStackedWidget(parent)
 {
 }
 
@@ -78,11 +79,20 @@ void SlidingStackedWidget::slideToWidget(QWidget *page, t_direction direction)
     page->setGeometry(0, 0, w, h);
     QPoint offset;
     switch (direction) {
-    case LeftToRight: offset = QPoint(w, 0); break;
-    case RightToLeft: offset = QPoint(-w, 0); break;
-    case TopToBottom: offset = QPoint(0, h); break;
-    case BottomToTop: offset = QPoint(0, -h); break;
-    case Automatic: break;
+    case LeftToRight:
+        offset = QPoint(w, 0);
+        break;
+    case RightToLeft:
+        offset = QPoint(-w, 0);
+        break;
+    case TopToBottom:
+        offset = QPoint(0, h);
+        break;
+    case BottomToTop:
+        offset = QPoint(0, -h);
+        break;
+    case Automatic:
+        break;
     }
 
     QWidget *old = widget(now);
@@ -99,12 +109,13 @@ void SlidingStackedWidget::slideToWidget(QWidget *page, t_direction direction)
     auto *incoming = new QPropertyAnimation(page, "pos", group);
     incoming->setStartValue(newPosition - offset);
     incoming->setEndValue(newPosition);
-    for (QPropertyAnimation *animation : {outgoing, incoming}) {
+    for (QPropertyAnimation *animation : { outgoing, incoming }) {
         animation->setDuration(speed);
         animation->setEasingCurve(animationType);
         group->addAnimation(animation);
     }
-    connect(group, &QParallelAnimationGroup::finished, this, &SlidingStackedWidget::animationDoneSlot);
+    connect(
+        group, &QParallelAnimationGroup::finished, this, &SlidingStackedWidget::animationDoneSlot);
     from = now;
     to = next;
     group->start(QAbstractAnimation::DeleteWhenStopped);

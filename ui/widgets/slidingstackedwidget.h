@@ -7,7 +7,8 @@
 
 // A stacked widget whose page changes slide the old page out and the new page
 // in. Requests that arrive while a slide runs are dropped.
-class SlidingStackedWidget : public QStackedWidget {
+class SlidingStackedWidget : public QStackedWidget
+{
     Q_OBJECT
 
 public:
