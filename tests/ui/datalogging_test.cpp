@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -411,6 +414,34 @@ private slots:
         usageFilter->click();
         QVERIFY(edit(page, "efTotalTime")->isEnabled());
         InstrumentScreenFixture::resetSlot(glb_data.ha2);
+    }
+
+    // A form file in the style folder that holds every widget the page uses
+    // stands in for the built-in form; one that lacks any leaves the built-in
+    // form.
+    void aFormFileOfTheStyleFolderIsUsedWhenComplete()
+    {
+        QDir().mkpath("style");
+        QFile::remove("style/datalogging.ui");
+        QVERIFY(QFile::copy(DATALOGGING_FORM, "style/datalogging.ui"));
+        {
+            DataLogging page;
+            QCOMPARE(page.layout()->count(), 1);
+            QWidget *loaded = page.layout()->itemAt(0)->widget();
+            QVERIFY(loaded && loaded->findChild<QComboBox *>("comboBoxLeftOrRight"));
+            QCOMPARE(page.pieProgramUsage.parentWidget(), loaded->findChild<QWidget *>("widgetProgramUsage"));
+            page.findChild<QCheckBox *>("cbFilterPowerOn")->click();
+            QVERIFY(!page.findChild<QCheckBox *>("cbFilterAll")->isChecked()); // connected by name
+        }
+        QFile form("style/datalogging.ui");
+        QVERIFY(form.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        form.write("<ui version=\"4.0\"><class>DataLogging</class><widget class=\"QWidget\" name=\"DataLogging\">"
+                   "<widget class=\"QListWidget\" name=\"scrollerRawData\"/></widget></ui>");
+        form.close();
+        DataLogging page;
+        QVERIFY(page.findChild<QFrame *>("frameLeft"));
+        QCOMPARE(page.findChildren<QListWidget *>("scrollerRawData").size(), 1);
+        QFile::remove("style/datalogging.ui");
     }
 
 private:
