@@ -114,23 +114,36 @@ private slots:
 
     void theLaunchResultDecidesWhatFollows_data()
     {
-        QTest::addColumn<QString>("failing");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("audiogram");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("named");
-        QTest::newRow("launched") << QString() << 0 << QStringList() << true;
-        QTest::newRow("not connected") << "expConnect" << 2 << QStringList{"Not connected to Noah!"} << false;
-        QTest::newRow("not alive") << "expCheckNoah" << 9 << QStringList{"Noah is not alive!"} << false;
-        QTest::newRow("negative") << "expConnect" << -7 << QStringList{"Unknown error with Noah!"} << false;
+        QTest::newRow("launched") << QStringList() << QString() << QStringList() << true;
+        QTest::newRow("not connected") << QStringList{"results/expConnect=2"} << QString()
+                                       << QStringList{"Not connected to Noah!"} << false;
+        QTest::newRow("not alive") << QStringList{"results/expCheckNoah=9"} << QString()
+                                   << QStringList{"Noah is not alive!"} << false;
+        QTest::newRow("negative") << QStringList{"results/expConnect=-7"} << QString()
+                                  << QStringList{"Unknown error with Noah!"} << false;
+        // A fitting launch without the fitting goes on with the audiogram.
+        QTest::newRow("no fitting data") << QStringList{"launch/kind=1", "launch/side=0"} << QString()
+                                         << QStringList{"Corrupted data!"} << true;
+        QTest::newRow("unreadable audiogram") << QStringList() << "<Audiogram" << QStringList{"Corrupted data!"}
+                                              << false;
     }
     void theLaunchResultDecidesWhatFollows()
     {
-        QFETCH(QString, failing);
-        QFETCH(int, code);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, audiogram);
         QFETCH(QStringList, titles);
         QFETCH(bool, named);
-        if (!failing.isEmpty())
-            setNoah("results/" + failing, code);
+        for (const QString &setting : settings)
+            setNoah(setting.section('=', 0, 0), setting.section('=', 1));
+        if (!audiogram.isEmpty()) {
+            QFile file(noahFolder->filePath("audiogram-1.xml"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(audiogram.toUtf8());
+        }
         start();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
