@@ -126,6 +126,8 @@ public:
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
     void setTitlePatientName(const QString &name) override;
+    // The client name that the title shows.
+    QString patientNameInTitle() const { return titlePatientName; }
     void confirmLeavePage(const QString &pageName);
     void setOpenActionText(int screen);
     void setSaveActionText(int screen);
