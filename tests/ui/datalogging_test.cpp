@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(usage->findChildren<QLineEdit *>().size(), 16);
         QCOMPARE(usage->findChildren<QLabel *>().first()->text(), QString("1 (Most Recent)"));
         // The rows keep their height; the list scrolls.
-        QTRY_VERIFY(page->findChild<QScrollArea *>("scrollAreaUsageTimes")->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(page->findChild<QScrollArea *>("scrollAreaUsageTimes")->verticalScrollBar()->isVisible());
         QCOMPARE(page->findChild<QPushButton *>("readDatalogPB")->text(), QString("Read"));
         QVERIFY(!edit(page, "efTotalTime")->isEnabled());
         QVERIFY(!saveScreenshot(*fixture.window, "calderdatalogging").isEmpty());
