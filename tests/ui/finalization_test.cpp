@@ -264,6 +264,25 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "labelRight")->text(), QString("Left"));
     }
 
+    // Without a NOAH module both buttons tell their own failure texts and the
+    // session database is not touched.
+    void inNoahModeAFailedSaveIsTold()
+    {
+        glb_data.dbTypeCache = 999;
+        FinalizationScreen &screen = *fixture.window->finalizationScreen();
+        QMetaObject::invokeMethod(&screen, "on_butWriteHa_clicked");
+        QMetaObject::invokeMethod(&screen, "on_butWriteDb_clicked");
+        glb_data.dbTypeCache = 0;
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QStringList told;
+        for (const ShownMessageBox &box : shown)
+            told << box.key + "|" + box.title + "|" + box.text;
+        QCOMPARE(told, (QStringList{"NoahError|Saving data to Noah failed!|Unknown error occured while saving data to Noah.",
+                                    "NoahError|Error on save!|An error ocurred while saving data to database. Saving "
+                                    "to database failed!"}));
+        QCOMPARE(fixture.window->statusTip(), QString("No instrument written, saving to database failed"));
+    }
+
     void theRowsFollowTheFamilyRules_data()
     {
         QTest::addColumn<int>("family");
