@@ -2,14 +2,15 @@
 # Keeps the screens on top: no file below them includes a header of ui/ or names
 # the main window's global pointer. The screens themselves (ui/), the program's
 # composition root (app/main.cpp), the GUI tests (tests/ui/), the benchmarks of
-# a screen (bench/<folder of ui/>/) and the start-up benchmark may. Prints each
+# a screen (bench/<folder of ui/>/), those of the whole window (bench/ui/) and
+# the start-up benchmark may. Prints each
 # offence as file:line: text and fails if any.
 #   tools/check-layers.sh [root]     root: the source tree (default: this one)
 set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
 cd "$root"
 screens=$(find ui -mindepth 1 -maxdepth 1 -type d -printf '%f|' 2>/dev/null || true)
-allowed="^(ui/|tests/ui/|app/main\.cpp:|bench/app/startup_bench\.cpp:|bench/(${screens%|})/)"
+allowed="^(ui/|tests/ui/|app/main\.cpp:|bench/app/startup_bench\.cpp:|bench/ui/|bench/(${screens%|})/)"
 offences=$(
   grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.c' \
     --exclude-dir='build*' --exclude-dir=.git \

@@ -40,6 +40,7 @@ run_case ui/tuning/tuning.cpp "$inc" ''
 run_case tests/ui/mainwindow_test.cpp "$inc" ''
 run_case app/main.cpp '#include "ui/mainwindow/mainwindow.h"\n' ''
 run_case bench/tuning/tuninggraph_bench.cpp '#include "ui/tuning/tuninggraph.h"\n' '' tuning
+run_case bench/ui/road_bench.cpp '#include "ui/mainwindow/mainwindow.h"\n' '' tuning
 run_case bench/database/save_bench.cpp "$inc" 'bench/database/save_bench.cpp:1:#include "ui/widgets/msgbox.h"' tuning
 [ $failures -eq 0 ] && echo "all cases passed"
 exit $failures
