@@ -248,6 +248,16 @@ private slots:
         QVERIFY(MsgBoxScript::shown().isEmpty());
     }
 
+    void aMinimisedWindowLeavesTheScreenAsItIs()
+    {
+        openWindow().windowMinimized = true;
+        fixture.window->when_butAdjustment_clicked();
+        Adjustment &screen = *fixture.window->adviserScreen();
+        QVERIFY(screen.ampTypeKey.isEmpty());
+        QCOMPARE(child<QComboBox>(screen, "comboChooseProgram")->count(), 0);
+        fixture.window->windowMinimized = false;
+    }
+
     void controlClickCyclesTheIndicators()
     {
         Adjustment &screen = showAdviser();
