@@ -228,6 +228,19 @@ private slots:
             QVERIFY2(all.count(row) == 2, qPrintable(row));
     }
 
+    // File > Print goes through the finalization screen's print button to the
+    // report's preview, from which the user prints.
+    void thePrintActionPrintsFromThePreview()
+    {
+        fitAndStoreSession();
+        const QString pdf = QDir::current().absoluteFilePath("action.pdf");
+        PrintDialogScript::queuePrint(pdf);
+        QVERIFY(QMetaObject::invokeMethod(fixture.window, "on_action_Print_triggered"));
+        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(pageCountOf(pdf), 1);
+        QVERIFY(pageText(pdf, 1).contains("Mary Smith"));
+    }
+
     void cancellingPrintsNothing_data()
     {
         QTest::addColumn<bool>("preview");
