@@ -155,8 +155,7 @@ private slots:
         }
         QCOMPARE(told.size(), messages);
         if (messages)
-            QCOMPARE(told[0], QString("The instruments were written, but nothing was saved because no client is "
-                                      "selected."));
+            QCOMPARE(told[0], QString("Nothing was saved to the database because no client is selected."));
     }
 
     // An instrument gone from the programmer is not reported as written.

@@ -256,8 +256,7 @@ void FinalizationScreen::reportPermanentWrite(const WriteOutcome &outcome, Store
     }
     if (store == Store::NoClient)
         MsgBox::information("Permanent write without client", glb_mainWindow, tr("Information"),
-                            tr("The instruments were written, but nothing was saved because no client is "
-                               "selected."),
+                            tr("Nothing was saved to the database because no client is selected."),
                             false);
     if (glb_mainWindow)
         glb_mainWindow->setStatusTip(text);
