@@ -258,6 +258,30 @@ private slots:
         fixture.window->windowMinimized = false;
     }
 
+    // The form file's texts stay; the screen works its widgets as it does
+    // those of the built-in form.
+    void aFormFileReplacesTheBuiltInForm()
+    {
+        QFile builtIn(ADJUSTMENT_FORM);
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        QString form = QString::fromUtf8(builtIn.readAll());
+        form.replace("<string>Legend: </string>", "<string>Key: </string>");
+        QDir().mkpath("style");
+        writeTextFile("style/adjustment.ui", form.toUtf8());
+        Adjustment &screen = showAdviser();
+        QCOMPARE(screen.findChildren<QTreeWidget *>("treeSuggestion").size(), 1);
+        auto *legend = screen.findChild<QLabel *>("label");
+        QVERIFY(legend);
+        QCOMPARE(legend->text(), QString("Key: "));
+        chooseSolution(screen, "Too loud", "Compress more");
+        QVERIFY(child<QPushButton>(screen, "butBoth")->isEnabled());
+        child<QPushButton>(screen, "butBoth")->click();
+        QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 6);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&screen, &change);
+        QCOMPARE(legend->text(), QString("Key: "));
+    }
+
     void controlClickCyclesTheIndicators()
     {
         Adjustment &screen = showAdviser();

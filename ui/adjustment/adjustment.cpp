@@ -31,9 +31,9 @@ QString systemLanguageCode()
 
 Adjustment::Adjustment(QWidget *parent)
     : QWidget(parent)
-    , ui(new Ui_Adjustment)
+    , ui(new Ui_Adjustment())
 {
-    ui->setupUi(this);
+    setupForm();
     applyStyleSheet(this, "adjustment.css");
     graphLeft = new TuningGraph(ui->frameAdjustmentLeft, "Adjustment", 0);
     graphRight = new TuningGraph(ui->frameAdjustmentRight, "Adjustment", 1);
@@ -159,9 +159,11 @@ void Adjustment::placeWriteButton()
 {
     const bool live = (isPresent(0) && !glb_data.ha1.noLiveInstrument) || (isPresent(1) && !glb_data.ha2.noLiveInstrument);
     QHBoxLayout *row = ui->horizontalLayoutTopMiddle;
-    row->removeItem(ui->spacerBeforeWrite);
-    if (live)
-        row->insertItem(4, ui->spacerBeforeWrite);
+    if (ui->spacerBeforeWrite) {
+        row->removeItem(ui->spacerBeforeWrite);
+        if (live)
+            row->insertItem(4, ui->spacerBeforeWrite);
+    }
     ui->btnWriteToDevice->setVisible(live);
     ui->btnWriteToDevice->setText(QString());
 }
@@ -187,7 +189,8 @@ void Adjustment::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    ui->retranslateUi(this);
+    if (!formFromFile)
+        ui->retranslateUi(this);
     const QString language = glb_mainWindow ? glb_mainWindow->currentLanguage() : systemLanguageCode();
     readFittingAdvice("fitting-advice_" + language + ".xml");
     clearTrees();

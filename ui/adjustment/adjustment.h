@@ -89,6 +89,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The form file's widgets, or else the built-in form (adjustmentform.cpp).
+    void setupForm();
+    bool bindLoadedForm();
     static GenericAmp &slotAmp(int slot);
     static bool isPresent(int slot);
     void clearTrees();
@@ -109,6 +112,7 @@ private:
     bool isWindowActive() const;
 
     Ui_Adjustment *ui;
+    bool formFromFile = false;
 };
 
 #endif
