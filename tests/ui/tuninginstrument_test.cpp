@@ -119,8 +119,8 @@ private slots:
             amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
             amp->setDeviceSync(false);
         }
-        left.loadedBlocks.clear();
-        right.loadedBlocks.clear();
+        // Detection and reading have locked both already.
+        clearWrites();
         child<QPushButton>(tuning, fromLeft ? "butWriteLeft" : "butWriteRight")->click();
         QCOMPARE(!left.loadedBlocks.empty(), leftWritten);
         QCOMPARE(left.locks > 0, leftWritten);
@@ -135,7 +135,7 @@ private slots:
         Tuning &tuning = showTuning();
         glb_data.autoLoad = 1;
         glb_data.ha1.setDeviceSync(false);
-        left.loadedBlocks.clear();
+        clearWrites();
         child<QPushButton>(tuning, "butWriteLeft")->click();
         QVERIFY(left.loadedBlocks.empty());
         QCOMPARE(left.locks, 0);
@@ -221,6 +221,13 @@ private slots:
 
 private:
     Tuning &showTuning() { return fixture.showTuning(); }
+    void clearWrites()
+    {
+        for (platform::Velion4Instrument *instrument : {&left, &right}) {
+            instrument->loadedBlocks.clear();
+            instrument->locks = 0;
+        }
+    }
 
     TuningScreenFixture fixture;
     platform::ManualClock clock;

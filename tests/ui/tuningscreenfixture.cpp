@@ -95,6 +95,9 @@ MainWindow &TuningScreenFixture::openWindow()
         return *window;
     window = std::make_unique<MainWindow>();
     window->show();
+    // Without a window manager (a bare X server) only the window's own
+    // request gives it the focus.
+    window->activateWindow();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get()))
         qFatal("the main window does not become active");
