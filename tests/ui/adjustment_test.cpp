@@ -12,6 +12,7 @@
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace {
@@ -223,6 +224,13 @@ private slots:
         child<QPushButton>(screen, "butBoth")->click();
         QCOMPARE(glb_data.ha1.get_a_param(3, "C1_ratio"), 4);
         QVERIFY(glb_data.ha2.programMaps == secondMaps);
+        // Choosing the program switches only the side that has it, and the
+        // tuning screen no longer edits both sides together.
+        fixture.window->tuningScreen()->setUnlinked(false);
+        emit programs.activated(3);
+        QCOMPARE(glb_data.ha1.getActiveProgram(), 3);
+        QCOMPARE(glb_data.ha2.getActiveProgram(), 0);
+        QVERIFY(!fixture.window->tuningScreen()->linked);
     }
 
     void onlyTheSecondSlot()
