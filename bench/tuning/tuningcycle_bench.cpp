@@ -11,6 +11,7 @@
 
 #include "app/quilldata.h"
 #include "bench/tuning/benchsetup.h"
+#include "platform/programfolder.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     writeBenchConfiguration();
+    // The response models are the delivered family libraries.
+    platform::setProgramFolder(KRT_PROGRAM_DIR);
     simulateVelion4(glb_data.ha1);
     simulateVelion4(glb_data.ha2);
     benchmark::Initialize(&argc, argv);
