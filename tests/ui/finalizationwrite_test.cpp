@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFrame>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -167,6 +168,26 @@ private slots:
         child<QPushButton>(screen, "butWriteHa")->click();
         QVERIFY(fixture.window->statusTip().startsWith("Writing to the instrument failed, "));
         QCOMPARE(child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetStatusHa")->currentIndex(), 2);
+    }
+
+    // In cloud mode the session goes to the cloud service, which marks both
+    // slots in step with the stored data; no client of the program is needed.
+    void inCloudModeTheSessionGoesToTheCloud()
+    {
+        FinalizationScreen &screen = showFinalization(*fixture.window);
+        glb_data.manufacturerIdCache = 39;
+        platform::setProgramFolder(CLOUD_STANDIN_DIR);
+        qputenv("KRT_CLOUD_STORE", QDir::current().filePath("store").toUtf8());
+        glb_data.ha1.setDatabaseSync(false);
+        glb_data.ha2.setDatabaseSync(false);
+        child<QPushButton>(screen, "butWriteHa")->click();
+        qunsetenv("KRT_CLOUD_STORE");
+        QVERIFY(!glb_data.ha1.isDatabaseOutOfSync());
+        QVERIFY(!glb_data.ha2.isDatabaseOutOfSync());
+        QVERIFY(left.locks > 0);
+        QCOMPARE(fixture.window->statusTip(), QString("Loaded, locked and saved to database"));
+        for (const ShownMessageBox &box : MsgBoxScript::shown())
+            QVERIFY2(box.key != "Data transfer fail" && box.key != "Permanent write without client", qPrintable(box.key));
     }
 
     void theDemoPlaysTwoBeepsThenWaits()

@@ -207,8 +207,8 @@ void FinalizationScreen::on_butWriteHa_clicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const WriteOutcome outcome = writeLiveSlots();
-    if (glb_data.manufacturerId() == 39 && anyLive())
-        sendToCloud();
+    const bool cloud = glb_data.manufacturerId() == 39 && anyLive();
+    const bool sent = cloud && sendToCloud();
     QApplication::restoreOverrideCursor();
     Store store = Store::NoClient;
     if (glb_data.dbType() == 999) {
@@ -218,6 +218,10 @@ void FinalizationScreen::on_butWriteHa_clicked()
         store = result == 0 ? Store::Saved : Store::Failed;
     } else if (!glb_data.currentPatientID.isEmpty()) {
         store = storeSession();
+    } else if (cloud) {
+        // The cloud service holds the sessions of clients this program does
+        // not keep.
+        store = sent ? Store::Saved : Store::Failed;
     }
     synchronizedNotification(true);
     reportPermanentWrite(outcome, store);
@@ -226,16 +230,19 @@ void FinalizationScreen::on_butWriteHa_clicked()
 }
 
 // A failed transfer stays queued; earlier queued transfers are sent again.
-void FinalizationScreen::sendToCloud()
+// True when the service took the session.
+bool FinalizationScreen::sendToCloud()
 {
     Tidewell cloud(nullptr);
-    if (!cloud.SaveProgramResult())
+    const bool sent = cloud.SaveProgramResult();
+    if (!sent)
         MsgBox::information("Data transfer fail", glb_mainWindow, "Information", cloudFailureText, false);
     cloud.sendXMLfilesFromDb();
     for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
         if (present(*amp))
             amp->setDatabaseSync(true);
     }
+    return sent;
 }
 
 // The status tells what really happened: the fixed text only when every live

@@ -53,7 +53,7 @@ private:
     enum class Store { Saved, NoClient, Failed };
 
     WriteOutcome writeLiveSlots();
-    void sendToCloud();
+    bool sendToCloud();
     Store storeSession();
     Store storeInNoah(bool retryWithClient);
     void showNoahWriteMessage(int result);
