@@ -311,10 +311,12 @@ int16_t HiproBox::measuredIoVoltage(uint8_t *value)
     return ok;
 }
 
+// Never destroyed: programmers still open when the program ends log out of the
+// box from the destructors of other libraries' objects.
 HiproBox &hiproBox()
 {
-    static HiproBox box;
-    return box;
+    static HiproBox *const box = new HiproBox;
+    return *box;
 }
 
 } // namespace platform

@@ -1,0 +1,390 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "tests/ui/fittingroad.h"
+#include "tests/ui/screenshot.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/undo.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace {
+
+// What the instruments hold: every program map and the configuration.
+struct Fitting {
+    mapVars programs;
+    configMapVars configuration;
+    bool operator==(const Fitting &other) const
+    {
+        return programs == other.programs && configuration == other.configuration;
+    }
+};
+
+Fitting fittingOf(const GenericAmp &amp)
+{
+    return {amp.programMaps, amp.configMap};
+}
+
+// "program/family/name: was -> is" for every value that differs, but the
+// quick-fit environment: krt keeps it in the session, the instrument does not
+// hold it, so an instrument read back does not give it.
+QStringList differences(const Fitting &was, const Fitting &is)
+{
+    QStringList lines;
+    const auto compare = [&lines](const QString &where, const configMapVars &a, const configMapVars &b) {
+        for (auto page = a.begin(); page != a.end(); ++page) {
+            for (auto value = page.value().begin(); value != page.value().end(); ++value) {
+                if (value.key() == "EnvMod")
+                    continue;
+                const int now = b.value(page.key()).value(value.key(), INT_MIN);
+                if (now != value.value())
+                    lines << QString("%1/%2/%3: %4 -> %5").arg(where).arg(page.key()).arg(value.key())
+                                 .arg(value.value()).arg(now);
+            }
+        }
+    };
+    for (int program = 0; program < int(was.programs.size()); ++program)
+        compare(QString::number(program), was.programs[size_t(program)], is.programs[size_t(program)]);
+    compare("config", was.configuration, is.configuration);
+    return lines;
+}
+
+GenericAmp &slot(int index)
+{
+    return index == 0 ? glb_data.ha1 : glb_data.ha2;
+}
+
+int count(const QString &statement)
+{
+    QSqlQuery query(*glb_data.dbConnection);
+    return query.exec(statement) && query.next() ? query.value(0).toInt() : -1;
+}
+
+// "key | title | text" of every box shown since the last clear.
+QStringList shownBoxes()
+{
+    QStringList boxes;
+    for (const ShownMessageBox &box : MsgBoxScript::shown())
+        boxes << box.key + " | " + box.title + " | " + box.text;
+    return boxes;
+}
+
+QString currentPage(MainWindow &window)
+{
+    return window.findChild<QStackedWidget *>("mainScreen")->currentWidget()->metaObject()->className();
+}
+
+} // namespace
+
+// A step that failed ends the road there.
+#define STEP(step)                                                                                                    \
+    do {                                                                                                               \
+        step;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+// A whole fitting through the main window as the program starts it, from the
+// new client to the second start that finds the fitting again; and the faults
+// a user meets on the way.
+class WholeFittingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(root.isValid());
+        road.install(root.path() + "/" + QTest::currentTestFunction());
+        MsgBoxScript::install();
+    }
+    void cleanup()
+    {
+        road.uninstall();
+        MsgBoxScript::uninstall();
+    }
+
+    void aWholeFittingIsStoredAndFoundAgain()
+    {
+        STEP(fitUpToTheWrite());
+        STEP(road.writeBothInstruments());
+        QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
+        QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
+        shot("road-09-written");
+
+        STEP(finalize());
+        const Fitting written[2] = {fittingOf(glb_data.ha1), fittingOf(glb_data.ha2)};
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 2);
+        QCOMPARE(count("SELECT count(DISTINCT StorageTime) FROM tblPatientInstruments"), 1);
+        verifyStoredRows();
+        STEP(closeWindow());
+
+        // The next day: the same installation, the client chosen from the list.
+        MsgBoxScript::clear();
+        road.start();
+        shot("road-11-second-start");
+        STEP(chooseClient());
+        QTRY_COMPARE(glb_data.ha1.ampType(), 21);
+        QTRY_COMPARE(glb_data.ha2.ampType(), 21);
+        shot("road-12-client-chosen");
+        for (int side = 0; side < 2; ++side) {
+            const int *expected = side == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
+            QCOMPARE(QList<int>(glb_data.audiogramAC[side], glb_data.audiogramAC[side] + 13),
+                     QList<int>(expected, expected + 13));
+        }
+        QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
+        QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
+        // Reading the instruments gives what was written to them.
+        road.goToPage("btnPrefitting");
+        for (const char *frame : {"frameSide1", "frameSide2"})
+            QTest::mouseClick(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead"),
+                              Qt::LeftButton);
+        QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
+        QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
+        shot("road-13-read-back");
+    }
+
+    // Both instruments are taken off the programmer after a saved session and
+    // one more edit: the write reports no success, the status icons of both
+    // halves say the instruments are not connected, and the saved session stays.
+    void anInstrumentTakenAwayBeforeTheWrite()
+    {
+        STEP(fitUpToTheWrite());
+        STEP(road.writeBothInstruments());
+        STEP(finalize());
+        const QStringList saved = storedRows();
+        STEP(editOnceMore());
+        road.removeInstruments();
+        MsgBoxScript::clear();
+        STEP(road.writeBothInstruments());
+        shot("road-fault-instrument-gone");
+        QVERIFY(glb_data.ha1.isDeviceOutOfSync());
+        for (const char *status : {"stackedWidgetStatusHa1", "stackedWidgetStatusHa2"})
+            QCOMPARE(road.find<QStackedWidget>(status)->currentIndex(), 2);
+        QVERIFY(!road.window->statusBar()->currentMessage().contains("saved"));
+        QCOMPARE(storedRows(), saved);
+    }
+
+    // The database can no longer be written when the user saves over the
+    // newest session: the save tells why, and the earlier session is whole.
+    void aReadOnlyDatabaseKeepsTheEarlierSession()
+    {
+        STEP(fitUpToTheWrite());
+        STEP(road.writeBothInstruments());
+        STEP(finalize());
+        const QStringList saved = storedRows();
+        QVERIFY(!saved.isEmpty());
+        STEP(editOnceMore());
+        makeDatabaseReadOnly();
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        road.window->statusBar()->clearMessage();
+        saveSession();
+        shot("road-fault-read-only-database");
+        const QStringList boxes = shownBoxes();
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes[0].startsWith("Session OVERWRITE | "), qPrintable(boxes[0]));
+        QVERIFY2(boxes[1].contains("The database file cannot be written. Check that the file \"KrtDb.db\" in the "
+                                   "data folder and its folder may be written, and try again."),
+                 qPrintable(boxes[1]));
+        QVERIFY(road.window->statusBar()->currentMessage() != "Session saved");
+        QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
+        QCOMPARE(storedRows(), saved);
+    }
+
+private:
+    // From the first start to the edits on the tuning page, each step checked
+    // and pictured.
+    void fitUpToTheWrite()
+    {
+        road.start();
+        QCOMPARE(road.window->windowTitle().left(17), QString("Krt Fitting Suite"));
+        shot("road-01-start");
+
+        STEP(road.createClient());
+        QVERIFY(!glb_data.currentPatientID.isEmpty());
+        QCOMPARE(count(QString("SELECT count(*) FROM tblPatientInfo WHERE FirstName = '%1' AND LastName = '%2'")
+                           .arg(FittingRoad::firstName, FittingRoad::lastName)),
+                 1);
+        shot("road-02-client");
+
+        STEP(road.enterAudiogram());
+        for (int ear = 0; ear < 2; ++ear) {
+            const int *expected = ear == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
+            QCOMPARE(QList<int>(glb_data.audiogramAC[ear], glb_data.audiogramAC[ear] + 13),
+                     QList<int>(expected, expected + 13));
+        }
+        STEP(road.saveAudiogram());
+        QCOMPARE(count("SELECT count(*) FROM tblAudiograms"), 1);
+        shot("road-03-audiogram");
+
+        STEP(road.chooseHiPro());
+        QCOMPARE(glb_data.interfaceType, 0);
+        shot("road-04-interface");
+
+        STEP(road.simulateModels());
+        QCOMPARE(glb_data.ha1.getModelFamilyAndName(), QString("Velion4 -> V4 Mini"));
+        QCOMPARE(glb_data.ha2.getModelFamilyAndName(), QString("Velion4 -> V4 Power"));
+        QVERIFY(glb_data.ha1.noLiveInstrument && glb_data.ha2.noLiveInstrument);
+        shot("road-05-simulated");
+
+        MsgBoxScript::clear();
+        STEP(road.detect());
+        QCOMPARE(shownBoxes().join("\n"), QString());
+        QCOMPARE(glb_data.ha1.ampType(), 21);
+        QCOMPARE(glb_data.ha2.ampType(), 21);
+        QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
+        shot("road-06-detected");
+
+        const Fitting detected[2] = {fittingOf(glb_data.ha1), fittingOf(glb_data.ha2)};
+        STEP(road.quickFitAll());
+        QCOMPARE(currentPage(*road.window), QString("PreFittingScreen"));
+        QVERIFY(!(fittingOf(glb_data.ha1) == detected[0]));
+        QVERIFY(!(fittingOf(glb_data.ha2) == detected[1]));
+        shot("road-07-quick-fit");
+
+        // Each edit becomes one step of the history once its quiet time is over.
+        const Undo &history = road.window->undo;
+        const int fittedSteps = history.undoCount();
+        STEP(road.stepSlider());
+        QCOMPARE(currentPage(*road.window), QString("Tuning"));
+        QTRY_COMPARE(history.undoCount(), fittedSteps + 1);
+        const Fitting stepped = fittingOf(glb_data.ha1);
+        STEP(road.dragCurve());
+        QTRY_COMPARE(history.undoCount(), fittedSteps + 2);
+        const Fitting edited = fittingOf(glb_data.ha1);
+        QVERIFY(!(edited == stepped));
+        road.undo();
+        QVERIFY(fittingOf(glb_data.ha1) == stepped);
+        road.redo();
+        QVERIFY(fittingOf(glb_data.ha1) == edited);
+        shot("road-08-tuned");
+    }
+
+    // One more slider step on the tuning page, waited for until it is a step
+    // of the history.
+    void editOnceMore()
+    {
+        const int steps = road.window->undo.undoCount();
+        STEP(road.stepSlider());
+        QTRY_COMPARE(road.window->undo.undoCount(), steps + 1);
+    }
+
+    // The permanent write of both instruments and the session save.
+    void finalize()
+    {
+        road.goToPage("btnPrefitting");
+        for (const char *frame : {"frameSide1", "frameSide2"})
+            QTest::mouseClick(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butWrite"),
+                              Qt::LeftButton);
+        saveSession();
+        shot("road-10-finalized");
+    }
+
+    void saveSession()
+    {
+        road.window->findChild<QAction *>("actionSave")->trigger();
+    }
+
+    void closeWindow()
+    {
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        QVERIFY(road.window->close());
+        road.destroyWindow();
+    }
+
+    void chooseClient()
+    {
+        road.goToPage("btnClient");
+        auto *list = road.window->findChild<QTableView *>("tableView");
+        QVERIFY(list);
+        QTRY_VERIFY(list->model()->rowCount() > 0);
+        const QModelIndex first = list->model()->index(0, 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        QCOMPARE(glb_data.currentPatientID.isEmpty(), false);
+        // Leaving the client page loads what is stored of the client.
+        road.goToPage("btnAudiogram");
+    }
+
+    // Each stored column that names a value of the slot holds that value: the
+    // configuration row of each ear and its fitting row per program.
+    void verifyStoredRows()
+    {
+        int rows = 0;
+        for (const char *table : {"Velion4_Config", "Velion4_Fitting"}) {
+            QSqlQuery query(*glb_data.dbConnection);
+            QVERIFY(query.exec(QString("SELECT * FROM %1").arg(table)));
+            const bool programs = QString(table).endsWith("Fitting");
+            while (query.next()) {
+                const QSqlRecord row = query.record();
+                const int ear = row.value("WhichEar").toInt();
+                const GenericAmp &amp = glb_data.ha1.getSide() == ear ? glb_data.ha1 : glb_data.ha2;
+                const QMap<QString, int> values =
+                    programs ? amp.programMaps[size_t(row.value("ProgramNumber").toInt())].value(21)
+                             : amp.configMap.value(21);
+                int compared = 0;
+                for (int column = 0; column < row.count(); ++column) {
+                    if (!values.contains(row.fieldName(column)))
+                        continue;
+                    QCOMPARE(row.value(column).toInt(), values.value(row.fieldName(column)));
+                    ++compared;
+                }
+                QVERIFY2(compared > 5, table);
+                ++rows;
+            }
+        }
+        QCOMPARE(rows, 2 + glb_data.ha1.getProgramCount() + glb_data.ha2.getProgramCount());
+    }
+
+    // Every stored instrument, configuration and fitting row as text.
+    QStringList storedRows() const
+    {
+        QStringList rows;
+        for (const char *table : {"tblPatientInstruments", "Velion4_Config", "Velion4_Fitting"}) {
+            QSqlQuery query(*glb_data.dbConnection);
+            query.exec(QString("SELECT * FROM %1 ORDER BY 1").arg(table));
+            while (query.next()) {
+                QStringList values;
+                for (int column = 0; column < query.record().count(); ++column)
+                    values << query.value(column).toString();
+                rows << QString(table) + ": " + values.join(",");
+            }
+        }
+        return rows;
+    }
+
+    // The file loses its write permission and the program's connection is
+    // opened anew on it. SQLite opens a file it may not write read-only; the
+    // connection is opened so outright, as the test may run as root, whom no
+    // file mode stops.
+    void makeDatabaseReadOnly()
+    {
+        QFile file(road.dataFolder + "KrtDb.db");
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QSqlDatabase &database = *glb_data.dbConnection;
+        database.close();
+        database.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QVERIFY(database.open());
+    }
+
+    void shot(const QString &name)
+    {
+        QVERIFY2(!saveScreenshot(*road.window, name).isEmpty(), qPrintable(name));
+    }
+
+    QTemporaryDir root;
+    FittingRoad road;
+};
+
+QTEST_MAIN(WholeFittingTest)
+#include "wholefitting_test.moc"
