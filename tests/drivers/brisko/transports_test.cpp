@@ -14,6 +14,7 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/drivers/common/driverfacetesting.h"
+#include "tests/drivers/common/noahlinksession.h"
 #include "briskolibrary.h"
 
 namespace {
@@ -102,6 +103,11 @@ protected:
         ASSERT_EQ(BRISKO(Brisko_Load)(-2), 0);
         EXPECT_TRUE(instrument.loadedBlocks.empty()) << "the program load brought the shadow up to date";
     }
+
+    // Over NOAHlink the session is the one of every interface.
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &) { runFittingSession(); }
+
+    static constexpr uint8_t noahlinkFamilyByte = 0x58;
 
     platform::ManualClock clock;
     platform::BriskoInstrument instrument{0};
@@ -349,16 +355,7 @@ TEST_F(BriskoTransportTest, MicrocardSetsTheSideOnlyWhenAsked)
     EXPECT_TRUE(contains(platform::microcardCard().calls(), "microcardDSDReadWriteRaw(16)"));
 }
 
-TEST_F(BriskoTransportTest, NoahlinkRunsASessionLeastSignificantBitFirst)
-{
-    platform::noahlink::FakeThreeWireServer server;
-    platform::noahlink::installThreeWireServer(&server);
-    open(3);
-    EXPECT_EQ(clock.sleptMs(), 2000u);
-    runFittingSession();
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x02, 0x58, 0x06, 0, 0, 0, 0, 0, 0, 0}));
-    BRISKO(Brisko_Close)();
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Brisko, NoahlinkSessionTest, BriskoTransportTest);
 
 TEST_F(BriskoTransportTest, ProxelLoadsPontixFromTheProgramFolder)
 {

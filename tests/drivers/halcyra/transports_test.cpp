@@ -11,6 +11,7 @@
 #include "platform/simulator/blockframes.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/drivers/common/driverfacetesting.h"
+#include "tests/drivers/common/noahlinksession.h"
 #include "halcyralibrary.h"
 
 namespace {
@@ -126,6 +127,11 @@ protected:
         EXPECT_TRUE(instrument.loadedBlocks.empty()) << "the program load brought the shadow up to date";
     }
 
+    // Over NOAHlink the session is the one of every interface.
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &) { runFittingSession(); }
+
+    static constexpr uint8_t noahlinkFamilyByte = 0x51;
+
     platform::ManualClock clock;
     platform::HalcyraInstrument instrument{0};
 };
@@ -140,16 +146,7 @@ TEST_F(HalcyraTransportTest, HiproRunsASession)
     EXPECT_EQ(frames()[0].bytes, (Bytes{0x40, 0x8A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(HalcyraTransportTest, NoahlinkRunsASessionLeastSignificantBitFirst)
-{
-    platform::noahlink::FakeThreeWireServer server;
-    platform::noahlink::installThreeWireServer(&server);
-    open(3);
-    EXPECT_EQ(clock.sleptMs(), 2000u);
-    runFittingSession();
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x02, 0x51, 0x06, 0, 0, 0, 0, 0, 0, 0}));
-    HALCYRA(Close)();
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Halcyra, NoahlinkSessionTest, HalcyraTransportTest);
 
 TEST_F(HalcyraTransportTest, ProxelRunsASession)
 {

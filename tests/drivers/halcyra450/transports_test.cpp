@@ -15,12 +15,15 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/drivers/common/driverfacetesting.h"
+#include "tests/drivers/common/noahlinksession.h"
 #include "halcyra450library.h"
 
 namespace {
 
 using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
+
+const Bytes lockMsbFirst = {0x40, 0xEA, 0x60, 0, 0, 0, 0, 0, 0, 0};
 
 // A Halcyra450 instrument on the left channel: all programs at matrix gain 0,
 // reserved1 6, and a manufacturing area of platform 8 with its sum.
@@ -112,12 +115,25 @@ protected:
         EXPECT_EQ(instrument.locks, 1);
     }
 
+    // Over NOAHlink the channel goes with every frame: switching it sends
+    // nothing, and the first exchange addresses the left channel.
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &server)
+    {
+        platform::instrumentSimulator().clearFrames();
+        ASSERT_EQ(H450(Set_RL_channel)(1), 0);
+        ASSERT_EQ(H450(Set_RL_channel)(0), 0);
+        EXPECT_TRUE(frames().empty()) << "the channel goes with every frame";
+        EXPECT_EQ(H450(Connected)(), 0);
+        EXPECT_EQ(server.lastWrite(0), (Bytes{0, 0}));
+        runFittingSession(lockMsbFirst);
+    }
+
+    static constexpr uint8_t noahlinkFamilyByte = 0x57;
+
     platform::ManualClock clock;
     platform::Halcyra450Instrument instrument{0};
     std::vector<std::string> debugLines;
 };
-
-const Bytes lockMsbFirst = {0x40, 0xEA, 0x60, 0, 0, 0, 0, 0, 0, 0};
 
 TEST_F(Halcyra450TransportTest, HiproRunsASession)
 {
@@ -325,22 +341,7 @@ TEST_F(Halcyra450TransportTest, MicrocardAlreadyOpenRunsASession)
     EXPECT_TRUE(contains(platform::microcardCard().calls(), "microcardSetSide(0,3)"));
 }
 
-TEST_F(Halcyra450TransportTest, NoahlinkRunsASessionLeastSignificantBitFirst)
-{
-    platform::noahlink::FakeThreeWireServer server;
-    platform::noahlink::installThreeWireServer(&server);
-    open(3);
-    EXPECT_EQ(clock.sleptMs(), 2000u);
-    platform::instrumentSimulator().clearFrames();
-    ASSERT_EQ(H450(Set_RL_channel)(1), 0);
-    ASSERT_EQ(H450(Set_RL_channel)(0), 0);
-    EXPECT_TRUE(frames().empty()) << "the channel goes with every frame";
-    EXPECT_EQ(H450(Connected)(), 0);
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0, 0}));
-    runFittingSession(lockMsbFirst);
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x02, 0x57, 0x06, 0, 0, 0, 0, 0, 0, 0}));
-    H450(Close)();
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Halcyra450, NoahlinkSessionTest, Halcyra450TransportTest);
 
 TEST_F(Halcyra450TransportTest, ProxelLoadsPontixFromTheProgramFolder)
 {

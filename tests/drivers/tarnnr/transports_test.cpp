@@ -15,6 +15,7 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 #include "tests/drivers/common/driverfacetesting.h"
+#include "tests/drivers/common/noahlinksession.h"
 #include "tests/support/caseworkfolder.h"
 #include "tarnnrlibrary.h"
 
@@ -93,6 +94,11 @@ protected:
         ASSERT_EQ(TARNNR(Load)(-2), 0);
         EXPECT_TRUE(instrument.loadedBlocks.empty()) << "the program load brought the shadow up to date";
     }
+
+    // Over NOAHlink the session is the one of every interface.
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &) { runFittingSession(); }
+
+    static constexpr uint8_t noahlinkFamilyByte = 0x50;
 
     platform::ManualClock clock;
     platform::TarnNRInstrument instrument{0};
@@ -227,16 +233,7 @@ TEST_F(TarnNRTransportTest, MicrocardRunsASession)
     runFittingSession();
 }
 
-TEST_F(TarnNRTransportTest, NoahlinkRunsASessionLeastSignificantBitFirst)
-{
-    platform::noahlink::FakeThreeWireServer server;
-    platform::noahlink::installThreeWireServer(&server);
-    open(3);
-    EXPECT_EQ(clock.sleptMs(), 2000u);
-    runFittingSession();
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x02, 0x50, 0x06, 0, 0, 0, 0, 0, 0, 0}));
-    TARNNR(Close)();
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(TarnNR, NoahlinkSessionTest, TarnNRTransportTest);
 
 TEST_F(TarnNRTransportTest, ProxelLoadsPontixFromTheProgramFolder)
 {
