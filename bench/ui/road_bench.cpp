@@ -4,9 +4,7 @@
 // screen; and the memory the process holds after each.
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/quilldata.h"
@@ -31,14 +29,6 @@ double residentMegabytes()
     return 0;
 }
 
-void finalizeOnTheWindow(FittingRoad &road)
-{
-    road.goToPage("btnPrefitting");
-    for (const char *frame : {"frameSide1", "frameSide2"})
-        road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butWrite")->click();
-    road.window->findChild<QAction *>("actionSave")->trigger();
-}
-
 void BM_WholeFittingThroughTheWindow(benchmark::State &state)
 {
     ensureApplication();
@@ -61,7 +51,7 @@ void BM_WholeFittingThroughTheWindow(benchmark::State &state)
         road.undo();
         road.redo();
         road.writeBothInstruments();
-        finalizeOnTheWindow(road);
+        road.finalize();
         state.PauseTiming();
         state.counters["rss_MB"] = residentMegabytes();
         road.uninstall();

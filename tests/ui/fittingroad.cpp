@@ -62,6 +62,8 @@ void clickButton(QWidget *button)
     QVERIFY2(button, "the button is there");
     QVERIFY2(button->isVisible(), qPrintable(button->objectName() + " is shown"));
     QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + " is enabled"));
+    // A page just shown lays itself out first.
+    QTRY_VERIFY2(!button->size().isEmpty(), qPrintable(button->objectName() + " has its size"));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -292,6 +294,12 @@ void FittingRoad::undo() const
 void FittingRoad::redo() const
 {
     window->findChild<QAction *>("action_Redo")->trigger();
+}
+
+void FittingRoad::finalize() const
+{
+    goToPage("btnFinalization_2");
+    clickButton(find<QPushButton>("butWriteHa"));
 }
 
 void FittingRoad::writeBothInstruments() const

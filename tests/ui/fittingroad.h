@@ -65,6 +65,9 @@ public:
     void undo() const;
     void redo() const;
     void writeBothInstruments() const;
+    // The finalization page's permanent write of both instruments with the
+    // session save.
+    void finalize() const;
 
     // Opens the combo box's list and clicks the item with the index.
     static void choose(QComboBox *combo, int index);

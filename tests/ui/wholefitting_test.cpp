@@ -280,14 +280,13 @@ private:
         QTRY_COMPARE(road.window->undo.undoCount(), steps + 1);
     }
 
-    // The permanent write of both instruments and the session save.
+    // The permanent write of both instruments and the session save, told in
+    // the window's status tip.
     void finalize()
     {
-        road.goToPage("btnPrefitting");
-        for (const char *frame : {"frameSide1", "frameSide2"})
-            QTest::mouseClick(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butWrite"),
-                              Qt::LeftButton);
-        saveSession();
+        STEP(road.finalize());
+        QCOMPARE(road.window->statusTip(), QString("Loaded, locked and saved to database"));
+        QVERIFY(!glb_data.ha1.isDatabaseOutOfSync() && !glb_data.ha2.isDatabaseOutOfSync());
         shot("road-10-finalized");
     }
 
