@@ -47,8 +47,9 @@ void TrimmerControlMap::createMapUi(int side)
     sideLabels[s] = new QLabel((side == 1) == firstIsLeft ? tr("Left") : tr("Right"), frame);
     const int columns = trimmerColumns();
     QList<QLabel *> headers;
+    static const char *const columnTitles[] = {QT_TR_NOOP("T1"), QT_TR_NOOP("T2"), QT_TR_NOOP("T3"), QT_TR_NOOP("T4")};
     for (int t = 1; t <= columns; ++t)
-        headers << new QLabel(tr("T%1").arg(t), frame);
+        headers << new QLabel(tr(columnTitles[t - 1]), frame);
     auto *notAssignedLabel = new QLabel(tr("Not Assigned"), frame);
     QList<QCheckBox *> naBoxes;
     for (int t = 1; t <= 4; ++t) {
