@@ -155,8 +155,10 @@ private slots:
     }
 
     // Both instruments are taken off the programmer after a saved session and
-    // one more edit: the write reports no success, the status icons of both
-    // halves say the instruments are not connected, and the saved session stays.
+    // one more edit: the tuning page's write reports no success, the status
+    // icons of both halves say the instruments are not connected, the
+    // finalization page's permanent write tells that writing failed, and the
+    // saved session stays.
     void anInstrumentTakenAwayBeforeTheWrite()
     {
         STEP(fitUpToTheWrite());
@@ -173,6 +175,17 @@ private slots:
             QCOMPARE(road.find<QStackedWidget>(status)->currentIndex(), 2);
         QVERIFY(!road.window->statusBar()->currentMessage().contains("saved"));
         QCOMPARE(storedRows(), saved);
+
+        // The permanent write on the finalization page says so, and its save,
+        // not over the newest session, keeps that one.
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        STEP(road.finalize());
+        shot("road-fault-instrument-gone-finalized");
+        QCOMPARE(road.window->statusTip(), QString("Writing to the instrument failed, saved to database"));
+        QVERIFY(glb_data.ha1.isDeviceOutOfSync());
+        const QStringList after = storedRows();
+        for (const QString &row : saved)
+            QVERIFY2(after.contains(row), qPrintable(row));
     }
 
     // The database can no longer be written when the user saves over the
