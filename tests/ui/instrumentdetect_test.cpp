@@ -228,6 +228,8 @@ private slots:
     {
         fixture.stop();
         fixture.start(QString(simulatorConfiguration) + "<manufacturer-id>39</manufacturer-id>");
+        // The cloud edition's start tells that it has no NAL-NL2 library here.
+        MsgBoxScript::clear();
         place(0, 210);
         place(1, 212);
         detect();
