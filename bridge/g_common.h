@@ -79,8 +79,8 @@ public:
     Q_INVOKABLE void ClearDebugMessageQueue();
     Q_INVOKABLE void SetDebugMessageQueueClearBehavior(quint8 clearQueueOnEveryGet);
     Q_INVOKABLE short LoadUpdates();
-    // Closes the active ear's programmer only.
-    Q_INVOKABLE short Close();
+    // Closes the active ear's programmer only; a family's class may close more.
+    Q_INVOKABLE virtual short Close();
     Q_INVOKABLE void Dispose() override;
 
 protected:

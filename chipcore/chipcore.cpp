@@ -45,7 +45,7 @@ Chipcore &Chipcore::operator=(const Chipcore &other) = default;
 Chipcore::~Chipcore()
 {
     // Copies share the programmer; the last one closes it.
-    if (programmer_ && programmer_.use_count() == 1)
+    if (programmer_ && programmer_.use_count() == 1 && linkToClose_)
         programmer_->close();
 }
 
@@ -94,6 +94,7 @@ int16_t Chipcore::setIntefaceType(int16_t type)
     programmer_.reset();
     programmer_ = createProgrammer(type);
     const int16_t opened = programmer_->open();
+    linkToClose_ = true;
     interfaceType_ = type;
     if (opened != vxOK)
         logError(opened, "Chipcore::setIntefaceType");
@@ -111,6 +112,7 @@ int16_t Chipcore::initialize()
         return logError(vxNoProgrammer, "Chipcore::initialize");
     if (interfaceType_ == typeSimulation)
         return vxOK;
+    linkToClose_ = true;
     return programmer_->open();
 }
 
@@ -120,6 +122,7 @@ int16_t Chipcore::close()
         return logError(vxNoProgrammer, "Chipcore::close");
     if (interfaceType_ == typeSimulation)
         return vxOK;
+    linkToClose_ = false;
     return programmer_->close();
 }
 

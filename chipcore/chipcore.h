@@ -178,6 +178,10 @@ protected:
     FrArray micResponse_{};
     FrArray recResponse_{};
     std::shared_ptr<Programmer> programmer_;
+    // An open was tried since the last close: the destructor closes the link
+    // only then, so a driver closed before the program ends leaves the
+    // programmer alone from then on.
+    bool linkToClose_ = false;
     std::shared_ptr<Modeller> modeller_;
     std::shared_ptr<BitsOperations> bitsOperations_;
     uint16_t chipId_ = 0;

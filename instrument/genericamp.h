@@ -533,6 +533,7 @@ private:
     // Slot operations' steps.
     bool bindDetectedFamily(QObject *info);
     short closeFirstFamilies();
+    short closeVelion16Objects();
     short closeLastFamilies();
     short readVelion6(short page);
     short loadVelion4(short page);
@@ -563,6 +564,7 @@ private:
     // The detection object, made afresh by each detection and kept for the
     // validations after it (see genericampdetect.cpp); null before the first.
     com::Object *detectionObject = nullptr;
+    void releaseDetectionObject();
     com::Object *freshDetectionObject();
     com::Object *currentDetectionObject();
     // Shared by every slot: the reserve gain that the fits keep.

@@ -116,11 +116,16 @@ QString characterPair(int word)
 // initialised again. So the object of a detection lives until the next
 // detection, whose initialisation follows the release, and the validations
 // before each write use it.
-com::Object *GenericAmp::freshDetectionObject()
+void GenericAmp::releaseDetectionObject()
 {
     if (detectionObject)
         detectionObject->release();
     detectionObject = nullptr;
+}
+
+com::Object *GenericAmp::freshDetectionObject()
+{
+    releaseDetectionObject();
     com::ClassTable::createInstance(velion16ClassId(), &detectionObject);
     return detectionObject;
 }
@@ -246,6 +251,16 @@ short GenericAmp::closeLastFamilies()
     return result | ampVelion8.Close();
 }
 
+// The slot's Velion16 object closes the programmer of both ears; the detection
+// object goes with its programmers, so that nothing of the slot holds the
+// programmer until the program ends. The next detection or validation makes a
+// fresh one.
+short GenericAmp::closeVelion16Objects()
+{
+    releaseDetectionObject();
+    return velion16Call("Close");
+}
+
 short GenericAmp::closeAll()
 {
     short result = closeFirstFamilies();
@@ -253,7 +268,7 @@ short GenericAmp::closeAll()
     result |= ampLumbraVX3.close();
     result |= closeLastFamilies();
     result |= ampCalder.close();
-    return result | velion16Call("Close");
+    return result | closeVelion16Objects();
 }
 
 short GenericAmp::closeAllButCalder()
@@ -262,7 +277,7 @@ short GenericAmp::closeAllButCalder()
     result |= ampLumbraVX3.close();
     result |= ampVarnellEG.Close();
     result |= closeLastFamilies();
-    result |= velion16Call("Close");
+    result |= closeVelion16Objects();
     Log("hardware_access.log", 4) << "Close() ALL non-calder amps     result = " << result;
     return reportDriverResult("Close", result);
 }

@@ -41,6 +41,15 @@ void G_Velion16::cleanUp(bool disposing)
     m_left = m_right = amp = nullptr;
 }
 
+short G_Velion16::Close()
+{
+    if (!m_left || !m_right)
+        return vxNotInitialized;
+    const short left = m_left->close();
+    const short right = m_right->close();
+    return right != vxOK ? right : left;
+}
+
 Velion16 &G_Velion16::selected() const
 {
     if (!amp)

@@ -32,6 +32,10 @@ public:
     Q_INVOKABLE ParamsDictionary *GetDataLog() const;
     Q_INVOKABLE short AutoFit(short platformId, short manfId, Target *target);
     Q_INVOKABLE short AutoFitNl2(short earMold, TargetNl2 *target);
+    // Closes the programmer of both ears, so that nothing of the pair holds it
+    // once the caller is done: the right ear's error when it fails, else the
+    // left ear's.
+    short Close() override;
 
 protected:
     void cleanUp(bool disposing) override;

@@ -355,4 +355,26 @@ TEST_F(SlotSessionTest, Velion16RunsThroughItsComObject)
     EXPECT_EQ(instrument.dataLogResets, 1);
 }
 
+// Closing a slot with a live Velion16 logs out of the HI-PRO box for both ears
+// and for the detection: a detection after it opens the programmer again, and
+// a slot closed so touches the box no more when it goes, as the slots do when
+// the program ends.
+TEST_F(SlotSessionTest, ClosingAVelion16ReleasesTheProgrammer)
+{
+    platform::Velion16Instrument instrument{0};
+    slotinstruments::prepareVelion16(instrument);
+    ASSERT_EQ(amp->openDetectedAmp(0), 24);
+    amp->closeAll();
+    EXPECT_FALSE(platform::hiproBox().loggedIn());
+
+    ASSERT_EQ(amp->openDetectedAmp(0), 24) << "the programmer opens again";
+    EXPECT_TRUE(platform::hiproBox().loggedIn());
+    EXPECT_EQ(amp->Read(-1), 0);
+    amp->closeAll();
+    EXPECT_FALSE(platform::hiproBox().loggedIn());
+    platform::hiproBox().clearCalls();
+    amp.reset();
+    EXPECT_EQ(platform::hiproBox().calls(), std::vector<std::string>()) << "the slot still held the programmer";
+}
+
 } // namespace

@@ -95,6 +95,21 @@ TEST_F(Velion16ComTest, DetectsASimulatedInstrumentThroughTheBridgeAndTheChipDri
     EXPECT_EQ(instrument.eepromReads, 1);
 }
 
+// Whichever ear is selected, Close logs both ears out of the HI-PRO box: the
+// object touches the box no more when it goes.
+TEST_F(Velion16ComTest, CloseReleasesTheProgrammerOfBothEars)
+{
+    auto velion16 = create(GenericVelion16::velion16ClassId);
+    ASSERT_EQ(call(velion16.get(), "SetInterfaceType", {0}), vxOK);
+    EXPECT_TRUE(platform::hiproBox().loggedIn());
+    EXPECT_EQ(call(velion16.get(), "SetRLChannel", {1}), vxOK);
+    EXPECT_EQ(call(velion16.get(), "Close"), vxOK);
+    EXPECT_FALSE(platform::hiproBox().loggedIn());
+    platform::hiproBox().clearCalls();
+    velion16 = {};
+    EXPECT_EQ(platform::hiproBox().calls(), std::vector<std::string>());
+}
+
 TEST_F(Velion16ComTest, TheFactoryMakesTargetsThatTheFitsTake)
 {
     const auto velion16 = create(GenericVelion16::velion16ClassId);
