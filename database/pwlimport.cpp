@@ -114,7 +114,9 @@ QString olderValueText(const int *first, const int *second)
 
 } // namespace
 
-void PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
+// A file that cannot be opened reads as an older database without rows, so the
+// import still takes its steps and refreshes the client list.
+bool PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
 {
     SideConnection older("importPWLdatabase", "QODBC");
     const QString connectionText = PwlDatabaseSource::odbcConnectionText(path);
@@ -123,20 +125,24 @@ void PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
         older.database().open();
     }
     PwlDatabaseSource source(older.database());
-    importFrom(source, progress);
+    const bool imported = importFrom(source, progress);
+    return older.isOpen() && imported;
 }
 
-void PwlImport::importFrom(PwlSource &source, ProgressSink *progress)
+bool PwlImport::importFrom(PwlSource &source, ProgressSink *progress)
 {
     step(progress);
     fillPWLTableMap();
     QFile::remove("KRTimportErrors.log");
-    if (glb_data.dbConnection)
-        for (const QSqlRecord &client : source.select("Client", {}))
-            if (!importClient(source, client, progress))
-                break;
+    bool written = glb_data.dbConnection != nullptr;
+    if (written) {
+        const QVector<QSqlRecord> clients = source.select("Client", {});
+        for (int i = 0; written && i < clients.size(); ++i)
+            written = importClient(source, clients[i], progress);
+    }
     step(progress);
     refreshClientList();
+    return written;
 }
 
 void PwlImport::fillPWLTableMap()

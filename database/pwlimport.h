@@ -18,10 +18,12 @@ public:
     static constexpr quint32 invalidTime = 4294967295u;
 
     // Reads the Access file at the path through the ODBC driver; the progress
-    // display, when given, is only advanced.
-    void importPWLdatabase(ProgressSink *progress, const QString &path);
-    // The import itself, over any reader of the older tables.
-    void importFrom(PwlSource &source, ProgressSink *progress);
+    // display, when given, is only advanced. False when the file cannot be
+    // opened as the older database or the clients cannot be written.
+    [[nodiscard]] bool importPWLdatabase(ProgressSink *progress, const QString &path);
+    // The import itself, over any reader of the older tables; false when the
+    // session database cannot take the clients.
+    [[nodiscard]] bool importFrom(PwlSource &source, ProgressSink *progress);
 
     void fillPWLTableMap();
     static quint32 parsePWLDateTime(QVariant &value, int extraSeconds);

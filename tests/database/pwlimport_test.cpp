@@ -55,11 +55,11 @@ protected:
                    {number, "Older" + number, sex, physician});
     }
 
-    void import(ProgressSink *progress = nullptr)
+    bool import(ProgressSink *progress = nullptr)
     {
         PwlDatabaseSource source(older->database);
         PwlImport importer;
-        importer.importFrom(source, progress);
+        return importer.importFrom(source, progress);
     }
 
     std::unique_ptr<OtherFile> older;
@@ -73,7 +73,7 @@ TEST_F(PwlImportTest, ClientsFollowTheLargestNumberWithTheirNamesGenderAndNotes)
     } cases[] = {{QVariant(), "2"}, {"", "2"}, {"0", "1"}, {"1", "2"}, {"x", "1"}, {"2", "<null>"}};
     for (int i = 0; i < 6; ++i)
         addOlderClient(QString::number(100 + i), cases[i].sex, i == 0 ? QString() : "Dr. No");
-    import();
+    EXPECT_TRUE(import());
     for (int i = 0; i < 6; ++i) {
         QSqlQuery query = run("SELECT LastName, ZipCode, Town, SocialNumber, PhoneNumber, Email, BirthDay, "
                               "coalesce(Gender, '<null>'), Notes FROM tblPatientInfo WHERE Id = ?",
@@ -184,14 +184,20 @@ TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
     const QString before = dumpAll();
     RecordingScreens screens;
     const std::unique_ptr<ProgressSink> progress = screens.progress("Importing from PWL database...", 0, 15);
-    import(progress.get());
+    EXPECT_TRUE(import(progress.get())) << "an empty older database is imported";
     EXPECT_EQ(screens.progressRuns[0].steps, 2);
     QFile::remove(folder.filePath("pwl.db"));
-    for (const QString &file : {folder.filePath("missing.mdb"), folder.filePath("a;DRIVER={SQLite3}")}) {
+    QFile text(folder.filePath("notes.mdb"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Client;Eve;Older\n");
+    text.close();
+    const QString files[] = {folder.filePath("missing.mdb"), folder.filePath("a;DRIVER={SQLite3}"),
+                             folder.filePath("notes.mdb")};
+    for (const QString &file : files) {
         PwlImport importer;
-        importer.importPWLdatabase(progress.get(), file);
+        EXPECT_FALSE(importer.importPWLdatabase(progress.get(), file)) << file.toStdString();
     }
-    EXPECT_EQ(screens.progressRuns[0].steps, 6);
+    EXPECT_EQ(screens.progressRuns[0].steps, 8);
     EXPECT_EQ(dumpAll(), before);
 }
 
@@ -218,7 +224,7 @@ TEST_F(PwlImportTest, ALockedDatabaseIsWaitedForOnceAndTakesNothing)
     platform::setClock(&clock);
     {
         OtherProgram other(path);
-        import();
+        EXPECT_FALSE(import());
     }
     platform::setClock(nullptr);
     EXPECT_EQ(clock.sleptMs(), uint64_t(WriteTransaction::lockWaitMs));

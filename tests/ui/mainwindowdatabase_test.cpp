@@ -409,6 +409,27 @@ private slots:
         QVERIFY(FileChooserScript::shown().isEmpty());
     }
 
+    // A file that is no Access database imports nothing and says so, instead
+    // of the note of a finished import.
+    void aPwlFileThatCannotBeOpenedIsTold()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        QFile text("notes.mdb");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Client;Eve;Older\n");
+        text.close();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        FileChooserScript::queue(QDir::current().filePath("notes.mdb"));
+        action("actionImport_database_from_PWL")->trigger();
+        QCOMPARE(FileChooserScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shownKeys(), (QStringList{"Merging Data", "PWL import failure"}));
+        QCOMPARE(MsgBoxScript::shown()[1].title, QString("Import failed"));
+        QCOMPARE(MsgBoxScript::shown()[1].text,
+                 QString("Unable to import the database: %1").arg(QDir::current().filePath("notes.mdb")));
+        QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 1);
+    }
+
     // The sessions of a linked pair are opened one ear at a time.
     void openingCloudSessionsUnlinksTheTuning()
     {

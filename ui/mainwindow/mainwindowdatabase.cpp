@@ -5,6 +5,7 @@
 // title shown afterwards.
 #include "ui/mainwindow/mainwindow.h"
 
+#include <QDir>
 #include <QStackedWidget>
 
 #include "app/log.h"
@@ -125,7 +126,11 @@ void MainWindow::on_actionImport_database_from_PWL_triggered()
     }
     const DatabaseFunctions schema;
     ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
-    PwlImport().importPWLdatabase(&progress, source);
+    if (!PwlImport().importPWLdatabase(&progress, source)) {
+        MsgBox::information("PWL import failure", this, tr("Import failed"),
+                            tr("Unable to import the database: %1").arg(QDir::toNativeSeparators(source)), false);
+        return;
+    }
     MsgBox::information("Client mismatch info", this, tr("Note"),
                         tr("Client information and their audiograms have been imported. Fitting sessions are not "
                            "compatible between databases. When you detect the client's instruments you will have "
