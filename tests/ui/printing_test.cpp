@@ -151,6 +151,9 @@ private slots:
                  "Right:  Velion4 -> V4 Mini" })
             QVERIFY2(text.simplified().contains(QString(label).simplified()), label);
         QCOMPARE(text.count("S/N: <Simulated>"), 2);
+        // Both response graphs carry their axis titles whole.
+        QCOMPARE(text.count("Output Level (dB SPL)"), 2);
+        QCOMPARE(text.count("Freq. [Hz]"), 2);
         QVERIFY(!text.contains("Page "));
         QVERIFY(!text.contains("(continued)"));
         QVERIFY(text.contains(QDate::currentDate().toString("MMM d, yyyy")));

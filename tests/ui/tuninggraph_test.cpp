@@ -313,6 +313,36 @@ private slots:
         QCOMPARE(page.pixel(300, 240), qRgb(255, 255, 255));
     }
 
+    // On a page of printer resolution the level-axis title is laid out in the
+    // page's rectangle, not in the never-shown widget: it runs on well past
+    // the widget's own width (its text is some 1100 pixels long here).
+    void printedAxisTitleIsWholeAtPrinterResolution()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        amp.currentAmpType = 21;
+        amp.configMap[21]["number_of_programs"] = 1;
+        TuningGraph graph(nullptr, "Printing", 0);
+        QImage page(4400, 2900, QImage::Format_RGB32);
+        const int dotsPerMetre = int(1200 / 0.0254);
+        page.setDotsPerMeterX(dotsPerMetre);
+        page.setDotsPerMeterY(dotsPerMetre);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRect area(200, 100, 4000, 2600);
+        graph.drawCurves(painter, area);
+        painter.end();
+        // The title's row lies between the area's top and the plot's top.
+        const int titleLeft = area.left() + area.width() / 10;
+        int inked = 0;
+        for (int y = area.top() + 40; y < area.top() + area.height() / 13; ++y) {
+            for (int x = titleLeft + graph.width() + 50; x < titleLeft + graph.width() + 400; ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                inked += qBlue(pixel) > 150 && qRed(pixel) < 100;
+            }
+        }
+        QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+    }
+
     // A drag of dy pixels upward on a 400-pixel graph is dy x 90 / 320 dB,
     // truncated to whole label steps, on every selected band.
     void bandDragSteps_data()

@@ -11,7 +11,8 @@ TuningGraph::Plot::Plot(const QRect &area)
       y0(area.top() + area.height() / 13),
       width(area.width() * 85 / 100),
       height(area.height() * 80 / 100),
-      centre(x0 + area.width() * 85 / 200)
+      centre(x0 + area.width() * 85 / 200),
+      span(area.width())
 {
 }
 

@@ -39,6 +39,10 @@ public:
         int height;
         // Where the titles below and inside the plot are centred.
         int centre;
+        // The drawing area's width: the size of the boxes the axis texts are
+        // laid out in, so a graph drawn into a page never shown sizes them
+        // from the page.
+        int span;
         int bottom() const { return y0 + height; }
     };
 
@@ -113,7 +117,7 @@ private:
     void drawInputLevelAxis(QPainter &painter, const Plot &plot, const QColor &sideColor);
     void drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plot, const QColor &sideColor);
     void drawLevelAxis(QPainter &painter, const QRect &area, const QColor &sideColor, int type);
-    void drawLabelBelow(QPainter &painter, int x, int y, const QString &text);
+    void drawLabelBelow(QPainter &painter, const Plot &plot, int x, int y, const QString &text);
 
     // Curves (tuninggraphcurves.cpp).
     void drawLevelCurves(QPainter &painter, QPen &pen, const Mapping &map, const QStringList &levels);

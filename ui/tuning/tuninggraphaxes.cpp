@@ -79,9 +79,9 @@ void TuningGraph::drawAxes(QPainter &painter, const QRect &area)
     drawLevelAxis(painter, area, sideColor, type);
 }
 
-void TuningGraph::drawLabelBelow(QPainter &painter, int x, int y, const QString &text)
+void TuningGraph::drawLabelBelow(QPainter &painter, const Plot &plot, int x, int y, const QString &text)
 {
-    const int w = width();
+    const int w = plot.span;
     painter.drawText(QRect(x - w / 2, y, w, w), Qt::AlignTop | Qt::AlignHCenter, text);
 }
 
@@ -93,10 +93,10 @@ void TuningGraph::drawFrequencyAxis(QPainter &painter, const Plot &plot, const Q
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + 5);
         painter.drawLine(x, plot.bottom(), x, plot.y0);
         painter.setPen(sideColor);
-        drawLabelBelow(painter, x, plot.bottom() + 6, QLatin1String(label));
+        drawLabelBelow(painter, plot, x, plot.bottom() + 6, QLatin1String(label));
     }
     const int titleTop = plot.bottom() - (mode == QLatin1String("Printing") ? 65 : 15);
-    drawLabelBelow(painter, plot.centre, titleTop, tr("Freq. [Hz]"));
+    drawLabelBelow(painter, plot, plot.centre, titleTop, tr("Freq. [Hz]"));
 }
 
 void TuningGraph::drawInputLevelAxis(QPainter &painter, const Plot &plot, const QColor &sideColor)
@@ -107,9 +107,9 @@ void TuningGraph::drawInputLevelAxis(QPainter &painter, const Plot &plot, const 
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + 5);
         painter.drawLine(x, plot.bottom(), x, plot.y0);
         painter.setPen(sideColor);
-        drawLabelBelow(painter, x, plot.bottom() + 6, QString::number(10 * i + 30));
+        drawLabelBelow(painter, plot, x, plot.bottom() + 6, QString::number(10 * i + 30));
     }
-    drawLabelBelow(painter, plot.centre, plot.bottom() + 20, tr("Input Level (dB SPL)"));
+    drawLabelBelow(painter, plot, plot.centre, plot.bottom() + 20, tr("Input Level (dB SPL)"));
 }
 
 void TuningGraph::drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plot, const QColor &sideColor)
@@ -126,11 +126,11 @@ void TuningGraph::drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plo
             painter.setPen(sideColor);
             painter.drawLine(xl, plot.bottom(), xl, plot.bottom() + 5);
             painter.setFont(instrumentLabelFont());
-            drawLabelBelow(painter, xk + tick.labelOffset, plot.bottom() + 6, QLatin1String(label));
+            drawLabelBelow(painter, plot, xk + tick.labelOffset, plot.bottom() + 6, QLatin1String(label));
         }
     }
     painter.setFont(instrumentLabelFont());
-    drawLabelBelow(painter, plot.centre, plot.bottom() - 15, tr("Freq. [Hz]"));
+    drawLabelBelow(painter, plot, plot.centre, plot.bottom() - 15, tr("Freq. [Hz]"));
 }
 
 // The level axis: N divisions, a tick, a grid line and a value per line, and
@@ -157,7 +157,7 @@ void TuningGraph::drawLevelAxis(QPainter &painter, const QRect &area, const QCol
     }
     const Range range = axisRange();
     const int lines = instrument ? divisions : divisions - (type == 2 ? 1 : 0);
-    const int w = width();
+    const int w = plot.span;
     painter.setPen(sideColor);
     for (int i = 0; i <= lines; ++i) {
         const int y = plot.y0 + plot.height * i / divisions;
