@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -8,6 +9,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -154,6 +157,23 @@ private slots:
         for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
             for (int level : {50, 65, 80})
                 QCOMPARE(amp->frArrays.value(level).size(), 65);
+        // The program names are whole in their boxes, and without ear colours
+        // in the configuration the fitting tables' headers read in the style's
+        // button text, neither white on the light background nor greyed.
+        for (const char *name : {"cmbProgramHa1", "cmbProgramHa2"}) {
+            auto *combo = child<QComboBox>(tuning, name);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->currentText();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            QVERIFY2(field.width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()), name);
+        }
+        const QString buttonText = tuning.palette().color(QPalette::Active, QPalette::ButtonText).name();
+        for (auto *table : tuning.findChildren<QTableWidget *>("tableSimple")) {
+            for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
+                QCOMPARE(header->styleSheet(), "::section { color : " + buttonText + ";}");
+        }
         QVERIFY(!saveScreenshot(*window, "tuning-both-simulated").isEmpty());
     }
 

@@ -123,14 +123,18 @@ bool freqTable::bindLoadedForm(const QString &fileName)
 }
 
 // The headers take the colour of the table's ear: white text on the left
-// ear's colour, black text on the right ear's.
+// ear's colour, black text on the right ear's. Without a colour for the ear
+// they keep the style's background with its button text, which their
+// disabled state would otherwise grey.
 void freqTable::setHeaderColours()
 {
     const bool leftFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     const int ear = leftFirst ? slot() : (slot() + 1) % 2;
+    const QString colour = AudiogramGraph::sideColor(ear);
     const QString text = ear == 0 ? "white" : "black";
-    const QString sheet =
-        "::section { color : " + text + "; background-color : " + AudiogramGraph::sideColor(ear) + ";}";
+    const QString sheet = colour.isEmpty()
+        ? "::section { color : " + palette().color(QPalette::Active, QPalette::ButtonText).name() + ";}"
+        : "::section { color : " + text + "; background-color : " + colour + ";}";
     for (QTableWidget *table : {ui->tableSimple, ui->tableAdvanced, ui->tableParams}) {
         table->horizontalHeader()->setStyleSheet(sheet);
         table->verticalHeader()->setStyleSheet(sheet);
