@@ -6,12 +6,10 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
-#include "platform/clock.h"
 #include "platform/programfolder.h"
-#include "platform/hipro/hiprobox.h"
 #include "platform/simulator/instrumentsimulator.h"
-#include "platform/velionsim/velion4instrument.h"
 #include "tests/ui/finalizationscreenfixture.h"
+#include "tests/ui/liveinstruments.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/finalization/finalization.h"
@@ -20,25 +18,6 @@
 #include "ui/widgets/msgboxscript.h"
 
 namespace {
-
-// Stand-alone, manufacturer 5, the manufacturer-data pass code 4321.
-void writeLiveConfiguration()
-{
-    writeTextFile("krt-conf.xml", "<root><db-type>0</db-type><manufacturer-id>5</manufacturer-id>"
-                                  "<leftear-position>left</leftear-position>"
-                                  "<disc-analogue>NDMyMQ==</disc-analogue></root>");
-}
-
-// A Velion4 instrument whose identity carries version 2.3, manufacturer 5 with
-// layout 1, model 7 and serial words 1 to 10.
-void prepareVelion4(platform::Velion4Instrument &instrument)
-{
-    instrument.install();
-    const uint16_t identity[14] = {21, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    for (int w = 0; w < 14; ++w)
-        instrument.identity[size_t(w)] = identity[w];
-    instrument.writeChecksums();
-}
 
 int storedSessionRows(const QString &client)
 {
@@ -66,33 +45,13 @@ private slots:
         fixture.enter();
         writeLiveConfiguration();
         copyProgramStyle();
-        platform::instrumentSimulator().reset();
-        platform::hiproBox().reset();
-        platform::setClock(&clock);
-        fixture.openWindow();
-        glb_data.interfaceType = 0;
-        glb_data.currentRLChannel = 4;
-        glb_data.manufacturerIdCache = 5;
-        prepareVelion4(left);
-        prepareVelion4(right);
-        QCOMPARE(glb_data.ha1.openDetectedAmp(0), 21);
-        QCOMPARE(glb_data.ha1.Read(-1), short(0));
-        QCOMPARE(glb_data.ha2.openDetectedAmp(1), 21);
-        QCOMPARE(glb_data.ha2.Read(-1), short(0));
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
-            amp->activeProgram = 0;
-            amp->valuesCorrected = false;
-            amp->setDeviceSync(true);
-        }
-        fixture.window->undo.reset();
+        live.attach(fixture);
         left.loadedBlocks.clear();
         right.loadedBlocks.clear();
     }
     void cleanup()
     {
-        platform::instrumentSimulator().reset();
-        platform::setClock(nullptr);
-        glb_data.manufacturerIdCache = -1;
+        live.detach();
         glb_data.currentPatientID.clear();
         fixture.leave();
         platform::setProgramFolder("");
@@ -194,10 +153,10 @@ private slots:
     {
         glb_data.ha1.set_a_config_short("Switch_Tone", 1);
         FinalizationScreen &screen = showFinalization(*fixture.window);
-        const uint64_t slept = clock.sleptMs();
+        const uint64_t slept = live.clock.sleptMs();
         child<QPushButton>(pageOf(screen, 0), "btnPlayDemoTone")->click();
         QCOMPARE(left.beeps, 2);
-        QVERIFY(clock.sleptMs() - slept >= 2000);
+        QVERIFY(live.clock.sleptMs() - slept >= 2000);
     }
 
     void storeInDatabaseSavesTheSession()
@@ -211,9 +170,9 @@ private slots:
 
 private:
     TuningScreenFixture fixture;
-    platform::ManualClock clock;
-    platform::Velion4Instrument left{0};
-    platform::Velion4Instrument right{1};
+    LiveInstruments live;
+    platform::Velion4Instrument &left = live.left;
+    platform::Velion4Instrument &right = live.right;
 };
 
 QTEST_MAIN(FinalizationWriteTest)
