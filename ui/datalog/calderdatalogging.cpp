@@ -9,7 +9,6 @@
 #include "app/stylesheet.h"
 #include "instrument/genericamp.h"
 #include "ui/datalog/datalogpages.h"
-#include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/binauralselection.h"
 #include "ui_calderdatalogging.h"
 
@@ -19,11 +18,6 @@ const char *const filterKeys[] = {"CalderDatalogging/cbFilterUsage", "CalderData
                                   "CalderDatalogging/cbFilterBatteryLife", "CalderDatalogging/cbFilterVANoise"};
 constexpr int usageEntries = 16;
 constexpr int compactPointSize = 8;
-
-bool leftEarFirst()
-{
-    return glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
-}
 
 } // namespace
 
@@ -192,13 +186,7 @@ void CalderDatalogging::on_comboBoxLeftOrRight_currentIndexChanged(int)
 
 void CalderDatalogging::on_cbFilterAll_clicked()
 {
-    if (ui->cbFilterAll->isChecked()) {
-        saveEventFilterState();
-        for (QCheckBox *box : groupFilters())
-            box->setChecked(true);
-    } else {
-        restoreEventFilterState();
-    }
+    applyAllFilter(*ui->cbFilterAll, filterKeys, groupFilters());
     updateData();
 }
 
@@ -231,11 +219,6 @@ void CalderDatalogging::on_cbFilterVANoise_clicked()
 QList<QCheckBox *> CalderDatalogging::groupFilters() const
 {
     return {ui->cbFilterUsage, ui->cbFilterUsageBuffer, ui->cbFilterBatteryLife, ui->cbFilterVANoise};
-}
-
-void CalderDatalogging::saveEventFilterState()
-{
-    saveCheckStates(filterKeys, groupFilters());
 }
 
 void CalderDatalogging::restoreEventFilterState()
@@ -306,11 +289,7 @@ void CalderDatalogging::fillSideCombo()
 {
     slot0SideName = leftEarFirst() ? tr("Left") : tr("Right");
     slot1SideName = leftEarFirst() ? tr("Right") : tr("Left");
-    ui->comboBoxLeftOrRight->clear();
-    if (glb_data.ha1.ampType() != -1)
-        ui->comboBoxLeftOrRight->addItem(slot0SideName);
-    if (glb_data.ha2.ampType() != -1)
-        ui->comboBoxLeftOrRight->addItem(slot1SideName);
+    listInstrumentSides(*ui->comboBoxLeftOrRight, slot0SideName, slot1SideName);
 }
 
 // Retranslating puts the form's own side entries and sample texts back: the

@@ -39,7 +39,6 @@ private slots:
     void on_cbFilterBatteryLife_clicked();
     void on_cbFilterVANoise_clicked();
     void on_comboBoxLeftOrRight_currentIndexChanged(int index);
-    void saveEventFilterState();
     void restoreEventFilterState();
     void on_resetBatteryPB_clicked();
     void on_resetUsagePB_clicked();

@@ -9,7 +9,6 @@
 #include "instrument/genericamp.h"
 #include "ui/datalog/datalogpages.h"
 #include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/binauralselection.h"
 #include "ui/widgets/progressbar.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_datalogging.h"
@@ -23,11 +22,6 @@ constexpr int compactPointSize = 8;
 // The settings keys of the four event filters, in the order they are stored.
 const char *const filterKeys[] = {"DataLogging/cbFilterLowBattery", "DataLogging/cbFilterPowerOn",
                                   "DataLogging/cbFilterPushButtons", "DataLogging/cbFilterVolumeControl"};
-
-bool leftEarFirst()
-{
-    return glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
-}
 
 } // namespace
 
@@ -99,16 +93,14 @@ void DataLogging::showEvent(QShowEvent *event)
 
 void DataLogging::handleShow()
 {
-    if (glb_mainWindow && glb_mainWindow->windowMinimized)
+    if (!fillShownPage(tr("Instrument Selection Problem"),
+                       tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
+                          "but not mixed."),
+                       showGuard, [this] {
+                           fillSideCombo();
+                           retrieveDataLog();
+                       }))
         return;
-    if (!binauralSelectionAllowsPage(tr("Instrument Selection Problem"),
-                                     tr("In binaural Instrument Selection, both R/L sides must be either "
-                                        "simulated or live, but not mixed.")))
-        return;
-    showGuard = true;
-    fillSideCombo();
-    retrieveDataLog();
-    showGuard = false;
     if (glb_mainWindow) {
         glb_mainWindow->setOpenActionText(dataLoggingPage);
         glb_mainWindow->setSaveActionText(dataLoggingPage);
@@ -136,11 +128,7 @@ void DataLogging::fillSideCombo()
 {
     slot0SideName = leftEarFirst() ? tr("Left") : tr("Right");
     slot1SideName = leftEarFirst() ? tr("Right") : tr("Left");
-    ui->comboBoxLeftOrRight->clear();
-    if (glb_data.ha1.ampType() != -1)
-        ui->comboBoxLeftOrRight->addItem(slot0SideName);
-    if (glb_data.ha2.ampType() != -1)
-        ui->comboBoxLeftOrRight->addItem(slot1SideName);
+    listInstrumentSides(*ui->comboBoxLeftOrRight, slot0SideName, slot1SideName);
 }
 
 bool DataLogging::namesSlot0() const
@@ -213,13 +201,7 @@ QList<QCheckBox *> DataLogging::eventFilters() const
 
 void DataLogging::on_cbFilterAll_clicked()
 {
-    if (ui->cbFilterAll->isChecked()) {
-        saveEventFilterState();
-        for (QCheckBox *filter : eventFilters())
-            filter->setChecked(true);
-    } else {
-        restoreEventFilterState();
-    }
+    applyAllFilter(*ui->cbFilterAll, filterKeys, eventFilters());
     updateData();
 }
 
@@ -245,11 +227,6 @@ void DataLogging::on_cbFilterLowBattery_clicked()
 {
     ui->cbFilterAll->setChecked(false);
     updateData();
-}
-
-void DataLogging::saveEventFilterState()
-{
-    saveCheckStates(filterKeys, eventFilters());
 }
 
 void DataLogging::restoreEventFilterState()

@@ -50,7 +50,6 @@ public slots:
     void on_cbFilterVolumeControl_clicked();
     void on_cbFilterLowBattery_clicked();
     void on_cbFilterAll_clicked();
-    void saveEventFilterState();
     void restoreEventFilterState();
     void updateData();
     void on_comboBoxLeftOrRight_currentIndexChanged(int index);

@@ -1,10 +1,14 @@
 #include "ui/datalog/datalogpages.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QVBoxLayout>
 
+#include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/binauralselection.h"
 #include "ui/widgets/msgbox.h"
 
 void placeChart(QWidget &chart, QWidget *placeholder)
@@ -39,4 +43,41 @@ void restoreCheckStates(const char *const keys[], const QList<QCheckBox *> &boxe
     const auto settings = openUserSettings();
     for (int k = 0; k < boxes.size(); ++k)
         boxes[k]->setChecked(settings->value(keys[k], false).toBool());
+}
+
+void applyAllFilter(const QCheckBox &all, const char *const keys[], const QList<QCheckBox *> &filters)
+{
+    if (all.isChecked()) {
+        saveCheckStates(keys, filters);
+        for (QCheckBox *filter : filters)
+            filter->setChecked(true);
+    } else {
+        restoreCheckStates(keys, filters);
+    }
+}
+
+bool leftEarFirst()
+{
+    return glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+}
+
+void listInstrumentSides(QComboBox &combo, const QString &slot0Side, const QString &slot1Side)
+{
+    combo.clear();
+    if (glb_data.ha1.ampType() != -1)
+        combo.addItem(slot0Side);
+    if (glb_data.ha2.ampType() != -1)
+        combo.addItem(slot1Side);
+}
+
+bool fillShownPage(const QString &title, const QString &text, bool &guard, const std::function<void()> &fill)
+{
+    if (glb_mainWindow && glb_mainWindow->windowMinimized)
+        return false;
+    if (!binauralSelectionAllowsPage(title, text))
+        return false;
+    guard = true;
+    fill();
+    guard = false;
+    return true;
 }

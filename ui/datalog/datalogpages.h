@@ -3,7 +3,10 @@
 
 #include <QList>
 
+#include <functional>
+
 class QCheckBox;
+class QComboBox;
 class QString;
 class QWidget;
 
@@ -25,5 +28,23 @@ bool confirmDataLogReset(const QString &key, const QString &title, const QString
 // reads unchecked).
 void saveCheckStates(const char *const keys[], const QList<QCheckBox *> &boxes);
 void restoreCheckStates(const char *const keys[], const QList<QCheckBox *> &boxes);
+
+// The "all" box over a page's filters: checking it keeps the filters' states
+// under their keys and checks every filter; unchecking it puts the kept states
+// back.
+void applyAllFilter(const QCheckBox &all, const char *const keys[], const QList<QCheckBox *> &filters);
+
+// Whether the left ear's slot comes first in the side lists.
+bool leftEarFirst();
+
+// The side selector lists the sides whose slot holds an instrument, slot 0's
+// first.
+void listInstrumentSides(QComboBox &combo, const QString &slot0Side, const QString &slot1Side);
+
+// A page fills itself as it is shown, with its guard up so that its selector's
+// own signal reads nothing meanwhile. Not while the main window is minimised,
+// nor with a binaural selection of one simulated and one live slot (after a
+// warning with the page's title and text); false then.
+bool fillShownPage(const QString &title, const QString &text, bool &guard, const std::function<void()> &fill);
 
 #endif

@@ -4,8 +4,6 @@
 #include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
 #include "ui/datalog/datalogpages.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/widgets/binauralselection.h"
 #include "ui/widgets/progressbar.h"
 #include "ui_velion16datalog.h"
 
@@ -64,16 +62,13 @@ GenericAmp &velion16datalog::shownAmp() const
 void velion16datalog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (glb_mainWindow && glb_mainWindow->windowMinimized)
-        return;
-    if (!binauralSelectionAllowsPage(tr("Instrument Selection Problem"),
-                                     tr("In binaural Instrument Selection, both R/L sides must be either "
-                                        "simulated or live, but not mixed.")))
-        return;
-    showGuard = true;
-    fillSideCombo();
-    retrieveDataLog();
-    showGuard = false;
+    fillShownPage(tr("Instrument Selection Problem"),
+                  tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, but "
+                     "not mixed."),
+                  showGuard, [this] {
+                      fillSideCombo();
+                      retrieveDataLog();
+                  });
 }
 
 // A selector change while the page fills it reads nothing; retranslating puts
