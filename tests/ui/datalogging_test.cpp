@@ -102,14 +102,6 @@ QStringList listLines(const QListWidget *list)
     return lines;
 }
 
-QStringList shownBoxes()
-{
-    QStringList boxes;
-    for (const ShownMessageBox &box : MsgBoxScript::shown())
-        boxes << box.key + " | " + box.title + " | " + box.text;
-    return boxes;
-}
-
 } // namespace
 
 // The three data-logging pages of the main window over the instrument

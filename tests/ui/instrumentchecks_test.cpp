@@ -290,13 +290,6 @@ private slots:
 private:
     Instrument *screen() const { return fixture.screen; }
     QWidget *panel(int side) const { return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight"); }
-    static QStringList shownBoxes()
-    {
-        QStringList boxes;
-        for (const ShownMessageBox &box : MsgBoxScript::shown())
-            boxes << box.key + " | " + box.title + " | " + box.text;
-        return boxes;
-    }
 
     InstrumentScreenFixture fixture;
 };

@@ -25,15 +25,6 @@ namespace {
 // The pass code of the manufacturer data, and the tube kinds of the models.
 const char simulatorConfiguration[] = "<disc-analogue>NDMyMQ==</disc-analogue>";
 
-// "key | title | text" of every box shown.
-QStringList shownBoxes()
-{
-    QStringList boxes;
-    for (const ShownMessageBox &box : MsgBoxScript::shown())
-        boxes << box.key + " | " + box.title + " | " + box.text;
-    return boxes;
-}
-
 } // namespace
 
 // Detection on the instrument screen with Velion4 instruments of the simulator

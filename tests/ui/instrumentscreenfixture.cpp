@@ -156,3 +156,11 @@ void InstrumentScreenFixture::resetSlot(GenericAmp &amp)
     amp.telecoilPreampGain = 0;
     amp.serialNumberStyle = 0;
 }
+
+QStringList shownBoxes()
+{
+    QStringList boxes;
+    for (const ShownMessageBox &box : MsgBoxScript::shown())
+        boxes << box.key + " | " + box.title + " | " + box.text;
+    return boxes;
+}

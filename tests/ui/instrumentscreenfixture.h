@@ -12,6 +12,9 @@ class MainWindow;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// "key | title | text" of every message box shown.
+QStringList shownBoxes();
+
 // The main window, active, on its instrument page over a small model library
 // of its own; message boxes are answered through the test seam. Both slots
 // start empty.
