@@ -430,8 +430,8 @@ private slots:
         QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int>{1, 1}));
     }
 
-    // Calder handles move their gains in dB, raised against the model's
-    // ceilings and lowered to -50 at most.
+    // Calder handles move their gains in dB, raised to the model's ceilings at
+    // most (0 dB where it has none) and lowered to -50 at most.
     void calderBands_data()
     {
         QTest::addColumn<int>("handle");
@@ -444,10 +444,13 @@ private slots:
         // 11 px on a 400-pixel graph: 3.09 dB, three 1 dB steps.
         QTest::newRow("handle 12 raised by 3") << 12 << 11 << ceilings << QVector<int>{8, 6, 4, 9}
                                                << QVector<int>{10, 9, 5, 10};
-        QTest::newRow("handle 12 above its ceiling stays") << 12 << 11 << ceilings << QVector<int>{12, 6, 4, 9}
-                                                           << QVector<int>{12, 9, 5, 10};
-        QTest::newRow("no ceilings: the top of the scale") << 12 << 11 << QStringList{} << QVector<int>{20, 79, 4, 9}
-                                                          << QVector<int>{23, 80, 7, 12};
+        QTest::newRow("handle 12 above its ceiling comes down to it") << 12 << 11 << ceilings
+                                                                      << QVector<int>{12, 6, 4, 9}
+                                                                      << QVector<int>{10, 9, 5, 10};
+        QTest::newRow("no ceilings: held at 0 dB") << 12 << 11 << QStringList{} << QVector<int>{-5, -1, 4, 9}
+                                                  << QVector<int>{-2, 0, 0, 0};
+        QTest::newRow("a ceiling the list lacks is 0 dB") << 12 << 11 << QStringList(ceilings.mid(0, 17))
+                                                         << QVector<int>{8, 6, -4, 9} << QVector<int>{10, 0, -1, 0};
         QTest::newRow("handle 0 lowered below -50") << 0 << -15 << ceilings << QVector<int>{-48, -20, 0, 0}
                                                     << QVector<int>{-50, -50, 0, 0};
         QTest::newRow("handle 0 lowered by 4") << 0 << -15 << ceilings << QVector<int>{-40, -20, 0, 0}

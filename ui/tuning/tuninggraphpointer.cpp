@@ -15,8 +15,6 @@ namespace {
 
 constexpr int calder = 100;
 constexpr int calderLowest = -50;
-// The highest Calder band gain of the label list, for models without ceilings.
-constexpr int calderHighest = 80;
 
 // The Calder gains that each of its 16 band handles moves.
 QVector<int> calderGainsOf(int handle)
@@ -154,22 +152,18 @@ void TuningGraph::stepBands(int steps)
     }
 }
 
-// A raise stops at the model's ceiling of each gain and never lowers a gain
-// that already stands above it; a model without a ceiling for a gain is limited
-// by the top of the scale. A lowering that would take the handle's first gain
-// below -50 dB puts all its gains there.
+// A raise holds each gain at the model's ceiling for it, so a gain that already
+// stands above its ceiling comes down to it; a gain the model has no ceiling for
+// is held at 0 dB. A lowering that would take the handle's first gain below
+// -50 dB puts all its gains there.
 void TuningGraph::stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings)
 {
     const QVector<int> handled = calderGainsOf(handle);
     if (handled.isEmpty() || handled.last() >= gains.size())
         return;
     if (steps >= 1) {
-        for (int g : handled) {
-            bool known = false;
-            const int ceiling = g < ceilings.size() ? ceilings.at(g).toInt(&known) : 0;
-            const int limit = known ? ceiling : calderHighest;
-            gains[g] = qMax(gains.at(g), qMin(gains.at(g) + steps, limit));
-        }
+        for (int g : handled)
+            gains[g] = qMin(gains.at(g) + steps, ceilings.value(g).toInt());
         return;
     }
     const bool floor = gains.at(handled.first()) + steps < calderLowest;
