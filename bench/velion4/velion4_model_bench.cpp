@@ -15,9 +15,9 @@ constexpr int responsesPerFit = 1 + 1 + 11 + 7 + 7;
 
 void prepare()
 {
-    velion4::state().selectedEar = 0;
+    velion4::state().currentChannel = 0;
     velion4::initModelState();
-    velion4::state().ear().activeProgram = 0;
+    velion4::state().currentEar().activeProgram = 0;
 }
 
 Velion4_Target target()
@@ -82,10 +82,10 @@ void BM_Velion4Autofit(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
-        velion4::state().ear().target = target();
+        velion4::state().currentEar().target = target();
         state.ResumeTiming();
         velion4::fitProgramZero();
-        benchmark::DoNotOptimize(velion4::state().ear().params.matrix_gain[0]);
+        benchmark::DoNotOptimize(velion4::state().currentEar().params.matrix_gain[0]);
     }
 }
 BENCHMARK(BM_Velion4Autofit);

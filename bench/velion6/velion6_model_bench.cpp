@@ -15,9 +15,9 @@ constexpr int responsesPerFit = 1 + 1 + 11;
 
 void prepare()
 {
-    velion6::state().selectedEar = 0;
+    velion6::state().currentChannel = 0;
     velion6::initModelState();
-    velion6::state().ear().activeProgram = 0;
+    velion6::state().currentEar().activeProgram = 0;
 }
 
 Velion6_Target target()
@@ -85,10 +85,10 @@ void BM_Velion6Autofit(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
-        velion6::state().ear().target = target();
+        velion6::state().currentEar().target = target();
         state.ResumeTiming();
-        velion6::fitProgramZero(velion6::state().ear());
-        benchmark::DoNotOptimize(velion6::state().ear().params.matrix_gain[0]);
+        velion6::fitProgramZero(velion6::state().currentEar());
+        benchmark::DoNotOptimize(velion6::state().currentEar().params.matrix_gain[0]);
     }
 }
 BENCHMARK(BM_Velion6Autofit);

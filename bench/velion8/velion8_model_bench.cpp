@@ -17,9 +17,9 @@ constexpr int responsesPerFit2 = 14;
 
 void prepare()
 {
-    velion8::state().selectedEar = 0;
+    velion8::state().currentChannel = 0;
     velion8::resetDriverState();
-    velion8::state().ear().activeProgram = 0;
+    velion8::state().currentEar().activeProgram = 0;
 }
 
 template <typename Target>
@@ -121,10 +121,10 @@ void BM_Velion8Autofit(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
-        velion8::state().ear().target = target();
+        velion8::state().currentEar().target = target();
         state.ResumeTiming();
         velion8::autofitEngine(0);
-        benchmark::DoNotOptimize(velion8::state().ear().params.matrix_gain[0]);
+        benchmark::DoNotOptimize(velion8::state().currentEar().params.matrix_gain[0]);
     }
 }
 BENCHMARK(BM_Velion8Autofit);
@@ -134,10 +134,10 @@ void BM_Velion8Autofit2(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
-        velion8::state().ear().target2 = target2();
+        velion8::state().currentEar().target2 = target2();
         state.ResumeTiming();
         velion8::autofit2Engine(0);
-        benchmark::DoNotOptimize(velion8::state().ear().params.matrix_gain[0]);
+        benchmark::DoNotOptimize(velion8::state().currentEar().params.matrix_gain[0]);
     }
 }
 BENCHMARK(BM_Velion8Autofit2);

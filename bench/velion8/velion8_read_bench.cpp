@@ -30,7 +30,7 @@ struct Setup {
             instrument.memory[w] = static_cast<uint16_t>(w * 37);
         instrument.writeImageChecksum();
         instrument.install();
-        velion8::state().interfaceType = drivercommon::typeHipro;
+        velion8::state().selectedInterface = drivercommon::typeHipro;
         velion8::interfaceOpen();
     }
     ~Setup() { platform::setClock(nullptr); }

@@ -5,7 +5,7 @@
 #include "chipcore/cadmo/cadmomodeller.h"
 #include "chipcore/errorcode.h"
 #include "chipcore/frames.h"
-#include "platform/hipro/hiprointerface.h"
+#include "chipcore/shared/hiprosetup.h"
 
 namespace {
 
@@ -31,11 +31,6 @@ constexpr uint16_t largestToneThird = 32767;
 constexpr uint16_t largestOption = 2048;
 constexpr uint16_t largestManfId = 2048;
 
-// The HI-PRO box reports its line voltage as one byte: (byte - 128) x 3 / 128 V.
-// An instrument on the line holds it between these bounds.
-constexpr double stealthLowVolts = 0.5;
-constexpr double stealthHighVolts = 2.0;
-
 } // namespace
 
 int16_t Cadmo::getAutoSave() const
@@ -58,10 +53,7 @@ int16_t Cadmo::isConnectedStealth()
 {
     if (interfaceType_ != typeHipro)
         return 0;
-    uint8_t measured = 0;
-    GetMeasuredIOVoltageValue(&measured);
-    const double volts = (static_cast<int>(measured) - 128) * 3.0 / 128.0;
-    return volts > stealthLowVolts && volts < stealthHighVolts ? 1 : 0;
+    return hiprosetup::instrumentOnLine();
 }
 
 int16_t Cadmo::resetDataLog(int16_t version)

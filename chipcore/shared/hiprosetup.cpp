@@ -11,6 +11,10 @@ namespace hiprosetup {
 namespace {
 
 constexpr double minimumFirmware = 2.1;
+// The box reports its line voltage as one byte, (byte - 128) x 3 / 128 V; a
+// powered instrument holds it between these bounds.
+constexpr double lowestLineVolts = 0.5;
+constexpr double highestLineVolts = 2.0;
 constexpr int16_t transferSequence = 3;
 constexpr uint16_t outputStream = 1;
 constexpr uint16_t inputStream = 0;
@@ -130,6 +134,14 @@ int16_t exchange(uint16_t bitCount, const uint8_t *send, uint8_t *receive)
     SetOutputDataLines(5);
     SetEnableIO(0);
     return input.bitCount != 0 ? ok : nothingReceived;
+}
+
+int16_t instrumentOnLine()
+{
+    uint8_t measured = 0;
+    GetMeasuredIOVoltageValue(&measured);
+    const double volts = (static_cast<int>(measured) - 128) * 3.0 / 128.0;
+    return volts > lowestLineVolts && volts < highestLineVolts ? 1 : 0;
 }
 
 } // namespace hiprosetup

@@ -24,6 +24,10 @@ int16_t logInAndSetUp(const char *tag);
 // came back, or the status of the first failing call.
 int16_t exchange(uint16_t bitCount, const uint8_t *send, uint8_t *receive);
 
+// 1 when the box measures an I/O line voltage between 0.5 and 2 V, the line
+// level of a powered instrument, else 0; nothing is clocked.
+int16_t instrumentOnLine();
+
 } // namespace hiprosetup
 
 #endif

@@ -18,7 +18,6 @@
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/libraryface.h"
-#include "drivers/common/noahlinkcallbacks.h"
 #include "drivers/common/recordaccess.h"
 
 using namespace drivercommon;
@@ -302,26 +301,6 @@ int16_t Brisko_GetVC_Start(int16_t *Start_Val)
         return vxBadArgument;
     *Start_Val = static_cast<int16_t>(result - brisko::vcStartBase);
     return vxOK;
-}
-
-NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
-}
-
-NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
-}
-
-NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
-}
-
-NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
 }
 
 } // extern "C"

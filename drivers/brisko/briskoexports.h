@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "drivers/brisko/briskorecords.h"
-#include "interfaces/kelpie/kelpie.h"
+#include "drivers/common/noahlinkexports.h"
 #include "platform/export.h"
 
 extern "C" {
@@ -50,11 +50,6 @@ KRT_EXPORT int16_t Brisko_LoadVCTable(Brisko_VC_Array *VCTable);
 KRT_EXPORT int16_t Brisko_PlayTone(int16_t Freq, int16_t Level, int16_t Duration);
 KRT_EXPORT int16_t Brisko_SetVC_Start(int16_t Start_Val);
 KRT_EXPORT int16_t Brisko_GetVC_Start(int16_t *Start_Val);
-
-KRT_EXPORT NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback);
-KRT_EXPORT NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback);
-KRT_EXPORT NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback);
-KRT_EXPORT NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback);
 }
 
 #endif

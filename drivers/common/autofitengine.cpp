@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace drivercommon {
 
@@ -24,12 +25,6 @@ constexpr int lowCutPoints[] = {2, 4, 6};
 constexpr int highCutPoints[] = {6, 7, 8, 9};
 constexpr int lowRatioPoints[] = {2, 4, 5};
 constexpr int highRatioPoints[] = {6, 7, 8};
-
-template <std::size_t N>
-constexpr int countOf(const int (&)[N])
-{
-    return static_cast<int>(N);
-}
 
 } // namespace
 
@@ -51,11 +46,11 @@ void AutofitEngine::Run_autofit(ModelSteps &steps, int16_t reservePosition)
     fitMatrixGain(steps);
     fitBands(steps);
     if (!maps_.lowCut)
-        searchStep(steps, &ModelSteps::lowCut, 50, lowCutPoints, countOf(lowCutPoints), target_.sng50);
+        searchStep(steps, &ModelSteps::lowCut, 50, lowCutPoints, std::size(lowCutPoints), target_.sng50);
     if (!maps_.highCut)
-        searchStep(steps, &ModelSteps::highCut, 50, highCutPoints, countOf(highCutPoints), target_.sng50);
-    searchStep(steps, &ModelSteps::crl, 80, lowRatioPoints, countOf(lowRatioPoints), target_.sng80);
-    searchStep(steps, &ModelSteps::crh, 80, highRatioPoints, countOf(highRatioPoints), target_.sng80);
+        searchStep(steps, &ModelSteps::highCut, 50, highCutPoints, std::size(highCutPoints), target_.sng50);
+    searchStep(steps, &ModelSteps::crl, 80, lowRatioPoints, std::size(lowRatioPoints), target_.sng80);
+    searchStep(steps, &ModelSteps::crh, 80, highRatioPoints, std::size(highRatioPoints), target_.sng80);
     if (!maps_.mpo && outputLimit_ == OutputLimitFit::last)
         fitOutputLimit(steps);
 }

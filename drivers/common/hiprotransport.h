@@ -19,6 +19,8 @@ public:
     // The cause of a failed opening, or the status of the last exchange.
     int16_t lastError() const override { return lastError_; }
     int16_t exchange(int16_t channel, const FrameExchange &frame) override;
+    // 1 when the box sees a powered instrument on its line, else 0.
+    int16_t instrumentOnLine() const { return hiprosetup::instrumentOnLine(); }
 
 private:
     const char *userTag_;

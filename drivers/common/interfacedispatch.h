@@ -33,6 +33,10 @@ public:
 
     static bool packsLsbFirst(int16_t type);
 
+    // Whether an instrument is on the line without a frame being clocked: only
+    // the HI-PRO box can tell (1), every other type gives 0.
+    int16_t instrumentOnLine(int16_t type) const { return type == typeHipro ? hipro_.instrumentOnLine() : 0; }
+
     // The plug-in programmer of interface type 100 and the path it loads from.
     ExtensionState &extension() { return extension_.state(); }
 

@@ -44,16 +44,24 @@ bool isOpen(Library &library)
     return library.currentEar().status >= 0;
 }
 
-// Another interface closes the one in use first, even when it is then refused.
-template <typename Library>
-int16_t selectInterface(Library &library, int16_t type)
+// Another interface closes the one in use first, through the library's close,
+// even when it is then refused; known says whether the library drives it.
+template <typename Library, typename Close>
+int16_t selectInterface(Library &library, int16_t type, bool known, Close close)
 {
     if (type != library.selectedInterface)
-        closeLibrary(library);
-    if (type < typeHipro || type > typeProxel)
+        close();
+    if (!known)
         return vxBadArgument;
     library.selectedInterface = type;
     return vxOK;
+}
+
+template <typename Library>
+int16_t selectInterface(Library &library, int16_t type)
+{
+    return selectInterface(library, type, type >= typeHipro && type <= typeProxel,
+                           [&library] { closeLibrary(library); });
 }
 
 // The side is box state on some interfaces: a switch that failed is reported, so
@@ -80,6 +88,58 @@ inline int16_t connectedFamily(const DriverContext &context)
 {
     CommandTransfer t(context);
     return Detection(context, t).connected();
+}
+
+// The steps of the connected and detect exports that a library with its own
+// command layer takes itself: the family code its short frame answers, the
+// platform of another family it reads (0 for a family it does not), the reading
+// of the own and of another family's manufacturing area, and what the ear takes
+// over from its own area.
+struct DetectSteps {
+    int16_t ownFamilyCode;
+    int16_t (*connectedFamily)();
+    int16_t (*platformOfFamily)(int16_t familyCode);
+    int16_t (*readOwnArea)();
+    void (*takeOwnArea)();
+    int16_t (*readOtherArea)(int16_t platformId);
+    // Whether the ear's identity is handed out also when another family's area
+    // was not read in full, or the family is unknown.
+    bool handsOutUnreadIdentity;
+};
+
+// 0 for an instrument of the own family, 10 for another family the library
+// reads, else what the short frame's transfer gave.
+inline int16_t connectedInstrument(const DetectSteps &steps)
+{
+    const int16_t family = steps.connectedFamily();
+    if (family == steps.ownFamilyCode)
+        return vxOK;
+    return steps.platformOfFamily(family) != 0 ? vxWrongInstrument : family;
+}
+
+// Reads the manufacturing area of whatever instrument answers into the ear's
+// identity, and hands that out. An own area that failed its reading is never
+// handed out.
+template <typename Record>
+int16_t detectInstrument(const DetectSteps &steps, const Record &identity, Record *out)
+{
+    if (!out)
+        return vxBadArgument;
+    const int16_t family = steps.connectedFamily();
+    if (family == vxOK)
+        return vxOK;
+    int16_t result = family;
+    if (family == steps.ownFamilyCode) {
+        result = steps.readOwnArea();
+        if (result != vxOK)
+            return result;
+        steps.takeOwnArea();
+    } else if (const int16_t platform = steps.platformOfFamily(family)) {
+        result = steps.readOtherArea(platform);
+    }
+    if (result == vxOK || steps.handsOutUnreadIdentity)
+        *out = identity;
+    return result;
 }
 
 // The detect export of a library on the shared command code; its record has the

@@ -1,6 +1,7 @@
 #ifndef DRIVERS_COMMON_MATRIXGAIN_H
 #define DRIVERS_COMMON_MATRIXGAIN_H
 
+#include <algorithm>
 #include <cstdint>
 
 // matrix_gain 0 to 47 as the instruments of the 80-bit frame families hold it:
@@ -10,6 +11,12 @@ namespace drivercommon {
 constexpr int16_t matrixTop = 47;
 constexpr int16_t matrixBase = 42;
 constexpr int16_t matrixStep = 6;
+
+// A matrix gain outside 0 to 47 held to that range.
+inline int16_t heldMatrixGain(int16_t matrixGain)
+{
+    return std::clamp<int16_t>(matrixGain, 0, matrixTop);
+}
 
 inline int16_t matrixCoarse(int16_t matrixGain)
 {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/commandframe.h"
 #include "drivers/common/driverresults.h"
-#include "drivers/common/elementframe.h"
 #include "drivers/common/microcardport.h"
 #include "platform/debugoutput.h"
 #include "platform/mcard/mcard32.h"
@@ -71,15 +71,13 @@ int16_t MicrocardTransport::exchange(int16_t channel, const FrameExchange &frame
     // Frames longer than a short frame bring all their elements.
     if (!frame.allElements && frame.bitCount > CommandFrame::frameBits)
         return vxBadArgument;
-    if (frame.bitCount > ElementFrame::maxBits)
-        return vxBadArgument;
     const uint8_t *elements = frame.allElements ? frame.allElements : frame.elements->elements();
-    uint8_t replyElements[ElementFrame::maxBits] = {};
-    lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), elements, replyElements, 0);
+    std::vector<uint8_t> replyElements(static_cast<size_t>(frame.bitCount));
+    lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), elements, replyElements.data(), 0);
     if (lastStatus_ != 0)
         return vxNoInstrument;
     std::fill(frame.reply, frame.reply + bitfields::byteCount(frame.bitCount), 0);
-    bitfields::packMsb(replyElements, frame.reply, frame.bitCount);
+    bitfields::packMsb(replyElements.data(), frame.reply, frame.bitCount);
     return vxOK;
 }
 

@@ -7,7 +7,6 @@
 
 #include "drivers/common/driverresults.h"
 #include "drivers/common/libraryface.h"
-#include "drivers/common/noahlinkcallbacks.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/halcyra/halcyradefaults.h"
 #include "drivers/halcyra/halcyrafamily.h"
@@ -233,26 +232,6 @@ int16_t Get_IntFR_array(int16_t input_level, Halcyra_Response_Int *response)
         return vxBadArgument;
     halcyra::responseModelTenths(input_level, *response);
     return vxOK;
-}
-
-NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
-}
-
-NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
-}
-
-NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
-}
-
-NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
 }
 
 } // extern "C"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "drivers/halcyra/halcyrarecords.h"
-#include "interfaces/kelpie/kelpie.h"
+#include "drivers/common/noahlinkexports.h"
 #include "platform/export.h"
 
 extern "C" {
@@ -48,11 +48,6 @@ KRT_EXPORT int16_t Set_rec_response(Halcyra_Response *rec_array);
 KRT_EXPORT int16_t Set_rec_response_Int(Halcyra_Response_Int *rec_array);
 KRT_EXPORT int16_t Get_FR_array(int16_t input_level, Halcyra_Response *response);
 KRT_EXPORT int16_t Get_IntFR_array(int16_t input_level, Halcyra_Response_Int *response);
-
-KRT_EXPORT NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback);
-KRT_EXPORT NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback);
-KRT_EXPORT NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback);
-KRT_EXPORT NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback);
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "chipcore/fitnumbers.h"
 #include "drivers/common/autofitengine.h"
+#include "drivers/common/reserveposition.h"
 #include "drivers/common/responsemodel.h"
 #include "drivers/common/responsetables.h"
 #include "drivers/halcyra/halcyraranges.h"
@@ -110,20 +111,8 @@ void responseModelTenths(int16_t inputLevel, Halcyra_Response_Int &out)
 
 int16_t reservePosition(int16_t vcRange, int16_t resGain)
 {
-    const int r = resGain;
-    switch (vcRange) {
-    case 0:
-    case 1:
-        return resGain;
-    case 2:
-        return static_cast<int16_t>(r * 32 / 30);
-    case 3:
-        return static_cast<int16_t>(r * 32 / 20);
-    case 4:
-        return static_cast<int16_t>(r * 32 / 10);
-    default:
-        return 0;
-    }
+    using drivercommon::LowRanges;
+    return static_cast<int16_t>(drivercommon::reservePosition({false, 0, vcRange, LowRanges::inDb}, resGain));
 }
 
 // The fit runs on a copy of program 0's steps with the volume control at its

@@ -32,6 +32,21 @@ EarState &ear()
     return state().currentEar();
 }
 
+// The ear takes over the platform of its own area and starts without gain
+// ceilings.
+const DetectSteps detectSteps = {
+    halcyra450::ownFamilyCode,
+    [] { return halcyra450::transferCommand(cmdConnected, 0); },
+    halcyra450::otherFamilyPlatform,
+    halcyra450::verifyManufacturingArea,
+    [] {
+        ear().platformId = ear().detect.Platform_ID;
+        std::fill(std::begin(ear().gainCeiling), std::end(ear().gainCeiling), 0);
+    },
+    halcyra450::detectOtherFamily,
+    true,
+};
+
 } // namespace
 
 extern "C" {
@@ -100,29 +115,12 @@ int16_t Mute()
 
 int16_t Connected()
 {
-    const int16_t family = halcyra450::transferCommand(cmdConnected, 0);
-    if (family == halcyra450::ownFamilyCode)
-        return vxOK;
-    return halcyra450::otherFamilyPlatform(family) != 0 ? vxWrongInstrument : family;
+    return connectedInstrument(detectSteps);
 }
 
 int16_t Detect(Halcyra450_Detect_data *Detect)
 {
-    if (!Detect)
-        return vxBadArgument;
-    const int16_t family = halcyra450::transferCommand(cmdConnected, 0);
-    int16_t result = family;
-    if (family == halcyra450::ownFamilyCode) {
-        result = halcyra450::verifyManufacturingArea();
-        if (result != vxOK)
-            return result;
-        ear().platformId = ear().detect.Platform_ID;
-        std::fill(std::begin(ear().gainCeiling), std::end(ear().gainCeiling), 0);
-    } else if (const int16_t platform = halcyra450::otherFamilyPlatform(family)) {
-        result = halcyra450::detectOtherFamily(platform);
-    }
-    *Detect = ear().detect;
-    return result;
+    return detectInstrument(detectSteps, ear().detect, Detect);
 }
 
 int16_t Get_params(int16_t dllversion, Halcyra450_Params *params)

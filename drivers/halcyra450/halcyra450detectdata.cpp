@@ -1,6 +1,7 @@
 #include "drivers/halcyra450/halcyra450detectdata.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "drivers/common/detection.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
@@ -30,16 +31,11 @@ constexpr DetectLayoutField ownFields[] = {OWN_FIELDS, {3, 3, 0, 16, detReserved
 constexpr DetectLayoutField platform9Fields[] = {OWN_FIELDS};
 #undef OWN_FIELDS
 
-template <typename T, std::size_t N> constexpr int countOf(const T (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-constexpr DetectLayout ownLayout = {ownPlatform, 87, 4, ownFields, countOf(ownFields), nullptr, 0};
+constexpr DetectLayout ownLayout = {ownPlatform, 87, 4, ownFields, std::size(ownFields), nullptr, 0};
 
 DetectLayout platform9Layout(int16_t platformId, uint8_t codeByte)
 {
-    return {platformId, codeByte, 4, platform9Fields, countOf(platform9Fields), nullptr, 0};
+    return {platformId, codeByte, 4, platform9Fields, std::size(platform9Fields), nullptr, 0};
 }
 
 const DetectLayout otherLayouts[] = {

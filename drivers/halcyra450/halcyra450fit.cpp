@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chipcore/fitnumbers.h"
+#include "drivers/common/reserveposition.h"
 #include "drivers/halcyra450/halcyra450model.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 #include "drivers/halcyra450/halcyra450state.h"
@@ -211,21 +212,8 @@ int16_t equaliserStep(float error, int lastCandidate, int16_t current)
 
 int16_t reservePosition(int16_t vcRange, int16_t resGain)
 {
-    const double r = resGain;
-    switch (vcRange) {
-    case 0:
-        return fitnumbers::truncToInt16(r / 1.5625);
-    case 1:
-        return fitnumbers::truncToInt16(r / 1.25);
-    case 2:
-        return fitnumbers::truncToInt16(r * 32 / 30);
-    case 3:
-        return fitnumbers::truncToInt16(r * 32 / 20);
-    case 4:
-        return fitnumbers::truncToInt16(r * 32 / 10);
-    default:
-        return 0;
-    }
+    using drivercommon::LowRanges;
+    return fitnumbers::truncToInt16(drivercommon::reservePosition({false, 0, vcRange, LowRanges::inSteps}, resGain));
 }
 
 void autofitEngine(int16_t)

@@ -34,14 +34,9 @@ constexpr FamilySignature signatures[] = {
     {ownHeader, 0x7FFF, ownFamilyCode, ownPlatform, DetectAction::ownFamily},
 };
 
-template <typename T, std::size_t N> constexpr int countOf(const T (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 constexpr FamilyTables signatureTables = {
-    ownCode, replyCodes, countOf(replyCodes), ownHeader, imageBlocks, writableBlocks, checksumWord,
-    signatures, countOf(signatures), nullptr, nullptr, 0,
+    ownCode, replyCodes, std::size(replyCodes), ownHeader, imageBlocks, writableBlocks, checksumWord,
+    signatures, std::size(signatures), nullptr, nullptr, 0,
 };
 
 int16_t exchangeFrame(int command)

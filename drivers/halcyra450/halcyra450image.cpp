@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drivers/common/matrixgain.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
 namespace halcyra450 {
@@ -14,7 +15,6 @@ using drivercommon::BlockImage;
 
 constexpr int wordsPerProgram = 6;
 constexpr int manfReserveWord = 37;
-constexpr int maxMatrixGain = 47;
 
 // Which way a configuration field travels.
 enum Direction : int8_t { both, outOnly, inOnly };
@@ -76,9 +76,9 @@ void encodeProgram(const P &params, int p, BlockImage &image)
         image.setWord(base + k, 0);
     for (const ProgramBits &b : programBits)
         image.setField(base + b.k, b.bit, b.width, (params.*b.field)[p]);
-    const VolumeSteps v = volumeSteps(params.matrix_gain[p]);
-    image.setField(base, 9, 3, v.fine);
-    image.setField(base, 12, 3, v.coarse);
+    const int16_t g = drivercommon::heldMatrixGain(params.matrix_gain[p]);
+    image.setField(base, 9, 3, drivercommon::matrixFine(g));
+    image.setField(base, 12, 3, drivercommon::matrixCoarse(g));
 }
 
 void decodeProgramWord(const BlockImage &image, int w, P &params)
@@ -90,7 +90,7 @@ void decodeProgramWord(const BlockImage &image, int w, P &params)
             (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
     }
     if (k == 0)
-        params.matrix_gain[p] = matrixGainFromSteps(image.field(w, 12, 3), image.field(w, 9, 3));
+        params.matrix_gain[p] = drivercommon::matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
 }
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
@@ -104,18 +104,6 @@ void decodeConfigWord(const BlockImage &image, int w, C &config)
 }
 
 } // namespace
-
-VolumeSteps volumeSteps(int16_t matrixGain)
-{
-    const int g = std::clamp<int>(matrixGain, 0, maxMatrixGain);
-    const int coarse = (maxMatrixGain - g) / 6;
-    return {coarse, g - 42 + 6 * coarse};
-}
-
-int16_t matrixGainFromSteps(int coarse, int fine)
-{
-    return static_cast<int16_t>(42 + fine - 6 * coarse);
-}
 
 void encodeProgramWords(EarState &ear)
 {

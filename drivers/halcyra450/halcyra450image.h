@@ -14,15 +14,6 @@ constexpr int imageBlocks = 13;
 constexpr int writableBlocks = 12;
 constexpr int checksumWord = 47;
 
-// The volume steps of a matrix gain 0 to 47: coarse (47 - g) / 6, fine g - 42 + 6c;
-// a value outside that range is held to it first.
-struct VolumeSteps {
-    int coarse;
-    int fine;
-};
-VolumeSteps volumeSteps(int16_t matrixGain);
-int16_t matrixGainFromSteps(int coarse, int fine);
-
 // Rebuilds words 0 to 47 from the ear's records, every value held to its bit
 // field, with a fresh checksum in word 47 and in reserved4. The status block
 // stays as read.

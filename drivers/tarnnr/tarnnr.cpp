@@ -5,7 +5,6 @@
 
 #include "drivers/common/driverresults.h"
 #include "drivers/common/libraryface.h"
-#include "drivers/common/noahlinkcallbacks.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/tarnnr/tarnnrdefaults.h"
 #include "drivers/tarnnr/tarnnrfamily.h"
@@ -215,26 +214,6 @@ int16_t Get_FR_array(int16_t input_level, TarnNR_Response *response)
 int16_t Get_IntFR_array(int16_t input_level, TarnNR_Response_Int *response)
 {
     return response ? tarnnr::getIntFrArray(input_level, response) : vxBadArgument;
-}
-
-NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
-}
-
-NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
-}
-
-NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
-}
-
-NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 #include "drivers/tarnnr/tarnnrfamily.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "drivers/tarnnr/tarnnrimage.h"
 #include "drivers/tarnnr/tarnnrranges.h"
@@ -79,24 +80,19 @@ constexpr DetectLayoutField platform10Fields[] = {
     {3, 3, 0, 16, detReserved3},
 };
 
-template <typename T, size_t N> constexpr int countOf(const T (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-constexpr DetectLayout ownLayout = {tarnnrPlatform, ownCode, 4, ownFields, countOf(ownFields), nullptr, 0};
+constexpr DetectLayout ownLayout = {tarnnrPlatform, ownCode, 4, ownFields, std::size(ownFields), nullptr, 0};
 
 constexpr DetectLayout otherLayouts[] = {
-    {1, 90, 2, shortFields, countOf(shortFields), shortCleared, countOf(shortCleared)},
-    {5, 85, 2, shortFields, countOf(shortFields), shortCleared, countOf(shortCleared)},
-    {6, 89, 4, platform6Fields, countOf(platform6Fields), nullptr, 0},
-    {7, 88, 4, ownFields, countOf(ownFields), nullptr, 0},
-    {10, 84, 4, platform10Fields, countOf(platform10Fields), nullptr, 0},
+    {1, 90, 2, shortFields, std::size(shortFields), shortCleared, std::size(shortCleared)},
+    {5, 85, 2, shortFields, std::size(shortFields), shortCleared, std::size(shortCleared)},
+    {6, 89, 4, platform6Fields, std::size(platform6Fields), nullptr, 0},
+    {7, 88, 4, ownFields, std::size(ownFields), nullptr, 0},
+    {10, 84, 4, platform10Fields, std::size(platform10Fields), nullptr, 0},
 };
 
 constexpr FamilyTables familyTables = {
-    80, replyCodes, countOf(replyCodes), muteAnswer, imageBlocks, writableBlocks, checksumWord,
-    signatures, countOf(signatures), &ownLayout, otherLayouts, countOf(otherLayouts),
+    80, replyCodes, std::size(replyCodes), muteAnswer, imageBlocks, writableBlocks, checksumWord,
+    signatures, std::size(signatures), &ownLayout, otherLayouts, std::size(otherLayouts),
 };
 
 // Each program spans two blocks; the checksum block follows them.

@@ -7,7 +7,6 @@
 
 #include "drivers/common/driverresults.h"
 #include "drivers/common/libraryface.h"
-#include "drivers/common/noahlinkcallbacks.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegdefaults.h"
@@ -97,6 +96,16 @@ int16_t lockPage(int16_t page)
     }
 }
 
+const DetectSteps detectSteps = {
+    varnelleg::ownFamilyCode,
+    [] { return varnelleg::transferCommand(cmdConnected, 0); },
+    varnelleg::otherFamilyPlatform,
+    varnelleg::verifyManufacturingArea,
+    [] { ear().platformId = ear().mda.Platform_ID; },
+    varnelleg::detectOtherFamily,
+    true,
+};
+
 } // namespace
 
 extern "C" {
@@ -150,30 +159,12 @@ int16_t Set_platform_id(int16_t ID)
 
 int16_t Connected()
 {
-    const int16_t family = varnelleg::transferCommand(cmdConnected, 0);
-    if (family == varnelleg::ownFamilyCode)
-        return vxOK;
-    return varnelleg::otherFamilyPlatform(family) != 0 ? vxWrongInstrument : family;
+    return connectedInstrument(detectSteps);
 }
 
 int16_t Detect(EG_MDA *detect)
 {
-    if (!detect)
-        return vxBadArgument;
-    const int16_t family = varnelleg::transferCommand(cmdConnected, 0);
-    if (family == vxOK)
-        return vxOK;
-    int16_t result = family;
-    if (family == varnelleg::ownFamilyCode) {
-        result = varnelleg::verifyManufacturingArea();
-        if (result != vxOK)
-            return result;
-        ear().platformId = ear().mda.Platform_ID;
-    } else if (const int16_t platform = varnelleg::otherFamilyPlatform(family)) {
-        result = varnelleg::detectOtherFamily(platform);
-    }
-    *detect = ear().mda;
-    return result;
+    return detectInstrument(detectSteps, ear().mda, detect);
 }
 
 int16_t Read(int16_t page)
@@ -392,26 +383,6 @@ int16_t Get_IntFR_array(int16_t input_level, EG_Response_Int *response, int16_t 
     varnelleg::responseModel(input_level, RLSide);
     varnelleg::resultTenths(response->element);
     return vxOK;
-}
-
-NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
-}
-
-NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
-}
-
-NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
-}
-
-NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
 }
 
 } // extern "C"

@@ -1,5 +1,7 @@
 #include "drivers/varnelleg/varnellegdecoders.h"
 
+#include <iterator>
+
 
 namespace varnelleg {
 
@@ -51,18 +53,13 @@ constexpr DetectLayoutField platform10Fields[] = {
     {3, 3, 0, 16, detReserved4},
 };
 
-template <typename T, std::size_t N> constexpr int countOf(const T (&)[N])
-{
-    return static_cast<int>(N);
-}
-
 } // namespace
 
-const DetectDecoder detectReplyShort = {shortFields, countOf(shortFields), shortCleared, countOf(shortCleared)};
-const DetectDecoder detectReplyLong = {longFields, countOf(longFields), nullptr, 0};
-const DetectDecoder detectPlatform9 = {platform9Fields, countOf(platform9Fields), nullptr, 0};
-const DetectDecoder detectPlatform7 = {platform7Fields, countOf(platform7Fields), nullptr, 0};
-const DetectDecoder detectPlatform10 = {platform10Fields, countOf(platform10Fields), nullptr, 0};
+const DetectDecoder detectReplyShort = {shortFields, std::size(shortFields), shortCleared, std::size(shortCleared)};
+const DetectDecoder detectReplyLong = {longFields, std::size(longFields), nullptr, 0};
+const DetectDecoder detectPlatform9 = {platform9Fields, std::size(platform9Fields), nullptr, 0};
+const DetectDecoder detectPlatform7 = {platform7Fields, std::size(platform7Fields), nullptr, 0};
+const DetectDecoder detectPlatform10 = {platform10Fields, std::size(platform10Fields), nullptr, 0};
 
 DetectLayout detectLayout(int16_t platformId, uint8_t codeByte, int frameCount, const DetectDecoder &decoder)
 {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "drivers/varnelleg/varnellegrecords.h"
-#include "interfaces/kelpie/kelpie.h"
+#include "drivers/common/noahlinkexports.h"
 #include "platform/export.h"
 
 extern "C" {
@@ -51,11 +51,6 @@ KRT_EXPORT int16_t Set_rec_response_Int(EG_Response_Int *rec_array, int16_t RLSi
 KRT_EXPORT int16_t Set_rec_Saturation(int32_t RSat);
 KRT_EXPORT int16_t Get_FR_array(int16_t input_level, EG_Response *response, int16_t RLSide);
 KRT_EXPORT int16_t Get_IntFR_array(int16_t input_level, EG_Response_Int *response, int16_t RLSide);
-
-KRT_EXPORT NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback);
-KRT_EXPORT NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback);
-KRT_EXPORT NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback);
-KRT_EXPORT NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback);
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chipcore/fitnumbers.h"
+#include "drivers/common/reserveposition.h"
 #include "drivers/varnelleg/varnellegmodel.h"
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
@@ -195,25 +196,16 @@ int16_t crIndex(float ratio)
     return step;
 }
 
+// The digital control takes step sizes 0 to 5 only, the analog one its range
+// from the same field.
 int16_t reservePosition(const EG_Config &config, int16_t resGain)
 {
-    const int r = resGain;
     const int16_t size = config.VC_Stepsize;
-    if (config.VC_Mode != 0)
-        return size >= 0 && size <= 5 ? static_cast<int16_t>(r / (size + 1)) : 0;
-    switch (size) {
-    case 0:
-    case 1:
-        return resGain;
-    case 2:
-        return static_cast<int16_t>(r * 32 / 30);
-    case 3:
-        return static_cast<int16_t>(r * 32 / 20);
-    case 4:
-        return static_cast<int16_t>(r * 32 / 10);
-    default:
+    const bool digital = config.VC_Mode != 0;
+    if (digital && (size < 0 || size > 5))
         return 0;
-    }
+    using drivercommon::LowRanges;
+    return static_cast<int16_t>(drivercommon::reservePosition({digital, size + 1, size, LowRanges::inDb}, resGain));
 }
 
 void prepareTarget(EG_Target &target, int16_t ManID)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drivers/common/matrixgain.h"
 #include "drivers/varnelleg/varnellegdecoders.h"
 #include "drivers/varnelleg/varnellegmda.h"
 
@@ -16,7 +17,6 @@ using drivercommon::BlockImage;
 constexpr int wordsPerProgram = 6;
 constexpr int configWord = 60;
 constexpr int vcPosWord = 62;
-constexpr int maxMatrixGain = 47;
 constexpr int mdaSumWord = 15;
 constexpr int mdaReserveWord = 3;
 constexpr int manfReserveCount = 10;
@@ -65,7 +65,7 @@ void decodeProgramWord(const BlockImage &image, int w, P &params)
             (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
     }
     if (k == 0)
-        params.matrix_gain[p] = static_cast<int16_t>(image.field(w, 9, 3) - 6 * image.field(w, 12, 3) + 42);
+        params.matrix_gain[p] = drivercommon::matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
 }
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
@@ -91,10 +91,9 @@ void encodeProgramWords(EarState &ear)
         const int base = wordsPerProgram * p;
         for (const ProgramBits &b : programBits)
             image.setField(base + b.k, b.bit, b.width, (ear.params.*b.field)[p]);
-        const int g = std::clamp<int>(ear.params.matrix_gain[p], 0, maxMatrixGain);
-        const int coarse = (maxMatrixGain - g) / 6;
-        image.setField(base, 9, 3, g + 6 * coarse - 42);
-        image.setField(base, 12, 3, coarse);
+        const int16_t g = drivercommon::heldMatrixGain(ear.params.matrix_gain[p]);
+        image.setField(base, 9, 3, drivercommon::matrixFine(g));
+        image.setField(base, 12, 3, drivercommon::matrixCoarse(g));
     }
     for (const ConfigBits &b : configBits)
         image.setField(b.word, b.bit, b.width, ear.config.*b.field);

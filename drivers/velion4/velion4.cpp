@@ -10,6 +10,7 @@
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/extensionlibrary.h"
+#include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion4/velion4checks.h"
 #include "drivers/velion4/velion4fit.h"
@@ -37,13 +38,13 @@ enum DataPass : int16_t { loadProgramConfigUpdates = -2, passAll = -1, passParam
 
 EarState &ear()
 {
-    return state().ear();
+    return state().currentEar();
 }
 
 void setStates(int16_t value)
 {
     for (EarState &e : state().ears) {
-        e.paramState = value;
+        e.status = value;
         e.mdaState = value;
     }
 }
@@ -129,7 +130,7 @@ int16_t readParameterImage(int16_t section)
     if (velion4::programImageChecksum() != state().storedCheckWord)
         return vxChecksumError;
     e.shadow = e.image;
-    e.paramState = 1;
+    e.status = 1;
     e.activeProgram = programOfImage(e.config.Active_PGM);
     return settled(vxOK);
 }
@@ -200,6 +201,21 @@ void setTestConfig(Velion4_Config &c, int16_t activeProgram)
     c.VC_Pos = kept.VC_Pos;
 }
 
+// The own family's identity comes with the MDA frames; the ear takes over its
+// platform and starts without a gain ceiling.
+const DetectSteps detectSteps = {
+    velion4::ownFamilyCode,
+    [] { return velion4::transferCommand(velion4::cmdConnected, 0); },
+    velion4::platformOfFamily,
+    [] { return velion4::transferMdaCommand(velion4::cmdDETECT); },
+    [] {
+        ear().platformId = ear().identity.Platform_ID;
+        ear().gainCeiling = 0;
+    },
+    velion4::detectOtherFamily,
+    false,
+};
+
 } // namespace
 
 extern "C" {
@@ -208,36 +224,31 @@ int16_t InitializeDriver()
 {
     state().errors.clear();
     velion4::initModelState();
-    const int16_t opened = state().interfaces.open(state().interfaceType);
+    const int16_t opened = state().interfaces.open(state().selectedInterface);
     setStates(opened == vxOK ? 0 : -1);
     return opened;
 }
 
 int16_t Close()
 {
-    const int16_t closed = state().interfaces.close(state().interfaceType);
+    const int16_t closed = state().interfaces.close(state().selectedInterface);
     setStates(-1);
     return closed;
 }
 
 int16_t Set_interface_type(int16_t type)
 {
-    if (type != state().interfaceType)
-        Close();
-    if (!validInterfaceType(type))
-        return vxBadArgument;
-    state().interfaceType = type;
-    return vxOK;
+    return selectInterface(state(), type, validInterfaceType(type), Close);
 }
 
 int16_t Get_interface_type(int16_t *type)
 {
-    return writeOut(state().interfaceType, type);
+    return writeOut(state().selectedInterface, type);
 }
 
 int16_t Get_last_interface_error()
 {
-    return state().interfaces.lastError(state().interfaceType);
+    return state().interfaces.lastError(state().selectedInterface);
 }
 
 int16_t Set_extension(const char *path)
@@ -247,15 +258,12 @@ int16_t Set_extension(const char *path)
 
 int16_t Set_RL_channel(int16_t channel)
 {
-    if (channel != channelLeft && channel != channelRight)
-        return vxBadArgument;
-    state().selectedEar = channel;
-    return state().interfaces.setSide(state().interfaceType, channel);
+    return selectChannel(state(), channel);
 }
 
 int16_t Get_RL_channel(int16_t *channel)
 {
-    return writeOut(state().selectedEar, channel);
+    return writeOut(state().currentChannel, channel);
 }
 
 int16_t Set_platform_id(int16_t ID)
@@ -268,41 +276,21 @@ int16_t Set_platform_id(int16_t ID)
 
 int16_t Connected()
 {
-    const int16_t family = velion4::transferCommand(velion4::cmdConnected, 0);
-    if (family == velion4::ownFamilyCode)
-        return vxOK;
-    return velion4::platformOfFamily(family) != 0 ? vxWrongInstrument : family;
+    return connectedInstrument(detectSteps);
 }
 
 int16_t Detect(Generic_Detect_data *Detect)
 {
-    if (!Detect)
-        return vxBadArgument;
-    const int16_t family = velion4::transferCommand(velion4::cmdConnected, 0);
-    if (family == vxOK)
-        return vxOK;
-    int16_t result = family;
-    if (family == velion4::ownFamilyCode) {
-        result = velion4::transferMdaCommand(velion4::cmdDETECT);
-        if (result == vxOK) {
-            ear().platformId = ear().identity.Platform_ID;
-            ear().gainCeiling = 0;
-        }
-    } else if (velion4::platformOfFamily(family) != 0) {
-        result = velion4::detectOtherFamily(velion4::platformOfFamily(family));
-    }
-    if (result == vxOK)
-        *Detect = ear().identity;
-    return result;
+    return detectInstrument(detectSteps, ear().identity, Detect);
 }
 
 int16_t Read(int16_t section)
 {
-    if (ear().paramState < 0)
+    if (ear().status < 0)
         return vxNotInitialized;
     if (section < passAll || section > passMDA)
         return vxBadArgument;
-    if (state().interfaceType == typeSimulation)
+    if (state().selectedInterface == typeSimulation)
         return vxOK;
     int16_t checked = vxOK;
     if (withParams(section)) {
@@ -321,7 +309,7 @@ int16_t Read(int16_t section)
 
 int16_t Load(int16_t section)
 {
-    if (withParams(section) && ear().paramState < 0)
+    if (withParams(section) && ear().status < 0)
         return vxNotInitialized;
     if (withMda(section) && ear().mdaState == 0)
         return vxNotRead;
@@ -339,7 +327,7 @@ int16_t Lock(int16_t section)
 {
     if (section < passAll || section > passMDA)
         return vxBadArgument;
-    if (withParams(section) && ear().paramState < 0)
+    if (withParams(section) && ear().status < 0)
         return vxNotInitialized;
     if (withMda(section) && ear().mdaState < 0)
         return vxNotInitialized;
@@ -427,7 +415,7 @@ int16_t Set_PassCode(int32_t CurrentPassCode, int32_t NewPassCode)
 
 int16_t Audio_on(int16_t active_program)
 {
-    if (ear().paramState < 0)
+    if (ear().status < 0)
         return vxNotInitialized;
     const int16_t selected = selectProgram(active_program);
     if (selected != vxOK)
@@ -437,7 +425,7 @@ int16_t Audio_on(int16_t active_program)
 
 int16_t Set_active_program(int16_t program)
 {
-    if (state().interfaceType != typeSimulation)
+    if (state().selectedInterface != typeSimulation)
         return Audio_on(program);
     selectProgram(program);
     return vxOK;

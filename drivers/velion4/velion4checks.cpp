@@ -101,7 +101,7 @@ bool outOfRange(const char *name, int16_t &value, int16_t stored, int16_t high)
 
 int16_t checkConfigRanges(const ConfigRange *ranges, int count, Velion4_Config &config, int16_t result)
 {
-    const Velion4_Config &stored = state().ear().config;
+    const Velion4_Config &stored = state().currentEar().config;
     for (int i = 0; i < count; ++i)
         if (outOfRange(ranges[i].name, config.*ranges[i].field, stored.*ranges[i].field, ranges[i].high))
             result = vxConfigParameterOutOfRange;
@@ -119,7 +119,7 @@ int16_t checkConfigRanges(const ConfigRange (&ranges)[N], Velion4_Config &config
 int16_t checkTrimmers(Velion4_Config &config, int16_t result)
 {
     static const int pairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    const Velion4_Config &stored = state().ear().config;
+    const Velion4_Config &stored = state().currentEar().config;
     bool marked[4] = {};
     for (int i = 0; i < 6; ++i) {
         const Trimmer &a = trimmers[pairs[i][0]];
@@ -140,7 +140,7 @@ int16_t checkTrimmers(Velion4_Config &config, int16_t result)
 
 int16_t checkStartUpProgram(Velion4_Config &config, int16_t result)
 {
-    const int16_t stored = state().ear().config.Program_StartUp;
+    const int16_t stored = state().currentEar().config.Program_StartUp;
     const int16_t replacement = stored > config.number_of_programs ? 0 : stored;
     if (outOfRange("Program_StartUp", config.Program_StartUp, replacement, config.number_of_programs))
         result = vxConfigParameterOutOfRange;
@@ -150,8 +150,8 @@ int16_t checkStartUpProgram(Velion4_Config &config, int16_t result)
 // A real instrument reports its own trimmer and volume positions.
 int16_t checkPositions(Velion4_Config &config, int16_t result)
 {
-    const Velion4_Config &stored = state().ear().config;
-    if (state().interfaceType != drivercommon::typeSimulation) {
+    const Velion4_Config &stored = state().currentEar().config;
+    if (state().selectedInterface != drivercommon::typeSimulation) {
         config.T1_POS = stored.T1_POS;
         config.T2_POS = stored.T2_POS;
         config.VC_Pos = stored.VC_Pos;
@@ -182,7 +182,7 @@ int16_t volumeControlBound(const Velion4_Config &config)
 int16_t checkV4Params(Velion4_Params &params, bool clearQueue)
 {
     startCheck(clearQueue);
-    const Velion4_Params &stored = state().ear().params;
+    const Velion4_Params &stored = state().currentEar().params;
     int16_t result = drivercommon::vxOK;
     for (int p = 0; p < programCount; ++p)
         for (const ProgramRange &r : programRanges)
@@ -194,7 +194,7 @@ int16_t checkV4Params(Velion4_Params &params, bool clearQueue)
 int16_t checkV4Config(Velion4_Config &config, bool clearQueue)
 {
     startCheck(clearQueue);
-    const Velion4_Config &stored = state().ear().config;
+    const Velion4_Config &stored = state().currentEar().config;
     int16_t result = checkConfigRanges(configRangesBeforeTrimmers, config, drivercommon::vxOK);
     result = checkTrimmers(config, result);
     result = checkConfigRanges(configRangesBeforeStartUp, config, result);

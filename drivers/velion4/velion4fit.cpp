@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "drivers/common/reserveposition.h"
 #include "drivers/velion4/velion4model.h"
 #include "drivers/velion4/velion4state.h"
 
@@ -46,7 +47,7 @@ const float *fr()
 
 const Velion4_Target &target()
 {
-    return state().ear().target;
+    return state().currentEar().target;
 }
 
 // The modelled output at point k less the 50 dB target output value.
@@ -70,22 +71,10 @@ int16_t *bandOf(Velion4_Params &p, int band)
 // ResGain in volume-control positions.
 int reservePosition(const Velion4_Config &c, int16_t resGain)
 {
-    if (c.VC_Mode == 1 || c.VC_Mode == 2)
-        return resGain / (c.VC_DigitalStepSize + 1);
-    switch (c.VC_AnalogRange) {
-    case 0:
-        return static_cast<int>(resGain / 1.5625);
-    case 1:
-        return static_cast<int>(resGain / 1.25);
-    case 2:
-        return 32 * resGain / 30;
-    case 3:
-        return 32 * resGain / 20;
-    case 4:
-        return 32 * resGain / 10;
-    default:
-        return 0;
-    }
+    const bool digital = c.VC_Mode == 1 || c.VC_Mode == 2;
+    using drivercommon::LowRanges;
+    return drivercommon::reservePosition({digital, c.VC_DigitalStepSize + 1, c.VC_AnalogRange, LowRanges::inSteps},
+                                         resGain);
 }
 
 // The error of each band as the band fit measures it, the band at full gain.
@@ -120,7 +109,7 @@ float bandError(int band)
 
 void fitBandGains()
 {
-    Velion4_Params &p = state().ear().params;
+    Velion4_Params &p = state().currentEar().params;
     for (int band = 2; band <= 12; ++band) {
         computeFrArray(fitLevel);
         const float error = bandError(band);
@@ -144,7 +133,7 @@ void fitBandGains()
 void fitCompressionRatios()
 {
     static const int pairs[4][2] = {{1, 2}, {4, 5}, {6, 7}, {8, 9}};
-    Velion4_Params &p = state().ear().params;
+    Velion4_Params &p = state().currentEar().params;
     int16_t *ratios[] = {p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio};
     const Velion4_Target &t = target();
     for (int ch = 0; ch < 4; ++ch) {
@@ -241,7 +230,7 @@ int16_t nearestIndex(const float *candidates, float x)
 
 void fitProgramZero()
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     Velion4_Config &c = ear.config;
     Velion4_Params &p = ear.params;
     const Velion4_Target &t = target();

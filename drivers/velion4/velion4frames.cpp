@@ -82,18 +82,18 @@ int noahlinkBits(int command)
 int16_t exchange(int command, const ElementFrame &request, int bitCount, ElementFrame &reply)
 {
     LibraryState &s = state();
-    const int bits = s.interfaceType == typeNoahlink ? noahlinkBits(command) : bitCount;
-    return exchangeElements(s.interfaces, s.interfaceType, s.selectedEar, command, request, bits, reply);
+    const int bits = s.selectedInterface == typeNoahlink ? noahlinkBits(command) : bitCount;
+    return exchangeElements(s.interfaces, s.selectedInterface, s.currentChannel, command, request, bits, reply);
 }
 
 int16_t prepare()
 {
-    return state().interfaces.prepareTransfer(state().interfaceType, state().selectedEar);
+    return state().interfaces.prepareTransfer(state().selectedInterface, state().currentChannel);
 }
 
 bool isSimulation()
 {
-    return state().interfaceType == typeSimulation;
+    return state().selectedInterface == typeSimulation;
 }
 
 // The command nibble: the low four bits of the command number, but 0 for the
@@ -126,7 +126,7 @@ void setBurnRequest(ElementFrame &frame)
 void buildProgramFrame(int command, int argument)
 {
     ElementFrame &frame = state().programFrame;
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     frame.clear();
     setHeader(frame, command, argument, command == cmdConnected ? 0 : ownCode);
     switch (command) {
@@ -154,7 +154,7 @@ void buildProgramFrame(int command, int argument)
 // The blocks a command sends, or -1 when the loop does not take it.
 int programBlocks(int command, int argument, int *list)
 {
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     switch (command) {
     case cmdREAD:
         std::iota(list, list + blockCount, 0);
@@ -198,7 +198,7 @@ void decodeReadBlock(int block)
 {
     uint16_t words[programBlockWords];
     payloadWords(state().programFrame, words, programBlockWords);
-    velion4::decodeReadBlock(state().ear(), block, words);
+    velion4::decodeReadBlock(state().currentEar(), block, words);
 }
 
 // What a reply that passed the reply check means for its command.
@@ -246,7 +246,7 @@ void buildMdaFrame(int command, int block)
     setHeader(state().programFrame, command, block, ownCode);
     if (command == cmdLoadMDA) {
         for (int k = 0; k < mdaBlockWords; ++k)
-            frame.setPayloadWord(k, state().ear().mdaImage[mdaBlockWords * block + k]);
+            frame.setPayloadWord(k, state().currentEar().mdaImage[mdaBlockWords * block + k]);
     } else if (command == cmdLockMDA) {
         setBurnRequest(frame);
     }
@@ -274,12 +274,12 @@ int16_t exchangeIdentityBlock(int block, uint16_t &sum, IdentityFields &fields)
 
 int16_t detectIdentity()
 {
-    state().ear().identity = Generic_Detect_data{};
+    state().currentEar().identity = Generic_Detect_data{};
     uint16_t sum = 0;
     IdentityFields fields;
     for (int b = 0; b < identityBlocks; ++b) {
         const int16_t result = exchangeIdentityBlock(b, sum, fields);
-        storeIdentity(state().ear().identity, fields);
+        storeIdentity(state().currentEar().identity, fields);
         if (result != vxOK)
             return result;
     }
@@ -304,7 +304,7 @@ int16_t exchangeMdaBlock(int command, int block)
         return frame.confirmed() ? vxOK : vxChecksumError;
     uint16_t words[mdaBlockWords];
     payloadWords(frame, words, mdaBlockWords);
-    velion4::decodeMdaBlock(state().ear(), block, words);
+    velion4::decodeMdaBlock(state().currentEar(), block, words);
     return vxOK;
 }
 
@@ -389,14 +389,14 @@ int16_t transferMdaCommand(int command)
         if (result != vxOK)
             return result;
     }
-    if (command == cmdReadMDA && mdaImageChecksum(state().ear().mdaImage.data()) != state().storedMdaCheckWord)
+    if (command == cmdReadMDA && mdaImageChecksum(state().currentEar().mdaImage.data()) != state().storedMdaCheckWord)
         return vxChecksumError;
     return vxOK;
 }
 
 int16_t detectOtherFamily(int16_t platformId)
 {
-    state().ear().identity = Generic_Detect_data{};
+    state().currentEar().identity = Generic_Detect_data{};
     if (isSimulation())
         return vxOK;
     const int16_t checked = prepare();
@@ -416,7 +416,7 @@ int16_t detectOtherFamily(int16_t platformId)
         if (result == vxOK)
             result = sent;
     }
-    storeIdentity(state().ear().identity, fields);
+    storeIdentity(state().currentEar().identity, fields);
     return result;
 }
 
@@ -429,7 +429,7 @@ int16_t platformOfFamily(int16_t familyCode)
 
 uint16_t programImageChecksum()
 {
-    return wordSum(state().ear().image.data(), imageCheckWord);
+    return wordSum(state().currentEar().image.data(), imageCheckWord);
 }
 
 } // namespace velion4

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "drivers/common/elementframe.h"
+#include "drivers/common/matrixgain.h"
 #include "drivers/common/mdaimage.h"
 
 namespace velion4 {
@@ -17,7 +18,6 @@ constexpr int fixedWord = 32;
 constexpr int fixedValue = 4 << 7;
 constexpr int matrixFineBit = 9;
 constexpr int matrixCoarseBit = 12;
-constexpr int maxMatrixGain = 47;
 
 typedef int16_t(Velion4_Params::*ProgramField)[programCount];
 typedef int16_t Velion4_Config::*ConfigField;
@@ -105,10 +105,9 @@ void encodeProgram(const Velion4_Params &params, int p, int *words)
     int *program = words + programWords * p;
     for (const ProgramBits &b : programBits)
         program[b.word] += (params.*b.field)[p] << b.bit;
-    const int gain = params.matrix_gain[p];
-    const int coarse = (maxMatrixGain - gain) / 6;
-    const int fine = gain - 6 * (7 - coarse);
-    program[0] += (fine << matrixFineBit) + (coarse << matrixCoarseBit);
+    const int16_t gain = params.matrix_gain[p];
+    program[0] += (drivercommon::matrixFine(gain) << matrixFineBit)
+                  + (drivercommon::matrixCoarse(gain) << matrixCoarseBit);
 }
 
 void decodeProgramWord(EarState &ear, int word)

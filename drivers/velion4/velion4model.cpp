@@ -244,7 +244,7 @@ void initModelState()
 
 void computeFrArray(int16_t inputLevel)
 {
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     const ModelValues v = deriveModelValues(ear);
     const float wc = 2 * pi * v.lowCutHz;
     std::array<float, frPointCount> afterLowCut{};

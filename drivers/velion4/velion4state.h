@@ -21,7 +21,7 @@ constexpr int extensionPathSize = 260;
 // What the library keeps of one instrument.
 struct EarState {
     int16_t platformId = 6;
-    int16_t paramState = -1; // -1 closed, 0 interface open, 1 parameter image read
+    int16_t status = -1; // -1 closed, 0 interface open, 1 parameter image read
     int16_t mdaState = -1;   // -1 closed, 0 interface open, 1 MDA read
     int16_t activeProgram = 0;
     int16_t gainCeiling = 0;
@@ -50,8 +50,8 @@ struct EarState {
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState {
     EarState ears[2];
-    int16_t interfaceType = -1;
-    int16_t selectedEar = 0;
+    int16_t selectedInterface = -1;
+    int16_t currentChannel = 0;
     drivercommon::ElementFrame programFrame{80};
     drivercommon::ElementFrame mdaFrame{176};
     drivercommon::InterfaceDispatch interfaces;
@@ -61,7 +61,7 @@ struct LibraryState {
     uint16_t storedCheckWord = 0;
     uint16_t storedMdaCheckWord = 0;
 
-    EarState &ear() { return ears[selectedEar]; }
+    EarState &currentEar() { return ears[currentChannel]; }
 };
 
 LibraryState &state();

@@ -10,7 +10,7 @@
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/extensionlibrary.h"
-#include "drivers/common/noahlinkcallbacks.h"
+#include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion6/velion6checks.h"
 #include "drivers/velion6/velion6fit.h"
@@ -55,13 +55,13 @@ enum DataPass : int16_t {
 
 EarState &ear()
 {
-    return state().ear();
+    return state().currentEar();
 }
 
 void setStates(int16_t value)
 {
     for (EarState &e : state().ears) {
-        e.paramState = value;
+        e.status = value;
         e.configState = value;
         e.mdaState = value;
     }
@@ -69,7 +69,7 @@ void setStates(int16_t value)
 
 bool isSimulation()
 {
-    return state().interfaceType == typeSimulation;
+    return state().selectedInterface == typeSimulation;
 }
 
 bool validInterfaceType(int16_t type)
@@ -129,7 +129,7 @@ int16_t loadSection(int16_t sectionState, int command, int argument)
 int16_t loadParams(int argument)
 {
     EarState &e = ear();
-    if (e.paramState < 0)
+    if (e.status < 0)
         return vxNotInitialized;
     velion6::encodeProgramWords(e);
     const int16_t loaded = velion6::transferCommand(velion6::cmdLOADParams, argument);
@@ -190,6 +190,21 @@ void setTestConfig(Velion6_Config &c)
     c.VC_DigitalStepSize = 4;
 }
 
+// The ear takes over the platform of its own identity and starts without a gain
+// ceiling.
+const DetectSteps detectSteps = {
+    velion6::ownFamilyCode,
+    [] { return velion6::transferCommand(velion6::cmdConnected, 0); },
+    velion6::platformOfFamily,
+    [] { return velion6::transferCommand(velion6::cmdDetect, 0); },
+    [] {
+        ear().platformId = ear().identity.Platform_ID;
+        ear().gainCeiling = 0;
+    },
+    velion6::detectOtherFamily,
+    false,
+};
+
 } // namespace
 
 extern "C" {
@@ -201,16 +216,16 @@ int16_t InitializeDriver()
     state().errors.clear();
     velion6::initModelState();
     state().paramsMode = velion6::modeClassic;
-    const int16_t type = state().interfaceType;
+    const int16_t type = state().selectedInterface;
     const int16_t opened = type == typeNoTransport ? vxOK : state().interfaces.open(type);
     setStates(opened == vxOK ? 0 : -1);
-    state().selectedEar = channelLeft;
+    state().currentChannel = channelLeft;
     return opened;
 }
 
 int16_t Close()
 {
-    const int16_t type = state().interfaceType;
+    const int16_t type = state().selectedInterface;
     const int16_t closed = type == typeNoTransport ? vxOK : state().interfaces.close(type);
     setStates(-1);
     return closed;
@@ -218,22 +233,17 @@ int16_t Close()
 
 int16_t Set_interface_type(int16_t type)
 {
-    if (type != state().interfaceType)
-        Close();
-    if (!validInterfaceType(type))
-        return vxBadArgument;
-    state().interfaceType = type;
-    return vxOK;
+    return selectInterface(state(), type, validInterfaceType(type), Close);
 }
 
 int16_t Get_interface_type(int16_t *type)
 {
-    return writeOut(state().interfaceType, type);
+    return writeOut(state().selectedInterface, type);
 }
 
 int16_t Get_last_interface_error()
 {
-    return state().interfaces.lastError(state().interfaceType);
+    return state().interfaces.lastError(state().selectedInterface);
 }
 
 int16_t Set_extension(const char *path)
@@ -245,15 +255,12 @@ int16_t Set_extension(const char *path)
 // ear, and the next write would reach the wrong instrument.
 int16_t Set_RL_channel(int16_t channel)
 {
-    if (channel != channelLeft && channel != channelRight)
-        return vxBadArgument;
-    state().selectedEar = channel;
-    return state().interfaces.setSide(state().interfaceType, channel);
+    return selectChannel(state(), channel);
 }
 
 int16_t Get_RL_channel(int16_t *channel)
 {
-    return writeOut(state().selectedEar, channel);
+    return writeOut(state().currentChannel, channel);
 }
 
 int16_t Set_platform_id(int16_t ID)
@@ -266,45 +273,25 @@ int16_t Set_platform_id(int16_t ID)
 
 int16_t Connected()
 {
-    const int16_t family = velion6::transferCommand(velion6::cmdConnected, 0);
-    if (family == velion6::ownFamilyCode)
-        return vxOK;
-    return velion6::platformOfFamily(family) != 0 ? vxWrongInstrument : family;
+    return connectedInstrument(detectSteps);
 }
 
+// An identity that was not read in full is not handed out.
 int16_t Detect(Generic_Detect_data *Detect)
 {
-    if (!Detect)
-        return vxBadArgument;
-    const int16_t family = velion6::transferCommand(velion6::cmdConnected, 0);
-    if (family == vxOK)
-        return vxOK;
-    int16_t result = family;
-    if (family == velion6::ownFamilyCode) {
-        result = velion6::transferCommand(velion6::cmdDetect, 0);
-        if (result == vxOK) {
-            ear().platformId = ear().identity.Platform_ID;
-            ear().gainCeiling = 0;
-        }
-    } else if (velion6::platformOfFamily(family) != 0) {
-        result = velion6::detectOtherFamily(velion6::platformOfFamily(family));
-    }
-    // An identity that was not read in full is not handed out.
-    if (result == vxOK)
-        *Detect = ear().identity;
-    return result;
+    return detectInstrument(detectSteps, ear().identity, Detect);
 }
 
 int16_t ReadParams()
 {
     EarState &e = ear();
-    if (e.paramState < 0)
+    if (e.status < 0)
         return vxNotInitialized;
     if (!isSimulation()) {
         const int16_t read = velion6::readSection(velion6::sectionParams);
         if (read != vxOK)
             return read;
-        e.paramState = 1;
+        e.status = 1;
     }
     velion6::refreshViewsAfterRead(e);
     return settled(vxOK);
@@ -364,7 +351,7 @@ int16_t LoadMDA()
 
 int16_t LockParams()
 {
-    return loadSection(ear().paramState, velion6::cmdLOCKParams, 0);
+    return loadSection(ear().status, velion6::cmdLOCKParams, 0);
 }
 
 int16_t LockConfig()
@@ -437,7 +424,7 @@ int16_t Lock(int16_t page)
 // records that same program.
 int16_t Audio_on(int16_t program)
 {
-    if (ear().paramState < 0)
+    if (ear().status < 0)
         return vxNotInitialized;
     if (!validProgram(program))
         return vxBadArgument;
@@ -681,23 +668,4 @@ int16_t getParameterNames(int index, char *ppszString)
     return vxOK;
 }
 
-NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setSystemErrorCallback, callback);
-}
-
-NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setBatteryStatusCallback, callback);
-}
-
-NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setPowerOffCallback, callback);
-}
-
-NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback)
-{
-    return replaceNoahlinkCallback(nl_setChannelErrorCallback, callback);
-}
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "drivers/velion6/velion6records.h"
-#include "interfaces/kelpie/kelpie.h"
+#include "drivers/common/noahlinkexports.h"
 #include "platform/export.h"
 
 extern "C" {
@@ -79,11 +79,6 @@ KRT_EXPORT int16_t haveAnyParamErrors();
 KRT_EXPORT int16_t GetNextParamError(char *paramName, char *errorDescription);
 // ppszString takes 7 bytes.
 KRT_EXPORT int16_t getParameterNames(int index, char *ppszString);
-
-KRT_EXPORT NlSystemErrorCallback SetSystemErrorCallback(NlSystemErrorCallback callback);
-KRT_EXPORT NlBatteryStatusCallback SetBatteryStatusCallback(NlBatteryStatusCallback callback);
-KRT_EXPORT NlPowerOffCallback SetPowerOffCallback(NlPowerOffCallback callback);
-KRT_EXPORT NlChannelErrorCallback SetChannelErrorCallback(NlChannelErrorCallback callback);
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "drivers/common/reserveposition.h"
 #include "drivers/velion6/velion6fields.h"
 #include "drivers/velion6/velion6helpers.h"
 #include "drivers/velion6/velion6model.h"
@@ -60,21 +61,11 @@ const float *run(int16_t level)
 
 int16_t reservePosition(const Velion6_Config &config, int16_t reserveGain)
 {
-    if (config.VC_Mode == 1 || config.VC_Mode == 2)
-        return static_cast<int16_t>(reserveGain / (std::min(std::max<int>(config.VC_DigitalStepSize, 0), 5) + 1));
-    switch (config.VC_AnalogRange) {
-    case 0:
-    case 1:
-        return reserveGain;
-    case 2:
-        return static_cast<int16_t>(32 * reserveGain / 30);
-    case 3:
-        return static_cast<int16_t>(32 * reserveGain / 20);
-    case 4:
-        return static_cast<int16_t>(32 * reserveGain / 10);
-    default:
-        return 0;
-    }
+    const bool digital = config.VC_Mode == 1 || config.VC_Mode == 2;
+    const int stepDb = std::min(std::max<int>(config.VC_DigitalStepSize, 0), 5) + 1;
+    using drivercommon::LowRanges;
+    return static_cast<int16_t>(
+        drivercommon::reservePosition({digital, stepDb, config.VC_AnalogRange, LowRanges::inDb}, reserveGain));
 }
 
 void neutralStart(Params &r)

@@ -75,8 +75,8 @@ int noahlinkBits(int command)
 int16_t exchange(int command, const ElementFrame &request, int bitCount, ElementFrame &reply)
 {
     LibraryState &s = state();
-    const int bits = s.interfaceType == typeNoahlink ? noahlinkBits(command) : bitCount;
-    return exchangeElements(s.interfaces, s.interfaceType, s.selectedEar, command, request, bits, reply);
+    const int bits = s.selectedInterface == typeNoahlink ? noahlinkBits(command) : bitCount;
+    return exchangeElements(s.interfaces, s.selectedInterface, s.currentChannel, command, request, bits, reply);
 }
 
 // The Proxel programmer measures its timing once before the transfers that
@@ -84,8 +84,8 @@ int16_t exchange(int command, const ElementFrame &request, int bitCount, Element
 int16_t checkChannel()
 {
     LibraryState &s = state();
-    if (s.interfaceType == typeProxel) {
-        const int16_t checked = s.interfaces.prepareTransfer(s.interfaceType, s.selectedEar);
+    if (s.selectedInterface == typeProxel) {
+        const int16_t checked = s.interfaces.prepareTransfer(s.selectedInterface, s.currentChannel);
         if (checked != vxOK)
             return checked;
     }
@@ -110,7 +110,7 @@ void setPayload(const uint16_t *words)
 void buildFrame(int command, int argument)
 {
     ElementFrame &frame = state().frame;
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     frame.clear();
     setHeader(frame, command == cmdConnected ? 0 : command, argument, command == cmdConnected ? 0 : ownCode);
     switch (command) {
@@ -142,7 +142,7 @@ void buildFrame(int command, int argument)
 
 int changedParamBlocks(int *list)
 {
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     int n = 0;
     for (int b = 0; b < paramBlocks; ++b) {
         const auto first = ear.image.begin() + blockWords * b;
@@ -192,7 +192,7 @@ bool takesArgument(int command)
 void decodeBlock(int command, int block)
 {
     const ElementFrame &frame = state().frame;
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     if (command == cmdREADMDA) {
         uint16_t words[blockWords];
         for (int k = 0; k < blockWords; ++k)
@@ -216,7 +216,7 @@ void decodeIdentityBlock(IdentityLayout layout, int block, const ElementFrame &r
     for (int k = 0; k < blockWords; ++k)
         words[k] = reply.payloadWord(k);
     decodeDetectReply(layout, block, words, state().identityFields);
-    storeIdentity(state().ear().identity, state().identityFields);
+    storeIdentity(state().currentEar().identity, state().identityFields);
 }
 
 // What a reply that passed the reply check means for its command.
@@ -277,7 +277,7 @@ int16_t sendBlocks(int command, int argument)
     if (n < 0)
         return vxBadArgument;
     if (command == cmdDetect) {
-        state().ear().identity = Generic_Detect_data{};
+        state().currentEar().identity = Generic_Detect_data{};
         state().identityFields = IdentityFields{};
     }
     uint16_t identitySum = 0;
@@ -303,7 +303,7 @@ const FamilySignature *signatureOfPlatform(int16_t platformId)
 
 int16_t transferCommand(int command, int argument)
 {
-    if (state().interfaceType == typeSimulation)
+    if (state().selectedInterface == typeSimulation)
         return vxOK;
     state().proxelCheckPending = true;
     const int16_t checked = checkChannel();
@@ -312,13 +312,13 @@ int16_t transferCommand(int command, int argument)
 
 int16_t readSection(int section)
 {
-    if (state().interfaceType == typeSimulation)
+    if (state().selectedInterface == typeSimulation)
         return vxOK;
     static constexpr int16_t commands[] = {cmdREADParams, cmdREADConfig, cmdREADMDA};
     const int16_t read = transferCommand(commands[section - sectionParams], section);
     if (read != vxOK)
         return read;
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     switch (section) {
     case sectionParams:
         if (wordSum(ear.image.data(), imageCheckWord) != ear.image[imageCheckWord])
@@ -348,7 +348,7 @@ int16_t playToneFrame(int16_t frequency, int16_t level, int16_t duration)
 
 int16_t detectOtherFamily(int16_t platformId)
 {
-    state().ear().identity = Generic_Detect_data{};
+    state().currentEar().identity = Generic_Detect_data{};
     state().identityFields = IdentityFields{};
     if (state().proxelCheckPending) {
         const int16_t checked = checkChannel();

@@ -200,7 +200,7 @@ void initModelState()
 
 void computeFrArray(int16_t inputLevel)
 {
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     const Tables &t = tables();
     const int p = clamped(ear.activeProgram, programCount - 1);
     const ModelValues v = deriveModelValues(ear, p);

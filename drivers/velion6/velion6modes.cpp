@@ -70,7 +70,7 @@ int16_t store(int16_t version, View *given, View &view, int16_t mode, Check chec
     if (result != vxOK && state().expTkViolation)
         result = vxExpTkSetOverCompTkError;
     view = *given;
-    convert(state().ear());
+    convert(state().currentEar());
     return result;
 }
 
@@ -160,22 +160,22 @@ void settleFittedParams(EarState &ear)
 
 int16_t getClassic(int16_t version, Velion6_ParamsClassic *params)
 {
-    return deliver(version, state().ear().classic, params, modeClassic, state().classicFromOtherMode);
+    return deliver(version, state().currentEar().classic, params, modeClassic, state().classicFromOtherMode);
 }
 
 int16_t getHighLow(int16_t version, Velion6_ParamsHighLowGain *params)
 {
-    return deliver(version, state().ear().highLow, params, modeHighLowGain, state().highLowFromOtherMode);
+    return deliver(version, state().currentEar().highLow, params, modeHighLowGain, state().highLowFromOtherMode);
 }
 
 int16_t setClassic(int16_t version, Velion6_ParamsClassic *params)
 {
-    return store(version, params, state().ear().classic, modeClassic, checkV6Classic, classicToParams);
+    return store(version, params, state().currentEar().classic, modeClassic, checkV6Classic, classicToParams);
 }
 
 int16_t setHighLow(int16_t version, Velion6_ParamsHighLowGain *params)
 {
-    return store(version, params, state().ear().highLow, modeHighLowGain, checkV6HighLow, highLowToParams);
+    return store(version, params, state().currentEar().highLow, modeHighLowGain, checkV6HighLow, highLowToParams);
 }
 
 } // namespace velion6

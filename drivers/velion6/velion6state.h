@@ -27,7 +27,7 @@ constexpr int mdaCheckWord = 99;
 struct EarState {
     int16_t platformId = 10;
     // -1 closed, 0 interface open, 1 section read.
-    int16_t paramState = -1;
+    int16_t status = -1;
     int16_t configState = -1;
     int16_t mdaState = -1;
     int16_t activeProgram = 0;
@@ -62,8 +62,8 @@ enum ParamsMode : int16_t { modeClassic = 0, modeHighLowGain = 1 };
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState {
     EarState ears[2];
-    int16_t interfaceType = -1;
-    int16_t selectedEar = 0;
+    int16_t selectedInterface = -1;
+    int16_t currentChannel = 0;
     drivercommon::ElementFrame frame{176};
     drivercommon::InterfaceDispatch interfaces;
     // The Proxel programmer measures its timing before the first transfer.
@@ -82,7 +82,7 @@ struct LibraryState {
     // The identity as the replies of the detection under way brought it.
     drivercommon::IdentityFields identityFields;
 
-    EarState &ear() { return ears[selectedEar]; }
+    EarState &currentEar() { return ears[currentChannel]; }
 };
 
 LibraryState &state();

@@ -23,7 +23,6 @@
 #include "drivers/velion8/velion8read.h"
 #include "drivers/velion8/velion8state.h"
 #include "platform/clock.h"
-#include "platform/hipro/hiprointerface.h"
 
 using namespace drivercommon;
 using velion8::EarState;
@@ -46,14 +45,9 @@ constexpr int16_t maxToneFrequency = 7;
 constexpr int16_t maxToneLevel = 16;
 constexpr int16_t maxVcPosition = 31;
 
-// The HI-PRO reports its programming line's voltage as (byte - 128) * 3 / 128 V;
-// an instrument on the line holds it between these.
-constexpr double lowestLineVolts = 0.5;
-constexpr double highestLineVolts = 2.0;
-
 EarState &ear()
 {
-    return state().ear();
+    return state().currentEar();
 }
 
 bool isOpen()
@@ -81,24 +75,6 @@ bool knownInterface(int16_t type)
     default:
         return false;
     }
-}
-
-int16_t connectedFamily()
-{
-    return velion8::transferCommand(velion8::cmdConnected, -1);
-}
-
-bool otherFamily(int16_t family)
-{
-    return family != velion8::ownFamilyCode && velion8::platformOfFamily(family) != 0;
-}
-
-int16_t hiproIoVoltageCheck()
-{
-    uint8_t value = 0;
-    GetMeasuredIOVoltageValue(&value);
-    const double volts = (value - 128) * 3.0 / 128.0;
-    return volts > lowestLineVolts && volts < highestLineVolts ? 1 : 0;
 }
 
 // The blocks a load sent go into the shadow, and only those: a program page
@@ -174,6 +150,16 @@ void setTestParams(Velion8_Params &p)
     set(&Velion8_Params::TimeConstants, 7);
 }
 
+const DetectSteps detectSteps = {
+    velion8::ownFamilyCode,
+    [] { return velion8::transferCommand(velion8::cmdConnected, -1); },
+    velion8::platformOfFamily,
+    velion8::verifyManufacturingArea,
+    [] { ear().platformId = ear().detect.Platform_ID; },
+    velion8::detectOtherFamily,
+    true,
+};
+
 } // namespace
 
 extern "C" {
@@ -183,30 +169,23 @@ int16_t InitializeDriver()
     velion8::resetDriverState();
     const int16_t opened = velion8::interfaceOpen();
     setEarStatus(state(), opened == vxOK ? 0 : -1);
-    state().selectedEar = channelLeft;
+    state().currentChannel = channelLeft;
     return opened;
 }
 
 int16_t Close()
 {
-    const int16_t closed = velion8::interfaceClose();
-    setEarStatus(state(), -1);
-    return closed;
+    return closeLibrary(state());
 }
 
 int16_t Set_interface_type(int16_t type)
 {
-    if (type != state().interfaceType)
-        Close();
-    if (!knownInterface(type))
-        return vxBadArgument;
-    state().interfaceType = type;
-    return vxOK;
+    return selectInterface(state(), type, knownInterface(type), Close);
 }
 
 int16_t Get_interface_type(int16_t *type)
 {
-    return writeOut(static_cast<int16_t>(state().interfaceType), type);
+    return writeOut(static_cast<int16_t>(state().selectedInterface), type);
 }
 
 int16_t Get_last_interface_error()
@@ -223,15 +202,12 @@ int16_t Set_extension(const char *path)
 // other ear's instrument believing the side selected.
 int16_t Set_RL_channel(int16_t channel)
 {
-    if (channel != channelLeft && channel != channelRight)
-        return vxBadArgument;
-    state().selectedEar = channel;
-    return velion8::interfaceSetSide();
+    return selectChannel(state(), channel);
 }
 
 int16_t Get_RL_channel(int16_t *channel)
 {
-    return writeOut(state().selectedEar, channel);
+    return writeOut(state().currentChannel, channel);
 }
 
 int16_t Set_platform_id(int16_t ID)
@@ -244,35 +220,17 @@ int16_t Set_platform_id(int16_t ID)
 
 int16_t Connected()
 {
-    const int16_t family = connectedFamily();
-    if (family == velion8::ownFamilyCode)
-        return vxOK;
-    return otherFamily(family) ? vxWrongInstrument : family;
+    return connectedInstrument(detectSteps);
 }
 
 int16_t isConnectedStealth()
 {
-    return state().interfaceType == typeHipro ? hiproIoVoltageCheck() : 0;
+    return state().interfaces.instrumentOnLine(state().selectedInterface);
 }
 
 int16_t Detect(Generic_Detect_data *Detect)
 {
-    if (!Detect)
-        return vxBadArgument;
-    const int16_t family = connectedFamily();
-    if (family == vxOK)
-        return vxOK;
-    int16_t result = family;
-    if (family == velion8::ownFamilyCode) {
-        result = velion8::verifyManufacturingArea();
-        if (result != vxOK)
-            return result;
-        ear().platformId = ear().detect.Platform_ID;
-    } else if (otherFamily(family)) {
-        result = velion8::detectOtherFamily(velion8::platformOfFamily(family));
-    }
-    *Detect = ear().detect;
-    return result;
+    return detectInstrument(detectSteps, ear().detect, Detect);
 }
 
 int16_t Read(int16_t page)

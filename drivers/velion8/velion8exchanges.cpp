@@ -46,7 +46,7 @@ int16_t readDatalogPages()
 {
     clearDatalogSlots();
     LibraryState &s = state();
-    if (s.interfaceType == typeSimulation)
+    if (s.selectedInterface == typeSimulation)
         return vxOK;
     int16_t status = vxOK;
     for (int page = 0; page < datalogFrames; ++page) {

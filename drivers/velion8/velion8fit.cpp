@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "chipcore/fitnumbers.h"
+#include "drivers/common/reserveposition.h"
 #include "drivers/velion8/velion8model.h"
 #include "drivers/velion8/velion8state.h"
 
@@ -28,7 +29,7 @@ constexpr double ratioSteps[] = {1.04, 1.08, 1.15, 1.23, 1.3, 1.4, 1.5, 1.64, 1.
 
 Velion8_Params &params()
 {
-    return state().ear().params;
+    return state().currentEar().params;
 }
 
 const float *output()
@@ -70,36 +71,18 @@ namespace fitsteps {
 
 int16_t reservePosition(const Velion8_Config &config, int16_t resGain)
 {
-    int position = 0;
-    if (config.VC_Mode >= 1 && config.VC_Mode <= 3) {
-        // VC_Digital_Stepsize is bounded from above only; -1 and below would
-        // divide by zero or turn the volume around.
-        position = resGain / std::max(config.VC_Digital_Stepsize + 1, 1);
-    } else {
-        switch (config.VC_Analog_Range) {
-        case 0:
-        case 1:
-            position = resGain;
-            break;
-        case 2:
-            position = resGain * 32 / 30;
-            break;
-        case 3:
-            position = resGain * 32 / 20;
-            break;
-        case 4:
-            position = resGain * 32 / 10;
-            break;
-        default:
-            break;
-        }
-    }
-    return fitnumbers::truncToInt16(position);
+    const bool digital = config.VC_Mode >= 1 && config.VC_Mode <= 3;
+    // VC_Digital_Stepsize is bounded from above only; -1 and below would divide
+    // by zero or turn the volume around.
+    const int stepDb = std::max(config.VC_Digital_Stepsize + 1, 1);
+    using drivercommon::LowRanges;
+    return fitnumbers::truncToInt16(
+        drivercommon::reservePosition({digital, stepDb, config.VC_Analog_Range, LowRanges::inDb}, resGain));
 }
 
 VolumeControl startFit(int16_t resGain)
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     ear.activeProgram = 0;
     Velion8_Config &config = ear.config;
     const VolumeControl kept = {config.VC_Enable, config.VC_pos};
@@ -203,7 +186,7 @@ void finishFit(const VolumeControl &kept, const ChannelSteps &limits)
 {
     for (int c = 0; c < compressionChannels; ++c)
         programZero(fields::mpo[c]) = limits[c];
-    Velion8_Config &config = state().ear().config;
+    Velion8_Config &config = state().currentEar().config;
     config.VC_Enable = kept.enable;
     config.VC_pos = kept.position;
 }
@@ -213,7 +196,7 @@ void finishFit(const VolumeControl &kept, const ChannelSteps &limits)
 void autofitEngine(int16_t)
 {
     using namespace fitsteps;
-    const Velion8_Target &t = state().ear().target;
+    const Velion8_Target &t = state().currentEar().target;
     const VolumeControl kept = startFit(t.ResGain);
     ChannelSteps targetMpo;
     targetMpo.fill(t.MPO);

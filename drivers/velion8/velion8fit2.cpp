@@ -87,7 +87,7 @@ void autofit2Engine(int16_t earmold)
 {
     using namespace fitsteps;
     const bool mold = earmold != 0;
-    const Velion8_Target2 &t = state().ear().target2;
+    const Velion8_Target2 &t = state().currentEar().target2;
     const VolumeControl kept = startFit(t.ResGain);
     ChannelSteps targetMpo;
     std::copy(std::begin(t.MPO), std::end(t.MPO), targetMpo.begin());
@@ -96,7 +96,7 @@ void autofit2Engine(int16_t earmold)
         limits[0] = limits[1] = limits[2];
     openOutputLimits();
 
-    Velion8_Params &p = state().ear().params;
+    Velion8_Params &p = state().currentEar().params;
     const int cut = loudestTarget(t.sng50) > loudTargetDb ? 0 : quietVolumeCut;
     p.matrix_gain[0] = matrixGainStep(p.matrix_gain[0] + nearestBandDistance(t.sng50, 8) - cut);
     for (int c = 0; c < compressionChannels; ++c) {

@@ -79,7 +79,7 @@ void setImageBlock(ElementFrame &frame, int block)
 {
     if (block < 0 || block >= imageBlocks)
         return;
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     for (int j = 0; j < blockWords; ++j)
         frame.setPayloadWord(j, ear.image[blockWords * block + j]);
 }
@@ -158,7 +158,7 @@ BlockResult sendBlock(int command, int block)
 {
     buildCommandFrame(command, block);
     const bool connected = command == cmdConnected;
-    const int bits = connected && state().interfaceType == typeNoahlink ? connectedNoahlinkBits : frameBits;
+    const int bits = connected && state().selectedInterface == typeNoahlink ? connectedNoahlinkBits : frameBits;
     uint8_t *elements = state().frame.elements();
     const int16_t exchanged = exchangeElements(command, bits, elements, elements);
     if (exchanged != vxOK)
@@ -186,7 +186,7 @@ void buildCommandFrame(int command, int argument)
         frame.setField(16, 3, lockPayload);
         break;
     case cmdAUDIO_ON:
-        frame.setField(16, 4, static_cast<uint32_t>(state().ear().activeProgram + 1));
+        frame.setField(16, 4, static_cast<uint32_t>(state().currentEar().activeProgram + 1));
         break;
     default:
         if (carriesImageBlock(command))
@@ -238,7 +238,7 @@ int loadBlocks(int16_t page, int *list)
 
 int16_t transferCommand(int command, int argument)
 {
-    const int32_t type = state().interfaceType;
+    const int32_t type = state().selectedInterface;
     if (type == typeSimulation)
         return vxOK;
     if (type == typeProxel) {

@@ -223,7 +223,7 @@ void decodeWord(EarState &ear, int w)
 
 void encodeProgramWords()
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     uint16_t *words = ear.image.data();
     std::fill(words, words + writtenWords, 0);
     for (int p = 0; p < programCount; ++p)
@@ -243,7 +243,7 @@ void decodeReadBlock(int block)
 {
     if (block < 0 || block >= imageBlocks)
         return;
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     for (int j = 0; j < blockWords; ++j) {
         const int w = blockWords * block + j;
         ear.image[w] = state().frame.payloadWord(j);
@@ -253,27 +253,27 @@ void decodeReadBlock(int block)
 
 uint16_t programImageChecksum()
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     ear.image[checksumWord] = 0;
     return wordSum(ear.image.data(), writtenWords);
 }
 
 void copyToShadow()
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     std::copy_n(ear.image.begin(), writtenWords, ear.shadow.begin());
 }
 
 void copyBlocksToShadow(const int *blocks, int count)
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     for (int k = 0; k < count; ++k)
         std::copy_n(ear.image.begin() + blockWords * blocks[k], blockWords, ear.shadow.begin() + blockWords * blocks[k]);
 }
 
 int changedBlocks(int *list)
 {
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     int count = 0;
     for (int b = 0; b < writtenBlocks; ++b) {
         const auto from = ear.image.begin() + blockWords * b;

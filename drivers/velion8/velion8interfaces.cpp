@@ -1,11 +1,9 @@
 #include "drivers/velion8/velion8interfaces.h"
 
-#include <algorithm>
 
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/transport.h"
 #include "drivers/velion8/velion8state.h"
-#include "platform/mcard/mcard32.h"
 
 using namespace drivercommon;
 
@@ -17,23 +15,11 @@ constexpr int maxBytes = bitfields::byteCount(datalogBits);
 
 int16_t selectedType()
 {
-    return static_cast<int16_t>(state().interfaceType);
+    return static_cast<int16_t>(state().selectedInterface);
 }
 
-// The card clocks single elements, after selecting the ear again.
-int16_t microcardExchange(int bitCount, const uint8_t *request, uint8_t *reply)
-{
-    LibraryState &s = state();
-    s.interfaces.setSide(typeMicrocard, s.selectedEar);
-    uint8_t replyElements[datalogBits] = {};
-    if (microcardDSDReadWriteRaw(static_cast<int16_t>(bitCount), request, replyElements, 0) != 0)
-        return vxNoInstrument;
-    std::copy_n(replyElements, bitCount, reply);
-    return vxOK;
-}
-
-// The interfaces that take the frame packed into bytes; the extension programmer
-// takes the elements themselves.
+// Every interface takes the frame packed into bytes, the card and the extension
+// programmer the elements themselves; the card selects the ear again first.
 int16_t packedExchange(int command, int bitCount, const uint8_t *request, uint8_t *reply)
 {
     LibraryState &s = state();
@@ -42,7 +28,7 @@ int16_t packedExchange(int command, int bitCount, const uint8_t *request, uint8_
     uint8_t in[maxBytes] = {};
     (lsbFirst ? bitfields::packLsb : bitfields::packMsb)(request, out, bitCount);
     const FrameExchange frame{command, bitCount, out, nullptr, in, request};
-    const int16_t result = s.interfaces.exchange(selectedType(), s.selectedEar, frame);
+    const int16_t result = s.interfaces.exchange(selectedType(), s.currentChannel, frame);
     if (result == vxOK)
         (lsbFirst ? bitfields::unpackLsb : bitfields::unpackMsb)(reply, in, bitCount);
     return result;
@@ -67,7 +53,7 @@ int16_t interfaceClose()
 
 int16_t interfaceSetSide()
 {
-    return state().interfaces.setSide(selectedType(), state().selectedEar);
+    return state().interfaces.setSide(selectedType(), state().currentChannel);
 }
 
 int16_t interfaceLastError()
@@ -77,7 +63,7 @@ int16_t interfaceLastError()
 
 int16_t proxelCheckChannel()
 {
-    return state().interfaces.prepareTransfer(selectedType(), state().selectedEar);
+    return state().interfaces.prepareTransfer(selectedType(), state().currentChannel);
 }
 
 int16_t exchangeElements(int command, int bitCount, const uint8_t *request, uint8_t *reply)
@@ -86,7 +72,6 @@ int16_t exchangeElements(int command, int bitCount, const uint8_t *request, uint
         return vxBadArgument;
     switch (selectedType()) {
     case typeMicrocard:
-        return microcardExchange(bitCount, request, reply);
     case typeHipro:
     case typeNoahlink:
     case typeProxel:

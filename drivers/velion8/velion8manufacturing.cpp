@@ -50,7 +50,7 @@ int32_t receivedSlot(int j)
 
 void decodeDetectReply(int frame)
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     const ElementFrame &reply = state().frame;
     switch (frame) {
     case 0:
@@ -74,7 +74,7 @@ void decodeDetectReply(int frame)
 
 uint16_t manufacturingChecksum()
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     const Generic_Detect_data &d = ear.detect;
     uint32_t sum = static_cast<uint16_t>(d.MANF_ID) + static_cast<uint16_t>(d.Platform_ID)
         + static_cast<uint16_t>(d.reserved1) + static_cast<uint16_t>(d.reserved2);
@@ -86,7 +86,7 @@ uint16_t manufacturingChecksum()
 
 void copyDetectToConfig()
 {
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     ear.config.MANF_ID = ear.detect.MANF_ID;
     ear.config.reserved1 = ear.detect.reserved1;
     for (int k = 0; k < manfReserveCount; ++k)
@@ -95,12 +95,12 @@ void copyDetectToConfig()
 
 int16_t verifyManufacturingArea()
 {
-    if (state().interfaceType == typeSimulation)
+    if (state().selectedInterface == typeSimulation)
         return vxOK;
     const int16_t transferred = transferCommand(cmdDETECT, -1);
     if (transferred != vxOK)
         return transferred;
-    if (manufacturingChecksum() != static_cast<uint16_t>(state().ear().detect.reserved3))
+    if (manufacturingChecksum() != static_cast<uint16_t>(state().currentEar().detect.reserved3))
         return vxChecksumError;
     copyDetectToConfig();
     return vxOK;
@@ -116,7 +116,7 @@ void decodeDatalogFrame(int frame)
     if (frame < 0 || frame > lastDatalogFrame)
         return;
     LibraryState &s = state();
-    Velion8_DataLog &log = s.ear().dataLog;
+    Velion8_DataLog &log = s.currentEar().dataLog;
     const int first = datalogFrameSlots * frame;
     const int count = std::min(datalogFrameSlots, datalogSlots - first);
     for (int j = 0; j < count; ++j) {

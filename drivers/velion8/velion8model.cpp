@@ -291,7 +291,7 @@ void resetDriverState()
 
 void responseModel(int16_t inputLevel)
 {
-    const EarState &ear = state().ear();
+    const EarState &ear = state().currentEar();
     const ModelSettings settings = loadModelSettings(ear);
     Curve drive{};
     std::array<float, compressionChannels> sums{};

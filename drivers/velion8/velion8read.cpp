@@ -227,7 +227,7 @@ void buildDetectFrame(const OtherFamily &family, int frame, uint8_t *elements)
 
 void decodeOtherFrame(const Layout &replies, int frame, const uint8_t *elements)
 {
-    Generic_Detect_data &d = state().ear().detect;
+    Generic_Detect_data &d = state().currentEar().detect;
     for (int k = 0; k < replies.count; ++k) {
         const LayoutField &f = replies.fields[k];
         if (f.frame == frame)
@@ -239,12 +239,12 @@ void decodeOtherFrame(const Layout &replies, int frame, const uint8_t *elements)
 
 int16_t readInstrument()
 {
-    if (state().interfaceType == typeSimulation)
+    if (state().selectedInterface == typeSimulation)
         return vxOK;
     const int16_t transferred = transferCommand(cmdREAD, readAll);
     if (transferred != vxOK)
         return transferred;
-    EarState &ear = state().ear();
+    EarState &ear = state().currentEar();
     if (programImageChecksum() != static_cast<uint16_t>(ear.config.reserved2))
         return vxChecksumError;
     copyToShadow();
@@ -276,7 +276,7 @@ int16_t checkConfigRange(Velion8_Config &config, bool clamp)
 
 void clearDetectRecord()
 {
-    Generic_Detect_data &d = state().ear().detect;
+    Generic_Detect_data &d = state().currentEar().detect;
     const int16_t layoutVersion = d.LayoutVersion;
     const int16_t modelId = d.ModelID;
     d = Generic_Detect_data{};
@@ -287,9 +287,9 @@ void clearDetectRecord()
 int16_t detectOtherFamily(int16_t platform)
 {
     clearDetectRecord();
-    if (state().interfaceType == typeSimulation)
+    if (state().selectedInterface == typeSimulation)
         return vxOK;
-    if (state().interfaceType == typeProxel) {
+    if (state().selectedInterface == typeProxel) {
         const int16_t checked = proxelCheckChannel();
         if (checked != vxOK)
             return checked;

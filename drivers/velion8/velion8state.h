@@ -117,8 +117,8 @@ struct DatalogSlots {
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState {
     EarState ears[2];
-    int16_t selectedEar = 0;
-    int32_t interfaceType = drivercommon::typeNone;
+    int16_t currentChannel = 0;
+    int32_t selectedInterface = drivercommon::typeNone;
     // The command frame; after an exchange it holds the reply.
     drivercommon::ElementFrame frame{frameBits};
     std::array<uint8_t, datalogBits> datalogFrame{};
@@ -127,7 +127,7 @@ struct LibraryState {
     // The transports, the extension programmer's path and module among them.
     drivercommon::InterfaceDispatch interfaces{velion8Profile()};
 
-    EarState &ear() { return ears[selectedEar]; }
+    EarState &currentEar() { return ears[currentChannel]; }
 
 private:
     static drivercommon::TransportProfile velion8Profile();

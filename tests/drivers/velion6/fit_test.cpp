@@ -33,7 +33,7 @@ class Velion6FitTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state().selectedEar = 0;
+        state().currentChannel = 0;
         state().paramsMode = modeClassic;
         state().highReference = 80;
         for (EarState &e : state().ears) {
@@ -44,7 +44,7 @@ protected:
         initModelState();
         ear().target = slopingTarget();
     }
-    EarState &ear() { return state().ear(); }
+    EarState &ear() { return state().currentEar(); }
 
     void fit(int16_t mode)
     {

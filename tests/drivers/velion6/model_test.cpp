@@ -24,7 +24,7 @@ protected:
                 e.params.Exp_Ratio[p] = 0;
         }
         initModelState();
-        state().selectedEar = 0;
+        state().currentChannel = 0;
     }
 
     std::vector<float> response(int16_t level)
@@ -32,7 +32,7 @@ protected:
         computeFrArray(level);
         return std::vector<float>(state().output.element, state().output.element + 65);
     }
-    EarState &ear() { return state().ear(); }
+    EarState &ear() { return state().currentEar(); }
 };
 
 const double limitDb = 20.0 * std::log10(883883.0 / 32000.0) + 110.0 - 21.0;
@@ -110,9 +110,9 @@ TEST_F(Velion6ModelTest, TheActiveProgramOfTheSelectedEar)
     ear().params.matrix_gain[2] = 5;
     ear().activeProgram = 2;
     EXPECT_NEAR(response(50)[40], program0[40] + 10.0f, 1e-3);
-    state().selectedEar = 1;
+    state().currentChannel = 1;
     EXPECT_EQ(response(50), program0) << "the other ear at its defaults";
-    state().selectedEar = 0;
+    state().currentChannel = 0;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class Velion6ModesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state().selectedEar = 0;
+        state().currentChannel = 0;
         state().highReference = 80;
         state().paramsMode = modeClassic;
         state().classicFromOtherMode = 0;
@@ -28,7 +28,7 @@ protected:
                 (ear().params.*ratioRows<Velion6_Params>[k])[p] = 1.0f;
         }
     }
-    EarState &ear() { return state().ear(); }
+    EarState &ear() { return state().currentEar(); }
 };
 
 TEST_F(Velion6ModesTest, AReadRatioBeyondTheClassicTableIsReportedOnce)

@@ -23,7 +23,7 @@ protected:
         velion8fittesting::fillTargets(target.sng50, target.sng80);
     }
 
-    EarState &ear() { return state().ear(); }
+    EarState &ear() { return state().currentEar(); }
 
     Velion8_Params fit(int16_t earmold = 0)
     {

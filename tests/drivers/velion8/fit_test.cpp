@@ -23,7 +23,7 @@ protected:
         target.ResGain = 0;
     }
 
-    EarState &ear() { return state().ear(); }
+    EarState &ear() { return state().currentEar(); }
 
     Velion8_Params fit()
     {

@@ -20,7 +20,7 @@ constexpr float missed = -1000.0f;
 // The left ear after the reset, with program 3 active.
 inline void resetLeftEar()
 {
-    velion8::state().selectedEar = 0;
+    velion8::state().currentChannel = 0;
     for (velion8::EarState &e : velion8::state().ears) {
         e.activeProgram = 3;
         e.platformId = velion8::ownPlatformId;
@@ -32,7 +32,7 @@ inline void resetLeftEar()
 // control at position and the matrix gain given; the ear is left as it was.
 inline Velion8_Response startingResponse(int16_t position = 0, int16_t matrixGain = 5)
 {
-    velion8::EarState &ear = velion8::state().ear();
+    velion8::EarState &ear = velion8::state().currentEar();
     const velion8::EarState kept = ear;
     Velion8_Params &p = ear.params;
     for (velion8::ProgramField band : velion8::fields::band)

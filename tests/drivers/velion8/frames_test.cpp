@@ -210,7 +210,7 @@ TEST_F(Velion8FramesTest, ConnectedRepliesNameTheirFamily)
 
 TEST_F(Velion8FramesTest, SimulationSendsNothing)
 {
-    velion8::state().interfaceType = drivercommon::typeSimulation;
+    velion8::state().selectedInterface = drivercommon::typeSimulation;
     EXPECT_EQ(transferCommand(velion8::cmdREAD, -1), 0);
     EXPECT_EQ(transferCommand(velion8::cmdLOAD, 9), 0);
     EXPECT_TRUE(frames().empty());

@@ -48,7 +48,7 @@ TEST_F(Velion8InterfacesTest, HiproKeepsTheStatusOfItsLastExchange)
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 2) << "nothing received";
     EXPECT_EQ(velion8::interfaceLastError(), 2);
 
-    velion8::state().selectedEar = 1;
+    velion8::state().currentChannel = 1;
     EXPECT_EQ(velion8::interfaceSetSide(), 0);
     EXPECT_EQ(clock.sleptMs(), 120u) << "the box settles after a side switch";
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
@@ -58,7 +58,7 @@ TEST_F(Velion8InterfacesTest, HiproKeepsTheStatusOfItsLastExchange)
 
 TEST_F(Velion8InterfacesTest, ProxelBeforeItIsOpened)
 {
-    velion8::state().interfaceType = drivercommon::typeProxel;
+    velion8::state().selectedInterface = drivercommon::typeProxel;
     EXPECT_EQ(velion8::interfaceLastError(), 4);
     uint8_t elements[80] = {};
     EXPECT_EQ(velion8::exchangeElements(velion8::cmdMute, 80, elements, elements), 8);
@@ -106,7 +106,7 @@ TEST_F(Velion8InterfacesTest, NoahlinkSendsTheShortConnectedFrameOnly)
     EXPECT_EQ(sent[6].channel, 1);
 
     clearFrames();
-    velion8::state().selectedEar = 0;
+    velion8::state().currentChannel = 0;
     EXPECT_EQ(velion8::interfaceSetSide(), 0);
     EXPECT_TRUE(frames().empty()) << "the ear goes with every exchange";
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
@@ -133,6 +133,19 @@ TEST_F(Velion8InterfacesTest, TheCardCarriesTheDataLogAndLongFrames)
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 2);
 }
 
+// The card's own status of a failed exchange is what the caller is told next.
+TEST_F(Velion8InterfacesTest, AFailedCardExchangeReachesTheLastInterfaceError)
+{
+    platform::microcardCard().setPresent(true);
+    open(drivercommon::typeMicrocard);
+    EXPECT_EQ(velion8::interfaceLastError(), 0);
+    platform::microcardCard().failNextCall("microcardDSDReadWriteRaw", 5);
+    EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 2);
+    EXPECT_EQ(velion8::interfaceLastError(), 5);
+    EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
+    EXPECT_EQ(velion8::interfaceLastError(), 0);
+}
+
 TEST_F(Velion8InterfacesTest, TheExtensionProgrammerTakesFramesOfEveryLength)
 {
     openExtension("programmer.so");
@@ -149,7 +162,7 @@ TEST_F(Velion8InterfacesTest, TheExtensionProgrammerTakesFramesOfEveryLength)
     EXPECT_EQ(sent[7].bitCount, 176);
     EXPECT_EQ(sent[7].field(0, 16), 4u | 1u << 5 | 91u << 9);
 
-    velion8::state().selectedEar = 1;
+    velion8::state().currentChannel = 1;
     EXPECT_EQ(velion8::interfaceSetSide(), 0);
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
     EXPECT_EQ(right.mutes, 1);
@@ -188,7 +201,7 @@ TEST_F(Velion8InterfacesTest, DispatchWithoutAnInterface)
         {drivercommon::typeSimulation, 0, 0, 0},
     };
     for (const Case &c : cases) {
-        velion8::state().interfaceType = c.type;
+        velion8::state().selectedInterface = c.type;
         EXPECT_EQ(velion8::interfaceOpen(), c.open) << c.type;
         EXPECT_EQ(velion8::interfaceClose(), c.close) << c.type;
         EXPECT_EQ(velion8::interfaceSetSide(), 0) << c.type;

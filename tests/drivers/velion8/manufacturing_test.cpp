@@ -64,7 +64,7 @@ TEST_F(Velion8ManufacturingTest, AWrongSumLeavesTheConfigurationAlone)
 
 TEST_F(Velion8ManufacturingTest, SimulationReadsNothing)
 {
-    velion8::state().interfaceType = drivercommon::typeSimulation;
+    velion8::state().selectedInterface = drivercommon::typeSimulation;
     EXPECT_EQ(velion8::verifyManufacturingArea(), 0);
     EXPECT_EQ(velion8::readDatalogPages(), 0);
     EXPECT_TRUE(frames().empty());

@@ -17,7 +17,7 @@ class Velion8ModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state().selectedEar = 0;
+        state().currentChannel = 0;
         for (EarState &e : state().ears) {
             e.activeProgram = 0;
             e.platformId = velion8::ownPlatformId;
@@ -25,7 +25,7 @@ protected:
         velion8::resetDriverState();
     }
 
-    EarState &ear() { return state().ear(); }
+    EarState &ear() { return state().currentEar(); }
 
     Velion8_Response response(int16_t level)
     {
@@ -201,11 +201,11 @@ TEST_F(Velion8ModelTest, EachEarHasItsResponsesAndTheOutputIsShared)
     std::fill(std::begin(state().ears[1].rec.element), std::end(state().ears[1].rec.element), 100.0f);
     state().ears[1].saturation = 883883.0f / 10;
     const Velion8_Response left = response(50);
-    state().selectedEar = 1;
+    state().currentChannel = 1;
     EXPECT_NEAR(response(40).element[30], left.element[30] - 20, 0.001f) << "10 dB less input, 10 dB less receiver";
     const float right = response(90).element[30];
     EXPECT_NEAR(right, 87.82f, 0.005f) << "20 dB less saturation, 10 dB less receiver";
-    state().selectedEar = 0;
+    state().currentChannel = 0;
     response(90);
     EXPECT_NEAR(state().output.element[30] - right, 30.0f, 0.001f) << "one output, the last run's";
 }

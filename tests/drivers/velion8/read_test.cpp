@@ -285,7 +285,7 @@ TEST_F(Velion8OtherFamilyTest, TheFirstFailedFrameEndsTheReading)
 
 TEST_F(Velion8OtherFamilyTest, SimulationClearsAndSendsNothing)
 {
-    velion8::state().interfaceType = drivercommon::typeSimulation;
+    velion8::state().selectedInterface = drivercommon::typeSimulation;
     detect().MANF_ID = 5;
     EXPECT_EQ(velion8::detectOtherFamily(7), 0);
     EXPECT_EQ(detect().MANF_ID, 0);

@@ -53,16 +53,16 @@ protected:
         velion8::LibraryState &s = velion8::state();
         s.ears[0] = velion8::EarState{};
         s.ears[1] = velion8::EarState{};
-        s.selectedEar = 0;
-        s.interfaceType = drivercommon::typeNone;
+        s.currentChannel = 0;
+        s.selectedInterface = drivercommon::typeNone;
         s.frame.clear();
         s.datalog = velion8::DatalogSlots{};
     }
 
     void open(int16_t type, int16_t ear = 0)
     {
-        velion8::state().interfaceType = type;
-        velion8::state().selectedEar = ear;
+        velion8::state().selectedInterface = type;
+        velion8::state().currentChannel = ear;
         ASSERT_EQ(velion8::interfaceOpen(), 0);
         platform::instrumentSimulator().clearFrames();
     }
@@ -72,7 +72,7 @@ protected:
         open(drivercommon::typeNoahlink, ear);
     }
 
-    static velion8::EarState &ear() { return velion8::state().ear(); }
+    static velion8::EarState &ear() { return velion8::state().currentEar(); }
     static Frames frames() { return platform::instrumentSimulator().frames(); }
     static void clearFrames() { platform::instrumentSimulator().clearFrames(); }
 
