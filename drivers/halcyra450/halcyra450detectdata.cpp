@@ -3,9 +3,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "drivers/common/detectdecoders.h"
 #include "drivers/common/detection.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
-#include "drivers/varnelleg/varnellegdecoders.h"
 
 namespace halcyra450 {
 
@@ -39,13 +39,13 @@ DetectLayout platform9Layout(int16_t platformId, uint8_t codeByte)
 }
 
 const DetectLayout otherLayouts[] = {
-    varnelleg::detectLayout(1, 90, 2, varnelleg::detectReplyShort),
-    varnelleg::detectLayout(5, 85, 2, varnelleg::detectReplyShort),
-    varnelleg::detectLayout(6, 89, 4, varnelleg::detectReplyLong),
-    varnelleg::detectLayout(7, 88, 4, varnelleg::detectPlatform7),
+    detectLayout(1, 90, 2, detectReplyShort),
+    detectLayout(5, 85, 2, detectReplyShort),
+    detectLayout(6, 89, 4, detectReplyLong),
+    detectLayout(7, 88, 4, detectPlatform7),
     ownLayout,
     platform9Layout(9, 86),
-    varnelleg::detectLayout(10, 84, 4, varnelleg::detectPlatform10),
+    detectLayout(10, 84, 4, detectPlatform10),
     platform9Layout(16, 80),
     platform9Layout(18, 81),
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "drivers/common/matrixgain.h"
-#include "drivers/varnelleg/varnellegdecoders.h"
 #include "drivers/varnelleg/varnellegmda.h"
 
 namespace varnelleg {

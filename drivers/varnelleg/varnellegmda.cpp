@@ -3,8 +3,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "drivers/common/detectdecoders.h"
 #include "drivers/common/detection.h"
-#include "drivers/varnelleg/varnellegdecoders.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
 namespace varnelleg {

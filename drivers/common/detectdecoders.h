@@ -1,18 +1,19 @@
-#ifndef DRIVERS_VARNELLEG_VARNELLEGDECODERS_H
-#define DRIVERS_VARNELLEG_VARNELLEGDECODERS_H
+#ifndef DRIVERS_COMMON_DETECTDECODERS_H
+#define DRIVERS_COMMON_DETECTDECODERS_H
 
 #include "drivers/common/familyhooks.h"
 
-// How the manufacturing areas of the other families read into a detect record:
-// the word and bits of every field, frame by frame. The area checksum, where a
-// layout carries one, goes to reserved4.
-namespace varnelleg {
+// How the manufacturing areas of the other families read into a detect record
+// for the VarnellEG and Halcyra450 libraries: the word and bits of every field,
+// frame by frame. The area checksum, where a layout carries one, goes to
+// reserved4.
+namespace drivercommon {
 
 struct DetectDecoder {
-    const drivercommon::DetectLayoutField *fields;
+    const DetectLayoutField *fields;
     int fieldCount;
     // Fields set to 0 after every frame.
-    const drivercommon::DetectField *cleared;
+    const DetectField *cleared;
     int clearedCount;
 };
 
@@ -28,9 +29,8 @@ extern const DetectDecoder detectPlatform10;
 
 // The detect frames of a platform's family: the decoder with its code byte and
 // frame count.
-drivercommon::DetectLayout detectLayout(int16_t platformId, uint8_t codeByte, int frameCount,
-                                        const DetectDecoder &decoder);
+DetectLayout detectLayout(int16_t platformId, uint8_t codeByte, int frameCount, const DetectDecoder &decoder);
 
-} // namespace varnelleg
+} // namespace drivercommon
 
 #endif

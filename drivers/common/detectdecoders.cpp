@@ -1,13 +1,10 @@
-#include "drivers/varnelleg/varnellegdecoders.h"
+#include "drivers/common/detectdecoders.h"
 
 #include <iterator>
 
-
-namespace varnelleg {
+namespace drivercommon {
 
 namespace {
-
-using namespace drivercommon;
 
 constexpr DetectField mr(int n)
 {
@@ -67,4 +64,4 @@ DetectLayout detectLayout(int16_t platformId, uint8_t codeByte, int frameCount, 
             decoder.clearedCount};
 }
 
-} // namespace varnelleg
+} // namespace drivercommon
