@@ -5,46 +5,19 @@
 #include <string>
 
 #include "chipcore/halcyra/halcyraautofit.h"
+#include "chipcore/shared/fourchanneltables.h"
 
 namespace {
 
 constexpr int bandCount = HalcyraModeller::bandCount;
 constexpr int channelCount = HalcyraModeller::channelCount;
 constexpr int tableRows = HalcyraModeller::tableRows;
-typedef std::array<float, bandCount> BandTable;
 
 constexpr std::array<int16_t, 7> lowCutTable = {100, 500, 750, 1000, 1500, 2000, 3000};
-constexpr std::array<float, 8> preampTable = {0, 12, 15, 18, 21, 24, 27, 30};
-constexpr std::array<float, 7> ratioTable = {1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f};
-constexpr std::array<int16_t, 7> mpoTable = {0, -4, -8, -12, -16, -20, -24};
 constexpr int16_t beqMaximum = 15;
 
-// First point of channels 1 to 4; channel 4 runs to the last point.
-constexpr std::array<int, channelCount + 1> channelStart = {0, 24, 39, 52, frPointCount};
-// Channel (0-based) that compresses each band.
-constexpr std::array<int, bandCount> bandChannel = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
 // Weight of a point in a channel other than its own.
 constexpr float foreignWeight = 1e-6f;
-
-constexpr std::array<BandTable, tableRows> highCutTable = {{
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, -0.66f, -2, -3.2f, -4.1f},
-    {0, 0, 0, 0, 0, 0, 0, -3, -5, -7, -9, -10.5f},
-    {0, 0, 0, 0, 0, 0, -4, -7, -9, -11, -13, -14.5f},
-    {0, 0, 0, 0, 0, -5, -8, -11, -13, -15, -17, -18.5f},
-    {0, 0, 0, 0, -5, -9, -12, -15, -17, -19, -21, -22.5f},
-    {0, 0, 0, -4, -9, -13, -16, -19, -21, -23, -25, -26.5f},
-}};
-// Row r (1 to 6) notches band 11 - r by 10 dB.
-constexpr std::array<BandTable, tableRows> notchTable = {{
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, 0},
-}};
 
 // A point of the low-frequency curve: one or two band gains (1-based bands, 0 for
 // none) shaped by fixed offsets in dB.
@@ -117,7 +90,7 @@ double vcStep(int32_t range)
 
 float channelWeight(int channel, int point)
 {
-    const bool own = point >= channelStart[channel] && point < channelStart[channel + 1];
+    const bool own = point >= fourchannel::channelStart[channel] && point < fourchannel::channelStart[channel + 1];
     return own ? 1.0f : foreignWeight;
 }
 
@@ -150,12 +123,12 @@ void HalcyraModeller::loadModelParameters()
     // Inputs 2 and 3 go through the second preamplifier; an input the chip does
     // not have keeps the gain last modelled.
     if (inputMux == 0 || inputMux == 1 || inputMux == 4 || inputMux == 5)
-        preampGain_ = fromTable(preampTable, program["preamp_gain0"]);
+        preampGain_ = fromTable(fourchannel::preampGainDb, program["preamp_gain0"]);
     else if (inputMux == 2 || inputMux == 3)
-        preampGain_ = fromTable(preampTable, program["preamp_gain1"]);
+        preampGain_ = fromTable(fourchannel::preampGainDb, program["preamp_gain1"]);
     compressionThreshold_ = static_cast<int16_t>(5 * (static_cast<int16_t>(program["threshold"]) + 9));
-    channelRatio_[0] = channelRatio_[1] = fromTable(ratioTable, program["CRL"]);
-    channelRatio_[2] = channelRatio_[3] = fromTable(ratioTable, program["CRH"]);
+    channelRatio_[0] = channelRatio_[1] = fromTable(fourchannel::compressionRatio, program["CRL"]);
+    channelRatio_[2] = channelRatio_[3] = fromTable(fourchannel::compressionRatio, program["CRH"]);
     matrixGain_ = -static_cast<float>(program["matrix_gain"]);
     vcGain_ = 0.0f;
     if (config_["VC_MAP"] == 1)
@@ -164,7 +137,7 @@ void HalcyraModeller::loadModelParameters()
         const int32_t value = program["BEQ" + std::to_string(n + 1) + "_gain"];
         bandEqGain_[n] = static_cast<int16_t>(-30 + 2 * std::clamp<int32_t>(value, 0, beqMaximum));
     }
-    mpoOffset_ = fromTable(mpoTable, program["MPO_level"]);
+    mpoOffset_ = fromTable(fourchannel::mpoAttenuationDb, program["MPO_level"]);
 }
 
 float *HalcyraModeller::getFRArray(int32_t inputLevel)
@@ -219,8 +192,8 @@ std::array<float, bandCount> HalcyraModeller::bandGains(const std::array<float, 
     for (int n = 0; n < bandCount; ++n) {
         // Band 1 sits 6 dB below its equaliser setting.
         const int eq = n == 0 ? bandEqGain_[n] - 6 : bandEqGain_[n];
-        gains[n] = static_cast<float>(eq) + reduction[bandChannel[n]] + highCutTable[highCutRow_][n]
-                   + notchTable[notchRow_][n];
+        gains[n] = static_cast<float>(eq) + reduction[fourchannel::bandChannel[n]]
+                   + fourchannel::highCutDb[highCutRow_][n] + fourchannel::notchDb[notchRow_][n];
     }
     return gains;
 }

@@ -6,6 +6,7 @@
 
 #include "chipcore/bandkeys.h"
 #include "chipcore/fitnumbers.h"
+#include "chipcore/shared/fourchanneltables.h"
 #include "chipcore/varnelleg/varnellegfit.h"
 #include "chipcore/varnelleg/varnellegshape.h"
 
@@ -14,29 +15,10 @@ namespace {
 // Every weight outside a channel's points.
 constexpr float floorWeight = 1.0e-6f;
 
-// First point of channels 0 to 3; each runs to the point before the next.
-const int channelFirstPoint[VarnellEGModeller::channelCount + 1] = {0, 24, 39, 52, 65};
-// The channel whose compression each band takes.
-const int bandChannel[VarnellEGModeller::bandCount] = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
-
-// Attenuation in dB of bands 1 to 12 for High_Cut 0 to 6.
-const float highCutTable[VarnellEGModeller::highCutRows][VarnellEGModeller::bandCount] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, -0.66f, -2, -3.2f, -4.1f},
-    {0, 0, 0, 0, 0, 0, 0, -3, -5, -7, -9, -10.5f},
-    {0, 0, 0, 0, 0, 0, -4, -7, -9, -11, -13, -14.5f},
-    {0, 0, 0, 0, 0, -5, -8, -11, -13, -15, -17, -18.5f},
-    {0, 0, 0, 0, -5, -9, -12, -15, -17, -19, -21, -22.5f},
-    {0, 0, 0, -4, -9, -13, -16, -19, -21, -23, -25, -26.5f},
-};
-
 // Codes 0 to 6 of Low_Cut (Hz), CR1 to CR4 and MPO_level (dB); 0 to 7 of the
 // preamplifier gains (dB). Codes 7 of the 3-bit fields come only from an
 // instrument image and are held to the last row.
 const int16_t lowCutCorners[] = {200, 500, 750, 1000, 1500, 2000, 3000};
-const float ratios[] = {1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f};
-const int16_t mpoAttenuations[] = {0, -4, -8, -12, -16, -20, -24};
-const float preampGains[] = {0, 12, 15, 18, 21, 24, 27, 30};
 
 // Volume-control steps: fine steps for VC_Stepsize 0 to 3 (then any other), coarse
 // steps for 1 to 5, and the largest position for VC_NumSteps 0 to 4.
@@ -68,9 +50,9 @@ void VarnellEGModeller::setInputs(const float *micResponse, const float *recResp
     platformId_ = static_cast<int16_t>(platformId);
     for (int c = 0; c < channelCount; ++c) {
         std::fill(std::begin(weights_[c]), std::end(weights_[c]), floorWeight);
-        std::fill(weights_[c] + channelFirstPoint[c], weights_[c] + channelFirstPoint[c + 1], 1.0f);
+        std::fill(weights_[c] + fourchannel::channelStart[c], weights_[c] + fourchannel::channelStart[c + 1], 1.0f);
     }
-    std::memcpy(highCut_, highCutTable, sizeof highCut_);
+    std::memcpy(highCut_, fourchannel::highCutDb.data(), sizeof highCut_);
 }
 
 void VarnellEGModeller::setTarget(const EG_Target &target)
@@ -96,16 +78,16 @@ void VarnellEGModeller::loadModelParameters()
     highCutRow_ = static_cast<int16_t>(tableIndex(program["High_Cut"], highCutRows));
     inputSelector_ = static_cast<int16_t>(program["input_mux"]);
     if (inputSelector_ == 2 || inputSelector_ == 3)
-        preampGain_ = preampGains[tableIndex(program["preamp_gain1"], 8)];
+        preampGain_ = fourchannel::preampGainDb[tableIndex(program["preamp_gain1"], 8)];
     else if (inputSelector_ >= 0 && inputSelector_ <= 5)
-        preampGain_ = preampGains[tableIndex(program["preamp_gain0"], 8)];
+        preampGain_ = fourchannel::preampGainDb[tableIndex(program["preamp_gain0"], 8)];
     threshold_ = static_cast<int16_t>(5 * program["threshold"] + 45);
     for (int c = 0; c < channelCount; ++c)
-        ratio_[c] = ratios[tableIndex(program["CR" + std::to_string(c + 1)], 7)];
+        ratio_[c] = fourchannel::compressionRatio[tableIndex(program["CR" + std::to_string(c + 1)], 7)];
     matrixGain_ = static_cast<float>(-program["matrix_gain"]);
     for (int b = 0; b < bandCount; ++b)
         bandGain_[b] = static_cast<int16_t>(2 * program[bandkeys::gain(b)] - 30);
-    mpoAttenuation_ = mpoAttenuations[tableIndex(program["MPO_level"], 7)];
+    mpoAttenuation_ = fourchannel::mpoAttenuationDb[tableIndex(program["MPO_level"], 7)];
     loadVolumeControl();
 }
 
@@ -155,7 +137,7 @@ void VarnellEGModeller::bandLevels(const float *channelSums, float *levels) cons
         compression[c] = level > 0 ? -level * (1 - 1 / ratio_[c]) : 0.0f;
     }
     for (int b = 0; b < bandCount; ++b)
-        levels[b] = bandGain_[b] + compression[bandChannel[b]] + highCut_[highCutRow_][b];
+        levels[b] = bandGain_[b] + compression[fourchannel::bandChannel[b]] + highCut_[highCutRow_][b];
     // The lowest band sits 12 dB down in the chip.
     levels[0] -= 12;
 }

@@ -20,7 +20,7 @@ constexpr uint16_t tableEndMark = 6;
 int16_t sendOwnFrame()
 {
     CommandTransfer transfer(driverContext());
-    if (transfer.exchangeFrame(cmdLoadVCTable, CommandFrame::frameBits) != vxOK)
+    if (transfer.exchangeFrame(cmdLoadVCTable) != vxOK)
         return vxNoInstrument;
     const CommandFrame &reply = state().commandBits;
     return reply.acknowledged() || reply.codeByte() == briskoCode ? vxOK : vxNoInstrument;

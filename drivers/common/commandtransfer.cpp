@@ -6,21 +6,16 @@
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/familyhooks.h"
+#include "drivers/common/frameexchange.h"
 #include "drivers/common/interfacedispatch.h"
 
 namespace drivercommon {
 
 namespace {
 
-constexpr int shortFrameBits = 16;
 constexpr int detectFrames = 4;
 constexpr uint16_t lockWord = 6;
 constexpr int16_t bootErrorStatus = 7;
-
-bool isShortFrame(int command)
-{
-    return command == cmdConnected || command == cmdMute;
-}
 
 int sequence(int count, int *list)
 {
@@ -129,19 +124,9 @@ void CommandTransfer::buildFrame(int command, int argument, int16_t platformId)
     }
 }
 
-int16_t CommandTransfer::exchangeFrame(int command, int bitCount)
+int16_t CommandTransfer::exchangeFrame(int command)
 {
-    const int16_t type = c_.selectedInterface;
-    const bool lsbFirst = InterfaceDispatch::packsLsbFirst(type);
-    uint8_t request[CommandFrame::frameBytes] = {};
-    uint8_t reply[CommandFrame::frameBytes] = {};
-    const int packed = lsbFirst && command == cmdConnected ? shortFrameBits : CommandFrame::frameBits;
-    c_.frame.pack(request, packed, lsbFirst);
-    const FrameExchange exchange{command, bitCount, request, &c_.frame, reply};
-    const int16_t result = c_.interfaces.exchange(type, c_.currentChannel, exchange);
-    if (result == vxOK)
-        c_.frame.unpack(reply, CommandFrame::frameBits, lsbFirst);
-    return result;
+    return exchangeCommandFrame(c_.frame, c_.interfaces, c_.selectedInterface, c_.currentChannel, command);
 }
 
 int16_t CommandTransfer::checkReply() const
@@ -198,8 +183,7 @@ int16_t CommandTransfer::transfer(int command, int argument, int16_t platformId)
     int16_t result = vxOK;
     for (int i = 0; i < count; ++i) {
         buildFrame(command, list[i], platformId);
-        const int16_t exchanged = exchangeFrame(command, isShortFrame(command) ? shortFrameBits
-                                                                               : CommandFrame::frameBits);
+        const int16_t exchanged = exchangeFrame(command);
         if (exchanged != vxOK)
             return exchanged;
         if (command == cmdConnected)

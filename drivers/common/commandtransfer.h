@@ -28,9 +28,9 @@ public:
     int16_t load(int page);
     int16_t lock();
 
-    // Packs the frame as the selected interface wants it and exchanges bitCount
-    // bits; the reply is unpacked into the frame when the exchange succeeds.
-    int16_t exchangeFrame(int command, int bitCount);
+    // Packs the frame as the selected interface wants it and exchanges it; the
+    // reply is unpacked into the frame when the exchange succeeds.
+    int16_t exchangeFrame(int command);
 
 private:
     // The frame arguments of a command, or -1 when it has none to send.

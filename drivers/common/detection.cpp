@@ -60,7 +60,7 @@ int16_t Detection::decodeDetectReply(int16_t platformId)
     for (int frame = 0; frame < layout->frameCount; ++frame) {
         c_.frame.clear();
         c_.frame.setHeader(cmdDETECT, frame, layout->codeByte);
-        result = transfer_.exchangeFrame(cmdDETECT, CommandFrame::frameBits);
+        result = transfer_.exchangeFrame(cmdDETECT);
         if (result == vxOK) {
             DetectRecord record = c_.family.detectRecord();
             decodeDetectFrame(*layout, frame, c_.frame, record);

@@ -21,23 +21,6 @@ bool replyAccepted(uint16_t header, const uint8_t *codes, int codeCount)
     return (header & leadBits) == leadBits && std::find(codes, codes + codeCount, code) != codes + codeCount;
 }
 
-int otherFamilyDetectBlocks(int16_t platformId)
-{
-    switch (platformId) {
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 16:
-    case 18:
-    case 19:
-        return 4;
-    default:
-        return 2;
-    }
-}
-
 int16_t exchangeElements(InterfaceDispatch &interfaces, int16_t type, int16_t channel, int command,
                          const ElementFrame &request, int bitCount, ElementFrame &reply)
 {

@@ -26,10 +26,6 @@ constexpr uint16_t firstElements(int count)
 // Elements 0 and 1 both set and a code of elements 8 to 14 among codes.
 bool replyAccepted(uint16_t header, const uint8_t *codes, int codeCount);
 
-// The detect frames an instrument of another family answers: four for the
-// platforms with the longer identity, two for the others.
-int otherFamilyDetectBlocks(int16_t platformId);
-
 // Packs request as the interface wants it (least significant bit first on
 // NOAHlink, else most significant first), hands bitCount bits of it to the
 // transport of the interface type and, on success, unpacks the reply into reply.

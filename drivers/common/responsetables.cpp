@@ -46,32 +46,6 @@ const FrResponse defaultRecResponse = {
     88.0f, 87.0f, 85.9f, 85.8f, 84.8f, 83.0f, 80.3f, 76.0f, 71.7f, 67.8f, 64.9f, 61.5f, 56.7f,
 };
 
-const std::array<std::array<float, bandCount>, stepRows> highCutTable = {{
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, -0.66f, -2, -3.2f, -4.1f},
-    {0, 0, 0, 0, 0, 0, 0, -3, -5, -7, -9, -10.5f},
-    {0, 0, 0, 0, 0, 0, -4, -7, -9, -11, -13, -14.5f},
-    {0, 0, 0, 0, 0, -5, -8, -11, -13, -15, -17, -18.5f},
-    {0, 0, 0, 0, -5, -9, -12, -15, -17, -19, -21, -22.5f},
-    {0, 0, 0, -4, -9, -13, -16, -19, -21, -23, -25, -26.5f},
-}};
-
-const std::array<std::array<float, bandCount>, stepRows> fbNotchTable = {{
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, -10, 0, 0, 0, 0, 0, 0, 0},
-}};
-
-const std::array<float, 8> preampGainDb = {0, 12, 15, 18, 21, 24, 27, 30};
-
-const std::array<float, stepRows> compressionRatio = {1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f};
-
-const std::array<int, channelCount + 1> channelStart = {0, 24, 39, 52, frPointCount};
-
 const Skirt skirt1 = {0, static_cast<int>(std::size(skirt1Values)), skirt1Values};
 const Skirt skirt2 = {0, static_cast<int>(std::size(skirt2Values)), skirt2Values};
 const Skirt skirt3 = {20, static_cast<int>(std::size(skirt3Values)), skirt3Values};

@@ -1,6 +1,7 @@
 #ifndef DRIVERS_COMMON_RESPONSETABLES_H
 #define DRIVERS_COMMON_RESPONSETABLES_H
 
+#include "chipcore/shared/fourchanneltables.h"
 #include "drivers/common/modelsteps.h"
 
 #include <array>
@@ -23,18 +24,15 @@ extern const FrResponse defaultRecResponse;
 constexpr float defaultRecOffsetDb = 10.0f;
 
 // One row per High_Cut step, one column per band.
-extern const std::array<std::array<float, bandCount>, stepRows> highCutTable;
-// One row per FB_Notch step: step s (1 to 6) takes 10 dB out of band 11 - s;
-// step 0 is no notch.
-extern const std::array<std::array<float, bandCount>, stepRows> fbNotchTable;
-
+inline constexpr const auto &highCutTable = fourchannel::highCutDb;
+// One row per FB_Notch step.
+inline constexpr const auto &fbNotchTable = fourchannel::notchDb;
 // Per preamp_gain0/preamp_gain1 step.
-extern const std::array<float, 8> preampGainDb;
+inline constexpr const auto &preampGainDb = fourchannel::preampGainDb;
 // Compression ratio per CRL/CRH step.
-extern const std::array<float, stepRows> compressionRatio;
-
+inline constexpr const auto &compressionRatio = fourchannel::compressionRatio;
 // The first point of every compression channel; the last channel runs to the end.
-extern const std::array<int, channelCount + 1> channelStart;
+inline constexpr const auto &channelStart = fourchannel::channelStart;
 // The weight of a point in a channel other than its own.
 constexpr float foreignChannelWeight = 0.000001f;
 

@@ -361,7 +361,7 @@ int16_t detectOtherFamily(int16_t platformId)
     // Every block is asked for; a block that is lost is reported, so that an
     // identity with holes never passes for a detected one.
     int16_t result = vxOK;
-    for (int b = 0; b < otherFamilyDetectBlocks(platformId); ++b) {
+    for (int b = 0; b < identityReplyCount(identityLayoutOf(platformId)); ++b) {
         ElementFrame request(otherFamilyFrameBits);
         request.setField(0, 4, cmdDetect);
         request.setField(4, 4, static_cast<uint32_t>(b));

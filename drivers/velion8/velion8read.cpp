@@ -5,6 +5,7 @@
 
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/elementexchange.h"
+#include "drivers/common/identityreplies.h"
 #include "drivers/velion8/velion8frames.h"
 #include "drivers/velion8/velion8image.h"
 #include "drivers/velion8/velion8interfaces.h"
@@ -298,7 +299,7 @@ int16_t detectOtherFamily(int16_t platform)
     if (!family)
         return vxNoInstrument;
     uint8_t elements[longDetectBits];
-    for (int frame = 0; frame < otherFamilyDetectBlocks(platform); ++frame) {
+    for (int frame = 0; frame < identityReplyCount(identityLayoutOf(platform)); ++frame) {
         buildDetectFrame(*family, frame, elements);
         const int16_t exchanged = exchangeElements(cmdDETECT, family->frameBits, elements, elements);
         // A frame that did not come back would leave its fields at 0 under a
