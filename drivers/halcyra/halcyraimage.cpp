@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/common/matrixgain.h"
+#include "drivers/common/programwords.h"
 #include "drivers/halcyra/halcyraranges.h"
 
 namespace halcyra {
@@ -102,19 +103,6 @@ void encodeConfig(const C &config, BlockImage &image)
         put(image, manfReserveWord + i, 0, wholeWord, manfReserve(config, i));
 }
 
-void decodeProgramWord(const BlockImage &image, int w, P &params)
-{
-    const int p = w / wordsPerProgram;
-    const int k = w % wordsPerProgram;
-    for (const ProgramBits &b : programBits) {
-        if (b.k == k)
-            (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
-    if (k == 0)
-        params.matrix_gain[p] = drivercommon::matrixGain(image.field(w, matrixCoarseBit, 3),
-                                                         image.field(w, matrixFineBit, 3));
-}
-
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
     for (const ConfigBits &b : configBits) {
@@ -145,7 +133,7 @@ void decodeReadBlock(EarState &ear, int block)
     for (int j = 0; j < BlockImage::wordsPerBlock; ++j) {
         const int w = block * BlockImage::wordsPerBlock + j;
         if (w < configFirstWord)
-            decodeProgramWord(ear.image, w, ear.params);
+            drivercommon::decodeProgramWord(ear.image, w, wordsPerProgram, programBits, ear.params);
         else
             decodeConfigWord(ear.image, w, ear.config);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/common/matrixgain.h"
+#include "drivers/common/programwords.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
 namespace halcyra450 {
@@ -81,18 +82,6 @@ void encodeProgram(const P &params, int p, BlockImage &image)
     image.setField(base, 12, 3, drivercommon::matrixCoarse(g));
 }
 
-void decodeProgramWord(const BlockImage &image, int w, P &params)
-{
-    const int p = w / wordsPerProgram;
-    const int k = w % wordsPerProgram;
-    for (const ProgramBits &b : programBits) {
-        if (b.k == k)
-            (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
-    if (k == 0)
-        params.matrix_gain[p] = drivercommon::matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
-}
-
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
     for (const ConfigBits &b : configBits) {
@@ -129,7 +118,7 @@ void decodeReadBlock(EarState &ear, int block, const uint16_t (&words)[4])
         const int w = block * BlockImage::wordsPerBlock + j;
         ear.image.setWord(w, words[j]);
         if (w < wordsPerProgram * programCount)
-            decodeProgramWord(ear.image, w, ear.params);
+            drivercommon::decodeProgramWord(ear.image, w, wordsPerProgram, programBits, ear.params);
         else
             decodeConfigWord(ear.image, w, ear.config);
     }

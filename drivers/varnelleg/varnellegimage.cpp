@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/common/matrixgain.h"
+#include "drivers/common/programwords.h"
 #include "drivers/varnelleg/varnellegmda.h"
 
 namespace varnelleg {
@@ -55,18 +56,6 @@ constexpr ConfigBits configBits[] = {
     {61, 14, 2, &C::OpMode},      {59, 15, 1, &C::ATC},
 };
 
-void decodeProgramWord(const BlockImage &image, int w, P &params)
-{
-    const int p = w / wordsPerProgram;
-    const int k = w % wordsPerProgram;
-    for (const ProgramBits &b : programBits) {
-        if (b.k == k)
-            (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
-    if (k == 0)
-        params.matrix_gain[p] = drivercommon::matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
-}
-
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
     for (const ConfigBits &b : configBits) {
@@ -110,7 +99,7 @@ void decodeReadBlock(EarState &ear, int block, const uint16_t (&words)[4])
         const int w = block * BlockImage::wordsPerBlock + j;
         ear.image.setWord(w, words[j]);
         if (w < configWord)
-            decodeProgramWord(ear.image, w, ear.params);
+            drivercommon::decodeProgramWord(ear.image, w, wordsPerProgram, programBits, ear.params);
         decodeConfigWord(ear.image, w, ear.config);
     }
 }

@@ -1,0 +1,33 @@
+#ifndef DRIVERS_COMMON_PROGRAMWORDS_H
+#define DRIVERS_COMMON_PROGRAMWORDS_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "drivers/common/blockimage.h"
+#include "drivers/common/matrixgain.h"
+
+namespace drivercommon {
+
+// Takes word w of an image whose programs lie word after word into the
+// parameter record: the fields that sit at its place within its program, and
+// with the program's first word the matrix gain from its fine (bits 9 to 11)
+// and coarse (bits 12 to 14) steps. A field table row names its word k within
+// the program, its bits and its member.
+template <typename Params, typename ProgramBits, std::size_t N>
+void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram, const ProgramBits (&bits)[N],
+                       Params &params)
+{
+    const int p = w / wordsPerProgram;
+    const int k = w % wordsPerProgram;
+    for (const ProgramBits &b : bits) {
+        if (b.k == k)
+            (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
+    }
+    if (k == 0)
+        params.matrix_gain[p] = matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
+}
+
+} // namespace drivercommon
+
+#endif
