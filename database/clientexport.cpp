@@ -1,7 +1,6 @@
 #include "database/clientexport.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
+#include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/databaseversion.h"
@@ -68,12 +68,12 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
 bool ClientExport::importClientData(const QString &source)
 {
     const QString trace = "importClientData " + source;
-    qDebug().noquote() << trace + " Start";
+    qCDebug(krtDebug).noquote() << trace + " Start";
     QString problem = sessionDatabaseText("The database of this program is not open.");
     bool imported = false;
     if (glb_data.dbConnection) {
         SideConnection file("importClientData", source, false);
-        qDebug().noquote() << trace + " END";
+        qCDebug(krtDebug).noquote() << trace + " END";
         problem = importFrom(file, source, imported);
     }
     if (!problem.isEmpty())

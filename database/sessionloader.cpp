@@ -1,8 +1,8 @@
 #include "database/sessionloader.h"
 
-#include <QDebug>
 #include <QObject>
 
+#include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/sessionloadservices.h"
@@ -41,7 +41,7 @@ SessionLoader::SessionLoader(SessionLoadServices &services)
 
 bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode)
 {
-    qDebug() << "import data";
+    qCDebug(krtDebug) << "import data";
     loadClientNumber = glb_data.currentPatientID.toInt();
     loadAmpType = -1;
     if (!dialogMode)

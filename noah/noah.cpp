@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include <QDebug>
-
+#include "app/debuglog.h"
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "noah/noahhost.h"
@@ -119,7 +118,7 @@ void Noah::construct()
     const int manfId = glb_data.manfIdNoah();
     const int moduleId = glb_data.modIdNoah();
     logIdentifiers(manfId, moduleId);
-    qDebug() << "manfID: " << manfId << " moduleID: " << moduleId;
+    qCDebug(krtDebug) << "manfID: " << manfId << " moduleID: " << moduleId;
     loadDll();
     resolveEntryPoints();
     resetState();

@@ -3,11 +3,11 @@
 // the working strings by which the fields are refilled from the graphs.
 #include "ui/audiogram/audiogram.h"
 
-#include <QDebug>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 
+#include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogramvaluestring.h"
@@ -143,7 +143,7 @@ void Audiogram::setMaskedButtonPressed(int mode)
 
 void Audiogram::get_table_values()
 {
-    qDebug() << "void Audiogram::get_table_values()";
+    qCDebug(krtDebug) << "void Audiogram::get_table_values()";
     for (int type = 0; type < 3; ++type) {
         for (int slot = 0; slot < 2; ++slot)
             tableValueStrings[slot][type] = AudiogramValueString::slotTokens(graphs[slot]->curveNodes(slot, type),
@@ -153,7 +153,7 @@ void Audiogram::get_table_values()
 
 void Audiogram::clear_table_values()
 {
-    qDebug() << "void Audiogram::clear_table_values()";
+    qCDebug(krtDebug) << "void Audiogram::clear_table_values()";
     emptyAllFields();
 }
 
@@ -161,7 +161,7 @@ void Audiogram::clear_table_values()
 // set anew keeps the masked flag that its graph holds.
 void Audiogram::reload_Table_values(int mode)
 {
-    qDebug() << "void Audiogram::reload_Table_values()";
+    qCDebug(krtDebug) << "void Audiogram::reload_Table_values()";
     for (AudiogramGraph *graph : graphs)
         graph->columnIndex = 0;
     useReloadMasks = true;
@@ -207,7 +207,7 @@ void Audiogram::fillFieldsFrom(const QList<int> levels[2])
 
 void Audiogram::on_buttonMask_clicked()
 {
-    qDebug() << "void Audiogram::on_buttonMask_clicked()";
+    qCDebug(krtDebug) << "void Audiogram::on_buttonMask_clicked()";
     ui->buttonMask->setText(tr("Masked"));
     if (maskedMode == 0) {
         ui->buttonMask->setDown(true);
@@ -246,7 +246,7 @@ void Audiogram::on_butCopyDataToLeftEar_clicked()
 // "<-- Copy": slot 1 to slot 0.
 void Audiogram::on_butCopyDataToRightEar_clicked()
 {
-    qDebug() << "void Audiogram::on_butCopyDataToRightEar_clicked()";
+    qCDebug(krtDebug) << "void Audiogram::on_butCopyDataToRightEar_clicked()";
     copyCurve(1, 0);
     copyAudiogramValuesToLeft(audiogramType);
 }

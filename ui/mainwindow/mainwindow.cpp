@@ -1,13 +1,13 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QProgressBar>
 #include <QStatusBar>
 
 #include <cstdlib>
 
 #include "app/confquery.h"
+#include "app/debuglog.h"
 #include "app/helpassistant.h"
 #include "app/helpcollections.h"
 #include "app/quilldata.h"
@@ -108,7 +108,7 @@ void MainWindow::readPreferences()
 {
     const auto settings = openUserSettings();
     glb_data.themeName = confSetting("theme").trimmed();
-    qDebug() << "Theme Name:" << glb_data.themeName;
+    qCDebug(krtDebug) << "Theme Name:" << glb_data.themeName;
     if (glb_data.themeName.isEmpty())
         glb_data.themeName = settings->value("Theme/name").toString();
     if (glb_data.themeName.isEmpty()) {

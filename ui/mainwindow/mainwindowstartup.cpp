@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
 #include "database/databaseversion.h"
@@ -80,7 +80,7 @@ void MainWindow::LaunchNoah()
     if (!noah)
         return;
     const int result = noah->connectToNoah();
-    qDebug() << "Noah launch result:" << result;
+    qCDebug(krtDebug) << "Noah launch result:" << result;
     switch (static_cast<unsigned>(result)) {
     case 0:
     case 52:

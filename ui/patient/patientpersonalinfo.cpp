@@ -1,11 +1,11 @@
 #include "ui/patient/patientpersonalinfo.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
 
+#include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "database/sessionloader.h"
@@ -76,7 +76,7 @@ patientPersonalInfo::patientPersonalInfo(QWidget *parent)
     model->setTable("tblPatientInfo");
     model->select();
     hasAudiogram = false;
-    qDebug() << "Manufacturer Id:" << glb_data.manufacturerId();
+    qCDebug(krtDebug) << "Manufacturer Id:" << glb_data.manufacturerId();
     if (glb_data.manufacturerId() == 39) {
         showGenderOnly();
         if (glb_mainWindow)

@@ -50,14 +50,18 @@ public:
     // Unlinks (true) or links the halves without toggling.
     void setUnlinked(bool unlink);
     Q_INVOKABLE void disableUndoButton(bool disable);
+    // The program boxes' choices. The constructor connects them to the boxes,
+    // which are not named after them: as slots, the form's binding by name
+    // would look for a widget "comboChooseProgram" and warn.
+    void on_comboChooseProgram_activated2(int index, bool linked = true);
+    void on_comboChooseProgram_activated1(int index, bool linked = true);
+    void on_comboChooseProgram_highlighted(int index);
 
 signals:
     void updateFrGraph1();
     void updateFrGraph2();
 
 public slots:
-    void on_comboChooseProgram_activated2(int index, bool linked = true);
-    void on_comboChooseProgram_activated1(int index, bool linked = true);
     void on_vcSlider2_actionTriggered(int action);
     void on_vcSlider1_actionTriggered(int action);
     void displaySideProperly();
@@ -80,7 +84,6 @@ public slots:
     void on_comboGraph_Right_activated(const QString &selectedString);
     void on_comboInputLevelRight_activated(const QString &selectedString);
     void on_comboInputLevelLeft_activated(const QString &selectedString);
-    void on_comboChooseProgram_highlighted(int index);
     void on_adjButtMinus_clicked();
     void on_adjButtPlus_clicked();
     void updateLeftGraph(int whichProgram);

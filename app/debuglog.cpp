@@ -1,0 +1,3 @@
+#include "app/debuglog.h"
+
+Q_LOGGING_CATEGORY(krtDebug, "krt.debug", QtInfoMsg)
