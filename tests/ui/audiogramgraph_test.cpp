@@ -272,6 +272,33 @@ private slots:
         QCOMPARE(screen->graphAt(1), right);
     }
 
+    // A clinician reads the ear from the symbol: the left ear's air conduction
+    // in crosses, the right ear's in circles, whichever slot drives which ear.
+    void eachSlotIsDrawnInTheSymbolsOfItsEar_data()
+    {
+        QTest::addColumn<bool>("leftEarFirst");
+        QTest::addColumn<QStringList>("symbols");
+        QTest::newRow("left ear in slot 0") << true << QStringList{"cross", "circle"};
+        QTest::newRow("right ear in slot 0") << false << QStringList{"circle", "cross"};
+    }
+    void eachSlotIsDrawnInTheSymbolsOfItsEar()
+    {
+        QFETCH(bool, leftEarFirst);
+        QFETCH(QStringList, symbols);
+        window->isLeftEarFirst = leftEarFirst;
+        // Level 55 lies at y 144, between grid lines; columns 3 and 9 at x 125 and 295.
+        graph->setCurveGraphOnly({3}, {55}, 0, 0);
+        graph->setCurveGraphOnly({9}, {55}, 1, 0);
+        const QImage image = graph->grab().toImage();
+        const auto symbolAt = [&image](int x, const QColor &color) {
+            // A cross meets in its point; a circle of radius 7 leaves it clear.
+            const bool centre = image.pixelColor(x, 144) == color;
+            const bool rim = image.pixelColor(x + 7, 144) == color;
+            return centre && !rim ? QString("cross") : !centre && rim ? QString("circle") : QString("other");
+        };
+        QCOMPARE(QStringList({symbolAt(125, graph->colorEarId0), symbolAt(295, graph->colorEarId1)}), symbols);
+    }
+
 private:
     UiScratchFolder scratch;
     MainWindow *window = nullptr;

@@ -58,12 +58,15 @@ struct Stroke {
 
 struct SymbolShape {
     int mode;
-    int side;
+    int symbols;
     bool masked;
     QVector<Stroke> strokes;
 };
 
-// Air conduction of earId 0 unmasked is a circle, drawn apart.
+// The symbol sets of the two ears, by the audiological convention: set 0 the
+// right ear's (circle, triangle, "<", "[", the bar on the left), set 1 the left
+// ear's (cross, square, ">", "]", the bar on the right). The right ear's
+// unmasked air conduction is a circle, drawn apart.
 const QVector<SymbolShape> &symbolShapes()
 {
     static const QVector<SymbolShape> shapes = {
@@ -439,25 +442,28 @@ void AudiogramGraph::drawSymbols(QPainter &painter) const
     for (int side = 0; side < 2; ++side) {
         pen.setColor(side == 0 ? colorEarId0 : colorEarId1);
         painter.setPen(pen);
+        // Each slot in the symbols of the ear it drives.
+        const bool rightEar = leftEarFirst() ? side == 1 : side == 0;
+        const int symbols = rightEar ? 0 : 1;
         for (int mode = 0; mode < 3; ++mode) {
             const QList<QPointF> &nodes = nodeList[mode][side];
             for (int i = 0; i < nodes.size(); ++i)
-                drawSymbol(painter, pixelOf(nodes[i]), mode, side, maskedList[mode][side].value(i, false));
+                drawSymbol(painter, pixelOf(nodes[i]), mode, symbols, maskedList[mode][side].value(i, false));
         }
     }
     painter.setPen(before);
 }
 
-void AudiogramGraph::drawSymbol(QPainter &painter, const QPointF &at, int mode, int side, bool masked) const
+void AudiogramGraph::drawSymbol(QPainter &painter, const QPointF &at, int mode, int symbols, bool masked) const
 {
-    if (mode == 0 && side == 0 && !masked) {
+    if (mode == 0 && symbols == 0 && !masked) {
         painter.drawEllipse(QRectF(at.x() - 7, at.y() - 7, 15, 15));
         return;
     }
     // The uncomfortable-level bar is the same whether masked or not.
     const bool shapeMasked = mode == 2 ? false : masked;
     for (const SymbolShape &shape : symbolShapes()) {
-        if (shape.mode != mode || shape.side != side || shape.masked != shapeMasked)
+        if (shape.mode != mode || shape.symbols != symbols || shape.masked != shapeMasked)
             continue;
         for (const Stroke &s : shape.strokes)
             painter.drawLine(at + QPointF(s.x1, s.y1), at + QPointF(s.x2, s.y2));

@@ -92,7 +92,7 @@ private:
     void drawTitle(QPainter &painter) const;
     void drawAirConductionLines(QPainter &painter) const;
     void drawSymbols(QPainter &painter) const;
-    void drawSymbol(QPainter &painter, const QPointF &at, int mode, int side, bool masked) const;
+    void drawSymbol(QPainter &painter, const QPointF &at, int mode, int symbols, bool masked) const;
     void drawGrid(QPainter &painter) const;
 };
 
