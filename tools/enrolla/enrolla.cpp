@@ -66,6 +66,11 @@ void logComError(const ComCallError &error)
 
 } // namespace
 
+Enrolla::~Enrolla()
+{
+    endWatchdog();
+}
+
 int Enrolla::run()
 {
     Q_INIT_RESOURCE(enrolla);
@@ -82,7 +87,7 @@ int Enrolla::run()
                 debugLog("Enrolla: Instantiating the Module Installation Server failed.");
                 logResult(created);
             } else {
-                std::thread(&Enrolla::WaitForExit).detach();
+                watchdog = std::thread(&Enrolla::WaitForExit, this);
                 result = install(server);
                 if (result == Installed) {
                     server->release();
@@ -98,6 +103,7 @@ int Enrolla::run()
             debugLog("Enrolla: cleanup.");
             server->release();
         }
+        endWatchdog();
         debugLog("Enrolla: CoUninitialize.");
     } catch (...) {
         debugLog("Enrolla: Outer - Unhandled Exception caught...");
@@ -180,9 +186,24 @@ bool Enrolla::writeStorageResource(const QString &type, int name, QTemporaryFile
 void Enrolla::WaitForExit()
 {
     debugLog("Enrolla: Entering WaitForExit");
-    platform::sleepMs(60000);
+    // The sixty seconds pass in short steps, so that a run that ends first
+    // ends its watchdog at once.
+    const int step = 20;
+    for (int waited = 0; waited < 60000; waited += step) {
+        if (workEnded)
+            return;
+        platform::sleepMs(step);
+    }
     debugLog("Enrolla: Timeout");
     debugLog("Enrolla: Exiting WaitForExit");
     // The main thread may be anywhere: no static destructor may race it.
     std::_Exit(TimedOut);
+}
+
+void Enrolla::endWatchdog()
+{
+    if (!watchdog.joinable())
+        return;
+    workEnded = true;
+    watchdog.join();
 }

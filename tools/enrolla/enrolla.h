@@ -1,7 +1,9 @@
 #ifndef TOOLS_ENROLLA_ENROLLA_H
 #define TOOLS_ENROLLA_ENROLLA_H
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include <QString>
 
@@ -27,6 +29,8 @@ public:
         TimedOut = 200,
     };
 
+    ~Enrolla();
+
     int run();
 
     // printf-style into 1024 characters at most, to the debugger output.
@@ -37,11 +41,17 @@ public:
     // the temporary folder; false when the resource is missing or a byte of it
     // did not reach the file.
     static bool writeStorageResource(const QString &type, int name, QTemporaryFile &target);
-    // The watchdog: ends the process with TimedOut after 60 seconds.
-    static void WaitForExit();
+    // The watchdog: ends the process with TimedOut after 60 seconds, unless
+    // the run ends first.
+    void WaitForExit();
 
 private:
     int install(com::Object *server);
+    // The run's work is over: its watchdog ends without firing.
+    void endWatchdog();
+
+    std::thread watchdog;
+    std::atomic<bool> workEnded{false};
 };
 
 #endif

@@ -33,6 +33,11 @@ QByteArray bytesOf(const QString &path)
     std::_Exit(Enrolla().run());
 }
 
+int threadsOfThisProcess()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 // The debugger output goes to standard error, where the death test reads it.
 void runOnAClockThatNeverWaits()
 {
@@ -100,7 +105,9 @@ TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
         QFile::remove(installed());
         registerServer(c.library);
         qputenv("KRT_NOAH_INSTALLER_FAULT", c.fault.toUtf8());
+        const int threads = threadsOfThisProcess();
         EXPECT_EQ(Enrolla().run(), c.result) << c.name;
+        EXPECT_EQ(threadsOfThisProcess(), threads) << c.name << ": the run's watchdog ends with the run";
         int at = 0;
         for (const QString &line : c.lines) {
             const int found = log.indexOf(line, at);
