@@ -55,7 +55,7 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
     for (const ClientTable &client : clientTables()) {
         if (client.table == "tblPatientInfo" || copy.record(client.table).isEmpty())
             continue;
-        query.prepare(QString("DELETE FROM %1 WHERE %2 IS NOT :ID").arg(client.table, client.clientColumn));
+        query.prepare(QString("DELETE FROM %1 WHERE %2 IS NOT :ID").arg(quotedTable(copy, client.table), client.clientColumn));
         query.bindValue(":ID", clientNumber);
         if (!query.exec())
             return false;
@@ -180,7 +180,7 @@ QString ClientExport::copyClientRows(QSqlDatabase &file, const QString &source, 
                                                             file.record(client.table), false));
         QSqlQuery rows(file);
         rows.setForwardOnly(true);
-        rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?").arg(client.table, client.clientColumn));
+        rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?").arg(quotedTable(file, client.table), client.clientColumn));
         rows.bindValue(0, fileClient);
         bool read = rows.exec();
         while (read && rows.next()) {

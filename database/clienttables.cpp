@@ -1,32 +1,27 @@
 #include "database/clienttables.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 
 #include "app/quilldata.h"
+#include "database/familytables.h"
 
 const QVector<ClientTable> &clientTables()
 {
     static const QVector<ClientTable> tables = [] {
         QVector<ClientTable> list;
-        const char *const names[] = {
-            "Cadmo_Fitting",      "Cadmo_Config",      "Brisko_Fitting",  "DO2_Fitting",     "DO2_Config",
-            "VX3_Fitting",        "VX3_Config",        "VX_Fitting",      "VX_Config",       "Halcyra_Fitting",
-            "Halcyra_Config",     "TarnNR_Fitting",    "TarnNR_Config",   "Tarn_Fitting",    "Tarn_Config",
-            "ConfigBrisko",       "tblAudiograms",     "tblPatientInfo",  "tblPatientInstruments",
-            "Calder_Fitting",     "Calder_Config",     "Halcyra450_Fitting", "Halcyra450_Config",
-            "Velion6_Fitting",    "Velion6_Config",    "Velion4_Fitting", "Velion4_Config",  "Velion8_Fitting",
-            "Velion8_Config",     "Velion16_Fitting",  "Velion16_Config", "EG_Fitting",      "EG_Config",
-        };
-        for (const char *name : names) {
-            const QString table(name);
-            const QString column = table == "tblAudiograms"    ? "Client_ID"
-                                   : table == "tblPatientInfo" ? "Id"
-                                                               : "ClientNumber";
-            list.append({table, column});
-        }
+        for (const FamilyTables &family : familyTables())
+            list << ClientTable{family.fittingTable, "ClientNumber"} << ClientTable{family.configTable, "ClientNumber"};
+        list << ClientTable{"tblAudiograms", "Client_ID"} << ClientTable{"tblPatientInfo", "Id"}
+             << ClientTable{"tblPatientInstruments", "ClientNumber"};
         return list;
     }();
     return tables;
+}
+
+QString quotedTable(const QSqlDatabase &database, const QString &table)
+{
+    return database.driver()->escapeIdentifier(table, QSqlDriver::TableName);
 }
 
 void refreshClientList()

@@ -1,6 +1,7 @@
 #ifndef DATABASE_CLIENTTABLES_H
 #define DATABASE_CLIENTTABLES_H
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVector>
 
@@ -10,12 +11,16 @@ struct ClientTable {
     QString clientColumn;
 };
 
-// Every table of the schema but the version table, in the order a restore
-// empties them; the client table itself (column Id) among them.
+// Every table of the schema but the version table: the families' tables, then
+// the audiograms, the clients (column Id) and the instruments of the sessions.
 const QVector<ClientTable> &clientTables();
 
 // The client screen reads its list again, when the main window is there.
 void refreshClientList();
+
+// A table's name quoted as the database's driver quotes names, for the one way
+// every statement of the session database names its table.
+QString quotedTable(const QSqlDatabase &database, const QString &table);
 
 // A text of the session database, translated in its own context.
 QString sessionDatabaseText(const char *text);

@@ -102,7 +102,9 @@ QString DatabaseBackup::restoreFrom(SideConnection &backup, const QString &backu
     WriteTransaction transaction(*glb_data.dbConnection);
     if (!transaction.isActive())
         return cannotWrite(transaction.lastError());
-    deleteAllRecords();
+    const QSqlError emptied = deleteAllRecords();
+    if (emptied.isValid())
+        return cannotWrite(emptied);
     const QString problem = copyClientTables(backup.database());
     if (!problem.isEmpty())
         return problem;
@@ -128,7 +130,7 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &backup)
         TableInserter inserter(*glb_data.dbConnection, client.table, columns);
         QSqlQuery rows(backup);
         rows.setForwardOnly(true);
-        bool read = rows.exec(QString("SELECT * FROM \"%1\"").arg(client.table));
+        bool read = rows.exec("SELECT * FROM " + quotedTable(backup, client.table));
         while (read && rows.next())
             if (!inserter.insert(rows.record()))
                 return cannotWrite(inserter.lastError());
@@ -145,13 +147,16 @@ QString DatabaseBackup::cannotWrite(const QSqlError &error)
     return QObject::tr("The backup cannot be written into the database.") + " " + WriteTransaction::reasonFor(error);
 }
 
-void DatabaseBackup::deleteAllRecords()
+QSqlError DatabaseBackup::deleteAllRecords()
 {
     if (!glb_data.dbConnection)
-        return;
+        return QSqlError("", QObject::tr("The database of this program is not open."), QSqlError::ConnectionError);
     QSqlQuery query(*glb_data.dbConnection);
+    QSqlError failure;
     for (const ClientTable &client : clientTables())
-        query.exec(QString("DELETE FROM %1;").arg(client.table));
+        if (!query.exec(QString("DELETE FROM %1;").arg(quotedTable(*glb_data.dbConnection, client.table))) && !failure.isValid())
+            failure = query.lastError();
     query.clear();
     query.finish();
+    return failure;
 }

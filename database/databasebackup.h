@@ -1,10 +1,10 @@
 #ifndef DATABASE_DATABASEBACKUP_H
 #define DATABASE_DATABASEBACKUP_H
 
+#include <QSqlError>
 #include <QString>
 
 class QSqlDatabase;
-class QSqlError;
 class SideConnection;
 
 // Copies of the whole database file, and the restore that replaces every
@@ -24,8 +24,9 @@ public:
     // database cannot be written.
     static bool importDatabase(const QString &backupPath);
 
-    // Empties every client table of the main database.
-    static void deleteAllRecords();
+    // Empties every client table of the main database; the error of the first
+    // table that could not be emptied, none when all were.
+    [[nodiscard]] static QSqlError deleteAllRecords();
 
 private:
     // Each returns what went wrong, for the user; empty when it succeeded.

@@ -1,14 +1,16 @@
 #include "database/databasefunctions.h"
 
-#include <utility>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include "app/log.h"
 #include "app/quilldata.h"
 #include "database/familytables.h"
 #include "database/writetransaction.h"
+#include "instrument/parametercompareignorelist.h"
 
 // The script's resource lives in the krt library, whose static objects the
 // linker may leave out; it is registered by hand, once.
@@ -23,12 +25,24 @@ static void initScriptResource()
 
 namespace {
 
-// Name fragments that every family's comparison passes over, in the order tried.
-const char *const excludedFragments[] = {"Reserved", "MANF", "AlgVer", "test", "Position", "EnvMod"};
-
 // The connection's driver keeps the name of the file on which the whole script
 // last ran.
 const char *const schemaFileProperty = "krtSchemaFile";
+
+// A part of the script with nothing but comments and white space, such as the
+// tail after its last statement.
+bool isBlankStatement(const QString &statement)
+{
+    static const QRegularExpression comments("/\\*.*?\\*/|--[^\\n]*", QRegularExpression::DotMatchesEverythingOption);
+    return QString(statement).remove(comments).trimmed().isEmpty();
+}
+
+// The script adds the later columns to tables that an older file may lack
+// them in; a file that has them already refuses the addition.
+bool isPresentColumn(const QSqlError &error)
+{
+    return error.databaseText().startsWith("duplicate column name");
+}
 
 } // namespace
 
@@ -38,24 +52,36 @@ DatabaseFunctions::DatabaseFunctions()
     // creates what is missing or changes nothing.
     if (!schemaInPlace())
         createTables();
-    buildCompareExclusions();
 }
 
 DatabaseFunctions::~DatabaseFunctions() = default;
 
-void DatabaseFunctions::createTables()
+bool DatabaseFunctions::createTables()
 {
     if (!glb_data.dbConnection)
-        return;
+        return false;
     QSqlDatabase &database = *glb_data.dbConnection;
     const QStringList statements = readCreateScript();
+    // The whole script or none of it: a file left half set up would take a
+    // session into tables that lack columns.
+    WriteTransaction transaction(database);
+    if (!transaction.isActive())
+        return schemaFailed(transaction.lastError());
     QSqlQuery query(database);
     for (const QString &statement : statements)
-        // Another program holds the file: every further statement would wait for it too.
-        if (!query.exec(statement) && WriteTransaction::isLockError(query.lastError()))
-            return;
-    if (database.isOpen() && !statements.isEmpty())
+        if (!isBlankStatement(statement) && !query.exec(statement) && !isPresentColumn(query.lastError()))
+            return schemaFailed(query.lastError());
+    if (!transaction.commit())
+        return schemaFailed(transaction.lastError());
+    if (!statements.isEmpty())
         database.driver()->setProperty(schemaFileProperty, database.databaseName());
+    return true;
+}
+
+bool DatabaseFunctions::schemaFailed(const QSqlError &error)
+{
+    Log("db.log", 4) << "cannot set up the database: " << error.text();
+    return false;
 }
 
 bool DatabaseFunctions::schemaInPlace()
@@ -86,33 +112,7 @@ QString DatabaseFunctions::getFittingTableName(int ampTypeCode)
     return family ? family->fittingTable : QString();
 }
 
-void DatabaseFunctions::buildCompareExclusions()
-{
-    const QStringList cadmo = {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_cal", "PlatformID"};
-    const QStringList positions = {"VC_pos", "T1_POS", "T2_POS", "T3_POS"};
-    const std::pair<int, QStringList> lists[] = {
-        {10, cadmo},
-        {20, cadmo},
-        {2, {"aux3", "trim_pos_1", "trim_pos_2", "trim_pos_3", "trim_pos_4", "VC_pos", "PlatformID"}},
-        {7, {"VC_pos", "Dir_Spacing", "T3_DIR", "Mic_Cal", "Cal_Input", "VC_Startup"}},
-        {18, positions},
-        {9, positions},
-        {16, positions},
-        {19, {"VC_pos"}},
-        {8, positions},
-        {6, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal"}},
-        {1001, {"Cal_Input", "Dir_Spacing", "Mic_Cal"}},
-        {21, {"Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos", "Active_PGM"}},
-        {23, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID", "VC_Map"}},
-    };
-    for (const auto &list : lists)
-        compareExclusions.insert(list.first, list.second);
-}
-
 bool DatabaseFunctions::isExcludedFromCompare(int ampTypeCode, const QString &name) const
 {
-    for (const char *fragment : excludedFragments)
-        if (name.contains(QLatin1String(fragment), Qt::CaseInsensitive))
-            return true;
-    return compareExclusions.value(ampTypeCode).contains(name);
+    return isIgnoredCompareParameter(ampTypeCode, name);
 }

@@ -24,14 +24,14 @@ public:
     DatabaseFunctions();
     ~DatabaseFunctions() override;
 
-    // Schema.
-    void createTables();
+    // Schema: the whole script in one transaction, or nothing of it; false,
+    // with the reason logged, when it cannot be set up.
+    bool createTables();
     QStringList readCreateScript();
     static QString getConfigTableName(int ampTypeCode);
     static QString getFittingTableName(int ampTypeCode);
 
-    // Parameters left out of comparisons.
-    void buildCompareExclusions();
+    // Parameters left out of comparisons: the instrument's one list.
     bool isExcludedFromCompare(int ampTypeCode, const QString &name) const;
 
     // Saving a session of both slots under the current client, in one transaction.
@@ -55,11 +55,10 @@ public:
     void loadConfigRecord(const QSqlRecord &record, GenericAmp &amp);
     void loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program);
 
-    QMap<int, QStringList> compareExclusions;
-
 private:
     // Whether the script has run in full on the main connection's file.
     static bool schemaInPlace();
+    static bool schemaFailed(const QSqlError &error);
     // Inserts the record as a new row of its table (a record of no table fails).
     void insertRecord(const QString &table, const QSqlRecord &record);
     // The rows of one slot's session in a family table, newest first; false when

@@ -9,6 +9,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "database/clienttables.h"
 #include "database/familytables.h"
 
 namespace {
@@ -55,7 +56,7 @@ bool DatabaseFunctions::readSessionRows(const QString &table, int clientNumber, 
     QSqlQuery query(*glb_data.dbConnection);
     query.prepare(QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND StorageTime = ? "
                           "ORDER BY ID DESC")
-                      .arg(table));
+                      .arg(quotedTable(*glb_data.dbConnection, table)));
     query.bindValue(0, clientNumber);
     query.bindValue(1, whichEar);
     query.bindValue(2, storageTime);

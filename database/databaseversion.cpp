@@ -11,7 +11,7 @@
 namespace {
 
 const char *const writeVersionStatement =
-    "INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) VALUES(1,'2.3.6','KRT 2.3.6 Database');";
+    "INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) VALUES(1, ?, ?);";
 
 // The rewrite, in this order; blanks inside the patterns count. Each statement
 // ends in ";", before which a row condition can go.
@@ -57,6 +57,8 @@ bool DatabaseVersion::writeDatabaseVersion()
         return false;
     QSqlQuery query(*glb_data.dbConnection);
     query.prepare(writeVersionStatement);
+    query.addBindValue(QString(current));
+    query.addBindValue(QString("KRT %1 Database").arg(current));
     return query.exec();
 }
 

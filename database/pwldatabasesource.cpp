@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "database/clienttables.h"
+
 PwlDatabaseSource::PwlDatabaseSource(const QSqlDatabase &database)
     : database(database)
 {
@@ -21,7 +23,7 @@ QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVecto
         tests << QString("%1 %2 %3")
                      .arg(driver.escapeIdentifier(condition.column, QSqlDriver::FieldName),
                           condition.equal ? "=" : "<>", quotedText(condition.value));
-    QString sql = "SELECT * FROM " + driver.escapeIdentifier(table, QSqlDriver::TableName);
+    QString sql = "SELECT * FROM " + quotedTable(database, table);
     if (!tests.isEmpty())
         sql += " WHERE " + tests.join(" AND ");
     QSqlQuery query(database);

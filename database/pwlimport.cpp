@@ -1,5 +1,7 @@
 #include "database/pwlimport.h"
 
+#include <utility>
+
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
@@ -10,10 +12,12 @@
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/databaseversion.h"
+#include "database/familytables.h"
 #include "database/pwldatabasesource.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
+#include "instrument/amptypecode.h"
 
 namespace {
 
@@ -134,37 +138,38 @@ bool PwlImport::importFrom(PwlSource &source, ProgressSink *progress)
     step(progress);
     fillPWLTableMap();
     QFile::remove("KRTimportErrors.log");
-    bool written = glb_data.dbConnection != nullptr;
-    if (written) {
+    clientsFound = 0;
+    clientsStored = 0;
+    bool writable = glb_data.dbConnection != nullptr;
+    if (writable) {
         const QVector<QSqlRecord> clients = source.select("Client", {});
-        for (int i = 0; written && i < clients.size(); ++i)
-            written = importClient(source, clients[i], progress);
+        clientsFound = clients.size();
+        for (int i = 0; writable && i < clients.size(); ++i) {
+            const ClientOutcome outcome = importClient(source, clients[i], progress);
+            writable = outcome != ClientOutcome::DatabaseUnwritable;
+            clientsStored += outcome == ClientOutcome::Stored ? 1 : 0;
+        }
     }
     step(progress);
     refreshClientList();
-    return written;
+    return writable && clientsStored == clientsFound;
 }
 
 void PwlImport::fillPWLTableMap()
 {
-    const char *const families[][4] = {
-        {"VX_Fitting", "FittingVX", "VX_Config", "DeviceVX"},
-        {"DO2_Fitting", "FittingDO2", "DO2_Config", "DeviceDO2"},
-        {"VX3_Fitting", "FittingVX3", "VX3_Config", "DeviceVX3"},
-        {"Brisko_Fitting", "FittingBrisko", "ConfigBrisko", "DeviceBrisko"},
-        {"Halcyra450_Fitting", "FittingHalcyra450", "Halcyra450_Config", "DeviceHalcyra450"},
-        {"Tarn_Fitting", "FittingTarn", "Tarn_Config", "DeviceTarn"},
-        {"Cadmo_Fitting", "FittingCadmo", "Cadmo_Config", "DeviceCadmo"},
-        {"TarnNR_Fitting", "FittingTarnNR", "TarnNR_Config", "DeviceTarnNR"},
-        {"Halcyra_Fitting", "FittingHalcyra", "Halcyra_Config", "DeviceHalcyra"},
-        {"Velion4_Fitting", "FittingVelion4", "Velion4_Config", "DeviceVelion4"},
-        {"Velion8_Fitting", "FittingVelion8", "Velion8_Config", "DeviceVelion8"},
-        {"Velion16_Fitting", "FittingVelion16", "Velion16_Config", "DeviceVelion16"},
-        {"Velion6_Fitting", "FittingVelion6", "Velion6_Config", "DeviceVelion6"},
+    // The older program named its tables of a family "Fitting" and "Device"
+    // with the family's own word.
+    using namespace AmpTypeCode;
+    const std::pair<int, const char *> families[] = {
+        {typeVO1, "VX"},         {typeDO2, "DO2"},      {typeVX3, "VX3"},       {typeBrisko, "Brisko"},
+        {typeHalcyra450, "Halcyra450"}, {typeTarn, "Tarn"}, {typeCadmo, "Cadmo"}, {typeTarnNr, "TarnNR"},
+        {typeHalcyra, "Halcyra"}, {typeVelion4, "Velion4"}, {typeVelion8, "Velion8"}, {typeVelion16, "Velion16"},
+        {typeVelion6, "Velion6"},
     };
-    for (const auto &family : families) {
-        pwlTableMap.insert(family[0], family[1]);
-        pwlTableMap.insert(family[2], family[3]);
+    for (const auto &[code, word] : families) {
+        const FamilyTables &family = *familyTablesOf(code);
+        pwlTableMap.insert(family.fittingTable, QString("Fitting") + word);
+        pwlTableMap.insert(family.configTable, QString("Device") + word);
     }
 }
 
@@ -184,27 +189,29 @@ quint32 PwlImport::parsePWLDateTime(QVariant &value, int extraSeconds)
     return secondsOf(moment.isValid() ? moment.addSecs(extraSeconds) : moment);
 }
 
-bool PwlImport::importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress)
+PwlImport::ClientOutcome PwlImport::importClient(PwlSource &source, const QSqlRecord &client,
+                                                ProgressSink *progress)
 {
     const QString olderNumber = client.value("ClientNumber").toString();
-    // One transaction per client: what was stored before an interruption stays.
+    // One transaction per client: what was stored before an interruption stays,
+    // and a client of whom one row cannot be stored is not stored at all.
     WriteTransaction transaction(*glb_data.dbConnection);
     if (!transaction.isActive())
-        return false;
+        return ClientOutcome::DatabaseUnwritable;
     const int clientNumber = addClient(client);
     step(progress);
-    if (clientNumber > 0) {
+    bool complete = clientNumber > 0;
+    if (complete) {
         for (const QSqlRecord &session :
              source.select("Session", {{"ClientNumber", olderNumber}, {"SessionID", "Audiogram", false}}))
-            importSession(source, olderNumber, clientNumber, session, progress);
+            complete = importSession(source, olderNumber, clientNumber, session, progress) && complete;
         for (const QSqlRecord &audiogram : source.select("Audiogram", {{"ClientNumber", olderNumber}}))
-            importAudiogram(audiogram, clientNumber, progress);
+            complete = importAudiogram(audiogram, clientNumber, progress) && complete;
         // Audiograms left half in the older form would read as other levels.
-        if (DatabaseVersion::convertClientAudiogramValues(clientNumber))
-            transaction.commit();
+        complete = complete && DatabaseVersion::convertClientAudiogramValues(clientNumber);
     }
     step(progress);
-    return true;
+    return complete && transaction.commit() ? ClientOutcome::Stored : ClientOutcome::NotStored;
 }
 
 int PwlImport::addClient(const QSqlRecord &client)
@@ -228,7 +235,7 @@ int PwlImport::addClient(const QSqlRecord &client)
     return addRow("tblPatientInfo", row, &id) ? id.toInt() : 0;
 }
 
-void PwlImport::importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
+bool PwlImport::importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
                               const QSqlRecord &session, ProgressSink *progress)
 {
     const QString sessionId = session.value("SessionID").toString();
@@ -236,7 +243,7 @@ void PwlImport::importSession(PwlSource &source, const QString &olderNumber, int
     const quint32 sessionTime = parsePWLDateTime(dateTime, sessionId.right(7).toInt());
     step(progress);
     const QVector<QSqlRecord> devices = source.select("Device", {{"ClientNumber", olderNumber}});
-    addInstrumentRows(devices.isEmpty() ? QSqlRecord() : devices.first(), clientNumber, sessionTime);
+    bool added = addInstrumentRows(devices.isEmpty() ? QSqlRecord() : devices.first(), clientNumber, sessionTime);
     for (auto entry = pwlTableMap.cbegin(); entry != pwlTableMap.cend(); ++entry) {
         const QVector<QSqlRecord> rows =
             source.select(entry.value(), {{"ClientNumber", olderNumber}, {"SessionID", sessionId}});
@@ -249,13 +256,15 @@ void PwlImport::importSession(PwlSource &source, const QString &olderNumber, int
             setIfPresent(row, "WhichEar", older.value("Ear"));
             setIfPresent(row, "EnvMod", "-1");
             setIfPresent(row, "StorageTime", qint64(sessionTime));
-            addRow(entry.key(), row);
+            added = addRow(entry.key(), row) && added;
         }
     }
+    return added;
 }
 
-void PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime)
+bool PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime)
 {
+    bool added = true;
     for (int whichEar : {1, 0}) {
         QSqlRecord row = glb_data.dbConnection->record("tblPatientInstruments");
         row.setValue("ClientNumber", clientNumber);
@@ -273,11 +282,12 @@ void PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, qu
         row.setValue("ReceiverName", text(library.receiverNameForId(0)));
         row.setValue("MicrophoneName", text(library.microphoneNameForId(0)));
         row.setValue("PageIndex", 1);
-        addRow("tblPatientInstruments", row);
+        added = addRow("tblPatientInstruments", row) && added;
     }
+    return added;
 }
 
-void PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress)
+bool PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress)
 {
     step(progress);
     const AudiogramCurves curves = curvesOf(audiogram, progress);
@@ -288,5 +298,5 @@ void PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, P
     row.setValue("UCValues", QString("%1").arg(0, 4).repeated(26));
     row.setValue("Client_ID", clientNumber);
     row.setValue("audiogram_date", qint64(secondsOf(audiogram.value("DateTime").toDateTime())));
-    addRow("tblAudiograms", row);
+    return addRow("tblAudiograms", row);
 }

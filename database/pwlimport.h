@@ -19,10 +19,10 @@ public:
 
     // Reads the Access file at the path through the ODBC driver; the progress
     // display, when given, is only advanced. False when the file cannot be
-    // opened as the older database or the clients cannot be written.
+    // opened as the older database or not every client could be stored.
     [[nodiscard]] bool importPWLdatabase(ProgressSink *progress, const QString &path);
-    // The import itself, over any reader of the older tables; false when the
-    // session database cannot take the clients.
+    // The import itself, over any reader of the older tables; false when not
+    // every client found could be stored.
     [[nodiscard]] bool importFrom(PwlSource &source, ProgressSink *progress);
 
     void fillPWLTableMap();
@@ -30,15 +30,21 @@ public:
 
     // Family table of this database -> the older database's table that fills it.
     QHash<QString, QString> pwlTableMap;
+    // The older database's clients of the last import, and those of them that
+    // are now stored with all their rows.
+    int clientsFound = 0;
+    int clientsStored = 0;
 
 private:
-    // False when the database cannot be written at all, so no later client can be either.
-    bool importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
+    // A client is stored with all its rows or not at all; once the database
+    // cannot be written, no later client can be either.
+    enum class ClientOutcome { Stored, NotStored, DatabaseUnwritable };
+    ClientOutcome importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
     int addClient(const QSqlRecord &client);
-    void importSession(PwlSource &source, const QString &olderNumber, int clientNumber, const QSqlRecord &session,
+    bool importSession(PwlSource &source, const QString &olderNumber, int clientNumber, const QSqlRecord &session,
                        ProgressSink *progress);
-    void addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
-    void importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
+    bool addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
+    bool importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
 };
 
 #endif

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QStringList>
 
+#include "database/clienttables.h"
+
 TableCache::TableCache(QObject *driver)
     : QObject(driver)
 {
@@ -58,7 +60,7 @@ TableCache::Insert *TableCache::insertInto(QSqlDatabase &database, const QString
         placeholders << "?";
     }
     if (!insert.query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), names.join(", "),
+                                  .arg(quotedTable(database, table), names.join(", "),
                                        placeholders.join(", ")))) {
         error = insert.query.lastError();
         return nullptr;

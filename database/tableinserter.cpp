@@ -3,6 +3,8 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 
+#include "database/clienttables.h"
+
 TableInserter::TableInserter(const QSqlDatabase &database, const QString &table, const QStringList &columns)
     : columns(columns)
     , query(database)
@@ -15,7 +17,7 @@ TableInserter::TableInserter(const QSqlDatabase &database, const QString &table,
         placeholders << "?";
     }
     query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(driver.escapeIdentifier(table, QSqlDriver::TableName), names.join(", "),
+                      .arg(quotedTable(database, table), names.join(", "),
                            placeholders.join(", ")));
 }
 

@@ -19,19 +19,6 @@ const float gainTableC[25] = {0, 0, 0, 0, 0, 1.5f, 3, 4.5f, 6, 8.1f, 10.5f, 12.6
 // Per-frequency constant of the linear gain, dB.
 const int linearGainOffset[points] = {-20, -16, -6, -3, 1, 0, -1, 0, -2, -17, -32};
 
-struct MqzState {
-    MQZAud acceptedAudiogram{};
-    int16_t filledThresholds[points]{};
-    MQZTargetRecord workingTarget{};
-    int16_t reserveGainSetting = 0;
-};
-
-MqzState &state()
-{
-    static MqzState s;
-    return s;
-}
-
 bool outOfRange(const MQZAud &audiogram)
 {
     for (int i = 0; i < points; ++i)
@@ -87,37 +74,22 @@ float allowance(int threshold)
 
 int validateTargetAudiogram(const MQZAud *audiogram)
 {
-    if (outOfRange(*audiogram))
-        return 1;
-    state().acceptedAudiogram = *audiogram;
-    fillThresholds(*audiogram, state().filledThresholds);
-    return 0;
+    return outOfRange(*audiogram) ? 1 : 0;
 }
 
-int setMqzTargetOption(short reserveGain)
+int computeMqzTarget(const MQZAud &audiogram, short reserveGain, MQZTargetRecord *target)
 {
-    state().reserveGainSetting = reserveGain;
-    return 0;
-}
-
-int computeMqzTarget(MQZTargetRecord *target)
-{
-    MqzState &s = state();
-    const int16_t *t = s.filledThresholds;
+    int16_t t[points];
+    fillThresholds(audiogram, t);
     const int16_t sum = static_cast<int16_t>(t[index500Hz] + t[index1000Hz] + t[index2000Hz]);
-    MQZTargetRecord &w = s.workingTarget;
+    MQZTargetRecord w{};
     for (int i = 0; i < points; ++i) {
         w.tar50[i] = static_cast<float>(0.05 * sum + 0.31 * t[i] + linearGainOffset[i]);
         w.tar80[i] = w.tar50[i] - allowance(t[i]);
     }
-    w.ResGain = s.reserveGainSetting;
-    const int16_t level = s.acceptedAudiogram.element[11];
+    w.ResGain = reserveGain;
+    const int16_t level = audiogram.element[11];
     w.MPO = static_cast<short>(level > 49 ? level + 15 : (t[index1000Hz] + 115) / 2 + 15);
     *target = w;
     return 0;
-}
-
-void resetMqzTargetStateForTest()
-{
-    state() = MqzState();
 }

@@ -22,15 +22,11 @@ struct MQZTargetRecord {
     short ResGain;
 };
 
-// 0 and the audiogram kept for the next computation, or 1 (a threshold outside
-// -20..120 or element 11 outside 0..130) and nothing changed.
+// 0, or 1 when a threshold lies outside -20..120 or element 11 outside 0..130.
 int validateTargetAudiogram(const MQZAud *audiogram);
-// The reserve gain the next computation puts into ResGain.
-int setMqzTargetOption(short reserveGain);
-// Computes from the last accepted audiogram and the stored option.
-int computeMqzTarget(MQZTargetRecord *target);
-
-// Tests only: back to the state at program start.
-void resetMqzTargetStateForTest();
+// The targets of an audiogram that the validation accepted, with the reserve
+// gain in ResGain. A function of its inputs alone: no audiogram of an earlier
+// computation, another slot's or another client's, can enter it.
+int computeMqzTarget(const MQZAud &audiogram, short reserveGain, MQZTargetRecord *target);
 
 #endif

@@ -90,8 +90,7 @@ void QuickFit::computeTargets()
         fitting.GetNL2Target(80);
         return;
     }
-    setMqzTargetOption(slot.autoReserveGain());
-    computeMqzTarget(&slot.mqzTarget());
+    fitting.computeOwnTargets();
 }
 
 // The maps go to the driver with the program in the first place; after the fit

@@ -58,8 +58,7 @@ void SlotFitting::refreshTargets()
         GetNL2Target(50);
         GetNL2Target(80);
     } else {
-        setMqzTargetOption(slot.autoReserveGain());
-        computeMqzTarget(&slot.mqzTarget());
+        computeOwnTargets();
     }
     const MQZTargetRecord &target = slot.mqzTarget();
     for (int i = 0; i < 11; ++i) {
@@ -71,7 +70,14 @@ void SlotFitting::refreshTargets()
 bool SlotFitting::acceptAudiogram(const MQZAud &audiogram)
 {
     rejected = validateTargetAudiogram(&audiogram) != 0;
+    if (!rejected)
+        acceptedAudiogram = audiogram;
     return !rejected;
+}
+
+void SlotFitting::computeOwnTargets()
+{
+    computeMqzTarget(acceptedAudiogram, slot.autoReserveGain(), &slot.mqzTarget());
 }
 
 bool SlotFitting::validateSlotAudiogram()

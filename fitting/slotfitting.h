@@ -31,6 +31,9 @@ public:
     bool acceptAudiogram(const MQZAud &audiogram);
     // Whether the last validation refused the slot's audiogram.
     bool audiogramRejected() const { return rejected; }
+    // The own method's targets of the audiogram last accepted for this slot,
+    // into the slot's target record.
+    void computeOwnTargets();
 
     // The slot's target gains for display, 11 points each; empty while the
     // audiogram is refused.
@@ -42,6 +45,7 @@ private:
 
     FittingSlot &slot;
     bool rejected = false;
+    MQZAud acceptedAudiogram{};
 };
 
 #endif

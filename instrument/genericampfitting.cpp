@@ -62,7 +62,7 @@ short GenericAmpFitting::autoReserveGain()
 
 MQZTargetRecord &GenericAmpFitting::mqzTarget()
 {
-    return glb_data.MQZTarget;
+    return ownTarget;
 }
 
 void GenericAmpFitting::reportRejectedAudiogram()
@@ -130,22 +130,22 @@ QString GenericAmpFitting::programFolder()
 
 NL2_2ChTarget &GenericAmpFitting::nl2Target2Ch()
 {
-    return glb_data.NL2_2ChTarget;
+    return nl2Target2;
 }
 
 NL2_4ChTarget &GenericAmpFitting::nl2Target4Ch()
 {
-    return glb_data.NL2_4ChTarget;
+    return nl2Target4;
 }
 
 NL2_6ChTarget &GenericAmpFitting::nl2Target6Ch()
 {
-    return glb_data.NL2_6ChTarget;
+    return nl2Target6;
 }
 
 NL2_8ChTarget &GenericAmpFitting::nl2Target8Ch()
 {
-    return glb_data.NL2_8ChTarget;
+    return nl2Target8;
 }
 
 void GenericAmpFitting::warnNl2NotConnectable(bool offerDontShowAgain)

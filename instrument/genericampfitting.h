@@ -3,6 +3,7 @@
 
 #include "fitting/familyfitentries.h"
 #include "fitting/fittingslot.h"
+#include "fitting/nl2targets.h"
 #include "fitting/quickfitslot.h"
 #include "fitting/slotfitting.h"
 
@@ -11,8 +12,9 @@ class GenericAmp;
 // The fitting code's view of one instrument slot: the slot's GenericAmp, its
 // family wrappers and the global data object behind the interfaces of the
 // target refresh, the automatic and the quick fit and the corrections. Each
-// slot holds one, with the slot's SlotFitting (its targets and the verdict on
-// its audiogram).
+// slot holds one, with the slot's SlotFitting (its target curves and the
+// verdict on its audiogram) and the slot's own target records, so that a fit
+// takes the targets of its own ear's audiogram whichever ear was refreshed last.
 class GenericAmpFitting : public FittingSlot, public QuickFitSlot, public FamilyFitEntries
 {
 public:
@@ -114,6 +116,11 @@ public:
 private:
     GenericAmp &amp;
     SlotFitting fitting;
+    MQZTargetRecord ownTarget{};
+    ::NL2_2ChTarget nl2Target2{};
+    ::NL2_4ChTarget nl2Target4{};
+    ::NL2_6ChTarget nl2Target6{};
+    ::NL2_8ChTarget nl2Target8{};
 };
 
 #endif

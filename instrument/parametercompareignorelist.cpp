@@ -1,29 +1,27 @@
 #include "instrument/parametercompareignorelist.h"
 
-QMap<int, QStringList> &ParameterCompareIgnoreList::lists()
-{
-    static QMap<int, QStringList> table;
-    return table;
-}
 
-void ParameterCompareIgnoreList::fill()
+const QMap<int, QStringList> &ParameterCompareIgnoreList::lists()
 {
-    const QStringList cadmo{"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID"};
-    const QStringList trimmers{"VC_pos", "T1_POS", "T2_POS", "T3_POS"};
-    QMap<int, QStringList> &table = lists();
-    table.insert(10, cadmo);
-    table.insert(20, cadmo);
-    table.insert(2, {"aux3", "trim_pos_1", "trim_pos_2", "trim_pos_3", "trim_pos_4", "VC_pos", "PlatformID"});
-    table.insert(7, {"VC_pos", "Dir_Spacing", "T3_DIR", "Mic_Cal", "Cal_Input", "VC_Startup"});
-    table.insert(18, trimmers);
-    table.insert(9, trimmers);
-    table.insert(16, trimmers);
-    table.insert(19, {"VC_pos"});
-    table.insert(8, {"VC_Pos", "T1_POS", "T2_POS", "T3_POS"});
-    table.insert(6, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal"});
-    table.insert(1001, {"Cal_Input", "Dir_Spacing", "Mic_Cal"});
-    table.insert(21, {"Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos", "Active_PGM"});
-    table.insert(23, cadmo);
+    static const QStringList cadmo{"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID"};
+    static const QStringList trimmers{"VC_pos", "T1_POS", "T2_POS", "T3_POS"};
+    static const QMap<int, QStringList> table{
+        {10, cadmo},
+        {20, cadmo},
+        {2, {"aux3", "trim_pos_1", "trim_pos_2", "trim_pos_3", "trim_pos_4", "VC_pos", "PlatformID"}},
+        {7, {"VC_pos", "Dir_Spacing", "T3_DIR", "Mic_Cal", "Cal_Input", "VC_Startup"}},
+        {18, trimmers},
+        {9, trimmers},
+        {16, trimmers},
+        {19, {"VC_pos"}},
+        {8, {"VC_Pos", "T1_POS", "T2_POS", "T3_POS"}},
+        {6, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal"}},
+        {1001, {"Cal_Input", "Dir_Spacing", "Mic_Cal"}},
+        {21, {"Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos", "Active_PGM"}},
+        // The stored session leaves the volume-control map empty.
+        {23, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID", "VC_Map"}},
+    };
+    return table;
 }
 
 bool isIgnoredCompareParameter(int ampType, const QString &name)

@@ -7,13 +7,12 @@
 
 // The parameters that differ between an instrument and its stored session
 // without a change of the fitting (calibration, positions, identity, reserved
-// and test fields), per AmpTypeCode. The comparison fills the table before each
-// run and asks for every parameter name.
+// and test fields), per AmpTypeCode: the one list that both the stored-session
+// check of the instrument page and the NOAH comparison pass over. Each name is
+// spelt as the family's own key, since the match is exact.
 class ParameterCompareIgnoreList {
 public:
-    // Gives the thirteen families their lists; other entries stay as they are.
-    static void fill();
-    static QMap<int, QStringList> &lists();
+    static const QMap<int, QStringList> &lists();
 };
 
 // Whether the comparison skips the parameter for the family.

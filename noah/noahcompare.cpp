@@ -110,7 +110,6 @@ void Noah::compareWithConnectedInstruments()
 
 int Noah::compareSessionWithAmp(GenericAmp *amp, const LaunchedSession &session)
 {
-    ParameterCompareIgnoreList::fill();
     if (short(amp->getTubingTypeKrtSide()) != session.tubeType
         || short(amp->getTipVentTypeKrtSide()) != session.tipType)
         return -1;

@@ -103,7 +103,7 @@ void BM_BareOwnMethodAllPrograms(benchmark::State &state)
     for (auto _ : state)
         for (int program = 0; program < programs; ++program) {
             validateTargetAudiogram(&audiogram);
-            computeMqzTarget(&target);
+            computeMqzTarget(audiogram, 0, &target);
             benchmark::DoNotOptimize(target);
         }
 }

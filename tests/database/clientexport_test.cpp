@@ -40,7 +40,7 @@ protected:
     // This database without the clients, as another installation's.
     void emptyClients()
     {
-        DatabaseBackup::deleteAllRecords();
+        ASSERT_FALSE(DatabaseBackup::deleteAllRecords().isValid());
         run("DELETE FROM sqlite_sequence");
         addClient(1, "Other", "555");
     }

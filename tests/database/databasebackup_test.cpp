@@ -193,6 +193,9 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
          },
          cannotWrite + writereasons::readOnly},
         {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, cannotWrite + writereasons::locked},
+        {"table that cannot be emptied",
+         [this] { run("CREATE TRIGGER kept BEFORE DELETE ON tblAudiograms BEGIN SELECT RAISE(ABORT, 'kept'); END"); },
+         cannotWrite + "The database reported: kept"},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
@@ -207,6 +210,7 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
         other.reset();
         closeConnection();
         openConnection();
+        run("DROP TRIGGER IF EXISTS kept");
         run("DELETE FROM tblPatientInfo WHERE Id = 40");
     }
     platform::setClock(nullptr);

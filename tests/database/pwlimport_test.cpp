@@ -179,6 +179,55 @@ TEST_F(PwlImportTest, SessionTimesFollowThePatternOfTheirText)
     }
 }
 
+TEST_F(PwlImportTest, AClientOfWhomOneRowCannotBeStoredIsLeftOutWholeAndCounted)
+{
+    // Older client 2 has a session, a device and an audiogram like the others;
+    // the main database refuses one of its rows in each case.
+    const struct {
+        const char *refusal;
+    } cases[] = {
+        {"BEFORE INSERT ON tblPatientInfo WHEN NEW.LastName = 'Older2'"},
+        {"BEFORE INSERT ON tblPatientInstruments WHEN NEW.SerialNumber = 'L2'"},
+        {"BEFORE INSERT ON VX_Fitting WHEN NEW.Aux2 = 'two'"},
+        {"BEFORE INSERT ON tblAudiograms WHEN NEW.ACValues LIKE '  20%'"},
+        {"BEFORE UPDATE ON tblAudiograms WHEN OLD.ACValues LIKE '  20%'"},
+    };
+    for (const char *number : {"1", "2", "3"}) {
+        addOlderClient(number, "0");
+        older->run("INSERT INTO Device (ClientNumber, SerialNumber_Left, SerialNumber_Right) VALUES (?, ?, 'R')",
+                   {number, QString("L") + number});
+        older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES (?, 'S1', '5/20/2010 3:04:05 PM')",
+                   {number});
+        older->run("INSERT INTO FittingVX (ClientNumber, SessionID, Memory, Ear, Aux2) VALUES (?, 'S1', 0, 1, ?)",
+                   {number, QString(number) == "2" ? "two" : "other"});
+        older->run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0) VALUES (?, '2010-05-20T15:04:05', ?, "
+                   "88)",
+                   {number, QString(number).toInt() * 10});
+    }
+    for (const auto &refused : cases) {
+        SCOPED_TRACE(refused.refusal);
+        const QString before = dumpAll();
+        run(QString("CREATE TRIGGER refused %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(refused.refusal));
+        PwlDatabaseSource source(older->database);
+        PwlImport importer;
+        EXPECT_FALSE(importer.importFrom(source, nullptr)) << "an import that left a client out is no success";
+        EXPECT_EQ(importer.clientsFound, 3);
+        EXPECT_EQ(importer.clientsStored, 2);
+        run("DROP TRIGGER refused");
+        EXPECT_EQ(count("tblPatientInfo", "LastName = 'Older2'"), 0);
+        EXPECT_EQ(count("tblPatientInfo", "LastName IN ('Older1', 'Older3')"), 2);
+        EXPECT_EQ(count("tblPatientInstruments", "SerialNumber = 'L2'"), 0);
+        EXPECT_EQ(count("VX_Fitting", "Aux2 = 'two'"), 0);
+        EXPECT_EQ(count("tblAudiograms", "ACValues LIKE '  20%' OR ACValues LIKE '20,%'"), 0);
+        EXPECT_EQ(count("tblAudiograms", "Client_ID > 14"), 2) << "the stored clients' audiograms are all there";
+        // Undo this case's two stored clients for the next.
+        for (const char *table : {"tblPatientInfo", "tblPatientInstruments", "VX_Fitting", "VX_Config"})
+            run(QString("DELETE FROM %1 WHERE %2 > 14").arg(table, QString(table) == "tblPatientInfo" ? "Id" : "ClientNumber"));
+        run("DELETE FROM tblAudiograms WHERE Client_ID > 14");
+        EXPECT_EQ(dumpAll(), before);
+    }
+}
+
 TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
 {
     const QString before = dumpAll();

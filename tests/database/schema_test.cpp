@@ -3,8 +3,11 @@
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
+#include "database/clienttables.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
+#include "database/writetransaction.h"
+#include "platform/clock.h"
 #include "tests/database/databasefixture.h"
 #include "tests/support/qttestsupport.h"
 
@@ -184,6 +187,23 @@ TEST_F(SchemaTest, AnOlderDatabaseGainsTheLaterColumnsWithNullInItsRows)
     EXPECT_EQ(count("Tarn_Config", "TipVentType IS NULL AND TubingType IS NULL AND VC_Map = '1'"), 1);
 }
 
+TEST_F(SchemaTest, AScriptThatCannotRunInFullLeavesTheFileAsItWas)
+{
+    // A view where the script adds a column to a table: the one error that is
+    // not a column already present.
+    run("CREATE TABLE tblVersion (ID INTEGER PRIMARY KEY, DatabaseVersion Text, Info Text)");
+    run("CREATE VIEW Velion6_Fitting AS SELECT ID AS EnvMod FROM tblVersion");
+    const QString before = dumpSchema();
+    DatabaseFunctions db;
+    EXPECT_EQ(dumpSchema(), before) << "part of the script stayed";
+    EXPECT_FALSE(db.createTables());
+    EXPECT_EQ(dumpSchema(), before);
+    run("DROP VIEW Velion6_Fitting");
+    EXPECT_TRUE(db.createTables()) << "an existing column is what the script expects";
+    EXPECT_TRUE(db.createTables());
+    EXPECT_EQ(userTables().size(), 34);
+}
+
 TEST_F(SchemaTest, TheScriptRunsOncePerConnection)
 {
     {
@@ -203,6 +223,8 @@ TEST_F(SchemaTest, TheScriptRunsOncePerConnection)
 TEST_F(SchemaTest, AFileLockedByAnotherProgramGetsItsSchemaOnceItIsFree)
 {
     run("PRAGMA busy_timeout = 0");
+    platform::ManualClock clock;
+    platform::setClock(&clock);
     {
         QSqlDatabase otherProgram = QSqlDatabase::addDatabase("QSQLITE", "otherProgram");
         otherProgram.setDatabaseName(path);
@@ -215,18 +237,33 @@ TEST_F(SchemaTest, AFileLockedByAnotherProgramGetsItsSchemaOnceItIsFree)
         ASSERT_TRUE(lock.exec("COMMIT"));
     }
     QSqlDatabase::removeDatabase("otherProgram");
+    platform::setClock(nullptr);
+    EXPECT_EQ(clock.sleptMs(), uint64_t(WriteTransaction::lockWaitMs)) << "one bounded wait";
     EXPECT_EQ(userTables(), QStringList({"notes"}));
     DatabaseFunctions db;
     EXPECT_EQ(userTables().size(), 35);
 }
 
-TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsAreFilled)
+TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsHold)
 {
     closeConnection();
     DatabaseFunctions db;
-    EXPECT_EQ(db.compareExclusions.size(), 13);
+    EXPECT_FALSE(db.createTables());
+    EXPECT_TRUE(db.isExcludedFromCompare(8, "VC_Pos"));
     openConnection();
     EXPECT_TRUE(userTables().isEmpty());
+}
+
+TEST_F(SchemaTest, EveryTableOfTheScriptIsAClientTableOrTheVersion)
+{
+    DatabaseFunctions db;
+    QStringList listed{"tblVersion"};
+    for (const ClientTable &client : clientTables())
+        listed << client.table;
+    listed.sort(Qt::CaseInsensitive);
+    QStringList created = userTables();
+    created.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(created, listed);
 }
 
 TEST(DatabaseTableNames, FollowTheFamilyCode)
@@ -253,7 +290,7 @@ TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
         {24, "MANF_Reserve_3", true}, {100, "Reserved1", true}, {5, "AlgVer_Major", true},
         {21, "test", true},          {-1, "EnvMod", true},     {9, "Test", true},
         {9, "VC_Position", true},    {21, "VC_Pos", true},     {21, "Active_PGM", true},
-        {21, "VC_pos", false},       {10, "Mic_Cal", false},   {10, "Mic_cal", true},
+        {21, "VC_pos", false},       {10, "Mic_Cal", true},    {10, "Mic_cal", false},
         {20, "PlatformID", true},    {24, "Dir_Spacing", false}, {7, "VC_Startup", true},
         {23, "VC_Map", true},        {8, "T3_POS", true},      {19, "T1_POS", false},
         {2, "", false},              {24, "", false},

@@ -5,13 +5,11 @@
 #include <QRegularExpression>
 
 #include "app/log.h"
-#include "fitting/mqztarget.h"
 
 void FittingTest::SetUp()
 {
     QFile("qqq").open(QIODevice::WriteOnly);
     Log::resetSwitchForTest();
-    resetMqzTargetStateForTest();
     slot.folder = NL2_STANDIN_DIR;
     ASSERT_TRUE(standIn.open(std::string(NL2_STANDIN_DIR) + "/libNAL-NL2.so")) << standIn.errorText();
     standIn.entry<void (*)()>("nl2standin_clear")();

@@ -21,16 +21,16 @@ MQZTargetRecord mqzCompute(const MQZAud &audiogram)
 {
     EXPECT_EQ(validateTargetAudiogram(&audiogram), 0);
     MQZTargetRecord target{};
-    EXPECT_EQ(computeMqzTarget(&target), 0);
+    EXPECT_EQ(computeMqzTarget(audiogram, 0, &target), 0);
     return target;
 }
 
+QByteArray bytesOf(const MQZTargetRecord &target)
+{
+    return QByteArray(reinterpret_cast<const char *>(&target), sizeof(target));
+}
+
 class MqzTargetTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        resetMqzTargetStateForTest();
-    }
 };
 
 // What the method gives for no measured point at all, from 125 Hz up.
@@ -136,18 +136,17 @@ TEST_F(MqzTargetTest, MaximumOutputFromTheLevelOrThe1000HzThreshold)
     EXPECT_EQ(mqzCompute(mqzAudiogram({}, 130)).MPO, 145);
 }
 
-TEST_F(MqzTargetTest, ReserveGainIsTheLastOption)
+TEST_F(MqzTargetTest, ReserveGainIsTheOneGiven)
 {
+    const MQZAud audiogram = mqzAudiogram({40, 40, 40});
     MQZTargetRecord target{};
-    computeMqzTarget(&target);
-    EXPECT_EQ(target.ResGain, 0);
-    setMqzTargetOption(6);
-    setMqzTargetOption(9);
-    computeMqzTarget(&target);
+    computeMqzTarget(audiogram, 9, &target);
     EXPECT_EQ(target.ResGain, 9);
+    computeMqzTarget(audiogram, 0, &target);
+    EXPECT_EQ(target.ResGain, 0);
 }
 
-TEST_F(MqzTargetTest, ValidationLimitsAndARejectionKeepsThePreviousAudiogram)
+TEST_F(MqzTargetTest, ValidationLimitsAndNoEarlierAudiogramEntersAComputation)
 {
     const struct {
         MQZAud audiogram;
@@ -160,13 +159,14 @@ TEST_F(MqzTargetTest, ValidationLimitsAndARejectionKeepsThePreviousAudiogram)
     for (const auto &c : cases)
         EXPECT_EQ(validateTargetAudiogram(&c.audiogram), c.verdict);
 
-    const MQZTargetRecord accepted = mqzCompute(mqzAudiogram({40, 40, 40}));
+    const MQZAud first = mqzAudiogram({40, 40, 40});
+    const MQZAud second = mqzAudiogram({90, 90, 100}, 60);
+    const MQZTargetRecord alone = mqzCompute(second);
+    mqzCompute(first);
     const MQZAud rejected = mqzAudiogram({90, 90, 121});
     EXPECT_EQ(validateTargetAudiogram(&rejected), 1);
-    MQZTargetRecord after{};
-    computeMqzTarget(&after);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&after), sizeof(after)),
-              QByteArray(reinterpret_cast<const char *>(&accepted), sizeof(accepted)));
+    EXPECT_EQ(bytesOf(mqzCompute(second)), bytesOf(alone));
+    EXPECT_NE(bytesOf(mqzCompute(first)), bytesOf(alone));
 }
 
 } // namespace

@@ -80,8 +80,8 @@ TEST_F(SlotFittingWiringTest, EveryFamilyIsRefreshedAndEachProgramFittedThroughI
         ASSERT_EQ(amp->targetCurve50.size(), 11);
         ASSERT_EQ(amp->targetCurve80.size(), 11);
         for (int i = 0; i < 11; ++i) {
-            EXPECT_FLOAT_EQ(amp->targetCurve50[i], glb_data.MQZTarget.tar50[i]);
-            EXPECT_FLOAT_EQ(amp->targetCurve80[i], glb_data.MQZTarget.tar80[i]);
+            EXPECT_FLOAT_EQ(amp->targetCurve50[i], amp->fitting().mqzTarget().tar50[i]);
+            EXPECT_FLOAT_EQ(amp->targetCurve80[i], amp->fitting().mqzTarget().tar80[i]);
         }
         EXPECT_GT(amp->targetCurve50[5], amp->targetCurve80[5]);
 
@@ -108,9 +108,32 @@ TEST_F(SlotFittingWiringTest, TheFittedRecordIsTheRefreshedTarget)
     slotRecords("GenericAmp.log");
     ASSERT_EQ(amp->AutoFit(0), 0);
     const QString log = slotRecords("GenericAmp.log");
-    const QString first = QString::number(double(glb_data.MQZTarget.tar50[0]));
+    const QString first = QString::number(double(amp->fitting().mqzTarget().tar50[0]));
     EXPECT_TRUE(log.contains(first)) << qPrintable(first) << " in " << qPrintable(log);
     EXPECT_EQ(count(callsOf("Cadmo"), "Cadmo_AutoFit("), 1);
+}
+
+// Each slot is fitted to the targets of its own ear's audiogram, also when the
+// other ear's targets were refreshed after its own.
+TEST_F(SlotFittingWiringTest, EachEarIsFittedToItsOwnTargets)
+{
+    constexpr int otherAudiogram[13] = {60, 60, 65, 65, 70, 75, 80, 80, 85, 85, 90, 90, 90};
+    std::copy(std::begin(otherAudiogram), std::end(otherAudiogram), glb_data.audiogramAC[1]);
+    GenericAmp right;
+    right.setEarIndex(1);
+    amp->currentAmpType = 10;
+    right.currentAmpType = 10;
+    amp->refreshTargets();
+    const QVector<float> leftTargets = amp->targetCurve50;
+    right.refreshTargets();
+    ASSERT_NE(leftTargets, right.targetCurve50) << "the two audiograms give the same targets";
+    slotRecords("GenericAmp.log");
+    callsOf("Cadmo");
+    ASSERT_EQ(amp->AutoFit(0), 0);
+    EXPECT_FLOAT_EQ(amp->fitting().mqzTarget().tar50[3], leftTargets[3]);
+    const QString log = slotRecords("GenericAmp.log");
+    EXPECT_TRUE(log.contains(QString::number(double(leftTargets[3])))) << qPrintable(log);
+    EXPECT_FALSE(log.contains(QString::number(double(right.targetCurve50[3])))) << qPrintable(log);
 }
 
 TEST_F(SlotFittingWiringTest, ARejectedAudiogramFitsNothing)

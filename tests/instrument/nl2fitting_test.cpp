@@ -51,10 +51,10 @@ public:
 TEST_F(Nl2FittingWiringTest, ANl2SlotIsRefreshedAndFittedToTheNl2Record)
 {
     amp->currentAmpType = 10;
-    glb_data.NL2_8ChTarget = {};
+    amp->fitting().nl2Target8Ch() = {};
     amp->refreshTargets();
     // The eight-channel record is the one the stand-in's computation filled.
-    EXPECT_NE(glb_data.NL2_8ChTarget.MPO[0], 0);
+    EXPECT_NE(amp->fitting().nl2Target8Ch().MPO[0], 0);
     EXPECT_TRUE(glb_data.NL2fitCapable);
     ASSERT_EQ(amp->targetCurve50.size(), 11);
     ASSERT_EQ(amp->targetCurve80.size(), 11);

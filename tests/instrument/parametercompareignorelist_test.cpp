@@ -2,11 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "catalogue/ampparameters.h"
+#include "database/familytables.h"
+
 namespace {
+
+// The keys that the family's session tables store.
+QStringList storedColumnsOf(int ampTypeCode)
+{
+    QStringList keys;
+    if (const FamilyTables *family = familyTablesOf(ampTypeCode))
+        for (const QVector<FamilyColumn> &columns : {family->fitting, family->config})
+            for (const FamilyColumn &column : columns)
+                keys << column.key;
+    return keys;
+}
 
 TEST(ParameterCompareIgnoreList, NamesAreSkippedByTheirPartsOrByTheFamilysList)
 {
-    ParameterCompareIgnoreList::fill();
     struct Case {
         int ampType;
         const char *name;
@@ -25,18 +40,26 @@ TEST(ParameterCompareIgnoreList, NamesAreSkippedByTheirPartsOrByTheFamilysList)
         EXPECT_EQ(isIgnoredCompareParameter(c.ampType, c.name), c.ignored) << c.ampType << " " << c.name;
 }
 
-TEST(ParameterCompareIgnoreList, FillingAgainGivesTheSameListsAndLeavesOthers)
+TEST(ParameterCompareIgnoreList, EveryNameIsSpeltAsItsFamilysKey)
 {
-    ParameterCompareIgnoreList::lists().insert(24, {"Extra"});
-    ParameterCompareIgnoreList::fill();
-    const QMap<int, QStringList> first = ParameterCompareIgnoreList::lists();
-    ParameterCompareIgnoreList::fill();
-    EXPECT_EQ(ParameterCompareIgnoreList::lists(), first);
-    EXPECT_EQ(first.size(), 14);
-    EXPECT_EQ(first.value(21), (QStringList{"Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos",
+    // A name spelt otherwise than the family's key would never match, and the
+    // comparison would count a difference that the list means to pass over.
+    const QMap<int, QStringList> &lists = ParameterCompareIgnoreList::lists();
+    EXPECT_EQ(lists.size(), 13);
+    for (auto family = lists.cbegin(); family != lists.cend(); ++family) {
+        QStringList keys = storedColumnsOf(family.key());
+        for (const AmpParameter &row : ampParameters)
+            if (row.ampType == family.key())
+                keys << row.key;
+        for (const QString &name : family.value()) {
+            const QStringList alike = keys.filter(QRegularExpression("^" + name + "$",
+                                                                     QRegularExpression::CaseInsensitiveOption));
+            EXPECT_TRUE(alike.isEmpty() || alike.contains(name))
+                << family.key() << " " << name.toStdString() << " is the key " << alike.first().toStdString();
+        }
+    }
+    EXPECT_EQ(lists.value(21), (QStringList{"Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos",
                                             "Active_PGM"}));
-    EXPECT_EQ(first.value(24), QStringList{"Extra"});
-    ParameterCompareIgnoreList::lists().remove(24);
 }
 
 } // namespace

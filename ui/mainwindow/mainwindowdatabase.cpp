@@ -126,9 +126,16 @@ void MainWindow::on_actionImport_database_from_PWL_triggered()
     }
     const DatabaseFunctions schema;
     ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
-    if (!PwlImport().importPWLdatabase(&progress, source)) {
-        MsgBox::information("PWL import failure", this, tr("Import failed"),
-                            tr("Unable to import the database: %1").arg(QDir::toNativeSeparators(source)), false);
+    PwlImport import;
+    if (!import.importPWLdatabase(&progress, source)) {
+        const QString text = import.clientsStored == 0
+                                 ? tr("Unable to import the database: %1").arg(QDir::toNativeSeparators(source))
+                                 : tr("Only %1 of the %2 clients of %3 could be imported; nothing of the others was "
+                                      "stored.")
+                                       .arg(import.clientsStored)
+                                       .arg(import.clientsFound)
+                                       .arg(QDir::toNativeSeparators(source));
+        MsgBox::information("PWL import failure", this, tr("Import failed"), text, false);
         return;
     }
     MsgBox::information("Client mismatch info", this, tr("Note"),
