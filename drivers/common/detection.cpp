@@ -26,14 +26,19 @@ void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame
         record.set(layout.cleared[i], 0);
 }
 
+const FamilySignature *familySignatureOf(const FamilySignature *signatures, int count, int16_t familyCode)
+{
+    for (int i = 0; i < count; ++i) {
+        if (signatures[i].familyCode == familyCode)
+            return &signatures[i];
+    }
+    return nullptr;
+}
+
 const FamilySignature *Detection::signature(int16_t familyCode) const
 {
     const FamilyTables &tables = c_.family.tables();
-    for (int i = 0; i < tables.signatureCount; ++i) {
-        if (tables.signatures[i].familyCode == familyCode)
-            return &tables.signatures[i];
-    }
-    return nullptr;
+    return familySignatureOf(tables.signatures, tables.signatureCount, familyCode);
 }
 
 int16_t Detection::connected()

@@ -1,6 +1,7 @@
 #ifndef DRIVERS_COMMON_DETECTION_H
 #define DRIVERS_COMMON_DETECTION_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "drivers/common/commandtransfer.h"
@@ -12,6 +13,16 @@ namespace drivercommon {
 // The family code of the first signature that elements 0 to 15 of a connected
 // reply match, or 2.
 int16_t matchFamilySignature(const FamilyTables &tables, uint16_t header);
+
+// The signature of the family code among count signatures, or null for a code
+// none of them has.
+const FamilySignature *familySignatureOf(const FamilySignature *signatures, int count, int16_t familyCode);
+
+template <std::size_t N>
+const FamilySignature *familySignatureOf(const FamilySignature (&signatures)[N], int16_t familyCode)
+{
+    return familySignatureOf(signatures, static_cast<int>(N), familyCode);
+}
 
 // Takes the fields that frame of a detect exchange delivers from the reply.
 void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record);

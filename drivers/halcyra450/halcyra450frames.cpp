@@ -216,11 +216,8 @@ int16_t verifyManufacturingArea()
 
 int16_t otherFamilyPlatform(int16_t familyCode)
 {
-    for (const FamilySignature &s : signatures) {
-        if (s.familyCode == familyCode && s.action == DetectAction::otherFamily)
-            return s.platformId;
-    }
-    return 0;
+    const FamilySignature *s = familySignatureOf(signatures, familyCode);
+    return s && s->action == DetectAction::otherFamily ? s->platformId : 0;
 }
 
 int16_t detectOtherFamily(int16_t platformId)

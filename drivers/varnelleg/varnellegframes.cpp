@@ -156,11 +156,8 @@ int16_t familySignature()
 
 int16_t otherFamilyPlatform(int16_t family)
 {
-    for (const FamilySignature &f : signatures) {
-        if (f.familyCode == family && f.action == DetectAction::otherFamily)
-            return f.platformId;
-    }
-    return 0;
+    const FamilySignature *s = familySignatureOf(signatures, family);
+    return s && s->action == DetectAction::otherFamily ? s->platformId : 0;
 }
 
 int16_t ownSignatureCheck()

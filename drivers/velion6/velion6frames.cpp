@@ -378,9 +378,8 @@ int16_t detectOtherFamily(int16_t platformId)
 
 int16_t platformOfFamily(int16_t familyCode)
 {
-    const auto *found = std::find_if(std::begin(signatures), std::end(signatures),
-                                     [familyCode](const FamilySignature &s) { return s.familyCode == familyCode; });
-    return found == std::end(signatures) ? 0 : found->platformId;
+    const FamilySignature *s = familySignatureOf(signatures, familyCode);
+    return s ? s->platformId : 0;
 }
 
 } // namespace velion6

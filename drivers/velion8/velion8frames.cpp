@@ -215,11 +215,8 @@ int16_t familySignature()
 
 int16_t platformOfFamily(int16_t familyCode)
 {
-    for (const FamilySignature &s : signatures) {
-        if (s.familyCode == familyCode)
-            return s.platformId;
-    }
-    return 0;
+    const FamilySignature *s = familySignatureOf(signatures, familyCode);
+    return s ? s->platformId : 0;
 }
 
 int loadBlocks(int16_t page, int *list)
