@@ -4,6 +4,8 @@
 #include <QDomElement>
 #include <QDomNodeList>
 
+#include "files/xmlprepass.h"
+
 namespace {
 
 QString firstText(const QDomDocument &document, const QString &tag)
@@ -24,9 +26,7 @@ QStringList texts(const QDomDocument &document, const QString &tag)
 
 bool CloudDocumentReader::parse(const QString &text, QDomDocument *document)
 {
-    if (text.size() > maximumLength || text.contains(QLatin1String("<!DOCTYPE")))
-        return false;
-    return document->setContent(text, false);
+    return XmlPrePass::parse(text, {maximumLength}, false, *document);
 }
 
 QString CloudDocumentReader::fromXmlDeclaration(const QString &text)

@@ -8,9 +8,10 @@
 class QDomDocument;
 
 // Reads the documents that come back from the cloud transfer library or out of
-// the local queue. Every text is outside input: a text with a document type
-// declaration or longer than maximumLength counts as no XML, so no entity is
-// ever expanded. Nothing here touches program state.
+// the local queue. Every text is outside input: a text that the XML pre-pass
+// refuses (a document type, an entity reference, more than maximumLength
+// characters, nesting too deep) counts as no XML. Nothing here touches program
+// state.
 class CloudDocumentReader {
 public:
     static constexpr int maximumLength = 1 << 20;

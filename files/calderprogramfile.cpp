@@ -1,10 +1,11 @@
 #include "files/calderprogramfile.h"
 
 #include <QDomNodeList>
-#include <QFile>
+#include <QDir>
 
 #include "files/programfilepath.h"
 #include "files/programtext.h"
+#include "files/xmlprepass.h"
 
 bool CalderProgramFile::open(short modelId)
 {
@@ -14,14 +15,18 @@ bool CalderProgramFile::open(short modelId)
         error = "the model names no program file: ";
         return false;
     }
-    return parse(ProgramFilePath::fromNative(name), doc, error);
+    const QString path = ProgramFilePath::inFolder(QDir::currentPath(), name);
+    if (path.isEmpty()) {
+        error = "the program file is not a file of the program folder: ";
+        return false;
+    }
+    return parse(path, doc, error);
 }
 
 QString CalderProgramFile::fileNameOf(short modelId)
 {
     QDomDocument conf;
-    QString ignored;
-    if (!parse("krt-conf.xml", conf, ignored))
+    if (!XmlPrePass::parseFile("krt-conf.xml", {XmlPrePass::settingsFileLength}, false, conf))
         return QString();
     const QString id = QString::number(modelId);
     QString found;
@@ -57,19 +62,8 @@ short CalderProgramFile::shortOf(const QString &text)
 
 bool CalderProgramFile::parse(const QString &path, QDomDocument &document, QString &message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        message = file.errorString() + ": ";
-        return false;
-    }
-    if (file.size() > ProgramText::maximumSize) {
-        message = "the file is too large for a program file: ";
-        return false;
-    }
-    int line = 0;
-    int column = 0;
-    if (document.setContent(file.read(ProgramText::maximumSize), &message, &line, &column))
+    if (XmlPrePass::parseFile(path, {ProgramText::maximumSize}, false, document, &message))
         return true;
-    message = QString("%1 (line %2, column %3): ").arg(message).arg(line).arg(column);
+    message += ": ";
     return false;
 }

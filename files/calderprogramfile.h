@@ -11,8 +11,9 @@
 // missing text as empty text.
 class CalderProgramFile {
 public:
-    // Finds and parses the model's file; false, with the parser's message, when
-    // there is none or it is no XML document.
+    // Finds and parses the model's file; false, with the reason, when there is
+    // none, its name leads out of the program folder, or the XML pre-pass or the
+    // parser refuses it.
     bool open(short modelId);
 
     const QDomDocument &document() const { return doc; }

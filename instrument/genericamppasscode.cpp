@@ -4,16 +4,15 @@
 #include "instrument/genericamp.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 #include "app/base64codec.h"
 #include "app/quilldata.h"
+#include "files/xmlprepass.h"
 
 int GenericAmp::readMdaPasscode()
 {
-    QFile file("krt-conf.xml");
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+    if (!XmlPrePass::parseFile("krt-conf.xml", {XmlPrePass::settingsFileLength}, true, document)) {
         glb_data.screens().warning("Config file Error", tr("Error"),
                                    tr("Can't load config file. Make sure it's present, and valid."), false);
         return 0;

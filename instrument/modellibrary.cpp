@@ -7,7 +7,9 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include "app/log.h"
 #include "app/quilldata.h"
+#include "files/xmlprepass.h"
 
 namespace {
 
@@ -108,10 +110,14 @@ void ModelLibrary::load(const QString &fileName, QuillData &data)
 {
     clear(data);
     QDomDocument document;
-    QFile file(fileName);
-    // A file that does not parse gives no library at all.
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, false))
+    QString reason;
+    // A file that does not parse gives no library at all; only a file that is
+    // there but refused is worth a record.
+    if (!XmlPrePass::parseFile(fileName, {XmlPrePass::settingsFileLength}, false, document, &reason)) {
+        if (QFile::exists(fileName))
+            Log("instrument.log", 4) << "model library not read from " << fileName << ": " << reason;
         return;
+    }
     const QDomElement root = document.documentElement();
     const QDomElement library = root.firstChildElement("HA-library");
     for (QDomNode node = library.firstChild(); !node.isNull(); node = node.nextSibling()) {

@@ -1,25 +1,10 @@
 #include "noah/noahxml.h"
 
-#include <QXmlStreamReader>
+#include "files/xmlprepass.h"
 
 bool NoahXml::parse(const QString &text, QDomDocument &document)
 {
-    if (text.size() > maximumLength)
-        return false;
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD)
-            return false;
-        if (token == QXmlStreamReader::StartElement && ++depth > maximumDepth)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    if (reader.hasError())
-        return false;
-    return document.setContent(text, true);
+    return XmlPrePass::parse(text, {maximumLength, maximumDepth}, true, document);
 }
 
 QList<QDomElement> NoahXml::descendants(const QDomNode &node, const QString &name)

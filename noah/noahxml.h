@@ -17,7 +17,8 @@ public:
     // Deepest nesting accepted; NOAH's documents nest a few levels.
     static constexpr int maximumDepth = 64;
 
-    // false when the text is not well-formed, declares a document type or is too long.
+    // false when the text is not well-formed, declares a document type, refers to
+    // an entity, is too long or nests too deep.
     static bool parse(const QString &text, QDomDocument &document);
     // Every element below the node with that local name, in document order.
     static QList<QDomElement> descendants(const QDomNode &node, const QString &name);

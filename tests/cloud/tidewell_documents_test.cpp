@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "cloud/clouddocumentreader.h"
+#include "tests/support/hostilexml.h"
 #include "tidewellfixture.h"
 
 namespace {
@@ -126,15 +127,28 @@ TEST_F(TidewellTest, VersionDateCarriesTheZoneOffsetInForce)
     tzset();
 }
 
-TEST_F(TidewellTest, ReadersRefuseDocumentTypesAndOversizedTexts)
+TEST_F(TidewellTest, ReadersRefuseHostileDocumentsAndTakeNothingOfThem)
 {
-    const QString entities = "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]>"
-                             "<adjustments count=\"3\">&e;</adjustments>";
-    EXPECT_EQ(CloudDocumentReader::adjustmentsCount(entities), -1);
-    const QString huge = "<?xml version=\"1.0\"?><adjustments count=\"3\">"
-        + QString(CloudDocumentReader::maximumLength, 'x') + "</adjustments>";
-    EXPECT_EQ(CloudDocumentReader::adjustmentsCount(huge), -1);
-    EXPECT_FALSE(CloudDocumentReader::programResult(entities).isXml);
+    const QByteArray inner = "<adjustments count=\"3\"/><ProgramDetail ear=\"left\"><ProgramData>d</ProgramData>"
+                             "<Serial>s</Serial></ProgramDetail><InitialProgramDate>x</InitialProgramDate>";
+    const QString usable = "<?xml version=\"1.0\"?><TQMVersionFile>" + QString(inner) + "</TQMVersionFile>";
+    ASSERT_EQ(CloudDocumentReader::adjustmentsCount(usable), 3);
+    ASSERT_TRUE(CloudDocumentReader::programResult(usable).isXml);
+    ASSERT_EQ(CloudDocumentReader::versionDate(usable), "x");
+    ASSERT_EQ(CloudDocumentReader::queuedDetails(usable).size(), 1);
+    for (const HostileXml::Case &c : HostileXml::cases("TQMVersionFile", inner)) {
+        QString text = QString::fromUtf8(c.bytes);
+        if (!text.startsWith("<?xml"))
+            text.prepend("<?xml version=\"1.0\"?>");
+        EXPECT_EQ(CloudDocumentReader::adjustmentsCount(text), -1) << c.what;
+        EXPECT_FALSE(CloudDocumentReader::programResult(text).isXml) << c.what;
+        EXPECT_EQ(CloudDocumentReader::versionDate(text), "") << c.what;
+        EXPECT_FALSE(CloudDocumentReader::versionDevices(text).isXml) << c.what;
+        EXPECT_TRUE(CloudDocumentReader::queuedDetails(text).isEmpty()) << c.what;
+    }
+    const QString atLength = usable + QString(CloudDocumentReader::maximumLength - usable.size(), ' ');
+    EXPECT_EQ(CloudDocumentReader::adjustmentsCount(atLength), 3);
+    EXPECT_EQ(CloudDocumentReader::adjustmentsCount(atLength + " "), -1);
 }
 
 } // namespace

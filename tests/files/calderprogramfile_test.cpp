@@ -1,9 +1,11 @@
 // Applying a Calder model's program file: where it is found, the calibration,
 // the device settings, the write, and what a file that cannot be used does.
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "files/calderprogramfile.h"
 #include "tests/files/calderfixture.h"
+#include "tests/support/hostilexml.h"
 
 namespace {
 
@@ -164,23 +166,38 @@ TEST_F(CalderProgramFileTest, AppliedFileIsWrittenToTheInstrument)
 TEST_F(CalderProgramFileTest, AFileThatCannotBeUsedSendsNothing)
 {
     struct Case {
-        const char *what;
-        const char *conf;
+        std::string what;
+        QByteArray conf;
         QByteArray file;
-        const char *error;
+        QString error;
     };
-    const char *const calderModel =
-        "<root><model><model-id>12</model-id><program-file>calder.xml</program-file></model></root>";
-    const Case cases[] = {
+    const auto confNaming = [](const QString &name) {
+        return QString("<root><model><model-id>12</model-id><program-file>%1</program-file></model></root>")
+            .arg(name)
+            .toUtf8();
+    };
+    const QByteArray calderModel = confNaming("calder.xml");
+    const QString notInFolder = "the program file is not a file of the program folder: ";
+    const QByteArray usable = "<calderprogram>" + calibrationXml({{"1", "2"}}).toUtf8() + "</calderprogram>";
+    QTemporaryDir outside;
+    std::vector<Case> cases = {
         {"an empty program-file", "<root><model><model-id>12</model-id><program-file/></model></root>", "<a/>",
          "the model names no program file: "},
         {"another model", "<root><model><model-id>13</model-id><program-file>calder.xml</program-file></model></root>",
          "<a/>", "the model names no program file: "},
-        {"no configuration", nullptr, "<a/>", "the model names no program file: "},
+        {"no configuration", QByteArray(), "<a/>", "the model names no program file: "},
         {"no file", calderModel, QByteArray(), ""},
         {"not XML", calderModel, "<calibration><listitem>", ""},
         {"empty", calderModel, "", ""},
+        {"a name that climbs out", confNaming("../calder.xml"), usable, notInFolder},
+        {"an absolute name", confNaming(folder + "/calder.xml"), usable, notInFolder},
+        {"a link out of the folder", confNaming("linked.xml"), usable, notInFolder},
     };
+    for (const HostileXml::Case &hostile : HostileXml::cases("calderprogram", usable.mid(15, usable.size() - 31)))
+        cases.push_back({std::string("a program file: ") + hostile.what, calderModel, hostile.bytes, ""});
+    for (const HostileXml::Case &hostile : HostileXml::cases("root", calderModel.mid(6, calderModel.size() - 13)))
+        cases.push_back({std::string("a configuration: ") + hostile.what, hostile.bytes, usable,
+                         "the model names no program file: "});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         makeSlot(100);
@@ -191,10 +208,14 @@ TEST_F(CalderProgramFileTest, AFileThatCannotBeUsedSendsNothing)
         records("Calder.log");
         QFile::remove("krt-conf.xml");
         QFile::remove("calder.xml");
-        if (c.conf)
+        QFile::remove("linked.xml");
+        if (!c.conf.isNull())
             writeFile("krt-conf.xml", c.conf);
         if (!c.file.isNull())
             writeFile("calder.xml", c.file);
+        QFile::remove(outside.filePath("calder.xml"));
+        QFile::copy("calder.xml", outside.filePath("calder.xml"));
+        QFile::link(outside.filePath("calder.xml"), "linked.xml");
         const mapVars programs = amp->programMaps;
         const configMapVars configuration = amp->configMap;
         EXPECT_EQ(amp->loadCalderProgramFile(12), 3);
@@ -202,7 +223,7 @@ TEST_F(CalderProgramFileTest, AFileThatCannotBeUsedSendsNothing)
         EXPECT_EQ(amp->programMaps, programs);
         EXPECT_EQ(amp->configMap, configuration);
         const QString log = records("Calder.log");
-        EXPECT_TRUE(log.startsWith(QString("|setCalderCalibrationFromFile: error = ") + c.error)) << qPrintable(log);
+        EXPECT_TRUE(log.startsWith("|setCalderCalibrationFromFile: error = " + c.error)) << qPrintable(log);
         EXPECT_TRUE(log.endsWith("modelId:12")) << qPrintable(log);
     }
 }

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/modellibrary.h"
 #include "tests/support/caseworkfolder.h"
+#include "tests/support/hostilexml.h"
 
 namespace {
 
@@ -199,6 +201,31 @@ TEST_F(ModelLibraryTest, AFileThatCannotBeReadGivesAnEmptyLibrary)
         EXPECT_FALSE(library.isModelIdKnown(0));
     }
     EXPECT_EQ(library.microphoneResponse("M"), (QStringList{"1", "2"})) << "no HA-library, responses still read";
+}
+
+TEST_F(ModelLibraryTest, AHostileFileGivesAnEmptyLibraryAndSaysWhy)
+{
+    QFile("qqq").open(QIODevice::WriteOnly);
+    Log::resetSwitchForTest();
+    const QByteArray library = "<HA-library><family name=\"F\"><model name=\"M\"><model-id>7</model-id>"
+                               "<cover-range>1 2</cover-range></model></family></HA-library>"
+                               "<microphones><m name=\"M\">1 2</m></microphones>";
+    for (const HostileXml::Case &c : HostileXml::cases("root", library)) {
+        QFile file("krt-conf.xml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QFile::remove("instrument.log");
+        this->library.load("krt-conf.xml", glb_data);
+        EXPECT_TRUE(this->library.modelKeys.isEmpty()) << c.what;
+        EXPECT_TRUE(glb_data.coverRanges.isEmpty()) << c.what;
+        EXPECT_TRUE(this->library.microphoneResponse("M").isEmpty()) << c.what;
+        QFile log("instrument.log");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_TRUE(log.readAll().contains("model library not read from krt-conf.xml: ")) << c.what;
+    }
+    QFile::remove("qqq");
+    Log::resetSwitchForTest();
 }
 
 TEST(ModelLibraryKey, SerialStyleCodes)

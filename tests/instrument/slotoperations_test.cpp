@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "tests/instrument/genericampfixture.h"
+#include "tests/support/hostilexml.h"
 #include "tests/support/recordingscreens.h"
 
 namespace {
@@ -380,6 +381,21 @@ TEST_F(SlotOperationsTest, ThePasscodeComesFromTheFirstElement)
     EXPECT_EQ(amp->readMdaPasscode(), 0) << "letters";
     const QString records = takeRecords("leftUi--GenericAmp.log") + takeRecords("hardware_access.log");
     EXPECT_FALSE(records.contains("4321"));
+}
+
+TEST_F(SlotOperationsTest, AHostileConfigurationGivesNoPasscodeAndIsShown)
+{
+    for (const HostileXml::Case &c : HostileXml::cases("krt-conf", "<disc-analogue>NDMyMQ==</disc-analogue>")) {
+        QFile file("krt-conf.xml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        RecordingScreens screens;
+        EXPECT_EQ(amp->readMdaPasscode(), 0) << c.what;
+        EXPECT_EQ(screens.messageTexts(),
+                  QStringList{"Error | Can't load config file. Make sure it's present, and valid."})
+            << c.what;
+    }
 }
 
 TEST_F(SlotOperationsTest, WritesAndLocksNeedALiveValidatedInstrument)

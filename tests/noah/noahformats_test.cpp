@@ -8,6 +8,7 @@
 #include "noah/noahaudiogramreader.h"
 #include "noah/noahparameterlists.h"
 #include "noah/privatefittingreader.h"
+#include "tests/support/hostilexml.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ TEST(NoahAudiogramReaderTest, RefusedDocumentsLeaveAnEmptyAudiogram)
         audiogram.ac[0][0] = 50;
         EXPECT_EQ(NoahAudiogramReader::read(text, 0, audiogram), 53) << text.left(40).toStdString();
         EXPECT_EQ(valuesOf(audiogram), QStringList()) << text.left(40).toStdString();
+    }
+}
+
+TEST(NoahAudiogramReaderTest, HostileDocumentsAreRefusedWhole)
+{
+    const QByteArray curve = "<ToneThresholdAudiogram><c><StimulusSignalOutput>AirConductorLeft"
+                             "</StimulusSignalOutput></c><p><StimulusFrequency>500</StimulusFrequency>"
+                             "<StimulusLevel>40</StimulusLevel></p></ToneThresholdAudiogram>";
+    NoahAudiogram usable;
+    ASSERT_EQ(NoahAudiogramReader::read("<a>" + QString(curve) + "</a>", 0, usable), 0);
+    ASSERT_FALSE(valuesOf(usable).isEmpty());
+    for (const HostileXml::Case &c : HostileXml::cases("a", curve)) {
+        NoahAudiogram audiogram;
+        EXPECT_EQ(NoahAudiogramReader::read(QString::fromUtf8(c.bytes), 0, audiogram), 53) << c.what;
+        EXPECT_TRUE(valuesOf(audiogram).isEmpty()) << c.what;
     }
 }
 

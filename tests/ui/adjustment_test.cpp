@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "tests/support/hostilexml.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/adjustment/adjustment.h"
@@ -162,6 +163,25 @@ private slots:
         writeTextFile("fitting-advice.xml", adviceFile);
         screen.readFittingAdvice("fitting-advice_fr.xml");
         QCOMPARE(screen.categoryList, (QStringList{"Home", "Outside"}));
+    }
+
+    // A refused file reads as no file at all; a merely malformed one still
+    // gives what came before its error.
+    void aHostileFileReadsAsNoFile()
+    {
+        Adjustment &screen = showAdviser();
+        const QByteArray advice = R"(<fitting-advice amptype="21"><observationlist>
+            <observation description="Zu laut"/></observationlist></fitting-advice>)";
+        for (const HostileXml::Case &c : HostileXml::cases("a", advice)) {
+            writeTextFile("fitting-advice_de.xml", c.bytes);
+            screen.readFittingAdvice("fitting-advice_de.xml");
+            QVERIFY2(screen.observationsByAmpType.isEmpty(), c.what);
+            QVERIFY2(screen.categoryList.isEmpty(), c.what);
+        }
+        writeTextFile("fitting-advice_de.xml", "<a>" + advice + "<broken></a>");
+        screen.readFittingAdvice("fitting-advice_de.xml");
+        QCOMPARE(screen.observationsByAmpType.value("21"), QStringList{"Zu laut"});
+        QFile::remove("fitting-advice_de.xml");
     }
 
     // Slot 0 by its button: clamped, relative and set changes of program 1,

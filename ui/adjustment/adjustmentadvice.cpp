@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "app/quilldata.h"
+#include "files/xmlprepass.h"
 #include "ui_adjustment.h"
 
 namespace {
@@ -54,9 +55,10 @@ QString Adjustment::adviceKey(const QString &ampType, const QString &text, const
 // file just read and nothing of an earlier one.
 void Adjustment::readFittingAdvice(const QString &fileName)
 {
-    QFile file(chosenAdviceFile(fileName));
+    // A refused file reads as no file; a malformed one gives what the parser
+    // built before the error.
     QDomDocument document;
-    document.setContent(&file, false);
+    XmlPrePass::parseFileUpToError(chosenAdviceFile(fileName), {XmlPrePass::settingsFileLength}, false, document);
     for (auto *table : {&situationsByCategory, &observationsByAmpType, &solutionsByObservation,
                         &adjustmentNamesBySolution})
         table->clear();

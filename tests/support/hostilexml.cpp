@@ -1,0 +1,43 @@
+#include "tests/support/hostilexml.h"
+
+namespace HostileXml {
+
+namespace {
+
+QByteArray element(const QByteArray &root, const QByteArray &content)
+{
+    return "<" + root + ">" + content + "</" + root + ">";
+}
+
+} // namespace
+
+QByteArray billionLaughs(const QByteArray &root, const QByteArray &inner)
+{
+    QByteArray declarations = "<!ENTITY lol0 \"lol\">";
+    for (int level = 1; level <= 9; ++level) {
+        const QByteArray reference = "&lol" + QByteArray::number(level - 1) + ";";
+        declarations += "<!ENTITY lol" + QByteArray::number(level) + " \"" + reference.repeated(10) + "\">";
+    }
+    return "<?xml version=\"1.0\"?><!DOCTYPE " + root + " [" + declarations + "]>"
+           + element(root, inner + "&lol9;");
+}
+
+QByteArray deep(const QByteArray &root, const QByteArray &inner)
+{
+    return element(root, inner + QByteArray("<a>").repeated(deepNesting) + QByteArray("</a>").repeated(deepNesting));
+}
+
+QByteArray oversized(const QByteArray &root, const QByteArray &inner)
+{
+    const QByteArray frame = element(root, inner + "<!---->");
+    return element(root, inner + "<!--" + QByteArray(oversizedBytes - frame.size(), ' ') + "-->");
+}
+
+std::vector<Case> cases(const QByteArray &root, const QByteArray &inner)
+{
+    return {{"billion laughs", billionLaughs(root, inner)},
+            {"100,000 deep", deep(root, inner)},
+            {"64 MiB", oversized(root, inner)}};
+}
+
+} // namespace HostileXml
