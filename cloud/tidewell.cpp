@@ -1,5 +1,7 @@
 #include "cloud/tidewell.h"
 
+#include <cstring>
+
 #include <QFile>
 #include <QSettings>
 
@@ -94,15 +96,21 @@ QString Tidewell::missingEntry(const char *name)
     return QString(name) + " dosn't exists or Tidewell.dll is missing";
 }
 
-// The library keeps the text it returns; it is copied at once. No text at all is
-// read as an empty one that never reached the service.
+// The library keeps the text it returns; it is copied at once, and never more
+// of it than an answer can hold. No text at all is read as an empty one that
+// never reached the service.
 QString Tidewell::answerText(const char *answer)
 {
     if (!answer) {
         ++unansweredCalls;
         return QString();
     }
-    return QString::fromUtf8(answer);
+    const size_t length = strnlen(answer, size_t(maximumAnswerLength) + 1);
+    if (length > size_t(maximumAnswerLength)) {
+        Log("Tidewell.log", 4) << "answer refused: longer than " << maximumAnswerLength << " bytes";
+        return QString();
+    }
+    return QString::fromUtf8(answer, int(length));
 }
 
 // Texts go to the library as Latin-1; each converted buffer lives until the end

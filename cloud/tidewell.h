@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class GenericAmp;
+class ProgramKeyIndex;
 
 // Binding to the outside cloud transfer library "Tidewell": its ten entry points,
 // the session documents, the save of a fitting, the retrieval of an instrument's
@@ -20,6 +21,14 @@ class Tidewell : public QObject {
 public:
     explicit Tidewell(QObject *parent = nullptr);
     ~Tidewell() override;
+
+    // The session index that names a record's top-level session; a history
+    // numbers its sessions below it, so its count is at most one less.
+    static constexpr short topLevelSession = 100;
+    static constexpr short maximumHistoryCount = topLevelSession - 1;
+    // The longest answer taken from the library: a program text within a
+    // document. A longer one is read as an empty answer.
+    static constexpr int maximumAnswerLength = 8 * 1024 * 1024;
 
     // Binding (tidewell.cpp).
     void load(const QString &baseName);
@@ -92,9 +101,10 @@ public:
     short readPgmForSimulation(QString pgm, short side);
     static QString simulationPgmErrorText(int code);
     static int pgmTokenize(QString *text, QStringList *keys, QList<int> *values);
-    static int pgmValue(const QString &key, const QStringList &keys, const QList<int> &values,
+    // Look-ups through the index of the text's keys, built once per text.
+    static int pgmValue(const QString &key, const ProgramKeyIndex &keys, const QList<int> &values,
                         QStringList *missing);
-    static int pgmValueAt(const QString &key, int occurrence, const QStringList &keys,
+    static int pgmValueAt(const QString &key, int occurrence, const ProgramKeyIndex &keys,
                           const QList<int> &values, QStringList *missing);
 
 private:

@@ -1,5 +1,7 @@
 #include "cloud/tidewell.h"
 
+#include "files/programkeyindex.h"
+
 // The tokenizer and look-ups of program texts use nothing but their arguments.
 
 namespace {
@@ -30,17 +32,12 @@ int valueOf(const QString &line)
     return field.trimmed().startsWith('-') ? -value : value;
 }
 
-int lookUp(const QString &key, int occurrence, const QStringList &keys, const QList<int> &values,
+int lookUp(const QString &key, int occurrence, const ProgramKeyIndex &keys, const QList<int> &values,
            QStringList *missing)
 {
-    int seen = 0;
-    for (int i = 0; i < keys.size(); ++i) {
-        if (keys[i].compare(key, Qt::CaseInsensitive) != 0 || seen++ < occurrence)
-            continue;
-        if (values.value(i) >= 0)
-            return values.value(i);
-        break;
-    }
+    const int line = keys.line(key, occurrence);
+    if (line >= 0 && values.value(line, -1) >= 0)
+        return values.value(line);
     missing->append(key);
     return 0;
 }
@@ -63,13 +60,14 @@ int Tidewell::pgmTokenize(QString *text, QStringList *keys, QList<int> *values)
     return 0;
 }
 
-int Tidewell::pgmValue(const QString &key, const QStringList &keys, const QList<int> &values, QStringList *missing)
+int Tidewell::pgmValue(const QString &key, const ProgramKeyIndex &keys, const QList<int> &values,
+                       QStringList *missing)
 {
     return lookUp(key, 0, keys, values, missing);
 }
 
-int Tidewell::pgmValueAt(const QString &key, int occurrence, const QStringList &keys, const QList<int> &values,
-                         QStringList *missing)
+int Tidewell::pgmValueAt(const QString &key, int occurrence, const ProgramKeyIndex &keys,
+                         const QList<int> &values, QStringList *missing)
 {
     return lookUp(key, occurrence, keys, values, missing);
 }

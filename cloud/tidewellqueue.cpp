@@ -164,8 +164,8 @@ QString Tidewell::rebuiltPart(short side, short count)
     const QString offlineSession = resendProgramData[side];
     if (offlineSession.isEmpty())
         return createXMLOneSide(offlineSession, side, serial);
-    const QString version = getSessionXml(offlineSession, serial, 100);
-    const QString program = getSessionData(offlineSession, serial, 100, side);
+    const QString version = getSessionXml(offlineSession, serial, topLevelSession);
+    const QString program = getSessionData(offlineSession, serial, topLevelSession, side);
     const QString added = kdAddSessionData(sessionIdOf(side), serial, program, version, count, side);
     const QString history = kdUpdateHistory(added, serial, createAdjustmentsXml(count));
     return createXMLOneSide(history, side, serial);

@@ -172,6 +172,10 @@ bool Tidewell::retrieveAllSessions(short count, short side, const QString &seria
     state.sessionPrograms.clear();
     if (count < 0)
         return false;
+    if (count > maximumHistoryCount) {
+        log(QString("history refused: a count of %1 is more than %2").arg(count).arg(maximumHistoryCount));
+        return false;
+    }
     for (int i = 0; i <= count; ++i) {
         const QString version = getSessionXml(sessionIdOf(side), serial, short(i));
         const QString date = parseTqmVersionFile(version);
@@ -190,9 +194,9 @@ bool Tidewell::retrieveTopLevelSession(short side, const QString &serial)
     CloudSideState &state = glb_data.cloudSides[side];
     state.sessionDates.clear();
     state.sessionPrograms.clear();
-    const QString version = getSessionXml(sessionIdOf(side), serial, 100);
+    const QString version = getSessionXml(sessionIdOf(side), serial, topLevelSession);
     state.sessionDates << parseTqmVersionFile(version);
-    state.sessionPrograms << getSessionData(sessionIdOf(side), serial, 100, dataSide(side));
+    state.sessionPrograms << getSessionData(sessionIdOf(side), serial, topLevelSession, dataSide(side));
     readTqmVersionDevices(version);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/screenservices.h"
+#include "files/programkeyindex.h"
+#include "files/programtext.h"
 
 namespace {
 
@@ -115,10 +117,11 @@ QList<QPair<QString, QString>> rowKeys(const PgmKey &key, bool underscoreSpellin
 }
 
 // Reads the layout's configuration, then its programs, into the instrument.
-void readLayout(GenericAmp &amp, const PgmReaderLayout &layout, const QStringList &keys, const QList<int> &values,
-                QStringList *missing)
+void readLayout(GenericAmp &amp, const PgmReaderLayout &layout, const QStringList &textKeys,
+                const QList<int> &values, QStringList *missing)
 {
-    const bool underscore = keys.contains("BEQ1_gain");
+    const bool underscore = textKeys.contains("BEQ1_gain");
+    const ProgramKeyIndex keys(textKeys);
     for (int row = 0; row < layout.configCount; ++row) {
         if (layout.config[row].simulatedOnly && !amp.noLiveInstrument)
             continue;
@@ -145,6 +148,11 @@ void Tidewell::loadSimulatedSession(QString pgm, short side)
 
 short Tidewell::readPgmForSimulation(QString pgm, short side)
 {
+    if (pgm.size() > ProgramText::maximumSize) {
+        Log("Tidewell.log", 4) << "program text refused: longer than " << int(ProgramText::maximumSize)
+                               << " characters";
+        return -5;
+    }
     QStringList keys;
     QList<int> values;
     if (pgmTokenize(&pgm, &keys, &values) == -1)

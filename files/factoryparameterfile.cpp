@@ -7,6 +7,7 @@
 
 #include "app/log.h"
 #include "files/pgmfamilykeys.h"
+#include "files/programkeyindex.h"
 #include "files/programtext.h"
 #include "instrument/genericamp.h"
 
@@ -19,11 +20,6 @@ constexpr int factoryPrograms = 5;
 short configWord(int value)
 {
     return short(std::clamp<int>(value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
-}
-
-bool sameKey(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -52,16 +48,17 @@ int GenericAmp::readFactoryFile(const char *reader, const char *header, const Pg
         return -5;
     if (fileKeys.isEmpty() || fileKeys.first() != QLatin1String(header))
         return -1;
+    const ProgramKeyIndex index(fileKeys);
     QStringList missing;
     for (const PgmKeyRow &row : keys.config) {
         // The volume-control position is the instrument's own unless there is none.
         if (!row.name || (!noLiveInstrument && qstrcmp(row.name, "VC_pos") == 0))
             continue;
-        set_a_config_short(row.name, configWord(pgmLookupValue(row.fileKey(), fileKeys, values, missing)));
+        set_a_config_short(row.name, configWord(pgmLookupValue(row.fileKey(), index, values, missing)));
     }
     for (int program = 0; program < factoryPrograms; ++program) {
         for (const PgmKeyRow &row : keys.params)
-            set_a_param(short(program), row.name, pgmLookupNthValue(row.fileKey(), program, fileKeys, values, missing));
+            set_a_param(short(program), row.name, pgmLookupNthValue(row.fileKey(), program, index, values, missing));
     }
     if (!missing.isEmpty())
         Log("errors.log", 4) << QString("%1(): file \"%2\" is missing the following paramters: %3")
@@ -84,20 +81,18 @@ int GenericAmp::pgmTokenize(const QString &fileName, QStringList &keys, QVector<
     return 0;
 }
 
-int GenericAmp::pgmLookupValue(const QString &key, const QStringList &keys, const QVector<int> &values,
+int GenericAmp::pgmLookupValue(const QString &key, const ProgramKeyIndex &keys, const QVector<int> &values,
                                QStringList &missing)
 {
     return pgmLookupNthValue(key, 0, keys, values, missing);
 }
 
-int GenericAmp::pgmLookupNthValue(const QString &key, int n, const QStringList &keys, const QVector<int> &values,
+int GenericAmp::pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys, const QVector<int> &values,
                                   QStringList &missing)
 {
-    int matches = 0;
-    for (int i = 0; i < keys.size() && i < values.size(); ++i) {
-        if (sameKey(keys[i], key) && matches++ >= n)
-            return values[i];
-    }
+    const int line = keys.line(key, n);
+    if (line >= 0 && line < values.size())
+        return values[line];
     missing << key;
     return 0;
 }

@@ -34,6 +34,7 @@ class Object;
 
 class GenericAmpFitting;
 struct PgmFamilyKeys;
+class ProgramKeyIndex;
 struct Velion16Target;
 
 // Parameter name to value, per AmpTypeCode: the values of several families live
@@ -184,12 +185,13 @@ public:
     int openVelion8PgmFile(const QString &fileName);
     // One key and value per line: 0, -1 (no file name) or -2 (cannot be read).
     static int pgmTokenize(const QString &fileName, QStringList &keys, QVector<int> &values);
-    // The value of the first (or the n+1-th) line of the key, letter case aside;
-    // 0 with the key added to missing when there is none.
-    static int pgmLookupValue(const QString &key, const QStringList &keys, const QVector<int> &values,
+    // The value of the first (or the n+1-th) line of the key, letter case aside,
+    // found through the index of the file's keys built once per file; 0 with the
+    // key added to missing when there is none.
+    static int pgmLookupValue(const QString &key, const ProgramKeyIndex &keys, const QVector<int> &values,
                               QStringList &missing);
-    static int pgmLookupNthValue(const QString &key, int n, const QStringList &keys, const QVector<int> &values,
-                                 QStringList &missing);
+    static int pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
+                                 const QVector<int> &values, QStringList &missing);
     static QString pgmFileErrorText(int result);
     // The model's Calder program file: calibration to the driver, profiles and
     // settings to the maps and the driver, then a write; the write's result, or

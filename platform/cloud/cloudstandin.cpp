@@ -8,7 +8,8 @@
 //                     reached; sessions are still kept locally), "refuse" (saves are
 //                     refused), "timeout" (waits 30 s on the platform clock, then
 //                     answers as unreachable), "garbage" (bytes that are no text of
-//                     the contract) or "null" (no text at all).
+//                     the contract), "oversized" (8 MiB and one byte of "x") or
+//                     "null" (no text at all).
 // Kd_PrepareFile answers its first text; Kd_DecryptFile its first text read as
 // Latin-1 and given back in UTF-8. Every call is journalled to "calls.txt" in the store, credentials only as
 // whether they were right.
@@ -102,6 +103,8 @@ const char *answer(std::string &buffer, const std::string &entry, Kind kind,
         return nullptr;
     if (fault == "garbage")
         buffer = "\x01\xfe<<garbage&&\xff";
+    else if (fault == "oversized")
+        buffer = std::string(8 * 1024 * 1024 + 1, 'x');
     else if (fault == "timeout" && offline) {
         platform::sleepMs(30000);
         buffer = unreachableText(kind, "timed out");

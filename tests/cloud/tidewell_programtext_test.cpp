@@ -1,6 +1,7 @@
 #include "cloud/tidewell.h"
 
 #include "app/quilldata.h"
+#include "files/programtext.h"
 #include "tidewellfixture.h"
 
 namespace {
@@ -141,6 +142,9 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
         {"spaced keys", 19, false, varnell, 0, ""},
         {"underscore keys chosen by one BEQ1_gain line", 19, false, varnell + "\"BEQ1_gain = \",3\r\n", -3, ""},
         {"a family without a layout", 21, false, cadmo, 0, ""},
+        {"a text of 64 MiB", 10, false, cadmo + QString(64 * 1024 * 1024 - cadmo.size(), '\n'), -5, ""},
+        {"a text at the 4 MiB of a program file", 10, false,
+         cadmo + QString(int(ProgramText::maximumSize) - cadmo.size(), '\n'), 0, ""},
     };
     for (const auto &c : cases) {
         QFile::remove("Tidewell.log");
@@ -158,6 +162,9 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
         }
         if (c.result == -1 || c.result == -5) {
             EXPECT_EQ(glb_data.ha1.get_a_config("ATC"), atcBefore) << c.name;
+        }
+        if (c.text.size() > ProgramText::maximumSize) {
+            EXPECT_EQ(lastRecord, "program text refused: longer than 4194304 characters") << c.name;
         }
         EXPECT_EQ(screens.couplerTypeSlots, c.result == -1 || c.result == -5 ? QList<int>() : QList<int>{0}) << c.name;
     }

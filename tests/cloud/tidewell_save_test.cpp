@@ -102,6 +102,54 @@ TEST_F(TidewellTest, SavesInOneSittingExtendTheHistoryTheyMade)
     EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), 4);
 }
 
+// A history's count names sessions below the top-level index 100; a larger one
+// is refused before any session is asked for, and the side keeps no session.
+TEST_F(TidewellTest, AHistoryCountBeyondWhatASessionHoldsIsRefused)
+{
+    fitPair();
+    detect();
+    ASSERT_TRUE(Tidewell().SaveProgramResult());
+    ASSERT_TRUE(Tidewell().SaveProgramResult());
+    const QStringList histories = QDir(storePath()).entryList({"history-*"});
+    ASSERT_EQ(histories.size(), 2);
+    const struct {
+        int count;
+        bool taken;
+    } cases[] = {{Tidewell::maximumHistoryCount, true}, {Tidewell::topLevelSession, false}, {32767, false}};
+    for (const auto &c : cases) {
+        for (const QString &history : histories) {
+            QFile file(storePath() + "/" + history + "/adjustments.xml");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QString("<?xml version=\"1.0\"?><adjustments count=\"%1\"/>").arg(c.count).toUtf8());
+        }
+        QFile::remove("Tidewell.log");
+        const int before = journal().size();
+        glb_data.clearCloudSessions();
+        EXPECT_EQ(Tidewell().retrieveSessions(leftSerial, 0), c.taken) << c.count;
+        const QStringList asked = journal().mid(before);
+        EXPECT_EQ(asked.filter("Kd_GetSessionXml").size(), c.taken ? c.count + 1 : 0) << c.count;
+        EXPECT_TRUE(asked.filter(QString("|%1").arg(Tidewell::topLevelSession)).isEmpty()) << c.count;
+        EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), c.taken ? c.count + 1 : 0) << c.count;
+        EXPECT_EQ(read("Tidewell.log").contains(QString("history refused: a count of %1 is more than 99").arg(c.count)),
+                  !c.taken)
+            << c.count;
+    }
+}
+
+TEST_F(TidewellTest, AnAnswerLongerThanAnyTextIsReadAsEmpty)
+{
+    fitPair();
+    detect();
+    ASSERT_TRUE(Tidewell().SaveProgramResult());
+    setFault("Kd_getProgramResult:oversized");
+    QFile::remove("Tidewell.log");
+    glb_data.clearCloudSessions();
+    EXPECT_FALSE(Tidewell().retrieveSessions(leftSerial, 0));
+    EXPECT_TRUE(glb_data.cloudSides[0].sessionPrograms.isEmpty());
+    EXPECT_TRUE(read("Tidewell.log").contains(
+        QString("answer refused: longer than %1 bytes").arg(Tidewell::maximumAnswerLength)));
+}
+
 TEST_F(TidewellTest, AChangedTubeOrAResetStartsANewHistory)
 {
     const struct {

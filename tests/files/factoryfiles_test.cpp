@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "catalogue/ampparamlookups.h"
+#include "files/programkeyindex.h"
 #include "tests/files/pgmlayouts.h"
 #include "tests/files/programfilefixture.h"
 
@@ -62,7 +63,7 @@ TEST_F(FactoryFileTest, EveryLineGivesAKeyAndAValue)
 
 TEST_F(FactoryFileTest, LookUpsIgnoreLetterCaseAndCountOccurrences)
 {
-    const QStringList keys{"Cadmo Parameters", "vc_map", "VC_MAP", "Switch Tone", "BEQ1", "beq1", "BEQ1"};
+    const ProgramKeyIndex keys({"Cadmo Parameters", "vc_map", "VC_MAP", "Switch Tone", "BEQ1", "beq1", "BEQ1"});
     const QVector<int> values{0, 1, 2, 3, 10, 11, 12};
     QStringList missing;
     EXPECT_EQ(GenericAmp::pgmLookupValue("VC_MAP", keys, values, missing), 1);
