@@ -36,6 +36,11 @@ public:
     Log &operator<<(const QMap<QString, long> &values);
     Log &operator<<(const QHash<QString, long> &values);
 
+    // A text from outside as it may stand in one record: a backslash and every
+    // control character (line breaks above all, which would start a record of
+    // their own) written as an escape, "\\", "\n", "\r", "\t" or "\u001b".
+    static QString escaped(const QString &text);
+
     // Decides the switch now, if no record has decided it yet. The program calls it
     // during static construction, so "qqq" is looked for in the start folder.
     static void decideSwitch();

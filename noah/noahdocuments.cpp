@@ -15,6 +15,9 @@
 namespace {
 
 // The namespace of the published instrument-selection schema, format 500.
+// The dropped names of one private fitting document that are logged by name.
+constexpr int droppedNamesLogged = 20;
+
 const char selectionNamespace[] = "http://www.himsa.com/Measurement/HearingInstrumentSelection";
 
 // Text as XML character data: only the three characters XML reserves in text.
@@ -89,7 +92,8 @@ QStringList Noah::configParameterNames(int ampType)
 
 int Noah::parseNoahAudiogram(const QString &text)
 {
-    Log("NoahAudiogram.xml", 4) << text;
+    // One record per document, whatever line breaks the document holds.
+    Log("NoahAudiogram.xml", 4) << Log::escaped(text);
     NoahAudiogram audiogram;
     const int result = NoahAudiogramReader::read(text, glb_data.ha1.getSide(), audiogram);
     std::copy(&audiogram.ac[0][0], &audiogram.ac[0][0] + 26, &glb_data.audiogramAC[0][0]);
@@ -174,7 +178,12 @@ int Noah::readPrivateFittingXml(const QString &text)
         return result.code;
     audiogramId = result.audiogramId;
     launchedSessionSimulated = result.simulated;
-    for (const QString &name : result.droppedNames)
-        Log("noah.log", 4) << "int Noah::readPrivateFittingXml(QString): not a parameter name: " << name;
+    // A document may hold any number of names: the first few are named.
+    for (const QString &name : result.droppedNames.mid(0, droppedNamesLogged))
+        Log("noah.log", 4) << "int Noah::readPrivateFittingXml(QString): not a parameter name: " << Log::escaped(name);
+    if (result.droppedNames.size() > droppedNamesLogged)
+        Log("noah.log", 4) << "int Noah::readPrivateFittingXml(QString): "
+                           << int(result.droppedNames.size() - droppedNamesLogged)
+                           << " more names that are no parameter names";
     return 0;
 }

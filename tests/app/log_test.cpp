@@ -105,6 +105,22 @@ TEST_F(LogTest, InnerRecordOfTheSameFileLandsFirst)
     EXPECT_EQ(withoutTimeStamps(scratch.read("n.log")), "|inner|outer 5");
 }
 
+TEST(LogEscape, ControlCharactersCannotStartARecordOfTheirOwn)
+{
+    const struct {
+        QString text;
+        QString escaped;
+    } cases[] = {
+        {"plain <xml> text", "plain <xml> text"},
+        {"a\n[2026-01-01T00:00:00.000] forged", "a\\n[2026-01-01T00:00:00.000] forged"},
+        {"\r\t\\", "\\r\\t\\\\"},
+        {QString("\x1b[2J") + QChar(0x7f) + QChar(0x85) + QChar(0x2028), "\\u001b[2J\\u007f\\u0085\\u2028"},
+        {QString::fromUtf8("Größe"), QString::fromUtf8("Größe")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Log::escaped(c.text), c.escaped) << c.text.toStdString();
+}
+
 TEST(LogSwitch, WithoutQqqNothingIsWrittenEvenIfItAppearsLater)
 {
     ScratchFolder scratch;

@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include "app/log.h"
 #include "app/quilldata.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST_F(NoahTest, AnAudiogramFromNoahFillsTheGlobalArraysAndItsLog)
     EXPECT_EQ(glb_data.audiogramAC[1][4], -15);
     QFile log("NoahAudiogram.xml");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).endsWith("] " + document));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.endsWith("] " + Log::escaped(document)));
+    EXPECT_EQ(logged.count('\n'), 1) << "one record, whatever line breaks the document holds";
 
     EXPECT_EQ(noah->parseNoahAudiogram("<open>"), 53);
     EXPECT_EQ(glb_data.audiogramAC[0][6], -15);
@@ -239,6 +242,16 @@ TEST_F(NoahTest, OnlyNamesTheFamilyKnowsBecomeParameterNames)
     EXPECT_EQ(noah->launchedSession[0].programParams.value(0).keys(), QStringList{"CR1"});
     EXPECT_EQ(takeNoahRecords(), "|int Noah::readPrivateFittingXml(QString): not a parameter name: Bogus"
                                  "|int Noah::readPrivateFittingXml(QString): not a parameter name: Injected");
+    // However many names a document drops, the log names only the first twenty.
+    QString many;
+    for (int i = 0; i < 5000; ++i)
+        many += QString("<Bogus%1>1</Bogus%1>").arg(i);
+    noah->launchedSession[0].empty();
+    EXPECT_EQ(noah->readPrivateFittingXml(QString(document).replace("<ATC>0</ATC>", many)), 0);
+    const QStringList records = takeNoahRecords().split('|', Qt::SkipEmptyParts);
+    ASSERT_EQ(records.size(), 21);
+    EXPECT_TRUE(records.value(19).startsWith("int Noah::readPrivateFittingXml(QString): not a parameter name: Bogus"));
+    EXPECT_EQ(records.value(20), "int Noah::readPrivateFittingXml(QString): 4982 more names that are no parameter names");
     // A refused document leaves the audiogram id as it was.
     noah->audiogramId = 4;
     EXPECT_EQ(noah->readPrivateFittingXml("<VarnellFitting><AudiogramRef>9</AudiogramRef>"), 51);

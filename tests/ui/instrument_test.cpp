@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
@@ -282,15 +283,31 @@ private slots:
         QCOMPARE(glb_data.ha1.programMaps[0][21].value(key), tuned);
     }
 
+    // By its name or through a link: a file outside the program folder is not read.
     void aProgramFileOutsideTheProgramFolderIsNotRead()
     {
         QFile("qqq").open(QIODevice::WriteOnly);
         Log::resetSwitchForTest();
-        screen()->clickSimulate();
-        fixture.click(0, "Velion6", "V6 Pro");
-        fixture.leave();
-        QCOMPARE(glb_data.ha1.ampType(), 1001);
-        QVERIFY(logRecords("instrument.log").contains("configureInstruments(): program file refused: ../outside.pgm"));
+        QTemporaryDir outside;
+        QFile(outside.filePath("outside.pgm")).open(QIODevice::WriteOnly);
+        QFile::link(outside.filePath("outside.pgm"), "linked.pgm");
+        QFile conf("krt-conf.xml");
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        const QString configuration = QString::fromUtf8(conf.readAll());
+        conf.close();
+        for (const QString &name : {QString("../outside.pgm"), outside.filePath("outside.pgm"), QString("linked.pgm")}) {
+            QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            conf.write(QString(configuration).replace("../outside.pgm", name).toUtf8());
+            conf.close();
+            screen()->loadModelLibrary();
+            fixture.window->when_butInstrumentSelection_clicked();
+            screen()->clickSimulate();
+            fixture.click(0, "Velion6", "V6 Pro");
+            fixture.leave();
+            QCOMPARE(glb_data.ha1.ampType(), 1001);
+            QVERIFY2(logRecords("instrument.log").contains("configureInstruments(): program file refused: " + name),
+                     qPrintable(name));
+        }
     }
 
     void aMinimisedWindowLeavesTheChoiceUnconfigured()

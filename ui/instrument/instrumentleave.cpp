@@ -9,6 +9,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "files/programfilepath.h"
 #include "noah/noah.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
@@ -139,15 +140,15 @@ bool Instrument::startingValues(int side)
     return true;
 }
 
-// The model's factory program file, a plain name in the program folder; a
-// name that would reach outside it is not read.
+// The model's factory program file, a name within the program folder; a name
+// that would reach outside it, by its own path or through a link, is not read.
 QString Instrument::safeShipProgramFile(const QString &key) const
 {
     const QString name = library.shipProgramFileByKey.value(key).trimmed();
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || QDir::cleanPath(name).startsWith("..")
-        || name.contains('\\')) {
-        if (!name.isEmpty())
-            Log("instrument.log", 4) << "configureInstruments(): program file refused: " << name;
+    if (name.isEmpty())
+        return QString();
+    if (ProgramFilePath::inFolder(QDir::currentPath(), name).isEmpty()) {
+        Log("instrument.log", 4) << "configureInstruments(): program file refused: " << name;
         return QString();
     }
     return name;

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/com/inprocservers.h"
 #include "platform/debugoutput.h"
+#include "platform/programfolder.h"
 
 namespace {
 
@@ -60,14 +61,36 @@ protected:
         qputenv("KRT_NOAH_FOLDER", (root + "/noah").toUtf8());
         qunsetenv("KRT_NOAH_INSTALLER_FAULT");
         platform::setDebugSink([this](const std::string &line) { log << QString::fromStdString(line); });
+        // Enrolla's own folder, where the stand-in server is installed.
+        platform::setProgramFolder(KRT_PROGRAM_FOLDER);
     }
-    void TearDown() override { platform::setDebugSink({}); }
+    void TearDown() override
+    {
+        platform::setDebugSink({});
+        platform::setProgramFolder({});
+        QFile::remove(programFolderLink());
+    }
 
     static void registerServer(const QString &library)
     {
         QSettings(com::InprocServers::registrationFile(), QSettings::IniFormat)
             .setValue("{DB58AAF5-5511-11D1-A4BD-00C04FC2A4C0}/InprocServer", library);
     }
+    // The stand-in server copied to the case's folder, as a file another program
+    // could have written there.
+    QString outsideCopy() const
+    {
+        const QString copy = QString::fromStdString(work.filePath("libNoahModuleInstaller.so"));
+        QFile::copy(NOAH_INSTALLER_LIBRARY, copy);
+        return copy;
+    }
+    QString linkToOutsideCopy() const
+    {
+        QFile::remove(programFolderLink());
+        QFile::link(outsideCopy(), programFolderLink());
+        return programFolderLink();
+    }
+    static QString programFolderLink() { return QString(KRT_PROGRAM_FOLDER) + "/noah-installer-standin/outside.so"; }
     QString installed() const { return QString::fromStdString(work.filePath("noah/GlobalStorage.stg")); }
     QStringList leftInTemp() const { return QDir(QString::fromStdString(work.filePath("tmp"))).entryList(QDir::Files); }
 
@@ -90,6 +113,12 @@ TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
          {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
         {"registered server missing", "/nowhere/libNoahModuleInstaller.so", "", 10,
          {"Enrolla: Instantiating the Module Installation Server failed."}},
+        {"a copy of the server outside the program and system folders", outsideCopy(), "", 10,
+         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
+        {"a link in the program folder to that copy", linkToOutsideCopy(), "", 10,
+         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
+        {"a name relative to the working folder", "libNoahModuleInstaller.so", "", 10,
+         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
         {"Initialize fails", NOAH_INSTALLER_LIBRARY, "initialize", 11,
          {"Enrolla: Initializing the Module Installation Server failed.", "hr = -2147467259 (0x80004005)\n",
           "Enrolla: cleanup."}},
