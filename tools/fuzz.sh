@@ -54,6 +54,27 @@ if [ "$mode" = ci ]; then
   [ "$seconds" -ge 1 ] || seconds=1
 fi
 
+# A target whose reader caps its input (fuzz/<target>.cap) gets inputs up to
+# 4 KiB past the cap, and a seed at the cap: its largest seed padded with blanks,
+# which every text and XML format of these readers allows at its end.
+options_of() {
+  local t=$1 cap
+  [ -f "$build/fuzz/$t.cap" ] || return 0
+  cap=$(cat "$build/fuzz/$t.cap")
+  echo "-max_len=$(( cap + 4096 ))"
+}
+seed_at_cap() {
+  local t=$1 cap largest folder="$build/cap-seeds/$t"
+  [ -f "$build/fuzz/$t.cap" ] || return 0
+  cap=$(cat "$build/fuzz/$t.cap")
+  largest=$(ls -S "$seeds/$t" | head -1)
+  mkdir -p "$folder"
+  if [ -n "$largest" ] && [ ! -f "$folder/at-cap" ]; then
+    { cat "$seeds/$t/$largest"; head -c "$(( cap - $(stat -c %s "$seeds/$t/$largest") ))" /dev/zero | tr '\0' ' '; } > "$folder/at-cap"
+  fi
+  echo "$folder"
+}
+
 failed=()
 printf '%-20s %10s %8s %8s  %s\n' target "exec/s" edges runs result
 for t in "${targets[@]}"; do
@@ -70,8 +91,8 @@ for t in "${targets[@]}"; do
   status=ok
   if [ "$mode" = ci ] && ! "$build/fuzz/fuzz_$t" -runs=0 -artifact_prefix="$findings/" "$seeds/$t" > "$log.seeds" 2>&1; then
     status="fails on its seed corpus ($log.seeds)"
-  elif ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$findings/" "$corpus" "$seeds/$t" > "$log" 2>&1; then
+  elif ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 $(options_of "$t") \
+      -artifact_prefix="$findings/" "$corpus" "$seeds/$t" $(seed_at_cap "$t") > "$log" 2>&1; then
     status="FOUND $(ls -t "$findings" | head -1) ($log)"
   fi
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" 2>/dev/null | tail -1 || true)

@@ -11,6 +11,7 @@
 
 #include "cloud/clouddocumentreader.h"
 #include "cloud/tidewell.h"
+#include "files/programkeyindex.h"
 #include "fuzz/common/replystream.h"
 
 namespace {
@@ -69,9 +70,10 @@ void read(const QString &text)
     QList<int> values;
     QStringList missing;
     Tidewell::pgmTokenize(&copy, &keys, &values);
+    const ProgramKeyIndex index(keys);
     for (int occurrence = 0; occurrence < 3; ++occurrence)
-        Tidewell::pgmValueAt("BEQ1", occurrence, keys, values, &missing);
-    Tidewell::pgmValue("VC_MAP", keys, values, &missing);
+        Tidewell::pgmValueAt("BEQ1", occurrence, index, values, &missing);
+    Tidewell::pgmValue("VC_MAP", index, values, &missing);
 #endif
 }
 
