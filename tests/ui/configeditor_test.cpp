@@ -643,6 +643,23 @@ private slots:
         QCOMPARE(openUserSettings()->value("ConfigEditor/geometry").toByteArray(), editor->saveGeometry());
     }
 
+    // The tuning screen's editor closes itself from its own hiding: closed
+    // from the screen, it goes and the screen opens a new one.
+    void theTuningScreensEditorGoesOnceClosed()
+    {
+        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
+        Tuning *tuning = window->tuningScreen();
+        tuning->createConfigEditor();
+        const QPointer<ConfigEditor> opened = window->findChild<ConfigEditor *>();
+        QVERIFY(opened && opened->isVisible());
+        tuning->deleteConfigEditor();
+        QVERIFY(opened->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!opened);
+        tuning->createConfigEditor();
+        QCOMPARE(window->findChildren<ConfigEditor *>().size(), 1);
+    }
+
     void backgroundFromTheStyleSheet_data()
     {
         QTest::addColumn<QString>("url");

@@ -23,13 +23,15 @@ bool familyHasTrimmers(int ampType)
 }
 
 // Windows may be closed from their own signals: they go once those return.
+// The pointer is cleared first, as hiding a window may signal back here.
 template <typename Window> void dispose(Window *&window)
 {
-    if (!window)
-        return;
-    window->hide();
-    window->deleteLater();
+    Window *const going = window;
     window = nullptr;
+    if (!going)
+        return;
+    going->hide();
+    going->deleteLater();
 }
 
 } // namespace
