@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -263,6 +264,25 @@ private slots:
         fixture.leave();
         QCOMPARE(glb_data.ha1.getModelId(), 1);
         QCOMPARE(logRecords("instrument.log").size(), records.size());
+    }
+
+    // The window closing on this page ends the page as it stands: the choice
+    // made configures nothing and reaches no window that is going.
+    void closingTheWindowHereConfiguresNothing()
+    {
+        QFile("qqq").open(QIODevice::WriteOnly);
+        Log::resetSwitchForTest();
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion4", "V4 Power");
+        const int modelBefore = glb_data.ha1.getModelId();
+        const QPointer<Instrument> page = screen();
+        delete fixture.window;
+        fixture.window = nullptr;
+        fixture.screen = nullptr;
+        QVERIFY(!page);
+        QCOMPARE(glb_data.ha1.getModelId(), modelBefore);
+        QCOMPARE(logRecords("instrument.log").filter("hideEvent()"), QStringList());
     }
 
     void anotherModelOnOneSideLeavesTheOtherSidesFitting()

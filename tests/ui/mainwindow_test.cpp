@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -163,6 +164,24 @@ private slots:
         }
         QCOMPARE(window.patientScreen(), stack->widget(PageClient));
         QCOMPARE(window.instrumentScreen(), stack->widget(PageInstrument));
+    }
+
+    // Each page shown in turn, the window closed on the last: the pages end
+    // with the window, before its own members go.
+    void theWindowClosesAfterShowingEveryPage()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        auto *stack = window->findChild<QStackedWidget *>("mainScreen");
+        QList<QPointer<QWidget>> pages;
+        for (int page = 0; page < stack->count(); ++page) {
+            stack->setCurrentIndex(page);
+            QVERIFY(stack->widget(page)->isVisible());
+            pages << stack->widget(page);
+        }
+        window.reset();
+        for (const QPointer<QWidget> &page : pages)
+            QVERIFY(!page);
     }
 
     void theStartPageFollowsTheMode_data()

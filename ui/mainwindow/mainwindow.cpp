@@ -81,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    endScreens();
     // The player's close destroys it later; the window's children go first.
     if (soundPlayer)
         soundPlayer->close();

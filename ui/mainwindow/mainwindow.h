@@ -294,6 +294,7 @@ private:
     void readPreferences();
     void placeEars();
     void buildScreens();
+    void endScreens();
     void addScreen(QWidget *screen);
     void checkInterfaceAction();
     void openStartPage();

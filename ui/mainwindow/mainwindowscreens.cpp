@@ -46,6 +46,22 @@ void MainWindow::buildScreens()
     finalizationScreen()->installEventFilters(this);
 }
 
+// The pages end while the window is whole: none of them may reach a window
+// that is going. The shown page goes last, so that no other is shown in its
+// place; the others go from the last, so that the accessors of the pages
+// still there stay right.
+void MainWindow::endScreens()
+{
+    QStackedWidget *stack = ui->mainScreen;
+    const QSignalBlocker blocker(stack);
+    QWidget *shown = stack->currentWidget();
+    for (int page = stack->count() - 1; page >= 0; --page) {
+        if (stack->widget(page) != shown)
+            delete stack->widget(page);
+    }
+    delete shown;
+}
+
 // Each screen joins the stack as soon as it is made, so its page index is the
 // next one of MainScreenIndex.
 void MainWindow::addScreen(QWidget *screen)
