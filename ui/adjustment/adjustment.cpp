@@ -159,10 +159,14 @@ void Adjustment::placeWriteButton()
 {
     const bool live = (isPresent(0) && !glb_data.ha1.noLiveInstrument) || (isPresent(1) && !glb_data.ha2.noLiveInstrument);
     QHBoxLayout *row = ui->horizontalLayoutTopMiddle;
-    if (ui->spacerBeforeWrite) {
-        row->removeItem(ui->spacerBeforeWrite);
+    if (QSpacerItem *spacer = ui->spacerBeforeWrite) {
+        // The row owns the spacer it holds, the screen the one it keeps aside.
+        if (!spacerOutOfRow) {
+            row->removeItem(spacer);
+            spacerOutOfRow.reset(spacer);
+        }
         if (live)
-            row->insertItem(4, ui->spacerBeforeWrite);
+            row->insertItem(4, spacerOutOfRow.release());
     }
     ui->btnWriteToDevice->setVisible(live);
     ui->btnWriteToDevice->setText(QString());

@@ -1,6 +1,8 @@
 #ifndef UI_ADJUSTMENT_ADJUSTMENT_H
 #define UI_ADJUSTMENT_ADJUSTMENT_H
 
+#include <memory>
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 
 class GenericAmp;
 class QDomElement;
+class QSpacerItem;
 class QTreeWidgetItem;
 class TuningGraph;
 class Ui_Adjustment;
@@ -113,6 +116,8 @@ private:
 
     Ui_Adjustment *ui;
     bool formFromFile = false;
+    // The spacer before the write button while it is out of its row.
+    std::unique_ptr<QSpacerItem> spacerOutOfRow;
 };
 
 #endif
