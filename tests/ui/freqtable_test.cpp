@@ -302,6 +302,38 @@ private slots:
         QCOMPARE(child<QTableWidget>(table, "tableSimple")->columnSpan(0, 0), simpleSpan);
     }
 
+    // Every update gives each cell a new item, which the table owns: after a
+    // hundred the tables hold one item a cell, whatever the channel count.
+    void aHundredUpdatesLeaveOneItemACell_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::newRow("Halcyra, 2 channels") << int(typeHalcyra);
+        QTest::newRow("Velion4, 4 channels") << int(typeVelion4);
+        QTest::newRow("Velion16, 16 channels") << int(typeVelion16);
+    }
+    void aHundredUpdatesLeaveOneItemACell()
+    {
+        QFETCH(int, family);
+        simulate(glb_data.ha1, family);
+        simulate(glb_data.ha2, family);
+        Tuning &tuning = fixture.showTuning();
+        for (int update = 0; update < 100; ++update) {
+            tuning.tableLeft->updateTables();
+            tuning.tableRight->updateTables();
+        }
+        for (freqTable *table : {tuning.tableLeft, tuning.tableRight}) {
+            for (const char *name : {"tableSimple", "tableAdvanced"}) {
+                const auto *cells = child<QTableWidget>(*table, name);
+                int items = 0;
+                for (int row = 0; row < cells->rowCount(); ++row) {
+                    for (int column = 0; column < cells->columnCount(); ++column)
+                        items += cells->item(row, column) != nullptr;
+                }
+                QCOMPARE(items, cells->rowCount() * cells->columnCount());
+            }
+        }
+    }
+
     void theTablesAcceptNoTypedEdits()
     {
         freqTable &table = *fixture.showTuning().tableLeft;

@@ -1,6 +1,8 @@
 #ifndef UI_TUNING_FREQTABLE_H
 #define UI_TUNING_FREQTABLE_H
 
+#include <memory>
+
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -122,7 +124,7 @@ private:
     // Channel cells (freqtablecells.cpp).
     void setSimpleCell(int row, int column, int value);
     void setAdvancedCell(int row, int column, int value);
-    QTableWidgetItem *makeChannelItem(int row, int value, const QString &trimmerKey);
+    std::unique_ptr<QTableWidgetItem> makeChannelItem(int row, int value, const QString &trimmerKey);
     QString simpleTrimmerKey(int row, int column) const;
     void setChannelCellTips();
     QStringList simpleTips(int row) const;

@@ -4,6 +4,8 @@
 // tips, the table of the shown tab, the All column and the click slots.
 #include "ui/tuning/freqtable.h"
 
+#include <memory>
+
 #include <QTableWidget>
 
 #include "app/quilldata.h"
@@ -22,6 +24,14 @@ const char *const twoChannelRatioTips[] = {QT_TRANSLATE_NOOP("freqTable", "Chann
                                            QT_TRANSLATE_NOOP("freqTable", "Channel 2: High CR Ratio")};
 const char *const twoChannelThresholdTips[] = {QT_TRANSLATE_NOOP("freqTable", "Channel 1: Low Cut Threshold"),
                                                QT_TRANSLATE_NOOP("freqTable", "Channel 2: High Cut Threshold")};
+
+// The table owns the items of its cells; an item for a cell that the table
+// lacks goes at once.
+void placeItem(QTableWidget *table, int row, int column, std::unique_ptr<QTableWidgetItem> item)
+{
+    if (row < table->rowCount() && column < table->columnCount())
+        table->setItem(row, column, item.release());
+}
 
 } // namespace
 
@@ -92,7 +102,7 @@ int freqTable::advancedCellValue(int row, int column) const
 void freqTable::setSimpleCell(int row, int column, int value)
 {
     if (programFits())
-        ui->tableSimple->setItem(row, column, makeChannelItem(row, value, simpleTrimmerKey(row, column)));
+        placeItem(ui->tableSimple, row, column, makeChannelItem(row, value, simpleTrimmerKey(row, column)));
 }
 
 void freqTable::setAdvancedCell(int row, int column, int value)
@@ -100,15 +110,15 @@ void freqTable::setAdvancedCell(int row, int column, int value)
     if (!programFits())
         return;
     const QString key = row == 0 ? "MPO_level" : row == 3 ? "threshold" : QString();
-    ui->tableAdvanced->setItem(row, column, makeChannelItem(row, value, key));
+    placeItem(ui->tableAdvanced, row, column, makeChannelItem(row, value, key));
 }
 
 // A new centred item; a trimmer that controls the cell's parameter shows its
 // position (only on a live instrument) on its colour.
-QTableWidgetItem *freqTable::makeChannelItem(int row, int value, const QString &trimmerKey)
+std::unique_ptr<QTableWidgetItem> freqTable::makeChannelItem(int row, int value, const QString &trimmerKey)
 {
     const QStringList labels = rowLabels(row);
-    auto *item = new QTableWidgetItem(labels.value(value));
+    auto item = std::make_unique<QTableWidgetItem>(labels.value(value));
     item->setTextAlignment(Qt::AlignCenter);
     if (!trimmerKey.isEmpty() && amp->hasTrimmers() && isMappedToTrimmer(trimmerKey)) {
         if (!amp->noLiveInstrument)
