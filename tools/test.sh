@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 config=()
+skip=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -18,6 +19,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0"
+  # The X11 runs stay out: the system's libxkbcommon-x11 overflows a buffer
+  # while Qt's xcb platform starts, before any of our code runs (README).
+  skip=(-E '_xvfb$')
 elif [ $# -gt 0 ]; then
   echo "usage: $0 [--sanitize]" >&2
   exit 2
@@ -27,4 +31,4 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${skip[@]}"
