@@ -45,8 +45,8 @@ qint64 DatabaseFunctions::findSessionRecord(int clientNumber, int whichEar, qint
     ampType = query.value(0).toString().toInt();
     modelId = query.value(1).toString().toInt();
     // Named as the model library names the stored model.
-    receiverName = glb_data.screens().receiverNameForId(modelId);
-    microphoneName = glb_data.screens().microphoneNameForId(modelId);
+    receiverName = glb_data.modelLibrary.receiverNameForId(modelId);
+    microphoneName = glb_data.modelLibrary.microphoneNameForId(modelId);
     return storageTime != 0 ? storageTime : query.value(2).toString().toLongLong();
 }
 

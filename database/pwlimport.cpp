@@ -275,7 +275,7 @@ bool PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, qu
         // The older program stored no model: the row takes what the model
         // library gives for the model id 0.
         // A name the library lacks is stored as an empty text, not as NULL.
-        ScreenServices &library = glb_data.screens();
+        const ModelLibrary &library = glb_data.modelLibrary;
         const auto text = [](const QString &name) { return name.isNull() ? QString("") : name; };
         row.setValue("AmpType", library.ampTypeForId(0));
         row.setValue("AmpModelName", text(library.modelNameForId(0)));

@@ -3,8 +3,8 @@
 # the main window's global pointer. The screens themselves (ui/), the program's
 # composition root (app/main.cpp), the GUI tests (tests/ui/), the benchmarks of
 # a screen (bench/<folder of ui/>/), those of the whole window (bench/ui/) and
-# the start-up benchmark may. Prints each
-# offence as file:line: text and fails if any.
+# the start-up benchmark may. And the screens name no QSql class: they ask the
+# stores of database/. Prints each offence as file:line: text and fails if any.
 #   tools/check-layers.sh [root]     root: the source tree (default: this one)
 set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
@@ -17,8 +17,16 @@ offences=$(
     '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]ui/|\bglb_mainWindow\b' . |
     sed 's|^\./||' | grep -Ev "$allowed" | sort || true
 )
+sql=$(
+  grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' \
+    '\bQSql[A-Za-z]*' ui 2>/dev/null | sort || true
+)
 if [ -n "$offences" ]; then
   echo "Code below the screens reaches up into ui/ (ask app/screenservices.h instead):" >&2
   echo "$offences" >&2
-  exit 1
 fi
+if [ -n "$sql" ]; then
+  echo "A screen runs SQL (ask a store of database/ instead):" >&2
+  echo "$sql" >&2
+fi
+[ -z "$offences" ] && [ -z "$sql" ]

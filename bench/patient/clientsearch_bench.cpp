@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "ui/patient/clienttablemodel.h"
+#include "database/clienttablemodel.h"
 
 namespace {
 

@@ -42,5 +42,8 @@ run_case app/main.cpp '#include "ui/mainwindow/mainwindow.h"\n' ''
 run_case bench/tuning/tuninggraph_bench.cpp '#include "ui/tuning/tuninggraph.h"\n' '' tuning
 run_case bench/ui/road_bench.cpp '#include "ui/mainwindow/mainwindow.h"\n' '' tuning
 run_case bench/database/save_bench.cpp "$inc" 'bench/database/save_bench.cpp:1:#include "ui/widgets/msgbox.h"' tuning
+run_case ui/patient/patientpersonalinfo.cpp '#include <QString>\n#include <QSqlQuery>\n' 'ui/patient/patientpersonalinfo.cpp:2:#include <QSqlQuery>'
+run_case ui/audiogram/audiogram.cpp 'void f()\n{\n    QSqlDatabase db;\n}\n' 'ui/audiogram/audiogram.cpp:3:    QSqlDatabase db;'
+run_case ui/patient/clientlist.cpp '#include "database/clientstore.h"\n' ''
 [ $failures -eq 0 ] && echo "all cases passed"
 exit $failures

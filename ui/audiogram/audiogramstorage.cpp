@@ -4,12 +4,11 @@
 
 #include <QDateTime>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "database/audiogramstore.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogramvaluestring.h"
 #include "ui/audiogram/loadaudiogramwidget.h"
@@ -22,20 +21,6 @@ namespace {
 
 constexpr int pointCount = AudiogramValueString::pointsPerSlot;
 
-// The newest date of the client's audiograms; 0 when there is none.
-long latestAudiogramDate(int clientId)
-{
-    if (!glb_data.dbConnection)
-        return 0;
-    QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("SELECT audiogram_date FROM tblAudiograms Where Client_ID = :client ORDER BY audiogram_date "
-                  "DESC LIMIT 1");
-    query.bindValue(":client", clientId);
-    if (query.exec() && query.next())
-        return query.value(0).toString().toLong();
-    return 0;
-}
-
 patientPersonalInfo *clientScreen()
 {
     return glb_mainWindow ? glb_mainWindow->patientScreen() : nullptr;
@@ -46,33 +31,7 @@ patientPersonalInfo *clientScreen()
 QStringList Audiogram::storedValueTexts(long dateSelected)
 {
     clientId = glb_data.currentPatientID.toInt();
-    QStringList texts{QString(), QString(), QString()};
-    if (!glb_data.dbConnection)
-        return texts;
-    QSqlQuery query(*glb_data.dbConnection);
-    if (dateSelected == 0) {
-        int rowId = 0;
-        if (clientId != 0) {
-            query.prepare("Select max(ID) from tblAudiograms Where Client_ID = :client");
-            query.bindValue(":client", clientId);
-            if (query.exec() && query.next())
-                rowId = query.value(0).toInt();
-        }
-        query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where ID = :id_aud");
-        query.bindValue(":id_aud", rowId);
-    } else {
-        query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where audiogram_date = :date  and "
-                      "Client_ID = :id");
-        query.bindValue(":date", static_cast<uint>(dateSelected));
-        query.bindValue(":id", clientId);
-    }
-    if (query.exec()) {
-        while (query.next()) {
-            for (int type = 0; type < 3; ++type)
-                texts[type] = query.value(type).toString().trimmed();
-        }
-    }
-    return texts;
+    return AudiogramStore().valueTexts(clientId, dateSelected);
 }
 
 QStringList Audiogram::currentValueTexts()
@@ -184,7 +143,7 @@ void Audiogram::showCurves(const QList<int> levels[3][2], const QList<bool> mask
 
 void Audiogram::loadLastAudiogram()
 {
-    read_aud_from_DB(latestAudiogramDate(glb_data.currentPatientID.toInt()));
+    read_aud_from_DB(AudiogramStore().latestDate(glb_data.currentPatientID.toInt()));
 }
 
 void Audiogram::loadAudiogram()
@@ -196,15 +155,8 @@ void Audiogram::loadAudiogram()
         return;
     }
     QMap<int, QString> dates;
-    if (glb_data.dbConnection) {
-        QSqlQuery query(*glb_data.dbConnection);
-        query.prepare("SELECT audiogram_date FROM tblAudiograms Where Client_ID = :client ORDER BY audiogram_date DESC");
-        query.bindValue(":client", glb_data.currentPatientID.toInt());
-        if (query.exec()) {
-            while (query.next())
-                dates.insert(dates.size(), query.value(0).toString());
-        }
-    }
+    for (const QString &date : AudiogramStore().dates(glb_data.currentPatientID.toInt()))
+        dates.insert(dates.size(), date);
     delete dateDialog;
     dateDialog = new LoadAudiogramWidget(this, dates);
     dateDialog->show();
@@ -240,19 +192,12 @@ bool Audiogram::write_aud_to_DB(bool updateLastRecord)
     }
     const QStringList texts = currentValueTexts();
     const uint savedAt = static_cast<uint>(QDateTime::currentSecsSinceEpoch());
-    QSqlQuery query(glb_data.dbConnection ? *glb_data.dbConnection : QSqlDatabase());
-    query.prepare("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) VALUES "
-                  "(:audiogram_date,:ACValues, :BCValues,:UCValues,:Client_ID)");
-    query.bindValue(":audiogram_date", savedAt);
-    query.bindValue(":ACValues", texts[0]);
-    query.bindValue(":BCValues", texts[1]);
-    query.bindValue(":UCValues", texts[2]);
-    query.bindValue(":Client_ID", clientId);
-    if (!query.exec()) {
-        Log("audiogram.log", 4) << "audiogram not stored: " << query.lastError().text();
+    AudiogramStore store;
+    if (!store.add(clientId, savedAt, texts)) {
+        Log("audiogram.log", 4) << "audiogram not stored: " << store.lastError();
         MsgBox::critical("Audiogram not saved", glb_mainWindow, tr("Save audiogram"),
                          tr("The audiogram could not be saved. It is still shown, unsaved.\n\n%1")
-                             .arg(query.lastError().text()),
+                             .arg(store.lastError()),
                          false);
         return false;
     }

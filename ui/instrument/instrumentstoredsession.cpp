@@ -2,82 +2,16 @@
 // of the same ear: its configuration row and program rows, value by value.
 #include "ui/instrument/instrument.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "database/sessionindex.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 
 namespace {
-
-// Every value comes in bound; only the family's table name is written into the
-// statement, quoted as a name.
-QSqlQuery boundQuery(const QString &statement, const QString &table)
-{
-    QSqlQuery query(*glb_data.dbConnection);
-    query.prepare(statement.arg(glb_data.dbConnection->driver()->escapeIdentifier(table, QSqlDriver::TableName)));
-    query.bindValue(":client", glb_data.currentPatientID);
-    return query;
-}
-
-// The newest save of the client that holds a configuration row for this ear.
-QVariant newestStorageTime(const QString &configTable, int side)
-{
-    QSqlQuery query = boundQuery("SELECT StorageTime FROM %1 WHERE ClientNumber = :client AND WhichEar = :ear "
-                                 "ORDER BY StorageTime DESC LIMIT 1",
-                                 configTable);
-    query.bindValue(":ear", side);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
-}
-
-QSqlRecord storedConfigRow(const QString &configTable, const QVariant &storageTime, int side)
-{
-    QSqlQuery query = boundQuery("SELECT * FROM %1 WHERE ClientNumber = :client AND StorageTime = :storage "
-                                 "AND WhichEar = :ear ORDER BY ID DESC LIMIT 1",
-                                 configTable);
-    query.bindValue(":storage", storageTime);
-    query.bindValue(":ear", side);
-    return query.exec() && query.next() ? query.record() : QSqlRecord();
-}
-
-int storedProgramCount(const QString &fittingTable, const QVariant &storageTime, int side)
-{
-    QSqlQuery query = boundQuery("SELECT COUNT(ID) AS NumberOfPrograms FROM %1 WHERE ClientNumber = :client "
-                                 "AND StorageTime = :storage AND WhichEar = :ear",
-                                 fittingTable);
-    query.bindValue(":storage", storageTime);
-    query.bindValue(":ear", side);
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
-}
-
-QSqlRecord storedProgramRow(const QString &fittingTable, const QVariant &storageTime, int side, int program)
-{
-    QSqlQuery query = boundQuery("SELECT * FROM %1 WHERE ClientNumber = :client AND ProgramNumber = :program "
-                                 "AND WhichEar = :ear AND StorageTime = :storage",
-                                 fittingTable);
-    query.bindValue(":program", program);
-    query.bindValue(":ear", side);
-    query.bindValue(":storage", storageTime);
-    return query.exec() && query.next() ? query.record() : QSqlRecord();
-}
-
-// The amplifier type of the client's newest instrument row of that ear; 0 when
-// there is none.
-int storedAmpType(int side)
-{
-    QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("SELECT AmpType FROM tblPatientInstruments WHERE ClientNumber = :client AND WhichEar = :ear "
-                  "ORDER BY Id DESC LIMIT 1");
-    query.bindValue(":client", glb_data.currentPatientID);
-    query.bindValue(":ear", side);
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
-}
 
 bool anySlotWithoutDevice()
 {
@@ -100,7 +34,7 @@ bool Instrument::loadStoredDataForConnectedDevices(int ampType, int side)
         return false;
     // The schema is in place before its tables are read.
     DatabaseFunctions database;
-    const int storedType = storedAmpType(side);
+    const int storedType = SessionIndex().newestAmpType(glb_data.currentPatientID.toInt(), side);
     if (anySlotWithoutDevice() || storedType == 0 || storedType != ampType)
         return false;
     if (!loadStoredSession(DatabaseFunctions::getFittingTableName(storedType),
@@ -129,29 +63,28 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
         return false;
     DatabaseFunctions database;
     GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
-    const QVariant storageTime = newestStorageTime(configTable, side);
-    const QSqlRecord config = storedConfigRow(configTable, storageTime, side);
+    const SessionIndex::NewestRows stored = SessionIndex().newestRows(
+        glb_data.currentPatientID.toInt(), configTable, fittingTable, side, int(amp.programMaps.size()));
     const QMap<QString, int> configValues = amp.configMap.value(ampType);
     for (auto it = configValues.cbegin(); it != configValues.cend(); ++it) {
         const QString column = configColumnForKey(ampType, it.key());
         if (database.isExcludedFromCompare(ampType, it.key()))
             continue;
-        if (it.key() == "VC_Mode" && amp.ampType() == 23 && config.isNull(column))
+        if (it.key() == "VC_Mode" && amp.ampType() == 23 && stored.config.value(column).isNull())
             continue;
-        if (config.value(column).toInt() != amp.get_a_config(it.key()))
+        if (stored.config.value(column).toInt() != amp.get_a_config(it.key()))
             return false;
     }
-    const int programs = qMin(storedProgramCount(fittingTable, storageTime, side), int(amp.programMaps.size()));
-    for (int program = 0; program < programs; ++program) {
-        const QSqlRecord row = storedProgramRow(fittingTable, storageTime, side, program);
+    for (int program = 0; program < stored.programs.size(); ++program) {
+        const SessionIndex::Row &row = stored.programs[program];
         const QMap<QString, int> values = amp.programMaps[size_t(program)].value(ampType);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             if (database.isExcludedFromCompare(ampType, it.key()))
                 continue;
-            int stored = row.value(fittingColumnForKey(ampType, it.key())).toInt();
+            int value = row.value(fittingColumnForKey(ampType, it.key())).toInt();
             if (it.key() == "input_mux")
-                stored = amp.swapTcDaiInputMux(short(stored), 1);
-            if (stored != amp.get_a_param(program, it.key()))
+                value = amp.swapTcDaiInputMux(short(value), 1);
+            if (value != amp.get_a_param(program, it.key()))
                 return false;
         }
     }

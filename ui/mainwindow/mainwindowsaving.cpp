@@ -5,12 +5,12 @@
 
 #include <QAction>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
+#include "database/sessionindex.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
 #include "ui/patient/loadsessiondata.h"
@@ -30,12 +30,7 @@ bool clientMissing()
 
 int storedSessionCount()
 {
-    if (!glb_data.dbConnection)
-        return 0;
-    QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("Select Count(ID) from tblPatientInstruments Where ClientNumber = :client");
-    query.bindValue(":client", glb_data.currentPatientID.toInt());
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+    return SessionIndex().count(glb_data.currentPatientID.toInt());
 }
 
 } // namespace

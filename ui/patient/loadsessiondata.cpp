@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "cloud/tidewell.h"
+#include "database/sessionindex.h"
 #include "database/sessionloader.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/audiogram/audiogram.h"
@@ -49,20 +49,10 @@ LoadSessionData::~LoadSessionData()
 void LoadSessionData::fillDatabaseList()
 {
     storageTimes.clear();
-    if (!glb_data.dbConnection)
-        return;
-    QSqlQuery query(*glb_data.dbConnection);
-    query.prepare("SELECT DISTINCT StorageTime,AmpModelName,PageIndex FROM tblPatientInstruments Where "
-                  "ClientNumber = :client AND AmpType != -1 ORDER BY StorageTime DESC");
-    query.bindValue(":client", glb_data.currentPatientID.toInt());
-    if (!query.exec())
-        return;
-    while (query.next()) {
-        const QString time = query.value(0).toString();
-        ui->listWidget->addItem(entryText(query.value(1).toString(), time.toLongLong(), query.value(2).toInt()));
-        storageTimes.append(time);
+    for (const SessionIndex::Entry &entry : SessionIndex().sessions(glb_data.currentPatientID.toInt())) {
+        ui->listWidget->addItem(entryText(entry.modelName, entry.storageTime.toLongLong(), entry.pageIndex));
+        storageTimes.append(entry.storageTime);
     }
-    query.finish();
 }
 
 // Times are read as 64-bit seconds, so sessions after 2038 show right.

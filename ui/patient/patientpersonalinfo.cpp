@@ -2,17 +2,19 @@
 
 #include <QHeaderView>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "database/audiogramstore.h"
+#include "database/clientstore.h"
+#include "database/clienttablemodel.h"
+#include "database/sessionindex.h"
 #include "database/sessionloader.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
-#include "ui/patient/clienttablemodel.h"
 #include "ui/patient/sessionloadscreens.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
@@ -42,11 +44,6 @@ const char *const headerLabels[][2] = {
 const char *const hiddenColumns[] = {"Id",    "Address",     "Town",     "State",        "ZipCode", "Email",
                                      "Gender", "MobNumber", "PhoneNumber", "BirthDay", "SocialNumber", "Notes"};
 
-QSqlDatabase database()
-{
-    return glb_data.dbConnection ? *glb_data.dbConnection : QSqlDatabase();
-}
-
 QString suggestedPatientId(const QString &highestId)
 {
     return QString::number(highestId.toInt() + 1);
@@ -72,8 +69,7 @@ patientPersonalInfo::patientPersonalInfo(QWidget *parent)
     ui->lblIdNumber->hide();
     ui->txtSearchIdNumber->hide();
     ui->txtSocialNumber->setText(suggestedPatientId(maxClientId()));
-    model = new ClientTableModel(database());
-    model->setTable("tblPatientInfo");
+    model = new ClientTableModel();
     model->select();
     hasAudiogram = false;
     qCDebug(krtDebug) << "Manufacturer Id:" << glb_data.manufacturerId();
@@ -188,7 +184,6 @@ void patientPersonalInfo::showGenderOnly()
 
 void patientPersonalInfo::setupClientTable(ClientTableModel *tableModel)
 {
-    tableModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
     for (const auto &label : headerLabels) {
         const int column = tableModel->fieldIndex(label[0]);
         if (column >= 0)
@@ -342,20 +337,11 @@ bool patientPersonalInfo::autoLoadBlocked() const
     return false;
 }
 
-int patientPersonalInfo::clientCount(const char *statement) const
-{
-    QSqlQuery query(database());
-    query.prepare(statement);
-    query.bindValue(":client", glb_data.currentPatientID);
-    if (query.exec() && query.next())
-        return query.value(0).toInt();
-    return 0;
-}
-
 void patientPersonalInfo::loadClientData()
 {
-    const int audiograms = clientCount("Select Count(ID) from tblAudiograms Where Client_ID = :client");
-    const int sessions = clientCount("Select Count(ID) from tblPatientInstruments Where ClientNumber = :client");
+    const int client = glb_data.currentPatientID.toInt();
+    const int audiograms = AudiogramStore().count(client);
+    const int sessions = SessionIndex().count(client);
     ProgressBar progress(tr("Retrieving instrument data from database..."), nullptr, 0, 15);
     Audiogram *audiogram = glb_mainWindow ? glb_mainWindow->audiogramScreen() : nullptr;
     if (glb_data.currentPatientID.toInt() != 0 && audiograms > 0) {
@@ -437,28 +423,12 @@ void patientPersonalInfo::open_save()
 
 QString patientPersonalInfo::getBirthDay() const
 {
-    QSqlQuery query(database());
-    query.prepare("Select BirthDay from tblPatientInfo Where Id = :Client_Id");
-    query.bindValue(":Client_Id", glb_data.currentPatientID.toInt());
-    QString birthDay;
-    if (query.exec() && query.next())
-        birthDay = query.value(0).toString();
-    query.finish();
-    query.clear();
-    return birthDay;
+    return ClientStore().birthDay(glb_data.currentPatientID.toInt());
 }
 
 int patientPersonalInfo::getGender() const
 {
     if (glb_data.manufacturerId() == 39)
         return ui->txtGender->currentData(Qt::UserRole).toInt();
-    QSqlQuery query(database());
-    query.prepare("Select Gender from tblPatientInfo Where Id = :Client_Id");
-    query.bindValue(":Client_Id", glb_data.currentPatientID.toInt());
-    int gender = 0;
-    if (query.exec() && query.next())
-        gender = query.value(0).toInt();
-    query.finish();
-    query.clear();
-    return gender;
+    return ClientStore().gender(glb_data.currentPatientID.toInt());
 }

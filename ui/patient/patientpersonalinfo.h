@@ -80,7 +80,6 @@ private:
     bool mainWindowActive() const;
     bool unsavedDataCheckSwitchedOff() const;
     bool autoLoadBlocked() const;
-    int clientCount(const char *statement) const;
     QString fieldText(int row, const QString &field) const;
     void setEditingEnabled(bool enabled);
 
@@ -89,7 +88,6 @@ private:
     void warnIncompleteForm();
     void saveLoadedClient(int clientId);
     void saveNewClient();
-    int countClients(const QString &statement, const QVariantMap &values) const;
     bool patientIdExists() const;
     bool patientIdExistsElsewhere(int clientId) const;
     bool nameExists() const;
@@ -97,7 +95,7 @@ private:
     QModelIndex insertClient();
     void updateClient();
     QVariantMap formValues();
-    bool writeClient(const QString &statement, const QVariantMap &values);
+    bool clientWritten(bool written);
     int rowOfClient(int clientId) const;
 
     Ui_patientPersonalInfo *ui;

@@ -3,22 +3,15 @@
 #include "ui/patient/patientpersonalinfo.h"
 
 #include <QSortFilterProxyModel>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "app/quilldata.h"
-#include "database/clienttables.h"
+#include "database/clientstore.h"
+#include "database/clienttablemodel.h"
 #include "ui/mainwindow/mainwindow.h"
-#include "ui/patient/clienttablemodel.h"
 #include "ui/widgets/msgbox.h"
 #include "ui_patientpersonalinfo.h"
 
 namespace {
-
-QSqlDatabase database()
-{
-    return glb_data.dbConnection ? *glb_data.dbConnection : QSqlDatabase();
-}
 
 void enableButtonsBeforeDetect()
 {
@@ -98,17 +91,6 @@ void patientPersonalInfo::saveNewClient()
         ui->tableView->selectRow(index.row());
 }
 
-int patientPersonalInfo::countClients(const QString &statement, const QVariantMap &values) const
-{
-    QSqlQuery query(database());
-    query.prepare(statement);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (query.exec() && query.next())
-        return query.record().value("NumberOfTimes").toInt();
-    return 0;
-}
-
 // The Patient ID compares literally, letters in any case; an empty one is never
 // a duplicate.
 bool patientPersonalInfo::patientIdExists() const
@@ -118,16 +100,10 @@ bool patientPersonalInfo::patientIdExists() const
 
 bool patientPersonalInfo::patientIdExistsElsewhere(int clientId) const
 {
-    return countClients("Select Count(Id) as NumberOfTimes from tblPatientInfo Where SocialNumber IS NOT NULL "
-                        "AND SocialNumber <> '' AND SocialNumber LIKE :id ESCAPE '\\' AND Id <> :client",
-                        {{":id", ClientTableModel::likeLiteral(ui->txtSocialNumber->text().trimmed())},
-                         {":client", clientId}})
-           != 0;
+    return ClientStore().patientIdTaken(ui->txtSocialNumber->text().trimmed(), clientId);
 }
 
-// Names compare without regard to the case of any letter, also beyond ASCII,
-// which the database's own upper() does not fold; the database only narrows the
-// candidates to names of the same lengths.
+// Names compare without regard to the case of any letter, also beyond ASCII.
 bool patientPersonalInfo::nameExists() const
 {
     return nameExistsElsewhere(0);
@@ -135,44 +111,25 @@ bool patientPersonalInfo::nameExists() const
 
 bool patientPersonalInfo::nameExistsElsewhere(int clientId) const
 {
-    QSqlQuery query(database());
-    const QString first = ui->txtFirstName->text();
-    const QString last = ui->txtLastName->text();
-    query.prepare("Select FirstName, LastName from tblPatientInfo Where length(FirstName) = :firstLength AND "
-                  "length(LastName) = :lastLength AND Id <> :Id");
-    query.bindValue(":firstLength", first.toUcs4().size());
-    query.bindValue(":lastLength", last.toUcs4().size());
-    query.bindValue(":Id", clientId);
-    if (!query.exec())
-        return false;
-    while (query.next()) {
-        if (query.value(0).toString().compare(first, Qt::CaseInsensitive) == 0
-            && query.value(1).toString().compare(last, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return ClientStore().nameTaken(ui->txtFirstName->text(), ui->txtLastName->text(), clientId);
 }
 
 QVariantMap patientPersonalInfo::formValues()
 {
-    return {{":FirstName", ui->txtFirstName->text()},   {":LastName", ui->txtLastName->text()},
-            {":Address", ui->txtAddress->text()},       {":MobNumber", ui->txtmobile->text()},
-            {":Town", ui->txtTown->text()},             {":PhoneNumber", ui->txtPhone->text()},
-            {":Email", ui->txtEmail->text()},           {":BirthDay", ui->txtBirthday->text()},
-            {":SocialNumber", ui->txtSocialNumber->text()}, {":Notes", ui->txtNotes->toPlainText()},
-            {":State", ui->txtState->text()},           {":ZipCode", ui->txtZipCode->text()},
-            {":Gender", QString::number(Insert_Gender())}};
+    return {{"FirstName", ui->txtFirstName->text()},   {"LastName", ui->txtLastName->text()},
+            {"Address", ui->txtAddress->text()},       {"MobNumber", ui->txtmobile->text()},
+            {"Town", ui->txtTown->text()},             {"PhoneNumber", ui->txtPhone->text()},
+            {"Email", ui->txtEmail->text()},           {"BirthDay", ui->txtBirthday->text()},
+            {"SocialNumber", ui->txtSocialNumber->text()}, {"Notes", ui->txtNotes->toPlainText()},
+            {"State", ui->txtState->text()},           {"ZipCode", ui->txtZipCode->text()},
+            {"Gender", QString::number(Insert_Gender())}};
 }
 
 // A failed write is reported and leaves the form as it is, so nothing typed is
 // lost and no other client becomes current.
-bool patientPersonalInfo::writeClient(const QString &statement, const QVariantMap &values)
+bool patientPersonalInfo::clientWritten(bool written)
 {
-    QSqlQuery query(database());
-    query.prepare(statement);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (query.exec())
+    if (written)
         return true;
     MsgBox::warning("Patient not stored", glb_mainWindow, tr("Patient record not saved"),
                     tr("The patient record could not be stored in the database."), false);
@@ -181,11 +138,7 @@ bool patientPersonalInfo::writeClient(const QString &statement, const QVariantMa
 
 QModelIndex patientPersonalInfo::insertClient()
 {
-    if (!writeClient("INSERT INTO tblPatientInfo (FirstName, LastName, Address, MobNumber, Town, PhoneNumber, "
-                     "Email, BirthDay, SocialNumber, Notes, State, ZipCode, Gender) VALUES (:FirstName, :LastName, "
-                     ":Address, :MobNumber, :Town, :PhoneNumber, :Email, :BirthDay, :SocialNumber, :Notes, :State, "
-                     ":ZipCode, :Gender)",
-                     formValues()))
+    if (!clientWritten(ClientStore().insert(formValues())))
         return QModelIndex();
     model->select();
     ui->tableView->update();
@@ -199,13 +152,7 @@ QModelIndex patientPersonalInfo::insertClient()
 void patientPersonalInfo::updateClient()
 {
     const int clientId = glb_data.currentPatientID.toInt();
-    QVariantMap values = formValues();
-    values.insert(":Id", clientId);
-    if (!writeClient("UPDATE tblPatientInfo SET SocialNumber = :SocialNumber, FirstName = :FirstName, LastName = "
-                     ":LastName, Address = :Address, MobNumber = :MobNumber, Town = :Town, PhoneNumber = "
-                     ":PhoneNumber, Email = :Email, BirthDay = :BirthDay, Notes = :Notes, ZipCode = :ZipCode, State "
-                     "= :State, Gender = :Gender WHERE Id = :Id",
-                     values))
+    if (!clientWritten(ClientStore().update(clientId, formValues())))
         return;
     model->select();
     on_butCancel_clicked();
@@ -229,10 +176,7 @@ int patientPersonalInfo::rowOfClient(int clientId) const
 
 QString patientPersonalInfo::maxClientId() const
 {
-    QSqlQuery query(database());
-    if (query.exec("Select max(ID) from tblPatientInfo") && query.next())
-        return query.value(0).toString();
-    return QString();
+    return ClientStore().highestId();
 }
 
 QModelIndex patientPersonalInfo::findClientRow(const QString &columnName, const QString &value) const
@@ -280,28 +224,12 @@ void patientPersonalInfo::on_butDelete_clicked()
         glb_mainWindow->disableMainMenuButtonsBeforeDetect();
 }
 
-// Every row of the client, its own record included, goes in one transaction:
-// a failing statement leaves all of them in place.
+// A failed deletion leaves every row of the client in place.
 void patientPersonalInfo::Delete_patient_every_Where(int clientID)
 {
-    QSqlDatabase db = database();
-    bool deleted = db.transaction();
-    for (const ClientTable &table : clientTables()) {
-        if (!deleted)
-            break;
-        QSqlQuery query(db);
-        query.prepare(QString("DELETE FROM %1 WHERE %2 = :ID").arg(table.table, table.clientColumn));
-        query.bindValue(":ID", clientID);
-        deleted = query.exec();
-        query.finish();
-    }
-    if (deleted)
-        deleted = db.commit();
-    if (!deleted) {
-        db.rollback();
+    if (!ClientStore().remove(clientID))
         MsgBox::warning("Patient not deleted", glb_mainWindow, tr("Patient record not deleted"),
                         tr("The patient record could not be deleted from the database."), false);
-    }
     model->select();
     ui->tableView->update();
     on_butCancel_clicked();

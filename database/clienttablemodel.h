@@ -1,16 +1,19 @@
-#ifndef UI_PATIENT_CLIENTTABLEMODEL_H
-#define UI_PATIENT_CLIENTTABLEMODEL_H
+#ifndef DATABASE_CLIENTTABLEMODEL_H
+#define DATABASE_CLIENTTABLEMODEL_H
 
 #include <QSqlTableModel>
 
-// The client list over tblPatientInfo. A search narrows it with patterns that
-// reach the database only as bound values, and matches its texts literally:
-// the Patient ID at its start, the names anywhere, letters in any case.
+#include "database/mainconnection.h"
+
+// The client list over tblPatientInfo, changed only through the client store.
+// A search narrows it with patterns that reach the database only as bound
+// values, and matches its texts literally: the Patient ID at its start, the
+// names anywhere, letters in any case.
 class ClientTableModel : public QSqlTableModel {
     Q_OBJECT
 
 public:
-    explicit ClientTableModel(const QSqlDatabase &database);
+    explicit ClientTableModel(const QSqlDatabase &database = mainConnection());
 
     void setSearch(const QString &patientId, const QString &firstName, const QString &lastName);
 

@@ -1,4 +1,4 @@
-#include "ui/patient/clienttablemodel.h"
+#include "database/clienttablemodel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -6,6 +6,8 @@
 ClientTableModel::ClientTableModel(const QSqlDatabase &database)
     : QSqlTableModel(nullptr, database)
 {
+    setTable("tblPatientInfo");
+    setEditStrategy(QSqlTableModel::OnManualSubmit);
 }
 
 QString ClientTableModel::likeLiteral(const QString &text)
