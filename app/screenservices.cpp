@@ -71,11 +71,6 @@ int HeadlessScreens::clientGender()
     return 0;
 }
 
-QString HeadlessScreens::clientBirthDay()
-{
-    return QString();
-}
-
 bool HeadlessScreens::anyModelSelected()
 {
     return false;
@@ -85,47 +80,5 @@ QString HeadlessScreens::familyModelText(int)
 {
     return QString();
 }
-
-QStringList HeadlessScreens::microphoneResponse(const QString &name)
-{
-    return glb_data.modelLibrary.microphoneResponse(name);
-}
-
-QStringList HeadlessScreens::telecoilResponse(const QString &name)
-{
-    return glb_data.modelLibrary.telecoilResponse(name);
-}
-
-QStringList HeadlessScreens::receiverResponse(const QString &name)
-{
-    return glb_data.modelLibrary.receiverResponse(name);
-}
-
-QString HeadlessScreens::modelNameForId(int modelId)
-{
-    return glb_data.modelLibrary.modelNameForId(modelId);
-}
-
-int HeadlessScreens::ampTypeForId(int modelId)
-{
-    return glb_data.modelLibrary.ampTypeForId(modelId);
-}
-
-QString HeadlessScreens::microphoneNameForId(int modelId)
-{
-    return glb_data.modelLibrary.microphoneNameForId(modelId);
-}
-
-QString HeadlessScreens::receiverNameForId(int modelId)
-{
-    return glb_data.modelLibrary.receiverNameForId(modelId);
-}
-
-bool HeadlessScreens::isModelIdKnown(int modelId)
-{
-    return glb_data.modelLibrary.isModelIdKnown(modelId);
-}
-
-void HeadlessScreens::applyCouplerTypes(int) {}
 
 void HeadlessScreens::instrumentWritten(int) {}

@@ -67,29 +67,21 @@ public:
 
     // The client screen.
     virtual void refreshClientList() = 0;
+    // The current client's gender code: the NOAH host's client, or the client
+    // store's (with manufacturer id 39, the client form's).
     virtual int clientGender() = 0;
-    virtual QString clientBirthDay() = 0;
 
-    // The instrument screen and its model library.
+    // The instrument screen. The model library is glb_data's, asked directly.
     virtual bool anyModelSelected() = 0;
     virtual QString familyModelText(int side) = 0;
-    virtual QStringList microphoneResponse(const QString &name) = 0;
-    virtual QStringList telecoilResponse(const QString &name) = 0;
-    virtual QStringList receiverResponse(const QString &name) = 0;
-    virtual QString modelNameForId(int modelId) = 0;
-    virtual int ampTypeForId(int modelId) = 0;
-    virtual QString microphoneNameForId(int modelId) = 0;
-    virtual QString receiverNameForId(int modelId) = 0;
-    virtual bool isModelIdKnown(int modelId) = 0;
-    virtual void applyCouplerTypes(int slot) = 0;
 
     // The finalization screen: the slot's instrument was written.
     virtual void instrumentWritten(int slot) = 0;
 };
 
 // The answers without a window: messages go to "messages.log" and count as not
-// shown, status texts are logged, progress only counts, model look-ups answer
-// from the model library of glb_data and nothing is selected.
+// shown, status texts are logged, progress only counts and nothing is
+// selected.
 class HeadlessScreens : public ScreenServices {
 public:
     bool information(const QString &key, const QString &title, const QString &text,
@@ -106,18 +98,8 @@ public:
     int currentPage() override;
     void refreshClientList() override;
     int clientGender() override;
-    QString clientBirthDay() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
-    QStringList microphoneResponse(const QString &name) override;
-    QStringList telecoilResponse(const QString &name) override;
-    QStringList receiverResponse(const QString &name) override;
-    QString modelNameForId(int modelId) override;
-    int ampTypeForId(int modelId) override;
-    QString microphoneNameForId(int modelId) override;
-    QString receiverNameForId(int modelId) override;
-    bool isModelIdKnown(int modelId) override;
-    void applyCouplerTypes(int slot) override;
     void instrumentWritten(int slot) override;
 };
 

@@ -166,7 +166,6 @@ short Tidewell::readPgmForSimulation(QString pgm, short side)
             return -1;
         readLayout(amp, *layout, keys, values, &missing);
     }
-    glb_data.screens().applyCouplerTypes(slot0 ? 0 : 1);
     if (!missing.isEmpty())
         Log("Tidewell.log", 4) << "Read data from PGM is missing the following parameters: " << missing.join(", ");
     if (missing.isEmpty())

@@ -45,7 +45,7 @@ void EventDataLog::validateEvents(const GenericAmp &amp, const QString &sideText
                                         .arg(badEvents.size())
                                         .arg(count)
                                         .arg(amp.getFullSerialNumber(),
-                                             glb_data.screens().modelNameForId(amp.getModelId()));
+                                             glb_data.modelLibrary.modelNameForId(amp.getModelId()));
         }
         for (int event : badEvents)
             countEvent(g_Datalogging_Event[size_t(event)], -1);

@@ -299,12 +299,12 @@ QString GenericAmpFitting::telecoilName()
 
 QStringList GenericAmpFitting::microphoneResponse(const QString &name)
 {
-    return glb_data.screens().microphoneResponse(name);
+    return glb_data.modelLibrary.microphoneResponse(name);
 }
 
 QStringList GenericAmpFitting::telecoilResponse(const QString &name)
 {
-    return glb_data.screens().telecoilResponse(name);
+    return glb_data.modelLibrary.telecoilResponse(name);
 }
 
 short GenericAmpFitting::Set_Mic_Response(const QStringList &response)

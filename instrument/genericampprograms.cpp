@@ -91,7 +91,7 @@ void GenericAmp::applyInputResponse(short program)
     const bool telecoil = isTelecoilProgram(program);
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program(" << program
                                     << (telecoil ? "): setting telecoil response" : "): setting mic response");
-    ScreenServices &library = glb_data.screens();
+    const ModelLibrary &library = glb_data.modelLibrary;
     const QStringList response =
         telecoil ? library.telecoilResponse(telecoilName) : library.microphoneResponse(microphoneName);
     // A model the library does not know has no response to pass: the driver

@@ -42,7 +42,7 @@ void Noah::applyLaunchedSession()
             continue;
         slotAmps[slot]->noLiveInstrument = true;
         slotAmps[slot]->setModelId(session.modelId);
-        host.selectModelByName(glb_data.screens().modelNameForId(session.modelId), slotAmps[slot]->getEarIndex());
+        host.selectModelByName(glb_data.modelLibrary.modelNameForId(session.modelId), slotAmps[slot]->getEarIndex());
     }
 }
 

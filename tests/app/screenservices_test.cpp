@@ -21,12 +21,8 @@ TEST(ScreenServices, WithoutAWindowNothingIsShownAndNothingIsFound)
     sink->next(7);
     EXPECT_EQ(screens.currentPage(), PageBlank);
     EXPECT_EQ(screens.clientGender(), 0);
-    EXPECT_EQ(screens.clientBirthDay(), QString());
     EXPECT_FALSE(screens.anyModelSelected());
     EXPECT_EQ(screens.familyModelText(0), QString());
-    EXPECT_EQ(screens.microphoneResponse("Omni"), QStringList());
-    EXPECT_EQ(screens.ampTypeForId(0), -1);
-    EXPECT_FALSE(screens.isModelIdKnown(0));
 }
 
 TEST(ScreenServices, ARegisteredServiceAnswersUntilItGoes)

@@ -149,7 +149,6 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
     for (const auto &c : cases) {
         QFile::remove("Tidewell.log");
         fit(glb_data.ha1, c.ampType, 2, c.live);
-        screens.couplerTypeSlots.clear();
         const int atcBefore = glb_data.ha1.get_a_config("ATC");
         EXPECT_EQ(Tidewell().readPgmForSimulation(c.text, 0), c.result) << c.name;
         const QString log = read("Tidewell.log");
@@ -166,7 +165,6 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
         if (c.text.size() > ProgramText::maximumSize) {
             EXPECT_EQ(lastRecord, "program text refused: longer than 4194304 characters") << c.name;
         }
-        EXPECT_EQ(screens.couplerTypeSlots, c.result == -1 || c.result == -5 ? QList<int>() : QList<int>{0}) << c.name;
     }
 }
 
@@ -179,7 +177,6 @@ TEST_F(TidewellTest, AFailedReadIsShownWithItsText)
     EXPECT_EQ(screens.messageTexts(),
               QStringList{"Parameter file read error | Some issue in finding or opening the parameter file"});
     EXPECT_EQ(screens.messages.value(0).key, "KDsessionLoadSimulate");
-    EXPECT_EQ(screens.couplerTypeSlots, QList<int>{1}) << "side 0 is slot 1 when slot 0 drives the right ear";
     const struct {
         int code;
         const char *text;

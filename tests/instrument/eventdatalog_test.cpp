@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "app/log.h"
+#include "app/quilldata.h"
 #include "instrument/datalogeventword.h"
 #include "instrument/eventdatalog.h"
 #include "instrument/genericamp.h"
@@ -94,11 +95,15 @@ protected:
     {
         QFile("qqq").open(QIODevice::WriteOnly);
         Log::resetSwitchForTest();
-        screens.modelNames.insert(230, "Velion8 -> V8 Logger");
+        glb_data.modelLibrary.modelIdByKey.insert("Velion8 -> V8 Logger", 230);
         amp.setModelId(230);
         amp.fullSerialNumber = "0012345";
     }
-    void TearDown() override { Log::resetSwitchForTest(); }
+    void TearDown() override
+    {
+        Log::resetSwitchForTest();
+        glb_data.modelLibrary.modelIdByKey.remove("Velion8 -> V8 Logger");
+    }
 
     void parse(const QHash<QString, int> &values)
     {

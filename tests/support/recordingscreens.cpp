@@ -107,11 +107,6 @@ int RecordingScreens::clientGender()
     return gender;
 }
 
-QString RecordingScreens::clientBirthDay()
-{
-    return birthDay;
-}
-
 bool RecordingScreens::anyModelSelected()
 {
     return modelSelected;
@@ -120,51 +115,6 @@ bool RecordingScreens::anyModelSelected()
 QString RecordingScreens::familyModelText(int side)
 {
     return familyModelTexts.value(side);
-}
-
-QStringList RecordingScreens::microphoneResponse(const QString &name)
-{
-    return microphoneResponses.value(name);
-}
-
-QStringList RecordingScreens::telecoilResponse(const QString &name)
-{
-    return telecoilResponses.value(name);
-}
-
-QStringList RecordingScreens::receiverResponse(const QString &name)
-{
-    return receiverResponses.value(name);
-}
-
-QString RecordingScreens::modelNameForId(int modelId)
-{
-    return modelNames.value(modelId);
-}
-
-int RecordingScreens::ampTypeForId(int modelId)
-{
-    return ampTypes.value(modelId, -1);
-}
-
-QString RecordingScreens::microphoneNameForId(int modelId)
-{
-    return microphoneNames.value(modelId);
-}
-
-QString RecordingScreens::receiverNameForId(int modelId)
-{
-    return receiverNames.value(modelId);
-}
-
-bool RecordingScreens::isModelIdKnown(int modelId)
-{
-    return modelNames.contains(modelId);
-}
-
-void RecordingScreens::applyCouplerTypes(int slot)
-{
-    couplerTypeSlots << slot;
 }
 
 void RecordingScreens::instrumentWritten(int slot)

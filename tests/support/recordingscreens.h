@@ -43,7 +43,6 @@ public:
     QStringList statusTexts;
     QList<ProgressRun> progressRuns;
     int clientListRefreshes = 0;
-    QList<int> couplerTypeSlots;
     QList<int> writtenSlots;
 
     // Scripted answers. Questions take the queued answers in order, then NotShown.
@@ -51,16 +50,8 @@ public:
     bool messagesShown = true;
     int page = PageBlank;
     int gender = 0;
-    QString birthDay;
     bool modelSelected = false;
     QHash<int, QString> familyModelTexts;
-    QHash<QString, QStringList> microphoneResponses;
-    QHash<QString, QStringList> telecoilResponses;
-    QHash<QString, QStringList> receiverResponses;
-    QHash<int, QString> modelNames;
-    QHash<int, int> ampTypes;
-    QHash<int, QString> microphoneNames;
-    QHash<int, QString> receiverNames;
 
     bool information(const QString &key, const QString &title, const QString &text,
                      bool offerDontShow) override;
@@ -76,18 +67,8 @@ public:
     int currentPage() override;
     void refreshClientList() override;
     int clientGender() override;
-    QString clientBirthDay() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
-    QStringList microphoneResponse(const QString &name) override;
-    QStringList telecoilResponse(const QString &name) override;
-    QStringList receiverResponse(const QString &name) override;
-    QString modelNameForId(int modelId) override;
-    int ampTypeForId(int modelId) override;
-    QString microphoneNameForId(int modelId) override;
-    QString receiverNameForId(int modelId) override;
-    bool isModelIdKnown(int modelId) override;
-    void applyCouplerTypes(int slot) override;
     void instrumentWritten(int slot) override;
 
 private:

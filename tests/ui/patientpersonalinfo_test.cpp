@@ -113,7 +113,6 @@ private slots:
         QVERIFY(button("butSave")->isEnabled() && button("butDelete")->isEnabled());
         QCOMPARE(screen->getBirthDay(), QString("1950-02-03"));
         QCOMPARE(screen->getGender(), 2);
-        QCOMPARE(glb_data.screens().clientBirthDay(), QString("1950-02-03"));
         QCOMPARE(glb_data.screens().clientGender(), 2);
         QVERIFY(screen->recordLoaded && !screen->unsavedChanges);
     }

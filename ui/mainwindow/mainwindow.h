@@ -55,18 +55,8 @@ public:
     int currentPage() override;
     void refreshClientList() override;
     int clientGender() override;
-    QString clientBirthDay() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
-    QStringList microphoneResponse(const QString &name) override;
-    QStringList telecoilResponse(const QString &name) override;
-    QStringList receiverResponse(const QString &name) override;
-    QString modelNameForId(int modelId) override;
-    int ampTypeForId(int modelId) override;
-    QString microphoneNameForId(int modelId) override;
-    QString receiverNameForId(int modelId) override;
-    bool isModelIdKnown(int modelId) override;
-    void applyCouplerTypes(int slot) override;
     void instrumentWritten(int slot) override;
 
     // What the NOAH binding asks of the window and its screens

@@ -74,12 +74,6 @@ int MainWindow::clientGender()
     return screen ? screen->getGender() : 0;
 }
 
-QString MainWindow::clientBirthDay()
-{
-    patientPersonalInfo *screen = patientScreen();
-    return screen ? screen->getBirthDay() : QString();
-}
-
 bool MainWindow::anyModelSelected()
 {
     Instrument *screen = instrumentScreen();
@@ -91,48 +85,6 @@ QString MainWindow::familyModelText(int side)
     Instrument *screen = instrumentScreen();
     return screen ? screen->familyModelText(side) : QString();
 }
-
-QStringList MainWindow::microphoneResponse(const QString &name)
-{
-    return glb_data.modelLibrary.microphoneResponse(name);
-}
-
-QStringList MainWindow::telecoilResponse(const QString &name)
-{
-    return glb_data.modelLibrary.telecoilResponse(name);
-}
-
-QStringList MainWindow::receiverResponse(const QString &name)
-{
-    return glb_data.modelLibrary.receiverResponse(name);
-}
-
-QString MainWindow::modelNameForId(int modelId)
-{
-    return glb_data.modelLibrary.modelNameForId(modelId);
-}
-
-int MainWindow::ampTypeForId(int modelId)
-{
-    return glb_data.modelLibrary.ampTypeForId(modelId);
-}
-
-QString MainWindow::microphoneNameForId(int modelId)
-{
-    return glb_data.modelLibrary.microphoneNameForId(modelId);
-}
-
-QString MainWindow::receiverNameForId(int modelId)
-{
-    return glb_data.modelLibrary.receiverNameForId(modelId);
-}
-
-bool MainWindow::isModelIdKnown(int modelId)
-{
-    return glb_data.modelLibrary.isModelIdKnown(modelId);
-}
-
-void MainWindow::applyCouplerTypes(int) {}
 
 void MainWindow::instrumentWritten(int)
 {

@@ -30,12 +30,12 @@ void SessionLoadScreens::clickSimulate()
 
 bool SessionLoadScreens::isModelIdKnown(int modelId)
 {
-    return glb_data.screens().isModelIdKnown(modelId);
+    return glb_data.modelLibrary.isModelIdKnown(modelId);
 }
 
 QString SessionLoadScreens::modelNameForId(int modelId)
 {
-    return glb_data.screens().modelNameForId(modelId);
+    return glb_data.modelLibrary.modelNameForId(modelId);
 }
 
 void SessionLoadScreens::selectModelByName(const QString &familyAndModel, int side)
@@ -46,17 +46,17 @@ void SessionLoadScreens::selectModelByName(const QString &familyAndModel, int si
 
 QString SessionLoadScreens::microphoneNameForId(int modelId)
 {
-    return glb_data.screens().microphoneNameForId(modelId);
+    return glb_data.modelLibrary.microphoneNameForId(modelId);
 }
 
 QStringList SessionLoadScreens::microphoneResponse(const QString &name)
 {
-    return glb_data.screens().microphoneResponse(name);
+    return glb_data.modelLibrary.microphoneResponse(name);
 }
 
 QStringList SessionLoadScreens::receiverResponse(const QString &name)
 {
-    return glb_data.screens().receiverResponse(name);
+    return glb_data.modelLibrary.receiverResponse(name);
 }
 
 bool SessionLoadScreens::compareWithStoredSession(const QString &fittingTable, const QString &configTable,
