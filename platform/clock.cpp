@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -29,6 +30,13 @@ std::atomic<Clock *> current{&systemClock};
 
 Clock::~Clock() = default;
 
+bool Clock::schedule(const void *, uint64_t, std::function<void()>)
+{
+    return false;
+}
+
+void Clock::cancel(const void *) {}
+
 uint64_t ManualClock::nowMs()
 {
     return now_;
@@ -42,9 +50,35 @@ void ManualClock::sleepMs(int ms)
     slept_ += ms;
 }
 
+bool ManualClock::schedule(const void *owner, uint64_t dueMs, std::function<void()> callback)
+{
+    timers_.push_back({owner, dueMs, std::move(callback)});
+    return true;
+}
+
+void ManualClock::cancel(const void *owner)
+{
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [owner](const Timer &timer) { return timer.owner == owner; }),
+                  timers_.end());
+}
+
+// A timer may set or cancel timers while it runs: the list is searched anew
+// after each one.
 void ManualClock::advance(uint64_t ms)
 {
-    now_ += ms;
+    const uint64_t end = now_ + ms;
+    for (;;) {
+        const auto next = std::min_element(timers_.begin(), timers_.end(),
+                                           [](const Timer &a, const Timer &b) { return a.dueMs < b.dueMs; });
+        if (next == timers_.end() || next->dueMs > end)
+            break;
+        now_ = std::max(now_, next->dueMs);
+        const std::function<void()> callback = std::move(next->callback);
+        timers_.erase(next);
+        callback();
+    }
+    now_ = end;
 }
 
 Clock &clock()

@@ -17,6 +17,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
@@ -593,10 +594,17 @@ private slots:
         QLabel watched(&window);
         watched.installEventFilter(&window);
         window.setWindowTitle("stale");
+        platform::ManualClock clock;
+        platform::setClock(&clock);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&watched, &leave);
-        QCOMPARE(window.windowTitle(), QString("stale"));
-        QVERIFY(QTest::qWaitFor([&window] { return window.windowTitle() == emptyTitle(); }));
+        clock.advance(999);
+        const QString early = window.windowTitle();
+        clock.advance(1);
+        const QString late = window.windowTitle();
+        platform::setClock(nullptr);
+        QCOMPARE(early, QString("stale"));
+        QCOMPARE(late, emptyTitle());
     }
 
     void screenServicesReachTheWindow()
@@ -671,11 +679,13 @@ private slots:
         window.show();
         window.resize(1200, 800);
         QStatusBar *status = window.statusBar();
+        status->setFixedHeight(32);
+        QTRY_COMPARE(status->size(), QSize(1200, 32));
         {
             ProgressBar outer("Saving instrument data in Progress...", nullptr, 0, 10);
             QProgressBar *bar = window.progressDisplay();
-            QCOMPARE(bar->geometry(), QRect(status->width() * 75 / 100, status->height() / 8,
-                                            status->width() * 20 / 100, status->height() * 3 / 4));
+            // From 900 to 1140 of the bar's 1200, with 4 of its 32 above and below.
+            QCOMPARE(bar->geometry(), QRect(900, 4, 240, 24));
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
             {
                 ProgressBar inner("Writing to instrument...", nullptr, 0, 5);

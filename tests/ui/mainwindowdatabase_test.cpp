@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/quilldata.h"
+#include "platform/clock.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -83,11 +84,13 @@ private slots:
         dirs.close();
         MsgBoxScript::install();
         FileChooserScript::install();
+        platform::setClock(&clock);
     }
     void cleanup()
     {
         delete window;
         window = nullptr;
+        platform::setClock(nullptr);
         glb_data.currentPatientID.clear();
         glb_data.closeDatabase();
         FileChooserScript::uninstall();
@@ -143,9 +146,30 @@ private slots:
         start(0, manufacturerId);
         glb_data.interfaceType = -1;
         showWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(glb_data.interfaceType, code, 6000);
+        clock.advance(2999);
+        QCOMPARE(glb_data.interfaceType, -1);
+        QVERIFY(!settings()->contains("Preferences/interfaceType"));
+        clock.advance(1);
+        QCOMPARE(glb_data.interfaceType, code);
         QVERIFY(action(chosen)->isChecked());
         QCOMPARE(settings()->value("Preferences/interfaceType").toInt(), code);
+    }
+
+    // A choice made before the default is due stays, and the screens hear of
+    // the one change only.
+    void anInterfaceChosenBeforeTheDefaultStays()
+    {
+        start(0, 7);
+        glb_data.interfaceType = -1;
+        showWindow();
+        QSignalSpy changed(window, &MainWindow::instrumentChanged);
+        action("actionProxel_USB")->trigger();
+        clock.advance(3000);
+        QCOMPARE(glb_data.interfaceType, 5);
+        QVERIFY(action("actionProxel_USB")->isChecked());
+        QVERIFY(!action("actionHi_Pro_USB")->isChecked());
+        QCOMPARE(settings()->value("Preferences/interfaceType").toInt(), 5);
+        QCOMPARE(changed.count(), 1);
     }
 
     // The NOAHlink programmer is not offered, also when a show reads it back.
@@ -172,11 +196,17 @@ private slots:
         copyProgramStyle();
         start(555, 7);
         makeOlderDatabase();
-        int boxes = 0;
-        MsgBoxScript::setObserver(
-            [&boxes](QDialog &box) { saveScreenshot(box, QString("database-update-%1").arg(++boxes)); });
+        QStringList shots;
+        MsgBoxScript::setObserver([&shots](QDialog &box) {
+            shots << saveScreenshot(box, QString("database-update-%1").arg(shots.size() + 1));
+        });
         showWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(MsgBoxScript::shown().size(), 3, 6000);
+        clock.advance(1999);
+        QCOMPARE(MsgBoxScript::shown().size(), 0);
+        clock.advance(1);
+        QCOMPARE(MsgBoxScript::shown().size(), 3);
+        QCOMPARE(shots.size(), 3);
+        QVERIFY2(!shots.contains(QString()), "every box's picture is written");
         QCOMPARE(MsgBoxScript::shownKeys(), (QStringList{"DatabaseUpdate", "DatabaseBackupSuccesfull", "DatabaseUpdateComplete"}));
         QCOMPARE(MsgBoxScript::shown()[0].text, QString("We will update your current database now to be compatible "
                                                         "with the new version. Database will be backed up "
@@ -499,6 +529,7 @@ private:
     }
 
     UiScratchFolder scratch;
+    platform::ManualClock clock;
     MainWindow *window = nullptr;
 };
 

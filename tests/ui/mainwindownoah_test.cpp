@@ -12,6 +12,7 @@
 
 #include "app/quilldata.h"
 #include "noah/noah.h"
+#include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
@@ -67,11 +68,14 @@ private slots:
         emptySlot(glb_data.ha1);
         emptySlot(glb_data.ha2);
         MsgBoxScript::install();
+        platform::setClock(&clock);
+        clearQuitRequest();
     }
     void cleanup()
     {
         delete window;
         window = nullptr;
+        platform::setClock(nullptr);
         emptySlot(glb_data.ha1);
         emptySlot(glb_data.ha2);
         glb_data.closeDatabase();
@@ -82,9 +86,7 @@ private slots:
         scratch.leave();
     }
 
-    // The choice of the replacement dialog reaches the binding that asked. It
-    // runs before the cases that end the run, whose request to quit would end
-    // the dialog's modal loop at once.
+    // The choice of the replacement dialog reaches the binding that asked.
     void theReplacementChoiceReachesTheBinding()
     {
         start();
@@ -94,13 +96,14 @@ private slots:
         request.showSlot0 = true;
         request.sessionSerial0 = "0E00000001";
         QTimer chooser;
-        connect(&chooser, &QTimer::timeout, [&chooser] {
+        QString shot = "not taken";
+        connect(&chooser, &QTimer::timeout, [&chooser, &shot] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 auto *dialog = qobject_cast<InstrumentReplacement *>(widget);
                 if (!dialog || !dialog->isVisible())
                     continue;
                 chooser.stop();
-                saveScreenshot(*dialog, "noah-instrument-replacement");
+                shot = saveScreenshot(*dialog, "noah-instrument-replacement");
                 dialog->findChild<QRadioButton *>("radioButSession1")->click();
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             }
@@ -110,6 +113,7 @@ private slots:
         window->runInstrumentReplacement(noah(), request);
         QVERIFY(!chooser.isActive());
         QVERIFY(!noah().useInstrumentDataRight);
+        QVERIFY2(QFile::exists(shot), qPrintable(shot));
     }
 
     void theLaunchResultDecidesWhatFollows_data()
@@ -147,8 +151,12 @@ private slots:
         start();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(MsgBoxScript::shownTitles(), titles);
-        QTRY_COMPARE(window->windowTitle().contains("[Jane Doe]"), named);
+        // The launch waits for the event loop, not for the show.
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList());
+        QVERIFY(!window->windowTitle().contains("[Jane Doe]"));
+        clock.advance(5);
+        QCOMPARE(MsgBoxScript::shownTitles(), titles);
+        QCOMPARE(window->windowTitle().contains("[Jane Doe]"), named);
         QVERIFY(window->findChild<QPushButton *>("btnClient")->isHidden());
         QVERIFY(window->findChild<QMenu *>("menuSelect_Language")->isEnabled());
     }
@@ -217,6 +225,13 @@ private slots:
     }
 
 private:
+    // A case that ended the run asked the event loops to end; an event loop
+    // run to its end starts the next case afresh.
+    static void clearQuitRequest()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
     void setNoah(const QString &key, const QVariant &value) const
     {
         QSettings settings(noahFolder->filePath("zerlin.ini"), QSettings::IniFormat);
@@ -249,6 +264,7 @@ private:
     }
 
     UiScratchFolder scratch;
+    platform::ManualClock clock;
     std::unique_ptr<QTemporaryDir> noahFolder;
     MainWindow *window = nullptr;
 };

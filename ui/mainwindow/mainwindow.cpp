@@ -45,9 +45,8 @@ MainWindow::MainWindow(QWidget *parent)
     databaseProgressBar = new QProgressBar(ui->statusbar);
     databaseProgressBar->hide();
     buildLanguageMenu();
-    titleTimer.setSingleShot(true);
-    connect(&titleTimer, &QTimer::timeout, this, &MainWindow::updateWindowTitle);
-    connect(&noahLaunchTimer, &QTimer::timeout, this, &MainWindow::LaunchNoah);
+    connect(&titleTimer, &platform::ClockTimer::timeout, this, &MainWindow::updateWindowTitle);
+    connect(&noahLaunchTimer, &platform::ClockTimer::timeout, this, &MainWindow::LaunchNoah);
     setTitlePatientName(QString());
 
     glb_mainWindow = this;

@@ -4,11 +4,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QTranslator>
 
 #include "app/screenservices.h"
 #include "noah/noahhost.h"
+#include "platform/clocktimer.h"
 #include "ui/tuning/undo.h"
 
 class Adjustment;
@@ -327,9 +327,9 @@ private:
     int previousPage = PageBlank;
     bool unsavedAudiogram = false;
     Ui_MainWindow *ui;
-    QTimer titleTimer;
+    platform::ClockTimer titleTimer;
     // Starts the NOAH session once the window is shown in NOAH mode.
-    QTimer noahLaunchTimer;
+    platform::ClockTimer noahLaunchTimer;
     bool changesHandled = false;
     // Made at the first use of the undo-stack action.
     QPointer<UndoStackDisplay> undoStackDisplay;

@@ -12,13 +12,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
 #include "database/databaseversion.h"
 #include "noah/noah.h"
+#include "platform/clocktimer.h"
 #include "ui/widgets/msgbox.h"
 #include "ui_mainwindow.h"
 
@@ -28,7 +28,11 @@ void MainWindow::showEvent(QShowEvent *)
         return;
     const QString storedInterface = openUserSettings()->value("Preferences/interfaceType").toString();
     if (storedInterface.isEmpty()) {
-        QTimer::singleShot(3000, this, &MainWindow::openSelectInstrumentMenu);
+        // An interface the user chose in the meantime stays.
+        platform::ClockTimer::singleShot(3000, this, [this] {
+            if (openUserSettings()->value("Preferences/interfaceType").toString().isEmpty())
+                openSelectInstrumentMenu();
+        });
     } else {
         // The NOAHlink programmer is not offered; a stored choice of it falls
         // back, as at construction.
@@ -50,13 +54,12 @@ void MainWindow::showEvent(QShowEvent *)
         ui->menuSelect_Language->setEnabled(false);
     }
     if (glb_data.dbType() == 999) {
-        noahLaunchTimer.setSingleShot(true);
         noahLaunchTimer.start(5);
         ui->btnClient->hide();
         ui->menuSelect_Language->setEnabled(true);
     }
     if (glb_data.dbType() == 555)
-        QTimer::singleShot(2000, this, &MainWindow::UpdateDatabaseSlot);
+        platform::ClockTimer::singleShot(2000, this, [this] { UpdateDatabaseSlot(); });
 }
 
 // The action's own handler stores the choice and tells the screens.
