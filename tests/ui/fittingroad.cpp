@@ -56,8 +56,9 @@ void writeUserSettings()
     settings.setValue("Preferences/AutofitType", 1);
 }
 
-// A user reaches only a button that is shown and enabled.
-void clickButton(QWidget *button)
+} // namespace
+
+void FittingRoad::click(QWidget *button)
 {
     QVERIFY2(button, "the button is there");
     QVERIFY2(button->isVisible(), qPrintable(button->objectName() + " is shown"));
@@ -66,8 +67,6 @@ void clickButton(QWidget *button)
     QTRY_VERIFY2(!button->size().isEmpty(), qPrintable(button->objectName() + " has its size"));
     QTest::mouseClick(button, Qt::LeftButton);
 }
-
-} // namespace
 
 void FittingRoad::install(const QString &root)
 {
@@ -157,16 +156,16 @@ void FittingRoad::activate() const
 void FittingRoad::goToPage(const char *button) const
 {
     activate();
-    clickButton(widget(button));
+    click(widget(button));
 }
 
 void FittingRoad::createClient() const
 {
     goToPage("btnClient");
-    clickButton(find<QPushButton>("butCancel"));
+    click(find<QPushButton>("butCancel"));
     QTest::keyClicks(find<QLineEdit>("txtFirstName"), firstName);
     QTest::keyClicks(find<QLineEdit>("txtLastName"), lastName);
-    clickButton(find<QPushButton>("butSave"));
+    click(find<QPushButton>("butSave"));
 }
 
 void FittingRoad::enterAudiogram() const
@@ -191,7 +190,7 @@ void FittingRoad::enterAudiogram() const
 
 void FittingRoad::saveAudiogram() const
 {
-    clickButton(find<QPushButton>("saveAudiogramBut"));
+    click(find<QPushButton>("saveAudiogramBut"));
 }
 
 void FittingRoad::chooseHiPro() const
@@ -206,7 +205,7 @@ void FittingRoad::chooseHiPro() const
 void FittingRoad::simulateModels() const
 {
     goToPage("btnInstrument");
-    clickButton(find<QPushButton>("butSimulate"));
+    click(find<QPushButton>("butSimulate"));
     const char *frames[2] = {"frameLeft", "frameRight"};
     const char *models[2] = {"V4 Mini", "V4 Power"};
     for (int side = 0; side < 2; ++side) {
@@ -228,7 +227,7 @@ void FittingRoad::simulateModels() const
 void FittingRoad::detect() const
 {
     goToPage("btnInstrument");
-    clickButton(find<QPushButton>("butDetectHA"));
+    click(find<QPushButton>("butDetectHA"));
 }
 
 void FittingRoad::choose(QComboBox *combo, int index)
@@ -299,12 +298,12 @@ void FittingRoad::redo() const
 void FittingRoad::finalize() const
 {
     goToPage("btnFinalization_2");
-    clickButton(find<QPushButton>("butWriteHa"));
+    click(find<QPushButton>("butWriteHa"));
 }
 
 void FittingRoad::writeBothInstruments() const
 {
     goToPage("btnTuning");
-    clickButton(find<QPushButton>("butWriteLeft"));
-    clickButton(find<QPushButton>("butWriteRight"));
+    click(find<QPushButton>("butWriteLeft"));
+    click(find<QPushButton>("butWriteRight"));
 }

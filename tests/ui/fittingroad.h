@@ -69,6 +69,8 @@ public:
     // session save.
     void finalize() const;
 
+    // A user reaches only a button that is shown and enabled.
+    static void click(QWidget *button);
     // Opens the combo box's list and clicks the item with the index.
     static void choose(QComboBox *combo, int index);
     template <typename T> T *find(const char *name) const { return qobject_cast<T *>(widget(name)); }

@@ -65,6 +65,25 @@ GenericAmp &slot(int index)
     return index == 0 ? glb_data.ha1 : glb_data.ha2;
 }
 
+// One value of the first program and one of the configuration, each off by
+// one, as if the slot held another fitting.
+void disturb(GenericAmp &amp)
+{
+    const auto change = [](configMapVars &values) {
+        for (auto page = values.begin(); page != values.end(); ++page) {
+            for (auto value = page.value().begin(); value != page.value().end(); ++value) {
+                if (value.key() != "EnvMod") {
+                    ++value.value();
+                    return;
+                }
+            }
+        }
+        QFAIL("the slot holds no value");
+    };
+    change(amp.programMaps[0]);
+    change(amp.configMap);
+}
+
 int count(const QString &statement)
 {
     QSqlQuery query(*glb_data.dbConnection);
@@ -144,14 +163,55 @@ private slots:
         }
         QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
         QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
-        // Reading the instruments gives what was written to them.
+        // Reading the instruments gives what was written to them, over slots
+        // that no longer hold it.
         road.goToPage("btnPrefitting");
+        for (int side = 0; side < 2; ++side) {
+            STEP(disturb(slot(side)));
+            QVERIFY(differences(written[side], fittingOf(slot(side))).size() == 2);
+        }
         for (const char *frame : {"frameSide1", "frameSide2"})
-            QTest::mouseClick(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead"),
-                              Qt::LeftButton);
+            STEP(FittingRoad::click(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
         QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
         QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
         shot("road-13-read-back");
+    }
+
+    // Leaving the tuning page for the client page with the fitting neither
+    // saved nor written: the Yes answer saves the session and then writes and
+    // locks both instruments.
+    void leavingWithUnsavedChangesSavesThenWritesAndLocks()
+    {
+        STEP(fitUpToTheWrite());
+        QVERIFY(glb_data.ha1.isDeviceOutOfSync() && glb_data.ha2.isDeviceOutOfSync());
+        QVERIFY(glb_data.ha1.isDatabaseOutOfSync() && glb_data.ha2.isDatabaseOutOfSync());
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 0);
+        const int locks[2] = {road.instruments[0]->locks, road.instruments[1]->locks};
+        const Fitting fitted[2] = {fittingOf(glb_data.ha1), fittingOf(glb_data.ha2)};
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        STEP(road.goToPage("btnClient"));
+        shot("road-left-with-yes");
+        QCOMPARE(shownBoxes(), QStringList{"Save Data | Save Your Data | You chose to go to the Patient Page.  Do "
+                                           "you want to:"});
+        QCOMPARE(MsgBoxScript::shown()[0].buttons,
+                 (QStringList{"Save to Database [and permanently to instrument(s)]", "Proceed without Saving"}));
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 2);
+        verifyStoredRows();
+        QVERIFY(!glb_data.ha1.isDatabaseOutOfSync() && !glb_data.ha2.isDatabaseOutOfSync());
+        QVERIFY(!glb_data.ha1.isDeviceOutOfSync() && !glb_data.ha2.isDeviceOutOfSync());
+        for (int side = 0; side < 2; ++side) {
+            QCOMPARE(road.instruments[side]->locks, locks[side] + 1);
+            QCOMPARE(differences(fitted[side], fittingOf(slot(side))).join("; "), QString());
+        }
+        // What the instruments now hold is what was fitted.
+        road.goToPage("btnPrefitting");
+        for (int side = 0; side < 2; ++side)
+            STEP(disturb(slot(side)));
+        for (const char *frame : {"frameSide1", "frameSide2"})
+            STEP(FittingRoad::click(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
+        QCOMPARE(differences(fitted[0], fittingOf(glb_data.ha1)).join("; "), QString());
+        QCOMPARE(differences(fitted[1], fittingOf(glb_data.ha2)).join("; "), QString());
     }
 
     // Both instruments are taken off the programmer after a saved session and
@@ -389,9 +449,11 @@ private:
         QVERIFY(database.open());
     }
 
+    // The cases share their first steps: each case's pictures carry its name.
     void shot(const QString &name)
     {
-        QVERIFY2(!saveScreenshot(*road.window, name).isEmpty(), qPrintable(name));
+        const QString file = QString("%1-%2").arg(QTest::currentTestFunction(), name);
+        QVERIFY2(!saveScreenshot(*road.window, file).isEmpty(), qPrintable(file));
     }
 
     QTemporaryDir root;
