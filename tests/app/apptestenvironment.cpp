@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "tests/support/qttestsupport.h"
+
 ScratchFolder::ScratchFolder()
     : folder(QString::fromStdString(work.path()))
 {
-    qputenv("XDG_CONFIG_HOME", folder.toUtf8() + "/config");
+    useConfigurationHome(folder + "/config");
     qputenv("HOME", folder.toUtf8());
 }
 

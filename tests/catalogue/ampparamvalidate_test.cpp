@@ -6,6 +6,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamvalidate.h"
 #include "families.h"
+#include "tests/support/caseworkfolder.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
@@ -28,22 +29,18 @@ QStringList records(const QString &fileName)
     return result;
 }
 
-// Logging is on ("qqq" in the work folder); each test starts with no log files,
-// no status text and no ceilings.
+// Each test in a work folder of its own with logging on ("qqq" in it), so it
+// starts with no log files and meets no other case's; no status text and no
+// ceilings.
 class Validation : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        ensureApplication();
-        QFile qqq("qqq");
-        qqq.open(QIODevice::WriteOnly);
-        Log::resetSwitchForTest();
-    }
+    static void SetUpTestSuite() { ensureApplication(); }
 
     void SetUp() override
     {
-        for (const char *name : logFiles)
-            QFile::remove(name);
+        QFile qqq("qqq");
+        qqq.open(QIODevice::WriteOnly);
+        Log::resetSwitchForTest();
         glb_data.matrixGainCeilings.clear();
         glb_data.telecoilMatrixGainCeilings.clear();
     }
@@ -53,6 +50,9 @@ protected:
         return screens.statusTexts.isEmpty() ? untouched : screens.statusTexts.last();
     }
 
+    void TearDown() override { Log::resetSwitchForTest(); }
+
+    CaseWorkFolder work;
     RecordingScreens screens;
 };
 

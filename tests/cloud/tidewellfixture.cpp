@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "platform/programfolder.h"
+#include "tests/support/qttestsupport.h"
 
 const char *const TidewellTest::accessValue = "kqzvtmwrbx7pa";
 
@@ -34,7 +35,7 @@ void resetSlot(GenericAmp &amp)
 void TidewellTest::SetUp()
 {
     const QString folder = QString::fromStdString(work.path());
-    qputenv("XDG_CONFIG_HOME", (folder + "/config").toUtf8());
+    useConfigurationHome(folder + "/config");
     qputenv("KRT_CLOUD_STORE", (folder + "/store").toUtf8());
     qputenv("KRT_CLOUD_ACCESS", accessValue);
     qunsetenv("KRT_CLOUD_FAULT");

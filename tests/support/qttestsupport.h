@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSettings>
 #include <QStringList>
 
 // One application object for the whole test run (translators, the status bar,
@@ -23,6 +24,16 @@ inline void ensureApplication()
     qputenv("XDG_CONFIG_HOME", QDir::current().filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", QDir::current().filePath("data").toUtf8());
     new QApplication(argc, argv);
+}
+
+// The user's configuration home becomes folder, also for the settings of this
+// process: Qt reads the environment's once per process, so the cases of a run
+// that share a process see each their own only when told so.
+inline void useConfigurationHome(const QString &folder)
+{
+    qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 // Runs the event loop until the condition holds or five seconds have passed.

@@ -101,6 +101,14 @@ private slots:
         glb_data.coverRangesThinTube.clear();
         glb_data.multipleReceiverModels.clear();
     }
+    // A case that failed half-way leaves nothing to the next.
+    void cleanup()
+    {
+        window->audiogramScreen()->graphFrame1()->clearCurve(0, 0);
+        glb_data.gainCeilingArrays.clear();
+        for (TuningArrays &arrays : glb_data.tuningArrays)
+            arrays.bandGain.clear();
+    }
 
     void plotRectangle_data()
     {
@@ -278,7 +286,6 @@ private slots:
         glb_data.coverRangesThinTube[model] = QStringList{"80", "80", "80", "80"};
         image = framed.image();
         QVERIFY(image.pixel(250, 200) != open);
-        audiogram->clearCurve(0, 0);
     }
 
     // Levels of 130 fill the whole plot; 150 stays on its bottom edge.
@@ -380,7 +387,6 @@ private slots:
         QCOMPARE(glb_data.tuningArrays[0].bandGain, expected);
         QVERIFY(!graph.dragging);
         QVERIFY(!graph.bandDrag);
-        glb_data.tuningArrays[0].bandGain.clear();
     }
 
     // A click selects the band hovered last and the region under the pointer;
@@ -480,8 +486,6 @@ private slots:
         framed.graph->hoverBand = handle;
         QTest::mouseRelease(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200 - dy));
         QCOMPARE(glb_data.tuningArrays[0].bandGain.mid(first, after.size()), after);
-        glb_data.gainCeilingArrays.clear();
-        glb_data.tuningArrays[0].bandGain.clear();
     }
     void screenshots();
 

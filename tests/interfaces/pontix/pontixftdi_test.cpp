@@ -39,6 +39,12 @@ protected:
         usb.log.clear();
     }
     void queue(const Bytes &reply) { usb.ftdi[0].replies.push_back(reply); }
+    // The timing that the frames carry is the process's own until read anew.
+    void readTiming(uint32_t f)
+    {
+        queue(timingReply(f));
+        ASSERT_EQ(Pontix_GetTiming(0), 0);
+    }
 
     FakePontixUsb usb;
     platform::ManualClock clock;
@@ -117,6 +123,7 @@ TEST_F(PontixFtdiTest, TimingCountGivesTheThreeTimingValues)
 TEST_F(PontixFtdiTest, ShortAndLongTransferFrames)
 {
     openProgrammer(shortFirmware);
+    readTiming(4800);
     Bytes send(10);
     for (int i = 0; i < 10; ++i)
         send[i] = uint8_t(i + 1);
@@ -125,7 +132,7 @@ TEST_F(PontixFtdiTest, ShortAndLongTransferFrames)
     uint8_t receive[10] = {};
     ASSERT_EQ(Pontix_ReadWrite(1, 80, send.data(), receive), 0);
     const Bytes expected
-        = {0x0B, 0x04, 0x01, 10, 10, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        = {0x0B, 0x04, 0x01, 10, 10, 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(usb.ftdiWrites.back(), expected);
     EXPECT_EQ(Bytes(receive, receive + 10), Bytes(reply.begin() + 1, reply.end()));
 
@@ -138,6 +145,7 @@ TEST_F(PontixFtdiTest, ShortAndLongTransferFrames)
 
     Pontix_Close();
     openProgrammer(longFirmware);
+    readTiming(0);
     const Bytes big(300, 0xA5);
     Bytes bigReply(301, 0x11);
     queue(bigReply);

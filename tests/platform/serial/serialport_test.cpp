@@ -41,6 +41,12 @@ protected:
         while (waitingAtThePort() < expected)
             ASSERT_GT(poll(&readable, 1, 10000), 0) << "the bytes never reached the port";
     }
+    // 1 while an open of the port holds it alone, 0 when not, -1 on failure.
+    int heldAlone() const
+    {
+        int exclusive = 0;
+        return ioctl(slave, TIOCGEXCL, &exclusive) == 0 ? (exclusive ? 1 : 0) : -1;
+    }
     size_t waitingAtThePort() const
     {
         int count = 0;
@@ -133,12 +139,15 @@ TEST_F(SerialPortTest, PortIsHeldByThisProcessAloneAndFreedOnClose)
 {
     platform::SerialPort port;
     ASSERT_EQ(port.open(path), 0);
+    // The terminal itself tells whether it is held alone; a privileged user
+    // passes the hold, so a second open shows it to the others only.
+    EXPECT_EQ(heldAlone(), 1);
     platform::SerialPort second;
-    // Privileged users pass the exclusive hold, so only the release is checked for them.
     if (geteuid() != 0) {
         EXPECT_EQ(second.open(path), EBUSY);
     }
     port.close();
+    EXPECT_EQ(heldAlone(), 0);
     EXPECT_EQ(second.open(path), 0);
 }
 

@@ -55,6 +55,7 @@ protected:
     void SetUp() override
     {
         const QString root = QString::fromStdString(work.path());
+        temporaryFolder = qgetenv("TMPDIR");
         QDir().mkpath(root + "/tmp");
         qputenv("TMPDIR", (root + "/tmp").toUtf8());
         qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
@@ -64,11 +65,17 @@ protected:
         // Enrolla's own folder, where the stand-in server is installed.
         platform::setProgramFolder(KRT_PROGRAM_FOLDER);
     }
+    // The next case makes its work folder in the temporary folder of the run,
+    // not in this case's, which is gone by then.
     void TearDown() override
     {
         platform::setDebugSink({});
         platform::setProgramFolder({});
         QFile::remove(programFolderLink());
+        if (temporaryFolder.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", temporaryFolder);
     }
 
     static void registerServer(const QString &library)
@@ -96,6 +103,7 @@ protected:
 
     CaseWorkFolder work;
     QStringList log;
+    QByteArray temporaryFolder;
 };
 
 TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
