@@ -55,8 +55,8 @@ protected:
 
     void SetUp() override
     {
-        if (!QFileInfo(KRT_LUPDATE).isExecutable())
-            GTEST_SKIP() << "lupdate is not installed";
+        // tools/deps.sh installs lupdate: without it the check fails, never passes.
+        ASSERT_TRUE(QFileInfo(KRT_LUPDATE).isExecutable()) << "lupdate is not installed: " << KRT_LUPDATE;
         ASSERT_FALSE(extracted.isEmpty()) << "lupdate found no texts in the catalogue sources";
     }
 

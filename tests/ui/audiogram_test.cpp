@@ -411,9 +411,11 @@ private slots:
         window->when_butAudiogram_clicked();
         field("l1kSpin")->setValue(60);
         MsgBoxScript::queue(MsgBoxScript::Reply(reply));
-        MsgBoxScript::setObserver([](QDialog &box) { saveScreenshot(box, "audiogram-leave-question"); });
+        QString shot;
+        MsgBoxScript::setObserver([&shot](QDialog &box) { shot = saveScreenshot(box, "audiogram-leave-question"); });
         window->gotoBlankScreen();
         MsgBoxScript::setObserver(nullptr);
+        QVERIFY2(!shot.isEmpty(), "the question's picture is written");
         QCOMPARE(MsgBoxScript::shown().size(), 1);
         QCOMPARE(MsgBoxScript::shown()[0].text, QString("Do you want to save the changes to audiogram?"));
         QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList{"Yes", "No", "Cancel"}));

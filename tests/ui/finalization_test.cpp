@@ -473,14 +473,14 @@ private slots:
         QCOMPARE(builtLabels(page, qPrintable(builder)), labels);
     }
 
-    void aVelion8WithTenStepsOffersAllTwelveStartPositions()
+    // Ten steps of 6 dB: the loudest and ten positions below it.
+    void aVelion8WithTenStepsOffersAllElevenStartPositions()
     {
         place(glb_data.ha1, typeVelion8, 1, {{"VC_Digital_Numsteps", 1}, {"VC_Digital_Stepsize", 5}});
         const QStringList labels = builtLabels(pageOf(*fixture.window->finalizationScreen(), 0),
                                                "getV8_VCStart_ParamValues");
-        QCOMPARE(labels.size(), 11);
-        QCOMPARE(labels.first(), QString("Max"));
-        QCOMPARE(labels.last(), QString("-60 dB"));
+        QCOMPARE(labels, (QStringList{"Max", "-6 dB", "-12 dB", "-18 dB", "-24 dB", "-30 dB", "-36 dB", "-42 dB",
+                                      "-48 dB", "-54 dB", "-60 dB"}));
     }
 
     // Without a demo the helping message names the setting to enable.

@@ -334,6 +334,82 @@ private slots:
         }
     }
 
+    // "+" on the MPO row lowers the index into Velion4's list "Max", "-4" ..
+    // "-24": the list starts at its highest setting. The steps stop at both
+    // ends of the list.
+    void theMpoRowStepsTheOtherWayWithinItsList()
+    {
+        Tuning &tuning = fixture.showTuning();
+        auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        QVector<int> &mpo = glb_data.tuningArrays[0].mpo;
+        auto *plus = child<QAbstractButton>(tuning, "adjButtPlus");
+        auto *minus = child<QAbstractButton>(tuning, "adjButtMinus");
+        pressCell(simple, 0, 0);
+        minus->click();
+        const int start = mpo[0];
+        QVERIFY(start > 0);
+        plus->click();
+        QCOMPARE(mpo[0], start - 1);
+        for (int step = 0; step < 10; ++step)
+            plus->click();
+        QCOMPARE(mpo[0], 0);
+        QCOMPARE(simple->item(0, 0)->text(), QString("Max"));
+        for (int step = 0; step < 10; ++step)
+            minus->click();
+        QCOMPARE(mpo[0], 6);
+        QCOMPARE(simple->item(0, 0)->text(), QString("-24"));
+    }
+
+    // Linked, a step on one table steps the same cells of the other from its
+    // own values; unlinked, the other stays.
+    void theLinkedOtherTableStepsTheSameCells()
+    {
+        Tuning &tuning = fixture.showTuning();
+        auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        QVector<int> &left = glb_data.tuningArrays[0].ratio;
+        QVector<int> &right = glb_data.tuningArrays[1].ratio;
+        right[0] = left[0] - 1;
+        right[1] = left[1] - 1;
+        const QVector<int> leftBefore = left;
+        const QVector<int> rightBefore = right;
+        tuning.linked = true;
+        pressCell(simple, 2, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(left.mid(0, 4), (QVector<int>{leftBefore[0] + 1, leftBefore[1] + 1, leftBefore[2], leftBefore[3]}));
+        QCOMPARE(right.mid(0, 4),
+                 (QVector<int>{rightBefore[0] + 1, rightBefore[1] + 1, rightBefore[2], rightBefore[3]}));
+        tuning.linked = false;
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(left[0], leftBefore[0] + 2);
+        QCOMPARE(right[0], rightBefore[0] + 1);
+    }
+
+    // A trimmer that holds the MPO of a model with trimmers keeps the row
+    // where it is and marks the cell in the trimmer's colour; the row next to
+    // it still steps.
+    void aTrimmerHeldRowIsNotStepped()
+    {
+        writeTuningConfiguration(
+            "left", "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>");
+        glb_data.ha1.modelId = 7;
+        glb_data.ha1.set_a_config_short("MAP_MPO", 2);
+        Tuning &tuning = fixture.showTuning();
+        QVERIFY(glb_data.ha1.hasTrimmers());
+        auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        const QVector<int> mpo = glb_data.tuningArrays[0].mpo;
+        const QString shown = simple->item(0, 0)->text();
+        pressCell(simple, 0, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(glb_data.tuningArrays[0].mpo, mpo);
+        QCOMPARE(simple->item(0, 0)->text(), shown);
+        QCOMPARE(simple->item(0, 0)->background().color(), QColor("yellow"));
+        const QVector<int> ratios = glb_data.tuningArrays[0].ratio;
+        pressCell(simple, 2, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(glb_data.tuningArrays[0].ratio[0], ratios[0] + 1);
+    }
+
     void theTablesAcceptNoTypedEdits()
     {
         freqTable &table = *fixture.showTuning().tableLeft;

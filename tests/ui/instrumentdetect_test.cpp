@@ -153,6 +153,48 @@ private slots:
         QVERIFY(screen()->familyModelText(1).isEmpty());
     }
 
+    // An instrument found but not read is dropped and its ear named; with no
+    // instrument at all on the other ear the HI-PRO's port is the likely cause.
+    void aFailedReadIsReportedByEar_data()
+    {
+        QTest::addColumn<QList<int>>("modelIds");
+        QTest::addColumn<QList<bool>>("unreadable");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("ampTypes");
+        const QString connections = "intermittent communication detected.\n\nCheck instrument connections.";
+        const QString port = "intermittent communication detected.\n\nCheck instrument connections, and verify the "
+                             "Hipro is using a supported COM port (1 through 4) then run the Hipro Configuration "
+                             "software. Consult the Hipro documentation on how to change the COM port.";
+        QTest::newRow("the left one, the right one read")
+            << QList<int>{210, 212} << QList<bool>{true, false} << "Left " + connections << QList<int>{-1, 21};
+        QTest::newRow("the right one, the left one read")
+            << QList<int>{210, 212} << QList<bool>{false, true} << "Right " + connections << QList<int>{21, -1};
+        QTest::newRow("both") << QList<int>{210, 212} << QList<bool>{true, true} << "Left and Right " + port
+                              << QList<int>{-1, -1};
+        QTest::newRow("the left one, none on the right")
+            << QList<int>{210, 0} << QList<bool>{true, false} << "Left " + port << QList<int>{-1, -1};
+    }
+    void aFailedReadIsReportedByEar()
+    {
+        QFETCH(QList<int>, modelIds);
+        QFETCH(QList<bool>, unreadable);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, ampTypes);
+        for (int channel : {0, 1}) {
+            if (modelIds[channel] == 0)
+                continue;
+            place(channel, modelIds[channel]);
+            // A memory whose checksum does not hold cannot be read.
+            if (unreadable[channel])
+                ++instruments[channel]->memory[37];
+        }
+        detect();
+        QCOMPARE(shownBoxes(), QStringList{"Information | Detection Results... | " + text});
+        QCOMPARE(QList<int>({glb_data.ha1.ampType(), glb_data.ha2.ampType()}), ampTypes);
+        for (int slot : {0, 1})
+            QCOMPARE(screen()->familyModelText(slot).isEmpty(), ampTypes[slot] == -1);
+    }
+
     void aVanishedInstrumentLeavesNoSelection()
     {
         place(0, 210);

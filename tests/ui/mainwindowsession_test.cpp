@@ -368,7 +368,8 @@ private slots:
         window->VC_Control_Message(0, window);
         window->VC_Control_Message(0, window);
         QCOMPARE(glb_data.lastVcEnabled[0], true);
-        QCOMPARE(glb_data.lastVcRangeDb[0], short(glb_data.ha1.getVCRangeDb()));
+        // A mapped control of range code 2: 30 dB.
+        QCOMPARE(glb_data.lastVcRangeDb[0], short(30));
         glb_data.ha1.configMap[cadmo]["VC_MAP"] = 0;
         window->VC_Control_Message(0, window);
         QStringList shown;

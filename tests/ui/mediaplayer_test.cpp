@@ -231,11 +231,10 @@ private slots:
         writeWav("audio/long.wav", 20000);
         MediaPlayer window(nullptr, false);
         QMediaPlayer *player = playerOf(window);
-        if (player->availability() != QMultimedia::Available)
-            QSKIP("no media service on this machine");
+        // tools/deps.sh installs the media service and its WAV decoding.
+        QCOMPARE(player->availability(), QMultimedia::Available);
         QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia || player->mediaStatus() == QMediaPlayer::InvalidMedia);
-        if (player->mediaStatus() != QMediaPlayer::LoadedMedia)
-            QSKIP("the media service cannot decode WAV here");
+        QCOMPARE(player->mediaStatus(), QMediaPlayer::LoadedMedia);
         QTRY_COMPARE(player->duration(), qint64(20000));
         auto *slider = window.findChild<QSlider *>("slider_ProgressBar");
         QCOMPARE(slider->maximum(), 20);

@@ -66,6 +66,14 @@ template <class T> T *rowWidget(PreFitting *panel, const QString &name)
     return nullptr;
 }
 
+// The program's fitted values, the environment code aside.
+QMap<QString, int> fittedValues(const GenericAmp &amp, int program)
+{
+    QMap<QString, int> values = amp.programMaps[size_t(program)].value(amp.ampType());
+    values.remove("EnvMod");
+    return values;
+}
+
 const QStringList environments{"AutoFit", "Car Noise", "Church", "High Noise", "Low Noise", "Moderate Noise",
                                "Music", "Nature"};
 
@@ -172,8 +180,16 @@ private slots:
         selector->setCurrentIndex(1);
         QCOMPARE(glb_data.ha1.getActiveProgram(), 1);
         QComboBox *all = child<QComboBox>(panel, "comboZiderAziAll");
+        QList<QMap<QString, int>> before;
+        for (int program = 0; program < 3; ++program)
+            before << fittedValues(glb_data.ha1, program);
+        const int steps = fixture.window->undo.undoCount();
         all->setCurrentText("Music");
         emit all->activated(all->currentIndex());
+        // The fit itself reaches every program, and the history holds it as one step.
+        for (int program = 0; program < 3; ++program)
+            QVERIFY2(fittedValues(glb_data.ha1, program) != before[program], qPrintable(QString::number(program)));
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
         const QStringList rows = rowTexts(panel);
         for (const QString &row : rows)
             QCOMPARE(row.section(" | ", 2), QString("Music"));
@@ -195,8 +211,16 @@ private slots:
         fixture.showPage();
         PreFitting *panel = fixture.panel(0);
         QComboBox *row = rowWidget<QComboBox>(panel, "comboZiderAziProgram_2");
+        QList<QMap<QString, int>> before;
+        for (int program = 0; program < 3; ++program)
+            before << fittedValues(glb_data.ha1, program);
+        const int steps = fixture.window->undo.undoCount();
         row->setCurrentText("Car Noise");
         emit row->textActivated(row->currentText());
+        QVERIFY(fittedValues(glb_data.ha1, 2) != before[2]);
+        QCOMPARE(fittedValues(glb_data.ha1, 0), before[0]);
+        QCOMPARE(fittedValues(glb_data.ha1, 1), before[1]);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
         QCOMPARE(glb_data.ha1.get_a_param(2, "EnvMod"), 4);
         QCOMPARE(glb_data.ha1.get_a_param(0, "EnvMod") == 4, false);
         QCOMPARE(glb_data.ha1.environmentAdjustments[2], QString("Car Noise"));
@@ -377,7 +401,7 @@ private slots:
                 QVERIFY2(!child<QWidget>(panel, name)->isVisibleTo(panel), name);
             QCOMPARE(child<QPushButton>(panel, "butWrite")->text(), QString());
         }
-        saveScreenshot(*fixture.window, "prefitting-simulated-pair");
+        QVERIFY(!saveScreenshot(*fixture.window, "prefitting-simulated-pair").isEmpty());
     }
 
     // The screenshot of a fitted pair with one slot's rows after a quick fit.

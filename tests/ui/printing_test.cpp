@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
-#include "catalogue/ampparamlookups.h"
 #include "database/databasefunctions.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/prefittingscreenfixture.h"
@@ -49,8 +48,7 @@ QString pageText(const QString &pdf, int page, const QString &mode = "-layout")
 // Every page as a picture beside the screenshots, for a look.
 void savePagePictures(const QString &pdf, const QString &name)
 {
-    QDir().mkpath(KRT_SCREENSHOT_DIR);
-    run("pdftoppm", { "-png", "-r", "100", pdf, QString(KRT_SCREENSHOT_DIR) + "/" + name });
+    run("pdftoppm", { "-png", "-r", "100", pdf, screenshotFolder() + "/" + name });
 }
 
 // The lines of the text that hold the label.
@@ -171,8 +169,7 @@ private slots:
         QCOMPARE(power.size(), 1);
         QVERIFY2(
             inOrder(power.first(),
-                { "Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 2),
-                    "Power On Volume Level", ampParamValueLabel(velion4, "Power_On_Level", 1) }),
+                { "Power On Volume Level", "-20 dB", "Power On Volume Level", "-30 dB" }),
             qPrintable(power.first()));
     }
 

@@ -9,13 +9,19 @@
 #include <QPixmap>
 #include <QWidget>
 
-QString saveScreenshot(QWidget &widget, const QString &name)
+// A run on another platform than offscreen keeps its pictures apart.
+QString screenshotFolder()
 {
-    // A run on another platform than offscreen keeps its pictures apart.
     QDir folder(KRT_SCREENSHOT_DIR);
     if (QGuiApplication::platformName() != "offscreen")
         folder.setPath(folder.filePath(QGuiApplication::platformName()));
-    if (!folder.mkpath("."))
+    return folder.mkpath(".") ? folder.path() : QString();
+}
+
+QString saveScreenshot(QWidget &widget, const QString &name)
+{
+    const QDir folder(screenshotFolder());
+    if (folder.path().isEmpty() || !folder.exists())
         return QString();
     // Pending layouts and paints first, so the picture shows what a user sees.
     QCoreApplication::processEvents();

@@ -10,6 +10,10 @@ class QWidget;
 // returns the file's path (empty when it could not be written).
 QString saveScreenshot(QWidget &widget, const QString &name);
 
+// The folder that saveScreenshot writes into, made when missing; empty when it
+// cannot be made.
+QString screenshotFolder();
+
 // Copies the program's style folder (style sheets, pictures) into the working
 // folder, so screens look in a test as they do in the program.
 void copyProgramStyle();

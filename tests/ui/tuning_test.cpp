@@ -217,7 +217,8 @@ private slots:
     {
         Tuning &tuning = showTuning();
         QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
-        const int maximum = ampParamMax(21, "MPO_level", -1);
+        // Velion4's MPO levels run from 0 to 6.
+        const int maximum = 6;
         glb_data.tuningArrays[0].mpo[0] = maximum + 5;
         tuning.eventuallyUpdateGraphs();
         QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));

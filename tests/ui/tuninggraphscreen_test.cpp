@@ -22,6 +22,10 @@ const char *const configuration =
 
 const QRgb blue = qRgb(0, 0, 255);
 
+// Velion4's gain points after a drag of two steps over the second region: its
+// channels 3 and 4 start at points 4 and 8 and hold four points each.
+const QVector<int> regionDragged{5, 5, 5, 5, 7, 7, 7, 7, 7, 7, 7, 7};
+
 QVector<float> flat(float value, int points = 65)
 {
     return QVector<float>(points, value);
@@ -293,6 +297,27 @@ private slots:
         moveTo(64);
         QCOMPARE(screen->tableLeft->markedColumn, -2);
         QCOMPARE(screen->tableRight->markedColumn, 0);
+    }
+
+    // A drag away from the handles steps the gain cell of the region under
+    // the pointer on the side's table: 15 pixels of the 320-pixel plot are
+    // 4.2 dB, two steps of Velion4's 2 dB labels. The other side stays.
+    void regionDragStepsTheRegionsGainCell()
+    {
+        glb_data.tuningArrays[0].bandGain = QVector<int>(12, 5);
+        glb_data.tuningArrays[1].bandGain = QVector<int>(12, 5);
+        TuningGraph *graph = screen->graphLeft();
+        const Geometry at(*graph);
+        const QPoint from(at.x(40), 200);
+        graph->hoverIndex = 40;
+        QMouseEvent move(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &move);
+        QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, from);
+        QVERIFY(!graph->bandDrag);
+        QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 15));
+        QCOMPARE(glb_data.tuningArrays[0].bandGain, regionDragged);
+        QCOMPARE(glb_data.tuningArrays[1].bandGain, QVector<int>(12, 5));
+        QVERIFY(!graph->dragging);
     }
 
     // A linked band drag steps the same band on the other side.
