@@ -1,5 +1,7 @@
 #include "cloud/tidewell.h"
 
+#include <ctime>
+
 #include <QDateTime>
 
 #include "app/log.h"
@@ -15,16 +17,15 @@ QString xmlText(const QString &value)
     return value.toHtmlEscaped();
 }
 
-// Local time with its present offset from UTC, daylight saving and half hours
-// included: "2014-03-05T14:07:09 +1:00", " 0:00" at UTC, " -5:00" west of it.
+// Local time with the offset of local standard time from UTC in whole hours,
+// the form the cloud service reads: "2014-03-05T14:07:09 +1:00", " 0:00" at UTC,
+// " -5:00" west of it. Daylight saving is left out and a half hour is dropped.
 QString creationMoment()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offsetMinutes = now.offsetFromUtc() / 60;
-    const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    const QString sign = offsetMinutes > 0 ? "+" : offsetMinutes < 0 ? "-" : "";
-    return now.toString(Qt::ISODate).left(19)
-        + QString(" %1%2:%3").arg(sign).arg(magnitude / 60).arg(magnitude % 60, 2, 10, QChar('0'));
+    tzset();
+    const long hoursEast = -timezone / 3600;
+    const QString offset = timezone < 0 ? QString(" +%1:00").arg(hoursEast) : QString(" %1:00").arg(hoursEast);
+    return QDateTime::currentDateTime().toString(Qt::ISODate).left(19) + offset;
 }
 
 QString deviceFragment(const GenericAmp &amp)

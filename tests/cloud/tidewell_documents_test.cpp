@@ -110,12 +110,18 @@ TEST_F(TidewellTest, VersionFileDescribesTheEarsByTheLayout)
     EXPECT_TRUE(document.setContent(version));
 }
 
-TEST_F(TidewellTest, VersionDateCarriesTheZoneOffsetInForce)
+// Standard time in whole hours: Berlin and Sydney keep their standard offsets
+// whichever of them is on summer time today, and Kolkata loses its half hour.
+TEST_F(TidewellTest, VersionDateCarriesTheStandardZoneOffsetInWholeHours)
 {
     const struct {
         const char *zone;
         const char *suffix;
-    } cases[] = {{"UTC", " 0:00"}, {"Asia/Kolkata", " +5:30"}, {"Etc/GMT+5", " -5:00"}};
+    } cases[] = {{"UTC", " 0:00"},
+                 {"Asia/Kolkata", " +5:00"},
+                 {"Etc/GMT+5", " -5:00"},
+                 {"Europe/Berlin", " +1:00"},
+                 {"Australia/Sydney", " +10:00"}};
     const QByteArray previous = qgetenv("TZ");
     for (const auto &c : cases) {
         qputenv("TZ", c.zone);
