@@ -155,22 +155,29 @@ private slots:
     void mismatchWarning_data()
     {
         QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("leftEarFirst");
         QTest::addColumn<bool>("live");
         QTest::addColumn<int>("ampType");
         QTest::addColumn<QString>("title");
-        QTest::newRow("first slot") << 0 << true << 21 << "Warning: RIGHT side mismatched parameters";
-        QTest::newRow("second slot") << 1 << true << 21 << "Warning: LEFT side mismatched parameters";
-        QTest::newRow("another family stored") << 0 << true << 1001 << "";
-        QTest::newRow("a slot without device") << 0 << false << 21 << "";
+        QTest::newRow("first slot, left ear") << 0 << true << true << 21 << "Warning: LEFT side mismatched parameters";
+        QTest::newRow("second slot, right ear") << 1 << true << true << 21
+                                                << "Warning: RIGHT side mismatched parameters";
+        QTest::newRow("first slot, right ear") << 0 << false << true << 21
+                                               << "Warning: RIGHT side mismatched parameters";
+        QTest::newRow("another family stored") << 0 << true << true << 1001 << "";
+        QTest::newRow("a slot without device") << 0 << true << false << 21 << "";
     }
     // A connected instrument that differs from its newest stored session is
-    // told; nothing is compared for another family or without a device.
+    // told, naming the ear the slot drives; nothing is compared for another
+    // family or without a device.
     void mismatchWarning()
     {
         QFETCH(int, side);
+        QFETCH(bool, leftEarFirst);
         QFETCH(bool, live);
         QFETCH(int, ampType);
         QFETCH(QString, title);
+        fixture.window->isLeftEarFirst = leftEarFirst;
         GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
         PreFittingScreenFixture::simulate(amp, 212, 2, false);
         saveSession({side}, 1000);
@@ -188,6 +195,7 @@ private slots:
             QVERIFY(!shown[0].dontShowOffered);
         }
         amp.noLiveInstrument = true;
+        fixture.window->isLeftEarFirst = true;
     }
 
 private:

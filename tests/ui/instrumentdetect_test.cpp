@@ -195,6 +195,21 @@ private slots:
             QCOMPARE(screen()->familyModelText(slot).isEmpty(), ampTypes[slot] == -1);
     }
 
+    // With the right ear first, slot 0's problem is told of the right ear, as
+    // the page's side label and the stored-session warning name it.
+    void theBoxNamesTheEarTheSlotDrives()
+    {
+        fixture.window->isLeftEarFirst = false;
+        place(0, 999);
+        detect();
+        fixture.window->isLeftEarFirst = true;
+        QCOMPARE(shownBoxes(),
+                 QStringList({"Information | Detection Results... | Right instrument cannot be used with this version "
+                              "of fitting software.\nIt is programmed with Model ID not compatible with these "
+                              "products.\n\n",
+                              "Information | Detection Results... | No instruments detected.\n"}));
+    }
+
     void aVanishedInstrumentLeavesNoSelection()
     {
         place(0, 210);

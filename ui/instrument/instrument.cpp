@@ -174,6 +174,12 @@ GenericAmp &Instrument::ampOf(int side) const
     return side == 0 ? glb_data.ha1 : glb_data.ha2;
 }
 
+bool Instrument::drivesLeftEar(int side) const
+{
+    const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
+    return (side == 0) == leftEarFirst;
+}
+
 QString &Instrument::familyOf(int side)
 {
     return side == 0 ? familyLeft : familyRight;
@@ -268,9 +274,8 @@ void Instrument::changeEvent(QEvent *event)
 
 void Instrument::displaySideProperly()
 {
-    const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
-    m_uiLeft->labelSide->setText(leftEarFirst ? tr("Left") : tr("Right"));
-    m_uiRight->labelSide->setText(leftEarFirst ? tr("Right") : tr("Left"));
+    m_uiLeft->labelSide->setText(drivesLeftEar(0) ? tr("Left") : tr("Right"));
+    m_uiRight->labelSide->setText(drivesLeftEar(1) ? tr("Left") : tr("Right"));
     update();
 }
 
@@ -335,8 +340,7 @@ void Instrument::when_butUnSelectInstrument_clicked()
     familyOf(s).clear();
     modelOf(s).clear();
     if (glb_data.manufacturerId() == 39) {
-        const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
-        if ((s == 0) == leftEarFirst)
+        if (drivesLeftEar(s))
             glb_data.clearCloudSessions1();
         else
             glb_data.clearCloudSessions2();

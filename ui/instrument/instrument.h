@@ -151,6 +151,9 @@ private:
     // The members of one side: 0 the left panel and slot 0, else the right.
     Ui_InstrumentSelector *formOf(int side) const;
     GenericAmp &ampOf(int side) const;
+    // Whether the slot drives the left ear, by the ear layout; every box of the
+    // page names a slot by its ear.
+    bool drivesLeftEar(int side) const;
     QString &familyOf(int side);
     QString &modelOf(int side);
     QTreeWidgetItem *&infoItemOf(int side);

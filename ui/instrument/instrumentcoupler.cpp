@@ -89,7 +89,7 @@ void Instrument::checkCouplerType(bool simulateDefaults)
     if (unknown[0] && unknown[1])
         text = tr("Unknown tube types read from both left and right instruments. \n\nMake the correct tube and/or "
                   "tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.\n");
-    else if (ampOf(unknown[0] ? 0 : 1).getSide() == 0)
+    else if (drivesLeftEar(unknown[0] ? 0 : 1))
         text = tr("Unknown tube type read from left instrument. \n\nMake the correct tube and/or tip selections on "
                   "the PreFitting page before proceeding, to ensure an accurate fitting.\n");
     else

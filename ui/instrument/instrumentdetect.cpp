@@ -22,12 +22,6 @@
 
 namespace {
 
-// The messages name each slot by the ear it drives.
-bool drivesLeftEar(const GenericAmp &amp)
-{
-    return amp.getSide() == 0;
-}
-
 bool hasDataLog(int ampType)
 {
     return ampType == 10 || ampType == 20 || ampType == 23 || ampType == 24;
@@ -155,7 +149,7 @@ void Instrument::DetectSequence()
 void Instrument::detectSlot(int side)
 {
     GenericAmp &amp = ampOf(side);
-    const bool left = drivesLeftEar(amp);
+    const bool left = drivesLeftEar(side);
     detected[side] = amp.openDetectedAmp(short(amp.getSide()));
     switch (detected[side]) {
     case -2:
@@ -228,7 +222,7 @@ void Instrument::reportReadFailures()
         noCommunication = true;
     } else {
         const int failed = readFailed[0] ? 0 : 1;
-        glb_pendingMessage.append(drivesLeftEar(ampOf(failed)) ? tr("Left ") : tr("Right "));
+        glb_pendingMessage.append(drivesLeftEar(failed) ? tr("Left ") : tr("Right "));
         noCommunication = !found[1 - failed];
     }
     if (glb_data.interfaceType == 0 && noCommunication)
@@ -250,7 +244,7 @@ void Instrument::checkSerialNumbers()
             continue;
         const QString serial = amp.getFullSerialNumber();
         const QString indicated = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
-        const bool left = drivesLeftEar(amp);
+        const bool left = drivesLeftEar(s);
         const QString title = left ? "Error! Left instrument contains an invalid serial number: %1..."
                                    : "Error! Right instrument contains an invalid serial number: %1...";
         const QString text = s == 0 ? "Instrument has mismatched information programmed in it!\n\nIt has serial "
@@ -271,12 +265,11 @@ void Instrument::retrieveCloudSessions()
     ProgressBar progress("Communicating with database...", nullptr, 0, 10);
     progress.next();
     Tidewell tidewell;
-    const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
     for (int s : {0, 1}) {
         GenericAmp &amp = ampOf(s);
         if (amp.getFullSerialNumber().isEmpty())
             continue;
-        const short ear = short((s == 0) == leftEarFirst ? 0 : 1);
+        const short ear = short(drivesLeftEar(s) ? 0 : 1);
         tidewell.retrieveSessions(amp.getFullSerialNumber(), ear);
         if (s == 0)
             progress.next();
@@ -297,9 +290,8 @@ void Instrument::retrieveCloudSessions()
 
 void Instrument::storeCloudTubeAndTip()
 {
-    const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
-    const GenericAmp &first = leftEarFirst ? glb_data.ha1 : glb_data.ha2;
-    const GenericAmp &second = leftEarFirst ? glb_data.ha2 : glb_data.ha1;
+    const GenericAmp &first = drivesLeftEar(0) ? glb_data.ha1 : glb_data.ha2;
+    const GenericAmp &second = drivesLeftEar(0) ? glb_data.ha2 : glb_data.ha1;
     glb_data.cloudSides[0].detectedTubeType = first.currentTubingTypeName();
     glb_data.cloudSides[0].detectedTipType = first.currentTipVentTypeName();
     glb_data.cloudSides[1].detectedTubeType = second.currentTubingTypeName();

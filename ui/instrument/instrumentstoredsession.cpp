@@ -39,7 +39,7 @@ bool Instrument::loadStoredDataForConnectedDevices(int ampType, int side)
         return false;
     if (!loadStoredSession(DatabaseFunctions::getFittingTableName(storedType),
                            DatabaseFunctions::getConfigTableName(storedType), storedType, side)) {
-        if (side == 0)
+        if (!drivesLeftEar(side))
             MsgBox::information("Mismatched parameters", glb_mainWindow, tr("Warning: RIGHT side mismatched parameters"),
                                 tr("Viewing parameters from Right instrument.\n\nParameters in Right instrument don't "
                                    "match parameters from the most recent session in the database for this client."
