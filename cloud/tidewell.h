@@ -132,15 +132,12 @@ private:
     struct SavedSide {
         short side = -1;
         QString programData;
-        QString program;
-        bool firstSession = false;
         bool answered = true;
     };
 
     QString missingEntry(const char *name);
     QString answerText(const char *answer);
     SavedSide saveSlot(GenericAmp &amp, bool slot0, short side, const QString &version, bool *forcedFirst);
-    void rememberSavedSessions(const QList<SavedSide> &saved, const QString &version);
     QString rebuiltPart(short side, short count);
     void showRetrievalError();
     short dataSide(short side) const;

@@ -24,7 +24,6 @@ bool Tidewell::SaveProgramResult()
     const QString version = createTqmVersionFile();
     bool forcedFirst = false;
     QString details[2];
-    QList<SavedSide> saved;
     bool sessionsAnswered = true;
     for (int slot = 0; slot < 2; ++slot) {
         GenericAmp &amp = slot == 0 ? glb_data.ha1 : glb_data.ha2;
@@ -33,20 +32,20 @@ bool Tidewell::SaveProgramResult()
         const SavedSide part = saveSlot(amp, slot == 0, slotSides[slot], version, &forcedFirst);
         details[slot] = createXMLOneSide(part.programData, part.side, amp.getFullSerialNumber());
         sessionsAnswered = sessionsAnswered && part.answered;
-        saved << part;
     }
     const QString document = createXML(details[0], details[1]);
     Log("Tidewell.log", 4) << document;
-    // A session the library did not answer, or a save it never took, is no save:
-    // the document waits in the queue.
+    // A session the library did not answer, or a save it never took (no library
+    // loaded, for one), is no save: reported as saved, the fitting would never
+    // reach the service. The document waits in the queue.
     const QString status = sessionsAnswered ? kdSaveProgramResult(credential1, credential2, document)
                                             : QString("no session was made: not sent");
     Log("Tidewell.log", 4) << status;
+    // A save leaves the ears' cloud state as the last retrieval left it: every
+    // save of one sitting hands the service the session and count it found.
     const bool failed = !sessionsAnswered || !lastSaveAnswered || status.contains("ErrorOnSave");
-    if (!failed) {
-        rememberSavedSessions(saved, version);
+    if (!failed)
         return true;
-    }
     const bool offline = glb_data.cloudStatus == offlineMarker && !forcedFirst;
     // A document the queue could not take would be lost without a word.
     if (!writeXmlToDb(offline ? document + offlineMarker : document))
@@ -61,22 +60,19 @@ Tidewell::SavedSide Tidewell::saveSlot(GenericAmp &amp, bool slot0, short side, 
 {
     SavedSide part;
     part.side = side;
-    part.program = createPGM(slot0);
+    const QString program = createPGM(slot0);
     const QString serial = amp.getFullSerialNumber();
     const int before = unansweredCalls;
-    if (sessionCount(side) == 0) {
-        part.firstSession = true;
-        part.programData = kdAddFirstSession(serial, part.program, version, side);
-    }
+    if (sessionCount(side) == 0)
+        part.programData = kdAddFirstSession(serial, program, version, side);
     if (sessionCount(side) > 0) {
         if (tubeTypeChanged(side, amp.currentTubingTypeName()) || tipTypeChanged(side, amp.currentTipVentTypeName())
             || historyResetRequested()) {
-            part.firstSession = true;
-            part.programData = kdAddFirstSession(serial, part.program, version, side);
+            part.programData = kdAddFirstSession(serial, program, version, side);
             *forcedFirst = true;
         } else {
             const short count = sessionCount(side);
-            const QString added = kdAddSessionData(sessionIdOf(side), serial, part.program, version, count, side);
+            const QString added = kdAddSessionData(sessionIdOf(side), serial, program, version, count, side);
             part.programData = kdUpdateHistory(added, serial, createAdjustmentsXml(count));
         }
     }
@@ -85,26 +81,4 @@ Tidewell::SavedSide Tidewell::saveSlot(GenericAmp &amp, bool slot0, short side, 
     if (!part.answered)
         part.programData.clear();
     return part;
-}
-
-// After a save the service took, each saved ear's state is what a retrieval would
-// now find, so a second save in the same sitting extends the right history.
-void Tidewell::rememberSavedSessions(const QList<SavedSide> &saved, const QString &version)
-{
-    const QString date = parseTqmVersionFile(version);
-    for (const SavedSide &part : saved) {
-        CloudSideState &state = glb_data.cloudSides[part.side];
-        const GenericAmp &amp = glb_data.isLeftEarFirst() == (part.side == 0) ? glb_data.ha1 : glb_data.ha2;
-        if (part.firstSession) {
-            state.sessionDates.clear();
-            state.sessionPrograms.clear();
-        }
-        state.sessionId = part.programData;
-        state.sessionDates << date;
-        state.sessionPrograms << part.program;
-        state.detectedTubeType = amp.currentTubingTypeName();
-        state.detectedTipType = amp.currentTipVentTypeName();
-    }
-    if (!saved.isEmpty())
-        glb_data.tidewellFlag = false;
 }

@@ -25,7 +25,8 @@ void fitPair()
     }
 }
 
-// What the instrument screen leaves after a detection: the retrieval of each ear.
+// What the instrument screen leaves after a detection: the retrieval of each ear
+// and the tube and tip types it found.
 void detect()
 {
     glb_data.clearCloudSessions();
@@ -34,6 +35,8 @@ void detect()
     tidewell.retrieveSessions(rightSerial, 1);
     glb_data.cloudSides[0].detectedTubeType = glb_data.ha1.currentTubingTypeName();
     glb_data.cloudSides[1].detectedTubeType = glb_data.ha2.currentTubingTypeName();
+    glb_data.cloudSides[0].detectedTipType = glb_data.ha1.currentTipVentTypeName();
+    glb_data.cloudSides[1].detectedTipType = glb_data.ha2.currentTipVentTypeName();
 }
 
 QString programOf(int slot)
@@ -79,27 +82,31 @@ TEST_F(TidewellTest, SavedSessionsComeBackAtTheNextDetection)
                     .match(left.sessionDates[1]).hasMatch());
 }
 
-TEST_F(TidewellTest, SavesInOneSittingExtendTheHistoryTheyMade)
+// Two saves without a retrieval between them hand the library the same session
+// identifier and the same count, and leave the side state as it was.
+TEST_F(TidewellTest, SavesWithoutARetrievalBetweenThemExtendTheSameHistory)
 {
     fitPair();
     detect();
-    for (int save = 0; save < 4; ++save)
+    for (int save = 0; save < 2; ++save)
         ASSERT_TRUE(Tidewell().SaveProgramResult());
-    EXPECT_EQ(calls().filter("Kd_AddFirstSession").size(), 2);
-    EXPECT_EQ(journal().filter("Kd_AddSessionData TW000001|").size(), 3);
-    EXPECT_TRUE(journal().filter("Kd_AddSessionData TW000001|").value(2).endsWith("|3|0"));
+    EXPECT_EQ(calls().filter("Kd_AddFirstSession").size(), 4);
+    EXPECT_TRUE(glb_data.cloudSides[0].sessionId.isEmpty());
 
-    // A history of count 3: four sessions, each asked for its version and its data.
-    const int before = journal().size();
     detect();
-    const QStringList asked = journal().mid(before, 10);
-    EXPECT_EQ(asked.value(0), QString("Kd_getProgramResult <access ok>|") + leftSerial);
-    EXPECT_EQ(asked.value(1), QString("Kd_CheckHistory TW000001|") + leftSerial);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(asked.value(2 + 2 * i), QString("Kd_GetSessionXml TW000001|%1|%2").arg(leftSerial).arg(i));
-        EXPECT_TRUE(asked.value(3 + 2 * i).endsWith(QString("|%1|0").arg(i)));
+    const CloudSideState found = glb_data.cloudSides[0];
+    ASSERT_FALSE(found.sessionId.isEmpty());
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(Tidewell().SaveProgramResult());
+    const QStringList added = journal().filter("Kd_AddSessionData ");
+    ASSERT_EQ(added.size(), 4);
+    for (int save : {0, 2}) {
+        EXPECT_TRUE(added[save].startsWith("Kd_AddSessionData " + found.sessionId + "|"));
+        EXPECT_TRUE(added[save].endsWith(QString("|%1|0").arg(found.sessionPrograms.size())));
     }
-    EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), 4);
+    EXPECT_EQ(glb_data.cloudSides[0].sessionId, found.sessionId);
+    EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms, found.sessionPrograms);
+    EXPECT_EQ(glb_data.cloudSides[0].sessionDates, found.sessionDates);
 }
 
 // A history's count names sessions below the top-level index 100; a larger one
