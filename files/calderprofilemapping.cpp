@@ -111,10 +111,10 @@ void CalderProfileMapping::apply(const QDomDocument &document, const QDomElement
     amp.programCount = profileCount + 2;
     Log("Calder.log", 4) << "numberOfPrograms: " << profileCount;
     Log("Calder.log", 4) << "tempATCprogram: " << amp.programCount;
-    // A file that names no automatic telecoil profile has none.
-    bool numbered = false;
+    // The global profile data names the automatic telecoil profile; a file
+    // without it, or with a value that is no number, names the first profile.
     const QDomElement global = CalderProgramFile::first(document, "globalprofiledata");
-    const int atcProfile = CalderProgramFile::first(global, "param").attribute("value").toInt(&numbered);
+    const int atcProfile = CalderProgramFile::first(global, "param").attribute("value").toInt();
     const QDomNodeList profileList = profiles.elementsByTagName("profile");
     for (int p = 0; p < profileCount; ++p) {
         const short program = short(p);
@@ -122,7 +122,7 @@ void CalderProfileMapping::apply(const QDomDocument &document, const QDomElement
         for (int i = 0; i < params.size(); ++i)
             mapParam(program, params, i);
         settleDirectionalMode(program, params);
-        const bool atc = numbered && atcProfile == p;
+        const bool atc = atcProfile == p;
         amp.set_a_param(program, "Auto_SW", atc ? 1 : 0);
         if (atc)
             amp.programCount = p + 1;

@@ -165,8 +165,8 @@ TEST_F(CalderProfileMappingTest, TheGlobalProfileDataNamesTheTelecoilProgram)
         {"the second profile", global("1"), {0, 1, 0}, 2},
         {"before the first", global("-1"), {0, 0, 0}, 5},
         {"past the last", global("7"), {0, 0, 0}, 5},
-        {"not a number", global("one"), {0, 0, 0}, 5},
-        {"no global profile data", "", {0, 0, 0}, 5},
+        {"not a number: the first profile", global("one"), {1, 0, 0}, 1},
+        {"no global profile data: the first profile", "", {1, 0, 0}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,11 +180,12 @@ TEST_F(CalderProfileMappingTest, TheGlobalProfileDataNamesTheTelecoilProgram)
 
 TEST_F(CalderProfileMappingTest, EveryCountedProfileIsMappedWhatTheFileHolds)
 {
-    // The first profile is switched off in the file; it is mapped all the same.
+    // The first profile is switched off in the file; it is mapped all the same,
+    // and without global profile data it is the automatic telecoil program.
     const QString inner = "<profiles><profile enabled=\"false\">" + paramsXml({{"BEEPS_BeepFreq", "1"}})
                           + "</profile><profile>" + paramsXml({{"BEEPS_BeepFreq", "2"}}) + "</profile></profiles>";
     map(inner, 3);
-    EXPECT_EQ(programOf(0), (QMap<QString, int>{{"sw_beep_freq", 1}, {"Auto_SW", 0}}));
+    EXPECT_EQ(programOf(0), (QMap<QString, int>{{"sw_beep_freq", 1}, {"Auto_SW", 1}}));
     EXPECT_EQ(programOf(1), (QMap<QString, int>{{"sw_beep_freq", 2}, {"Auto_SW", 0}}));
     EXPECT_EQ(programOf(2), (QMap<QString, int>{{"Auto_SW", 0}}));
     amp->programMaps = mapVars();

@@ -245,7 +245,9 @@ TEST_F(CalderProgramFileTest, NoMoreProfilesAreMappedThanTheSlotHasPrograms)
     std::vector<ParamList> profiles;
     for (int p = 0; p < 7; ++p)
         profiles.push_back({{"BEEPS_BeepLevel", QString::number(10 + p)}});
-    writeProgramFile(profilesXml(2147483647, profiles));
+    // No profile is the automatic telecoil one, so none moves.
+    writeProgramFile(profilesXml(2147483647, profiles) + "<globalprofiledata>" + paramsXml({{"atc", "-1"}})
+                     + "</globalprofiledata>");
     EXPECT_TRUE(amp->setCalderParamsFromFile(12));
     for (int program = 0; program < 5; ++program)
         EXPECT_EQ(programOf(program).value("sw_beep_level"), 10 + program);
