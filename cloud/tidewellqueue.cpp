@@ -182,6 +182,8 @@ void Tidewell::sendXMLfilesFromDb()
     for (auto row = rows.constBegin(); row != rows.constEnd(); ++row) {
         lastSaveAnswered = false;
         const QString &text = row.value();
+        // Only the marker at the end comes off: the word may stand in the
+        // document itself, which would be changed if every one were removed.
         const QString status = queuedStatus(text) == offlineMarker
             ? resendOfflineDocument(text.chopped(int(qstrlen(offlineMarker))))
             : kdSaveProgramResult(credential1, credential2, text);

@@ -1,7 +1,8 @@
 // The Calder program file of the slot's model applied to the slot: the
 // calibration to the driver, the profiles and device settings to the maps and
 // the driver, then a write. A model without a usable file changes nothing and
-// sends nothing: the instrument keeps its own calibration and settings.
+// sends nothing: going on with an empty file would write a calibration of zeros
+// over the instrument's own, so the instrument keeps its calibration and settings.
 #include <algorithm>
 
 #include "app/log.h"

@@ -104,7 +104,8 @@ void GenericAmp::applyHardCodedDefaults()
 // The maker's settings of the model, from its factory parameter file beside the
 // program. A file that cannot be read or is not the family's leaves the maps as
 // they were: the program count and the automatic telecoil program are settled
-// again only over values that the reader stored.
+// again only over values that the reader stored, since settling the fitting in
+// the maps a second time would add a program and move the telecoil program.
 int GenericAmp::SetFactoryDefaults()
 {
     Log("GenericAmp.log", earIndex) << "GenericAmp::SetFactoryDefaults()";

@@ -168,7 +168,9 @@ QString Noah::createPrivateFittingXml(GenericAmp &amp)
 
 int Noah::readPrivateFittingXml(const QString &text)
 {
-    // Element names become parameter names only when the family knows them.
+    // Element names become parameter names only when the family knows them:
+    // any other name would enter the instrument's maps and reach its driver and
+    // the stored sessions.
     const auto knownName = [](int ampType, const QString &name) {
         return PrivateFittingReader::isListedName(ampType, name) || findAmpParameter(ampType, name) != nullptr;
     };

@@ -9,8 +9,10 @@
 
 namespace {
 
-// The driver counts running times in minutes and battery life in hours; an
-// average of 9999 dB marks a program that never ran.
+// The driver counts running times in minutes (divided by 6 they would show ten
+// times the hours) and battery life in hours. An average of 9999 dB marks a
+// program that never ran; it is looked for before the sign is turned, since the
+// turned value never equals it and the chart would show a bar of -9999 dB.
 constexpr int minutesPerHour = 60;
 constexpr int noVcAverage = 9999;
 const int levels[5] = {50, 60, 70, 80, 90};
