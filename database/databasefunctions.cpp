@@ -63,8 +63,9 @@ bool DatabaseFunctions::createTables()
     QSqlDatabase &database = *glb_data.dbConnection;
     const QStringList statements = readCreateScript();
     // The whole script or none of it: a file left half set up would take a
-    // session into tables that lack columns.
-    WriteTransaction transaction(database);
+    // session into tables that lack columns. A file that another program holds
+    // is not waited for: the next use of the database sets it up.
+    WriteTransaction transaction(database, 0);
     if (!transaction.isActive())
         return schemaFailed(transaction.lastError());
     QSqlQuery query(database);

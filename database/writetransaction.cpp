@@ -27,8 +27,9 @@ bool WriteTransaction::isLockError(const QSqlError &error)
     return sqliteCode(error) == Busy || sqliteCode(error) == Locked;
 }
 
-WriteTransaction::WriteTransaction(QSqlDatabase &database)
+WriteTransaction::WriteTransaction(QSqlDatabase &database, int waitMs)
     : database(database)
+    , waitMs(waitMs)
 {
     // The statements of the transaction do not wait for another program's
     // lock; the start and the commit wait here instead.
@@ -57,7 +58,7 @@ bool WriteTransaction::commit()
 
 bool WriteTransaction::runWaiting(const QString &statement)
 {
-    const uint64_t deadline = platform::nowMs() + lockWaitMs;
+    const uint64_t deadline = platform::nowMs() + uint64_t(waitMs);
     QSqlQuery query(database);
     while (!query.exec(statement)) {
         error = query.lastError();

@@ -15,7 +15,9 @@ class WriteTransaction {
 public:
     static constexpr int lockWaitMs = 5000;
 
-    explicit WriteTransaction(QSqlDatabase &database);
+    // Waits at most waitMs for another program's lock, at the start and at the
+    // commit.
+    explicit WriteTransaction(QSqlDatabase &database, int waitMs = lockWaitMs);
     ~WriteTransaction();
     WriteTransaction(const WriteTransaction &) = delete;
     WriteTransaction &operator=(const WriteTransaction &) = delete;
@@ -36,6 +38,7 @@ private:
     bool runWaiting(const QString &statement);
 
     QSqlDatabase &database;
+    const int waitMs;
     QSqlError error;
     int busyTimeoutMs = 0;
     bool active = false;
