@@ -254,7 +254,7 @@ TEST_F(NoahTest, AFailedSaveStopsAtTheFailingCallAndKeepsTheFlags)
 TEST_F(NoahTest, TheLaunchResultShowsTheScreenThatFitsIt)
 {
     makeNoah();
-    screens->modelNames[3] = "EG 312";
+    glb_data.modelLibrary.modelIdByKey.insert("EG 312", 3);
     const struct {
         bool audiogramOnly;
         int autoDetect;
@@ -278,6 +278,7 @@ TEST_F(NoahTest, TheLaunchResultShowsTheScreenThatFitsIt)
         noah->applyLaunchResult();
         EXPECT_EQ(host.calls, c.calls) << c.audiogramOnly << c.autoDetect << c.simulated;
     }
+    glb_data.modelLibrary.modelIdByKey.remove("EG 312");
     EXPECT_TRUE(glb_data.ha2.noLiveInstrument);
     EXPECT_EQ(glb_data.ha2.getModelId(), 3);
     EXPECT_EQ(glb_data.ha2.ampType(), -1);
