@@ -4,21 +4,24 @@
 #include <cstdint>
 
 #include "drivers/common/drivercontext.h"
+#include "drivers/common/frametransfer.h"
 
 namespace drivercommon {
 
-// Turns one command into its frames, sends them through the selected interface
-// and checks and takes in every reply; reads and writes the current ear's
-// block image.
+// Sends the commands of a family whose shared hooks keep the current ear's block
+// image and its shadow: reads and writes the image as the instrument holds it.
 class CommandTransfer {
 public:
-    static constexpr int maxFrames = 32;
+    static constexpr int maxFrames = FrameTransfer::maxFrames;
 
-    explicit CommandTransfer(const DriverContext &context) : c_(context) {}
+    explicit CommandTransfer(const DriverContext &context);
 
     // The result of the last frame, or the first transport error or rejected
     // reply. Under simulation nothing is sent and the result is 0.
-    int16_t transfer(int command, int argument, int16_t platformId);
+    int16_t transfer(int command, int argument, int16_t platformId)
+    {
+        return frames_.transfer(command, argument, platformId);
+    }
     // Reads every block, checks the image checksum (0 or 6) and limits the
     // values read; a good read brings the shadow image up to date.
     int16_t readInstrument();
@@ -30,19 +33,11 @@ public:
 
     // Packs the frame as the selected interface wants it and exchanges it; the
     // reply is unpacked into the frame when the exchange succeeds.
-    int16_t exchangeFrame(int command);
+    int16_t exchangeFrame(int command) { return frames_.exchangeFrame(command); }
 
 private:
-    // The frame arguments of a command, or -1 when it has none to send.
-    int frameArguments(int command, int argument, int *list) const;
-    int loadBlocks(int page, int *list) const;
-    void buildFrame(int command, int argument, int16_t platformId);
-    // 0 when the reply is acknowledged with a code byte of the family, else 2.
-    int16_t checkReply() const;
-    // Takes in an accepted reply; the result of the command's own check.
-    int16_t takeReply(int command, int argument);
-
     DriverContext c_;
+    FrameTransfer frames_;
 };
 
 } // namespace drivercommon

@@ -35,6 +35,12 @@ const FamilySignature *familySignatureOf(const FamilySignature *signatures, int 
     return nullptr;
 }
 
+int16_t otherFamilyPlatform(const FamilyTables &tables, int16_t familyCode)
+{
+    const FamilySignature *s = familySignatureOf(tables.signatures, tables.signatureCount, familyCode);
+    return s && s->action == DetectAction::otherFamily ? s->platformId : 0;
+}
+
 const FamilySignature *Detection::signature(int16_t familyCode) const
 {
     const FamilyTables &tables = c_.family.tables();

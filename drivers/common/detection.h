@@ -24,6 +24,10 @@ const FamilySignature *familySignatureOf(const FamilySignature (&signatures)[N],
     return familySignatureOf(signatures, static_cast<int>(N), familyCode);
 }
 
+// The platform of a family code whose detect reads that family's area in its
+// own layout, else 0.
+int16_t otherFamilyPlatform(const FamilyTables &tables, int16_t familyCode);
+
 // Takes the fields that frame of a detect exchange delivers from the reply.
 void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record);
 

@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "drivers/common/blockimage.h"
+#include "drivers/common/commandhooks.h"
 #include "drivers/common/detectrecord.h"
 
 namespace drivercommon {
-
-class CommandFrame;
 
 // What an instrument answers to the short connected frame: its signature in
 // elements 0 to 15, compared under mask. The family code names the family; what
@@ -66,31 +65,35 @@ struct FamilyTables {
     const DetectLayout *ownLayout;
     const DetectLayout *otherLayouts;
     int otherLayoutCount;
+    // Whether the instrument signs its replies to a read, a detect and a mute
+    // with the family's header (the mute answer): a reply without it gives 10,
+    // and ends a read or a detect at once.
+    bool signedReplies = false;
+    // Whether a connected reply passes the reply checks before its signature is
+    // matched.
+    bool checksConnectedReply = false;
+    // Whether a transfer under simulation goes to the interface, which answers
+    // it, rather than giving 0 at once.
+    bool exchangesUnderSimulation = false;
+    // Whether the family knows the commands that ask for and reset the boot
+    // status.
+    bool statusCommands = true;
 };
 
-// The current ear's state as the shared code reaches it, and the steps whose
-// work is the library's own.
-class FamilyHooks {
+// The current ear's state as the shared command and detection code reaches it,
+// and the steps whose work is the library's own.
+class FamilyHooks : public CommandHooks {
 public:
-    virtual ~FamilyHooks();
-
-    virtual const FamilyTables &tables() const = 0;
-    // The code byte of a request built for this platform.
-    virtual uint8_t requestCode(int16_t platformId) const = 0;
     // The blocks of a program load, in the order sent; 0 for no such program.
     virtual int programBlocks(int program, int *list) const = 0;
 
-    virtual BlockImage &image() = 0;
     virtual BlockImage &shadow() = 0;
-    virtual int16_t activeProgram() const = 0;
     virtual int16_t platformId() const = 0;
     virtual void setPlatformId(int16_t id) = 0;
 
     // Packs the parameter and configuration images into the block image with a
     // fresh image checksum.
     virtual void encodeImages() = 0;
-    // Unpacks the fields of one block just read into the images.
-    virtual void decodeReadBlock(int block) = 0;
     // The image checksum as the configuration keeps it.
     virtual uint16_t storedImageChecksum() const = 0;
     // Limits the values read to the family's ranges.
@@ -101,14 +104,14 @@ public:
     // Copies the manufacturing words of the detect record into the configuration.
     virtual void copyManufacturingData() = 0;
 
+    // -1 every writable block, -2 those that differ from the shadow, else the
+    // program's blocks with every other changed one before its checksum block.
+    int loadBlocks(int page, int *list) override;
+    // Decodes the frame in the own layout into the detect record.
+    void takeDetectFrame(int frame, const CommandFrame &reply) override;
+
     // The blocks a load of changed blocks compares with the shadow.
     virtual int changedBlockCount() const { return tables().readBlocks; }
-    // Single-frame commands whose frame and reply the family defines itself; the
-    // frame takes the command's argument.
-    virtual bool ownsCommand(int) const { return false; }
-    virtual void buildOwnFrame(int, int, CommandFrame &) const {}
-    // The command's result from an accepted reply.
-    virtual int16_t takeOwnReply(int, const CommandFrame &) { return 0; }
     // Whether a failed own-family detect asks the instrument for its boot status.
     virtual bool queriesBootStatus() const { return true; }
     // Whether another family's detect reports its first failed frame rather than

@@ -7,8 +7,8 @@
 #include "drivers/common/commandframe.h"
 #include "drivers/common/driverresults.h"
 
-// The checks of an 80-bit reply in the library's frame, for the families whose
-// instruments sign every reply with their header.
+// The checks of an 80-bit reply in the library's frame: its code byte, and the
+// header of the families whose instruments sign their replies with it.
 namespace drivercommon {
 
 // 0 when the reply is acknowledged with one of the code bytes, else 2.

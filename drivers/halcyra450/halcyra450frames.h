@@ -5,23 +5,12 @@
 
 #include "drivers/halcyra450/halcyra450records.h"
 
-// The Halcyra450 command layer: 80-bit frames with the family's code byte 87,
-// the reply checks and family signatures, the transfer of one command as its
-// frames, the read with its checksum test, and the two detect paths. Everything
-// works on the current ear of halcyra450::state().
+// The Halcyra450 commands as frames through the shared frame transfer, the read
+// with its checksum test, and the two detect paths. Everything works on the
+// current ear of halcyra450::state().
 namespace halcyra450 {
 
 constexpr int16_t ownFamilyCode = 1000;
-
-// Fills the library's frame for one frame of command and block.
-void buildCommandFrame(int command, int block);
-// On the reply in the frame: 0 when acknowledged with a code byte of a known
-// family, else 2.
-int16_t checkReplyFrame();
-// The family code 100 to 1000 of a connected reply, or 2.
-int16_t familySignature();
-// 0 when the reply carries this family's header, else 10.
-int16_t ownSignatureCheck();
 
 // One command as its frames: the last frame's result, or the first transport
 // error or rejected reply. page matters for cmdLOAD only: -1 all blocks, -2 the

@@ -3,11 +3,10 @@
 
 #include <cstdint>
 
-// The VarnellEG command layer: 80-bit frames with the family's code byte 82, the
-// reply checks and family signatures, the transfer of one command as its frames,
-// the reads of the parameter and manufacturer data areas with their checksum
-// tests, and the read of another family's manufacturing area. Everything works
-// on the selected ear of varnelleg::state().
+// The VarnellEG commands as frames through the shared frame transfer, the family
+// signatures, the reads of the parameter and manufacturer data areas with their
+// checksum tests, and the read of another family's manufacturing area.
+// Everything works on the selected ear of varnelleg::state().
 namespace varnelleg {
 
 enum Command : int16_t { cmdLoadMDA = 11, cmdLockMDA = 12 };
@@ -16,16 +15,11 @@ constexpr int16_t ownFamilyCode = 900;
 
 // Fills the library's frame for one frame of command and argument.
 void buildCommandFrame(int command, int argument);
-// On the reply in the frame: 0 when acknowledged with a code byte of a known
-// family, else 2.
-int16_t checkReplyFrame();
 // The family code 100 to 900 of a connected reply, or 2.
 int16_t familySignature();
 // The platform id of another family's code, or 0 for this family and codes
 // that name no family.
 int16_t otherFamilyPlatform(int16_t family);
-// 0 when the reply carries this family's header, else 10.
-int16_t ownSignatureCheck();
 
 // One command as its frames: the last frame's result (a family code for
 // cmdConnected), or the first transport error or rejected reply. argument is

@@ -1,0 +1,7 @@
+#include "drivers/common/commandhooks.h"
+
+namespace drivercommon {
+
+CommandHooks::~CommandHooks() = default;
+
+} // namespace drivercommon

@@ -1,0 +1,84 @@
+#include "drivers/halcyra450/halcyra450commands.h"
+
+#include <iterator>
+
+#include "drivers/common/commandframe.h"
+#include "drivers/common/driverresults.h"
+#include "drivers/common/familyhooks.h"
+#include "drivers/halcyra450/halcyra450detectdata.h"
+#include "drivers/halcyra450/halcyra450frames.h"
+#include "drivers/halcyra450/halcyra450image.h"
+#include "drivers/halcyra450/halcyra450state.h"
+
+namespace halcyra450 {
+
+namespace {
+
+using namespace drivercommon;
+
+constexpr uint8_t ownCode = 87;
+constexpr uint16_t ownHeader = 0x578B;
+constexpr uint8_t replyCodes[] = {87, 82, 81, 80, 86, 88, 90, 85, 89, 84};
+
+// A signature's low byte is 0x8B (nibbles 11 and 8), its high byte the family's
+// code byte; from 600 on the code byte's top bit is not compared.
+constexpr FamilySignature signatures[] = {
+    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},   {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
+    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},   {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
+    {0x568B, 0xFFFF, 500, 9, DetectAction::otherFamily},   {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
+    {0x508B, 0x7FFF, 700, 16, DetectAction::otherFamily},  {0x518B, 0x7FFF, 800, 18, DetectAction::otherFamily},
+    {0x528B, 0x7FFF, 900, 19, DetectAction::otherFamily},
+    {ownHeader, 0x7FFF, ownFamilyCode, ownPlatform, DetectAction::ownFamily},
+};
+
+// Replies carry the own header, a connected one is checked before its signature,
+// the interface answers under simulation, and the boot status commands are not
+// the family's.
+constexpr FamilyTables familyTables = {
+    ownCode, replyCodes, std::size(replyCodes), ownHeader, imageBlocks, writableBlocks, checksumWord,
+    signatures, std::size(signatures), nullptr, nullptr, 0, true, true, true, false,
+};
+
+} // namespace
+
+const FamilyTables &Halcyra450Commands::tables() const
+{
+    return familyTables;
+}
+
+uint8_t Halcyra450Commands::requestCode(int16_t) const
+{
+    return ownCode;
+}
+
+int Halcyra450Commands::loadBlocks(int page, int *list)
+{
+    EarState &ear = state().currentEar();
+    if (page == pageUpdates)
+        return ear.image.changedBlocks(ear.shadow, imageBlocks, list);
+    if (page != pageAll)
+        return -1;
+    for (int i = 0; i < writableBlocks; ++i)
+        list[i] = i;
+    return writableBlocks;
+}
+
+void Halcyra450Commands::decodeReadBlock(int block)
+{
+    uint16_t words[CommandFrame::payloadWords];
+    replyWords(words);
+    halcyra450::decodeReadBlock(state().currentEar(), block, words);
+}
+
+void Halcyra450Commands::takeDetectFrame(int frame, const CommandFrame &)
+{
+    decodeDetectInto(ownDetectLayout(), frame, state().currentEar().detect);
+}
+
+Halcyra450Commands &commands()
+{
+    static Halcyra450Commands hooks;
+    return hooks;
+}
+
+} // namespace halcyra450
