@@ -31,13 +31,9 @@ constexpr FamilySignature signatures[] = {
     {briskoSignature, 0xFFFF, 400, briskoPlatform, DetectAction::ownFamily},
 };
 
-const DetectLayout ownLayout = {briskoPlatform, briskoCode, 4, fourFrameFields, fourFrameFieldCount, nullptr, 0};
+const DetectLayout ownLayout = areaLayout(briskoPlatform);
 
-const DetectLayout otherLayouts[] = {
-    {1, 90, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
-    {5, 85, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
-    {6, 89, 4, platform6Fields, platform6FieldCount, nullptr, 0},
-};
+const DetectLayout otherLayouts[] = {areaLayout(1), areaLayout(5), areaLayout(6)};
 
 const FamilyTables familyTables = {
     briskoCode, replyCodes, static_cast<int>(std::size(replyCodes)), briskoSignature, readBlocks, imageBlocks,

@@ -1,6 +1,7 @@
 #include "drivers/common/detection.h"
 
 #include "drivers/common/commandframe.h"
+#include "drivers/common/detectlayouts.h"
 #include "drivers/common/driverresults.h"
 
 namespace drivercommon {
@@ -17,13 +18,16 @@ int16_t matchFamilySignature(const FamilyTables &tables, uint16_t header)
 
 void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record)
 {
+    const auto taken = [&layout](DetectField field) { return (layout.skipped >> field & 1u) == 0; };
     for (int i = 0; i < layout.fieldCount; ++i) {
         const DetectLayoutField &f = layout.fields[i];
-        if (f.frame == frame)
+        if (f.frame == frame && taken(f.field))
             record.set(f.field, static_cast<uint16_t>((reply.payloadWord(f.word) >> f.bit) & ((1u << f.width) - 1)));
     }
-    for (int i = 0; i < layout.clearedCount; ++i)
-        record.set(layout.cleared[i], 0);
+    for (int i = 0; i < layout.clearedCount; ++i) {
+        if (taken(layout.cleared[i]))
+            record.set(layout.cleared[i], 0);
+    }
 }
 
 const FamilySignature *familySignatureOf(const FamilySignature *signatures, int count, int16_t familyCode)
@@ -59,11 +63,7 @@ int16_t Detection::connected()
 int16_t Detection::decodeDetectReply(int16_t platformId)
 {
     const FamilyTables &tables = c_.family.tables();
-    const DetectLayout *layout = nullptr;
-    for (int i = 0; i < tables.otherLayoutCount; ++i) {
-        if (tables.otherLayouts[i].platformId == platformId)
-            layout = &tables.otherLayouts[i];
-    }
+    const DetectLayout *layout = layoutOf(tables.otherLayouts, tables.otherLayoutCount, platformId);
     if (!layout)
         return vxNoInstrument;
     int16_t result = vxOK;

@@ -1,35 +1,35 @@
 #ifndef DRIVERS_COMMON_DETECTLAYOUTS_H
 #define DRIVERS_COMMON_DETECTLAYOUTS_H
 
+#include <cstddef>
+#include <cstdint>
+
 #include "drivers/common/familyhooks.h"
 
-// The manufacturing-area layouts that several families share.
-namespace drivercommon
+// The manufacturing areas of the platforms, one row each: the platform, the code
+// byte of its detect frames, how many there are and every field each frame
+// delivers. A library reads a platform's area as its row gives it, leaving out
+// the fields its own reading of that platform does not take.
+namespace drivercommon {
+
+constexpr uint32_t fieldBit(DetectField field)
 {
+    return 1u << field;
+}
 
-// Four frames of four words: MANF_ID, the version word, the platform word and
-// reserved2; reserved3 and MANF_reserve_1 to 3; MANF_reserve_4 to 7;
-// MANF_reserve_8 to 10 and the checksum in reserved4.
-extern const DetectLayoutField fourFrameFields[];
-extern const int fourFrameFieldCount;
+// The platform's area without the fields in skipped (fieldBit bits), which are
+// neither read nor cleared. A platform without a row gives a layout of no
+// frames.
+DetectLayout areaLayout(int16_t platformId, uint32_t skipped = 0);
 
-// The two frames of the oldest platforms (1 and 5), after each of which the
-// fields they do not carry are cleared.
-extern const DetectLayoutField twoFrameFields[];
-extern const int twoFrameFieldCount;
-extern const DetectField twoFrameCleared[];
-extern const int twoFrameClearedCount;
+// The layout of platformId among count layouts, or null.
+const DetectLayout *layoutOf(const DetectLayout *layouts, int count, int16_t platformId);
 
-// The four frames of platform 6: frame 0 as on platforms 1 and 5, then
-// MANF_reserve_2 to 10 and reserved3 in the last word.
-extern const DetectLayoutField platform6Fields[];
-extern const int platform6FieldCount;
-
-// The four frames of platform 10: MANF_ID, the version word, Platform_ID from a
-// whole word and reserved1; MANF_reserve_1 to 10 over the next nine words, and
-// reserved3 in the last.
-extern const DetectLayoutField platform10Fields[];
-extern const int platform10FieldCount;
+template <std::size_t N>
+const DetectLayout *layoutOf(const DetectLayout (&layouts)[N], int16_t platformId)
+{
+    return layoutOf(layouts, static_cast<int>(N), platformId);
+}
 
 } // namespace drivercommon
 

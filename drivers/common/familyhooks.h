@@ -39,8 +39,8 @@ struct DetectLayoutField {
 };
 
 // How the manufacturing area of a platform is read: the code byte of its detect
-// frames, how many there are, the fields each delivers and the fields set to 0
-// after each frame.
+// frames, how many there are, the fields each delivers, the fields set to 0
+// after each frame and the fields the reading leaves out.
 struct DetectLayout {
     int16_t platformId;
     uint8_t codeByte;
@@ -49,6 +49,9 @@ struct DetectLayout {
     int fieldCount;
     const DetectField *cleared;
     int clearedCount;
+    // The fields, one bit each (bit n for field n), that this reading of the
+    // area leaves as they are: neither read nor cleared.
+    uint32_t skipped = 0;
 };
 
 // The values a product library puts into the shared command and detection code.

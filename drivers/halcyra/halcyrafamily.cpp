@@ -34,16 +34,12 @@ constexpr FamilySignature signatures[] = {
     {0x518B, 0x7FFF, 800, ownPlatform, DetectAction::ownFamily},
 };
 
-// The counts of the shared layouts are constants of another unit, so these
-// tables are filled when the library loads.
-const DetectLayout ownLayout = {ownPlatform, ownCode, 4, fourFrameFields, fourFrameFieldCount, nullptr, 0};
+// The areas of the shared table, read when the library loads; platform 10's last
+// word is reserved3 here.
+const DetectLayout ownLayout = areaLayout(ownPlatform);
 
 const DetectLayout otherLayouts[] = {
-    {1, 90, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
-    {5, 85, 2, twoFrameFields, twoFrameFieldCount, twoFrameCleared, twoFrameClearedCount},
-    {6, 89, 4, platform6Fields, platform6FieldCount, nullptr, 0},
-    {7, 88, 4, fourFrameFields, fourFrameFieldCount, nullptr, 0},
-    {10, 84, 4, platform10Fields, platform10FieldCount, nullptr, 0},
+    areaLayout(1), areaLayout(5), areaLayout(6), areaLayout(7), areaLayout(10, fieldBit(detReserved4)),
 };
 
 // Each program spans two blocks; the checksum block follows them.

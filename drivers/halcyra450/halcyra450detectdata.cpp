@@ -1,9 +1,8 @@
 #include "drivers/halcyra450/halcyra450detectdata.h"
 
 #include <cstring>
-#include <iterator>
 
-#include "drivers/common/detectdecoders.h"
+#include "drivers/common/detectlayouts.h"
 #include "drivers/common/detection.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
@@ -13,41 +12,18 @@ namespace {
 
 using namespace drivercommon;
 
-constexpr DetectField mr(int n)
-{
-    return static_cast<DetectField>(detManfReserve1 + n - 1);
-}
+constexpr uint32_t reserved3 = fieldBit(detReserved3);
+constexpr uint32_t reserved4 = fieldBit(detReserved4);
 
-#define OWN_FIELDS                                                                                 \
-    {0, 0, 0, 8, detManfId}, {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},          \
-        {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId}, {0, 3, 0, 16, detReserved2},    \
-        {1, 0, 0, 16, detReserved3}, {1, 1, 0, 16, mr(1)}, {1, 2, 0, 16, mr(2)},                  \
-        {1, 3, 0, 16, mr(3)}, {2, 0, 0, 16, mr(4)}, {2, 1, 0, 16, mr(5)}, {2, 2, 0, 16, mr(6)},   \
-        {2, 3, 0, 16, mr(7)}, {3, 0, 0, 16, mr(8)}, {3, 1, 0, 16, mr(9)}, {3, 2, 0, 16, mr(10)}
-
-// The last word of frame 3 is the area checksum; platforms 9, 16 and 18 do not
-// deliver it.
-constexpr DetectLayoutField ownFields[] = {OWN_FIELDS, {3, 3, 0, 16, detReserved4}};
-constexpr DetectLayoutField platform9Fields[] = {OWN_FIELDS};
-#undef OWN_FIELDS
-
-constexpr DetectLayout ownLayout = {ownPlatform, 87, 4, ownFields, std::size(ownFields), nullptr, 0};
-
-DetectLayout platform9Layout(int16_t platformId, uint8_t codeByte)
-{
-    return {platformId, codeByte, 4, platform9Fields, std::size(platform9Fields), nullptr, 0};
-}
+// The areas of the shared table, read when the library loads. Of the oldest
+// platforms' areas neither reserved3 nor the checksum word is taken, of platforms
+// 6, 7 and 10 not reserved3; platforms 9, 16 and 18 do not deliver the checksum.
+const DetectLayout ownLayout = areaLayout(ownPlatform);
 
 const DetectLayout otherLayouts[] = {
-    detectLayout(1, 90, 2, detectReplyShort),
-    detectLayout(5, 85, 2, detectReplyShort),
-    detectLayout(6, 89, 4, detectReplyLong),
-    detectLayout(7, 88, 4, detectPlatform7),
-    ownLayout,
-    platform9Layout(9, 86),
-    detectLayout(10, 84, 4, detectPlatform10),
-    platform9Layout(16, 80),
-    platform9Layout(18, 81),
+    areaLayout(1, reserved3 | reserved4), areaLayout(5, reserved3 | reserved4), areaLayout(6, reserved3),
+    areaLayout(7, reserved3),             ownLayout,                            areaLayout(9, reserved4),
+    areaLayout(10, reserved3),            areaLayout(16, reserved4),            areaLayout(18, reserved4),
 };
 
 static_assert(sizeof(Halcyra450_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
@@ -64,11 +40,7 @@ const DetectLayout &ownDetectLayout()
 
 const DetectLayout *otherDetectLayout(int16_t platformId)
 {
-    for (const DetectLayout &layout : otherLayouts) {
-        if (layout.platformId == platformId)
-            return &layout;
-    }
-    return nullptr;
+    return layoutOf(otherLayouts, platformId);
 }
 
 DetectRecord detectRecord(const Halcyra450_Detect_data &data)

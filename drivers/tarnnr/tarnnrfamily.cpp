@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "drivers/common/detectlayouts.h"
 #include "drivers/tarnnr/tarnnrimage.h"
 #include "drivers/tarnnr/tarnnrranges.h"
 #include "drivers/tarnnr/tarnnrstate.h"
@@ -12,9 +13,6 @@ namespace tarnnr {
 namespace {
 
 using drivercommon::DetectAction;
-using drivercommon::DetectField;
-using drivercommon::DetectLayout;
-using drivercommon::DetectLayoutField;
 using drivercommon::FamilySignature;
 
 constexpr uint8_t ownCode = 80;
@@ -34,63 +32,17 @@ constexpr FamilySignature signatures[] = {
     {0x508B, 0x7FFF, 700, tarnnrPlatform, DetectAction::ownFamily},
 };
 
-constexpr DetectField mr(int n)
-{
-    return static_cast<DetectField>(drivercommon::detManfReserve1 + n - 1);
-}
-
 using namespace drivercommon;
 
-// Four frames; also the layout of platforms 7 and 9.
-constexpr DetectLayoutField ownFields[] = {
-    {0, 0, 0, 8, detManfId},    {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
-    {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId}, {0, 3, 0, 16, detReserved2},
-    {1, 0, 0, 16, detReserved3}, {1, 1, 0, 16, mr(1)},        {1, 2, 0, 16, mr(2)},
-    {1, 3, 0, 16, mr(3)},        {2, 0, 0, 16, mr(4)},        {2, 1, 0, 16, mr(5)},
-    {2, 2, 0, 16, mr(6)},        {2, 3, 0, 16, mr(7)},        {3, 0, 0, 16, mr(8)},
-    {3, 1, 0, 16, mr(9)},        {3, 2, 0, 16, mr(10)},       {3, 3, 0, 16, detReserved4},
+// The areas of the shared table, read when the library loads; platform 10's last
+// word is reserved3 here.
+const DetectLayout ownLayout = areaLayout(tarnnrPlatform);
+
+const DetectLayout otherLayouts[] = {
+    areaLayout(1), areaLayout(5), areaLayout(6), areaLayout(7), areaLayout(10, fieldBit(detReserved4)),
 };
 
-// Frame 0 of the short and the platform-6 layouts.
-#define SHORT_FRAME_0                                                                              \
-    {0, 0, 0, 8, detManfId}, {0, 0, 8, 8, detReserved2}, {0, 1, 0, 8, detAlgVerMinor},            \
-        {0, 1, 8, 8, detAlgVerMajor}, {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId},   \
-        {0, 3, 0, 16, mr(1)}
-
-constexpr DetectLayoutField shortFields[] = {
-    SHORT_FRAME_0,
-    {1, 0, 0, 16, mr(2)}, {1, 1, 0, 16, mr(3)}, {1, 2, 0, 16, mr(4)}, {1, 3, 0, 16, detReserved4},
-};
-constexpr DetectField shortCleared[] = {detReserved3, mr(5), mr(6), mr(7), mr(8), mr(9), mr(10)};
-
-constexpr DetectLayoutField platform6Fields[] = {
-    SHORT_FRAME_0,
-    {1, 0, 0, 16, mr(2)}, {1, 1, 0, 16, mr(3)}, {1, 2, 0, 16, mr(4)}, {1, 3, 0, 16, mr(5)},
-    {2, 0, 0, 16, mr(6)}, {2, 1, 0, 16, mr(7)}, {2, 2, 0, 16, mr(8)}, {2, 3, 0, 16, mr(9)},
-    {3, 0, 0, 16, mr(10)}, {3, 3, 0, 16, detReserved3},
-};
-#undef SHORT_FRAME_0
-
-constexpr DetectLayoutField platform10Fields[] = {
-    {0, 0, 0, 8, detManfId},     {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
-    {0, 2, 0, 16, detPlatformId}, {0, 3, 0, 16, detReserved1}, {1, 0, 0, 16, mr(1)},
-    {1, 1, 0, 16, mr(2)},         {1, 2, 0, 16, mr(3)},        {1, 3, 0, 16, mr(4)},
-    {2, 0, 0, 16, mr(5)},         {2, 1, 0, 16, mr(6)},        {2, 2, 0, 16, mr(7)},
-    {2, 3, 0, 16, mr(8)},         {3, 0, 0, 16, mr(9)},        {3, 1, 0, 16, mr(10)},
-    {3, 3, 0, 16, detReserved3},
-};
-
-constexpr DetectLayout ownLayout = {tarnnrPlatform, ownCode, 4, ownFields, std::size(ownFields), nullptr, 0};
-
-constexpr DetectLayout otherLayouts[] = {
-    {1, 90, 2, shortFields, std::size(shortFields), shortCleared, std::size(shortCleared)},
-    {5, 85, 2, shortFields, std::size(shortFields), shortCleared, std::size(shortCleared)},
-    {6, 89, 4, platform6Fields, std::size(platform6Fields), nullptr, 0},
-    {7, 88, 4, ownFields, std::size(ownFields), nullptr, 0},
-    {10, 84, 4, platform10Fields, std::size(platform10Fields), nullptr, 0},
-};
-
-constexpr FamilyTables familyTables = {
+const FamilyTables familyTables = {
     80, replyCodes, std::size(replyCodes), muteAnswer, imageBlocks, writableBlocks, checksumWord,
     signatures, std::size(signatures), &ownLayout, otherLayouts, std::size(otherLayouts),
 };

@@ -1,9 +1,8 @@
 #include "drivers/varnelleg/varnellegmda.h"
 
 #include <cstring>
-#include <iterator>
 
-#include "drivers/common/detectdecoders.h"
+#include "drivers/common/detectlayouts.h"
 #include "drivers/common/detection.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
@@ -13,28 +12,18 @@ namespace {
 
 using namespace drivercommon;
 
-constexpr DetectField mr(int n)
-{
-    return static_cast<DetectField>(detManfReserve1 + n - 1);
-}
+constexpr uint32_t reserved3 = fieldBit(detReserved3);
+constexpr uint32_t reserved3And4 = reserved3 | fieldBit(detReserved4);
 
-constexpr DetectLayoutField ownFields[] = {
-    {0, 0, 0, 15, detPlatformId}, {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
-    {0, 2, 0, 16, detReserved1},  {0, 3, 0, 16, detReserved2},  {1, 0, 0, 16, detManfId},
-    {1, 1, 0, 16, mr(1)},         {1, 2, 0, 16, mr(2)},         {1, 3, 0, 16, mr(3)},
-    {2, 0, 0, 16, mr(4)},         {2, 1, 0, 16, mr(5)},         {2, 2, 0, 16, mr(6)},
-    {2, 3, 0, 16, mr(7)},         {3, 0, 0, 16, mr(8)},         {3, 1, 0, 16, mr(9)},
-    {3, 2, 0, 16, mr(10)},        {3, 3, 0, 16, detReserved4},
-};
-
-constexpr DetectLayout ownLayout = {ownPlatform, 82, 4, ownFields, static_cast<int>(std::size(ownFields)),
-                                    nullptr, 0};
+// The areas of the shared table, read when the library loads. Of the other
+// platforms' areas, reserved3 is never taken, nor the checksum word of platforms
+// 1, 5, 9, 16 and 18.
+const DetectLayout ownLayout = areaLayout(ownPlatform);
 
 const DetectLayout otherLayouts[] = {
-    detectLayout(1, 90, 2, detectReplyShort),  detectLayout(5, 85, 2, detectReplyShort),
-    detectLayout(6, 89, 4, detectReplyLong),   detectLayout(7, 88, 4, detectPlatform7),
-    detectLayout(9, 86, 4, detectPlatform9),   detectLayout(10, 84, 4, detectPlatform10),
-    detectLayout(16, 80, 4, detectPlatform9),  detectLayout(18, 81, 4, detectPlatform9),
+    areaLayout(1, reserved3And4), areaLayout(5, reserved3And4),  areaLayout(6, reserved3),
+    areaLayout(7, reserved3),     areaLayout(9, reserved3And4),  areaLayout(10, reserved3),
+    areaLayout(16, reserved3And4), areaLayout(18, reserved3And4),
 };
 
 static_assert(sizeof(EG_MDA) == sizeof(DetectRecord), "the area and the detect record share one layout");
@@ -50,11 +39,7 @@ const DetectLayout &ownMdaLayout()
 
 const DetectLayout *otherMdaLayout(int16_t platformId)
 {
-    for (const DetectLayout &layout : otherLayouts) {
-        if (layout.platformId == platformId)
-            return &layout;
-    }
-    return nullptr;
+    return layoutOf(otherLayouts, platformId);
 }
 
 void decodeMdaFrame(const DetectLayout &layout, int frame, EG_MDA &mda)

@@ -444,6 +444,7 @@ TEST_F(HalcyraTransportTest, OtherFamiliesDetectInTheirOwnLayout)
     EXPECT_EQ(detect.reserved1, 0x1111);
     EXPECT_EQ(detect.MANF_reserve_10, 30);
     EXPECT_EQ(detect.reserved3, 0x7777);
+    EXPECT_EQ(detect.reserved4, 0) << "the last word is reserved3 only";
     EXPECT_EQ(config().MANF_ID, 0) << "another family's data stays out of the configuration";
 
     instrument.signature = 0x5A8B;

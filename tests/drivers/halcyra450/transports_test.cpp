@@ -259,16 +259,19 @@ TEST_F(Halcyra450TransportTest, OtherFamiliesDetectInTheirOwnLayouts)
         int16_t reserved1;
         int32_t manfReserve1;
         int32_t manfReserve10;
+        int16_t reserved3;
+        int16_t reserved4;
     };
-    // Manufacturing words 0x0033, 0x0401, 0x000A, 0x1111, then 21 to 32.
+    // Manufacturing words 0x0033, 0x0401, 0x000A, 0x1111, then 21 to 32. A field a
+    // layout does not take keeps what the detect before it left.
     const Case cases[] = {
-        {0x5A8B, 90, 3, 10, 0x000A, 0x1111, 0},  // short: two frames, the rest cleared
-        {0x598B, 89, 5, 10, 0x000A, 0x1111, 29}, // long
-        {0x588B, 88, 5, 10, 0x000A, 22, 31},     // platform 7
-        {0x568B, 86, 5, 10, 0x000A, 22, 31},     // platform 9
-        {0x548B, 84, 5, 10, 0x1111, 21, 30},     // platform 10: word 3 is reserved1
-        {0x508B, 80, 5, 10, 0x000A, 22, 31},
-        {0x518B, 81, 5, 10, 0x000A, 22, 31},
+        {0x5A8B, 90, 3, 10, 0x000A, 0x1111, 0, 0, 0},  // short: two frames, the rest cleared
+        {0x598B, 89, 5, 10, 0x000A, 0x1111, 29, 0, 0}, // long
+        {0x588B, 88, 5, 10, 0x000A, 22, 31, 0, 32},    // platform 7: the checksum, no reserved3
+        {0x568B, 86, 5, 10, 0x000A, 22, 31, 21, 32},   // platform 9: reserved3, no checksum
+        {0x548B, 84, 5, 10, 0x1111, 21, 30, 21, 32},   // platform 10: word 3 is reserved1
+        {0x508B, 80, 5, 10, 0x000A, 22, 31, 21, 32},
+        {0x518B, 81, 5, 10, 0x000A, 22, 31, 21, 32},
     };
     instrument.manufacturing = {0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
     // The code byte must be a known family's, so a top bit set is refused before
@@ -291,6 +294,8 @@ TEST_F(Halcyra450TransportTest, OtherFamiliesDetectInTheirOwnLayouts)
         EXPECT_EQ(detect.reserved1, c.reserved1);
         EXPECT_EQ(detect.MANF_reserve_1, c.manfReserve1);
         EXPECT_EQ(detect.MANF_reserve_10, c.manfReserve10);
+        EXPECT_EQ(detect.reserved3, c.reserved3) << std::hex << c.signature;
+        EXPECT_EQ(detect.reserved4, c.reserved4) << std::hex << c.signature;
     }
     Halcyra450_Config config{};
     H450(Get_config)(1, &config);
