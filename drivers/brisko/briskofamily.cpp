@@ -9,6 +9,7 @@
 #include "drivers/brisko/briskostate.h"
 #include "drivers/common/commandframe.h"
 #include "drivers/common/detectlayouts.h"
+#include "drivers/common/platformtable.h"
 
 namespace brisko {
 
@@ -23,12 +24,10 @@ constexpr uint16_t briskoSignature = 0x588B;
 constexpr uint16_t vcStartMark = 6;
 constexpr int16_t vcStartTop = 31;
 
-// A signature's low byte is 0x8B, its high byte the family's code byte.
+// The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},
-    {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
-    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},
-    {briskoSignature, 0xFFFF, 400, briskoPlatform, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::ownFamily),
 };
 
 const DetectLayout ownLayout = areaLayout(briskoPlatform);

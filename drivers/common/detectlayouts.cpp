@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "drivers/common/platformtable.h"
+
 namespace drivercommon {
 
 namespace {
@@ -68,30 +70,28 @@ constexpr DetectLayoutField platform19Fields[] = {
     {3, 2, 0, 16, mr(10)},        {3, 3, 0, 16, detReserved4},
 };
 
+// A platform's area: its code byte and frame count from the platform table.
 template <std::size_t N>
-constexpr DetectLayout row(int16_t platformId, uint8_t codeByte, int frameCount,
-                           const DetectLayoutField (&fields)[N])
+constexpr DetectLayout area(int16_t platformId, const DetectLayoutField (&fields)[N],
+                            const DetectField *cleared = nullptr, int clearedCount = 0)
 {
-    return {platformId, codeByte, frameCount, fields, static_cast<int>(N), nullptr, 0};
+    const PlatformRow &row = *platformRow(platformId);
+    return {platformId, row.codeByte, row.detectFrames, fields, static_cast<int>(N), cleared, clearedCount};
 }
 
-constexpr DetectLayout twoFrameRow(int16_t platformId, uint8_t codeByte)
-{
-    return {platformId,      codeByte, 2, twoFrameFields, static_cast<int>(std::size(twoFrameFields)),
-            twoFrameCleared, static_cast<int>(std::size(twoFrameCleared))};
-}
+constexpr int twoFrameClearedCount = static_cast<int>(std::size(twoFrameCleared));
 
 constexpr DetectLayout platformAreas[] = {
-    twoFrameRow(1, 90),
-    twoFrameRow(5, 85),
-    row(6, 89, 4, platform6Fields),
-    row(7, 88, 4, fourFrameFields),
-    row(8, 87, 4, fourFrameFields),
-    row(9, 86, 4, fourFrameFields),
-    row(10, 84, 4, platform10Fields),
-    row(16, 80, 4, fourFrameFields),
-    row(18, 81, 4, fourFrameFields),
-    row(19, 82, 4, platform19Fields),
+    area(1, twoFrameFields, twoFrameCleared, twoFrameClearedCount),
+    area(5, twoFrameFields, twoFrameCleared, twoFrameClearedCount),
+    area(6, platform6Fields),
+    area(7, fourFrameFields),
+    area(8, fourFrameFields),
+    area(9, fourFrameFields),
+    area(10, platform10Fields),
+    area(16, fourFrameFields),
+    area(18, fourFrameFields),
+    area(19, platform19Fields),
 };
 
 } // namespace

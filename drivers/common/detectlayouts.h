@@ -6,9 +6,9 @@
 
 #include "drivers/common/familyhooks.h"
 
-// The manufacturing areas of the platforms, one row each: the platform, the code
-// byte of its detect frames, how many there are and every field each frame
-// delivers. A library reads a platform's area as its row gives it, leaving out
+// The manufacturing areas of the platforms, one row each: every field each detect
+// frame delivers, the frames' code byte and count being the platform table's.
+// A library reads a platform's area as its row gives it, leaving out
 // the fields its own reading of that platform does not take.
 namespace drivercommon {
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "drivers/common/detectlayouts.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/halcyra/halcyraimage.h"
 #include "drivers/halcyra/halcyraranges.h"
 
@@ -21,17 +22,13 @@ constexpr uint8_t platform16Code = 80;
 constexpr uint8_t replyCodes[] = {81, 80, 86, 88, 90, 85, 89, 84};
 constexpr uint16_t muteAnswer = 0x518B;
 
-// A signature's low byte is 0x8B, its high byte the family's code byte; the last
-// three leave element 15 out.
+// The platforms as this library takes them: 500 and 700 are read and taken over
+// as the ear's own.
 constexpr FamilySignature signatures[] = {
-    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},
-    {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
-    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},
-    {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
-    {0x568B, 0xFFFF, 500, platform9, DetectAction::adoptedFamily},
-    {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
-    {0x508B, 0x7FFF, 700, loadedPlatform, DetectAction::adoptedFamily},
-    {0x518B, 0x7FFF, 800, ownPlatform, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::adoptedFamily), signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::adoptedFamily), signatureOf(800, DetectAction::ownFamily),
 };
 
 // The areas of the shared table, read when the library loads; platform 10's last

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "drivers/common/detectlayouts.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/tarnnr/tarnnrimage.h"
 #include "drivers/tarnnr/tarnnrranges.h"
 #include "drivers/tarnnr/tarnnrstate.h"
@@ -21,15 +22,12 @@ constexpr int16_t platform9 = 9;
 constexpr uint8_t replyCodes[] = {80, 86, 88, 90, 85, 89, 84};
 constexpr uint16_t muteAnswer = 0x508B;
 
-// A signature's low byte is 0x8B, its high byte the family's code byte.
+// The platforms as this library takes them: 500 is read and verified.
 constexpr FamilySignature signatures[] = {
-    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},
-    {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
-    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},
-    {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
-    {0x568B, 0xFFFF, 500, 9, DetectAction::verifiedFamily},
-    {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
-    {0x508B, 0x7FFF, 700, tarnnrPlatform, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::verifiedFamily), signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::ownFamily),
 };
 
 using namespace drivercommon;

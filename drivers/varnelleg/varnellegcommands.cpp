@@ -5,6 +5,7 @@
 #include "drivers/common/commandframe.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/familyhooks.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/varnelleg/varnellegframes.h"
 #include "drivers/varnelleg/varnellegimage.h"
 #include "drivers/varnelleg/varnellegstate.h"
@@ -20,14 +21,13 @@ constexpr uint16_t ownHeader = 0x528B;
 constexpr uint16_t lockWord = 6;
 constexpr uint8_t replyCodes[] = {82, 81, 80, 86, 88, 90, 85, 89, 84};
 
-// A signature's low byte is 0x8B (nibbles 11 and 8), its high byte the family's
-// code byte; from 600 on the code byte's top bit is not compared.
+// The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    {0x5A8B, 0xFFFF, 100, 1, DetectAction::otherFamily},  {0x558B, 0xFFFF, 200, 5, DetectAction::otherFamily},
-    {0x598B, 0xFFFF, 300, 6, DetectAction::otherFamily},  {0x588B, 0xFFFF, 400, 7, DetectAction::otherFamily},
-    {0x568B, 0xFFFF, 500, 9, DetectAction::otherFamily},  {0x548B, 0x7FFF, 600, 10, DetectAction::otherFamily},
-    {0x508B, 0x7FFF, 700, 16, DetectAction::otherFamily}, {0x518B, 0x7FFF, 800, 18, DetectAction::otherFamily},
-    {ownHeader, 0x7FFF, ownFamilyCode, ownPlatform, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::otherFamily), signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::otherFamily), signatureOf(800, DetectAction::otherFamily),
+    signatureOf(ownFamilyCode, DetectAction::ownFamily),
 };
 
 // Replies carry the own header; the boot status commands are not the family's.

@@ -10,6 +10,7 @@
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/identityreplies.h"
 #include "drivers/common/mdaimage.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/velion4/velion4image.h"
 #include "drivers/velion4/velion4state.h"
 
@@ -34,20 +35,14 @@ constexpr uint8_t velion6Code = 91;
 
 constexpr uint8_t replyCodes[] = {80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92};
 
-// Codes below 84 and the Velion4 code are told by elements 0 to 14 only.
+// The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    {familySignature(90), firstElements(16), 100, 1, DetectAction::otherFamily},
-    {familySignature(85), firstElements(16), 200, 5, DetectAction::otherFamily},
-    {familySignature(89), firstElements(16), 300, 6, DetectAction::otherFamily},
-    {familySignature(88), firstElements(16), 400, 7, DetectAction::otherFamily},
-    {familySignature(86), firstElements(16), 500, 9, DetectAction::otherFamily},
-    {familySignature(84), firstElements(15), 600, 10, DetectAction::otherFamily},
-    {familySignature(80), firstElements(15), 700, 16, DetectAction::otherFamily},
-    {familySignature(81), firstElements(15), 800, 18, DetectAction::otherFamily},
-    {familySignature(82), firstElements(15), 900, 19, DetectAction::otherFamily},
-    {familySignature(87), firstElements(15), 1000, 8, DetectAction::otherFamily},
-    {familySignature(91), firstElements(15), 1100, 20, DetectAction::otherFamily},
-    {familySignature(ownCode), firstElements(15), ownFamilyCode, 21, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::otherFamily), signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::otherFamily), signatureOf(800, DetectAction::otherFamily),
+    signatureOf(900, DetectAction::otherFamily), signatureOf(1000, DetectAction::otherFamily),
+    signatureOf(1100, DetectAction::otherFamily), signatureOf(ownFamilyCode, DetectAction::ownFamily),
 };
 
 const FamilyTables &signatureTables()

@@ -9,6 +9,7 @@
 #include "drivers/common/elementexchange.h"
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/identityreplies.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/velion6/velion6image.h"
 #include "drivers/velion6/velion6mda.h"
 #include "drivers/velion6/velion6state.h"
@@ -33,18 +34,20 @@ constexpr int maxCommand = cmdConnected;
 constexpr uint8_t replyCodes[] = {80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91};
 
 constexpr uint16_t signatureMask = firstElements(15);
+// The platforms as this library takes them, every signature told by elements 0
+// to 14 only.
 constexpr FamilySignature signatures[] = {
-    {familySignature(90), signatureMask, 100, 1, DetectAction::otherFamily},
-    {familySignature(85), signatureMask, 200, 5, DetectAction::otherFamily},
-    {familySignature(89), signatureMask, 300, 6, DetectAction::otherFamily},
-    {familySignature(88), signatureMask, 400, 7, DetectAction::otherFamily},
-    {familySignature(86), signatureMask, 500, 9, DetectAction::otherFamily},
-    {familySignature(84), signatureMask, 600, 10, DetectAction::otherFamily},
-    {familySignature(80), signatureMask, 700, 16, DetectAction::otherFamily},
-    {familySignature(81), signatureMask, 800, 18, DetectAction::otherFamily},
-    {familySignature(82), signatureMask, 900, 19, DetectAction::otherFamily},
-    {familySignature(87), signatureMask, 1000, 8, DetectAction::otherFamily},
-    {familySignature(ownCode), signatureMask, ownFamilyCode, 20, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily, signatureMask),
+    signatureOf(200, DetectAction::otherFamily, signatureMask),
+    signatureOf(300, DetectAction::otherFamily, signatureMask),
+    signatureOf(400, DetectAction::otherFamily, signatureMask),
+    signatureOf(500, DetectAction::otherFamily, signatureMask),
+    signatureOf(600, DetectAction::otherFamily, signatureMask),
+    signatureOf(700, DetectAction::otherFamily, signatureMask),
+    signatureOf(800, DetectAction::otherFamily, signatureMask),
+    signatureOf(900, DetectAction::otherFamily, signatureMask),
+    signatureOf(1000, DetectAction::otherFamily, signatureMask),
+    signatureOf(ownFamilyCode, DetectAction::ownFamily, signatureMask),
 };
 
 const FamilyTables &signatureTables()

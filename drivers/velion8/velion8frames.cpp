@@ -4,6 +4,7 @@
 
 #include "drivers/common/detection.h"
 #include "drivers/common/elementexchange.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/velion8/velion8image.h"
 #include "drivers/velion8/velion8interfaces.h"
 #include "drivers/velion8/velion8manufacturing.h"
@@ -27,22 +28,16 @@ constexpr int detectBlocks = 4;
 
 constexpr uint8_t acceptedCodes[] = {93, 84, 86, 88, 90, 85, 89};
 
-constexpr uint16_t withElement15 = 0xFFFF;
 constexpr uint16_t withoutElement15 = firstElements(15);
+// The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    {drivercommon::familySignature(90), withElement15, 100, 1, DetectAction::otherFamily},
-    {drivercommon::familySignature(85), withElement15, 200, 5, DetectAction::otherFamily},
-    {drivercommon::familySignature(89), withElement15, 300, 6, DetectAction::otherFamily},
-    {drivercommon::familySignature(88), withElement15, 400, 7, DetectAction::otherFamily},
-    {drivercommon::familySignature(86), withElement15, 500, 9, DetectAction::otherFamily},
-    {drivercommon::familySignature(84), withoutElement15, 600, 10, DetectAction::otherFamily},
-    {drivercommon::familySignature(80), withoutElement15, 700, 16, DetectAction::otherFamily},
-    {drivercommon::familySignature(81), withoutElement15, 800, 18, DetectAction::otherFamily},
-    {drivercommon::familySignature(82), withoutElement15, 900, 19, DetectAction::otherFamily},
-    {drivercommon::familySignature(87), withoutElement15, 1000, 8, DetectAction::otherFamily},
-    {drivercommon::familySignature(91), withoutElement15, 1100, 20, DetectAction::otherFamily},
-    {drivercommon::familySignature(92), withoutElement15, 1200, 21, DetectAction::otherFamily},
-    {drivercommon::familySignature(ownCode), withoutElement15, ownFamilyCode, ownPlatformId, DetectAction::ownFamily},
+    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::otherFamily), signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::otherFamily), signatureOf(800, DetectAction::otherFamily),
+    signatureOf(900, DetectAction::otherFamily), signatureOf(1000, DetectAction::otherFamily),
+    signatureOf(1100, DetectAction::otherFamily), signatureOf(1200, DetectAction::otherFamily),
+    signatureOf(ownFamilyCode, DetectAction::ownFamily),
 };
 
 const FamilyTables &signatureTables()
