@@ -9,6 +9,7 @@
 #include "chipcore/chipcore.h"
 #include "chipcore/detectionlayout.h"
 #include "chipcore/errorcode.h"
+#include "chipcore/familytables.h"
 #include "chipcore/frames.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr uint16_t velion16MdaWordBit = 128;
 constexpr int velion16SumWords = 8;
 constexpr int velion4Frames = 2;
 constexpr int velion4SumWords = 10;
-constexpr int wordFrames = 4;
 constexpr int miravoFirstMajor = 4;
 // The detection answers laid end to end; the two 176-bit answers are the longest.
 constexpr int detectionBufferBits = velion4Frames * frames::longDetectionFrameBits;
@@ -50,6 +50,17 @@ uint16_t lowByte(int32_t value)
 {
     return static_cast<uint16_t>(value & 0xFF);
 }
+
+// Chipcore's parsers in the order of familytables::DetectionParse.
+using Parser = void (Chipcore::*)(const uint8_t *);
+constexpr Parser parsers[] = {
+    &Chipcore::parseDetectionDataVelion4_6, &Chipcore::parseDetectionDataVelion16,
+    &Chipcore::parseDetectionDataCadmoVelion8, &Chipcore::parseDetectionDataVX3,
+    &Chipcore::parseDetectionDataVO1_DO2, &Chipcore::parseDetectionDataTarnFamily,
+    &Chipcore::parseDetectionDataVarnellEG,
+};
+static_assert(std::size(parsers) == static_cast<size_t>(familytables::DetectionParse::varnellEG) + 1,
+              "a parser for every kind");
 
 } // namespace
 
@@ -96,9 +107,10 @@ int16_t Chipcore::checkAnswer(int16_t exchange, uint16_t chipId, const char *whe
 
 int16_t Chipcore::readDetectionData()
 {
+    const familytables::DetectionRow &row = familytables::detectionRow(ampTypeDetected_);
     const uint16_t code = ampCodeTable_[ampTypeDetected_];
     std::unique_ptr<BitsOperations> ops;
-    if (ampTypeDetected_ == typeVelion16)
+    if (row.wideBits)
         ops = std::make_unique<BitsOperations_32>(code);
     else
         ops = std::make_unique<BitsOperations_16>(code);
@@ -106,46 +118,21 @@ int16_t Chipcore::readDetectionData()
         ops->setNLBitsPacker();
 
     uint8_t buffer[detectionBufferBits] = {};
-    if (ampTypeDetected_ == typeVelion4 || ampTypeDetected_ == typeVelion6) {
-        const int16_t read = readDetectionFrames(*ops, frames::longDetectionFrameBits, velion4Frames, buffer);
-        if (read != vxOK)
-            return read;
-        parseDetectionDataVelion4_6(buffer);
-        return checkDetectionChecksum(calculateDetectChecksumVelion4(buffer), detectChecksum_);
-    }
-    if (ampTypeDetected_ == typeVelion16) {
-        const int16_t read = readDetectionFrames(*ops, frames::pagedDetectionFrameBits, 1, buffer);
-        if (read != vxOK)
-            return read;
+    const int16_t read = readDetectionFrames(*ops, row.frameBits, row.frameCount, buffer);
+    if (read != vxOK)
+        return read;
+    const Parser parse = parsers[static_cast<int>(row.parse)];
+    if (row.sum == familytables::DetectionSum::pagedWords) {
         const DetectionField &stored = DetectionLayout::velion16().checksum;
         const int16_t compared =
             checkDetectionChecksum(calculateDetectChecksumVelion16(buffer), field(buffer, stored.pos, stored.width));
         if (compared == vxOK)
-            parseDetectionDataVelion16(buffer);
+            (this->*parse)(buffer);
         return compared;
     }
-    const int16_t read = readDetectionFrames(*ops, frames::wordFrameBits, wordFrames, buffer);
-    if (read != vxOK)
-        return read;
-    switch (ampTypeDetected_) {
-    case typeVO1:
-    case typeDO2:
-        parseDetectionDataVO1_DO2(buffer);
-        break;
-    case typeVX3:
-        parseDetectionDataVX3(buffer);
-        break;
-    case typeCadmo:
-    case typeVelion8:
-        parseDetectionDataCadmoVelion8(buffer);
-        break;
-    case typeVarnellEg:
-        parseDetectionDataVarnellEG(buffer);
-        break;
-    default:
-        parseDetectionDataTarnFamily(buffer);
-        break;
-    }
+    (this->*parse)(buffer);
+    if (row.sum == familytables::DetectionSum::answerWords)
+        return checkDetectionChecksum(calculateDetectChecksumVelion4(buffer), detectChecksum_);
     return checkDetectionChecksum(calculateDetectChecksum(), detectChecksum_);
 }
 
@@ -243,25 +230,22 @@ void Chipcore::parseDetectionDataVarnellEG(const uint8_t *buffer)
 uint16_t Chipcore::calculateDetectChecksum() const
 {
     const DetectionInfoMap &m = detectionInfo_;
-    const int32_t type = ampTypeDetected_;
-    const bool vxRules = type == typeVO1 || type == typeDO2 || type == typeVX3 || type == typeDO2_Special;
-    const bool shortLayout = type == typeVO1 || type == typeDO2 || type == typeDO2_Special;
-    const bool addsPlatform = type == typeCadmo || type == typeVarnellEg || type == typeVelion8 || type == typeMiravo;
+    const familytables::DetectionRow &row = familytables::detectionRow(ampTypeDetected_);
 
     uint32_t sum = 0;
     if (hasEntry(m, "reserved1"))
         sum += static_cast<uint16_t>(entry(m, "reserved1"));
-    if (vxRules) {
+    if (row.byteManfSum) {
         sum += lowByte(entry(m, "MANF_ID")) + 256u * lowByte(entry(m, "reserved2"));
     } else {
         sum += static_cast<uint16_t>(entry(m, "MANF_ID"));
         if (hasEntry(m, "reserved2"))
             sum += static_cast<uint16_t>(entry(m, "reserved2"));
     }
-    if (addsPlatform)
+    if (row.sumsPlatform)
         sum += static_cast<uint16_t>(entry(m, "Platform_ID"));
-    const int lastReserve = shortLayout ? 4 : 10;
-    if (!shortLayout && hasEntry(m, "reserved3"))
+    const int lastReserve = row.shortIdentity ? 4 : 10;
+    if (!row.shortIdentity && hasEntry(m, "reserved3"))
         sum += static_cast<uint16_t>(entry(m, "reserved3"));
     for (int n = 1; n <= lastReserve; ++n)
         sum += static_cast<uint16_t>(entry(m, reserveKey("MANF_reserve_", n).c_str()));

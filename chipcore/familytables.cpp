@@ -1,6 +1,7 @@
 #include "chipcore/familytables.h"
 
 #include "chipcore/drivertypes.h"
+#include "chipcore/frames.h"
 
 namespace familytables {
 
@@ -23,7 +24,42 @@ constexpr Family families[] = {
     {0xEA, typeHalcyra450, 87},
 };
 
+using frames::longDetectionFrameBits;
+using frames::pagedDetectionFrameBits;
+using frames::wordFrameBits;
+constexpr DetectionParse tarnParse = DetectionParse::tarnFamily;
+constexpr DetectionSum fieldSum = DetectionSum::identityFields;
+
+// DO2_Special and Miravo are told apart only once the answers are parsed; their
+// rows give their checksum.
+constexpr DetectionRow detectionRows[] = {
+    {typeTarn, false, wordFrameBits, 4, tarnParse, fieldSum, false, false, false},
+    {typeVelion4, false, longDetectionFrameBits, 2, DetectionParse::velion4_6, DetectionSum::answerWords,
+     false, false, false},
+    {typeVelion6, false, longDetectionFrameBits, 2, DetectionParse::velion4_6, DetectionSum::answerWords,
+     false, false, false},
+    {typeVelion16, true, pagedDetectionFrameBits, 1, DetectionParse::velion16, DetectionSum::pagedWords,
+     false, false, false},
+    {typeVO1, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false},
+    {typeDO2, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false},
+    {typeDO2_Special, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false},
+    {typeVX3, false, wordFrameBits, 4, DetectionParse::vx3, fieldSum, true, false, false},
+    {typeCadmo, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false, true},
+    {typeMiravo, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false, true},
+    {typeVelion8, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false, true},
+    {typeVarnellEg, false, wordFrameBits, 4, DetectionParse::varnellEG, fieldSum, false, false, true},
+};
+
 } // namespace
+
+const DetectionRow &detectionRow(int32_t ampType)
+{
+    for (const DetectionRow &row : detectionRows) {
+        if (row.ampType == ampType)
+            return row;
+    }
+    return detectionRows[0];
+}
 
 std::map<uint16_t, int32_t> chipIds()
 {
