@@ -1,6 +1,6 @@
 #include "drivers/common/identityreplies.h"
 
-#include <cstddef>
+#include "drivers/common/detectlayouts.h"
 
 namespace drivercommon {
 
@@ -14,57 +14,13 @@ struct IdentityBits {
     IdentityField field;
 };
 
-struct LayoutTable {
-    const IdentityBits *bits;
-    int count;
-    int replies;
-};
-
 constexpr IdentityField reserve(int n)
 {
     return static_cast<IdentityField>(idManfReserve1 + n - 1);
 }
 
-constexpr IdentityBits oldest[] = {
-    {0, 0, 0, 8, idManfId},     {0, 0, 8, 8, idReserved2},     {0, 1, 0, 8, idAlgVerMinor},
-    {0, 1, 8, 8, idAlgVerMajor}, {0, 2, 0, 8, idPlatformId},   {0, 3, 0, 16, reserve(1)},
-    {1, 0, 0, 16, reserve(2)}, {1, 1, 0, 16, reserve(3)}, {1, 2, 0, 16, reserve(4)},
-};
-
-constexpr IdentityBits platform6[] = {
-    {0, 0, 0, 8, idManfId},     {0, 0, 8, 8, idReserved2},     {0, 1, 0, 8, idAlgVerMinor},
-    {0, 1, 8, 8, idAlgVerMajor}, {0, 2, 0, 8, idPlatformId},   {0, 3, 0, 16, reserve(1)},
-    {1, 0, 0, 16, reserve(2)}, {1, 1, 0, 16, reserve(3)}, {1, 2, 0, 16, reserve(4)}, {1, 3, 0, 16, reserve(5)},
-    {2, 0, 0, 16, reserve(6)}, {2, 1, 0, 16, reserve(7)}, {2, 2, 0, 16, reserve(8)}, {2, 3, 0, 16, reserve(9)},
-    {3, 0, 0, 16, reserve(10)},
-};
-
-constexpr IdentityBits fourWord[] = {
-    {0, 0, 0, 8, idManfId},     {0, 1, 0, 8, idAlgVerMinor},   {0, 1, 8, 8, idAlgVerMajor},
-    {0, 2, 0, 8, idPlatformId}, {0, 2, 0, 16, idReserved1},    {0, 3, 0, 16, idReserved2},
-    {1, 0, 0, 16, idReserved3}, {1, 1, 0, 16, reserve(1)},     {1, 2, 0, 16, reserve(2)},
-    {1, 3, 0, 16, reserve(3)},  {2, 0, 0, 16, reserve(4)},     {2, 1, 0, 16, reserve(5)},
-    {2, 2, 0, 16, reserve(6)},  {2, 3, 0, 16, reserve(7)},     {3, 0, 0, 16, reserve(8)},
-    {3, 1, 0, 16, reserve(9)},  {3, 2, 0, 16, reserve(10)},
-};
-
-constexpr IdentityBits platform10[] = {
-    {0, 0, 0, 8, idManfId},     {0, 1, 0, 8, idAlgVerMinor},  {0, 1, 8, 8, idAlgVerMajor},
-    {0, 2, 0, 16, idPlatformId}, {0, 3, 0, 16, idReserved1},  {1, 0, 0, 16, reserve(1)},
-    {1, 1, 0, 16, reserve(2)},  {1, 2, 0, 16, reserve(3)},    {1, 3, 0, 16, reserve(4)},
-    {2, 0, 0, 16, reserve(5)},  {2, 1, 0, 16, reserve(6)},    {2, 2, 0, 16, reserve(7)},
-    {2, 3, 0, 16, reserve(8)},  {3, 0, 0, 16, reserve(9)},    {3, 1, 0, 16, reserve(10)},
-};
-
-constexpr IdentityBits platform19[] = {
-    {0, 0, 0, 15, idPlatformId}, {0, 1, 0, 8, idAlgVerMinor}, {0, 1, 8, 8, idAlgVerMajor},
-    {0, 2, 0, 16, idReserved1},  {0, 3, 0, 16, idReserved2},  {1, 0, 0, 16, idManfId},
-    {1, 1, 0, 16, reserve(1)},   {1, 2, 0, 16, reserve(2)},   {1, 3, 0, 16, reserve(3)},
-    {2, 0, 0, 16, reserve(4)},   {2, 1, 0, 16, reserve(5)},   {2, 2, 0, 16, reserve(6)},
-    {2, 3, 0, 16, reserve(7)},   {3, 0, 0, 16, reserve(8)},   {3, 1, 0, 16, reserve(9)},
-    {3, 2, 0, 16, reserve(10)},
-};
-
+// The own format of the Velion families: two ten-word replies.
+constexpr int ownReplies = 2;
 constexpr IdentityBits own[] = {
     {0, 0, 0, 15, idPlatformId}, {0, 1, 0, 8, idAlgVerMinor},  {0, 1, 8, 8, idAlgVerMajor},
     {0, 2, 0, 12, idManfId},     {0, 2, 12, 4, idLayoutVersion}, {0, 3, 0, 16, idModelId},
@@ -74,28 +30,45 @@ constexpr IdentityBits own[] = {
     {1, 3, 0, 16, reserve(10)},
 };
 
-template <size_t N>
-constexpr LayoutTable table(const IdentityBits (&bits)[N], int replies)
-{
-    return {bits, static_cast<int>(N), replies};
-}
+// The platform whose area in the shared table a layout reads, and the fields the
+// identity leaves out of it; the identity clears no field a reply does not carry.
+struct SharedArea {
+    int16_t platformId;
+    uint32_t skipped;
+};
 
-LayoutTable tableOf(IdentityLayout layout)
+SharedArea sharedAreaOf(IdentityLayout layout)
 {
+    const uint32_t reserved1 = fieldBit(detReserved1);
+    const uint32_t reserved3 = fieldBit(detReserved3);
+    const uint32_t reserved4 = fieldBit(detReserved4);
     switch (layout) {
     case IdentityLayout::platform6:
-        return table(platform6, 4);
+        return {6, reserved1 | reserved3};
     case IdentityLayout::fourWord:
-        return table(fourWord, 4);
+        return {7, reserved4};
     case IdentityLayout::platform10:
-        return table(platform10, 4);
+        return {10, reserved3 | reserved4};
     case IdentityLayout::platform19:
-        return table(platform19, 4);
-    case IdentityLayout::own:
-        return table(own, 2);
+        return {19, reserved4};
     default:
-        return table(oldest, 2);
+        return {1, reserved1 | reserved4};
     }
+}
+
+// A detect record's field as an identity field.
+IdentityField identityField(DetectField field)
+{
+    constexpr IdentityField shorts[] = {idPlatformId, idAlgVerMajor, idAlgVerMinor, idManfId,
+                                        idReserved1,  idReserved2,   idReserved3,   idReserved4};
+    if (field < detManfReserve1)
+        return shorts[field];
+    return static_cast<IdentityField>(idManfReserve1 + (field - detManfReserve1));
+}
+
+uint16_t bitsOf(const uint16_t *words, int word, int bit, int width)
+{
+    return static_cast<uint16_t>((words[word] >> bit) & ((1u << width) - 1));
 }
 
 } // namespace
@@ -125,22 +98,33 @@ IdentityLayout identityLayoutOf(int16_t platformId)
 
 int identityReplyCount(IdentityLayout layout)
 {
-    return tableOf(layout).replies;
+    if (layout == IdentityLayout::own)
+        return ownReplies;
+    return areaLayout(sharedAreaOf(layout).platformId).frameCount;
 }
 
-void decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields)
+uint32_t decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields)
 {
-    const LayoutTable t = tableOf(layout);
-    for (int i = 0; i < t.count; ++i)
-        if (t.bits[i].reply == reply)
-            fields.value[t.bits[i].field] = 0;
-    for (int i = 0; i < t.count; ++i) {
-        const IdentityBits &b = t.bits[i];
-        if (b.reply != reply)
-            continue;
-        const uint32_t mask = (1u << b.width) - 1;
-        fields.value[b.field] = static_cast<uint16_t>(fields.value[b.field] | ((words[b.word] >> b.bit) & mask));
+    uint32_t carried = 0;
+    const auto take = [&](int word, int bit, int width, IdentityField field) {
+        fields.value[field] = bitsOf(words, word, bit, width);
+        carried |= 1u << field;
+    };
+    if (layout == IdentityLayout::own) {
+        for (const IdentityBits &b : own) {
+            if (b.reply == reply)
+                take(b.word, b.bit, b.width, b.field);
+        }
+        return carried;
     }
+    const SharedArea shared = sharedAreaOf(layout);
+    const DetectLayout area = areaLayout(shared.platformId, shared.skipped);
+    for (int i = 0; i < area.fieldCount; ++i) {
+        const DetectLayoutField &f = area.fields[i];
+        if (f.frame == reply && (area.skipped >> f.field & 1u) == 0)
+            take(f.word, f.bit, f.width, identityField(f.field));
+    }
+    return carried;
 }
 
 } // namespace drivercommon

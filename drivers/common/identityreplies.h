@@ -4,7 +4,10 @@
 #include <cstdint>
 
 // How each chip family lays its identity out over the replies of a detection,
-// decoded into the fields of the libraries' detect records by name.
+// decoded into the fields of the libraries' detect records by name. The other
+// platforms' layouts are their areas in the shared platform table, less the
+// fields the identity does not take; the own format of the Velion families is
+// the identity's own.
 namespace drivercommon {
 
 enum IdentityField : int8_t {
@@ -37,23 +40,31 @@ enum class IdentityLayout { oldest, platform6, fourWord, platform10, platform19,
 IdentityLayout identityLayoutOf(int16_t platformId);
 int identityReplyCount(IdentityLayout layout);
 
-// Sets the fields that reply n carries (each cleared first) from its data words.
-void decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields);
+// Sets the fields that reply n carries from its data words; gives those fields,
+// bit i for field i.
+uint32_t decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields);
 
-// The fields by name into a library's detect record: the 16-bit fields keep the
-// bit pattern, the 32-bit ones take 0 to 65535.
+constexpr uint32_t everyIdentityField = (1u << idFieldCount) - 1;
+
+// The fields by name (those of stored, bit i for field i) into a library's detect
+// record: the 16-bit fields keep the bit pattern, the 32-bit ones take 0 to
+// 65535.
 template <typename Record>
-void storeIdentity(Record &d, const IdentityFields &f)
+void storeIdentity(Record &d, const IdentityFields &f, uint32_t stored = everyIdentityField)
 {
     int16_t *shorts[] = {&d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion, &d.MANF_ID,
                          &d.ModelID,     &d.reserved1,    &d.reserved2,    &d.reserved3,     &d.reserved4};
-    for (int i = 0; i < idManfReserve1; ++i)
-        *shorts[i] = static_cast<int16_t>(f.value[i]);
     int32_t *manf[] = {&d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4,
                        &d.MANF_reserve_5, &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8,
                        &d.MANF_reserve_9, &d.MANF_reserve_10};
-    for (int i = 0; i < idFieldCount - idManfReserve1; ++i)
-        *manf[i] = f.value[idManfReserve1 + i];
+    for (int i = 0; i < idFieldCount; ++i) {
+        if ((stored >> i & 1u) == 0)
+            continue;
+        if (i < idManfReserve1)
+            *shorts[i] = static_cast<int16_t>(f.value[i]);
+        else
+            *manf[i - idManfReserve1] = f.value[i];
+    }
 }
 
 // The own format: reply 1 word 9 is the sum of the 19 data words before it.

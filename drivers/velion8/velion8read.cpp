@@ -100,112 +100,21 @@ bool aboveMaximum(Value &value, uint16_t maximum, bool clamp)
     return true;
 }
 
-// The fields of a detect record that replies fill.
-enum DetectSlot : int8_t {
-    slotPlatformId,
-    slotAlgVerMajor,
-    slotAlgVerMinor,
-    slotLayoutVersion,
-    slotManfId,
-    slotModelId,
-    slotReserved1,
-    slotReserved2,
-    slotReserved3,
-    slotManfReserve1,
-};
-
-constexpr DetectSlot mr(int n)
-{
-    return static_cast<DetectSlot>(slotManfReserve1 + n - 1);
-}
-
-void setDetectSlot(Generic_Detect_data &d, DetectSlot slot, uint32_t value)
-{
-    int16_t *const shorts[] = {&d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion, &d.MANF_ID,
-                               &d.ModelID,     &d.reserved1,    &d.reserved2,    &d.reserved3};
-    if (slot < slotManfReserve1)
-        *shorts[slot] = static_cast<int16_t>(value);
-    else
-        manfReserve(d, slot - slotManfReserve1) = static_cast<int32_t>(value);
-}
-
-// Reply elements first to last (inclusive) of frame into slot, element first
-// being the least significant bit.
-struct LayoutField {
-    int8_t frame;
-    int16_t first;
-    int16_t last;
-    DetectSlot slot;
-};
-
-constexpr LayoutField shortLayout[] = {
-    {0, 16, 23, slotManfId}, {0, 24, 31, slotReserved2}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
-    {0, 48, 55, slotPlatformId}, {0, 64, 79, mr(1)}, {1, 16, 31, mr(2)}, {1, 32, 47, mr(3)}, {1, 48, 63, mr(4)},
-};
-
-constexpr LayoutField layoutA[] = {
-    {0, 16, 23, slotManfId}, {0, 24, 31, slotReserved2}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
-    {0, 48, 55, slotPlatformId}, {0, 64, 79, mr(1)}, {1, 16, 31, mr(2)}, {1, 32, 47, mr(3)}, {1, 48, 63, mr(4)},
-    {1, 64, 79, mr(5)}, {2, 16, 31, mr(6)}, {2, 32, 47, mr(7)}, {2, 48, 63, mr(8)}, {2, 64, 79, mr(9)},
-    {3, 16, 31, mr(10)},
-};
-
-constexpr LayoutField layoutB[] = {
-    {0, 16, 23, slotManfId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor}, {0, 48, 55, slotPlatformId},
-    {0, 48, 63, slotReserved1}, {0, 64, 79, slotReserved2}, {1, 16, 31, slotReserved3}, {1, 32, 47, mr(1)},
-    {1, 48, 63, mr(2)}, {1, 64, 79, mr(3)}, {2, 16, 31, mr(4)}, {2, 32, 47, mr(5)}, {2, 48, 63, mr(6)},
-    {2, 64, 79, mr(7)}, {3, 16, 31, mr(8)}, {3, 32, 47, mr(9)}, {3, 48, 63, mr(10)},
-};
-
-constexpr LayoutField layoutC[] = {
-    {0, 16, 23, slotManfId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor}, {0, 48, 63, slotPlatformId},
-    {0, 64, 79, slotReserved1}, {1, 16, 31, mr(1)}, {1, 32, 47, mr(2)}, {1, 48, 63, mr(3)}, {1, 64, 79, mr(4)},
-    {2, 16, 31, mr(5)}, {2, 32, 47, mr(6)}, {2, 48, 63, mr(7)}, {2, 64, 79, mr(8)}, {3, 16, 31, mr(9)},
-    {3, 32, 47, mr(10)},
-};
-
-constexpr LayoutField layoutD[] = {
-    {0, 16, 30, slotPlatformId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
-    {0, 48, 63, slotReserved1}, {0, 64, 79, slotReserved2}, {1, 16, 31, slotManfId}, {1, 32, 47, mr(1)},
-    {1, 48, 63, mr(2)}, {1, 64, 79, mr(3)}, {2, 16, 31, mr(4)}, {2, 32, 47, mr(5)}, {2, 48, 63, mr(6)},
-    {2, 64, 79, mr(7)}, {3, 16, 31, mr(8)}, {3, 32, 47, mr(9)}, {3, 48, 63, mr(10)},
-};
-
-constexpr LayoutField layoutE[] = {
-    {0, 16, 30, slotPlatformId}, {0, 32, 39, slotAlgVerMinor}, {0, 40, 47, slotAlgVerMajor},
-    {0, 48, 59, slotManfId}, {0, 60, 63, slotLayoutVersion}, {0, 64, 79, slotModelId}, {0, 80, 95, mr(1)},
-    {0, 96, 111, mr(2)}, {0, 112, 127, mr(3)}, {0, 128, 143, mr(4)}, {0, 144, 159, mr(5)}, {0, 160, 175, mr(6)},
-    {1, 16, 31, mr(7)}, {1, 32, 47, mr(8)}, {1, 48, 63, mr(9)}, {1, 64, 79, mr(10)},
-};
-
-struct Layout {
-    const LayoutField *fields;
-    int count;
-};
-
-template <size_t N>
-constexpr Layout layout(const LayoutField (&fields)[N])
-{
-    return {fields, static_cast<int>(N)};
-}
-
 // How the detect frames of a family look: its code, where its command field
-// ends, its frame length and the layout of its replies.
+// ends and its frame length; its replies are laid out as the identity layouts
+// give them.
 struct OtherFamily {
     int16_t platform;
     uint8_t code;
     int commandBits;
     int frameBits;
-    Layout replies;
 };
 
-const OtherFamily otherFamilies[] = {
-    {1, 90, 4, frameBits, layout(shortLayout)},       {5, 85, 4, frameBits, layout(shortLayout)},
-    {6, 89, 4, frameBits, layout(layoutA)},           {7, 88, 4, frameBits, layout(layoutB)},
-    {8, 87, 4, frameBits, layout(layoutB)},           {9, 86, 4, frameBits, layout(layoutB)},
-    {10, 84, 4, frameBits, layout(layoutC)},          {16, 80, 4, frameBits, layout(layoutB)},
-    {18, 81, 4, frameBits, layout(layoutB)},          {19, 82, 4, frameBits, layout(layoutD)},
-    {20, 91, 5, longDetectBits, layout(layoutE)},     {21, 92, 4, longDetectBits, layout(layoutE)},
+constexpr OtherFamily otherFamilies[] = {
+    {1, 90, 4, frameBits},       {5, 85, 4, frameBits},       {6, 89, 4, frameBits},  {7, 88, 4, frameBits},
+    {8, 87, 4, frameBits},       {9, 86, 4, frameBits},       {10, 84, 4, frameBits}, {16, 80, 4, frameBits},
+    {18, 81, 4, frameBits},      {19, 82, 4, frameBits},      {20, 91, 5, longDetectBits},
+    {21, 92, 4, longDetectBits},
 };
 
 const OtherFamily *otherFamily(int16_t platform)
@@ -226,14 +135,19 @@ void buildDetectFrame(const OtherFamily &family, int frame, uint8_t *elements)
     bitfields::putBits(elements + indexEnd, family.code, 16 - indexEnd);
 }
 
-void decodeOtherFrame(const Layout &replies, int frame, const uint8_t *elements)
+// The reply's data words from element 16 on, each least significant bit first,
+// into the fields of the detect record that the frame carries.
+void decodeOtherFrame(const OtherFamily &family, int frame, const uint8_t *elements)
 {
-    Generic_Detect_data &d = state().currentEar().detect;
-    for (int k = 0; k < replies.count; ++k) {
-        const LayoutField &f = replies.fields[k];
-        if (f.frame == frame)
-            setDetectSlot(d, f.slot, bitfields::getBits(elements + f.first, f.last - f.first + 1));
-    }
+    constexpr int headerElements = 16;
+    constexpr int wordElements = 16;
+    uint16_t words[ownIdentityWords] = {};
+    const int wordCount = (family.frameBits - headerElements) / wordElements;
+    for (int w = 0; w < wordCount; ++w)
+        words[w] = static_cast<uint16_t>(bitfields::getBits(elements + headerElements + wordElements * w, wordElements));
+    IdentityFields fields;
+    const uint32_t carried = decodeDetectReply(identityLayoutOf(family.platform), frame, words, fields);
+    storeIdentity(state().currentEar().detect, fields, carried);
 }
 
 } // namespace
@@ -306,7 +220,7 @@ int16_t detectOtherFamily(int16_t platform)
         // result of success; the first failure ends the reading instead.
         if (exchanged != vxOK)
             return exchanged;
-        decodeOtherFrame(family->replies, frame, elements);
+        decodeOtherFrame(*family, frame, elements);
     }
     return vxOK;
 }
