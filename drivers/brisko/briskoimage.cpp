@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/brisko/briskoranges.h"
+#include "drivers/common/programwords.h"
 
 namespace brisko {
 
@@ -142,14 +143,11 @@ void decodeWord(EarState &ear, int word)
 
 void encodeProgramWords(EarState &ear)
 {
-    for (int w = 0; w <= checksumWord; ++w)
-        ear.image.setWord(w, 0);
-    for (int p = 0; p < programCount; ++p)
-        encodeProgram(ear, p);
-    encodeConfig(ear);
-    const uint16_t sum = ear.image.checksum(checksumWord);
-    ear.config.reserved4 = static_cast<int16_t>(sum);
-    ear.image.setWord(checksumWord, sum);
+    drivercommon::packProgramImage(ear, checksumWord, [&ear] {
+        for (int p = 0; p < programCount; ++p)
+            encodeProgram(ear, p);
+        encodeConfig(ear);
+    });
 }
 
 void decodeReadBlock(EarState &ear, int block)

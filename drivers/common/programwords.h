@@ -28,6 +28,21 @@ void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram, cons
         params.matrix_gain[p] = matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
 }
 
+// Builds an ear's image words 0 to checksumWord afresh: clears them, lets pack
+// fill them, and keeps their checksum in the last word and in the
+// configuration's reserved4.
+template <typename Ear, typename Pack>
+void packProgramImage(Ear &ear, int checksumWord, Pack pack)
+{
+    BlockImage &image = ear.image;
+    for (int w = 0; w <= checksumWord; ++w)
+        image.setWord(w, 0);
+    pack();
+    const uint16_t sum = image.checksum(checksumWord);
+    image.setWord(checksumWord, sum);
+    ear.config.reserved4 = static_cast<int16_t>(sum);
+}
+
 } // namespace drivercommon
 
 #endif

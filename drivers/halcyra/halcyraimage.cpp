@@ -117,15 +117,11 @@ void decodeConfigWord(const BlockImage &image, int w, C &config)
 
 void encodeProgramWords(EarState &ear)
 {
-    BlockImage &image = ear.image;
-    for (int w = 0; w <= checksumWord; ++w)
-        image.setWord(w, 0);
-    for (int p = 0; p < programCount; ++p)
-        encodeProgram(ear.params, p, image);
-    encodeConfig(ear.config, image);
-    const uint16_t sum = image.checksum(checksumWord);
-    image.setWord(checksumWord, sum);
-    ear.config.reserved4 = static_cast<int16_t>(sum);
+    drivercommon::packProgramImage(ear, checksumWord, [&ear] {
+        for (int p = 0; p < programCount; ++p)
+            encodeProgram(ear.params, p, ear.image);
+        encodeConfig(ear.config, ear.image);
+    });
 }
 
 void decodeReadBlock(EarState &ear, int block)

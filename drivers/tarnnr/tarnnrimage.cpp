@@ -1,5 +1,6 @@
 #include "drivers/tarnnr/tarnnrimage.h"
 
+#include "drivers/common/programwords.h"
 #include "drivers/tarnnr/tarnnrranges.h"
 
 namespace tarnnr {
@@ -133,14 +134,11 @@ void decodeConfigWord(EarState &ear, int word)
 
 void encodeProgramWords(EarState &ear)
 {
-    for (int w = 0; w <= checksumWord; ++w)
-        ear.image.setWord(w, 0);
-    for (int p = 0; p < programCount; ++p)
-        encodeProgram(ear, p);
-    encodeConfig(ear);
-    const uint16_t sum = ear.image.checksum(checksumWord);
-    ear.config.reserved4 = static_cast<int16_t>(sum);
-    ear.image.setWord(checksumWord, sum);
+    drivercommon::packProgramImage(ear, checksumWord, [&ear] {
+        for (int p = 0; p < programCount; ++p)
+            encodeProgram(ear, p);
+        encodeConfig(ear);
+    });
 }
 
 void decodeReadBlock(EarState &ear, int block)
