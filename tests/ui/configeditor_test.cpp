@@ -475,17 +475,14 @@ private slots:
         clickButton("butLeftPlus", positionOf("VC_Mode", 0));
         QVERIFY(!layoutOf(*editor).contains("VC_AnalogRange/0"));
         QVERIFY(layoutOf(*editor).contains("VC_Startup/0"));
-        // The model's four names have rows, each named after its feature.
-        int named = 0;
-        for (int p = 0; p < editor->features.size(); ++p) {
-            auto *label = editor->findChild<QLabel *>(QString("paramName%1").arg(8 * (p + 4)));
-            if (!label)
-                continue;
-            ++named;
-            const QString expected = QCoreApplication::translate("AmpParameter", editor->features[p].label.toUtf8());
-            QCOMPARE(label->text(), expected);
+        // The rows that the mode shows are named after their features.
+        const QMap<QString, QString> names{
+            {"Tone_Level", "Tone Level"}, {"VC_Mode", "VC Mode"}, {"VC_Startup", "VC Start Up Position"}};
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            auto *label = editor->findChild<QLabel *>(QString("paramName%1").arg(8 * (positionOf(it.key(), 0) + 4)));
+            QVERIFY2(label, qPrintable(it.key()));
+            QCOMPARE(label->text(), it.value());
         }
-        QCOMPARE(named, 3);
         clickButton("butLeftPlus", positionOf("VC_Startup", 0));
         QCOMPARE(glb_data.ha1.configMap[21]["VC_Startup"], 1);
         QCOMPARE(glb_data.ha1.configMap[21]["VC_Mode"], 1);

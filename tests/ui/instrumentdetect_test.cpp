@@ -284,7 +284,8 @@ private slots:
 
         const QString serial = glb_data.ha1.getFullSerialNumber();
         QVERIFY(!serial.isEmpty());
-        const QString indicated = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
+        // The simulator numbers its instruments "1-196612": a digit where a model letter would stand.
+        QCOMPARE(serial, QString("1-196612"));
         const QList<ShownMessageBox> boxes = MsgBoxScript::shown();
         QStringList keys;
         for (const ShownMessageBox &box : boxes)
@@ -294,8 +295,8 @@ private slots:
                                     "Internet Connection problem"}));
         QCOMPARE(boxes[0].title, QString("Error! Left instrument contains an invalid serial number: %1...").arg(serial));
         QCOMPARE(boxes[0].text, QString("Instrument has mismatched information programmed in it!\n\nIt has serial "
-                                        "number \"%1\" that indicates model \"%2\", but it is programmed as model "
-                                        "\"V4 Mini\"").arg(serial, indicated));
+                                        "number \"%1\" that indicates model \"Unknown Model\", but it is programmed as "
+                                        "model \"V4 Mini\"").arg(serial));
         QVERIFY(boxes[1].title.startsWith("Error! Right instrument contains an invalid serial number: "));
         QVERIFY(boxes[1].text.endsWith("but it is programmed as model: \"V4 Power\""));
         QCOMPARE(boxes[2].title, QString("Warning!  Check Internet Connection"));

@@ -204,9 +204,19 @@ private slots:
                  QString("Parameters Changed: please Load and Lock your instrument before going to next page."));
     }
 
-    // One program's fit leaves the other programs' environments alone.
+    void quickFitOfOneProgram_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<int>("code");
+        // AutoFit corrects nothing but feedback control, so only the fit can move the gains.
+        QTest::newRow("AutoFit") << "AutoFit" << 0;
+        QTest::newRow("Car Noise") << "Car Noise" << 4;
+    }
+    // One program's fit moves that program's gains and leaves the other programs alone.
     void quickFitOfOneProgram()
     {
+        QFETCH(QString, environment);
+        QFETCH(int, code);
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
         fixture.showPage();
         PreFitting *panel = fixture.panel(0);
@@ -215,17 +225,22 @@ private slots:
         for (int program = 0; program < 3; ++program)
             before << fittedValues(glb_data.ha1, program);
         const int steps = fixture.window->undo.undoCount();
-        row->setCurrentText("Car Noise");
+        row->setCurrentText(environment);
         emit row->textActivated(row->currentText());
-        QVERIFY(fittedValues(glb_data.ha1, 2) != before[2]);
+        QMap<QString, int> fitted = fittedValues(glb_data.ha1, 2);
+        QMap<QString, int> unfitted = before[2];
+        fitted.remove("FBC_Enable");
+        unfitted.remove("FBC_Enable");
+        QVERIFY(fitted != unfitted);
         QCOMPARE(fittedValues(glb_data.ha1, 0), before[0]);
         QCOMPARE(fittedValues(glb_data.ha1, 1), before[1]);
         QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
-        QCOMPARE(glb_data.ha1.get_a_param(2, "EnvMod"), 4);
-        QCOMPARE(glb_data.ha1.get_a_param(0, "EnvMod") == 4, false);
-        QCOMPARE(glb_data.ha1.environmentAdjustments[2], QString("Car Noise"));
+        QCOMPARE(glb_data.ha1.get_a_param(2, "EnvMod"), code);
+        QVERIFY(glb_data.ha1.get_a_param(0, "EnvMod") != code);
+        QCOMPARE(glb_data.ha1.environmentAdjustments[2], environment);
         QCOMPARE(glb_data.ha1.environmentAdjustments[0], QString());
-        QCOMPARE(child<QComboBox>(panel, "comboProgramSelect")->currentText(), QString("Program 3  [Car Noise]"));
+        QCOMPARE(child<QComboBox>(panel, "comboProgramSelect")->currentText(),
+                 QString("Program 3  [%1]").arg(environment));
         QCOMPARE(glb_data.ha1.getActiveProgram(), 2);
     }
 
