@@ -55,6 +55,24 @@ struct ModelSteps {
     int16_t fbNotch = 0;
 };
 
+// The steps of program p that the records of the two-channel families hold
+// under the same names: input, preamplifiers, threshold, cut filters, matrix
+// gain and MPO level. The ratios, bands and volume control are the family's.
+template <typename Params>
+ModelSteps programSteps(const Params &params, int p)
+{
+    ModelSteps steps;
+    steps.inputMux = params.input_mux[p];
+    steps.preampGain0 = params.preamp_gain0[p];
+    steps.preampGain1 = params.preamp_gain1[p];
+    steps.threshold = params.threshold[p];
+    steps.lowCut = params.Low_Cut[p];
+    steps.highCut = params.High_Cut[p];
+    steps.matrixGain = params.matrix_gain[p];
+    steps.mpoLevel = params.MPO_level[p];
+    return steps;
+}
+
 } // namespace drivercommon
 
 #endif

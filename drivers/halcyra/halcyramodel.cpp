@@ -75,19 +75,11 @@ drivercommon::ModelSteps modelSteps(const EarState &ear)
 {
     const int p = fitnumbers::tableIndex(ear.activeProgram, programCount);
     const Halcyra_Params &params = ear.params;
-    drivercommon::ModelSteps steps;
-    steps.inputMux = params.input_mux[p];
-    steps.preampGain0 = params.preamp_gain0[p];
-    steps.preampGain1 = params.preamp_gain1[p];
-    steps.threshold = params.threshold[p];
+    drivercommon::ModelSteps steps = drivercommon::programSteps(params, p);
     steps.crl = params.CRL[p];
     steps.crh = params.CRH[p];
-    steps.lowCut = params.Low_Cut[p];
-    steps.highCut = params.High_Cut[p];
     for (int k = 0; k < bandCount; ++k)
         steps.beq[k] = (params.*paramFields[firstBandField + k])[p];
-    steps.matrixGain = params.matrix_gain[p];
-    steps.mpoLevel = params.MPO_level[p];
     steps.mpoStepDb = mpoStepDb;
     steps.vcMap = ear.config.VC_MAP;
     steps.vcPos = ear.config.VC_pos;

@@ -55,19 +55,11 @@ drivercommon::ModelSteps modelSteps(const EarState &ear)
     // A program outside the image (Audio_on stores it unchecked) takes the nearest.
     const int p = fitnumbers::tableIndex(ear.activeProgram, programCount);
     const TarnNR_Params &params = ear.params;
-    drivercommon::ModelSteps steps;
-    steps.inputMux = params.input_mux[p];
-    steps.preampGain0 = params.preamp_gain0[p];
-    steps.preampGain1 = params.preamp_gain1[p];
-    steps.threshold = params.threshold[p];
+    drivercommon::ModelSteps steps = drivercommon::programSteps(params, p);
     steps.crl = params.CRL[p];
     steps.crh = params.CRH[p];
-    steps.lowCut = params.Low_Cut[p];
-    steps.highCut = params.High_Cut[p];
     for (int k = 0; k < drivercommon::bandCount; ++k)
         steps.beq[k] = (params.*beqFields[k])[p];
-    steps.matrixGain = params.matrix_gain[p];
-    steps.mpoLevel = params.MPO_level[p];
     steps.mpoStepDb = ear.platformId == tarnnrPlatformAlt ? 3 : 4;
     steps.vcMap = ear.config.VC_MAP;
     steps.vcPos = ear.config.VC_pos;

@@ -92,19 +92,12 @@ drivercommon::ModelSteps modelInputs(EarState &ear)
 {
     const int p = fitnumbers::tableIndex(ear.activeProgram, programCount);
     const EG_Params &params = ear.params;
-    drivercommon::ModelSteps steps;
-    steps.inputMux = params.input_mux[p];
-    steps.preampGain0 = params.preamp_gain0[p];
-    steps.preampGain1 = params.preamp_gain1[p];
-    steps.threshold = params.threshold[p];
+    drivercommon::ModelSteps steps = drivercommon::programSteps(params, p);
     steps.channelRatios = true;
     for (int c = 0; c < channelCount; ++c)
         steps.cr[c] = (params.*ratioFields[c])[p];
-    steps.lowCut = params.Low_Cut[p];
-    steps.highCut = params.High_Cut[p];
     for (int k = 0; k < bandCount; ++k)
         steps.beq[k] = bounded((params.*paramFields[firstBandField + k])[p], maxBandStep);
-    steps.matrixGain = params.matrix_gain[p];
     steps.mpoLevel = bounded(params.MPO_level[p], maxMpoStep);
     steps.mpoStepDb = mpoStepDb;
     steps.vcMap = ear.config.VC_MAP;
