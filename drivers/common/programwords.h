@@ -28,6 +28,33 @@ void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram, cons
         params.matrix_gain[p] = matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
 }
 
+// Packs program p's fields into an image whose programs lie word after word,
+// each value cut to its field, and the matrix gain, held to 0 to 47, into the
+// fine and coarse steps of the program's first word: decodeProgramWord's
+// counterpart.
+template <typename Params, typename ProgramBits, std::size_t N>
+void encodeProgramFields(BlockImage &image, int p, int wordsPerProgram, const ProgramBits (&bits)[N],
+                         const Params &params)
+{
+    const int base = wordsPerProgram * p;
+    for (const ProgramBits &b : bits)
+        image.setField(base + b.k, b.bit, b.width, (params.*b.field)[p]);
+    const int16_t gain = heldMatrixGain(params.matrix_gain[p]);
+    image.setField(base, 9, 3, matrixFine(gain));
+    image.setField(base, 12, 3, matrixCoarse(gain));
+}
+
+// Takes the fields of image word w that the rows name (their word, bits and
+// member) into the record.
+template <typename Record, typename Row, std::size_t N>
+void decodeWordFields(const BlockImage &image, int w, const Row (&rows)[N], Record &record)
+{
+    for (const Row &r : rows) {
+        if (r.word == w)
+            record.*r.field = static_cast<int16_t>(image.field(w, r.bit, r.width));
+    }
+}
+
 // Builds an ear's image words 0 to checksumWord afresh: clears them, lets pack
 // fill them, and keeps their checksum in the last word and in the
 // configuration's reserved4.

@@ -105,10 +105,7 @@ void encodeConfig(const C &config, BlockImage &image)
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
-    for (const ConfigBits &b : configBits) {
-        if (b.word == w)
-            config.*b.field = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
+    drivercommon::decodeWordFields(image, w, configBits, config);
     if (w >= manfReserveWord && w < manfReserveWord + manfReserveCount)
         *manfReserve(config, w - manfReserveWord) = image.word(w);
 }

@@ -75,11 +75,7 @@ void encodeProgram(const P &params, int p, BlockImage &image)
     const int base = wordsPerProgram * p;
     for (int k = 0; k < wordsPerProgram; ++k)
         image.setWord(base + k, 0);
-    for (const ProgramBits &b : programBits)
-        image.setField(base + b.k, b.bit, b.width, (params.*b.field)[p]);
-    const int16_t g = drivercommon::heldMatrixGain(params.matrix_gain[p]);
-    image.setField(base, 9, 3, drivercommon::matrixFine(g));
-    image.setField(base, 12, 3, drivercommon::matrixCoarse(g));
+    drivercommon::encodeProgramFields(image, p, wordsPerProgram, programBits, params);
 }
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)

@@ -58,10 +58,7 @@ constexpr ConfigBits configBits[] = {
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
-    for (const ConfigBits &b : configBits) {
-        if (b.word == w)
-            config.*b.field = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
+    drivercommon::decodeWordFields(image, w, configBits, config);
     if (w == vcPosWord)
         config.VC_pos = static_cast<int16_t>(image.field(w, 0, 15));
     if (w == checksumWord)
@@ -75,14 +72,8 @@ void encodeProgramWords(EarState &ear)
     BlockImage &image = ear.image;
     for (int w = 0; w <= checksumWord; ++w)
         image.setWord(w, 0);
-    for (int p = 0; p < programCount; ++p) {
-        const int base = wordsPerProgram * p;
-        for (const ProgramBits &b : programBits)
-            image.setField(base + b.k, b.bit, b.width, (ear.params.*b.field)[p]);
-        const int16_t g = drivercommon::heldMatrixGain(ear.params.matrix_gain[p]);
-        image.setField(base, 9, 3, drivercommon::matrixFine(g));
-        image.setField(base, 12, 3, drivercommon::matrixCoarse(g));
-    }
+    for (int p = 0; p < programCount; ++p)
+        drivercommon::encodeProgramFields(image, p, wordsPerProgram, programBits, ear.params);
     for (const ConfigBits &b : configBits)
         image.setField(b.word, b.bit, b.width, ear.config.*b.field);
     image.setWord(checksumWord, programImageChecksum(ear));
