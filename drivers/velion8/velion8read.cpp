@@ -6,6 +6,7 @@
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/elementexchange.h"
 #include "drivers/common/identityreplies.h"
+#include "drivers/common/platformtable.h"
 #include "drivers/velion8/velion8frames.h"
 #include "drivers/velion8/velion8image.h"
 #include "drivers/velion8/velion8interfaces.h"
@@ -100,22 +101,30 @@ bool aboveMaximum(Value &value, uint16_t maximum, bool clamp)
     return true;
 }
 
-// How the detect frames of a family look: its code, where its command field
-// ends and its frame length; its replies are laid out as the identity layouts
-// give them.
+// How the detect frames of a family look: where its command field ends and its
+// frame length; the code byte is the platform table's, and the replies are laid
+// out as the identity layouts give them.
 struct OtherFamily {
     int16_t platform;
-    uint8_t code;
     int commandBits;
     int frameBits;
 };
 
 constexpr OtherFamily otherFamilies[] = {
-    {1, 90, 4, frameBits},       {5, 85, 4, frameBits},       {6, 89, 4, frameBits},  {7, 88, 4, frameBits},
-    {8, 87, 4, frameBits},       {9, 86, 4, frameBits},       {10, 84, 4, frameBits}, {16, 80, 4, frameBits},
-    {18, 81, 4, frameBits},      {19, 82, 4, frameBits},      {20, 91, 5, longDetectBits},
-    {21, 92, 4, longDetectBits},
+    {1, 4, frameBits},  {5, 4, frameBits},  {6, 4, frameBits},  {7, 4, frameBits},
+    {8, 4, frameBits},  {9, 4, frameBits},  {10, 4, frameBits}, {16, 4, frameBits},
+    {18, 4, frameBits}, {19, 4, frameBits}, {20, 5, longDetectBits}, {21, 4, longDetectBits},
 };
+
+static_assert(
+    [] {
+        for (const OtherFamily &f : otherFamilies) {
+            if (!platformRow(f.platform))
+                return false;
+        }
+        return true;
+    }(),
+    "every family read has a row in the platform table");
 
 const OtherFamily *otherFamily(int16_t platform)
 {
@@ -132,7 +141,7 @@ void buildDetectFrame(const OtherFamily &family, int frame, uint8_t *elements)
     const int indexEnd = family.commandBits + 4;
     bitfields::putBits(elements, cmdDETECT, family.commandBits);
     bitfields::putBits(elements + family.commandBits, static_cast<uint32_t>(frame), 4);
-    bitfields::putBits(elements + indexEnd, family.code, 16 - indexEnd);
+    bitfields::putBits(elements + indexEnd, platformRow(family.platform)->codeByte, 16 - indexEnd);
 }
 
 // The reply's data words from element 16 on, each least significant bit first,
