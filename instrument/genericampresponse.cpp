@@ -87,10 +87,6 @@ short GenericAmp::Get_FR_Array(short inputLevel)
     if (cached != frArrayCache.constEnd()) {
         logFrRequest(inputLevel, "Get_FR_Array(", ") USING CACHED");
         response = cached.value();
-        if (glb_data.autoLoad == 1) {
-            Set_Config(0);
-            Set_Params();
-        }
         return reportDriverResult("Get_FR_Array", result);
     }
     logFrRequest(inputLevel, "GenericAmp::Get_FR_Array(", ")");

@@ -23,6 +23,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/standardtreecombobox.h"
 #include "ui/tuning/tuning.h"
+#include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/msgboxscript.h"
 
 
@@ -175,6 +176,42 @@ private slots:
                 QCOMPARE(header->styleSheet(), "::section { color : " + buttonText + ";}");
         }
         QVERIFY(!saveScreenshot(*window, "tuning-both-simulated").isEmpty());
+    }
+
+    // A press straight onto a band handle, with another handle hovered
+    // before and no move in between, grabs the handle under the pointer: the
+    // drag raises the 2.5 kHz band and leaves the 500 Hz band hovered before.
+    void aPressWithoutAMoveGrabsTheHandleUnderIt()
+    {
+        Tuning &tuning = showTuning();
+        QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
+        tuning.dataUpdate();
+        TuningGraph &graph = *tuning.graphLeft();
+        const TuningGraph::Plot plot(graph.rect());
+        const TuningGraph::Range range = graph.axisRange();
+        const auto handle = [&](int point) {
+            const double gain = std::trunc(glb_data.ha1.frArrays.value(50).value(point)) - 50;
+            return QPoint(int(plot.x0 + plot.width * point / 64.0),
+                          int(plot.bottom() - plot.height * (gain - range.bottom) / (range.top - range.bottom)));
+        };
+        const auto send = [&](QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&graph, &event);
+            graph.repaint();
+        };
+        const int before500 = glb_data.ha1.get_current_param("BEQ2_gain");
+        const int before2500 = glb_data.ha1.get_current_param("BEQ6_gain");
+        const QPoint hovered = handle(16);
+        const QPoint pressed = handle(44);
+        send(QEvent::MouseMove, hovered, Qt::NoButton);
+        send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+        send(QEvent::MouseMove, pressed - QPoint(0, 30), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, pressed - QPoint(0, 30), Qt::NoButton);
+        left.clear();
+        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        QVERIFY(glb_data.ha1.get_current_param("BEQ6_gain") > before2500);
+        QCOMPARE(glb_data.ha1.get_current_param("BEQ2_gain"), before500);
     }
 
     void onlyAPresentSideIsComputed()

@@ -389,7 +389,7 @@ private slots:
         QVERIFY(!graph.bandDrag);
     }
 
-    // A click selects the band hovered last and the region under the pointer;
+    // A click selects the band hovered last and the region under the press;
     // with Ctrl it adds them once.
     void clicksSelect()
     {
@@ -397,11 +397,12 @@ private slots:
         glb_data.tuningTables["BEQx"] = QStringList{"-30", "-28", "Max"};
         FramedGraph framed("Tuning", 0);
         TuningGraph &graph = *framed.graph;
+        const TuningGraph::Plot plot(graph.rect());
         const auto click = [&](int band, int index) {
             graph.hoverBand = band;
-            graph.hoverIndex = index;
-            QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-            QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 202));
+            const int x = int(plot.x0 + plot.width * index / 64.0);
+            QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(x, 200));
+            QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(x, 202));
         };
         click(4, 10);
         QCOMPARE(graph.selectedBands, QList<int>{4});

@@ -140,33 +140,32 @@ private slots:
         glb_data.ha1.frArrays[50] = flat(80);
         TuningGraph *graph = screen->graphLeft();
         const Geometry at(*graph);
-        graph->currentPoint = QPointF(at.plot.x0 - 2.7 * at.plot.width / 64, 200);
-        graph->grab();
+        const auto moveTo = [graph](const QPointF &position) {
+            QMouseEvent move(QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(graph, &move);
+        };
+        moveTo(QPointF(at.plot.x0 - 2.7 * at.plot.width / 64, 200));
         QCOMPARE(graph->hoverIndex, 2);
         const QStringList bands = glb_data.tuningTables.value("XFREQUEINDEX");
         const int band = 3;
         const int point = bands.at(band).toInt();
         const int x = at.x(point);
         const int y = at.gainY(30);
-        graph->currentPoint = QPointF(x + 6, y);
-        graph->grab();
+        moveTo(QPointF(x + 6, y));
         QVERIFY(graph->hoverBand != band);
-        graph->currentPoint = QPointF(x + 5, y);
-        graph->grab();
+        moveTo(QPointF(x + 5, y));
         QCOMPARE(graph->hoverPoint, point);
         QCOMPARE(graph->hoverBand, band);
         QVERIFY(!saveScreenshot(*graph, "tuninggraph-tuning-hover").isEmpty());
 
-        // A press on the handle makes a band drag at the next paint; 6 pixels
-        // beside it a region drag.
+        // A press on the handle makes a band drag; 6 pixels beside it a region
+        // drag.
         QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, QPoint(x + 5, y + 3));
-        graph->grab();
         QVERIFY(graph->bandDrag);
         graph->currentPoint = QPointF(x + 5, y - 40);
         QVERIFY(!saveScreenshot(*graph, "tuninggraph-tuning-banddrag").isEmpty());
         QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, QPoint(x + 5, y + 3));
         QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, QPoint(x + 6, y));
-        graph->grab();
         QVERIFY(!graph->bandDrag);
         graph->currentPoint = QPointF(x + 6, y - 50);
         QVERIFY(!saveScreenshot(*graph, "tuninggraph-tuning-regiondrag").isEmpty());

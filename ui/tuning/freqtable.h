@@ -24,9 +24,9 @@ class Ui_freqTable;
 // "Other Params" (further program parameters of the family) and "Config
 // Params", which opens or closes the configuration editor and returns to the
 // tab before. A channel cell shows a value index of the slot's tuning arrays;
-// a step moves the entries the cell stands for, and the tuning screen stores
-// the arrays into the program when its update timer fires. An Other Params
-// cell is stored into the program at once. While the screen is linked every
+// a step moves the entries the cell stands for through the slot's edit, which
+// stores them into the program. An Other Params cell is stored into the
+// program at once. While the screen is linked every
 // step, selection and tab change is repeated on the other slot's table.
 class freqTable : public QWidget {
     Q_OBJECT
@@ -172,9 +172,8 @@ private:
     bool channelRowLocked(int row, bool simpleTable) const;
     bool channelLocked(int row, int channel) const;
     void stepChannels(int row, const QList<int> &channels);
-    void stepBands(int band);
+    void stepGainPoints(const QList<int> &points);
     QList<int> gainPointsOfBand(int band) const;
-    void stepEntry(QVector<int> &array, int index, int labelCount);
     QVector<int> *arrayOfRow(int row) const;
     void refreshAfterStep(int row, bool allColumn, bool simpleTable);
     void refreshSimpleRow(int row);

@@ -1,13 +1,15 @@
 // From a stepped channel cell to the tuning-array entries it stands for: the
 // channels of rows 0, 2 and 3 and the gain points of row 1, all of them for the
-// All column. Each entry moves one label in the step's direction within its
-// row's list, unless a trimmer controls the parameter; the cells showing the
-// moved entries are then rewritten with their rounded means.
+// All column. The slot's edit moves each entry one label in the step's
+// direction within its row's list, unless a trimmer controls the parameter;
+// the cells showing the moved entries are then rewritten with their rounded
+// means.
 #include "ui/tuning/freqtable.h"
 
 #include <QTableWidget>
 
 #include "app/quilldata.h"
+#include "instrument/slotedit.h"
 #include "instrument/amptypecode.h"
 #include "ui_freqtable.h"
 
@@ -35,12 +37,8 @@ void freqTable::stepSimpleCell(int row, int column)
     const int n = channels();
     const bool all = column == simpleAllColumn();
     if (row == 1) {
-        if (all) {
-            stepBands(allGainPoints);
-        } else {
-            stepBands(2 * column);
-            stepBands(2 * column + 1);
-        }
+        stepGainPoints(all ? gainPointsOfBand(allGainPoints)
+                           : gainPointsOfBand(2 * column) + gainPointsOfBand(2 * column + 1));
     } else if (row == 0 && (n == 2 || n == 4)) {
         stepChannels(row, {0});
     } else if (n == 2) {
@@ -60,7 +58,7 @@ void freqTable::stepAdvancedCell(int row, int column)
     const int n = channels();
     const bool all = column == advancedAllColumn();
     if (row == 1)
-        stepBands(all ? allGainPoints : column);
+        stepGainPoints(gainPointsOfBand(all ? allGainPoints : column));
     else if (row == 0 && n == 4)
         stepChannels(row, {0});
     else
@@ -93,18 +91,17 @@ bool freqTable::channelLocked(int row, int channel) const
 
 void freqTable::stepChannels(int row, const QList<int> &channels)
 {
-    const int labelCount = rowLabels(row).size();
+    QList<int> unlocked;
     for (int channel : channels) {
         if (!channelLocked(row, channel))
-            stepEntry(*arrayOfRow(row), channel, labelCount);
+            unlocked << channel;
     }
+    SlotEdit::of(slot()).stepTableRow(row, unlocked, stepUp, rowLabels(row).size());
 }
 
-void freqTable::stepBands(int band)
+void freqTable::stepGainPoints(const QList<int> &points)
 {
-    const int labelCount = rowLabels(1).size();
-    for (int point : gainPointsOfBand(band))
-        stepEntry(*bandGains, point, labelCount);
+    SlotEdit::of(slot()).stepTableRow(1, points, stepUp, rowLabels(1).size());
 }
 
 // The gain points of a band in the family's layout; none for a band the
@@ -135,18 +132,6 @@ QList<int> freqTable::gainPointsOfBand(int band) const
     default:
         return {};
     }
-}
-
-// Up only below the list's last label, down only above its first.
-void freqTable::stepEntry(QVector<int> &array, int index, int labelCount)
-{
-    if (index < 0 || index >= array.size())
-        return;
-    int &entry = array[index];
-    if (stepUp && entry < labelCount - 1)
-        ++entry;
-    else if (!stepUp && entry > 0)
-        --entry;
 }
 
 QVector<int> *freqTable::arrayOfRow(int row) const

@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/slotedit.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/standardtreecombobox.h"
@@ -52,6 +53,8 @@ Tuning::Tuning(QWidget *parent)
     loadForm("tuning.ui");
     m_graphLeft = new TuningGraph(ui->frameTuning1, "Tuning", 0);
     m_graphRight = new TuningGraph(ui->frameTuning2, "Tuning", 1);
+    m_graphLeft->setTuningScreen(this);
+    m_graphRight->setTuningScreen(this);
     for (QLabel *label : {ui->labelNotifyDb1Left, ui->labelNotifyDb1Right, ui->labelNotifyDb2Left,
                           ui->labelNotifyDb2Right})
         label->hide();
@@ -61,6 +64,8 @@ Tuning::Tuning(QWidget *parent)
     graphTypeLeft = 0;
 
     connect(&updateTimer, &QTimer::timeout, this, &Tuning::dataUpdate);
+    for (int slot : {0, 1})
+        connect(&SlotEdit::of(slot), &SlotEdit::changed, this, &Tuning::slotChanged);
     if (glb_mainWindow) {
         connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphLeft, qOverload<>(&QWidget::update));
         connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphRight, qOverload<>(&QWidget::update));

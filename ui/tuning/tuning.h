@@ -101,6 +101,9 @@ public slots:
     void AmpSynchNotification2(bool forceCheck = false);
     void DB_synchNotification();
     void eventuallyUpdateGraphs();
+    // An edit of the slot: its table shows it, and the curves follow after
+    // the quiet spell.
+    void slotChanged(int slot);
     void dataUpdate();
     void deleteConfigEditor();
     void toggleDisableWriteButtons();

@@ -16,6 +16,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QPen;
+class Tuning;
 
 // The response graph of one instrument slot. One class serves five screens,
 // chosen by the mode text: "Tuning" (the editable graph of the tuning screen),
@@ -29,6 +30,10 @@ class TuningGraph : public QWidget {
 public:
     TuningGraph(QWidget *parent, const QString &mode, int side);
     ~TuningGraph() override;
+
+    // The tuning screen whose tables, selectors and update the graph of mode
+    // "Tuning" follows.
+    void setTuningScreen(Tuning *screen);
 
     // The plot inside a drawing rectangle, in whole pixels.
     struct Plot {
@@ -79,10 +84,15 @@ public:
     int hoverPoint = 0;
     int hoverBand = 0;
     bool ctrlDown = false;
+    // The pointer is over the handle at hoverPoint.
+    bool overHandle = false;
     QList<int> clickedRegions;
     QList<int> selectedBands;
     QPointF currentPoint;
     QHash<QString, QVector<freqPosInfo>> regionTable;
+
+private:
+    Tuning *tuningScreen = nullptr;
 
 public slots:
     void itemMoved();
@@ -143,17 +153,24 @@ private:
     QList<int> shadedColumns() const;
     int targetView() const;
 
+    // The axis index of the band handle within reach of a point, -1 for none;
+    // the band of a handle; the axis index under a horizontal position.
+    int handleAt(const QPointF &point) const;
+    static int bandOfHandle(int point);
+    int indexAt(double x) const;
+
     // Pointer editing (tuninggraphpointer.cpp).
     bool editable() const;
+    void hoverHandle(int point);
     int stepCount(double dy) const;
     void updateSelections(int steps, int region);
     void stepBands(int steps);
     void stepCalderBand(int steps);
-    static void stepBandGains(QVector<int> &gains, const QList<int> &bands, int steps, int count);
     static void stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings);
 
     // What the graph reads of the screens and the main window, and what it
     // asks of the tuning screen and the fitting tables (tuninggraphscreen.cpp).
+    Tuning *curveScreen() const;
     int screenGraphType() const;
     QStringList screenInputLevels() const;
     void loadScreenTuningArrays();
@@ -172,8 +189,6 @@ private:
     void stepGainCell(int column, int steps);
     QVector<int> *bandGains(int side) const;
     QStringList gainCeilings(int side) const;
-    void restartScreenUpdate();
-    void updateScreenTables();
 };
 
 #endif

@@ -1,6 +1,6 @@
 // The response graph's drawing: background, curves per mode and, on the tuning
-// screen, the band handles, the hover box and the drag previews. The drawing
-// also records the hover state that the pointer handlers act on.
+// screen, the band handles, the hover box and the drag previews; and the hit
+// test of the band handles that the pointer handlers ask.
 #include "ui/tuning/tuninggraph.h"
 
 #include <cmath>
@@ -133,20 +133,8 @@ void TuningGraph::drawLevelCurve(QPainter &painter, QPen &pen, const Mapping &ma
         if (handles && bandNumbers.at(i) >= 0) {
             const int xi = int(points[i].x());
             const int yi = int(points[i].y());
-            const auto near = [xi, yi](const QPointF &p) {
-                const double dx = p.x() - xi;
-                const double dy = p.y() - yi;
-                return dx * dx + dy * dy < handleRadius * handleRadius;
-            };
-            if (near(currentPoint)) {
-                if (dragging && near(pressPoint)) {
-                    bandDrag = true;
-                } else {
-                    drawHoverBox(painter, xi, yi);
-                    hoverPoint = i;
-                    hoverBand = bandNumbers.at(i);
-                }
-            }
+            if (overHandle && i == hoverPoint && !bandDrag)
+                drawHoverBox(painter, xi, yi);
             drawBandHandle(painter, xi, yi, bandNumbers.at(i));
         }
     }
@@ -159,10 +147,47 @@ void TuningGraph::drawLevelCurve(QPainter &painter, QPen &pen, const Mapping &ma
     const int dy = int(currentPoint.y() - pressPoint.y());
     if (number == 0 && bandDrag)
         drawBandDragHandle(painter, pen, map, level, dy);
-    const int a = std::abs(int(std::trunc((currentPoint.x() - map.plot.x0) * 64 / map.plot.width + 0.5)));
-    hoverIndex = qBound(0, a, 64);
     if (dragging && !bandDrag)
         drawRegionPreview(painter, pen, points, dy);
+}
+
+// The handles sit on the first level's curve of the gain and output views;
+// of two within reach the later one counts.
+int TuningGraph::handleAt(const QPointF &point) const
+{
+    const int type = screenGraphType();
+    const QStringList levels = screenInputLevels();
+    if (!programShown() || (type != 0 && type != 1) || levels.isEmpty())
+        return -1;
+    const int level = levels.first().toInt();
+    const double offset = type == 0 ? level : 0;
+    const Mapping map(Plot(rect()), axisRange());
+    const QVector<int> bands = bandNumbers();
+    int found = -1;
+    for (int i = 0; i <= 64; ++i) {
+        if (bands.at(i) < 0)
+            continue;
+        const double dx = point.x() - int(map.x(i));
+        const double dy = point.y() - int(map.y(pointValue(level, i) - offset));
+        if (dx * dx + dy * dy < handleRadius * handleRadius)
+            found = i;
+    }
+    return found;
+}
+
+int TuningGraph::bandOfHandle(int point)
+{
+    return bandNumbers().value(point, -1);
+}
+
+// Left of the plot the index is mirrored.
+int TuningGraph::indexAt(double x) const
+{
+    const Plot plot(rect());
+    if (plot.width <= 0)
+        return 0;
+    const int a = std::abs(int(std::trunc((x - plot.x0) * 64 / plot.width + 0.5)));
+    return qBound(0, a, 64);
 }
 
 void TuningGraph::drawHoverBox(QPainter &painter, int x, int y)

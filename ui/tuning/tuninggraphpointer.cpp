@@ -1,8 +1,9 @@
 // Editing on the tuning screen's graph: a press starts a drag, moves follow the
 // pointer over the frequency regions, and the release turns the vertical
 // distance into whole steps of the family's band-gain labels, for the table
-// column under the pointer (a region drag) or straight into the band gains (a
-// band drag). A release shorter than one step is a click that selects.
+// column under the pointer (a region drag) or straight into the band gains of
+// the slot's edit (a band drag). A release shorter than one step is a click
+// that selects.
 #include "ui/tuning/tuninggraph.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 
 #include "app/quilldata.h"
+#include "instrument/slotedit.h"
 
 namespace {
 
@@ -40,32 +42,51 @@ bool TuningGraph::editable() const
     return mode == QLatin1String("Tuning") && graphType() != 2;
 }
 
+// The handle under the press is the one grabbed, whatever was hovered before.
 void TuningGraph::mousePressEvent(QMouseEvent *event)
 {
     if (!editable())
         return;
     clearScreenSelections();
     currentPoint = event->pos();
-    update();
     pressPoint = currentPoint;
+    hoverIndex = indexAt(pressPoint.x());
+    const int handle = handleAt(pressPoint);
+    if (handle >= 0) {
+        hoverHandle(handle);
+        bandDrag = true;
+    }
     dragging = true;
+    update();
     followTableTabs();
 }
 
+void TuningGraph::hoverHandle(int point)
+{
+    overHandle = point >= 0;
+    if (!overHandle)
+        return;
+    hoverPoint = point;
+    hoverBand = bandOfHandle(point);
+}
+
+// A band drag keeps its handle; otherwise the handle under the pointer is the
+// hovered one.
 void TuningGraph::mouseMoveEvent(QMouseEvent *event)
 {
     if (!editable())
         return;
+    currentPoint = event->pos();
+    hoverIndex = indexAt(currentPoint.x());
+    hoverHandle(bandDrag ? -1 : handleAt(currentPoint));
     const int region = regionBound(hoverIndex, 3);
     if (region == -2) {
-        currentPoint = event->pos();
         markTableColumn(-2, false);
         update();
         return;
     }
     selectGainCell(region);
     dragging = (event->buttons() & Qt::LeftButton) != 0;
-    currentPoint = event->pos();
     markTableColumn(region, true);
     update();
     repaintScreenGraphs();
@@ -117,39 +138,21 @@ void TuningGraph::mouseReleaseEvent(QMouseEvent *event)
     } else {
         stepBands(steps);
     }
-    restartScreenUpdate();
     dragging = false;
     bandDrag = false;
     update();
-    updateScreenTables();
 }
 
-// Value indexes stay within the labels; a band the list does not hold is
-// passed over.
-void TuningGraph::stepBandGains(QVector<int> &gains, const QList<int> &bands, int steps, int count)
-{
-    for (int band : bands) {
-        if (band < 0 || band >= gains.size())
-            continue;
-        gains[band] = qBound(0, gains.at(band) + steps, count - 1);
-    }
-}
-
-// Every selected band on this side, and on a linked screen the same band of
-// the other side before the next one.
+// Every selected band on this side, and on a linked screen the same bands of
+// the other side.
 void TuningGraph::stepBands(int steps)
 {
     const int count = glb_data.tuningTables.value(QStringLiteral("BEQx")).size();
     if (count < 2)
         return;
-    QVector<int> *own = bandGains(side);
-    QVector<int> *other = screenLinked() ? bandGains(1 - side) : nullptr;
-    for (int band : selectedBands) {
-        if (own)
-            stepBandGains(*own, {band}, steps, count);
-        if (other)
-            stepBandGains(*other, {band}, steps, count);
-    }
+    SlotEdit::of(side).stepBandGains(selectedBands, steps, count);
+    if (screenLinked())
+        SlotEdit::of(1 - side).stepBandGains(selectedBands, steps, count);
 }
 
 // A raise holds each gain at the model's ceiling for it, so a gain that already
@@ -173,10 +176,12 @@ void TuningGraph::stepCalderGains(QVector<int> &gains, int handle, int steps, co
 
 void TuningGraph::stepCalderBand(int steps)
 {
-    if (QVector<int> *own = bandGains(side))
-        stepCalderGains(*own, hoverBand, steps, gainCeilings(side));
-    if (screenLinked()) {
-        if (QVector<int> *other = bandGains(1 - side))
-            stepCalderGains(*other, hoverBand, steps, gainCeilings(1 - side));
+    QList<int> sides{side};
+    if (screenLinked())
+        sides << 1 - side;
+    for (int gainSide : sides) {
+        QVector<int> gains = *bandGains(gainSide);
+        stepCalderGains(gains, hoverBand, steps, gainCeilings(gainSide));
+        SlotEdit::of(gainSide).setBandGains(gains);
     }
 }

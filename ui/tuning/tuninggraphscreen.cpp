@@ -1,4 +1,5 @@
-// What the response graph reads of the other screens and of the main window.
+// What the response graph reads of its tuning screen, handed to it by the
+// screen, and of the other screens through the main window.
 #include "ui/tuning/tuninggraph.h"
 
 #include <cstdlib>
@@ -15,11 +16,6 @@
 
 namespace {
 
-Tuning *tuningScreen()
-{
-    return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr;
-}
-
 freqTable *tableOf(const Tuning *screen, int side)
 {
     return screen ? (side == 0 ? screen->tableLeft : screen->tableRight) : nullptr;
@@ -27,15 +23,29 @@ freqTable *tableOf(const Tuning *screen, int side)
 
 } // namespace
 
+void TuningGraph::setTuningScreen(Tuning *screen)
+{
+    tuningScreen = screen;
+}
+
+// The graphs of the other screens compute their curves as the tuning screen
+// does.
+Tuning *TuningGraph::curveScreen() const
+{
+    if (tuningScreen)
+        return tuningScreen;
+    return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr;
+}
+
 int TuningGraph::screenGraphType() const
 {
-    const Tuning *screen = tuningScreen();
+    const Tuning *screen = tuningScreen;
     return screen ? (showsHa1() ? screen->graphTypeLeft : screen->graphTypeRight) : 0;
 }
 
 QStringList TuningGraph::screenInputLevels() const
 {
-    const Tuning *screen = tuningScreen();
+    const Tuning *screen = curveScreen();
     if (!screen)
         return {};
     const TreeComboBox *levels = showsHa1() ? screen->ui->comboInputLevelLeft : screen->ui->comboInputLevelRight;
@@ -49,7 +59,7 @@ void TuningGraph::loadScreenTuningArrays()
 
 void TuningGraph::updateScreenFrArrays(const QStringList &levels)
 {
-    if (Tuning *screen = tuningScreen())
+    if (Tuning *screen = curveScreen())
         screen->updateFrArrays(side, levels);
 }
 
@@ -95,7 +105,7 @@ QStringList TuningGraph::gainCeilings(int ceilingSide) const
 
 QList<int> TuningGraph::screenSelectedColumns() const
 {
-    const freqTable *table = tableOf(tuningScreen(), side);
+    const freqTable *table = tableOf(tuningScreen, side);
     if (!table)
         return {};
     return table->selectedColumns() << table->markedColumn;
@@ -103,7 +113,7 @@ QList<int> TuningGraph::screenSelectedColumns() const
 
 bool TuningGraph::screenLinked() const
 {
-    const Tuning *screen = tuningScreen();
+    const Tuning *screen = tuningScreen;
     return screen && screen->linked;
 }
 
@@ -111,7 +121,7 @@ bool TuningGraph::screenLinked() const
 // the other graph.
 void TuningGraph::clearScreenSelections()
 {
-    Tuning *screen = tuningScreen();
+    Tuning *screen = tuningScreen;
     if (!screen)
         return;
     screen->tableLeft->clearMultiSelection();
@@ -123,7 +133,7 @@ void TuningGraph::clearScreenSelections()
 // linked screen both tables do.
 void TuningGraph::followTableTabs()
 {
-    Tuning *screen = tuningScreen();
+    Tuning *screen = tuningScreen;
     if (!screen)
         return;
     const bool twoChannels = amp.numberOfChannels() == 2;
@@ -139,13 +149,13 @@ void TuningGraph::followTableTabs()
 
 void TuningGraph::selectGainCell(int column)
 {
-    if (freqTable *table = tableOf(tuningScreen(), side))
+    if (freqTable *table = tableOf(tuningScreen, side))
         table->selectCell(1, column);
 }
 
 void TuningGraph::markTableColumn(int column, bool followLinked)
 {
-    Tuning *screen = tuningScreen();
+    Tuning *screen = tuningScreen;
     if (!screen)
         return;
     tableOf(screen, side)->markedColumn = column;
@@ -155,7 +165,7 @@ void TuningGraph::markTableColumn(int column, bool followLinked)
 
 void TuningGraph::repaintScreenGraphs()
 {
-    if (Tuning *screen = tuningScreen()) {
+    if (Tuning *screen = tuningScreen) {
         screen->graphLeft()->update();
         screen->graphRight()->update();
     }
@@ -165,7 +175,7 @@ void TuningGraph::repaintScreenGraphs()
 // table repeats it on the other side when the screen is linked.
 void TuningGraph::stepGainCell(int column, int steps)
 {
-    freqTable *table = tableOf(tuningScreen(), side);
+    freqTable *table = tableOf(tuningScreen, side);
     if (!table)
         return;
     for (int i = 0; i < std::abs(steps); ++i) {
@@ -174,19 +184,5 @@ void TuningGraph::stepGainCell(int column, int steps)
         else
             table->decreaseCell(1, column);
         table->update();
-    }
-}
-
-void TuningGraph::restartScreenUpdate()
-{
-    if (Tuning *screen = tuningScreen())
-        screen->eventuallyUpdateGraphs();
-}
-
-void TuningGraph::updateScreenTables()
-{
-    if (Tuning *screen = tuningScreen()) {
-        screen->tableLeft->updateTables();
-        screen->tableRight->updateTables();
     }
 }

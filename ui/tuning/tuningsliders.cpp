@@ -5,22 +5,18 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/slotedit.h"
 #include "ui_tuning.h"
 
 namespace {
-
-// The highest raw matrix gain of the catalogue.
-constexpr int highestMatrixGain = 47;
 
 GenericAmp &ampOf(int side)
 {
     return side == 0 ? glb_data.ha1 : glb_data.ha2;
 }
 
-QString matrixGainName(const GenericAmp &amp)
-{
-    return amp.ampType() == 24 ? "Matrix_Gain" : "matrix_gain";
-}
+// The highest raw matrix gain of the catalogue.
+constexpr int highestMatrixGain = 47;
 
 // The model's ceiling for the current program's input; 0 without one.
 int ceilingOf(const GenericAmp &amp)
@@ -30,9 +26,9 @@ int ceilingOf(const GenericAmp &amp)
     return ceilings.value(amp.getModelFamilyAndName()).toInt();
 }
 
-int sliderValueOf(const GenericAmp &amp, int ceiling)
+int sliderValueOf(int side, int ceiling)
 {
-    return amp.get_current_param(matrixGainName(amp)) - ceiling;
+    return SlotEdit::of(side).overallGain() - ceiling;
 }
 
 QString gainLabel(int value)
@@ -47,7 +43,7 @@ void Tuning::setSliderProperties()
     const int ceilings[2] = {ceilingOf(glb_data.ha1), ceilingOf(glb_data.ha2)};
     for (int ceiling : ceilings)
         Log("matrix.log", 4) << ceiling;
-    const int values[2] = {sliderValueOf(glb_data.ha1, ceilings[0]), sliderValueOf(glb_data.ha2, ceilings[1])};
+    const int values[2] = {sliderValueOf(0, ceilings[0]), sliderValueOf(1, ceilings[1])};
     ui->vcSlider1->setMinimum(0);
     ui->vcSlider2->setMinimum(0);
     ui->vcSlider1->setMaximum(highestMatrixGain - ceilings[0]);
@@ -74,7 +70,7 @@ void Tuning::setSliderOfSide(int side)
     QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
     const int ceiling = ceilingOf(amp);
     Log("matrix.log", 4) << ceiling;
-    const int value = sliderValueOf(amp, ceiling);
+    const int value = sliderValueOf(side, ceiling);
     slider->setMinimum(0);
     slider->setMaximum(highestMatrixGain - ceiling);
     slider->setValue(value);
@@ -83,8 +79,8 @@ void Tuning::setSliderOfSide(int side)
 
 void Tuning::slidersUpdate()
 {
-    ui->vcSlider1->setValue(sliderValueOf(glb_data.ha1, ceilingOf(glb_data.ha1)));
-    ui->vcSlider2->setValue(sliderValueOf(glb_data.ha2, ceilingOf(glb_data.ha2)));
+    ui->vcSlider1->setValue(sliderValueOf(0, ceilingOf(glb_data.ha1)));
+    ui->vcSlider2->setValue(sliderValueOf(1, ceilingOf(glb_data.ha2)));
     ui->sliderPos1->setText(gainLabel(ui->vcSlider1->value()));
     ui->sliderPos2->setText(gainLabel(ui->vcSlider2->value()));
 }
@@ -153,8 +149,7 @@ void Tuning::changeGain(int side)
 {
     GenericAmp &amp = ampOf(side);
     QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
-    amp.set_current_param(matrixGainName(amp), ceilingOf(amp) + slider->value());
     sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
     (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(slider->value()));
-    eventuallyUpdateGraphs();
+    SlotEdit::of(side).setOverallGain(ceilingOf(amp) + slider->value());
 }

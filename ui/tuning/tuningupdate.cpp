@@ -36,6 +36,13 @@ void Tuning::eventuallyUpdateGraphs()
     updateTimer.start(quietMs);
 }
 
+void Tuning::slotChanged(int slot)
+{
+    if (freqTable *table = slot == 0 ? tableLeft : tableRight)
+        table->updateTables();
+    eventuallyUpdateGraphs();
+}
+
 void Tuning::when_textChanged()
 {
     eventuallyUpdateGraphs();
@@ -47,24 +54,18 @@ QStringList Tuning::levelsOf(int side) const
     return combo->text().split(' ', Qt::SkipEmptyParts);
 }
 
+// Each present side's curves once, linked or not.
 void Tuning::dataUpdate()
 {
     updateTimer.stop();
-    if (glb_data.ha1.ampType() != -1) {
-        updateFrArrays(0, levelsOf(0));
-        emit updateFrGraph1();
-        if (linked) {
-            updateFrArrays(1, levelsOf(1));
-            emit updateFrGraph2();
-        }
-    }
-    if (glb_data.ha2.ampType() != -1) {
-        updateFrArrays(1, levelsOf(1));
-        emit updateFrGraph2();
-        if (linked) {
-            updateFrArrays(0, levelsOf(0));
+    for (int side : {0, 1}) {
+        if ((side == 0 ? glb_data.ha1 : glb_data.ha2).ampType() == -1)
+            continue;
+        updateFrArrays(side, levelsOf(side));
+        if (side == 0)
             emit updateFrGraph1();
-        }
+        else
+            emit updateFrGraph2();
     }
     if (glb_mainWindow)
         glb_mainWindow->pushUndo(true);

@@ -112,11 +112,15 @@ void Undo::store()
         logSizes(QStringLiteral("NOT                                 [%1 .. %2]  void Undo::store()"));
         return;
     }
-    undoStack.append(current);
+    push(current);
     if (undoStack.size() > 1) {
         for (int slot = 0; slot < 2; ++slot) {
-            if (slotAmp(slot).isDeviceOutOfSync())
-                slotAmp(slot).restartWriteTimer();
+            if (!slotAmp(slot).isDeviceOutOfSync())
+                continue;
+            // A response served from the cache has left the driver as it
+            // was: the write brings it up to date first.
+            slotAmp(slot).updateDriverIfAutoLoad();
+            slotAmp(slot).restartWriteTimer();
         }
     }
     redoStack.clear();
@@ -124,10 +128,18 @@ void Undo::store()
     logSizes(QStringLiteral("[%1 .. %2]  void Undo::store()"));
 }
 
+void Undo::push(const UndoSnapshot &snapshot)
+{
+    if (!undoStack.isEmpty())
+        undoLines.append(describeDifference(snapshot, undoStack.last()).join(andText));
+    undoStack.append(snapshot);
+}
+
 void Undo::restore()
 {
     if (undoStack.size() > 1) {
         redoStack.append(undoStack.takeLast());
+        undoLines.removeLast();
         undoStack.last().apply();
         emit displayNewValues();
         logSizes(QStringLiteral("[%1 .. %2]  void Undo::restore()"));
@@ -140,7 +152,7 @@ void Undo::redo()
     if (!redoStack.isEmpty()) {
         redoStack.takeLast().apply();
         emit displayNewValues();
-        undoStack.append(UndoSnapshot(true));
+        push(UndoSnapshot(true));
     }
     emit setUndoButtonState();
 }
@@ -158,6 +170,7 @@ void Undo::undoAll()
 void Undo::reset()
 {
     undoStack.clear();
+    undoLines.clear();
     redoStack.clear();
     store();
     emit displayNewValues();
@@ -170,7 +183,7 @@ QStringList Undo::stackDescriptions() const
     Log("undostack.log", 4) << "Undo Stack:";
     const int u = undoStack.size();
     for (int i = 1; i < u; ++i) {
-        const QString line = describeDifference(undoStack.at(i), undoStack.at(i - 1)).join(andText);
+        const QString &line = undoLines.at(i - 1);
         lines.append(line);
         Log("undostack.log", 4) << (u - i) << ": " << line;
     }

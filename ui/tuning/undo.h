@@ -12,8 +12,8 @@
 // The edit history of a fitting session for both instruments at once: a stack
 // of whole-state snapshots whose first element is the baseline (the state at
 // the last reset), and the stack of undone snapshots. What a step changed is
-// worked out by comparing neighbouring snapshots in the words of the parameter
-// catalogue. The main window owns the one object of the program.
+// worked out once, by comparing it with the snapshot before, in the words of
+// the parameter catalogue. The main window owns the one object of the program.
 class Undo : public QObject {
     Q_OBJECT
 
@@ -58,7 +58,13 @@ private:
     static bool markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &older);
     void logSizes(const QString &format) const;
 
+    // Appends a snapshot to the undo stack with its description.
+    void push(const UndoSnapshot &snapshot);
+
     QList<UndoSnapshot> undoStack;
+    // Per snapshot of the undo stack past the baseline, what it changed,
+    // described once when it was recorded.
+    QStringList undoLines;
     QList<UndoSnapshot> redoStack;
 };
 

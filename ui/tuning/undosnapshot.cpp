@@ -22,6 +22,7 @@ void applySlot(GenericAmp &amp, const std::array<UndoSnapshot::Map, 5> &programs
     for (int p = 0; p < 5; ++p)
         amp.programMaps[size_t(p)][type] = programs[size_t(p)];
     amp.configMap[type] = config;
+    amp.updateDriverIfAutoLoad();
     amp.restartWriteTimer();
 }
 

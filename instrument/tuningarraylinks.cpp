@@ -1,0 +1,137 @@
+// Which parameter of a family holds which entry of which tuning array.
+#include "instrument/tuningarraylinks.h"
+
+#include "app/quilldata.h"
+
+namespace {
+
+using Array = QVector<int> TuningArrays::*;
+
+class Mapping {
+public:
+    void add(Array array, int slot, const QString &name) { links.append({array, slot, name}); }
+    void addNumbered(Array array, int slot, const QString &pattern, int number)
+    {
+        add(array, slot, pattern.arg(number));
+    }
+    // Bands first to last, band b in slot b - 1.
+    void addBands(const QString &pattern, int first, int last)
+    {
+        for (int band = first; band <= last; ++band)
+            addNumbered(&TuningArrays::bandGain, band - 1, pattern, band);
+    }
+    void mirrorThreshold() { links.append({nullptr, 1, QString()}); }
+
+    QVector<TuningArrayLink> links;
+};
+
+void addRatios(Mapping &mapping, const QStringList &names)
+{
+    for (int slot = 0; slot < names.size(); ++slot)
+        mapping.add(&TuningArrays::ratio, slot, names[slot]);
+}
+
+// One limit, several ratios, one threshold mirrored, twelve bands.
+void singleThresholdFamily(Mapping &mapping, const QStringList &ratios)
+{
+    mapping.add(&TuningArrays::mpo, 0, "MPO_level");
+    addRatios(mapping, ratios);
+    mapping.add(&TuningArrays::threshold, 0, "threshold");
+    mapping.mirrorThreshold();
+    mapping.addBands("BEQ%1_gain", 1, 12);
+}
+
+void vo1(Mapping &mapping)
+{
+    static const int bandHz[] = {1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 6500};
+    mapping.add(&TuningArrays::mpo, 0, "MPO_level");
+    addRatios(mapping, {"LC_ratio", "HC_ratio"});
+    mapping.add(&TuningArrays::threshold, 0, "LC_threshold");
+    mapping.add(&TuningArrays::threshold, 1, "HC_threshold");
+    for (int slot = 0; slot < 10; ++slot)
+        mapping.addNumbered(&TuningArrays::bandGain, slot, "EQ%1_gain", bandHz[slot]);
+}
+
+// Channel c carries bands 1-2, 3-4, 5-8 and 9-12.
+void fourChannelFamily(Mapping &mapping, const GenericAmp &amp)
+{
+    static const int firstBand[] = {1, 3, 5, 9};
+    static const int lastBand[] = {2, 4, 8, 12};
+    mapping.add(&TuningArrays::mpo, 0, "MPO_level");
+    addRatios(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"});
+    const QStringList thresholds = {"CA_threshold", "CB_threshold", "CC_threshold", "CD_threshold"};
+    for (int slot = 0; slot < thresholds.size(); ++slot)
+        mapping.add(&TuningArrays::threshold, slot, thresholds[slot]);
+    for (int channel = 0; channel < amp.numberOfChannels() && channel < 4; ++channel)
+        mapping.addBands("BEQ%1_gain", firstBand[channel], lastBand[channel]);
+}
+
+void channelLimits(Mapping &mapping, int channel)
+{
+    mapping.addNumbered(&TuningArrays::mpo, channel, "C%1_MPO", channel + 1);
+    mapping.addNumbered(&TuningArrays::ratio, channel, "C%1_Ratio", channel + 1);
+    mapping.addNumbered(&TuningArrays::threshold, channel, "C%1_TK", channel + 1);
+}
+
+// Channels 1 to 4 carry one band each, channels 5 to 8 two.
+void cadmo(Mapping &mapping, const GenericAmp &amp)
+{
+    static const int firstBand[] = {1, 2, 3, 4, 5, 7, 9, 11};
+    static const int lastBand[] = {1, 2, 3, 4, 6, 8, 10, 12};
+    for (int channel = 0; channel < amp.numberOfChannels(); ++channel) {
+        channelLimits(mapping, channel);
+        if (channel < 8)
+            mapping.addBands("BEQ%1_gain", firstBand[channel], lastBand[channel]);
+    }
+}
+
+void channelsThenBands(Mapping &mapping, int channels)
+{
+    for (int channel = 0; channel < channels; ++channel)
+        channelLimits(mapping, channel);
+    mapping.addBands("BEQ%1_gain", 1, 12);
+}
+
+void velion16(Mapping &mapping)
+{
+    for (int i = 1; i <= 16; ++i) {
+        mapping.addNumbered(&TuningArrays::bandGain, i - 1, "BEQ_Gain_%1", i);
+        mapping.addNumbered(&TuningArrays::mpo, i - 1, "MPO_Threshold_%1", i);
+        mapping.addNumbered(&TuningArrays::ratio, i - 1, "Comp_Ratio_%1", i);
+        mapping.addNumbered(&TuningArrays::threshold, i - 1, "Comp_Threshold_%1", i);
+    }
+}
+
+// Calder names carry the 0-based slot.
+void calder(Mapping &mapping)
+{
+    for (int k = 0; k < 32; ++k)
+        mapping.addNumbered(&TuningArrays::bandGain, k, "BEQ[%1]", k);
+    for (int k = 0; k < 8; ++k) {
+        mapping.addNumbered(&TuningArrays::mpo, k, "MPO_Level[%1]", k);
+        mapping.addNumbered(&TuningArrays::ratio, k, "CR2[%1]", k);
+        mapping.addNumbered(&TuningArrays::threshold, k, "CT2[%1]", k);
+    }
+}
+
+} // namespace
+
+QVector<TuningArrayLink> tuningArrayLinks(const GenericAmp &amp)
+{
+    Mapping mapping;
+    switch (amp.ampType()) {
+    case 2: vo1(mapping); break;
+    case 5: case 6: case 7: case 1000: fourChannelFamily(mapping, amp); break;
+    case 8: singleThresholdFamily(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"}); break;
+    case 21: singleThresholdFamily(mapping, {"C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio"}); break;
+    case 19: singleThresholdFamily(mapping, {"CR1", "CR2", "CR3", "CR4"}); break;
+    case 9: case 16: case 18: singleThresholdFamily(mapping, {"CRL", "CRH"}); break;
+    case 10: case 20: cadmo(mapping, amp); break;
+    case 23: channelsThenBands(mapping, amp.numberOfChannels()); break;
+    case 1001: channelsThenBands(mapping, 6); break;
+    case 24: velion16(mapping); break;
+    case 100: calder(mapping); break;
+    default: break;
+    }
+    return mapping.links;
+}
