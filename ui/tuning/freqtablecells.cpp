@@ -120,7 +120,9 @@ std::unique_ptr<QTableWidgetItem> freqTable::makeChannelItem(int row, int value,
     const QStringList labels = rowLabels(row);
     auto item = std::make_unique<QTableWidgetItem>(labels.value(value));
     item->setTextAlignment(Qt::AlignCenter);
-    if (!trimmerKey.isEmpty() && amp->hasTrimmers() && isMappedToTrimmer(trimmerKey)) {
+    // The family's trimmer map is asked first: the model's property is read
+    // from the configuration file.
+    if (!trimmerKey.isEmpty() && isMappedToTrimmer(trimmerKey) && amp->hasTrimmers()) {
         if (!amp->noLiveInstrument)
             item->setText(labels.value(trimmerPosition(mappedTrimmer)));
         item->setBackground(trimmerColor(mappedTrimmer));

@@ -136,6 +136,8 @@ private:
     void showSide(int side);
     void fitToParent();
     QStringList levelsOf(int side) const;
+    // Loads the side's arrays; whether any entry moved.
+    static bool reloadTuningArrays(int side);
     void setSliderOfSide(int side);
     void changeGain(int side);
     void followOtherSlider(int leader);

@@ -54,7 +54,9 @@ QStringList Tuning::levelsOf(int side) const
     return combo->text().split(' ', Qt::SkipEmptyParts);
 }
 
-// Each present side's curves once, linked or not.
+// Each present side's curves once, linked or not; its arrays take back what
+// the store corrected, and its table shows them again only then, the edit
+// having shown it already.
 void Tuning::dataUpdate()
 {
     updateTimer.stop();
@@ -62,13 +64,15 @@ void Tuning::dataUpdate()
         if ((side == 0 ? glb_data.ha1 : glb_data.ha2).ampType() == -1)
             continue;
         updateFrArrays(side, levelsOf(side));
+        if (reloadTuningArrays(side))
+            (side == 0 ? tableLeft : tableRight)->updateTables();
         if (side == 0)
             emit updateFrGraph1();
         else
             emit updateFrGraph2();
     }
     if (glb_mainWindow)
-        glb_mainWindow->pushUndo(true);
+        glb_mainWindow->pushUndo(false);
     if (glb_data.autoLoad != 0)
         synchronizedNotification(true);
 }
@@ -99,6 +103,15 @@ void Tuning::updateFrArrays(int side, const QStringList &levels)
             if (ioPoints[channel] < response.size())
                 outputs.append(response[ioPoints[channel]]);
     }
+}
+
+bool Tuning::reloadTuningArrays(int side)
+{
+    const TuningArrays &arrays = glb_data.tuningArrays[side == 0 ? 0 : 1];
+    const TuningArrays before = arrays;
+    loadTuningArrays(side);
+    return arrays.mpo != before.mpo || arrays.ratio != before.ratio || arrays.threshold != before.threshold
+           || arrays.bandGain != before.bandGain;
 }
 
 void Tuning::storeTuningArrays(int side)
