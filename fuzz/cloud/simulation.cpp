@@ -1,0 +1,41 @@
+// A session's program text read into a simulated instrument, as the cloud's
+// retrieval hands it to the simulation: the fuzzer's bytes are the text.
+#include <cstddef>
+#include <cstdint>
+
+#include <QString>
+
+#include "app/quilldata.h"
+#include "cloud/tidewell.h"
+#include "fuzz/common/replystream.h"
+#include "fuzz/files/programfileslot.h"
+#include "instrument/genericamp.h"
+
+namespace {
+
+Tidewell *tidewell = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    krtfuzz::makeProgramFileSlot(argc, argv, "cloud-simulation", 10);
+    glb_data.ha1.currentAmpType = 10;
+    glb_data.ha1.noLiveInstrument = true;
+    tidewell = new Tidewell;
+    if (krtfuzz::seedAsked()) {
+        glb_data.ha1.restoreDefaults(QString());
+        const QByteArray text = tidewell->createPGM(true).toUtf8();
+        krtfuzz::writeSeed("cadmo", std::vector<uint8_t>(text.begin(), text.end()));
+        krtfuzz::seedsWritten();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    glb_data.ha1.programMaps = mapVars();
+    glb_data.ha1.configMap.clear();
+    tidewell->readPgmForSimulation(QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)), 0);
+    return 0;
+}
