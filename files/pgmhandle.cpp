@@ -60,11 +60,6 @@ void storeRows(QMap<int, QMap<QString, QString>> &section, const PgmKeyList &row
     }
 }
 
-QString tableKey(const QString &key, int block)
-{
-    return key + '_' + QString::number(block);
-}
-
 } // namespace
 
 PGMHandle::KeyDictionary PGMHandle::keyDictionary;
@@ -143,7 +138,8 @@ QString PGMHandle::familyWordOf(QString &headerLine)
 }
 
 // Each file key lands in the block of its occurrence: a key that the current
-// block already holds opens the next block.
+// block already holds opens the next block. Blocks past the store's last
+// program are never looked up, so reading stops where the first opens.
 PGMHandle::ValueTable PGMHandle::valueTable(const QStringList &lines)
 {
     ValueTable table;
@@ -154,9 +150,9 @@ PGMHandle::ValueTable PGMHandle::valueTable(const QStringList &lines)
         if (isProgramMarker(lines[i]) && ++i == lines.size())
             break;
         const QString key = ProgramText::keyOf(lines[i]);
-        if (table.contains(tableKey(key, block)))
-            ++block;
-        table.insert(tableKey(key, block), ProgramText::valueTextOf(lines[i]));
+        if (table.contains({key, block}) && ++block > lastStoredProgram)
+            break;
+        table.insert({key, block}, ProgramText::valueTextOf(lines[i]));
     }
     return table;
 }
@@ -171,7 +167,7 @@ bool PGMHandle::applyConfig(const ValueTable &table, GenericAmp *amp, int ampTyp
 {
     bool complete = true;
     for (const QMap<QString, QString> &row : keyDictionary[ampType][configSection]) {
-        const auto value = table.constFind(tableKey(row.first(), 0));
+        const auto value = table.constFind({row.first(), 0});
         if (value != table.constEnd())
             amp->set_a_config(row.firstKey(), value.value());
         else
@@ -190,7 +186,7 @@ bool PGMHandle::applyPrograms(const ValueTable &table, GenericAmp *amp, int ampT
     const int last = std::min(amp->get_a_config("number_of_programs"), lastStoredProgram);
     for (int program = 0; program <= last; ++program) {
         for (const QMap<QString, QString> &row : keyDictionary[ampType][paramsSection]) {
-            const auto value = table.constFind(tableKey(row.first(), program));
+            const auto value = table.constFind({row.first(), program});
             if (value != table.constEnd())
                 amp->set_a_param_text(short(program), row.firstKey(), value.value());
             else

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +56,8 @@ public:
     static int buildKeyDictionary(int ampType);
 
 private:
-    typedef QHash<QString, QString> ValueTable;
+    // A value text by file key and block.
+    typedef QHash<QPair<QString, int>, QString> ValueTable;
     static QString familyWordOf(QString &headerLine);
     static ValueTable valueTable(const QStringList &lines);
     static bool isProgramMarker(const QString &line);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextCodec>
 
 ProgramText::ReadResult ProgramText::read(const QString &path, QString *text)
@@ -33,13 +32,18 @@ QStringList ProgramText::lines(const QString &text)
     return lines;
 }
 
+// Both take one pass over the line: a file at the size cap may be one line.
 QString ProgramText::keyOf(const QString &line)
 {
-    return line.section(',', 0, 0).remove('=').remove('"').trimmed();
+    return line.left(line.indexOf(',')).remove('=').remove('"').trimmed();
 }
 
 QString ProgramText::valueTextOf(const QString &line)
 {
-    static const QRegularExpression nonDigit("[^0-9]");
-    return line.section(',', -1).remove(nonDigit);
+    QString digits;
+    for (const QChar c : line.midRef(line.lastIndexOf(',') + 1)) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    return digits;
 }

@@ -57,19 +57,14 @@ fi
 # A target whose reader caps its input (fuzz/<target>.cap) gets inputs up to
 # 4 KiB past the cap, and a seed at the cap: its largest seed padded with blanks,
 # which every text and XML format of these readers allows at its end.
-# The CI's short run leaves them out: the program-file readers take over ten
-# seconds on an input at the cap under the sanitizers (a slowness still to be
-# looked into), which the short run would report as a finding.
 options_of() {
   local t=$1 cap
-  [ "$mode" = ci ] && return 0
   [ -f "$build/fuzz/$t.cap" ] || return 0
   cap=$(cat "$build/fuzz/$t.cap")
   echo "-max_len=$(( cap + 4096 ))"
 }
 seed_at_cap() {
   local t=$1 cap largest folder="$build/cap-seeds/$t"
-  [ "$mode" = ci ] && return 0
   [ -f "$build/fuzz/$t.cap" ] || return 0
   cap=$(cat "$build/fuzz/$t.cap")
   largest=$(ls -S "$seeds/$t" | head -1)

@@ -11,10 +11,14 @@
 
 #include "app/quilldata.h"
 #include "cloud/clouddocumentreader.h"
+#include "files/pgmhandle.h"
 #include "files/programkeyindex.h"
+#include "files/programtext.h"
 #include "files/xmlprepass.h"
+#include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
 #include "noah/noahaudiogramreader.h"
+#include "tests/files/pgmlayouts.h"
 #include "tests/support/hostilexml.h"
 
 namespace {
@@ -112,6 +116,63 @@ void BM_NoahAudiogram(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NoahAudiogram)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+
+// A Velion8 program file as the writer lays it out, or filled up to the program
+// files' cap with blanks at its end or with lines of a key no reader asks for.
+enum ProgramFileInput { Written, BlanksToCap, LinesToCap };
+
+QByteArray velion8File(int input)
+{
+    const PgmLayout &layout = velion8Layout();
+    const QStringList lines = layoutLines(layout, 5, [&](const QString &name, int program) {
+        return inRangeValue(layout.ampType, name, program);
+    });
+    QByteArray bytes = (lines.join("\r\n") + "\r\n").toLatin1();
+    const int room = int(ProgramText::maximumSize) - bytes.size();
+    if (input == BlanksToCap)
+        bytes += QByteArray(room, ' ');
+    if (input == LinesToCap) {
+        const QByteArray line = "\"Unread = \",1\r\n";
+        bytes += line.repeated(room / line.size());
+    }
+    return bytes;
+}
+
+// The readers of program files: the one that restores a slot's defaults, the
+// factory parameter file's, and the bare work under both, the file read,
+// decoded and cut into lines.
+enum ProgramFileReader { PgmReader, FactoryReader, LinesOnly };
+
+int readProgramFile(int reader, const QString &path, GenericAmp &amp)
+{
+    amp.currentAmpType = velion8Layout().ampType;
+    amp.programMaps = mapVars();
+    QString text;
+    switch (reader) {
+    case PgmReader:
+        PGMHandle::OpenPGM(path, &text);
+        return PGMHandle::ReadPGM(text, &amp, -1);
+    case FactoryReader:
+        return amp.openVelion8PgmFile(path);
+    default:
+        ProgramText::read(path, &text);
+        return ProgramText::lines(text).size();
+    }
+}
+
+void BM_ProgramFile(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("velion8.pgm");
+    write(path, velion8File(int(state.range(1))));
+    GenericAmp amp;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readProgramFile(int(state.range(0)), path, amp));
+}
+BENCHMARK(BM_ProgramFile)
+    ->ArgNames({"reader", "input"})
+    ->ArgsProduct({{PgmReader, FactoryReader, LinesOnly}, {Written, BlanksToCap, LinesToCap}})
+    ->Unit(benchmark::kMillisecond);
 
 // 231 keys of a factory parameter file, each looked up in a file of 300 lines.
 QStringList fileKeys()
