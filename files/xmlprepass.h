@@ -22,8 +22,9 @@ public:
     };
 
     // The settings files that come with an installation ("krt-conf.xml", the
-    // fitting-advice files) are a few hundred kilobytes at most.
-    static constexpr qint64 settingsFileLength = 16 * 1024 * 1024;
+    // fitting-advice files) are a few hundred kilobytes at most; each is read
+    // by several readers in turn, so the cap stays at that of a program file.
+    static constexpr qint64 settingsFileLength = 4 * 1024 * 1024;
 
     // Empty when the text passes; otherwise why it is refused.
     static QString refusal(const QString &text, const Limits &limits);

@@ -97,8 +97,8 @@ for t in "${targets[@]}"; do
   fi
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" 2>/dev/null | tail -1 || true)
   edges=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<< "$done_line")
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" 2>/dev/null | tail -1)
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" 2>/dev/null | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" 2>/dev/null | tail -1 || true)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" 2>/dev/null | tail -1 || true)
   printf '%-20s %10s %8s %8s  %s\n' "$t" "${rate:--}" "${edges:--}" "${runs:--}" "$status"
   [ "$status" = ok ] || failed+=("$t")
 done

@@ -13,13 +13,16 @@
 
 namespace {
 
+// The slot stays for the whole run: the simulation reads into the session's
+// instrument data, the slot only makes the program folder.
+GenericAmp *amp = nullptr;
 Tidewell *tidewell = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    krtfuzz::makeProgramFileSlot(argc, argv, "cloud-simulation", 10);
+    amp = krtfuzz::makeProgramFileSlot(argc, argv, "cloud-simulation", 10);
     glb_data.ha1.currentAmpType = 10;
     glb_data.ha1.noLiveInstrument = true;
     tidewell = new Tidewell;
