@@ -18,15 +18,15 @@
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
 
-bool ClientExport::exportClientData(int clientNumber, const QString &target)
+bool ClientExport::exportClientData(int clientNumber, const QString &target, const QSqlDatabase &database)
 {
     const QFileInfo targetInfo(target);
     bool exported = false;
-    if (glb_data.dbConnection && glb_data.dbConnection->isOpen() && !targetInfo.exists()) {
+    if (database.isOpen() && !targetInfo.exists()) {
         QTemporaryFile copy(targetInfo.absoluteDir().filePath(".export-XXXXXX"));
         if (copy.open()) {
             copy.close();
-            QSqlQuery vacuum(*glb_data.dbConnection);
+            QSqlQuery vacuum(database);
             vacuum.prepare("VACUUM INTO ?");
             vacuum.bindValue(0, copy.fileName());
             bool written = vacuum.exec();
@@ -65,16 +65,17 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
     return query.exec() && query.exec("VACUUM");
 }
 
-bool ClientExport::importClientData(const QString &source)
+bool ClientExport::importClientData(const QString &source, const QSqlDatabase &database)
 {
     const QString trace = "importClientData " + source;
     qCDebug(krtDebug).noquote() << trace + " Start";
     QString problem = sessionDatabaseText("The database of this program is not open.");
     bool imported = false;
-    if (glb_data.dbConnection) {
+    if (database.isValid()) {
+        QSqlDatabase target = database;
         SideConnection file("importClientData", source, false);
         qCDebug(krtDebug).noquote() << trace + " END";
-        problem = importFrom(file, source, imported);
+        problem = importFrom(target, file, source, imported);
     }
     if (!problem.isEmpty())
         glb_data.screens().information("Cannot import client", sessionDatabaseText("Import client data"),
@@ -83,7 +84,8 @@ bool ClientExport::importClientData(const QString &source)
     return imported;
 }
 
-QString ClientExport::importFrom(SideConnection &file, const QString &source, bool &imported)
+QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, const QString &source,
+                                 bool &imported)
 {
     QSqlRecord fileClient;
     QString problem = readFirstClient(file, source, fileClient);
@@ -91,29 +93,29 @@ QString ClientExport::importFrom(SideConnection &file, const QString &source, bo
         return problem;
     bool proceed = false;
     QSqlError error;
-    int clientNumber = existingClient(fileClient, proceed, error);
+    int clientNumber = existingClient(database, fileClient, proceed, error);
     if (error.isValid())
         return cannotStore(error);
     if (!proceed)
         return QString();
     // Taken after the question: no write lock is held while the user answers.
-    WriteTransaction transaction(*glb_data.dbConnection);
+    WriteTransaction transaction(database);
     if (!transaction.isActive())
         return cannotStore(transaction.lastError());
     if (clientNumber == 0)
-        clientNumber = addClient(fileClient, error);
+        clientNumber = addClient(database, fileClient, error);
     if (clientNumber == 0)
         return cannotStore(error);
     qint64 firstAudiogramRow = 0;
-    problem = copyClientRows(file.database(), source, fileClient.value("Id").toString(), clientNumber,
+    problem = copyClientRows(database, file.database(), source, fileClient.value("Id").toString(), clientNumber,
                              firstAudiogramRow);
     if (!problem.isEmpty())
         return problem;
     if (firstAudiogramRow > 0 &&
         DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(file.database()),
-                                              DatabaseVersion::versionOf(*glb_data.dbConnection)) &&
-        !DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow))
-        return cannotStore(glb_data.dbConnection->lastError());
+                                              DatabaseVersion::versionOf(database)) &&
+        !DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow, database))
+        return cannotStore(database.lastError());
     if (!transaction.commit())
         return cannotStore(transaction.lastError());
     imported = true;
@@ -134,9 +136,10 @@ QString ClientExport::readFirstClient(SideConnection &file, const QString &sourc
     return fileProblem(source, unreadable(first.lastError()));
 }
 
-int ClientExport::existingClient(const QSqlRecord &fileClient, bool &proceed, QSqlError &error)
+int ClientExport::existingClient(QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed,
+                                 QSqlError &error)
 {
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     query.prepare("Select Count(Id),ID from tblPatientInfo Where trim(SocialNumber,' -/') = trim(:Soc_num,' -/')");
     query.bindValue(":Soc_num", fileClient.value("SocialNumber"));
     if (!query.exec() || !query.next()) {
@@ -157,26 +160,25 @@ int ClientExport::existingClient(const QSqlRecord &fileClient, bool &proceed, QS
     return existing;
 }
 
-int ClientExport::addClient(const QSqlRecord &fileClient, QSqlError &error)
+int ClientExport::addClient(QSqlDatabase &database, const QSqlRecord &fileClient, QSqlError &error)
 {
-    TableInserter inserter(*glb_data.dbConnection, "tblPatientInfo",
-                           TableInserter::sharedColumns(glb_data.dbConnection->record("tblPatientInfo"), fileClient,
-                                                        false));
+    TableInserter inserter(database, "tblPatientInfo",
+                           TableInserter::sharedColumns(database.record("tblPatientInfo"), fileClient, false));
     if (inserter.insert(fileClient))
         return inserter.lastInsertId().toInt();
     error = inserter.lastError();
     return 0;
 }
 
-QString ClientExport::copyClientRows(QSqlDatabase &file, const QString &source, const QString &fileClient,
-                                     int clientNumber, qint64 &firstAudiogramRow)
+QString ClientExport::copyClientRows(QSqlDatabase &database, QSqlDatabase &file, const QString &source,
+                                     const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow)
 {
     const QStringList fileTables = file.tables();
     for (const ClientTable &client : clientTables()) {
         if (client.table == "tblPatientInfo" || !fileTables.contains(client.table, Qt::CaseInsensitive))
             continue;
-        TableInserter inserter(*glb_data.dbConnection, client.table,
-                               TableInserter::sharedColumns(glb_data.dbConnection->record(client.table),
+        TableInserter inserter(database, client.table,
+                               TableInserter::sharedColumns(database.record(client.table),
                                                             file.record(client.table), false));
         QSqlQuery rows(file);
         rows.setForwardOnly(true);

@@ -1,9 +1,11 @@
 #ifndef DATABASE_CLIENTEXPORT_H
 #define DATABASE_CLIENTEXPORT_H
 
+#include <QSqlDatabase>
 #include <QString>
 
-class QSqlDatabase;
+#include "database/mainconnection.h"
+
 class QSqlError;
 class QSqlRecord;
 class SideConnection;
@@ -17,23 +19,24 @@ public:
     // False, with no file written, when the target exists or is the database in
     // use, or a step fails. The file is readable by the user only, and the other
     // clients' rows are gone from it, free pages included.
-    static bool exportClientData(int clientNumber, const QString &target);
+    static bool exportClientData(int clientNumber, const QString &target,
+                                 const QSqlDatabase &database = mainConnection());
     // True when the file's first client and its rows were taken in; otherwise
     // nothing changed, and the user was told why unless they declined.
-    static bool importClientData(const QString &source);
+    static bool importClientData(const QString &source, const QSqlDatabase &database = mainConnection());
 
 private:
     static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
     // Each returns what went wrong, for the user; empty when nothing did.
-    static QString importFrom(SideConnection &file, const QString &source, bool &imported);
+    static QString importFrom(QSqlDatabase &database, SideConnection &file, const QString &source, bool &imported);
     static QString readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client);
-    static QString copyClientRows(QSqlDatabase &file, const QString &source, const QString &fileClient,
-                                  int clientNumber, qint64 &firstAudiogramRow);
+    static QString copyClientRows(QSqlDatabase &database, QSqlDatabase &file, const QString &source,
+                                  const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow);
     // The client of this database with the file client's social number, 0 for
     // none; proceed tells whether the import goes on (always for a new client).
-    static int existingClient(const QSqlRecord &fileClient, bool &proceed, QSqlError &error);
+    static int existingClient(QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed, QSqlError &error);
     // Adds the file's client as a new one; its number, 0 when it cannot be stored.
-    static int addClient(const QSqlRecord &fileClient, QSqlError &error);
+    static int addClient(QSqlDatabase &database, const QSqlRecord &fileClient, QSqlError &error);
     static QString fileProblem(const QString &source, const QString &reason);
     static QString unreadable(const QSqlError &error);
     static QString cannotStore(const QSqlError &error);

@@ -77,16 +77,18 @@ bool DatabaseBackup::backupDatabaseFile(const QString &source, const QString &de
 
 bool DatabaseBackup::isDatabaseInUse(const QString &path)
 {
-    return glb_data.dbConnection && samePath(path, glb_data.dbConnection->databaseName());
+    const QSqlDatabase database = mainConnection();
+    return database.isValid() && samePath(path, database.databaseName());
 }
 
-bool DatabaseBackup::importDatabase(const QString &backupPath)
+bool DatabaseBackup::importDatabase(const QString &backupPath, const QSqlDatabase &database)
 {
     QString problem = QObject::tr("The database of this program is not open.");
-    if (glb_data.dbConnection) {
-        const DatabaseFunctions schema;
+    if (database.isValid()) {
+        QSqlDatabase restored = database;
+        DatabaseFunctions(restored).ensureTables();
         SideConnection backup("importClientData", backupPath, false);
-        problem = restoreFrom(backup, backupPath);
+        problem = restoreFrom(restored, backup, backupPath);
     }
     if (!problem.isEmpty())
         glb_data.screens().information("Cannot restore Backup file", QObject::tr("Restore"),
@@ -95,22 +97,22 @@ bool DatabaseBackup::importDatabase(const QString &backupPath)
     return problem.isEmpty();
 }
 
-QString DatabaseBackup::restoreFrom(SideConnection &backup, const QString &backupPath)
+QString DatabaseBackup::restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath)
 {
     if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
         return QObject::tr("The chosen file cannot be read as a database of this program.");
-    WriteTransaction transaction(*glb_data.dbConnection);
+    WriteTransaction transaction(database);
     if (!transaction.isActive())
         return cannotWrite(transaction.lastError());
-    const QSqlError emptied = deleteAllRecords();
+    const QSqlError emptied = deleteAllRecords(database);
     if (emptied.isValid())
         return cannotWrite(emptied);
-    const QString problem = copyClientTables(backup.database());
+    const QString problem = copyClientTables(database, backup.database());
     if (!problem.isEmpty())
         return problem;
     if (DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(backup.database()),
-                                              DatabaseVersion::versionOf(*glb_data.dbConnection))) {
-        QSqlQuery query(*glb_data.dbConnection);
+                                              DatabaseVersion::versionOf(database))) {
+        QSqlQuery query(database);
         if (!query.exec("INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) "
                         "VALUES(1,'2.0','KRT 2.0 Database');"))
             return cannotWrite(query.lastError());
@@ -118,7 +120,7 @@ QString DatabaseBackup::restoreFrom(SideConnection &backup, const QString &backu
     return transaction.commit() ? QString() : cannotWrite(transaction.lastError());
 }
 
-QString DatabaseBackup::copyClientTables(QSqlDatabase &backup)
+QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &backup)
 {
     const QStringList backupTables = backup.tables();
     for (const ClientTable &client : clientTables()) {
@@ -126,8 +128,8 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &backup)
             continue;
         const QSqlRecord source = backup.record(client.table);
         const QStringList columns =
-            TableInserter::sharedColumns(glb_data.dbConnection->record(client.table), source, true);
-        TableInserter inserter(*glb_data.dbConnection, client.table, columns);
+            TableInserter::sharedColumns(database.record(client.table), source, true);
+        TableInserter inserter(database, client.table, columns);
         QSqlQuery rows(backup);
         rows.setForwardOnly(true);
         bool read = rows.exec("SELECT * FROM " + quotedTable(backup, client.table));
@@ -147,14 +149,14 @@ QString DatabaseBackup::cannotWrite(const QSqlError &error)
     return QObject::tr("The backup cannot be written into the database.") + " " + WriteTransaction::reasonFor(error);
 }
 
-QSqlError DatabaseBackup::deleteAllRecords()
+QSqlError DatabaseBackup::deleteAllRecords(const QSqlDatabase &database)
 {
-    if (!glb_data.dbConnection)
+    if (!database.isValid())
         return QSqlError("", QObject::tr("The database of this program is not open."), QSqlError::ConnectionError);
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     QSqlError failure;
     for (const ClientTable &client : clientTables())
-        if (!query.exec(QString("DELETE FROM %1;").arg(quotedTable(*glb_data.dbConnection, client.table))) && !failure.isValid())
+        if (!query.exec(QString("DELETE FROM %1;").arg(quotedTable(database, client.table))) && !failure.isValid())
             failure = query.lastError();
     query.clear();
     query.finish();

@@ -1,10 +1,12 @@
 #ifndef DATABASE_DATABASEBACKUP_H
 #define DATABASE_DATABASEBACKUP_H
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 
-class QSqlDatabase;
+#include "database/mainconnection.h"
+
 class SideConnection;
 
 // Copies of the whole database file, and the restore that replaces every
@@ -22,16 +24,16 @@ public:
     // audiograms are of an older form. False, with nothing changed and the user
     // told why, when the file is no session database or is damaged, or the
     // database cannot be written.
-    static bool importDatabase(const QString &backupPath);
+    static bool importDatabase(const QString &backupPath, const QSqlDatabase &database = mainConnection());
 
     // Empties every client table of the main database; the error of the first
     // table that could not be emptied, none when all were.
-    [[nodiscard]] static QSqlError deleteAllRecords();
+    [[nodiscard]] static QSqlError deleteAllRecords(const QSqlDatabase &database = mainConnection());
 
 private:
     // Each returns what went wrong, for the user; empty when it succeeded.
-    static QString restoreFrom(SideConnection &backup, const QString &backupPath);
-    static QString copyClientTables(QSqlDatabase &backup);
+    static QString restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath);
+    static QString copyClientTables(QSqlDatabase &database, QSqlDatabase &backup);
     static QString cannotWrite(const QSqlError &error);
     static bool isDatabaseInUse(const QString &path);
 };

@@ -1,6 +1,8 @@
 #include "database/databasefunctions.h"
 
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -9,6 +11,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "database/familytables.h"
+#include "database/sessionwriter.h"
 #include "database/writetransaction.h"
 #include "instrument/parametercompareignorelist.h"
 
@@ -46,21 +49,17 @@ bool isPresentColumn(const QSqlError &error)
 
 } // namespace
 
-DatabaseFunctions::DatabaseFunctions()
+DatabaseFunctions::DatabaseFunctions(const QSqlDatabase &database)
+    : database(database)
 {
-    // The script runs once per connection; every statement of it either
-    // creates what is missing or changes nothing.
-    if (!schemaInPlace())
-        createTables();
 }
 
 DatabaseFunctions::~DatabaseFunctions() = default;
 
 bool DatabaseFunctions::createTables()
 {
-    if (!glb_data.dbConnection)
+    if (!database.isValid())
         return false;
-    QSqlDatabase &database = *glb_data.dbConnection;
     const QStringList statements = readCreateScript();
     // The whole script or none of it: a file left half set up would take a
     // session into tables that lack columns. A file that another program holds
@@ -85,11 +84,16 @@ bool DatabaseFunctions::schemaFailed(const QSqlError &error)
     return false;
 }
 
-bool DatabaseFunctions::schemaInPlace()
+bool DatabaseFunctions::ensureTables()
 {
-    const QSqlDatabase *database = glb_data.dbConnection;
-    return database && database->isOpen() &&
-           database->driver()->property(schemaFileProperty).toString() == database->databaseName();
+    // Every statement of the script either creates what is missing or changes
+    // nothing, so it need not run twice on one file.
+    return schemaInPlace() || createTables();
+}
+
+bool DatabaseFunctions::schemaInPlace() const
+{
+    return database.isOpen() && database.driver()->property(schemaFileProperty).toString() == database.databaseName();
 }
 
 QStringList DatabaseFunctions::readCreateScript()
@@ -113,7 +117,43 @@ QString DatabaseFunctions::getFittingTableName(int ampTypeCode)
     return family ? family->fittingTable : QString();
 }
 
-bool DatabaseFunctions::isExcludedFromCompare(int ampTypeCode, const QString &name) const
+bool DatabaseFunctions::isExcludedFromCompare(int ampTypeCode, const QString &name)
 {
     return isIgnoredCompareParameter(ampTypeCode, name);
+}
+
+bool DatabaseFunctions::saveSession()
+{
+    const int clientNumber = glb_data.currentPatientID.toInt();
+    const qint64 storageTime = QDateTime::currentSecsSinceEpoch();
+    if (clientNumber <= 0) {
+        glb_data.screens().information("Client not selected", tr("Client Selection"),
+                                       tr("No client is selected.  Save not allowed yet"), false);
+        return false;
+    }
+    const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
+    // A file that another program held at start-up gains its tables first.
+    ensureTables();
+    SessionWriter writer(database, glb_data.screens().currentPage());
+    if (!writer.storeSession(clientNumber, storageTime, overwrite, glb_data.ha2, glb_data.ha1)) {
+        glb_data.screens().critical("Session not saved", tr("Save Session"),
+                                    tr("The session could not be saved, and nothing of it was stored.\n\n%1")
+                                        .arg(WriteTransaction::reasonFor(writer.lastError())),
+                                    false);
+        return false;
+    }
+    glb_data.skipOverwriteQuestion = false;
+    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
+        if (amp->ampType() != -1)
+            amp->setDatabaseSync(true);
+    return true;
+}
+
+bool DatabaseFunctions::askOverwriteSession()
+{
+    const int answer = glb_data.screens().question(
+        "Session OVERWRITE", tr("Question"),
+        tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most recent session?"),
+        false, true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
+    return answer == ScreenServices::Yes;
 }

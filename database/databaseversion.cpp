@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "app/quilldata.h"
 #include "database/databasebackup.h"
 #include "database/writetransaction.h"
 
@@ -40,48 +39,48 @@ QString firstVersionRow(const QSqlDatabase &database)
 
 const char *const DatabaseVersion::current = "2.3.6";
 
-QString DatabaseVersion::getDatabaseVersion()
+QString DatabaseVersion::getDatabaseVersion(const QSqlDatabase &database)
 {
-    if (!glb_data.dbConnection)
+    if (!database.isValid())
         return current;
-    const QString version = firstVersionRow(*glb_data.dbConnection);
+    const QString version = firstVersionRow(database);
     if (!version.isEmpty())
         return version;
-    writeDatabaseVersion();
+    writeDatabaseVersion(database);
     return current;
 }
 
-bool DatabaseVersion::writeDatabaseVersion()
+bool DatabaseVersion::writeDatabaseVersion(const QSqlDatabase &database)
 {
-    if (!glb_data.dbConnection)
-        return false;
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     query.prepare(writeVersionStatement);
     query.addBindValue(QString(current));
     query.addBindValue(QString("KRT %1 Database").arg(current));
     return query.exec();
 }
 
-bool DatabaseVersion::convertAudiogramValues()
+bool DatabaseVersion::convertAudiogramValues(const QSqlDatabase &database)
 {
-    return runConversion(QString(), {});
+    return runConversion(database, QString(), {});
 }
 
-bool DatabaseVersion::convertClientAudiogramValues(int clientNumber)
+bool DatabaseVersion::convertClientAudiogramValues(int clientNumber, const QSqlDatabase &database)
 {
-    return runConversion(" where Client_ID = ?", {clientNumber});
+    return runConversion(database, " where Client_ID = ?", {clientNumber});
 }
 
-bool DatabaseVersion::convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId)
+bool DatabaseVersion::convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId,
+                                                     const QSqlDatabase &database)
 {
-    return runConversion(" where Client_ID = ? AND ID >= ?", {clientNumber, firstRowId});
+    return runConversion(database, " where Client_ID = ? AND ID >= ?", {clientNumber, firstRowId});
 }
 
-bool DatabaseVersion::runConversion(const QString &condition, const QVariantList &values)
+bool DatabaseVersion::runConversion(const QSqlDatabase &database, const QString &condition,
+                                    const QVariantList &values)
 {
-    if (!glb_data.dbConnection)
+    if (!database.isValid())
         return false;
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     bool succeeded = true;
     for (const char *statement : conversionStatements) {
         QString text(statement);
@@ -105,14 +104,16 @@ bool DatabaseVersion::holdsOlderAudiograms(const QString &fileVersion, const QSt
     return fileVersion != databaseVersion && fileVersion != current;
 }
 
-bool DatabaseVersion::upgradeDatabase(const QString &backupPath)
+bool DatabaseVersion::upgradeDatabase(const QString &backupPath, const QSqlDatabase &database)
 {
-    if (!glb_data.dbConnection || getDatabaseVersion() == current)
+    if (!database.isValid() || getDatabaseVersion(database) == current)
         return false;
-    if (!DatabaseBackup::backupDatabaseFile(glb_data.dbConnection->databaseName(), backupPath))
+    if (!DatabaseBackup::backupDatabaseFile(database.databaseName(), backupPath))
         return false;
     // A row must never be rewritten twice: the rewrite of every row and the new
     // version are stored together or not at all.
-    WriteTransaction transaction(*glb_data.dbConnection);
-    return transaction.isActive() && convertAudiogramValues() && writeDatabaseVersion() && transaction.commit();
+    QSqlDatabase connection = database;
+    WriteTransaction transaction(connection);
+    return transaction.isActive() && convertAudiogramValues(database) && writeDatabaseVersion(database) &&
+           transaction.commit();
 }

@@ -1,31 +1,34 @@
 #ifndef DATABASE_DATABASEVERSION_H
 #define DATABASE_DATABASEVERSION_H
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
-class QSqlDatabase;
+#include "database/mainconnection.h"
 
 // The version row of the session database and the one-time rewrite of
 // audiogram values from the older stored form ("  10 -45   0") into the current
 // one ("10,m45,-15"). The rewrite is not idempotent: it must only ever run over
-// rows in the older form, which the version tells.
+// rows in the older form, which the version tells. Each works on the main
+// connection unless given another.
 class DatabaseVersion {
 public:
     static const char *const current;
 
     // The main database's version; a database without a version row counts as
     // current and gets its row.
-    static QString getDatabaseVersion();
+    static QString getDatabaseVersion(const QSqlDatabase &database = mainConnection());
     // True when the version row now reads the current version.
-    static bool writeDatabaseVersion();
+    static bool writeDatabaseVersion(const QSqlDatabase &database = mainConnection());
 
     // Rewrite every audiogram row, the rows of one client, or the rows of one
     // client from a row number on; every statement runs, and the result is true
     // when all of them succeeded.
-    static bool convertAudiogramValues();
-    static bool convertClientAudiogramValues(int clientNumber);
-    static bool convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId);
+    static bool convertAudiogramValues(const QSqlDatabase &database = mainConnection());
+    static bool convertClientAudiogramValues(int clientNumber, const QSqlDatabase &database = mainConnection());
+    static bool convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId,
+                                              const QSqlDatabase &database = mainConnection());
 
     // The version of another session database file. A file without a version
     // row was written by a version that no longer writes one, so it holds the
@@ -38,10 +41,10 @@ public:
     // version, copies it to the backup file and, only once the copy exists,
     // rewrites its audiograms and marks it current, in one transaction. True
     // when it upgraded; otherwise the audiograms and the version are as before.
-    static bool upgradeDatabase(const QString &backupPath);
+    static bool upgradeDatabase(const QString &backupPath, const QSqlDatabase &database = mainConnection());
 
 private:
-    static bool runConversion(const QString &condition, const QVariantList &values);
+    static bool runConversion(const QSqlDatabase &database, const QString &condition, const QVariantList &values);
 };
 
 #endif

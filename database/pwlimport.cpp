@@ -37,18 +37,18 @@ quint32 secondsOf(const QDateTime &moment)
 
 // The target table's empty row with the older row's like-named values, its
 // first column left out.
-QSqlRecord likeNamedRow(const QString &table, const QSqlRecord &older)
+QSqlRecord likeNamedRow(const QSqlDatabase &database, const QString &table, const QSqlRecord &older)
 {
-    QSqlRecord row = glb_data.dbConnection->record(table);
+    QSqlRecord row = database.record(table);
     for (int i = 1; i < older.count(); ++i)
         if (row.contains(older.fieldName(i)))
             row.setValue(older.fieldName(i), older.value(i));
     return row;
 }
 
-bool addRow(const QString &table, const QSqlRecord &row, QVariant *newId = nullptr)
+bool addRow(QSqlDatabase &database, const QString &table, const QSqlRecord &row, QVariant *newId = nullptr)
 {
-    TableInserter inserter(*glb_data.dbConnection, table, TableInserter::sharedColumns(row, row, false));
+    TableInserter inserter(database, table, TableInserter::sharedColumns(row, row, false));
     const bool added = inserter.insert(row);
     if (newId)
         *newId = inserter.lastInsertId();
@@ -118,6 +118,11 @@ QString olderValueText(const int *first, const int *second)
 
 } // namespace
 
+PwlImport::PwlImport(const QSqlDatabase &database)
+    : database(database)
+{
+}
+
 // A file that cannot be opened reads as an older database without rows, so the
 // import still takes its steps and refreshes the client list.
 bool PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
@@ -140,7 +145,7 @@ bool PwlImport::importFrom(PwlSource &source, ProgressSink *progress)
     QFile::remove("KRTimportErrors.log");
     clientsFound = 0;
     clientsStored = 0;
-    bool writable = glb_data.dbConnection != nullptr;
+    bool writable = database.isValid();
     if (writable) {
         const QVector<QSqlRecord> clients = source.select("Client", {});
         clientsFound = clients.size();
@@ -195,7 +200,7 @@ PwlImport::ClientOutcome PwlImport::importClient(PwlSource &source, const QSqlRe
     const QString olderNumber = client.value("ClientNumber").toString();
     // One transaction per client: what was stored before an interruption stays,
     // and a client of whom one row cannot be stored is not stored at all.
-    WriteTransaction transaction(*glb_data.dbConnection);
+    WriteTransaction transaction(database);
     if (!transaction.isActive())
         return ClientOutcome::DatabaseUnwritable;
     const int clientNumber = addClient(client);
@@ -208,7 +213,7 @@ PwlImport::ClientOutcome PwlImport::importClient(PwlSource &source, const QSqlRe
         for (const QSqlRecord &audiogram : source.select("Audiogram", {{"ClientNumber", olderNumber}}))
             complete = importAudiogram(audiogram, clientNumber, progress) && complete;
         // Audiograms left half in the older form would read as other levels.
-        complete = complete && DatabaseVersion::convertClientAudiogramValues(clientNumber);
+        complete = complete && DatabaseVersion::convertClientAudiogramValues(clientNumber, database);
     }
     step(progress);
     return complete && transaction.commit() ? ClientOutcome::Stored : ClientOutcome::NotStored;
@@ -216,7 +221,7 @@ PwlImport::ClientOutcome PwlImport::importClient(PwlSource &source, const QSqlRe
 
 int PwlImport::addClient(const QSqlRecord &client)
 {
-    QSqlRecord row = likeNamedRow("tblPatientInfo", client);
+    QSqlRecord row = likeNamedRow(database, "tblPatientInfo", client);
     row.setValue("FirstName", client.value("FirstName"));
     row.setValue("LastName", client.value("LastName"));
     row.setValue("ZipCode", client.value("Zip"));
@@ -232,7 +237,7 @@ int PwlImport::addClient(const QSqlRecord &client)
         row.setValue("Gender", sex.toInt() + 1);
     row.setValue("Notes", notesOf(client));
     QVariant id;
-    return addRow("tblPatientInfo", row, &id) ? id.toInt() : 0;
+    return addRow(database, "tblPatientInfo", row, &id) ? id.toInt() : 0;
 }
 
 bool PwlImport::importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
@@ -250,13 +255,13 @@ bool PwlImport::importSession(PwlSource &source, const QString &olderNumber, int
         step(progress);
         for (const QSqlRecord &older : rows) {
             step(progress);
-            QSqlRecord row = likeNamedRow(entry.key(), older);
+            QSqlRecord row = likeNamedRow(database, entry.key(), older);
             setIfPresent(row, "ClientNumber", clientNumber);
             setIfPresent(row, "ProgramNumber", older.value("Memory"));
             setIfPresent(row, "WhichEar", older.value("Ear"));
             setIfPresent(row, "EnvMod", "-1");
             setIfPresent(row, "StorageTime", qint64(sessionTime));
-            added = addRow(entry.key(), row) && added;
+            added = addRow(database, entry.key(), row) && added;
         }
     }
     return added;
@@ -266,7 +271,7 @@ bool PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, qu
 {
     bool added = true;
     for (int whichEar : {1, 0}) {
-        QSqlRecord row = glb_data.dbConnection->record("tblPatientInstruments");
+        QSqlRecord row = database.record("tblPatientInstruments");
         row.setValue("ClientNumber", clientNumber);
         row.setValue("StorageTime", qint64(sessionTime));
         row.setValue("WhichEar", whichEar);
@@ -282,7 +287,7 @@ bool PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, qu
         row.setValue("ReceiverName", text(library.receiverNameForId(0)));
         row.setValue("MicrophoneName", text(library.microphoneNameForId(0)));
         row.setValue("PageIndex", 1);
-        added = addRow("tblPatientInstruments", row) && added;
+        added = addRow(database, "tblPatientInstruments", row) && added;
     }
     return added;
 }
@@ -292,11 +297,11 @@ bool PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, P
     step(progress);
     const AudiogramCurves curves = curvesOf(audiogram, progress);
     step(progress);
-    QSqlRecord row = glb_data.dbConnection->record("tblAudiograms");
+    QSqlRecord row = database.record("tblAudiograms");
     row.setValue("ACValues", olderValueText(curves.points[0], curves.points[1]));
     row.setValue("BCValues", olderValueText(curves.points[2], curves.points[3]));
     row.setValue("UCValues", QString("%1").arg(0, 4).repeated(26));
     row.setValue("Client_ID", clientNumber);
     row.setValue("audiogram_date", qint64(secondsOf(audiogram.value("DateTime").toDateTime())));
-    return addRow("tblAudiograms", row);
+    return addRow(database, "tblAudiograms", row);
 }

@@ -2,8 +2,11 @@
 #define DATABASE_PWLIMPORT_H
 
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+
+#include "database/mainconnection.h"
 
 class ProgressSink;
 class PwlSource;
@@ -14,6 +17,8 @@ class QSqlRecord;
 // client that exists already.
 class PwlImport {
 public:
+    explicit PwlImport(const QSqlDatabase &database = mainConnection());
+
     // The session time of an unreadable or out-of-range date.
     static constexpr quint32 invalidTime = 4294967295u;
 
@@ -45,6 +50,8 @@ private:
                        ProgressSink *progress);
     bool addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
     bool importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
+
+    QSqlDatabase database;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "database/clienttables.h"
+#include "database/databasefunctions.h"
 #include "database/sessionloadservices.h"
 #include "instrument/genericamp.h"
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "database/databasefunctions.h"
+#include "database/sessionreader.h"
 
 class GenericAmp;
 class ProgressSink;
@@ -45,7 +45,7 @@ private:
     void showMessage(const char *key, const QString &title, const QString &text);
 
     SessionLoadServices &services;
-    DatabaseFunctions database;
+    SessionReader database;
 };
 
 #endif

@@ -16,6 +16,7 @@
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
+#include "database/sessionreader.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ struct BenchDatabase {
         glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
         glb_data.dbConnection->setDatabaseName(path);
         glb_data.dbConnection->open();
-        {
-            DatabaseFunctions schema;
-        }
+        DatabaseFunctions().createTables();
         populate();
         fillSlot(glb_data.ha1, slotFamilies[0]);
         fillSlot(glb_data.ha2, slotFamilies[1]);
@@ -248,7 +247,7 @@ BENCHMARK(BM_SaveSessionBesideBareSqlite)->Unit(benchmark::kMicrosecond)->UseMan
 void BM_ReadNewestSession(benchmark::State &state)
 {
     benchDatabase();
-    DatabaseFunctions db;
+    SessionReader db;
     GenericAmp amps[2];
     for (auto _ : state) {
         for (int ear = 0; ear < 2; ++ear) {

@@ -50,7 +50,7 @@ public:
         glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
         glb_data.dbConnection->setDatabaseName(mainPath);
         glb_data.dbConnection->open();
-        DatabaseFunctions schema;
+        DatabaseFunctions().createTables();
         populate();
         DatabaseBackup::backupDatabaseFile(mainPath, backupPath);
     }

@@ -41,7 +41,7 @@ QVariant OtherFile::scalar(const QString &sql)
 void MaintenanceTest::SetUp()
 {
     DatabaseTest::SetUp();
-    DatabaseFunctions schema;
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     addClient(12, "Twelve", "123-45");
     addClient(13, "Thirteen", "999");
     addClient(14, "Fourteen", QVariant());

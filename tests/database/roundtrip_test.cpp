@@ -6,6 +6,8 @@
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
+#include "database/sessionreader.h"
+#include "database/sessionwriter.h"
 #include "instrument/genericamp.h"
 #include "tests/database/databasefixture.h"
 
@@ -18,14 +20,14 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        DatabaseFunctions schema;
+        ASSERT_TRUE(DatabaseFunctions().createTables());
     }
     // Reads the newest session of the slot back into a fresh slot of the family
     // it names.
     std::unique_ptr<GenericAmp> loadNewest(int whichEar, bool live = false)
     {
         const int client = glb_data.currentPatientID.toInt();
-        DatabaseFunctions db;
+        SessionReader db;
         int ampType = -1;
         int modelId = 0;
         QString receiver;
@@ -132,7 +134,7 @@ TEST_F(RoundTripTest, EmptyAbsentAndForeignTextsLoadAsZero)
     // A row of a table that lacks a column loads that key as 0 as well.
     QSqlRecord partial = configRow("Velion4_Config");
     partial.remove(partial.indexOf("Switch_Tone"));
-    db.loadConfigRecord(partial, *loaded);
+    SessionReader::loadConfigRecord(partial, *loaded);
     EXPECT_EQ(loaded->configMap.value(21).value("Switch_Tone", 99), 0);
 }
 
@@ -161,14 +163,14 @@ TEST_F(RoundTripTest, CodesWithoutTablesLoadNothingAndFillNothing)
     for (const int code : {-1, 17, 22}) {
         GenericAmp amp;
         resetSlot(amp, code);
-        db.loadConfigRecord(row, amp);
-        db.loadFittingRecord(row, amp, 0);
+        SessionReader::loadConfigRecord(row, amp);
+        SessionReader::loadFittingRecord(row, amp, 0);
         EXPECT_TRUE(amp.configMap.isEmpty()) << code;
         EXPECT_TRUE(amp.programMaps[0].isEmpty()) << code;
         QSqlRecord record = glb_data.dbConnection->record("Velion4_Fitting");
         const QSqlRecord before = record;
-        db.fillFittingRecord(record, amp, 0);
-        db.fillConfigRecord(record, amp);
+        SessionWriter::fillFittingRecord(record, amp, 0);
+        SessionWriter::fillConfigRecord(record, amp);
         EXPECT_EQ(record, before) << code;
     }
 }
@@ -206,11 +208,11 @@ TEST_F(RoundTripTest, LoadingTwiceOrARepeatedProgramOverwrites)
     EXPECT_TRUE(db.saveSession());
     const std::unique_ptr<GenericAmp> once = loadNewest(0);
     const QMap<QString, int> first = once->programMaps[1].value(18);
-    db.readDbFitting(*once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);
+    SessionReader().readDbFitting(*once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);
     EXPECT_EQ(once->programMaps[1].value(18), first);
     QSqlQuery rows = run("SELECT * FROM Halcyra_Fitting ORDER BY ID");
     ASSERT_TRUE(rows.next());
-    db.loadFittingRecord(rows.record(), *once, 1);
+    SessionReader::loadFittingRecord(rows.record(), *once, 1);
     EXPECT_EQ(once->programMaps[1].value(18), once->programMaps[0].value(18));
 }
 

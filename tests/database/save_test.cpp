@@ -5,6 +5,9 @@
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "database/sessionreader.h"
+#include "database/sessionwriter.h"
+#include "database/sideconnection.h"
 #include "database/writetransaction.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
@@ -20,7 +23,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        DatabaseFunctions schema;
+        ASSERT_TRUE(DatabaseFunctions().createTables());
         resetSlot(glb_data.ha1, 21);
         resetSlot(glb_data.ha2, 1001);
         fillFamily(glb_data.ha1, 3);
@@ -160,17 +163,19 @@ TEST_F(SaveSessionTest, NoOrNoAnswerAddsASessionBesideTheOld)
     EXPECT_EQ(screens.messages.size(), 2);
 }
 
-TEST_F(SaveSessionTest, DeletingTheLastSessionBindsTheClientAndTouchesNoOther)
+TEST_F(SaveSessionTest, DeletingTheLastSessionTouchesOnlyTheGivenClientsSlot)
 {
     run("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar) VALUES ('7', 0), ('7', 0), ('8', 0), ('7', 1)");
-    glb_data.currentPatientID = "7) OR (1 = 1";
-    DatabaseFunctions db;
-    db.deleteLastSession(0);
+    // The client is the one the writer is given, whichever the screens show.
+    glb_data.currentPatientID = "8";
+    SessionWriter writer(mainConnection(), 0);
+    writer.deleteLastSession(9, 0);
     EXPECT_EQ(sessions(), 4);
-    glb_data.currentPatientID = "7";
-    db.deleteLastSession(0);
+    writer.deleteLastSession(7, 0);
     EXPECT_EQ(sessions(), 3);
     EXPECT_EQ(count("tblPatientInstruments", "Id = 2"), 0);
+    EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '8'"), 1);
+    EXPECT_FALSE(writer.lastError().isValid());
 }
 
 TEST_F(SaveSessionTest, AFailingRowLeavesNoRowOfTheSessionAndNoSyncMark)
@@ -263,9 +268,7 @@ TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
         closeConnection();
         QFile::remove(path);
         openConnection();
-        {
-            DatabaseFunctions schema;
-        }
+        ASSERT_TRUE(DatabaseFunctions().createTables());
         storeOtherClient();
         closeConnection();
         if (c.damage)
@@ -313,7 +316,7 @@ TEST_F(SaveSessionTest, FindsTheNewestOrTheGivenSessionOfASlot)
         DatabaseFunctions db;
         EXPECT_TRUE(db.saveSession());
     }
-    DatabaseFunctions db;
+    SessionReader db;
     int ampType = 0;
     int modelId = 0;
     QString receiver;
@@ -330,3 +333,24 @@ TEST_F(SaveSessionTest, FindsTheNewestOrTheGivenSessionOfASlot)
 }
 
 } // namespace
+
+TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
+{
+    const QString otherPath = folder.filePath("Other.db");
+    SideConnection other("otherSessions", otherPath, true);
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(DatabaseFunctions(other.database()).createTables());
+    SessionWriter writer(other.database(), 3);
+    ASSERT_TRUE(writer.storeSession(9, 1700000000, false, glb_data.ha2, glb_data.ha1));
+    int ampType = -1;
+    int modelId = 0;
+    QString receiver;
+    QString microphone;
+    SessionReader reader(other.database());
+    EXPECT_EQ(reader.findSessionRecord(9, 0, 0, ampType, receiver, microphone, modelId), 1700000000);
+    EXPECT_EQ(ampType, 21);
+    EXPECT_EQ(sessions(), 0) << "nothing went to the main connection";
+    QSqlQuery page(other.database());
+    ASSERT_TRUE(page.exec("SELECT PageIndex FROM tblPatientInstruments") && page.next());
+    EXPECT_EQ(page.value(0).toInt(), 3);
+}

@@ -72,6 +72,8 @@ int main(int argc, char **argv)
     fillSlot(glb_data.ha1, 100, 1);
     fillSlot(glb_data.ha2, 24, 5);
     DatabaseFunctions db;
+    if (!db.createTables())
+        return 1;
     const int firstClient = QString::fromLocal8Bit(argv[2]).toInt();
     for (int client = firstClient;; ++client) {
         glb_data.currentPatientID = QString::number(client);

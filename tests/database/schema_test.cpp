@@ -48,7 +48,7 @@ QSet<QString> lowerSet(const QStringList &names)
 
 TEST_F(SchemaTest, AnEmptyFileGainsTheThirtyFourTables)
 {
-    DatabaseFunctions db;
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     QStringList expected = {"tblAudiograms", "tblPatientInfo", "tblVersion", "tblPatientInstruments"};
     for (const FamilyTables &family : familyTables())
         expected << family.fittingTable << family.configTable;
@@ -65,7 +65,7 @@ TEST_F(SchemaTest, AnEmptyFileGainsTheThirtyFourTables)
 
 TEST_F(SchemaTest, CommonTablesHaveTheirColumnsInOrder)
 {
-    DatabaseFunctions db;
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     const std::pair<const char *, QStringList> tables[] = {
         {"tblAudiograms", {"ID", "audiogram_date", "ACValues", "BCValues", "UCValues", "Client_ID"}},
         {"tblPatientInfo",
@@ -86,7 +86,7 @@ TEST_F(SchemaTest, CommonTablesHaveTheirColumnsInOrder)
 // exactly their columns besides the keys of a saved session.
 TEST_F(SchemaTest, FamilyTablesHoldExactlyTheColumnsOfTheirLists)
 {
-    DatabaseFunctions db;
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     const QStringList fittingKeys = {"ID", "ClientNumber", "StorageTime", "ProgramNumber", "WhichEar"};
     const QStringList configKeys = {"ID",        "ClientNumber", "ConfigID",  "StorageTime",
                                     "WhichEar", "TipVentType",  "TubingType"};
@@ -115,7 +115,7 @@ TEST_F(SchemaTest, FamilyTablesHoldExactlyTheColumnsOfTheirLists)
 
 TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
 {
-    DatabaseFunctions db;
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     const std::pair<const char *, int> counts[] = {
         {"Velion4_Fitting", 33}, {"Velion6_Fitting", 60}, {"Velion8_Fitting", 49}, {"Velion16_Fitting", 97},
         {"Calder_Fitting", 119}, {"VX_Fitting", 35},      {"DO2_Fitting", 33},     {"VX3_Fitting", 33},
@@ -141,25 +141,19 @@ TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
 
 TEST_F(SchemaTest, ASecondStartChangesNothing)
 {
-    {
-        DatabaseFunctions db;
-    }
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     run("INSERT INTO tblPatientInfo (FirstName) VALUES ('Ada')");
     const QString before = dumpSchema();
     closeConnection();
     openConnection();
-    DatabaseFunctions db;
+    EXPECT_TRUE(DatabaseFunctions().createTables());
     EXPECT_EQ(dumpSchema(), before);
     EXPECT_EQ(count("tblPatientInfo"), 1);
 }
 
 TEST_F(SchemaTest, OnlyTheAlterStatementsOfPresentColumnsFailOnAnEmptyFile)
 {
-    DatabaseFunctions db;
-    closeConnection();
-    QFile::remove(path);
-    openConnection();
-    const QStringList parts = db.readCreateScript();
+    const QStringList parts = DatabaseFunctions::readCreateScript();
     ASSERT_EQ(parts.size(), 65);
     EXPECT_TRUE(parts.last().trimmed().isEmpty());
     QStringList failed;
@@ -179,7 +173,7 @@ TEST_F(SchemaTest, AnOlderDatabaseGainsTheLaterColumnsWithNullInItsRows)
     run("INSERT INTO Tarn_Config (ClientNumber, VC_Map) VALUES ('3', '1')");
     run("CREATE TABLE Velion8_Config (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text)");
     run("CREATE TABLE Velion6_Fitting (ID INTEGER PRIMARY KEY AUTOINCREMENT, EnvMod Text)");
-    DatabaseFunctions db;
+    EXPECT_TRUE(DatabaseFunctions().createTables());
     EXPECT_EQ(columnsOf("Tarn_Config"), QStringList({"ID", "ClientNumber", "VC_Map", "TipVentType", "TubingType"}));
     EXPECT_EQ(columnsOf("Velion8_Config"),
               QStringList({"ID", "ClientNumber", "VC_Mode", "TipVentType", "TubingType"}));
@@ -195,8 +189,9 @@ TEST_F(SchemaTest, AScriptThatCannotRunInFullLeavesTheFileAsItWas)
     run("CREATE VIEW Velion6_Fitting AS SELECT ID AS EnvMod FROM tblVersion");
     const QString before = dumpSchema();
     DatabaseFunctions db;
-    EXPECT_EQ(dumpSchema(), before) << "part of the script stayed";
     EXPECT_FALSE(db.createTables());
+    EXPECT_EQ(dumpSchema(), before) << "part of the script stayed";
+    EXPECT_FALSE(db.ensureTables()) << "a script that failed has not run";
     EXPECT_EQ(dumpSchema(), before);
     run("DROP VIEW Velion6_Fitting");
     EXPECT_TRUE(db.createTables()) << "an existing column is what the script expects";
@@ -204,20 +199,25 @@ TEST_F(SchemaTest, AScriptThatCannotRunInFullLeavesTheFileAsItWas)
     EXPECT_EQ(userTables().size(), 34);
 }
 
-TEST_F(SchemaTest, TheScriptRunsOncePerConnection)
+TEST_F(SchemaTest, TheScriptIsEnsuredOncePerConnection)
 {
-    {
-        DatabaseFunctions first;
-    }
+    EXPECT_TRUE(DatabaseFunctions().ensureTables());
     run("DROP TABLE tblVersion");
-    {
-        DatabaseFunctions again;
-    }
+    EXPECT_TRUE(DatabaseFunctions().ensureTables());
     EXPECT_FALSE(userTables().contains("tblVersion")) << "the script ran a second time";
     closeConnection();
     openConnection();
-    DatabaseFunctions reopened;
+    EXPECT_TRUE(DatabaseFunctions().ensureTables());
     EXPECT_TRUE(userTables().contains("tblVersion"));
+}
+
+// Only the explicit call sets the schema up: building the object, as each user
+// of the database does, leaves the file alone.
+TEST_F(SchemaTest, BuildingTheObjectLeavesTheFileAlone)
+{
+    DatabaseFunctions db;
+    EXPECT_TRUE(userTables().isEmpty());
+    EXPECT_TRUE(DatabaseFunctions::isExcludedFromCompare(8, "VC_Pos"));
 }
 
 TEST_F(SchemaTest, AFileLockedByAnotherProgramGetsItsSchemaOnceItIsFree)
@@ -231,17 +231,17 @@ TEST_F(SchemaTest, AFileLockedByAnotherProgramGetsItsSchemaOnceItIsFree)
         ASSERT_TRUE(otherProgram.open());
         QSqlQuery lock(otherProgram);
         ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE") && lock.exec("CREATE TABLE notes (a)"));
-        {
-            DatabaseFunctions whileLocked;
-        }
+        EXPECT_FALSE(DatabaseFunctions().createTables());
         ASSERT_TRUE(lock.exec("COMMIT"));
     }
     QSqlDatabase::removeDatabase("otherProgram");
     platform::setClock(nullptr);
     EXPECT_EQ(clock.sleptMs(), 0u) << "the set-up waits for no lock";
     EXPECT_EQ(userTables(), QStringList({"notes"}));
-    DatabaseFunctions db;
+    // The next save sets the file up and stores its session.
+    EXPECT_TRUE(DatabaseFunctions().saveSession());
     EXPECT_EQ(userTables().size(), 35);
+    EXPECT_EQ(count("tblPatientInstruments"), 2);
 }
 
 TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsHold)
@@ -249,6 +249,7 @@ TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsHold)
     closeConnection();
     DatabaseFunctions db;
     EXPECT_FALSE(db.createTables());
+    EXPECT_FALSE(db.ensureTables());
     EXPECT_TRUE(db.isExcludedFromCompare(8, "VC_Pos"));
     openConnection();
     EXPECT_TRUE(userTables().isEmpty());
@@ -256,7 +257,7 @@ TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsHold)
 
 TEST_F(SchemaTest, EveryTableOfTheScriptIsAClientTableOrTheVersion)
 {
-    DatabaseFunctions db;
+    ASSERT_TRUE(DatabaseFunctions().createTables());
     QStringList listed{"tblVersion"};
     for (const ClientTable &client : clientTables())
         listed << client.table;
@@ -285,7 +286,6 @@ TEST(DatabaseTableNames, FollowTheFamilyCode)
 TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
 {
     ensureApplication();
-    DatabaseFunctions db;
     const std::tuple<int, const char *, bool> cases[] = {
         {24, "MANF_Reserve_3", true}, {100, "Reserved1", true}, {5, "AlgVer_Major", true},
         {21, "test", true},          {-1, "EnvMod", true},     {9, "Test", true},
@@ -296,7 +296,7 @@ TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
         {2, "", false},              {24, "", false},
     };
     for (const auto &[code, name, excluded] : cases)
-        EXPECT_EQ(db.isExcludedFromCompare(code, name), excluded) << code << " " << name;
+        EXPECT_EQ(DatabaseFunctions::isExcludedFromCompare(code, name), excluded) << code << " " << name;
 }
 
 } // namespace

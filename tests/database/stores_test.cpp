@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        DatabaseFunctions schema;
+        ASSERT_TRUE(DatabaseFunctions().createTables());
     }
 };
 

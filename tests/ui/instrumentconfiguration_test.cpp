@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "database/sessionwriter.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -12,7 +13,7 @@ namespace {
 // Both slots' sessions of the client saved at that time.
 void saveSession(const QList<int> &ears, qint64 storageTime, int client = 7)
 {
-    DatabaseFunctions database;
+    SessionWriter database(mainConnection(), glb_data.screens().currentPage());
     for (int ear : ears) {
         GenericAmp &amp = ear == 0 ? glb_data.ha1 : glb_data.ha2;
         database.saveInstrumentRecord(amp, client, storageTime, ear);

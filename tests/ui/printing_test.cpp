@@ -8,6 +8,8 @@
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "database/sessionreader.h"
+#include "database/sessionwriter.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
@@ -80,7 +82,7 @@ GenericAmp &slotAmp(int slot)
     return slot == 0 ? glb_data.ha1 : glb_data.ha2;
 }
 
-void saveSlot(DatabaseFunctions &database, int slot)
+void saveSlot(SessionWriter &database, int slot)
 {
     GenericAmp &amp = slotAmp(slot);
     database.saveInstrumentRecord(amp, client, sessionTime, slot);
@@ -89,7 +91,7 @@ void saveSlot(DatabaseFunctions &database, int slot)
 }
 
 // The stored session back into a slot that holds the model's defaults.
-void loadSlot(DatabaseFunctions &database, int slot, int modelId, int programs)
+void loadSlot(SessionReader &database, int slot, int modelId, int programs)
 {
     GenericAmp &amp = slotAmp(slot);
     PreFittingScreenFixture::simulate(amp, modelId, programs, false);
@@ -405,11 +407,12 @@ private:
             }
             amp.configMap[velion4]["Power_On_Level"] = 2 - slot;
         }
-        DatabaseFunctions database;
-        saveSlot(database, 0);
-        saveSlot(database, 1);
-        loadSlot(database, 0, 212, 3);
-        loadSlot(database, 1, 210, 2);
+        SessionWriter writer(mainConnection(), glb_data.screens().currentPage());
+        saveSlot(writer, 0);
+        saveSlot(writer, 1);
+        SessionReader reader;
+        loadSlot(reader, 0, 212, 3);
+        loadSlot(reader, 1, 210, 2);
         QCOMPARE(glb_data.ha1.getProgramCount(), 3);
         QCOMPARE(glb_data.ha2.get_a_param(1, "Noise_Reduction"), 3);
         QCOMPARE(glb_data.ha2.get_a_config("Power_On_Level"), 1);

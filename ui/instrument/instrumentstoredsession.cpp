@@ -32,8 +32,6 @@ bool Instrument::loadStoredDataForConnectedDevices(int ampType, int side)
                              << glb_data.currentPatientID;
     if (glb_data.currentPatientID.isEmpty() || !glb_data.dbConnection)
         return false;
-    // The schema is in place before its tables are read.
-    DatabaseFunctions database;
     const int storedType = SessionIndex().newestAmpType(glb_data.currentPatientID.toInt(), side);
     if (anySlotWithoutDevice() || storedType == 0 || storedType != ampType)
         return false;
@@ -61,14 +59,13 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
 {
     if (!glb_data.dbConnection || configTable.isEmpty() || fittingTable.isEmpty())
         return false;
-    DatabaseFunctions database;
     GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
     const SessionIndex::NewestRows stored = SessionIndex().newestRows(
         glb_data.currentPatientID.toInt(), configTable, fittingTable, side, int(amp.programMaps.size()));
     const QMap<QString, int> configValues = amp.configMap.value(ampType);
     for (auto it = configValues.cbegin(); it != configValues.cend(); ++it) {
         const QString column = configColumnForKey(ampType, it.key());
-        if (database.isExcludedFromCompare(ampType, it.key()))
+        if (DatabaseFunctions::isExcludedFromCompare(ampType, it.key()))
             continue;
         if (it.key() == "VC_Mode" && amp.ampType() == 23 && stored.config.value(column).isNull())
             continue;
@@ -79,7 +76,7 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
         const SessionIndex::Row &row = stored.programs[program];
         const QMap<QString, int> values = amp.programMaps[size_t(program)].value(ampType);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            if (database.isExcludedFromCompare(ampType, it.key()))
+            if (DatabaseFunctions::isExcludedFromCompare(ampType, it.key()))
                 continue;
             int value = row.value(fittingColumnForKey(ampType, it.key())).toInt();
             if (it.key() == "input_mux")

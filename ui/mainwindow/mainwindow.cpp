@@ -38,8 +38,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->labelEmptyPageLogo->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));
 
     glb_data.openDatabase();
-    // Every construction brings the database file to the schema.
-    DatabaseFunctions schema;
+    // The database file is brought to the schema once, here.
+    DatabaseFunctions().createTables();
     removeStaleHelpCollections();
     helpAssistant = new HelpAssistant;
     databaseProgressBar = new QProgressBar(ui->statusbar);

@@ -124,7 +124,7 @@ void MainWindow::on_actionImport_database_from_PWL_triggered()
         noFileForImport();
         return;
     }
-    const DatabaseFunctions schema;
+    DatabaseFunctions().ensureTables();
     ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
     PwlImport import;
     if (!import.importPWLdatabase(&progress, source)) {

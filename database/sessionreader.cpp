@@ -1,6 +1,6 @@
 // Finding a stored session of one slot and copying its Config row and program
 // rows back into the slot's maps.
-#include "database/databasefunctions.h"
+#include "database/sessionreader.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,16 +23,19 @@ QString columnText(const QSqlRecord &record, const QString &column)
 
 } // namespace
 
-qint64 DatabaseFunctions::findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
-                                            QString &receiverName, QString &microphoneName, int &modelId)
+SessionReader::SessionReader(const QSqlDatabase &database)
+    : database(database)
+{
+}
+
+qint64 SessionReader::findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
+                                        QString &receiverName, QString &microphoneName, int &modelId)
 {
     ampType = -1;
     modelId = 0;
     receiverName.clear();
     microphoneName.clear();
-    if (!glb_data.dbConnection)
-        return storageTime;
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     query.prepare(QString("SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments "
                           "WHERE ClientNumber = ? AND WhichEar = ?%1 ORDER BY StorageTime DESC, Id DESC LIMIT 1")
                       .arg(storageTime == 0 ? "" : " AND StorageTime = ?"));
@@ -50,13 +53,13 @@ qint64 DatabaseFunctions::findSessionRecord(int clientNumber, int whichEar, qint
     return storageTime != 0 ? storageTime : query.value(2).toString().toLongLong();
 }
 
-bool DatabaseFunctions::readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
-                                        QVector<QSqlRecord> &rows)
+bool SessionReader::readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
+                                    QVector<QSqlRecord> &rows)
 {
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     query.prepare(QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND StorageTime = ? "
                           "ORDER BY ID DESC")
-                      .arg(quotedTable(*glb_data.dbConnection, table)));
+                      .arg(quotedTable(database, table)));
     query.bindValue(0, clientNumber);
     query.bindValue(1, whichEar);
     query.bindValue(2, storageTime);
@@ -68,14 +71,14 @@ bool DatabaseFunctions::readSessionRows(const QString &table, int clientNumber, 
     return !query.lastError().isValid();
 }
 
-bool DatabaseFunctions::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
-                                     int whichEar)
+bool SessionReader::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
+                                 int whichEar)
 {
-    const QString table = getConfigTableName(ampType);
-    if (table.isEmpty() || !glb_data.dbConnection)
+    const FamilyTables *family = familyTablesOf(ampType);
+    if (!family)
         return true;
     QVector<QSqlRecord> rows;
-    if (!readSessionRows(table, clientNumber, storageTime, whichEar, rows))
+    if (!readSessionRows(family->configTable, clientNumber, storageTime, whichEar, rows))
         return false;
     const QSqlRecord record = rows.value(0);
     loadConfigRecord(record, amp);
@@ -89,14 +92,14 @@ bool DatabaseFunctions::readDbConfig(GenericAmp &amp, int ampType, int clientNum
     return true;
 }
 
-bool DatabaseFunctions::readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
-                                      int whichEar)
+bool SessionReader::readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
+                                  int whichEar)
 {
-    const QString table = getFittingTableName(ampType);
-    if (table.isEmpty() || !glb_data.dbConnection)
+    const FamilyTables *family = familyTablesOf(ampType);
+    if (!family)
         return true;
     QVector<QSqlRecord> rows;
-    if (!readSessionRows(table, clientNumber, storageTime, whichEar, rows))
+    if (!readSessionRows(family->fittingTable, clientNumber, storageTime, whichEar, rows))
         return false;
     amp.setProgramCount(rows.size());
     for (const QSqlRecord &row : rows)
@@ -105,7 +108,7 @@ bool DatabaseFunctions::readDbFitting(GenericAmp &amp, int ampType, int clientNu
     return true;
 }
 
-void DatabaseFunctions::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
+void SessionReader::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
@@ -119,7 +122,7 @@ void DatabaseFunctions::loadConfigRecord(const QSqlRecord &record, GenericAmp &a
     }
 }
 
-void DatabaseFunctions::loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program)
+void SessionReader::loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)

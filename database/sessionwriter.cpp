@@ -1,19 +1,17 @@
 // Saving a fitting session: per slot one instrument row, one row of the family's
 // Config table and one row per program in its Fitting table, all under one client
 // number and storage time, in one transaction: the whole session or nothing.
-#include "database/databasefunctions.h"
+#include "database/sessionwriter.h"
 
 #include <algorithm>
 #include <utility>
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "app/log.h"
-#include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "database/familytables.h"
 #include "database/tablecache.h"
 #include "database/writetransaction.h"
@@ -56,76 +54,48 @@ qint64 unusedStorageTime(qint64 now)
 
 } // namespace
 
-bool DatabaseFunctions::saveSession()
+SessionWriter::SessionWriter(const QSqlDatabase &database, int pageIndex)
+    : database(database)
+    , pageIndex(pageIndex)
 {
-    const int clientNumber = glb_data.currentPatientID.toInt();
-    const qint64 storageTime = QDateTime::currentSecsSinceEpoch();
-    if (clientNumber <= 0) {
-        glb_data.screens().information("Client not selected", tr("Client Selection"),
-                                       tr("No client is selected.  Save not allowed yet"), false);
-        return false;
-    }
-    const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
-    if (!storeSession(clientNumber, unusedStorageTime(storageTime), overwrite)) {
-        glb_data.screens().critical("Session not saved", tr("Save Session"),
-                                    tr("The session could not be saved, and nothing of it was stored.\n\n%1")
-                                        .arg(WriteTransaction::reasonFor(saveError)),
-                                    false);
-        return false;
-    }
-    glb_data.skipOverwriteQuestion = false;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
-        if (amp->ampType() != -1)
-            amp->setDatabaseSync(true);
-    return true;
 }
 
-bool DatabaseFunctions::storeSession(int clientNumber, qint64 sessionTime, bool overwrite)
+bool SessionWriter::storeSession(int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1,
+                                 GenericAmp &slot0)
 {
     saveFailed = false;
     saveError = QSqlError();
-    if (!glb_data.dbConnection) {
+    if (!database.isValid()) {
         noteSaveFailure(QSqlError(QString(), "no database connection", QSqlError::ConnectionError));
         return false;
     }
-    WriteTransaction transaction(*glb_data.dbConnection);
+    WriteTransaction transaction(database);
     if (!transaction.isActive()) {
         noteSaveFailure(transaction.lastError());
         return false;
     }
     // Nobody changes the schema while the transaction holds the file.
-    TableCache::refresh(*glb_data.dbConnection);
+    TableCache::refresh(database);
     if (overwrite) {
-        deleteLastSession(1);
-        deleteLastSession(0);
+        deleteLastSession(clientNumber, 1);
+        deleteLastSession(clientNumber, 0);
     }
-    writeSlot(glb_data.ha2, clientNumber, sessionTime, 1);
-    writeSlot(glb_data.ha1, clientNumber, sessionTime, 0);
+    const qint64 sessionTime = unusedStorageTime(storageTime);
+    writeSlot(slot1, clientNumber, sessionTime, 1);
+    writeSlot(slot0, clientNumber, sessionTime, 0);
     if (!saveFailed && !transaction.commit())
         noteSaveFailure(transaction.lastError());
     return !saveFailed;
 }
 
-bool DatabaseFunctions::askOverwriteSession()
+void SessionWriter::deleteLastSession(int clientNumber, int whichEar)
 {
-    const int answer = glb_data.screens().question(
-        "Session OVERWRITE", tr("Question"),
-        tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most recent session?"),
-        false, true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
-    return answer == ScreenServices::Yes;
-}
-
-void DatabaseFunctions::deleteLastSession(int whichEar)
-{
-    if (!glb_data.dbConnection)
-        return;
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     if (!query.prepare("DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
                        "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = ?)")) {
         noteSaveFailure(query.lastError());
         return;
     }
-    const int clientNumber = glb_data.currentPatientID.toInt();
     for (int i = 0; i < 2; ++i) {
         query.bindValue(2 * i, clientNumber);
         query.bindValue(2 * i + 1, whichEar);
@@ -133,19 +103,17 @@ void DatabaseFunctions::deleteLastSession(int whichEar)
     execSaveStatement(query);
 }
 
-void DatabaseFunctions::writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+void SessionWriter::writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
 {
     saveInstrumentRecord(amp, clientNumber, storageTime, whichEar);
     saveConfigRecord(amp, clientNumber, storageTime, whichEar);
     saveFittingRecords(amp, clientNumber, storageTime, whichEar);
 }
 
-void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar)
+void SessionWriter::saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar)
 {
-    if (!glb_data.dbConnection)
-        return;
     const QString table = "tblPatientInstruments";
-    QSqlRecord record = TableCache::emptyRecord(*glb_data.dbConnection, table);
+    QSqlRecord record = TableCache::emptyRecord(database, table);
     const std::pair<const char *, QVariant> values[] = {
         {"ClientNumber", clientNumber},
         {"StorageTime", storageTime},
@@ -156,7 +124,7 @@ void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, 
         {"MicrophoneName", amp.microphoneName},
         {"ModellID", QString::number(amp.getModelId())},
         {"SerialNumber", amp.fullSerialNumber},
-        {"PageIndex", QString::number(glb_data.screens().currentPage())},
+        {"PageIndex", QString::number(pageIndex)},
     };
     int next = 0;
     for (const auto &value : values)
@@ -164,12 +132,12 @@ void DatabaseFunctions::saveInstrumentRecord(GenericAmp &amp, int clientNumber, 
     insertRecord(table, record);
 }
 
-void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+void SessionWriter::saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
 {
-    const QString table = getConfigTableName(amp.ampType());
-    if (table.isEmpty() || !glb_data.dbConnection)
+    const FamilyTables *family = familyTablesOf(amp.ampType());
+    if (!family)
         return;
-    QSqlRecord record = TableCache::emptyRecord(*glb_data.dbConnection, table);
+    QSqlRecord record = TableCache::emptyRecord(database, family->configTable);
     fillConfigRecord(record, amp);
     int next = 0;
     setColumn(record, "ClientNumber", QString::number(clientNumber), next);
@@ -177,15 +145,15 @@ void DatabaseFunctions::saveConfigRecord(GenericAmp &amp, int clientNumber, qint
     setColumn(record, "WhichEar", whichEar, next);
     setColumn(record, "TipVentType", short(amp.getTipVentTypeKrtSide()), next);
     setColumn(record, "TubingType", short(amp.getTubingTypeKrtSide()), next);
-    insertRecord(table, record);
+    insertRecord(family->configTable, record);
 }
 
-void DatabaseFunctions::saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+void SessionWriter::saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
 {
-    const QString table = getFittingTableName(amp.ampType());
-    if (table.isEmpty() || !glb_data.dbConnection)
+    const FamilyTables *family = familyTablesOf(amp.ampType());
+    if (!family)
         return;
-    const QSqlRecord emptyRecord = TableCache::emptyRecord(*glb_data.dbConnection, table);
+    const QSqlRecord emptyRecord = TableCache::emptyRecord(database, family->fittingTable);
     for (short program = 0; program < amp.getProgramCount(); ++program) {
         QSqlRecord record = emptyRecord;
         fillFittingRecord(record, amp, program);
@@ -194,11 +162,11 @@ void DatabaseFunctions::saveFittingRecords(GenericAmp &amp, int clientNumber, qi
         setColumn(record, "StorageTime", storageTime, next);
         setColumn(record, "WhichEar", whichEar, next);
         setColumn(record, "ProgramNumber", program, next);
-        insertRecord(table, record);
+        insertRecord(family->fittingTable, record);
     }
 }
 
-void DatabaseFunctions::fillConfigRecord(QSqlRecord &record, GenericAmp &amp)
+void SessionWriter::fillConfigRecord(QSqlRecord &record, GenericAmp &amp)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
@@ -209,7 +177,7 @@ void DatabaseFunctions::fillConfigRecord(QSqlRecord &record, GenericAmp &amp)
             setColumn(record, column.column, amp.get_a_config(column.key), next);
 }
 
-void DatabaseFunctions::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program)
+void SessionWriter::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
@@ -225,14 +193,14 @@ void DatabaseFunctions::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, s
     }
 }
 
-void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &record)
+void SessionWriter::insertRecord(const QString &table, const QSqlRecord &record)
 {
     if (record.isEmpty()) {
         noteSaveFailure(QSqlError(QString(), "no such table: " + table, QSqlError::StatementError));
         return;
     }
     QSqlError error;
-    TableCache::Insert *insert = TableCache::insertInto(*glb_data.dbConnection, table, error);
+    TableCache::Insert *insert = TableCache::insertInto(database, table, error);
     if (!insert) {
         noteSaveFailure(error);
         return;
@@ -242,13 +210,13 @@ void DatabaseFunctions::insertRecord(const QString &table, const QSqlRecord &rec
     execSaveStatement(insert->query);
 }
 
-void DatabaseFunctions::execSaveStatement(QSqlQuery &query)
+void SessionWriter::execSaveStatement(QSqlQuery &query)
 {
     if (!query.exec())
         noteSaveFailure(query.lastError());
 }
 
-void DatabaseFunctions::noteSaveFailure(const QSqlError &error)
+void SessionWriter::noteSaveFailure(const QSqlError &error)
 {
     Log("db.log", 4) << "save failed: " << error.text();
     if (!saveFailed)

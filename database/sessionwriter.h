@@ -1,0 +1,49 @@
+#ifndef DATABASE_SESSIONWRITER_H
+#define DATABASE_SESSIONWRITER_H
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+class GenericAmp;
+class QSqlRecord;
+
+// Writes the rows of a fitting session on one connection: per slot one
+// instrument row, one row of the family's Config table and one row per program
+// in its Fitting table, under one client number and storage time. The page
+// index is the one each instrument row records.
+class SessionWriter {
+public:
+    SessionWriter(const QSqlDatabase &database, int pageIndex);
+
+    // Both slots, slot 1 first, in one write transaction: true only when the
+    // whole session is stored; otherwise nothing of it is, and lastError() says
+    // why. With overwrite the client's newest session of each slot goes first.
+    bool storeSession(int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1, GenericAmp &slot0);
+    QSqlError lastError() const { return saveError; }
+
+    // Removes the newest instrument row of the client for that slot.
+    void deleteLastSession(int clientNumber, int whichEar);
+    void saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar);
+    void saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
+    void saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
+    static void fillConfigRecord(QSqlRecord &record, GenericAmp &amp);
+    static void fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program);
+
+private:
+    void writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
+    // Inserts the record as a new row of its table (a record of no table fails).
+    void insertRecord(const QString &table, const QSqlRecord &record);
+    // Runs the statement and notes a failure of the save.
+    void execSaveStatement(QSqlQuery &query);
+    void noteSaveFailure(const QSqlError &error);
+
+    QSqlDatabase database;
+    const int pageIndex;
+    // Whether a statement of the current save failed, and the first failure.
+    bool saveFailed = false;
+    QSqlError saveError;
+};
+
+#endif
