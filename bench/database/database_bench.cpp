@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -90,7 +91,7 @@ struct BenchDatabase {
         static char name[] = "bench_database";
         static char *argv[] = {name, nullptr};
         if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+            application = std::make_unique<QCoreApplication>(argc, argv);
         path = QDir::current().filePath("KrtDb.db");
         QFile::remove(path);
         glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
@@ -106,6 +107,14 @@ struct BenchDatabase {
             std::abort();
         sqlite3_open(path.toUtf8().constData(), &raw);
     }
+    // The connection goes while Qt's list of connections still stands: closed
+    // later, at the end of the program, its driver and prepared statements leak.
+    ~BenchDatabase()
+    {
+        sqlite3_close(raw);
+        glb_data.closeDatabase();
+    }
+    std::unique_ptr<QCoreApplication> application;
     QString path;
     sqlite3 *raw = nullptr;
 };
