@@ -3,11 +3,13 @@
 #   ./tools/test.sh              the normal build, in build/
 #   ./tools/test.sh --sanitize   the whole tree under AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, in build-asan/
+# KRT_JOBS sets how many compilers and tests run at once (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 config=()
 skip=()
+jobs="${KRT_JOBS:-$(nproc)}"
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -29,6 +31,6 @@ fi
 ./tools/check-layers.sh
 ./tools/deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${skip[@]}"
+ctest --output-on-failure --parallel "$jobs" --timeout 600 "${skip[@]}"
