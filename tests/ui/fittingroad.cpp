@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -97,7 +98,10 @@ void FittingRoad::uninstall()
     destroyWindow();
     removeInstruments();
     platform::setClock(nullptr);
+    // The connection leaves Qt's list too: left there until the program ends,
+    // its driver goes after Qt's own statics, and its prepared inserts leak.
     glb_data.closeDatabase();
+    QSqlDatabase::removeDatabase("connQuillTest");
 }
 
 void FittingRoad::placeInstruments()
