@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 build=build
 config=()
 skip=()
+timeout=600
 jobs="${KRT_JOBS:-$(nproc)}"
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
@@ -24,6 +25,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   # The X11 runs stay out: the system's libxkbcommon-x11 overflows a buffer
   # while Qt's xcb platform starts, before any of our code runs (README).
   skip=(-E '_xvfb$')
+  # Only slowness: every case of the window tests builds a whole main window,
+  # several times slower under the sanitizers, and Qt Test's five-minute watch
+  # ended such programs part-way with no case stuck. Qt Test's watch and CTest's
+  # limit (ten minutes a program) get half an hour here.
+  export QTEST_FUNCTION_TIMEOUT=1800000
+  timeout=1800
 elif [ $# -gt 0 ]; then
   echo "usage: $0 [--sanitize]" >&2
   exit 2
@@ -33,4 +40,4 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
 cmake --build "$build" --parallel "$jobs"
 cd "$build"
-ctest --output-on-failure --parallel "$jobs" --timeout 600 "${skip[@]}"
+ctest --output-on-failure --parallel "$jobs" --timeout "$timeout" "${skip[@]}"
