@@ -50,6 +50,17 @@ constexpr const PlatformRow *platformRow(int16_t platformId)
     return nullptr;
 }
 
+// Whether the table holds a row for the platform; a test of presence the
+// compiler can settle, where comparing a row's address it cannot.
+constexpr bool hasPlatformRow(int16_t platformId)
+{
+    for (const PlatformRow &row : platformTable) {
+        if (row.platformId == platformId)
+            return true;
+    }
+    return false;
+}
+
 // A library's signature row for a family: what its detection does with it,
 // compared under the row's mask unless the library names its own.
 constexpr FamilySignature signatureOf(int16_t familyCode, DetectAction action, uint16_t mask = 0)

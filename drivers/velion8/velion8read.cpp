@@ -119,7 +119,7 @@ constexpr OtherFamily otherFamilies[] = {
 static_assert(
     [] {
         for (const OtherFamily &f : otherFamilies) {
-            if (!platformRow(f.platform))
+            if (!hasPlatformRow(f.platform))
                 return false;
         }
         return true;
