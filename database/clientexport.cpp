@@ -39,11 +39,6 @@ bool ClientExport::exportClientData(int clientNumber, const QString &target, con
             copy.setAutoRemove(!exported);
         }
     }
-    if (!exported)
-        glb_data.screens().information("Cannot export client", sessionDatabaseText("Export client data"),
-                                       sessionDatabaseText("The client file cannot be written.\n\n"
-                                                           "Choose a file name that is not in use."),
-                                       false);
     return exported;
 }
 
@@ -65,27 +60,22 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
     return query.exec() && query.exec("VACUUM");
 }
 
-bool ClientExport::importClientData(const QString &source, const QSqlDatabase &database)
+QString ClientExport::importClientData(const QString &source, const QSqlDatabase &database)
 {
     const QString trace = "importClientData " + source;
     qCDebug(krtDebug).noquote() << trace + " Start";
     QString problem = sessionDatabaseText("The database of this program is not open.");
-    bool imported = false;
     if (database.isValid()) {
         QSqlDatabase target = database;
         SideConnection file("importClientData", source, false);
         qCDebug(krtDebug).noquote() << trace + " END";
-        problem = importFrom(target, file, source, imported);
+        problem = importFrom(target, file, source);
     }
-    if (!problem.isEmpty())
-        glb_data.screens().information("Cannot import client", sessionDatabaseText("Import client data"),
-                                       problem + "\n\n" + sessionDatabaseText("Nothing was changed."), false);
     refreshClientList();
-    return imported;
+    return problem;
 }
 
-QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, const QString &source,
-                                 bool &imported)
+QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, const QString &source)
 {
     QSqlRecord fileClient;
     QString problem = readFirstClient(file, source, fileClient);
@@ -116,10 +106,7 @@ QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, c
                                               DatabaseVersion::versionOf(database)) &&
         !DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow, database))
         return cannotStore(database.lastError());
-    if (!transaction.commit())
-        return cannotStore(transaction.lastError());
-    imported = true;
-    return QString();
+    return transaction.commit() ? QString() : cannotStore(transaction.lastError());
 }
 
 QString ClientExport::readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client)

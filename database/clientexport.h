@@ -17,18 +17,19 @@ class SideConnection;
 class ClientExport {
 public:
     // False, with no file written, when the target exists or is the database in
-    // use, or a step fails. The file is readable by the user only, and the other
+    // use, or a step fails; the caller tells the user. The file is readable by the user only, and the other
     // clients' rows are gone from it, free pages included.
     static bool exportClientData(int clientNumber, const QString &target,
                                  const QSqlDatabase &database = mainConnection());
-    // True when the file's first client and its rows were taken in; otherwise
-    // nothing changed, and the user was told why unless they declined.
-    static bool importClientData(const QString &source, const QSqlDatabase &database = mainConnection());
+    // Takes the file's first client in with its rows. What kept it out, for the
+    // user, and then nothing changed; empty when it was taken in or the user
+    // declined.
+    [[nodiscard]] static QString importClientData(const QString &source, const QSqlDatabase &database = mainConnection());
 
 private:
     static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
     // Each returns what went wrong, for the user; empty when nothing did.
-    static QString importFrom(QSqlDatabase &database, SideConnection &file, const QString &source, bool &imported);
+    static QString importFrom(QSqlDatabase &database, SideConnection &file, const QString &source);
     static QString readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client);
     static QString copyClientRows(QSqlDatabase &database, QSqlDatabase &file, const QString &source,
                                   const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow);

@@ -81,7 +81,7 @@ bool DatabaseBackup::isDatabaseInUse(const QString &path)
     return database.isValid() && samePath(path, database.databaseName());
 }
 
-bool DatabaseBackup::importDatabase(const QString &backupPath, const QSqlDatabase &database)
+QString DatabaseBackup::importDatabase(const QString &backupPath, const QSqlDatabase &database)
 {
     QString problem = QObject::tr("The database of this program is not open.");
     if (database.isValid()) {
@@ -90,11 +90,8 @@ bool DatabaseBackup::importDatabase(const QString &backupPath, const QSqlDatabas
         SideConnection backup("importClientData", backupPath, false);
         problem = restoreFrom(restored, backup, backupPath);
     }
-    if (!problem.isEmpty())
-        glb_data.screens().information("Cannot restore Backup file", QObject::tr("Restore"),
-                                       problem + "\n\n" + QObject::tr("Nothing was restored."), false);
     refreshClientList();
-    return problem.isEmpty();
+    return problem;
 }
 
 QString DatabaseBackup::restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath)

@@ -21,10 +21,11 @@ public:
 
     // Replaces every client table's rows by the backup's, keeping their row
     // numbers, in one transaction; marks the database "2.0" when the backup's
-    // audiograms are of an older form. False, with nothing changed and the user
-    // told why, when the file is no session database or is damaged, or the
-    // database cannot be written.
-    static bool importDatabase(const QString &backupPath, const QSqlDatabase &database = mainConnection());
+    // audiograms are of an older form. What kept the restore from completing,
+    // for the user, when the file is no session database or is damaged, or the
+    // database cannot be written, and then nothing changed; empty when it
+    // completed.
+    [[nodiscard]] static QString importDatabase(const QString &backupPath, const QSqlDatabase &database = mainConnection());
 
     // Empties every client table of the main database; the error of the first
     // table that could not be emptied, none when all were.

@@ -70,9 +70,7 @@ TEST_F(ClientExportTest, TheExportNeverWritesOverAFile)
     other.close();
     const QString before = dumpAll();
     for (const QString &target : {clientFile(), path, folder.filePath("missing/Client.db")}) {
-        RecordingScreens watcher;
-        EXPECT_FALSE(ClientExport::exportClientData(12, target));
-        EXPECT_EQ(watcher.messageTexts().size(), 1) << target.toStdString();
+        EXPECT_FALSE(ClientExport::exportClientData(12, target)) << target.toStdString();
     }
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), "someone else's file");
@@ -84,7 +82,7 @@ TEST_F(ClientExportTest, AnImportedClientGetsANewNumberWithItsSessionsAndAudiogr
 {
     exportTwelve();
     emptyClients();
-    EXPECT_TRUE(ClientExport::importClientData(clientFile()));
+    EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
     EXPECT_EQ(scalar("SELECT LastName || '/' || SocialNumber FROM tblPatientInfo WHERE Id = 2").toString(),
               "Twelve/123-45");
     EXPECT_EQ(dump("tblPatientInstruments"), "1|2|3|<null>|0|7|<null>|<null>|<null>|<null>|1700000012|\n");
@@ -102,7 +100,7 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
     {
         RecordingScreens watcher;
         watcher.answers = {ScreenServices::No};
-        ClientExport::importClientData(clientFile());
+        EXPECT_EQ(ClientExport::importClientData(clientFile()), QString()) << "declined";
         EXPECT_EQ(watcher.messageTexts(), QStringList({"The data in database is newer or same | "
                                                  "Are you sure you want to import client ?"}));
     }
@@ -110,7 +108,7 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
     for (int copies : {1, 2}) {
         RecordingScreens watcher;
         watcher.answers = {ScreenServices::Yes};
-        ClientExport::importClientData(clientFile());
+        EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
         EXPECT_EQ(count("tblPatientInfo"), 2);
         EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '2'"), copies);
         EXPECT_EQ(count("tblAudiograms", "Client_ID = 2"), copies);
@@ -120,7 +118,7 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
 TEST_F(ClientExportTest, AClientWithoutSocialNumberIsAlwaysNew)
 {
     ASSERT_TRUE(ClientExport::exportClientData(14, clientFile()));
-    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
     EXPECT_EQ(scalar("SELECT MAX(Id) FROM tblPatientInfo").toInt(), 15);
     EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '15'"), 1);
 }
@@ -129,7 +127,7 @@ TEST_F(ClientExportTest, OnlyTheFirstClientsRowsOfAFileAreTaken)
 {
     ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, clientFile()));
     emptyClients();
-    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
     EXPECT_EQ(count("tblPatientInfo"), 2);
     EXPECT_EQ(count("tblPatientInstruments"), 1);
     EXPECT_EQ(count("Velion16_Fitting", "ClientNumber = '2' AND StorageTime = 1700000012"), 1);
@@ -147,7 +145,7 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.3.6', 'KRT 2.3.6 Database')");
     RecordingScreens watcher;
     watcher.answers = {ScreenServices::Yes};
-    ClientExport::importClientData(clientFile());
+    EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
     EXPECT_EQ(watcher.messageTexts().size(), 1);
     QSqlQuery query = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
     QStringList values;
@@ -199,11 +197,8 @@ TEST_F(ClientExportTest, AnImportFromABadFileSaysWhyAndChangesNothing)
         QFile::remove(clientFile());
         ASSERT_TRUE(QFile::copy(pristine, clientFile()));
         c.damage(clientFile());
-        RecordingScreens screens;
-        EXPECT_FALSE(ClientExport::importClientData(clientFile())) << c.name;
-        EXPECT_EQ(screens.messageTexts(),
-                  QStringList({"Import client data | The file \"" + clientFile() + "\" cannot be imported: " +
-                               c.reason + "\n\nNothing was changed."}))
+        EXPECT_EQ(ClientExport::importClientData(clientFile()),
+                  "The file \"" + clientFile() + "\" cannot be imported: " + c.reason)
             << c.name;
         EXPECT_EQ(dumpAll(), before) << c.name;
     }
@@ -233,11 +228,8 @@ TEST_F(ClientExportTest, AnImportIntoADatabaseThatCannotTakeItChangesNothing)
     for (const auto &c : cases) {
         c.prepare();
         const QString before = dumpAll();
-        RecordingScreens screens;
-        EXPECT_FALSE(ClientExport::importClientData(clientFile())) << c.name;
-        EXPECT_EQ(screens.messageTexts(),
-                  QStringList({"Import client data | The client cannot be stored in the database. " + c.reason +
-                               "\n\nNothing was changed."}))
+        EXPECT_EQ(ClientExport::importClientData(clientFile()),
+                  "The client cannot be stored in the database. " + c.reason)
             << c.name;
         EXPECT_EQ(dumpAll(), before) << c.name;
         other.reset();

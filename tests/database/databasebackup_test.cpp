@@ -87,7 +87,7 @@ TEST_F(DatabaseBackupTest, ARestoreBringsBackEveryClientTableWithItsRowNumbers)
     addSession(20, 1800000000);
     run("DELETE FROM Brisko_Fitting WHERE ClientNumber = '12'");
 
-    EXPECT_TRUE(DatabaseBackup::importDatabase(backupPath()));
+    EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
     EXPECT_EQ(dumpAll(), backedUp);
     EXPECT_EQ(count("EG_Config"), 3);
     EXPECT_EQ(count("Velion16_Fitting", "ClientNumber = '20'"), 0);
@@ -105,8 +105,10 @@ TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheData
     for (const QString &file : {folder.filePath("text.db"), folder.filePath("other.db"),
                                 folder.filePath("missing.db"), path}) {
         RecordingScreens watcher;
-        EXPECT_FALSE(DatabaseBackup::importDatabase(file));
-        EXPECT_EQ(watcher.messageTexts().size(), 1) << file.toStdString();
+        EXPECT_EQ(DatabaseBackup::importDatabase(file),
+                  "The chosen file cannot be read as a database of this program.")
+            << file.toStdString();
+        EXPECT_TRUE(watcher.messages.isEmpty()) << "the caller tells the user";
         EXPECT_EQ(dumpAll(), before) << file.toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("missing.db")));
@@ -147,12 +149,9 @@ TEST_F(DatabaseBackupTest, ARestoreWithoutTheDatabaseOpenTouchesNoFile)
     const QByteArray backup = contentOf(backupPath());
     QSqlDatabase *database = glb_data.dbConnection;
     glb_data.dbConnection = nullptr;
-    RecordingScreens screens;
-    const bool restored = DatabaseBackup::importDatabase(backupPath());
+    const QString problem = DatabaseBackup::importDatabase(backupPath());
     glb_data.dbConnection = database;
-    EXPECT_FALSE(restored);
-    EXPECT_EQ(screens.messageTexts(),
-              QStringList({"Restore | The database of this program is not open.\n\nNothing was restored."}));
+    EXPECT_EQ(problem, "The database of this program is not open.");
     EXPECT_EQ(contentOf(backupPath()), backup);
 }
 
@@ -202,10 +201,7 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
         addClient(40, "Not in the backup", QVariant());
         c.prepare();
         const QString before = dumpAll();
-        RecordingScreens screens;
-        EXPECT_FALSE(DatabaseBackup::importDatabase(backupPath())) << c.name;
-        EXPECT_EQ(screens.messageTexts(), QStringList({"Restore | " + c.problem + "\n\nNothing was restored."}))
-            << c.name;
+        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), c.problem) << c.name;
         EXPECT_EQ(dumpAll(), before) << c.name;
         other.reset();
         closeConnection();
@@ -233,7 +229,7 @@ TEST_F(DatabaseBackupTest, ARestoreMarksTheDatabaseWhenTheBackupHoldsOlderAudiog
     for (const auto &c : cases) {
         setBackupVersion(c.backup);
         run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'mine')", {c.current});
-        EXPECT_TRUE(DatabaseBackup::importDatabase(backupPath()));
+        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
         EXPECT_EQ(version(), c.after) << c.current.toStdString() << " <- " << c.backup.toStdString();
     }
 }
@@ -248,7 +244,7 @@ TEST_F(DatabaseBackupTest, ColumnsTheBackupLacksStayEmptyAndColumnsItAddsAreLeft
         older.run("INSERT INTO tblPatientInfo VALUES (5, 'Five')");
         older.run("INSERT INTO VX_Config VALUES (9, '5', 1600000000, 1, 'new')");
     }
-    EXPECT_TRUE(DatabaseBackup::importDatabase(backupPath()));
+    EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
     EXPECT_EQ(dump("tblPatientInfo"), "5|<null>|Five|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
                                       "<null>|<null>|<null>|\n");
     EXPECT_EQ(count("VX_Config", "ID = 9 AND TipVentType IS NULL AND TubingType IS NULL"), 1);

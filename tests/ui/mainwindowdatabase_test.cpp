@@ -334,20 +334,48 @@ private slots:
         }
     }
 
-    // A file that is no session database leaves every client in place.
-    void aRestoreFromAForeignFileKeepsTheDatabase()
+    // A file that is no session database leaves every client in place, and the
+    // window says why.
+    void aForeignFileKeepsTheDatabaseAndIsTold_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("restore") << "actionRestore" << 2 << "Cannot restore Backup file"
+                                 << "The chosen file cannot be read as a database of this program.\n\nNothing was "
+                                    "restored.";
+        QTest::newRow("client import") << "actionImport_client_data" << 0 << "Cannot import client"
+                                       << "The file \"<file>\" cannot be imported: it is not a database.\n\n"
+                                          "Nothing was changed.";
+        QTest::newRow("client export") << "actionExport_client_data" << 0 << "Cannot export client"
+                                       << "The client file cannot be written.\n\nChoose a file name that is not "
+                                          "in use.";
+    }
+    void aForeignFileKeepsTheDatabaseAndIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, questions);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
         start(0, 7);
         addClient(12, "Twelve");
+        openClient("12", QString());
         QFile foreign("notes.db");
         foreign.open(QIODevice::WriteOnly);
         foreign.write("these are no tables");
         foreign.close();
-        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        for (int k = 0; k < questions; ++k)
+            MsgBoxScript::queue(MsgBoxScript::PressYes);
         FileChooserScript::queue(QDir::current().filePath("notes.db"));
-        action("actionRestore")->trigger();
+        action(name)->trigger();
         QCOMPARE(scalar("SELECT COUNT(*) FROM tblPatientInfo").toInt(), 1);
-        QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Cannot restore Backup file"));
+        QCOMPARE(MsgBoxScript::shown().size(), questions + 1);
+        QCOMPARE(MsgBoxScript::shown().last().key, key);
+        QCOMPARE(MsgBoxScript::shown().last().text, text.replace("<file>", QDir::current().filePath("notes.db")));
+        QFile kept("notes.db");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("these are no tables"));
     }
 
     void cancelledFileDialogsAreTold_data()

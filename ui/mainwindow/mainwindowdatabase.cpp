@@ -82,7 +82,10 @@ void MainWindow::on_actionRestore_triggered()
         return;
     }
     Log("dblog.log", 4) << source;
-    DatabaseBackup::importDatabase(source);
+    const QString problem = DatabaseBackup::importDatabase(source);
+    if (!problem.isEmpty())
+        MsgBox::information("Cannot restore Backup file", this, tr("Restore"),
+                            problem + "\n\n" + tr("Nothing was restored."), false);
     showDatabaseReplaced();
     updateDatabase();
 }
@@ -94,7 +97,10 @@ void MainWindow::on_actionImport_client_data_triggered()
         noFileForImport();
         return;
     }
-    ClientExport::importClientData(source);
+    const QString problem = ClientExport::importClientData(source);
+    if (!problem.isEmpty())
+        MsgBox::information("Cannot import client", this, tr("Import client data"),
+                            problem + "\n\n" + tr("Nothing was changed."), false);
 }
 
 void MainWindow::on_actionExport_client_data_triggered()
@@ -107,8 +113,9 @@ void MainWindow::on_actionExport_client_data_triggered()
         return;
     }
     const QString target = FileChooser::saveFile(this, tr("Export client data"), "Client.db", tr(databaseFilter));
-    if (!target.isEmpty())
-        ClientExport::exportClientData(client, target);
+    if (!target.isEmpty() && !ClientExport::exportClientData(client, target))
+        MsgBox::information("Cannot export client", this, tr("Export client data"),
+                            tr("The client file cannot be written.\n\nChoose a file name that is not in use."), false);
 }
 
 void MainWindow::on_actionImport_database_from_PWL_triggered()
