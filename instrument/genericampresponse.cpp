@@ -68,6 +68,8 @@ QString GenericAmp::frArrayKey(short inputLevel)
 
 void GenericAmp::logFrRequest(short inputLevel, const char *opening, const char *closing)
 {
+    if (!Log::enabled())
+        return;
     const QString side = earIndex == 0 ? "Left side" : "Right side";
     for (const char *file : {"GenericAmp.log", "Get_FR_Array.log"})
         Log(file, earIndex) << opening << inputLevel << closing << " for amp = " << currentAmpType << " on P"
@@ -90,19 +92,24 @@ short GenericAmp::Get_FR_Array(short inputLevel)
         return reportDriverResult("Get_FR_Array", result);
     }
     logFrRequest(inputLevel, "GenericAmp::Get_FR_Array(", ")");
-    const int program = getActiveProgram();
-    Log("Get_FR_Array.log", earIndex) << "Get_FR_Array(" << inputLevel
-                                      << ") Config in the 'map' vars for ProgramNumber = " << program
-                                      << forLog(configMap.value(currentAmpType));
-    Log("Get_FR_Array.log", earIndex) << "Get_FR_Array(" << inputLevel
-                                      << ") Params in the 'map' vars for ProgramNumber = " << program
-                                      << forLog(programMaps[size_t(program)].value(currentAmpType));
+    // The maps are copied for the records only in a run that keeps them.
+    const bool logging = Log::enabled();
+    if (logging) {
+        const int program = getActiveProgram();
+        Log("Get_FR_Array.log", earIndex) << "Get_FR_Array(" << inputLevel
+                                          << ") Config in the 'map' vars for ProgramNumber = " << program
+                                          << forLog(configMap.value(currentAmpType));
+        Log("Get_FR_Array.log", earIndex) << "Get_FR_Array(" << inputLevel
+                                          << ") Params in the 'map' vars for ProgramNumber = " << program
+                                          << forLog(programMaps[size_t(program)].value(currentAmpType));
+    }
     Set_RL_Channel(false);
     Set_Config(0);
     Set_Params();
     result = modelledResponse(inputLevel, response);
-    Log("Get_FR_Array.log", earIndex) << "FR inputLevel = " << inputLevel << " for screen " << glb_data.screens().currentPage()
-                                      << response << "\n";
+    if (logging)
+        Log("Get_FR_Array.log", earIndex) << "FR inputLevel = " << inputLevel << " for screen "
+                                          << glb_data.screens().currentPage() << response << "\n";
     // Only a computed response is kept: a failed call leaves nothing worth
     // showing again.
     if (result == 0)

@@ -9,7 +9,9 @@ void writeBenchConfiguration()
     QFile file("krt-conf.xml");
     if (file.open(QIODevice::WriteOnly))
         file.write("<?xml version=\"1.0\"?><config><company-name>Acme</company-name>"
-                   "<app-title>Fitting</app-title></config>");
+                   "<app-title>Fitting</app-title><leftear-position>left</leftear-position>"
+                   "<leftside-graph-color>blue</leftside-graph-color>"
+                   "<rightside-graph-color>red</rightside-graph-color></config>");
 }
 
 void simulateVelion4(GenericAmp &amp)

@@ -3,7 +3,8 @@
 
 class GenericAmp;
 
-// The configuration file the instruments read, written into the working folder,
+// The configuration file the instruments read, written into the working folder
+// with the ear layout and graph colours of the delivered file,
 // so that no warning waits for an answer during a run.
 void writeBenchConfiguration();
 // A Velion4 without a live instrument, on its defaults, program 1, with no
