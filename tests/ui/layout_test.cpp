@@ -1,0 +1,175 @@
+#include <memory>
+
+#include <QAction>
+#include <QDialog>
+#include <QSqlDatabase>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/quilldata.h"
+#include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/ui/fittingroad.h"
+#include "tests/ui/layoutfaults.h"
+#include "tests/ui/screenshot.h"
+#include "ui/audiogram/loadaudiogramwidget.h"
+#include "ui/dialogs/instrumentreplacement.h"
+#include "ui/dialogs/mediaplayer.h"
+#include "ui/dialogs/outputdialog.h"
+#include "ui/dialogs/preferences.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/configeditor.h"
+#include "ui/tuning/trimmercontrolmap.h"
+#include "ui/tuning/trimmerknobs.h"
+#include "ui/tuning/tuning.h"
+#include "ui/tuning/undostackdisplay.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/msgboxscript.h"
+#include "ui/widgets/printdialogscript.h"
+#include "ui/widgets/printing.h"
+
+namespace {
+
+// Every message the run writes, as standard error would show it.
+QStringList messages;
+
+// The offscreen platform's own word on every window shown is none of krt's;
+// the first trimmer knob's style sheet is given as it stands, colour text and all.
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    static const QStringList allowed{
+        "This plugin does not support propagateSizeHints()",
+        "QCssParser::parseColorValue: Specified color with alpha value but no alpha given: 'rgba 255, 0, 0'"};
+    if (!allowed.contains(text))
+        messages << text;
+}
+
+} // namespace
+
+// Every window the program shows over the main window at its smallest size,
+// for two families of different channel counts on the simulator: no text is
+// cut, no page scrolls sideways, no button is empty; and the whole way writes
+// nothing to standard error.
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(root.isValid());
+        road.install(root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
+        MsgBoxScript::install();
+        PrintDialogScript::install();
+        messages.clear();
+        faults.clear();
+        previousHandler = qInstallMessageHandler(keepMessage);
+    }
+    void cleanup()
+    {
+        qInstallMessageHandler(previousHandler);
+        PrintDialogScript::uninstall();
+        MsgBoxScript::uninstall();
+        road.uninstall();
+        // The next run's window opens the database anew.
+        QSqlDatabase::removeDatabase("connQuillTest");
+        platform::instrumentSimulator().reset();
+        for (auto &instrument : velion6)
+            instrument.reset();
+    }
+
+    void everyWindowFits_data() { families(); }
+    void everyWindowFits()
+    {
+        road.start();
+        // The road's own word on a display server without window manager.
+        messages.removeAll("the main window did not become active");
+        road.window->resize(road.window->minimumSize());
+        road.createClient();
+        detect();
+        road.goToPage("btnTuning");
+        QVERIFY(road.find<QStackedWidget>("mainScreen")->currentWidget()->inherits("Tuning"));
+        checkWindow("preferences", new Preferences(road.window));
+        checkWindow("output", new OutputDialog(road.window, "Fitting Software Revision History", 2048, Qt::NonModal));
+        checkWindow("soundplayer", new MediaPlayer(road.window, false));
+        checkWindow("undostack", new UndoStackDisplay(road.window));
+        // With automatic writes on, the dialog warns of the settings it overwrites.
+        glb_data.autoLoad = 1;
+        checkWindow("replacement", new InstrumentReplacement(road.window));
+        glb_data.autoLoad = 0;
+        checkWindow("audiogrampicker", new LoadAudiogramWidget(road.window, {{1700000000, "1700000000"}}));
+        checkWindow("sessionpicker", new LoadSessionData(road.window));
+        checkWindow("configeditor", new ConfigEditor(road.window));
+        checkWindow("trimmermap", new TrimmerControlMap(road.window));
+        checkWindow("trimmerknobs", new TrimmerKnobs(road.window));
+
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox", &box); });
+        MsgBox::questionWithExtra("Key", road.window, "Exit", "There are unsaved changes. Save them first?", false,
+                                  true, "Save", "Discard", "Cancel", "Save and Exit");
+        PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
+        PrintDialogScript::queueCancel();
+        Printing report;
+        report.printingPreview();
+        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
+    }
+
+private:
+    // Both sides hold the same family: the fitting refuses sides of different
+    // amplifier types. The Velion4s are the road's own.
+    static void families()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("ampType");
+        QTest::newRow("Velion4") << "Velion4" << 21;
+        QTest::newRow("Velion6") << "Velion6" << 1001;
+    }
+    // The family's instruments on the HI-PRO, detected on the instrument page.
+    void detect()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, ampType);
+        if (family == "Velion6") {
+            for (int channel = 0; channel < 2; ++channel) {
+                velion6[channel] = std::make_unique<platform::Velion6Instrument>(channel);
+                // The shipped V6 Pro.
+                slotinstruments::prepareVelion(*velion6[channel], 20);
+                velion6[channel]->identity[3] = 200;
+                velion6[channel]->writeChecksums();
+            }
+        }
+        road.chooseHiPro();
+        road.detect();
+        QCOMPARE(glb_data.ha1.ampType(), ampType);
+        QCOMPARE(glb_data.ha2.ampType(), ampType);
+    }
+    // The faults of the window shown now, each under the name of the family
+    // and the step; the picture of it beside the other screens.
+    void check(const QString &step, QWidget *window)
+    {
+        QCoreApplication::processEvents();
+        const QString name = QString("%1-%2").arg(QTest::currentDataTag(), step);
+        for (const QString &fault : layoutFaults(window))
+            faults << name + ": " + fault;
+        QVERIFY(!saveScreenshot(*window, "layout-" + name).isEmpty());
+    }
+    void checkWindow(const QString &step, QWidget *window)
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        check(step, window);
+        window->close();
+    }
+
+    QTemporaryDir root;
+    FittingRoad road;
+    std::unique_ptr<platform::Velion6Instrument> velion6[2];
+    QStringList faults;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,229 @@
+#include "tests/ui/layoutfaults.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+QString nameOf(const QWidget *widget)
+{
+    QString name = widget->objectName();
+    for (const QWidget *parent = widget->parentWidget(); name.isEmpty() && parent; parent = parent->parentWidget())
+        if (!parent->objectName().isEmpty())
+            name = "in " + parent->objectName();
+    return QString("%1 (%2)").arg(name, widget->metaObject()->className());
+}
+
+// Widest line of the text as the widget's font draws it; mnemonics drawn none.
+int textWidth(const QFontMetrics &metrics, QString text)
+{
+    text.replace(QRegularExpression("&(.)"), "\\1");
+    int widest = 0;
+    for (const QString &line : text.split('\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString plainText(const QLabel *label)
+{
+    if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// The style sheets that reach the widget: its own, its ancestors' and the
+// application's.
+QString styleSheetsOf(const QWidget *widget)
+{
+    QString sheets = qApp->styleSheet();
+    for (; widget; widget = widget->parentWidget())
+        sheets += widget->styleSheet();
+    return sheets;
+}
+
+// A rule naming the button's object name that draws a picture on it.
+bool styleGivesPicture(const QAbstractButton *button)
+{
+    if (button->objectName().isEmpty())
+        return false;
+    const QRegularExpression rule("#" + QRegularExpression::escape(button->objectName()) +
+                                  "\\b[^{]*\\{[^}]*(image|icon)\\s*:");
+    return rule.match(styleSheetsOf(button)).hasMatch();
+}
+
+void checkLabel(const QLabel *label, QStringList &faults)
+{
+    const QString text = plainText(label);
+    if (text.trimmed().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()))
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                       -label->margin());
+    if (label->wordWrap()) {
+        if (label->heightForWidth(label->width()) > label->height())
+            faults << nameOf(label) + QString(": \"%1\" needs more height than %2").arg(text).arg(label->height());
+        // A single word broken inside is cut too.
+        const QFontMetrics metrics(label->font());
+        for (const QString &word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > room.width())
+                faults << nameOf(label) + QString(": the word \"%1\" is wider than %2").arg(word).arg(room.width());
+        return;
+    }
+    const int indent = label->indent() > 0 ? label->indent() : 0;
+    const int needed = textWidth(QFontMetrics(label->font()), text) + indent;
+    if (needed > room.width())
+        faults << nameOf(label) + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(room.width());
+}
+
+// The room a button's style leaves its label.
+QRect buttonContents(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (qobject_cast<const QCheckBox *>(button))
+        return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    if (qobject_cast<const QRadioButton *>(button))
+        return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    if (auto *push = qobject_cast<const QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    return button->rect().adjusted(3, 3, -3, -3);
+}
+
+// The text a button draws: a tool button showing its icon alone draws none.
+QString shownText(const QAbstractButton *button)
+{
+    auto *tool = qobject_cast<const QToolButton *>(button);
+    if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+        return QString();
+    return button->text();
+}
+
+void checkButton(const QAbstractButton *button, QStringList &faults)
+{
+    const QString text = shownText(button);
+    const bool picture = !button->icon().isNull() || styleGivesPicture(button);
+    if (text.trimmed().isEmpty()) {
+        // A check box or radio button without text still shows its indicator.
+        const bool indicator = qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button);
+        if (!picture && !indicator)
+            faults << nameOf(button) + ": neither text nor picture";
+        return;
+    }
+    int needed = textWidth(button->fontMetrics(), text);
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
+    const QRect room = buttonContents(button);
+    if (needed > room.width())
+        faults << nameOf(button) + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(room.width());
+    if (button->fontMetrics().height() > room.height() + 2)
+        faults << nameOf(button) + QString(": \"%1\" is higher than %2 pixels").arg(text).arg(room.height());
+}
+
+void checkCombo(const QComboBox *combo, QStringList &faults)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int needed = textWidth(combo->fontMetrics(), combo->currentText());
+    if (!combo->itemIcon(combo->currentIndex()).isNull())
+        needed += combo->iconSize().width() + 4;
+    if (needed > room.width())
+        faults << nameOf(combo) + QString(": \"%1\" needs %2 of %3 pixels").arg(combo->currentText()).arg(needed).arg(room.width());
+}
+
+void checkHeader(const QHeaderView *header, QStringList &faults)
+{
+    if (!header->model() || header->orientation() != Qt::Horizontal)
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+            continue;
+        const QString text = header->model()->headerData(section, header->orientation()).toString();
+        if (text.isEmpty())
+            continue;
+        QFont font = header->font();
+        const QVariant modelFont = header->model()->headerData(section, header->orientation(), Qt::FontRole);
+        if (modelFont.canConvert<QFont>())
+            font = qvariant_cast<QFont>(modelFont).resolve(font);
+        const int needed = textWidth(QFontMetrics(font), text) + 2 * margin;
+        if (needed > header->sectionSize(section))
+            faults << nameOf(header) + QString(": section \"%1\" needs %2 of %3 pixels")
+                                           .arg(text).arg(needed).arg(header->sectionSize(section));
+    }
+}
+
+void checkTabs(const QTabBar *tabs, QStringList &faults)
+{
+    const int space = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (!tabs->isTabVisible(tab))
+            continue;
+        const int needed = textWidth(tabs->fontMetrics(), tabs->tabText(tab)) + space;
+        if (needed > tabs->tabRect(tab).width())
+            faults << nameOf(tabs) + QString(": tab \"%1\" needs %2 of %3 pixels")
+                                         .arg(tabs->tabText(tab)).arg(needed).arg(tabs->tabRect(tab).width());
+    }
+}
+
+void checkScrollArea(const QAbstractScrollArea *area, QStringList &faults)
+{
+    // Lists and tables scroll their data; a page scrolls because it lacks room.
+    if (qobject_cast<const QAbstractItemView *>(area))
+        return;
+    const QScrollBar *bar = area->horizontalScrollBar();
+    if (bar->isVisible() && bar->maximum() > bar->minimum())
+        faults << nameOf(area) + QString(": needs a horizontal scroll bar of %1 pixels").arg(bar->maximum());
+}
+
+} // namespace
+
+QStringList layoutFaults(QWidget *window)
+{
+    QStringList faults;
+    if (window->minimumSizeHint().width() > window->width())
+        faults << nameOf(window) + QString(": its layout needs %1 of %2 pixels")
+                                       .arg(window->minimumSizeHint().width()).arg(window->width());
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->window() != window->window() || widget->size().isEmpty())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            checkLabel(label, faults);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            checkButton(button, faults);
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            checkCombo(combo, faults);
+        else if (auto *header = qobject_cast<QHeaderView *>(widget))
+            checkHeader(header, faults);
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            checkTabs(tabs, faults);
+        else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+            checkScrollArea(area, faults);
+    }
+    return faults;
+}

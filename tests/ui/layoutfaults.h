@@ -1,0 +1,18 @@
+#ifndef TESTS_UI_LAYOUTFAULTS_H
+#define TESTS_UI_LAYOUTFAULTS_H
+
+#include <QStringList>
+
+class QWidget;
+
+// What a user sees cut or empty in a window as it is laid out now, one line
+// per fault, "objectName (class): what":
+//  - a shown label, button, check box, radio button, combo box, header
+//    section or tab whose text does not fit its widget;
+//  - a scroll area whose contents need a horizontal scroll bar, and a page
+//    narrower than its layout needs;
+//  - a button with neither text nor picture (an icon, or an image its style
+//    sheet gives it).
+QStringList layoutFaults(QWidget *window);
+
+#endif
