@@ -341,13 +341,16 @@ TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
     ASSERT_TRUE(other.isOpen());
     ASSERT_TRUE(DatabaseFunctions(other.database()).createTables());
     SessionWriter writer(other.database(), 3);
-    ASSERT_TRUE(writer.storeSession(9, 1700000000, false, glb_data.ha2, glb_data.ha1));
+    // Later than any save an earlier case of this process made: a save's time
+    // is never before the one the process saved last.
+    const qint64 storageTime = 4102444800;
+    ASSERT_TRUE(writer.storeSession(9, storageTime, false, glb_data.ha2, glb_data.ha1));
     int ampType = -1;
     int modelId = 0;
     QString receiver;
     QString microphone;
     SessionReader reader(other.database());
-    EXPECT_EQ(reader.findSessionRecord(9, 0, 0, ampType, receiver, microphone, modelId), 1700000000);
+    EXPECT_EQ(reader.findSessionRecord(9, 0, 0, ampType, receiver, microphone, modelId), storageTime);
     EXPECT_EQ(ampType, 21);
     EXPECT_EQ(sessions(), 0) << "nothing went to the main connection";
     QSqlQuery page(other.database());
