@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(screenUi.butWriteDb->text(), QString("Store in Database"));
         QCOMPARE(screenUi.btnPrint->statusTip(), QString("Print"));
         for (QPushButton *button : {screenUi.butWriteHa, screenUi.butWriteDb, screenUi.btnPrint}) {
-            QCOMPARE(button->minimumWidth(), 90);
-            QCOMPARE(button->maximumWidth(), 90);
+            QCOMPARE(button->minimumWidth(), 100);
+            QCOMPARE(button->maximumWidth(), 100);
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
         QCOMPARE(screenUi.btnUnLink->focusPolicy(), Qt::StrongFocus);

@@ -58,14 +58,21 @@ QString styleSheetsOf(const QWidget *widget)
     return sheets;
 }
 
-// A rule naming the button's object name that draws a picture on it.
+// A rule naming the button's object name, and a class the button is of, that
+// draws a picture on it.
 bool styleGivesPicture(const QAbstractButton *button)
 {
     if (button->objectName().isEmpty())
         return false;
-    const QRegularExpression rule("#" + QRegularExpression::escape(button->objectName()) +
+    const QRegularExpression rule("(\\w*)#" + QRegularExpression::escape(button->objectName()) +
                                   "\\b[^{]*\\{[^}]*(image|icon)\\s*:");
-    return rule.match(styleSheetsOf(button)).hasMatch();
+    QRegularExpressionMatchIterator rules = rule.globalMatch(styleSheetsOf(button));
+    while (rules.hasNext()) {
+        const QString type = rules.next().captured(1);
+        if (type.isEmpty() || button->inherits(qPrintable(type)))
+            return true;
+    }
+    return false;
 }
 
 void checkLabel(const QLabel *label, QStringList &faults)
@@ -214,7 +221,9 @@ QStringList layoutFaults(QWidget *window)
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget))
             checkLabel(label, faults);
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        // A table's corner button is the view's own, drawn without text.
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget);
+                 button && !widget->inherits("QTableCornerButton"))
             checkButton(button, faults);
         else if (auto *combo = qobject_cast<QComboBox *>(widget))
             checkCombo(combo, faults);
