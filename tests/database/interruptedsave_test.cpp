@@ -1,8 +1,8 @@
-#include <QProcess>
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
 #include "tests/database/databasefixture.h"
+#include "tests/database/steppedprogram.h"
 
 namespace {
 
@@ -20,34 +20,20 @@ struct KillPoint {
 class SavingProgram {
 public:
     SavingProgram(const QString &path, int firstClient)
+        : program(SAVE_CHILD, {path, QString::number(firstClient)})
     {
-        process.start(SAVE_CHILD, {path, QString::number(firstClient)});
     }
-    bool started() { return process.waitForStarted(5000); }
-
-    // The next step the program reports, which it has done and waits after.
-    QByteArray nextStep()
-    {
-        while (!process.canReadLine())
-            if (!process.waitForReadyRead(10000))
-                return QByteArray();
-        return process.readLine().trimmed();
-    }
-    void goOn()
-    {
-        process.write("\n");
-        process.waitForBytesWritten(5000);
-    }
+    bool started() { return program.started(); }
 
     // Lets the first session be saved whole; its number of rows.
     int rowsOfTheFirstSession()
     {
         int rows = 0;
-        for (QByteArray step = nextStep(); !step.startsWith("saved"); step = nextStep()) {
+        for (QByteArray step = program.nextStep(); !step.startsWith("saved"); step = program.nextStep()) {
             if (step.isEmpty())
                 return -1;
             rows += step.startsWith("row ");
-            goOn();
+            program.goOn();
         }
         return rows;
     }
@@ -59,20 +45,19 @@ public:
         const int row = point.row > 0 ? point.row : rowsPerSession;
         int rows = 0;
         QByteArray step;
-        for (step = nextStep(); !step.isEmpty() && !step.startsWith("saved"); step = nextStep()) {
+        for (step = program.nextStep(); !step.isEmpty() && !step.startsWith("saved"); step = program.nextStep()) {
             rows += step.startsWith("row ");
             if (rows == row && (point.atCommit ? step == "commit" : step.startsWith("row ")))
                 break;
-            goOn();
+            program.goOn();
         }
-        process.kill();
-        process.waitForFinished(5000);
+        program.kill();
         return step;
     }
-    bool crashed() const { return process.exitStatus() == QProcess::CrashExit; }
+    bool crashed() const { return program.crashed(); }
 
 private:
-    QProcess process;
+    SteppedProgram program;
 };
 
 class InterruptedSaveTest : public DatabaseTest {

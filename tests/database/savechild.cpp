@@ -4,17 +4,13 @@
 // before it goes on, so that the test kills it at a step of its choosing:
 // "row <table>" after each row the save writes, "commit" just before the save
 // commits, "saved <client>" once the session is stored.
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-
-#include <sqlite3.h>
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
+#include "tests/database/stephooks.h"
 
 namespace {
 
@@ -29,32 +25,6 @@ void fillSlot(GenericAmp &amp, int ampTypeCode, int programs)
             amp.set_a_param(program, column.key, program + 1);
 }
 
-void report(const char *step, const char *what)
-{
-    std::printf("%s %s\n", step, what);
-    std::fflush(stdout);
-}
-
-void waitForTheParent()
-{
-    char line[16];
-    if (!std::fgets(line, sizeof line, stdin))
-        std::exit(3);
-}
-
-void rowWritten(void *, int, const char *, const char *table, sqlite3_int64)
-{
-    report("row", table);
-    waitForTheParent();
-}
-
-int aboutToCommit(void *)
-{
-    report("commit", "");
-    waitForTheParent();
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,9 +36,7 @@ int main(int argc, char **argv)
     glb_data.dbConnection->setDatabaseName(QString::fromLocal8Bit(argv[1]));
     if (!glb_data.dbConnection->open())
         return 1;
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(glb_data.dbConnection->driver()->handle().constData());
-    sqlite3_update_hook(handle, rowWritten, nullptr);
-    sqlite3_commit_hook(handle, aboutToCommit, nullptr);
+    reportEveryStep(*glb_data.dbConnection);
     fillSlot(glb_data.ha1, 100, 1);
     fillSlot(glb_data.ha2, 24, 5);
     DatabaseFunctions db;
@@ -80,6 +48,6 @@ int main(int argc, char **argv)
         glb_data.skipOverwriteQuestion = true;
         if (!db.saveSession())
             return 3;
-        report("saved", QByteArray::number(client).constData());
+        reportStep("saved", QByteArray::number(client).constData());
     }
 }
