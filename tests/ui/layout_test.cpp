@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <memory>
 
 #include <QAction>
 #include <QDialog>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -114,12 +112,6 @@ private slots:
             road.goToPage(button);
             checkPage(step);
         }
-        // Still open: the pre-fitting panel's program rows, four controls each,
-        // are wider at the system font than half the window and scroll sideways.
-        const QRegularExpression programRows("-prefitting: scrollAreaPrograms .*: needs a horizontal scroll bar");
-        faults.erase(std::remove_if(faults.begin(), faults.end(),
-                                    [&](const QString &fault) { return programRows.match(fault).hasMatch(); }),
-                     faults.end());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     }

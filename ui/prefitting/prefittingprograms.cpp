@@ -15,6 +15,7 @@
 #include "catalogue/ampparamlookups.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/msgbox.h"
 #include "ui_prefitting.h"
 
@@ -117,7 +118,7 @@ void PreFitting::addProgramRow(int program, const QStringList &inputs)
     auto *label = new QLabel(pHaMySide->getProgramNames(pHaMySide->getMaxProgramCount()).value(program));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto *input = new QComboBox();
+    auto *input = new ElidingComboBox();
     input->setObjectName("comboProgram" + QString::number(program));
     input->addItems(inputs);
     const QString stored = switch_TC_DAI_Special(ampParamValueLabel(type, key, pHaMySide->get_a_param(program, key)));

@@ -10,6 +10,7 @@
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/progressbar.h"
 #include "ui_prefitting.h"
 
@@ -35,7 +36,7 @@ void addEnvironments(QComboBox *combo, const GenericAmp &amp)
 
 QComboBox *PreFitting::environmentChooser(int program)
 {
-    auto *combo = new QComboBox();
+    auto *combo = new ElidingComboBox();
     combo->setObjectName("comboZiderAziProgram_" + QString::number(program));
     combo->setFocusPolicy(Qt::NoFocus);
     combo->installEventFilter(this);
