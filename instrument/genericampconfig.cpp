@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/configrecordlayout.h"
 #include "instrument/recordexchange.h"
 #include "platform/com/comobject.h"
@@ -150,20 +151,11 @@ void storeConfigRecord(
         amp.configMap[amp.ampType()]["VC_Startup"] = position;
 }
 
-com::Ptr<com::Object> configObjectOf(
-    QObject *target, const QString &member, const QVariantList &arguments = {})
-{
-    if (!target)
-        return {};
-    const com::Outcome outcome = com::invoke(target, member, arguments);
-    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
-}
-
 // Every key of the dictionary, in its order: all Count keys, as the programs' walks take.
 QStringList dictionaryKeys(com::Object *dictionary)
 {
     QStringList keys;
-    const com::Ptr<com::Object> collection = configObjectOf(dictionary, "Keys");
+    const com::Ptr<com::Object> collection = comObjectResult(dictionary, "Keys");
     const int count = com::invoke(dictionary, "Count").value.toInt();
     for (int i = 0; collection && i < count; ++i)
         keys.append(com::invoke(collection.get(), "Item", { i }).value.toString());
@@ -172,7 +164,7 @@ QStringList dictionaryKeys(com::Object *dictionary)
 
 void readVelion16Config(GenericAmp &amp)
 {
-    const com::Ptr<com::Object> config = configObjectOf(amp.velion16Com, "GetConfig");
+    const com::Ptr<com::Object> config = comObjectResult(amp.velion16Com, "GetConfig");
     if (!config)
         return;
     for (const QString &key : dictionaryKeys(config.get()))
@@ -259,7 +251,7 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
 
 short writeVelion16Config(GenericAmp &amp)
 {
-    const com::Ptr<com::Object> config = configObjectOf(amp.velion16Com, "GetConfig");
+    const com::Ptr<com::Object> config = comObjectResult(amp.velion16Com, "GetConfig");
     if (!config)
         return -2;
     const QMap<QString, int> &values = amp.configMap[amp.ampType()];

@@ -5,6 +5,7 @@
 #include "app/log.h"
 #include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegrecords.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/rawrecord.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -68,14 +69,6 @@ void storeCalderLog(QHash<QString, int> &log, const CalderLog &record)
     }
 }
 
-com::Ptr<com::Object> objectOf(QObject *target, const char *member, const QVariantList &arguments = {})
-{
-    if (!target)
-        return {};
-    const com::Outcome outcome = com::invoke(target, member, arguments);
-    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
-}
-
 } // namespace
 
 int GenericAmp::readDataLog()
@@ -124,9 +117,9 @@ int GenericAmp::readDataLog()
 void GenericAmp::readVelion16DataLog()
 {
     velion16Call("ReadDataLog");
-    const com::Ptr<com::Object> log = objectOf(velion16Com, "GetDataLog");
-    const com::Ptr<com::Object> keys = objectOf(log.get(), "Keys");
-    const com::Ptr<com::Object> values = objectOf(log.get(), "Values");
+    const com::Ptr<com::Object> log = comObjectResult(velion16Com, "GetDataLog");
+    const com::Ptr<com::Object> keys = comObjectResult(log.get(), "Keys");
+    const com::Ptr<com::Object> values = comObjectResult(log.get(), "Values");
     if (!keys || !values)
         return;
     const int count = com::invoke(log.get(), "Count").value.toInt();

@@ -5,6 +5,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/velion16classid.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
@@ -21,14 +22,6 @@ int numberOf(QObject *target, const char *member, const QVariantList &arguments 
         return -2;
     const com::Outcome outcome = com::invoke(target, member, arguments);
     return outcome.ok() ? outcome.value.toInt() : -2;
-}
-
-com::Ptr<com::Object> detectionInfoOf(QObject *detector)
-{
-    if (!detector)
-        return {};
-    const com::Outcome outcome = com::invoke(detector, "GetDetectionInfo");
-    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
 }
 
 // A value of the detection dictionary; an absent key or dictionary reads 0.
@@ -160,7 +153,7 @@ int GenericAmp::openDetectedAmp(short channel)
     }
     Log("hardware_access.log", earIndex) << "GenericAmp::openDetectedAmp: detected ampType() = " << currentAmpType;
     noLiveInstrument = false;
-    const com::Ptr<com::Object> info = detectionInfoOf(detector);
+    const com::Ptr<com::Object> info = comObjectResult(detector, "GetDetectionInfo");
     validationArmed = true;
     instrumentValidated = true;
     algVerMajor = uint16_t(infoItem(info.get(), "AlgVer_Major"));
@@ -394,7 +387,7 @@ short GenericAmp::validateInstrument()
     numberOf(detector, "SetInterfaceType", {glb_data.interfaceType});
     numberOf(detector, "SetRLChannel", {sideChannel});
     const short detected = short(numberOf(detector, "Detect"));
-    const com::Ptr<com::Object> info = detectionInfoOf(detector);
+    const com::Ptr<com::Object> info = comObjectResult(detector, "GetDetectionInfo");
     const int mismatch = mismatchOf(info.get(), detectRecord, currentAmpType);
     if (mismatch == 0)
         return detected;

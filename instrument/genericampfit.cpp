@@ -8,6 +8,7 @@
 #include "fitting/environmentnames.h"
 #include "fitting/postfitcorrections.h"
 #include "fitting/quickfit.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/genericampfitting.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
@@ -18,14 +19,6 @@
 namespace
 {
 
-// The member's result as an object of the caller's own; empty when the call
-// fails or answers no object.
-com::Ptr<com::Object> objectResult(QObject *target, const char *member)
-{
-    const com::Outcome outcome = com::invoke(target, member);
-    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
-}
-
 com::Ptr<com::Object> createdObject(const QUuid &classId)
 {
     com::Object *object = nullptr;
@@ -35,7 +28,7 @@ com::Ptr<com::Object> createdObject(const QUuid &classId)
 
 void addAll(com::Object *target, const char *collection, const QVector<double> &values)
 {
-    const com::Ptr<com::Object> gains = objectResult(target, collection);
+    const com::Ptr<com::Object> gains = comObjectResult(target, collection);
     if (!gains)
         return;
     for (double value : values)
@@ -129,7 +122,7 @@ short GenericAmp::velion16AutoFit(short datversion, short manId, const Velion16T
 {
     const com::Ptr<com::Object> factory = createdObject(GenericVelion16::targetFactoryClassId);
     const com::Ptr<com::Object> record
-        = factory ? objectResult(factory.get(), "createTarget") : com::Ptr<com::Object>();
+        = factory ? comObjectResult(factory.get(), "createTarget") : com::Ptr<com::Object>();
     if (!velion16Com || !record) {
         Log("GenericAmp.log", earIndex) << "velion16AutoFit: no Velion16 object or target -> -2";
         return reportDriverResult("velion16AutoFit", -2);

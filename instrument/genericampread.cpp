@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/log.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/paramrecordlayout.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -27,14 +28,6 @@ template <typename Record> Record *record(std::vector<int16_t> &words)
 bool isInputMux(const QString &key)
 {
     return key == QLatin1String("input_mux") || key == QLatin1String("Input_Mode");
-}
-
-com::Ptr<com::Object> objectResult(QObject *target, const QString &member, const QVariantList &arguments = {})
-{
-    if (!target)
-        return {};
-    const com::Outcome outcome = com::invoke(target, member, arguments);
-    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
 }
 
 int intResult(QObject *target, const QString &member, const QVariantList &arguments = {})
@@ -99,12 +92,12 @@ void storeRecord(GenericAmp &amp, const ParamRecordLayout &layout, const std::ve
 // Every key of each program's dictionary as the bridge delivers it, unchecked.
 void readVelion16Params(GenericAmp &amp)
 {
-    const com::Ptr<com::Object> programs = objectResult(amp.velion16Com, "GetParams");
+    const com::Ptr<com::Object> programs = comObjectResult(amp.velion16Com, "GetParams");
     for (short program = 0; programs && program < amp.getMaxProgramCount(); ++program) {
-        const com::Ptr<com::Object> params = objectResult(programs.get(), "Item", {int(program)});
+        const com::Ptr<com::Object> params = comObjectResult(programs.get(), "Item", {int(program)});
         if (!params)
             continue;
-        const com::Ptr<com::Object> keys = objectResult(params.get(), "Keys");
+        const com::Ptr<com::Object> keys = comObjectResult(params.get(), "Keys");
         const int count = intResult(params.get(), "Count");
         for (int i = 0; keys && i < count; ++i) {
             const QString key = stringResult(keys.get(), i);

@@ -7,6 +7,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/comobjectresult.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
@@ -152,9 +153,7 @@ short GenericAmp::velion16Response(short inputLevel, QVector<float> &response)
 {
     if (!velion16Com)
         return -2;
-    const com::Outcome outcome = com::invoke(velion16Com, "GetFrequencyResponse", {inputLevel});
-    const com::Ptr<com::Object> values =
-        outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
+    const com::Ptr<com::Object> values = comObjectResult(velion16Com, "GetFrequencyResponse", {inputLevel});
     if (!values)
         return -2;
     const int count = com::invoke(values.get(), "Count").value.toInt();

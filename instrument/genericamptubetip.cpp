@@ -6,6 +6,7 @@
 #include "app/log.h"
 #include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegrecords.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/rawrecord.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -286,9 +287,7 @@ int GenericAmp::velion16DetectionItem(const QString &key)
 {
     if (!velion16Com)
         return 0;
-    const com::Outcome outcome = com::invoke(velion16Com, "GetDetectionInfo");
-    const com::Ptr<com::Object> info =
-        outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
+    const com::Ptr<com::Object> info = comObjectResult(velion16Com, "GetDetectionInfo");
     if (!info)
         return 0;
     const com::Outcome item = com::invoke(info.get(), "Item", {key});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/log.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/paramrecordlayout.h"
 #include "instrument/recordexchange.h"
 #include "platform/com/comobject.h"
@@ -119,20 +120,11 @@ short writeParamsRecord(GenericAmp &amp)
     return exchangeParams(amp, words, true);
 }
 
-com::Ptr<com::Object> comObjectOf(
-    QObject *target, const QString &member, const QVariantList &arguments = {})
-{
-    if (!target)
-        return {};
-    const com::Outcome outcome = com::invoke(target, member, arguments);
-    return outcome.ok() ? com::adoptResult<com::Object>(outcome.value) : com::Ptr<com::Object>();
-}
-
 // Every key of each program's dictionary that the program's map holds; the
 // others keep the driver's values.
 void fillVelion16Program(GenericAmp &amp, int program, com::Object *params)
 {
-    const com::Ptr<com::Object> keys = comObjectOf(params, "Keys");
+    const com::Ptr<com::Object> keys = comObjectResult(params, "Keys");
     const int count = com::invoke(params, "Count").value.toInt();
     for (int i = 0; keys && i < count; ++i) {
         const QString key = com::invoke(keys.get(), "Item", { i }).value.toString();
@@ -144,11 +136,11 @@ void fillVelion16Program(GenericAmp &amp, int program, com::Object *params)
 
 short writeVelion16Params(GenericAmp &amp)
 {
-    const com::Ptr<com::Object> programs = comObjectOf(amp.velion16Com, "GetParams");
+    const com::Ptr<com::Object> programs = comObjectResult(amp.velion16Com, "GetParams");
     if (!programs)
         return -2;
     for (int program = 0; program < amp.getMaxProgramCount(); ++program) {
-        const com::Ptr<com::Object> params = comObjectOf(programs.get(), "Item", { program });
+        const com::Ptr<com::Object> params = comObjectResult(programs.get(), "Item", { program });
         if (params)
             fillVelion16Program(amp, program, params.get());
     }
