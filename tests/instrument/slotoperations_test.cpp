@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
+#include "instrument/permanentwrite.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
 #include "tests/support/recordingscreens.h"
@@ -518,6 +520,53 @@ TEST_F(SlotOperationsTest, Velion6StepsStopAtTheFirstThatFails)
             EXPECT_EQ(stepsAmong(callsOf("Velion6"), operation.entries), c.steps);
             EXPECT_TRUE(amp->isDeviceOutOfSync());
         }
+    }
+}
+
+struct CountedSteps : ProgressSink {
+    void next(int increment) override { count += increment; }
+    int count = 0;
+};
+
+// A permanent write sends the two maps in the order asked for, then writes and
+// locks the whole instrument; a failing step leaves the later ones to run, and
+// only three successes count as written. The progress steps around each call.
+TEST_F(SlotOperationsTest, APermanentWriteSendsBothMapsInItsOrderThenWritesAndLocks)
+{
+    using permanentwrite::Order;
+    struct Case {
+        Order order;
+        const char *failing;
+        bool written;
+        const char *steps;
+    };
+    const char *const configFirst = "Set_config;Set_paramsClassic;LoadParams;LockParams;";
+    const char *const programsFirst = "Set_paramsClassic;Set_config;LoadParams;LockParams;";
+    const Case cases[] = {
+        {Order::ConfigurationFirst, "", true, configFirst},
+        {Order::ProgramsFirst, "", true, programsFirst},
+        {Order::ConfigurationFirst, "Set_config", false, configFirst},
+        {Order::ProgramsFirst, "Set_paramsClassic", false, programsFirst},
+        {Order::ConfigurationFirst, "LockParams", false, configFirst},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.order == Order::ProgramsFirst ? "programs first" : "configuration first")
+                     + ", failing: " + c.failing);
+        liveSlot(1001);
+        callsOf("Velion6");
+        fakeOf("Velion6").entry<void (*)(const char *, int16_t)>("fake_fail")(c.failing, 6);
+        CountedSteps progress;
+        EXPECT_EQ(permanentwrite::write(*amp, c.order, &progress), c.written);
+        EXPECT_EQ(progress.count, 4);
+        std::string names;
+        const std::string calls = callsOf("Velion6");
+        for (size_t start = 0, end; (end = calls.find(';', start)) != std::string::npos; start = end + 1) {
+            const std::string name = calls.substr(start, calls.find('(', start) - start);
+            for (const char *entry : {"Set_config", "Set_paramsClassic", "LoadParams", "LockParams"})
+                if (name == entry)
+                    names += name + ";";
+        }
+        EXPECT_EQ(names, c.steps);
     }
 }
 

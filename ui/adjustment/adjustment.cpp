@@ -9,6 +9,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "instrument/genericamp.h"
+#include "instrument/permanentwrite.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -284,13 +285,7 @@ void Adjustment::on_btnWriteToDevice_clicked()
         GenericAmp &amp = slotAmp(slot);
         if (amp.ampType() == -1 || amp.noLiveInstrument)
             continue;
-        progress.next();
-        amp.Set_Config(false);
-        progress.next();
-        amp.Set_Params();
-        progress.next();
-        amp.LoadAndLock();
-        progress.next();
+        permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst, &progress);
     }
     progress.next();
 }

@@ -10,6 +10,7 @@
 #include "app/stylesheet.h"
 #include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
+#include "instrument/permanentwrite.h"
 #include "noah/noah.h"
 #include "ui/finalization/finalization.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -192,10 +193,7 @@ FinalizationScreen::WriteOutcome FinalizationScreen::writeLiveSlots()
             continue;
         amp.Audio_On();
         pages[slot]->showMuteState();
-        const short config = amp.Set_Config(0);
-        const short params = amp.Set_Params();
-        const short load = amp.LoadAndLock();
-        if (config == 0 && params == 0 && load == 0)
+        if (permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst))
             ++outcome.written;
         else
             ++outcome.failed;

@@ -15,6 +15,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/permanentwrite.h"
 #include "ui/dialogs/retrievesimulatekd.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -289,13 +290,7 @@ void PreFitting::on_butWrite_clicked()
     if (glb_data.autoLock != 0)
         return;
     if (pHaMySide->ampType() != -1) {
-        progress.next();
-        pHaMySide->Set_Params();
-        progress.next();
-        pHaMySide->Set_Config(false);
-        progress.next();
-        pHaMySide->LoadAndLock();
-        progress.next();
+        permanentwrite::write(*pHaMySide, permanentwrite::Order::ProgramsFirst, &progress);
         pHaMySide->restoreMuteState();
     }
     synchronizedNotification(true);

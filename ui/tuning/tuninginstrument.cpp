@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "app/quilldata.h"
+#include "instrument/permanentwrite.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
@@ -26,17 +27,9 @@ bool isPresent(int side)
     return ampOf(side).ampType() != -1;
 }
 
-// One instrument written permanently: configuration and programs to the
-// driver, then written and locked.
 void writeSlot(GenericAmp &amp, ProgressBar &progress)
 {
-    progress.next();
-    amp.Set_Config(0);
-    progress.next();
-    amp.Set_Params();
-    progress.next();
-    amp.LoadAndLock();
-    progress.next();
+    permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst, &progress);
     amp.restoreMuteState();
 }
 
