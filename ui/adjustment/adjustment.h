@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/widgets/fittingpage.h"
+
 class GenericAmp;
 class QDomElement;
 class QSpacerItem;
@@ -21,7 +23,7 @@ class Ui_Adjustment;
 // response for one program at 50 and 90 dB, its state against the instrument
 // and the database, and its mute button. Column 0 (...Left, ...1) is slot 0,
 // column 1 (...Right, ...2) slot 1, whatever ear each drives.
-class Adjustment : public QWidget {
+class Adjustment : public QWidget, public FittingPage {
     Q_OBJECT
 
 public:
@@ -31,7 +33,7 @@ public:
     // A situation's sound file by its description, a description by its sound
     // file, or the name itself.
     QString situationFileName(const QString &name) const;
-    Q_INVOKABLE void disableUndoButton(bool disable);
+    void disableUndoButton(bool disable) override;
     void installEventFilters(QObject *filter);
     // Changes the program of the side's instrument by the current solution
     // (adjustmentapply.cpp).
@@ -79,7 +81,7 @@ public slots:
     void synchronizeMuteIcons();
     void mousePressEvent(QMouseEvent *event) override;
     void toggleDisableWriteButtons();
-    void synchronizedNotification(bool forceCheck = false);
+    void synchronizedNotification(bool forceCheck = false) override;
     void AmpSynchNotification1(bool forceCheck = false);
     void AmpSynchNotification2(bool forceCheck = false);
     void DB_synchNotification();

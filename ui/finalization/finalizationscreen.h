@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "ui/widgets/fittingpage.h"
+
 class Finalization;
 class Ui_FinalizationScreen;
 
@@ -10,7 +12,7 @@ class Ui_FinalizationScreen;
 // link of both sides for configuration choices, the print of the fitting
 // report and the permanent write, which writes and locks the live instruments
 // and then saves the session to the cloud, NOAH or the database.
-class FinalizationScreen : public QWidget {
+class FinalizationScreen : public QWidget, public FittingPage {
     Q_OBJECT
 
 public:
@@ -37,7 +39,7 @@ public slots:
     void on_btnLink_clicked();
     void on_btnUnLink_clicked();
     void toggleDisableWriteButtons();
-    void synchronizedNotification(bool forceCheck);
+    void synchronizedNotification(bool forceCheck) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

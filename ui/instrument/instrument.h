@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/widgets/fittingpage.h"
+
 class GenericAmp;
 class MainWindow;
 class ModelLibrary;
@@ -24,7 +26,7 @@ class Ui_InstrumentSelector;
 // (m_uiRight) slot 1 (glb_data.ha2); the side labels name the ear each drives.
 // Each panel lists the families and models of the model library; a model chosen
 // for a simulated slot is configured into it when the screen is left.
-class Instrument : public QWidget {
+class Instrument : public QWidget, public FittingPage {
     Q_OBJECT
 
 public:
@@ -123,7 +125,7 @@ public slots:
     void resizeTreeWidgetRightTQM();
     void showOrHideSyncIconsOnstart(bool show);
     void showOrHideSyncIconsOnstart(bool show, const QString &side);
-    void synchronizedNotification(bool forceCheck = false);
+    void synchronizedNotification(bool forceCheck = false) override;
     void AmpSynchNotification1(bool forceCheck = false);
     void AmpSynchNotification2(bool forceCheck = false);
     void DB_synchNotification();

@@ -3,8 +3,6 @@
 #include "ui/instrument/instrument.h"
 
 #include <QApplication>
-#include <QMetaObject>
-#include <QStackedWidget>
 
 #include "app/log.h"
 #include "app/quilldata.h"
@@ -13,22 +11,17 @@
 
 namespace {
 
-// The page the main window shows, when it is the one of that index.
-QWidget *shownPage(int page)
+// The page the main window shows, when it is a page of the fitting.
+FittingPage *shownPage()
 {
-    auto *stack = glb_mainWindow ? glb_mainWindow->findChild<QStackedWidget *>("mainScreen") : nullptr;
-    return stack && stack->currentIndex() == page ? stack->currentWidget() : nullptr;
+    return glb_mainWindow ? glb_mainWindow->fittingPage(glb_mainWindow->currentPage()) : nullptr;
 }
 
-// The shown pre-fitting or tuning page follows changed tubes and receivers.
+// The shown page follows changed tubes and receivers.
 void refreshShownPage()
 {
-    if (QWidget *preFitting = shownPage(PagePreFitting)) {
-        for (const char *slot : {"showOrHideComboReceivers", "showOrHideTipTypeControls", "updateGraphs"})
-            QMetaObject::invokeMethod(preFitting, slot);
-    } else if (QWidget *tuning = shownPage(PageTuning)) {
-        QMetaObject::invokeMethod(tuning, "eventuallyUpdateGraphs");
-    }
+    if (FittingPage *page = shownPage())
+        page->showCouplerChange();
 }
 
 // While a busy cursor is shown, a box gets the arrow.
@@ -167,8 +160,6 @@ void Instrument::setCouplerTypesKrtSide(bool device1)
     amp.refreshTargets();
     if (glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1)
         return;
-    if (QWidget *preFitting = shownPage(PagePreFitting))
-        QMetaObject::invokeMethod(preFitting, "updateDataAfterLoadKD", Q_ARG(bool, device1));
-    else if (QWidget *tuning = shownPage(PageTuning))
-        QMetaObject::invokeMethod(tuning, "eventuallyUpdateGraphs");
+    if (FittingPage *page = shownPage())
+        page->showTipChange(device1);
 }

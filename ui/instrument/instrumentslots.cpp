@@ -3,7 +3,6 @@
 #include "ui/instrument/instrument.h"
 
 #include <QComboBox>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QFrame>
@@ -81,7 +80,7 @@ void Instrument::synchronizeMuteIcons()
 void Instrument::on_butProgFromDb_clicked()
 {
     if (glb_mainWindow)
-        QMetaObject::invokeMethod(glb_mainWindow, "on_actionOpen_triggered");
+        glb_mainWindow->on_actionOpen_triggered();
 }
 
 void Instrument::on_butMute1_clicked()

@@ -14,6 +14,7 @@
 class Adjustment;
 class Audiogram;
 class FinalizationScreen;
+class FittingPage;
 class HelpAssistant;
 class Instrument;
 class MediaPlayer;
@@ -89,6 +90,8 @@ public:
     Adjustment *adviserScreen() const;
     Tuning *tuningScreen() const;
     FinalizationScreen *finalizationScreen() const;
+    // The screen of the page when it is a page of the fitting.
+    FittingPage *fittingPage(int page) const;
 
     // The stored cloud sessions of a typed serial number for one ear of a
     // simulated pair (mainwindowcloud.cpp).
@@ -304,7 +307,6 @@ private:
     void runExitSequence();
     // The slot without arguments of that name of a page's screen
     // (mainwindownoah.cpp).
-    void callPageSlot(int page, const char *slot);
     bool askDatabaseQuestion(const QString &key, const QString &title, const QString &text);
     void noFileForImport();
     void showDatabaseReplaced();

@@ -4,12 +4,11 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QEvent>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStackedWidget>
 
 #include "app/usersettings.h"
+#include "ui/widgets/fittingpage.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -91,9 +90,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const bool device = isOneOf(name, deviceSyncIndicators);
         if (device || isOneOf(name, databaseSyncIndicators)) {
             for (int page : {PageTuning, PageInstrument, PageAdviser, PagePreFitting, PageFinalization}) {
-                QWidget *screen = ui->mainScreen->widget(page);
-                if (screen->metaObject()->indexOfMethod("synchronizedNotification(bool)") >= 0)
-                    QMetaObject::invokeMethod(screen, "synchronizedNotification", Q_ARG(bool, device));
+                if (FittingPage *screen = fittingPage(page))
+                    screen->synchronizedNotification(device);
             }
         }
     }

@@ -4,21 +4,12 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
-#include <QMetaObject>
-#include <QStackedWidget>
 
 #include "ui/audiogram/audiogram.h"
 #include "ui/dialogs/instrumentreplacement.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/instrument/instrument.h"
 #include "ui_mainwindow.h"
-
-// A screen that is not built yet answers nothing.
-void MainWindow::callPageSlot(int page, const char *slot)
-{
-    QWidget *screen = ui->mainScreen->widget(page);
-    if (screen && screen->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
-        QMetaObject::invokeMethod(screen, slot);
-}
 
 void MainWindow::activateMainWindow()
 {
@@ -86,12 +77,14 @@ void MainWindow::runInstrumentReplacement(Noah &, const InstrumentReplacementReq
 
 void MainWindow::writeAndSaveAll()
 {
-    callPageSlot(PageFinalization, "on_butWriteHa_clicked");
+    if (FinalizationScreen *screen = finalizationScreen())
+        screen->on_butWriteHa_clicked();
 }
 
 void MainWindow::writeToAllDevices()
 {
-    callPageSlot(PageFinalization, "writeToAllDevices");
+    if (FinalizationScreen *screen = finalizationScreen())
+        screen->writeToAllDevices();
 }
 
 void MainWindow::quitApplication()

@@ -12,6 +12,7 @@
 #include "database/databasefunctions.h"
 #include "database/sessionindex.h"
 #include "ui/audiogram/audiogram.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/instrument/instrument.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/patient/patientpersonalinfo.h"
@@ -150,7 +151,8 @@ void MainWindow::on_actionPrint_Preview_triggered()
 // The finalization screen opens the report's print preview.
 void MainWindow::printFittingReport()
 {
-    callPageSlot(PageFinalization, "on_btnPrint_clicked");
+    if (FinalizationScreen *screen = finalizationScreen())
+        screen->on_btnPrint_clicked();
 }
 
 void MainWindow::on_action_Exit_triggered()

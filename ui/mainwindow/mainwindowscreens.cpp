@@ -79,6 +79,12 @@ Audiogram *MainWindow::audiogramScreen() const
     return pageAs<Audiogram>(ui->mainScreen, PageAudiogram);
 }
 
+// A screen that is not built yet is no page of the fitting.
+FittingPage *MainWindow::fittingPage(int page) const
+{
+    return dynamic_cast<FittingPage *>(ui->mainScreen->widget(page));
+}
+
 Instrument *MainWindow::instrumentScreen() const
 {
     return pageAs<Instrument>(ui->mainScreen, PageInstrument);

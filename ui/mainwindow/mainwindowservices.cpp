@@ -2,7 +2,6 @@
 // question goes to the page or the widget that can answer it.
 #include "ui/mainwindow/mainwindow.h"
 
-#include <QMetaObject>
 #include <QStackedWidget>
 
 #include "app/quilldata.h"
@@ -63,7 +62,7 @@ int MainWindow::currentPage()
 void MainWindow::refreshClientList()
 {
     if (patientPersonalInfo *screen = patientScreen())
-        QMetaObject::invokeMethod(screen, "refreshTable");
+        screen->refreshTable();
 }
 
 int MainWindow::clientGender()

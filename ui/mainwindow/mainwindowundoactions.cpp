@@ -3,10 +3,9 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
-#include <QMetaObject>
-#include <QStackedWidget>
 
 #include "ui/tuning/undostackdisplay.h"
+#include "ui/widgets/fittingpage.h"
 #include "ui_mainwindow.h"
 
 void MainWindow::connectUndoHistory()
@@ -62,9 +61,8 @@ void MainWindow::setEnableUndoButtons()
 {
     const bool nothingToUndo = undo.nothingToUndo();
     for (int page : {PageTuning, PageAdviser, PagePreFitting}) {
-        QWidget *screen = ui->mainScreen->widget(page);
-        if (screen && screen->metaObject()->indexOfMethod("disableUndoButton(bool)") >= 0)
-            QMetaObject::invokeMethod(screen, "disableUndoButton", Q_ARG(bool, nothingToUndo));
+        if (FittingPage *screen = fittingPage(page))
+            screen->disableUndoButton(nothingToUndo);
     }
     ui->action_Undo->setEnabled(!nothingToUndo);
     ui->action_Redo->setEnabled(!undo.redoEmpty());

@@ -71,6 +71,18 @@ void PreFittingScreen::updateGraphs()
     panel2->updateGraph();
 }
 
+void PreFittingScreen::showCouplerChange()
+{
+    showOrHideComboReceivers();
+    showOrHideTipTypeControls();
+    updateGraphs();
+}
+
+void PreFittingScreen::showTipChange(bool device1)
+{
+    updateDataAfterLoadKD(device1);
+}
+
 void PreFittingScreen::updateDataAfterLoadKD(bool device1)
 {
     PreFitting *loaded = device1 ? panel1 : panel2;

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "ui/widgets/fittingpage.h"
+
 class PreFitting;
 class Ui_PreFittingScreen;
 class VCPositionIndicator;
@@ -11,7 +13,7 @@ class VCPositionIndicator;
 // slot 1 (right column) with their volume-control indicators, the ear labels,
 // the prescription indicator and "Undo All Changes". The screen keeps no data of
 // its own; it forwards the window's refresh requests to both panels.
-class PreFittingScreen : public QWidget {
+class PreFittingScreen : public QWidget, public FittingPage {
     Q_OBJECT
 
 public:
@@ -21,6 +23,8 @@ public:
     void showOrHideComboReceivers();
     void showOrHideTipTypeControls();
     void refreshAfterLoad();
+    void showCouplerChange() override;
+    void showTipChange(bool device1) override;
     // side 0 the indicator or panel of slot 0, any other side that of slot 1.
     VCPositionIndicator *volumeIndicator(int side) const;
     PreFitting *panel(int side) const;
@@ -31,9 +35,9 @@ public slots:
     void displaySideProperly();
     void updatePrescriptionIndicator();
     void resetProgramsEnvironmentalAdjustments();
-    void disableUndoButton(bool isDisabled);
+    void disableUndoButton(bool isDisabled) override;
     void installEventFilters(QObject *qMain);
-    void synchronizedNotification(bool forceNewCheck = false);
+    void synchronizedNotification(bool forceNewCheck = false) override;
     void updateAfterRead();
     void displayNewValues();
 

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/widgets/fittingpage.h"
+
 class ConfigEditor;
 class TrimmerControlMap;
 class TrimmerKnobs;
@@ -18,7 +20,7 @@ class freqTable;
 // volume-control indicator, program, graph-type and input-level selectors, an
 // overall-gain slider, read, write and mute buttons and status indicators.
 // Edits wait for a quiet 200 ms before the curves are computed again.
-class Tuning : public QWidget {
+class Tuning : public QWidget, public FittingPage {
     Q_OBJECT
 
 public:
@@ -49,7 +51,9 @@ public:
     void selectProgramAndRefresh(int program, int side, const QStringList &inputLevels, bool audioOn);
     // Unlinks (true) or links the halves without toggling.
     void setUnlinked(bool unlink);
-    Q_INVOKABLE void disableUndoButton(bool disable);
+    void disableUndoButton(bool disable) override;
+    void showCouplerChange() override;
+    void showTipChange(bool device1) override;
     // The program boxes' choices. The constructor connects them to the boxes,
     // which are not named after them: as slots, the form's binding by name
     // would look for a widget "comboChooseProgram" and warn.
@@ -96,7 +100,7 @@ public slots:
     void updateGraphsOnShow(int whichProgram);
     void updateGraph1OnShow(int whichProgram);
     void updateGraph2OnShow(int whichProgram);
-    void synchronizedNotification(bool forceCheck = false);
+    void synchronizedNotification(bool forceCheck = false) override;
     void AmpSynchNotification1(bool forceCheck = false);
     void AmpSynchNotification2(bool forceCheck = false);
     void DB_synchNotification();

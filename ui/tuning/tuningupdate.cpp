@@ -36,6 +36,16 @@ void Tuning::eventuallyUpdateGraphs()
     updateTimer.start(quietMs);
 }
 
+void Tuning::showCouplerChange()
+{
+    eventuallyUpdateGraphs();
+}
+
+void Tuning::showTipChange(bool)
+{
+    eventuallyUpdateGraphs();
+}
+
 void Tuning::slotChanged(int slot)
 {
     if (freqTable *table = slot == 0 ? tableLeft : tableRight)
