@@ -3,27 +3,18 @@
 #include <algorithm>
 #include <iterator>
 
+#include "drivers/common/fieldrows.h"
+
 namespace drivercommon {
-
-namespace {
-
-uint16_t mask(int width)
-{
-    return static_cast<uint16_t>((1u << width) - 1);
-}
-
-} // namespace
 
 uint16_t BlockImage::field(int w, int b, int width) const
 {
-    return static_cast<uint16_t>((words_[w] >> b) & mask(width));
+    return static_cast<uint16_t>(fieldBits(words_[w], b, width));
 }
 
 void BlockImage::setField(int w, int b, int width, int32_t value)
 {
-    const uint16_t m = static_cast<uint16_t>(mask(width) << b);
-    const uint16_t bits = static_cast<uint16_t>((static_cast<uint32_t>(value) << b) & m);
-    words_[w] = static_cast<uint16_t>((words_[w] & ~m) | bits);
+    setFieldBits(words_[w], b, width, value);
 }
 
 void BlockImage::clear()

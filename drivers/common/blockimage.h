@@ -15,6 +15,8 @@ public:
 
     uint16_t word(int w) const { return words_[w]; }
     void setWord(int w, uint16_t value) { words_[w] = value; }
+    uint16_t *data() { return words_; }
+    const uint16_t *data() const { return words_; }
     // A field of width bits from bit b of word w.
     uint16_t field(int w, int b, int width) const;
     // Writes the low width bits of value there, leaving the word's other bits.

@@ -5,54 +5,46 @@
 #include <cstdint>
 
 #include "drivers/common/blockimage.h"
-#include "drivers/common/matrixgain.h"
+#include "drivers/common/fieldrows.h"
 
 namespace drivercommon {
 
+// The matrix gain's fine step starts at bit 9 of a program's first word in the
+// images whose programs lie word after word.
+constexpr int programMatrixFineBit = 9;
+
 // Takes word w of an image whose programs lie word after word into the
 // parameter record: the fields that sit at its place within its program, and
-// with the program's first word the matrix gain from its fine (bits 9 to 11)
-// and coarse (bits 12 to 14) steps. A field table row names its word k within
-// the program, its bits and its member.
+// with the program's first word the matrix gain.
 template <typename Params, typename ProgramBits, std::size_t N>
 void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram, const ProgramBits (&bits)[N],
                        Params &params)
 {
     const int p = w / wordsPerProgram;
     const int k = w % wordsPerProgram;
-    for (const ProgramBits &b : bits) {
-        if (b.k == k)
-            (params.*b.field)[p] = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
+    unpackProgramFields(image.data() + w - k, p, bits, params, k, k + 1);
     if (k == 0)
-        params.matrix_gain[p] = matrixGain(image.field(w, 12, 3), image.field(w, 9, 3));
+        params.matrix_gain[p] = matrixGainBits(image.word(w), programMatrixFineBit);
 }
 
 // Packs program p's fields into an image whose programs lie word after word,
-// each value cut to its field, and the matrix gain, held to 0 to 47, into the
-// fine and coarse steps of the program's first word: decodeProgramWord's
+// each value fitted to its field, and the matrix gain, held to 0 to 47, into
+// the fine and coarse steps of the program's first word: decodeProgramWord's
 // counterpart.
 template <typename Params, typename ProgramBits, std::size_t N>
 void encodeProgramFields(BlockImage &image, int p, int wordsPerProgram, const ProgramBits (&bits)[N],
-                         const Params &params)
+                         const Params &params, FieldFit fit = FieldFit::cut)
 {
-    const int base = wordsPerProgram * p;
-    for (const ProgramBits &b : bits)
-        image.setField(base + b.k, b.bit, b.width, (params.*b.field)[p]);
-    const int16_t gain = heldMatrixGain(params.matrix_gain[p]);
-    image.setField(base, 9, 3, matrixFine(gain));
-    image.setField(base, 12, 3, matrixCoarse(gain));
+    uint16_t *program = image.data() + wordsPerProgram * p;
+    packProgramFields(program, p, bits, params, fit);
+    setMatrixGainBits(program[0], programMatrixFineBit, heldMatrixGain(params.matrix_gain[p]));
 }
 
-// Takes the fields of image word w that the rows name (their word, bits and
-// member) into the record.
+// Takes the fields of image word w that the rows name into the record.
 template <typename Record, typename Row, std::size_t N>
 void decodeWordFields(const BlockImage &image, int w, const Row (&rows)[N], Record &record)
 {
-    for (const Row &r : rows) {
-        if (r.word == w)
-            record.*r.field = static_cast<int16_t>(image.field(w, r.bit, r.width));
-    }
+    unpackRecordFields(image.data(), rows, record, w, w + 1);
 }
 
 // Builds an ear's image words 0 to checksumWord afresh: clears them, lets pack

@@ -1,8 +1,5 @@
 #include "drivers/halcyra/halcyraimage.h"
 
-#include <algorithm>
-
-#include "drivers/common/matrixgain.h"
 #include "drivers/common/programwords.h"
 #include "drivers/halcyra/halcyraranges.h"
 
@@ -17,28 +14,14 @@ using drivercommon::BlockImage;
 constexpr int wordsPerProgram = 6;
 constexpr int configFirstWord = wordsPerProgram * programCount;
 constexpr int manfReserveWord = 37;
-constexpr int matrixFineBit = 9;
-constexpr int matrixCoarseBit = 12;
-constexpr int wholeWord = 16;
 
-// A field of program word k (image word 6p + k); matrix_gain is split on its own.
-struct ProgramBits {
-    int8_t k;
-    int8_t bit;
-    int8_t width;
-    ParamField field;
-};
+using ProgramBits = drivercommon::ProgramBits<P, programCount>;
+using ConfigBits = drivercommon::RecordBits<C>;
+using drivercommon::both;
+using drivercommon::inOnly;
 
-// Which way a configuration field travels.
-enum Direction : int8_t { both, inOnly };
-
-struct ConfigBits {
-    int8_t word;
-    int8_t bit;
-    int8_t width;
-    ConfigField field;
-    Direction direction;
-};
+// A narrower field takes the nearest value it can hold; a whole word the bits.
+constexpr drivercommon::FieldFit fit = drivercommon::FieldFit::nearest;
 
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
@@ -72,35 +55,11 @@ constexpr ConfigBits configBits[] = {
     {50, 0, 8, &C::VC_pos, inOnly},
 };
 
-// A narrower field takes the nearest value it can hold; a whole word the bits.
-int32_t fitted(int32_t value, int width)
-{
-    return width == wholeWord ? value : std::clamp<int32_t>(value, 0, (1 << width) - 1);
-}
-
-void put(BlockImage &image, int word, int bit, int width, int32_t value)
-{
-    image.setField(word, bit, width, fitted(value, width));
-}
-
-void encodeProgram(const P &params, int p, BlockImage &image)
-{
-    const int base = wordsPerProgram * p;
-    for (const ProgramBits &b : programBits)
-        put(image, base + b.k, b.bit, b.width, (params.*b.field)[p]);
-    const int16_t gain = std::clamp<int16_t>(params.matrix_gain[p], 0, drivercommon::matrixTop);
-    put(image, base, matrixFineBit, 3, drivercommon::matrixFine(gain));
-    put(image, base, matrixCoarseBit, 3, drivercommon::matrixCoarse(gain));
-}
-
 void encodeConfig(const C &config, BlockImage &image)
 {
-    for (const ConfigBits &b : configBits) {
-        if (b.direction == both)
-            put(image, b.word, b.bit, b.width, config.*b.field);
-    }
+    drivercommon::packRecordFields(image.data(), configBits, config, fit);
     for (int i = 0; i < manfReserveCount; ++i)
-        put(image, manfReserveWord + i, 0, wholeWord, manfReserve(config, i));
+        image.setWord(manfReserveWord + i, static_cast<uint16_t>(manfReserve(config, i)));
 }
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
@@ -116,7 +75,7 @@ void encodeProgramWords(EarState &ear)
 {
     drivercommon::packProgramImage(ear, checksumWord, [&ear] {
         for (int p = 0; p < programCount; ++p)
-            encodeProgram(ear.params, p, ear.image);
+            drivercommon::encodeProgramFields(ear.image, p, wordsPerProgram, programBits, ear.params, fit);
         encodeConfig(ear.config, ear.image);
     });
 }

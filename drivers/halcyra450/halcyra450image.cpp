@@ -1,8 +1,5 @@
 #include "drivers/halcyra450/halcyra450image.h"
 
-#include <algorithm>
-
-#include "drivers/common/matrixgain.h"
 #include "drivers/common/programwords.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
@@ -17,24 +14,11 @@ using drivercommon::BlockImage;
 constexpr int wordsPerProgram = 6;
 constexpr int manfReserveWord = 37;
 
-// Which way a configuration field travels.
-enum Direction : int8_t { both, outOnly, inOnly };
-
-// A field of program word k (image word 6p + k).
-struct ProgramBits {
-    int8_t k;
-    int8_t bit;
-    int8_t width;
-    ParamField field;
-};
-
-struct ConfigBits {
-    int8_t word;
-    int8_t bit;
-    int8_t width;
-    ConfigField field;
-    Direction direction;
-};
+using ProgramBits = drivercommon::ProgramBits<P, programCount>;
+using ConfigBits = drivercommon::RecordBits<C>;
+using drivercommon::both;
+using drivercommon::inOnly;
+using drivercommon::outOnly;
 
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
@@ -70,20 +54,9 @@ constexpr ConfigBits configBits[] = {
     {50, 0, 8, &C::VC_Pos, inOnly},        {51, 0, 16, &C::reserved2, inOnly},
 };
 
-void encodeProgram(const P &params, int p, BlockImage &image)
-{
-    const int base = wordsPerProgram * p;
-    for (int k = 0; k < wordsPerProgram; ++k)
-        image.setWord(base + k, 0);
-    drivercommon::encodeProgramFields(image, p, wordsPerProgram, programBits, params);
-}
-
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
-    for (const ConfigBits &b : configBits) {
-        if (b.word == w && b.direction != outOnly)
-            config.*b.field = static_cast<int16_t>(image.field(w, b.bit, b.width));
-    }
+    drivercommon::decodeWordFields(image, w, configBits, config);
     if (w >= manfReserveWord && w < manfReserveWord + manfReserveCount)
         *manfReserve(config, w - manfReserveWord) = image.word(w);
 }
@@ -92,20 +65,13 @@ void decodeConfigWord(const BlockImage &image, int w, C &config)
 
 void encodeProgramWords(EarState &ear)
 {
-    BlockImage &image = ear.image;
-    for (int p = 0; p < programCount; ++p)
-        encodeProgram(ear.params, p, image);
-    for (int w = wordsPerProgram * programCount; w <= checksumWord; ++w)
-        image.setWord(w, 0);
-    for (const ConfigBits &b : configBits) {
-        if (b.direction != inOnly)
-            image.setField(b.word, b.bit, b.width, ear.config.*b.field);
-    }
-    for (int i = 0; i < manfReserveCount; ++i)
-        image.setWord(manfReserveWord + i, static_cast<uint16_t>(*manfReserve(ear.config, i)));
-    const uint16_t sum = imageChecksum(ear);
-    image.setWord(checksumWord, sum);
-    ear.config.reserved4 = static_cast<int16_t>(sum);
+    drivercommon::packProgramImage(ear, checksumWord, [&ear] {
+        for (int p = 0; p < programCount; ++p)
+            drivercommon::encodeProgramFields(ear.image, p, wordsPerProgram, programBits, ear.params);
+        drivercommon::packRecordFields(ear.image.data(), configBits, ear.config);
+        for (int i = 0; i < manfReserveCount; ++i)
+            ear.image.setWord(manfReserveWord + i, static_cast<uint16_t>(*manfReserve(ear.config, i)));
+    });
 }
 
 void decodeReadBlock(EarState &ear, int block, const uint16_t (&words)[4])

@@ -1,8 +1,5 @@
 #include "drivers/varnelleg/varnellegimage.h"
 
-#include <algorithm>
-
-#include "drivers/common/matrixgain.h"
 #include "drivers/common/programwords.h"
 #include "drivers/varnelleg/varnellegmda.h"
 
@@ -21,20 +18,8 @@ constexpr int mdaSumWord = 15;
 constexpr int mdaReserveWord = 3;
 constexpr int manfReserveCount = 10;
 
-// A field of program word k (image word 6p + k).
-struct ProgramBits {
-    int8_t k;
-    int8_t bit;
-    int8_t width;
-    int16_t (P::*field)[programCount];
-};
-
-struct ConfigBits {
-    int8_t word;
-    int8_t bit;
-    int8_t width;
-    int16_t C::*field;
-};
+using ProgramBits = drivercommon::ProgramBits<P, programCount>;
+using ConfigBits = drivercommon::RecordBits<C>;
 
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
@@ -74,8 +59,7 @@ void encodeProgramWords(EarState &ear)
         image.setWord(w, 0);
     for (int p = 0; p < programCount; ++p)
         drivercommon::encodeProgramFields(image, p, wordsPerProgram, programBits, ear.params);
-    for (const ConfigBits &b : configBits)
-        image.setField(b.word, b.bit, b.width, ear.config.*b.field);
+    drivercommon::packRecordFields(image.data(), configBits, ear.config);
     image.setWord(checksumWord, programImageChecksum(ear));
 }
 

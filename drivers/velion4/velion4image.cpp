@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "drivers/common/elementframe.h"
-#include "drivers/common/matrixgain.h"
+#include "drivers/common/fieldrows.h"
 #include "drivers/common/mdaimage.h"
 
 namespace velion4 {
@@ -19,22 +19,8 @@ constexpr int fixedValue = 4 << 7;
 constexpr int matrixFineBit = 9;
 constexpr int matrixCoarseBit = 12;
 
-typedef int16_t(Velion4_Params::*ProgramField)[programCount];
-typedef int16_t Velion4_Config::*ConfigField;
-
-struct ProgramBits {
-    int8_t word; // within the program
-    int8_t bit;
-    int8_t width;
-    ProgramField field;
-};
-
-struct ConfigBits {
-    int8_t word;
-    int8_t bit;
-    int8_t width;
-    ConfigField field;
-};
+using ProgramBits = drivercommon::ProgramBits<Velion4_Params, programCount>;
+using ConfigBits = drivercommon::RecordBits<Velion4_Config>;
 
 const ProgramBits programBits[] = {
     {0, 0, 3, &Velion4_Params::input_mux},        {0, 3, 3, &Velion4_Params::preamp_gain0},
@@ -89,22 +75,13 @@ const ConfigBits configBits[] = {
     {36, 0, 8, &Velion4_Config::VC_Pos},
 };
 
-int16_t bits(uint16_t word, int bit, int width)
-{
-    return static_cast<int16_t>((word >> bit) & ((1u << width) - 1));
-}
-
-bool inBlock(int word, int block)
-{
-    return word / blockWords == block;
-}
-
-// Adds program p's fields into its six words.
+// Adds program p's fields into its six words, each value whole: the image
+// takes them as they are.
 void encodeProgram(const Velion4_Params &params, int p, int *words)
 {
     int *program = words + programWords * p;
     for (const ProgramBits &b : programBits)
-        program[b.word] += (params.*b.field)[p] << b.bit;
+        program[b.k] += (params.*b.field)[p] << b.bit;
     const int16_t gain = params.matrix_gain[p];
     program[0] += (drivercommon::matrixFine(gain) << matrixFineBit)
                   + (drivercommon::matrixCoarse(gain) << matrixCoarseBit);
@@ -114,13 +91,10 @@ void decodeProgramWord(EarState &ear, int word)
 {
     const int p = word / programWords;
     const int k = word % programWords;
-    const uint16_t value = ear.image[word];
-    for (const ProgramBits &b : programBits)
-        if (b.word == k)
-            (ear.params.*b.field)[p] = bits(value, b.bit, b.width);
+    const uint16_t *program = ear.image.data() + programWords * p;
+    drivercommon::unpackProgramFields(program, p, programBits, ear.params, k, k + 1);
     if (k == 0)
-        ear.params.matrix_gain[p] = static_cast<int16_t>(bits(value, matrixFineBit, 3) -
-                                                         6 * bits(value, matrixCoarseBit, 3) + 42);
+        ear.params.matrix_gain[p] = drivercommon::matrixGainBits(program[0], matrixFineBit);
 }
 
 } // namespace
@@ -147,9 +121,8 @@ void decodeReadBlock(EarState &ear, int block, const uint16_t *words)
         if (w < programWords * programCount)
             decodeProgramWord(ear, w);
     }
-    for (const ConfigBits &b : configBits)
-        if (inBlock(b.word, block))
-            ear.config.*b.field = bits(ear.image[b.word], b.bit, b.width);
+    drivercommon::unpackRecordFields(ear.image.data(), configBits, ear.config, blockWords * block,
+                                     blockWords * (block + 1));
     if (block == lastBlock)
         state().storedCheckWord = words[imageCheckWord % blockWords];
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "drivers/common/elementframe.h"
-#include "drivers/common/matrixgain.h"
+#include "drivers/common/fieldrows.h"
 
 using namespace drivercommon;
 
@@ -24,13 +24,8 @@ constexpr int16_t strongestRatioCode = 28671;
 constexpr float lowestRatio = 1.0f;
 constexpr float highestRatio = 8.0f;
 
-// One field of a program's twenty words.
-struct ProgramField {
-    int word;
-    int shift;
-    int width;
-    ShortRow<Params> row;
-};
+// The fields of a program's twenty words.
+using ProgramField = ProgramBits<Params, programCount>;
 
 const ProgramField programFields[] = {
     {0, 0, 4, &Params::input_mux},        {0, 4, 3, &Params::preamp_gain0},    {0, 7, 3, &Params::preamp_gain1},
@@ -57,15 +52,8 @@ const ProgramField programFields[] = {
 constexpr int ratioWords[channelRowCount] = {7, 8, 9, 10, 11, 12};
 constexpr int matrixWord = 0;
 constexpr int matrixFineShift = 10;
-constexpr int matrixCoarseShift = 13;
-constexpr int matrixPartWidth = 3;
 
-struct ConfigField {
-    int word;
-    int shift;
-    int width;
-    int16_t Velion6_Config::*field;
-};
+using ConfigField = RecordBits<Velion6_Config>;
 
 const ConfigField configFields[] = {
     {0, 0, 2, &Velion6_Config::Switch_Mode},         {0, 2, 2, &Velion6_Config::VC_Mode},
@@ -85,23 +73,6 @@ constexpr uint16_t fixedConfigValue = 4;
 constexpr int autoSaveWord = 3;
 constexpr int autoSaveShift = 7;
 
-uint16_t mask(int width)
-{
-    return static_cast<uint16_t>((1u << width) - 1);
-}
-
-// Placed at its lowest bit; a value wider than its field is cut to it so that it
-// cannot spill into its neighbours.
-uint16_t placed(int value, int shift, int width)
-{
-    return static_cast<uint16_t>((static_cast<uint16_t>(value) & mask(width)) << shift);
-}
-
-int16_t extracted(uint16_t word, int shift, int width)
-{
-    return static_cast<int16_t>((word >> shift) & mask(width));
-}
-
 float roundedHundredths(float r)
 {
     return static_cast<float>(std::round(r * 100.0f)) / 100.0f;
@@ -109,12 +80,8 @@ float roundedHundredths(float r)
 
 void encodeProgram(const Params &params, int p, uint16_t *words)
 {
-    for (const ProgramField &f : programFields)
-        words[f.word] = static_cast<uint16_t>(words[f.word] | placed((params.*f.row)[p], f.shift, f.width));
-    const int16_t gain = params.matrix_gain[p];
-    words[matrixWord] = static_cast<uint16_t>(words[matrixWord]
-                                              | placed(matrixFine(gain), matrixFineShift, matrixPartWidth)
-                                              | placed(matrixCoarse(gain), matrixCoarseShift, matrixPartWidth));
+    packProgramFields(words, p, programFields, params);
+    setMatrixGainBits(words[matrixWord], matrixFineShift, params.matrix_gain[p]);
     for (int n = 0; n < channelRowCount; ++n)
         words[ratioWords[n]] = ratioCode((params.*ratioRows<Params>[n])[p]);
 }
@@ -122,16 +89,11 @@ void encodeProgram(const Params &params, int p, uint16_t *words)
 // Decodes the fields of the program's words first to last - 1.
 void decodeProgram(Params &params, int p, const uint16_t *words, int first, int last)
 {
-    const auto within = [first, last](int word) { return word >= first && word < last; };
-    for (const ProgramField &f : programFields) {
-        if (within(f.word))
-            (params.*f.row)[p] = extracted(words[f.word], f.shift, f.width);
-    }
-    if (within(matrixWord))
-        params.matrix_gain[p] = matrixGain(extracted(words[matrixWord], matrixCoarseShift, matrixPartWidth),
-                                           extracted(words[matrixWord], matrixFineShift, matrixPartWidth));
+    unpackProgramFields(words, p, programFields, params, first, last);
+    if (matrixWord >= first && matrixWord < last)
+        params.matrix_gain[p] = matrixGainBits(words[matrixWord], matrixFineShift);
     for (int n = 0; n < channelRowCount; ++n) {
-        if (within(ratioWords[n]))
+        if (ratioWords[n] >= first && ratioWords[n] < last)
             (params.*ratioRows<Params>[n])[p] = ratioOfCode(words[ratioWords[n]]);
     }
 }
@@ -177,20 +139,18 @@ void decodeReadBlock(EarState &ear, int block, const uint16_t *words)
 void encodeConfigWords(EarState &ear)
 {
     ear.configImage.fill(0);
-    for (const ConfigField &f : configFields)
-        ear.configImage[f.word] = static_cast<uint16_t>(ear.configImage[f.word] | placed(ear.config.*f.field, f.shift, f.width));
+    packRecordFields(ear.configImage.data(), configFields, ear.config);
     ear.configImage[fixedConfigWord] =
         static_cast<uint16_t>(ear.configImage[fixedConfigWord] | fixedConfigValue << fixedConfigShift);
-    ear.configImage[autoSaveWord] = static_cast<uint16_t>(ear.configImage[autoSaveWord] | placed(ear.autoSave, autoSaveShift, 1));
+    setFieldBits(ear.configImage[autoSaveWord], autoSaveShift, 1, ear.autoSave);
     ear.configImage[configCheckWord] = wordSum(ear.configImage.data(), configCheckWord);
 }
 
 void decodeConfigBlock(EarState &ear, const uint16_t *words)
 {
     std::copy_n(words, configWords, ear.configImage.begin());
-    for (const ConfigField &f : configFields)
-        ear.config.*f.field = extracted(ear.configImage[f.word], f.shift, f.width);
-    ear.autoSave = extracted(ear.configImage[autoSaveWord], autoSaveShift, 1);
+    unpackRecordFields(ear.configImage.data(), configFields, ear.config, 0, configWords);
+    ear.autoSave = fieldBits(ear.configImage[autoSaveWord], autoSaveShift, 1);
 }
 
 } // namespace velion6

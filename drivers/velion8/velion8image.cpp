@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "drivers/common/elementframe.h"
-#include "drivers/common/matrixgain.h"
+#include "drivers/common/fieldrows.h"
 #include "drivers/velion8/velion8state.h"
 
 using namespace drivercommon;
@@ -13,26 +13,16 @@ namespace velion8 {
 
 namespace {
 
-using ProgramValues = int16_t (Velion8_Params::*)[programCount];
-
 constexpr int programWords = 12;
 constexpr int matrixWord = 0;
 constexpr int finePos = 10;
-constexpr int coarsePos = 13;
-constexpr int stepWidth = 3;
 constexpr int alwaysSetWord = 15;
 constexpr uint16_t topBit = 0x8000;
 constexpr int manufacturingWord = 60;
 constexpr int stateWord = 72;
 
-// A parameter of every program at bits pos to pos + width - 1 of the program's
-// word offset.
-struct ProgramField {
-    int offset;
-    int pos;
-    int width;
-    ProgramValues values;
-};
+// The parameters of every program, at their bits of the program's words.
+using ProgramField = ProgramBits<Velion8_Params, programCount>;
 
 constexpr ProgramField programFields[] = {
     {0, 0, 4, &Velion8_Params::input_mux},
@@ -133,39 +123,17 @@ constexpr ConfigBits configBits[] = {
     whole(59, 8, 8, &Velion8_Config::MANF_ID),
 };
 
-constexpr uint32_t mask(int width)
-{
-    return (1u << width) - 1;
-}
-
-uint16_t placed(int value, int pos, int width)
-{
-    return static_cast<uint16_t>((static_cast<uint32_t>(value) & mask(width)) << pos);
-}
-
-uint32_t bitsAt(uint16_t word, int pos, int width)
-{
-    return (word >> pos) & mask(width);
-}
-
 void encodeProgram(const Velion8_Params &params, int p, uint16_t *words)
 {
-    for (const ProgramField &f : programFields)
-        words[f.offset] = static_cast<uint16_t>(words[f.offset] | placed((params.*f.values)[p], f.pos, f.width));
-    const int16_t gain = std::clamp<int16_t>(params.matrix_gain[p], 0, matrixTop);
-    words[matrixWord] = static_cast<uint16_t>(words[matrixWord] | placed(matrixFine(gain), finePos, stepWidth)
-                                              | placed(matrixCoarse(gain), coarsePos, stepWidth));
+    packProgramFields(words, p, programFields, params);
+    setMatrixGainBits(words[matrixWord], finePos, heldMatrixGain(params.matrix_gain[p]));
 }
 
-void decodeProgramWord(Velion8_Params &params, int p, int offset, uint16_t word)
+void decodeProgramWord(Velion8_Params &params, int p, int offset, const uint16_t *words)
 {
-    for (const ProgramField &f : programFields) {
-        if (f.offset == offset)
-            (params.*f.values)[p] = static_cast<int16_t>(bitsAt(word, f.pos, f.width));
-    }
+    unpackProgramFields(words, p, programFields, params, offset, offset + 1);
     if (offset == matrixWord)
-        params.matrix_gain[p] = matrixGain(static_cast<int>(bitsAt(word, coarsePos, stepWidth)),
-                                           static_cast<int>(bitsAt(word, finePos, stepWidth)));
+        params.matrix_gain[p] = matrixGainBits(words[matrixWord], finePos);
 }
 
 void decodeConfigBits(Velion8_Config &config, int w, uint16_t word)
@@ -174,8 +142,8 @@ void decodeConfigBits(Velion8_Config &config, int w, uint16_t word)
         if (b.word != w)
             continue;
         int16_t &field = config.*b.field;
-        const uint32_t kept = static_cast<uint32_t>(field) & mask(b.fieldWidth) & ~(mask(b.width) << b.valueBit);
-        field = static_cast<int16_t>(kept | bitsAt(word, b.pos, b.width) << b.valueBit);
+        const uint32_t kept = static_cast<uint32_t>(field) & fieldMask(b.fieldWidth) & ~(fieldMask(b.width) << b.valueBit);
+        field = static_cast<int16_t>(kept | static_cast<uint32_t>(fieldBits(word, b.pos, b.width)) << b.valueBit);
     }
 }
 
@@ -195,9 +163,9 @@ void decodeStateWord(EarState &ear, int w, uint16_t word)
         ear.config.PlatformID = static_cast<int16_t>(word);
         break;
     default:
-        ear.config.AlgVer_Minor = static_cast<int16_t>(bitsAt(word, 0, 8));
-        ear.config.AlgVer_Major = static_cast<int16_t>(bitsAt(word, 8, 4));
-        ear.language = static_cast<int16_t>(bitsAt(word, 12, 4));
+        ear.config.AlgVer_Minor = static_cast<int16_t>(fieldBits(word, 0, 8));
+        ear.config.AlgVer_Major = static_cast<int16_t>(fieldBits(word, 8, 4));
+        ear.language = static_cast<int16_t>(fieldBits(word, 12, 4));
         break;
     }
 }
@@ -206,7 +174,8 @@ void decodeWord(EarState &ear, int w)
 {
     const uint16_t word = ear.image[w];
     if (w < manufacturingWord) {
-        decodeProgramWord(ear.params, w / programWords, w % programWords, word);
+        const int p = w / programWords;
+        decodeProgramWord(ear.params, p, w % programWords, ear.image.data() + programWords * p);
         decodeConfigBits(ear.config, w, word);
     } else if (w == manufacturingWord) {
         ear.config.reserved1 = static_cast<int16_t>(word);
@@ -229,7 +198,7 @@ void encodeProgramWords()
     for (int p = 0; p < programCount; ++p)
         encodeProgram(ear.params, p, words + programWords * p);
     for (const ConfigBits &b : configBits)
-        words[b.word] = static_cast<uint16_t>(words[b.word] | placed(ear.config.*b.field >> b.valueBit, b.pos, b.width));
+        setFieldBits(words[b.word], b.pos, b.width, ear.config.*b.field >> b.valueBit);
     words[alwaysSetWord] = static_cast<uint16_t>(words[alwaysSetWord] | topBit);
     words[manufacturingWord] = static_cast<uint16_t>(ear.config.reserved1);
     for (int k = 0; k < manfReserveCount; ++k)
