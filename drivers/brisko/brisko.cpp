@@ -17,6 +17,7 @@
 #include "drivers/common/commandtransfer.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 
@@ -62,15 +63,17 @@ int16_t copyTenths(const Brisko_Response_Int *from, FrResponse &to)
 
 extern "C" {
 
+KRT_FACE_INTERFACE_EXPORTS(Brisko_, state())
+KRT_FACE_SET_PLATFORM_ID(Brisko_, ear(), brisko::briskoPlatform)
+KRT_FACE_COMMAND_EXPORTS(Brisko_, state(), brisko::driverContext(), Brisko_Detect_data)
+KRT_FACE_PROGRAM_EXPORTS(Brisko_, ear(), brisko::programCount)
+KRT_FACE_RECORD_EXPORTS(Brisko_, ear(), Brisko_Params, Brisko_Config, brisko::checkParams, brisko::checkConfig,
+                        brisko::storeConfig)
+
 int16_t Brisko_Initialize()
 {
     brisko::setDefaultImages();
     return openLibrary(state());
-}
-
-int16_t Brisko_Close()
-{
-    return closeLibrary(state());
 }
 
 int16_t Brisko_Read(int16_t page)
@@ -89,26 +92,6 @@ int16_t Brisko_Read(int16_t page)
     return result;
 }
 
-int16_t Brisko_Connected()
-{
-    return connectedFamily(brisko::driverContext());
-}
-
-int16_t Brisko_Mute()
-{
-    return transfer(cmdMute, 0);
-}
-
-int16_t Brisko_Load(int16_t page)
-{
-    return loadEarPage(state(), brisko::driverContext(), page);
-}
-
-int16_t Brisko_Lock()
-{
-    return lockEarImage(state(), brisko::driverContext());
-}
-
 int16_t Brisko_Audio_on()
 {
     if (!isOpen(state()))
@@ -116,80 +99,11 @@ int16_t Brisko_Audio_on()
     return transfer(cmdAUDIO_ON, 0);
 }
 
-int16_t Brisko_Detect(Brisko_Detect_data *detect)
-{
-    return detectInto(brisko::driverContext(), detect);
-}
-
-int16_t Brisko_Get_last_interface_error()
-{
-    return state().interfaces.lastError(state().selectedInterface);
-}
-
-int16_t Brisko_Get_params(int16_t dllversion, Brisko_Params *params)
-{
-    return copyVersionedOut(dllversion, ear().params, params);
-}
-
-int16_t Brisko_Set_params(int16_t dllversion, Brisko_Params *params)
-{
-    return copyCheckedVersionedIn(dllversion, params, ear().params, brisko::checkParams);
-}
-
-int16_t Brisko_Get_config(int16_t dllversion, Brisko_Config *config)
-{
-    return copyVersionedOut(dllversion, ear().config, config);
-}
-
-int16_t Brisko_Set_config(int16_t dllversion, Brisko_Config *config)
-{
-    return storeCheckedVersionedIn(dllversion, config, ear().config, brisko::checkConfig, brisko::storeConfig);
-}
-
-int16_t Brisko_Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
-}
-
 int16_t Brisko_Set_active_program(int16_t program)
 {
     if (storeProgram(program, brisko::programCount, ear().activeProgram) != vxOK)
         return vxBadArgument;
     Brisko_Audio_on();
-    return vxOK;
-}
-
-int16_t Brisko_SetProgram(int16_t program)
-{
-    return storeProgram(program, brisko::programCount, ear().activeProgram);
-}
-
-int16_t Brisko_Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-// The side is box state on the HI-PRO, the card and the QR2 box.
-int16_t Brisko_Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Brisko_Get_interface_type(int16_t *type)
-{
-    return writeOut(state().selectedInterface, type);
-}
-
-int16_t Brisko_Set_interface_type(int16_t type)
-{
-    return selectInterface(state(), type);
-}
-
-int16_t Brisko_Set_platform_id(int16_t ID)
-{
-    if (ID != brisko::briskoPlatform)
-        return vxBadArgument;
-    ear().platformId = ID;
     return vxOK;
 }
 
@@ -250,16 +164,6 @@ int16_t Brisko_AutoFit(int16_t, int16_t, Brisko_Target *target_params)
     ear().target = *target_params;
     brisko::autofitEngine(ear());
     return vxOK;
-}
-
-int16_t Brisko_TestTone(int16_t numBeeps)
-{
-    return transfer(cmdTestTone, numBeeps);
-}
-
-int16_t Brisko_GetEEPROMData()
-{
-    return transfer(cmdGetEEPROMData, 0);
 }
 
 int16_t Brisko_SetValidationMode(int16_t Mode)

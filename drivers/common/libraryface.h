@@ -84,6 +84,15 @@ inline int16_t storeProgram(int16_t program, int16_t count, int16_t &to)
     return vxOK;
 }
 
+// A platform id the library drives (known) is stored, another refused.
+inline int16_t storePlatform(int16_t id, bool known, int16_t &to)
+{
+    if (!known)
+        return vxBadArgument;
+    to = id;
+    return vxOK;
+}
+
 inline int16_t connectedFamily(const DriverContext &context)
 {
     CommandTransfer t(context);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/halcyra/halcyradefaults.h"
@@ -25,150 +26,25 @@ EarState &ear()
     return state().currentEar();
 }
 
-int16_t transfer(int command, int argument)
-{
-    return transferOnEar(state(), halcyra::driverContext(), command, argument);
-}
-
 } // namespace
 
 extern "C" {
+
+KRT_FACE_INTERFACE_EXPORTS(, state())
+// Only the platform of the older chip is taken: its frames carry its code byte.
+KRT_FACE_SET_PLATFORM_ID(, ear(), halcyra::loadedPlatform)
+KRT_FACE_COMMAND_EXPORTS(, state(), halcyra::driverContext(), Halcyra_Detect_data)
+// The audio switch stores the program as given; the model holds it to 0 to 4.
+KRT_FACE_PAGE_EXPORTS(, state(), halcyra::driverContext())
+KRT_FACE_SET_ACTIVE_PROGRAM(, ear(), halcyra::programCount)
+KRT_FACE_PROGRAM_EXPORTS(, ear(), halcyra::programCount)
+KRT_FACE_RECORD_EXPORTS(, ear(), Halcyra_Params, Halcyra_Config, halcyra::checkParams, halcyra::checkConfig,
+                        halcyra::storeConfig)
 
 int16_t Initialize()
 {
     halcyra::setDefaultImages();
     return openLibrary(state());
-}
-
-int16_t Close()
-{
-    return closeLibrary(state());
-}
-
-int16_t Set_interface_type(int16_t type)
-{
-    return selectInterface(state(), type);
-}
-
-int16_t Get_interface_type(int16_t *type)
-{
-    return writeOut(state().selectedInterface, type);
-}
-
-// The side is box state on the HI-PRO, the card and the QR2 box: a refused
-// switch is reported, so that no write goes to the other ear unseen.
-int16_t Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-int16_t Get_last_interface_error()
-{
-    return state().interfaces.lastError(state().selectedInterface);
-}
-
-// Only the platform of the older chip is taken: its frames carry its code byte.
-int16_t Set_platform_id(int16_t ID)
-{
-    if (ID != halcyra::loadedPlatform)
-        return vxBadArgument;
-    ear().platformId = ID;
-    return vxOK;
-}
-
-int16_t Connected()
-{
-    return connectedFamily(halcyra::driverContext());
-}
-
-int16_t Detect(Halcyra_Detect_data *Detect)
-{
-    return detectInto(halcyra::driverContext(), Detect);
-}
-
-int16_t Read(int16_t page)
-{
-    return readEarPage(state(), halcyra::driverContext(), page);
-}
-
-int16_t Load(int16_t page)
-{
-    return loadEarPage(state(), halcyra::driverContext(), page);
-}
-
-int16_t Lock()
-{
-    return lockEarImage(state(), halcyra::driverContext());
-}
-
-// The program is stored as given; the model holds it to 0 to 4.
-int16_t Audio_on(int16_t program)
-{
-    return switchEarAudio(state(), halcyra::driverContext(), program);
-}
-
-int16_t Mute()
-{
-    return transfer(cmdMute, 0);
-}
-
-int16_t Set_active_program(int16_t program)
-{
-    if (storeProgram(program, halcyra::programCount, ear().activeProgram) != vxOK)
-        return vxBadArgument;
-    Audio_on(program);
-    return vxOK;
-}
-
-int16_t SetProgram(int16_t program)
-{
-    return storeProgram(program, halcyra::programCount, ear().activeProgram);
-}
-
-int16_t Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
-}
-
-int16_t TestTone(int16_t numBeeps)
-{
-    return transfer(cmdTestTone, numBeeps);
-}
-
-int16_t GetEEPROMData()
-{
-    return transfer(cmdGetEEPROMData, 0);
-}
-
-int16_t ResetBootStatus()
-{
-    return transfer(cmdResetStatus, pageAll);
-}
-
-int16_t Get_params(int16_t dllversion, Halcyra_Params *params)
-{
-    return copyVersionedOut(dllversion, ear().params, params);
-}
-
-int16_t Set_params(int16_t dllversion, Halcyra_Params *params)
-{
-    return copyCheckedVersionedIn(dllversion, params, ear().params, halcyra::checkParams);
-}
-
-int16_t Get_config(int16_t dllversion, Halcyra_Config *config)
-{
-    return copyVersionedOut(dllversion, ear().config, config);
-}
-
-int16_t Set_config(int16_t dllversion, Halcyra_Config *config)
-{
-    return storeCheckedVersionedIn(dllversion, config, ear().config, halcyra::checkConfig,
-                                   halcyra::storeConfig);
 }
 
 int16_t SetToTest(int16_t, int16_t)

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/halcyra450/halcyra450defaults.h"
@@ -51,15 +52,20 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
+KRT_FACE_OPEN_EXPORTS(, state())
+// The side is box state on the HI-PRO and the card.
+KRT_FACE_CHANNEL_EXPORTS(, state())
+KRT_FACE_SET_PLATFORM_ID(, ear(), halcyra450::ownPlatform)
+KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().detect, Halcyra450_Detect_data)
+KRT_FACE_SET_ACTIVE_PROGRAM(, ear(), halcyra450::programCount)
+KRT_FACE_PROGRAM_EXPORTS(, ear(), halcyra450::programCount)
+KRT_FACE_RECORD_EXPORTS(, ear(), Halcyra450_Params, Halcyra450_Config, halcyra450::checkParams,
+                        halcyra450::checkConfig, halcyra450::storeConfig)
+
 int16_t InitializeDriver()
 {
     halcyra450::setDefaultImages();
     return openLibrary(state());
-}
-
-int16_t Close()
-{
-    return closeLibrary(state());
 }
 
 int16_t Read()
@@ -111,79 +117,6 @@ int16_t Audio_on(int16_t active_program)
 int16_t Mute()
 {
     return halcyra450::transferCommand(cmdMute, 0);
-}
-
-int16_t Connected()
-{
-    return connectedInstrument(detectSteps);
-}
-
-int16_t Detect(Halcyra450_Detect_data *Detect)
-{
-    return detectInstrument(detectSteps, ear().detect, Detect);
-}
-
-int16_t Get_params(int16_t dllversion, Halcyra450_Params *params)
-{
-    return copyVersionedOut(dllversion, ear().params, params);
-}
-
-int16_t Set_params(int16_t dllversion, Halcyra450_Params *params)
-{
-    return copyCheckedVersionedIn(dllversion, params, ear().params, halcyra450::checkParams);
-}
-
-int16_t Get_config(int16_t dllversion, Halcyra450_Config *config)
-{
-    return copyVersionedOut(dllversion, ear().config, config);
-}
-
-int16_t Set_config(int16_t dllversion, Halcyra450_Config *config)
-{
-    return storeCheckedVersionedIn(dllversion, config, ear().config, halcyra450::checkConfig,
-        halcyra450::storeConfig);
-}
-
-int16_t Set_active_program(int16_t program)
-{
-    if (storeProgram(program, halcyra450::programCount, ear().activeProgram) != vxOK)
-        return vxBadArgument;
-    Audio_on(program);
-    return vxOK;
-}
-
-int16_t Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
-}
-
-int16_t SetProgram(int16_t program)
-{
-    return storeProgram(program, halcyra450::programCount, ear().activeProgram);
-}
-
-// The side is box state on the HI-PRO and the card.
-int16_t Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-int16_t Set_interface_type(int16_t type)
-{
-    return selectInterface(state(), type);
-}
-
-int16_t Set_platform_id(int16_t ID)
-{
-    if (ID != halcyra450::ownPlatform)
-        return vxBadArgument;
-    ear().platformId = ID;
-    return vxOK;
 }
 
 int16_t Get_FR_array(int16_t input_level, Halcyra450_Response *response)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/common/writeguard.h"
@@ -110,61 +111,17 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
+KRT_FACE_INTERFACE_EXPORTS(, state())
+KRT_FACE_SET_PLATFORM_ID(, ear(), varnelleg::ownPlatform)
+KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().mda, EG_MDA)
+KRT_FACE_PROGRAM_EXPORTS(, ear(), varnelleg::programCount)
+KRT_FACE_GET_RECORDS(, ear(), EG_Params, EG_Config)
+
 int16_t Initialize()
 {
     varnelleg::setDefaultImages();
     state().currentChannel = channelLeft;
     return openLibrary(state());
-}
-
-int16_t Close()
-{
-    return closeLibrary(state());
-}
-
-int16_t Set_interface_type(int16_t type)
-{
-    return selectInterface(state(), type);
-}
-
-int16_t Get_interface_type(int16_t *type)
-{
-    return writeOut(state().selectedInterface, type);
-}
-
-// The side is box state on the HI-PRO, the card and the QR2 box: a switch that
-// failed is reported, so that the next write does not reach the other ear.
-int16_t Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-int16_t Get_last_interface_error()
-{
-    return state().interfaces.lastError(state().selectedInterface);
-}
-
-int16_t Set_platform_id(int16_t ID)
-{
-    if (ID != varnelleg::ownPlatform)
-        return vxBadArgument;
-    ear().platformId = ID;
-    return vxOK;
-}
-
-int16_t Connected()
-{
-    return connectedInstrument(detectSteps);
-}
-
-int16_t Detect(EG_MDA *detect)
-{
-    return detectInstrument(detectSteps, ear().mda, detect);
 }
 
 int16_t Read(int16_t page)
@@ -228,16 +185,6 @@ int16_t Set_active_program(int16_t program)
     return stored;
 }
 
-int16_t SetProgram(int16_t program)
-{
-    return storeProgram(program, varnelleg::programCount, ear().activeProgram);
-}
-
-int16_t Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
-}
-
 int16_t TestTone(int16_t numBeeps)
 {
     return varnelleg::transferCommand(cmdTestTone, numBeeps);
@@ -246,11 +193,6 @@ int16_t TestTone(int16_t numBeeps)
 int16_t GetEEPROMData()
 {
     return varnelleg::transferCommand(cmdGetEEPROMData, 0);
-}
-
-int16_t Get_params(int16_t dllversion, EG_Params *params)
-{
-    return copyVersionedOut(dllversion, ear().params, params);
 }
 
 // Values out of range are held to it in the caller's record and stored; the
@@ -264,11 +206,6 @@ int16_t Set_params(int16_t dllversion, EG_Params *params)
     const int16_t code = varnelleg::clampParams(*params);
     ear().params = *params;
     return clampResult(code);
-}
-
-int16_t Get_config(int16_t dllversion, EG_Config *config)
-{
-    return copyVersionedOut(dllversion, ear().config, config);
 }
 
 int16_t Set_config(int16_t dllversion, EG_Config *config)

@@ -10,6 +10,7 @@
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/extensionlibrary.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion4/velion4checks.h"
@@ -220,6 +221,13 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
+KRT_FACE_INTERFACE_QUERIES(, state())
+KRT_FACE_CHANNEL_EXPORTS(, state())
+KRT_FACE_SET_PLATFORM_ID(, ear(), ownPlatform)
+KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().identity, Generic_Detect_data)
+KRT_FACE_GET_ACTIVE_PROGRAM(, ear())
+KRT_FACE_GET_RECORDS(, ear(), Velion4_Params, Velion4_Config)
+
 int16_t InitializeDriver()
 {
     state().errors.clear();
@@ -241,47 +249,9 @@ int16_t Set_interface_type(int16_t type)
     return selectInterface(state(), type, validInterfaceType(type), Close);
 }
 
-int16_t Get_interface_type(int16_t *type)
-{
-    return writeOut(state().selectedInterface, type);
-}
-
-int16_t Get_last_interface_error()
-{
-    return state().interfaces.lastError(state().selectedInterface);
-}
-
 int16_t Set_extension(const char *path)
 {
     return Extension_store_path(state().interfaces.extension(), path, velion4::extensionPathSize);
-}
-
-int16_t Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-int16_t Set_platform_id(int16_t ID)
-{
-    if (ID != ownPlatform)
-        return vxBadArgument;
-    ear().platformId = ID;
-    return vxOK;
-}
-
-int16_t Connected()
-{
-    return connectedInstrument(detectSteps);
-}
-
-int16_t Detect(Generic_Detect_data *Detect)
-{
-    return detectInstrument(detectSteps, ear().identity, Detect);
 }
 
 int16_t Read(int16_t section)
@@ -339,11 +309,6 @@ int16_t Lock(int16_t section)
     return result;
 }
 
-int16_t Get_params(int16_t dllversion, Velion4_Params *params)
-{
-    return copyVersionedOut(dllversion, ear().params, params);
-}
-
 int16_t Set_params(int16_t dllversion, Velion4_Params *params)
 {
     if (dllversion != recordVersion)
@@ -353,11 +318,6 @@ int16_t Set_params(int16_t dllversion, Velion4_Params *params)
     const int16_t checked = velion4::checkV4Params(*params, true);
     ear().params = *params;
     return checked;
-}
-
-int16_t Get_config(int16_t dllversion, Velion4_Config *config)
-{
-    return copyVersionedOut(dllversion, ear().config, config);
 }
 
 int16_t Set_config(int16_t dllversion, Velion4_Config *config)
@@ -434,11 +394,6 @@ int16_t Set_active_program(int16_t program)
 int16_t SetProgram(int16_t program)
 {
     return selectProgram(program);
-}
-
-int16_t Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
 }
 
 int16_t Set_Active_VC_Position(int16_t position)

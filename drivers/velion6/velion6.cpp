@@ -10,6 +10,7 @@
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/extensionlibrary.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion6/velion6checks.h"
@@ -209,6 +210,13 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
+KRT_FACE_INTERFACE_QUERIES(, state())
+KRT_FACE_CHANNEL_EXPORTS(, state())
+KRT_FACE_SET_PLATFORM_ID(, ear(), ownPlatform)
+// An identity that was not read in full is not handed out.
+KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().identity, Generic_Detect_data)
+KRT_FACE_GET_ACTIVE_PROGRAM(, ear())
+
 int16_t InitializeDriver()
 {
     ear().gainCeiling = 0;
@@ -236,50 +244,9 @@ int16_t Set_interface_type(int16_t type)
     return selectInterface(state(), type, validInterfaceType(type), Close);
 }
 
-int16_t Get_interface_type(int16_t *type)
-{
-    return writeOut(state().selectedInterface, type);
-}
-
-int16_t Get_last_interface_error()
-{
-    return state().interfaces.lastError(state().selectedInterface);
-}
-
 int16_t Set_extension(const char *path)
 {
     return Extension_store_path(state().interfaces.extension(), path, velion6::extensionPathSize);
-}
-
-// A side switch that failed is reported: the box would still be on the other
-// ear, and the next write would reach the wrong instrument.
-int16_t Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-int16_t Set_platform_id(int16_t ID)
-{
-    if (ID != ownPlatform)
-        return vxBadArgument;
-    ear().platformId = ID;
-    return vxOK;
-}
-
-int16_t Connected()
-{
-    return connectedInstrument(detectSteps);
-}
-
-// An identity that was not read in full is not handed out.
-int16_t Detect(Generic_Detect_data *Detect)
-{
-    return detectInstrument(detectSteps, ear().identity, Detect);
 }
 
 int16_t ReadParams()
@@ -449,11 +416,6 @@ int16_t SetProgram(int16_t program)
         return vxBadArgument;
     setProgramState(program);
     return vxOK;
-}
-
-int16_t Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
 }
 
 int16_t Set_Active_VC_Position(int16_t position)

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "drivers/common/extensionlibrary.h"
+#include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/common/writeguard.h"
@@ -164,6 +165,12 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
+KRT_FACE_CHANNEL_EXPORTS(, state())
+KRT_FACE_SET_PLATFORM_ID(, ear(), velion8::ownPlatformId)
+KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().detect, Generic_Detect_data)
+KRT_FACE_PROGRAM_EXPORTS(, ear(), velion8::programCount)
+KRT_FACE_RECORD_EXPORTS(, ear(), Velion8_Params, Velion8_Config, checkParams, checkConfig, storeConfig)
+
 int16_t InitializeDriver()
 {
     velion8::resetDriverState();
@@ -198,39 +205,9 @@ int16_t Set_extension(const char *path)
     return Extension_store_path(state().interfaces.extension(), path, velion8::extensionPathSize);
 }
 
-// A side switch that failed is reported, so that the caller does not write the
-// other ear's instrument believing the side selected.
-int16_t Set_RL_channel(int16_t channel)
-{
-    return selectChannel(state(), channel);
-}
-
-int16_t Get_RL_channel(int16_t *channel)
-{
-    return writeOut(state().currentChannel, channel);
-}
-
-int16_t Set_platform_id(int16_t ID)
-{
-    if (ID != velion8::ownPlatformId)
-        return vxBadArgument;
-    ear().platformId = ID;
-    return vxOK;
-}
-
-int16_t Connected()
-{
-    return connectedInstrument(detectSteps);
-}
-
 int16_t isConnectedStealth()
 {
     return state().interfaces.instrumentOnLine(state().selectedInterface);
-}
-
-int16_t Detect(Generic_Detect_data *Detect)
-{
-    return detectInstrument(detectSteps, ear().detect, Detect);
 }
 
 int16_t Read(int16_t page)
@@ -327,41 +304,11 @@ int16_t Reset_DataLog(int16_t Datversion)
     return velion8::transferCommand(velion8::cmdResetDataLog, -1);
 }
 
-int16_t Get_params(int16_t dllversion, Velion8_Params *params)
-{
-    return copyVersionedOut(dllversion, ear().params, params);
-}
-
-int16_t Set_params(int16_t dllversion, Velion8_Params *params)
-{
-    return copyCheckedVersionedIn(dllversion, params, ear().params, checkParams);
-}
-
-int16_t Get_config(int16_t dllversion, Velion8_Config *config)
-{
-    return copyVersionedOut(dllversion, ear().config, config);
-}
-
-int16_t Set_config(int16_t dllversion, Velion8_Config *config)
-{
-    return storeCheckedVersionedIn(dllversion, config, ear().config, checkConfig, storeConfig);
-}
-
-int16_t Get_active_program(int16_t *program)
-{
-    return writeOut(ear().activeProgram, program);
-}
-
 int16_t Set_active_program(int16_t program)
 {
     if (storeProgram(program, velion8::programCount, ear().activeProgram) != vxOK)
         return vxBadArgument;
     return Audio_on(program);
-}
-
-int16_t SetProgram(int16_t program)
-{
-    return storeProgram(program, velion8::programCount, ear().activeProgram);
 }
 
 int16_t Get_Voice_Prompt_Language(int16_t *languageValue)

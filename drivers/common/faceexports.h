@@ -1,0 +1,117 @@
+#ifndef DRIVERS_COMMON_FACEEXPORTS_H
+#define DRIVERS_COMMON_FACEEXPORTS_H
+
+// The exports that several libraries answer alike, each written once here. A
+// face names a group inside its extern "C" block, where the exports header
+// already declares every name with its visibility. prefix is what the
+// library's export names start with (empty for most); library, ear and context
+// are expressions the export evaluates on each call: the library's state, its
+// current ear and its driver context.
+
+#include "drivers/common/libraryface.h"
+#include "drivers/common/recordaccess.h"
+
+// Close shuts the interface in use and both ears; another interface type closes
+// the one in use first.
+#define KRT_FACE_OPEN_EXPORTS(prefix, library)                                                            \
+    int16_t prefix##Close() { return drivercommon::closeLibrary(library); }                                \
+    int16_t prefix##Set_interface_type(int16_t type) { return drivercommon::selectInterface(library, type); }
+
+#define KRT_FACE_INTERFACE_QUERIES(prefix, library)                                                       \
+    int16_t prefix##Get_interface_type(int16_t *type)                                                      \
+    {                                                                                                      \
+        return drivercommon::writeOut((library).selectedInterface, type);                                  \
+    }                                                                                                      \
+    int16_t prefix##Get_last_interface_error() { return (library).interfaces.lastError((library).selectedInterface); }
+
+// The side is box state on some interfaces: a switch that failed is reported,
+// so that no write goes to the other ear unseen.
+#define KRT_FACE_CHANNEL_EXPORTS(prefix, library)                                                         \
+    int16_t prefix##Set_RL_channel(int16_t channel) { return drivercommon::selectChannel(library, channel); } \
+    int16_t prefix##Get_RL_channel(int16_t *channel) { return drivercommon::writeOut((library).currentChannel, channel); }
+
+#define KRT_FACE_INTERFACE_EXPORTS(prefix, library)                                                       \
+    KRT_FACE_OPEN_EXPORTS(prefix, library)                                                                 \
+    KRT_FACE_INTERFACE_QUERIES(prefix, library)                                                            \
+    KRT_FACE_CHANNEL_EXPORTS(prefix, library)
+
+// Only the library's own platform own is taken.
+#define KRT_FACE_SET_PLATFORM_ID(prefix, ear, own)                                                        \
+    int16_t prefix##Set_platform_id(int16_t ID) { return drivercommon::storePlatform(ID, ID == (own), (ear).platformId); }
+
+#define KRT_FACE_GET_ACTIVE_PROGRAM(prefix, ear)                                                          \
+    int16_t prefix##Get_active_program(int16_t *program) { return drivercommon::writeOut((ear).activeProgram, program); }
+
+// A program 0 to count - 1 is stored, another refused.
+#define KRT_FACE_PROGRAM_EXPORTS(prefix, ear, count)                                                      \
+    int16_t prefix##SetProgram(int16_t program) { return drivercommon::storeProgram(program, count, (ear).activeProgram); } \
+    KRT_FACE_GET_ACTIVE_PROGRAM(prefix, ear)
+
+// A stored program also switches the audio on; what the switch answers is not
+// the export's result.
+#define KRT_FACE_SET_ACTIVE_PROGRAM(prefix, ear, count)                                                   \
+    int16_t prefix##Set_active_program(int16_t program)                                                    \
+    {                                                                                                      \
+        if (drivercommon::storeProgram(program, count, (ear).activeProgram) != drivercommon::vxOK)         \
+            return drivercommon::vxBadArgument;                                                            \
+        prefix##Audio_on(program);                                                                         \
+        return drivercommon::vxOK;                                                                         \
+    }
+
+#define KRT_FACE_GET_RECORDS(prefix, ear, Params, Config)                                                 \
+    int16_t prefix##Get_params(int16_t dllversion, Params *params)                                         \
+    {                                                                                                      \
+        return drivercommon::copyVersionedOut(dllversion, (ear).params, params);                           \
+    }                                                                                                      \
+    int16_t prefix##Get_config(int16_t dllversion, Config *config)                                         \
+    {                                                                                                      \
+        return drivercommon::copyVersionedOut(dllversion, (ear).config, config);                           \
+    }
+
+// The records go out as they are and come in through the library's checks;
+// storeConfig takes a checked configuration into the ear.
+#define KRT_FACE_RECORD_EXPORTS(prefix, ear, Params, Config, checkParams, checkConfig, storeConfig)       \
+    KRT_FACE_GET_RECORDS(prefix, ear, Params, Config)                                                      \
+    int16_t prefix##Set_params(int16_t dllversion, Params *params)                                         \
+    {                                                                                                      \
+        return drivercommon::copyCheckedVersionedIn(dllversion, params, (ear).params, checkParams);        \
+    }                                                                                                      \
+    int16_t prefix##Set_config(int16_t dllversion, Config *config)                                         \
+    {                                                                                                      \
+        return drivercommon::storeCheckedVersionedIn(dllversion, config, (ear).config, checkConfig, storeConfig); \
+    }
+
+// The exports of a library on the shared command code.
+#define KRT_FACE_COMMAND_EXPORTS(prefix, library, context, DetectRecord)                                  \
+    int16_t prefix##Connected() { return drivercommon::connectedFamily(context); }                         \
+    int16_t prefix##Detect(DetectRecord *detect) { return drivercommon::detectInto(context, detect); }     \
+    int16_t prefix##Load(int16_t page) { return drivercommon::loadEarPage(library, context, page); }       \
+    int16_t prefix##Lock() { return drivercommon::lockEarImage(library, context); }                        \
+    int16_t prefix##Mute() { return drivercommon::transferOnEar(library, context, drivercommon::cmdMute, 0); } \
+    int16_t prefix##TestTone(int16_t numBeeps)                                                             \
+    {                                                                                                      \
+        return drivercommon::transferOnEar(library, context, drivercommon::cmdTestTone, numBeeps);         \
+    }                                                                                                      \
+    int16_t prefix##GetEEPROMData()                                                                        \
+    {                                                                                                      \
+        return drivercommon::transferOnEar(library, context, drivercommon::cmdGetEEPROMData, 0);           \
+    }
+
+// Read, the audio switch and the boot status reset of a library on the shared
+// command code whose pages are the shared ones; the audio switch stores the
+// program as given.
+#define KRT_FACE_PAGE_EXPORTS(prefix, library, context)                                                   \
+    int16_t prefix##Read(int16_t page) { return drivercommon::readEarPage(library, context, page); }       \
+    int16_t prefix##Audio_on(int16_t program) { return drivercommon::switchEarAudio(library, context, program); } \
+    int16_t prefix##ResetBootStatus()                                                                      \
+    {                                                                                                      \
+        return drivercommon::transferOnEar(library, context, drivercommon::cmdResetStatus, drivercommon::pageAll); \
+    }
+
+// Connected and Detect of a library with its own command layer, through its
+// DetectSteps; identity is the ear's record that Detect hands out.
+#define KRT_FACE_DETECT_EXPORTS(prefix, steps, identity, DetectRecord)                                    \
+    int16_t prefix##Connected() { return drivercommon::connectedInstrument(steps); }                      \
+    int16_t prefix##Detect(DetectRecord *detect) { return drivercommon::detectInstrument(steps, identity, detect); }
+
+#endif
