@@ -4,15 +4,9 @@
 #include <iterator>
 
 #include "chipcore/shared/bitfields.h"
+#include "drivers/common/frameelements.h"
 
 namespace drivercommon {
-
-namespace {
-
-constexpr int wordBits = 16;
-constexpr int matchBitCount = 15;
-
-} // namespace
 
 void CommandFrame::clear()
 {
@@ -28,12 +22,12 @@ void CommandFrame::setHeader(int command, int argument, uint8_t code)
 
 void CommandFrame::setPayloadWord(int j, uint16_t value)
 {
-    bitfields::putBits(bits_ + headerBits + wordBits * j, value, wordBits);
+    setPayloadElements(bits_, j, value);
 }
 
 uint16_t CommandFrame::payloadWord(int j) const
 {
-    return static_cast<uint16_t>(bitfields::getBits(bits_ + headerBits + wordBits * j, wordBits));
+    return payloadOfElements(bits_, j);
 }
 
 uint16_t CommandFrame::header() const
@@ -53,24 +47,17 @@ bool CommandFrame::acknowledged() const
 
 bool CommandFrame::matchBitsSet() const
 {
-    return std::all_of(bits_ + headerBits, bits_ + headerBits + matchBitCount,
-                       [](uint8_t bit) { return bit == 1; });
+    return flagElementsSet(bits_);
 }
 
 void CommandFrame::pack(uint8_t *bytes, int n, bool lsbFirst) const
 {
-    if (lsbFirst)
-        bitfields::packLsb(bits_, bytes, n);
-    else
-        bitfields::packMsb(bits_, bytes, n);
+    packElements(bits_, bytes, n, lsbFirst);
 }
 
 void CommandFrame::unpack(const uint8_t *bytes, int n, bool lsbFirst)
 {
-    if (lsbFirst)
-        bitfields::unpackLsb(bits_, bytes, n);
-    else
-        bitfields::unpackMsb(bits_, bytes, n);
+    unpackElements(bits_, bytes, n, lsbFirst);
 }
 
 } // namespace drivercommon

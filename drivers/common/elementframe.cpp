@@ -4,15 +4,9 @@
 #include <iterator>
 
 #include "chipcore/shared/bitfields.h"
+#include "drivers/common/frameelements.h"
 
 namespace drivercommon {
-
-namespace {
-
-constexpr int wordBits = 16;
-constexpr int confirmationBits = 15;
-
-} // namespace
 
 void ElementFrame::clear()
 {
@@ -31,12 +25,12 @@ uint32_t ElementFrame::field(int pos, int width) const
 
 void ElementFrame::setPayloadWord(int k, uint16_t value)
 {
-    setField(headerBits + wordBits * k, wordBits, value);
+    setPayloadElements(bits_, k, value);
 }
 
 uint16_t ElementFrame::payloadWord(int k) const
 {
-    return static_cast<uint16_t>(field(headerBits + wordBits * k, wordBits));
+    return payloadOfElements(bits_, k);
 }
 
 uint16_t ElementFrame::payloadSum(int count) const
@@ -49,24 +43,17 @@ uint16_t ElementFrame::payloadSum(int count) const
 
 bool ElementFrame::confirmed() const
 {
-    return std::all_of(bits_ + headerBits, bits_ + headerBits + confirmationBits,
-                       [](uint8_t bit) { return bit == 1; });
+    return flagElementsSet(bits_);
 }
 
 void ElementFrame::pack(uint8_t *bytes, int n, bool lsbFirst) const
 {
-    if (lsbFirst)
-        bitfields::packLsb(bits_, bytes, n);
-    else
-        bitfields::packMsb(bits_, bytes, n);
+    packElements(bits_, bytes, n, lsbFirst);
 }
 
 void ElementFrame::unpack(const uint8_t *bytes, int n, bool lsbFirst)
 {
-    if (lsbFirst)
-        bitfields::unpackLsb(bits_, bytes, n);
-    else
-        bitfields::unpackMsb(bits_, bytes, n);
+    unpackElements(bits_, bytes, n, lsbFirst);
 }
 
 uint16_t wordSum(const uint16_t *words, int count)
