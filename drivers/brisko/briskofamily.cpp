@@ -9,6 +9,7 @@
 #include "drivers/brisko/briskostate.h"
 #include "drivers/common/commandframe.h"
 #include "drivers/common/detectlayouts.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/platformtable.h"
 
 namespace brisko {
@@ -94,16 +95,9 @@ void BriskoFamily::clampImages()
 void BriskoFamily::copyManufacturingData()
 {
     EarState &ear = state().currentEar();
-    Brisko_Detect_data &d = ear.detect;
-    Brisko_Config &c = ear.config;
-    c.AlgVer_Major = d.AlgVer_Major;
-    c.AlgVer_Minor = d.AlgVer_Minor;
-    c.MANF_ID = d.MANF_ID;
-    c.reserved1 = d.reserved1;
-    c.reserved2 = d.reserved2;
-    c.reserved3 = d.reserved3;
-    for (int i = 0; i < manfReserveCount; ++i)
-        manfReserve(c, i) = manfReserve(d, i);
+    ear.config.AlgVer_Major = ear.detect.AlgVer_Major;
+    ear.config.AlgVer_Minor = ear.detect.AlgVer_Minor;
+    takeManufacturingFields(ear.detect, ear.config);
 }
 
 int BriskoFamily::changedBlockCount() const

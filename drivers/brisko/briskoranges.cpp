@@ -1,6 +1,7 @@
 #include "drivers/brisko/briskoranges.h"
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/writeguard.h"
 
 namespace brisko {
@@ -73,32 +74,19 @@ const ConfigField configFields[configShortCount] = {
     &Brisko_Config::reserved3,          &Brisko_Config::reserved4,           &Brisko_Config::test,
 };
 
-namespace {
-
-template <typename Record>
-struct ManfReserveFields {
-    static constexpr int32_t Record::*fields[manfReserveCount] = {
-        &Record::MANF_reserve_1, &Record::MANF_reserve_2, &Record::MANF_reserve_3, &Record::MANF_reserve_4,
-        &Record::MANF_reserve_5, &Record::MANF_reserve_6, &Record::MANF_reserve_7, &Record::MANF_reserve_8,
-        &Record::MANF_reserve_9, &Record::MANF_reserve_10,
-    };
-};
-
-} // namespace
-
 int32_t &manfReserve(Brisko_Config &config, int index)
 {
-    return config.*ManfReserveFields<Brisko_Config>::fields[index];
+    return drivercommon::manfReserveOf(config, index);
 }
 
 int32_t manfReserve(const Brisko_Config &config, int index)
 {
-    return config.*ManfReserveFields<Brisko_Config>::fields[index];
+    return drivercommon::manfReserveOf(config, index);
 }
 
 int32_t &manfReserve(Brisko_Detect_data &detect, int index)
 {
-    return detect.*ManfReserveFields<Brisko_Detect_data>::fields[index];
+    return drivercommon::manfReserveOf(detect, index);
 }
 
 int16_t checkParams(const Brisko_Params &params)

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "drivers/common/manufacturingfields.h"
+
 // How each chip family lays its identity out over the replies of a detection,
 // decoded into the fields of the libraries' detect records by name. The other
 // platforms' layouts are their areas in the shared platform table, less the
@@ -54,16 +56,13 @@ void storeIdentity(Record &d, const IdentityFields &f, uint32_t stored = everyId
 {
     int16_t *shorts[] = {&d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion, &d.MANF_ID,
                          &d.ModelID,     &d.reserved1,    &d.reserved2,    &d.reserved3,     &d.reserved4};
-    int32_t *manf[] = {&d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4,
-                       &d.MANF_reserve_5, &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8,
-                       &d.MANF_reserve_9, &d.MANF_reserve_10};
     for (int i = 0; i < idFieldCount; ++i) {
         if ((stored >> i & 1u) == 0)
             continue;
         if (i < idManfReserve1)
             *shorts[i] = static_cast<int16_t>(f.value[i]);
         else
-            *manf[i - idManfReserve1] = f.value[i];
+            manfReserveOf(d, i - idManfReserve1) = f.value[i];
     }
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "drivers/common/detectlayouts.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/platformtable.h"
 #include "drivers/halcyra/halcyraimage.h"
 #include "drivers/halcyra/halcyraranges.h"
@@ -92,18 +93,7 @@ void HalcyraFamily::clampImages()
 void HalcyraFamily::copyManufacturingData()
 {
     EarState &ear = state().currentEar();
-    const Halcyra_Detect_data &d = ear.detect;
-    Halcyra_Config &c = ear.config;
-    c.MANF_ID = d.MANF_ID;
-    c.reserved1 = d.reserved1;
-    c.reserved2 = d.reserved2;
-    c.reserved3 = d.reserved3;
-    const int32_t *from[manfReserveCount] = {
-        &d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4, &d.MANF_reserve_5,
-        &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8, &d.MANF_reserve_9, &d.MANF_reserve_10,
-    };
-    for (int i = 0; i < manfReserveCount; ++i)
-        *manfReserve(c, i) = *from[i];
+    takeManufacturingFields(ear.detect, ear.config);
 }
 
 int HalcyraFamily::changedBlockCount() const

@@ -1,6 +1,7 @@
 #include "drivers/halcyra/halcyraranges.h"
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/writeguard.h"
 
 namespace halcyra {
@@ -55,17 +56,12 @@ const ConfigField configFields[configShortCount] = {
 
 int32_t *manfReserve(Halcyra_Config &config, int index)
 {
-    int32_t *const fields[manfReserveCount] = {
-        &config.MANF_reserve_1, &config.MANF_reserve_2, &config.MANF_reserve_3, &config.MANF_reserve_4,
-        &config.MANF_reserve_5, &config.MANF_reserve_6, &config.MANF_reserve_7, &config.MANF_reserve_8,
-        &config.MANF_reserve_9, &config.MANF_reserve_10,
-    };
-    return fields[index];
+    return &drivercommon::manfReserveOf(config, index);
 }
 
 int32_t manfReserve(const Halcyra_Config &config, int index)
 {
-    return *manfReserve(const_cast<Halcyra_Config &>(config), index);
+    return drivercommon::manfReserveOf(config, index);
 }
 
 int16_t checkParams(const Halcyra_Params &params)

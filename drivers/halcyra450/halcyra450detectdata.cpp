@@ -4,6 +4,7 @@
 
 #include "drivers/common/detectlayouts.h"
 #include "drivers/common/detection.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
 namespace halcyra450 {
@@ -59,15 +60,7 @@ void decodeDetectInto(const DetectLayout &layout, int frame, Halcyra450_Detect_d
 
 void copyDetectToConfig(EarState &ear)
 {
-    const Halcyra450_Detect_data &d = ear.detect;
-    Halcyra450_Config &c = ear.config;
-    c.MANF_ID = d.MANF_ID;
-    c.reserved1 = d.reserved1;
-    c.reserved2 = d.reserved2;
-    c.reserved3 = d.reserved3;
-    const int32_t *from = &d.MANF_reserve_1;
-    for (int i = 0; i < manfReserveCount; ++i)
-        *manfReserve(c, i) = from[i];
+    drivercommon::takeManufacturingFields(ear.detect, ear.config);
 }
 
 } // namespace halcyra450

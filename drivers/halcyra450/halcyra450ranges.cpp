@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drivers/common/driverresults.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/writeguard.h"
 
 namespace halcyra450 {
@@ -60,7 +61,7 @@ const ParamField paramFields[paramFieldCount] = {
 
 int32_t *manfReserve(Halcyra450_Config &config, int index)
 {
-    return &config.MANF_reserve_1 + index;
+    return &drivercommon::manfReserveOf(config, index);
 }
 
 int16_t checkParams(const Halcyra450_Params &params)

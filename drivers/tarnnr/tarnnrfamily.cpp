@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "drivers/common/detectlayouts.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/platformtable.h"
 #include "drivers/tarnnr/tarnnrimage.h"
 #include "drivers/tarnnr/tarnnrranges.h"
@@ -95,17 +96,7 @@ void TarnNRFamily::clampImages()
 void TarnNRFamily::copyManufacturingData()
 {
     EarState &ear = state().currentEar();
-    const TarnNR_Detect_data &d = ear.detect;
-    TarnNR_Config &c = ear.config;
-    c.MANF_ID = d.MANF_ID;
-    c.reserved1 = d.reserved1;
-    c.reserved2 = d.reserved2;
-    c.reserved3 = d.reserved3;
-    const int32_t *from[] = {&d.MANF_reserve_1, &d.MANF_reserve_2, &d.MANF_reserve_3, &d.MANF_reserve_4,
-                             &d.MANF_reserve_5, &d.MANF_reserve_6, &d.MANF_reserve_7, &d.MANF_reserve_8,
-                             &d.MANF_reserve_9, &d.MANF_reserve_10};
-    for (int i = 0; i < 10; ++i)
-        *manfReserve(c, i) = *from[i];
+    takeManufacturingFields(ear.detect, ear.config);
 }
 
 TarnNRFamily &family()

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "drivers/common/manufacturingfields.h"
+
 namespace tarnnr {
 
 namespace {
@@ -62,17 +64,12 @@ const ConfigField configFields[configShortCount] = {
 
 int32_t *manfReserve(TarnNR_Config &config, int index)
 {
-    int32_t *const fields[] = {
-        &config.MANF_reserve_1, &config.MANF_reserve_2, &config.MANF_reserve_3, &config.MANF_reserve_4,
-        &config.MANF_reserve_5, &config.MANF_reserve_6, &config.MANF_reserve_7, &config.MANF_reserve_8,
-        &config.MANF_reserve_9, &config.MANF_reserve_10,
-    };
-    return fields[index];
+    return &drivercommon::manfReserveOf(config, index);
 }
 
 int32_t manfReserve(const TarnNR_Config &config, int index)
 {
-    return *manfReserve(const_cast<TarnNR_Config &>(config), index);
+    return drivercommon::manfReserveOf(config, index);
 }
 
 int16_t checkParams(const TarnNR_Params &params)

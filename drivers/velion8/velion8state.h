@@ -7,6 +7,7 @@
 #include "drivers/common/driverresults.h"
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/velion8/velion8records.h"
 
 namespace velion8 {
@@ -139,14 +140,9 @@ LibraryState &state();
 template <typename Record>
 int32_t &manfReserve(Record &record, int k)
 {
-    int32_t *const fields[] = {
-        &record.MANF_reserve_1, &record.MANF_reserve_2, &record.MANF_reserve_3, &record.MANF_reserve_4,
-        &record.MANF_reserve_5, &record.MANF_reserve_6, &record.MANF_reserve_7, &record.MANF_reserve_8,
-        &record.MANF_reserve_9, &record.MANF_reserve_10,
-    };
-    return *fields[k];
+    return drivercommon::manfReserveOf(record, k);
 }
-constexpr int manfReserveCount = 10;
+constexpr int manfReserveCount = drivercommon::manfReserveFields;
 
 // Slot k (0 to 503) of a data log: the four header values, then the events.
 int32_t &datalogSlot(Velion8_DataLog &log, int k);
