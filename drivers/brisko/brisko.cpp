@@ -69,6 +69,7 @@ KRT_FACE_COMMAND_EXPORTS(Brisko_, state(), brisko::driverContext(), Brisko_Detec
 KRT_FACE_PROGRAM_EXPORTS(Brisko_, ear(), brisko::programCount)
 KRT_FACE_RECORD_EXPORTS(Brisko_, ear(), Brisko_Params, Brisko_Config, brisko::checkParams, brisko::checkConfig,
                         brisko::storeConfig)
+KRT_FACE_SET_VALIDATION_MODE(Brisko_, transfer, brisko::cmdSetValidationMode)
 
 int16_t Brisko_Initialize()
 {
@@ -164,13 +165,6 @@ int16_t Brisko_AutoFit(int16_t, int16_t, Brisko_Target *target_params)
     ear().target = *target_params;
     brisko::autofitEngine(ear());
     return vxOK;
-}
-
-int16_t Brisko_SetValidationMode(int16_t Mode)
-{
-    if (Mode != 0 && Mode != 1)
-        return vxBadArgument;
-    return transfer(brisko::cmdSetValidationMode, Mode);
 }
 
 int16_t Brisko_LoadVCTable(Brisko_VC_Array *VCTable)

@@ -8,6 +8,8 @@
 // are expressions the export evaluates on each call: the library's state, its
 // current ear and its driver context.
 
+#include "drivers/common/boundedtext.h"
+#include "drivers/common/extensionlibrary.h"
 #include "drivers/common/libraryface.h"
 #include "drivers/common/recordaccess.h"
 
@@ -113,5 +115,55 @@
 #define KRT_FACE_DETECT_EXPORTS(prefix, steps, identity, DetectRecord)                                    \
     int16_t prefix##Connected() { return drivercommon::connectedInstrument(steps); }                      \
     int16_t prefix##Detect(DetectRecord *detect) { return drivercommon::detectInstrument(steps, identity, detect); }
+
+// The autofit's matrix-gain ceiling, 0 to 47; ceiling is where the ear keeps it.
+#define KRT_FACE_GAIN_CEILING_EXPORTS(prefix, ceiling)                                                    \
+    int16_t prefix##Get_Autofit_Matrix_gain_ceiling(int16_t *out) { return drivercommon::writeOut(ceiling, out); } \
+    int16_t prefix##Set_Autofit_Matrix_gain_ceiling(int16_t value) { return drivercommon::storeGainCeiling(value, ceiling); }
+
+// Mode 0 or 1 goes to the instrument through transfer(command, mode).
+#define KRT_FACE_SET_VALIDATION_MODE(prefix, transfer, command)                                           \
+    int16_t prefix##SetValidationMode(int16_t Mode)                                                        \
+    {                                                                                                      \
+        if (Mode != 0 && Mode != 1)                                                                        \
+            return drivercommon::vxBadArgument;                                                            \
+        return transfer(command, Mode);                                                                    \
+    }
+
+// The responses of a library whose model reads them from the ear: the
+// microphone and receiver responses are copied in, the receiver saturation is
+// taken when it is a positive finite level, and the frequency response is
+// computed into the library's output (by compute(input_level)) and copied out.
+#define KRT_FACE_RESPONSE_EXPORTS(prefix, library, ear, Response, compute)                                \
+    int16_t prefix##Set_mic_response(Response *mic_array) { return drivercommon::copyIn(mic_array, (ear).mic); } \
+    int16_t prefix##Set_rec_response(Response *rec_array) { return drivercommon::copyIn(rec_array, (ear).rec); } \
+    int16_t prefix##SetRec_Saturation(float Sat_level) { return drivercommon::storeSaturation(Sat_level, (ear).saturation); } \
+    int16_t prefix##Get_FR_array(int16_t input_level, Response *response)                                  \
+    {                                                                                                      \
+        if (!response)                                                                                     \
+            return drivercommon::vxBadArgument;                                                            \
+        compute(input_level);                                                                              \
+        return drivercommon::copyOut((library).output, response);                                         \
+    }
+
+// The extension library's path, at most pathSize characters.
+#define KRT_FACE_EXTENSION_EXPORT(prefix, library, pathSize)                                              \
+    int16_t prefix##Set_extension(const char *path)                                                        \
+    {                                                                                                      \
+        return Extension_store_path((library).interfaces.extension(), path, pathSize);                     \
+    }
+
+// The parameter errors a check queued, one at a time; an empty queue hands out
+// empty texts.
+#define KRT_FACE_PARAM_ERROR_EXPORTS(prefix, library)                                                     \
+    int16_t prefix##haveAnyParamErrors() { return (library).errors.empty() ? 0 : 1; }                      \
+    int16_t prefix##GetNextParamError(char *paramName, char *errorDescription)                             \
+    {                                                                                                      \
+        if (!(library).errors.pop(paramName, errorDescription)) {                                          \
+            drivercommon::copyText(paramName, drivercommon::ParamErrorQueue::nameSize, "");                \
+            drivercommon::copyText(errorDescription, drivercommon::ParamErrorQueue::descriptionSize, "");  \
+        }                                                                                                  \
+        return drivercommon::vxOK;                                                                         \
+    }
 
 #endif

@@ -61,6 +61,7 @@ KRT_FACE_SET_ACTIVE_PROGRAM(, ear(), halcyra450::programCount)
 KRT_FACE_PROGRAM_EXPORTS(, ear(), halcyra450::programCount)
 KRT_FACE_RECORD_EXPORTS(, ear(), Halcyra450_Params, Halcyra450_Config, halcyra450::checkParams,
                         halcyra450::checkConfig, halcyra450::storeConfig)
+KRT_FACE_GAIN_CEILING_EXPORTS(, ear().gainCeiling[0])
 
 int16_t InitializeDriver()
 {
@@ -142,16 +143,6 @@ int16_t Set_rec_response(Halcyra450_Response *rec_array)
         return vxBadArgument;
     halcyra450::setRecResponse(*rec_array);
     return vxOK;
-}
-
-int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling)
-{
-    return writeOut(ear().gainCeiling[0], ceiling);
-}
-
-int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
-{
-    return storeGainCeiling(ceiling, ear().gainCeiling[0]);
 }
 
 int16_t AutoFit(int16_t, int16_t ManID, Halcyra450_Target *target_params)

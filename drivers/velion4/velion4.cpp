@@ -227,6 +227,10 @@ KRT_FACE_SET_PLATFORM_ID(, ear(), ownPlatform)
 KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().identity, Generic_Detect_data)
 KRT_FACE_GET_ACTIVE_PROGRAM(, ear())
 KRT_FACE_GET_RECORDS(, ear(), Velion4_Params, Velion4_Config)
+KRT_FACE_RESPONSE_EXPORTS(, state(), ear(), Velion4_Response, velion4::computeFrArray)
+KRT_FACE_EXTENSION_EXPORT(, state(), velion4::extensionPathSize)
+KRT_FACE_PARAM_ERROR_EXPORTS(, state())
+KRT_FACE_GAIN_CEILING_EXPORTS(, ear().gainCeiling)
 
 int16_t InitializeDriver()
 {
@@ -247,11 +251,6 @@ int16_t Close()
 int16_t Set_interface_type(int16_t type)
 {
     return selectInterface(state(), type, validInterfaceType(type), Close);
-}
-
-int16_t Set_extension(const char *path)
-{
-    return Extension_store_path(state().interfaces.extension(), path, velion4::extensionPathSize);
 }
 
 int16_t Read(int16_t section)
@@ -431,16 +430,6 @@ int16_t SetToTest(int16_t, int16_t)
     return vxOK;
 }
 
-int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling)
-{
-    return writeOut(ear().gainCeiling, ceiling);
-}
-
-int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
-{
-    return storeGainCeiling(ceiling, ear().gainCeiling);
-}
-
 int16_t AutoFit(int16_t, int16_t, Velion4_Target *target_params)
 {
     const int16_t copied = copyIn(target_params, ear().target);
@@ -449,40 +438,4 @@ int16_t AutoFit(int16_t, int16_t, Velion4_Target *target_params)
     return copied;
 }
 
-int16_t Set_mic_response(Velion4_Response *mic_array)
-{
-    return copyIn(mic_array, ear().mic);
-}
-
-int16_t Set_rec_response(Velion4_Response *rec_array)
-{
-    return copyIn(rec_array, ear().rec);
-}
-
-int16_t SetRec_Saturation(float Sat_level)
-{
-    return storeSaturation(Sat_level, ear().saturation);
-}
-
-int16_t Get_FR_array(int16_t input_level, Velion4_Response *response)
-{
-    if (!response)
-        return vxBadArgument;
-    velion4::computeFrArray(input_level);
-    return copyOut(state().output, response);
-}
-
-int16_t haveAnyParamErrors()
-{
-    return state().errors.empty() ? 0 : 1;
-}
-
-int16_t GetNextParamError(char *paramName, char *errorDescription)
-{
-    if (!state().errors.pop(paramName, errorDescription)) {
-        copyText(paramName, ParamErrorQueue::nameSize, "");
-        copyText(errorDescription, ParamErrorQueue::descriptionSize, "");
-    }
-    return vxOK;
-}
 }

@@ -216,6 +216,11 @@ KRT_FACE_SET_PLATFORM_ID(, ear(), ownPlatform)
 // An identity that was not read in full is not handed out.
 KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().identity, Generic_Detect_data)
 KRT_FACE_GET_ACTIVE_PROGRAM(, ear())
+KRT_FACE_RESPONSE_EXPORTS(, state(), ear(), Velion6_Response, velion6::computeFrArray)
+KRT_FACE_EXTENSION_EXPORT(, state(), velion6::extensionPathSize)
+KRT_FACE_PARAM_ERROR_EXPORTS(, state())
+KRT_FACE_GAIN_CEILING_EXPORTS(, ear().gainCeiling)
+KRT_FACE_SET_VALIDATION_MODE(, velion6::transferCommand, velion6::cmdSetValidationMode)
 
 int16_t InitializeDriver()
 {
@@ -242,11 +247,6 @@ int16_t Close()
 int16_t Set_interface_type(int16_t type)
 {
     return selectInterface(state(), type, validInterfaceType(type), Close);
-}
-
-int16_t Set_extension(const char *path)
-{
-    return Extension_store_path(state().interfaces.extension(), path, velion6::extensionPathSize);
 }
 
 int16_t ReadParams()
@@ -448,13 +448,6 @@ int16_t GetEEPROMData()
     return velion6::transferCommand(velion6::cmdGetEEPROMData, 0);
 }
 
-int16_t SetValidationMode(int16_t Mode)
-{
-    if (Mode != 0 && Mode != 1)
-        return vxBadArgument;
-    return velion6::transferCommand(velion6::cmdSetValidationMode, Mode);
-}
-
 int16_t PlayValidationTone(int16_t Freq, int16_t level, int16_t Duration)
 {
     if (Freq < 0 || Freq > maxToneFrequency || level < 0 || level > maxToneLevel || Duration < 0)
@@ -572,53 +565,6 @@ int16_t SetToTest(int16_t, int16_t)
 {
     setTestParams(ear().params);
     setTestConfig(ear().config);
-    return vxOK;
-}
-
-int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling)
-{
-    return writeOut(ear().gainCeiling, ceiling);
-}
-
-int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling)
-{
-    return storeGainCeiling(ceiling, ear().gainCeiling);
-}
-
-int16_t Set_mic_response(Velion6_Response *mic_array)
-{
-    return copyIn(mic_array, ear().mic);
-}
-
-int16_t Set_rec_response(Velion6_Response *rec_array)
-{
-    return copyIn(rec_array, ear().rec);
-}
-
-int16_t SetRec_Saturation(float Sat_level)
-{
-    return storeSaturation(Sat_level, ear().saturation);
-}
-
-int16_t Get_FR_array(int16_t input_level, Velion6_Response *response)
-{
-    if (!response)
-        return vxBadArgument;
-    velion6::computeFrArray(input_level);
-    return copyOut(state().output, response);
-}
-
-int16_t haveAnyParamErrors()
-{
-    return state().errors.empty() ? 0 : 1;
-}
-
-int16_t GetNextParamError(char *paramName, char *errorDescription)
-{
-    if (!state().errors.pop(paramName, errorDescription)) {
-        copyText(paramName, ParamErrorQueue::nameSize, "");
-        copyText(errorDescription, ParamErrorQueue::descriptionSize, "");
-    }
     return vxOK;
 }
 

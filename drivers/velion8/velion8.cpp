@@ -170,6 +170,9 @@ KRT_FACE_SET_PLATFORM_ID(, ear(), velion8::ownPlatformId)
 KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().detect, Generic_Detect_data)
 KRT_FACE_PROGRAM_EXPORTS(, ear(), velion8::programCount)
 KRT_FACE_RECORD_EXPORTS(, ear(), Velion8_Params, Velion8_Config, checkParams, checkConfig, storeConfig)
+KRT_FACE_RESPONSE_EXPORTS(, state(), ear(), Velion8_Response, velion8::responseModel)
+KRT_FACE_EXTENSION_EXPORT(, state(), velion8::extensionPathSize)
+KRT_FACE_SET_VALIDATION_MODE(, velion8::transferCommand, velion8::cmdSetValidationMode)
 
 int16_t InitializeDriver()
 {
@@ -198,11 +201,6 @@ int16_t Get_interface_type(int16_t *type)
 int16_t Get_last_interface_error()
 {
     return velion8::interfaceLastError();
-}
-
-int16_t Set_extension(const char *path)
-{
-    return Extension_store_path(state().interfaces.extension(), path, velion8::extensionPathSize);
 }
 
 int16_t isConnectedStealth()
@@ -256,13 +254,6 @@ int16_t Mute()
 int16_t GetEEPROMData()
 {
     return velion8::transferCommand(velion8::cmdGetEEPROMData, -1);
-}
-
-int16_t SetValidationMode(int16_t Mode)
-{
-    if (Mode != 0 && Mode != 1)
-        return vxBadArgument;
-    return velion8::transferCommand(velion8::cmdSetValidationMode, Mode);
 }
 
 int16_t PlayTone(int16_t Freq, int16_t Level, int16_t Duration)
@@ -322,29 +313,6 @@ int16_t SetToTest(int16_t, int16_t)
     ear().config.AutoSave_Enable = 0;
     ear().config.ATC = 0;
     return vxOK;
-}
-
-int16_t Get_FR_array(int16_t input_level, Velion8_Response *response)
-{
-    if (!response)
-        return vxBadArgument;
-    velion8::responseModel(input_level);
-    return copyOut(state().output, response);
-}
-
-int16_t Set_mic_response(Velion8_Response *mic_array)
-{
-    return copyIn(mic_array, ear().mic);
-}
-
-int16_t Set_rec_response(Velion8_Response *rec_array)
-{
-    return copyIn(rec_array, ear().rec);
-}
-
-int16_t SetRec_Saturation(float Sat_level)
-{
-    return storeSaturation(Sat_level, ear().saturation);
 }
 
 int16_t AutoFit(int16_t, int16_t ManID, Velion8_Target *target_params)
