@@ -2,6 +2,7 @@
 
 #include "drivers/common/driverresults.h"
 #include "drivers/common/manufacturingfields.h"
+#include "drivers/common/rangewalks.h"
 #include "drivers/common/writeguard.h"
 
 namespace brisko {
@@ -91,50 +92,31 @@ int32_t &manfReserve(Brisko_Detect_data &detect, int index)
 
 int16_t checkParams(const Brisko_Params &params)
 {
-    for (int f = 0; f < paramFieldCount; ++f) {
-        for (int p = 0; p < programCount; ++p) {
-            if ((params.*paramFields[f])[p] > paramRanges[f].max)
-                return drivercommon::vxBadArgument;
-        }
-    }
-    return drivercommon::vxOK;
+    const auto maximum = [](int f) { return paramRanges[f].max; };
+    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, programCount, maximum)
+        ? drivercommon::vxBadArgument
+        : drivercommon::vxOK;
 }
 
 int16_t checkConfig(const Brisko_Config &config)
 {
-    for (int f = 0; f < configCheckedShorts; ++f) {
-        if (config.*configFields[f] > configMaxima[f])
-            return drivercommon::vxBadArgument;
-    }
-    for (int i = 0; i < manfReserveCount; ++i) {
-        if (manfReserve(config, i) > manfReserveMax)
-            return drivercommon::vxBadArgument;
-    }
+    const auto maximum = [](int f) { return configMaxima[f]; };
+    if (drivercommon::fieldsAboveMaxima(config, configFields, configCheckedShorts, maximum)
+        || drivercommon::reservesAbove(config, manfReserveMax))
+        return drivercommon::vxBadArgument;
     return drivercommon::vxOK;
 }
 
 void clampParams(Brisko_Params &params)
 {
-    for (int f = 0; f < paramFieldCount; ++f) {
-        for (int p = 0; p < settablePrograms; ++p) {
-            int16_t &value = (params.*paramFields[f])[p];
-            if (value > paramRanges[f].max)
-                value = paramRanges[f].max;
-        }
-    }
+    drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, settablePrograms,
+                                       [](int f) { return paramRanges[f].max; });
 }
 
 void clampConfig(Brisko_Config &config)
 {
-    for (int f = 0; f < configClampedShorts; ++f) {
-        int16_t &value = config.*configFields[f];
-        if (value > configMaxima[f])
-            value = static_cast<int16_t>(configMaxima[f]);
-    }
-    for (int i = 0; i < manfReserveCount; ++i) {
-        if (manfReserve(config, i) > manfReserveMax)
-            manfReserve(config, i) = manfReserveMax;
-    }
+    drivercommon::holdFieldsAtMaxima(config, configFields, configClampedShorts, [](int f) { return configMaxima[f]; });
+    drivercommon::holdReserves(config, manfReserveMax);
 }
 
 void storeConfig(Brisko_Config &stored, const Brisko_Config &incoming)

@@ -2,6 +2,7 @@
 
 #include "drivers/common/driverresults.h"
 #include "drivers/common/manufacturingfields.h"
+#include "drivers/common/rangewalks.h"
 #include "drivers/common/writeguard.h"
 
 namespace halcyra {
@@ -66,51 +67,32 @@ int32_t manfReserve(const Halcyra_Config &config, int index)
 
 int16_t checkParams(const Halcyra_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k) {
-            if ((params.*paramFields[k])[p] > paramMaxima[k])
-                return drivercommon::vxBadArgument;
-        }
-    }
-    return drivercommon::vxOK;
+    const auto maximum = [](int k) { return paramMaxima[k]; };
+    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, checkedPrograms, maximum)
+        ? drivercommon::vxBadArgument
+        : drivercommon::vxOK;
 }
 
 int16_t checkConfig(const Halcyra_Config &config)
 {
-    for (int k = 0; k < configCheckedShorts; ++k) {
-        if (config.*configFields[k] > configMaxima[k])
-            return drivercommon::vxBadArgument;
-    }
-    for (int i = 0; i < manfReserveCount; ++i) {
-        if (manfReserve(config, i) > manfReserveMax)
-            return drivercommon::vxBadArgument;
-    }
+    const auto maximum = [](int k) { return configMaxima[k]; };
+    if (drivercommon::fieldsAboveMaxima(config, configFields, configCheckedShorts, maximum)
+        || drivercommon::reservesAbove(config, manfReserveMax))
+        return drivercommon::vxBadArgument;
     return drivercommon::vxOK;
 }
 
 void clampParams(Halcyra_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k) {
-            int16_t &value = (params.*paramFields[k])[p];
-            if (value > paramMaxima[k])
-                value = paramMaxima[k];
-        }
-    }
+    drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, checkedPrograms,
+                                       [](int k) { return paramMaxima[k]; });
 }
 
 void clampConfig(Halcyra_Config &config)
 {
-    for (int k = 0; k < configShortCount; ++k) {
-        int16_t &value = config.*configFields[k];
-        if (configMaxima[k] != noLimit && value > configMaxima[k])
-            value = static_cast<int16_t>(configMaxima[k]);
-    }
-    for (int i = 0; i < manfReserveCount; ++i) {
-        int32_t *value = manfReserve(config, i);
-        if (*value > manfReserveMax)
-            *value = manfReserveMax;
-    }
+    const auto maximum = [](int k) { return configMaxima[k] == noLimit ? INT32_MAX : configMaxima[k]; };
+    drivercommon::holdFieldsAtMaxima(config, configFields, configShortCount, maximum);
+    drivercommon::holdReserves(config, manfReserveMax);
 }
 
 void storeConfig(Halcyra_Config &stored, const Halcyra_Config &incoming)

@@ -4,6 +4,7 @@
 
 #include "drivers/common/driverresults.h"
 #include "drivers/common/manufacturingfields.h"
+#include "drivers/common/rangewalks.h"
 #include "drivers/common/writeguard.h"
 
 namespace halcyra450 {
@@ -66,13 +67,10 @@ int32_t *manfReserve(Halcyra450_Config &config, int index)
 
 int16_t checkParams(const Halcyra450_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k) {
-            if ((params.*paramFields[k])[p] > paramMax[k])
-                return drivercommon::vxBadArgument;
-        }
-    }
-    return drivercommon::vxOK;
+    const auto maximum = [](int k) { return paramMax[k]; };
+    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, checkedPrograms, maximum)
+        ? drivercommon::vxBadArgument
+        : drivercommon::vxOK;
 }
 
 int16_t checkConfig(const Halcyra450_Config &config)
@@ -83,17 +81,11 @@ int16_t checkConfig(const Halcyra450_Config &config)
 
 void clampRead(Halcyra450_Params &params, Halcyra450_Config &config)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k) {
-            const int16_t max = k == highCutField ? highCutReadMax : paramMax[k];
-            int16_t &value = (params.*paramFields[k])[p];
-            value = std::min(value, max);
-        }
-    }
+    drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, checkedPrograms,
+                                       [](int k) { return k == highCutField ? highCutReadMax : paramMax[k]; });
     for (const ConfigLimit &l : sharedLimits)
         config.*l.field = std::min(config.*l.field, l.max);
-    for (int i = 0; i < manfReserveCount; ++i)
-        *manfReserve(config, i) = std::min(*manfReserve(config, i), manfReserveReadMax);
+    drivercommon::holdReserves(config, manfReserveReadMax);
 }
 
 void storeConfig(Halcyra450_Config &stored, const Halcyra450_Config &incoming)

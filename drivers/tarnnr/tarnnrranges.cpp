@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "drivers/common/manufacturingfields.h"
+#include "drivers/common/rangewalks.h"
 
 namespace tarnnr {
 
@@ -74,51 +75,29 @@ int32_t manfReserve(const TarnNR_Config &config, int index)
 
 int16_t checkParams(const TarnNR_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k) {
-            if ((params.*paramFields[k])[p] > paramMaxima[k])
-                return 3;
-        }
-    }
-    return 0;
+    const auto maximum = [](int k) { return paramMaxima[k]; };
+    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, checkedPrograms, maximum) ? 3 : 0;
 }
 
 int16_t checkConfig(const TarnNR_Config &config)
 {
-    for (int k = 0; k < configCheckedShorts; ++k) {
-        if (config.*configFields[k] > configSetMaxima[k])
-            return 3;
-    }
-    for (int i = 0; i < 10; ++i) {
-        if (manfReserve(config, i) > manfReserveMax)
-            return 3;
-    }
+    const auto maximum = [](int k) { return configSetMaxima[k]; };
+    if (drivercommon::fieldsAboveMaxima(config, configFields, configCheckedShorts, maximum)
+        || drivercommon::reservesAbove(config, manfReserveMax))
+        return 3;
     return 0;
 }
 
 void clampParams(TarnNR_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k) {
-            int16_t &value = (params.*paramFields[k])[p];
-            if (value >= paramMaxima[k])
-                value = paramMaxima[k];
-        }
-    }
+    drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, checkedPrograms,
+                                       [](int k) { return paramMaxima[k]; });
 }
 
 void clampConfig(TarnNR_Config &config)
 {
-    for (int k = 0; k < configShortCount; ++k) {
-        int16_t &value = config.*configFields[k];
-        if (configReadMaxima[k] != noLimit && value >= configReadMaxima[k])
-            value = static_cast<int16_t>(configReadMaxima[k]);
-    }
-    for (int i = 0; i < 10; ++i) {
-        int32_t *value = manfReserve(config, i);
-        if (*value >= manfReserveMax)
-            *value = manfReserveMax;
-    }
+    drivercommon::holdFieldsAtMaxima(config, configFields, configShortCount, [](int k) { return configReadMaxima[k]; });
+    drivercommon::holdReserves(config, manfReserveMax);
 }
 
 void storeConfig(TarnNR_Config &stored, const TarnNR_Config &incoming)
