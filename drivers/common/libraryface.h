@@ -84,6 +84,16 @@ inline int16_t storeProgram(int16_t program, int16_t count, int16_t &to)
     return vxOK;
 }
 
+// A record the caller hands in goes to take; a null one is refused.
+template <typename Record, typename Take>
+int16_t handIn(const Record *record, Take take)
+{
+    if (!record)
+        return vxBadArgument;
+    take(*record);
+    return vxOK;
+}
+
 // A platform id the library drives (known) is stored, another refused.
 inline int16_t storePlatform(int16_t id, bool known, int16_t &to)
 {

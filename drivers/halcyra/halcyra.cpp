@@ -63,34 +63,22 @@ int16_t AutoFit(int16_t, int16_t ManID, Halcyra_Target *target_params)
 
 int16_t Set_mic_response(Halcyra_Response *mic_array)
 {
-    if (!mic_array)
-        return vxBadArgument;
-    halcyra::setMicResponse(*mic_array);
-    return vxOK;
+    return handIn(mic_array, halcyra::setMicResponse);
 }
 
 int16_t Set_mic_response_Int(Halcyra_Response_Int *mic_array)
 {
-    if (!mic_array)
-        return vxBadArgument;
-    halcyra::setMicResponseInt(*mic_array);
-    return vxOK;
+    return handIn(mic_array, halcyra::setMicResponseInt);
 }
 
 int16_t Set_rec_response(Halcyra_Response *rec_array)
 {
-    if (!rec_array)
-        return vxBadArgument;
-    halcyra::setRecResponse(*rec_array);
-    return vxOK;
+    return handIn(rec_array, halcyra::setRecResponse);
 }
 
 int16_t Set_rec_response_Int(Halcyra_Response_Int *rec_array)
 {
-    if (!rec_array)
-        return vxBadArgument;
-    halcyra::setRecResponseInt(*rec_array);
-    return vxOK;
+    return handIn(rec_array, halcyra::setRecResponseInt);
 }
 
 int16_t Get_FR_array(int16_t input_level, Halcyra_Response *response)

@@ -131,18 +131,12 @@ int16_t Get_FR_array(int16_t input_level, Halcyra450_Response *response)
 
 int16_t Set_mic_response(Halcyra450_Response *mic_array)
 {
-    if (!mic_array)
-        return vxBadArgument;
-    halcyra450::setMicResponse(*mic_array);
-    return vxOK;
+    return handIn(mic_array, halcyra450::setMicResponse);
 }
 
 int16_t Set_rec_response(Halcyra450_Response *rec_array)
 {
-    if (!rec_array)
-        return vxBadArgument;
-    halcyra450::setRecResponse(*rec_array);
-    return vxOK;
+    return handIn(rec_array, halcyra450::setRecResponse);
 }
 
 int16_t AutoFit(int16_t, int16_t ManID, Halcyra450_Target *target_params)
