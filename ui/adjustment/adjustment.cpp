@@ -15,6 +15,7 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/binauralselection.h"
 #include "ui/widgets/progressbar.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_adjustment.h"
 
 namespace {
@@ -43,10 +44,12 @@ Adjustment::Adjustment(QWidget *parent)
         note->hide();
     graphLeft->setMinimumHeight(50);
     graphRight->setMinimumHeight(50);
-    connect(&glb_data.ha1, &GenericAmp::ampDirt, this, [this]() { AmpSynchNotification1(); });
-    connect(&glb_data.ha2, &GenericAmp::ampDirt, this, [this]() { AmpSynchNotification2(); });
-    connect(&glb_data.ha1, &GenericAmp::dbDirt, this, &Adjustment::DB_synchNotification);
-    connect(&glb_data.ha2, &GenericAmp::dbDirt, this, &Adjustment::DB_synchNotification);
+    indicators[0] = new SlotIndicators(glb_data.ha1, this,
+        {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusHaLeft, ui->stackedWidgetMuting1, ui->pageMute1,
+         ui->pageUnMute1});
+    indicators[1] = new SlotIndicators(glb_data.ha2, this,
+        {ui->stackedWidgetStatusDbRight, ui->stackedWidgetStatusHaRight, ui->stackedWidgetMuting2, ui->pageMute2,
+         ui->pageUnMute2});
     readFittingAdvice("fitting-advice_" + systemLanguageCode() + ".xml");
     fillAdviceTrees();
     setApplyButtons(true, false);
@@ -55,8 +58,6 @@ Adjustment::Adjustment(QWidget *parent)
         connect(window, &MainWindow::refreshScreenNeeded, this, &Adjustment::displaySideProperly);
         connect(window, &MainWindow::autoLockToggled, this, &Adjustment::toggleDisableWriteButtons);
     }
-    connect(&glb_data.ha1, &GenericAmp::checkMuteIcons, this, &Adjustment::synchronizeMuteIcons);
-    connect(&glb_data.ha2, &GenericAmp::checkMuteIcons, this, &Adjustment::synchronizeMuteIcons);
 }
 
 Adjustment::~Adjustment()
@@ -103,8 +104,7 @@ void Adjustment::showEvent(QShowEvent *event)
     ampTypeKey = QString::number(slotAmp(isPresent(0) ? 0 : 1).ampType());
     fillProgramChoice();
     fillAdviceTrees();
-    setMutePages();
-    synchronizedNotification(false);
+    refreshIndicators();
     showColumns();
     ui->butBoth->setVisible(ui->butLeft->isVisible() && ui->butRight->isVisible());
     ui->comboChooseProgram->setCurrentIndex(slotAmp(isPresent(0) ? 0 : 1).getActiveProgram());
@@ -235,44 +235,11 @@ void Adjustment::updateGraphs()
     update();
 }
 
-void Adjustment::on_butUnMute1_clicked() { toggleMute(0); }
-void Adjustment::on_butMute1_clicked() { toggleMute(0); }
-void Adjustment::on_butUnMute2_clicked() { toggleMute(1); }
-void Adjustment::on_butMute2_clicked() { toggleMute(1); }
-
-void Adjustment::toggleMute(int slot)
+void Adjustment::refreshIndicators()
 {
-    QStackedWidget *stack = slot == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
-    QWidget *mutePage = slot == 0 ? ui->pageMute1 : ui->pageMute2;
-    QWidget *unMutePage = slot == 0 ? ui->pageUnMute1 : ui->pageUnMute2;
-    if (stack->currentWidget() != mutePage) {
-        slotAmp(slot).Audio_On();
-        stack->setCurrentWidget(mutePage);
-    } else {
-        slotAmp(slot).Mute(true);
-        stack->setCurrentWidget(unMutePage);
-    }
-}
-
-void Adjustment::showMutePage(int slot)
-{
-    QStackedWidget *stack = slot == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
-    const bool muted = slotAmp(slot).isMuted();
-    stack->setCurrentWidget(muted ? (slot == 0 ? ui->pageUnMute1 : ui->pageUnMute2)
-                                  : (slot == 0 ? ui->pageMute1 : ui->pageMute2));
-}
-
-void Adjustment::setMutePages()
-{
-    showMutePage(0);
-    showMutePage(1);
-}
-
-void Adjustment::synchronizeMuteIcons()
-{
-    for (int slot = 0; slot < 2; ++slot) {
-        if (isPresent(slot) && !slotAmp(slot).noLiveInstrument)
-            showMutePage(slot);
+    for (SlotIndicators *slot : indicators) {
+        slot->showMuteState();
+        slot->showStates();
     }
 }
 
@@ -301,33 +268,10 @@ void Adjustment::on_butUndo_clicked()
         glb_mainWindow->on_action_Undo_triggered();
 }
 
-void Adjustment::AmpSynchNotification1(bool) { ampSynchNotification(0); }
-void Adjustment::AmpSynchNotification2(bool) { ampSynchNotification(1); }
-
-void Adjustment::ampSynchNotification(int slot)
+void Adjustment::synchronizedNotification(bool)
 {
-    if (!isVisible())
-        return;
-    GenericAmp &amp = slotAmp(slot);
-    int page = amp.isDeviceOutOfSync() ? 1 : 0;
-    if (!amp.isConnected())
-        page = 2;
-    (slot == 0 ? ui->stackedWidgetStatusHaLeft : ui->stackedWidgetStatusHaRight)->setCurrentIndex(page);
-}
-
-void Adjustment::DB_synchNotification()
-{
-    if (!isVisible())
-        return;
-    ui->stackedWidgetStatusDbLeft->setCurrentIndex(glb_data.ha1.isDatabaseOutOfSync() ? 1 : 0);
-    ui->stackedWidgetStatusDbRight->setCurrentIndex(glb_data.ha2.isDatabaseOutOfSync() ? 1 : 0);
-}
-
-void Adjustment::synchronizedNotification(bool forceCheck)
-{
-    AmpSynchNotification1(forceCheck);
-    AmpSynchNotification2(forceCheck);
-    DB_synchNotification();
+    for (SlotIndicators *slot : indicators)
+        slot->showStates();
 }
 
 // Control-click steps every indicator to its next page, a test of how they
@@ -335,15 +279,11 @@ void Adjustment::synchronizedNotification(bool forceCheck)
 void Adjustment::mousePressEvent(QMouseEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier) {
-        for (QStackedWidget *stack : {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetMuting1,
-                                      ui->stackedWidgetStatusDbRight, ui->stackedWidgetMuting2})
-            stack->setCurrentIndex((stack->currentIndex() + 1) % 2);
-        for (QStackedWidget *stack : {ui->stackedWidgetStatusHaLeft, ui->stackedWidgetStatusHaRight})
-            stack->setCurrentIndex((stack->currentIndex() + 1) % 3);
+        for (SlotIndicators *slot : indicators)
+            slot->stepPages();
         return;
     }
-    setMutePages();
-    synchronizedNotification(false);
+    refreshIndicators();
 }
 
 void Adjustment::displaySideProperly()

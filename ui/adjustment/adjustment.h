@@ -14,6 +14,7 @@ class GenericAmp;
 class QDomElement;
 class QSpacerItem;
 class QTreeWidgetItem;
+class SlotIndicators;
 class TuningGraph;
 class Ui_Adjustment;
 
@@ -73,18 +74,10 @@ public slots:
     void on_butLeft_clicked();
     void on_butBoth_clicked();
     void on_butRight_clicked();
-    void on_butUnMute1_clicked();
-    void on_butMute1_clicked();
-    void on_butUnMute2_clicked();
-    void on_butMute2_clicked();
     void displaySideProperly();
-    void synchronizeMuteIcons();
     void mousePressEvent(QMouseEvent *event) override;
     void toggleDisableWriteButtons();
     void synchronizedNotification(bool forceCheck = false) override;
-    void AmpSynchNotification1(bool forceCheck = false);
-    void AmpSynchNotification2(bool forceCheck = false);
-    void DB_synchNotification();
     void updateGraphs();
 
 protected:
@@ -103,10 +96,8 @@ private:
     void fillProgramChoice();
     void showColumns();
     void placeWriteButton();
-    void setMutePages();
-    void showMutePage(int slot);
-    void toggleMute(int slot);
-    void ampSynchNotification(int slot);
+    // Both slots' mute and status stacks from their instruments.
+    void refreshIndicators();
     void applyToSide(int slot);
     void afterApply();
     void setApplyButtons(bool visible, bool enabled);
@@ -117,6 +108,7 @@ private:
     bool isWindowActive() const;
 
     Ui_Adjustment *ui;
+    SlotIndicators *indicators[2] = {};
     bool formFromFile = false;
     // The spacer before the write button while it is out of its row.
     std::unique_ptr<QSpacerItem> spacerOutOfRow;

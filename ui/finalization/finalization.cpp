@@ -16,6 +16,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/runtimeform.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_finalization.h"
 
 using namespace AmpTypeCode;
@@ -33,9 +34,9 @@ Finalization::Finalization(QWidget *parent, int side)
     featureGrid->setSizeConstraint(QLayout::SetMinimumSize);
     ui->labelNotifyDb1->hide();
     ui->labelNotifyDb2->hide();
-    connect(&glb_data.ha1, &GenericAmp::checkMuteIcons, this, &Finalization::synchronizeMuteIcons);
-    connect(&glb_data.ha2, &GenericAmp::checkMuteIcons, this, &Finalization::synchronizeMuteIcons);
     amp = side != 0 ? &glb_data.ha2 : &glb_data.ha1;
+    indicators = new SlotIndicators(*amp, this,
+        {ui->stackedWidgetStatusDb, ui->stackedWidgetStatusHa, ui->stackedWidgetMuting, ui->pageMute, ui->pageUnMute});
 }
 
 Finalization::~Finalization()
@@ -139,31 +140,10 @@ void Finalization::rememberVolumeControl()
     glb_data.lastVcEnabled[side] = amp->hasVC();
 }
 
-void Finalization::synchronizedNotification(bool forceCheck)
+// A slot without a live instrument always counts as connected.
+void Finalization::synchronizedNotification(bool)
 {
-    if (!isVisible())
-        return;
-    AmpSynchNotification(forceCheck);
-    DB_synchNotification();
-}
-
-// Not connected wins over a difference from the instrument. A slot without a
-// live instrument always counts as connected.
-void Finalization::AmpSynchNotification(bool)
-{
-    if (!isVisible())
-        return;
-    int index = amp->isDeviceOutOfSync() ? 1 : 0;
-    if (!amp->isConnected())
-        index = 2;
-    ui->stackedWidgetStatusHa->setCurrentIndex(index);
-}
-
-void Finalization::DB_synchNotification()
-{
-    if (!isVisible())
-        return;
-    ui->stackedWidgetStatusDb->setCurrentIndex(amp->isDatabaseOutOfSync() ? 1 : 0);
+    indicators->showStates();
 }
 
 void Finalization::installStatusEventFilters(QObject *filter)
@@ -172,40 +152,16 @@ void Finalization::installStatusEventFilters(QObject *filter)
     ui->stackedWidgetStatusHa->installEventFilter(filter);
 }
 
-void Finalization::on_btnMute_clicked()
-{
-    if (ui->stackedWidgetMuting->currentWidget() == ui->pageMute) {
-        amp->Mute(true);
-        ui->stackedWidgetMuting->setCurrentWidget(ui->pageUnMute);
-    } else {
-        amp->Audio_On();
-        ui->stackedWidgetMuting->setCurrentWidget(ui->pageMute);
-    }
-}
-
-void Finalization::on_btnUnMute_clicked()
-{
-    on_btnMute_clicked();
-}
-
-void Finalization::synchronizeMuteIcons()
-{
-    if (amp->ampType() != -1 && !amp->noLiveInstrument)
-        showMuteState();
-}
-
 void Finalization::showMuteState()
 {
-    ui->stackedWidgetMuting->setCurrentWidget(amp->isMuted() ? ui->pageUnMute : ui->pageMute);
+    indicators->showMuteState();
 }
 
 // Control alone cycles the three stacks; any other press refreshes them.
 void Finalization::mousePressEvent(QMouseEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier) {
-        QStackedWidget *stacks[] = {ui->stackedWidgetStatusDb, ui->stackedWidgetStatusHa, ui->stackedWidgetMuting};
-        for (QStackedWidget *stack : stacks)
-            stack->setCurrentIndex((stack->currentIndex() + 1) % stack->count());
+        indicators->stepPages();
         return;
     }
     showMuteState();

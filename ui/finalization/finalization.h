@@ -9,6 +9,7 @@ class GenericAmp;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class SlotIndicators;
 class Ui_Finalization;
 struct AmpParameter;
 
@@ -50,15 +51,10 @@ private slots:
     QStringList getEG_VCRangeValues();
 
 public slots:
-    void on_btnMute_clicked();
-    void on_btnUnMute_clicked();
     void when_comboConfigFeature_activated(int whichValueIndex);
-    void synchronizeMuteIcons();
     void on_btnPlayDemoTone_clicked();
     void populate_config_features();
     void synchronizedNotification(bool forceCheck = false);
-    void AmpSynchNotification(bool forceCheck = false);
-    void DB_synchNotification();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -94,6 +90,7 @@ private:
     GenericAmp *amp = nullptr;
     int side;
     Ui_Finalization *ui;
+    SlotIndicators *indicators = nullptr;
     QGridLayout *programGrid = nullptr;
     QGridLayout *featureGrid = nullptr;
     QList<QLabel *> programNameLabels;

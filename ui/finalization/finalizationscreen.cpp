@@ -46,10 +46,6 @@ FinalizationScreen::FinalizationScreen(QWidget *parent)
     applyStyleSheet(this, "finalization.css");
     slot0Page = new Finalization(ui->frameLeftSide, 0);
     slot1Page = new Finalization(ui->frameRightSide, 1);
-    connect(&glb_data.ha1, &GenericAmp::ampDirt, slot0Page, [this] { slot0Page->AmpSynchNotification(); });
-    connect(&glb_data.ha2, &GenericAmp::ampDirt, slot1Page, [this] { slot1Page->AmpSynchNotification(); });
-    connect(&glb_data.ha1, &GenericAmp::dbDirt, slot0Page, &Finalization::DB_synchNotification);
-    connect(&glb_data.ha2, &GenericAmp::dbDirt, slot1Page, &Finalization::DB_synchNotification);
     if (glb_mainWindow)
         connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &FinalizationScreen::displaySideProperly);
     for (Finalization *page : {slot0Page, slot1Page}) {

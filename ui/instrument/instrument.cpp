@@ -2,6 +2,8 @@
 // handling, the side labels, the fitting-range legend and the unselect button.
 #include "ui/instrument/instrument.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QGridLayout>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/runtimeform.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_instrument.h"
 #include "ui_instrumentselector.h"
 
@@ -104,11 +107,20 @@ void Instrument::buildPanels()
 
 void Instrument::connectSignals()
 {
-    connect(&glb_data.ha1, &GenericAmp::ampDirt, this, [this] { AmpSynchNotification1(); });
-    connect(&glb_data.ha2, &GenericAmp::ampDirt, this, [this] { AmpSynchNotification2(); });
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
-        connect(amp, &GenericAmp::dbDirt, this, &Instrument::DB_synchNotification);
-        connect(amp, &GenericAmp::checkMuteIcons, this, &Instrument::synchronizeMuteIcons);
+    indicators[0] = new SlotIndicators(glb_data.ha1, this,
+        {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusHaLeft, ui->stackedWidgetMuting1, ui->pageMute1,
+         ui->pageUnMute1});
+    indicators[1] = new SlotIndicators(glb_data.ha2, this,
+        {ui->stackedWidgetStatusDbRight, ui->stackedWidgetStatusHaRight, ui->stackedWidgetMuting2, ui->pageMute2,
+         ui->pageUnMute2});
+    // Here a slot's mute stack also comes up once its instrument is live.
+    const std::pair<GenericAmp *, QStackedWidget *> mutings[] = {{&glb_data.ha1, ui->stackedWidgetMuting1},
+                                                                 {&glb_data.ha2, ui->stackedWidgetMuting2}};
+    for (const auto &[amp, muting] : mutings) {
+        connect(amp, &GenericAmp::checkMuteIcons, muting, [amp = amp, muting = muting] {
+            if (amp->ampType() != -1 && !amp->noLiveInstrument)
+                muting->show();
+        });
     }
     connect(m_uiLeft->butUnSelectInstrument, &QPushButton::clicked, this,
             &Instrument::when_butUnSelectInstrument_clicked);
@@ -218,8 +230,7 @@ void Instrument::showEvent(QShowEvent *)
             muting->setVisible(live);
             showOrHideSyncIconsOnstart(live, name);
             if (live)
-                muting->setCurrentWidget(ampOf(s).isMuted() ? (s == 0 ? ui->pageUnMute1 : ui->pageUnMute2)
-                                                            : (s == 0 ? ui->pageMute1 : ui->pageMute2));
+                indicators[s]->showMuteState();
         }
         synchronizedNotification(false);
         refreshModelLabels();

@@ -18,6 +18,7 @@ class QTreeWidget;
 class TuningGraph;
 class QTreeWidgetItem;
 class QUrl;
+class SlotIndicators;
 class Ui_Instrument;
 class Ui_InstrumentSelector;
 
@@ -104,10 +105,6 @@ signals:
 public slots:
     void linkClickedSlot(const QUrl &url);
     void on_butProgFromDb_clicked();
-    void on_butMute1_clicked();
-    void on_butUnMute1_clicked();
-    void on_butMute2_clicked();
-    void on_butUnMute2_clicked();
     void changeModelId(const QString &modelFamilyName);
     void when_butUnSelectInstrument_clicked();
     void whenLeft_on_treeWidgetInstrumentModelChoices_itemSelectionChanged();
@@ -126,10 +123,6 @@ public slots:
     void showOrHideSyncIconsOnstart(bool show);
     void showOrHideSyncIconsOnstart(bool show, const QString &side);
     void synchronizedNotification(bool forceCheck = false) override;
-    void AmpSynchNotification1(bool forceCheck = false);
-    void AmpSynchNotification2(bool forceCheck = false);
-    void DB_synchNotification();
-    void synchronizeMuteIcons();
     void on_butDetectHA_clicked();
     void DetectSequence();
     void setReceiverModel(int which_side, int tubeType);
@@ -178,10 +171,10 @@ private:
 
     void configureSide(int side);
     bool startingValues(int side);
-    void toggleMute(int side);
     QString safeShipProgramFile(const QString &key) const;
 
     Ui_Instrument *ui = nullptr;
+    SlotIndicators *indicators[2] = {};
     // The form came from "instrument.ui" in the style folder.
     bool formFromFile = false;
     Ui_InstrumentSelector *m_uiLeft = nullptr;

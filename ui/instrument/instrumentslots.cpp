@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_instrument.h"
 #include "ui_instrumentselector.h"
 
@@ -22,100 +23,16 @@ void Instrument::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void Instrument::synchronizedNotification(bool forceCheck)
+void Instrument::synchronizedNotification(bool)
 {
-    if (!isVisible())
-        return;
-    AmpSynchNotification1(forceCheck);
-    AmpSynchNotification2(forceCheck);
-    DB_synchNotification();
-}
-
-namespace {
-
-// Page 0 in step with the instrument, 1 out of step, 2 not connected.
-void showInstrumentState(QStackedWidget *stack, GenericAmp &amp)
-{
-    int page = amp.isDeviceOutOfSync() ? 1 : 0;
-    if (!amp.isConnected())
-        page = 2;
-    stack->setCurrentIndex(page);
-}
-
-} // namespace
-
-void Instrument::AmpSynchNotification1(bool)
-{
-    if (isVisible())
-        showInstrumentState(ui->stackedWidgetStatusHaLeft, glb_data.ha1);
-}
-
-void Instrument::AmpSynchNotification2(bool)
-{
-    if (isVisible())
-        showInstrumentState(ui->stackedWidgetStatusHaRight, glb_data.ha2);
-}
-
-void Instrument::DB_synchNotification()
-{
-    if (!isVisible())
-        return;
-    ui->stackedWidgetStatusDbLeft->setCurrentIndex(glb_data.ha1.isDatabaseOutOfSync() ? 1 : 0);
-    ui->stackedWidgetStatusDbRight->setCurrentIndex(glb_data.ha2.isDatabaseOutOfSync() ? 1 : 0);
-}
-
-void Instrument::synchronizeMuteIcons()
-{
-    for (int s = 0; s < 2; ++s) {
-        GenericAmp &amp = ampOf(s);
-        if (amp.ampType() == -1 || amp.noLiveInstrument)
-            continue;
-        QStackedWidget *stack = s == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
-        stack->show();
-        stack->setCurrentWidget(amp.isMuted() ? (s == 0 ? ui->pageUnMute1 : ui->pageUnMute2)
-                                              : (s == 0 ? ui->pageMute1 : ui->pageMute2));
-    }
+    for (SlotIndicators *slot : indicators)
+        slot->showStates();
 }
 
 void Instrument::on_butProgFromDb_clicked()
 {
     if (glb_mainWindow)
         glb_mainWindow->on_actionOpen_triggered();
-}
-
-void Instrument::on_butMute1_clicked()
-{
-    toggleMute(0);
-}
-
-void Instrument::on_butUnMute1_clicked()
-{
-    toggleMute(0);
-}
-
-void Instrument::on_butMute2_clicked()
-{
-    toggleMute(1);
-}
-
-void Instrument::on_butUnMute2_clicked()
-{
-    toggleMute(1);
-}
-
-// The mute page means the instrument is audible: its button mutes.
-void Instrument::toggleMute(int side)
-{
-    QStackedWidget *stack = side == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
-    QWidget *mutePage = side == 0 ? ui->pageMute1 : ui->pageMute2;
-    QWidget *unMutePage = side == 0 ? ui->pageUnMute1 : ui->pageUnMute2;
-    if (stack->currentWidget() == mutePage) {
-        ampOf(side).Mute(true);
-        stack->setCurrentWidget(unMutePage);
-    } else {
-        ampOf(side).Audio_On();
-        stack->setCurrentWidget(mutePage);
-    }
 }
 
 // Writing another model id changes the instrument for good: only an explicit

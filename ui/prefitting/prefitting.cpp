@@ -24,6 +24,7 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/progressbar.h"
 #include "ui/widgets/runtimeform.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_prefitting.h"
 
 bool PreFitting::populatingControls = false;
@@ -37,6 +38,9 @@ PreFitting::PreFitting(QWidget *parent, int side)
 {
     loadForm("prefitting.ui");
     applyStyleSheet(this, "prefitting.css");
+    indicators = new SlotIndicators(*pHaMySide, this,
+        {form->stackedWidgetStatusDb, form->stackedWidgetStatusHa, form->stackedWidgetMuting, form->pageMute,
+         form->pageUnMute});
     form->frameGraphTarget->setToolTip(
         side == 0 ? tr("Solid red Line is the 50 dB target\n\nDashed red Line is the 80 dB target")
                   : tr("Solid blue Line is the 50 dB target\n\nDashed blue Line is the 80 dB target"));
@@ -126,8 +130,8 @@ void PreFitting::fillPanel()
     showOrHideTipTypeControl();
     populatingControls = false;
     populate_programs();
-    form->stackedWidgetMuting->setCurrentWidget(pHaMySide->isMuted() ? form->pageUnMute : form->pageMute);
-    synchronizedNotification(false);
+    indicators->showMuteState();
+    indicators->showStates();
     refreshProgramSelector(pHaMySide->getActiveProgram());
     showInstrumentControls();
     graph->resize(form->frameGraphTarget->size());
@@ -204,16 +208,11 @@ bool PreFitting::eventFilter(QObject *watched, QEvent *event)
 void PreFitting::mousePressEvent(QMouseEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier) {
-        QStackedWidget *db = form->stackedWidgetStatusDb;
-        QStackedWidget *ha = form->stackedWidgetStatusHa;
-        QStackedWidget *muting = form->stackedWidgetMuting;
-        db->setCurrentIndex((db->currentIndex() + 1) % 2);
-        ha->setCurrentIndex((ha->currentIndex() + 1) % 3);
-        muting->setCurrentIndex((muting->currentIndex() + 1) % 2);
+        indicators->stepPages();
         return;
     }
-    form->stackedWidgetMuting->setCurrentWidget(pHaMySide->isMuted() ? form->pageUnMute : form->pageMute);
-    synchronizedNotification(false);
+    indicators->showMuteState();
+    indicators->showStates();
 }
 
 void PreFitting::installEventFilters(QObject *qMain)
@@ -222,61 +221,10 @@ void PreFitting::installEventFilters(QObject *qMain)
     form->stackedWidgetStatusHa->installEventFilter(qMain);
 }
 
-void PreFitting::synchronizedNotification(bool forceCheck)
+// A connection check answers the same whether forced or not.
+void PreFitting::synchronizedNotification(bool)
 {
-    if (!isVisible())
-        return;
-    AmpSynchNotification(forceCheck);
-    DB_synchNotification();
-}
-
-// Page 0 in step with the instrument, 1 out of step, 2 not connected. A
-// connection check answers the same whether forced or not.
-void PreFitting::AmpSynchNotification(bool)
-{
-    if (!isVisible())
-        return;
-    int page = pHaMySide->isDeviceOutOfSync() ? 1 : 0;
-    if (!pHaMySide->isConnected())
-        page = 2;
-    form->stackedWidgetStatusHa->setCurrentIndex(page);
-}
-
-void PreFitting::DB_synchNotification()
-{
-    if (!isVisible())
-        return;
-    form->stackedWidgetStatusDb->setCurrentIndex(pHaMySide->isDatabaseOutOfSync() ? 1 : 0);
-}
-
-void PreFitting::synchronizeMuteIcons()
-{
-    if (pHaMySide->ampType() == -1 || pHaMySide->noLiveInstrument)
-        return;
-    form->stackedWidgetMuting->setCurrentWidget(pHaMySide->isMuted() ? form->pageUnMute : form->pageMute);
-}
-
-void PreFitting::on_btnMute_clicked()
-{
-    toggleMute();
-}
-
-void PreFitting::on_btnUnMute_clicked()
-{
-    toggleMute();
-}
-
-void PreFitting::toggleMute()
-{
-    Log("qel.log", 4) << "void PreFitting::on_btnMute_clicked()    parent = "
-                      << (parentWidget() ? parentWidget()->objectName() : QString());
-    if (form->stackedWidgetMuting->currentWidget() == form->pageMute) {
-        pHaMySide->Mute(true);
-        form->stackedWidgetMuting->setCurrentWidget(form->pageUnMute);
-    } else {
-        pHaMySide->Audio_On();
-        form->stackedWidgetMuting->setCurrentWidget(form->pageMute);
-    }
+    indicators->showStates();
 }
 
 void PreFitting::toggleDisableWriteButtons()

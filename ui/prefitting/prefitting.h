@@ -13,6 +13,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class RetrieveSimulateKD;
+class SlotIndicators;
 class TuningGraph;
 class Ui_PreFitting;
 
@@ -71,8 +72,6 @@ public slots:
     void showOrHideComboReceiver();
     void setLastCouplerType();
     void synchronizedNotification(bool forceCheck = false);
-    void AmpSynchNotification(bool forceCheck = false);
-    void DB_synchNotification();
     void when_comboZiderAziProgram_clicked(const QString &input);
 
 protected:
@@ -84,9 +83,6 @@ protected:
 private slots:
     void on_cBoxAutoTelecoil_clicked(bool checked);
     void on_butWrite_clicked();
-    void on_btnMute_clicked();
-    void on_btnUnMute_clicked();
-    void synchronizeMuteIcons();
     void mousePressEvent(QMouseEvent *event) override;
     void toggleDisableWriteButtons();
     void on_cmbNoPrograms_activated(int index);
@@ -106,7 +102,6 @@ private:
     bool windowLetsShow() const;
     void fillPanel();
     void showInstrumentControls();
-    void toggleMute();
     // The rows (prefittingprograms.cpp).
     void clearRows();
     QStringList inputList();
@@ -132,6 +127,7 @@ private:
     QList<QPushButton *> copyButtons;
     QList<QComboBox *> ziderAziCombos;
     Ui_PreFitting *form;
+    SlotIndicators *indicators = nullptr;
 };
 
 #endif

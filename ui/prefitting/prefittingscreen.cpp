@@ -45,12 +45,6 @@ void PreFittingScreen::connectSignals()
     connect(panel2, &PreFitting::refresh_other_program_frame, panel1, &PreFitting::refresh_programs_after_copy);
     connect(panel1, &PreFitting::refresh_other_after_copy, panel2, &PreFitting::updateGraph);
     connect(panel2, &PreFitting::refresh_other_after_copy, panel1, &PreFitting::updateGraph);
-    connect(&glb_data.ha1, &GenericAmp::ampDirt, panel1, [this] { panel1->AmpSynchNotification(); });
-    connect(&glb_data.ha2, &GenericAmp::ampDirt, panel2, [this] { panel2->AmpSynchNotification(); });
-    connect(&glb_data.ha1, &GenericAmp::dbDirt, panel1, &PreFitting::DB_synchNotification);
-    connect(&glb_data.ha2, &GenericAmp::dbDirt, panel2, &PreFitting::DB_synchNotification);
-    connect(&glb_data.ha1, SIGNAL(checkMuteIcons()), panel1, SLOT(synchronizeMuteIcons()));
-    connect(&glb_data.ha2, SIGNAL(checkMuteIcons()), panel2, SLOT(synchronizeMuteIcons()));
     if (glb_mainWindow)
         connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &PreFittingScreen::displaySideProperly);
 }

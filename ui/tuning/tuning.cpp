@@ -18,6 +18,7 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/tuning/vcpositionindicator.h"
 #include "ui/widgets/binauralselection.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_tuning.h"
 
 namespace {
@@ -72,16 +73,16 @@ Tuning::Tuning(QWidget *parent)
     }
     connect(this, &Tuning::updateFrGraph1, m_graphLeft, qOverload<>(&QWidget::update));
     connect(this, &Tuning::updateFrGraph2, m_graphRight, qOverload<>(&QWidget::update));
-    connect(&glb_data.ha1, &GenericAmp::checkMuteIcons, this, &Tuning::synchronizeMuteIcons);
-    connect(&glb_data.ha2, &GenericAmp::checkMuteIcons, this, &Tuning::synchronizeMuteIcons);
     if (glb_mainWindow) {
         connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &Tuning::displaySideProperly);
         connect(&glb_mainWindow->undo, &Undo::displayNewValues, this, &Tuning::eventuallyUpdateGraphs);
     }
-    connect(&glb_data.ha1, &GenericAmp::ampDirt, this, [this] { AmpSynchNotification1(); });
-    connect(&glb_data.ha2, &GenericAmp::ampDirt, this, [this] { AmpSynchNotification2(); });
-    connect(&glb_data.ha1, &GenericAmp::dbDirt, this, &Tuning::DB_synchNotification);
-    connect(&glb_data.ha2, &GenericAmp::dbDirt, this, &Tuning::DB_synchNotification);
+    indicators[0] = new SlotIndicators(glb_data.ha1, this,
+        {ui->stackedWidgetStatusDb1, ui->stackedWidgetStatusHa1, ui->stackedWidgetMuting1, ui->pageMute1,
+         ui->pageUnMute1});
+    indicators[1] = new SlotIndicators(glb_data.ha2, this,
+        {ui->stackedWidgetStatusDb2, ui->stackedWidgetStatusHa2, ui->stackedWidgetMuting2, ui->pageMute2,
+         ui->pageUnMute2});
     if (glb_mainWindow)
         connect(glb_mainWindow, &MainWindow::autoLockToggled, this, &Tuning::toggleDisableWriteButtons);
     // The form's binding by name has made these connections already; a
@@ -319,7 +320,7 @@ void Tuning::showSide(int side)
     readWrite->show();
     glb_data.lastVcRangeDb[side] = short(qRound(amp.getVCRangeDb()));
     glb_data.lastVcEnabled[side] = amp.hasVC();
-    showMutePage(side);
+    indicators[side]->showMuteState();
 }
 
 void Tuning::fitToParent()

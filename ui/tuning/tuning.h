@@ -9,6 +9,7 @@
 
 class ConfigEditor;
 class TrimmerControlMap;
+class SlotIndicators;
 class TrimmerKnobs;
 class TuningGraph;
 class Ui_Tuning;
@@ -92,18 +93,10 @@ public slots:
     void on_adjButtPlus_clicked();
     void updateLeftGraph(int whichProgram);
     void updateRightGraph(int whichProgram);
-    void on_butUnMute1_clicked();
-    void on_butMute1_clicked();
-    void on_butUnMute2_clicked();
-    void on_butMute2_clicked();
-    void synchronizeMuteIcons();
     void updateGraphsOnShow(int whichProgram);
     void updateGraph1OnShow(int whichProgram);
     void updateGraph2OnShow(int whichProgram);
     void synchronizedNotification(bool forceCheck = false) override;
-    void AmpSynchNotification1(bool forceCheck = false);
-    void AmpSynchNotification2(bool forceCheck = false);
-    void DB_synchNotification();
     void eventuallyUpdateGraphs();
     // An edit of the slot: its table shows it, and the curves follow after
     // the quiet spell.
@@ -150,9 +143,6 @@ private:
     void chooseGraphType(int side);
     void writeInstrument(int side);
     void readInstrument(int side);
-    void ampSynchNotification(int side);
-    void toggleMute(int side);
-    void showMutePage(int side);
     void updateTrimmerButtons();
 
 public:
@@ -161,6 +151,7 @@ public:
 private:
     TuningGraph *m_graphLeft = nullptr;
     TuningGraph *m_graphRight = nullptr;
+    SlotIndicators *indicators[2] = {};
     QTimer updateTimer;
 
 public:

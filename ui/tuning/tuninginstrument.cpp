@@ -13,6 +13,7 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/vcpositionindicator.h"
 #include "ui/widgets/progressbar.h"
+#include "ui/widgets/slotindicators.h"
 #include "ui_tuning.h"
 
 namespace {
@@ -123,43 +124,10 @@ void Tuning::readInstrument(int side)
         ownIndicator->updateDisplay();
 }
 
-void Tuning::synchronizedNotification(bool forceCheck)
+void Tuning::synchronizedNotification(bool)
 {
-    if (!isVisible())
-        return;
-    AmpSynchNotification1(forceCheck);
-    AmpSynchNotification2(forceCheck);
-    DB_synchNotification();
-}
-
-void Tuning::AmpSynchNotification1(bool)
-{
-    ampSynchNotification(0);
-}
-
-void Tuning::AmpSynchNotification2(bool)
-{
-    ampSynchNotification(1);
-}
-
-// Page 0 in step with the instrument, 1 differs from it, 2 not connected.
-void Tuning::ampSynchNotification(int side)
-{
-    if (!isVisible())
-        return;
-    GenericAmp &amp = ampOf(side);
-    int page = amp.isDeviceOutOfSync() ? 1 : 0;
-    if (!amp.isConnected())
-        page = 2;
-    (side == 0 ? ui->stackedWidgetStatusHa1 : ui->stackedWidgetStatusHa2)->setCurrentIndex(page);
-}
-
-void Tuning::DB_synchNotification()
-{
-    if (!isVisible())
-        return;
-    ui->stackedWidgetStatusDb1->setCurrentIndex(glb_data.ha1.isDatabaseOutOfSync() ? 1 : 0);
-    ui->stackedWidgetStatusDb2->setCurrentIndex(glb_data.ha2.isDatabaseOutOfSync() ? 1 : 0);
+    for (SlotIndicators *slot : indicators)
+        slot->showStates();
 }
 
 void Tuning::installEventFilters(QObject *filter)
@@ -175,61 +143,12 @@ void Tuning::toggleDisableWriteButtons()
     ui->butWriteRight->setEnabled(glb_data.autoLock == 0);
 }
 
-void Tuning::on_butMute1_clicked()
-{
-    toggleMute(0);
-}
-
-void Tuning::on_butUnMute1_clicked()
-{
-    toggleMute(0);
-}
-
-void Tuning::on_butMute2_clicked()
-{
-    toggleMute(1);
-}
-
-void Tuning::on_butUnMute2_clicked()
-{
-    toggleMute(1);
-}
-
-// The mute page holds the button that mutes, the unmute page the one that
-// unmutes.
-void Tuning::toggleMute(int side)
-{
-    QStackedWidget *muting = side == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
-    QWidget *mutePage = side == 0 ? ui->pageMute1 : ui->pageMute2;
-    QWidget *unmutePage = side == 0 ? ui->pageUnMute1 : ui->pageUnMute2;
-    if (muting->currentWidget() == mutePage) {
-        ampOf(side).Mute(true);
-        muting->setCurrentWidget(unmutePage);
-    } else {
-        ampOf(side).Audio_On();
-        muting->setCurrentWidget(mutePage);
-    }
-}
-
-void Tuning::showMutePage(int side)
-{
-    QStackedWidget *muting = side == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
-    muting->setCurrentWidget(ampOf(side).isMuted() ? (side == 0 ? ui->pageUnMute1 : ui->pageUnMute2)
-                                                   : (side == 0 ? ui->pageMute1 : ui->pageMute2));
-}
-
-void Tuning::synchronizeMuteIcons()
-{
-    for (int side = 0; side < 2; ++side)
-        if (isPresent(side) && !ampOf(side).noLiveInstrument)
-            showMutePage(side);
-}
-
 // A click on the screen outside its controls brings the indicators up to date.
 void Tuning::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    showMutePage(0);
-    showMutePage(1);
-    synchronizedNotification(false);
+    for (SlotIndicators *slot : indicators) {
+        slot->showMuteState();
+        slot->showStates();
+    }
 }
