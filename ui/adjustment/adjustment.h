@@ -3,15 +3,13 @@
 
 #include <memory>
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
+#include "files/fittingadvicefile.h"
 #include "ui/widgets/fittingpage.h"
 
 class GenericAmp;
-class QDomElement;
 class QSpacerItem;
 class QTreeWidgetItem;
 class SlotIndicators;
@@ -23,8 +21,9 @@ class Ui_Adjustment;
 // to one or both instruments. Above the advice, each present instrument's
 // response for one program at 50 and 90 dB, its state against the instrument
 // and the database, and its mute button. Column 0 (...Left, ...1) is slot 0,
-// column 1 (...Right, ...2) slot 1, whatever ear each drives.
-class Adjustment : public QWidget, public FittingPage {
+// column 1 (...Right, ...2) slot 1, whatever ear each drives. The advice
+// tables it shows and applies are its own, as the last read left them.
+class Adjustment : public QWidget, public FittingPage, public FittingAdviceFile::AdviceTables {
     Q_OBJECT
 
 public:
@@ -44,24 +43,12 @@ public:
     // (adjustmentadvice.cpp).
     void readFittingAdvice(const QString &fileName);
     void fillAdviceTrees();
-    // The key of the tables for a code and the texts after it.
-    static QString adviceKey(const QString &ampType, const QString &text, const QString &name = QString());
 
     TuningGraph *graphLeft = nullptr;
     TuningGraph *graphRight = nullptr;
 
-    // The advice tables; their keys are built by adviceKey.
+    // The amptype under which the trees read the advice tables.
     QString ampTypeKey;
-    QStringList categoryList;
-    QHash<QString, QStringList> situationsByCategory;
-    QHash<QString, QString> situationFiles;
-    QHash<QString, QStringList> observationsByAmpType;
-    QHash<QString, QStringList> solutionsByObservation;
-    QHash<QString, QString> alternateDescriptions;
-    QHash<QString, QString> solutionCaptions;
-    QHash<QString, QStringList> adjustmentNamesBySolution;
-    QHash<QString, QString> adjustmentValues;
-    QHash<QString, QString> adjustmentActions;
 
 public slots:
     void on_btnWriteToDevice_clicked();
@@ -102,9 +89,6 @@ private:
     void afterApply();
     void setApplyButtons(bool visible, bool enabled);
     void disableApplyButtons();
-    void readAdviceSet(const QDomElement &set);
-    void readAdjustments(const QString &ampType, const QDomElement &solution);
-    void readCategory(const QDomElement &category);
     bool isWindowActive() const;
 
     Ui_Adjustment *ui;
