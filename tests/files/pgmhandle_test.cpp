@@ -50,6 +50,7 @@ TEST_F(PgmHandleTest, OpenReadsTheWholeFileOrSaysWhyNot)
         {"utf16 mark", QByteArray("\xff\xfe\"\0A\0\"\0", 8), 0, "\"A\"", ""},
         {"oversized", QByteArray(int(ProgramText::maximumSize) + 1, 'x'), 2, "before",
          openRecord + ": PGM Parsing failed."},
+        {"64 MiB", QByteArray(64 * 1024 * 1024, 'x'), 2, "before", openRecord + ": PGM Parsing failed."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

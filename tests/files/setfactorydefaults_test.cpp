@@ -94,18 +94,31 @@ TEST_F(SetFactoryDefaultsTest, AFailedResetLeavesTheMapsAsTheyWere)
     writeFile("elsewhere/eg.pgm", egFile(false));
     writeFile("program/cadmo.pgm", crlf(QStringList{"\"Cadmo Parameters\""}));
     QFile::link(QDir::current().filePath("elsewhere/eg.pgm"), "program/link.pgm");
-    const QStringList files{"missing.pgm", "cadmo.pgm", "../elsewhere/eg.pgm", "link.pgm",
-                            QDir::current().filePath("elsewhere/eg.pgm")};
-    for (const QString &file : files) {
-        SCOPED_TRACE(qPrintable(file));
+    // A factory file of 64 MiB: the family's own file, filled up with blank lines.
+    QByteArray big = egFile(true);
+    big += QByteArray(64 * 1024 * 1024 - big.size(), '\n');
+    writeFile("program/big.pgm", big);
+    const struct {
+        QString file;
+        int result;
+    } cases[] = {
+        {"missing.pgm", -5},
+        {"cadmo.pgm", -1},
+        {"../elsewhere/eg.pgm", -5},
+        {"link.pgm", -5},
+        {QDir::current().filePath("elsewhere/eg.pgm"), -5},
+        {"big.pgm", -5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.file));
         writeFile("program/good.pgm", egFile(true));
         makeModel(19, "good.pgm");
         ASSERT_EQ(amp->SetFactoryDefaults(), 0);
         const mapVars programs = amp->programMaps;
         const configMapVars configuration = amp->configMap;
         const int count = amp->programCount;
-        writeFile("krt-conf.xml", confWithShipFile(file));
-        EXPECT_EQ(amp->SetFactoryDefaults(), file == "cadmo.pgm" ? -1 : -5);
+        writeFile("krt-conf.xml", confWithShipFile(c.file));
+        EXPECT_EQ(amp->SetFactoryDefaults(), c.result);
         EXPECT_EQ(amp->programMaps, programs);
         EXPECT_EQ(amp->configMap, configuration);
         EXPECT_EQ(amp->programCount, count);

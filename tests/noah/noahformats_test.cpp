@@ -258,15 +258,19 @@ TEST(PrivateFittingReaderTest, NamesTheFamilyDoesNotKnowAreDropped)
 
 TEST(PrivateFittingReaderTest, RefusedDocumentsChangeNothing)
 {
-    const QString refused[] = {
+    std::vector<QString> refused = {
         "<VarnellFitting><EarSide>0</EarSide>",
         "<!DOCTYPE VarnellFitting [<!ENTITY big \"1\">]><VarnellFitting><EarSide>&big;</EarSide></VarnellFitting>",
         "",
     };
+    const QString usable = halcyraDocument("0", "A1");
+    const QByteArray inner = usable.mid(16, usable.size() - 33).toUtf8();
+    for (const HostileXml::Case &c : HostileXml::cases("VarnellFitting", inner))
+        refused.push_back(QString::fromUtf8(c.bytes));
     for (const QString &text : refused) {
         LaunchedSession sessions[2];
         const PrivateFittingReader::Result result = PrivateFittingReader::read(text, 0, sessions, listedNames());
-        EXPECT_EQ(result.code, 51) << text.toStdString();
+        EXPECT_EQ(result.code, 51) << text.left(80).toStdString();
         EXPECT_FALSE(sessions[0].inUse());
         EXPECT_FALSE(sessions[1].inUse());
         EXPECT_EQ(result.audiogramId, 0);
