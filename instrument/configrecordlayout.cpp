@@ -1,6 +1,9 @@
 #include "instrument/configrecordlayout.h"
 
 #include <initializer_list>
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -333,35 +336,35 @@ const ConfigRecordLayout *ConfigRecordLayout::forAmpType(int ampType)
     static const ConfigRecordLayout calderLayout = calder();
     static const ConfigRecordLayout velion6Layout = velion6();
     switch (ampType) {
-    case 2:
+    case typeVO1:
         return &vo1Layout;
-    case 5:
-    case 1000:
+    case typeDO2:
+    case typeDO2_Special:
         return &do2Layout;
-    case 6:
+    case typeVX3:
         return &vx3Layout;
-    case 7:
+    case typeBrisko:
         return &briskoLayout;
-    case 8:
+    case typeHalcyra450:
         return &halcyra450Layout;
-    case 9:
+    case typeTarn:
         return &tarnLayout;
-    case 10:
-    case 20:
+    case typeCadmo:
+    case typeCadmo4:
         return &cadmoLayout;
-    case 16:
+    case typeTarnNr:
         return &tarnNRLayout;
-    case 18:
+    case typeHalcyra:
         return &halcyraLayout;
-    case 19:
+    case typeVarnellEg:
         return &varnellEGLayout;
-    case 21:
+    case typeVelion4:
         return &velion4Layout;
-    case 23:
+    case typeVelion8:
         return &velion8Layout;
-    case 100:
+    case typeCalder:
         return &calderLayout;
-    case 1001:
+    case typeVelion6:
         return &velion6Layout;
     default:
         return nullptr;

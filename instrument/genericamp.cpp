@@ -2,9 +2,12 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "instrument/velion16classid.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -134,15 +137,16 @@ void GenericAmp::updateDriverIfAutoLoad()
 int GenericAmp::numberOfChannels() const
 {
     switch (currentAmpType) {
-    case 2: case 9: case 16: case 18:
+    case typeVO1: case typeTarn: case typeTarnNr: case typeHalcyra:
         return 2;
-    case 5: case 6: case 7: case 8: case 19: case 21: case 1000:
+    case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeVarnellEg: case typeVelion4:
+    case typeDO2_Special:
         return 4;
-    case 1001:
+    case typeVelion6:
         return 6;
-    case 10: case 20: case 23: case 100:
+    case typeCadmo: case typeCadmo4: case typeVelion8: case typeCalder:
         return 8;
-    case 24:
+    case typeVelion16:
         return 16;
     default:
         return 0;

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -20,10 +23,10 @@ struct AtcKeys {
 AtcKeys atcKeys(int ampType)
 {
     switch (ampType) {
-    case 7: return {"Auto_Tcoil", "input_mux"};
-    case 24: return {"Auto_Telecoil", "Input_Mux"};
-    case 100: return {nullptr, "Input_Mode"};
-    case 1001: return {"Auto_Telecoil_Enable", "input_mux"};
+    case typeBrisko: return {"Auto_Tcoil", "input_mux"};
+    case typeVelion16: return {"Auto_Telecoil", "Input_Mux"};
+    case typeCalder: return {nullptr, "Input_Mode"};
+    case typeVelion6: return {"Auto_Telecoil_Enable", "input_mux"};
     default: return {"ATC", "input_mux"};
     }
 }
@@ -33,8 +36,8 @@ AtcKeys atcKeys(int ampType)
 const char *programCountKey(int ampType)
 {
     switch (ampType) {
-    case 24: return "Num_Programs";
-    case 100: return "num_programs";
+    case typeVelion16: return "Num_Programs";
+    case typeCalder: return "num_programs";
     default: return "number_of_programs";
     }
 }
@@ -55,9 +58,10 @@ bool GenericAmp::isATCenabled() const
 int GenericAmp::telecoilInputCode() const
 {
     switch (currentAmpType) {
-    case 9: case 10: case 16: case 18: case 19: case 20: case 23: case 24:
+    case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra: case typeVarnellEg: case typeCadmo4:
+    case typeVelion8: case typeVelion16:
         return 2;
-    case 100:
+    case typeCalder:
         return 1;
     default:
         // Types 2, 5, 6, 7, 8, 21, 1000 and 1001; no other type has an ATC input.
@@ -154,7 +158,7 @@ short GenericAmp::configATCafterGetParamConfig(bool instrumentLayout)
     if (instrumentLayout && programCount <= 4 && atc)
         SwapPrograms(programCount - 1, getMaxProgramCount() - 1);
     switch (currentAmpType) {
-    case 8: case 9: case 16: case 18: case 19:
+    case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
         set_a_config_short("CoilPGM", 4);
         break;
     default:

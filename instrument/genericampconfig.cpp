@@ -10,12 +10,15 @@
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/configrecordlayout.h"
 #include "instrument/recordexchange.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -76,45 +79,45 @@ short exchangeConfig(GenericAmp &amp, ConfigRecord &buffer, bool toDriver)
 {
     void *record = buffer.data();
     switch (amp.ampType()) {
-    case 2:
+    case typeVO1:
         return exchangeRecord(amp.ampVX, &VX::get_config, &VX::set_config, record, toDriver);
-    case 5:
-    case 1000:
+    case typeDO2:
+    case typeDO2_Special:
         return exchangeRecord(amp.ampVX, &VX::get_config2, &VX::set_config2, record, toDriver);
-    case 6:
+    case typeVX3:
         return exchangeRecord(
             amp.ampLumbraVX3, &LumbraVX3::get_config, &LumbraVX3::set_config, record, toDriver);
-    case 7:
+    case typeBrisko:
         return exchangeRecord(
             amp.ampBrisko, &Brisko::Get_config, &Brisko::Set_config, record, toDriver);
-    case 8:
+    case typeHalcyra450:
         return exchangeRecord(
             amp.ampHalcyra450, &Halcyra450::Get_config, &Halcyra450::Set_config, record, toDriver);
-    case 9:
+    case typeTarn:
         return exchangeRecord(amp.ampTarn, &Tarn::Get_config, &Tarn::Set_config, record, toDriver);
-    case 10:
-    case 20:
+    case typeCadmo:
+    case typeCadmo4:
         return exchangeRecord(
             amp.ampCadmo, &Cadmo::Get_config, &Cadmo::Set_config, record, toDriver);
-    case 16:
+    case typeTarnNr:
         return exchangeRecord(
             amp.ampTarnNR, &TarnNR::Get_config, &TarnNR::Set_config, record, toDriver);
-    case 18:
+    case typeHalcyra:
         return exchangeRecord(
             amp.ampHalcyra, &Halcyra::Get_config, &Halcyra::Set_config, record, toDriver);
-    case 19:
+    case typeVarnellEg:
         return exchangeRecord(
             amp.ampVarnellEG, &Varnell_EG::Get_config, &Varnell_EG::Set_config, record, toDriver);
-    case 21:
+    case typeVelion4:
         return exchangeRecord(
             amp.ampVelion4, &Velion4::Get_config, &Velion4::Set_config, record, toDriver);
-    case 23:
+    case typeVelion8:
         return exchangeRecord(
             amp.ampVelion8, &Velion8::Get_config, &Velion8::Set_config, record, toDriver);
-    case 1001:
+    case typeVelion6:
         return exchangeRecord(
             amp.ampVelion6, &Velion6::Get_config, &Velion6::Set_config, record, toDriver);
-    case 100: // the Calder write takes the record alone
+    case typeCalder: // the Calder write takes the record alone
         return toDriver ? amp.ampCalder.Set_config(buffer.as<Calder_Config>())
                         : amp.ampCalder.Get_config(1, buffer.as<Calder_Config>());
     default:

@@ -5,11 +5,14 @@
 #include "app/log.h"
 #include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegrecords.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/rawrecord.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -83,19 +86,19 @@ int GenericAmp::readDataLog()
     QHash<QString, int> read;
     short result = 0;
     switch (currentAmpType) {
-    case 10: case 20: {
+    case typeCadmo: case typeCadmo4: {
         EventLog record;
         result = Get_DataLog(record.as<Cadmo_DataLog>());
         storeEventLog(read, record);
         break;
     }
-    case 23: {
+    case typeVelion8: {
         EventLog record;
         result = Get_DataLog(record.as<Velion8_DataLog>());
         storeEventLog(read, record);
         break;
     }
-    case 100: {
+    case typeCalder: {
         Set_RL_Channel(false);
         CalderLog record;
         result = Get_DataLog(record.as<Calder_DataLog>());
@@ -158,10 +161,10 @@ short GenericAmp::Reset_DataLog()
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 10: case 20: result = ampCadmo.Reset_DataLog(recordVersion); break;
-    case 23: result = ampVelion8.Reset_DataLog(recordVersion); break;
-    case 24: result = velion16Call("ResetDataLog"); break;
-    case 100: result = ampCalder.Reset_DataLog(); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Reset_DataLog(recordVersion); break;
+    case typeVelion8: result = ampVelion8.Reset_DataLog(recordVersion); break;
+    case typeVelion16: result = velion16Call("ResetDataLog"); break;
+    case typeCalder: result = ampCalder.Reset_DataLog(); break;
     default: break;
     }
     restoreMuteState();
@@ -200,26 +203,26 @@ short GenericAmp::Get_MDA(short version)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 21: {
+    case typeVelion4: {
         Velion4Mda scratch;
         result = ampVelion4.Get_MDA(mdaPasscodeV4, version, scratch.as<Velion4_MDA>());
         if (result == velion4WrongPasscode)
             mdaPasscodeErrorV4 = true;
         break;
     }
-    case 19: {
+    case typeVarnellEg: {
         EG_MDA scratch{};
         result = ampVarnellEG.Get_MDA(version, &scratch);
         break;
     }
-    case 1001: {
+    case typeVelion6: {
         Velion6Mda scratch;
         result = ampVelion6.Get_MDA(int16_t(mdaPasscodeV6), version, scratch.as<Velion6_MDA>());
         if (result == velion6WrongPasscode)
             mdaPasscodeErrorV6 = true;
         break;
     }
-    case 100:
+    case typeCalder:
         break;
     default:
         return -1;
@@ -235,10 +238,10 @@ short GenericAmp::Set_MDA(short version)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 21: result = setVelion4ModelId(version); break;
-    case 19: result = setVarnellEgModelId(version); break;
-    case 100: result = setCalderModelId(); break;
-    case 1001: result = setVelion6ModelId(version); break;
+    case typeVelion4: result = setVelion4ModelId(version); break;
+    case typeVarnellEg: result = setVarnellEgModelId(version); break;
+    case typeCalder: result = setCalderModelId(); break;
+    case typeVelion6: result = setVelion6ModelId(version); break;
     default: return -1;
     }
     Log("GenericAmp.log", earIndex) << "Set_MDA(version = " << version << ") -> " << result;
@@ -301,18 +304,18 @@ short GenericAmp::Read_TubeTipTypes()
     short result = -2;
     int wordOffset = -1;
     switch (currentAmpType) {
-    case 6: result = ampLumbraVX3.detect(record.as<VX3_Detect_data>()); wordOffset = 52; break;
-    case 7: result = ampBrisko.Detect(record.as<Brisko_Detect_data>()); wordOffset = 52; break;
-    case 8: result = ampHalcyra450.Detect(record.as<Halcyra450_Detect_data>()); wordOffset = 52; break;
-    case 9: result = ampTarn.Detect(record.as<Tarn_Detect_data>()); wordOffset = 52; break;
-    case 10: case 20: result = ampCadmo.Detect(record.as<Cadmo_Detect_data>()); wordOffset = 52; break;
-    case 16: result = ampTarnNR.Detect(record.as<TarnNR_Detect_data>()); wordOffset = 52; break;
-    case 18: result = ampHalcyra.Detect(record.as<Halcyra_Detect_data>()); wordOffset = 52; break;
-    case 19: result = ampVarnellEG.Detect(record.as<EG_MDA>()); wordOffset = 52; break;
-    case 23: result = ampVelion8.Detect(record.as<Generic_Detect_data>()); wordOffset = 56; break;
-    case 21: result = ampVelion4.Detect(record.as<Generic_Detect_data>()); wordOffset = 40; break;
-    case 1001: result = ampVelion6.Detect(record.as<Generic_Detect_data>()); wordOffset = 32; break;
-    case 24:
+    case typeVX3: result = ampLumbraVX3.detect(record.as<VX3_Detect_data>()); wordOffset = 52; break;
+    case typeBrisko: result = ampBrisko.Detect(record.as<Brisko_Detect_data>()); wordOffset = 52; break;
+    case typeHalcyra450: result = ampHalcyra450.Detect(record.as<Halcyra450_Detect_data>()); wordOffset = 52; break;
+    case typeTarn: result = ampTarn.Detect(record.as<Tarn_Detect_data>()); wordOffset = 52; break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Detect(record.as<Cadmo_Detect_data>()); wordOffset = 52; break;
+    case typeTarnNr: result = ampTarnNR.Detect(record.as<TarnNR_Detect_data>()); wordOffset = 52; break;
+    case typeHalcyra: result = ampHalcyra.Detect(record.as<Halcyra_Detect_data>()); wordOffset = 52; break;
+    case typeVarnellEg: result = ampVarnellEG.Detect(record.as<EG_MDA>()); wordOffset = 52; break;
+    case typeVelion8: result = ampVelion8.Detect(record.as<Generic_Detect_data>()); wordOffset = 56; break;
+    case typeVelion4: result = ampVelion4.Detect(record.as<Generic_Detect_data>()); wordOffset = 40; break;
+    case typeVelion6: result = ampVelion6.Detect(record.as<Generic_Detect_data>()); wordOffset = 32; break;
+    case typeVelion16:
         setTubingTypeKrtSide(velion16DetectionItem("MANF_reserve_10") & 7, true);
         setTipVentTypeKrtSide(short((velion16DetectionItem("MANF_reserve_10") & 0x38) >> 3), true);
         break;

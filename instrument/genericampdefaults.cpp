@@ -6,7 +6,10 @@
 #include "app/log.h"
 #include "files/pgmhandle.h"
 #include "files/programfilepath.h"
+#include "instrument/amptypecode.h"
 #include "platform/programfolder.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -21,39 +24,41 @@ struct FamilyDefaults {
 bool familyDefaults(int ampType, FamilyDefaults &defaults)
 {
     switch (ampType) {
-    case 2: defaults = {&GenericAmp::setConfigDefaultsVO1, &GenericAmp::setProgramDefaultsVO1}; return true;
-    case 5: case 1000:
+    case typeVO1: defaults = {&GenericAmp::setConfigDefaultsVO1, &GenericAmp::setProgramDefaultsVO1}; return true;
+    case typeDO2: case typeDO2_Special:
         defaults = {&GenericAmp::setConfigDefaultsDO2, &GenericAmp::setProgramDefaultsDO2};
         return true;
-    case 6: defaults = {&GenericAmp::setConfigDefaultsVX3, &GenericAmp::setProgramDefaultsVX3}; return true;
-    case 7: defaults = {&GenericAmp::setConfigDefaultsBrisko, &GenericAmp::setProgramDefaultsBrisko}; return true;
-    case 8:
+    case typeVX3: defaults = {&GenericAmp::setConfigDefaultsVX3, &GenericAmp::setProgramDefaultsVX3}; return true;
+    case typeBrisko:
+        defaults = {&GenericAmp::setConfigDefaultsBrisko, &GenericAmp::setProgramDefaultsBrisko}; return true;
+    case typeHalcyra450:
         defaults = {&GenericAmp::setConfigDefaultsHalcyra450, &GenericAmp::setProgramDefaultsHalcyra450};
         return true;
-    case 9: defaults = {&GenericAmp::setConfigDefaultsTarn, &GenericAmp::setProgramDefaultsTarn}; return true;
-    case 10: case 20:
+    case typeTarn: defaults = {&GenericAmp::setConfigDefaultsTarn, &GenericAmp::setProgramDefaultsTarn}; return true;
+    case typeCadmo: case typeCadmo4:
         defaults = {&GenericAmp::setConfigDefaultsCadmo, &GenericAmp::setProgramDefaultsCadmo};
         return true;
-    case 16: defaults = {&GenericAmp::setConfigDefaultsTarnNR, &GenericAmp::setProgramDefaultsTarnNR}; return true;
-    case 18:
+    case typeTarnNr:
+        defaults = {&GenericAmp::setConfigDefaultsTarnNR, &GenericAmp::setProgramDefaultsTarnNR}; return true;
+    case typeHalcyra:
         defaults = {&GenericAmp::setConfigDefaultsHalcyra, &GenericAmp::setProgramDefaultsHalcyra};
         return true;
-    case 19:
+    case typeVarnellEg:
         defaults = {&GenericAmp::setConfigDefaultsVarnellEG, &GenericAmp::setProgramDefaultsVarnellEG};
         return true;
-    case 21:
+    case typeVelion4:
         defaults = {&GenericAmp::setConfigDefaultsVelion4, &GenericAmp::setProgramDefaultsVelion4};
         return true;
-    case 23:
+    case typeVelion8:
         defaults = {&GenericAmp::setConfigDefaultsVelion8, &GenericAmp::setProgramDefaultsVelion8};
         return true;
-    case 24:
+    case typeVelion16:
         defaults = {&GenericAmp::setConfigDefaultsVelion16, &GenericAmp::setProgramDefaultsVelion16};
         return true;
-    case 100:
+    case typeCalder:
         defaults = {&GenericAmp::setConfigDefaultsCalder, &GenericAmp::setProgramDefaultsCalder};
         return true;
-    case 1001:
+    case typeVelion6:
         defaults = {&GenericAmp::setConfigDefaultsVelion6, &GenericAmp::setProgramDefaultsVelion6};
         return true;
     default:
@@ -119,9 +124,9 @@ int GenericAmp::SetFactoryDefaults()
                                         << " is not a file of the program folder";
     int result = -10;
     switch (currentAmpType) {
-    case 10: case 20: result = openCadmoMiravoPgmFile(path); break;
-    case 19: result = openVarnellEgPgmFile(path); break;
-    case 23: result = openVelion8PgmFile(path); break;
+    case typeCadmo: case typeCadmo4: result = openCadmoMiravoPgmFile(path); break;
+    case typeVarnellEg: result = openVarnellEgPgmFile(path); break;
+    case typeVelion8: result = openVelion8PgmFile(path); break;
     default: return result;
     }
     if (result == 0 || result == -2 || result == -3)

@@ -5,12 +5,15 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/velion16classid.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -38,10 +41,10 @@ int infoItem(QObject *info, const QString &key)
 QString modelFieldOf(int ampType)
 {
     switch (ampType) {
-    case 2: case 5: case 6: case 1000: return "reserved2";
-    case 7: case 8: case 9: case 16: case 18: return "reserved3";
-    case 10: case 19: case 20: case 23: return "reserved1";
-    case 21: case 24: case 1001: return "ModelID";
+    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special: return "reserved2";
+    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: return "reserved3";
+    case typeCadmo: case typeVarnellEg: case typeCadmo4: case typeVelion8: return "reserved1";
+    case typeVelion4: case typeVelion16: case typeVelion6: return "ModelID";
     default: return QString();
     }
 }
@@ -183,9 +186,9 @@ bool GenericAmp::bindDetectedFamily(QObject *info)
     Log("hardware_access.log", 4) << "GenericAmp::openDetectedAmp(): manufacturerId = " << manufacturer
                                   << " and should be " << configured;
     switch (currentAmpType) {
-    case 5: Set_Platform_ID(5); break;
-    case 1000: Set_Platform_ID(6); break;
-    case 1001: Set_Platform_ID(20); break;
+    case typeDO2: Set_Platform_ID(5); break;
+    case typeDO2_Special: Set_Platform_ID(6); break;
+    case typeVelion6: Set_Platform_ID(20); break;
     default: break;
     }
     return manufacturer == configured || manufacturer == 0 || manufacturer == 5;
@@ -197,8 +200,9 @@ short GenericAmp::Initialize()
     frArrayCache.clear();
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 16: case 18: case 19: case 20: case 21: case 23:
-    case 1000: case 1001:
+    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo:
+    case typeTarnNr: case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeVelion4: case typeVelion8:
+    case typeDO2_Special: case typeVelion6:
         result = ampCadmo.Initialize();
         result |= ampVX.initialize();
         result |= ampBrisko.Initialize();
@@ -212,10 +216,10 @@ short GenericAmp::Initialize()
         result |= ampVelion4.InitializeDriver();
         result |= ampVelion8.Initialize();
         break;
-    case 100:
+    case typeCalder:
         result = ampCalder.initialize();
         break;
-    case 24:
+    case typeVelion16:
         result = 0;
         break;
     default:
@@ -322,20 +326,20 @@ short GenericAmp::Connected()
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.connected(); break;
-    case 6: result = ampLumbraVX3.connected(); break;
-    case 7: result = ampBrisko.Connected(); break;
-    case 8: result = ampHalcyra450.Connected(); break;
-    case 9: result = ampTarn.Connected(); break;
-    case 10: case 20: result = ampCadmo.Connected(); break;
-    case 16: result = ampTarnNR.Connected(); break;
-    case 18: result = ampHalcyra.Connected(); break;
-    case 19: result = ampVarnellEG.Connected(); break;
-    case 21: result = ampVelion4.Connected(); break;
-    case 23: result = ampVelion8.Connected(); break;
-    case 24: result = velion16Call("Connected"); break;
-    case 100: result = ampCalder.connect(); break;
-    case 1001: result = ampVelion6.Connected(); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.connected(); break;
+    case typeVX3: result = ampLumbraVX3.connected(); break;
+    case typeBrisko: result = ampBrisko.Connected(); break;
+    case typeHalcyra450: result = ampHalcyra450.Connected(); break;
+    case typeTarn: result = ampTarn.Connected(); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Connected(); break;
+    case typeTarnNr: result = ampTarnNR.Connected(); break;
+    case typeHalcyra: result = ampHalcyra.Connected(); break;
+    case typeVarnellEg: result = ampVarnellEG.Connected(); break;
+    case typeVelion4: result = ampVelion4.Connected(); break;
+    case typeVelion8: result = ampVelion8.Connected(); break;
+    case typeVelion16: result = velion16Call("Connected"); break;
+    case typeCalder: result = ampCalder.connect(); break;
+    case typeVelion6: result = ampVelion6.Connected(); break;
     default: break;
     }
     Log("GenericAmp.log", earIndex) << "Connected() [amp-type : " << currentAmpType << "] -> " << result;
@@ -362,18 +366,18 @@ short GenericAmp::Get_Last_Interface_Error()
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.get_last_interface_error(); break;
-    case 6: result = ampLumbraVX3.get_last_interface_error(); break;
-    case 7: result = ampBrisko.Get_last_interface_error(); break;
-    case 9: result = ampTarn.Get_last_interface_error(); break;
-    case 10: case 20: result = ampCadmo.Get_last_interface_error(); break;
-    case 16: result = ampTarnNR.Get_last_interface_error(); break;
-    case 18: result = ampHalcyra.Get_last_interface_error(); break;
-    case 19: result = ampVarnellEG.Get_last_interface_error(); break;
-    case 21: result = ampVelion4.Get_last_interface_error(); break;
-    case 23: result = ampVelion8.Get_last_interface_error(); break;
-    case 24: result = velion16Call("GetLastInterfaceError"); break;
-    case 1001: result = ampVelion6.Get_last_interface_error(); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_last_interface_error(); break;
+    case typeVX3: result = ampLumbraVX3.get_last_interface_error(); break;
+    case typeBrisko: result = ampBrisko.Get_last_interface_error(); break;
+    case typeTarn: result = ampTarn.Get_last_interface_error(); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_last_interface_error(); break;
+    case typeTarnNr: result = ampTarnNR.Get_last_interface_error(); break;
+    case typeHalcyra: result = ampHalcyra.Get_last_interface_error(); break;
+    case typeVarnellEg: result = ampVarnellEG.Get_last_interface_error(); break;
+    case typeVelion4: result = ampVelion4.Get_last_interface_error(); break;
+    case typeVelion8: result = ampVelion8.Get_last_interface_error(); break;
+    case typeVelion16: result = velion16Call("GetLastInterfaceError"); break;
+    case typeVelion6: result = ampVelion6.Get_last_interface_error(); break;
     default: break;
     }
     return reportDriverResult("Get_Last_Interface_Error", result);

@@ -5,7 +5,10 @@
 #include <initializer_list>
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -28,27 +31,27 @@ QStringList reserveKeys(int last)
 QStringList detectionKeys(int ampType)
 {
     switch (ampType) {
-    case 2: case 5: case 1000:
+    case typeVO1: case typeDO2: case typeDO2_Special:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}
                + reserveKeys(4);
-    case 6:
+    case typeVX3:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1", "reserved2"}
                + reserveKeys(10);
-    case 7: case 8: case 9: case 16: case 18:
+    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "reserved3",
                            "MANF_ID"}
                + reserveKeys(10);
-    case 10: case 20:
+    case typeCadmo: case typeCadmo4:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "MANF_ID"} + reserveKeys(10);
-    case 19:
+    case typeVarnellEg:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}
                + reserveKeys(10);
-    case 21: case 1001:
+    case typeVelion4: case typeVelion6:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "LayoutVersion", "MANF_ID", "ModelID"}
                + reserveKeys(10);
-    case 23:
+    case typeVelion8:
         return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1"} + reserveKeys(10);
-    case 24:
+    case typeVelion16:
         return QStringList{"Platform_ID", "AlgVer_Build", "AlgVer_Minor", "AlgVer_Major", "MANF_ID", "ModelID",
                            "LayoutVersion"}
                + reserveKeys(10);
@@ -62,9 +65,10 @@ QStringList detectionKeys(int ampType)
 QString tubeTipKey(int ampType)
 {
     switch (ampType) {
-    case 6: case 7: case 8: case 9: case 10: case 16: case 18: case 19: case 20: case 23: case 24:
+    case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr:
+    case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeVelion8: case typeVelion16:
         return "MANF_reserve_10";
-    case 21: case 1001:
+    case typeVelion4: case typeVelion6:
         return "MANF_reserve_6";
     default:
         return QString();
@@ -112,18 +116,18 @@ int GenericAmp::detectModelId(QObject *info)
 {
     const short result = Detect(detectMap, info);
     switch (currentAmpType) {
-    case 2: case 5: case 6: case 1000: {
+    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special: {
         const int stored = detectMap.value("reserved2");
         modelId = stored > 127 ? stored + 896 : stored;
         break;
     }
-    case 7: case 8: case 9: case 16: case 18:
+    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra:
         modelId = detectMap.value("reserved3");
         break;
-    case 10: case 19: case 20: case 23:
+    case typeCadmo: case typeVarnellEg: case typeCadmo4: case typeVelion8:
         modelId = detectMap.value("reserved1");
         break;
-    case 21: case 24: case 1001:
+    case typeVelion4: case typeVelion16: case typeVelion6:
         modelId = detectMap.value("ModelID");
         break;
     default:
@@ -150,19 +154,20 @@ short GenericAmp::writeModelId(short id)
     modelId = id;
     Log("GenericAmp.log", earIndex) << "writeModelId(" << id << ")";
     switch (currentAmpType) {
-    case 19: case 21: case 24: case 1001:
+    case typeVarnellEg: case typeVelion4: case typeVelion16: case typeVelion6:
         Set_MDA(1);
         Load(1, true, true);
         return Lock(1);
-    case 100:
+    case typeCalder:
         Read(2);
         Set_MDA(1);
         return Lock(1);
-    case 7: case 8: case 9: case 10: case 16: case 18: case 20: case 23:
+    case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra:
+    case typeCadmo4: case typeVelion8:
         Set_Config(1);
         Load(-1, true, true);
         return Lock(-1);
-    case 2: case 5: case 6: case 1000: {
+    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special: {
         const short stored = id > 127 ? short(id - 896) : id;
         Set_Config(stored != 0 ? 1 : 0);
         Load(-1, true, true);

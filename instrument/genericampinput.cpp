@@ -8,6 +8,9 @@
 
 #include "app/log.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -18,7 +21,8 @@ const QString daiLabel = QStringLiteral("DAI");
 bool exchangesWholeEntries(int ampType)
 {
     switch (ampType) {
-    case 7: case 8: case 9: case 16: case 18: case 19: case 21: case 1001:
+    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
+    case typeVelion4: case typeVelion6:
         return true;
     default:
         return false;

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 
 #include "app/confquery.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -134,11 +137,12 @@ QString GenericAmp::getShipProgramFile() const
 bool GenericAmp::hasVC()
 {
     switch (currentAmpType) {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 16: case 18: case 19: case 20: case 1000:
+    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo:
+    case typeTarnNr: case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeDO2_Special:
         return short(get_a_config("VC_MAP")) != 0;
-    case 21: case 23: case 24: case 1001:
+    case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
         return get_a_config("VC_Enable") != 0;
-    case 100:
+    case typeCalder:
         if (get_a_config("vc_Range") == 0)
             return false;
         return !(get_a_config("user_control_mode") == 3 && get_a_config("rocker_mode") == 2);

@@ -5,6 +5,9 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -77,7 +80,7 @@ int GenericAmp::getVentTypeForNl2() const
 int GenericAmp::getFamilyOptionForNl2() const
 {
     switch (currentAmpType) {
-    case 10: case 20: case 23: case 24: return 2;
+    case typeCadmo: case typeCadmo4: case typeVelion8: case typeVelion16: return 2;
     default: return 1;
     }
 }

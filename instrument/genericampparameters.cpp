@@ -7,6 +7,9 @@
 
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -34,11 +37,11 @@ struct ProgramInput {
 int preampOfTwo(int ampType, short which, ProgramInput input, bool tcDaiSwap, int mic, int coil)
 {
     switch (ampType) {
-    case 8: case 9: case 16: case 18: case 21: case 1001:
+    case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVelion4: case typeVelion6:
         return which == 1 && input.telecoilOnly ? coil : mic;
-    case 19:
+    case typeVarnellEg:
         return which == 1 && input.withTelecoil && !tcDaiSwap ? coil : mic;
-    case 10: case 20: case 23: case 24:
+    case typeCadmo: case typeCadmo4: case typeVelion8: case typeVelion16:
         if (which == 0)
             return input.telecoilOnly ? coil : mic;
         return input.withTelecoil && !input.telecoilOnly ? coil : mic;

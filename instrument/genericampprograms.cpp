@@ -6,8 +6,11 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "platform/com/comobject.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 short GenericAmp::velion16Call(const char *member, const QVariantList &arguments)
 {
@@ -36,47 +39,47 @@ short GenericAmp::Set_Active_Program(short program, bool audioOn)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000:
+    case typeVO1: case typeDO2: case typeDO2_Special:
         result = audioOn ? ampVX.set_active_program(sent) : ampVX.SetProgram(sent);
         break;
-    case 6:
+    case typeVX3:
         result = audioOn ? ampLumbraVX3.set_active_program(sent) : ampLumbraVX3.SetProgram(sent);
         break;
-    case 7:
+    case typeBrisko:
         result = audioOn ? ampBrisko.Set_active_program(sent) : ampBrisko.SetProgram(sent);
         break;
-    case 8:
+    case typeHalcyra450:
         result = audioOn ? ampHalcyra450.Set_active_program(sent) : ampHalcyra450.SetProgram(sent);
         break;
-    case 9:
+    case typeTarn:
         result = audioOn ? ampTarn.Set_active_program(sent) : ampTarn.SetProgram(sent);
         break;
-    case 10: case 20:
+    case typeCadmo: case typeCadmo4:
         result = audioOn ? ampCadmo.Set_active_program(sent) : ampCadmo.SetProgram(sent);
         break;
-    case 16:
+    case typeTarnNr:
         result = audioOn ? ampTarnNR.Set_active_program(sent) : ampTarnNR.SetProgram(sent);
         break;
-    case 18:
+    case typeHalcyra:
         result = audioOn ? ampHalcyra.Set_active_program(sent) : ampHalcyra.SetProgram(sent);
         break;
-    case 19:
+    case typeVarnellEg:
         result = audioOn ? ampVarnellEG.Set_active_program(sent) : ampVarnellEG.SetProgram(sent);
         break;
-    case 21:
+    case typeVelion4:
         result = audioOn ? ampVelion4.Set_active_program(sent) : ampVelion4.SetProgram(sent);
         break;
-    case 23:
+    case typeVelion8:
         result = audioOn ? ampVelion8.Set_active_program(sent) : ampVelion8.SetProgram(sent);
         break;
-    case 24:
+    case typeVelion16:
         // The COM object switches a program with audio on by its audio call.
         result = velion16Call(audioOn ? "AudioOn" : "SetProgram", {sent});
         break;
-    case 100:
+    case typeCalder:
         result = ampCalder.Set_active_program(sent, audioOn);
         break;
-    case 1001:
+    case typeVelion6:
         result = audioOn ? ampVelion6.Set_active_program(sent) : ampVelion6.SetProgram(sent);
         break;
     default:
@@ -130,20 +133,20 @@ short GenericAmp::Get_Active_Program(short *program)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.get_active_program(program); break;
-    case 6: result = ampLumbraVX3.get_active_program(program); break;
-    case 7: result = ampBrisko.Get_active_program(program); break;
-    case 8: result = ampHalcyra450.Get_active_program(program); break;
-    case 9: result = ampTarn.Get_active_program(program); break;
-    case 10: case 20: result = ampCadmo.Get_active_program(program); break;
-    case 16: result = ampTarnNR.Get_active_program(program); break;
-    case 18: result = ampHalcyra.Get_active_program(program); break;
-    case 19: result = ampVarnellEG.Get_active_program(program); break;
-    case 21: result = ampVelion4.Get_active_program(program); break;
-    case 23: result = ampVelion8.Get_active_program(program); break;
-    case 100: result = ampCalder.Get_active_program(program); break;
-    case 1001: result = ampVelion6.Get_active_program(program); break;
-    case 24:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_active_program(program); break;
+    case typeVX3: result = ampLumbraVX3.get_active_program(program); break;
+    case typeBrisko: result = ampBrisko.Get_active_program(program); break;
+    case typeHalcyra450: result = ampHalcyra450.Get_active_program(program); break;
+    case typeTarn: result = ampTarn.Get_active_program(program); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_active_program(program); break;
+    case typeTarnNr: result = ampTarnNR.Get_active_program(program); break;
+    case typeHalcyra: result = ampHalcyra.Get_active_program(program); break;
+    case typeVarnellEg: result = ampVarnellEG.Get_active_program(program); break;
+    case typeVelion4: result = ampVelion4.Get_active_program(program); break;
+    case typeVelion8: result = ampVelion8.Get_active_program(program); break;
+    case typeCalder: result = ampCalder.Get_active_program(program); break;
+    case typeVelion6: result = ampVelion6.Get_active_program(program); break;
+    case typeVelion16:
         if (velion16Com) {
             *program = velion16Call("GetActiveProgram");
             result = 0;
@@ -159,12 +162,12 @@ short GenericAmp::SetProgram(short program)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 8: result = ampHalcyra450.SetProgram(program); break;
-    case 10: case 20: result = ampCadmo.SetProgram(program); break;
-    case 21: result = ampVelion4.SetProgram(program); break;
-    case 23: result = ampVelion8.SetProgram(program); break;
-    case 24: result = velion16Call("SetProgram", {program}); break;
-    case 1001: result = ampVelion6.SetProgram(program); break;
+    case typeHalcyra450: result = ampHalcyra450.SetProgram(program); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.SetProgram(program); break;
+    case typeVelion4: result = ampVelion4.SetProgram(program); break;
+    case typeVelion8: result = ampVelion8.SetProgram(program); break;
+    case typeVelion16: result = velion16Call("SetProgram", {program}); break;
+    case typeVelion6: result = ampVelion6.SetProgram(program); break;
     default: break;
     }
     restartWriteTimer();
@@ -180,20 +183,20 @@ short GenericAmp::Set_RL_Channel(bool force)
     Log("GenericAmp.log", sideChannel) << "Set_RL_channel(" << side << ", " << force << ")";
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.set_RL_channel(side); break;
-    case 6: result = ampLumbraVX3.set_RL_channel(side); break;
-    case 7: result = ampBrisko.Set_RL_channel(side); break;
-    case 8: result = ampHalcyra450.Set_RL_channel(side); break;
-    case 9: result = ampTarn.Set_RL_channel(side); break;
-    case 10: case 20: result = ampCadmo.Set_RL_channel(side); break;
-    case 16: result = ampTarnNR.Set_RL_channel(side); break;
-    case 18: result = ampHalcyra.Set_RL_channel(side); break;
-    case 19: result = ampVarnellEG.Set_RL_channel(side); break;
-    case 21: result = ampVelion4.Set_RL_channel(side); break;
-    case 23: result = ampVelion8.Set_RL_channel(side); break;
-    case 24: result = velion16Call("SetRLChannel", {side}); break;
-    case 100: result = ampCalder.Set_RL_channel(side); break;
-    case 1001: result = ampVelion6.Set_RL_channel(side); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.set_RL_channel(side); break;
+    case typeVX3: result = ampLumbraVX3.set_RL_channel(side); break;
+    case typeBrisko: result = ampBrisko.Set_RL_channel(side); break;
+    case typeHalcyra450: result = ampHalcyra450.Set_RL_channel(side); break;
+    case typeTarn: result = ampTarn.Set_RL_channel(side); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_RL_channel(side); break;
+    case typeTarnNr: result = ampTarnNR.Set_RL_channel(side); break;
+    case typeHalcyra: result = ampHalcyra.Set_RL_channel(side); break;
+    case typeVarnellEg: result = ampVarnellEG.Set_RL_channel(side); break;
+    case typeVelion4: result = ampVelion4.Set_RL_channel(side); break;
+    case typeVelion8: result = ampVelion8.Set_RL_channel(side); break;
+    case typeVelion16: result = velion16Call("SetRLChannel", {side}); break;
+    case typeCalder: result = ampCalder.Set_RL_channel(side); break;
+    case typeVelion6: result = ampVelion6.Set_RL_channel(side); break;
     default: break;
     }
     if (result == 0)
@@ -206,20 +209,20 @@ short GenericAmp::Get_RL_Channel(short *channel)
 {
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.get_RL_channel(channel); break;
-    case 6: result = ampLumbraVX3.get_RL_channel(channel); break;
-    case 7: result = ampBrisko.Get_RL_channel(channel); break;
-    case 8: result = ampHalcyra450.Get_RL_channel(channel); break;
-    case 9: result = ampTarn.Get_RL_channel(channel); break;
-    case 10: case 20: result = ampCadmo.Get_RL_channel(channel); break;
-    case 16: result = ampTarnNR.Get_RL_channel(channel); break;
-    case 18: result = ampHalcyra.Get_RL_channel(channel); break;
-    case 19: result = ampVarnellEG.Get_RL_channel(channel); break;
-    case 21: result = ampVelion4.Get_RL_channel(channel); break;
-    case 23: result = ampVelion8.Get_RL_channel(channel); break;
-    case 100: result = ampCalder.Get_RL_channel(channel); break;
-    case 1001: result = ampVelion6.Get_RL_channel(channel); break;
-    case 24:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_RL_channel(channel); break;
+    case typeVX3: result = ampLumbraVX3.get_RL_channel(channel); break;
+    case typeBrisko: result = ampBrisko.Get_RL_channel(channel); break;
+    case typeHalcyra450: result = ampHalcyra450.Get_RL_channel(channel); break;
+    case typeTarn: result = ampTarn.Get_RL_channel(channel); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_RL_channel(channel); break;
+    case typeTarnNr: result = ampTarnNR.Get_RL_channel(channel); break;
+    case typeHalcyra: result = ampHalcyra.Get_RL_channel(channel); break;
+    case typeVarnellEg: result = ampVarnellEG.Get_RL_channel(channel); break;
+    case typeVelion4: result = ampVelion4.Get_RL_channel(channel); break;
+    case typeVelion8: result = ampVelion8.Get_RL_channel(channel); break;
+    case typeCalder: result = ampCalder.Get_RL_channel(channel); break;
+    case typeVelion6: result = ampVelion6.Get_RL_channel(channel); break;
+    case typeVelion16:
         if (velion16Com) {
             *channel = velion16Call("GetRLChannel");
             result = 0;
@@ -261,20 +264,20 @@ short GenericAmp::Get_Interface_Type(short *type)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.get_interface_type(type); break;
-    case 6: result = ampLumbraVX3.get_interface_type(type); break;
-    case 7: result = ampBrisko.Get_interface_type(type); break;
-    case 8: result = ampHalcyra450.Get_interface_type(type); break;
-    case 9: result = ampTarn.Get_interface_type(type); break;
-    case 10: case 20: result = ampCadmo.Get_interface_type(type); break;
-    case 16: result = ampTarnNR.Get_interface_type(type); break;
-    case 18: result = ampHalcyra.Get_interface_type(type); break;
-    case 19: result = ampVarnellEG.Get_interface_type(type); break;
-    case 21: result = ampVelion4.Get_interface_type(type); break;
-    case 23: result = ampVelion8.Get_interface_type(type); break;
-    case 100: result = ampCalder.Get_interface_type(type); break;
-    case 1001: result = ampVelion6.Get_interface_type(type); break;
-    case 24:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_interface_type(type); break;
+    case typeVX3: result = ampLumbraVX3.get_interface_type(type); break;
+    case typeBrisko: result = ampBrisko.Get_interface_type(type); break;
+    case typeHalcyra450: result = ampHalcyra450.Get_interface_type(type); break;
+    case typeTarn: result = ampTarn.Get_interface_type(type); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_interface_type(type); break;
+    case typeTarnNr: result = ampTarnNR.Get_interface_type(type); break;
+    case typeHalcyra: result = ampHalcyra.Get_interface_type(type); break;
+    case typeVarnellEg: result = ampVarnellEG.Get_interface_type(type); break;
+    case typeVelion4: result = ampVelion4.Get_interface_type(type); break;
+    case typeVelion8: result = ampVelion8.Get_interface_type(type); break;
+    case typeCalder: result = ampCalder.Get_interface_type(type); break;
+    case typeVelion6: result = ampVelion6.Get_interface_type(type); break;
+    case typeVelion16:
         if (velion16Com) {
             *type = velion16Call("GetInterfaceType");
             result = 0;
@@ -290,19 +293,19 @@ short GenericAmp::Set_Platform_ID(short id)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.set_platform_id(id); break;
-    case 6: result = ampLumbraVX3.set_platform_id(id); break;
-    case 7: result = ampBrisko.Set_platform_id(id); break;
-    case 8: result = ampHalcyra450.Set_platform_id(id); break;
-    case 9: result = ampTarn.Set_platform_id(id); break;
-    case 10: case 20: result = ampCadmo.Set_platform_id(id); break;
-    case 16: result = ampTarnNR.Set_platform_id(id); break;
-    case 18: result = ampHalcyra.Set_platform_id(id); break;
-    case 19: result = ampVarnellEG.Set_platform_id(id); break;
-    case 21: result = ampVelion4.Set_platform_id(id); break;
-    case 23: result = ampVelion8.Set_platform_id(id); break;
-    case 24: result = velion16Call("SetPlatformId", {id}); break;
-    case 1001: result = ampVelion6.Set_platform_id(id); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.set_platform_id(id); break;
+    case typeVX3: result = ampLumbraVX3.set_platform_id(id); break;
+    case typeBrisko: result = ampBrisko.Set_platform_id(id); break;
+    case typeHalcyra450: result = ampHalcyra450.Set_platform_id(id); break;
+    case typeTarn: result = ampTarn.Set_platform_id(id); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_platform_id(id); break;
+    case typeTarnNr: result = ampTarnNR.Set_platform_id(id); break;
+    case typeHalcyra: result = ampHalcyra.Set_platform_id(id); break;
+    case typeVarnellEg: result = ampVarnellEG.Set_platform_id(id); break;
+    case typeVelion4: result = ampVelion4.Set_platform_id(id); break;
+    case typeVelion8: result = ampVelion8.Set_platform_id(id); break;
+    case typeVelion16: result = velion16Call("SetPlatformId", {id}); break;
+    case typeVelion6: result = ampVelion6.Set_platform_id(id); break;
     default: break;
     }
     restartWriteTimer();

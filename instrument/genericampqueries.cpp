@@ -3,9 +3,12 @@
 #include "instrument/genericamp.h"
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -66,10 +69,10 @@ const ModedKeys *modedKeys(int ampType)
     static const ModedKeys velion8{"VC_Analog_Range", "VC_Digital_Numsteps", "VC_Digital_Stepsize"};
     static const ModedKeys velion16{"VC_Analog_Range", "VC_Num_Steps", "VC_Step_Size"};
     switch (ampType) {
-    case 19: return &varnellEG;
-    case 21: case 1001: return &velion46;
-    case 23: return &velion8;
-    case 24: return &velion16;
+    case typeVarnellEg: return &varnellEG;
+    case typeVelion4: case typeVelion6: return &velion46;
+    case typeVelion8: return &velion8;
+    case typeVelion16: return &velion16;
     default: return nullptr;
     }
 }
@@ -83,11 +86,12 @@ const int *bandPointRow(int ampType)
     static const int fourChannels[9] = {2, 2, 4, 4, 12, 0, 0, 0, 12};
     static const int velion6[9] = {2, 2, 2, 2, 2, 2, 12, 0, 12};
     switch (ampType) {
-    case 100: return calder;
-    case 10: case 20: case 23: return eightChannels;
-    case 2: return vo1;
-    case 5: case 6: case 7: case 8: case 9: case 16: case 18: case 19: case 21: case 1000: return fourChannels;
-    case 1001: return velion6;
+    case typeCalder: return calder;
+    case typeCadmo: case typeCadmo4: case typeVelion8: return eightChannels;
+    case typeVO1: return vo1;
+    case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra:
+    case typeVarnellEg: case typeVelion4: case typeDO2_Special: return fourChannels;
+    case typeVelion6: return velion6;
     default: return nullptr;
     }
 }
@@ -116,15 +120,15 @@ bool GenericAmp::isDigitalVC() const
     const short major = short(algVerMajor);
     const short minor = short(algVerMinor);
     switch (currentAmpType) {
-    case 21: case 23: case 24: case 1001:
+    case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
         return true;
-    case 9:
+    case typeTarn:
         return versionBetween(major, minor, 1, 10, 20);
-    case 16:
+    case typeTarnNr:
         return versionBetween(major, minor, 1, 9, 20);
-    case 10:
+    case typeCadmo:
         return major >= 2 && minor >= 0;
-    case 6:
+    case typeVX3:
         return versionBetween(major, minor, 4, 20, 30);
     default:
         return false;
@@ -134,31 +138,31 @@ bool GenericAmp::isDigitalVC() const
 float GenericAmp::getVCRangeDb() const
 {
     switch (currentAmpType) {
-    case 2:
+    case typeVO1:
         return get_a_config("VC_MAP") <= 1 ? 46.5f : 42.0f;
-    case 5: case 1000:
+    case typeDO2: case typeDO2_Special:
         return 46.5f;
-    case 6:
+    case typeVX3:
         return isDigitalVC() ? 42.0f : 46.5f;
-    case 7: case 8: case 18: case 20:
+    case typeBrisko: case typeHalcyra450: case typeHalcyra: case typeCadmo4:
         return rangeTableDb(get_a_config("VC_Range"));
-    case 9: case 16:
+    case typeTarn: case typeTarnNr:
         if (isDigitalVC())
             return tarnDigitalRangeDb(get_a_config("VC_Range"));
         return rangeTableDb(get_a_config("VC_Range"));
-    case 10: {
+    case typeCadmo: {
         const int map = get_a_config("VC_MAP");
         if (map == 1 || map == 2)
             return rangeTableDb(get_a_config("VC_Range"));
         return cadmoRangeDb(get_a_config("VC_Range"));
     }
-    case 19: case 21: case 23: case 24: case 1001: {
+    case typeVarnellEg: case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6: {
         const ModedKeys &keys = *modedKeys(currentAmpType);
         if (get_a_config("VC_Mode") == 0)
             return rangeTableDb(get_a_config(keys.analogRange));
         return stepsTable(get_a_config(keys.digitalSteps)) * getVCStepSizeDb();
     }
-    case 100: {
+    case typeCalder: {
         const int range = get_a_config("vc_Range");
         return range > 0 && range <= 36 && range % 6 == 0 ? float(range) : 0.0f;
     }
@@ -170,15 +174,15 @@ float GenericAmp::getVCRangeDb() const
 float GenericAmp::getVCStepSizeDb() const
 {
     switch (currentAmpType) {
-    case 2:
+    case typeVO1:
         return get_a_config("VC_MAP") <= 1 ? rangePer31(getVCRangeDb()) : 0.0f;
-    case 5: case 7: case 18: case 1000:
+    case typeDO2: case typeBrisko: case typeHalcyra: case typeDO2_Special:
         return rangePer31(getVCRangeDb());
-    case 6:
+    case typeVX3:
         return isDigitalVC() ? 3.0f : rangePer31(getVCRangeDb());
-    case 8: case 20:
+    case typeHalcyra450: case typeCadmo4:
         return get_a_config("VC_MAP") == 1 ? rangePer31(getVCRangeDb()) : 0.0f;
-    case 9: case 16: {
+    case typeTarn: case typeTarnNr: {
         if (!isDigitalVC())
             return rangePer31(getVCRangeDb());
         const int range = get_a_config("VC_Range");
@@ -186,7 +190,7 @@ float GenericAmp::getVCStepSizeDb() const
             return 3.0f;
         return range >= 2 && range <= 4 ? 2.0f : 0.0f;
     }
-    case 10: {
+    case typeCadmo: {
         const int map = get_a_config("VC_MAP");
         if (map == 1 || map == 2)
             return rangePer31(getVCRangeDb());
@@ -197,11 +201,11 @@ float GenericAmp::getVCStepSizeDb() const
             return 3.0f;
         return range == 2 || range == 4 ? 2.0f : 0.0f;
     }
-    case 19: case 21: case 23: case 24: case 1001:
+    case typeVarnellEg: case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
         if (get_a_config("VC_Mode") == 0)
             return rangePer31(getVCRangeDb());
         return stepTableDb(get_a_config(modedKeys(currentAmpType)->digitalStepSize));
-    case 100:
+    case typeCalder:
         if (get_a_config("user_control_mode") == 0)
             return rangePer31(getVCRangeDb());
         return float(get_a_config("vc_step_size"));
@@ -214,10 +218,10 @@ int GenericAmp::getVCPositionIndex() const
 {
     int position;
     switch (currentAmpType) {
-    case 8: case 21: position = get_a_config("VC_Pos"); break;
-    case 24: position = velion16StatusValue(velion16Com, "VC_Pos"); break;
-    case 100: position = 0; break;
-    case 1001: position = get_a_param(0, "VcPosition"); break;
+    case typeHalcyra450: case typeVelion4: position = get_a_config("VC_Pos"); break;
+    case typeVelion16: position = velion16StatusValue(velion16Com, "VC_Pos"); break;
+    case typeCalder: position = 0; break;
+    case typeVelion6: position = get_a_param(0, "VcPosition"); break;
     default: position = get_a_config("VC_pos"); break;
     }
     if (position < 0 || position > 100)

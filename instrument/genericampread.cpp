@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/paramrecordlayout.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -59,7 +62,7 @@ void recheckReconnectedProgram(GenericAmp &amp, short program, const ParamRecord
         return int16_t(0);
     };
     switch (amp.ampType()) {
-    case 2: case 5: case 6: case 7: case 1000:
+    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeDO2_Special:
         amp.revalidatePreampGain(program, -1, recordValue("preamp_gain"));
         break;
     default:
@@ -120,20 +123,20 @@ short GenericAmp::Get_Params()
     std::vector<int16_t> words(layout ? size_t(layout->wordCount()) : 0, 0);
     short result = -2;
     switch (currentAmpType) {
-    case 2: result = ampVX.get_params(recordVersion, record<VX_Params>(words)); break;
-    case 5: case 1000: result = ampVX.get_params2(recordVersion, record<DO2_Params>(words)); break;
-    case 6: result = ampLumbraVX3.get_params(recordVersion, record<VX3_Params>(words)); break;
-    case 7: result = ampBrisko.Get_params(recordVersion, record<Brisko_Params>(words)); break;
-    case 8: result = ampHalcyra450.Get_params(recordVersion, record<Halcyra450_Params>(words)); break;
-    case 9: result = ampTarn.Get_params(recordVersion, record<Tarn_Params>(words)); break;
-    case 10: case 20: result = ampCadmo.Get_params(recordVersion, record<Cadmo_Params>(words)); break;
-    case 16: result = ampTarnNR.Get_params(recordVersion, record<TarnNR_Params>(words)); break;
-    case 18: result = ampHalcyra.Get_params(recordVersion, record<Halcyra_Params>(words)); break;
-    case 19: result = ampVarnellEG.Get_params(recordVersion, record<EG_Params>(words)); break;
-    case 21: result = ampVelion4.Get_params(recordVersion, record<Velion4_Params>(words)); break;
-    case 23: result = ampVelion8.Get_params(recordVersion, record<Velion8_Params>(words)); break;
-    case 100: result = ampCalder.Get_Params(recordVersion, record<Calder_Params>(words)); break;
-    case 1001: result = ampVelion6.Get_paramsClassic(recordVersion, record<Velion6_ParamsClassic>(words)); break;
+    case typeVO1: result = ampVX.get_params(recordVersion, record<VX_Params>(words)); break;
+    case typeDO2: case typeDO2_Special: result = ampVX.get_params2(recordVersion, record<DO2_Params>(words)); break;
+    case typeVX3: result = ampLumbraVX3.get_params(recordVersion, record<VX3_Params>(words)); break;
+    case typeBrisko: result = ampBrisko.Get_params(recordVersion, record<Brisko_Params>(words)); break;
+    case typeHalcyra450: result = ampHalcyra450.Get_params(recordVersion, record<Halcyra450_Params>(words)); break;
+    case typeTarn: result = ampTarn.Get_params(recordVersion, record<Tarn_Params>(words)); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_params(recordVersion, record<Cadmo_Params>(words)); break;
+    case typeTarnNr: result = ampTarnNR.Get_params(recordVersion, record<TarnNR_Params>(words)); break;
+    case typeHalcyra: result = ampHalcyra.Get_params(recordVersion, record<Halcyra_Params>(words)); break;
+    case typeVarnellEg: result = ampVarnellEG.Get_params(recordVersion, record<EG_Params>(words)); break;
+    case typeVelion4: result = ampVelion4.Get_params(recordVersion, record<Velion4_Params>(words)); break;
+    case typeVelion8: result = ampVelion8.Get_params(recordVersion, record<Velion8_Params>(words)); break;
+    case typeCalder: result = ampCalder.Get_Params(recordVersion, record<Calder_Params>(words)); break;
+    case typeVelion6: result = ampVelion6.Get_paramsClassic(recordVersion, record<Velion6_ParamsClassic>(words)); break;
     default: break;
     }
     // Only a filled record reaches the maps: a failed read leaves them as they were.

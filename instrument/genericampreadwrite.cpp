@@ -5,6 +5,9 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -22,20 +25,20 @@ short GenericAmp::Read(short page)
     short result = -2;
     Set_RL_Channel(false);
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.read(page); break;
-    case 6: result = ampLumbraVX3.read(page); break;
-    case 7: result = ampBrisko.Read(page); break;
-    case 8: result = ampHalcyra450.Read(); break;
-    case 9: result = ampTarn.Read(page); break;
-    case 10: case 20: result = ampCadmo.Read(page); break;
-    case 16: result = ampTarnNR.Read(page); break;
-    case 18: result = ampHalcyra.Read(page); break;
-    case 19: result = ampVarnellEG.Read(page); break;
-    case 21: result = ampVelion4.Read(page); break;
-    case 23: result = ampVelion8.Read(page); break;
-    case 24: result = velion16Call("Read"); break;
-    case 100: result = ampCalder.Read(page); break;
-    case 1001: result = readVelion6(page); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.read(page); break;
+    case typeVX3: result = ampLumbraVX3.read(page); break;
+    case typeBrisko: result = ampBrisko.Read(page); break;
+    case typeHalcyra450: result = ampHalcyra450.Read(); break;
+    case typeTarn: result = ampTarn.Read(page); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Read(page); break;
+    case typeTarnNr: result = ampTarnNR.Read(page); break;
+    case typeHalcyra: result = ampHalcyra.Read(page); break;
+    case typeVarnellEg: result = ampVarnellEG.Read(page); break;
+    case typeVelion4: result = ampVelion4.Read(page); break;
+    case typeVelion8: result = ampVelion8.Read(page); break;
+    case typeVelion16: result = velion16Call("Read"); break;
+    case typeCalder: result = ampCalder.Read(page); break;
+    case typeVelion6: result = readVelion6(page); break;
     default: break;
     }
     Log("GenericAmp.log", earIndex) << "Read(page = " << page << ") -> " << result;
@@ -76,23 +79,23 @@ short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
     // answered.
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.load(page); break;
-    case 6: result = ampLumbraVX3.load(page); break;
-    case 7:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.load(page); break;
+    case typeVX3: result = ampLumbraVX3.load(page); break;
+    case typeBrisko:
         SetVC_Start(short(get_a_config("VC_Startup")), false);
         result = ampBrisko.Load(page);
         break;
-    case 8: result = ampHalcyra450.Load(page); break;
-    case 9: result = ampTarn.Load(page); break;
-    case 10: case 20:
+    case typeHalcyra450: result = ampHalcyra450.Load(page); break;
+    case typeTarn: result = ampTarn.Load(page); break;
+    case typeCadmo: case typeCadmo4:
         SetVC_Start(short(get_a_config("VC_Startup")), false);
         result = ampCadmo.Load(page);
         break;
-    case 16: result = ampTarnNR.Load(page); break;
-    case 18: result = ampHalcyra.Load(page); break;
-    case 19: result = ampVarnellEG.Load(page); break;
-    case 21: result = loadVelion4(page); break;
-    case 23:
+    case typeTarnNr: result = ampTarnNR.Load(page); break;
+    case typeHalcyra: result = ampHalcyra.Load(page); break;
+    case typeVarnellEg: result = ampVarnellEG.Load(page); break;
+    case typeVelion4: result = loadVelion4(page); break;
+    case typeVelion8:
         if (tipVentTypeChanged || tubingTypeChanged) {
             Set_Config(0);
             tipVentTypeChanged = false;
@@ -100,13 +103,13 @@ short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
         }
         result = ampVelion8.Load(page);
         break;
-    case 24: result = velion16Call("Load"); break;
-    case 100:
+    case typeVelion16: result = velion16Call("Load"); break;
+    case typeCalder:
         if (doActivate)
             ampCalder.Activate();
         result = ampCalder.Load();
         break;
-    case 1001: result = loadVelion6(page); break;
+    case typeVelion6: result = loadVelion6(page); break;
     default: break;
     }
     if (result == 0) {
@@ -158,24 +161,24 @@ short GenericAmp::Lock(short page)
     short result = -2;
     Set_RL_Channel(false);
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.lock(); break;
-    case 6: result = ampLumbraVX3.lock(); break;
-    case 7: result = ampBrisko.Lock(); break;
-    case 8: result = ampHalcyra450.Lock(); break;
-    case 9: result = ampTarn.Lock(); break;
-    case 10: case 20: result = ampCadmo.Lock(); break;
-    case 16: result = ampTarnNR.Lock(); break;
-    case 18: result = ampHalcyra.Lock(); break;
-    case 19:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.lock(); break;
+    case typeVX3: result = ampLumbraVX3.lock(); break;
+    case typeBrisko: result = ampBrisko.Lock(); break;
+    case typeHalcyra450: result = ampHalcyra450.Lock(); break;
+    case typeTarn: result = ampTarn.Lock(); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Lock(); break;
+    case typeTarnNr: result = ampTarnNR.Lock(); break;
+    case typeHalcyra: result = ampHalcyra.Lock(); break;
+    case typeVarnellEg:
         result = ampVarnellEG.Lock(page);
         if (result == 0)
             clearTypeChangedMarks();
         break;
-    case 21: result = lockVelion4(page); break;
-    case 23: result = ampVelion8.Lock(); break;
-    case 24: result = velion16Call("Lock"); break;
-    case 100: result = lockCalder(page); break;
-    case 1001: result = lockVelion6(page); break;
+    case typeVelion4: result = lockVelion4(page); break;
+    case typeVelion8: result = ampVelion8.Lock(); break;
+    case typeVelion16: result = velion16Call("Lock"); break;
+    case typeCalder: result = lockCalder(page); break;
+    case typeVelion6: result = lockVelion6(page); break;
     default: break;
     }
     if (result == 0) {
@@ -248,20 +251,20 @@ short GenericAmp::Audio_On()
     muted = false;
     const short p = short(instrumentProgram());
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.audio_on(); break;
-    case 6: result = ampLumbraVX3.audio_on(); break;
-    case 7: result = ampBrisko.Audio_on(); break;
-    case 8: result = ampHalcyra450.Audio_on(p); break;
-    case 9: result = ampTarn.Audio_on(p); break;
-    case 10: case 20: result = ampCadmo.Audio_on(p); break;
-    case 16: result = ampTarnNR.Audio_on(p); break;
-    case 18: result = ampHalcyra.Audio_on(p); break;
-    case 19: result = ampVarnellEG.Audio_on(p); break;
-    case 21: result = ampVelion4.Audio_on(p); break;
-    case 23: result = ampVelion8.Audio_on(p); break;
-    case 24: result = velion16Call("AudioOn", {p}); break;
-    case 100: result = ampCalder.Activate(); break;
-    case 1001: result = ampVelion6.Audio_on(p); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.audio_on(); break;
+    case typeVX3: result = ampLumbraVX3.audio_on(); break;
+    case typeBrisko: result = ampBrisko.Audio_on(); break;
+    case typeHalcyra450: result = ampHalcyra450.Audio_on(p); break;
+    case typeTarn: result = ampTarn.Audio_on(p); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Audio_on(p); break;
+    case typeTarnNr: result = ampTarnNR.Audio_on(p); break;
+    case typeHalcyra: result = ampHalcyra.Audio_on(p); break;
+    case typeVarnellEg: result = ampVarnellEG.Audio_on(p); break;
+    case typeVelion4: result = ampVelion4.Audio_on(p); break;
+    case typeVelion8: result = ampVelion8.Audio_on(p); break;
+    case typeVelion16: result = velion16Call("AudioOn", {p}); break;
+    case typeCalder: result = ampCalder.Activate(); break;
+    case typeVelion6: result = ampVelion6.Audio_on(p); break;
     default: break;
     }
     Log("GenericAmp.log", earIndex) << "Audio_On() -> " << result;

@@ -7,10 +7,13 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -123,25 +126,26 @@ short GenericAmp::modelledResponse(short inputLevel, QVector<float> &response)
     FloatResponse buffer{};
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.get_FR_array(inputLevel, as<VX_Response>(buffer)); break;
-    case 6: result = ampLumbraVX3.get_FR_array(inputLevel, as<VX3_Response>(buffer)); break;
-    case 7: result = ampBrisko.Get_FR_array(inputLevel, as<Brisko_Response>(buffer)); break;
-    case 8: result = ampHalcyra450.Get_FR_array(inputLevel, as<Halcyra450_Response>(buffer)); break;
-    case 9: result = ampTarn.Get_FR_array(inputLevel, as<Tarn_Response>(buffer)); break;
-    case 10: case 20: result = ampCadmo.Get_FR_array(inputLevel, as<Cadmo_Response>(buffer)); break;
-    case 16: result = ampTarnNR.Get_FR_array(inputLevel, as<TarnNR_Response>(buffer)); break;
-    case 18: result = ampHalcyra.Get_FR_array(inputLevel, as<Halcyra_Response>(buffer)); break;
-    case 19:
+    case typeVO1: case typeDO2: case typeDO2_Special:
+        result = ampVX.get_FR_array(inputLevel, as<VX_Response>(buffer)); break;
+    case typeVX3: result = ampLumbraVX3.get_FR_array(inputLevel, as<VX3_Response>(buffer)); break;
+    case typeBrisko: result = ampBrisko.Get_FR_array(inputLevel, as<Brisko_Response>(buffer)); break;
+    case typeHalcyra450: result = ampHalcyra450.Get_FR_array(inputLevel, as<Halcyra450_Response>(buffer)); break;
+    case typeTarn: result = ampTarn.Get_FR_array(inputLevel, as<Tarn_Response>(buffer)); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_FR_array(inputLevel, as<Cadmo_Response>(buffer)); break;
+    case typeTarnNr: result = ampTarnNR.Get_FR_array(inputLevel, as<TarnNR_Response>(buffer)); break;
+    case typeHalcyra: result = ampHalcyra.Get_FR_array(inputLevel, as<Halcyra_Response>(buffer)); break;
+    case typeVarnellEg:
         result = ampVarnellEG.Get_FR_array(inputLevel, as<EG_Response>(buffer), currentSide());
         break;
-    case 21: result = ampVelion4.Get_FR_array(inputLevel, as<Velion4_Response>(buffer)); break;
-    case 23: result = ampVelion8.Get_FR_array(inputLevel, as<Velion8_Response>(buffer)); break;
-    case 24:
+    case typeVelion4: result = ampVelion4.Get_FR_array(inputLevel, as<Velion4_Response>(buffer)); break;
+    case typeVelion8: result = ampVelion8.Get_FR_array(inputLevel, as<Velion8_Response>(buffer)); break;
+    case typeVelion16:
         return velion16Response(inputLevel, response);
-    case 100:
+    case typeCalder:
         result = ampCalder.get_FR_Array(inputLevel, buffer.data(), currentSide(), short(instrumentProgram()));
         break;
-    case 1001: result = ampVelion6.Get_FR_array(inputLevel, as<Velion6_Response>(buffer)); break;
+    case typeVelion6: result = ampVelion6.Get_FR_array(inputLevel, as<Velion6_Response>(buffer)); break;
     default:
         return result;
     }
@@ -181,22 +185,22 @@ short GenericAmp::Set_Mic_Response(const QStringList &response)
     FloatResponse values = floatsOf(response);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.set_mic_response(as<VX_Response>(values)); break;
-    case 6: result = ampLumbraVX3.set_mic_response(as<VX3_Response>(values)); break;
-    case 7: result = ampBrisko.Set_mic_response(as<Brisko_Response>(values)); break;
-    case 8: result = ampHalcyra450.Set_mic_response(as<Halcyra450_Response>(values)); break;
-    case 9: result = ampTarn.Set_mic_response(as<Tarn_Response>(values)); break;
-    case 10: case 20: result = ampCadmo.Set_mic_response(as<Cadmo_Response>(values)); break;
-    case 16: result = ampTarnNR.Set_mic_response(as<TarnNR_Response>(values)); break;
-    case 18: result = ampHalcyra.Set_mic_response(as<Halcyra_Response>(values)); break;
-    case 19: result = ampVarnellEG.Set_mic_response(as<EG_Response>(values), currentSide()); break;
-    case 21: result = ampVelion4.Set_mic_response(as<Velion4_Response>(values)); break;
-    case 23: result = ampVelion8.Set_mic_response(as<Velion8_Response>(values)); break;
-    case 24:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.set_mic_response(as<VX_Response>(values)); break;
+    case typeVX3: result = ampLumbraVX3.set_mic_response(as<VX3_Response>(values)); break;
+    case typeBrisko: result = ampBrisko.Set_mic_response(as<Brisko_Response>(values)); break;
+    case typeHalcyra450: result = ampHalcyra450.Set_mic_response(as<Halcyra450_Response>(values)); break;
+    case typeTarn: result = ampTarn.Set_mic_response(as<Tarn_Response>(values)); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_mic_response(as<Cadmo_Response>(values)); break;
+    case typeTarnNr: result = ampTarnNR.Set_mic_response(as<TarnNR_Response>(values)); break;
+    case typeHalcyra: result = ampHalcyra.Set_mic_response(as<Halcyra_Response>(values)); break;
+    case typeVarnellEg: result = ampVarnellEG.Set_mic_response(as<EG_Response>(values), currentSide()); break;
+    case typeVelion4: result = ampVelion4.Set_mic_response(as<Velion4_Response>(values)); break;
+    case typeVelion8: result = ampVelion8.Set_mic_response(as<Velion8_Response>(values)); break;
+    case typeVelion16:
         if (response.size() > 64)
             result = velion16Call("SetMicResponse_SDF", {response.join(' ')});
         break;
-    case 1001: result = ampVelion6.Set_mic_response(as<Velion6_Response>(values)); break;
+    case typeVelion6: result = ampVelion6.Set_mic_response(as<Velion6_Response>(values)); break;
     default: break;
     }
     return reportDriverResult("Set_Mic_Response", result);
@@ -209,22 +213,22 @@ short GenericAmp::Set_Rec_Response(const QStringList &response)
     FloatResponse values = floatsOf(response);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.set_rec_response(as<VX_Response>(values)); break;
-    case 6: result = ampLumbraVX3.set_rec_response(as<VX3_Response>(values)); break;
-    case 7: result = ampBrisko.Set_rec_response(as<Brisko_Response>(values)); break;
-    case 8: result = ampHalcyra450.Set_rec_response(as<Halcyra450_Response>(values)); break;
-    case 9: result = ampTarn.Set_rec_response(as<Tarn_Response>(values)); break;
-    case 10: case 20: result = ampCadmo.Set_rec_response(as<Cadmo_Response>(values)); break;
-    case 16: result = ampTarnNR.Set_rec_response(as<TarnNR_Response>(values)); break;
-    case 18: result = ampHalcyra.Set_rec_response(as<Halcyra_Response>(values)); break;
-    case 19: result = ampVarnellEG.Set_rec_response(as<EG_Response>(values), currentSide()); break;
-    case 21: result = ampVelion4.Set_rec_response(as<Velion4_Response>(values)); break;
-    case 23: result = ampVelion8.Set_rec_response(as<Velion8_Response>(values)); break;
-    case 24:
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.set_rec_response(as<VX_Response>(values)); break;
+    case typeVX3: result = ampLumbraVX3.set_rec_response(as<VX3_Response>(values)); break;
+    case typeBrisko: result = ampBrisko.Set_rec_response(as<Brisko_Response>(values)); break;
+    case typeHalcyra450: result = ampHalcyra450.Set_rec_response(as<Halcyra450_Response>(values)); break;
+    case typeTarn: result = ampTarn.Set_rec_response(as<Tarn_Response>(values)); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_rec_response(as<Cadmo_Response>(values)); break;
+    case typeTarnNr: result = ampTarnNR.Set_rec_response(as<TarnNR_Response>(values)); break;
+    case typeHalcyra: result = ampHalcyra.Set_rec_response(as<Halcyra_Response>(values)); break;
+    case typeVarnellEg: result = ampVarnellEG.Set_rec_response(as<EG_Response>(values), currentSide()); break;
+    case typeVelion4: result = ampVelion4.Set_rec_response(as<Velion4_Response>(values)); break;
+    case typeVelion8: result = ampVelion8.Set_rec_response(as<Velion8_Response>(values)); break;
+    case typeVelion16:
         if (response.size() > 64)
             result = velion16Call("SetRecResponse_SDF", {response.join(' ')});
         break;
-    case 1001: result = ampVelion6.Set_rec_response(as<Velion6_Response>(values)); break;
+    case typeVelion6: result = ampVelion6.Set_rec_response(as<Velion6_Response>(values)); break;
     default: break;
     }
     return reportDriverResult("Set_Rec_Response", result);
@@ -236,14 +240,15 @@ short GenericAmp::Set_Mic_Response_Int(const QStringList &response)
     IntResponse values = shortsOf(response);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.set_mic_response_Int(as<VX_Response_Int>(values)); break;
-    case 6: result = ampLumbraVX3.set_mic_response_Int(as<VX3_Response_Int>(values)); break;
-    case 7: result = ampBrisko.Set_mic_response_Int(as<Brisko_Response_Int>(values)); break;
-    case 9: result = ampTarn.Set_mic_response_Int(as<Tarn_Response_Int>(values)); break;
-    case 10: case 20: result = ampCadmo.Set_mic_response_Int(as<Cadmo_Response_Int>(values)); break;
-    case 16: result = ampTarnNR.Set_mic_response_Int(as<TarnNR_Response_Int>(values)); break;
-    case 18: result = ampHalcyra.Set_mic_response_Int(as<Halcyra_Response_Int>(values)); break;
-    case 19: result = ampVarnellEG.Set_mic_response_Int(as<EG_Response_Int>(values), currentSide()); break;
+    case typeVO1: case typeDO2: case typeDO2_Special:
+        result = ampVX.set_mic_response_Int(as<VX_Response_Int>(values)); break;
+    case typeVX3: result = ampLumbraVX3.set_mic_response_Int(as<VX3_Response_Int>(values)); break;
+    case typeBrisko: result = ampBrisko.Set_mic_response_Int(as<Brisko_Response_Int>(values)); break;
+    case typeTarn: result = ampTarn.Set_mic_response_Int(as<Tarn_Response_Int>(values)); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_mic_response_Int(as<Cadmo_Response_Int>(values)); break;
+    case typeTarnNr: result = ampTarnNR.Set_mic_response_Int(as<TarnNR_Response_Int>(values)); break;
+    case typeHalcyra: result = ampHalcyra.Set_mic_response_Int(as<Halcyra_Response_Int>(values)); break;
+    case typeVarnellEg: result = ampVarnellEG.Set_mic_response_Int(as<EG_Response_Int>(values), currentSide()); break;
     default: break;
     }
     return reportDriverResult("Set_Mic_Response_Int", result);
@@ -255,14 +260,15 @@ short GenericAmp::Set_Rec_Response_Int(const QStringList &response)
     IntResponse values = shortsOf(response);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.set_rec_response_Int(as<VX_Response_Int>(values)); break;
-    case 6: result = ampLumbraVX3.set_rec_response_Int(as<VX3_Response_Int>(values)); break;
-    case 7: result = ampBrisko.Set_rec_response_Int(as<Brisko_Response_Int>(values)); break;
-    case 9: result = ampTarn.Set_rec_response_Int(as<Tarn_Response_Int>(values)); break;
-    case 10: case 20: result = ampCadmo.Set_rec_response_Int(as<Cadmo_Response_Int>(values)); break;
-    case 16: result = ampTarnNR.Set_rec_response_Int(as<TarnNR_Response_Int>(values)); break;
-    case 18: result = ampHalcyra.Set_rec_response_Int(as<Halcyra_Response_Int>(values)); break;
-    case 19: result = ampVarnellEG.Set_rec_response_Int(as<EG_Response_Int>(values), currentSide()); break;
+    case typeVO1: case typeDO2: case typeDO2_Special:
+        result = ampVX.set_rec_response_Int(as<VX_Response_Int>(values)); break;
+    case typeVX3: result = ampLumbraVX3.set_rec_response_Int(as<VX3_Response_Int>(values)); break;
+    case typeBrisko: result = ampBrisko.Set_rec_response_Int(as<Brisko_Response_Int>(values)); break;
+    case typeTarn: result = ampTarn.Set_rec_response_Int(as<Tarn_Response_Int>(values)); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_rec_response_Int(as<Cadmo_Response_Int>(values)); break;
+    case typeTarnNr: result = ampTarnNR.Set_rec_response_Int(as<TarnNR_Response_Int>(values)); break;
+    case typeHalcyra: result = ampHalcyra.Set_rec_response_Int(as<Halcyra_Response_Int>(values)); break;
+    case typeVarnellEg: result = ampVarnellEG.Set_rec_response_Int(as<EG_Response_Int>(values), currentSide()); break;
     default: break;
     }
     return reportDriverResult("Set_Rec_Response_Int", result);
@@ -274,14 +280,16 @@ short GenericAmp::Get_IntFR_Array(short inputLevel, QVector<float> &out)
     IntResponse values{};
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.get_IntFR_array(inputLevel, as<VX_Response_Int>(values)); break;
-    case 6: result = ampLumbraVX3.get_IntFR_array(inputLevel, as<VX3_Response_Int>(values)); break;
-    case 7: result = ampBrisko.Get_IntFR_array(inputLevel, as<Brisko_Response_Int>(values)); break;
-    case 9: result = ampTarn.Get_IntFR_array(inputLevel, as<Tarn_Response_Int>(values)); break;
-    case 10: case 20: result = ampCadmo.Get_IntFR_array(inputLevel, as<Cadmo_Response_Int>(values)); break;
-    case 16: result = ampTarnNR.Get_IntFR_array(inputLevel, as<TarnNR_Response_Int>(values)); break;
-    case 18: result = ampHalcyra.Get_IntFR_array(inputLevel, as<Halcyra_Response_Int>(values)); break;
-    case 19:
+    case typeVO1: case typeDO2: case typeDO2_Special:
+        result = ampVX.get_IntFR_array(inputLevel, as<VX_Response_Int>(values)); break;
+    case typeVX3: result = ampLumbraVX3.get_IntFR_array(inputLevel, as<VX3_Response_Int>(values)); break;
+    case typeBrisko: result = ampBrisko.Get_IntFR_array(inputLevel, as<Brisko_Response_Int>(values)); break;
+    case typeTarn: result = ampTarn.Get_IntFR_array(inputLevel, as<Tarn_Response_Int>(values)); break;
+    case typeCadmo: case typeCadmo4:
+        result = ampCadmo.Get_IntFR_array(inputLevel, as<Cadmo_Response_Int>(values)); break;
+    case typeTarnNr: result = ampTarnNR.Get_IntFR_array(inputLevel, as<TarnNR_Response_Int>(values)); break;
+    case typeHalcyra: result = ampHalcyra.Get_IntFR_array(inputLevel, as<Halcyra_Response_Int>(values)); break;
+    case typeVarnellEg:
         result = ampVarnellEG.Get_IntFR_array(inputLevel, as<EG_Response_Int>(values), currentSide());
         break;
     default:

@@ -2,14 +2,18 @@
 #include "instrument/genericamp.h"
 
 #include "fitting/environmentnames.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 int GenericAmp::getMaxProgramCount() const
 {
     switch (currentAmpType) {
-    case 2: case 5: case 6: case 1000:
+    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special:
         return 4;
-    case 7: case 8: case 9: case 10: case 16: case 18: case 19: case 20: case 21: case 23: case 24: case 100:
-    case 1001:
+    case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra:
+    case typeVarnellEg: case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion16: case typeCalder:
+    case typeVelion6:
         return 5;
     default:
         return 0;

@@ -5,6 +5,9 @@
 #include "instrument/genericamp.h"
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 int GenericAmp::AutoReserveGain = 6;
 
@@ -13,20 +16,20 @@ short GenericAmp::Mute(bool setFlag)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.mute(); break;
-    case 6: result = ampLumbraVX3.mute(); break;
-    case 7: result = ampBrisko.Mute(); break;
-    case 8: result = ampHalcyra450.Mute(); break;
-    case 9: result = ampTarn.Mute(); break;
-    case 10: case 20: result = ampCadmo.Mute(); break;
-    case 16: result = ampTarnNR.Mute(); break;
-    case 18: result = ampHalcyra.Mute(); break;
-    case 19: result = ampVarnellEG.Mute(); break;
-    case 21: result = ampVelion4.Mute(); break;
-    case 23: result = ampVelion8.Mute(); break;
-    case 24: result = velion16Call("Mute"); break;
-    case 100: result = ampCalder.Mute(); break;
-    case 1001: result = ampVelion6.Mute(); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.mute(); break;
+    case typeVX3: result = ampLumbraVX3.mute(); break;
+    case typeBrisko: result = ampBrisko.Mute(); break;
+    case typeHalcyra450: result = ampHalcyra450.Mute(); break;
+    case typeTarn: result = ampTarn.Mute(); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.Mute(); break;
+    case typeTarnNr: result = ampTarnNR.Mute(); break;
+    case typeHalcyra: result = ampHalcyra.Mute(); break;
+    case typeVarnellEg: result = ampVarnellEG.Mute(); break;
+    case typeVelion4: result = ampVelion4.Mute(); break;
+    case typeVelion8: result = ampVelion8.Mute(); break;
+    case typeVelion16: result = velion16Call("Mute"); break;
+    case typeCalder: result = ampCalder.Mute(); break;
+    case typeVelion6: result = ampVelion6.Mute(); break;
     default: break;
     }
     if (result == 0 && setFlag)
@@ -37,7 +40,8 @@ short GenericAmp::Mute(bool setFlag)
 bool GenericAmp::supportsTestTone() const
 {
     switch (currentAmpType) {
-    case 7: case 9: case 10: case 16: case 18: case 19: case 20: case 21: case 23: case 24: case 1001:
+    case typeBrisko: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
+    case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
         return true;
     default:
         return false;
@@ -49,17 +53,17 @@ short GenericAmp::TestTone(short numBeeps)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 6: result = ampLumbraVX3.TestTone(numBeeps); break;
-    case 7: result = ampBrisko.TestTone(numBeeps); break;
-    case 9: result = ampTarn.TestTone(numBeeps); break;
-    case 10: case 20: result = ampCadmo.TestTone(numBeeps); break;
-    case 16: result = ampTarnNR.TestTone(numBeeps); break;
-    case 18: result = ampHalcyra.TestTone(numBeeps); break;
-    case 19: result = ampVarnellEG.TestTone(numBeeps); break;
-    case 21: result = ampVelion4.TestTone(numBeeps); break;
-    case 23: result = ampVelion8.TestTone(numBeeps); break;
-    case 24: result = velion16Call("TestTone", {numBeeps}); break;
-    case 1001: result = ampVelion6.TestTone(numBeeps); break;
+    case typeVX3: result = ampLumbraVX3.TestTone(numBeeps); break;
+    case typeBrisko: result = ampBrisko.TestTone(numBeeps); break;
+    case typeTarn: result = ampTarn.TestTone(numBeeps); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.TestTone(numBeeps); break;
+    case typeTarnNr: result = ampTarnNR.TestTone(numBeeps); break;
+    case typeHalcyra: result = ampHalcyra.TestTone(numBeeps); break;
+    case typeVarnellEg: result = ampVarnellEG.TestTone(numBeeps); break;
+    case typeVelion4: result = ampVelion4.TestTone(numBeeps); break;
+    case typeVelion8: result = ampVelion8.TestTone(numBeeps); break;
+    case typeVelion16: result = velion16Call("TestTone", {numBeeps}); break;
+    case typeVelion6: result = ampVelion6.TestTone(numBeeps); break;
     default: break;
     }
     return reportDriverResult("TestTone", result);
@@ -77,17 +81,17 @@ short GenericAmp::GetEEPROMData()
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 6: result = ampLumbraVX3.GetEEPROMData(); break;
-    case 7: result = ampBrisko.GetEEPROMData(); break;
-    case 9: result = ampTarn.GetEEPROMData(); break;
-    case 10: case 20: result = ampCadmo.GetEEPROMData(); break;
-    case 16: result = ampTarnNR.GetEEPROMData(); break;
-    case 18: result = ampHalcyra.GetEEPROMData(); break;
-    case 19: result = ampVarnellEG.GetEEPROMData(); break;
-    case 21: result = ampVelion4.GetEEPROMData(); break;
-    case 23: result = ampVelion8.GetEEPROMData(); break;
-    case 24: result = velion16Call("GetEepromData"); break;
-    case 1001: result = ampVelion6.GetEEPROMData(); break;
+    case typeVX3: result = ampLumbraVX3.GetEEPROMData(); break;
+    case typeBrisko: result = ampBrisko.GetEEPROMData(); break;
+    case typeTarn: result = ampTarn.GetEEPROMData(); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.GetEEPROMData(); break;
+    case typeTarnNr: result = ampTarnNR.GetEEPROMData(); break;
+    case typeHalcyra: result = ampHalcyra.GetEEPROMData(); break;
+    case typeVarnellEg: result = ampVarnellEG.GetEEPROMData(); break;
+    case typeVelion4: result = ampVelion4.GetEEPROMData(); break;
+    case typeVelion8: result = ampVelion8.GetEEPROMData(); break;
+    case typeVelion16: result = velion16Call("GetEepromData"); break;
+    case typeVelion6: result = ampVelion6.GetEEPROMData(); break;
     default: break;
     }
     restoreMuteState();
@@ -99,11 +103,11 @@ short GenericAmp::SetValidationMode(short mode)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 7: result = ampBrisko.SetValidationMode(mode); break;
-    case 10: case 20: result = ampCadmo.SetValidationMode(mode); break;
-    case 23: result = ampVelion8.SetValidationMode(mode); break;
-    case 24: result = velion16Call("SetValidationMode", {mode}); break;
-    case 1001: result = ampVelion6.SetValidationMode(mode); break;
+    case typeBrisko: result = ampBrisko.SetValidationMode(mode); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.SetValidationMode(mode); break;
+    case typeVelion8: result = ampVelion8.SetValidationMode(mode); break;
+    case typeVelion16: result = velion16Call("SetValidationMode", {mode}); break;
+    case typeVelion6: result = ampVelion6.SetValidationMode(mode); break;
     default: break;
     }
     restartWriteTimer();
@@ -115,11 +119,11 @@ short GenericAmp::PlayTone(short frequency, short level, short duration)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 7: result = ampBrisko.PlayTone(frequency, level, duration); break;
-    case 10: case 20: result = ampCadmo.PlayTone(frequency, level, duration); break;
-    case 23: result = ampVelion8.PlayTone(frequency, level, duration); break;
-    case 24: result = velion16Call("PlayTone", {frequency, level, duration}); break;
-    case 1001: result = ampVelion6.PlayValidationTone(frequency, level, duration); break;
+    case typeBrisko: result = ampBrisko.PlayTone(frequency, level, duration); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.PlayTone(frequency, level, duration); break;
+    case typeVelion8: result = ampVelion8.PlayTone(frequency, level, duration); break;
+    case typeVelion16: result = velion16Call("PlayTone", {frequency, level, duration}); break;
+    case typeVelion6: result = ampVelion6.PlayValidationTone(frequency, level, duration); break;
     default: break;
     }
     return reportDriverResult("PlayTone", result);
@@ -132,18 +136,18 @@ short GenericAmp::SetToTest()
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 2: case 5: case 1000: result = ampVX.SetToTest(version, manufacturer); break;
-    case 6: result = ampLumbraVX3.SetToTest(version, manufacturer); break;
-    case 7: result = ampBrisko.SetToTest(version, manufacturer); break;
-    case 9: result = ampTarn.SetToTest(version, manufacturer); break;
-    case 10: case 20: result = ampCadmo.SetToTest(version, manufacturer); break;
-    case 16: result = ampTarnNR.SetToTest(version, manufacturer); break;
-    case 18: result = ampHalcyra.SetToTest(version, manufacturer); break;
-    case 19: result = ampVarnellEG.SetToTest(version, manufacturer); break;
-    case 21: result = ampVelion4.SetToTest(version, manufacturer); break;
-    case 23: result = ampVelion8.SetToTest(version, manufacturer); break;
-    case 24: result = velion16Call("SetToTest", {version, manufacturer}); break;
-    case 1001: result = ampVelion6.SetToTest(version, manufacturer); break;
+    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.SetToTest(version, manufacturer); break;
+    case typeVX3: result = ampLumbraVX3.SetToTest(version, manufacturer); break;
+    case typeBrisko: result = ampBrisko.SetToTest(version, manufacturer); break;
+    case typeTarn: result = ampTarn.SetToTest(version, manufacturer); break;
+    case typeCadmo: case typeCadmo4: result = ampCadmo.SetToTest(version, manufacturer); break;
+    case typeTarnNr: result = ampTarnNR.SetToTest(version, manufacturer); break;
+    case typeHalcyra: result = ampHalcyra.SetToTest(version, manufacturer); break;
+    case typeVarnellEg: result = ampVarnellEG.SetToTest(version, manufacturer); break;
+    case typeVelion4: result = ampVelion4.SetToTest(version, manufacturer); break;
+    case typeVelion8: result = ampVelion8.SetToTest(version, manufacturer); break;
+    case typeVelion16: result = velion16Call("SetToTest", {version, manufacturer}); break;
+    case typeVelion6: result = ampVelion6.SetToTest(version, manufacturer); break;
     default: break;
     }
     return reportDriverResult("SetToTest", result);
@@ -154,21 +158,21 @@ short GenericAmp::SetVC_Start(short value, bool restartTimer)
     Set_RL_Channel(false);
     short result = -2;
     switch (currentAmpType) {
-    case 7:
+    case typeBrisko:
         result = ampBrisko.SetVC_Start(value);
         break;
-    case 10:
+    case typeCadmo:
         if (hasVolumeControl() && vcStartup != get_a_config("VC_Startup")) {
             result = ampCadmo.SetVC_Start(value);
             if (get_a_config("VC_MAP") >= 2)
                 warnOfNewVcStartup();
         }
         break;
-    case 21: case 23:
+    case typeVelion4: case typeVelion8:
         set_a_config_short("VC_Startup", value);
         result = 0;
         break;
-    case 1001:
+    case typeVelion6:
         set_a_config_short("VC_StartUp", value);
         result = 0;
         break;

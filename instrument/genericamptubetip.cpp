@@ -6,11 +6,14 @@
 #include "app/log.h"
 #include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegrecords.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/rawrecord.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -197,10 +200,10 @@ void GenericAmp::setManfReservedTipAndTubeInDevice(int tubing, int tipVent)
 {
     Set_RL_Channel(false);
     switch (currentAmpType) {
-    case 19: writeVarnellEgTubeTip(tubing, tipVent); break;
-    case 21: writeVelion4TubeTip(tubing, tipVent); break;
-    case 1001: writeVelion6TubeTip(tubing, tipVent); break;
-    case 2: case 5: case 100: case 1000: break;
+    case typeVarnellEg: writeVarnellEgTubeTip(tubing, tipVent); break;
+    case typeVelion4: writeVelion4TubeTip(tubing, tipVent); break;
+    case typeVelion6: writeVelion6TubeTip(tubing, tipVent); break;
+    case typeVO1: case typeDO2: case typeCalder: case typeDO2_Special: break;
     default: {
         const int old = noLiveInstrument ? 0 : get_a_config("MANF_reserve_10");
         set_a_config_short("MANF_reserve_10", short(packedTubeTip(old, tubing, tipVent)));
@@ -270,11 +273,12 @@ void GenericAmp::writeVelion6TubeTip(int tubing, int tipVent)
 int GenericAmp::getTubingTypeFromConfig()
 {
     switch (currentAmpType) {
-    case 19: tubingType = getEG_CouplerTypeFromMDA(); break;
-    case 21: tubingType = getV4_CouplerTypeFromMDA(short(mdaPasscodeV4)); break;
-    case 1001: tubingType = getV6_CouplerTypeFromMDA(short(mdaPasscodeV6)); break;
-    case 24: tubingType = velion16DetectionItem("MANF_reserve_10") & 7; break;
-    case 6: case 7: case 8: case 9: case 10: case 16: case 18: case 20: case 23:
+    case typeVarnellEg: tubingType = getEG_CouplerTypeFromMDA(); break;
+    case typeVelion4: tubingType = getV4_CouplerTypeFromMDA(short(mdaPasscodeV4)); break;
+    case typeVelion6: tubingType = getV6_CouplerTypeFromMDA(short(mdaPasscodeV6)); break;
+    case typeVelion16: tubingType = velion16DetectionItem("MANF_reserve_10") & 7; break;
+    case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr:
+    case typeHalcyra: case typeCadmo4: case typeVelion8:
         tubingType = get_a_config("MANF_reserve_10") & 7;
         break;
     default: tubingType = -2; break;

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/paramrecordlayout.h"
 #include "instrument/recordexchange.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -22,45 +25,45 @@ short exchangeParams(GenericAmp &amp, std::vector<int16_t> &words, bool toDriver
 {
     void *record = words.data();
     switch (amp.ampType()) {
-    case 2:
+    case typeVO1:
         return exchangeRecord(amp.ampVX, &VX::get_params, &VX::set_params, record, toDriver);
-    case 5:
-    case 1000:
+    case typeDO2:
+    case typeDO2_Special:
         return exchangeRecord(amp.ampVX, &VX::get_params2, &VX::set_params2, record, toDriver);
-    case 6:
+    case typeVX3:
         return exchangeRecord(
             amp.ampLumbraVX3, &LumbraVX3::get_params, &LumbraVX3::set_params, record, toDriver);
-    case 7:
+    case typeBrisko:
         return exchangeRecord(
             amp.ampBrisko, &Brisko::Get_params, &Brisko::Set_params, record, toDriver);
-    case 8:
+    case typeHalcyra450:
         return exchangeRecord(
             amp.ampHalcyra450, &Halcyra450::Get_params, &Halcyra450::Set_params, record, toDriver);
-    case 9:
+    case typeTarn:
         return exchangeRecord(amp.ampTarn, &Tarn::Get_params, &Tarn::Set_params, record, toDriver);
-    case 10:
-    case 20:
+    case typeCadmo:
+    case typeCadmo4:
         return exchangeRecord(
             amp.ampCadmo, &Cadmo::Get_params, &Cadmo::Set_params, record, toDriver);
-    case 16:
+    case typeTarnNr:
         return exchangeRecord(
             amp.ampTarnNR, &TarnNR::Get_params, &TarnNR::Set_params, record, toDriver);
-    case 18:
+    case typeHalcyra:
         return exchangeRecord(
             amp.ampHalcyra, &Halcyra::Get_params, &Halcyra::Set_params, record, toDriver);
-    case 19:
+    case typeVarnellEg:
         return exchangeRecord(
             amp.ampVarnellEG, &Varnell_EG::Get_params, &Varnell_EG::Set_params, record, toDriver);
-    case 21:
+    case typeVelion4:
         return exchangeRecord(
             amp.ampVelion4, &Velion4::Get_params, &Velion4::Set_params, record, toDriver);
-    case 23:
+    case typeVelion8:
         return exchangeRecord(
             amp.ampVelion8, &Velion8::Get_params, &Velion8::Set_params, record, toDriver);
-    case 100:
+    case typeCalder:
         return exchangeRecord(
             amp.ampCalder, &Calder::Get_Params, &Calder::Set_Params, record, toDriver);
-    case 1001:
+    case typeVelion6:
         return exchangeRecord(amp.ampVelion6, &Velion6::Get_paramsClassic,
             &Velion6::Set_paramsClassic, record, toDriver);
     default:

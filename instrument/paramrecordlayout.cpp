@@ -1,6 +1,9 @@
 #include "instrument/paramrecordlayout.h"
 
 #include <utility>
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -151,19 +154,19 @@ const ParamRecordLayout *ParamRecordLayout::forAmpType(int ampType)
     static const ParamRecordLayout velion6Layout = velion6();
     static const ParamRecordLayout calderLayout = calder();
     switch (ampType) {
-    case 2: return &vo1Layout;
-    case 5: case 1000: return &do2Layout;
-    case 6: return &vx3Layout;
-    case 7: return &briskoLayout;
-    case 8: return &halcyra450Layout;
-    case 9: return &tarnLayout;
-    case 10: case 20: case 23: return &eightChannelLayout;
-    case 16: return &tarnNRLayout;
-    case 18: return &halcyraLayout;
-    case 19: return &varnellEGLayout;
-    case 21: return &velion4Layout;
-    case 100: return &calderLayout;
-    case 1001: return &velion6Layout;
+    case typeVO1: return &vo1Layout;
+    case typeDO2: case typeDO2_Special: return &do2Layout;
+    case typeVX3: return &vx3Layout;
+    case typeBrisko: return &briskoLayout;
+    case typeHalcyra450: return &halcyra450Layout;
+    case typeTarn: return &tarnLayout;
+    case typeCadmo: case typeCadmo4: case typeVelion8: return &eightChannelLayout;
+    case typeTarnNr: return &tarnNRLayout;
+    case typeHalcyra: return &halcyraLayout;
+    case typeVarnellEg: return &varnellEGLayout;
+    case typeVelion4: return &velion4Layout;
+    case typeCalder: return &calderLayout;
+    case typeVelion6: return &velion6Layout;
     default: return nullptr;
     }
 }

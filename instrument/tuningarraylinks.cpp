@@ -2,6 +2,9 @@
 #include "instrument/tuningarraylinks.h"
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -120,17 +123,17 @@ QVector<TuningArrayLink> tuningArrayLinks(const GenericAmp &amp)
 {
     Mapping mapping;
     switch (amp.ampType()) {
-    case 2: vo1(mapping); break;
-    case 5: case 6: case 7: case 1000: fourChannelFamily(mapping, amp); break;
-    case 8: singleThresholdFamily(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"}); break;
-    case 21: singleThresholdFamily(mapping, {"C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio"}); break;
-    case 19: singleThresholdFamily(mapping, {"CR1", "CR2", "CR3", "CR4"}); break;
-    case 9: case 16: case 18: singleThresholdFamily(mapping, {"CRL", "CRH"}); break;
-    case 10: case 20: cadmo(mapping, amp); break;
-    case 23: channelsThenBands(mapping, amp.numberOfChannels()); break;
-    case 1001: channelsThenBands(mapping, 6); break;
-    case 24: velion16(mapping); break;
-    case 100: calder(mapping); break;
+    case typeVO1: vo1(mapping); break;
+    case typeDO2: case typeVX3: case typeBrisko: case typeDO2_Special: fourChannelFamily(mapping, amp); break;
+    case typeHalcyra450: singleThresholdFamily(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"}); break;
+    case typeVelion4: singleThresholdFamily(mapping, {"C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio"}); break;
+    case typeVarnellEg: singleThresholdFamily(mapping, {"CR1", "CR2", "CR3", "CR4"}); break;
+    case typeTarn: case typeTarnNr: case typeHalcyra: singleThresholdFamily(mapping, {"CRL", "CRH"}); break;
+    case typeCadmo: case typeCadmo4: cadmo(mapping, amp); break;
+    case typeVelion8: channelsThenBands(mapping, amp.numberOfChannels()); break;
+    case typeVelion6: channelsThenBands(mapping, 6); break;
+    case typeVelion16: velion16(mapping); break;
+    case typeCalder: calder(mapping); break;
     default: break;
     }
     return mapping.links;

@@ -12,6 +12,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
+#include "instrument/amptypecode.h"
 #include "noah/noah.h"
 #include "ui/instrument/pendingmessage.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -19,6 +20,8 @@
 #include "ui/widgets/progressbar.h"
 #include "ui_instrument.h"
 #include "ui_instrumentselector.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -198,9 +201,9 @@ void Instrument::readSlot(int side, bool wasAudible)
     if (amp.ampType() == -1)
         return;
     switch (amp.ampType()) {
-    case 5: amp.Set_Platform_ID(5); break;
-    case 1000: amp.Set_Platform_ID(6); break;
-    case 1001: amp.Set_Platform_ID(20); break;
+    case typeDO2: amp.Set_Platform_ID(5); break;
+    case typeDO2_Special: amp.Set_Platform_ID(6); break;
+    case typeVelion6: amp.Set_Platform_ID(20); break;
     default: break;
     }
     if (amp.Read(-1) != 0) {

@@ -7,8 +7,11 @@
 #include <QPushButton>
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "ui/tuning/tuning.h"
 #include "ui_mainwindow.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -22,11 +25,11 @@ bool isNoahMode()
 int dataLogPageOf(int ampType)
 {
     switch (ampType) {
-    case 10:
-    case 20:
-    case 23: return PageDataLog;
-    case 24: return PageVelion16Log;
-    case 100: return PageCalderLog;
+    case typeCadmo:
+    case typeCadmo4:
+    case typeVelion8: return PageDataLog;
+    case typeVelion16: return PageVelion16Log;
+    case typeCalder: return PageCalderLog;
     default: return -1;
     }
 }

@@ -13,11 +13,14 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/msgbox.h"
 #include "ui_prefitting.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -168,10 +171,11 @@ void PreFitting::when_comboProgramInput_activated(const QString &input)
     const QString key = inputParameter(type);
     pHaMySide->set_a_param(short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
     switch (type) {
-    case 2: case 5: case 6: case 7: case 1000:
+    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeDO2_Special:
         pHaMySide->setPreampGain(short(program));
         break;
-    case 8: case 9: case 10: case 16: case 18: case 19: case 20: case 21: case 23: case 24: case 1001:
+    case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
+    case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
         pHaMySide->setPreampGains(short(program));
         break;
     default:

@@ -4,18 +4,21 @@
 #include "ui/tuning/tuning.h"
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/configeditor.h"
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/trimmerknobs.h"
 #include "ui_tuning.h"
 
+using namespace AmpTypeCode;
+
 namespace {
 
 bool familyHasTrimmers(int ampType)
 {
     switch (ampType) {
-    case 2: case 8: case 9: case 16: case 18: case 21:
+    case typeVO1: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVelion4:
         return true;
     default:
         return false;

@@ -5,8 +5,11 @@
 #include "app/quilldata.h"
 #include "app/screenservices.h"
 #include "app/stylesheet.h"
+#include "instrument/amptypecode.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_vcpositionindicator.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -62,12 +65,13 @@ void VCPositionIndicator::updateVisibility()
         return;
     }
     switch (amp.ampType()) {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 16:
-    case 18: case 19: case 20: case 21: case 23: case 1001:
+    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo:
+    case typeTarnNr:
+    case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion6:
         show();
         refreshIndicator();
         break;
-    case 100: case 1000:
+    case typeCalder: case typeDO2_Special:
         hide();
         break;
     default:
