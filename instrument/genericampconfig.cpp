@@ -10,15 +10,12 @@
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
-#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/configrecordlayout.h"
-#include "instrument/recordexchange.h"
+#include "instrument/familyrecords.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
-
-using namespace AmpTypeCode;
 
 namespace
 {
@@ -42,7 +39,6 @@ public:
     }
 
     void *data() { return words.data(); }
-    template <typename Record> Record *as() { return static_cast<Record *>(data()); }
 
     int value(const ConfigRecordField &field) const
     {
@@ -73,57 +69,6 @@ private:
 
     std::vector<int32_t> words;
 };
-
-// The family driver's configuration record into (toDriver false) or out of the buffer.
-short exchangeConfig(GenericAmp &amp, ConfigRecord &buffer, bool toDriver)
-{
-    void *record = buffer.data();
-    switch (amp.ampType()) {
-    case typeVO1:
-        return exchangeRecord(amp.ampVX, &VX::get_config, &VX::set_config, record, toDriver);
-    case typeDO2:
-    case typeDO2_Special:
-        return exchangeRecord(amp.ampVX, &VX::get_config2, &VX::set_config2, record, toDriver);
-    case typeVX3:
-        return exchangeRecord(
-            amp.ampLumbraVX3, &LumbraVX3::get_config, &LumbraVX3::set_config, record, toDriver);
-    case typeBrisko:
-        return exchangeRecord(
-            amp.ampBrisko, &Brisko::Get_config, &Brisko::Set_config, record, toDriver);
-    case typeHalcyra450:
-        return exchangeRecord(
-            amp.ampHalcyra450, &Halcyra450::Get_config, &Halcyra450::Set_config, record, toDriver);
-    case typeTarn:
-        return exchangeRecord(amp.ampTarn, &Tarn::Get_config, &Tarn::Set_config, record, toDriver);
-    case typeCadmo:
-    case typeCadmo4:
-        return exchangeRecord(
-            amp.ampCadmo, &Cadmo::Get_config, &Cadmo::Set_config, record, toDriver);
-    case typeTarnNr:
-        return exchangeRecord(
-            amp.ampTarnNR, &TarnNR::Get_config, &TarnNR::Set_config, record, toDriver);
-    case typeHalcyra:
-        return exchangeRecord(
-            amp.ampHalcyra, &Halcyra::Get_config, &Halcyra::Set_config, record, toDriver);
-    case typeVarnellEg:
-        return exchangeRecord(
-            amp.ampVarnellEG, &Varnell_EG::Get_config, &Varnell_EG::Set_config, record, toDriver);
-    case typeVelion4:
-        return exchangeRecord(
-            amp.ampVelion4, &Velion4::Get_config, &Velion4::Set_config, record, toDriver);
-    case typeVelion8:
-        return exchangeRecord(
-            amp.ampVelion8, &Velion8::Get_config, &Velion8::Set_config, record, toDriver);
-    case typeVelion6:
-        return exchangeRecord(
-            amp.ampVelion6, &Velion6::Get_config, &Velion6::Set_config, record, toDriver);
-    case typeCalder: // the Calder write takes the record alone
-        return toDriver ? amp.ampCalder.Set_config(buffer.as<Calder_Config>())
-                        : amp.ampCalder.Get_config(1, buffer.as<Calder_Config>());
-    default:
-        return -2;
-    }
-}
 
 void storeField(
     GenericAmp &amp, const ConfigRecordLayout &layout, const ConfigRecordField &field, int value)
@@ -229,7 +174,7 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
         return -2;
     ConfigRecord record(layout->bytes);
     // Only a record that the driver filled goes back to it.
-    const short read = exchangeConfig(amp, record, false);
+    const short read = familyrecords::exchangeConfig(amp, record.data(), false);
     if (read != 0)
         return read;
     fillRows(amp, *layout, record, ConfigWrite::Always);
@@ -243,7 +188,7 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
     }
     const bool clearsFlags = fillTubingWord(amp, *layout, record, storeModelId);
     fillRows(amp, *layout, record, ConfigWrite::Trailing);
-    const short result = exchangeConfig(amp, record, true);
+    const short result = familyrecords::exchangeConfig(amp, record.data(), true);
     // A refused write keeps the change pending, so the next write carries it again.
     if (clearsFlags && result == 0) {
         amp.tubingTypeChanged = false;
@@ -285,7 +230,7 @@ short GenericAmp::Get_Config()
     } else if (const ConfigRecordLayout *layout = ConfigRecordLayout::forAmpType(currentAmpType)) {
         // Only a filled record reaches the map: a failed read leaves it as it was.
         ConfigRecord record(layout->bytes);
-        result = exchangeConfig(*this, record, false);
+        result = familyrecords::exchangeConfig(*this, record.data(), false);
         if (result == 0)
             storeConfigRecord(*this, *layout, record);
     }

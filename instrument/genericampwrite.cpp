@@ -7,69 +7,15 @@
 #include <vector>
 
 #include "app/log.h"
-#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
+#include "instrument/familyrecords.h"
 #include "instrument/paramrecordlayout.h"
-#include "instrument/recordexchange.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
 
-using namespace AmpTypeCode;
-
 namespace
 {
-
-// The family driver's parameter record into (toDriver false) or out of the words.
-short exchangeParams(GenericAmp &amp, std::vector<int16_t> &words, bool toDriver)
-{
-    void *record = words.data();
-    switch (amp.ampType()) {
-    case typeVO1:
-        return exchangeRecord(amp.ampVX, &VX::get_params, &VX::set_params, record, toDriver);
-    case typeDO2:
-    case typeDO2_Special:
-        return exchangeRecord(amp.ampVX, &VX::get_params2, &VX::set_params2, record, toDriver);
-    case typeVX3:
-        return exchangeRecord(
-            amp.ampLumbraVX3, &LumbraVX3::get_params, &LumbraVX3::set_params, record, toDriver);
-    case typeBrisko:
-        return exchangeRecord(
-            amp.ampBrisko, &Brisko::Get_params, &Brisko::Set_params, record, toDriver);
-    case typeHalcyra450:
-        return exchangeRecord(
-            amp.ampHalcyra450, &Halcyra450::Get_params, &Halcyra450::Set_params, record, toDriver);
-    case typeTarn:
-        return exchangeRecord(amp.ampTarn, &Tarn::Get_params, &Tarn::Set_params, record, toDriver);
-    case typeCadmo:
-    case typeCadmo4:
-        return exchangeRecord(
-            amp.ampCadmo, &Cadmo::Get_params, &Cadmo::Set_params, record, toDriver);
-    case typeTarnNr:
-        return exchangeRecord(
-            amp.ampTarnNR, &TarnNR::Get_params, &TarnNR::Set_params, record, toDriver);
-    case typeHalcyra:
-        return exchangeRecord(
-            amp.ampHalcyra, &Halcyra::Get_params, &Halcyra::Set_params, record, toDriver);
-    case typeVarnellEg:
-        return exchangeRecord(
-            amp.ampVarnellEG, &Varnell_EG::Get_params, &Varnell_EG::Set_params, record, toDriver);
-    case typeVelion4:
-        return exchangeRecord(
-            amp.ampVelion4, &Velion4::Get_params, &Velion4::Set_params, record, toDriver);
-    case typeVelion8:
-        return exchangeRecord(
-            amp.ampVelion8, &Velion8::Get_params, &Velion8::Set_params, record, toDriver);
-    case typeCalder:
-        return exchangeRecord(
-            amp.ampCalder, &Calder::Get_Params, &Calder::Set_Params, record, toDriver);
-    case typeVelion6:
-        return exchangeRecord(amp.ampVelion6, &Velion6::Get_paramsClassic,
-            &Velion6::Set_paramsClassic, record, toDriver);
-    default:
-        return -2;
-    }
-}
 
 // The value that the program's map holds for the key, clamped by the store;
 // false when the map lacks the key, whose field then keeps the driver's word.
@@ -115,12 +61,12 @@ short writeParamsRecord(GenericAmp &amp)
         return -2;
     // A record the driver did not fill is not handed back.
     std::vector<int16_t> words(size_t(layout->wordCount()), 0);
-    const short read = exchangeParams(amp, words, false);
+    const short read = familyrecords::exchangeParams(amp, words.data(), false);
     if (read != 0)
         return read;
     for (int program = 0; program < amp.getMaxProgramCount(); ++program)
         fillProgram(amp, *layout, program, words);
-    return exchangeParams(amp, words, true);
+    return familyrecords::exchangeParams(amp, words.data(), true);
 }
 
 // Every key of each program's dictionary that the program's map holds; the
