@@ -87,6 +87,9 @@ public:
     QColor shadingColor;
     GenericAmp ha1;
     GenericAmp ha2;
+    // The instrument slot by number: 0 is ha1, any other number ha2.
+    GenericAmp &slot(int number) { return number == 0 ? ha1 : ha2; }
+    const GenericAmp &slot(int number) const { return number == 0 ? ha1 : ha2; }
     int interfaceType = 0;
     QSqlDatabase *dbConnection = nullptr;
     QString appTitle;

@@ -91,7 +91,7 @@ int ampParamValidateArray(int ampType, const QString &key, int value, const QStr
 int ampParamValidateForSide(int ampType, const QString &key, int value, short instrument,
                             short program)
 {
-    const GenericAmp &amp = instrument == 0 ? glb_data.ha1 : glb_data.ha2;
+    const GenericAmp &amp = glb_data.slot(instrument);
     QHash<QString, QString> &ceilings = amp.isTelecoilProgram(program)
                                             ? glb_data.telecoilMatrixGainCeilings
                                             : glb_data.matrixGainCeilings;

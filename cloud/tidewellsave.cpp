@@ -26,7 +26,7 @@ bool Tidewell::SaveProgramResult()
     QString details[2];
     bool sessionsAnswered = true;
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = slot == 0 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &amp = glb_data.slot(slot);
         if (!isServedFamily(amp.ampType()))
             continue;
         const SavedSide part = saveSlot(amp, slot == 0, slotSides[slot], version, &forcedFirst);

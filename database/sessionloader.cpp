@@ -11,11 +11,6 @@
 
 namespace {
 
-GenericAmp &slotAmp(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 // Slot 0 is the "right" side of the messages, slot 1 the "left" one.
 QString sideWord(int slot)
 {
@@ -70,11 +65,11 @@ void SessionLoader::finishLoad(bool dialogMode)
 {
     glb_data.skipOverwriteQuestion = true;
     for (int slot = 0; slot < 2; ++slot)
-        if (isLiveWithType(slotAmp(slot)))
+        if (isLiveWithType(glb_data.slot(slot)))
             services.checkCouplerType(true);
     services.refreshAfterLoad();
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = slotAmp(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         if (!isLiveWithType(amp))
             continue;
         amp.isConnected();
@@ -86,7 +81,7 @@ void SessionLoader::finishLoad(bool dialogMode)
     }
     services.resetUndo();
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = slotAmp(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() != -1)
             amp.setDatabaseSync(!amp.paramsDifferFromDatabase);
     }
@@ -94,7 +89,7 @@ void SessionLoader::finishLoad(bool dialogMode)
 
 int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progress)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     step(progress);
     if (loadAmpType == amp.ampType() && amp.modelId == modelId) {
         amp.Set_RL_Channel(false);
@@ -120,7 +115,7 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
 
 int SessionLoader::loadSessionWithDevice(int slot, int modelId, ProgressSink *progress)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     loadModelId = modelId;
     amp.holdMute = true;
     amp.paramsDifferFromDatabase = false;

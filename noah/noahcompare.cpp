@@ -35,20 +35,19 @@ void Noah::applyLaunchResult()
 
 void Noah::applyLaunchedSession()
 {
-    GenericAmp *slotAmps[2] = {&glb_data.ha1, &glb_data.ha2};
     for (int slot = 0; slot < 2; ++slot) {
         const LaunchedSession &session = launchedSession[slot];
         if (!session.inUse())
             continue;
-        slotAmps[slot]->noLiveInstrument = true;
-        slotAmps[slot]->setModelId(session.modelId);
-        host.selectModelByName(glb_data.modelLibrary.modelNameForId(session.modelId), slotAmps[slot]->getEarIndex());
+        GenericAmp &amp = glb_data.slot(slot);
+        amp.noLiveInstrument = true;
+        amp.setModelId(session.modelId);
+        host.selectModelByName(glb_data.modelLibrary.modelNameForId(session.modelId), amp.getEarIndex());
     }
 }
 
 void Noah::compareWithConnectedInstruments()
 {
-    GenericAmp *slotAmps[2] = {&glb_data.ha1, &glb_data.ha2};
     const bool bothInUse = launchedSession[0].inUse() && launchedSession[1].inUse();
     if (bothInUse && present(glb_data.ha1) && present(glb_data.ha2)
         && glb_data.ha1.getFullSerialNumber() == launchedSession[1].serialNo
@@ -68,7 +67,7 @@ void Noah::compareWithConnectedInstruments()
     bool matched = false;
     bool replaced[2] = {false, false};
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp *amp = slotAmps[slot];
+        GenericAmp *amp = &glb_data.slot(slot);
         const LaunchedSession &session = launchedSession[slot];
         if (!present(*amp) || !session.inUse() || amp->getModelId() != session.modelId)
             continue;

@@ -77,9 +77,8 @@ void BM_SameFittingWithoutScreens(benchmark::State &state)
         {
             DatabaseFunctions database;
             glb_data.currentPatientID = "1";
-            GenericAmp *amps[2] = {&glb_data.ha1, &glb_data.ha2};
             for (int side = 0; side < 2; ++side) {
-                GenericAmp &amp = *amps[side];
+                GenericAmp &amp = glb_data.slot(side);
                 const int ampType = amp.openDetectedAmp(short(amp.getSide()));
                 amp.setAmpType(ampType);
                 amp.noLiveInstrument = false;

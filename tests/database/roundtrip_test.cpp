@@ -68,7 +68,7 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
         DatabaseFunctions db;
         EXPECT_TRUE(db.saveSession());
         for (const int whichEar : {0, 1}) {
-            GenericAmp &saved = whichEar == 0 ? glb_data.ha1 : glb_data.ha2;
+            GenericAmp &saved = glb_data.slot(whichEar);
             const std::unique_ptr<GenericAmp> loaded = loadNewest(whichEar);
             ASSERT_EQ(loaded->ampType(), code);
             const FamilyTables &family = *familyTablesOf(code);

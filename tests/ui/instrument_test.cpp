@@ -87,7 +87,7 @@ private slots:
         fixture.click(side, family, model);
 
         const QString key = family + " -> " + model;
-        GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &amp = glb_data.slot(side);
         QCOMPARE(screen()->familyModelText(side), key);
         QCOMPARE(fixture.label(side), key);
         QCOMPARE(amp.ampType(), ampType);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, microphone);
         QFETCH(int, preampGain);
-        GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &amp = glb_data.slot(side);
         amp.setModelId(modelId);
         amp.microphoneName = "stale";
         amp.preampGain = 99;

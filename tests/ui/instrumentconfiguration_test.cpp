@@ -15,7 +15,7 @@ void saveSession(const QList<int> &ears, qint64 storageTime, int client = 7)
 {
     SessionWriter database(mainConnection(), glb_data.screens().currentPage());
     for (int ear : ears) {
-        GenericAmp &amp = ear == 0 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &amp = glb_data.slot(ear);
         database.saveInstrumentRecord(amp, client, storageTime, ear);
         database.saveConfigRecord(amp, client, storageTime, short(ear));
         database.saveFittingRecords(amp, client, storageTime, short(ear));
@@ -179,7 +179,7 @@ private slots:
         QFETCH(int, ampType);
         QFETCH(QString, title);
         fixture.window->isLeftEarFirst = leftEarFirst;
-        GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &amp = glb_data.slot(side);
         PreFittingScreenFixture::simulate(amp, 212, 2, false);
         saveSession({side}, 1000);
         amp.set_a_param(0, "matrix_gain", amp.get_a_param(0, "matrix_gain") + 1);

@@ -306,7 +306,7 @@ private slots:
         MenuChoice choice(entry);
         rowWidget<QPushButton>(fixture.panel(0), "butCopyProgram1")->click();
         QVERIFY(choice.offered.contains(entry));
-        GenericAmp &destination = side == 0 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &destination = glb_data.slot(side);
         QVERIFY(destination.programMaps[size_t(program)] == glb_data.ha1.programMaps[1]);
         QCOMPARE(destination.getProgramCount(), programCount);
         const QStringList rows = rowTexts(fixture.panel(side));

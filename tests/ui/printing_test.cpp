@@ -77,14 +77,9 @@ bool inOrder(const QString &line, const QStringList &texts)
     return true;
 }
 
-GenericAmp &slotAmp(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 void saveSlot(SessionWriter &database, int slot)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     database.saveInstrumentRecord(amp, client, sessionTime, slot);
     database.saveConfigRecord(amp, client, sessionTime, short(slot));
     database.saveFittingRecords(amp, client, sessionTime, short(slot));
@@ -93,7 +88,7 @@ void saveSlot(SessionWriter &database, int slot)
 // The stored session back into a slot that holds the model's defaults.
 void loadSlot(SessionReader &database, int slot, int modelId, int programs)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     PreFittingScreenFixture::simulate(amp, modelId, programs, false);
     int ampType = -1;
     int storedModel = 0;
@@ -400,7 +395,7 @@ private:
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
         PreFittingScreenFixture::simulate(glb_data.ha2, 210, 2, false);
         for (int slot = 0; slot < 2; ++slot) {
-            GenericAmp &amp = slotAmp(slot);
+            GenericAmp &amp = glb_data.slot(slot);
             for (int p = 0; p < amp.getProgramCount(); ++p) {
                 amp.AutoFit(short(p));
                 amp.set_a_param(short(p), "Noise_Reduction", (p + 2 * slot) % 4);

@@ -94,7 +94,7 @@ private slots:
         TrimmerKnobs &knobs = knobsOf(first, second, side);
         for (int k = 1; k <= 4; ++k)
             QCOMPARE(!frameOf(knobs, k)->isHidden(), available.at(k - 1));
-        GenericAmp &amp = side == 1 ? glb_data.ha1 : glb_data.ha2;
+        GenericAmp &amp = glb_data.slot(side - 1);
         const QString key = amp.ampType() == 2 ? "trim_pos_%1" : "T%1_POS";
         for (int k = 1; k <= 4; ++k)
             amp.set_a_config_short(key.arg(k), short(k + 2));

@@ -60,11 +60,6 @@ QStringList differences(const Fitting &was, const Fitting &is)
     return lines;
 }
 
-GenericAmp &slot(int index)
-{
-    return index == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 // One value of the first program and one of the configuration, each off by
 // one, as if the slot held another fitting.
 void disturb(GenericAmp &amp)
@@ -167,8 +162,8 @@ private slots:
         // that no longer hold it.
         road.goToPage("btnPrefitting");
         for (int side = 0; side < 2; ++side) {
-            STEP(disturb(slot(side)));
-            QVERIFY(differences(written[side], fittingOf(slot(side))).size() == 2);
+            STEP(disturb(glb_data.slot(side)));
+            QVERIFY(differences(written[side], fittingOf(glb_data.slot(side))).size() == 2);
         }
         for (const char *frame : {"frameSide1", "frameSide2"})
             STEP(FittingRoad::click(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
@@ -202,12 +197,12 @@ private slots:
         QVERIFY(!glb_data.ha1.isDeviceOutOfSync() && !glb_data.ha2.isDeviceOutOfSync());
         for (int side = 0; side < 2; ++side) {
             QCOMPARE(road.instruments[side]->locks, locks[side] + 1);
-            QCOMPARE(differences(fitted[side], fittingOf(slot(side))).join("; "), QString());
+            QCOMPARE(differences(fitted[side], fittingOf(glb_data.slot(side))).join("; "), QString());
         }
         // What the instruments now hold is what was fitted.
         road.goToPage("btnPrefitting");
         for (int side = 0; side < 2; ++side)
-            STEP(disturb(slot(side)));
+            STEP(disturb(glb_data.slot(side)));
         for (const char *frame : {"frameSide1", "frameSide2"})
             STEP(FittingRoad::click(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
         QCOMPARE(differences(fitted[0], fittingOf(glb_data.ha1)).join("; "), QString());

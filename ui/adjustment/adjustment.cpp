@@ -65,14 +65,9 @@ Adjustment::~Adjustment()
     delete ui;
 }
 
-GenericAmp &Adjustment::slotAmp(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool Adjustment::isPresent(int slot)
 {
-    return slotAmp(slot).ampType() != -1;
+    return glb_data.slot(slot).ampType() != -1;
 }
 
 void Adjustment::disableUndoButton(bool disable)
@@ -101,13 +96,13 @@ void Adjustment::showEvent(QShowEvent *event)
                                      tr("In binaural Instrument Selection, both R/L sides must be either simulated "
                                         "or live, but not mixed.")))
         return;
-    ampTypeKey = QString::number(slotAmp(isPresent(0) ? 0 : 1).ampType());
+    ampTypeKey = QString::number(glb_data.slot(isPresent(0) ? 0 : 1).ampType());
     fillProgramChoice();
     fillAdviceTrees();
     refreshIndicators();
     showColumns();
     ui->butBoth->setVisible(ui->butLeft->isVisible() && ui->butRight->isVisible());
-    ui->comboChooseProgram->setCurrentIndex(slotAmp(isPresent(0) ? 0 : 1).getActiveProgram());
+    ui->comboChooseProgram->setCurrentIndex(glb_data.slot(isPresent(0) ? 0 : 1).getActiveProgram());
     displaySideProperly();
     if (glb_mainWindow)
         glb_mainWindow->setEnableUndoButtons();
@@ -127,7 +122,7 @@ void Adjustment::showEvent(QShowEvent *event)
 void Adjustment::fillProgramChoice()
 {
     ui->comboChooseProgram->clear();
-    GenericAmp &named = slotAmp(glb_data.ha1.getProgramCount() > glb_data.ha2.getProgramCount() ? 0 : 1);
+    GenericAmp &named = glb_data.slot(glb_data.ha1.getProgramCount() > glb_data.ha2.getProgramCount() ? 0 : 1);
     named.buildProgramNames();
     ui->comboChooseProgram->addItems(named.getProgramNames(named.getProgramCount()));
 }
@@ -136,7 +131,7 @@ void Adjustment::showColumns()
 {
     for (int slot = 0; slot < 2; ++slot) {
         const bool present = isPresent(slot);
-        const bool live = present && !slotAmp(slot).noLiveInstrument;
+        const bool live = present && !glb_data.slot(slot).noLiveInstrument;
         QWidget *frame = slot == 0 ? ui->frameAdjustmentLeft : ui->frameAdjustmentRight;
         QWidget *area = slot == 0 ? ui->gridWidgetMiddleLeft : ui->gridWidgetMiddleRight;
         QWidget *database = slot == 0 ? ui->stackedWidgetStatusDbLeft : ui->stackedWidgetStatusDbRight;
@@ -219,7 +214,7 @@ void Adjustment::on_comboChooseProgram_activated(int index)
     if (tuning && tuning->linked)
         tuning->setUnlinked(true);
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = slotAmp(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() != -1 && index >= amp.getProgramCount())
             continue;
         (slot == 0 ? graphLeft : graphRight)->updateGraph(index, graphLevels, !amp.isMuted());
@@ -230,7 +225,7 @@ void Adjustment::updateGraphs()
 {
     for (int slot = 0; slot < 2; ++slot) {
         if (isPresent(slot))
-            (slot == 0 ? graphLeft : graphRight)->updateGraph(slotAmp(slot).getActiveProgram(), graphLevels, false);
+            (slot == 0 ? graphLeft : graphRight)->updateGraph(glb_data.slot(slot).getActiveProgram(), graphLevels, false);
     }
     update();
 }
@@ -249,7 +244,7 @@ void Adjustment::on_btnWriteToDevice_clicked()
         return;
     ProgressBar progress(tr("Writing to instrument..."), nullptr, 1, 9);
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = slotAmp(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() == -1 || amp.noLiveInstrument)
             continue;
         permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst, &progress);

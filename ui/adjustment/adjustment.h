@@ -77,7 +77,6 @@ private:
     // The form file's widgets, or else the built-in form (adjustmentform.cpp).
     void setupForm();
     bool bindLoadedForm();
-    static GenericAmp &slotAmp(int slot);
     static bool isPresent(int slot);
     void clearTrees();
     void fillProgramChoice();

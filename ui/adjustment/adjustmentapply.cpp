@@ -38,7 +38,7 @@ int adjustedValue(const QString &action, const QString &valueText, int current, 
 // does not have is left alone as well.
 void Adjustment::applySolution(int side)
 {
-    GenericAmp &amp = slotAmp(side == 0 ? 0 : 1);
+    GenericAmp &amp = glb_data.slot(side);
     Log("adjustment.log", 4) << "Adjustment::applySolution(): side " << side;
     const int program = ui->comboChooseProgram->currentIndex();
     if (program < 0 || program >= amp.getProgramCount()) {
@@ -75,7 +75,7 @@ void Adjustment::on_butRight_clicked()
 
 void Adjustment::applyToSide(int slot)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     if (!ui->treeSuggestion->currentItem() || amp.ampType() == -1)
         return;
     if (glb_data.autoLoad)

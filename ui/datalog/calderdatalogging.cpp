@@ -48,7 +48,7 @@ int CalderDatalogging::shownSlot() const
 
 GenericAmp &CalderDatalogging::shownAmp() const
 {
-    return shownSlot() == 0 ? glb_data.ha1 : glb_data.ha2;
+    return glb_data.slot(shownSlot());
 }
 
 QList<QLineEdit *> CalderDatalogging::usageFields() const

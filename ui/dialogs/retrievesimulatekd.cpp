@@ -78,7 +78,7 @@ void RetrieveSimulateKD::on_buttonBox_accepted()
         refuse(tr("Serial Number %1 is not valid.").arg(serial));
         return;
     }
-    GenericAmp &amp = uiSide == 1 ? glb_data.ha1 : glb_data.ha2;
+    GenericAmp &amp = glb_data.slot(uiSide - 1);
     const bool ofModel = amp.isSerialNumberOfModel(serial);
     if (!validatedSN_Format(serial)) {
         refuse(tr("Please enter a valid serial number format.\n\nSerial Number %1 doesn't match the required format "

@@ -72,7 +72,7 @@ ConfigFeature::ConfigFeature(int ampType, const QString &key, const QString &lab
 
 GenericAmp &ConfigFeature::instrument() const
 {
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
+    return glb_data.slot(slot);
 }
 
 int ConfigFeature::cfg(const char *configKey) const

@@ -34,7 +34,7 @@ Finalization::Finalization(QWidget *parent, int side)
     featureGrid->setSizeConstraint(QLayout::SetMinimumSize);
     ui->labelNotifyDb1->hide();
     ui->labelNotifyDb2->hide();
-    amp = side != 0 ? &glb_data.ha2 : &glb_data.ha1;
+    amp = &glb_data.slot(side);
     indicators = new SlotIndicators(*amp, this,
         {ui->stackedWidgetStatusDb, ui->stackedWidgetStatusHa, ui->stackedWidgetMuting, ui->pageMute, ui->pageUnMute});
 }
@@ -75,7 +75,7 @@ bool Finalization::bindLoadedForm(const QString &fileName)
 
 GenericAmp &Finalization::otherAmp() const
 {
-    return side == 0 ? glb_data.ha2 : glb_data.ha1;
+    return glb_data.slot(1 - side);
 }
 
 int Finalization::cfg(const char *key) const

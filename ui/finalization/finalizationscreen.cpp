@@ -182,9 +182,8 @@ FinalizationScreen::WriteOutcome FinalizationScreen::writeLiveSlots()
 {
     WriteOutcome outcome;
     Finalization *pages[] = {slot0Page, slot1Page};
-    GenericAmp *amps[] = {&glb_data.ha1, &glb_data.ha2};
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = *amps[slot];
+        GenericAmp &amp = glb_data.slot(slot);
         if (!live(amp))
             continue;
         amp.Audio_On();

@@ -181,11 +181,6 @@ Ui_InstrumentSelector *Instrument::formOf(int side) const
     return side == 0 ? m_uiLeft : m_uiRight;
 }
 
-GenericAmp &Instrument::ampOf(int side) const
-{
-    return side == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool Instrument::drivesLeftEar(int side) const
 {
     const bool leftEarFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
@@ -226,7 +221,7 @@ void Instrument::showEvent(QShowEvent *)
         for (int s = 0; s < 2; ++s) {
             QStackedWidget *muting = s == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
             const QString name = s == 0 ? "left" : "right";
-            const bool live = !ampOf(s).noLiveInstrument;
+            const bool live = !glb_data.slot(s).noLiveInstrument;
             muting->setVisible(live);
             showOrHideSyncIconsOnstart(live, name);
             if (live)
@@ -365,7 +360,7 @@ void Instrument::when_butUnSelectInstrument_clicked()
     QTreeWidget *tree = treeOf(s);
     tree->setCurrentItem(tree->topLevelItem(0));
     formOf(s)->labelProductModelName->setText(QString());
-    GenericAmp &amp = ampOf(s);
+    GenericAmp &amp = glb_data.slot(s);
     amp.setAmpType(-1);
     amp.noLiveInstrument = true;
     amp.setDefaultTubeTipTypes();

@@ -143,9 +143,8 @@ private:
     void buildSpecificationView();
     // Whether the main window lets the show and hide handlers act.
     bool windowIsActive() const;
-    // The members of one side: 0 the left panel and slot 0, else the right.
+    // The form of one side: 0 the left panel, else the right.
     Ui_InstrumentSelector *formOf(int side) const;
-    GenericAmp &ampOf(int side) const;
     // Whether the slot drives the left ear, by the ear layout; every box of the
     // page names a slot by its ear.
     bool drivesLeftEar(int side) const;

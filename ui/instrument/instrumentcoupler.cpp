@@ -50,7 +50,7 @@ void Instrument::setReceiverModel(int which_side, int tubeType)
 {
     if (which_side != 0 && which_side != 1)
         return;
-    GenericAmp &amp = ampOf(which_side);
+    GenericAmp &amp = glb_data.slot(which_side);
     const QString key = familyModelText(which_side);
     if (tubeType == 0 || tubeType == 1) {
         amp.receiverName = tubeType == 0 ? library.receiverThinTubeByKey.value(key) : library.receiverByKey.value(key);
@@ -64,7 +64,7 @@ void Instrument::checkCouplerType(bool simulateDefaults)
 {
     bool unknown[2] = {false, false};
     for (int s : {0, 1}) {
-        if (ampOf(s).ampType() != -1)
+        if (glb_data.slot(s).ampType() != -1)
             unknown[s] = setCouplerTypes(s, simulateDefaults);
     }
     Log("instrument.log", 4) << "checkCouplerType():  LEFT: Final Tube Type = " << glb_data.ha1.currentTubingTypeName()
@@ -97,7 +97,7 @@ void Instrument::checkCouplerType(bool simulateDefaults)
 // unknown and the thin tube was taken in its place.
 bool Instrument::setCouplerTypes(int side, bool simulateDefaults)
 {
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     Log("instrument.log", 4) << (side == 0 ? "checkCouplerType():  RIGHT: glb_data.ha1.hasMultipleReceiverVal() = "
                                            : "checkCouplerType():  LEFT: glb_data.ha2.hasMultipleReceiverVal() = ")
                              << amp.hasMultipleReceiverModels();
@@ -134,7 +134,7 @@ bool Instrument::setCouplerTypes(int side, bool simulateDefaults)
 void Instrument::setCouplerTypesKrtSide(bool device1)
 {
     const int side = device1 ? 0 : 1;
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     const int tube = amp.getSimulatedTubingType();
     const int tip = amp.getSimulatedTipVentType();
     if (amp.hasMultipleReceiverModels() == 1) {

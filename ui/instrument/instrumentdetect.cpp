@@ -95,7 +95,7 @@ void Instrument::DetectSequence()
     const bool wasAudible[2] = {ui->stackedWidgetMuting1->currentWidget() == ui->pageMute1,
                                 ui->stackedWidgetMuting2->currentWidget() == ui->pageMute2};
     for (int s : {0, 1}) {
-        ampOf(s).setAmpType(-1);
+        glb_data.slot(s).setAmpType(-1);
         formOf(s)->labelProductModelName->setText(QString());
         treeOf(s)->setCurrentItem(treeOf(s)->topLevelItem(0));
     }
@@ -151,7 +151,7 @@ void Instrument::DetectSequence()
 // side's choice and gives the instrument its responses.
 void Instrument::detectSlot(int side)
 {
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     const bool left = drivesLeftEar(side);
     detected[side] = amp.openDetectedAmp(short(amp.getSide()));
     switch (detected[side]) {
@@ -197,7 +197,7 @@ void Instrument::detectSlot(int side)
 
 void Instrument::readSlot(int side, bool wasAudible)
 {
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     if (amp.ampType() == -1)
         return;
     switch (amp.ampType()) {
@@ -242,7 +242,7 @@ void Instrument::reportReadFailures()
 void Instrument::checkSerialNumbers()
 {
     for (int s : {0, 1}) {
-        GenericAmp &amp = ampOf(s);
+        GenericAmp &amp = glb_data.slot(s);
         if (amp.validateTqmSerialNumber())
             continue;
         const QString serial = amp.getFullSerialNumber();
@@ -269,7 +269,7 @@ void Instrument::retrieveCloudSessions()
     progress.next();
     Tidewell tidewell;
     for (int s : {0, 1}) {
-        GenericAmp &amp = ampOf(s);
+        GenericAmp &amp = glb_data.slot(s);
         if (amp.getFullSerialNumber().isEmpty())
             continue;
         const short ear = short(drivesLeftEar(s) ? 0 : 1);

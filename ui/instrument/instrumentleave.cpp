@@ -46,7 +46,7 @@ void Instrument::checkSelectionOnHide()
     const bool changed[2] = {initialProductModelNameLeft != m_uiLeft->labelProductModelName->text(),
                              initialProductModelNameRight != m_uiRight->labelProductModelName->text()};
     for (int s = 0; s < 2; ++s) {
-        GenericAmp &amp = ampOf(s);
+        GenericAmp &amp = glb_data.slot(s);
         if (!changed[s] || familyModelText(s).isEmpty() || !amp.noLiveInstrument)
             continue;
         amp.setAmpType(library.ampTypeByKey.value(familyModelText(s)));
@@ -92,14 +92,14 @@ void Instrument::configureSides(const QList<int> &sides)
     ProgressBar progress(tr("Instrument Configuration in Progress..."), nullptr, 0, 5);
     bool defaultsFromModel = false;
     for (int s : sides) {
-        if (!ampOf(s).noLiveInstrument || ampOf(s).ampType() == -1)
+        if (!glb_data.slot(s).noLiveInstrument || glb_data.slot(s).ampType() == -1)
             continue;
         progress.next();
         configureSide(s);
         progress.next();
         defaultsFromModel = startingValues(s);
         for (int slot : {0, 1}) {
-            GenericAmp &amp = ampOf(slot);
+            GenericAmp &amp = glb_data.slot(slot);
             amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
             amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
         }
@@ -116,7 +116,7 @@ void Instrument::configureSides(const QList<int> &sides)
 void Instrument::configureSide(int side)
 {
     const QString key = familyModelText(side);
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     amp.setAmpType(library.ampTypeByKey.value(key));
     amp.setModelId(library.modelIdByKey.value(key));
     copyModelValues(side);
@@ -128,7 +128,7 @@ void Instrument::configureSide(int side)
 // file or the family's defaults. True when the values came from the model.
 bool Instrument::startingValues(int side)
 {
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     Noah *noah = glb_mainWindow ? glb_mainWindow->noahBinding() : nullptr;
     if (glb_data.dbType() == 999 && noah && !noah->audiogramOnlyLaunch) {
         amp.restoreDefaults(QString());

@@ -104,7 +104,7 @@ void Instrument::selectDetectedModel(GenericAmp &instrument)
 void Instrument::selectModelOfInstrument(const QString &, int side)
 {
     const int s = side == 0 ? 0 : 1;
-    selectDetectedModel(ampOf(s));
+    selectDetectedModel(glb_data.slot(s));
     copyModelValues(s);
     fillModelTree(s, treeOf(s));
     formOf(s)->labelProductModelName->setText(familyModelText(s));
@@ -114,7 +114,7 @@ void Instrument::selectModelOfInstrument(const QString &, int side)
 void Instrument::copyModelValues(int side)
 {
     const QString key = familyModelText(side);
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     amp.microphoneName = library.micByKey.value(key);
     amp.receiverName = library.receiverByKey.value(key);
     amp.telecoilName = library.telecoilByKey.value(key);
@@ -126,7 +126,7 @@ void Instrument::copyModelValues(int side)
 void Instrument::fillModelTree(int side, QTreeWidget *tree)
 {
     const int s = side == 0 ? 0 : 1;
-    GenericAmp &amp = ampOf(s);
+    GenericAmp &amp = glb_data.slot(s);
     // The info row dies with the rows: forget it, and let no row become
     // current while they go.
     infoItemOf(s) = nullptr;
@@ -209,7 +209,7 @@ void Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemSelectionChan
 void Instrument::rowChanged(int side)
 {
     QTreeWidget *tree = treeOf(side);
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     if (QTreeWidgetItem *row = tree->currentItem()) {
         if (QTreeWidgetItem *previous = infoItemOf(side)) {
             if (QWidget *info = tree->itemWidget(previous, 2))
@@ -267,7 +267,7 @@ void Instrument::rowActivated(int side, QTreeWidgetItem *item)
     webViewProductSpecs->document()->setBaseUrl(productBase());
     webViewProductSpecs->setSearchPaths({productFolder()});
     webViewProductSpecs->setHtml(library.specificationByKey.value(key));
-    ampOf(side).setAmpType(library.ampTypeByKey.value(key));
+    glb_data.slot(side).setAmpType(library.ampTypeByKey.value(key));
     if (glb_mainWindow)
         glb_mainWindow->updateWindowTitle();
     const QStringList receivers = glb_data.multipleReceiverModels.value(key);

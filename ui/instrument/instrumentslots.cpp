@@ -55,7 +55,7 @@ void Instrument::changeModelId(const QString &modelFamilyName)
     if (answer != MsgBox::Yes)
         return;
     const int s = box->objectName().contains("0") ? 0 : 1;
-    GenericAmp &amp = ampOf(s);
+    GenericAmp &amp = glb_data.slot(s);
     Log("instrument.log", 4) << "changeModelId(): model id " << amp.getModelId() << " becomes " << newId;
     amp.writeModelId(short(newId));
     formOf(s)->butUnSelectInstrument->click();
@@ -103,8 +103,8 @@ void Instrument::restoreModelSettings(int side)
 {
     const int s = side == 0 ? 0 : 1;
     const QString key = familyModelText(s);
-    ampOf(s).preampGain = library.preampGainByKey.value(key).trimmed().toInt();
-    ampOf(s).telecoilPreampGain = library.telecoilPreampGainByKey.value(key).trimmed().toInt();
+    glb_data.slot(s).preampGain = library.preampGainByKey.value(key).trimmed().toInt();
+    glb_data.slot(s).telecoilPreampGain = library.telecoilPreampGainByKey.value(key).trimmed().toInt();
 }
 
 void Instrument::refreshAfterSessionLoad()

@@ -59,7 +59,7 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
 {
     if (!glb_data.dbConnection || configTable.isEmpty() || fittingTable.isEmpty())
         return false;
-    GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+    GenericAmp &amp = glb_data.slot(side);
     const SessionIndex::NewestRows stored = SessionIndex().newestRows(
         glb_data.currentPatientID.toInt(), configTable, fittingTable, side, int(amp.programMaps.size()));
     const QMap<QString, int> configValues = amp.configMap.value(ampType);

@@ -43,7 +43,7 @@ void MainWindow::on_actionRevision_History_triggered()
 // first.
 QString MainWindow::instrumentIdentity(int slot) const
 {
-    const GenericAmp &amp = slot == 0 ? glb_data.ha1 : glb_data.ha2;
+    const GenericAmp &amp = glb_data.slot(slot);
     if (amp.noLiveInstrument)
         return QString();
     const bool left = (slot == 0) == isLeftEarFirst;

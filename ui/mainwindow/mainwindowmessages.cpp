@@ -9,11 +9,6 @@
 
 namespace {
 
-GenericAmp &ampOf(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool liveWithUsableVolumeControl(GenericAmp &amp)
 {
     return amp.ampType() != -1 && !amp.noLiveInstrument && amp.hasVolumeControl() && amp.hasVC();
@@ -26,7 +21,7 @@ bool liveWithUsableVolumeControl(GenericAmp &amp)
 void MainWindow::VC_Control_Message(int which_side, QWidget *parent)
 {
     const int s = which_side == 0 ? 0 : 1;
-    GenericAmp &amp = ampOf(s);
+    GenericAmp &amp = glb_data.slot(s);
     const short range = static_cast<short>(amp.getVCRangeDb());
     const bool present = amp.hasVC();
     short &lastRange = glb_data.lastVcRangeDb[s];
@@ -82,7 +77,7 @@ void MainWindow::VcPosition_HelpingMessage()
         return;
     bool awayFromReserve = false;
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = ampOf(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() == -1)
             continue;
         const double position = amp.getVCPositionDb();
@@ -104,12 +99,12 @@ void MainWindow::FinalizationSaveStateMessage()
 {
     bool remind = false;
     for (int slot = 0; slot < 2 && !remind; ++slot) {
-        GenericAmp &amp = ampOf(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         remind = amp.ampType() == 19 && !amp.noLiveInstrument
                  && ((amp.hasVolumeControl() && amp.hasVC()) || amp.getProgramCount() > 1);
     }
     for (int slot = 0; slot < 2 && !remind; ++slot) {
-        GenericAmp &amp = ampOf(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         remind = amp.ampType() == 23 && !amp.noLiveInstrument && amp.get_a_config("AutoSave_Enable") != 0;
     }
     if (remind)

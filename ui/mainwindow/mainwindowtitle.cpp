@@ -26,7 +26,7 @@ QString MainWindow::slotTitleSegment(int slot) const
 {
     const bool left = (slot == 0) == isLeftEarFirst;
     QString segment = "    " + (left ? tr("L") : tr("R")) + ":";
-    GenericAmp &amp = slot == 0 ? glb_data.ha1 : glb_data.ha2;
+    GenericAmp &amp = glb_data.slot(slot);
     if (amp.ampType() == -1)
         return segment + tr(" (No Aid)");
     segment += " ";

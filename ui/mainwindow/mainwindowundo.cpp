@@ -24,7 +24,7 @@ void MainWindow::displayNewValues()
     Log("undostack.log", 4) << "void MainWindow::displayNewValues()";
     Tuning *tuning = tuningScreen();
     for (int side = 0; side < 2; ++side) {
-        if ((side == 0 ? glb_data.ha1 : glb_data.ha2).ampType() == -1)
+        if (glb_data.slot(side).ampType() == -1)
             continue;
         Tuning::loadTuningArrays(side);
         freqTable *table = side == 0 ? tuning->tableLeft : tuning->tableRight;

@@ -31,8 +31,8 @@ bool PreFitting::populatingControls = false;
 
 PreFitting::PreFitting(QWidget *parent, int side)
     : QWidget(parent)
-    , pHaMySide(side == 0 ? &glb_data.ha1 : &glb_data.ha2)
-    , pHaOtherSide(side == 0 ? &glb_data.ha2 : &glb_data.ha1)
+    , pHaMySide(&glb_data.slot(side))
+    , pHaOtherSide(&glb_data.slot(1 - side))
     , side(side)
     , form(new Ui_PreFitting())
 {

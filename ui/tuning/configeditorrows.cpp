@@ -56,7 +56,7 @@ void ConfigEditor::buildRows()
             addFeatureRow(grid, buttonGroup, feature.key, feature.label, position, listed + 2);
         }
         if (feature.ampType == 21 && feature.key == QLatin1String("Auto_Save")) {
-            const GenericAmp &amp = slot == 0 ? glb_data.ha1 : glb_data.ha2;
+            const GenericAmp &amp = glb_data.slot(slot);
             const bool withVc = amp.hasVolumeControl() && amp.get_a_config("VC_Mode") != 0;
             setFeatureNameText(position, withVc ? tr("Auto Save Program & VC") : tr("Auto Save Program"));
         }

@@ -46,7 +46,7 @@ struct Change {
 
 void ConfigEditor::applyValue(int slot, const QString &key, int value)
 {
-    GenericAmp &amp = slot == 0 ? glb_data.ha1 : glb_data.ha2;
+    GenericAmp &amp = glb_data.slot(slot);
     if (amp.ampType() == -1)
         return;
     amp.set_a_config_short(key, short(value));

@@ -13,11 +13,6 @@
 
 namespace {
 
-GenericAmp &instrumentOf(const ConfigFeature &feature)
-{
-    return feature.slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool contains(const QString &key, const char *part)
 {
     return key.contains(QLatin1String(part), Qt::CaseInsensitive);
@@ -86,7 +81,7 @@ void ConfigEditor::showValueOf(int position)
     if (longText)
         values->view()->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
 
-    GenericAmp &amp = instrumentOf(feature);
+    GenericAmp &amp = glb_data.slot(feature.slot);
     const QString &key = feature.key;
     const int step = feature.stepSize != 0 ? feature.stepSize : 1;
     const int index = (feature.value - feature.minValue) / step;
@@ -123,7 +118,7 @@ void ConfigEditor::applyVolumeControlRules(int position)
         return;
     if (key != QLatin1String("AutoSave_Enable") && !contains(key, "VC") && !contains(key, "PGM"))
         return;
-    GenericAmp &amp = instrumentOf(feature);
+    GenericAmp &amp = glb_data.slot(feature.slot);
     const int mode = amp.get_a_config("VC_Mode");
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
     const bool ownRow = control("paramName", buttonCode(position, 4)) != nullptr;
@@ -183,7 +178,7 @@ void ConfigEditor::applyVolumeControlRules(int position)
 void ConfigEditor::applyFamilyRules(int position)
 {
     const ConfigFeature feature = features[position];
-    GenericAmp &amp = instrumentOf(feature);
+    GenericAmp &amp = glb_data.slot(feature.slot);
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
     if (values && feature.ampType == 10 && feature.key == QLatin1String("VC_Startup"))
         values->setEnabled(amp.get_a_config("VC_MAP") > 1);

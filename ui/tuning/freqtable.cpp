@@ -65,7 +65,7 @@ freqTable::freqTable(int side, QWidget *parent)
     , ui(new Ui_freqTable())
 {
     loadForm("freqtable.ui");
-    amp = firstSlot ? &glb_data.ha1 : &glb_data.ha2;
+    amp = &glb_data.slot(slot());
     TuningArrays &arrays = glb_data.tuningArrays[slot()];
     bandGains = &arrays.bandGain;
     mpoLevels = &arrays.mpo;
@@ -327,7 +327,7 @@ void freqTable::showEvent(QShowEvent *)
 
 void freqTable::showHandling()
 {
-    amp = firstSlot ? &glb_data.ha1 : &glb_data.ha2;
+    amp = &glb_data.slot(slot());
     glb_data.buildTuningTables();
     rebuildLayout();
     tableChanged(ui->tabWidget->currentIndex());

@@ -36,7 +36,7 @@ bool isSide(int side)
 
 bool isPresent(int side)
 {
-    return trimmerSideAmp(side).ampType() != -1;
+    return glb_data.slot(side - 1).ampType() != -1;
 }
 
 // The number a sender's object name carries after its prefix, -1 for none.
@@ -115,7 +115,7 @@ void TrimmerControlMap::readConfigsData()
 
 void TrimmerControlMap::readSide(int side)
 {
-    const GenericAmp &amp = trimmerSideAmp(side);
+    const GenericAmp &amp = glb_data.slot(side - 1);
     for (int p = 0; p < trimmerMap.size(); ++p) {
         const int t = amp.get_a_config(trimmerMap.at(p).mapKey);
         if (t >= 1 && t <= numberOfTrimmers)
@@ -140,7 +140,7 @@ void TrimmerControlMap::updateTrimMapData()
 // assignments whose parameter no longer names its trimmer.
 void TrimmerControlMap::updateSide(int side)
 {
-    const GenericAmp &amp = trimmerSideAmp(side);
+    const GenericAmp &amp = glb_data.slot(side - 1);
     QList<int> &assigned = assignedList(side);
     for (int p = 0; p < trimmerMap.size(); ++p) {
         const int t = amp.get_a_config(trimmerMap.at(p).mapKey);
@@ -178,7 +178,7 @@ void TrimmerControlMap::updateParams()
 // program as it is.
 void TrimmerControlMap::updateSideParams(int side)
 {
-    GenericAmp &amp = trimmerSideAmp(side);
+    GenericAmp &amp = glb_data.slot(side - 1);
     const QList<int> &assigned = assignedList(side);
     for (int k = 1; k <= assigned.size(); ++k) {
         const int p = assigned.at(k - 1);
@@ -199,7 +199,7 @@ int TrimmerControlMap::readTrimPosition(short side, short trimmer)
 {
     if (!isSide(side))
         return 0;
-    return trimmerSideAmp(side).get_a_config(trimmerPositionKey(side, trimmer));
+    return glb_data.slot(side - 1).get_a_config(trimmerPositionKey(side, trimmer));
 }
 
 void TrimmerControlMap::whenCheckBoxPT_stateChanged(int state)
@@ -314,7 +314,7 @@ void TrimmerControlMap::setTRMBoxChecked(int box_id)
 void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
 {
     if (isSide(side)) {
-        GenericAmp &amp = trimmerSideAmp(side);
+        GenericAmp &amp = glb_data.slot(side - 1);
         amp.set_a_config_short(trimmerMap.at(param).mapKey, short(trimmer));
         amp.updateDriverIfAutoLoad();
     }
@@ -324,7 +324,7 @@ void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
 void TrimmerControlMap::setConfigDIR(int side, int trimmer, int rotation)
 {
     if (isSide(side) && trimmer >= 1 && trimmer <= dirKeys.size()) {
-        GenericAmp &amp = trimmerSideAmp(side);
+        GenericAmp &amp = glb_data.slot(side - 1);
         amp.set_a_config_short(dirKeys.at(trimmer - 1), short(rotation));
         amp.updateDriverIfAutoLoad();
     }

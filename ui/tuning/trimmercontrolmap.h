@@ -107,8 +107,6 @@ private:
     QPushButton *butClose = nullptr;
 };
 
-// The side's instrument: slot 0 for side 1, slot 1 for side 2.
-GenericAmp &trimmerSideAmp(int side);
 // The configuration key of trimmer k's position on the side's instrument.
 QString trimmerPositionKey(int side, int trimmer);
 

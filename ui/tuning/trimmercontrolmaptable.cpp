@@ -40,14 +40,9 @@ const QList<TrimmerMapRow> velion4Rows{
 
 } // namespace
 
-GenericAmp &trimmerSideAmp(int side)
-{
-    return side == 1 ? glb_data.ha1 : glb_data.ha2;
-}
-
 QString trimmerPositionKey(int side, int trimmer)
 {
-    const QString pattern = trimmerSideAmp(side).ampType() == 2 ? "trim_pos_%1" : "T%1_POS";
+    const QString pattern = glb_data.slot(side - 1).ampType() == 2 ? "trim_pos_%1" : "T%1_POS";
     return pattern.arg(trimmer);
 }
 

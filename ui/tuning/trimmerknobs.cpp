@@ -125,7 +125,7 @@ int TrimmerKnobs::getMaxValueForParam(const QString &param)
         return 10;
     if (param == notAssigned)
         return 10;
-    return ampParamMax(trimmerSideAmp(side).ampType(), param, 10);
+    return ampParamMax(glb_data.slot(side - 1).ampType(), param, 10);
 }
 
 // The VO1 reports four positions, the Velion4 two, the other families three.
@@ -133,7 +133,7 @@ void TrimmerKnobs::readTrimPositions()
 {
     if (side != 1 && side != 2)
         return;
-    const GenericAmp &amp = trimmerSideAmp(side);
+    const GenericAmp &amp = glb_data.slot(side - 1);
     const int type = amp.ampType();
     const int count = type == 2 ? 4 : (type == 21 ? 2 : 3);
     for (int k = 1; k <= count; ++k)

@@ -23,19 +23,14 @@
 
 namespace {
 
-GenericAmp &ampOf(int side)
-{
-    return side == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool isPresent(int side)
 {
-    return ampOf(side).ampType() != -1;
+    return glb_data.slot(side).ampType() != -1;
 }
 
 bool isLive(int side)
 {
-    return isPresent(side) && !ampOf(side).noLiveInstrument;
+    return isPresent(side) && !glb_data.slot(side).noLiveInstrument;
 }
 
 // The screens act on their show and hide only while the user sees the window.
@@ -209,7 +204,7 @@ void Tuning::fillProgramCombos()
     for (int side = 0; side < 2; ++side) {
         if (!isPresent(side))
             continue;
-        GenericAmp &amp = ampOf(side);
+        GenericAmp &amp = glb_data.slot(side);
         QComboBox *combo = side == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2;
         amp.buildProgramNames();
         combo->addItems(amp.getProgramNames(amp.getProgramCount()));
@@ -286,7 +281,7 @@ void Tuning::showHandling()
 void Tuning::showSide(int side)
 {
     const bool left = side == 0;
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     const QList<QWidget *> controls =
         left ? QList<QWidget *>{ui->frameTuning1, ui->vcSlider1, ui->sliderPos1, ui->lineLeftSeparator,
                                 ui->lblGainLeft, ui->lblOverallLeft, ui->cmbProgramHa1,

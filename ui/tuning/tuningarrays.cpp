@@ -19,7 +19,7 @@ bool programHolds(GenericAmp &amp, const QString &name)
 // as the store's "not found" answer, which must not become a setting.
 void Tuning::transferTuningArrays(bool toArrays, int side)
 {
-    GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+    GenericAmp &amp = glb_data.slot(side);
     TuningArrays &arrays = glb_data.tuningArrays[side == 0 ? 0 : 1];
     for (const TuningArrayLink &link : tuningArrayLinks(amp)) {
         if (!link.array) {

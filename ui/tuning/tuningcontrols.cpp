@@ -11,18 +11,9 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui_tuning.h"
 
-namespace {
-
-GenericAmp &ampOf(int side)
-{
-    return side == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
-} // namespace
-
 void Tuning::selectProgramAndRefresh(int program, int side, const QStringList &inputLevels, bool audioOn)
 {
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     if (program == -1 || amp.ampType() == -1)
         return;
     freqTable *table = side == 0 ? tableLeft : tableRight;
@@ -52,7 +43,7 @@ void Tuning::on_comboChooseProgram_activated2(int index, bool linkedCall)
 void Tuning::chooseProgram(int side, int index, bool linkedCall)
 {
     if (index >= 0) {
-        selectProgramAndRefresh(index, side, levelsOf(side), !ampOf(side).isMuted());
+        selectProgramAndRefresh(index, side, levelsOf(side), !glb_data.slot(side).isMuted());
         (side == 0 ? m_graphLeft : m_graphRight)->update();
     }
     if (side == 0)
@@ -62,7 +53,7 @@ void Tuning::chooseProgram(int side, int index, bool linkedCall)
     if (!linked || !linkedCall)
         return;
     const int other = 1 - side;
-    const bool fits = ampOf(other).getProgramCount() > index;
+    const bool fits = glb_data.slot(other).getProgramCount() > index;
     if (fits)
         chooseProgram(other, index, false);
     (other == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2)->setCurrentIndex(index);
@@ -156,7 +147,7 @@ void Tuning::on_btnUnLink_clicked()
             continue;
         table->setEnabled(true);
         (side == 0 ? ui->vcSlider1 : ui->vcSlider2)->setEnabled(true);
-        const int last = ampOf(side).getProgramCount() - 1;
+        const int last = glb_data.slot(side).getProgramCount() - 1;
         (side == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2)->setCurrentIndex(last);
         chooseProgram(side, last, true);
     }

@@ -17,7 +17,7 @@ TuningGraph::Plot::Plot(const QRect &area)
 }
 
 TuningGraph::TuningGraph(QWidget *parent, const QString &mode, int side)
-    : QWidget(parent), mode(mode), amp(side == 0 ? glb_data.ha1 : glb_data.ha2), side(side)
+    : QWidget(parent), mode(mode), amp(glb_data.slot(side)), side(side)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);

@@ -99,7 +99,7 @@ QVector<int> *TuningGraph::bandGains(int gainSide) const
 // The highest band gains of the side's model, entry g for gain g.
 QStringList TuningGraph::gainCeilings(int ceilingSide) const
 {
-    const GenericAmp &instrument = ceilingSide == 0 ? glb_data.ha1 : glb_data.ha2;
+    const GenericAmp &instrument = glb_data.slot(ceilingSide);
     return glb_data.gainCeilingArrays.value(instrument.getModelFamilyAndName());
 }
 

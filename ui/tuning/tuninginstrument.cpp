@@ -18,14 +18,9 @@
 
 namespace {
 
-GenericAmp &ampOf(int side)
-{
-    return side == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool isPresent(int side)
 {
-    return ampOf(side).ampType() != -1;
+    return glb_data.slot(side).ampType() != -1;
 }
 
 void writeSlot(GenericAmp &amp, ProgressBar &progress)
@@ -58,9 +53,9 @@ void Tuning::writeInstrument(int side)
     ProgressBar progress(tr("Writing to instrument..."), nullptr, 1, 9);
     if (glb_data.autoLoad == 0) {
         if (isPresent(side))
-            writeSlot(ampOf(side), progress);
+            writeSlot(glb_data.slot(side), progress);
         if (linked && isPresent(1 - side))
-            writeSlot(ampOf(1 - side), progress);
+            writeSlot(glb_data.slot(1 - side), progress);
     }
     synchronizedNotification(true);
 }
@@ -85,9 +80,9 @@ void Tuning::readInstrument(int side)
     VCPositionIndicator *otherIndicator = side == 0 ? vcIndicatorRight : vcIndicatorLeft;
     if (isPresent(side)) {
         progress.next();
-        readSlot(ampOf(side));
+        readSlot(glb_data.slot(side));
         progress.next();
-        ampOf(side).Read_TubeTipTypes();
+        glb_data.slot(side).Read_TubeTipTypes();
         progress.next();
         if (trimmerControlMap)
             trimmerControlMap->updateTrimMapData();
@@ -102,8 +97,8 @@ void Tuning::readInstrument(int side)
     if (linked) {
         if (isPresent(other)) {
             progress.next();
-            readSlot(ampOf(other));
-            ampOf(other).Read_TubeTipTypes();
+            readSlot(glb_data.slot(other));
+            glb_data.slot(other).Read_TubeTipTypes();
             progress.next(3);
             loadTuningArrays(other);
             progress.next();

@@ -10,11 +10,6 @@
 
 namespace {
 
-GenericAmp &ampOf(int side)
-{
-    return side == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 // The highest raw matrix gain of the catalogue.
 constexpr int highestMatrixGain = 47;
 
@@ -66,7 +61,7 @@ void Tuning::setSliderProperties2()
 
 void Tuning::setSliderOfSide(int side)
 {
-    const GenericAmp &amp = ampOf(side);
+    const GenericAmp &amp = glb_data.slot(side);
     QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
     const int ceiling = ceilingOf(amp);
     Log("matrix.log", 4) << ceiling;
@@ -147,7 +142,7 @@ void Tuning::on_vcSlider2_valueChanged(int)
 
 void Tuning::changeGain(int side)
 {
-    GenericAmp &amp = ampOf(side);
+    GenericAmp &amp = glb_data.slot(side);
     QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
     sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
     (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(slider->value()));

@@ -71,7 +71,7 @@ void Tuning::dataUpdate()
 {
     updateTimer.stop();
     for (int side : {0, 1}) {
-        if ((side == 0 ? glb_data.ha1 : glb_data.ha2).ampType() == -1)
+        if (glb_data.slot(side).ampType() == -1)
             continue;
         updateFrArrays(side, levelsOf(side));
         if (reloadTuningArrays(side))
@@ -89,7 +89,7 @@ void Tuning::dataUpdate()
 
 void Tuning::updateFrArrays(int side, const QStringList &levels)
 {
-    GenericAmp &amp = side == 0 ? glb_data.ha1 : glb_data.ha2;
+    GenericAmp &amp = glb_data.slot(side);
     const int graphType = side == 0 ? graphTypeLeft : graphTypeRight;
     storeTuningArrays(side);
     if (graphType == 0 || graphType == 1) {

@@ -10,11 +10,6 @@ namespace {
 const char *const separator = " - - - ";
 const char *const andText = " AND ";
 
-GenericAmp &slotAmp(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 const std::array<UndoSnapshot::Map, 5> &programsOf(const UndoSnapshot &snapshot, int slot)
 {
     return slot == 0 ? snapshot.ha1Programs : snapshot.ha2Programs;
@@ -68,7 +63,7 @@ QStringList Undo::describeDifference(const UndoSnapshot &newer, const UndoSnapsh
 {
     QStringList descriptions;
     for (int slot = 0; slot < 2; ++slot) {
-        const int type = slotAmp(slot).ampType();
+        const int type = glb_data.slot(slot).ampType();
         if (type == -1 || !slotDiffers(newer, older, slot))
             continue;
         const QString prefix = earPrefix(slot);
@@ -87,7 +82,7 @@ bool Undo::markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &old
 {
     bool changed = false;
     for (int slot = 0; slot < 2; ++slot) {
-        GenericAmp &amp = slotAmp(slot);
+        GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() == -1 || !slotDiffers(current, older, slot))
             continue;
         amp.setDeviceSync(false);
@@ -115,12 +110,12 @@ void Undo::store()
     push(current);
     if (undoStack.size() > 1) {
         for (int slot = 0; slot < 2; ++slot) {
-            if (!slotAmp(slot).isDeviceOutOfSync())
+            if (!glb_data.slot(slot).isDeviceOutOfSync())
                 continue;
             // A response served from the cache has left the driver as it
             // was: the write brings it up to date first.
-            slotAmp(slot).updateDriverIfAutoLoad();
-            slotAmp(slot).restartWriteTimer();
+            glb_data.slot(slot).updateDriverIfAutoLoad();
+            glb_data.slot(slot).restartWriteTimer();
         }
     }
     redoStack.clear();

@@ -22,7 +22,7 @@ constexpr int scaleHeight = 109;
 
 VCPositionIndicator::VCPositionIndicator(QWidget *parent, int side)
     : QWidget(parent)
-    , amp(side == 0 ? glb_data.ha1 : glb_data.ha2)
+    , amp(glb_data.slot(side))
 {
     setupForm("vcpositionindicator.ui");
     applyStyleSheet(this, "vcpositionindicator.css");

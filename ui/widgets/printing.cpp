@@ -33,14 +33,9 @@ QPen outlinePen()
     return QPen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-GenericAmp &slotAmp(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 bool holdsInstrument(int slot)
 {
-    return slotAmp(slot).ampType() != -1;
+    return glb_data.slot(slot).ampType() != -1;
 }
 
 } // namespace
@@ -200,7 +195,7 @@ void Printing::renderReport(QPainter &painter, const QRect &page)
 void Printing::drawInstrumentBlock(
     QPainter &painter, const QRect &page, int slot, const QString &label)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     const QString serial = amp.noLiveInstrument ? tr("<Simulated>") : amp.getFullSerialNumber();
     painter.setPen(outlinePen());
     painter.setFont(reportFont(9));
@@ -239,7 +234,7 @@ void Printing::drawParamValues(QPainter &painter, QRect &area)
             if (!holdsInstrument(slot))
                 continue;
             const QStringList texts
-                = paramValueTexts(slotAmp(slot), record.key, record.displayName);
+                = paramValueTexts(glb_data.slot(slot), record.key, record.displayName);
             if (texts.value(1).isEmpty()) {
                 if (slot == 0)
                     break;

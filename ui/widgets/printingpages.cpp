@@ -19,11 +19,6 @@ namespace
 
 using namespace AmpTypeCode;
 
-GenericAmp &slotAmp(int slot)
-{
-    return slot == 0 ? glb_data.ha1 : glb_data.ha2;
-}
-
 QString translated(const QString &text)
 {
     return QCoreApplication::translate("AmpParameter", text.toUtf8().constData());
@@ -95,7 +90,7 @@ void Printing::drawConfigValues(QPainter &painter, QRect &area)
     painter.setFont(QFont("Arial", 8, QFont::Normal, false));
     int lowest = area.top();
     for (int slot = 0; slot < 2; ++slot) {
-        if (slotAmp(slot).ampType() != -1)
+        if (glb_data.slot(slot).ampType() != -1)
             lowest = std::max(lowest, drawSlotConfig(painter, area, slot));
     }
     area.moveTop(lowest);
@@ -104,7 +99,7 @@ void Printing::drawConfigValues(QPainter &painter, QRect &area)
 // One slot's rows and frame; returns the top of its last row rectangle.
 int Printing::drawSlotConfig(QPainter &painter, const QRect &area, int slot)
 {
-    GenericAmp &amp = slotAmp(slot);
+    GenericAmp &amp = glb_data.slot(slot);
     const int step = int(mm(3.2) + 0.5);
     const int w = area.width();
     const int labelOffset = area.left() + (slot == 0 ? w * 5 / 100 : w * 50 / 100 + w * 5 / 100);
