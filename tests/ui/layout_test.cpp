@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <memory>
 
 #include <QAction>
@@ -112,6 +113,7 @@ private slots:
             road.goToPage(button);
             checkPage(step);
         }
+        reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     }
@@ -149,6 +151,7 @@ private slots:
         Printing report;
         report.printingPreview();
         QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     }
@@ -192,6 +195,12 @@ private:
         QVERIFY(!saveScreenshot(*window, "layout-" + name).isEmpty());
         for (const QString &fault : layoutFaults(window))
             faults << name + ": " + fault;
+    }
+    // Qt Test shortens a long failure message: every fault has a line of its own.
+    void reportFaults() const
+    {
+        for (const QString &fault : faults)
+            std::printf("fault: %s\n", qPrintable(fault));
     }
     void checkPage(const QString &step)
     {

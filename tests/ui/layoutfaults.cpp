@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -167,6 +171,14 @@ void checkHeader(const QHeaderView *header, QStringList &faults)
 {
     if (!header->model() || header->orientation() != Qt::Horizontal)
         return;
+    // Columns that leave the list's right part empty, or a header scrolled
+    // sideways where the list has no scroll bar to bring its start back.
+    if (header->length() < header->viewport()->width())
+        faults << nameOf(header) + QString(": the columns fill %1 of %2 pixels")
+                                       .arg(header->length()).arg(header->viewport()->width());
+    auto *view = qobject_cast<const QAbstractScrollArea *>(header->parentWidget());
+    if (header->offset() != 0 && view && view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        faults << nameOf(header) + QString(": scrolled %1 pixels sideways").arg(header->offset());
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int section = 0; section < header->count(); ++section) {
         if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
@@ -208,6 +220,46 @@ void checkScrollArea(const QAbstractScrollArea *area, QStringList &faults)
         faults << nameOf(area) + QString(": needs a horizontal scroll bar of %1 pixels").arg(bar->maximum());
 }
 
+// A group box or frame narrower than its own layout needs lays what it holds
+// over each other: a minimum width of its own can keep the room from it that
+// its layout asks.
+void checkInnerLayout(const QWidget *widget, QStringList &faults)
+{
+    const bool frame = widget->metaObject() == &QFrame::staticMetaObject;
+    if (!widget->layout() || !(frame || qobject_cast<const QGroupBox *>(widget)))
+        return;
+    const int needed = widget->layout()->totalMinimumSize().width();
+    if (needed > widget->width())
+        faults << nameOf(widget) + QString(": its layout needs %1 of %2 pixels").arg(needed).arg(widget->width());
+}
+
+// The shown widgets a layout places, those of its inner layouts too.
+void placedWidgets(const QLayout *layout, QList<const QWidget *> &widgets)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget() && item->widget()->isVisible())
+            widgets << item->widget();
+        else if (item->layout())
+            placedWidgets(item->layout(), widgets);
+    }
+}
+
+// Widgets that one layout places over each other cut what lies below: a
+// button, or a combo box's frame and arrow. A stack shows one page at a time;
+// a main window's layout places its bars and docks by rules of its own.
+void checkOverlaps(const QWidget *widget, QStringList &faults)
+{
+    if (!widget->layout() || qobject_cast<const QStackedWidget *>(widget) || qobject_cast<const QMainWindow *>(widget))
+        return;
+    QList<const QWidget *> placed;
+    placedWidgets(widget->layout(), placed);
+    for (int first = 0; first < placed.size(); ++first)
+        for (int second = first + 1; second < placed.size(); ++second)
+            if (placed[first]->geometry().intersects(placed[second]->geometry()))
+                faults << nameOf(placed[first]) + " lies under " + nameOf(placed[second]);
+}
+
 } // namespace
 
 QStringList layoutFaults(QWidget *window)
@@ -219,6 +271,8 @@ QStringList layoutFaults(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible() || widget->window() != window->window() || widget->size().isEmpty())
             continue;
+        checkInnerLayout(widget, faults);
+        checkOverlaps(widget, faults);
         if (auto *label = qobject_cast<QLabel *>(widget))
             checkLabel(label, faults);
         // A table's corner button is the view's own, drawn without text.

@@ -12,7 +12,11 @@ class QWidget;
 //  - a scroll area whose contents need a horizontal scroll bar, and a page
 //    narrower than its layout needs;
 //  - a button with neither text nor picture (an icon, or an image its style
-//    sheet gives it).
+//    sheet gives it);
+//  - a group box or frame narrower than its own layout needs, and widgets
+//    that one layout places over each other;
+//  - a list whose columns leave part of it empty, or whose header is scrolled
+//    sideways with no scroll bar to bring it back.
 QStringList layoutFaults(QWidget *window);
 
 #endif

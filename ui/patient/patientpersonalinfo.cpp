@@ -200,6 +200,9 @@ void patientPersonalInfo::setupClientTable(ClientTableModel *tableModel)
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->tableView->horizontalHeader()->resizeSection(1, 100);
     ui->tableView->horizontalHeader()->resizeSection(2, 100);
+    // The shown columns share the list's width, at every size of the page: sized
+    // to their contents, they left the list half empty and its header cut.
+    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->tableView->setVisible(glb_data.manufacturerId() != 39);
     ui->tableView->update();
@@ -374,11 +377,6 @@ void patientPersonalInfo::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     setGenderCodes();
     setupClientTable(model);
-}
-
-void patientPersonalInfo::resizeEvent(QResizeEvent *)
-{
-    ui->tableView->resizeColumnsToContents();
 }
 
 void patientPersonalInfo::refreshTable()
