@@ -2,11 +2,15 @@
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "catalogue/ampparameters.h"
 #include "database/databasefunctions.h"
 #include "database/sessionreader.h"
 #include "database/sessionwriter.h"
@@ -107,6 +111,131 @@ QString noiseReductionOf(int slot, int program)
     static const char *const labels[]
         = { "Off", "Low (-7 dB)", "Medium (-10 dB)", "High (-13 dB)" };
     return labels[(program + 2 * slot) % 4];
+}
+
+// A text line as a report draws it, with the rectangle it takes on the page.
+struct DrawnText {
+    QString text;
+    QRectF rect;
+};
+
+// A page of any size at the report's resolution.
+class PageEngine : public QPrintEngine
+{
+public:
+    bool newPage() override { return true; }
+    bool abort() override { return false; }
+    // Never active, so the paper may change; a new page is then refused, and
+    // the pages' texts are recorded one over the other.
+    QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+    int metric(QPaintDevice::PaintDeviceMetric metric) const override
+    {
+        const QRect paint = layout.paintRectPixels(resolution);
+        switch (metric) {
+        case QPaintDevice::PdmWidth:
+            return paint.width();
+        case QPaintDevice::PdmHeight:
+            return paint.height();
+        case QPaintDevice::PdmWidthMM:
+            return qRound(layout.paintRect(QPageLayout::Millimeter).width());
+        case QPaintDevice::PdmHeightMM:
+            return qRound(layout.paintRect(QPageLayout::Millimeter).height());
+        case QPaintDevice::PdmNumColors:
+            return INT_MAX;
+        case QPaintDevice::PdmDepth:
+            return 32;
+        case QPaintDevice::PdmDevicePixelRatio:
+            return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return resolution;
+        }
+    }
+    void setProperty(PrintEnginePropertyKey key, const QVariant &value) override
+    {
+        if (key == PPK_QPageSize)
+            layout.setPageSize(value.value<QPageSize>());
+        else if (key == PPK_QPageLayout)
+            layout = value.value<QPageLayout>();
+    }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        if (key == PPK_QPageLayout)
+            return QVariant::fromValue(layout);
+        if (key == PPK_Resolution)
+            return resolution;
+        return QVariant();
+    }
+
+private:
+    // The resolution of a high-resolution printer.
+    const int resolution = 1200;
+    QPageLayout layout { QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF() };
+};
+
+// Paints nothing; keeps every text line drawn, in the order drawn.
+class TextRecorder : public QPaintEngine
+{
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawTextItem(const QPointF &baseline, const QTextItem &item) override
+    {
+        const QRectF rect(baseline.x(), baseline.y() - item.ascent(), item.width(),
+            item.ascent() + item.descent());
+        texts.append({ item.text(), painter()->combinedTransform().mapRect(rect) });
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QVector<DrawnText> texts;
+};
+
+// A printer on paper of the given size that records the texts drawn on it.
+class RecordingPrinter : public QPrinter
+{
+public:
+    explicit RecordingPrinter(const QPageSize &paper) : QPrinter(QPrinter::HighResolution)
+    {
+        setEngines(&pages, &recorder);
+        setPageSize(paper);
+    }
+    const QVector<DrawnText> &texts() const { return recorder.texts; }
+
+private:
+    PageEngine pages;
+    TextRecorder recorder;
+};
+
+// The smallest of the paper sizes that the preview's page setup lists.
+QPageSize smallestPaper()
+{
+    QPageSize smallest(QPageSize::A4);
+    for (int id = 0; id < QPageSize::LastPageSize; ++id) {
+        const QPageSize paper { QPageSize::PageSizeId(id) };
+        const QSizeF size = paper.size(QPageSize::Millimeter);
+        const QSizeF least = smallest.size(QPageSize::Millimeter);
+        if (paper.isValid() && size.width() * size.height() < least.width() * least.height())
+            smallest = paper;
+    }
+    return smallest;
+}
+
+// The labels that a value follows on the report's first page: the header's
+// and every configuration row's.
+QStringList valueLabels()
+{
+    QStringList labels { "Patient Name:", "Fitting Date:", "Auto Save Program" };
+    for (const AmpParameter &record : ampParameters) {
+        if (record.paramClass == 2 && record.printFlag == 1)
+            labels << record.displayName;
+    }
+    return labels;
 }
 
 } // namespace
@@ -223,6 +352,49 @@ private slots:
         }
         for (const QString &row : rows)
             QVERIFY2(all.count(row) == 2, qPrintable(row));
+    }
+
+    // On the smallest paper the preview offers, every label of the header and
+    // of the configuration rows stands clear of the value drawn after it.
+    void labelsStandClearOfTheirValuesOnTheSmallestPaper_data()
+    {
+        QTest::addColumn<int>("leftModel");
+        QTest::addColumn<int>("rightModel");
+        QTest::newRow("Velion4") << 212 << 210;
+        QTest::newRow("Velion6") << 200 << 200;
+        QTest::newRow("Velion8") << 230 << 230;
+    }
+    void labelsStandClearOfTheirValuesOnTheSmallestPaper()
+    {
+        QFETCH(int, leftModel);
+        QFETCH(int, rightModel);
+        PreFittingScreenFixture::simulate(glb_data.ha1, leftModel, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, rightModel, 2, false);
+        const QPageSize paper = smallestPaper();
+        QVERIFY2(paper.size(QPageSize::Millimeter).width() < 40, qPrintable(paper.name()));
+        RecordingPrinter printer(paper);
+        Printing report;
+        report.printRender(&printer);
+        const QStringList labels = valueLabels();
+        const QVector<DrawnText> &texts = printer.texts();
+        QStringList overlaps;
+        int pairs = 0;
+        for (int i = 0; i < texts.size(); ++i) {
+            if (!labels.contains(texts[i].text.trimmed()))
+                continue;
+            // The value: the next text drawn on the label's line.
+            int value = i + 1;
+            while (value < texts.size() && texts[value].rect.top() != texts[i].rect.top())
+                ++value;
+            if (value == texts.size())
+                continue;
+            ++pairs;
+            if (texts[i].rect.intersects(texts[value].rect))
+                overlaps << QString("\"%1\" over \"%2\"").arg(texts[i].text, texts[value].text);
+        }
+        // The header's two rows and the configuration rows of both slots.
+        QVERIFY2(pairs > 6, qPrintable(QString::number(pairs)));
+        QVERIFY2(overlaps.isEmpty(), qPrintable(paper.name() + ": " + overlaps.join("; ")));
     }
 
     // File > Print goes through the finalization screen's print button to the

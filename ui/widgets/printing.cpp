@@ -136,15 +136,19 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
     putText(painter, box.translated(0, int(mm(1))), centredTop, tr("Fitting Summary Report"));
 
     painter.setFont(reportFont(12));
+    const QString labels[2] = { tr("Patient Name: "), tr("Fitting Date: ") };
+    const QString values[2] = { glb_mainWindow ? glb_mainWindow->patientNameInTitle() : QString(),
+        QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm") };
+    // The values stand 3 cm in, or past the wider label where that is wider.
+    const int valueOffset = std::max(
+        int(cm(3)), std::max(painter.fontMetrics().horizontalAdvance(labels[0]),
+                        painter.fontMetrics().horizontalAdvance(labels[1])));
     QRect text(int(box.left() + cm(1)), box.center().y(), box.width(), box.height());
-    putText(painter, text, leftTop, tr("Patient Name: "));
-    text.translate(0, int(mm(4)));
-    putText(painter, text, leftTop, tr("Fitting Date: "));
-    text.translate(int(cm(3)), int(-mm(4)));
-    putText(
-        painter, text, leftTop, glb_mainWindow ? glb_mainWindow->patientNameInTitle() : QString());
-    text.translate(0, int(mm(4)));
-    putText(painter, text, leftTop, QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm"));
+    for (int row = 0; row < 2; ++row) {
+        putText(painter, text, leftTop, labels[row]);
+        putText(painter, text.translated(valueOffset, 0), leftTop, values[row]);
+        text.translate(0, int(mm(4)));
+    }
 
     const QImage logo("style/images/ManufacturerLogo.png");
     if (!logo.isNull() && drawing) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QVector>
 
 #include <algorithm>
 
@@ -96,22 +97,30 @@ void Printing::drawConfigValues(QPainter &painter, QRect &area)
     area.moveTop(lowest);
 }
 
-// One slot's rows and frame; returns the top of its last row rectangle.
+// One slot's rows and frame; returns the top of its last row rectangle. The
+// values stand a fifth of the page after their labels, or past the widest
+// label where paper this small leaves less.
 int Printing::drawSlotConfig(QPainter &painter, const QRect &area, int slot)
 {
     GenericAmp &amp = glb_data.slot(slot);
-    const int step = int(mm(3.2) + 0.5);
-    const int w = area.width();
-    const int labelOffset = area.left() + (slot == 0 ? w * 5 / 100 : w * 50 / 100 + w * 5 / 100);
-    const int valueOffset = area.left() + (slot == 0 ? w * 25 / 100 : w * 75 / 100);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    QRect row = area;
+    QVector<QPair<QString, QString>> rows;
+    int widestLabel = 0;
     for (const AmpParameter &record : ampParameters) {
         if (record.ampType != amp.ampType() || record.paramClass != 2 || record.printFlag != 1
             || configRowLeftOut(amp, record.key))
             continue;
-        const QString label = configLabel(amp, record);
-        const QString value = configValueText(amp, record);
+        rows.append({ configLabel(amp, record), configValueText(amp, record) });
+        widestLabel
+            = std::max(widestLabel, painter.fontMetrics().horizontalAdvance(rows.last().first));
+    }
+    const int step = int(mm(3.2) + 0.5);
+    const int w = area.width();
+    const int labelOffset = area.left() + (slot == 0 ? w * 5 / 100 : w * 50 / 100 + w * 5 / 100);
+    const int valueOffset = std::max(area.left() + (slot == 0 ? w * 25 / 100 : w * 75 / 100),
+        labelOffset + widestLabel + int(mm(2)));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    QRect row = area;
+    for (const auto &[label, value] : rows) {
         row.translate(0, step);
         putText(painter, row.translated(labelOffset, 0), flags, label);
         putText(painter, row.translated(valueOffset, 0), flags, value);
