@@ -98,10 +98,6 @@ void FittingRoad::uninstall()
     destroyWindow();
     removeInstruments();
     platform::setClock(nullptr);
-    // The connection leaves Qt's list too: left there until the program ends,
-    // its driver goes after Qt's own statics, and its prepared inserts leak.
-    glb_data.closeDatabase();
-    QSqlDatabase::removeDatabase("connQuillTest");
 }
 
 void FittingRoad::placeInstruments()
@@ -135,6 +131,11 @@ void FittingRoad::destroyWindow()
 {
     delete window;
     window = nullptr;
+    // The program's end closes the database, and the next start opens it anew.
+    // The connection leaves Qt's list too: left there until the program ends,
+    // its driver goes after Qt's own statics, and its prepared inserts leak.
+    glb_data.closeDatabase();
+    QSqlDatabase::removeDatabase("connQuillTest");
 }
 
 // Pages reuse names: the page shown is searched first.
@@ -303,6 +304,12 @@ void FittingRoad::finalize() const
 {
     goToPage("btnFinalization_2");
     click(find<QPushButton>("butWriteHa"));
+}
+
+void FittingRoad::printPreview() const
+{
+    goToPage("btnFinalization_2");
+    click(find<QPushButton>("btnPrint"));
 }
 
 void FittingRoad::writeBothInstruments() const

@@ -43,7 +43,8 @@ public:
     // Starts the program's window as the program does and waits until it is
     // shown and active.
     MainWindow *start();
-    // Deletes the window without asking, as the end of the program does.
+    // Deletes the window without asking and closes the database, as the end of
+    // the program does.
     void destroyWindow();
 
     void activate() const;
@@ -68,6 +69,9 @@ public:
     // The finalization page's permanent write of both instruments with the
     // session save.
     void finalize() const;
+    // The finalization page's print button: the report's preview, answered
+    // through the print dialogs' test seam.
+    void printPreview() const;
 
     // A user reaches only a button that is shown and enabled.
     static void click(QWidget *button);

@@ -9,7 +9,11 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include "app/quilldata.h"
 #include "platform/velionsim/velion4instrument.h"
@@ -18,6 +22,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
+#include "ui/widgets/printdialogscript.h"
 
 namespace {
 
@@ -99,6 +104,55 @@ QString currentPage(MainWindow &window)
     return window.findChild<QStackedWidget *>("mainScreen")->currentWidget()->metaObject()->className();
 }
 
+// Qt's messages since the capture began.
+QStringList qtMessages;
+
+// What the offscreen platform says it cannot do (size hints, raising a list,
+// grabbing the keyboard) is none of krt's, nor is the road's own word on a
+// display server without window manager.
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (!text.startsWith("This plugin does not support ") && text != "the main window did not become active")
+        qtMessages << text;
+}
+
+// Everything the program writes to standard error while it runs: Qt's
+// messages, and what is written to the stream itself.
+class StandardErrorCapture {
+public:
+    void start()
+    {
+        qtMessages.clear();
+        std::fflush(stderr);
+        if (!file.open())
+            return;
+        saved = ::dup(STDERR_FILENO);
+        ::dup2(file.handle(), STDERR_FILENO);
+        previous = qInstallMessageHandler(keepMessage);
+    }
+    // The lines written since the start; standard error is itself again.
+    QStringList stop()
+    {
+        if (saved < 0)
+            return qtMessages;
+        qInstallMessageHandler(previous);
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+        file.seek(0);
+        QStringList lines = qtMessages;
+        lines += QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        file.close();
+        return lines;
+    }
+
+private:
+    QTemporaryFile file;
+    int saved = -1;
+    QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 // A step that failed ends the road there.
@@ -121,15 +175,20 @@ private slots:
         QVERIFY(root.isValid());
         road.install(root.path() + "/" + QTest::currentTestFunction());
         MsgBoxScript::install();
+        PrintDialogScript::install();
     }
     void cleanup()
     {
+        standardError.stop();
         road.uninstall();
+        PrintDialogScript::uninstall();
         MsgBoxScript::uninstall();
     }
 
+    // The whole way writes nothing to standard error.
     void aWholeFittingIsStoredAndFoundAgain()
     {
+        standardError.start();
         STEP(fitUpToTheWrite());
         STEP(road.writeBothInstruments());
         QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
@@ -141,6 +200,8 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 2);
         QCOMPARE(count("SELECT count(DISTINCT StorageTime) FROM tblPatientInstruments"), 1);
         verifyStoredRows();
+        STEP(road.printPreview());
+        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
         STEP(closeWindow());
 
         // The next day: the same installation, the client chosen from the list.
@@ -170,6 +231,11 @@ private slots:
         QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
         QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
         shot("road-13-read-back");
+        const QStringList messages = standardError.stop();
+        // Qt Test shortens a long failure message: every line has one of its own.
+        for (const QString &message : messages)
+            std::printf("standard error: %s\n", qPrintable(message));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     }
 
     // Leaving the tuning page for the client page with the fitting neither
@@ -453,6 +519,7 @@ private:
 
     QTemporaryDir root;
     FittingRoad road;
+    StandardErrorCapture standardError;
 };
 
 QTEST_MAIN(WholeFittingTest)
