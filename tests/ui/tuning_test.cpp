@@ -382,7 +382,8 @@ private slots:
     void aLanguageChangeRestoresTheFormsTexts()
     {
         Tuning tuning(nullptr);
-        QCoreApplication::sendEvent(&tuning, new QEvent(QEvent::LanguageChange));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&tuning, &languageChange);
         QCOMPARE(child<QLabel>(tuning, "sliderPos1")->text(), QString("0dB"));
         QCOMPARE(child<QLabel>(tuning, "sliderPos2")->text(), QString("0dB"));
         QCOMPARE(child<QGroupBox>(tuning, "groupBoxReadWriteLeft")->title(), QString());
