@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -493,7 +494,10 @@ private:
         place(glb_data.ha1, "");
         place(glb_data.ha2, "");
         glb_data.currentPatientID.clear();
+        // The connection leaves Qt's list as well: left there, the next
+        // window's connection replaces it and the old one is never freed.
         glb_data.closeDatabase();
+        QSqlDatabase::removeDatabase("connQuillTest");
     }
     // A recorded change of slot 0, then the slots as the words say.
     void changeSomething(const QString &slot0, const QString &slot1)
