@@ -441,6 +441,8 @@ private slots:
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
         QVERIFY(settings.contains("MainWindow/windowState"));
         delete window;
+        glb_data.closeDatabase();
+        QSqlDatabase::removeDatabase("connQuillTest");
         window = new MainWindow;
         QCOMPARE(window->size(), QSize(1152, 864));
     }
