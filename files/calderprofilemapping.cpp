@@ -4,7 +4,6 @@
 
 #include "app/log.h"
 #include "files/calderprogramfile.h"
-#include "instrument/genericamp.h"
 
 namespace {
 
@@ -101,16 +100,12 @@ int familyIndex(const QRegularExpression &pattern, const QString &name)
 
 } // namespace
 
-CalderProfileMapping::CalderProfileMapping(GenericAmp &amp)
-    : amp(amp)
+CalderProfileMapping::CalderProfileMapping(const QDomDocument &document, const QDomElement &profiles,
+                                           int profileCount)
+    : atcProgram(profileCount + 2)
 {
-}
-
-void CalderProfileMapping::apply(const QDomDocument &document, const QDomElement &profiles, int profileCount)
-{
-    amp.programCount = profileCount + 2;
     Log("Calder.log", 4) << "numberOfPrograms: " << profileCount;
-    Log("Calder.log", 4) << "tempATCprogram: " << amp.programCount;
+    Log("Calder.log", 4) << "tempATCprogram: " << atcProgram;
     // The global profile data names the automatic telecoil profile; a file
     // without it, or with a value that is no number, names the first profile.
     const QDomElement global = CalderProgramFile::first(document, "globalprofiledata");
@@ -123,9 +118,9 @@ void CalderProfileMapping::apply(const QDomDocument &document, const QDomElement
             mapParam(program, params, i);
         settleDirectionalMode(program, params);
         const bool atc = atcProfile == p;
-        amp.set_a_param(program, "Auto_SW", atc ? 1 : 0);
+        store(program, "Auto_SW", atc ? 1 : 0);
         if (atc)
-            amp.programCount = p + 1;
+            atcProgram = p + 1;
     }
 }
 
@@ -145,20 +140,20 @@ void CalderProfileMapping::mapParam(short program, const QDomNodeList &params, i
 bool CalderProfileMapping::mapPlainName(short program, const QString &name, const QString &value)
 {
     if (name == QLatin1String("VC_VolumeHi")) {
-        amp.set_a_param(program, "vc_Range", 2 * CalderProgramFile::shortOf(value));
+        store(program, "vc_Range", 2 * CalderProgramFile::shortOf(value));
         return true;
     }
     if (name == QLatin1String("ISS_ThresholdDb")) {
-        amp.set_a_param(program, "INR_Config", inrConfigOf(value.toInt()));
+        store(program, "INR_Config", inrConfigOf(value.toInt()));
         return true;
     }
     for (const PlainRow &row : plainRows) {
         if (name != QLatin1String(row.param))
             continue;
         switch (row.form) {
-        case Form::Decimal: amp.set_a_param_text(program, row.parameter, value); break;
-        case Form::Flag: amp.set_a_param(program, row.parameter, isTrue(value) ? 1 : 0); break;
-        case Form::Constant: amp.set_a_param(program, row.parameter, row.constant); break;
+        case Form::Decimal: storeText(program, row.parameter, value); break;
+        case Form::Flag: store(program, row.parameter, isTrue(value) ? 1 : 0); break;
+        case Form::Constant: store(program, row.parameter, row.constant); break;
         }
         return true;
     }
@@ -172,16 +167,16 @@ void CalderProfileMapping::mapIndexedName(short program, const QString &name, co
     static const QRegularExpression channels("SimplifiedWDRC_Channels_([0-9]{1,})");
     int index = familyIndex(binGains, name);
     if (index >= 0)
-        amp.set_a_param_text(program, QString("BEQ[%1]").arg(index), value);
+        storeText(program, QString("BEQ[%1]").arg(index), value);
     index = familyIndex(edgeFrequencies, name);
     if (index >= 0)
-        amp.set_a_param_text(program, QString("XFREQUE[%1]").arg(index), value);
+        storeText(program, QString("XFREQUE[%1]").arg(index), value);
     index = familyIndex(channels, name);
     if (index < 0)
         return;
     for (const auto &word : channelWords) {
         if (name.contains(QLatin1String(word.first)))
-            amp.set_a_param_text(program, QString(word.second).arg(index), value);
+            storeText(program, QString(word.second).arg(index), value);
     }
 }
 
@@ -191,8 +186,8 @@ void CalderProfileMapping::mapMixedMode(short program, const QDomNodeList &param
 {
     bool numbered = false;
     const int rear = attributeOf(params, i + 2, "value").toInt(&numbered);
-    amp.set_a_param(program, "Input_Mode", numbered && rear != 0 ? 4 : 5);
-    amp.set_a_param_text(program, "Mixing_Ratio", attributeOf(params, i + 1, "value"));
+    store(program, "Input_Mode", numbered && rear != 0 ? 4 : 5);
+    storeText(program, "Mixing_Ratio", attributeOf(params, i + 1, "value"));
 }
 
 // A directional profile overrides the input mode with its microphone pattern.
@@ -209,5 +204,15 @@ void CalderProfileMapping::settleDirectionalMode(short program, const QDomNodeLi
         mode = pattern == 2 ? 8 : pattern == 3 ? 9 : 7;
     else
         mode = pattern == 2 ? 11 : pattern == 3 ? 12 : pattern == 0 ? 13 : 10;
-    amp.set_a_param(program, "Input_Mode", mode);
+    store(program, "Input_Mode", mode);
+}
+
+void CalderProfileMapping::store(short program, const QString &parameter, int value)
+{
+    mapped << ParameterValue::paramNumber(program, parameter, value);
+}
+
+void CalderProfileMapping::storeText(short program, const QString &parameter, const QString &value)
+{
+    mapped << ParameterValue::paramText(program, parameter, value);
 }

@@ -6,20 +6,24 @@
 #include <QDomNodeList>
 #include <QString>
 
-class GenericAmp;
+#include "files/parametervalue.h"
 
-// The profiles of a Calder program file onto the programs of a slot: each
+// The profiles of a Calder program file as the programs of a slot: each
 // profile's params, in the file's own names, become the Calder family's
 // per-program parameters, the program's input mode is settled, and the profile
 // that the global profile data names becomes the automatic telecoil program.
 class CalderProfileMapping {
 public:
-    explicit CalderProfileMapping(GenericAmp &amp);
+    // Maps profiles 0 to profileCount - 1 below the "profiles" element onto
+    // programs 0 to profileCount - 1; a profile that the file lacks gets only
+    // its automatic-telecoil mark.
+    CalderProfileMapping(const QDomDocument &document, const QDomElement &profiles, int profileCount);
 
-    // Profiles 0 to profileCount - 1 below the "profiles" element onto programs
-    // 0 to profileCount - 1; a profile that the file lacks gets only its
-    // automatic-telecoil mark.
-    void apply(const QDomDocument &document, const QDomElement &profiles, int profileCount);
+    // The per-program values, in the order in which they are to be stored.
+    const ParameterValues &values() const { return mapped; }
+    // The automatic telecoil program counted from 1; past every profile when
+    // the file names none of them.
+    int telecoilProgram() const { return atcProgram; }
 
 private:
     void mapParam(short program, const QDomNodeList &params, int i);
@@ -28,7 +32,11 @@ private:
     void mapMixedMode(short program, const QDomNodeList &params, int i);
     void settleDirectionalMode(short program, const QDomNodeList &params);
 
-    GenericAmp &amp;
+    void store(short program, const QString &parameter, int value);
+    void storeText(short program, const QString &parameter, const QString &value);
+
+    ParameterValues mapped;
+    int atcProgram;
 };
 
 #endif

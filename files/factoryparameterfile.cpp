@@ -1,73 +1,48 @@
-// The factory parameter files of the Cadmo and Miravo, VarnellEG and Velion8
-// families: PGM files read by a fixed list of keys, a configuration key by its
-// first line and a program's key by its line in that program's block. Every key
-// that is asked for and not found is stored as 0 and counted.
-#include <algorithm>
-#include <limits>
+#include "files/factoryparameterfile.h"
 
-#include "app/log.h"
 #include "files/pgmfamilykeys.h"
 #include "files/programkeyindex.h"
 #include "files/programtext.h"
-#include "instrument/genericamp.h"
 
 namespace {
 
 constexpr int factoryPrograms = 5;
 
-// The parameter store keeps configuration values as 16-bit numbers: a value
-// beyond them is held at the nearer end, since cut to its low bits it would
-// become another value, 40000 for instance -25536.
-short configWord(int value)
-{
-    return short(std::clamp<int>(value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
-}
-
 } // namespace
 
-int GenericAmp::openCadmoMiravoPgmFile(const QString &fileName)
-{
-    return readFactoryFile("openCadmoMiravoPgmFile", "Cadmo Parameters", pgmKeysCadmo, fileName);
-}
-
-int GenericAmp::openVarnellEgPgmFile(const QString &fileName)
-{
-    return readFactoryFile("openVarnellEgPgmFile", "VarnellEG Parameters", pgmKeysVarnellEG, fileName);
-}
-
-int GenericAmp::openVelion8PgmFile(const QString &fileName)
-{
-    return readFactoryFile("openVelion8PgmFile", "Velion8 Parameters", pgmKeysVelion8, fileName);
-}
-
-int GenericAmp::readFactoryFile(const char *reader, const char *header, const PgmFamilyKeys &keys,
-                                const QString &fileName)
+FactoryParameterFile::FactoryParameterFile(const QString &fileName, const char *header, const PgmFamilyKeys &keys,
+                                           bool withVolumePosition)
 {
     QStringList fileKeys;
-    QVector<int> values;
-    if (pgmTokenize(fileName, fileKeys, values) < 0)
-        return -5;
-    if (fileKeys.isEmpty() || fileKeys.first() != QLatin1String(header))
-        return -1;
-    const ProgramKeyIndex index(fileKeys);
-    QStringList missing;
+    QVector<int> lineValues;
+    if (tokenize(fileName, fileKeys, lineValues) < 0) {
+        code = -5;
+        return;
+    }
+    if (fileKeys.isEmpty() || fileKeys.first() != QLatin1String(header)) {
+        code = -1;
+        return;
+    }
+    read(ProgramKeyIndex(fileKeys), lineValues, keys, withVolumePosition);
+    code = missingKeys.size() > 4 ? -3 : missingKeys.isEmpty() ? 0 : -2;
+}
+
+void FactoryParameterFile::read(const ProgramKeyIndex &index, const QVector<int> &lineValues,
+                                const PgmFamilyKeys &keys, bool withVolumePosition)
+{
     for (const PgmKeyRow &row : keys.config) {
-        // The volume-control position is the instrument's own unless there is none.
-        if (!row.name || (!noLiveInstrument && qstrcmp(row.name, "VC_pos") == 0))
+        if (!row.name || (!withVolumePosition && qstrcmp(row.name, "VC_pos") == 0))
             continue;
-        set_a_config_short(row.name, configWord(pgmLookupValue(row.fileKey(), index, values, missing)));
+        found << ParameterValue::configNumber(row.name, lookupNthValue(row.fileKey(), 0, index, lineValues, missingKeys));
     }
     for (int program = 0; program < factoryPrograms; ++program) {
         for (const PgmKeyRow &row : keys.params)
-            set_a_param(short(program), row.name, pgmLookupNthValue(row.fileKey(), program, index, values, missing));
+            found << ParameterValue::paramNumber(short(program), row.name,
+                                                 lookupNthValue(row.fileKey(), program, index, lineValues, missingKeys));
     }
-    if (!missing.isEmpty())
-        Log("errors.log", 4) << QString("%1(): file \"%2\" is missing the following paramters: %3")
-                                    .arg(reader, fileName, missing.join(", "));
-    return missing.size() > 4 ? -3 : missing.isEmpty() ? 0 : -2;
 }
 
-int GenericAmp::pgmTokenize(const QString &fileName, QStringList &keys, QVector<int> &values)
+int FactoryParameterFile::tokenize(const QString &fileName, QStringList &keys, QVector<int> &values)
 {
     if (fileName.isEmpty())
         return -1;
@@ -82,14 +57,8 @@ int GenericAmp::pgmTokenize(const QString &fileName, QStringList &keys, QVector<
     return 0;
 }
 
-int GenericAmp::pgmLookupValue(const QString &key, const ProgramKeyIndex &keys, const QVector<int> &values,
-                               QStringList &missing)
-{
-    return pgmLookupNthValue(key, 0, keys, values, missing);
-}
-
-int GenericAmp::pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys, const QVector<int> &values,
-                                  QStringList &missing)
+int FactoryParameterFile::lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
+                                         const QVector<int> &values, QStringList &missing)
 {
     const int line = keys.line(key, n);
     if (line >= 0 && line < values.size())
@@ -98,7 +67,7 @@ int GenericAmp::pgmLookupNthValue(const QString &key, int n, const ProgramKeyInd
     return 0;
 }
 
-QString GenericAmp::pgmFileErrorText(int result)
+QString FactoryParameterFile::errorText(int result)
 {
     switch (result) {
     case 0: return "no error";

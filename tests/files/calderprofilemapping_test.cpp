@@ -3,6 +3,7 @@
 
 #include "files/calderprofilemapping.h"
 #include "files/calderprogramfile.h"
+#include "instrument/parametervaluestore.h"
 #include "tests/files/calderfixture.h"
 
 class CalderProfileMappingTest : public ProgramFileTest {
@@ -18,7 +19,9 @@ public:
     {
         QDomDocument document;
         ASSERT_TRUE(document.setContent("<calderprogram>" + inner + "</calderprogram>"));
-        CalderProfileMapping(*amp).apply(document, CalderProgramFile::first(document, "profiles"), profileCount);
+        const CalderProfileMapping mapping(document, CalderProgramFile::first(document, "profiles"), profileCount);
+        parametervaluestore::store(*amp, mapping.values());
+        amp->programCount = mapping.telecoilProgram();
     }
 
     // Program 0's values after mapping one profile of the params, without its
