@@ -12,7 +12,7 @@
 #include "drivers/common/writeguard.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/configrecordlayout.h"
-#include "instrument/familyrecords.h"
+#include "instrument/family.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
@@ -174,7 +174,7 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
         return -2;
     ConfigRecord record(layout->bytes);
     // Only a record that the driver filled goes back to it.
-    const short read = familyrecords::exchangeConfig(amp, record.data(), false);
+    const short read = runFamily(&Family::exchangeConfig, amp, record.data(), false);
     if (read != 0)
         return read;
     fillRows(amp, *layout, record, ConfigWrite::Always);
@@ -188,7 +188,7 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
     }
     const bool clearsFlags = fillTubingWord(amp, *layout, record, storeModelId);
     fillRows(amp, *layout, record, ConfigWrite::Trailing);
-    const short result = familyrecords::exchangeConfig(amp, record.data(), true);
+    const short result = runFamily(&Family::exchangeConfig, amp, record.data(), true);
     // A refused write keeps the change pending, so the next write carries it again.
     if (clearsFlags && result == 0) {
         amp.tubingTypeChanged = false;
@@ -230,7 +230,7 @@ short GenericAmp::Get_Config()
     } else if (const ConfigRecordLayout *layout = ConfigRecordLayout::forAmpType(currentAmpType)) {
         // Only a filled record reaches the map: a failed read leaves it as it was.
         ConfigRecord record(layout->bytes);
-        result = familyrecords::exchangeConfig(*this, record.data(), false);
+        result = runFamily(&Family::exchangeConfig, *this, record.data(), false);
         if (result == 0)
             storeConfigRecord(*this, *layout, record);
     }

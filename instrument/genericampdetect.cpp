@@ -7,6 +7,7 @@
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
+#include "instrument/family.h"
 #include "instrument/velion16classid.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
@@ -324,24 +325,7 @@ short GenericAmp::getCalderVcPosition(int value)
 short GenericAmp::Connected()
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.connected(); break;
-    case typeVX3: result = ampLumbraVX3.connected(); break;
-    case typeBrisko: result = ampBrisko.Connected(); break;
-    case typeHalcyra450: result = ampHalcyra450.Connected(); break;
-    case typeTarn: result = ampTarn.Connected(); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Connected(); break;
-    case typeTarnNr: result = ampTarnNR.Connected(); break;
-    case typeHalcyra: result = ampHalcyra.Connected(); break;
-    case typeVarnellEg: result = ampVarnellEG.Connected(); break;
-    case typeVelion4: result = ampVelion4.Connected(); break;
-    case typeVelion8: result = ampVelion8.Connected(); break;
-    case typeVelion16: result = velion16Call("Connected"); break;
-    case typeCalder: result = ampCalder.connect(); break;
-    case typeVelion6: result = ampVelion6.Connected(); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::connected, *this);
     Log("GenericAmp.log", earIndex) << "Connected() [amp-type : " << currentAmpType << "] -> " << result;
     return reportDriverResult("Connected", result);
 }
@@ -364,22 +348,7 @@ bool GenericAmp::isConnected()
 short GenericAmp::Get_Last_Interface_Error()
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_last_interface_error(); break;
-    case typeVX3: result = ampLumbraVX3.get_last_interface_error(); break;
-    case typeBrisko: result = ampBrisko.Get_last_interface_error(); break;
-    case typeTarn: result = ampTarn.Get_last_interface_error(); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_last_interface_error(); break;
-    case typeTarnNr: result = ampTarnNR.Get_last_interface_error(); break;
-    case typeHalcyra: result = ampHalcyra.Get_last_interface_error(); break;
-    case typeVarnellEg: result = ampVarnellEG.Get_last_interface_error(); break;
-    case typeVelion4: result = ampVelion4.Get_last_interface_error(); break;
-    case typeVelion8: result = ampVelion8.Get_last_interface_error(); break;
-    case typeVelion16: result = velion16Call("GetLastInterfaceError"); break;
-    case typeVelion6: result = ampVelion6.Get_last_interface_error(); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::lastInterfaceError, *this);
     return reportDriverResult("Get_Last_Interface_Error", result);
 }
 

@@ -6,18 +6,13 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
+#include "instrument/velion16call.h"
 #include "platform/com/comobject.h"
-#include "platform/com/dispatch.h"
-
-using namespace AmpTypeCode;
 
 short GenericAmp::velion16Call(const char *member, const QVariantList &arguments)
 {
-    if (!velion16Com)
-        return -2;
-    const com::Outcome outcome = com::invoke(velion16Com, member, arguments);
-    return outcome.ok() ? short(outcome.value.toInt()) : short(-2);
+    return velion16Result(velion16Com, member, arguments);
 }
 
 short GenericAmp::Set_Active_Program(short program, bool audioOn)
@@ -37,54 +32,7 @@ short GenericAmp::Set_Active_Program(short program, bool audioOn)
                                         << sent;
     }
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special:
-        result = audioOn ? ampVX.set_active_program(sent) : ampVX.SetProgram(sent);
-        break;
-    case typeVX3:
-        result = audioOn ? ampLumbraVX3.set_active_program(sent) : ampLumbraVX3.SetProgram(sent);
-        break;
-    case typeBrisko:
-        result = audioOn ? ampBrisko.Set_active_program(sent) : ampBrisko.SetProgram(sent);
-        break;
-    case typeHalcyra450:
-        result = audioOn ? ampHalcyra450.Set_active_program(sent) : ampHalcyra450.SetProgram(sent);
-        break;
-    case typeTarn:
-        result = audioOn ? ampTarn.Set_active_program(sent) : ampTarn.SetProgram(sent);
-        break;
-    case typeCadmo: case typeCadmo4:
-        result = audioOn ? ampCadmo.Set_active_program(sent) : ampCadmo.SetProgram(sent);
-        break;
-    case typeTarnNr:
-        result = audioOn ? ampTarnNR.Set_active_program(sent) : ampTarnNR.SetProgram(sent);
-        break;
-    case typeHalcyra:
-        result = audioOn ? ampHalcyra.Set_active_program(sent) : ampHalcyra.SetProgram(sent);
-        break;
-    case typeVarnellEg:
-        result = audioOn ? ampVarnellEG.Set_active_program(sent) : ampVarnellEG.SetProgram(sent);
-        break;
-    case typeVelion4:
-        result = audioOn ? ampVelion4.Set_active_program(sent) : ampVelion4.SetProgram(sent);
-        break;
-    case typeVelion8:
-        result = audioOn ? ampVelion8.Set_active_program(sent) : ampVelion8.SetProgram(sent);
-        break;
-    case typeVelion16:
-        // The COM object switches a program with audio on by its audio call.
-        result = velion16Call(audioOn ? "AudioOn" : "SetProgram", {sent});
-        break;
-    case typeCalder:
-        result = ampCalder.Set_active_program(sent, audioOn);
-        break;
-    case typeVelion6:
-        result = audioOn ? ampVelion6.Set_active_program(sent) : ampVelion6.SetProgram(sent);
-        break;
-    default:
-        break;
-    }
+    const short result = runFamily(&Family::setActiveProgram, *this, sent, audioOn);
     applyInputResponse(sent);
     return reportDriverResult("Set_Active_Program", result);
 }
@@ -131,45 +79,14 @@ int GenericAmp::instrumentProgram()
 short GenericAmp::Get_Active_Program(short *program)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_active_program(program); break;
-    case typeVX3: result = ampLumbraVX3.get_active_program(program); break;
-    case typeBrisko: result = ampBrisko.Get_active_program(program); break;
-    case typeHalcyra450: result = ampHalcyra450.Get_active_program(program); break;
-    case typeTarn: result = ampTarn.Get_active_program(program); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_active_program(program); break;
-    case typeTarnNr: result = ampTarnNR.Get_active_program(program); break;
-    case typeHalcyra: result = ampHalcyra.Get_active_program(program); break;
-    case typeVarnellEg: result = ampVarnellEG.Get_active_program(program); break;
-    case typeVelion4: result = ampVelion4.Get_active_program(program); break;
-    case typeVelion8: result = ampVelion8.Get_active_program(program); break;
-    case typeCalder: result = ampCalder.Get_active_program(program); break;
-    case typeVelion6: result = ampVelion6.Get_active_program(program); break;
-    case typeVelion16:
-        if (velion16Com) {
-            *program = velion16Call("GetActiveProgram");
-            result = 0;
-        }
-        break;
-    default: break;
-    }
+    const short result = runFamily(&Family::getActiveProgram, *this, program);
     return reportDriverResult("Get_Active_Program", result);
 }
 
 short GenericAmp::SetProgram(short program)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeHalcyra450: result = ampHalcyra450.SetProgram(program); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.SetProgram(program); break;
-    case typeVelion4: result = ampVelion4.SetProgram(program); break;
-    case typeVelion8: result = ampVelion8.SetProgram(program); break;
-    case typeVelion16: result = velion16Call("SetProgram", {program}); break;
-    case typeVelion6: result = ampVelion6.SetProgram(program); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::setProgram, *this, program);
     restartWriteTimer();
     return reportDriverResult("SetProgram", result);
 }
@@ -181,24 +98,7 @@ short GenericAmp::Set_RL_Channel(bool force)
     const short side = short(sideChannel);
     Log("hardware_access.log", earIndex) << "GenericAmp::Set_RL_Channel(): sideChannel = " << side;
     Log("GenericAmp.log", sideChannel) << "Set_RL_channel(" << side << ", " << force << ")";
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.set_RL_channel(side); break;
-    case typeVX3: result = ampLumbraVX3.set_RL_channel(side); break;
-    case typeBrisko: result = ampBrisko.Set_RL_channel(side); break;
-    case typeHalcyra450: result = ampHalcyra450.Set_RL_channel(side); break;
-    case typeTarn: result = ampTarn.Set_RL_channel(side); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_RL_channel(side); break;
-    case typeTarnNr: result = ampTarnNR.Set_RL_channel(side); break;
-    case typeHalcyra: result = ampHalcyra.Set_RL_channel(side); break;
-    case typeVarnellEg: result = ampVarnellEG.Set_RL_channel(side); break;
-    case typeVelion4: result = ampVelion4.Set_RL_channel(side); break;
-    case typeVelion8: result = ampVelion8.Set_RL_channel(side); break;
-    case typeVelion16: result = velion16Call("SetRLChannel", {side}); break;
-    case typeCalder: result = ampCalder.Set_RL_channel(side); break;
-    case typeVelion6: result = ampVelion6.Set_RL_channel(side); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::setRLChannel, *this, side);
     if (result == 0)
         glb_data.currentRLChannel = sideChannel;
     Log("GenericAmp.log", earIndex) << "Set_RL_Channel(" << side << ") -> " << result;
@@ -207,29 +107,7 @@ short GenericAmp::Set_RL_Channel(bool force)
 
 short GenericAmp::Get_RL_Channel(short *channel)
 {
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_RL_channel(channel); break;
-    case typeVX3: result = ampLumbraVX3.get_RL_channel(channel); break;
-    case typeBrisko: result = ampBrisko.Get_RL_channel(channel); break;
-    case typeHalcyra450: result = ampHalcyra450.Get_RL_channel(channel); break;
-    case typeTarn: result = ampTarn.Get_RL_channel(channel); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_RL_channel(channel); break;
-    case typeTarnNr: result = ampTarnNR.Get_RL_channel(channel); break;
-    case typeHalcyra: result = ampHalcyra.Get_RL_channel(channel); break;
-    case typeVarnellEg: result = ampVarnellEG.Get_RL_channel(channel); break;
-    case typeVelion4: result = ampVelion4.Get_RL_channel(channel); break;
-    case typeVelion8: result = ampVelion8.Get_RL_channel(channel); break;
-    case typeCalder: result = ampCalder.Get_RL_channel(channel); break;
-    case typeVelion6: result = ampVelion6.Get_RL_channel(channel); break;
-    case typeVelion16:
-        if (velion16Com) {
-            *channel = velion16Call("GetRLChannel");
-            result = 0;
-        }
-        break;
-    default: break;
-    }
+    const short result = runFamily(&Family::getRLChannel, *this, channel);
     Log("GenericAmp.log", earIndex) << "Get_RL_Channel(" << *channel << ") -> " << result;
     return reportDriverResult("Get_RL_Channel", result);
 }
@@ -262,52 +140,14 @@ short GenericAmp::Set_Interface_Type(short type)
 short GenericAmp::Get_Interface_Type(short *type)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.get_interface_type(type); break;
-    case typeVX3: result = ampLumbraVX3.get_interface_type(type); break;
-    case typeBrisko: result = ampBrisko.Get_interface_type(type); break;
-    case typeHalcyra450: result = ampHalcyra450.Get_interface_type(type); break;
-    case typeTarn: result = ampTarn.Get_interface_type(type); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_interface_type(type); break;
-    case typeTarnNr: result = ampTarnNR.Get_interface_type(type); break;
-    case typeHalcyra: result = ampHalcyra.Get_interface_type(type); break;
-    case typeVarnellEg: result = ampVarnellEG.Get_interface_type(type); break;
-    case typeVelion4: result = ampVelion4.Get_interface_type(type); break;
-    case typeVelion8: result = ampVelion8.Get_interface_type(type); break;
-    case typeCalder: result = ampCalder.Get_interface_type(type); break;
-    case typeVelion6: result = ampVelion6.Get_interface_type(type); break;
-    case typeVelion16:
-        if (velion16Com) {
-            *type = velion16Call("GetInterfaceType");
-            result = 0;
-        }
-        break;
-    default: break;
-    }
+    const short result = runFamily(&Family::getInterfaceType, *this, type);
     return reportDriverResult("Get_Interface_Type", result);
 }
 
 short GenericAmp::Set_Platform_ID(short id)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.set_platform_id(id); break;
-    case typeVX3: result = ampLumbraVX3.set_platform_id(id); break;
-    case typeBrisko: result = ampBrisko.Set_platform_id(id); break;
-    case typeHalcyra450: result = ampHalcyra450.Set_platform_id(id); break;
-    case typeTarn: result = ampTarn.Set_platform_id(id); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Set_platform_id(id); break;
-    case typeTarnNr: result = ampTarnNR.Set_platform_id(id); break;
-    case typeHalcyra: result = ampHalcyra.Set_platform_id(id); break;
-    case typeVarnellEg: result = ampVarnellEG.Set_platform_id(id); break;
-    case typeVelion4: result = ampVelion4.Set_platform_id(id); break;
-    case typeVelion8: result = ampVelion8.Set_platform_id(id); break;
-    case typeVelion16: result = velion16Call("SetPlatformId", {id}); break;
-    case typeVelion6: result = ampVelion6.Set_platform_id(id); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::setPlatformId, *this, id);
     restartWriteTimer();
     return reportDriverResult("Set_Platform_ID", result);
 }

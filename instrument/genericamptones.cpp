@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 
 using namespace AmpTypeCode;
 
@@ -14,24 +15,7 @@ int GenericAmp::AutoReserveGain = 6;
 short GenericAmp::Mute(bool setFlag)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.mute(); break;
-    case typeVX3: result = ampLumbraVX3.mute(); break;
-    case typeBrisko: result = ampBrisko.Mute(); break;
-    case typeHalcyra450: result = ampHalcyra450.Mute(); break;
-    case typeTarn: result = ampTarn.Mute(); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Mute(); break;
-    case typeTarnNr: result = ampTarnNR.Mute(); break;
-    case typeHalcyra: result = ampHalcyra.Mute(); break;
-    case typeVarnellEg: result = ampVarnellEG.Mute(); break;
-    case typeVelion4: result = ampVelion4.Mute(); break;
-    case typeVelion8: result = ampVelion8.Mute(); break;
-    case typeVelion16: result = velion16Call("Mute"); break;
-    case typeCalder: result = ampCalder.Mute(); break;
-    case typeVelion6: result = ampVelion6.Mute(); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::mute, *this);
     if (result == 0 && setFlag)
         setMuted(true);
     return reportDriverResult("Mute", result);
@@ -51,21 +35,7 @@ bool GenericAmp::supportsTestTone() const
 short GenericAmp::TestTone(short numBeeps)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVX3: result = ampLumbraVX3.TestTone(numBeeps); break;
-    case typeBrisko: result = ampBrisko.TestTone(numBeeps); break;
-    case typeTarn: result = ampTarn.TestTone(numBeeps); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.TestTone(numBeeps); break;
-    case typeTarnNr: result = ampTarnNR.TestTone(numBeeps); break;
-    case typeHalcyra: result = ampHalcyra.TestTone(numBeeps); break;
-    case typeVarnellEg: result = ampVarnellEG.TestTone(numBeeps); break;
-    case typeVelion4: result = ampVelion4.TestTone(numBeeps); break;
-    case typeVelion8: result = ampVelion8.TestTone(numBeeps); break;
-    case typeVelion16: result = velion16Call("TestTone", {numBeeps}); break;
-    case typeVelion6: result = ampVelion6.TestTone(numBeeps); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::testTone, *this, numBeeps);
     return reportDriverResult("TestTone", result);
 }
 
@@ -79,21 +49,7 @@ short GenericAmp::TestPrompt(short numBeeps, short prompt1, short prompt2)
 short GenericAmp::GetEEPROMData()
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVX3: result = ampLumbraVX3.GetEEPROMData(); break;
-    case typeBrisko: result = ampBrisko.GetEEPROMData(); break;
-    case typeTarn: result = ampTarn.GetEEPROMData(); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.GetEEPROMData(); break;
-    case typeTarnNr: result = ampTarnNR.GetEEPROMData(); break;
-    case typeHalcyra: result = ampHalcyra.GetEEPROMData(); break;
-    case typeVarnellEg: result = ampVarnellEG.GetEEPROMData(); break;
-    case typeVelion4: result = ampVelion4.GetEEPROMData(); break;
-    case typeVelion8: result = ampVelion8.GetEEPROMData(); break;
-    case typeVelion16: result = velion16Call("GetEepromData"); break;
-    case typeVelion6: result = ampVelion6.GetEEPROMData(); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::eepromData, *this);
     restoreMuteState();
     return reportDriverResult("GetEEPROMData", result);
 }
@@ -101,15 +57,7 @@ short GenericAmp::GetEEPROMData()
 short GenericAmp::SetValidationMode(short mode)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeBrisko: result = ampBrisko.SetValidationMode(mode); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.SetValidationMode(mode); break;
-    case typeVelion8: result = ampVelion8.SetValidationMode(mode); break;
-    case typeVelion16: result = velion16Call("SetValidationMode", {mode}); break;
-    case typeVelion6: result = ampVelion6.SetValidationMode(mode); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::setValidationMode, *this, mode);
     restartWriteTimer();
     return reportDriverResult("SetValidationMode", result);
 }
@@ -117,15 +65,7 @@ short GenericAmp::SetValidationMode(short mode)
 short GenericAmp::PlayTone(short frequency, short level, short duration)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeBrisko: result = ampBrisko.PlayTone(frequency, level, duration); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.PlayTone(frequency, level, duration); break;
-    case typeVelion8: result = ampVelion8.PlayTone(frequency, level, duration); break;
-    case typeVelion16: result = velion16Call("PlayTone", {frequency, level, duration}); break;
-    case typeVelion6: result = ampVelion6.PlayValidationTone(frequency, level, duration); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::playTone, *this, frequency, level, duration);
     return reportDriverResult("PlayTone", result);
 }
 
@@ -134,22 +74,7 @@ short GenericAmp::SetToTest()
     constexpr short version = 1;
     constexpr short manufacturer = 0;
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeDO2_Special: result = ampVX.SetToTest(version, manufacturer); break;
-    case typeVX3: result = ampLumbraVX3.SetToTest(version, manufacturer); break;
-    case typeBrisko: result = ampBrisko.SetToTest(version, manufacturer); break;
-    case typeTarn: result = ampTarn.SetToTest(version, manufacturer); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.SetToTest(version, manufacturer); break;
-    case typeTarnNr: result = ampTarnNR.SetToTest(version, manufacturer); break;
-    case typeHalcyra: result = ampHalcyra.SetToTest(version, manufacturer); break;
-    case typeVarnellEg: result = ampVarnellEG.SetToTest(version, manufacturer); break;
-    case typeVelion4: result = ampVelion4.SetToTest(version, manufacturer); break;
-    case typeVelion8: result = ampVelion8.SetToTest(version, manufacturer); break;
-    case typeVelion16: result = velion16Call("SetToTest", {version, manufacturer}); break;
-    case typeVelion6: result = ampVelion6.SetToTest(version, manufacturer); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::setToTest, *this, version, manufacturer);
     return reportDriverResult("SetToTest", result);
 }
 

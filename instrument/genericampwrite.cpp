@@ -8,7 +8,7 @@
 
 #include "app/log.h"
 #include "instrument/comobjectresult.h"
-#include "instrument/familyrecords.h"
+#include "instrument/family.h"
 #include "instrument/paramrecordlayout.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -61,12 +61,12 @@ short writeParamsRecord(GenericAmp &amp)
         return -2;
     // A record the driver did not fill is not handed back.
     std::vector<int16_t> words(size_t(layout->wordCount()), 0);
-    const short read = familyrecords::exchangeParams(amp, words.data(), false);
+    const short read = runFamily(&Family::exchangeParams, amp, words.data(), false);
     if (read != 0)
         return read;
     for (int program = 0; program < amp.getMaxProgramCount(); ++program)
         fillProgram(amp, *layout, program, words);
-    return familyrecords::exchangeParams(amp, words.data(), true);
+    return runFamily(&Family::exchangeParams, amp, words.data(), true);
 }
 
 // Every key of each program's dictionary that the program's map holds; the

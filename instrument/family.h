@@ -1,0 +1,61 @@
+#ifndef INSTRUMENT_FAMILY_H
+#define INSTRUMENT_FAMILY_H
+
+class GenericAmp;
+
+// What differs per instrument family: which call of the slot's family wrapper
+// (or of the Velion16 COM object) each slot operation runs. One row per family
+// code (familyrows*.cpp); an operation the family lacks is null.
+struct Family {
+    int ampType;
+
+    // The family driver's configuration or parameter record into (toDriver
+    // false) or out of the buffer.
+    short (*exchangeConfig)(GenericAmp &, void *record, bool toDriver) = nullptr;
+    short (*exchangeParams)(GenericAmp &, void *record, bool toDriver) = nullptr;
+
+    // Reading, writing, locking and sound on.
+    short (*read)(GenericAmp &, short page) = nullptr;
+    short (*load)(GenericAmp &, short page, bool doActivate) = nullptr;
+    short (*lock)(GenericAmp &, short page) = nullptr;
+    short (*audioOn)(GenericAmp &, short program) = nullptr;
+
+    // The link to the instrument.
+    short (*connected)(GenericAmp &) = nullptr;
+    short (*lastInterfaceError)(GenericAmp &) = nullptr;
+    short (*setRLChannel)(GenericAmp &, short side) = nullptr;
+    short (*getRLChannel)(GenericAmp &, short *channel) = nullptr;
+    short (*getInterfaceType)(GenericAmp &, short *type) = nullptr;
+    short (*setPlatformId)(GenericAmp &, short id) = nullptr;
+
+    // Programs.
+    short (*setActiveProgram)(GenericAmp &, short program, bool audioOn) = nullptr;
+    short (*getActiveProgram)(GenericAmp &, short *program) = nullptr;
+    short (*setProgram)(GenericAmp &, short program) = nullptr;
+
+    // Sound, tones and test settings.
+    short (*mute)(GenericAmp &) = nullptr;
+    short (*testTone)(GenericAmp &, short numBeeps) = nullptr;
+    short (*eepromData)(GenericAmp &) = nullptr;
+    short (*setValidationMode)(GenericAmp &, short mode) = nullptr;
+    short (*playTone)(GenericAmp &, short frequency, short level, short duration) = nullptr;
+    short (*setToTest)(GenericAmp &, short version, short manufacturer) = nullptr;
+};
+
+// The row of the family code, or of the slot's; null for a code that names no
+// family.
+const Family *familyOf(int ampType);
+const Family *familyOf(const GenericAmp &amp);
+
+// The slot family's operation with the arguments; -2 when the slot's code
+// names no family or the family has no such operation.
+template <typename... Params, typename... Args>
+short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args... args)
+{
+    const Family *family = familyOf(amp);
+    if (!family || !(family->*operation))
+        return -2;
+    return (family->*operation)(amp, args...);
+}
+
+#endif

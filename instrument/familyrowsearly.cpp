@@ -1,0 +1,117 @@
+// The rows of the families from VO1 to Cadmo4 that differ from the standard
+// shape: the VX library (VO1, DO2 and its special form) and LumbraVX3 with
+// their lower-case names, Brisko, Halcyra450 and the Cadmo library (Cadmo and
+// Cadmo4). Tarn, TarnNR and Halcyra are standard families (family.cpp).
+#include "instrument/amptypecode.h"
+#include "instrument/familyrows.h"
+
+using namespace AmpTypeCode;
+
+namespace familyrows {
+
+namespace {
+
+// What the VX library and LumbraVX3 answer alike.
+template <auto w> Family lowerCaseFamily(int ampType)
+{
+    using W = WrapperOf<w>;
+    Family f{ampType};
+    f.read = call<w, &W::read>;
+    f.load = [](GenericAmp &amp, short page, bool) { return (amp.*w).load(page); };
+    f.lock = callBare<w, &W::lock>;
+    f.audioOn = callBare<w, &W::audio_on>;
+    f.connected = call<w, &W::connected>;
+    f.lastInterfaceError = call<w, &W::get_last_interface_error>;
+    f.setRLChannel = call<w, &W::set_RL_channel>;
+    f.getRLChannel = call<w, &W::get_RL_channel>;
+    f.getInterfaceType = call<w, &W::get_interface_type>;
+    f.setPlatformId = call<w, &W::set_platform_id>;
+    f.setActiveProgram = selectProgram<w, &W::set_active_program, &W::SetProgram>;
+    f.getActiveProgram = call<w, &W::get_active_program>;
+    f.mute = call<w, &W::mute>;
+    f.setToTest = call<w, &W::SetToTest>;
+    return f;
+}
+
+// Brisko and Cadmo send the start-up position of the volume control first.
+template <auto w> short loadAfterVcStart(GenericAmp &amp, short page, bool)
+{
+    amp.SetVC_Start(short(amp.get_a_config("VC_Startup")), false);
+    return (amp.*w).Load(page);
+}
+
+} // namespace
+
+Family vo1()
+{
+    constexpr auto w = &GenericAmp::ampVX;
+    Family f = lowerCaseFamily<w>(typeVO1);
+    f.exchangeConfig = exchange<w, &VX::get_config, &VX::set_config>;
+    f.exchangeParams = exchange<w, &VX::get_params, &VX::set_params>;
+    return f;
+}
+
+Family do2(int ampType)
+{
+    constexpr auto w = &GenericAmp::ampVX;
+    Family f = lowerCaseFamily<w>(ampType);
+    f.exchangeConfig = exchange<w, &VX::get_config2, &VX::set_config2>;
+    f.exchangeParams = exchange<w, &VX::get_params2, &VX::set_params2>;
+    return f;
+}
+
+Family vx3()
+{
+    constexpr auto w = &GenericAmp::ampLumbraVX3;
+    using W = LumbraVX3;
+    Family f = lowerCaseFamily<w>(typeVX3);
+    f.exchangeConfig = exchange<w, &W::get_config, &W::set_config>;
+    f.exchangeParams = exchange<w, &W::get_params, &W::set_params>;
+    f.testTone = call<w, &W::TestTone>;
+    f.eepromData = call<w, &W::GetEEPROMData>;
+    return f;
+}
+
+Family brisko()
+{
+    constexpr auto w = &GenericAmp::ampBrisko;
+    using W = Brisko;
+    Family f{typeBrisko};
+    addRecords<w>(f);
+    addPages<w>(f);
+    addLink<w>(f);
+    addTests<w>(f);
+    addValidation<w>(f);
+    f.load = loadAfterVcStart<w>;
+    f.lock = callBare<w, &W::Lock>;
+    f.audioOn = callBare<w, &W::Audio_on>;
+    return f;
+}
+
+// Halcyra450 reads the whole instrument and has no test calls.
+Family halcyra450()
+{
+    constexpr auto w = &GenericAmp::ampHalcyra450;
+    using W = Halcyra450;
+    Family f{typeHalcyra450};
+    addRecords<w>(f);
+    addLink<w>(f);
+    f.read = callBare<w, &W::Read>;
+    f.load = [](GenericAmp &amp, short page, bool) { return amp.ampHalcyra450.Load(page); };
+    f.lock = callBare<w, &W::Lock>;
+    f.audioOn = call<w, &W::Audio_on>;
+    f.setProgram = call<w, &W::SetProgram>;
+    return f;
+}
+
+Family cadmo(int ampType)
+{
+    constexpr auto w = &GenericAmp::ampCadmo;
+    Family f = standardFamily<w>(ampType);
+    addValidation<w>(f);
+    f.load = loadAfterVcStart<w>;
+    f.setProgram = call<w, &Cadmo::SetProgram>;
+    return f;
+}
+
+} // namespace familyrows

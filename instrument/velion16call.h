@@ -1,0 +1,12 @@
+#ifndef INSTRUMENT_VELION16CALL_H
+#define INSTRUMENT_VELION16CALL_H
+
+#include <QVariantList>
+
+class QObject;
+
+// A member of the Velion16 family's COM object by name, its answer as a
+// result; -2 when there is no object or the call fails.
+short velion16Result(QObject *device, const char *member, const QVariantList &arguments = {});
+
+#endif
