@@ -23,6 +23,7 @@
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/windowscreenservices.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgboxscript.h"
 #include "ui/widgets/progressbar.h"
@@ -613,7 +614,7 @@ private slots:
             MainWindow window;
             window.show();
             ScreenServices &screens = glb_data.screens();
-            QCOMPARE(&screens, static_cast<ScreenServices *>(&window));
+            QVERIFY(dynamic_cast<WindowScreenServices *>(&screens));
             MsgBoxScript::queue(MsgBoxScript::PressAccept);
             QVERIFY(screens.information("Client not selected", "Client Selection", "No client", false));
             MsgBoxScript::queue(MsgBoxScript::PressExtra);

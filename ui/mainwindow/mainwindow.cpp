@@ -18,16 +18,18 @@
 #include "noah/noah.h"
 #include "platform/programfolder.h"
 #include "ui/dialogs/mediaplayer.h"
+#include "ui/mainwindow/windowscreenservices.h"
 #include "ui_mainwindow.h"
 
 MainWindow *glb_mainWindow = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , screenServices(std::make_unique<WindowScreenServices>(*this))
     , ui(new Ui_MainWindow)
 {
     // The code below the screens reaches the window from now on.
-    glb_data.setScreens(this);
+    glb_data.setScreens(screenServices.get());
     if (glb_data.dbType() == 999)
         noah = new Noah(this, *this);
     readPreferences();

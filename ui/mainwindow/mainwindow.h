@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+
 #include "app/screenservices.h"
 #include "noah/noahhost.h"
 #include "platform/clocktimer.h"
@@ -29,36 +31,21 @@ class QResizeEvent;
 class Tuning;
 class Ui_MainWindow;
 class UndoStackDisplay;
+class WindowScreenServices;
 
 // The top-level window of krt: the navigation bar, the stack of screens, the
 // menus and the status bar, and the start and end of a session with the
-// program. It is also the screen services of the code below the screens, and
+// program. It owns the screen services of the code below the screens, and is
 // the host of the NOAH binding.
-class MainWindow : public QMainWindow, public ScreenServices, public NoahHost {
+class MainWindow : public QMainWindow, public NoahHost {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // What the code below the screens asks of them (mainwindowservices.cpp).
-    bool information(const QString &key, const QString &title, const QString &text,
-                     bool offerDontShow) override;
-    bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 Over over = Over::Window) override;
-    bool critical(const QString &key, const QString &title, const QString &text,
-                  bool offerDontShow) override;
-    int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 bool withCloseButton, const QString &yesText, const QString &noText,
-                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
-    void statusMessage(const QString &text, int durationMs) override;
-    std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
-    int currentPage() override;
-    void refreshClientList() override;
-    int clientGender() override;
-    bool anyModelSelected() override;
-    QString familyModelText(int side) override;
-    void instrumentWritten(int slot) override;
+    // The page shown (MainScreenIndex), as the stack shows it.
+    int currentPage();
 
     // What the NOAH binding asks of the window and its screens
     // (mainwindownoah.cpp; the title, exit and unsaved-data members below).
@@ -320,6 +307,9 @@ private:
     static QString helpPage(int page);
     QString instrumentIdentity(int slot) const;
 
+    // Registered in glb_data from the first line of the construction to the
+    // last of the destruction.
+    std::unique_ptr<WindowScreenServices> screenServices;
     HelpAssistant *helpAssistant = nullptr;
     Noah *noah = nullptr;
     QProgressBar *databaseProgressBar = nullptr;

@@ -9,6 +9,7 @@
 #include "cloud/tidewell.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/tuning/tuning.h"
+#include "ui/widgets/msgbox.h"
 
 namespace {
 
@@ -52,17 +53,18 @@ void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
     Tidewell tidewell;
     tidewell.retrieveSessions(serial, side);
     if (notConnected()) {
-        information("KDsessionLoadSimulate", "Retrieve data error",
-                    "Some error with cloud database - no connection established. Unable to complete your request.",
-                    false);
+        MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data error",
+                            "Some error with cloud database - no connection established. Unable to complete your "
+                            "request.",
+                            false);
         return;
     }
     if (!tidewell.retrievedEarMatches())
-        information("KDSideValidation", "Information!",
-                    QString("Database record for %1 simulated instrument indicates it was fit on the %2.")
-                            .arg(chosenSide, otherSide)
-                        + "\n\nYou may view it on this side with no issues.",
-                    false);
+        MsgBox::information("KDSideValidation", this, "Information!",
+                            QString("Database record for %1 simulated instrument indicates it was fit on the %2.")
+                                    .arg(chosenSide, otherSide)
+                                + "\n\nYou may view it on this side with no issues.",
+                            false);
     loadSessionSimulateKD(serial, side);
 }
 
@@ -74,9 +76,10 @@ void MainWindow::loadSessionSimulateKD(const QString &serial, short whichSide)
         showCloudSessions(simulatedSessionDialog, whichSide, this);
         return;
     }
-    information("KDsessionLoadSimulate", "Retrieve data results",
-                QString("No past fitting session data found in cloud database for serial number %1").arg(serial),
-                false);
+    MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data results",
+                        QString("No past fitting session data found in cloud database for serial number %1")
+                            .arg(serial),
+                        false);
     GenericAmp &typedFor = glb_data.ha1.getSimulatedSerialNumber() == serial ? glb_data.ha1 : glb_data.ha2;
     typedFor.clearSimulatedSerialNumber();
 }
@@ -88,15 +91,16 @@ void MainWindow::openCloudSession(short ear)
     if (Tuning *tuning = tuningScreen(); tuning && tuning->linked)
         tuning->setUnlinked(true);
     if (notConnected()) {
-        critical("Internet Connection problem", tr("Warning!  Check Internet Connection"),
-                 tr("TQM is unable to connect to the cloud database.  Check your internet connection, and detect "
-                    "the instruments again.\n\nOr, you may proceed with the fitting and the data will be sent to "
-                    "the database once connection is restored."),
-                 false);
+        MsgBox::critical("Internet Connection problem", this, tr("Warning!  Check Internet Connection"),
+                         tr("TQM is unable to connect to the cloud database.  Check your internet connection, and "
+                            "detect the instruments again.\n\nOr, you may proceed with the fitting and the data will "
+                            "be sent to the database once connection is restored."),
+                         false);
         return;
     }
     if (noCloudSessions(ear))
-        information("No session saved", tr("No saved sessions found."), tr("Session must first be saved."), false);
+        MsgBox::information("No session saved", this, tr("No saved sessions found."),
+                            tr("Session must first be saved."), false);
     else
         showCloudSessions(cloudSessionDialog, ear, this);
 }

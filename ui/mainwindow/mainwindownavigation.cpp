@@ -194,6 +194,11 @@ void MainWindow::gotoBlankScreen()
     showPage(PageBlank);
 }
 
+int MainWindow::currentPage()
+{
+    return ui->mainScreen->currentIndex();
+}
+
 void MainWindow::gotoMostRecentScreen()
 {
     currentScreen = previousPage;

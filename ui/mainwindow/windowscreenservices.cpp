@@ -1,0 +1,92 @@
+#include "ui/mainwindow/windowscreenservices.h"
+
+#include "app/quilldata.h"
+#include "noah/noah.h"
+#include "ui/finalization/finalizationscreen.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+
+WindowScreenServices::WindowScreenServices(MainWindow &window)
+    : window(window)
+{
+}
+
+bool WindowScreenServices::information(const QString &key, const QString &title, const QString &text,
+                                       bool offerDontShow)
+{
+    return MsgBox::information(key, &window, title, text, offerDontShow);
+}
+
+bool WindowScreenServices::warning(const QString &key, const QString &title, const QString &text,
+                                   bool offerDontShow, Over)
+{
+    return MsgBox::warning(key, &window, title, text, offerDontShow);
+}
+
+bool WindowScreenServices::critical(const QString &key, const QString &title, const QString &text,
+                                    bool offerDontShow)
+{
+    return MsgBox::critical(key, &window, title, text, offerDontShow);
+}
+
+int WindowScreenServices::question(const QString &key, const QString &title, const QString &text,
+                                   bool offerDontShow, bool withCloseButton, const QString &yesText,
+                                   const QString &noText, const QString &extraText, const QString &acceptText)
+{
+    if (!acceptText.isEmpty())
+        return MsgBox::questionWithExtra(key, &window, title, text, offerDontShow, !withCloseButton, yesText,
+                                         noText, extraText, acceptText);
+    if (!extraText.isEmpty())
+        return MsgBox::questionYesNoCancel(key, &window, title, text, offerDontShow, yesText, noText, extraText);
+    return MsgBox::question(key, &window, title, text, offerDontShow, withCloseButton, yesText, noText);
+}
+
+void WindowScreenServices::statusMessage(const QString &text, int durationMs)
+{
+    window.updateStatusBarMessage(text, durationMs);
+}
+
+std::unique_ptr<ProgressSink> WindowScreenServices::progress(const QString &text, int minimum, int maximum)
+{
+    return std::make_unique<ProgressBar>(text, nullptr, minimum, maximum);
+}
+
+int WindowScreenServices::currentPage()
+{
+    return window.currentPage();
+}
+
+void WindowScreenServices::refreshClientList()
+{
+    if (patientPersonalInfo *screen = window.patientScreen())
+        screen->refreshTable();
+}
+
+int WindowScreenServices::clientGender()
+{
+    if (glb_data.dbType() == 999)
+        return window.noahBinding() ? window.noahBinding()->getPatientGender() : 0;
+    patientPersonalInfo *screen = window.patientScreen();
+    return screen ? screen->getGender() : 0;
+}
+
+bool WindowScreenServices::anyModelSelected()
+{
+    Instrument *screen = window.instrumentScreen();
+    return screen && screen->isAnyModelSelected();
+}
+
+QString WindowScreenServices::familyModelText(int side)
+{
+    Instrument *screen = window.instrumentScreen();
+    return screen ? screen->familyModelText(side) : QString();
+}
+
+void WindowScreenServices::instrumentWritten(int)
+{
+    if (FinalizationScreen *screen = window.finalizationScreen())
+        screen->updatePromptControls();
+}
