@@ -324,6 +324,20 @@ private slots:
         QCOMPARE(database.currentIndex(), 0);
     }
 
+    // Each slot's database state shows on its own side: slot 0 on the left stack.
+    void eachSlotsStateShowsOnItsSide()
+    {
+        Adjustment &screen = showAdviser();
+        auto &left = *child<QStackedWidget>(screen, "stackedWidgetStatusDbLeft");
+        auto &right = *child<QStackedWidget>(screen, "stackedWidgetStatusDbRight");
+        for (int slot : {0, 1}) {
+            glb_data.slot(slot).setDatabaseSync(false);
+            glb_data.slot(1 - slot).setDatabaseSync(true);
+            QCOMPARE(left.currentIndex(), slot == 0 ? 1 : 0);
+            QCOMPARE(right.currentIndex(), slot == 1 ? 1 : 0);
+        }
+    }
+
     void aLanguageChangeReadsThatLanguagesAdvice()
     {
         Adjustment &screen = showAdviser();

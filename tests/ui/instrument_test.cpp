@@ -378,6 +378,22 @@ private slots:
         QCOMPARE(glb_data.ha1.ampType(), 21);
     }
 
+    // Each slot's database state shows on its own side: slot 0 on the left stack.
+    void eachSlotsStateShowsOnItsSide()
+    {
+        screen()->clickSimulate();
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion4", "V4 Power");
+        auto *left = screen()->findChild<QStackedWidget *>("stackedWidgetStatusDbLeft");
+        auto *right = screen()->findChild<QStackedWidget *>("stackedWidgetStatusDbRight");
+        for (int slot : {0, 1}) {
+            glb_data.slot(slot).setDatabaseSync(false);
+            glb_data.slot(1 - slot).setDatabaseSync(true);
+            QCOMPARE(left->currentIndex(), slot == 0 ? 1 : 0);
+            QCOMPARE(right->currentIndex(), slot == 1 ? 1 : 0);
+        }
+    }
+
     void sideLabelsNameTheEarOfEachSlot()
     {
         for (bool leftFirst : {true, false}) {

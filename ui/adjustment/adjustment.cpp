@@ -44,12 +44,8 @@ Adjustment::Adjustment(QWidget *parent)
         note->hide();
     graphLeft->setMinimumHeight(50);
     graphRight->setMinimumHeight(50);
-    indicators[0] = new SlotIndicators(glb_data.ha1, this,
-        {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusHaLeft, ui->stackedWidgetMuting1, ui->pageMute1,
-         ui->pageUnMute1});
-    indicators[1] = new SlotIndicators(glb_data.ha2, this,
-        {ui->stackedWidgetStatusDbRight, ui->stackedWidgetStatusHaRight, ui->stackedWidgetMuting2, ui->pageMute2,
-         ui->pageUnMute2});
+    for (int slot : {0, 1})
+        indicators[slot] = new SlotIndicators(glb_data.slot(slot), this, SlotIndicators::sideStacks(*ui, slot));
     readFittingAdvice("fitting-advice_" + systemLanguageCode() + ".xml");
     fillAdviceTrees();
     setApplyButtons(true, false);

@@ -107,12 +107,8 @@ void Instrument::buildPanels()
 
 void Instrument::connectSignals()
 {
-    indicators[0] = new SlotIndicators(glb_data.ha1, this,
-        {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusHaLeft, ui->stackedWidgetMuting1, ui->pageMute1,
-         ui->pageUnMute1});
-    indicators[1] = new SlotIndicators(glb_data.ha2, this,
-        {ui->stackedWidgetStatusDbRight, ui->stackedWidgetStatusHaRight, ui->stackedWidgetMuting2, ui->pageMute2,
-         ui->pageUnMute2});
+    for (int slot : {0, 1})
+        indicators[slot] = new SlotIndicators(glb_data.slot(slot), this, SlotIndicators::sideStacks(*ui, slot));
     // Here a slot's mute stack also comes up once its instrument is live.
     const std::pair<GenericAmp *, QStackedWidget *> mutings[] = {{&glb_data.ha1, ui->stackedWidgetMuting1},
                                                                  {&glb_data.ha2, ui->stackedWidgetMuting2}};

@@ -27,6 +27,17 @@ public:
 
     SlotIndicators(GenericAmp &amp, QWidget *screen, const Stacks &stacks);
 
+    // The stacks of slot 0 or 1 on a form that names its status stacks by side
+    // (Left, Right) and its mute stacks and pages by slot number (1, 2).
+    template <class Form> static Stacks sideStacks(const Form &form, int slot)
+    {
+        if (slot == 0)
+            return {form.stackedWidgetStatusDbLeft, form.stackedWidgetStatusHaLeft, form.stackedWidgetMuting1,
+                    form.pageMute1, form.pageUnMute1};
+        return {form.stackedWidgetStatusDbRight, form.stackedWidgetStatusHaRight, form.stackedWidgetMuting2,
+                form.pageMute2, form.pageUnMute2};
+    }
+
     // Both status stacks from the instrument's state.
     void showStates();
     void showInstrumentState();
