@@ -1,6 +1,11 @@
 #ifndef INSTRUMENT_FAMILY_H
 #define INSTRUMENT_FAMILY_H
 
+#include <utility>
+
+#include <QStringList>
+#include <QVector>
+
 class GenericAmp;
 
 // What differs per instrument family: which call of the slot's family wrapper
@@ -40,6 +45,19 @@ struct Family {
     short (*setValidationMode)(GenericAmp &, short mode) = nullptr;
     short (*playTone)(GenericAmp &, short frequency, short level, short duration) = nullptr;
     short (*setToTest)(GenericAmp &, short version, short manufacturer) = nullptr;
+
+    // The modelled response of the active program for an input level, and the
+    // microphone and receiver responses the model uses; the same as whole
+    // numbers.
+    short (*modelledResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
+    short (*setMicResponse)(GenericAmp &, const QStringList &response) = nullptr;
+    short (*setRecResponse)(GenericAmp &, const QStringList &response) = nullptr;
+    short (*modelledIntResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
+    short (*setMicResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
+    short (*setRecResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
+
+    // The data log cleared.
+    short (*resetDataLog)(GenericAmp &) = nullptr;
 };
 
 // The row of the family code, or of the slot's; null for a code that names no
@@ -50,12 +68,12 @@ const Family *familyOf(const GenericAmp &amp);
 // The slot family's operation with the arguments; -2 when the slot's code
 // names no family or the family has no such operation.
 template <typename... Params, typename... Args>
-short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args... args)
+short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
 {
     const Family *family = familyOf(amp);
     if (!family || !(family->*operation))
         return -2;
-    return (family->*operation)(amp, args...);
+    return (family->*operation)(amp, std::forward<Args>(args)...);
 }
 
 #endif

@@ -1,8 +1,12 @@
 #ifndef INSTRUMENT_FAMILYROWS_H
 #define INSTRUMENT_FAMILYROWS_H
 
+#include <array>
 #include <type_traits>
 #include <utility>
+
+#include <QStringList>
+#include <QVector>
 
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
@@ -10,6 +14,9 @@
 
 // The rows of the family table and the shapes their operations share.
 namespace familyrows {
+
+// The version of the records that the program speaks to every library.
+constexpr int16_t recordVersion = 1;
 
 // A fixed-size record between the buffer and the wrapper's read or write.
 template <auto wrapper, auto read, auto write> short exchange(GenericAmp &amp, void *record, bool toDriver)
@@ -40,6 +47,92 @@ short selectProgram(GenericAmp &amp, short program, bool audioOn)
 // The wrapper class of a slot member.
 template <auto wrapper>
 using WrapperOf = std::remove_reference_t<decltype(std::declval<GenericAmp &>().*wrapper)>;
+
+// The side the programmer points at, which VarnellEG and Calder pass along.
+inline short currentSide(GenericAmp &amp)
+{
+    short side = 0;
+    amp.Get_RL_Channel(&side);
+    return side;
+}
+
+// A response is 65 values in point order; every family's response record is
+// those values, so the buffer passes as whichever record the call takes.
+constexpr int responsePoints = 65;
+using FloatResponse = std::array<float, responsePoints>;
+using IntResponse = std::array<int16_t, responsePoints>;
+
+template <typename Values> struct ResponseRecord {
+    Values &values;
+    template <typename Record> operator Record *() const { return reinterpret_cast<Record *>(values.data()); }
+};
+
+inline FloatResponse floatsOf(const QStringList &items)
+{
+    FloatResponse values{};
+    for (int k = 0; k < responsePoints && k < items.size(); ++k)
+        values[size_t(k)] = items[k].toFloat();
+    return values;
+}
+
+inline IntResponse shortsOf(const QStringList &items)
+{
+    IntResponse values{};
+    const FloatResponse floats = floatsOf(items);
+    for (size_t k = 0; k < values.size(); ++k)
+        values[k] = int16_t(floats[k]);
+    return values;
+}
+
+// The response record to the wrapper, and with the side where the call takes
+// it (sided).
+template <auto w, auto method, typename Values, bool sided> short sendValues(GenericAmp &amp, Values &values)
+{
+    if constexpr (sided)
+        return ((amp.*w).*method)(ResponseRecord<Values>{values}, currentSide(amp));
+    else
+        return ((amp.*w).*method)(ResponseRecord<Values>{values});
+}
+
+template <auto w, auto method, bool sided = false> short sendResponse(GenericAmp &amp, const QStringList &response)
+{
+    FloatResponse values = floatsOf(response);
+    return sendValues<w, method, FloatResponse, sided>(amp, values);
+}
+
+template <auto w, auto method, bool sided = false> short sendIntResponse(GenericAmp &amp, const QStringList &response)
+{
+    IntResponse values = shortsOf(response);
+    return sendValues<w, method, IntResponse, sided>(amp, values);
+}
+
+// The response record for the input level from the wrapper.
+template <auto w, auto method, typename Values, bool sided> short fetchValues(GenericAmp &amp, short level, Values &values)
+{
+    if constexpr (sided)
+        return ((amp.*w).*method)(level, ResponseRecord<Values>{values}, currentSide(amp));
+    else
+        return ((amp.*w).*method)(level, ResponseRecord<Values>{values});
+}
+
+template <auto w, auto method, bool sided = false>
+short modelledResponse(GenericAmp &amp, short inputLevel, QVector<float> &response)
+{
+    FloatResponse values{};
+    const short result = fetchValues<w, method, FloatResponse, sided>(amp, inputLevel, values);
+    response = QVector<float>(values.begin(), values.end());
+    return result;
+}
+
+template <auto w, auto method, bool sided = false>
+short modelledIntResponse(GenericAmp &amp, short inputLevel, QVector<float> &response)
+{
+    IntResponse values{};
+    const short result = fetchValues<w, method, IntResponse, sided>(amp, inputLevel, values);
+    for (const int16_t value : values)
+        response.append(float(value));
+    return result;
+}
 
 // The blocks of operations that the wrappers with the library's own
 // capitalised names (Brisko to Velion8) answer alike: the fixed-size records,
@@ -82,6 +175,24 @@ template <auto w> void addTests(Family &f)
     f.setToTest = call<w, &W::SetToTest>;
 }
 
+// the modelled, microphone and receiver responses,
+template <auto w> void addResponses(Family &f)
+{
+    using W = WrapperOf<w>;
+    f.modelledResponse = modelledResponse<w, &W::Get_FR_array>;
+    f.setMicResponse = sendResponse<w, &W::Set_mic_response>;
+    f.setRecResponse = sendResponse<w, &W::Set_rec_response>;
+}
+
+// the same as whole numbers,
+template <auto w> void addIntResponses(Family &f)
+{
+    using W = WrapperOf<w>;
+    f.modelledIntResponse = modelledIntResponse<w, &W::Get_IntFR_array>;
+    f.setMicResponseInt = sendIntResponse<w, &W::Set_mic_response_Int>;
+    f.setRecResponseInt = sendIntResponse<w, &W::Set_rec_response_Int>;
+}
+
 // and the validation tones.
 template <auto w> void addValidation(Family &f)
 {
@@ -91,7 +202,7 @@ template <auto w> void addValidation(Family &f)
 }
 
 // A family of all those blocks that locks whole and switches sound on for a
-// program.
+// program: Tarn, TarnNR, Halcyra and the Cadmo library.
 template <auto w> Family standardFamily(int ampType)
 {
     using W = WrapperOf<w>;
@@ -100,6 +211,8 @@ template <auto w> Family standardFamily(int ampType)
     addPages<w>(f);
     addLink<w>(f);
     addTests<w>(f);
+    addResponses<w>(f);
+    addIntResponses<w>(f);
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = call<w, &W::Audio_on>;
     return f;

@@ -30,6 +30,12 @@ template <auto w> Family lowerCaseFamily(int ampType)
     f.getActiveProgram = call<w, &W::get_active_program>;
     f.mute = call<w, &W::mute>;
     f.setToTest = call<w, &W::SetToTest>;
+    f.modelledResponse = modelledResponse<w, &W::get_FR_array>;
+    f.setMicResponse = sendResponse<w, &W::set_mic_response>;
+    f.setRecResponse = sendResponse<w, &W::set_rec_response>;
+    f.modelledIntResponse = modelledIntResponse<w, &W::get_IntFR_array>;
+    f.setMicResponseInt = sendIntResponse<w, &W::set_mic_response_Int>;
+    f.setRecResponseInt = sendIntResponse<w, &W::set_rec_response_Int>;
     return f;
 }
 
@@ -82,6 +88,8 @@ Family brisko()
     addLink<w>(f);
     addTests<w>(f);
     addValidation<w>(f);
+    addResponses<w>(f);
+    addIntResponses<w>(f);
     f.load = loadAfterVcStart<w>;
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = callBare<w, &W::Audio_on>;
@@ -96,6 +104,7 @@ Family halcyra450()
     Family f{typeHalcyra450};
     addRecords<w>(f);
     addLink<w>(f);
+    addResponses<w>(f);
     f.read = callBare<w, &W::Read>;
     f.load = [](GenericAmp &amp, short page, bool) { return amp.ampHalcyra450.Load(page); };
     f.lock = callBare<w, &W::Lock>;
@@ -111,6 +120,7 @@ Family cadmo(int ampType)
     addValidation<w>(f);
     f.load = loadAfterVcStart<w>;
     f.setProgram = call<w, &Cadmo::SetProgram>;
+    f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
     return f;
 }
 

@@ -6,9 +6,12 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/comobjectresult.h"
 #include "instrument/familyrows.h"
 #include "instrument/velion16call.h"
 #include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+#include "platform/com/dispatch.h"
 
 using namespace AmpTypeCode;
 
@@ -136,6 +139,27 @@ short velion16Value(GenericAmp &amp, const char *member, short *value)
     return 0;
 }
 
+short velion16Response(GenericAmp &amp, short inputLevel, QVector<float> &response)
+{
+    if (!amp.velion16Com)
+        return -2;
+    const com::Ptr<com::Object> values = comObjectResult(amp.velion16Com, "GetFrequencyResponse", {inputLevel});
+    if (!values)
+        return -2;
+    const int count = com::invoke(values.get(), "Count").value.toInt();
+    for (int k = 0; k < count; ++k)
+        response.append(com::invoke(values.get(), "Item", {k}).value.toFloat());
+    return 0;
+}
+
+// The object takes a whole response only, as its text.
+short velion16SendResponse(GenericAmp &amp, const char *member, const QStringList &response)
+{
+    if (response.size() <= 64)
+        return -2;
+    return velion16Result(amp.velion16Com, member, {response.join(' ')});
+}
+
 short lockCalder(GenericAmp &amp, short page)
 {
     if (page == -2 || page == -1) {
@@ -152,6 +176,15 @@ short loadCalder(GenericAmp &amp, short, bool doActivate)
     return amp.ampCalder.Load();
 }
 
+short calderResponse(GenericAmp &amp, short inputLevel, QVector<float> &response)
+{
+    FloatResponse values{};
+    const short result = amp.ampCalder.get_FR_Array(inputLevel, values.data(), currentSide(amp),
+                                                    short(amp.instrumentProgram()));
+    response = QVector<float>(values.begin(), values.end());
+    return result;
+}
+
 // The Calder write takes the record alone.
 short exchangeCalderConfig(GenericAmp &amp, void *record, bool toDriver)
 {
@@ -164,13 +197,22 @@ short exchangeCalderConfig(GenericAmp &amp, void *record, bool toDriver)
 Family varnellEg()
 {
     constexpr auto w = &GenericAmp::ampVarnellEG;
+    using W = Varnell_EG;
+    // Its responses travel with the programmer's side.
+    constexpr bool sided = true;
     Family f{typeVarnellEg};
     addRecords<w>(f);
     addPages<w>(f);
     addLink<w>(f);
     addTests<w>(f);
     f.lock = lockVarnellEg;
-    f.audioOn = call<w, &Varnell_EG::Audio_on>;
+    f.modelledResponse = modelledResponse<w, &W::Get_FR_array, sided>;
+    f.setMicResponse = sendResponse<w, &W::Set_mic_response, sided>;
+    f.setRecResponse = sendResponse<w, &W::Set_rec_response, sided>;
+    f.modelledIntResponse = modelledIntResponse<w, &W::Get_IntFR_array, sided>;
+    f.setMicResponseInt = sendIntResponse<w, &W::Set_mic_response_Int, sided>;
+    f.setRecResponseInt = sendIntResponse<w, &W::Set_rec_response_Int, sided>;
+    f.audioOn = call<w, &W::Audio_on>;
     return f;
 }
 
@@ -182,6 +224,7 @@ Family velion4()
     addRecords<w>(f);
     addLink<w>(f);
     addTests<w>(f);
+    addResponses<w>(f);
     f.read = call<w, &W::Read>;
     f.load = loadVelion4;
     f.lock = lockVelion4;
@@ -198,6 +241,7 @@ Family velion6()
     Family f{typeVelion6};
     addLink<w>(f);
     addTests<w>(f);
+    addResponses<w>(f);
     f.exchangeConfig = exchange<w, &W::Get_config, &W::Set_config>;
     f.exchangeParams = exchange<w, &W::Get_paramsClassic, &W::Set_paramsClassic>;
     f.read = readVelion6;
@@ -213,10 +257,19 @@ Family velion6()
 Family velion8()
 {
     constexpr auto w = &GenericAmp::ampVelion8;
-    Family f = standardFamily<w>(typeVelion8);
+    using W = Velion8;
+    Family f{typeVelion8};
+    addRecords<w>(f);
+    addPages<w>(f);
+    addLink<w>(f);
+    addTests<w>(f);
     addValidation<w>(f);
+    addResponses<w>(f);
     f.load = loadVelion8;
-    f.setProgram = call<w, &Velion8::SetProgram>;
+    f.lock = callBare<w, &W::Lock>;
+    f.audioOn = call<w, &W::Audio_on>;
+    f.setProgram = call<w, &W::SetProgram>;
+    f.resetDataLog = [](GenericAmp &amp) { return amp.ampVelion8.Reset_DataLog(recordVersion); };
     return f;
 }
 
@@ -256,6 +309,14 @@ Family velion16()
     f.setToTest = [](GenericAmp &amp, short version, short manufacturer) {
         return velion16Result(amp.velion16Com, "SetToTest", {version, manufacturer});
     };
+    f.modelledResponse = velion16Response;
+    f.setMicResponse = [](GenericAmp &amp, const QStringList &response) {
+        return velion16SendResponse(amp, "SetMicResponse_SDF", response);
+    };
+    f.setRecResponse = [](GenericAmp &amp, const QStringList &response) {
+        return velion16SendResponse(amp, "SetRecResponse_SDF", response);
+    };
+    f.resetDataLog = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "ResetDataLog"); };
     return f;
 }
 
@@ -277,6 +338,8 @@ Family calder()
     f.setActiveProgram = call<w, &W::Set_active_program>;
     f.getActiveProgram = call<w, &W::Get_active_program>;
     f.mute = call<w, &W::Mute>;
+    f.modelledResponse = calderResponse;
+    f.resetDataLog = call<w, &W::Reset_DataLog>;
     return f;
 }
 

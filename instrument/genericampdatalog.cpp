@@ -7,6 +7,7 @@
 #include "drivers/varnelleg/varnellegrecords.h"
 #include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
+#include "instrument/family.h"
 #include "instrument/rawrecord.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -159,14 +160,7 @@ short GenericAmp::Get_DataLog(Calder_DataLog *record)
 short GenericAmp::Reset_DataLog()
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Reset_DataLog(recordVersion); break;
-    case typeVelion8: result = ampVelion8.Reset_DataLog(recordVersion); break;
-    case typeVelion16: result = velion16Call("ResetDataLog"); break;
-    case typeCalder: result = ampCalder.Reset_DataLog(); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::resetDataLog, *this);
     restoreMuteState();
     if (result == 0)
         dataLog.clear();
@@ -183,7 +177,7 @@ short GenericAmp::Get_MDA(short version, EG_MDA *data)
 short GenericAmp::Get_MDA(short version, Velion4_MDA *data)
 {
     const short result =
-        currentAmpType == 21 ? ampVelion4.Get_MDA(readMdaPasscode(), recordVersion, data) : short(-2);
+        currentAmpType == typeVelion4 ? ampVelion4.Get_MDA(readMdaPasscode(), recordVersion, data) : short(-2);
     Log("GenericAmp.log", earIndex) << "Get_MDA(version = " << version << ", Velion4_MDA) -> " << result;
     return reportDriverResult("Get_MDA(short version, Velion4_MDA *data)", result);
 }
@@ -191,7 +185,7 @@ short GenericAmp::Get_MDA(short version, Velion4_MDA *data)
 short GenericAmp::Get_MDA(short version, Velion6_MDA *data)
 {
     const short result =
-        currentAmpType == 1001 ? ampVelion6.Get_MDA(int16_t(readMdaPasscode()), recordVersion, data) : short(-2);
+        currentAmpType == typeVelion6 ? ampVelion6.Get_MDA(int16_t(readMdaPasscode()), recordVersion, data) : short(-2);
     Log("GenericAmp.log", earIndex) << "Get_MDA(version = " << version << ", Velion6_MDA) -> " << result;
     return reportDriverResult("Get_MDA(short version, Velion6_MDA *data)", result);
 }

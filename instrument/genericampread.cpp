@@ -8,6 +8,7 @@
 #include "app/log.h"
 #include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
+#include "instrument/family.h"
 #include "instrument/paramrecordlayout.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -17,16 +18,8 @@ using namespace AmpTypeCode;
 
 namespace {
 
-constexpr short recordVersion = 1;
 // Velion6's record comes filled, converted from its other parameter mode.
 constexpr short fromOtherParamsMode = 89;
-
-// The family's record over the words of the buffer, which has the record's
-// size and starts zeroed, so a read that fills nothing leaves no undefined bytes.
-template <typename Record> Record *record(std::vector<int16_t> &words)
-{
-    return reinterpret_cast<Record *>(words.data());
-}
 
 bool isInputMux(const QString &key)
 {
@@ -115,32 +108,15 @@ short GenericAmp::Get_Params()
 {
     Log("GenericAmp.log", earIndex) << "Get_Params()";
     Set_RL_Channel(false);
-    if (currentAmpType == 24) {
+    if (currentAmpType == typeVelion16) {
         readVelion16Params(*this);
         return reportDriverResult("Get_Params", 0);
     }
     const ParamRecordLayout *layout = ParamRecordLayout::forAmpType(currentAmpType);
     std::vector<int16_t> words(layout ? size_t(layout->wordCount()) : 0, 0);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: result = ampVX.get_params(recordVersion, record<VX_Params>(words)); break;
-    case typeDO2: case typeDO2_Special: result = ampVX.get_params2(recordVersion, record<DO2_Params>(words)); break;
-    case typeVX3: result = ampLumbraVX3.get_params(recordVersion, record<VX3_Params>(words)); break;
-    case typeBrisko: result = ampBrisko.Get_params(recordVersion, record<Brisko_Params>(words)); break;
-    case typeHalcyra450: result = ampHalcyra450.Get_params(recordVersion, record<Halcyra450_Params>(words)); break;
-    case typeTarn: result = ampTarn.Get_params(recordVersion, record<Tarn_Params>(words)); break;
-    case typeCadmo: case typeCadmo4: result = ampCadmo.Get_params(recordVersion, record<Cadmo_Params>(words)); break;
-    case typeTarnNr: result = ampTarnNR.Get_params(recordVersion, record<TarnNR_Params>(words)); break;
-    case typeHalcyra: result = ampHalcyra.Get_params(recordVersion, record<Halcyra_Params>(words)); break;
-    case typeVarnellEg: result = ampVarnellEG.Get_params(recordVersion, record<EG_Params>(words)); break;
-    case typeVelion4: result = ampVelion4.Get_params(recordVersion, record<Velion4_Params>(words)); break;
-    case typeVelion8: result = ampVelion8.Get_params(recordVersion, record<Velion8_Params>(words)); break;
-    case typeCalder: result = ampCalder.Get_Params(recordVersion, record<Calder_Params>(words)); break;
-    case typeVelion6: result = ampVelion6.Get_paramsClassic(recordVersion, record<Velion6_ParamsClassic>(words)); break;
-    default: break;
-    }
+    const short result = runFamily(&Family::exchangeParams, *this, words.data(), false);
     // Only a filled record reaches the maps: a failed read leaves them as they were.
-    const bool filled = result == 0 || (currentAmpType == 1001 && result == fromOtherParamsMode);
+    const bool filled = result == 0 || (currentAmpType == typeVelion6 && result == fromOtherParamsMode);
     if (filled)
         storeRecord(*this, *layout, words);
     return reportDriverResult("Get_Params", result);
