@@ -60,6 +60,28 @@ struct Family {
     short (*resetDataLog)(GenericAmp &) = nullptr;
 };
 
+// The values that differ per family. A code that names no family has the
+// defaults.
+struct FamilyValues {
+    int channels = 0;               // compression channels
+    int programSlots = 0;           // program slots of the instrument, the automatic telecoil one among them
+    bool atc = true;                // has an automatic telecoil program
+    int telecoilInput = 0;          // the input code of that program; 0: no such input
+    bool testTone = false;          // offers the test tone
+    int nl2FamilyOption = 1;        // the family option of the NAL-NL2 instrument inputs
+    bool fixedCoilProgram = false;  // "CoilPGM" is 4, whatever the instrument holds
+    const char *modelIdKey = "";    // the detection key of the model id; empty: none
+    bool shiftedModelIds = false;   // model ids above 127 are stored 896 lower
+    int serialWords = 5;            // the serial number words that detection copies
+    const char *tubeTipKey = "";    // the detection key of the tubing and tip types; empty: none
+    bool wholeInputEntries = false; // a telecoil/DAI swap exchanges whole input entries
+    short platformId = 0;           // set after detection; 0: none
+    bool onePreampGain = false;     // one preamplifier gain per program, not two
+};
+
+// The values of the family code.
+const FamilyValues &familyValues(int ampType);
+
 // The row of the family code, or of the slot's; null for a code that names no
 // family.
 const Family *familyOf(int ampType);

@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "instrument/velion16classid.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
@@ -42,7 +43,7 @@ void GenericAmp::setAmpType(int ampType)
     Log("hardware_access.log", 4) << (earIndex == 0 ? "left" : "right")
                                   << ": GenericAmp::setAmpType(int ampType) = " << ampType;
     Log("hardware_access.log", earIndex) << "GenericAmp::setAmpType(int ampType) = " << ampType;
-    if (ampType == 21 || ampType == 1001) {
+    if (ampType == typeVelion4 || ampType == typeVelion6) {
         const int passcode = readMdaPasscode();
         mdaPasscodeV6 = passcode;
         mdaPasscodeV4 = passcode;
@@ -136,21 +137,7 @@ void GenericAmp::updateDriverIfAutoLoad()
 
 int GenericAmp::numberOfChannels() const
 {
-    switch (currentAmpType) {
-    case typeVO1: case typeTarn: case typeTarnNr: case typeHalcyra:
-        return 2;
-    case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeVarnellEg: case typeVelion4:
-    case typeDO2_Special:
-        return 4;
-    case typeVelion6:
-        return 6;
-    case typeCadmo: case typeCadmo4: case typeVelion8: case typeCalder:
-        return 8;
-    case typeVelion16:
-        return 16;
-    default:
-        return 0;
-    }
+    return familyValues(currentAmpType).channels;
 }
 
 QString GenericAmp::getModelFamilyAndName() const

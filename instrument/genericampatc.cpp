@@ -9,6 +9,7 @@
 
 #include "app/log.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 
 using namespace AmpTypeCode;
 
@@ -57,16 +58,7 @@ bool GenericAmp::isATCenabled() const
 
 int GenericAmp::telecoilInputCode() const
 {
-    switch (currentAmpType) {
-    case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra: case typeVarnellEg: case typeCadmo4:
-    case typeVelion8: case typeVelion16:
-        return 2;
-    case typeCalder:
-        return 1;
-    default:
-        // Types 2, 5, 6, 7, 8, 21, 1000 and 1001; no other type has an ATC input.
-        return 0;
-    }
+    return familyValues(currentAmpType).telecoilInput;
 }
 
 void GenericAmp::enableATC(short enable)
@@ -157,13 +149,8 @@ short GenericAmp::configATCafterGetParamConfig(bool instrumentLayout)
         setProgramCount(programCount);
     if (instrumentLayout && programCount <= 4 && atc)
         SwapPrograms(programCount - 1, getMaxProgramCount() - 1);
-    switch (currentAmpType) {
-    case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
+    if (familyValues(currentAmpType).fixedCoilProgram)
         set_a_config_short("CoilPGM", 4);
-        break;
-    default:
-        break;
-    }
     return reportDriverResult("configATCafterGetParamConfig", -2);
 }
 

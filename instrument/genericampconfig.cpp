@@ -10,12 +10,15 @@
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/configrecordlayout.h"
 #include "instrument/family.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -224,7 +227,7 @@ short GenericAmp::Get_Config()
     Log("GenericAmp.log", earIndex) << "Get_Config()";
     Set_RL_Channel(false);
     short result = -2;
-    if (currentAmpType == 24) {
+    if (currentAmpType == typeVelion16) {
         readVelion16Config(*this);
         result = 0;
     } else if (const ConfigRecordLayout *layout = ConfigRecordLayout::forAmpType(currentAmpType)) {
@@ -249,8 +252,8 @@ short GenericAmp::Set_Config(short withModelId)
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #1 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount - 1);
-    const short result = currentAmpType == 24 ? writeVelion16Config(*this)
-                                              : writeConfigRecord(*this, withModelId != 0);
+    const short result = currentAmpType == typeVelion16 ? writeVelion16Config(*this)
+                                                        : writeConfigRecord(*this, withModelId != 0);
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #2 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount);

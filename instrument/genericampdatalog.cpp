@@ -77,9 +77,9 @@ void storeCalderLog(QHash<QString, int> &log, const CalderLog &record)
 
 int GenericAmp::readDataLog()
 {
-    if (noLiveInstrument && currentAmpType != 24)
+    if (noLiveInstrument && currentAmpType != typeVelion16)
         return -1;
-    if (currentAmpType == 24) {
+    if (currentAmpType == typeVelion16) {
         dataLog.clear();
         readVelion16DataLog();
         return currentAmpType;
@@ -169,7 +169,7 @@ short GenericAmp::Reset_DataLog()
 
 short GenericAmp::Get_MDA(short version, EG_MDA *data)
 {
-    const short result = currentAmpType == 19 ? ampVarnellEG.Get_MDA(version, data) : short(-2);
+    const short result = currentAmpType == typeVarnellEg ? ampVarnellEG.Get_MDA(version, data) : short(-2);
     Log("GenericAmp.log", earIndex) << "Get_MDA(version = " << version << ", EG_MDA) -> " << result;
     return reportDriverResult("Get_MDA(short version, EG_MDA *data)", result);
 }

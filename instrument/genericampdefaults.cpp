@@ -72,12 +72,12 @@ void GenericAmp::restoreDefaults(const QString &programFileName)
 {
     Set_RL_Channel(false);
     Set_Interface_Type(typeSimulation);
-    if (currentAmpType == 5)
+    if (currentAmpType == typeDO2)
         Set_Platform_ID(5);
     if (programFileName.isEmpty() || !readDefaultsFile(programFileName))
         applyHardCodedDefaults();
     calderDefaultsApplied = false;
-    if (currentAmpType == 100) {
+    if (currentAmpType == typeCalder) {
         ampCalder.connect();
         loadCalderProgramFile(short(modelId));
         calderDefaultsApplied = true;

@@ -3,7 +3,10 @@
 // stores the input selection before the gains whose checks look at it.
 #include "instrument/genericamp.h"
 
+#include "instrument/amptypecode.h"
 #include "instrument/factorydefaults.h"
+
+using namespace AmpTypeCode;
 
 using namespace factorydefaults;
 
@@ -167,7 +170,7 @@ void GenericAmp::setConfigDefaultsCadmo()
                                     {"VC_Range", 0}, {"Switch_Mode", 0}, {"Dir_Spacing", 0}, {"AD_Sens", 0},
                                     {"ATC", 0}, {"Cal_Input", 0}, {"Mic_Cal", 0}, {"EnableHPMode", 0}}));
     // Miravo (20) shares these defaults but has no start position to ask for.
-    if (currentAmpType == 10)
+    if (currentAmpType == typeCadmo)
         setVcStartupFromLibrary(*this);
 }
 

@@ -37,19 +37,6 @@ int infoItem(QObject *info, const QString &key)
     return outcome.ok() ? outcome.value.toInt() : 0;
 }
 
-// The detection record's field that names the model, by family; empty when the
-// family's model is taken as equal.
-QString modelFieldOf(int ampType)
-{
-    switch (ampType) {
-    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special: return "reserved2";
-    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: return "reserved3";
-    case typeCadmo: case typeVarnellEg: case typeCadmo4: case typeVelion8: return "reserved1";
-    case typeVelion4: case typeVelion16: case typeVelion6: return "ModelID";
-    default: return QString();
-    }
-}
-
 int recordField(const DetectRecord &record, const QString &name)
 {
     if (name == QLatin1String("reserved1"))
@@ -61,12 +48,6 @@ int recordField(const DetectRecord &record, const QString &name)
     return uint16_t(record.ModelID);
 }
 
-// The families whose detection copies no fifth serial word.
-bool withoutFifthSerialWord(int ampType)
-{
-    return ampType == 2 || ampType == 5 || ampType == 1000;
-}
-
 // 0 when the dictionary names the recorded instrument, else the mismatch code.
 int mismatchOf(QObject *info, const DetectRecord &record, int ampType)
 {
@@ -74,11 +55,11 @@ int mismatchOf(QObject *info, const DetectRecord &record, int ampType)
         return 100;
     if (infoItem(info, "MANF_ID") != uint16_t(record.MANF_ID))
         return 101;
-    const QString model = modelFieldOf(ampType);
+    // A family without a model field has its model taken as equal.
+    const QString model = familyValues(ampType).modelIdKey;
     if (!model.isEmpty() && infoItem(info, model) != recordField(record, model))
         return 102;
-    const int words = withoutFifthSerialWord(ampType) ? 4 : 5;
-    for (int k = 0; k < words; ++k) {
+    for (int k = 0; k < familyValues(ampType).serialWords; ++k) {
         if (infoItem(info, QString("MANF_reserve_%1").arg(k + 1)) != record.MANF_reserve[k])
             return 103;
     }
@@ -186,12 +167,8 @@ bool GenericAmp::bindDetectedFamily(QObject *info)
     const int configured = glb_data.manufacturerId();
     Log("hardware_access.log", 4) << "GenericAmp::openDetectedAmp(): manufacturerId = " << manufacturer
                                   << " and should be " << configured;
-    switch (currentAmpType) {
-    case typeDO2: Set_Platform_ID(5); break;
-    case typeDO2_Special: Set_Platform_ID(6); break;
-    case typeVelion6: Set_Platform_ID(20); break;
-    default: break;
-    }
+    if (const short platform = familyValues(currentAmpType).platformId)
+        Set_Platform_ID(platform);
     return manufacturer == configured || manufacturer == 0 || manufacturer == 5;
 }
 
@@ -318,7 +295,7 @@ short GenericAmp::readCalderPage1()
 
 short GenericAmp::getCalderVcPosition(int value)
 {
-    const short result = currentAmpType == 100 ? ampCalder.Get_VC_Position(value) : short(-2);
+    const short result = currentAmpType == typeCalder ? ampCalder.Get_VC_Position(value) : short(-2);
     return reportDriverResult("Calder_Get_VC_Pos", result);
 }
 
@@ -402,7 +379,7 @@ void GenericAmp::setFullSerialNumber()
         break;
     case 5:
         fullSerialNumber = characterPair(r1) + characterPair(r2) + characterPair(r3) + characterPair(r4);
-        if (currentAmpType != 2 && currentAmpType != 5)
+        if (currentAmpType != typeVO1 && currentAmpType != typeDO2)
             fullSerialNumber += characterPair(r5);
         break;
     default:

@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "platform/com/dispatch.h"
 
 using namespace AmpTypeCode;
@@ -60,21 +61,6 @@ QStringList detectionKeys(int ampType)
     }
 }
 
-// The manufacturer-data word that holds the tubing (bits 0-2) and tip/vent
-// (bits 3-5) types; empty for a family without one.
-QString tubeTipKey(int ampType)
-{
-    switch (ampType) {
-    case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr:
-    case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeVelion8: case typeVelion16:
-        return "MANF_reserve_10";
-    case typeVelion4: case typeVelion6:
-        return "MANF_reserve_6";
-    default:
-        return QString();
-    }
-}
-
 } // namespace
 
 int GenericAmp::ampTypeFromDetectionInfo(QObject *info) const
@@ -96,13 +82,14 @@ short GenericAmp::Detect(QMap<QString, int> &map, QObject *info)
     const QStringList keys = detectionKeys(currentAmpType);
     for (const QString &key : keys)
         map.insert(key, item(info, key));
-    const QString word = tubeTipKey(currentAmpType);
+    // The word holds the tubing (bits 0-2) and tip/vent (bits 3-5) types.
+    const QString word = familyValues(currentAmpType).tubeTipKey;
     if (!word.isEmpty()) {
         const int w = item(info, word);
         setTipVentTypeKrtSide(short((w & 0x38) >> 3), true);
         setTubingTypeKrtSide(w & 7, true);
     }
-    if ((currentAmpType == 10 || currentAmpType == 20) && item(info, "AlgVer_Major") > 3)
+    if ((currentAmpType == typeCadmo || currentAmpType == typeCadmo4) && item(info, "AlgVer_Major") > 3)
         setAmpType(20);
     if (!keys.isEmpty())
         result = 0;
@@ -115,23 +102,10 @@ short GenericAmp::Detect(QMap<QString, int> &map, QObject *info)
 int GenericAmp::detectModelId(QObject *info)
 {
     const short result = Detect(detectMap, info);
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special: {
-        const int stored = detectMap.value("reserved2");
-        modelId = stored > 127 ? stored + 896 : stored;
-        break;
-    }
-    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra:
-        modelId = detectMap.value("reserved3");
-        break;
-    case typeCadmo: case typeVarnellEg: case typeCadmo4: case typeVelion8:
-        modelId = detectMap.value("reserved1");
-        break;
-    case typeVelion4: case typeVelion16: case typeVelion6:
-        modelId = detectMap.value("ModelID");
-        break;
-    default:
-        break;
+    const FamilyValues &family = familyValues(currentAmpType);
+    if (*family.modelIdKey) {
+        const int stored = detectMap.value(family.modelIdKey);
+        modelId = family.shiftedModelIds && stored > 127 ? stored + 896 : stored;
     }
     if (result == 0) {
         detectRecord.Platform_ID = int16_t(detectMap.value("Platform_ID"));

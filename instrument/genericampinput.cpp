@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 
 using namespace AmpTypeCode;
 
@@ -18,17 +19,6 @@ const QString telecoilLabel = QStringLiteral("Telecoil");
 const QString daiLabel = QStringLiteral("DAI");
 
 // The families whose telecoil and DAI entries are exchanged as a whole.
-bool exchangesWholeEntries(int ampType)
-{
-    switch (ampType) {
-    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
-    case typeVelion4: case typeVelion6:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The label with its telecoil and DAI names exchanged: DAI first when it holds
 // both, as a mixed entry holds only one.
 QString exchangedLabel(QString label)
@@ -62,7 +52,7 @@ short rockerLimit(int range)
 
 QString GenericAmp::inputMuxKey() const
 {
-    return currentAmpType == 24 ? QStringLiteral("Input_Mux") : QStringLiteral("input_mux");
+    return currentAmpType == typeVelion16 ? QStringLiteral("Input_Mux") : QStringLiteral("input_mux");
 }
 
 bool GenericAmp::isTcDaiSwap() const
@@ -72,7 +62,7 @@ bool GenericAmp::isTcDaiSwap() const
 
 bool GenericAmp::isTcDaiSwapActive() const
 {
-    return isTcDaiSwap() && exchangesWholeEntries(currentAmpType);
+    return isTcDaiSwap() && familyValues(currentAmpType).wholeInputEntries;
 }
 
 short GenericAmp::inputMuxValueOf(const QString &label) const
@@ -92,7 +82,7 @@ short GenericAmp::swapTcDaiInputMux(short value, int direction)
     if (isTcDaiSwap() && (label.contains(daiLabel) || label.contains(telecoilLabel))) {
         const bool whole = label == daiLabel || label == telecoilLabel;
         label = exchangedLabel(label);
-        if (!exchangesWholeEntries(currentAmpType) || whole)
+        if (!familyValues(currentAmpType).wholeInputEntries || whole)
             result = inputMuxValueOf(label);
     }
     if (direction != 0) {
@@ -138,7 +128,7 @@ bool GenericAmp::isDirOrMixedInput(short program) const
 void GenericAmp::setPreampGains(short program)
 {
     const int gain = isTelecoilProgram(program) ? telecoilPreampGain : preampGain;
-    const bool velion16 = currentAmpType == 24;
+    const bool velion16 = currentAmpType == typeVelion16;
     set_a_param(program, velion16 ? "Preamp_Gain_1" : "preamp_gain0", gain);
     set_a_param(program, velion16 ? "Preamp_Gain_2" : "preamp_gain1", gain);
 }
@@ -160,7 +150,7 @@ bool GenericAmp::hasTrimmers() const
 
 short GenericAmp::validateVcPosition(short value) const
 {
-    if (currentAmpType == 21)
+    if (currentAmpType == typeVelion4)
         return value;
     const int range = short(get_a_config("VC_Range"));
     if (get_a_config("VC_MAP") == 3) {

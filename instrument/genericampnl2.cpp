@@ -5,9 +5,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
 
@@ -79,10 +77,7 @@ int GenericAmp::getVentTypeForNl2() const
 
 int GenericAmp::getFamilyOptionForNl2() const
 {
-    switch (currentAmpType) {
-    case typeCadmo: case typeCadmo4: case typeVelion8: case typeVelion16: return 2;
-    default: return 1;
-    }
+    return familyValues(currentAmpType).nl2FamilyOption;
 }
 
 int GenericAmp::getFittingDepthForNl2() const

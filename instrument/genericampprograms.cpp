@@ -6,9 +6,12 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "instrument/velion16call.h"
 #include "platform/com/comobject.h"
+
+using namespace AmpTypeCode;
 
 short GenericAmp::velion16Call(const char *member, const QVariantList &arguments)
 {
@@ -126,7 +129,7 @@ short GenericAmp::Set_Interface_Type(short type)
     result |= ampVelion6.Set_interface_type(type);
     result |= ampVelion4.Set_interface_type(type);
     result |= ampVelion8.Set_interface_type(type);
-    if (currentAmpType == 24)
+    if (currentAmpType == typeVelion16)
         result |= velion16Call("SetInterfaceType", {type});
     for (int slot : {0, 1})
         Log("GenericAmp.log", slot) << "Set_interface_type(" << type << "), result = " << result;

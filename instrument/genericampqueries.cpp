@@ -245,7 +245,7 @@ int GenericAmp::getChannelCrossoverHz(int program) const
 
 int GenericAmp::getBandPointCount(int band) const
 {
-    if (currentAmpType == 24) {
+    if (currentAmpType == typeVelion16) {
         // Sixteen single points, all of them for the column over every channel.
         if (band == 16)
             return 16;

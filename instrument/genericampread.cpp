@@ -44,7 +44,7 @@ void recheckReconnectedProgram(GenericAmp &amp, short program, const ParamRecord
                                const std::vector<int16_t> &words)
 {
     amp.set_a_param(program, "EnvMod", -1);
-    if (amp.ampType() == 100)
+    if (amp.ampType() == typeCalder)
         return;
     const auto recordValue = [&](const char *key) {
         const QVector<ParamRecordField> &fields = layout.fields();
@@ -54,14 +54,11 @@ void recheckReconnectedProgram(GenericAmp &amp, short program, const ParamRecord
         }
         return int16_t(0);
     };
-    switch (amp.ampType()) {
-    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeDO2_Special:
+    if (familyValues(amp.ampType()).onePreampGain) {
         amp.revalidatePreampGain(program, -1, recordValue("preamp_gain"));
-        break;
-    default:
+    } else {
         amp.revalidatePreampGain(program, 0, recordValue("preamp_gain0"));
         amp.revalidatePreampGain(program, 1, recordValue("preamp_gain1"));
-        break;
     }
     amp.revalidateMatrixGain(program, recordValue("matrix_gain"));
 }

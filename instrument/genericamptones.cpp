@@ -23,13 +23,7 @@ short GenericAmp::Mute(bool setFlag)
 
 bool GenericAmp::supportsTestTone() const
 {
-    switch (currentAmpType) {
-    case typeBrisko: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
-    case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
-        return true;
-    default:
-        return false;
-    }
+    return familyValues(currentAmpType).testTone;
 }
 
 short GenericAmp::TestTone(short numBeeps)
@@ -42,7 +36,7 @@ short GenericAmp::TestTone(short numBeeps)
 short GenericAmp::TestPrompt(short numBeeps, short prompt1, short prompt2)
 {
     Set_RL_Channel(false);
-    const short result = currentAmpType == 23 ? ampVelion8.TestPrompt(numBeeps, prompt1, prompt2) : short(-2);
+    const short result = currentAmpType == typeVelion8 ? ampVelion8.TestPrompt(numBeeps, prompt1, prompt2) : short(-2);
     return reportDriverResult("TestPrompt", result);
 }
 
@@ -153,6 +147,6 @@ void GenericAmp::setToneLevelFromAudiogram(float a, float b, float c)
         return;
     const float mean = (a + b + c) / 3;
     const int level = qBound(0, int((mean - 5) / 5), 6);
-    if (currentAmpType != 24)
+    if (currentAmpType != typeVelion16)
         set_a_config_short("Tone_Level", short(level));
 }

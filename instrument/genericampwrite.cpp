@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/family.h"
 #include "instrument/paramrecordlayout.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -110,7 +113,7 @@ short GenericAmp::Set_Params()
     if (swap)
         SwapPrograms(lastSlot, programCount - 1);
     const short result
-        = currentAmpType == 24 ? writeVelion16Params(*this) : writeParamsRecord(*this);
+        = currentAmpType == typeVelion16 ? writeVelion16Params(*this) : writeParamsRecord(*this);
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Params(): call #2 to isATCenabled()";
     if (swap)
         SwapPrograms(lastSlot, programCount - 1);

@@ -1,7 +1,10 @@
 #include "instrument/slotedit.h"
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "instrument/tuningarraylinks.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -78,7 +81,7 @@ void SlotEdit::stepTableRow(int row, const QList<int> &entries, bool up, int lab
 
 QString SlotEdit::overallGainName() const
 {
-    return amp.ampType() == 24 ? "Matrix_Gain" : "matrix_gain";
+    return amp.ampType() == typeVelion16 ? "Matrix_Gain" : "matrix_gain";
 }
 
 int SlotEdit::overallGain() const
