@@ -7,7 +7,10 @@
 #include "app/log.h"
 #include "files/pgmfamilykeys.h"
 #include "files/programtext.h"
+#include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -173,7 +176,7 @@ bool PGMHandle::applyConfig(const ValueTable &table, GenericAmp *amp, int ampTyp
         else
             complete = false;
     }
-    if (amp->ampType() == 21)
+    if (amp->ampType() == typeVelion4)
         amp->set_a_config("VC_Pos", "0");
     return complete;
 }
@@ -192,7 +195,7 @@ bool PGMHandle::applyPrograms(const ValueTable &table, GenericAmp *amp, int ampT
             else
                 complete = false;
         }
-        if (amp->ampType() == 1001)
+        if (amp->ampType() == typeVelion6)
             amp->set_a_param_text(short(program), "VcPosition", "0");
     }
     return complete;

@@ -58,6 +58,15 @@ struct Family {
 
     // The data log cleared.
     short (*resetDataLog)(GenericAmp &) = nullptr;
+
+    // The libraries made ready for the family; the volume control's start-up
+    // position.
+    short (*initialize)(GenericAmp &) = nullptr;
+    short (*vcStart)(GenericAmp &, short *position) = nullptr;
+
+    // The factory defaults of the configuration and of one program.
+    void (GenericAmp::*configDefaults)() = nullptr;
+    void (GenericAmp::*programDefaults)(int program) = nullptr;
 };
 
 // The values that differ per family. A code that names no family has the
@@ -77,6 +86,8 @@ struct FamilyValues {
     bool wholeInputEntries = false; // a telecoil/DAI swap exchanges whole input entries
     short platformId = 0;           // set after detection; 0: none
     bool onePreampGain = false;     // one preamplifier gain per program, not two
+    bool eventDataLog = false;      // keeps the event data log that the data-log screen shows
+    int trimmers = 0;               // trimmers on the instrument
 };
 
 // The values of the family code.

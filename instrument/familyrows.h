@@ -201,6 +201,16 @@ template <auto w> void addValidation(Family &f)
     f.playTone = call<w, &W::PlayTone>;
 }
 
+// Every family library but Calder's, made ready together.
+short initializeLibraries(GenericAmp &amp);
+
+// The start-up position that the Velion families keep in the configuration.
+template <const char *key> short vcStartFromConfig(GenericAmp &amp, short *position)
+{
+    *position = short(amp.get_a_config(key));
+    return 0;
+}
+
 // A family of all those blocks that locks whole and switches sound on for a
 // program: Tarn, TarnNR, Halcyra and the Cadmo library.
 template <auto w> Family standardFamily(int ampType)
@@ -215,6 +225,7 @@ template <auto w> Family standardFamily(int ampType)
     addIntResponses<w>(f);
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = call<w, &W::Audio_on>;
+    f.initialize = initializeLibraries;
     return f;
 }
 
@@ -224,6 +235,9 @@ Family do2(int ampType);
 Family vx3();
 Family brisko();
 Family halcyra450();
+Family tarn();
+Family tarnNr();
+Family halcyra();
 Family cadmo(int ampType);
 Family varnellEg();
 Family velion4();

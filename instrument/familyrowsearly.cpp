@@ -1,7 +1,7 @@
 // The rows of the families from VO1 to Cadmo4 that differ from the standard
 // shape: the VX library (VO1, DO2 and its special form) and LumbraVX3 with
-// their lower-case names, Brisko, Halcyra450 and the Cadmo library (Cadmo and
-// Cadmo4). Tarn, TarnNR and Halcyra are standard families (family.cpp).
+// their lower-case names, Brisko, Halcyra450, the standard Tarn, TarnNR and
+// Halcyra, and the Cadmo library (Cadmo and Cadmo4).
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -36,8 +36,30 @@ template <auto w> Family lowerCaseFamily(int ampType)
     f.modelledIntResponse = modelledIntResponse<w, &W::get_IntFR_array>;
     f.setMicResponseInt = sendIntResponse<w, &W::set_mic_response_Int>;
     f.setRecResponseInt = sendIntResponse<w, &W::set_rec_response_Int>;
+    f.initialize = initializeLibraries;
     return f;
 }
+
+} // namespace
+
+short initializeLibraries(GenericAmp &amp)
+{
+    short result = amp.ampCadmo.Initialize();
+    result |= amp.ampVX.initialize();
+    result |= amp.ampBrisko.Initialize();
+    result |= amp.ampHalcyra.Initialize();
+    result |= amp.ampTarn.Initialize();
+    result |= amp.ampTarnNR.Initialize();
+    result |= amp.ampVarnellEG.Initialize();
+    result |= amp.ampLumbraVX3.initialize();
+    result |= amp.ampHalcyra450.Initialize();
+    result |= amp.ampVelion6.Initialize();
+    result |= amp.ampVelion4.InitializeDriver();
+    result |= amp.ampVelion8.Initialize();
+    return result;
+}
+
+namespace {
 
 // Brisko and Cadmo send the start-up position of the volume control first.
 template <auto w> short loadAfterVcStart(GenericAmp &amp, short page, bool)
@@ -54,6 +76,8 @@ Family vo1()
     Family f = lowerCaseFamily<w>(typeVO1);
     f.exchangeConfig = exchange<w, &VX::get_config, &VX::set_config>;
     f.exchangeParams = exchange<w, &VX::get_params, &VX::set_params>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsVO1;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVO1;
     return f;
 }
 
@@ -63,6 +87,8 @@ Family do2(int ampType)
     Family f = lowerCaseFamily<w>(ampType);
     f.exchangeConfig = exchange<w, &VX::get_config2, &VX::set_config2>;
     f.exchangeParams = exchange<w, &VX::get_params2, &VX::set_params2>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsDO2;
+    f.programDefaults = &GenericAmp::setProgramDefaultsDO2;
     return f;
 }
 
@@ -75,6 +101,8 @@ Family vx3()
     f.exchangeParams = exchange<w, &W::get_params, &W::set_params>;
     f.testTone = call<w, &W::TestTone>;
     f.eepromData = call<w, &W::GetEEPROMData>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsVX3;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVX3;
     return f;
 }
 
@@ -93,6 +121,10 @@ Family brisko()
     f.load = loadAfterVcStart<w>;
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = callBare<w, &W::Audio_on>;
+    f.initialize = initializeLibraries;
+    f.vcStart = call<w, &W::GetVC_Start>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
+    f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
     return f;
 }
 
@@ -110,6 +142,33 @@ Family halcyra450()
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = call<w, &W::Audio_on>;
     f.setProgram = call<w, &W::SetProgram>;
+    f.initialize = initializeLibraries;
+    f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra450;
+    f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
+    return f;
+}
+
+Family tarn()
+{
+    Family f = standardFamily<&GenericAmp::ampTarn>(typeTarn);
+    f.configDefaults = &GenericAmp::setConfigDefaultsTarn;
+    f.programDefaults = &GenericAmp::setProgramDefaultsTarn;
+    return f;
+}
+
+Family tarnNr()
+{
+    Family f = standardFamily<&GenericAmp::ampTarnNR>(typeTarnNr);
+    f.configDefaults = &GenericAmp::setConfigDefaultsTarnNR;
+    f.programDefaults = &GenericAmp::setProgramDefaultsTarnNR;
+    return f;
+}
+
+Family halcyra()
+{
+    Family f = standardFamily<&GenericAmp::ampHalcyra>(typeHalcyra);
+    f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra;
+    f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra;
     return f;
 }
 
@@ -121,6 +180,9 @@ Family cadmo(int ampType)
     f.load = loadAfterVcStart<w>;
     f.setProgram = call<w, &Cadmo::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
+    f.vcStart = call<w, &Cadmo::GetVC_Start>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsCadmo;
+    f.programDefaults = &GenericAmp::setProgramDefaultsCadmo;
     return f;
 }
 

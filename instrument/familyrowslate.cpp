@@ -130,6 +130,9 @@ short loadVelion8(GenericAmp &amp, short page, bool)
     return amp.ampVelion8.Load(page);
 }
 
+constexpr char vcStartupKey[] = "VC_Startup";
+constexpr char velion6VcStartupKey[] = "VC_StartUp";
+
 // A value the Velion16 object answers in place of a result: 0 once asked.
 short velion16Value(GenericAmp &amp, const char *member, short *value)
 {
@@ -212,6 +215,9 @@ Family varnellEg()
     f.modelledIntResponse = modelledIntResponse<w, &W::Get_IntFR_array, sided>;
     f.setMicResponseInt = sendIntResponse<w, &W::Set_mic_response_Int, sided>;
     f.setRecResponseInt = sendIntResponse<w, &W::Set_rec_response_Int, sided>;
+    f.initialize = initializeLibraries;
+    f.configDefaults = &GenericAmp::setConfigDefaultsVarnellEG;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVarnellEG;
     f.audioOn = call<w, &W::Audio_on>;
     return f;
 }
@@ -230,6 +236,10 @@ Family velion4()
     f.lock = lockVelion4;
     f.audioOn = call<w, &W::Audio_on>;
     f.setProgram = call<w, &W::SetProgram>;
+    f.initialize = initializeLibraries;
+    f.vcStart = vcStartFromConfig<vcStartupKey>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsVelion4;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
     return f;
 }
 
@@ -251,6 +261,10 @@ Family velion6()
     f.setProgram = call<w, &W::SetProgram>;
     f.setValidationMode = call<w, &W::SetValidationMode>;
     f.playTone = call<w, &W::PlayValidationTone>;
+    f.initialize = initializeLibraries;
+    f.vcStart = vcStartFromConfig<velion6VcStartupKey>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsVelion6;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVelion6;
     return f;
 }
 
@@ -270,6 +284,10 @@ Family velion8()
     f.audioOn = call<w, &W::Audio_on>;
     f.setProgram = call<w, &W::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampVelion8.Reset_DataLog(recordVersion); };
+    f.initialize = initializeLibraries;
+    f.vcStart = vcStartFromConfig<vcStartupKey>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;
     return f;
 }
 
@@ -317,6 +335,10 @@ Family velion16()
         return velion16SendResponse(amp, "SetRecResponse_SDF", response);
     };
     f.resetDataLog = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "ResetDataLog"); };
+    // Its COM object needs no initialisation.
+    f.initialize = [](GenericAmp &) { return short(0); };
+    f.configDefaults = &GenericAmp::setConfigDefaultsVelion16;
+    f.programDefaults = &GenericAmp::setProgramDefaultsVelion16;
     return f;
 }
 
@@ -340,6 +362,9 @@ Family calder()
     f.mute = call<w, &W::Mute>;
     f.modelledResponse = calderResponse;
     f.resetDataLog = call<w, &W::Reset_DataLog>;
+    f.initialize = call<w, &W::initialize>;
+    f.configDefaults = &GenericAmp::setConfigDefaultsCalder;
+    f.programDefaults = &GenericAmp::setProgramDefaultsCalder;
     return f;
 }
 

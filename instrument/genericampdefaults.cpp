@@ -7,6 +7,7 @@
 #include "files/pgmhandle.h"
 #include "files/programfilepath.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "platform/programfolder.h"
 
 using namespace AmpTypeCode;
@@ -14,57 +15,6 @@ using namespace AmpTypeCode;
 namespace {
 
 constexpr short typeSimulation = 2;
-
-// The family's two defaults operations.
-struct FamilyDefaults {
-    void (GenericAmp::*config)();
-    void (GenericAmp::*program)(int);
-};
-
-bool familyDefaults(int ampType, FamilyDefaults &defaults)
-{
-    switch (ampType) {
-    case typeVO1: defaults = {&GenericAmp::setConfigDefaultsVO1, &GenericAmp::setProgramDefaultsVO1}; return true;
-    case typeDO2: case typeDO2_Special:
-        defaults = {&GenericAmp::setConfigDefaultsDO2, &GenericAmp::setProgramDefaultsDO2};
-        return true;
-    case typeVX3: defaults = {&GenericAmp::setConfigDefaultsVX3, &GenericAmp::setProgramDefaultsVX3}; return true;
-    case typeBrisko:
-        defaults = {&GenericAmp::setConfigDefaultsBrisko, &GenericAmp::setProgramDefaultsBrisko}; return true;
-    case typeHalcyra450:
-        defaults = {&GenericAmp::setConfigDefaultsHalcyra450, &GenericAmp::setProgramDefaultsHalcyra450};
-        return true;
-    case typeTarn: defaults = {&GenericAmp::setConfigDefaultsTarn, &GenericAmp::setProgramDefaultsTarn}; return true;
-    case typeCadmo: case typeCadmo4:
-        defaults = {&GenericAmp::setConfigDefaultsCadmo, &GenericAmp::setProgramDefaultsCadmo};
-        return true;
-    case typeTarnNr:
-        defaults = {&GenericAmp::setConfigDefaultsTarnNR, &GenericAmp::setProgramDefaultsTarnNR}; return true;
-    case typeHalcyra:
-        defaults = {&GenericAmp::setConfigDefaultsHalcyra, &GenericAmp::setProgramDefaultsHalcyra};
-        return true;
-    case typeVarnellEg:
-        defaults = {&GenericAmp::setConfigDefaultsVarnellEG, &GenericAmp::setProgramDefaultsVarnellEG};
-        return true;
-    case typeVelion4:
-        defaults = {&GenericAmp::setConfigDefaultsVelion4, &GenericAmp::setProgramDefaultsVelion4};
-        return true;
-    case typeVelion8:
-        defaults = {&GenericAmp::setConfigDefaultsVelion8, &GenericAmp::setProgramDefaultsVelion8};
-        return true;
-    case typeVelion16:
-        defaults = {&GenericAmp::setConfigDefaultsVelion16, &GenericAmp::setProgramDefaultsVelion16};
-        return true;
-    case typeCalder:
-        defaults = {&GenericAmp::setConfigDefaultsCalder, &GenericAmp::setProgramDefaultsCalder};
-        return true;
-    case typeVelion6:
-        defaults = {&GenericAmp::setConfigDefaultsVelion6, &GenericAmp::setProgramDefaultsVelion6};
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -98,12 +48,12 @@ bool GenericAmp::readDefaultsFile(const QString &programFileName)
 
 void GenericAmp::applyHardCodedDefaults()
 {
-    FamilyDefaults defaults;
-    if (!familyDefaults(currentAmpType, defaults))
+    const Family *family = familyOf(*this);
+    if (!family || !family->configDefaults)
         return;
-    (this->*defaults.config)();
+    (this->*family->configDefaults)();
     for (int program = 0; program < getMaxProgramCount(); ++program)
-        (this->*defaults.program)(program);
+        (this->*family->programDefaults)(program);
 }
 
 // The maker's settings of the model, from its factory parameter file beside the

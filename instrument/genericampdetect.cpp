@@ -176,33 +176,7 @@ short GenericAmp::Initialize()
 {
     dataLog.clear();
     frArrayCache.clear();
-    short result = -2;
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo:
-    case typeTarnNr: case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeVelion4: case typeVelion8:
-    case typeDO2_Special: case typeVelion6:
-        result = ampCadmo.Initialize();
-        result |= ampVX.initialize();
-        result |= ampBrisko.Initialize();
-        result |= ampHalcyra.Initialize();
-        result |= ampTarn.Initialize();
-        result |= ampTarnNR.Initialize();
-        result |= ampVarnellEG.Initialize();
-        result |= ampLumbraVX3.initialize();
-        result |= ampHalcyra450.Initialize();
-        result |= ampVelion6.Initialize();
-        result |= ampVelion4.InitializeDriver();
-        result |= ampVelion8.Initialize();
-        break;
-    case typeCalder:
-        result = ampCalder.initialize();
-        break;
-    case typeVelion16:
-        result = 0;
-        break;
-    default:
-        break;
-    }
+    const short result = runFamily(&Family::initialize, *this);
     Log("hardware_access.log", 4) << "Initialize() result = " << result << "    amp = " << currentAmpType;
     return reportDriverResult("Initialize", result);
 }

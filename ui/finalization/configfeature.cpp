@@ -1,7 +1,10 @@
 #include "ui/finalization/configfeature.h"
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "ui/finalization/configfeaturetexts.h"
+
+using namespace AmpTypeCode;
 
 using namespace ConfigFeatureTexts;
 
@@ -93,12 +96,12 @@ bool ConfigFeature::vcModeAnalog() const
 
 bool ConfigFeature::isVelionFamily() const
 {
-    return ampType == 21 || ampType == 23 || ampType == 1001;
+    return ampType == typeVelion4 || ampType == typeVelion8 || ampType == typeVelion6;
 }
 
 short ConfigFeature::currentIndex()
 {
-    if (key == QLatin1String("VC_Startup") && ampType == 10) {
+    if (key == QLatin1String("VC_Startup") && ampType == typeCadmo) {
         const short position = short(cfg("VC_Startup"));
         const int map = cfg("VC_MAP");
         if (map == 2)
@@ -126,11 +129,11 @@ int ConfigFeature::valueCount() const
     const GenericAmp &amp = instrument();
     if (amp.isDigitalVC()) {
         if (key == QLatin1String("VC_MAP")) {
-            if (ampType == 6 || ampType == 9 || ampType == 16)
+            if (ampType == typeVX3 || ampType == typeTarn || ampType == typeTarnNr)
                 return 1;
-            return ampType == 10 ? 3 : maxValue;
+            return ampType == typeCadmo ? 3 : maxValue;
         }
-        if (key == QLatin1String("VC_Startup") && amp.ampType() == 10) {
+        if (key == QLatin1String("VC_Startup") && amp.ampType() == typeCadmo) {
             const int map = cfg("VC_MAP");
             const int range = cfg("VC_Range");
             int stepDb = 0;
@@ -140,14 +143,14 @@ int ConfigFeature::valueCount() const
             if (map == 3 && cadmoRockerSteps(range, stepDb, steps))
                 return steps;
         }
-    } else if (key == QLatin1String("VC_MAP") && ampType == 10) {
+    } else if (key == QLatin1String("VC_MAP") && ampType == typeCadmo) {
         return 2;
     }
     if (key == QLatin1String("VC_Stepsize"))
         return vcModeAnalog() ? 4 : 2;
     if (key == QLatin1String("VC_NumSteps") && vcModeAnalog())
         return 0;
-    if (amp.ampType() == 1001 && containsVc(key)) {
+    if (amp.ampType() == typeVelion6 && containsVc(key)) {
         if (vcModeAnalog() && inList(key, {"VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp"}))
             return 0;
         if (!vcModeAnalog() && key == QLatin1String("VC_AnalogRange"))
@@ -168,21 +171,21 @@ QStringList ConfigFeature::valueTexts() const
     const GenericAmp &amp = instrument();
     const bool digital = amp.isDigitalVC();
     if (key == QLatin1String("VC_MAP")) {
-        if (digital && (ampType == 6 || ampType == 9 || ampType == 16))
+        if (digital && (ampType == typeVX3 || ampType == typeTarn || ampType == typeTarnNr))
             return vcEnableTexts();
-        if (ampType == 10)
+        if (ampType == typeCadmo)
             return digital ? vcSourceTexts() : vcSourceTextsNoRocker();
     } else if (key == QLatin1String("VC_Range") && digital) {
-        if ((ampType == 9 || ampType == 16) && cfg("VC_MAP") == 1)
+        if ((ampType == typeTarn || ampType == typeTarnNr) && cfg("VC_MAP") == 1)
             return tarnStepRangeTexts();
-        if (ampType == 10 && cfg("VC_MAP") == 3)
+        if (ampType == typeCadmo && cfg("VC_MAP") == 3)
             return cadmoStepRangeTexts();
     } else if (key == QLatin1String("VC_Stepsize")) {
         return vcModeAnalog() ? analogRangeTexts() : digitalStepSizeTexts();
     } else if (key == QLatin1String("VC_NumSteps")) {
         if (vcModeAnalog())
             return notActiveTexts();
-    } else if (key == QLatin1String("VC_Startup") && amp.ampType() == 10) {
+    } else if (key == QLatin1String("VC_Startup") && amp.ampType() == typeCadmo) {
         const int map = cfg("VC_MAP");
         const int range = cfg("VC_Range");
         int stepDb = 0;
@@ -192,8 +195,8 @@ QStringList ConfigFeature::valueTexts() const
         if (map == 3 && cadmoRockerSteps(range, stepDb, steps))
             return attenuationTexts(stepDb, steps);
     }
-    if ((key == QLatin1String("Program_StartUp") && (ampType == 21 || ampType == 1001))
-        || (key == QLatin1String("PGM_Startup") && ampType == 23))
+    if ((key == QLatin1String("Program_StartUp") && (ampType == typeVelion4 || ampType == typeVelion6))
+        || (key == QLatin1String("PGM_Startup") && ampType == typeVelion8))
         return programNumberTexts(amp.getProgramCount());
     if (!isVelionFamily() || !containsVc(key))
         return texts;

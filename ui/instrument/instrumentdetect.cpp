@@ -12,7 +12,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "noah/noah.h"
 #include "ui/instrument/pendingmessage.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -20,17 +20,6 @@
 #include "ui/widgets/progressbar.h"
 #include "ui_instrument.h"
 #include "ui_instrumentselector.h"
-
-using namespace AmpTypeCode;
-
-namespace {
-
-bool hasDataLog(int ampType)
-{
-    return ampType == 10 || ampType == 20 || ampType == 23 || ampType == 24;
-}
-
-} // namespace
 
 void Instrument::on_butDetectHA_clicked()
 {
@@ -141,7 +130,7 @@ void Instrument::DetectSequence()
     if (!glb_mainWindow)
         return;
     for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
-        if (hasDataLog(amp->ampType()))
+        if (familyValues(amp->ampType()).eventDataLog)
             glb_mainWindow->showDatallogingButton();
     }
     glb_mainWindow->enableMainButtonsAfterDetect();
@@ -200,12 +189,8 @@ void Instrument::readSlot(int side, bool wasAudible)
     GenericAmp &amp = glb_data.slot(side);
     if (amp.ampType() == -1)
         return;
-    switch (amp.ampType()) {
-    case typeDO2: amp.Set_Platform_ID(5); break;
-    case typeDO2_Special: amp.Set_Platform_ID(6); break;
-    case typeVelion6: amp.Set_Platform_ID(20); break;
-    default: break;
-    }
+    if (const short platform = familyValues(amp.ampType()).platformId)
+        amp.Set_Platform_ID(platform);
     if (amp.Read(-1) != 0) {
         amp.setAmpType(-1);
         formOf(side)->butUnSelectInstrument->click();

@@ -16,6 +16,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui_instrument.h"
@@ -236,8 +237,7 @@ void Instrument::rowChanged(int side)
     }
     if (!glb_mainWindow)
         return;
-    const int type = amp.ampType();
-    if (type == 10 || type == 20 || type == 23 || type == 24)
+    if (familyValues(amp.ampType()).eventDataLog)
         glb_mainWindow->showDatallogingButton();
     else
         glb_mainWindow->hideDatallogingButton();

@@ -26,12 +26,12 @@ namespace {
 
 QString inputParameter(int ampType)
 {
-    return ampType == 24 ? "Input_Mux" : "input_mux";
+    return ampType == typeVelion16 ? "Input_Mux" : "input_mux";
 }
 
 QString gainParameter(int ampType)
 {
-    return ampType == 24 ? "Matrix_Gain" : "matrix_gain";
+    return ampType == typeVelion16 ? "Matrix_Gain" : "matrix_gain";
 }
 
 } // namespace

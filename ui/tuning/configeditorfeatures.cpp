@@ -6,6 +6,9 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -37,7 +40,7 @@ struct SlotOffer {
             return true;
         if (record.key == QLatin1String("Noise_Level") && glb_data.manufacturerId() == 39)
             return true;
-        if (record.ampType != 21 || !vcKey)
+        if (record.ampType != typeVelion4 || !vcKey)
             return false;
         const int mode = amp.get_a_config("VC_Mode");
         if (mode == 0 && isVelion4AnalogOnlyKey(record.key))

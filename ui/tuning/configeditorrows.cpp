@@ -12,7 +12,10 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "ui/tuning/tuning.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -55,7 +58,7 @@ void ConfigEditor::buildRows()
             found[slot][listed] = true;
             addFeatureRow(grid, buttonGroup, feature.key, feature.label, position, listed + 2);
         }
-        if (feature.ampType == 21 && feature.key == QLatin1String("Auto_Save")) {
+        if (feature.ampType == typeVelion4 && feature.key == QLatin1String("Auto_Save")) {
             const GenericAmp &amp = glb_data.slot(slot);
             const bool withVc = amp.hasVolumeControl() && amp.get_a_config("VC_Mode") != 0;
             setFeatureNameText(position, withVc ? tr("Auto Save Program & VC") : tr("Auto Save Program"));

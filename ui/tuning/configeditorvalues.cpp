@@ -9,7 +9,10 @@
 #include <QLabel>
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "ui/finalization/configfeaturetexts.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -87,13 +90,13 @@ void ConfigEditor::showValueOf(int position)
     const int index = (feature.value - feature.minValue) / step;
     bool bounded = false;
     int current = 0;
-    if (feature.ampType == 1001 && key == QLatin1String("VC_StartUp")) {
+    if (feature.ampType == typeVelion6 && key == QLatin1String("VC_StartUp")) {
         bounded = true;
         current = amp.get_a_config(key);
-    } else if ((feature.ampType == 10 || feature.ampType == 21) && key == QLatin1String("VC_Startup")) {
+    } else if ((feature.ampType == typeCadmo || feature.ampType == typeVelion4) && key == QLatin1String("VC_Startup")) {
         bounded = true;
         current = feature.value;
-    } else if (feature.ampType == 23
+    } else if (feature.ampType == typeVelion8
                && (key == QLatin1String("VC_Digital_Startup") || key == QLatin1String("VC_Prompt_Mode"))) {
         bounded = true;
         current = amp.get_a_config(key);
@@ -114,7 +117,7 @@ void ConfigEditor::applyVolumeControlRules(int position)
 {
     const ConfigFeature feature = features[position];
     const QString &key = feature.key;
-    if (feature.ampType != 1001 && feature.ampType != 21 && feature.ampType != 23)
+    if (feature.ampType != typeVelion6 && feature.ampType != typeVelion4 && feature.ampType != typeVelion8)
         return;
     if (key != QLatin1String("AutoSave_Enable") && !contains(key, "VC") && !contains(key, "PGM"))
         return;
@@ -123,7 +126,7 @@ void ConfigEditor::applyVolumeControlRules(int position)
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
     const bool ownRow = control("paramName", buttonCode(position, 4)) != nullptr;
 
-    if (feature.ampType == 23) {
+    if (feature.ampType == typeVelion8) {
         if (key == QLatin1String("AutoSave_Enable")) {
             if (ownRow)
                 setFeatureNameText(position, mode == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
@@ -180,9 +183,9 @@ void ConfigEditor::applyFamilyRules(int position)
     const ConfigFeature feature = features[position];
     GenericAmp &amp = glb_data.slot(feature.slot);
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
-    if (values && feature.ampType == 10 && feature.key == QLatin1String("VC_Startup"))
+    if (values && feature.ampType == typeCadmo && feature.key == QLatin1String("VC_Startup"))
         values->setEnabled(amp.get_a_config("VC_MAP") > 1);
-    if (values && feature.ampType == 21
+    if (values && feature.ampType == typeVelion4
         && (feature.key == QLatin1String("VC_Startup") || feature.key == QLatin1String("Program_StartUp"))) {
         values->setEnabled(amp.get_a_config("Auto_Save") == 0);
         if (!values->isEnabled())

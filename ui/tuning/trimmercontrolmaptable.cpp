@@ -4,6 +4,10 @@
 #include "ui/tuning/trimmercontrolmap.h"
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
+#include "instrument/family.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -42,7 +46,7 @@ const QList<TrimmerMapRow> velion4Rows{
 
 QString trimmerPositionKey(int side, int trimmer)
 {
-    const QString pattern = glb_data.slot(side - 1).ampType() == 2 ? "trim_pos_%1" : "T%1_POS";
+    const QString pattern = glb_data.slot(side - 1).ampType() == typeVO1 ? "trim_pos_%1" : "T%1_POS";
     return pattern.arg(trimmer);
 }
 
@@ -56,27 +60,16 @@ void TrimmerControlMap::buildTrimmerMap()
     trimmerMap.clear();
     dirKeys.clear();
     QString dirPattern = "T%1_DIR";
+    numberOfTrimmers = qint16(familyValues(mapAmpType()).trimmers);
     switch (mapAmpType()) {
-    case 2:
-        numberOfTrimmers = 4;
+    case typeVO1:
         trimmerMap = vo1Rows;
         dirPattern = "trim_dir_%1";
         break;
-    case 8: case 9: case 16:
-        numberOfTrimmers = 3;
-        trimmerMap = halcyra450Rows;
-        break;
-    case 18:
-        numberOfTrimmers = 3;
-        trimmerMap = halcyraRows;
-        break;
-    case 21:
-        numberOfTrimmers = 2;
-        trimmerMap = velion4Rows;
-        break;
-    default:
-        numberOfTrimmers = 0;
-        break;
+    case typeHalcyra450: case typeTarn: case typeTarnNr: trimmerMap = halcyra450Rows; break;
+    case typeHalcyra: trimmerMap = halcyraRows; break;
+    case typeVelion4: trimmerMap = velion4Rows; break;
+    default: break;
     }
     numberOfParams = qint16(trimmerMap.size());
     for (int k = 1; k <= numberOfTrimmers; ++k)

@@ -8,11 +8,14 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_trimmerknobs.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -135,7 +138,7 @@ void TrimmerKnobs::readTrimPositions()
         return;
     const GenericAmp &amp = glb_data.slot(side - 1);
     const int type = amp.ampType();
-    const int count = type == 2 ? 4 : (type == 21 ? 2 : 3);
+    const int count = type == typeVO1 ? 4 : (type == typeVelion4 ? 2 : 3);
     for (int k = 1; k <= count; ++k)
         dials[k - 1]->setValue(amp.get_a_config(trimmerPositionKey(side, k)));
 }

@@ -4,26 +4,14 @@
 #include "ui/tuning/tuning.h"
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/configeditor.h"
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/trimmerknobs.h"
 #include "ui_tuning.h"
 
-using namespace AmpTypeCode;
-
 namespace {
-
-bool familyHasTrimmers(int ampType)
-{
-    switch (ampType) {
-    case typeVO1: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVelion4:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Windows may be closed from their own signals: they go once those return.
 // The pointer is cleared first, as hiding a window may signal back here.
@@ -42,7 +30,7 @@ template <typename Window> void dispose(Window *&window)
 void Tuning::updateTrimmerButtons()
 {
     const GenericAmp &amp = glb_data.ha1.ampType() != -1 ? glb_data.ha1 : glb_data.ha2;
-    const bool shown = familyHasTrimmers(amp.ampType()) && amp.hasTrimmers();
+    const bool shown = familyValues(amp.ampType()).trimmers > 0 && amp.hasTrimmers();
     for (QWidget *widget : {static_cast<QWidget *>(ui->lineTrm1), static_cast<QWidget *>(ui->lineTrm2),
                             static_cast<QWidget *>(ui->butTrimmerMapping), static_cast<QWidget *>(ui->butTrimmerKnobs)})
         widget->setVisible(shown);
