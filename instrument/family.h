@@ -64,6 +64,9 @@ struct Family {
     short (*initialize)(GenericAmp &) = nullptr;
     short (*vcStart)(GenericAmp &, short *position) = nullptr;
 
+    // The model id written where the family keeps it; the last write's result.
+    short (*writeModelId)(GenericAmp &, short id) = nullptr;
+
     // The factory defaults of the configuration and of one program.
     void (GenericAmp::*configDefaults)() = nullptr;
     void (GenericAmp::*programDefaults)(int program) = nullptr;

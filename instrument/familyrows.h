@@ -211,9 +211,16 @@ template <const char *key> short vcStartFromConfig(GenericAmp &amp, short *posit
     return 0;
 }
 
+// The model id into the configuration (the VX library's and LumbraVX3's
+// stored 896 lower above 127), or into the manufacturer data.
+short writeModelIdToConfig(GenericAmp &amp, short id);
+short writeShiftedModelIdToConfig(GenericAmp &amp, short id);
+short writeModelIdToMda(GenericAmp &amp, short id);
+
 // A family of all those blocks that locks whole and switches sound on for a
-// program: Tarn, TarnNR, Halcyra and the Cadmo library.
-template <auto w> Family standardFamily(int ampType)
+// program, with its factory defaults: Tarn, TarnNR, Halcyra and the Cadmo
+// library.
+template <auto w, auto configDefaults, auto programDefaults> Family standardFamily(int ampType)
 {
     using W = WrapperOf<w>;
     Family f{ampType};
@@ -226,6 +233,9 @@ template <auto w> Family standardFamily(int ampType)
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = call<w, &W::Audio_on>;
     f.initialize = initializeLibraries;
+    f.writeModelId = writeModelIdToConfig;
+    f.configDefaults = configDefaults;
+    f.programDefaults = programDefaults;
     return f;
 }
 
@@ -235,9 +245,6 @@ Family do2(int ampType);
 Family vx3();
 Family brisko();
 Family halcyra450();
-Family tarn();
-Family tarnNr();
-Family halcyra();
 Family cadmo(int ampType);
 Family varnellEg();
 Family velion4();

@@ -1,7 +1,7 @@
 // The rows of the families from VO1 to Cadmo4 that differ from the standard
 // shape: the VX library (VO1, DO2 and its special form) and LumbraVX3 with
-// their lower-case names, Brisko, Halcyra450, the standard Tarn, TarnNR and
-// Halcyra, and the Cadmo library (Cadmo and Cadmo4).
+// their lower-case names, Brisko, Halcyra450 and the Cadmo library (Cadmo and
+// Cadmo4). Tarn, TarnNR and Halcyra are standard families (family.cpp).
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -37,10 +37,26 @@ template <auto w> Family lowerCaseFamily(int ampType)
     f.setMicResponseInt = sendIntResponse<w, &W::set_mic_response_Int>;
     f.setRecResponseInt = sendIntResponse<w, &W::set_rec_response_Int>;
     f.initialize = initializeLibraries;
+    f.writeModelId = writeShiftedModelIdToConfig;
     return f;
 }
 
 } // namespace
+
+short writeModelIdToConfig(GenericAmp &amp, short)
+{
+    amp.Set_Config(1);
+    amp.Load(-1, true, true);
+    return amp.Lock(-1);
+}
+
+short writeShiftedModelIdToConfig(GenericAmp &amp, short id)
+{
+    const short stored = id > 127 ? short(id - 896) : id;
+    amp.Set_Config(stored != 0 ? 1 : 0);
+    amp.Load(-1, true, true);
+    return amp.Lock(-1);
+}
 
 short initializeLibraries(GenericAmp &amp)
 {
@@ -123,6 +139,7 @@ Family brisko()
     f.audioOn = callBare<w, &W::Audio_on>;
     f.initialize = initializeLibraries;
     f.vcStart = call<w, &W::GetVC_Start>;
+    f.writeModelId = writeModelIdToConfig;
     f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
     f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
     return f;
@@ -143,46 +160,22 @@ Family halcyra450()
     f.audioOn = call<w, &W::Audio_on>;
     f.setProgram = call<w, &W::SetProgram>;
     f.initialize = initializeLibraries;
+    f.writeModelId = writeModelIdToConfig;
     f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra450;
     f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
-    return f;
-}
-
-Family tarn()
-{
-    Family f = standardFamily<&GenericAmp::ampTarn>(typeTarn);
-    f.configDefaults = &GenericAmp::setConfigDefaultsTarn;
-    f.programDefaults = &GenericAmp::setProgramDefaultsTarn;
-    return f;
-}
-
-Family tarnNr()
-{
-    Family f = standardFamily<&GenericAmp::ampTarnNR>(typeTarnNr);
-    f.configDefaults = &GenericAmp::setConfigDefaultsTarnNR;
-    f.programDefaults = &GenericAmp::setProgramDefaultsTarnNR;
-    return f;
-}
-
-Family halcyra()
-{
-    Family f = standardFamily<&GenericAmp::ampHalcyra>(typeHalcyra);
-    f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra;
-    f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra;
     return f;
 }
 
 Family cadmo(int ampType)
 {
     constexpr auto w = &GenericAmp::ampCadmo;
-    Family f = standardFamily<w>(ampType);
+    Family f = standardFamily<w, &GenericAmp::setConfigDefaultsCadmo,
+                              &GenericAmp::setProgramDefaultsCadmo>(ampType);
     addValidation<w>(f);
     f.load = loadAfterVcStart<w>;
     f.setProgram = call<w, &Cadmo::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
     f.vcStart = call<w, &Cadmo::GetVC_Start>;
-    f.configDefaults = &GenericAmp::setConfigDefaultsCadmo;
-    f.programDefaults = &GenericAmp::setProgramDefaultsCadmo;
     return f;
 }
 

@@ -17,6 +17,13 @@ using namespace AmpTypeCode;
 
 namespace familyrows {
 
+short writeModelIdToMda(GenericAmp &amp, short)
+{
+    amp.Set_MDA(1);
+    amp.Load(1, true, true);
+    return amp.Lock(1);
+}
+
 namespace {
 
 const char *yesNo(bool value)
@@ -163,6 +170,14 @@ short velion16SendResponse(GenericAmp &amp, const char *member, const QStringLis
     return velion16Result(amp.velion16Com, member, {response.join(' ')});
 }
 
+// Calder's manufacturer data is read from its page 2 first.
+short writeCalderModelId(GenericAmp &amp, short)
+{
+    amp.Read(2);
+    amp.Set_MDA(1);
+    return amp.Lock(1);
+}
+
 short lockCalder(GenericAmp &amp, short page)
 {
     if (page == -2 || page == -1) {
@@ -216,6 +231,7 @@ Family varnellEg()
     f.setMicResponseInt = sendIntResponse<w, &W::Set_mic_response_Int, sided>;
     f.setRecResponseInt = sendIntResponse<w, &W::Set_rec_response_Int, sided>;
     f.initialize = initializeLibraries;
+    f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVarnellEG;
     f.programDefaults = &GenericAmp::setProgramDefaultsVarnellEG;
     f.audioOn = call<w, &W::Audio_on>;
@@ -238,6 +254,7 @@ Family velion4()
     f.setProgram = call<w, &W::SetProgram>;
     f.initialize = initializeLibraries;
     f.vcStart = vcStartFromConfig<vcStartupKey>;
+    f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion4;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
     return f;
@@ -263,6 +280,7 @@ Family velion6()
     f.playTone = call<w, &W::PlayValidationTone>;
     f.initialize = initializeLibraries;
     f.vcStart = vcStartFromConfig<velion6VcStartupKey>;
+    f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion6;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion6;
     return f;
@@ -286,6 +304,7 @@ Family velion8()
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampVelion8.Reset_DataLog(recordVersion); };
     f.initialize = initializeLibraries;
     f.vcStart = vcStartFromConfig<vcStartupKey>;
+    f.writeModelId = writeModelIdToConfig;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;
     return f;
@@ -337,6 +356,7 @@ Family velion16()
     f.resetDataLog = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "ResetDataLog"); };
     // Its COM object needs no initialisation.
     f.initialize = [](GenericAmp &) { return short(0); };
+    f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion16;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion16;
     return f;
@@ -363,6 +383,7 @@ Family calder()
     f.modelledResponse = calderResponse;
     f.resetDataLog = call<w, &W::Reset_DataLog>;
     f.initialize = call<w, &W::initialize>;
+    f.writeModelId = writeCalderModelId;
     f.configDefaults = &GenericAmp::setConfigDefaultsCalder;
     f.programDefaults = &GenericAmp::setProgramDefaultsCalder;
     return f;

@@ -127,27 +127,6 @@ short GenericAmp::writeModelId(short id)
 {
     modelId = id;
     Log("GenericAmp.log", earIndex) << "writeModelId(" << id << ")";
-    switch (currentAmpType) {
-    case typeVarnellEg: case typeVelion4: case typeVelion16: case typeVelion6:
-        Set_MDA(1);
-        Load(1, true, true);
-        return Lock(1);
-    case typeCalder:
-        Read(2);
-        Set_MDA(1);
-        return Lock(1);
-    case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra:
-    case typeCadmo4: case typeVelion8:
-        Set_Config(1);
-        Load(-1, true, true);
-        return Lock(-1);
-    case typeVO1: case typeDO2: case typeVX3: case typeDO2_Special: {
-        const short stored = id > 127 ? short(id - 896) : id;
-        Set_Config(stored != 0 ? 1 : 0);
-        Load(-1, true, true);
-        return Lock(-1);
-    }
-    default:
-        return 0;
-    }
+    const Family *family = familyOf(*this);
+    return family && family->writeModelId ? family->writeModelId(*this, id) : 0;
 }

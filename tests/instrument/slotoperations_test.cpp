@@ -1,6 +1,7 @@
 #include "instrument/genericamp.h"
 
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -641,6 +642,33 @@ const char inputLibrary[] = R"(<?xml version="1.0"?>
   <model><model-id>22</model-id><input-mux-list>'Front Mic','DAI'</input-mux-list></model>
   <model><model-id>23</model-id><input-mux-list>'Bogus'</input-mux-list></model>
 </family></HA-library></root>)";
+
+// Each family writes a model id where it keeps it: into the configuration, or
+// into its manufacturer data.
+TEST_F(SlotOperationsTest, AModelIdGoesWhereItsFamilyKeepsIt)
+{
+    struct Case {
+        int ampType;
+        const char *base;
+        bool toMda;
+    };
+    const Case cases[] = {
+        {2, "VXdriver", false},    {5, "VXdriver", false},  {1000, "VXdriver", false}, {6, "LumbraVX3", false},
+        {7, "Brisko", false},      {8, "Halcyra450", false}, {9, "Tarn", false},        {16, "TarnNR", false},
+        {18, "Halcyra", false},    {10, "Cadmo", false},    {20, "Cadmo", false},      {23, "Velion8", false},
+        {19, "VarnellEG", true},   {21, "Velion4", true},   {1001, "Velion6", true},   {100, "Calder", true},
+    };
+    const std::regex configWrite("set_config", std::regex::icase);
+    const std::regex mdaWrite("set_mda", std::regex::icase);
+    for (const Case &c : cases) {
+        clearAll();
+        liveSlot(c.ampType);
+        amp->writeModelId(5);
+        const std::string calls = callsOf(c.base);
+        EXPECT_EQ(std::regex_search(calls, mdaWrite), c.toMda) << c.ampType << ": " << calls;
+        EXPECT_EQ(std::regex_search(calls, configWrite), !c.toMda) << c.ampType << ": " << calls;
+    }
+}
 
 class InputSelectionTest : public SlotOperationsTest {
 protected:
