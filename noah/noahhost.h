@@ -16,8 +16,8 @@ struct InstrumentReplacementRequest {
 class Noah;
 
 // What the NOAH integration asks of the main window and its screens, beyond the
-// messages of glb_data.screens(). The main window implements it and hands itself
-// to the Noah object it makes. Noah calls it on the GUI thread only, from its
+// messages of glb_data.screens(). The main window's host implements it, and the
+// window hands it to the Noah object it makes. Noah calls it on the GUI thread only, from its
 // timer slots and the launch and save roads.
 class NoahHost {
 public:

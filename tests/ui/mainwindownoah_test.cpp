@@ -18,6 +18,7 @@
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/dialogs/instrumentreplacement.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/windownoahhost.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace {
@@ -110,7 +111,7 @@ private slots:
         });
         chooser.start(0);
         noah().setUseInstrumentDataRight(true);
-        window->runInstrumentReplacement(noah(), request);
+        WindowNoahHost(*window).runInstrumentReplacement(noah(), request);
         QVERIFY(!chooser.isActive());
         QVERIFY(!noah().useInstrumentDataRight);
         QVERIFY2(QFile::exists(shot), qPrintable(shot));
@@ -212,7 +213,7 @@ private slots:
     void thePageRequestsShowTheirPages()
     {
         start();
-        NoahHost &host = *window;
+        WindowNoahHost host(*window);
         host.showTuning();
         QCOMPARE(stackPage(), int(PageTuning));
         host.showPreFitting();

@@ -18,6 +18,7 @@
 #include "noah/noah.h"
 #include "platform/programfolder.h"
 #include "ui/dialogs/mediaplayer.h"
+#include "ui/mainwindow/windownoahhost.h"
 #include "ui/mainwindow/windowscreenservices.h"
 #include "ui_mainwindow.h"
 
@@ -30,8 +31,10 @@ MainWindow::MainWindow(QWidget *parent)
 {
     // The code below the screens reaches the window from now on.
     glb_data.setScreens(screenServices.get());
-    if (glb_data.dbType() == 999)
-        noah = new Noah(this, *this);
+    if (glb_data.dbType() == 999) {
+        noahHost = std::make_unique<WindowNoahHost>(*this);
+        noah = new Noah(this, *noahHost);
+    }
     readPreferences();
     placeEars();
     ui->setupUi(this);
@@ -83,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     endScreens();
+    delete noah;
+    noah = nullptr;
     // The player's close destroys it later; the window's children go first.
     if (soundPlayer)
         soundPlayer->close();

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/screenservices.h"
-#include "noah/noahhost.h"
 #include "platform/clocktimer.h"
 #include "ui/tuning/undo.h"
 
@@ -31,13 +30,14 @@ class QResizeEvent;
 class Tuning;
 class Ui_MainWindow;
 class UndoStackDisplay;
+class WindowNoahHost;
 class WindowScreenServices;
 
 // The top-level window of krt: the navigation bar, the stack of screens, the
 // menus and the status bar, and the start and end of a session with the
-// program. It owns the screen services of the code below the screens, and is
-// the host of the NOAH binding.
-class MainWindow : public QMainWindow, public NoahHost {
+// program. It owns the screen services of the code below the screens and the
+// host of the NOAH binding.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -47,24 +47,11 @@ public:
     // The page shown (MainScreenIndex), as the stack shows it.
     int currentPage();
 
-    // What the NOAH binding asks of the window and its screens
-    // (mainwindownoah.cpp; the title, exit and unsaved-data members below).
-    void activateMainWindow() override;
-    void refreshAudiogramScreen() override;
-    void showInstrumentSelection() override;
-    void showPreFitting() override;
-    void showTuning() override;
-    void detectInstruments() override;
-    void simulateInstruments() override;
-    void clickSimulate() override;
-    void selectModelByName(const QString &modelName, int earIndex) override;
-    void runInstrumentReplacement(Noah &binding, const InstrumentReplacementRequest &request) override;
-    void writeAndSaveAll() override;
-    void writeToAllDevices() override;
-    void quitApplication() override;
-    QString currentLanguage() override;
-    QStringList availableLanguages() override;
-    void changeLanguage(const QString &code) override;
+    // The language in use, the languages offered, and the change that NOAH
+    // asks for (mainwindowlanguage.cpp).
+    QString currentLanguage();
+    QStringList availableLanguages();
+    void changeLanguage(const QString &code);
     // The language NOAH asks for, as if chosen from the menu
     // (mainwindowlanguage.cpp).
     void switchLanguage(const QString &code);
@@ -105,7 +92,7 @@ public:
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
-    void setTitlePatientName(const QString &name) override;
+    void setTitlePatientName(const QString &name);
     // The client name that the title shows.
     QString patientNameInTitle() const { return titlePatientName; }
     void confirmLeavePage(const QString &pageName);
@@ -124,12 +111,12 @@ public:
     // its text, empty when nothing is unsaved (mainwindowleave.cpp,
     // mainwindowtitle.cpp).
     int unsavedDataState();
-    QString unsavedDataMessage() override;
+    QString unsavedDataMessage();
     // The user answered the question about the current changes already.
     bool isChangesHandled() const;
-    void setChangesHandled(bool handled) override;
+    void setChangesHandled(bool handled);
     // NOAH asks the module to close (mainwindowclose.cpp).
-    void exitRequestedByNoah() override;
+    void exitRequestedByNoah();
     // Hands the stack descriptions to the undo-stack window.
     void publishUndoStack(const QStringList &entries);
 
@@ -311,6 +298,8 @@ private:
     // last of the destruction.
     std::unique_ptr<WindowScreenServices> screenServices;
     HelpAssistant *helpAssistant = nullptr;
+    // The binding ends before its host.
+    std::unique_ptr<WindowNoahHost> noahHost;
     Noah *noah = nullptr;
     QProgressBar *databaseProgressBar = nullptr;
     QString titlePatientName;

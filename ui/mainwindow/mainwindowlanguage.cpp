@@ -71,6 +71,21 @@ void MainWindow::when_language_triggered()
     useLanguage(entry->data().toString());
 }
 
+QString MainWindow::currentLanguage()
+{
+    return languageInUse;
+}
+
+QStringList MainWindow::availableLanguages()
+{
+    return languageCodes;
+}
+
+void MainWindow::changeLanguage(const QString &code)
+{
+    switchLanguage(code);
+}
+
 // The change NOAH asks for: the entry of the language, when there is one,
 // becomes the checked one.
 void MainWindow::switchLanguage(const QString &code)
