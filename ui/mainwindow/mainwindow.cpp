@@ -18,6 +18,7 @@
 #include "noah/noah.h"
 #include "platform/programfolder.h"
 #include "ui/dialogs/mediaplayer.h"
+#include "ui/mainwindow/databaseactions.h"
 #include "ui/mainwindow/windownoahhost.h"
 #include "ui/mainwindow/windowscreenservices.h"
 #include "ui_mainwindow.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     applyStyleSheet(this, "main.css");
     ui->labelEmptyPageLogo->setStyleSheet(QString());
     ui->labelEmptyPageLogo->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));
+    databaseActions = std::make_unique<DatabaseActions>(*this, *ui->mainScreen);
 
     glb_data.openDatabase();
     // The database file is brought to the schema once, here.
@@ -204,3 +206,9 @@ void MainWindow::emitAutoLockToggled()
 }
 
 void MainWindow::screenChangeRequested(int) {}
+
+void MainWindow::on_actionBackup_triggered() { databaseActions->backup(); }
+void MainWindow::on_actionRestore_triggered() { databaseActions->restore(); }
+void MainWindow::on_actionImport_client_data_triggered() { databaseActions->importClient(); }
+void MainWindow::on_actionExport_client_data_triggered() { databaseActions->exportClient(); }
+void MainWindow::on_actionImport_database_from_PWL_triggered() { databaseActions->importPwlDatabase(); }

@@ -14,6 +14,7 @@
 
 class Adjustment;
 class Audiogram;
+class DatabaseActions;
 class FinalizationScreen;
 class FittingPage;
 class HelpAssistant;
@@ -236,7 +237,7 @@ private slots:
     void on_action1152_x_864_triggered();
     void on_action1280_x_1024_triggered();
     void on_action1600_x_900_triggered();
-    // The Tools menu's database maintenance (mainwindowdatabase.cpp).
+    // The Tools menu's database maintenance, handed to the database actions.
     void on_actionBackup_triggered();
     void on_actionRestore_triggered();
     void on_actionImport_client_data_triggered();
@@ -279,11 +280,6 @@ private:
     void saveSessionWithConfirmation();
     void printFittingReport();
     void runExitSequence();
-    // The slot without arguments of that name of a page's screen
-    // (mainwindownoah.cpp).
-    bool askDatabaseQuestion(const QString &key, const QString &title, const QString &text);
-    void noFileForImport();
-    void showDatabaseReplaced();
     QString backupFolder() const;
     void noahLaunchMessage(const QString &key, const QString &title, const QString &text);
     void connectUndoHistory();
@@ -298,6 +294,7 @@ private:
     // last of the destruction.
     std::unique_ptr<WindowScreenServices> screenServices;
     HelpAssistant *helpAssistant = nullptr;
+    std::unique_ptr<DatabaseActions> databaseActions;
     // The binding ends before its host.
     std::unique_ptr<WindowNoahHost> noahHost;
     Noah *noah = nullptr;

@@ -1,0 +1,155 @@
+#include "ui/mainwindow/databaseactions.h"
+
+#include <QDir>
+#include <QStackedWidget>
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "database/clientexport.h"
+#include "database/databasebackup.h"
+#include "database/databasefunctions.h"
+#include "database/pwlimport.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/filechooser.h"
+#include "ui/widgets/msgbox.h"
+#include "ui/widgets/progressbar.h"
+
+namespace {
+
+const char *const databaseFilter = QT_TRANSLATE_NOOP("MainWindow", "Database Files (*.db *.DB *.dbf)");
+
+} // namespace
+
+DatabaseActions::DatabaseActions(MainWindow &window, QStackedWidget &pages)
+    : window(window)
+    , pages(pages)
+{
+}
+
+bool DatabaseActions::ask(const QString &key, const QString &title, const QString &text)
+{
+    return MsgBox::question(key, &window, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
+           == MsgBox::Yes;
+}
+
+void DatabaseActions::noFileForImport()
+{
+    MsgBox::information("Import failure", &window, tr("Import failed"), tr("No file selected for import."), false);
+    pages.setCurrentIndex(PageClient);
+}
+
+// The page and the title without a client; the navigation keeps the page it
+// knew.
+void DatabaseActions::showDatabaseReplaced()
+{
+    pages.setCurrentIndex(PageBlank);
+    window.setTitlePatientName(QString());
+}
+
+void DatabaseActions::backup()
+{
+    glb_data.currentPatientID.clear();
+    const QString target = FileChooser::saveFile(&window, tr("Select Database"), "Fit-backup.db", tr(databaseFilter));
+    if (target.isEmpty()) {
+        MsgBox::information("No Backup file", &window, tr("Error: Backup was unsuccessful"),
+                            tr("No file selected for backup"), false);
+        return;
+    }
+    DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target);
+    showDatabaseReplaced();
+}
+
+// A file that is no database of this program, or a restore that cannot
+// complete, leaves the database as it was; the restore tells why.
+void DatabaseActions::restore()
+{
+    if (!ask("Database Overwrite", tr("Database Restore..."),
+             tr("THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!\n\nIf you don't want to lose the "
+                "current data, you should back up your current database first.Are you sure you want "
+                "to import a database now?")))
+        return;
+    if (!glb_data.currentPatientID.isEmpty()) {
+        if (!ask("Import session", tr("Warning..."),
+                 tr("You are in the middle of a session...you will lose the current unsaved "
+                    "data!\n\nContinue import?")))
+            return;
+        glb_data.currentPatientID.clear();
+    }
+    const QString source = FileChooser::openFile(&window, tr("Restore Database"), QString(),
+                                                 tr("Database Files backups (*.db *.DB *.back)"));
+    Log("dblog.log", 4) << source;
+    if (source.isEmpty()) {
+        MsgBox::information("Unsuccesful restore", &window, tr("Error: Restore was unsuccessful"),
+                            tr("No file selected for restore"), false);
+        return;
+    }
+    Log("dblog.log", 4) << source;
+    const QString problem = DatabaseBackup::importDatabase(source);
+    if (!problem.isEmpty())
+        MsgBox::information("Cannot restore Backup file", &window, tr("Restore"),
+                            problem + "\n\n" + tr("Nothing was restored."), false);
+    showDatabaseReplaced();
+    window.updateDatabase();
+}
+
+void DatabaseActions::importClient()
+{
+    const QString source = FileChooser::openFile(&window, tr("Import client data"), "Client.db", tr(databaseFilter));
+    if (source.isEmpty()) {
+        noFileForImport();
+        return;
+    }
+    const QString problem = ClientExport::importClientData(source);
+    if (!problem.isEmpty())
+        MsgBox::information("Cannot import client", &window, tr("Import client data"),
+                            problem + "\n\n" + tr("Nothing was changed."), false);
+}
+
+void DatabaseActions::exportClient()
+{
+    const int client = glb_data.currentPatientID.toInt();
+    if (client == 0) {
+        MsgBox::information("Client Selection", &window, tr("Error: You didn't select a client"),
+                            tr("Please select client first"), false);
+        pages.setCurrentIndex(PageClient);
+        return;
+    }
+    const QString target = FileChooser::saveFile(&window, tr("Export client data"), "Client.db", tr(databaseFilter));
+    if (!target.isEmpty() && !ClientExport::exportClientData(client, target))
+        MsgBox::information("Cannot export client", &window, tr("Export client data"),
+                            tr("The client file cannot be written.\n\nChoose a file name that is not in use."), false);
+}
+
+void DatabaseActions::importPwlDatabase()
+{
+    if (!ask("Merging Data", tr("PWL Database Import..."),
+             tr("THIS ACTION WILL MERGE DATA INTO YOUR CURRENT DATABASE!\n\nFor safety, you should "
+                "back up your current database first.\n\nAre you sure you want to import a database "
+                "now?")))
+        return;
+    const QString source =
+        FileChooser::openFile(&window, tr("Import Database from PWL"), "*.mdb", tr("Database Files (*.mdb)"));
+    if (source.isEmpty()) {
+        noFileForImport();
+        return;
+    }
+    DatabaseFunctions().ensureTables();
+    ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
+    PwlImport import;
+    if (!import.importPWLdatabase(&progress, source)) {
+        const QString text = import.clientsStored == 0
+                                 ? tr("Unable to import the database: %1").arg(QDir::toNativeSeparators(source))
+                                 : tr("Only %1 of the %2 clients of %3 could be imported; nothing of the others was "
+                                      "stored.")
+                                       .arg(import.clientsStored)
+                                       .arg(import.clientsFound)
+                                       .arg(QDir::toNativeSeparators(source));
+        MsgBox::information("PWL import failure", &window, tr("Import failed"), text, false);
+        return;
+    }
+    MsgBox::information("Client mismatch info", &window, tr("Note"),
+                        tr("Client information and their audiograms have been imported. Fitting sessions are not "
+                           "compatible between databases. When you detect the client's instruments you will have "
+                           "the results of the last fitting session."),
+                        true);
+}
