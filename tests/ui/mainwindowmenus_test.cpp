@@ -148,12 +148,12 @@ private slots:
         touch("lang_fr.qm");
         userSettings().setValue("Language", "de");
         MainWindow window;
-        window.switchLanguage("fr");
+        window.changeLanguage("fr");
         QCOMPARE(languageEntries(window), QStringList({"German", "French*"}));
         QCOMPARE(window.currentLanguage(), QString("fr"));
         QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
         // A language without a translation file is used and stored all the same.
-        window.switchLanguage("hu");
+        window.changeLanguage("hu");
         QCOMPARE(window.currentLanguage(), QString("hu"));
         QCOMPARE(userSettings().value("Language").toString(), QString("hu"));
     }
@@ -163,7 +163,7 @@ private slots:
         QFile::copy(KRT_TRANSLATION_QM, "lang_xy.qm");
         MainWindow window;
         QCOMPARE(action(window, "actionAbout_Instruments")->text(), QString("About Instruments"));
-        window.switchLanguage("xy");
+        window.changeLanguage("xy");
         QTRY_COMPARE(action(window, "actionAbout_Instruments")->text(), QString("Instrument Info"));
         auto *help = window.findChild<QMenu *>("menuHelp");
         help->popup(QPoint(0, 0));

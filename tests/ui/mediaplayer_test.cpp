@@ -181,7 +181,7 @@ private slots:
         {
             MainWindow main;
             if (!language.isEmpty())
-                main.switchLanguage(language);
+                main.changeLanguage(language);
             MediaPlayer window(&main, false);
             QCOMPARE(loadedFile(window), absolute(loaded));
         }

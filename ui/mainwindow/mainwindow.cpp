@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindow.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "platform/programfolder.h"
 #include "ui/dialogs/mediaplayer.h"
 #include "ui/mainwindow/databaseactions.h"
+#include "ui/mainwindow/languagemenu.h"
 #include "ui/mainwindow/windownoahhost.h"
 #include "ui/mainwindow/windowscreenservices.h"
 #include "ui_mainwindow.h"
@@ -206,6 +208,22 @@ void MainWindow::emitAutoLockToggled()
 }
 
 void MainWindow::screenChangeRequested(int) {}
+
+void MainWindow::buildLanguageMenu()
+{
+    languageMenu = std::make_unique<LanguageMenu>(*this, *ui->menuSelect_Language);
+    languageMenu->build();
+}
+
+void MainWindow::when_language_triggered() { languageMenu->choose(qobject_cast<QAction *>(sender())); }
+QString MainWindow::currentLanguage() { return languageMenu->current(); }
+QStringList MainWindow::availableLanguages() { return languageMenu->codes(); }
+
+void MainWindow::changeLanguage(const QString &code)
+{
+    languageMenu->change(code);
+    fitNavigationButtons();
+}
 
 void MainWindow::on_actionBackup_triggered() { databaseActions->backup(); }
 void MainWindow::on_actionRestore_triggered() { databaseActions->restore(); }

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-#include <QTranslator>
 
 #include <memory>
 
@@ -19,6 +18,7 @@ class FinalizationScreen;
 class FittingPage;
 class HelpAssistant;
 class Instrument;
+class LanguageMenu;
 class MediaPlayer;
 class Noah;
 class patientPersonalInfo;
@@ -49,13 +49,10 @@ public:
     int currentPage();
 
     // The language in use, the languages offered, and the change that NOAH
-    // asks for (mainwindowlanguage.cpp).
+    // asks for, handed to the language menu.
     QString currentLanguage();
     QStringList availableLanguages();
     void changeLanguage(const QString &code);
-    // The language NOAH asks for, as if chosen from the menu
-    // (mainwindowlanguage.cpp).
-    void switchLanguage(const QString &code);
 
     // The screens, typed, by their page of the stack (mainwindowscreens.cpp).
     patientPersonalInfo *patientScreen() const;
@@ -140,6 +137,8 @@ public slots:
     void updateDatabase();
     void updateWindowTitle();
     void emitAutoLockToggled();
+    // A language entry of the View menu.
+    void when_language_triggered();
     void screenChangeRequested(int index);
     // The screens show the instruments' values anew (mainwindowundo.cpp).
     void displayNewValues();
@@ -243,8 +242,6 @@ private slots:
     void on_actionImport_client_data_triggered();
     void on_actionExport_client_data_triggered();
     void on_actionImport_database_from_PWL_triggered();
-    // A language entry of the View menu (mainwindowlanguage.cpp).
-    void when_language_triggered();
     // The themes (mainwindowpreferences.cpp).
     void on_actionIcy_triggered();
     void on_actionBlue_Glass_triggered();
@@ -284,7 +281,6 @@ private:
     void noahLaunchMessage(const QString &key, const QString &title, const QString &text);
     void connectUndoHistory();
     void buildLanguageMenu();
-    void useLanguage(const QString &code);
     void chooseInterface(QAction *chosen, int code);
     void storeTheme(const QString &name);
     static QString helpPage(int page);
@@ -295,6 +291,7 @@ private:
     std::unique_ptr<WindowScreenServices> screenServices;
     HelpAssistant *helpAssistant = nullptr;
     std::unique_ptr<DatabaseActions> databaseActions;
+    std::unique_ptr<LanguageMenu> languageMenu;
     // The binding ends before its host.
     std::unique_ptr<WindowNoahHost> noahHost;
     Noah *noah = nullptr;
@@ -311,10 +308,6 @@ private:
     bool changesHandled = false;
     // Made at the first use of the undo-stack action.
     QPointer<UndoStackDisplay> undoStackDisplay;
-    // The codes of the translations offered and the one in use.
-    QStringList languageCodes;
-    QString languageInUse;
-    QTranslator translator;
     // The sound player while it is open; it destroys itself when closed.
     QPointer<MediaPlayer> soundPlayer;
     // The Preferences window of the last opening.

@@ -29,7 +29,7 @@ QString MainWindow::helpPage(int page)
 
 void MainWindow::on_actionContents_triggered()
 {
-    helpAssistant->showDocumentation(helpPage(currentScreen), languageInUse);
+    helpAssistant->showDocumentation(helpPage(currentScreen), currentLanguage());
 }
 
 void MainWindow::on_actionRevision_History_triggered()

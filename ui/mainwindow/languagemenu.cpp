@@ -1,8 +1,4 @@
-// The language of the user interface: the View menu's entries, one per
-// translation file "lang_<code>.qm" in the program folder, the choice stored
-// under "Language" and applied again at the next start, and the change that
-// NOAH asks for.
-#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/languagemenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,7 +11,7 @@
 #include "app/helpcollections.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
-#include "ui_mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 namespace {
 
@@ -36,7 +32,13 @@ QString codeOfTranslationFile(const QString &fileName)
 
 } // namespace
 
-void MainWindow::buildLanguageMenu()
+LanguageMenu::LanguageMenu(MainWindow &window, QMenu &menu)
+    : window(window)
+    , menu(menu)
+{
+}
+
+void LanguageMenu::build()
 {
     const QStringList files =
         QDir(".").entryList({"lang_*.qm"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -45,61 +47,43 @@ void MainWindow::buildLanguageMenu()
         if (!code.isEmpty())
             languageCodes << code;
     }
-    auto *group = new QActionGroup(this);
+    auto *group = new QActionGroup(&window);
     group->setExclusive(true);
-    const QString stored = glb_data.dbType() == 999 ? QString() : openUserSettings()->value("Language").toString();
+    const QString stored =
+        glb_data.dbType() == 999 ? QString() : openUserSettings()->value("Language").toString();
     for (const QString &code : qAsConst(languageCodes)) {
-        auto *entry = new QAction(languageName(code), this);
+        auto *entry = new QAction(languageName(code), &window);
         entry->setObjectName(languageName(code));
         entry->setData(code);
         entry->setCheckable(true);
-        connect(entry, &QAction::triggered, this, &MainWindow::when_language_triggered);
+        QObject::connect(entry, &QAction::triggered, &window, &MainWindow::when_language_triggered);
         group->addAction(entry);
-        ui->menuSelect_Language->addAction(entry);
+        menu.addAction(entry);
         if (!stored.isEmpty() && stored == code)
             entry->trigger();
     }
 }
 
-void MainWindow::when_language_triggered()
+void LanguageMenu::choose(QAction *entry)
 {
-    auto *entry = qobject_cast<QAction *>(sender());
     if (!entry)
         return;
     removeStaleHelpCollections();
     entry->setChecked(true);
-    useLanguage(entry->data().toString());
+    use(entry->data().toString());
 }
 
-QString MainWindow::currentLanguage()
-{
-    return languageInUse;
-}
-
-QStringList MainWindow::availableLanguages()
-{
-    return languageCodes;
-}
-
-void MainWindow::changeLanguage(const QString &code)
-{
-    switchLanguage(code);
-}
-
-// The change NOAH asks for: the entry of the language, when there is one,
-// becomes the checked one.
-void MainWindow::switchLanguage(const QString &code)
+void LanguageMenu::change(const QString &code)
 {
     removeStaleHelpCollections();
-    if (auto *entry = findChild<QAction *>(languageName(code)))
+    if (auto *entry = window.findChild<QAction *>(languageName(code)))
         entry->setChecked(true);
-    useLanguage(code);
-    fitNavigationButtons();
+    use(code);
 }
 
 // A translation that cannot be loaded leaves the texts as they are; the code
 // is taken and stored all the same.
-void MainWindow::useLanguage(const QString &code)
+void LanguageMenu::use(const QString &code)
 {
     languageInUse = code;
     QApplication::removeTranslator(&translator);
