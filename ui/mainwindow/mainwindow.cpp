@@ -21,6 +21,7 @@
 #include "ui/dialogs/mediaplayer.h"
 #include "ui/mainwindow/databaseactions.h"
 #include "ui/mainwindow/languagemenu.h"
+#include "ui/mainwindow/pagenavigation.h"
 #include "ui/mainwindow/windownoahhost.h"
 #include "ui/mainwindow/windowscreenservices.h"
 #include "ui_mainwindow.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->labelEmptyPageLogo->setStyleSheet(QString());
     ui->labelEmptyPageLogo->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));
     databaseActions = std::make_unique<DatabaseActions>(*this, *ui->mainScreen);
+    navigation = std::make_unique<PageNavigation>(*this, *ui);
 
     glb_data.openDatabase();
     // The database file is brought to the schema once, here.
@@ -67,8 +69,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionNoahLink->setVisible(false);
     checkInterfaceAction();
     std::srand(uint(QDateTime::currentMSecsSinceEpoch() % 1000));
-    currentScreen = PageBlank;
-    previousPage = PageBlank;
     setOpenActionText(PageBlank);
     setSaveActionText(PageBlank);
     openStartPage();

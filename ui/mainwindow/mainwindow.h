@@ -21,6 +21,7 @@ class Instrument;
 class LanguageMenu;
 class MediaPlayer;
 class Noah;
+class PageNavigation;
 class patientPersonalInfo;
 class Preferences;
 class PreFittingScreen;
@@ -164,7 +165,7 @@ public slots:
     void PreFittingHelpingMessage();
     void InstrumentDetectVarnellEgVcMessage();
 
-    // Page changes (mainwindownavigation.cpp).
+    // Page changes, handed to the page navigation (mainwindownavigation.cpp).
     void when_butDemographicInfo_clicked();
     void when_butAudiogram_clicked();
     void when_butInstrumentSelection_clicked();
@@ -265,10 +266,6 @@ private:
     void openStartPage();
     void restoreWindowGeometry();
     void saveWindowGeometry();
-    void showPage(int page);
-    bool dataLogAvailable() const;
-    QPushButton *pageButton(int page) const;
-    void applyButtonStates(int column);
     void resizeTo(int width, int height);
     void connectTitleUpdates();
     QString slotTitleSegment(int slot) const;
@@ -292,14 +289,12 @@ private:
     HelpAssistant *helpAssistant = nullptr;
     std::unique_ptr<DatabaseActions> databaseActions;
     std::unique_ptr<LanguageMenu> languageMenu;
+    std::unique_ptr<PageNavigation> navigation;
     // The binding ends before its host.
     std::unique_ptr<WindowNoahHost> noahHost;
     Noah *noah = nullptr;
     QProgressBar *databaseProgressBar = nullptr;
     QString titlePatientName;
-    // The page shown and the one shown before it (MainScreenIndex).
-    int currentScreen = PageBlank;
-    int previousPage = PageBlank;
     bool unsavedAudiogram = false;
     Ui_MainWindow *ui;
     platform::ClockTimer titleTimer;

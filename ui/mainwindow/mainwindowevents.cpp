@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "app/usersettings.h"
+#include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/fittingpage.h"
 #include "ui_mainwindow.h"
 
@@ -61,9 +62,9 @@ void MainWindow::changeEvent(QEvent *event)
         break;
     case QEvent::WindowStateChange:
         windowMinimized = isMinimized();
-        highLightButton(currentScreen);
+        highLightButton(navigation->current());
         break;
-    case QEvent::ActivationChange: highLightButton(currentScreen); break;
+    case QEvent::ActivationChange: highLightButton(navigation->current()); break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "app/quilldata.h"
 #include "app/splashscreen.h"
 #include "ui/dialogs/outputdialog.h"
+#include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"
 
 QString MainWindow::helpPage(int page)
@@ -29,7 +30,7 @@ QString MainWindow::helpPage(int page)
 
 void MainWindow::on_actionContents_triggered()
 {
-    helpAssistant->showDocumentation(helpPage(currentScreen), currentLanguage());
+    helpAssistant->showDocumentation(helpPage(navigation->current()), currentLanguage());
 }
 
 void MainWindow::on_actionRevision_History_triggered()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/quilldata.h"
+#include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"
 
 namespace {
@@ -69,8 +70,10 @@ void MainWindow::VcPosition_HelpingMessage()
 {
     if (!glb_data.showHelpingMessages)
         return;
-    const bool intoPreFitting = previousPage == PageInstrument && currentScreen == PagePreFitting;
-    const bool intoTuning = previousPage == PagePreFitting && currentScreen == PageTuning;
+    const int page = navigation->current();
+    const int before = navigation->previous();
+    const bool intoPreFitting = before == PageInstrument && page == PagePreFitting;
+    const bool intoTuning = before == PagePreFitting && page == PageTuning;
     if (!intoPreFitting && !intoTuning)
         return;
     if (!liveWithUsableVolumeControl(glb_data.ha1) && !liveWithUsableVolumeControl(glb_data.ha2))

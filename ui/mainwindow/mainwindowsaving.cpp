@@ -14,6 +14,7 @@
 #include "ui/audiogram/audiogram.h"
 #include "ui/finalization/finalizationscreen.h"
 #include "ui/instrument/instrument.h"
+#include "ui/mainwindow/pagenavigation.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
@@ -58,9 +59,9 @@ void MainWindow::noClientMessage()
 
 void MainWindow::on_actionOpen_triggered()
 {
-    if (currentScreen == PageClient) {
+    if (navigation->current() == PageClient) {
         patientScreen()->open_save();
-    } else if (currentScreen == PageAudiogram) {
+    } else if (navigation->current() == PageAudiogram) {
         if (clientMissing())
             noClientMessage();
         else
@@ -81,10 +82,10 @@ void MainWindow::on_actionSave_triggered()
         Tidewell tidewell;
         tidewell.sendXMLfilesFromDb();
     }
-    if (currentScreen == PageClient) {
+    if (navigation->current() == PageClient) {
         patientScreen()->on_butSave_clicked();
         updateStatusBarMessage(tr("Client saved"), 3000);
-    } else if (currentScreen == PageAudiogram) {
+    } else if (navigation->current() == PageAudiogram) {
         if (clientMissing())
             noClientMessage();
         else if (audiogramScreen()->saveAudiogram())
@@ -110,12 +111,12 @@ void MainWindow::saveSessionWithConfirmation()
 // a new session.
 void MainWindow::on_actionSave_New_Session_triggered()
 {
-    if (currentScreen == PageClient) {
+    if (navigation->current() == PageClient) {
         patientScreen()->on_butSave_clicked();
         updateStatusBarMessage(tr("Client saved"), 3000);
     } else if (clientMissing()) {
         noClientMessage();
-    } else if (currentScreen == PageAudiogram) {
+    } else if (navigation->current() == PageAudiogram) {
         audiogramScreen()->syncClientId();
     } else {
         saveSessionWithConfirmation();
@@ -135,9 +136,9 @@ void MainWindow::on_action_Print_triggered()
     }
     if (state != 0)
         return;
-    if (glb_data.anySimulatedCalder() && currentScreen == PageInstrument)
+    if (glb_data.anySimulatedCalder() && navigation->current() == PageInstrument)
         glb_data.applyFactoryDefaults();
-    if (glb_data.anySimulated() && currentScreen == PageInstrument)
+    if (glb_data.anySimulated() && navigation->current() == PageInstrument)
         instrumentScreen()->checkSelectionOnHide();
     printFittingReport();
 }
