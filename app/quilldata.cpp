@@ -4,7 +4,10 @@
 
 #include "app/confquery.h"
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "platform/clock.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -151,7 +154,7 @@ bool QuillData::anySimulated() const
 
 bool QuillData::anySimulatedCalder() const
 {
-    return (ha1.ampType() == 100 && ha1.noLiveInstrument) || (ha2.ampType() == 100 && ha2.noLiveInstrument);
+    return (ha1.ampType() == typeCalder && ha1.noLiveInstrument) || (ha2.ampType() == typeCalder && ha2.noLiveInstrument);
 }
 
 void QuillData::applyFactoryDefaults()

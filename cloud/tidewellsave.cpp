@@ -3,6 +3,9 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/screenservices.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -11,7 +14,7 @@ const char *const offlineMarker = "NotConnected";
 // The families whose sessions the cloud service keeps.
 bool isServedFamily(int ampType)
 {
-    return ampType == 20 || ampType == 10 || ampType == 19 || ampType == 23;
+    return ampType == typeCadmo4 || ampType == typeCadmo || ampType == typeVarnellEg || ampType == typeVelion8;
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "fitting/velion6environmentpresets.h"
 #include "fitting/vo1environmentcorrection.h"
 #include "fitting/vxenvironmentcorrection.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -36,51 +39,51 @@ void EnvironmentCorrection::Apply_Enviromental_Correction(int program, int code)
 void EnvironmentCorrection::applyFamilyPreset(int program, int code)
 {
     switch (parameters.ampType()) {
-    case 2:
+    case typeVO1:
         Vo1EnvironmentCorrection(parameters, program).applyEnvCorrectionVO1(code);
         break;
-    case 5:
-    case 1000:
+    case typeDO2:
+    case typeDO2_Special:
         VxEnvironmentCorrection(parameters, program).applyEnvCorrectionDO2(code);
         break;
-    case 6:
+    case typeVX3:
         VxEnvironmentCorrection(parameters, program).applyEnvCorrectionVX3(code);
         break;
-    case 7:
+    case typeBrisko:
         VxEnvironmentCorrection(parameters, program).applyEnvCorrectionBrisko(code);
         break;
-    case 8:
+    case typeHalcyra450:
         RatioEnvironmentPresets(parameters).applyEnvironmentPresetsHalcyra450(program, code);
         break;
-    case 9:
+    case typeTarn:
         TarnEnvironmentPresets(parameters).applyEnvironmentPresetsTarn(program, code);
         break;
-    case 10:
-    case 20:
+    case typeCadmo:
+    case typeCadmo4:
         ChannelEnvironmentPresets(parameters).applyEnvCorrectionCadmo(program, code);
         break;
-    case 16:
+    case typeTarnNr:
         TarnEnvironmentPresets(parameters).applyEnvironmentPresetsTarnNR(program, code);
         break;
-    case 18:
+    case typeHalcyra:
         TarnEnvironmentPresets(parameters).applyEnvironmentPresetsHalcyra(program, code);
         break;
-    case 19:
+    case typeVarnellEg:
         RatioEnvironmentPresets(parameters).applyEnvironmentPresetsVarnellEG(program, code);
         break;
-    case 21:
+    case typeVelion4:
         RatioEnvironmentPresets(parameters).applyEnvironmentPresetsVelion4(program, code);
         break;
-    case 23:
+    case typeVelion8:
         ChannelEnvironmentPresets(parameters).applyEnvironmentPresetsVelion8(program, code);
         break;
-    case 24:
+    case typeVelion16:
         ChannelEnvironmentPresets(parameters).applyEnvironmentPresetsVelion16(program, code);
         break;
-    case 100:
+    case typeCalder:
         CalderEnvironmentPresets(parameters).applyEnvironmentPresetsCalder(program, code);
         break;
-    case 1001:
+    case typeVelion6:
         Velion6EnvironmentPresets(parameters).applyEnvironmentPresetsVelion6(program, code);
         break;
     default:

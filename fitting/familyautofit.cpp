@@ -12,7 +12,10 @@
 #include "fitting/outsidetargets.h"
 #include "fitting/targetrecordcopy.h"
 #include "fitting/velionautofit.h"
+#include "instrument/amptypecode.h"
 #include "instrument/outsiderecords.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -81,7 +84,7 @@ FamilyAutoFit::Prepared FamilyAutoFit::prepare()
         p.earMold = mouldFitting || slot.getModelId() == 146 ? 1 : 0;
     }
     const int ampType = slot.ampType();
-    if (ampType == 5 || ampType == 24)
+    if (ampType == typeDO2 || ampType == typeVelion16)
         p.Datversion = static_cast<int16_t>(ampType);
     return p;
 }
@@ -141,41 +144,41 @@ int FamilyAutoFit::nl2Branch(short program, const Prepared &p)
     const auto log = [this](const char *label) { return TargetRecordLog(side, "AutoFitNL2: ", label); };
     const int16_t d = p.Datversion;
     switch (slot.ampType()) {
-    case 2:
+    case typeVO1:
         return fitNl2Plain(fit, &FamilyFitEntries::vxAutoFit, d, two, log("vx_Target"), false);
-    case 5:
-    case 1000:
+    case typeDO2:
+    case typeDO2_Special:
         return fitNl2Plain(fit, &FamilyFitEntries::vxAutoFit, d, four, log("vx_Target"), false);
-    case 6:
+    case typeVX3:
         return fitNl2Plain(fit, &FamilyFitEntries::vx3AutoFit, d, four, log("vx3_Target"));
-    case 7:
+    case typeBrisko:
         return fitNl2Plain(fit, &FamilyFitEntries::briskoAutoFit, d, four, log("brisko_Target"));
-    case 8:
+    case typeHalcyra450:
         return fitNl2Plain(fit, &FamilyFitEntries::halcyra450AutoFit, d, four, log("Halcyra450_Target"));
-    case 9:
+    case typeTarn:
         tarnPreparation();
         return fitNl2Plain(fit, &FamilyFitEntries::tarnAutoFit, d, two, log("tarn_Target"));
-    case 16:
+    case typeTarnNr:
         tarnPreparation();
         return fitNl2Plain(fit, &FamilyFitEntries::tarnNrAutoFit, d, two, log("tarnnr_Target"));
-    case 18:
+    case typeHalcyra:
         return fitNl2Plain(fit, &FamilyFitEntries::halcyraAutoFit, d, two, log("halcyra_Target"));
-    case 10:
-    case 20: {
+    case typeCadmo:
+    case typeCadmo4: {
         Cadmo_Target2 record = eightChannelTarget<Cadmo_Target2>(eight);
         logEightChannels(log("CadmoTarget2_params"), record);
         line(side, "AutoFitNL2: earMold = ", p.earMold);
         return fit.cadmoAutoFit2(p.earMold, &record);
     }
-    case 23:
+    case typeVelion8:
         return velionautofit::velion8Nl2(slot, p.earMold);
-    case 19:
+    case typeVarnellEg:
         return nl2VarnellEg(p);
-    case 21:
+    case typeVelion4:
         return velionautofit::velion4Nl2(slot, p.Datversion);
-    case 100:
+    case typeCalder:
         return nl2Calder(program);
-    case 1001:
+    case typeVelion6:
         return velionautofit::velion6Nl2(slot, p.Datversion);
     default:
         return -2;
@@ -286,17 +289,17 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
     const MQZTargetRecord &own = slot.mqzTarget();
     const int16_t d = p.Datversion;
     switch (slot.ampType()) {
-    case 2:
-    case 5:
-    case 1000:
+    case typeVO1:
+    case typeDO2:
+    case typeDO2_Special:
         return fitOwnPlain(fit, &FamilyFitEntries::vxAutoFit, d, own);
-    case 6:
+    case typeVX3:
         return fitOwnPlain(fit, &FamilyFitEntries::vx3AutoFit, d, own);
-    case 7:
+    case typeBrisko:
         return fitOwnPlain(fit, &FamilyFitEntries::briskoAutoFit, d, own);
-    case 8:
+    case typeHalcyra450:
         return fitOwnPlain(fit, &FamilyFitEntries::halcyra450AutoFit, d, own);
-    case 9: {
+    case typeTarn: {
         const TargetRecordLog log(side, "AutoFitUQX: ", "tarn_Target");
         log.gains(own.tar50, own.tar80);
         log.value("MPO", own.MPO);
@@ -304,21 +307,21 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
         tarnPreparation();
         return fitOwnPlain(fit, &FamilyFitEntries::tarnAutoFit, d, own);
     }
-    case 10:
-    case 20:
+    case typeCadmo:
+    case typeCadmo4:
         return fitOwnPlain(fit, &FamilyFitEntries::cadmoAutoFit, d, own);
-    case 16:
+    case typeTarnNr:
         tarnPreparation();
         return fitOwnPlain(fit, &FamilyFitEntries::tarnNrAutoFit, d, own);
-    case 18:
+    case typeHalcyra:
         return fitOwnPlain(fit, &FamilyFitEntries::halcyraAutoFit, d, own);
-    case 19:
+    case typeVarnellEg:
         return ownVarnellEg(program, p);
-    case 21:
+    case typeVelion4:
         return velionautofit::velion4Own(slot, p.Datversion);
-    case 23:
+    case typeVelion8:
         return velionautofit::velion8Own(slot, p.Datversion);
-    case 24: {
+    case typeVelion16: {
         Velion16Target target;
         target.sng50 = QVector<double>(own.tar50, own.tar50 + 11);
         target.sng80 = QVector<double>(own.tar80, own.tar80 + 11);
@@ -328,9 +331,9 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
         slot.setToneLevelFromAudiogram(float(target.sng50[4]), float(target.sng50[6]), float(target.sng50[8]));
         return result;
     }
-    case 100:
+    case typeCalder:
         return ownCalder(program);
-    case 1001:
+    case typeVelion6:
         return velionautofit::velion6Own(slot, p.Datversion);
     default:
         return -2;

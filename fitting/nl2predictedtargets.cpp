@@ -6,6 +6,9 @@
 #include "fitting/fittingslot.h"
 #include "fitting/nl2grid.h"
 #include "fitting/nl2session.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -190,16 +193,16 @@ void Nl2PredictedTargets::logResults(const Nl2Session &s)
 bool Nl2PredictedTargets::fillRecord(Nl2Session &s, int level)
 {
     switch (slot.ampType()) {
-    case 2: case 9: case 16: case 18:
+    case typeVO1: case typeTarn: case typeTarnNr: case typeHalcyra:
         fill2Channels(s, level);
         return true;
-    case 5: case 6: case 7: case 8: case 19: case 21: case 1000:
+    case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeVarnellEg: case typeVelion4: case typeDO2_Special:
         fill4Channels(s, level);
         return true;
-    case 1001:
+    case typeVelion6:
         fill6Channels(s, level);
         return true;
-    case 10: case 20: case 23: case 100:
+    case typeCadmo: case typeCadmo4: case typeVelion8: case typeCalder:
         fill8Channels(s, level);
         return true;
     default:

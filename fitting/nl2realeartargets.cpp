@@ -7,6 +7,9 @@
 #include "fitting/nl2grid.h"
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2session.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -58,9 +61,9 @@ short maximumMpo(const double *mpo)
 const char *familyHeader(int ampType)
 {
     switch (ampType) {
-    case 10:
+    case typeCadmo:
         return "== Cadmo ";
-    case 20:
+    case typeCadmo4:
         return "== Miravo ";
     default:
         return "== Velion8 ";
@@ -94,7 +97,7 @@ int Nl2RealEarTargets::GetNL2TargetRealEarWithCorfig(int level)
     callLibrary(session, level);
     session.logErrorSum();
     logResults(session, level);
-    if (ampType == 19)
+    if (ampType == typeVarnellEg)
         fill4Channels(session, level);
     else
         fill8Channels(session, level);

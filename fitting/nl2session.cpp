@@ -7,6 +7,9 @@
 #include "fitting/fittingslot.h"
 #include "fitting/nl2grid.h"
 #include "fitting/nl2optionlabels.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -95,7 +98,7 @@ bool Nl2Session::pickLayout()
     const int ampType = slot.ampType();
     if (!Nl2ChannelLayout::forAmpType(ampType, &layout))
         return false;
-    if (ampType == 2)
+    if (ampType == typeVO1)
         layout.crossovers[0] = slot.getChannelCrossoverHz(slot.getActiveProgram());
     std::copy(layout.crossovers.begin(), layout.crossovers.end(), crossovers);
     std::copy(layout.centres.begin(), layout.centres.end(), centres);

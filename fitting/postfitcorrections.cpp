@@ -7,13 +7,16 @@
 
 #include "app/log.h"
 #include "fitting/correctionslot.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
 
 QString matrixGainKey(int ampType)
 {
-    return ampType == 24 ? "Matrix_Gain" : "matrix_gain";
+    return ampType == typeVelion16 ? "Matrix_Gain" : "matrix_gain";
 }
 
 // The band gains in the order they are adjusted; none for the other families.
@@ -22,11 +25,11 @@ QStringList bandGainKeys(int ampType)
     static const QVector<int> numberedBands
         = { 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 1000, 1001 };
     QStringList keys;
-    if (ampType == 2) {
+    if (ampType == typeVO1) {
         keys = QStringList { "EQ1000_gain", "EQ1500_gain", "EQ2000_gain", "EQ2500_gain",
             "EQ3000_gain", "EQ3500_gain", "EQ4000_gain", "EQ4500_gain", "EQ5000_gain",
             "EQ6500_gain" };
-    } else if (ampType == 24) {
+    } else if (ampType == typeVelion16) {
         for (int band = 1; band <= 16; ++band)
             keys << QString("BEQ_Gain_%1").arg(band);
     } else if (numberedBands.contains(ampType)) {
@@ -97,29 +100,29 @@ void PostFitCorrections::adjustAllBeqs(int program, int offset)
 void PostFitCorrections::rollOffLowFrequencies(int program)
 {
     switch (slot.ampType()) {
-    case 2:
+    case typeVO1:
         write(program, "hp_filter_corner", 2);
         write(program, "hp_filter_order", 1);
         break;
-    case 5:
-    case 6:
-    case 7:
-    case 10:
-    case 20:
-    case 23:
-    case 1000:
-    case 1001:
+    case typeDO2:
+    case typeVX3:
+    case typeBrisko:
+    case typeCadmo:
+    case typeCadmo4:
+    case typeVelion8:
+    case typeDO2_Special:
+    case typeVelion6:
         lowerBottomBands(program, "BEQ1_gain", "BEQ2_gain", "BEQ3_gain");
         break;
-    case 24:
+    case typeVelion16:
         lowerBottomBands(program, "BEQ_Gain_1", "BEQ_Gain_2", "BEQ_Gain_3");
         break;
-    case 8:
-    case 9:
-    case 16:
-    case 18:
-    case 19:
-    case 21:
+    case typeHalcyra450:
+    case typeTarn:
+    case typeTarnNr:
+    case typeHalcyra:
+    case typeVarnellEg:
+    case typeVelion4:
         write(program, "Low_Cut", 2);
         break;
     default:
@@ -139,25 +142,25 @@ void PostFitCorrections::rollOffHighFrequencies(int program)
 {
     Log("GenericAmp.log", slot.getEarIndex()) << "rollOffHighFrequencies(): program " << program;
     switch (slot.ampType()) {
-    case 2:
+    case typeVO1:
         limitTopVo1(program);
         break;
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 16:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 23:
-    case 1000:
-    case 1001:
+    case typeDO2:
+    case typeVX3:
+    case typeBrisko:
+    case typeTarn:
+    case typeCadmo:
+    case typeTarnNr:
+    case typeHalcyra:
+    case typeVarnellEg:
+    case typeCadmo4:
+    case typeVelion4:
+    case typeVelion8:
+    case typeDO2_Special:
+    case typeVelion6:
         limitTopBands(program, "BEQ9_gain", "BEQ10_gain", "BEQ11_gain", "BEQ12_gain");
         break;
-    case 24:
+    case typeVelion16:
         limitTopBands(program, "BEQ_Gain_13", "BEQ_Gain_14", "BEQ_Gain_15", "BEQ_Gain_16");
         break;
     default:

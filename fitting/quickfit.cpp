@@ -5,6 +5,9 @@
 #include "fitting/postfitcorrections.h"
 #include "fitting/quickfitslot.h"
 #include "fitting/slotfitting.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace
 {
@@ -34,7 +37,7 @@ QuickFit::QuickFit(QuickFitSlot &slot, SlotFitting &fitting)
 
 QString QuickFit::inputSelectionKey()
 {
-    return slot.ampType() == 24 ? "Input_Mux" : "input_mux";
+    return slot.ampType() == typeVelion16 ? "Input_Mux" : "input_mux";
 }
 
 int QuickFit::ziderAzi(const int (&audiogram)[13], int program)

@@ -6,6 +6,9 @@
 #include "fitting/mqztarget.h"
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2realeartargets.h"
+#include "instrument/amptypecode.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -33,7 +36,7 @@ bool SlotFitting::IsAmpNL2Supported(int ampType)
 bool SlotFitting::usesNl2()
 {
     const int ampType = slot.ampType();
-    return IsAmpNL2Supported(ampType) && ampType != 24 && slot.NL2fitCapable() && slot.autofitType() == 1;
+    return IsAmpNL2Supported(ampType) && ampType != typeVelion16 && slot.NL2fitCapable() && slot.autofitType() == 1;
 }
 
 short SlotFitting::GetNL2Target(int level)

@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "app/quilldata.h"
+#include "instrument/amptypecode.h"
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"
+
+using namespace AmpTypeCode;
 
 namespace {
 
@@ -103,12 +106,12 @@ void MainWindow::FinalizationSaveStateMessage()
     bool remind = false;
     for (int slot = 0; slot < 2 && !remind; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
-        remind = amp.ampType() == 19 && !amp.noLiveInstrument
+        remind = amp.ampType() == typeVarnellEg && !amp.noLiveInstrument
                  && ((amp.hasVolumeControl() && amp.hasVC()) || amp.getProgramCount() > 1);
     }
     for (int slot = 0; slot < 2 && !remind; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
-        remind = amp.ampType() == 23 && !amp.noLiveInstrument && amp.get_a_config("AutoSave_Enable") != 0;
+        remind = amp.ampType() == typeVelion8 && !amp.noLiveInstrument && amp.get_a_config("AutoSave_Enable") != 0;
     }
     if (remind)
         MsgBox::information("FinalizationSaveStateMessage", this, tr("Helping Message"),
