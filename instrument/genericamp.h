@@ -172,7 +172,7 @@ public:
     // not be read or lacked any value.
     bool readDefaultsFile(const QString &programFileName);
 
-    // ---- Program files (files/) ----
+    // ---- Program files (genericampfactoryfile.cpp, genericampcalderfile.cpp) ----
     // The model's factory parameter file, kept in the program folder, into the
     // maps: the reader's result (0, -1, -2, -3 or -5), or -10 when the model
     // names no file or the family has no reader.
@@ -537,20 +537,9 @@ private:
     short closeFirstFamilies();
     short closeVelion16Objects();
     short closeLastFamilies();
-    short readVelion6(short page);
-    short loadVelion4(short page);
-    short loadVelion6(short page);
-    short lockVelion4(short page);
-    short lockVelion6(short page);
-    short lockCalder(short page);
-    void clearTypeChangedMarks();
-    void showPasscodeError();
     void warnOfNewVcStartup();
     QString frArrayKey(short inputLevel);
     void logFrRequest(short inputLevel, const char *opening, const char *closing);
-    short modelledResponse(short inputLevel, QVector<float> &response);
-    short velion16Response(short inputLevel, QVector<float> &response);
-    short currentSide();
     void writeVarnellEgTubeTip(int tubing, int tipVent);
     void writeVelion4TubeTip(int tubing, int tipVent);
     void writeVelion6TubeTip(int tubing, int tipVent);
