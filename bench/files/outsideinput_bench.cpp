@@ -32,6 +32,7 @@
 #include "platform/programfolder.h"
 #include "tests/files/pgmlayouts.h"
 #include "tests/support/hostilexml.h"
+#include "tests/support/qttestsupport.h"
 
 namespace {
 
@@ -393,3 +394,15 @@ void BM_LookUpsByScan(benchmark::State &state)
 BENCHMARK(BM_LookUpsByScan);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    // The readers' first use of the data folders writes the settings: into the
+    // run's folder, not the user's.
+    QTemporaryDir work;
+    useConfigurationHome(work.filePath("config"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

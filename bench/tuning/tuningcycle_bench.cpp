@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "bench/tuning/benchsetup.h"
 #include "platform/programfolder.h"
+#include "tests/support/qttestsupport.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
+    // The windows keep their settings and database in the run's folder, not the user's.
+    useConfigurationHome(work.filePath("config"));
     writeBenchConfiguration();
     // The response models are the delivered family libraries.
     platform::setProgramFolder(KRT_PROGRAM_DIR);

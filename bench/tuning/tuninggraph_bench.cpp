@@ -17,6 +17,7 @@
 #include "app/quilldata.h"
 #include "bench/tuning/benchsetup.h"
 #include "platform/programfolder.h"
+#include "tests/support/qttestsupport.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -185,6 +186,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
+    // The windows keep their settings and database in the run's folder, not the user's.
+    useConfigurationHome(work.filePath("config"));
     writeBenchConfiguration();
     platform::setProgramFolder(KRT_PROGRAM_DIR);
     benchmark::Initialize(&argc, argv);
