@@ -1,9 +1,8 @@
 #include "instrument/configrecordlayout.h"
 
 #include <initializer_list>
-#include "instrument/amptypecode.h"
 
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace
 {
@@ -74,7 +73,7 @@ private:
     QVector<ConfigRecordField> fields;
 };
 
-ConfigRecordLayout velion4()
+ConfigRecordLayout buildVelion4()
 {
     return Builder(configrecordbytes::velion4)
         .words({ "ATC", "Auto_Save", "Cal_Input", "Dir_Spacing", "Low_Batt_Warning", "MAP_HC",
@@ -93,7 +92,7 @@ ConfigRecordLayout velion4()
         .layout("", TubingRow::None, "VC_DigitalNumSteps");
 }
 
-ConfigRecordLayout velion6()
+ConfigRecordLayout buildVelion6()
 {
     const std::initializer_list<const char *> always { "Auto_Telecoil_Enable",
         "Low_Battery_Warning", "number_of_programs", "Output_Mode", "Power_On_Delay",
@@ -111,7 +110,7 @@ ConfigRecordLayout velion6()
         .layout("", TubingRow::None, "VC_DigitalNumSteps");
 }
 
-ConfigRecordLayout velion8()
+ConfigRecordLayout buildVelion8()
 {
     return Builder(configrecordbytes::velion8)
         .words({ "AutoSave_Enable", "ATC", "EnableHPmode", "Noise_Level", "POL", "POD", "AD_Sens",
@@ -132,7 +131,7 @@ ConfigRecordLayout velion8()
         .layout("reserved1", TubingRow::ClearsFlagsWhenSimulated, "VC_Digital_Numsteps");
 }
 
-ConfigRecordLayout halcyra450()
+ConfigRecordLayout buildHalcyra450()
 {
     return Builder(configrecordbytes::halcyra450)
         .words({ "number_of_programs", "VC_MAP", "VC_Range", "VC_Pos", "TK_MAP", "HC_MAP", "LC_MAP",
@@ -152,7 +151,7 @@ ConfigRecordLayout halcyra450()
         .layout("reserved3", TubingRow::ClearsFlags);
 }
 
-ConfigRecordLayout brisko()
+ConfigRecordLayout buildBrisko()
 {
     return Builder(configrecordbytes::brisko)
         .words({ "number_of_programs", "program_switch_mode", "VC_MAP", "VC_Range", "VC_pos",
@@ -169,7 +168,7 @@ ConfigRecordLayout brisko()
         .layout("reserved3", TubingRow::ClearsFlags, "", true);
 }
 
-ConfigRecordLayout varnellEG()
+ConfigRecordLayout buildVarnellEG()
 {
     return Builder(configrecordbytes::varnellEG)
         .words({ "number_of_programs", "VC_MAP", "VC_Mode", "VC_NumSteps", "VC_Stepsize", "VC_pos",
@@ -183,7 +182,7 @@ ConfigRecordLayout varnellEG()
         .layout("", TubingRow::None, "VC_NumSteps");
 }
 
-ConfigRecordLayout halcyra()
+ConfigRecordLayout buildHalcyra()
 {
     return Builder(configrecordbytes::halcyra)
         .words({ "number_of_programs", "VC_MAP", "VC_Range", "VC_pos", "SW_Mode", "TK_MAP",
@@ -202,7 +201,7 @@ ConfigRecordLayout halcyra()
 }
 
 // TarnNR, and Tarn, whose record is TarnNR's.
-ConfigRecordLayout tarn(int bytes)
+ConfigRecordLayout buildTarnRecord(int bytes)
 {
     return Builder(bytes)
         .words({ "number_of_programs", "VC_MAP", "VC_Range", "VC_pos", "TK_MAP", "HC_MAP", "LC_MAP",
@@ -221,7 +220,7 @@ ConfigRecordLayout tarn(int bytes)
         .layout("reserved3", TubingRow::ClearsFlags);
 }
 
-ConfigRecordLayout cadmo()
+ConfigRecordLayout buildCadmo()
 {
     return Builder(configrecordbytes::cadmo)
         .words({ "number_of_programs", "Switch_Mode", "VC_MAP", "VC_Range", "VC_pos", "Dir_Spacing",
@@ -240,7 +239,7 @@ ConfigRecordLayout cadmo()
 
 // The VO1 switch mode is read and written under one key, so that a write
 // after a read hands the driver what the read gave.
-ConfigRecordLayout vo1()
+ConfigRecordLayout buildVo1()
 {
     return Builder(configrecordbytes::vo1)
         .words({ "number_of_programs", "switch_mode", "HPFO_MAP", "HPFC_MAP", "LPF_MAP", "FBN_MAP",
@@ -263,7 +262,7 @@ ConfigRecordLayout vo1()
         .layout("reserved2", TubingRow::None);
 }
 
-ConfigRecordLayout do2()
+ConfigRecordLayout buildDo2()
 {
     return Builder(configrecordbytes::do2)
         .words({ "number_of_programs", "program_switch_mode", "VC_MAP", "VC_pos", "Dir_Spacing",
@@ -278,7 +277,7 @@ ConfigRecordLayout do2()
         .layout("reserved2", TubingRow::None);
 }
 
-ConfigRecordLayout vx3()
+ConfigRecordLayout buildVx3()
 {
     return Builder(configrecordbytes::vx3)
         .words({ "number_of_programs", "program_switch_mode", "VC_MAP", "VC_pos", "Dir_Spacing",
@@ -293,7 +292,7 @@ ConfigRecordLayout vx3()
         .layout("reserved2", TubingRow::ClearsFlags);
 }
 
-ConfigRecordLayout calder()
+ConfigRecordLayout buildCalder()
 {
     Builder builder(configrecordbytes::calder);
     builder.words({ "num_programs", "startup_delay", "low_batt_thres" })
@@ -317,58 +316,47 @@ ConfigRecordLayout calder()
     return builder.layout("", TubingRow::None);
 }
 
+ConfigRecordLayout buildTarn()
+{
+    return buildTarnRecord(configrecordbytes::tarn);
+}
+
+ConfigRecordLayout buildTarnNR()
+{
+    return buildTarnRecord(configrecordbytes::tarnNR);
+}
+
+// The layout, built on first use.
+template <ConfigRecordLayout (*build)()> const ConfigRecordLayout &built()
+{
+    static const ConfigRecordLayout layout = build();
+    return layout;
+}
+
 } // namespace
+
+namespace configrecordlayouts
+{
+const ConfigRecordLayout &vo1() { return built<buildVo1>(); }
+const ConfigRecordLayout &do2() { return built<buildDo2>(); }
+const ConfigRecordLayout &vx3() { return built<buildVx3>(); }
+const ConfigRecordLayout &brisko() { return built<buildBrisko>(); }
+const ConfigRecordLayout &halcyra450() { return built<buildHalcyra450>(); }
+const ConfigRecordLayout &tarn() { return built<buildTarn>(); }
+const ConfigRecordLayout &tarnNR() { return built<buildTarnNR>(); }
+const ConfigRecordLayout &halcyra() { return built<buildHalcyra>(); }
+const ConfigRecordLayout &cadmo() { return built<buildCadmo>(); }
+const ConfigRecordLayout &varnellEG() { return built<buildVarnellEG>(); }
+const ConfigRecordLayout &velion4() { return built<buildVelion4>(); }
+const ConfigRecordLayout &velion6() { return built<buildVelion6>(); }
+const ConfigRecordLayout &velion8() { return built<buildVelion8>(); }
+const ConfigRecordLayout &calder() { return built<buildCalder>(); }
+} // namespace configrecordlayouts
 
 const ConfigRecordLayout *ConfigRecordLayout::forAmpType(int ampType)
 {
-    static const ConfigRecordLayout vo1Layout = vo1();
-    static const ConfigRecordLayout do2Layout = do2();
-    static const ConfigRecordLayout vx3Layout = vx3();
-    static const ConfigRecordLayout briskoLayout = brisko();
-    static const ConfigRecordLayout halcyra450Layout = halcyra450();
-    static const ConfigRecordLayout tarnLayout = tarn(configrecordbytes::tarn);
-    static const ConfigRecordLayout cadmoLayout = cadmo();
-    static const ConfigRecordLayout tarnNRLayout = tarn(configrecordbytes::tarnNR);
-    static const ConfigRecordLayout halcyraLayout = halcyra();
-    static const ConfigRecordLayout varnellEGLayout = varnellEG();
-    static const ConfigRecordLayout velion4Layout = velion4();
-    static const ConfigRecordLayout velion8Layout = velion8();
-    static const ConfigRecordLayout calderLayout = calder();
-    static const ConfigRecordLayout velion6Layout = velion6();
-    switch (ampType) {
-    case typeVO1:
-        return &vo1Layout;
-    case typeDO2:
-    case typeDO2_Special:
-        return &do2Layout;
-    case typeVX3:
-        return &vx3Layout;
-    case typeBrisko:
-        return &briskoLayout;
-    case typeHalcyra450:
-        return &halcyra450Layout;
-    case typeTarn:
-        return &tarnLayout;
-    case typeCadmo:
-    case typeCadmo4:
-        return &cadmoLayout;
-    case typeTarnNr:
-        return &tarnNRLayout;
-    case typeHalcyra:
-        return &halcyraLayout;
-    case typeVarnellEg:
-        return &varnellEGLayout;
-    case typeVelion4:
-        return &velion4Layout;
-    case typeVelion8:
-        return &velion8Layout;
-    case typeCalder:
-        return &calderLayout;
-    case typeVelion6:
-        return &velion6Layout;
-    default:
-        return nullptr;
-    }
+    const Family *family = familyOf(ampType);
+    return family && family->configLayout ? &family->configLayout() : nullptr;
 }
 
 const ConfigRecordField *ConfigRecordLayout::field(const QString &key) const

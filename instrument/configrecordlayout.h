@@ -62,4 +62,25 @@ struct ConfigRecordLayout {
     const ConfigRecordField *field(const QString &key) const;
 };
 
+// The layouts of the family records, which the family rows point at. Tarn's
+// record is TarnNR's; DO2 and its special form share one, as do Cadmo and
+// Cadmo4.
+namespace configrecordlayouts
+{
+const ConfigRecordLayout &vo1();
+const ConfigRecordLayout &do2();
+const ConfigRecordLayout &vx3();
+const ConfigRecordLayout &brisko();
+const ConfigRecordLayout &halcyra450();
+const ConfigRecordLayout &tarn();
+const ConfigRecordLayout &tarnNR();
+const ConfigRecordLayout &halcyra();
+const ConfigRecordLayout &cadmo();
+const ConfigRecordLayout &varnellEG();
+const ConfigRecordLayout &velion4();
+const ConfigRecordLayout &velion6();
+const ConfigRecordLayout &velion8();
+const ConfigRecordLayout &calder();
+} // namespace configrecordlayouts
+
 #endif

@@ -1,5 +1,6 @@
 #include "instrument/family.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -20,13 +21,16 @@ const std::vector<Family> &families()
         vx3(),
         brisko(),
         halcyra450(),
-        standardFamily<&GenericAmp::ampTarn, &GenericAmp::setConfigDefaultsTarn,
-                       &GenericAmp::setProgramDefaultsTarn>(typeTarn),
+        withLayouts(standardFamily<&GenericAmp::ampTarn, &GenericAmp::setConfigDefaultsTarn,
+                                   &GenericAmp::setProgramDefaultsTarn>(typeTarn),
+                    configrecordlayouts::tarn, paramrecordlayouts::tarn, tuningarraylinks::twoRatios),
         cadmo(typeCadmo),
-        standardFamily<&GenericAmp::ampTarnNR, &GenericAmp::setConfigDefaultsTarnNR,
-                       &GenericAmp::setProgramDefaultsTarnNR>(typeTarnNr),
-        standardFamily<&GenericAmp::ampHalcyra, &GenericAmp::setConfigDefaultsHalcyra,
-                       &GenericAmp::setProgramDefaultsHalcyra>(typeHalcyra),
+        withLayouts(standardFamily<&GenericAmp::ampTarnNR, &GenericAmp::setConfigDefaultsTarnNR,
+                                   &GenericAmp::setProgramDefaultsTarnNR>(typeTarnNr),
+                    configrecordlayouts::tarnNR, paramrecordlayouts::tarnNR, tuningarraylinks::twoRatios),
+        withLayouts(standardFamily<&GenericAmp::ampHalcyra, &GenericAmp::setConfigDefaultsHalcyra,
+                                   &GenericAmp::setProgramDefaultsHalcyra>(typeHalcyra),
+                    configrecordlayouts::halcyra, paramrecordlayouts::halcyra, tuningarraylinks::twoRatios),
         varnellEg(),
         cadmo(typeCadmo4),
         velion4(),
@@ -38,26 +42,110 @@ const std::vector<Family> &families()
     return rows;
 }
 
+// Where the families keep their keys.
+constexpr PreampRule noPair = PreampRule::none;
+constexpr PreampRule coil2 = PreampRule::secondForCoil;
+constexpr PreampRule coil2Unswapped = PreampRule::secondUnlessSwapped;
+constexpr PreampRule eachCoil = PreampRule::eachForItsCoil;
+
+constexpr AtcKeys atc;
+constexpr AtcKeys briskoAtc{"Auto_Tcoil"};
+constexpr AtcKeys velion6Atc{"Auto_Telecoil_Enable"};
+constexpr AtcKeys velion16Atc{"Auto_Telecoil", "Input_Mux", "Num_Programs"};
+// Calder's configuration transfer carries the count as "num_programs".
+constexpr AtcKeys calderAtc{nullptr, "Input_Mode", "num_programs"};
+
+constexpr TrimmerRow vo1TrimmerRows[] = {
+    {"hp_filter_order", "Low Cut Slope", "HPFO_MAP"},
+    {"hp_filter_corner", "Low Cut Corner", "HPFC_MAP"},
+    {"lp_filter_corner", "High Cut", "LPF_MAP"},
+    {"feedback_notch", "Feedback Notch", "FBN_MAP"},
+    {"HC_threshold", "High Channel - Threshold", "HCTH_MAP"},
+    {"HC_ratio", "High Channel - Ratio", "HCR_MAP"},
+    {"LC_threshold", "Low Channel - Threshold", "LCTH_MAP"},
+    {"LC_ratio", "Low Channel - Ratio", "LCR_MAP"},
+    {"NA", "Alternative Volume Control", "TG_MAP"},
+    {"MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP"},
+};
+// Halcyra450's, Tarn's and TarnNR's rows are the first four, Halcyra's all.
+constexpr TrimmerRow halcyraTrimmerRows[] = {
+    {"High_Cut", "High Cut", "HC_MAP"},
+    {"Low_Cut", "Low Cut", "LC_MAP"},
+    {"threshold", "Compression Threshold", "TK_MAP"},
+    {"MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP"},
+    {"FB_Notch", "Feedback Notch Frequency", "FBN_MAP"},
+};
+constexpr TrimmerRow velion4TrimmerRows[] = {
+    {"High_Cut", "High Cut", "MAP_HC"},
+    {"Low_Cut", "Low Cut", "MAP_LC"},
+    {"MPO_level", "MPO Level", "MAP_MPO"},
+    {"threshold", "Compression Threshold", "MAP_TK"},
+};
+
+constexpr TrimmerKeys noTrimmers;
+constexpr TrimmerKeys vo1Trimmers{vo1TrimmerRows, int(std::size(vo1TrimmerRows)), "trim_pos_%1", "trim_dir_%1"};
+constexpr TrimmerKeys tarnTrimmers{halcyraTrimmerRows, 4};
+constexpr TrimmerKeys halcyraTrimmers{halcyraTrimmerRows, int(std::size(halcyraTrimmerRows))};
+constexpr TrimmerKeys velion4Trimmers{velion4TrimmerRows, int(std::size(velion4TrimmerRows))};
+
+constexpr DetectionKeys vxDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}, 4};
+constexpr DetectionKeys vx3Detection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1", "reserved2"}, 10};
+// Brisko, Halcyra450, Tarn, TarnNR and Halcyra.
+constexpr DetectionKeys briskoDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "reserved3", "MANF_ID"}, 10};
+constexpr DetectionKeys cadmoDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "MANF_ID"}, 10, typeCadmo4};
+constexpr DetectionKeys varnellDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}, 10};
+// Velion4 and Velion6.
+constexpr DetectionKeys velionDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "LayoutVersion", "MANF_ID", "ModelID"}, 10};
+constexpr DetectionKeys velion8Detection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1"}, 10};
+constexpr DetectionKeys velion16Detection{
+    {"Platform_ID", "AlgVer_Build", "AlgVer_Minor", "AlgVer_Major", "MANF_ID", "ModelID", "LayoutVersion"}, 10};
+constexpr DetectionKeys noDetection;
+
 // clang-format off
 const std::pair<int, FamilyValues> values[] = {
     //                 ch  slots atc    tc tone   nl2 coil4  model id     shift  words tube/tip           whole  pid 1 gain log    trim
-    {typeVO1,         {2,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 0,  true,  false, 4}},
-    {typeDO2,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 5,  true,  false, 0}},
-    {typeDO2_Special, {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 6,  true,  false, 0}},
-    {typeVX3,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  5,    "MANF_reserve_10", false, 0,  true,  false, 0}},
-    {typeBrisko,      {4,  5,    true,  0, true,  1,  false, "reserved3", false, 5,    "MANF_reserve_10", true,  0,  true,  false, 0}},
-    {typeHalcyra450,  {4,  5,    true,  0, false, 1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3}},
-    {typeTarn,        {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3}},
-    {typeTarnNr,      {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3}},
-    {typeHalcyra,     {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3}},
-    {typeCadmo,       {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0}},
-    {typeCadmo4,      {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0}},
-    {typeVarnellEg,   {4,  5,    true,  2, true,  1,  true,  "reserved1", false, 5,    "MANF_reserve_10", true,  0,  false, false, 0}},
-    {typeVelion4,     {4,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  0,  false, false, 2}},
-    {typeVelion6,     {6,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  20, false, false, 0}},
-    {typeVelion8,     {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0}},
-    {typeVelion16,    {16, 5,    true,  2, true,  2,  false, "ModelID",   false, 5,    "MANF_reserve_10", false, 0,  false, true,  0}},
-    {typeCalder,      {8,  5,    true,  1, false, 1,  false, "",          false, 5,    "",                false, 0,  false, false, 0}},
+    //                 preamp          atc keys     config-wide       trimmer keys     detection
+    {typeVO1,         {2,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 0,  true,  false, 4,
+                       noPair,         atc,         "",               vo1Trimmers,     vxDetection}},
+    {typeDO2,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 5,  true,  false, 0,
+                       noPair,         atc,         "",               noTrimmers,      vxDetection}},
+    {typeDO2_Special, {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 6,  true,  false, 0,
+                       noPair,         atc,         "",               noTrimmers,      vxDetection}},
+    {typeVX3,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  5,    "MANF_reserve_10", false, 0,  true,  false, 0,
+                       noPair,         atc,         "",               noTrimmers,      vx3Detection}},
+    {typeBrisko,      {4,  5,    true,  0, true,  1,  false, "reserved3", false, 5,    "MANF_reserve_10", true,  0,  true,  false, 0,
+                       noPair,         briskoAtc,   "",               noTrimmers,      briskoDetection}},
+    {typeHalcyra450,  {4,  5,    true,  0, false, 1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
+                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection}},
+    {typeTarn,        {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
+                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection}},
+    {typeTarnNr,      {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
+                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection}},
+    {typeHalcyra,     {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
+                       coil2,          atc,         "TimeConstants",  halcyraTrimmers, briskoDetection}},
+    {typeCadmo,       {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
+                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection}},
+    {typeCadmo4,      {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
+                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection}},
+    {typeVarnellEg,   {4,  5,    true,  2, true,  1,  true,  "reserved1", false, 5,    "MANF_reserve_10", true,  0,  false, false, 0,
+                       coil2Unswapped, atc,         "",               noTrimmers,      varnellDetection}},
+    {typeVelion4,     {4,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  0,  false, false, 2,
+                       coil2,          atc,         "Time_Constants", velion4Trimmers, velionDetection}},
+    {typeVelion6,     {6,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  20, false, false, 0,
+                       coil2,          velion6Atc,  "",               noTrimmers,      velionDetection}},
+    {typeVelion8,     {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
+                       eachCoil,       atc,         "",               noTrimmers,      velion8Detection}},
+    {typeVelion16,    {16, 5,    true,  2, true,  2,  false, "ModelID",   false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
+                       eachCoil,       velion16Atc, "",               noTrimmers,      velion16Detection}},
+    {typeCalder,      {8,  5,    true,  1, false, 1,  false, "",          false, 5,    "",                false, 0,  false, false, 0,
+                       noPair,         calderAtc,   "",               noTrimmers,      noDetection}},
 };
 // clang-format on
 

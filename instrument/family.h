@@ -7,6 +7,9 @@
 #include <QVector>
 
 class GenericAmp;
+class ParamRecordLayout;
+struct ConfigRecordLayout;
+struct TuningArrayLink;
 
 // What differs per instrument family: which call of the slot's family wrapper
 // (or of the Velion16 COM object) each slot operation runs. One row per family
@@ -70,6 +73,60 @@ struct Family {
     // The factory defaults of the configuration and of one program.
     void (GenericAmp::*configDefaults)() = nullptr;
     void (GenericAmp::*programDefaults)(int program) = nullptr;
+
+    // Keys and record layouts.
+    // The layouts of the configuration and parameter records (null: the family
+    // hands over dictionaries) and the parameters that hold the tuning arrays.
+    const ConfigRecordLayout &(*configLayout)() = nullptr;
+    const ParamRecordLayout &(*paramLayout)() = nullptr;
+    QVector<TuningArrayLink> (*tuningLinks)(const GenericAmp &) = nullptr;
+};
+
+// Which of a program's two preamplifier gains the model's telecoil gain fixes;
+// every other gain of the pair is the microphone gain.
+enum class PreampRule {
+    none,                // no pair of gains: the microphone gain
+    secondForCoil,       // the second, for an input of the telecoil alone
+    secondUnlessSwapped, // the second, for an input with the telecoil, unless telecoil and DAI are swapped
+    eachForItsCoil,      // the first for the telecoil alone, the second for the telecoil with another input
+};
+
+// Where a family keeps the automatic telecoil switch (null: the program
+// parameter "Auto_SW" of every program), that program's input parameter and
+// the count of programs in use (stored as count - 1).
+struct AtcKeys {
+    const char *configSwitch = "ATC";
+    const char *input = "input_mux";
+    const char *programCount = "number_of_programs";
+};
+
+// A parameter that a trimmer may drive, its name on the trimmer map, and the
+// configuration key holding the number of the trimmer that drives it (0: none).
+struct TrimmerRow {
+    const char *parameter;
+    const char *name;
+    const char *mapKey;
+};
+
+// The trimmer rows of a family, and the configuration keys of trimmer %1's
+// position and direction.
+struct TrimmerKeys {
+    const TrimmerRow *rows = nullptr;
+    int rowCount = 0;
+    const char *position = "T%1_POS";
+    const char *direction = "T%1_DIR";
+
+    const TrimmerRow *begin() const { return rows; }
+    const TrimmerRow *end() const { return rows + rowCount; }
+};
+
+// The keys that a family's detection copies, in that order: the first ones
+// (up to a null), then "MANF_reserve_1" to "MANF_reserve_<reserves>". A
+// detected algorithm version above 3 makes the slot the newer family (0: none).
+struct DetectionKeys {
+    const char *first[8] = {};
+    int reserves = 0;
+    int newerFamily = 0;
 };
 
 // The values that differ per family. A code that names no family has the
@@ -91,6 +148,12 @@ struct FamilyValues {
     bool onePreampGain = false;     // one preamplifier gain per program, not two
     bool eventDataLog = false;      // keeps the event data log that the data-log screen shows
     int trimmers = 0;               // trimmers on the instrument
+    // Keys and record layouts
+    PreampRule preampRule = PreampRule::none;
+    AtcKeys atcKeys;
+    const char *configWideKey = ""; // the time-constant parameter that the configuration holds for every program
+    TrimmerKeys trimmerKeys;
+    DetectionKeys detectionKeys;    // none: detection copies nothing
 };
 
 // The values of the family code.

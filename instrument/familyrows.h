@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include "instrument/configrecordlayout.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
+#include "instrument/paramrecordlayout.h"
 #include "instrument/recordexchange.h"
+#include "instrument/tuningarraylinks.h"
 
 // The rows of the family table and the shapes their operations share.
 namespace familyrows {
@@ -199,6 +202,22 @@ template <auto w> void addValidation(Family &f)
     using W = WrapperOf<w>;
     f.setValidationMode = call<w, &W::SetValidationMode>;
     f.playTone = call<w, &W::PlayTone>;
+}
+
+// The family's record layouts and tuning-array links.
+inline void addLayouts(Family &f, const ConfigRecordLayout &(*config)(), const ParamRecordLayout &(*params)(),
+                       QVector<TuningArrayLink> (*links)(const GenericAmp &))
+{
+    f.configLayout = config;
+    f.paramLayout = params;
+    f.tuningLinks = links;
+}
+
+inline Family withLayouts(Family f, const ConfigRecordLayout &(*config)(), const ParamRecordLayout &(*params)(),
+                          QVector<TuningArrayLink> (*links)(const GenericAmp &))
+{
+    addLayouts(f, config, params, links);
+    return f;
 }
 
 // Every family library but Calder's, made ready together.

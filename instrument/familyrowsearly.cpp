@@ -94,6 +94,7 @@ Family vo1()
     f.exchangeParams = exchange<w, &VX::get_params, &VX::set_params>;
     f.configDefaults = &GenericAmp::setConfigDefaultsVO1;
     f.programDefaults = &GenericAmp::setProgramDefaultsVO1;
+    addLayouts(f, configrecordlayouts::vo1, paramrecordlayouts::vo1, tuningarraylinks::vo1);
     return f;
 }
 
@@ -105,6 +106,7 @@ Family do2(int ampType)
     f.exchangeParams = exchange<w, &VX::get_params2, &VX::set_params2>;
     f.configDefaults = &GenericAmp::setConfigDefaultsDO2;
     f.programDefaults = &GenericAmp::setProgramDefaultsDO2;
+    addLayouts(f, configrecordlayouts::do2, paramrecordlayouts::do2, tuningarraylinks::fourChannels);
     return f;
 }
 
@@ -119,6 +121,7 @@ Family vx3()
     f.eepromData = call<w, &W::GetEEPROMData>;
     f.configDefaults = &GenericAmp::setConfigDefaultsVX3;
     f.programDefaults = &GenericAmp::setProgramDefaultsVX3;
+    addLayouts(f, configrecordlayouts::vx3, paramrecordlayouts::vx3, tuningarraylinks::fourChannels);
     return f;
 }
 
@@ -142,6 +145,7 @@ Family brisko()
     f.writeModelId = writeModelIdToConfig;
     f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
     f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
+    addLayouts(f, configrecordlayouts::brisko, paramrecordlayouts::brisko, tuningarraylinks::fourChannels);
     return f;
 }
 
@@ -163,6 +167,8 @@ Family halcyra450()
     f.writeModelId = writeModelIdToConfig;
     f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra450;
     f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
+    addLayouts(f, configrecordlayouts::halcyra450, paramrecordlayouts::halcyra450,
+               tuningarraylinks::halcyra450);
     return f;
 }
 
@@ -176,6 +182,7 @@ Family cadmo(int ampType)
     f.setProgram = call<w, &Cadmo::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
     f.vcStart = call<w, &Cadmo::GetVC_Start>;
+    addLayouts(f, configrecordlayouts::cadmo, paramrecordlayouts::eightChannels, tuningarraylinks::cadmo);
     return f;
 }
 

@@ -234,6 +234,7 @@ Family varnellEg()
     f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVarnellEG;
     f.programDefaults = &GenericAmp::setProgramDefaultsVarnellEG;
+    addLayouts(f, configrecordlayouts::varnellEG, paramrecordlayouts::varnellEG, tuningarraylinks::varnellEg);
     f.audioOn = call<w, &W::Audio_on>;
     return f;
 }
@@ -257,6 +258,7 @@ Family velion4()
     f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion4;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
+    addLayouts(f, configrecordlayouts::velion4, paramrecordlayouts::velion4, tuningarraylinks::velion4);
     return f;
 }
 
@@ -283,6 +285,7 @@ Family velion6()
     f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion6;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion6;
+    addLayouts(f, configrecordlayouts::velion6, paramrecordlayouts::velion6, tuningarraylinks::velion6);
     return f;
 }
 
@@ -307,6 +310,7 @@ Family velion8()
     f.writeModelId = writeModelIdToConfig;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;
+    addLayouts(f, configrecordlayouts::velion8, paramrecordlayouts::eightChannels, tuningarraylinks::velion8);
     return f;
 }
 
@@ -359,6 +363,7 @@ Family velion16()
     f.writeModelId = writeModelIdToMda;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion16;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion16;
+    f.tuningLinks = tuningarraylinks::velion16;
     return f;
 }
 
@@ -386,6 +391,7 @@ Family calder()
     f.writeModelId = writeCalderModelId;
     f.configDefaults = &GenericAmp::setConfigDefaultsCalder;
     f.programDefaults = &GenericAmp::setProgramDefaultsCalder;
+    addLayouts(f, configrecordlayouts::calder, paramrecordlayouts::calder, tuningarraylinks::calder);
     return f;
 }
 

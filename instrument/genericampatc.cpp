@@ -8,48 +8,13 @@
 #include <utility>
 
 #include "app/log.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
-
-using namespace AmpTypeCode;
-
-namespace {
-
-// Where a family keeps its ATC switch and the ATC program's input.
-struct AtcKeys {
-    const char *configSwitch; // null: the program parameter "Auto_SW" of every program
-    const char *input;
-};
-
-AtcKeys atcKeys(int ampType)
-{
-    switch (ampType) {
-    case typeBrisko: return {"Auto_Tcoil", "input_mux"};
-    case typeVelion16: return {"Auto_Telecoil", "Input_Mux"};
-    case typeCalder: return {nullptr, "Input_Mode"};
-    case typeVelion6: return {"Auto_Telecoil_Enable", "input_mux"};
-    default: return {"ATC", "input_mux"};
-    }
-}
-
-// The configuration key of the count of programs in use, stored as count - 1.
-// Calder's configuration transfer carries it as "num_programs".
-const char *programCountKey(int ampType)
-{
-    switch (ampType) {
-    case typeVelion16: return "Num_Programs";
-    case typeCalder: return "num_programs";
-    default: return "number_of_programs";
-    }
-}
-
-} // namespace
 
 bool GenericAmp::isATCenabled() const
 {
     if (!supportsATC())
         return false;
-    const AtcKeys keys = atcKeys(currentAmpType);
+    const AtcKeys &keys = familyValues(currentAmpType).atcKeys;
     const int value = keys.configSwitch ? get_a_config(keys.configSwitch) : get_a_param(programCount - 1, "Auto_SW");
     Log("GenericAmp.log", earIndex) << "GenericAmp::isATCenabled(): " << value
                                     << "; for tempATCprogram: " << programCount;
@@ -83,7 +48,7 @@ void GenericAmp::enableATC(short enable)
         SwapPrograms(lastSlot, count - 1);
         setProgramCount(--count);
     }
-    const AtcKeys keys = atcKeys(currentAmpType);
+    const AtcKeys &keys = familyValues(currentAmpType).atcKeys;
     if (keys.configSwitch) {
         set_a_config_short(keys.configSwitch, enable);
     } else {
@@ -98,19 +63,19 @@ void GenericAmp::enableATC(short enable)
 
 void GenericAmp::setProgramCount(int count)
 {
-    set_a_config_short(programCountKey(currentAmpType), short(count - 1));
+    set_a_config_short(familyValues(currentAmpType).atcKeys.programCount, short(count - 1));
     Log("GenericAmp.log", earIndex) << "setProgramCount(" << count << ")";
 }
 
 int GenericAmp::getProgramCount() const
 {
-    const int count = get_a_config(programCountKey(currentAmpType)) + 1;
+    const int count = get_a_config(familyValues(currentAmpType).atcKeys.programCount) + 1;
     return std::max(1, std::min(count, 5));
 }
 
 int GenericAmp::getProgramCountNonATC() const
 {
-    const int stored = get_a_config(programCountKey(currentAmpType));
+    const int stored = get_a_config(familyValues(currentAmpType).atcKeys.programCount);
     Log("GenericAmp.log", earIndex) << "GenericAmp::getProgramCountNonATC(): call isATCenabled()";
     return stored + 1 - (isATCenabled() ? 1 : 0);
 }

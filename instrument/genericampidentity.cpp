@@ -5,11 +5,8 @@
 #include <initializer_list>
 
 #include "app/log.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "platform/com/dispatch.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -20,45 +17,18 @@ int item(QObject *info, const QString &key)
     return outcome.ok() ? outcome.value.toInt() : 0;
 }
 
-QStringList reserveKeys(int last)
+// The keys that a family's detection fills, in the order they are copied.
+QStringList detectionKeys(const DetectionKeys &detection)
 {
     QStringList keys;
-    for (int k = 1; k <= last; ++k)
+    for (const char *key : detection.first) {
+        if (!key)
+            break;
+        keys << key;
+    }
+    for (int k = 1; k <= detection.reserves; ++k)
         keys << QString("MANF_reserve_%1").arg(k);
     return keys;
-}
-
-// The keys that a family's detection fills, in the order they are copied.
-QStringList detectionKeys(int ampType)
-{
-    switch (ampType) {
-    case typeVO1: case typeDO2: case typeDO2_Special:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}
-               + reserveKeys(4);
-    case typeVX3:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1", "reserved2"}
-               + reserveKeys(10);
-    case typeBrisko: case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "reserved3",
-                           "MANF_ID"}
-               + reserveKeys(10);
-    case typeCadmo: case typeCadmo4:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "MANF_ID"} + reserveKeys(10);
-    case typeVarnellEg:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}
-               + reserveKeys(10);
-    case typeVelion4: case typeVelion6:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "LayoutVersion", "MANF_ID", "ModelID"}
-               + reserveKeys(10);
-    case typeVelion8:
-        return QStringList{"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1"} + reserveKeys(10);
-    case typeVelion16:
-        return QStringList{"Platform_ID", "AlgVer_Build", "AlgVer_Minor", "AlgVer_Major", "MANF_ID", "ModelID",
-                           "LayoutVersion"}
-               + reserveKeys(10);
-    default:
-        return QStringList();
-    }
 }
 
 } // namespace
@@ -79,18 +49,19 @@ short GenericAmp::Detect(QMap<QString, int> &map, QObject *info)
 {
     Set_RL_Channel(false);
     short result = -2;
-    const QStringList keys = detectionKeys(currentAmpType);
+    const FamilyValues &family = familyValues(currentAmpType);
+    const QStringList keys = detectionKeys(family.detectionKeys);
     for (const QString &key : keys)
         map.insert(key, item(info, key));
     // The word holds the tubing (bits 0-2) and tip/vent (bits 3-5) types.
-    const QString word = familyValues(currentAmpType).tubeTipKey;
+    const QString word = family.tubeTipKey;
     if (!word.isEmpty()) {
         const int w = item(info, word);
         setTipVentTypeKrtSide(short((w & 0x38) >> 3), true);
         setTubingTypeKrtSide(w & 7, true);
     }
-    if ((currentAmpType == typeCadmo || currentAmpType == typeCadmo4) && item(info, "AlgVer_Major") > 3)
-        setAmpType(20);
+    if (family.detectionKeys.newerFamily && item(info, "AlgVer_Major") > 3)
+        setAmpType(family.detectionKeys.newerFamily);
     if (!keys.isEmpty())
         result = 0;
     Log("GenericAmp.log", earIndex) << "GenericAmp::Detect(): ";

@@ -7,9 +7,7 @@
 
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
 
@@ -34,22 +32,23 @@ struct ProgramInput {
     bool withTelecoil;
 };
 
-int preampOfTwo(int ampType, short which, ProgramInput input, bool tcDaiSwap, int mic, int coil)
+int preampOfTwo(PreampRule rule, short which, ProgramInput input, bool tcDaiSwap, int mic, int coil)
 {
-    switch (ampType) {
-    case typeHalcyra450: case typeTarn: case typeTarnNr: case typeHalcyra: case typeVelion4: case typeVelion6:
+    switch (rule) {
+    case PreampRule::secondForCoil:
         return which == 1 && input.telecoilOnly ? coil : mic;
-    case typeVarnellEg:
+    case PreampRule::secondUnlessSwapped:
         return which == 1 && input.withTelecoil && !tcDaiSwap ? coil : mic;
-    case typeCadmo: case typeCadmo4: case typeVelion8: case typeVelion16:
+    case PreampRule::eachForItsCoil:
         if (which == 0)
             return input.telecoilOnly ? coil : mic;
         return input.withTelecoil && !input.telecoilOnly ? coil : mic;
-    default:
-        // The other families keep no gain of this name; the microphone gain is
-        // the neutral answer.
-        return mic;
+    case PreampRule::none:
+        break;
     }
+    // The other families keep no gain of this name; the microphone gain is
+    // the neutral answer.
+    return mic;
 }
 
 } // namespace
@@ -186,7 +185,7 @@ void GenericAmp::revalidatePreampGain(short program, short which, short value)
 int GenericAmp::preampParamValidate(short program, short which) const
 {
     const ProgramInput input{isTelecoilProgram(program), isTelecoilInput(program)};
-    const int result = preampOfTwo(currentAmpType, which, input, isTcDaiSwap(), preampGain, telecoilPreampGain);
+    const int result = preampOfTwo(familyValues(currentAmpType).preampRule, which, input, isTcDaiSwap(), preampGain, telecoilPreampGain);
     Log("GenericAmp.log", earIndex) << "preampParamValidate(): preampGain = " << preampGain
                                     << "; telecoilPreampGain = " << telecoilPreampGain;
     Log("GenericAmp.log", earIndex) << "preampParamValidate( program#" << program << ", preamp#" << which

@@ -1,9 +1,8 @@
 #include "instrument/paramrecordlayout.h"
 
 #include <utility>
-#include "instrument/amptypecode.h"
 
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ Fields compressionHeads()
                   "CB_threshold", "CC_threshold", "CD_threshold", "time_const"});
 }
 
-ParamRecordLayout vo1()
+ParamRecordLayout buildVo1()
 {
     return {4, plain({"input_mux", "preamp_gain", "hp_filter_order", "hp_filter_corner", "lp_filter_corner",
                       "feedback_notch", "channel_crossover", "HC_ratio", "HC_threshold", "HC_time_const",
@@ -49,13 +48,13 @@ ParamRecordLayout vo1()
 }
 
 // DO2, VX3 and Brisko: the same fields but the one after the time constant.
-ParamRecordLayout briskoLike(int programSlots, const char *afterTimeConstant)
+ParamRecordLayout buildBriskoLike(int programSlots, const char *afterTimeConstant)
 {
     return {programSlots, compressionHeads() + plain({afterTimeConstant}) + beqGains()
                               + plain({"matrix_gain", "MPO_level", "FBC_Enable"})};
 }
 
-ParamRecordLayout halcyra450()
+ParamRecordLayout buildHalcyra450()
 {
     return {5, plain({"input_mux", "preamp_gain0", "preamp_gain1", "CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio",
                       "threshold", "Low_Cut", "High_Cut", "Noise_Reduction"})
@@ -63,7 +62,7 @@ ParamRecordLayout halcyra450()
 }
 
 // Tarn, and TarnNR with its noise reduction.
-ParamRecordLayout tarn(bool withNoiseReduction)
+ParamRecordLayout buildTarnRecord(bool withNoiseReduction)
 {
     Fields fields = plain({"input_mux", "preamp_gain0", "preamp_gain1", "CRL", "CRH", "threshold", "Low_Cut",
                            "High_Cut"});
@@ -72,7 +71,7 @@ ParamRecordLayout tarn(bool withNoiseReduction)
     return {5, fields + beqGains() + plain({"matrix_gain", "MPO_level", "FBC_Enable", "Cal_Input", "Mic_Cal"})};
 }
 
-ParamRecordLayout halcyra()
+ParamRecordLayout buildHalcyra()
 {
     return {5, plain({"input_mux", "preamp_gain0", "preamp_gain1", "CRL", "CRH", "threshold", "Mic_Expansion",
                       "Low_Cut", "High_Cut", "FB_Notch"})
@@ -80,28 +79,28 @@ ParamRecordLayout halcyra()
 }
 
 // Cadmo, Miravo and Velion8.
-ParamRecordLayout eightChannels()
+ParamRecordLayout buildEightChannels()
 {
     return {5, plain({"input_mux", "preamp_gain0", "preamp_gain1"}) + run("C", 8, "_Ratio") + run("C", 8, "_TK")
                    + run("C", 8, "_MPO") + beqGains()
                    + plain({"matrix_gain", "Noise_Reduction", "FBC_Enable", "TimeConstants"})};
 }
 
-ParamRecordLayout varnellEG()
+ParamRecordLayout buildVarnellEG()
 {
     return {10, plain({"input_mux", "preamp_gain0", "preamp_gain1", "CR1", "CR2", "CR3", "CR4", "threshold",
                        "Low_Cut", "High_Cut", "Noise_Reduction"})
                     + beqGains() + plain({"matrix_gain", "MPO_level", "FBC_Enable", "Time_Constants"})};
 }
 
-ParamRecordLayout velion4()
+ParamRecordLayout buildVelion4()
 {
     return {5, beqGains() + run("C", 4, "_ratio")
                    + plain({"Expansion_Enable", "FBC_Enable", "High_Cut", "input_mux", "Low_Cut", "matrix_gain",
                             "MPO_level", "Noise_Reduction", "preamp_gain0", "preamp_gain1", "threshold"})};
 }
 
-ParamRecordLayout velion6()
+ParamRecordLayout buildVelion6()
 {
     const Fields activeProgram{{QString(), 0}};
     const Fields vcPosition{{QStringLiteral("VcPosition"), 0}};
@@ -112,7 +111,7 @@ ParamRecordLayout velion6()
                    + run("TimeConstants", 6, "") + vcPosition};
 }
 
-ParamRecordLayout calder()
+ParamRecordLayout buildCalder()
 {
     Fields fields = plain({"Input_Mode", "Noise_Gen_Enable", "Noise_Gen_Level", "NG_Only", "Noise_Gen_Response",
                            "Mixing_Ratio", "OMNI_THRES", "OPEN_EARMODE", "CUTOFF_FREQ", "Num_Channels"});
@@ -125,7 +124,55 @@ ParamRecordLayout calder()
     return {5, fields};
 }
 
+ParamRecordLayout buildDo2()
+{
+    return buildBriskoLike(4, "expansion");
+}
+
+ParamRecordLayout buildVx3()
+{
+    return buildBriskoLike(4, "Noise_Reduction");
+}
+
+ParamRecordLayout buildBrisko()
+{
+    return buildBriskoLike(5, "Noise_Reduction");
+}
+
+ParamRecordLayout buildTarn()
+{
+    return buildTarnRecord(false);
+}
+
+ParamRecordLayout buildTarnNR()
+{
+    return buildTarnRecord(true);
+}
+
+// The layout, built on first use.
+template <ParamRecordLayout (*build)()> const ParamRecordLayout &built()
+{
+    static const ParamRecordLayout layout = build();
+    return layout;
+}
+
 } // namespace
+
+namespace paramrecordlayouts {
+const ParamRecordLayout &vo1() { return built<buildVo1>(); }
+const ParamRecordLayout &do2() { return built<buildDo2>(); }
+const ParamRecordLayout &vx3() { return built<buildVx3>(); }
+const ParamRecordLayout &brisko() { return built<buildBrisko>(); }
+const ParamRecordLayout &halcyra450() { return built<buildHalcyra450>(); }
+const ParamRecordLayout &tarn() { return built<buildTarn>(); }
+const ParamRecordLayout &tarnNR() { return built<buildTarnNR>(); }
+const ParamRecordLayout &halcyra() { return built<buildHalcyra>(); }
+const ParamRecordLayout &eightChannels() { return built<buildEightChannels>(); }
+const ParamRecordLayout &varnellEG() { return built<buildVarnellEG>(); }
+const ParamRecordLayout &velion4() { return built<buildVelion4>(); }
+const ParamRecordLayout &velion6() { return built<buildVelion6>(); }
+const ParamRecordLayout &calder() { return built<buildCalder>(); }
+} // namespace paramrecordlayouts
 
 ParamRecordLayout::ParamRecordLayout(int programSlots, QVector<ParamRecordField> fields)
         : slotCount(programSlots), recordFields(std::move(fields))
@@ -140,35 +187,8 @@ ParamRecordLayout::ParamRecordLayout(int programSlots, QVector<ParamRecordField>
 
 const ParamRecordLayout *ParamRecordLayout::forAmpType(int ampType)
 {
-    static const ParamRecordLayout vo1Layout = vo1();
-    static const ParamRecordLayout do2Layout = briskoLike(4, "expansion");
-    static const ParamRecordLayout vx3Layout = briskoLike(4, "Noise_Reduction");
-    static const ParamRecordLayout briskoLayout = briskoLike(5, "Noise_Reduction");
-    static const ParamRecordLayout halcyra450Layout = halcyra450();
-    static const ParamRecordLayout tarnLayout = tarn(false);
-    static const ParamRecordLayout tarnNRLayout = tarn(true);
-    static const ParamRecordLayout halcyraLayout = halcyra();
-    static const ParamRecordLayout eightChannelLayout = eightChannels();
-    static const ParamRecordLayout varnellEGLayout = varnellEG();
-    static const ParamRecordLayout velion4Layout = velion4();
-    static const ParamRecordLayout velion6Layout = velion6();
-    static const ParamRecordLayout calderLayout = calder();
-    switch (ampType) {
-    case typeVO1: return &vo1Layout;
-    case typeDO2: case typeDO2_Special: return &do2Layout;
-    case typeVX3: return &vx3Layout;
-    case typeBrisko: return &briskoLayout;
-    case typeHalcyra450: return &halcyra450Layout;
-    case typeTarn: return &tarnLayout;
-    case typeCadmo: case typeCadmo4: case typeVelion8: return &eightChannelLayout;
-    case typeTarnNr: return &tarnNRLayout;
-    case typeHalcyra: return &halcyraLayout;
-    case typeVarnellEg: return &varnellEGLayout;
-    case typeVelion4: return &velion4Layout;
-    case typeCalder: return &calderLayout;
-    case typeVelion6: return &velion6Layout;
-    default: return nullptr;
-    }
+    const Family *family = familyOf(ampType);
+    return family && family->paramLayout ? &family->paramLayout() : nullptr;
 }
 
 int ParamRecordLayout::wordOf(int field, int program, int j) const

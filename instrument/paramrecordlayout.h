@@ -37,4 +37,22 @@ private:
     QVector<int> firstWords;
 };
 
+// The layouts of the family records, which the family rows point at. DO2 and
+// its special form share one; Cadmo, Cadmo4 and Velion8 the eight-channel one.
+namespace paramrecordlayouts {
+const ParamRecordLayout &vo1();
+const ParamRecordLayout &do2();
+const ParamRecordLayout &vx3();
+const ParamRecordLayout &brisko();
+const ParamRecordLayout &halcyra450();
+const ParamRecordLayout &tarn();
+const ParamRecordLayout &tarnNR();
+const ParamRecordLayout &halcyra();
+const ParamRecordLayout &eightChannels();
+const ParamRecordLayout &varnellEG();
+const ParamRecordLayout &velion4();
+const ParamRecordLayout &velion6();
+const ParamRecordLayout &calder();
+} // namespace paramrecordlayouts
+
 #endif

@@ -2,9 +2,7 @@
 #include "instrument/tuningarraylinks.h"
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
 
@@ -117,24 +115,68 @@ void calder(Mapping &mapping)
     }
 }
 
+template <void (*fill)(Mapping &)> QVector<TuningArrayLink> linksOf(const GenericAmp &)
+{
+    Mapping mapping;
+    fill(mapping);
+    return mapping.links;
+}
+
+template <void (*fill)(Mapping &, const GenericAmp &)> QVector<TuningArrayLink> linksOf(const GenericAmp &amp)
+{
+    Mapping mapping;
+    fill(mapping, amp);
+    return mapping.links;
+}
+
+void halcyra450(Mapping &mapping)
+{
+    singleThresholdFamily(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"});
+}
+
+void velion4(Mapping &mapping)
+{
+    singleThresholdFamily(mapping, {"C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio"});
+}
+
+void varnellEg(Mapping &mapping)
+{
+    singleThresholdFamily(mapping, {"CR1", "CR2", "CR3", "CR4"});
+}
+
+void twoRatios(Mapping &mapping)
+{
+    singleThresholdFamily(mapping, {"CRL", "CRH"});
+}
+
+void velion8(Mapping &mapping, const GenericAmp &amp)
+{
+    channelsThenBands(mapping, amp.numberOfChannels());
+}
+
+void velion6(Mapping &mapping)
+{
+    channelsThenBands(mapping, 6);
+}
+
 } // namespace
+
+namespace tuningarraylinks {
+QVector<TuningArrayLink> vo1(const GenericAmp &amp) { return linksOf<::vo1>(amp); }
+QVector<TuningArrayLink> fourChannels(const GenericAmp &amp) { return linksOf<fourChannelFamily>(amp); }
+QVector<TuningArrayLink> halcyra450(const GenericAmp &amp) { return linksOf<::halcyra450>(amp); }
+QVector<TuningArrayLink> velion4(const GenericAmp &amp) { return linksOf<::velion4>(amp); }
+QVector<TuningArrayLink> varnellEg(const GenericAmp &amp) { return linksOf<::varnellEg>(amp); }
+QVector<TuningArrayLink> twoRatios(const GenericAmp &amp) { return linksOf<::twoRatios>(amp); }
+QVector<TuningArrayLink> cadmo(const GenericAmp &amp) { return linksOf<::cadmo>(amp); }
+QVector<TuningArrayLink> velion8(const GenericAmp &amp) { return linksOf<::velion8>(amp); }
+QVector<TuningArrayLink> velion6(const GenericAmp &amp) { return linksOf<::velion6>(amp); }
+QVector<TuningArrayLink> velion16(const GenericAmp &amp) { return linksOf<::velion16>(amp); }
+QVector<TuningArrayLink> calder(const GenericAmp &amp) { return linksOf<::calder>(amp); }
+} // namespace tuningarraylinks
 
 QVector<TuningArrayLink> tuningArrayLinks(const GenericAmp &amp)
 {
-    Mapping mapping;
-    switch (amp.ampType()) {
-    case typeVO1: vo1(mapping); break;
-    case typeDO2: case typeVX3: case typeBrisko: case typeDO2_Special: fourChannelFamily(mapping, amp); break;
-    case typeHalcyra450: singleThresholdFamily(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"}); break;
-    case typeVelion4: singleThresholdFamily(mapping, {"C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio"}); break;
-    case typeVarnellEg: singleThresholdFamily(mapping, {"CR1", "CR2", "CR3", "CR4"}); break;
-    case typeTarn: case typeTarnNr: case typeHalcyra: singleThresholdFamily(mapping, {"CRL", "CRH"}); break;
-    case typeCadmo: case typeCadmo4: cadmo(mapping, amp); break;
-    case typeVelion8: channelsThenBands(mapping, amp.numberOfChannels()); break;
-    case typeVelion6: channelsThenBands(mapping, 6); break;
-    case typeVelion16: velion16(mapping); break;
-    case typeCalder: calder(mapping); break;
-    default: break;
-    }
-    return mapping.links;
+    const Family *family = familyOf(amp);
+    return family && family->tuningLinks ? family->tuningLinks(amp) : QVector<TuningArrayLink>();
 }

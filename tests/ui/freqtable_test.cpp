@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -200,6 +201,38 @@ private slots:
         }
         QCOMPARE(shown[0].section('/', 1), shown[1].section('/', 1));
         QVERIFY(shown[0].section('/', 0, 0) != shown[1].section('/', 0, 0));
+    }
+
+    // Only the families whose configuration holds the time constant for every
+    // program show that value; the others show the program's own.
+    void theTimeConstantComesFromWhereTheFamilyKeepsIt_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("configWide");
+        QTest::newRow("Halcyra450") << int(typeHalcyra450) << "TimeConstants" << true;
+        QTest::newRow("Tarn") << int(typeTarn) << "TimeConstants" << true;
+        QTest::newRow("TarnNR") << int(typeTarnNr) << "TimeConstants" << true;
+        QTest::newRow("Velion4") << int(typeVelion4) << "Time_Constants" << true;
+        QTest::newRow("VarnellEG") << int(typeVarnellEg) << "Time_Constants" << false;
+        QTest::newRow("Velion8") << int(typeVelion8) << "TimeConstants" << false;
+    }
+    void theTimeConstantComesFromWhereTheFamilyKeepsIt()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, key);
+        QFETCH(bool, configWide);
+        simulate(glb_data.ha1, family);
+        glb_data.ha1.set_a_config_short(key, 1);
+        glb_data.ha1.programMaps[0][family][key] = 0;
+        glb_data.ha1.activeProgram = 0;
+        freqTable &table = *fixture.showTuning().tableLeft;
+        auto *params = child<QTableWidget>(table, "tableParams");
+        const int row = headerTexts(params, Qt::Vertical).indexOf(ampParamDisplayName(family, key));
+        QVERIFY(row >= 0);
+        QVERIFY(ampParamValueLabel(family, key, 0) != ampParamValueLabel(family, key, 1));
+        table.updateOtherParamsTable();
+        QCOMPARE(params->item(row, 0)->text(), ampParamValueLabel(family, key, configWide ? 1 : 0));
     }
 
     // Column 0 of the Simple tab stands for channels 1 and 2; the Control-

@@ -14,6 +14,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/elidingcombobox.h"
@@ -170,17 +171,11 @@ void PreFitting::when_comboProgramInput_activated(const QString &input)
     const int type = pHaMySide->ampType();
     const QString key = inputParameter(type);
     pHaMySide->set_a_param(short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
-    switch (type) {
-    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeDO2_Special:
+    const FamilyValues &family = familyValues(type);
+    if (family.onePreampGain)
         pHaMySide->setPreampGain(short(program));
-        break;
-    case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr: case typeHalcyra: case typeVarnellEg:
-    case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
+    else if (family.preampRule != PreampRule::none)
         pHaMySide->setPreampGains(short(program));
-        break;
-    default:
-        break;
-    }
     const QString gain = gainParameter(type);
     pHaMySide->set_a_param(short(program), gain, pHaMySide->get_a_param(program, gain));
     renewInputResponse(program);

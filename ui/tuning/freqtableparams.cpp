@@ -10,26 +10,15 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui_freqtable.h"
 
-using namespace AmpTypeCode;
-
-// The compression mode of these families holds one value for all programs in
+// The compression mode of some families holds one value for all programs in
 // the configuration.
 bool freqTable::isConfigWideKey(const QString &key) const
 {
-    switch (amp->ampType()) {
-    case typeHalcyra450:
-    case typeTarn:
-    case typeTarnNr:
-    case typeHalcyra:
-        return key == "TimeConstants";
-    case typeVelion4:
-        return key == "Time_Constants";
-    default:
-        return false;
-    }
+    const char *configWide = familyValues(amp->ampType()).configWideKey;
+    return *configWide && key == QLatin1String(configWide);
 }
 
 int freqTable::otherParamValue(const QString &key) const
