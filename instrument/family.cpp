@@ -108,44 +108,67 @@ constexpr DetectionKeys velion16Detection{
     {"Platform_ID", "AlgVer_Build", "AlgVer_Minor", "AlgVer_Major", "MANF_ID", "ModelID", "LayoutVersion"}, 10};
 constexpr DetectionKeys noDetection;
 
+constexpr DataLogKind noLog = DataLogKind::none;
+constexpr DataLogKind eventLog = DataLogKind::events;
+constexpr DataLogKind objectLog = DataLogKind::object;
+constexpr DataLogKind usageLog = DataLogKind::usage;
+
 // clang-format off
 const std::pair<int, FamilyValues> values[] = {
     //                 ch  slots atc    tc tone   nl2 coil4  model id     shift  words tube/tip           whole  pid 1 gain log    trim
     //                 preamp          atc keys     config-wide       trimmer keys     detection
+    //                 data log   demo tone key          voice
     {typeVO1,         {2,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 0,  true,  false, 4,
-                       noPair,         atc,         "",               vo1Trimmers,     vxDetection}},
+                       noPair,         atc,         "",               vo1Trimmers,     vxDetection,
+                       noLog,     "",                    false}},
     {typeDO2,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 5,  true,  false, 0,
-                       noPair,         atc,         "",               noTrimmers,      vxDetection}},
+                       noPair,         atc,         "",               noTrimmers,      vxDetection,
+                       noLog,     "",                    false}},
     {typeDO2_Special, {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 6,  true,  false, 0,
-                       noPair,         atc,         "",               noTrimmers,      vxDetection}},
+                       noPair,         atc,         "",               noTrimmers,      vxDetection,
+                       noLog,     "",                    false}},
     {typeVX3,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  5,    "MANF_reserve_10", false, 0,  true,  false, 0,
-                       noPair,         atc,         "",               noTrimmers,      vx3Detection}},
+                       noPair,         atc,         "",               noTrimmers,      vx3Detection,
+                       noLog,     "",                    false}},
     {typeBrisko,      {4,  5,    true,  0, true,  1,  false, "reserved3", false, 5,    "MANF_reserve_10", true,  0,  true,  false, 0,
-                       noPair,         briskoAtc,   "",               noTrimmers,      briskoDetection}},
+                       noPair,         briskoAtc,   "",               noTrimmers,      briskoDetection,
+                       noLog,     "Switch_Tone",         false}},
     {typeHalcyra450,  {4,  5,    true,  0, false, 1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection}},
+                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
+                       noLog,     "",                    false}},
     {typeTarn,        {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection}},
+                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
+                       noLog,     "Switch_Tone",         false}},
     {typeTarnNr,      {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection}},
+                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
+                       noLog,     "Switch_Tone",         false}},
     {typeHalcyra,     {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  halcyraTrimmers, briskoDetection}},
+                       coil2,          atc,         "TimeConstants",  halcyraTrimmers, briskoDetection,
+                       noLog,     "Switch_Tone",         false}},
     {typeCadmo,       {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection}},
+                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
+                       eventLog,  "Switch_Tone",         false}},
     {typeCadmo4,      {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection}},
+                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
+                       eventLog,  "Switch_Tone",         false}},
     {typeVarnellEg,   {4,  5,    true,  2, true,  1,  true,  "reserved1", false, 5,    "MANF_reserve_10", true,  0,  false, false, 0,
-                       coil2Unswapped, atc,         "",               noTrimmers,      varnellDetection}},
+                       coil2Unswapped, atc,         "",               noTrimmers,      varnellDetection,
+                       noLog,     "Switch_Tone",         false}},
     {typeVelion4,     {4,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  0,  false, false, 2,
-                       coil2,          atc,         "Time_Constants", velion4Trimmers, velionDetection}},
+                       coil2,          atc,         "Time_Constants", velion4Trimmers, velionDetection,
+                       noLog,     "Switch_Tone",         false}},
     {typeVelion6,     {6,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  20, false, false, 0,
-                       coil2,          velion6Atc,  "",               noTrimmers,      velionDetection}},
+                       coil2,          velion6Atc,  "",               noTrimmers,      velionDetection,
+                       noLog,     "Program_Beep_Enable", false}},
     {typeVelion8,     {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       atc,         "",               noTrimmers,      velion8Detection}},
+                       eachCoil,       atc,         "",               noTrimmers,      velion8Detection,
+                       eventLog,  "",                    true}},
     {typeVelion16,    {16, 5,    true,  2, true,  2,  false, "ModelID",   false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       velion16Atc, "",               noTrimmers,      velion16Detection}},
+                       eachCoil,       velion16Atc, "",               noTrimmers,      velion16Detection,
+                       objectLog, "",                    false}},
     {typeCalder,      {8,  5,    true,  1, false, 1,  false, "",          false, 5,    "",                false, 0,  false, false, 0,
-                       noPair,         calderAtc,   "",               noTrimmers,      noDetection}},
+                       noPair,         calderAtc,   "",               noTrimmers,      noDetection,
+                       usageLog,  "",                    false}},
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include <QHash>
+#include <QString>
 #include <QStringList>
 #include <QVector>
 
@@ -70,6 +72,22 @@ struct Family {
     // The model id written where the family keeps it; the last write's result.
     short (*writeModelId)(GenericAmp &, short id) = nullptr;
 
+    // Data log, manufacturer data, tubing and tip.
+    // The data log read into the map (0: read).
+    short (*readDataLog)(GenericAmp &, QHash<QString, int> &log) = nullptr;
+    // The manufacturer data read, which tells whether its pass code holds, and
+    // the model id written into it.
+    short (*readMda)(GenericAmp &, short version) = nullptr;
+    short (*writeMdaModelId)(GenericAmp &, short version) = nullptr;
+    // The identity record read for the packed word of the tubing and tip/vent
+    // types; that word written where the family keeps it (null: nowhere), and
+    // the tubing type read back from there.
+    short (*detectTubeTip)(GenericAmp &, int &word) = nullptr;
+    void (*writeTubeTip)(GenericAmp &, int tubing, int tipVent) = nullptr;
+    int (*readTubing)(GenericAmp &) = nullptr;
+    // The factory parameter file of the model read into the maps.
+    int (GenericAmp::*factoryFile)(const QString &fileName) = nullptr;
+
     // The factory defaults of the configuration and of one program.
     void (GenericAmp::*configDefaults)() = nullptr;
     void (GenericAmp::*programDefaults)(int program) = nullptr;
@@ -129,6 +147,10 @@ struct DetectionKeys {
     int newerFamily = 0;
 };
 
+// The data log a family keeps: the event log, the log of the Velion16 COM
+// object (which answers with or without a live instrument), or the usage log.
+enum class DataLogKind { none, events, object, usage };
+
 // The values that differ per family. A code that names no family has the
 // defaults.
 struct FamilyValues {
@@ -154,6 +176,11 @@ struct FamilyValues {
     const char *configWideKey = ""; // the time-constant parameter that the configuration holds for every program
     TrimmerKeys trimmerKeys;
     DetectionKeys detectionKeys;    // none: detection copies nothing
+
+    // Data log and prompts
+    DataLogKind dataLog = DataLogKind::none;
+    const char *demoToneKey = ""; // the configuration switch that enables the demo tone; empty: none
+    bool voicePrompts = false;    // demos its voice prompts, which the prompt modes enable
 };
 
 // The values of the family code.

@@ -2,9 +2,12 @@
 #define INSTRUMENT_FAMILYROWS_H
 
 #include <array>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
+#include <QHash>
+#include <QString>
 #include <QStringList>
 #include <QVector>
 
@@ -236,6 +239,44 @@ short writeModelIdToConfig(GenericAmp &amp, short id);
 short writeShiftedModelIdToConfig(GenericAmp &amp, short id);
 short writeModelIdToMda(GenericAmp &amp, short id);
 
+// Data log, manufacturer data, tubing and tip (familyrowsdatalog.cpp): the
+// event logs of the Cadmo library and of Velion8,
+short readCadmoDataLog(GenericAmp &amp, QHash<QString, int> &log);
+short readVelion8DataLog(GenericAmp &amp, QHash<QString, int> &log);
+
+// the tubing and tip/vent types in the configuration,
+void writeTubeTipToConfig(GenericAmp &amp, int tubing, int tipVent);
+int tubingFromConfig(GenericAmp &amp);
+
+// the manufacturer data of VarnellEG, Velion4 and Velion6 (the model id, and
+// the types there), Velion16's data log and types, and Calder's data log and
+// manufacturer data.
+void addVarnellEgMda(Family &f);
+void addVelion4Mda(Family &f);
+void addVelion6Mda(Family &f);
+void addVelion16LogAndTypes(Family &f);
+void addCalderLogAndMda(Family &f);
+
+// The packed word of the types at that byte offset of the identity record
+// that the wrapper's detection fills. Every family's record fits in sixteen
+// words, so the buffer passes as whichever record the call takes.
+template <auto w, auto detect, int offset> short detectTubeTip(GenericAmp &amp, int &word)
+{
+    static_assert(offset % 4 == 0 && offset < 64, "a word of the identity record");
+    alignas(8) std::array<int32_t, 16> record{};
+    const short result = ((amp.*w).*detect)(ResponseRecord<std::array<int32_t, 16>>{record});
+    word = record[offset / 4];
+    return result;
+}
+
+// The types of the families that keep them in the configuration.
+template <auto w, auto detect, int offset = 52> void addConfigTubeTip(Family &f)
+{
+    f.detectTubeTip = detectTubeTip<w, detect, offset>;
+    f.writeTubeTip = writeTubeTipToConfig;
+    f.readTubing = tubingFromConfig;
+}
+
 // A family of all those blocks that locks whole and switches sound on for a
 // program, with its factory defaults: Tarn, TarnNR, Halcyra and the Cadmo
 // library.
@@ -249,6 +290,7 @@ template <auto w, auto configDefaults, auto programDefaults> Family standardFami
     addTests<w>(f);
     addResponses<w>(f);
     addIntResponses<w>(f);
+    addConfigTubeTip<w, &W::Detect>(f);
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = call<w, &W::Audio_on>;
     f.initialize = initializeLibraries;

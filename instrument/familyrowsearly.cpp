@@ -119,6 +119,7 @@ Family vx3()
     f.exchangeParams = exchange<w, &W::get_params, &W::set_params>;
     f.testTone = call<w, &W::TestTone>;
     f.eepromData = call<w, &W::GetEEPROMData>;
+    addConfigTubeTip<w, &W::detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVX3;
     f.programDefaults = &GenericAmp::setProgramDefaultsVX3;
     addLayouts(f, configrecordlayouts::vx3, paramrecordlayouts::vx3, tuningarraylinks::fourChannels);
@@ -143,6 +144,7 @@ Family brisko()
     f.initialize = initializeLibraries;
     f.vcStart = call<w, &W::GetVC_Start>;
     f.writeModelId = writeModelIdToConfig;
+    addConfigTubeTip<w, &W::Detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
     f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
     addLayouts(f, configrecordlayouts::brisko, paramrecordlayouts::brisko, tuningarraylinks::fourChannels);
@@ -165,6 +167,7 @@ Family halcyra450()
     f.setProgram = call<w, &W::SetProgram>;
     f.initialize = initializeLibraries;
     f.writeModelId = writeModelIdToConfig;
+    addConfigTubeTip<w, &W::Detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra450;
     f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
     addLayouts(f, configrecordlayouts::halcyra450, paramrecordlayouts::halcyra450,
@@ -183,6 +186,8 @@ Family cadmo(int ampType)
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
     f.vcStart = call<w, &Cadmo::GetVC_Start>;
     addLayouts(f, configrecordlayouts::cadmo, paramrecordlayouts::eightChannels, tuningarraylinks::cadmo);
+    f.readDataLog = readCadmoDataLog;
+    f.factoryFile = &GenericAmp::openCadmoMiravoPgmFile;
     return f;
 }
 

@@ -232,6 +232,8 @@ Family varnellEg()
     f.setRecResponseInt = sendIntResponse<w, &W::Set_rec_response_Int, sided>;
     f.initialize = initializeLibraries;
     f.writeModelId = writeModelIdToMda;
+    addVarnellEgMda(f);
+    f.factoryFile = &GenericAmp::openVarnellEgPgmFile;
     f.configDefaults = &GenericAmp::setConfigDefaultsVarnellEG;
     f.programDefaults = &GenericAmp::setProgramDefaultsVarnellEG;
     addLayouts(f, configrecordlayouts::varnellEG, paramrecordlayouts::varnellEG, tuningarraylinks::varnellEg);
@@ -256,6 +258,7 @@ Family velion4()
     f.initialize = initializeLibraries;
     f.vcStart = vcStartFromConfig<vcStartupKey>;
     f.writeModelId = writeModelIdToMda;
+    addVelion4Mda(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion4;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
     addLayouts(f, configrecordlayouts::velion4, paramrecordlayouts::velion4, tuningarraylinks::velion4);
@@ -283,6 +286,7 @@ Family velion6()
     f.initialize = initializeLibraries;
     f.vcStart = vcStartFromConfig<velion6VcStartupKey>;
     f.writeModelId = writeModelIdToMda;
+    addVelion6Mda(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion6;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion6;
     addLayouts(f, configrecordlayouts::velion6, paramrecordlayouts::velion6, tuningarraylinks::velion6);
@@ -308,6 +312,9 @@ Family velion8()
     f.initialize = initializeLibraries;
     f.vcStart = vcStartFromConfig<vcStartupKey>;
     f.writeModelId = writeModelIdToConfig;
+    f.readDataLog = readVelion8DataLog;
+    addConfigTubeTip<w, &W::Detect, 56>(f);
+    f.factoryFile = &GenericAmp::openVelion8PgmFile;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;
     addLayouts(f, configrecordlayouts::velion8, paramrecordlayouts::eightChannels, tuningarraylinks::velion8);
@@ -361,6 +368,7 @@ Family velion16()
     // Its COM object needs no initialisation.
     f.initialize = [](GenericAmp &) { return short(0); };
     f.writeModelId = writeModelIdToMda;
+    addVelion16LogAndTypes(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion16;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion16;
     f.tuningLinks = tuningarraylinks::velion16;
@@ -389,6 +397,7 @@ Family calder()
     f.resetDataLog = call<w, &W::Reset_DataLog>;
     f.initialize = call<w, &W::initialize>;
     f.writeModelId = writeCalderModelId;
+    addCalderLogAndMda(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsCalder;
     f.programDefaults = &GenericAmp::setProgramDefaultsCalder;
     addLayouts(f, configrecordlayouts::calder, paramrecordlayouts::calder, tuningarraylinks::calder);

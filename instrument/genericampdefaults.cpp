@@ -72,13 +72,10 @@ int GenericAmp::SetFactoryDefaults()
     if (path.isEmpty())
         Log("GenericAmp.log", earIndex) << "GenericAmp::SetFactoryDefaults(): " << name
                                         << " is not a file of the program folder";
-    int result = -10;
-    switch (currentAmpType) {
-    case typeCadmo: case typeCadmo4: result = openCadmoMiravoPgmFile(path); break;
-    case typeVarnellEg: result = openVarnellEgPgmFile(path); break;
-    case typeVelion8: result = openVelion8PgmFile(path); break;
-    default: return result;
-    }
+    const Family *family = familyOf(*this);
+    if (!family || !family->factoryFile)
+        return -10;
+    const int result = (this->*family->factoryFile)(path);
     if (result == 0 || result == -2 || result == -3)
         configATCafterGetParamConfig(true);
     return result;

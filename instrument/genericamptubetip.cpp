@@ -4,22 +4,14 @@
 #include "instrument/genericamp.h"
 
 #include "app/log.h"
-#include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegrecords.h"
-#include "instrument/amptypecode.h"
-#include "instrument/comobjectresult.h"
+#include "instrument/family.h"
+#include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
-#include "platform/com/comobject.h"
-#include "platform/com/comptr.h"
-#include "platform/com/dispatch.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
 constexpr short mdaVersion = 1;
-constexpr short velion4WrongPasscode = 49;
-constexpr short velion6WrongPasscode = 3;
 
 const char *const tubingNames[] = {"Unknown", "ITE", "BTE Thin Tube", "BTE Earhook"};
 const char *const tipVentNames[] = {"Unknown",  "Tight",    "Occluded", "Closed Dome",
@@ -62,11 +54,6 @@ TipChoice tipChoiceFor(const QString &style, int tubing)
         return {widest, 6, true};
     }
     return {widest, 6, false};
-}
-
-int packedTubeTip(int old, int tubing, int tipVent)
-{
-    return (old & 0xFFC0) | ((tipVent & 7) << 3) | (tubing & 7);
 }
 
 } // namespace
@@ -196,106 +183,23 @@ void GenericAmp::setSimulatedTypesFromFittingRange(const QString &range)
     simulatedTipVentType = fittingRangeTypeCode(range, false);
 }
 
+// A code that names no family keeps the types in the configuration, as most
+// families do.
 void GenericAmp::setManfReservedTipAndTubeInDevice(int tubing, int tipVent)
 {
     Set_RL_Channel(false);
-    switch (currentAmpType) {
-    case typeVarnellEg: writeVarnellEgTubeTip(tubing, tipVent); break;
-    case typeVelion4: writeVelion4TubeTip(tubing, tipVent); break;
-    case typeVelion6: writeVelion6TubeTip(tubing, tipVent); break;
-    case typeVO1: case typeDO2: case typeCalder: case typeDO2_Special: break;
-    default: {
-        const int old = noLiveInstrument ? 0 : get_a_config("MANF_reserve_10");
-        set_a_config_short("MANF_reserve_10", short(packedTubeTip(old, tubing, tipVent)));
-        break;
-    }
-    }
-}
-
-// Each family's manufacturer data is written back only when it was read: a
-// record that the read did not fill would put unread identity and serial words
-// into the instrument.
-void GenericAmp::writeVarnellEgTubeTip(int tubing, int tipVent)
-{
-    EG_MDA mda{};
-    if (ampVarnellEG.Get_MDA(mdaVersion, &mda) != 0)
-        return;
-    mda.test = drivercommon::manufacturingWriteGuard;
-    mda.MANF_reserve_10 = packedTubeTip(mda.MANF_reserve_10, tubing, tipVent);
-    Log("GenericAmp.log", earIndex) << "setManfReservedTipAndTubeInDevice(): eg_mda.MANF_reserve_10 = "
-                                    << int(mda.MANF_reserve_10);
-    ampVarnellEG.Set_MDA(mdaVersion, &mda);
-}
-
-void GenericAmp::writeVelion4TubeTip(int tubing, int tipVent)
-{
-    const int32_t passcode = int16_t(mdaPasscodeV4);
-    RawRecord<velion4mda::bytes> mda;
-    const short read = ampVelion4.Get_MDA(passcode, mdaVersion, mda.as<Velion4_MDA>());
-    if (read == velion4WrongPasscode)
-        mdaPasscodeErrorV4 = true;
-    Log("GenericAmp.log", earIndex) << "setManfReservedTipAndTubeInDevice(): result = " << read;
-    if (read != 0)
-        return;
-    const int packed = packedTubeTip(mda.word(velion4mda::reserve(5)), tubing, tipVent);
-    mda.setWord(velion4mda::passCode, passcode);
-    mda.setWord(velion4mda::reserve(5), packed);
-    Log("GenericAmp.log", earIndex) << "setManfReservedTipAndTubeInDevice(): v4_mda.AlgVer_Major = "
-                                    << mda.shortWord(velion4mda::algVerMajor)
-                                    << ", v4_mda.AlgVer_Minor = " << mda.shortWord(velion4mda::algVerMinor);
-    Log("GenericAmp.log", earIndex) << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[0] = "
-                                    << int(mda.word(velion4mda::reserve(0))) << ", v4_mda.MANF_reserve[1] = "
-                                    << int(mda.word(velion4mda::reserve(1)));
-    Log("GenericAmp.log", earIndex) << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[5] = " << packed
-                                    << ", now ampVelion4.Set_MDA()";
-    reportDriverResult("setV4_CouplerTypeToMDA( int value, short passcode ) just ampVelion4.Set_MDA() -> ",
-                       ampVelion4.Set_MDA(mdaVersion, mda.as<Velion4_MDA>()));
-}
-
-void GenericAmp::writeVelion6TubeTip(int tubing, int tipVent)
-{
-    const int16_t passcode = int16_t(mdaPasscodeV6);
-    RawRecord<velion6mda::bytes> mda;
-    const short read = ampVelion6.Get_MDA(passcode, mdaVersion, mda.as<Velion6_MDA>());
-    if (read == velion6WrongPasscode)
-        mdaPasscodeErrorV6 = true;
-    if (read != 0)
-        return;
-    const int16_t packed = int16_t(packedTubeTip(mda.shortWord(velion6mda::reserve(5)), tubing, tipVent));
-    mda.setShortWord(velion6mda::passCode, passcode);
-    mda.setShortWord(velion6mda::reserve(5), packed);
-    Log("GenericAmp.log", earIndex) << "setManfReservedTipAndTubeInDevice(): v6_mda.MANF_reserve[5] = " << packed
-                                    << ", now ampVelion6.Set_MDA()";
-    reportDriverResult("setV6_CouplerTypeToMDA( int value, short passcode ) just ampVelion6.Set_MDA() -> ",
-                       ampVelion6.Set_MDA(mdaVersion, mda.as<Velion6_MDA>()));
+    const Family *family = familyOf(*this);
+    const auto write = family ? family->writeTubeTip : familyrows::writeTubeTipToConfig;
+    if (write)
+        write(*this, tubing, tipVent);
 }
 
 int GenericAmp::getTubingTypeFromConfig()
 {
-    switch (currentAmpType) {
-    case typeVarnellEg: tubingType = getEG_CouplerTypeFromMDA(); break;
-    case typeVelion4: tubingType = getV4_CouplerTypeFromMDA(short(mdaPasscodeV4)); break;
-    case typeVelion6: tubingType = getV6_CouplerTypeFromMDA(short(mdaPasscodeV6)); break;
-    case typeVelion16: tubingType = velion16DetectionItem("MANF_reserve_10") & 7; break;
-    case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo: case typeTarnNr:
-    case typeHalcyra: case typeCadmo4: case typeVelion8:
-        tubingType = get_a_config("MANF_reserve_10") & 7;
-        break;
-    default: tubingType = -2; break;
-    }
+    const Family *family = familyOf(*this);
+    tubingType = family && family->readTubing ? family->readTubing(*this) : -2;
     Log("GenericAmp.log", earIndex) << "getTubingTypeFromConfig(): tubingTypeKrtSide = " << tubingType;
     return tubingType;
-}
-
-int GenericAmp::velion16DetectionItem(const QString &key)
-{
-    if (!velion16Com)
-        return 0;
-    const com::Ptr<com::Object> info = comObjectResult(velion16Com, "GetDetectionInfo");
-    if (!info)
-        return 0;
-    const com::Outcome item = com::invoke(info.get(), "Item", {key});
-    return item.ok() ? item.value.toInt() : 0;
 }
 
 int GenericAmp::getEG_CouplerTypeFromMDA()

@@ -124,3 +124,35 @@ TEST_F(SetFactoryDefaultsTest, AFailedResetLeavesTheMapsAsTheyWere)
         EXPECT_EQ(amp->programCount, count);
     }
 }
+
+// Each family with a factory file reads it with its own reader, which knows the
+// file by its header; the others read none.
+TEST_F(SetFactoryDefaultsTest, EachFamilyReadsTheFileOfItsOwnReader)
+{
+    const struct {
+        int ampType;
+        const char *header;
+        const char *reader;
+    } cases[] = {
+        {10, "Cadmo Parameters", "openCadmoMiravoPgmFile"},
+        {20, "Cadmo Parameters", "openCadmoMiravoPgmFile"},
+        {19, "VarnellEG Parameters", "openVarnellEgPgmFile"},
+        {23, "Velion8 Parameters", "openVelion8PgmFile"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ampType);
+        records("errors.log");
+        writeFile("program/factory.pgm", crlf(QStringList{QString("\"%1\"").arg(c.header)}));
+        makeModel(c.ampType, "factory.pgm");
+        // The header alone: every value is missing.
+        EXPECT_EQ(amp->SetFactoryDefaults(), -3);
+        EXPECT_TRUE(records("errors.log").startsWith(QString("|%1(): ").arg(c.reader)));
+    }
+    for (const int ampType : {2, 5, 6, 7, 8, 9, 16, 18, 21, 24, 100, 1000, 1001}) {
+        SCOPED_TRACE(ampType);
+        writeFile("program/factory.pgm", crlf(QStringList{"\"Cadmo Parameters\""}));
+        makeModel(ampType, "factory.pgm");
+        EXPECT_EQ(amp->SetFactoryDefaults(), -10);
+        EXPECT_EQ(records("errors.log"), "");
+    }
+}

@@ -173,6 +173,14 @@ std::vector<Member> members()
             "GetConfig" },
         { "Get_MDA", [](GenericAmp &a) { return a.Get_MDA(1); }, { 19, 21, 1001 }, "get_mda",
             nullptr, -1, { { 100, -2 } } },
+        { "Set_MDA", [](GenericAmp &a) { return a.Set_MDA(1); }, { 19, 21, 100, 1001 },
+            "get_mda", nullptr, -1 },
+        // The families that keep the tubing type in their configuration read
+        // it there.
+        { "getTubingTypeFromConfig", [](GenericAmp &a) { return a.getTubingTypeFromConfig(); },
+            { 19, 21, 24, 1001 }, "get_mda", "GetDetectionInfo", -2,
+            { { 6, 0 }, { 7, 0 }, { 8, 0 }, { 9, 0 }, { 10, 0 }, { 16, 0 }, { 18, 0 }, { 20, 0 },
+                { 23, 0 } } },
         { "readDataLog", [](GenericAmp &a) { return a.readDataLog(); }, dataLogFamilies,
             "get_datalog", "ReadDataLog", -1 },
         { "Reset_DataLog", [](GenericAmp &a) { return a.Reset_DataLog(); }, dataLogFamilies,
@@ -262,6 +270,20 @@ TEST_F(DispatchTest, CodesWithoutAFamilyCallNothing)
                 EXPECT_EQ(callsOf(base), "") << base;
             EXPECT_TRUE(recorder->calls.isEmpty()) << recorder->calls.join(',').toStdString();
         }
+    }
+}
+
+// Without a live instrument only the Velion16 object still gives its log.
+TEST_F(DispatchTest, WithoutAnInstrumentOnlyTheVelion16ObjectGivesItsLog)
+{
+    for (int code : dataLogFamilies) {
+        SCOPED_TRACE(code);
+        prepare(code);
+        amp->noLiveInstrument = true;
+        EXPECT_EQ(amp->readDataLog(), code == 24 ? 24 : -1);
+        EXPECT_EQ(recorder->calls.contains("ReadDataLog"), code == 24);
+        for (const char *base : familyBaseNames)
+            EXPECT_EQ(callsOf(base), "") << base;
     }
 }
 

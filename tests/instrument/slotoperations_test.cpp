@@ -1,5 +1,6 @@
 #include "instrument/genericamp.h"
 
+#include <cstddef>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "app/quilldata.h"
 #include "app/screenservices.h"
+#include "drivers/varnelleg/varnellegrecords.h"
 #include "instrument/permanentwrite.h"
+#include "instrument/rawrecord.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
 #include "tests/support/recordingscreens.h"
@@ -182,6 +185,91 @@ TEST_F(SlotOperationsTest, TheTubeAndTipWordOfTheConfiguration)
     liveSlot(5);
     amp->setManfReservedTipAndTubeInDevice(2, 7);
     EXPECT_EQ(callsOf("VXdriver"), "") << "a family without the field";
+}
+
+// Each family's identity record holds the packed tubing and tip/vent word at
+// its own offset; the VX library and Calder hold none.
+TEST_F(SlotOperationsTest, TheTypesAreReadFromTheFamilysIdentityWord)
+{
+    const struct {
+        int ampType;
+        const char *base;
+        int offset;
+    } cases[] = {
+        {6, "LumbraVX3", 52},  {7, "Brisko", 52},    {8, "Halcyra450", 52}, {9, "Tarn", 52},
+        {10, "Cadmo", 52},     {16, "TarnNR", 52},   {18, "Halcyra", 52},   {20, "Cadmo", 52},
+        {19, "VarnellEG", 52}, {23, "Velion8", 56},  {21, "Velion4", 40},   {1001, "Velion6", 32},
+        {2, "VXdriver", -1},   {5, "VXdriver", -1},  {1000, "VXdriver", -1}, {100, "Calder", -1},
+    };
+    // Earhook tubing (3) with a 2 mm vent (5).
+    const int word = (5 << 3) | 3;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ampType);
+        clearAll();
+        liveSlot(c.ampType);
+        amp->tubingType = -2;
+        amp->tipVentType = -2;
+        const int offset = c.offset >= 0 ? c.offset : 52;
+        fillOf(c.base, recordBytes(offset + 4, {{offset, word}}));
+        const short result = amp->Read_TubeTipTypes();
+        EXPECT_EQ(result, c.offset >= 0 ? 0 : -2);
+        EXPECT_EQ(amp->tubingType, c.offset >= 0 ? 3 : -2);
+        EXPECT_EQ(amp->tipVentType, c.offset >= 0 ? 5 : -2);
+    }
+}
+
+// The types go into the configuration word, into the manufacturer data, or
+// nowhere, and the tubing type is read back from the same place.
+TEST_F(SlotOperationsTest, TheTypesAreKeptWhereTheFamilyKeepsThem)
+{
+    enum Place { config, mda, nowhere };
+    const struct {
+        int ampType;
+        const char *base;
+        Place place;
+        int mdaOffset;
+    } cases[] = {
+        {6, "LumbraVX3", config, 0},
+        {7, "Brisko", config, 0},
+        {8, "Halcyra450", config, 0},
+        {9, "Tarn", config, 0},
+        {10, "Cadmo", config, 0},
+        {16, "TarnNR", config, 0},
+        {18, "Halcyra", config, 0},
+        {20, "Cadmo", config, 0},
+        {23, "Velion8", config, 0},
+        {19, "VarnellEG", mda, int(offsetof(EG_MDA, MANF_reserve_10))},
+        {21, "Velion4", mda, velion4mda::reserve(5)},
+        {1001, "Velion6", mda, velion6mda::reserve(5)},
+        {2, "VXdriver", nowhere, 0},
+        {5, "VXdriver", nowhere, 0},
+        {1000, "VXdriver", nowhere, 0},
+        {100, "Calder", nowhere, 0},
+    };
+    const std::regex mdaWrite("set_mda", std::regex::icase);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ampType);
+        clearAll();
+        liveSlot(c.ampType);
+        amp->configMap.clear();
+        if (c.place == config)
+            amp->configMap[c.ampType]["MANF_reserve_10"] = 0x1233;
+        if (c.place == mda)
+            fillOf(c.base, recordBytes(c.mdaOffset + 4, {{c.mdaOffset, 0x1233}}));
+        EXPECT_EQ(amp->getTubingTypeFromConfig(), c.place == nowhere ? -2 : 3);
+        amp->setManfReservedTipAndTubeInDevice(2, 7);
+        // The record that the last entry received: the write's, if any.
+        std::string written(size_t(c.mdaOffset + 4), '\0');
+        fakeOf(c.base).entry<void (*)(char *, int)>("fake_received")(&written[0], int(written.size()));
+        const std::string calls = callsOf(c.base);
+        EXPECT_EQ(std::regex_search(calls, mdaWrite), c.place == mda) << calls;
+        if (c.place == mda) {
+            int32_t packed = 0;
+            std::memcpy(&packed, &written[size_t(c.mdaOffset)], sizeof packed);
+            EXPECT_EQ(packed & 0xFFFF, 0x123A) << calls;
+        }
+        EXPECT_EQ(amp->configMap.value(c.ampType).value("MANF_reserve_10", -1), c.place == config ? 0x123A : -1);
+    }
 }
 
 TEST_F(SlotOperationsTest, AnUnreadManufacturerRecordIsNotWrittenBack)

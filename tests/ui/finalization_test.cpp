@@ -483,6 +483,55 @@ private slots:
                                       "-48 dB", "-54 dB", "-60 dB"}));
     }
 
+    // The family's own switch enables its demo tone; the prompt modes enable
+    // the Velion8 prompts; a family without a switch has no demo.
+    void theDemoFollowsTheSwitchOfItsFamily_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("enabled");
+        const struct {
+            const char *name;
+            int family;
+            const char *key;
+            bool enabled;
+        } rows[] = {
+            {"Brisko", typeBrisko, "Switch_Tone", true},
+            {"Tarn", typeTarn, "Switch_Tone", true},
+            {"TarnNR", typeTarnNr, "Switch_Tone", true},
+            {"Halcyra", typeHalcyra, "Switch_Tone", true},
+            {"Cadmo", typeCadmo, "Switch_Tone", true},
+            {"Cadmo4", typeCadmo4, "Switch_Tone", true},
+            {"VarnellEG", typeVarnellEg, "Switch_Tone", true},
+            {"Velion4", typeVelion4, "Switch_Tone", true},
+            {"Velion6", typeVelion6, "Program_Beep_Enable", true},
+            {"Velion6 by the tone switch", typeVelion6, "Switch_Tone", false},
+            {"Velion4 by the beep switch", typeVelion4, "Program_Beep_Enable", false},
+            {"Velion8 by its program prompts", typeVelion8, "Program_Prompt_Mode", true},
+            {"Velion8 by the tone switch", typeVelion8, "Switch_Tone", false},
+            {"Velion16", typeVelion16, "Switch_Tone", false},
+            {"Halcyra450", typeHalcyra450, "Switch_Tone", false},
+            {"LumbraVX3", typeVX3, "Switch_Tone", false},
+            {"Calder", typeCalder, "Switch_Tone", false},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << row.family << QString(row.key) << row.enabled;
+    }
+    void theDemoFollowsTheSwitchOfItsFamily()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, key);
+        QFETCH(bool, enabled);
+        // Every switch off but the row's.
+        QMap<QString, int> values = {{"Switch_Tone", 0},         {"Program_Beep_Enable", 0}, {"VC_Enable", 0},
+                                     {"Program_Prompt_Mode", 0}, {"Warning_Prompt_Mode", 0}, {"VC_Prompt_Mode", 0}};
+        values[key] = 1;
+        place(glb_data.ha1, family, 1, values);
+        Finalization &page = pageOf(*fixture.window->finalizationScreen(), 0);
+        page.updatePromptStates();
+        QCOMPARE(page.demoEnabled, enabled);
+    }
+
     // Without a demo the helping message names the setting to enable.
     void aDemoThatCannotPlayNamesWhatToEnable_data()
     {

@@ -13,6 +13,7 @@
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/runtimeform.h"
@@ -20,6 +21,16 @@
 #include "ui_finalization.h"
 
 using namespace AmpTypeCode;
+
+namespace {
+
+// The demo plays the family's voice prompts rather than its tone.
+bool demosPrompts(GenericAmp *amp)
+{
+    return familyValues(amp->ampType()).voicePrompts;
+}
+
+} // namespace
 
 Finalization::Finalization(QWidget *parent, int side)
     : QWidget(parent)
@@ -121,7 +132,7 @@ void Finalization::refreshPage()
     if (demo)
         updatePromptStates();
     ui->btnPlayDemoTone->setToolTip(
-        amp->ampType() == typeVelion8
+        demosPrompts(amp)
             ? tr("Demo the prompts used for things like program change and low battery warning.\nNote that voice "
                  "prompts will be relative in level to the demo tone.")
             : tr("Demo the level and frequency of the tone used for things like program change and low battery "
@@ -215,27 +226,20 @@ QString Finalization::inputText(int program) const
     return text;
 }
 
+// The prompt modes decide whether there are prompts to demo; a tone needs its
+// family's switch.
 void Finalization::updatePromptStates()
 {
-    switch (amp->ampType()) {
-    case typeBrisko:
-    case typeTarn:
-    case typeCadmo:
-    case typeTarnNr:
-    case typeHalcyra:
-    case typeVarnellEg:
-    case typeCadmo4:
-    case typeVelion4: demoEnabled = cfg("Switch_Tone") == 1; break;
-    case typeVelion6: demoEnabled = cfg("Program_Beep_Enable") == 1; break;
-    case typeVelion8:
+    if (demosPrompts(amp)) {
         vcEnabled = cfg("VC_Enable") == 1;
         vcModeOn = cfg("VC_Mode") > 0;
         onlyVcPrompts = cfg("VC_Prompt_Mode") != 0 && cfg("Program_Prompt_Mode") == 0 && cfg("Warning_Prompt_Mode") == 0;
         noPromptMode = cfg("Program_Prompt_Mode") == 0 && cfg("Warning_Prompt_Mode") == 0 && cfg("VC_Prompt_Mode") == 0;
         demoEnabled = noPromptMode ? false : !onlyVcPrompts || (vcEnabled && vcModeOn);
-        break;
-    default: demoEnabled = false; break;
+        return;
     }
+    const char *key = familyValues(amp->ampType()).demoToneKey;
+    demoEnabled = *key != '\0' && cfg(key) == 1;
 }
 
 void Finalization::on_btnPlayDemoTone_clicked()
@@ -245,7 +249,7 @@ void Finalization::on_btnPlayDemoTone_clicked()
             demoHelpingMessage();
         return;
     }
-    if (amp->ampType() == typeVelion8) {
+    if (demosPrompts(amp)) {
         playDemoPrompts();
     } else {
         amp->TestTone(2);
@@ -277,7 +281,7 @@ void Finalization::demoHelpingMessage()
 {
     QString key = "on_btnPlayDemoTone_clicked";
     QString text;
-    if (amp->ampType() == typeVelion8) {
+    if (demosPrompts(amp)) {
         key = "on_btnPlayDemoTone_clicked_Velion8";
         if (!vcEnabled)
             text = tr("Enable the VC to hear the demo prompts play.\n\nWhen finished testing the prompts "

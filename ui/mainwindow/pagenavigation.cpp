@@ -4,11 +4,9 @@
 #include <QPushButton>
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -17,18 +15,18 @@ bool isNoahMode()
     return glb_data.dbType() == 999;
 }
 
-// The page of a data log: Cadmo, Miravo and Velion8 share one, Velion16 and
-// Calder have their own; none for another family.
+// The page of the family's data log: the event logs share one, the Velion16
+// object's log and the usage log have their own; none for a family without a
+// log.
 int dataLogPageOf(int ampType)
 {
-    switch (ampType) {
-    case typeCadmo:
-    case typeCadmo4:
-    case typeVelion8: return PageDataLog;
-    case typeVelion16: return PageVelion16Log;
-    case typeCalder: return PageCalderLog;
-    default: return -1;
+    switch (familyValues(ampType).dataLog) {
+    case DataLogKind::events: return PageDataLog;
+    case DataLogKind::object: return PageVelion16Log;
+    case DataLogKind::usage: return PageCalderLog;
+    case DataLogKind::none: break;
     }
+    return -1;
 }
 
 bool hasSharedDataLog(int ampType)
