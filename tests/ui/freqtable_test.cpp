@@ -443,6 +443,50 @@ private slots:
         QCOMPARE(glb_data.tuningArrays[0].ratio[0], ratios[0] + 1);
     }
 
+    // A trimmer locks the cells of the parameter it drives, by the key where
+    // the instrument's family names that trimmer; a trimmer on another
+    // parameter, or one named by another family's key, leaves the cell to step.
+    void aTrimmerLocksTheCellsOfWhatItDrives_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("mapKey");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("Velion4 threshold") << int(typeVelion4) << "MAP_TK" << 3 << 0 << true;
+        QTest::newRow("Velion4, the threshold by another family's key") << int(typeVelion4) << "TK_MAP" << 3 << 0
+                                                                         << false;
+        QTest::newRow("Halcyra threshold") << int(typeHalcyra) << "TK_MAP" << 3 << 0 << true;
+        QTest::newRow("Halcyra MPO") << int(typeHalcyra) << "MPO_MAP" << 0 << 0 << true;
+        QTest::newRow("VO1 low-cut ratio") << int(typeVO1) << "LCR_MAP" << 2 << 0 << true;
+        QTest::newRow("VO1 high-cut threshold") << int(typeVO1) << "HCTH_MAP" << 3 << 1 << true;
+        QTest::newRow("VO1 high-cut ratio, the low-cut one driven") << int(typeVO1) << "LCR_MAP" << 2 << 1 << false;
+    }
+
+    void aTrimmerLocksTheCellsOfWhatItDrives()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, mapKey);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, locked);
+        writeTuningConfiguration(
+            "left", "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>");
+        simulate(glb_data.ha1, family);
+        glb_data.ha1.modelId = 7;
+        glb_data.ha1.set_a_config_short(mapKey, 1);
+        Tuning &tuning = fixture.showTuning();
+        QVERIFY(glb_data.ha1.hasTrimmers());
+        auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        static QVector<int> TuningArrays::*const arrays[] = {&TuningArrays::mpo, &TuningArrays::bandGain,
+                                                              &TuningArrays::ratio, &TuningArrays::threshold};
+        const QVector<int> &entries = glb_data.tuningArrays[0].*arrays[row];
+        const QVector<int> before = entries;
+        pressCell(simple, row, column);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(entries == before, locked);
+    }
+
     void theTablesAcceptNoTypedEdits()
     {
         freqTable &table = *fixture.showTuning().tableLeft;

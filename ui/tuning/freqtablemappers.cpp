@@ -9,8 +9,9 @@
 #include <QTableWidget>
 
 #include "app/quilldata.h"
-#include "instrument/slotedit.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
+#include "instrument/slotedit.h"
 #include "ui_freqtable.h"
 
 using namespace AmpTypeCode;
@@ -26,6 +27,17 @@ QList<int> range(int first, int count)
     for (int i = first; i < first + count; ++i)
         entries << i;
     return entries;
+}
+
+// The configuration key naming the trimmer that drives a parameter: the one
+// of the family's trimmer rows, else the fallback.
+const char *trimmerMapKey(int ampType, const char *parameter, const char *fallback)
+{
+    for (const TrimmerRow &row : familyValues(ampType).trimmerKeys) {
+        if (qstrcmp(row.parameter, parameter) == 0)
+            return row.mapKey;
+    }
+    return fallback;
 }
 
 } // namespace
@@ -72,21 +84,23 @@ void freqTable::stepAdvancedCell(int row, int column)
 bool freqTable::channelRowLocked(int row, bool simpleTable) const
 {
     const int n = channels();
-    const bool velion4 = amp->ampType() == typeVelion4;
+    const int type = amp->ampType();
     if (row == 0 && (n == 4 || (n == 2 && simpleTable)))
-        return amp->hasTrimmers() && amp->get_a_config(velion4 ? "MAP_MPO" : "MPO_MAP") != 0;
-    if (row == 3 && (n == 4 || (n == 2 && amp->ampType() != typeVO1)))
-        return amp->hasTrimmers() && amp->get_a_config(velion4 ? "MAP_TK" : "TK_MAP") != 0;
+        return amp->hasTrimmers() && amp->get_a_config(trimmerMapKey(type, "MPO_level", "MPO_MAP")) != 0;
+    if (row == 3 && (n == 4 || (n == 2 && type != typeVO1)))
+        return amp->hasTrimmers() && amp->get_a_config(trimmerMapKey(type, "threshold", "TK_MAP")) != 0;
     return false;
 }
 
-// The VO1 locks its low-cut and high-cut ratio and threshold one by one.
+// A family that maps trimmers to its low-cut and high-cut channels' ratio and
+// threshold (the VO1) locks them one by one.
 bool freqTable::channelLocked(int row, int channel) const
 {
-    if (amp->ampType() != typeVO1 || (row != 2 && row != 3) || channel > 1)
+    if ((row != 2 && row != 3) || channel > 1)
         return false;
-    static const char *const maps[2][2] = {{"LCR_MAP", "HCR_MAP"}, {"LCTH_MAP", "HCTH_MAP"}};
-    return amp->get_a_config(maps[row - 2][channel]) != 0;
+    static const char *const keys[2][2] = {{"LC_ratio", "HC_ratio"}, {"LC_threshold", "HC_threshold"}};
+    const char *mapKey = trimmerMapKey(amp->ampType(), keys[row - 2][channel], nullptr);
+    return mapKey && amp->get_a_config(mapKey) != 0;
 }
 
 void freqTable::stepChannels(int row, const QList<int> &channels)

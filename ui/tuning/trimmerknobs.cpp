@@ -8,14 +8,12 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_trimmerknobs.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -131,14 +129,15 @@ int TrimmerKnobs::getMaxValueForParam(const QString &param)
     return ampParamMax(glb_data.slot(side - 1).ampType(), param, 10);
 }
 
-// The VO1 reports four positions, the Velion4 two, the other families three.
+// One position for each of the family's trimmers; three for a family that
+// names none.
 void TrimmerKnobs::readTrimPositions()
 {
     if (side != 1 && side != 2)
         return;
     const GenericAmp &amp = glb_data.slot(side - 1);
-    const int type = amp.ampType();
-    const int count = type == typeVO1 ? 4 : (type == typeVelion4 ? 2 : 3);
+    const int trimmers = familyValues(amp.ampType()).trimmers;
+    const int count = trimmers > 0 ? trimmers : 3;
     for (int k = 1; k <= count; ++k)
         dials[k - 1]->setValue(amp.get_a_config(trimmerPositionKey(side, k)));
 }
