@@ -12,6 +12,13 @@ using namespace familyrows;
 
 namespace {
 
+// The row with its volume control.
+Family withControl(Family row, void (*control)(Family &))
+{
+    control(row);
+    return row;
+}
+
 const std::vector<Family> &families()
 {
     static const std::vector<Family> rows = {
@@ -21,16 +28,19 @@ const std::vector<Family> &families()
         vx3(),
         brisko(),
         halcyra450(),
-        withLayouts(standardFamily<&GenericAmp::ampTarn, &GenericAmp::setConfigDefaultsTarn,
-                                   &GenericAmp::setProgramDefaultsTarn>(typeTarn),
-                    configrecordlayouts::tarn, paramrecordlayouts::tarn, tuningarraylinks::twoRatios),
+        withControl(withLayouts(standardFamily<&GenericAmp::ampTarn, &GenericAmp::setConfigDefaultsTarn,
+                                               &GenericAmp::setProgramDefaultsTarn>(typeTarn),
+                                configrecordlayouts::tarn, paramrecordlayouts::tarn, tuningarraylinks::twoRatios),
+                    tarnControl),
         cadmo(typeCadmo),
-        withLayouts(standardFamily<&GenericAmp::ampTarnNR, &GenericAmp::setConfigDefaultsTarnNR,
-                                   &GenericAmp::setProgramDefaultsTarnNR>(typeTarnNr),
-                    configrecordlayouts::tarnNR, paramrecordlayouts::tarnNR, tuningarraylinks::twoRatios),
-        withLayouts(standardFamily<&GenericAmp::ampHalcyra, &GenericAmp::setConfigDefaultsHalcyra,
-                                   &GenericAmp::setProgramDefaultsHalcyra>(typeHalcyra),
-                    configrecordlayouts::halcyra, paramrecordlayouts::halcyra, tuningarraylinks::twoRatios),
+        withControl(withLayouts(standardFamily<&GenericAmp::ampTarnNR, &GenericAmp::setConfigDefaultsTarnNR,
+                                               &GenericAmp::setProgramDefaultsTarnNR>(typeTarnNr),
+                                configrecordlayouts::tarnNR, paramrecordlayouts::tarnNR, tuningarraylinks::twoRatios),
+                    tarnNrControl),
+        withControl(withLayouts(standardFamily<&GenericAmp::ampHalcyra, &GenericAmp::setConfigDefaultsHalcyra,
+                                               &GenericAmp::setProgramDefaultsHalcyra>(typeHalcyra),
+                                configrecordlayouts::halcyra, paramrecordlayouts::halcyra, tuningarraylinks::twoRatios),
+                    halcyraControl),
         varnellEg(),
         cadmo(typeCadmo4),
         velion4(),
@@ -113,62 +123,81 @@ constexpr DataLogKind eventLog = DataLogKind::events;
 constexpr DataLogKind objectLog = DataLogKind::object;
 constexpr DataLogKind usageLog = DataLogKind::usage;
 
+// The keys of the moded volume controls.
+constexpr VcModedKeys varnellEgKeys{"VC_Stepsize", "VC_NumSteps", "VC_Stepsize"};
+constexpr VcModedKeys velion46Keys{"VC_AnalogRange", "VC_DigitalNumSteps", "VC_DigitalStepSize"};
+constexpr VcModedKeys velion8Keys{"VC_Analog_Range", "VC_Digital_Numsteps", "VC_Digital_Stepsize"};
+constexpr VcModedKeys velion16Keys{"VC_Analog_Range", "VC_Num_Steps", "VC_Step_Size"};
+
+// The point counts per band; Velion16 has sixteen single points, all of them
+// for the column over every channel.
+constexpr BandPoints calderBands{2, 2, 2, 2, 4, 4, 7, 9, 32};
+constexpr BandPoints eightChannelBands{1, 1, 1, 1, 2, 2, 2, 2, 12};
+constexpr BandPoints vo1Bands{2, 2, 3, 3, 10, 0, 0, 0, 10};
+constexpr BandPoints fourChannelBands{2, 2, 4, 4, 12, 0, 0, 0, 12};
+constexpr BandPoints velion6Bands{2, 2, 2, 2, 2, 2, 12, 0, 12};
+constexpr BandPoints velion16Bands{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16};
+
+constexpr VcIndicator shown = VcIndicator::Shown;
+constexpr VcIndicator hidden = VcIndicator::Hidden;
+constexpr VcIndicator kept = VcIndicator::Unchanged;
+
 // clang-format off
 const std::pair<int, FamilyValues> values[] = {
     //                 ch  slots atc    tc tone   nl2 coil4  model id     shift  words tube/tip           whole  pid 1 gain log    trim
     //                 preamp          atc keys     config-wide       trimmer keys     detection
-    //                 data log   demo tone key          voice
+    //                 data log   demo tone key          voice  moded keys      vc ind  bands
     {typeVO1,         {2,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 0,  true,  false, 4,
                        noPair,         atc,         "",               vo1Trimmers,     vxDetection,
-                       noLog,     "",                    false}},
+                       noLog,     "",                    false, nullptr,        shown,  &vo1Bands}},
     {typeDO2,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 5,  true,  false, 0,
                        noPair,         atc,         "",               noTrimmers,      vxDetection,
-                       noLog,     "",                    false}},
+                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
     {typeDO2_Special, {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 6,  true,  false, 0,
                        noPair,         atc,         "",               noTrimmers,      vxDetection,
-                       noLog,     "",                    false}},
+                       noLog,     "",                    false, nullptr,        hidden, &fourChannelBands}},
     {typeVX3,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  5,    "MANF_reserve_10", false, 0,  true,  false, 0,
                        noPair,         atc,         "",               noTrimmers,      vx3Detection,
-                       noLog,     "",                    false}},
+                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
     {typeBrisko,      {4,  5,    true,  0, true,  1,  false, "reserved3", false, 5,    "MANF_reserve_10", true,  0,  true,  false, 0,
                        noPair,         briskoAtc,   "",               noTrimmers,      briskoDetection,
-                       noLog,     "Switch_Tone",         false}},
+                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
     {typeHalcyra450,  {4,  5,    true,  0, false, 1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "",                    false}},
+                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
     {typeTarn,        {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "Switch_Tone",         false}},
+                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
     {typeTarnNr,      {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "Switch_Tone",         false}},
+                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
     {typeHalcyra,     {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  halcyraTrimmers, briskoDetection,
-                       noLog,     "Switch_Tone",         false}},
+                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
     {typeCadmo,       {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
-                       eventLog,  "Switch_Tone",         false}},
+                       eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands}},
     {typeCadmo4,      {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
-                       eventLog,  "Switch_Tone",         false}},
+                       eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands}},
     {typeVarnellEg,   {4,  5,    true,  2, true,  1,  true,  "reserved1", false, 5,    "MANF_reserve_10", true,  0,  false, false, 0,
                        coil2Unswapped, atc,         "",               noTrimmers,      varnellDetection,
-                       noLog,     "Switch_Tone",         false}},
+                       noLog,     "Switch_Tone",         false, &varnellEgKeys, shown,  &fourChannelBands}},
     {typeVelion4,     {4,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  0,  false, false, 2,
                        coil2,          atc,         "Time_Constants", velion4Trimmers, velionDetection,
-                       noLog,     "Switch_Tone",         false}},
+                       noLog,     "Switch_Tone",         false, &velion46Keys,  shown,  &fourChannelBands}},
     {typeVelion6,     {6,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  20, false, false, 0,
                        coil2,          velion6Atc,  "",               noTrimmers,      velionDetection,
-                       noLog,     "Program_Beep_Enable", false}},
+                       noLog,     "Program_Beep_Enable", false, &velion46Keys,  shown,  &velion6Bands}},
     {typeVelion8,     {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       atc,         "",               noTrimmers,      velion8Detection,
-                       eventLog,  "",                    true}},
+                       eventLog,  "",                    true,  &velion8Keys,   shown,  &eightChannelBands}},
     {typeVelion16,    {16, 5,    true,  2, true,  2,  false, "ModelID",   false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       velion16Atc, "",               noTrimmers,      velion16Detection,
-                       objectLog, "",                    false}},
+                       objectLog, "",                    false, &velion16Keys,  kept,   &velion16Bands}},
     {typeCalder,      {8,  5,    true,  1, false, 1,  false, "",          false, 5,    "",                false, 0,  false, false, 0,
                        noPair,         calderAtc,   "",               noTrimmers,      noDetection,
-                       usageLog,  "",                    false}},
+                       usageLog,  "",                    false, nullptr,        hidden, &calderBands}},
 };
 // clang-format on
 

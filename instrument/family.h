@@ -1,6 +1,7 @@
 #ifndef INSTRUMENT_FAMILY_H
 #define INSTRUMENT_FAMILY_H
 
+#include <array>
 #include <utility>
 
 #include <QHash>
@@ -68,6 +69,23 @@ struct Family {
     // position.
     short (*initialize)(GenericAmp &) = nullptr;
     short (*vcStart)(GenericAmp &, short *position) = nullptr;
+
+    // The volume control.
+    // Whether the instrument's settings give it one (null: none), and a
+    // digital one (null: an analog one).
+    bool (*hasVc)(const GenericAmp &) = nullptr;
+    bool (*digitalVc)(const GenericAmp &) = nullptr;
+    // Its range and its step in dB (null: 0).
+    float (*vcRangeDb)(const GenericAmp &) = nullptr;
+    float (*vcStepSizeDb)(const GenericAmp &) = nullptr;
+    // Its position index (null: the configuration's "VC_pos").
+    int (*vcPositionIndex)(const GenericAmp &) = nullptr;
+    // The start-up position sent to the instrument or kept in the
+    // configuration.
+    short (*setVcStart)(GenericAmp &, short position) = nullptr;
+    // Whether the family's settings make a configuration row inactive (null:
+    // none), so that the report leaves it out.
+    bool (*configRowInactive)(const GenericAmp &, const QString &key) = nullptr;
 
     // The model id written where the family keeps it; the last write's result.
     short (*writeModelId)(GenericAmp &, short id) = nullptr;
@@ -151,6 +169,22 @@ struct DetectionKeys {
 // object (which answers with or without a live instrument), or the usage log.
 enum class DataLogKind { none, events, object, usage };
 
+// The keys of a volume control whose "VC_Mode" 0 is an analog control of a
+// coded range and any other mode a digital one of coded steps and step size.
+struct VcModedKeys {
+    const char *analogRange;
+    const char *digitalSteps;
+    const char *digitalStepSize;
+};
+
+// The point counts of bands 0 to 16; 0 past a family's last band, which is the
+// column over every channel.
+using BandPoints = std::array<int, 17>;
+
+// What the tuning screen's volume-control indicator does for a model with a
+// control: show it, hide it, or leave it as it is.
+enum class VcIndicator { Unchanged, Shown, Hidden };
+
 // The values that differ per family. A code that names no family has the
 // defaults.
 struct FamilyValues {
@@ -181,6 +215,11 @@ struct FamilyValues {
     DataLogKind dataLog = DataLogKind::none;
     const char *demoToneKey = ""; // the configuration switch that enables the demo tone; empty: none
     bool voicePrompts = false;    // demos its voice prompts, which the prompt modes enable
+
+    // The volume control
+    const VcModedKeys *vcModedKeys = nullptr;          // the keys of a moded control; null: none
+    VcIndicator vcIndicator = VcIndicator::Unchanged; // the indicator for a model with a control
+    const BandPoints *bandPoints = nullptr;            // the points of each band; null: none
 };
 
 // The values of the family code.
@@ -200,6 +239,18 @@ short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp
     if (!family || !(family->*operation))
         return -2;
     return (family->*operation)(amp, std::forward<Args>(args)...);
+}
+
+// The slot family's answer to a question about the slot; the fallback when the
+// slot's code names no family or the family has no answer.
+template <typename Answer, typename... Params, typename... Args>
+Answer askFamily(Answer (*Family::*question)(const GenericAmp &, Params...), const GenericAmp &amp, Answer fallback,
+                 Args &&...args)
+{
+    const Family *family = familyOf(amp);
+    if (!family || !(family->*question))
+        return fallback;
+    return (family->*question)(amp, std::forward<Args>(args)...);
 }
 
 #endif

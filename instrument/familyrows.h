@@ -226,13 +226,6 @@ inline Family withLayouts(Family f, const ConfigRecordLayout &(*config)(), const
 // Every family library but Calder's, made ready together.
 short initializeLibraries(GenericAmp &amp);
 
-// The start-up position that the Velion families keep in the configuration.
-template <const char *key> short vcStartFromConfig(GenericAmp &amp, short *position)
-{
-    *position = short(amp.get_a_config(key));
-    return 0;
-}
-
 // The model id into the configuration (the VX library's and LumbraVX3's
 // stored 896 lower above 127), or into the manufacturer data.
 short writeModelIdToConfig(GenericAmp &amp, short id);
@@ -299,6 +292,25 @@ template <auto w, auto configDefaults, auto programDefaults> Family standardFami
     f.programDefaults = programDefaults;
     return f;
 }
+
+// The volume control of each family (familyrowsvc.cpp): DO2's serves its
+// special form too.
+void vo1Control(Family &f);
+void do2Control(Family &f);
+void vx3Control(Family &f);
+void briskoControl(Family &f);
+void halcyra450Control(Family &f);
+void tarnControl(Family &f);
+void tarnNrControl(Family &f);
+void halcyraControl(Family &f);
+void cadmoControl(Family &f);
+void cadmo4Control(Family &f);
+void varnellEgControl(Family &f);
+void velion4Control(Family &f);
+void velion6Control(Family &f);
+void velion8Control(Family &f);
+void velion16Control(Family &f);
+void calderControl(Family &f);
 
 // One row per family code.
 Family vo1();

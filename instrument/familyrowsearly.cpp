@@ -95,6 +95,7 @@ Family vo1()
     f.configDefaults = &GenericAmp::setConfigDefaultsVO1;
     f.programDefaults = &GenericAmp::setProgramDefaultsVO1;
     addLayouts(f, configrecordlayouts::vo1, paramrecordlayouts::vo1, tuningarraylinks::vo1);
+    vo1Control(f);
     return f;
 }
 
@@ -107,6 +108,7 @@ Family do2(int ampType)
     f.configDefaults = &GenericAmp::setConfigDefaultsDO2;
     f.programDefaults = &GenericAmp::setProgramDefaultsDO2;
     addLayouts(f, configrecordlayouts::do2, paramrecordlayouts::do2, tuningarraylinks::fourChannels);
+    do2Control(f);
     return f;
 }
 
@@ -123,6 +125,7 @@ Family vx3()
     f.configDefaults = &GenericAmp::setConfigDefaultsVX3;
     f.programDefaults = &GenericAmp::setProgramDefaultsVX3;
     addLayouts(f, configrecordlayouts::vx3, paramrecordlayouts::vx3, tuningarraylinks::fourChannels);
+    vx3Control(f);
     return f;
 }
 
@@ -142,12 +145,12 @@ Family brisko()
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = callBare<w, &W::Audio_on>;
     f.initialize = initializeLibraries;
-    f.vcStart = call<w, &W::GetVC_Start>;
     f.writeModelId = writeModelIdToConfig;
     addConfigTubeTip<w, &W::Detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
     f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
     addLayouts(f, configrecordlayouts::brisko, paramrecordlayouts::brisko, tuningarraylinks::fourChannels);
+    briskoControl(f);
     return f;
 }
 
@@ -172,6 +175,7 @@ Family halcyra450()
     f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
     addLayouts(f, configrecordlayouts::halcyra450, paramrecordlayouts::halcyra450,
                tuningarraylinks::halcyra450);
+    halcyra450Control(f);
     return f;
 }
 
@@ -184,10 +188,13 @@ Family cadmo(int ampType)
     f.load = loadAfterVcStart<w>;
     f.setProgram = call<w, &Cadmo::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
-    f.vcStart = call<w, &Cadmo::GetVC_Start>;
     addLayouts(f, configrecordlayouts::cadmo, paramrecordlayouts::eightChannels, tuningarraylinks::cadmo);
     f.readDataLog = readCadmoDataLog;
     f.factoryFile = &GenericAmp::openCadmoMiravoPgmFile;
+    if (ampType == typeCadmo)
+        cadmoControl(f);
+    else
+        cadmo4Control(f);
     return f;
 }
 

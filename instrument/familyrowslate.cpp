@@ -137,9 +137,6 @@ short loadVelion8(GenericAmp &amp, short page, bool)
     return amp.ampVelion8.Load(page);
 }
 
-constexpr char vcStartupKey[] = "VC_Startup";
-constexpr char velion6VcStartupKey[] = "VC_StartUp";
-
 // A value the Velion16 object answers in place of a result: 0 once asked.
 short velion16Value(GenericAmp &amp, const char *member, short *value)
 {
@@ -238,6 +235,7 @@ Family varnellEg()
     f.programDefaults = &GenericAmp::setProgramDefaultsVarnellEG;
     addLayouts(f, configrecordlayouts::varnellEG, paramrecordlayouts::varnellEG, tuningarraylinks::varnellEg);
     f.audioOn = call<w, &W::Audio_on>;
+    varnellEgControl(f);
     return f;
 }
 
@@ -256,12 +254,12 @@ Family velion4()
     f.audioOn = call<w, &W::Audio_on>;
     f.setProgram = call<w, &W::SetProgram>;
     f.initialize = initializeLibraries;
-    f.vcStart = vcStartFromConfig<vcStartupKey>;
     f.writeModelId = writeModelIdToMda;
     addVelion4Mda(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion4;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
     addLayouts(f, configrecordlayouts::velion4, paramrecordlayouts::velion4, tuningarraylinks::velion4);
+    velion4Control(f);
     return f;
 }
 
@@ -284,12 +282,12 @@ Family velion6()
     f.setValidationMode = call<w, &W::SetValidationMode>;
     f.playTone = call<w, &W::PlayValidationTone>;
     f.initialize = initializeLibraries;
-    f.vcStart = vcStartFromConfig<velion6VcStartupKey>;
     f.writeModelId = writeModelIdToMda;
     addVelion6Mda(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion6;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion6;
     addLayouts(f, configrecordlayouts::velion6, paramrecordlayouts::velion6, tuningarraylinks::velion6);
+    velion6Control(f);
     return f;
 }
 
@@ -310,7 +308,6 @@ Family velion8()
     f.setProgram = call<w, &W::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampVelion8.Reset_DataLog(recordVersion); };
     f.initialize = initializeLibraries;
-    f.vcStart = vcStartFromConfig<vcStartupKey>;
     f.writeModelId = writeModelIdToConfig;
     f.readDataLog = readVelion8DataLog;
     addConfigTubeTip<w, &W::Detect, 56>(f);
@@ -318,6 +315,7 @@ Family velion8()
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;
     addLayouts(f, configrecordlayouts::velion8, paramrecordlayouts::eightChannels, tuningarraylinks::velion8);
+    velion8Control(f);
     return f;
 }
 
@@ -372,6 +370,7 @@ Family velion16()
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion16;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion16;
     f.tuningLinks = tuningarraylinks::velion16;
+    velion16Control(f);
     return f;
 }
 
@@ -401,6 +400,7 @@ Family calder()
     f.configDefaults = &GenericAmp::setConfigDefaultsCalder;
     f.programDefaults = &GenericAmp::setProgramDefaultsCalder;
     addLayouts(f, configrecordlayouts::calder, paramrecordlayouts::calder, tuningarraylinks::calder);
+    calderControl(f);
     return f;
 }
 

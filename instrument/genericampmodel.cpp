@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 
 #include "app/confquery.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
 
@@ -136,19 +134,7 @@ QString GenericAmp::getShipProgramFile() const
 
 bool GenericAmp::hasVC()
 {
-    switch (currentAmpType) {
-    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo:
-    case typeTarnNr: case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeDO2_Special:
-        return short(get_a_config("VC_MAP")) != 0;
-    case typeVelion4: case typeVelion8: case typeVelion16: case typeVelion6:
-        return get_a_config("VC_Enable") != 0;
-    case typeCalder:
-        if (get_a_config("vc_Range") == 0)
-            return false;
-        return !(get_a_config("user_control_mode") == 3 && get_a_config("rocker_mode") == 2);
-    default:
-        return false;
-    }
+    return askFamily(&Family::hasVc, *this, false);
 }
 
 QString GenericAmp::getModelName() const

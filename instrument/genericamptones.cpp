@@ -75,48 +75,10 @@ short GenericAmp::SetToTest()
 short GenericAmp::SetVC_Start(short value, bool restartTimer)
 {
     Set_RL_Channel(false);
-    short result = -2;
-    switch (currentAmpType) {
-    case typeBrisko:
-        result = ampBrisko.SetVC_Start(value);
-        break;
-    case typeCadmo:
-        if (hasVolumeControl() && vcStartup != get_a_config("VC_Startup")) {
-            result = ampCadmo.SetVC_Start(value);
-            if (get_a_config("VC_MAP") >= 2)
-                warnOfNewVcStartup();
-        }
-        break;
-    case typeVelion4: case typeVelion8:
-        set_a_config_short("VC_Startup", value);
-        result = 0;
-        break;
-    case typeVelion6:
-        set_a_config_short("VC_StartUp", value);
-        result = 0;
-        break;
-    default:
-        break;
-    }
+    const short result = runFamily(&Family::setVcStart, *this, value);
     if (restartTimer)
         restartWriteTimer();
     return reportDriverResult("SetVC_Start", result);
-}
-
-void GenericAmp::warnOfNewVcStartup()
-{
-    // On the tuning page with automatic loading the message belongs to the
-    // configuration editor's window; the main window chooses.
-    const QString title = earIndex == 0 ? tr("Right Instrument Volume Changed") : tr("Left Instrument Volume Changed");
-    const QString text = earIndex == 0
-                             ? tr("A new VC Startup value has been loaded to the Right instrument. The volume control "
-                                  "is now at the VC start up level.\n\nRead the Right instrument to see the new "
-                                  "response.")
-                             : tr("A new VC Startup value has been loaded to the Left instrument. The volume control "
-                                  "is now at the VC start up level.\n\nRead the Left instrument to see the new "
-                                  "response.");
-    glb_data.screens().warning("Cadmo_SetVC_Start", title, text, false,
-                               ScreenServices::Over::ConfigEditorOnTuningPage);
 }
 
 short GenericAmp::ResetBootStatus()

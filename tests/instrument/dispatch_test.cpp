@@ -141,6 +141,8 @@ std::vector<Member> members()
                 return a.GetVC_Start(&position);
             },
             { 7, 10, 20 }, "getvc_start", nullptr, -2, { { 21, 0 }, { 23, 0 }, { 1001, 0 } } },
+        { "SetVC_Start", [](GenericAmp &a) { return a.SetVC_Start(9, false); }, { 7, 10 },
+            "setvc_start", nullptr, -2, { { 21, 0 }, { 23, 0 }, { 1001, 0 } } },
         { "Set_Mic_Response", [](GenericAmp &a) { return a.Set_Mic_Response(flatResponse(65)); },
             allBut({ 100 }), "set_mic_response", "SetMicResponse_SDF" },
         { "Set_Rec_Response", [](GenericAmp &a) { return a.Set_Rec_Response(flatResponse(65)); },

@@ -1,5 +1,7 @@
 #include "instrument/genericamp.h"
 
+#include "instrument/family.h"
+
 #include "tests/instrument/fakevelion16.h"
 #include "tests/instrument/paramstorefixture.h"
 
@@ -124,6 +126,102 @@ TEST_F(ParamStoreTest, ThePositionInDbNeedsAVolumeControl)
     EXPECT_FLOAT_EQ(amp->getVCPositionDb(), 10 * (40.0f / 31));
     amp->configMap[16]["VC_MAP"] = 0;
     EXPECT_FLOAT_EQ(amp->getVCPositionDb(), 0.0f);
+}
+
+// Every family reads its own control from one configuration that holds the
+// keys of them all, and has its own band points.
+TEST_F(ParamStoreTest, EachFamilyReadsItsOwnVolumeControlAndBands)
+{
+    const QMap<QString, int> config = {
+        {"VC_MAP", 2},          {"VC_Range", 1},           {"VC_Enable", 0},          {"VC_Mode", 1},
+        {"VC_NumSteps", 0},     {"VC_Stepsize", 1},        {"VC_DigitalNumSteps", 1}, {"VC_DigitalStepSize", 2},
+        {"VC_Num_Steps", 1},    {"VC_Step_Size", 3},       {"VC_Digital_Numsteps", 1}, {"VC_Digital_Stepsize", 0},
+        {"vc_Range", 12},       {"user_control_mode", 3},  {"rocker_mode", 2},        {"vc_step_size", 4},
+        {"VC_Pos", 4},          {"VC_pos", 5},
+    };
+    const std::vector<int> four{2, 2, 4, 4, 12, 0, 0, 0, 12};
+    const std::vector<int> eight{1, 1, 1, 1, 2, 2, 2, 2, 12};
+    const std::vector<int> vo1{2, 2, 3, 3, 10, 0, 0, 0, 10};
+    const std::vector<int> velion6{2, 2, 2, 2, 2, 2, 12, 0, 12};
+    const std::vector<int> calder{2, 2, 2, 2, 4, 4, 7, 9, 32};
+    const std::vector<int> velion16{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16};
+    const std::vector<int> none;
+    struct Case {
+        int ampType;
+        bool vc;
+        bool digital;
+        float rangeDb;
+        float stepDb;
+        int position;
+        const std::vector<int> &bands;
+    };
+    const Case cases[] = {
+        {2, true, false, 42.0f, 0.0f, 5, vo1},
+        {5, true, false, 46.5f, 1.5f, 5, four},
+        {1000, true, false, 46.5f, 1.5f, 5, four},
+        {6, true, false, 46.5f, 1.5f, 5, four},
+        {7, true, false, 40.0f, 40.0f / 31, 5, four},
+        {8, true, false, 40.0f, 40.0f / 31, 4, four}, // its "VC_MAP" goes to 1
+        {9, true, true, 30.0f, 3.0f, 5, four},
+        {16, true, true, 30.0f, 3.0f, 5, four},
+        {18, true, false, 40.0f, 40.0f / 31, 5, four},
+        {10, true, false, 40.0f, 40.0f / 31, 5, eight},
+        {20, true, false, 40.0f, 0.0f, 5, eight},
+        {19, true, false, 10.0f, 2.0f, 5, four},
+        {21, false, true, 30.0f, 3.0f, 4, four},
+        {1001, false, true, 30.0f, 3.0f, 6, velion6},
+        {23, false, true, 10.0f, 1.0f, 5, eight},
+        {24, false, true, 40.0f, 4.0f, 7, velion16},
+        {100, false, false, 12.0f, 4.0f, 0, calder},
+        {-1, false, false, 0.0f, 0.0f, 5, none},
+        {17, false, false, 0.0f, 0.0f, 5, none},
+    };
+    amp->velion16Com->release();
+    auto *device = new FakeVelion16;
+    amp->velion16Com = device;
+    device->status = {{"VC_Pos", 7}};
+    amp->noLiveInstrument = false;
+    amp->algVerMajor = 1;
+    amp->algVerMinor = 15;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ampType);
+        amp->currentAmpType = c.ampType;
+        amp->configMap[c.ampType] = config;
+        amp->programMaps[0][c.ampType]["VcPosition"] = 6;
+        EXPECT_EQ(amp->hasVC(), c.vc);
+        EXPECT_EQ(amp->isDigitalVC(), c.digital);
+        EXPECT_FLOAT_EQ(amp->getVCRangeDb(), c.rangeDb);
+        EXPECT_FLOAT_EQ(amp->getVCStepSizeDb(), c.stepDb);
+        EXPECT_EQ(amp->getVCPositionIndex(), c.position);
+        for (int band = 0; band <= 17; ++band)
+            EXPECT_EQ(amp->getBandPointCount(band), band < int(c.bands.size()) ? c.bands[size_t(band)] : 0) << band;
+    }
+}
+
+// The configuration rows that a family's settings make inactive: with saving
+// automatically, map 1 and the analog mode.
+TEST_F(ParamStoreTest, EachFamilysSettingsMakeItsOwnRowsInactive)
+{
+    const QStringList keys = {"VC_Startup", "Program_StartUp", "VC_Analog_Range", "VC_Digital_Numsteps",
+                              "VC_Prompt_Mode"};
+    struct Case {
+        int ampType;
+        const char *inactive;
+    };
+    const Case cases[] = {
+        {21, "VC_Startup Program_StartUp"}, {10, "VC_Startup"}, {23, "VC_Digital_Numsteps VC_Prompt_Mode"},
+        {20, ""}, {1001, ""}, {24, ""}, {7, ""}, {100, ""}, {-1, ""},
+    };
+    for (const Case &c : cases) {
+        amp->currentAmpType = c.ampType;
+        amp->configMap[c.ampType] = {{"Auto_Save", 1}, {"VC_MAP", 1}, {"VC_Mode", 0}};
+        QStringList inactive;
+        for (const QString &key : keys) {
+            if (askFamily(&Family::configRowInactive, *amp, false, key))
+                inactive << key;
+        }
+        EXPECT_EQ(inactive.join(' ').toStdString(), c.inactive) << c.ampType;
+    }
 }
 
 TEST_F(ParamStoreTest, CrossoverCodesAndBandWidths)

@@ -758,6 +758,82 @@ TEST_F(SlotOperationsTest, AModelIdGoesWhereItsFamilyKeepsIt)
     }
 }
 
+// The volume control's start-up position goes to the family's library or into
+// the configuration, where the family reads it back; the families without it
+// answer -2.
+TEST_F(SlotOperationsTest, TheStartUpPositionGoesWhereItsFamilyKeepsIt)
+{
+    struct Case {
+        int ampType;
+        const char *base; // the library that receives it
+        const char *key;  // or the configuration key that keeps it
+        short result;
+    };
+    const Case cases[] = {
+        {7, "Brisko", nullptr, 0},       {10, "Cadmo", nullptr, 0},     {21, nullptr, "VC_Startup", 0},
+        {23, nullptr, "VC_Startup", 0},  {1001, nullptr, "VC_StartUp", 0}, {20, nullptr, nullptr, -2},
+        {24, nullptr, nullptr, -2},      {2, nullptr, nullptr, -2},     {100, nullptr, nullptr, -2},
+    };
+    for (const Case &c : cases) {
+        clearAll();
+        liveSlot(c.ampType);
+        amp->configMap[c.ampType].clear();
+        EXPECT_EQ(amp->SetVC_Start(9, false), c.result) << c.ampType;
+        for (const char *base : familyBaseNames) {
+            const bool receives = c.base && std::string(base) == c.base;
+            EXPECT_EQ(callsOf(base).find("SetVC_Start(9)") != std::string::npos, receives) << c.ampType << " " << base;
+        }
+        if (c.key) {
+            EXPECT_EQ(amp->configMap[c.ampType].value(c.key), 9) << c.ampType;
+            short position = 0;
+            EXPECT_EQ(amp->GetVC_Start(&position), 0);
+            EXPECT_EQ(position, 9) << c.ampType;
+        } else {
+            EXPECT_TRUE(amp->configMap[c.ampType].isEmpty()) << c.ampType;
+        }
+    }
+}
+
+// Cadmo sends a start-up position that differs from the one read, for a model
+// with a volume control, and tells of it on a map above 1.
+TEST_F(SlotOperationsTest, CadmoSendsAChangedStartUpPositionAndTellsOfItAboveMapOne)
+{
+    struct Case {
+        const char *what;
+        int map;
+        int readStartup;
+        bool modelHasControl;
+        bool sent;
+        bool told;
+    };
+    const Case cases[] = {
+        {"map 1", 1, 4, true, true, false},
+        {"map 2", 2, 4, true, true, true},
+        {"unchanged", 2, 9, true, false, false},
+        {"no control", 2, 4, false, false, false},
+    };
+    const QString told = "|warning [Cadmo_SetVC_Start] Right Instrument Volume Changed: A new VC Startup value "
+                         "has been loaded to the Right instrument. The volume control is now at the VC start up "
+                         "level.\n\nRead the Right instrument to see the new response.";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file("krt-conf.xml");
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray("<root><HA-library><family name=\"F\"><model><model-id>3</model-id>"
+                              "<has-volume-control>") +
+                   (c.modelHasControl ? "1" : "0") + "</has-volume-control></model></family></HA-library></root>");
+        file.close();
+        clearAll();
+        liveSlot(10);
+        amp->modelId = 3;
+        amp->vcStartup = c.readStartup;
+        amp->configMap[10] = {{"VC_MAP", c.map}, {"VC_Startup", 9}};
+        EXPECT_EQ(amp->SetVC_Start(9, false), c.sent ? 0 : -2);
+        EXPECT_EQ(callsOf("Cadmo").find("SetVC_Start(9)") != std::string::npos, c.sent);
+        EXPECT_EQ(takeRecords("messages.log"), c.told ? told : "");
+    }
+}
+
 class InputSelectionTest : public SlotOperationsTest {
 protected:
     void SetUp() override

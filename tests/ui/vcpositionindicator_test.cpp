@@ -102,6 +102,11 @@ private slots:
         QTest::newRow("Velion16 stays shown") << 24 << 3 << true << false;
         QTest::newRow("Velion16 stays hidden") << 24 << 3 << false << true;
         QTest::newRow("no instrument stays") << -1 << 3 << true << false;
+        // Every other family of a model with a control shows it, but the DO2
+        // special form.
+        for (int family : {2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 23, 1001})
+            QTest::newRow(qPrintable(QString("family %1 shown").arg(family))) << family << 3 << false << false;
+        QTest::newRow("DO2 special form hidden") << 1000 << 3 << true << true;
     }
     void visibilityByModelAndFamily()
     {

@@ -5,11 +5,9 @@
 #include "app/quilldata.h"
 #include "app/screenservices.h"
 #include "app/stylesheet.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_vcpositionindicator.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -64,17 +62,15 @@ void VCPositionIndicator::updateVisibility()
         hide();
         return;
     }
-    switch (amp.ampType()) {
-    case typeVO1: case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeTarn: case typeCadmo:
-    case typeTarnNr:
-    case typeHalcyra: case typeVarnellEg: case typeCadmo4: case typeVelion4: case typeVelion8: case typeVelion6:
+    switch (familyValues(amp.ampType()).vcIndicator) {
+    case VcIndicator::Shown:
         show();
         refreshIndicator();
         break;
-    case typeCalder: case typeDO2_Special:
+    case VcIndicator::Hidden:
         hide();
         break;
-    default:
+    case VcIndicator::Unchanged:
         break;
     }
 }

@@ -12,6 +12,7 @@
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeature.h"
 
@@ -50,27 +51,6 @@ bool digitalRowLeftOut(GenericAmp &amp, const QString &key)
     if (key.contains("VC_Digital", Qt::CaseInsensitive) || isStartupKey(key))
         return vcModeIsZero(amp);
     return false;
-}
-
-// The rows of one family only.
-bool familyRowLeftOut(GenericAmp &amp, const QString &key)
-{
-    switch (amp.ampType()) {
-    case typeVelion4:
-        return isOneOf(key, { "VC_Startup", "Program_StartUp" })
-            && amp.get_a_config("Auto_Save") == 1;
-    case typeCadmo:
-        return key == QLatin1String("VC_Startup") && amp.get_a_config("VC_MAP") <= 1;
-    case typeVelion8:
-        if (key == QLatin1String("VC_Analog_Range"))
-            return !vcModeIsZero(amp);
-        return isOneOf(key,
-                   { "VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize",
-                       "VC_Prompt_Mode" })
-            && vcModeIsZero(amp);
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -145,7 +125,7 @@ bool Printing::configRowLeftOut(GenericAmp &amp, const QString &key)
     } else if (digitalRowLeftOut(amp, key)) {
         return true;
     }
-    return familyRowLeftOut(amp, key);
+    return askFamily(&Family::configRowInactive, amp, false, key);
 }
 
 QString Printing::configLabel(GenericAmp &amp, const AmpParameter &record)
