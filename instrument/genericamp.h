@@ -537,21 +537,11 @@ private:
     short closeFirstFamilies();
     short closeVelion16Objects();
     short closeLastFamilies();
-    void warnOfNewVcStartup();
     QString frArrayKey(short inputLevel);
     void logFrRequest(short inputLevel, const char *opening, const char *closing);
-    void writeVarnellEgTubeTip(int tubing, int tipVent);
-    void writeVelion4TubeTip(int tubing, int tipVent);
-    void writeVelion6TubeTip(int tubing, int tipVent);
-    int velion16DetectionItem(const QString &key);
     QString inputMuxKey() const;
     short inputMuxValueOf(const QString &label) const;
     QString programInputLabel(short program) const;
-    void readVelion16DataLog();
-    short setVelion4ModelId(short version);
-    short setVarnellEgModelId(short version);
-    short setCalderModelId();
-    short setVelion6ModelId(short version);
     // The detection object, made afresh by each detection and kept for the
     // validations after it (see genericampdetect.cpp); null before the first.
     com::Object *detectionObject = nullptr;
