@@ -142,11 +142,22 @@ constexpr VcIndicator shown = VcIndicator::Shown;
 constexpr VcIndicator hidden = VcIndicator::Hidden;
 constexpr VcIndicator kept = VcIndicator::Unchanged;
 
+// What the screens make of the settings.
+constexpr ScreenRules vx3Screens{false, "", "", VcSources::enable};
+constexpr ScreenRules tarnScreens{false, "", "", VcSources::enable, VcStepRange::enabled};
+constexpr ScreenRules cadmoScreens{false, "", "VC_Startup", VcSources::selected, VcStepRange::rocker, true};
+constexpr ScreenRules velion4Screens{true, "Program_StartUp", "VC_Startup"};
+constexpr ScreenRules velion6Screens{true, "Program_StartUp", "VC_StartUp", VcSources::catalogue, VcStepRange::none,
+                                     false, true};
+constexpr ScreenRules velion8Screens{true, "PGM_Startup", "VC_Digital_Startup", VcSources::catalogue,
+                                     VcStepRange::none, false, false, true};
+
 // clang-format off
 const std::pair<int, FamilyValues> values[] = {
     //                 ch  slots atc    tc tone   nl2 coil4  model id     shift  words tube/tip           whole  pid 1 gain log    trim
     //                 preamp          atc keys     config-wide       trimmer keys     detection
     //                 data log   demo tone key          voice  moded keys      vc ind  bands
+    //                 screens
     {typeVO1,         {2,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 0,  true,  false, 4,
                        noPair,         atc,         "",               vo1Trimmers,     vxDetection,
                        noLog,     "",                    false, nullptr,        shown,  &vo1Bands}},
@@ -158,7 +169,8 @@ const std::pair<int, FamilyValues> values[] = {
                        noLog,     "",                    false, nullptr,        hidden, &fourChannelBands}},
     {typeVX3,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  5,    "MANF_reserve_10", false, 0,  true,  false, 0,
                        noPair,         atc,         "",               noTrimmers,      vx3Detection,
-                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
+                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands,
+                       vx3Screens}},
     {typeBrisko,      {4,  5,    true,  0, true,  1,  false, "reserved3", false, 5,    "MANF_reserve_10", true,  0,  true,  false, 0,
                        noPair,         briskoAtc,   "",               noTrimmers,      briskoDetection,
                        noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
@@ -167,16 +179,19 @@ const std::pair<int, FamilyValues> values[] = {
                        noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
     {typeTarn,        {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
+                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands,
+                       tarnScreens}},
     {typeTarnNr,      {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
+                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands,
+                       tarnScreens}},
     {typeHalcyra,     {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
                        coil2,          atc,         "TimeConstants",  halcyraTrimmers, briskoDetection,
                        noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
     {typeCadmo,       {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
-                       eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands}},
+                       eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands,
+                       cadmoScreens}},
     {typeCadmo4,      {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
                        eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands}},
@@ -185,13 +200,16 @@ const std::pair<int, FamilyValues> values[] = {
                        noLog,     "Switch_Tone",         false, &varnellEgKeys, shown,  &fourChannelBands}},
     {typeVelion4,     {4,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  0,  false, false, 2,
                        coil2,          atc,         "Time_Constants", velion4Trimmers, velionDetection,
-                       noLog,     "Switch_Tone",         false, &velion46Keys,  shown,  &fourChannelBands}},
+                       noLog,     "Switch_Tone",         false, &velion46Keys,  shown,  &fourChannelBands,
+                       velion4Screens}},
     {typeVelion6,     {6,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  20, false, false, 0,
                        coil2,          velion6Atc,  "",               noTrimmers,      velionDetection,
-                       noLog,     "Program_Beep_Enable", false, &velion46Keys,  shown,  &velion6Bands}},
+                       noLog,     "Program_Beep_Enable", false, &velion46Keys,  shown,  &velion6Bands,
+                       velion6Screens}},
     {typeVelion8,     {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       atc,         "",               noTrimmers,      velion8Detection,
-                       eventLog,  "",                    true,  &velion8Keys,   shown,  &eightChannelBands}},
+                       eventLog,  "",                    true,  &velion8Keys,   shown,  &eightChannelBands,
+                       velion8Screens}},
     {typeVelion16,    {16, 5,    true,  2, true,  2,  false, "ModelID",   false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
                        eachCoil,       velion16Atc, "",               noTrimmers,      velion16Detection,
                        objectLog, "",                    false, &velion16Keys,  kept,   &velion16Bands}},

@@ -116,6 +116,11 @@ struct Family {
     const ConfigRecordLayout &(*configLayout)() = nullptr;
     const ParamRecordLayout &(*paramLayout)() = nullptr;
     QVector<TuningArrayLink> (*tuningLinks)(const GenericAmp &) = nullptr;
+
+    // What the screens ask.
+    // Whether the volume-control mode leaves a configuration row out of the
+    // screens' lists (null: none).
+    bool (*vcModeLeavesOut)(const GenericAmp &, const QString &key) = nullptr;
 };
 
 // Which of a program's two preamplifier gains the model's telecoil gain fixes;
@@ -185,6 +190,35 @@ using BandPoints = std::array<int, 17>;
 // control: show it, hide it, or leave it as it is.
 enum class VcIndicator { Unchanged, Shown, Hidden };
 
+// The choices of a volume control's source, "VC_MAP".
+enum class VcSources {
+    catalogue, // the catalogue's
+    enable,    // with a digital control: disabled or enabled
+    selected,  // off, analog, digital and, with a digital control, the rocker
+};
+
+// The source ("VC_MAP") under which "VC_Range" holds the step range of the
+// control.
+enum class VcStepRange {
+    none,
+    enabled, // 1, the enabled digital control: 14 or 10 steps of 3 dB, 15, 10 or 5 steps of 2 dB
+    rocker,  // 3, the rocker: 15, 10 or 5 steps of 3 dB, 10 or 5 steps of 2 dB
+};
+
+// What the configuration screens make of a family's settings.
+struct ScreenRules {
+    bool velionVc = false;              // the Velion control: analog and digital modes with rows of their own
+    const char *programStartKey = "";   // the key of the start-up program; empty: none
+    const char *vcStartKey = "";        // the key of the start-up position whose texts follow the other
+                                        // settings of the control; empty: none
+    VcSources vcSources = VcSources::catalogue;
+    VcStepRange vcStepRange = VcStepRange::none;
+    bool vcStartBySource = false;       // "VC_Startup" counts by the source: buckets of the digital range,
+                                        // steps of the rocker; inactive below the digital source
+    bool inactiveVcHasNoValues = false; // a setting of the volume-control mode not in use offers no value
+    bool hidesInactiveRows = false;     // the rows that the settings make inactive are hidden, not shown inactive
+};
+
 // The values that differ per family. A code that names no family has the
 // defaults.
 struct FamilyValues {
@@ -220,6 +254,9 @@ struct FamilyValues {
     const VcModedKeys *vcModedKeys = nullptr;          // the keys of a moded control; null: none
     VcIndicator vcIndicator = VcIndicator::Unchanged; // the indicator for a model with a control
     const BandPoints *bandPoints = nullptr;            // the points of each band; null: none
+
+    // What the screens ask.
+    ScreenRules screens;
 };
 
 // The values of the family code.

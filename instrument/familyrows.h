@@ -312,6 +312,9 @@ void velion8Control(Family &f);
 void velion16Control(Family &f);
 void calderControl(Family &f);
 
+// What the screens ask of a family beyond its values (familyrowsscreens.cpp).
+void velion4ModeRows(Family &f);
+
 // One row per family code.
 Family vo1();
 Family do2(int ampType);

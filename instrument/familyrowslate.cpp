@@ -260,6 +260,7 @@ Family velion4()
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
     addLayouts(f, configrecordlayouts::velion4, paramrecordlayouts::velion4, tuningarraylinks::velion4);
     velion4Control(f);
+    velion4ModeRows(f);
     return f;
 }
 

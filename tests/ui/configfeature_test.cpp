@@ -113,6 +113,19 @@ private slots:
         QTest::newRow("Tarn digital enable")
             << 9 << false << QStringList{"VC_MAP=1"} << "VC_MAP" << 1 << 1 << QStringList{"Disabled", "Enabled"}
             << "Volume Control";
+        QTest::newRow("TarnNr digital enable")
+            << 16 << false << QStringList{"VC_MAP=1"} << "VC_MAP" << 1 << 1 << QStringList{"Disabled", "Enabled"}
+            << "Volume Control";
+        QTest::newRow("TarnNr digital step ranges")
+            << 16 << false << QStringList{"VC_MAP=1", "VC_Range=2"} << "VC_Range" << 2 << 4
+            << QStringList{"14 Steps of 3dB", "10 Steps of 3dB", "15 Steps of 2dB", "10 Steps of 2dB", "5 Steps of 2dB"}
+            << "VC Range";
+        QTest::newRow("Halcyra digital ranges keep their labels")
+            << 18 << false << QStringList{"VC_MAP=1", "VC_Range=2"} << "VC_Range" << 2 << 4
+            << catalogueLabels(18, "VC_Range") << "VC Range";
+        QTest::newRow("Cadmo4 sources keep their labels")
+            << 20 << false << QStringList{"VC_MAP=2"} << "VC_MAP" << 2 << 2 << catalogueLabels(20, "VC_MAP")
+            << "Volume Control";
         QTest::newRow("VarnellEG step size in a digital mode")
             << 19 << false << QStringList{"VC_Mode=1", "VC_Stepsize=1"} << "VC_Stepsize" << 1 << 2
             << QStringList{"1 dB", "2 dB", "3 dB"} << "VC Stepsize";
@@ -164,6 +177,12 @@ private slots:
             << QStringList{"NOT ACTIVE"} << "VC Analog Range";
         QTest::newRow("Velion6 power-on program of three programs")
             << 1001 << false << QStringList{"number_of_programs=2", "Program_StartUp=1"} << "Program_StartUp" << 1 << 3
+            << QStringList{"1", "2", "3"} << "Power On Program";
+        QTest::newRow("Velion4 power-on program of two programs")
+            << 21 << false << QStringList{"number_of_programs=1", "Program_StartUp=1"} << "Program_StartUp" << 1 << 3
+            << QStringList{"1", "2"} << "Power On Program";
+        QTest::newRow("Velion8 power-on program of three programs")
+            << 23 << false << QStringList{"number_of_programs=2", "PGM_Startup=2"} << "PGM_Startup" << 2 << 3
             << QStringList{"1", "2", "3"} << "Power On Program";
         QTest::newRow("Halcyra threshold keeps its labels")
             << 18 << false << QStringList{"Threshold=60"} << "Threshold" << 60 << 75 << catalogueLabels(18, "Threshold")

@@ -1,10 +1,8 @@
 #include "ui/finalization/configfeature.h"
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/finalization/configfeaturetexts.h"
-
-using namespace AmpTypeCode;
 
 using namespace ConfigFeatureTexts;
 
@@ -94,14 +92,14 @@ bool ConfigFeature::vcModeAnalog() const
     return cfg("VC_Mode") == 0;
 }
 
-bool ConfigFeature::isVelionFamily() const
+const ScreenRules &ConfigFeature::rules() const
 {
-    return ampType == typeVelion4 || ampType == typeVelion8 || ampType == typeVelion6;
+    return familyValues(ampType).screens;
 }
 
 short ConfigFeature::currentIndex()
 {
-    if (key == QLatin1String("VC_Startup") && ampType == typeCadmo) {
+    if (key == QLatin1String("VC_Startup") && rules().vcStartBySource) {
         const short position = short(cfg("VC_Startup"));
         const int map = cfg("VC_MAP");
         if (map == 2)
@@ -129,11 +127,11 @@ int ConfigFeature::valueCount() const
     const GenericAmp &amp = instrument();
     if (amp.isDigitalVC()) {
         if (key == QLatin1String("VC_MAP")) {
-            if (ampType == typeVX3 || ampType == typeTarn || ampType == typeTarnNr)
+            if (rules().vcSources == VcSources::enable)
                 return 1;
-            return ampType == typeCadmo ? 3 : maxValue;
+            return rules().vcSources == VcSources::selected ? 3 : maxValue;
         }
-        if (key == QLatin1String("VC_Startup") && amp.ampType() == typeCadmo) {
+        if (key == QLatin1String("VC_Startup") && familyValues(amp.ampType()).screens.vcStartBySource) {
             const int map = cfg("VC_MAP");
             const int range = cfg("VC_Range");
             int stepDb = 0;
@@ -143,14 +141,14 @@ int ConfigFeature::valueCount() const
             if (map == 3 && cadmoRockerSteps(range, stepDb, steps))
                 return steps;
         }
-    } else if (key == QLatin1String("VC_MAP") && ampType == typeCadmo) {
+    } else if (key == QLatin1String("VC_MAP") && rules().vcSources == VcSources::selected) {
         return 2;
     }
     if (key == QLatin1String("VC_Stepsize"))
         return vcModeAnalog() ? 4 : 2;
     if (key == QLatin1String("VC_NumSteps") && vcModeAnalog())
         return 0;
-    if (amp.ampType() == typeVelion6 && containsVc(key)) {
+    if (familyValues(amp.ampType()).screens.inactiveVcHasNoValues && containsVc(key)) {
         if (vcModeAnalog() && inList(key, {"VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp"}))
             return 0;
         if (!vcModeAnalog() && key == QLatin1String("VC_AnalogRange"))
@@ -171,21 +169,21 @@ QStringList ConfigFeature::valueTexts() const
     const GenericAmp &amp = instrument();
     const bool digital = amp.isDigitalVC();
     if (key == QLatin1String("VC_MAP")) {
-        if (digital && (ampType == typeVX3 || ampType == typeTarn || ampType == typeTarnNr))
+        if (digital && rules().vcSources == VcSources::enable)
             return vcEnableTexts();
-        if (ampType == typeCadmo)
+        if (rules().vcSources == VcSources::selected)
             return digital ? vcSourceTexts() : vcSourceTextsNoRocker();
     } else if (key == QLatin1String("VC_Range") && digital) {
-        if ((ampType == typeTarn || ampType == typeTarnNr) && cfg("VC_MAP") == 1)
+        if (rules().vcStepRange == VcStepRange::enabled && cfg("VC_MAP") == 1)
             return tarnStepRangeTexts();
-        if (ampType == typeCadmo && cfg("VC_MAP") == 3)
+        if (rules().vcStepRange == VcStepRange::rocker && cfg("VC_MAP") == 3)
             return cadmoStepRangeTexts();
     } else if (key == QLatin1String("VC_Stepsize")) {
         return vcModeAnalog() ? analogRangeTexts() : digitalStepSizeTexts();
     } else if (key == QLatin1String("VC_NumSteps")) {
         if (vcModeAnalog())
             return notActiveTexts();
-    } else if (key == QLatin1String("VC_Startup") && amp.ampType() == typeCadmo) {
+    } else if (key == QLatin1String("VC_Startup") && familyValues(amp.ampType()).screens.vcStartBySource) {
         const int map = cfg("VC_MAP");
         const int range = cfg("VC_Range");
         int stepDb = 0;
@@ -195,10 +193,9 @@ QStringList ConfigFeature::valueTexts() const
         if (map == 3 && cadmoRockerSteps(range, stepDb, steps))
             return attenuationTexts(stepDb, steps);
     }
-    if ((key == QLatin1String("Program_StartUp") && (ampType == typeVelion4 || ampType == typeVelion6))
-        || (key == QLatin1String("PGM_Startup") && ampType == typeVelion8))
+    if (key == QLatin1String(rules().programStartKey))
         return programNumberTexts(amp.getProgramCount());
-    if (!isVelionFamily() || !containsVc(key))
+    if (!rules().velionVc || !containsVc(key))
         return texts;
     if (vcModeAnalog()) {
         if (inList(key, {"VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp", "VC_Startup", "VC_Beep_Enable",

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class GenericAmp;
+struct ScreenRules;
 
 // One configuration parameter of one instrument as the configuration screens show
 // and edit it: a snapshot taken from the parameter's catalogue record and the
@@ -53,7 +54,7 @@ private:
     int cfg(const char *key) const;
     int cfg(const QString &key) const;
     bool vcModeAnalog() const;
-    bool isVelionFamily() const;
+    const ScreenRules &rules() const;
 };
 
 #endif

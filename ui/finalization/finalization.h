@@ -81,7 +81,7 @@ private:
     void addFeatureRow(const AmpParameter &record, int row);
     void applyFamilyRules(const AmpParameter &record, QLabel *label, QComboBox *combo, int &index);
     void applyVelionVcRules(const QString &key, QComboBox *combo, int &index);
-    void applyVelion8Visibility(const QString &key, QLabel *label, QComboBox *combo);
+    void applyAutoSaveLabel(const QString &key, QLabel *label);
     void clamp(const QString &key, QComboBox *combo, int &index);
     void reportMissingFeatures(const QStringList &configured, const QList<bool> &found) const;
     void applyChoice(GenericAmp &target, int targetSide, const QString &key, short value);

@@ -15,6 +15,7 @@
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/finalization/configfeature.h"
 #include "ui/finalization/configfeaturetexts.h"
 #include "ui/finalization/finalizationscreen.h"
@@ -91,8 +92,8 @@ void Finalization::clearFeatureRows()
     featureCombos.clear();
 }
 
-// Volume-control rows need a volume control; a Velion4 shows either its
-// analog range or its digital settings by its volume-control mode.
+// Volume-control rows need a volume control, and some families leave out the
+// rows of the volume-control mode not in use.
 bool Finalization::isExcluded(const AmpParameter &record) const
 {
     const QString &key = record.key;
@@ -100,14 +101,8 @@ bool Finalization::isExcluded(const AmpParameter &record) const
         return false;
     if (!amp->hasVolumeControl())
         return true;
-    if (record.ampType != typeVelion4)
-        return false;
-    const int mode = cfg("VC_Mode");
-    if (key == "VC_AnalogRange" && (mode == 1 || mode == 2))
-        return true;
-    return mode == 0
-           && (key == "VC_Beep_Enable" || key == "VC_Startup" || key == "VC_DigitalNumSteps"
-               || key == "VC_DigitalStepSize");
+    const Family *family = familyOf(record.ampType);
+    return family && family->vcModeLeavesOut && family->vcModeLeavesOut(*amp, key);
 }
 
 // The grid row of a record: its catalogue position when the model names no
@@ -150,36 +145,45 @@ void Finalization::addFeatureRow(const AmpParameter &record, int row)
 void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, QComboBox *combo, int &index)
 {
     const int type = amp->ampType();
+    const ScreenRules &family = familyValues(type).screens;
     const QString &key = record.key;
     if (type == typeVelion4 && key == "Auto_Save")
         label->setText(amp->hasVolumeControl() && cfg("VC_Mode") != 0 ? tr("Auto Save Program & VC")
                                                                         : tr("Auto Save Program"));
-    if (((type == typeVelion4 || type == typeVelion6) && key == "Program_StartUp")
-        || (type == typeVelion8 && key == "PGM_Startup"))
+    if (key == QLatin1String(family.programStartKey))
         replaceEntries(combo, ConfigFeatureTexts::programNumberTexts(amp->getProgramCount()));
-    if (type == typeCadmo && key == "VC_Range" && cfg("VC_MAP") == 3)
+    if (family.vcStepRange == VcStepRange::rocker && key == "VC_Range" && cfg("VC_MAP") == 3)
         replaceEntries(combo, ConfigFeatureTexts::cadmoStepRangeTexts());
-    if ((type == typeTarn || type == typeTarnNr) && amp->isDigitalVC() && key == "VC_Range" && cfg("VC_MAP") == 1)
+    if (family.vcStepRange == VcStepRange::enabled && amp->isDigitalVC() && key == "VC_Range"
+        && cfg("VC_MAP") == 1)
         replaceEntries(combo, ConfigFeatureTexts::tarnStepRangeTexts());
     if (type == typeVarnellEg && key == "VC_Stepsize")
         replaceEntries(combo, getEG_VCRangeValues());
-    if (type == typeCadmo && key == "VC_Startup") {
-        combo->setEnabled(cfg("VC_MAP") > 1);
+    if (family.vcStartBySource && key == "VC_Startup") {
+        combo->setEnabled(!askFamily(&Family::configRowInactive, *amp, false, key));
         if (combo->isEnabled()) {
             replaceEntries(combo, getCadmoVCStart_ParamValues());
             clamp(key, combo, index);
         }
     }
-    if (type == typeCadmo && !amp->isDigitalVC() && key == "VC_MAP" && combo->count() > 3)
+    if (family.vcSources == VcSources::selected && !amp->isDigitalVC() && key == "VC_MAP" && combo->count() > 3)
         combo->removeItem(3);
     if (key == "PGM_Startup")
         combo->setEnabled(cfg("VC_Mode") > 0 && cfg("AutoSave_Enable") == 0);
     if (!combo->isEnabled())
         setNotActive(combo, index);
-    if ((type == typeVelion6 || type == typeVelion4 || type == typeVelion8) && containsVc(key))
+    if (family.velionVc && containsVc(key))
         applyVelionVcRules(key, combo, index);
-    if (record.ampType == typeVelion8 && glb_mainWindow && glb_mainWindow->currentPage() == PageFinalization)
-        applyVelion8Visibility(key, label, combo);
+    // On the finalization screen the rows that the settings make inactive go,
+    // for the family that hides them.
+    if (familyValues(record.ampType).screens.hidesInactiveRows && glb_mainWindow
+        && glb_mainWindow->currentPage() == PageFinalization) {
+        if (askFamily(&Family::configRowInactive, *amp, false, key)) {
+            label->hide();
+            combo->hide();
+        }
+        applyAutoSaveLabel(key, label);
+    }
     if (record.ampType == typeVelion4 && (key == "VC_Startup" || key == "Program_StartUp")) {
         combo->setEnabled(cfg("Auto_Save") == 0);
         if (!combo->isEnabled()) {
@@ -225,19 +229,11 @@ void Finalization::applyVelionVcRules(const QString &key, QComboBox *combo, int 
     }
 }
 
-// On the finalization screen a Velion8 shows the rows of its volume-control
-// mode only.
-void Finalization::applyVelion8Visibility(const QString &key, QLabel *label, QComboBox *combo)
+// Saving automatically saves the volume control too in a digital mode.
+void Finalization::applyAutoSaveLabel(const QString &key, QLabel *label)
 {
-    static const QStringList digitalKeys = {"VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize",
-                                            "VC_Prompt_Mode"};
-    const bool analog = cfg("VC_Mode") == 0;
-    if ((!analog && key == "VC_Analog_Range") || (analog && digitalKeys.contains(key))) {
-        label->hide();
-        combo->hide();
-    }
     if (key == "AutoSave_Enable")
-        label->setText(analog ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
+        label->setText(cfg("VC_Mode") == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
 }
 
 // A stored value beyond the entries becomes the last entry, in the store too.
@@ -282,7 +278,7 @@ void Finalization::when_comboConfigFeature_activated(int whichValueIndex)
     GenericAmp &other = otherAmp();
     if (linked && other.ampType() == amp->ampType())
         applyChoice(other, side == 0 ? 1 : 0, key, value);
-    if (amp->ampType() == typeVelion8 && amp->supportsTestTone() && !amp->noLiveInstrument) {
+    if (familyValues(amp->ampType()).voicePrompts && amp->supportsTestTone() && !amp->noLiveInstrument) {
         if (linked)
             glb_mainWindow->finalizationScreen()->updatePromptControls();
         else

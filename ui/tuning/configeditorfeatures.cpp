@@ -6,17 +6,9 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
-
-bool isVelion4AnalogOnlyKey(const QString &key)
-{
-    return key == QLatin1String("VC_Beep_Enable") || key == QLatin1String("VC_Startup")
-           || key == QLatin1String("VC_DigitalNumSteps") || key == QLatin1String("VC_DigitalStepSize");
-}
 
 // What one slot's instrument offers of the records of its family.
 struct SlotOffer {
@@ -40,12 +32,10 @@ struct SlotOffer {
             return true;
         if (record.key == QLatin1String("Noise_Level") && glb_data.manufacturerId() == 39)
             return true;
-        if (record.ampType != typeVelion4 || !vcKey)
+        if (!vcKey)
             return false;
-        const int mode = amp.get_a_config("VC_Mode");
-        if (mode == 0 && isVelion4AnalogOnlyKey(record.key))
-            return true;
-        return (mode == 1 || mode == 2) && record.key == QLatin1String("VC_AnalogRange");
+        const Family *family = familyOf(record.ampType);
+        return family && family->vcModeLeavesOut && family->vcModeLeavesOut(amp, record.key);
     }
 };
 

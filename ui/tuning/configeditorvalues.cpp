@@ -10,6 +10,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/finalization/configfeaturetexts.h"
 
 using namespace AmpTypeCode;
@@ -88,19 +89,12 @@ void ConfigEditor::showValueOf(int position)
     const QString &key = feature.key;
     const int step = feature.stepSize != 0 ? feature.stepSize : 1;
     const int index = (feature.value - feature.minValue) / step;
-    bool bounded = false;
-    int current = 0;
-    if (feature.ampType == typeVelion6 && key == QLatin1String("VC_StartUp")) {
-        bounded = true;
-        current = amp.get_a_config(key);
-    } else if ((feature.ampType == typeCadmo || feature.ampType == typeVelion4) && key == QLatin1String("VC_Startup")) {
-        bounded = true;
-        current = feature.value;
-    } else if (feature.ampType == typeVelion8
-               && (key == QLatin1String("VC_Digital_Startup") || key == QLatin1String("VC_Prompt_Mode"))) {
-        bounded = true;
-        current = amp.get_a_config(key);
-    }
+    // The start-up position and the prompt mode, whose texts follow the
+    // volume control's other settings.
+    const ScreenRules &family = familyValues(feature.ampType).screens;
+    const bool bounded = key == QLatin1String(family.vcStartKey)
+                         || (family.velionVc && key == QLatin1String("VC_Prompt_Mode"));
+    const int current = feature.value;
     const int last = values->count() - 1;
     if (!bounded || current <= last) {
         values->setCurrentIndex(index);
@@ -117,7 +111,8 @@ void ConfigEditor::applyVolumeControlRules(int position)
 {
     const ConfigFeature feature = features[position];
     const QString &key = feature.key;
-    if (feature.ampType != typeVelion6 && feature.ampType != typeVelion4 && feature.ampType != typeVelion8)
+    const ScreenRules &family = familyValues(feature.ampType).screens;
+    if (!family.velionVc)
         return;
     if (key != QLatin1String("AutoSave_Enable") && !contains(key, "VC") && !contains(key, "PGM"))
         return;
@@ -126,14 +121,14 @@ void ConfigEditor::applyVolumeControlRules(int position)
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
     const bool ownRow = control("paramName", buttonCode(position, 4)) != nullptr;
 
-    if (feature.ampType == typeVelion8) {
+    // The rows that the settings make inactive are hidden, for the family that
+    // hides them.
+    if (family.hidesInactiveRows) {
         if (key == QLatin1String("AutoSave_Enable")) {
             if (ownRow)
                 setFeatureNameText(position, mode == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
-        } else if (key == QLatin1String("VC_Analog_Range") || key == QLatin1String("VC_Digital_Numsteps")
-                   || key == QLatin1String("VC_Digital_Startup") || key == QLatin1String("VC_Digital_Stepsize")
-                   || key == QLatin1String("VC_Prompt_Mode")) {
-            const bool visible = (key == QLatin1String("VC_Analog_Range")) == (mode == 0);
+        } else if (contains(key, "VC")) {
+            const bool visible = !askFamily(&Family::configRowInactive, amp, false, key);
             if (ownRow)
                 setFeatureRowVisible(position, visible);
             else if (values)
@@ -183,8 +178,8 @@ void ConfigEditor::applyFamilyRules(int position)
     const ConfigFeature feature = features[position];
     GenericAmp &amp = glb_data.slot(feature.slot);
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
-    if (values && feature.ampType == typeCadmo && feature.key == QLatin1String("VC_Startup"))
-        values->setEnabled(amp.get_a_config("VC_MAP") > 1);
+    if (values && familyValues(feature.ampType).screens.vcStartBySource && feature.key == QLatin1String("VC_Startup"))
+        values->setEnabled(!askFamily(&Family::configRowInactive, amp, false, feature.key));
     if (values && feature.ampType == typeVelion4
         && (feature.key == QLatin1String("VC_Startup") || feature.key == QLatin1String("Program_StartUp"))) {
         values->setEnabled(amp.get_a_config("Auto_Save") == 0);
