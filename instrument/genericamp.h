@@ -20,6 +20,7 @@
 #include "instrument/halcyra.h"
 #include "instrument/halcyra450.h"
 #include "instrument/lumbravx3.h"
+#include "instrument/permanentwrite.h"
 #include "instrument/tarn.h"
 #include "instrument/tarnnr.h"
 #include "instrument/varnelleg.h"
@@ -33,6 +34,7 @@ class Object;
 }
 
 class GenericAmpFitting;
+class ProgressSink;
 struct PgmFamilyKeys;
 class ProgramKeyIndex;
 struct Velion16Target;
@@ -133,6 +135,12 @@ public:
     short Get_Interface_Type(short *type);
     short Set_Platform_ID(short id);
     short LoadAndLock();
+    // The permanent write: both maps into the driver in the given order, then
+    // every page written and locked. A failing call does not stop the later
+    // ones, as each reports its own result. The progress, when there is one,
+    // steps before each call and once after the last. True only when all three
+    // returned 0.
+    bool permanentWrite(PermanentWriteOrder order, ProgressSink *progress = nullptr);
 
     // Logs a failed driver result with the maps it failed on; returns it unchanged.
     short reportDriverResult(const QString &operation, short result);

@@ -11,7 +11,6 @@
 #include "app/quilldata.h"
 #include "app/screenservices.h"
 #include "drivers/varnelleg/varnellegrecords.h"
-#include "instrument/permanentwrite.h"
 #include "instrument/rawrecord.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
@@ -622,7 +621,7 @@ struct CountedSteps : ProgressSink {
 // only three successes count as written. The progress steps around each call.
 TEST_F(SlotOperationsTest, APermanentWriteSendsBothMapsInItsOrderThenWritesAndLocks)
 {
-    using permanentwrite::Order;
+    using Order = PermanentWriteOrder;
     struct Case {
         Order order;
         const char *failing;
@@ -645,7 +644,7 @@ TEST_F(SlotOperationsTest, APermanentWriteSendsBothMapsInItsOrderThenWritesAndLo
         callsOf("Velion6");
         fakeOf("Velion6").entry<void (*)(const char *, int16_t)>("fake_fail")(c.failing, 6);
         CountedSteps progress;
-        EXPECT_EQ(permanentwrite::write(*amp, c.order, &progress), c.written);
+        EXPECT_EQ(amp->permanentWrite(c.order, &progress), c.written);
         EXPECT_EQ(progress.count, 4);
         std::string names;
         const std::string calls = callsOf("Velion6");

@@ -9,7 +9,6 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "instrument/genericamp.h"
-#include "instrument/permanentwrite.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -243,7 +242,7 @@ void Adjustment::on_btnWriteToDevice_clicked()
         GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() == -1 || amp.noLiveInstrument)
             continue;
-        permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst, &progress);
+        amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
     }
     progress.next();
 }

@@ -10,7 +10,6 @@
 #include "app/stylesheet.h"
 #include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
-#include "instrument/permanentwrite.h"
 #include "noah/noah.h"
 #include "ui/finalization/finalization.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -188,7 +187,7 @@ FinalizationScreen::WriteOutcome FinalizationScreen::writeLiveSlots()
             continue;
         amp.Audio_On();
         pages[slot]->showMuteState();
-        if (permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst))
+        if (amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst))
             ++outcome.written;
         else
             ++outcome.failed;

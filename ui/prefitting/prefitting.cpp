@@ -15,7 +15,6 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
-#include "instrument/permanentwrite.h"
 #include "ui/dialogs/retrievesimulatekd.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -238,7 +237,7 @@ void PreFitting::on_butWrite_clicked()
     if (glb_data.autoLock != 0)
         return;
     if (pHaMySide->ampType() != -1) {
-        permanentwrite::write(*pHaMySide, permanentwrite::Order::ProgramsFirst, &progress);
+        pHaMySide->permanentWrite(PermanentWriteOrder::ProgramsFirst, &progress);
         pHaMySide->restoreMuteState();
     }
     synchronizedNotification(true);

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 
 #include "app/quilldata.h"
-#include "instrument/permanentwrite.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
@@ -25,7 +24,7 @@ bool isPresent(int side)
 
 void writeSlot(GenericAmp &amp, ProgressBar &progress)
 {
-    permanentwrite::write(amp, permanentwrite::Order::ConfigurationFirst, &progress);
+    amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
     amp.restoreMuteState();
 }
 

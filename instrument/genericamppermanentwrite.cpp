@@ -1,0 +1,33 @@
+// The permanent write of one instrument: the configuration map and the program
+// maps go into the family driver, then all pages are written and locked.
+#include "instrument/genericamp.h"
+
+#include "app/screenservices.h"
+
+namespace {
+
+short sendMap(GenericAmp &amp, bool configuration)
+{
+    return configuration ? amp.Set_Config(0) : amp.Set_Params();
+}
+
+void step(ProgressSink *progress)
+{
+    if (progress)
+        progress->next();
+}
+
+} // namespace
+
+bool GenericAmp::permanentWrite(PermanentWriteOrder order, ProgressSink *progress)
+{
+    const bool configurationFirst = order == PermanentWriteOrder::ConfigurationFirst;
+    step(progress);
+    const short first = sendMap(*this, configurationFirst);
+    step(progress);
+    const short second = sendMap(*this, !configurationFirst);
+    step(progress);
+    const short load = LoadAndLock();
+    step(progress);
+    return first == 0 && second == 0 && load == 0;
+}
