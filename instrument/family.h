@@ -2,6 +2,7 @@
 #define INSTRUMENT_FAMILY_H
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include <QHash>
@@ -267,27 +268,26 @@ const FamilyValues &familyValues(int ampType);
 const Family *familyOf(int ampType);
 const Family *familyOf(const GenericAmp &amp);
 
-// The slot family's operation with the arguments; -2 when the slot's code
-// names no family or the family has no such operation.
-template <typename... Params, typename... Args>
-short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
-{
-    const Family *family = familyOf(amp);
-    if (!family || !(family->*operation))
-        return -2;
-    return (family->*operation)(amp, std::forward<Args>(args)...);
-}
-
 // The slot family's answer to a question about the slot; the fallback when the
 // slot's code names no family or the family has no answer.
-template <typename Answer, typename... Params, typename... Args>
-Answer askFamily(Answer (*Family::*question)(const GenericAmp &, Params...), const GenericAmp &amp, Answer fallback,
+// The slot is taken as the question takes it (the question alone names the
+// type).
+template <typename Answer, typename Amp, typename... Params, typename... Args>
+Answer askFamily(Answer (*Family::*question)(Amp &, Params...), std::enable_if_t<true, Amp> &amp, Answer fallback,
                  Args &&...args)
 {
     const Family *family = familyOf(amp);
     if (!family || !(family->*question))
         return fallback;
     return (family->*question)(amp, std::forward<Args>(args)...);
+}
+
+// The slot family's operation with the arguments; -2 when the slot's code
+// names no family or the family has no such operation.
+template <typename... Params, typename... Args>
+short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
+{
+    return askFamily(operation, amp, short(-2), std::forward<Args>(args)...);
 }
 
 #endif
