@@ -83,19 +83,6 @@ int packedTubeTip(int old, int tubing, int tipVent)
     return (old & 0xFFC0) | ((tipVent & 7) << 3) | (tubing & 7);
 }
 
-// An item of the Velion16 object's detection information; 0 when there is
-// none.
-int velion16DetectionItem(GenericAmp &amp, const QString &key)
-{
-    if (!amp.velion16Com)
-        return 0;
-    const com::Ptr<com::Object> info = comObjectResult(amp.velion16Com, "GetDetectionInfo");
-    if (!info)
-        return 0;
-    const com::Outcome item = com::invoke(info.get(), "Item", {key});
-    return item.ok() ? item.value.toInt() : 0;
-}
-
 short readCalderDataLog(GenericAmp &amp, QHash<QString, int> &log)
 {
     amp.Set_RL_Channel(false);
@@ -259,13 +246,13 @@ void writeVelion6TubeTip(GenericAmp &amp, int tubing, int tipVent)
 // result to report.
 short detectVelion16TubeTip(GenericAmp &amp, int &word)
 {
-    word = velion16DetectionItem(amp, "MANF_reserve_10");
+    word = velion16Item(amp.velion16Com, "GetDetectionInfo", "MANF_reserve_10");
     return -2;
 }
 
 int velion16Tubing(GenericAmp &amp)
 {
-    return velion16DetectionItem(amp, "MANF_reserve_10") & 7;
+    return velion16Item(amp.velion16Com, "GetDetectionInfo", "MANF_reserve_10") & 7;
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 // and the configuration rows that its settings make inactive.
 #include "app/quilldata.h"
 #include "instrument/familyrows.h"
+#include "instrument/velion16call.h"
 #include "platform/com/comobject.h"
-#include "platform/com/comptr.h"
-#include "platform/com/dispatch.h"
 
 namespace familyrows {
 
@@ -167,21 +166,6 @@ float tarnStep(const GenericAmp &amp)
     return range >= 2 && range <= 4 ? 2.0f : 0.0f;
 }
 
-// The Velion16 status value of the instrument, through the slot's COM object.
-int velion16StatusValue(com::Object *device, const QString &key)
-{
-    if (!device)
-        return 0;
-    const com::Outcome status = com::invoke(device, "GetStatus");
-    if (!status.ok())
-        return 0;
-    const com::Ptr<com::Object> dictionary = com::adoptResult<com::Object>(status.value);
-    if (!dictionary)
-        return 0;
-    const com::Outcome item = com::invoke(dictionary.get(), "Item", {key});
-    return item.ok() ? item.value.toInt() : 0;
-}
-
 } // namespace
 
 void vo1Control(Family &f)
@@ -323,7 +307,7 @@ void velion8Control(Family &f)
 void velion16Control(Family &f)
 {
     addVelionControl(f);
-    f.vcPositionIndex = [](const GenericAmp &amp) { return velion16StatusValue(amp.velion16Com, "VC_Pos"); };
+    f.vcPositionIndex = [](const GenericAmp &amp) { return velion16Item(amp.velion16Com, "GetStatus", "VC_Pos"); };
 }
 
 // Calder's control is its "vc_Range" in dB, 6 to 36 by sixes; none when a
