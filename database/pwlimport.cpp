@@ -13,8 +13,7 @@
 #include "database/clienttables.h"
 #include "database/databaseversion.h"
 #include "database/familytables.h"
-#include "database/pwldatabasesource.h"
-#include "database/sideconnection.h"
+#include "database/pwlaccesssource.h"
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
 #include "instrument/amptypecode.h"
@@ -123,19 +122,17 @@ PwlImport::PwlImport(const QSqlDatabase &database)
 {
 }
 
-// A file that cannot be opened reads as an older database without rows, so the
+// A file that is not the older database reads as one without rows, so the
 // import still takes its steps and refreshes the client list.
-bool PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
+QString PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path)
 {
-    SideConnection older("importPWLdatabase", "QODBC");
-    const QString connectionText = PwlDatabaseSource::odbcConnectionText(path);
-    if (!connectionText.isEmpty()) {
-        older.database().setDatabaseName(connectionText);
-        older.database().open();
-    }
-    PwlDatabaseSource source(older.database());
-    const bool imported = importFrom(source, progress);
-    return older.isOpen() && imported;
+    PwlAccessSource file(path);
+    QString problem = file.problem();
+    if (problem.isEmpty() && !file.hasTable("Client"))
+        problem = sessionDatabaseText("The file is not a PWL database: it has no Client table.");
+    if (!importFrom(file, progress) && problem.isEmpty())
+        problem = sessionDatabaseText("Its clients cannot be stored in the database.");
+    return problem;
 }
 
 bool PwlImport::importFrom(PwlSource &source, ProgressSink *progress)

@@ -22,10 +22,12 @@ public:
     // The session time of an unreadable or out-of-range date.
     static constexpr quint32 invalidTime = 4294967295u;
 
-    // Reads the Access file at the path through the ODBC driver; the progress
-    // display, when given, is only advanced. False when the file cannot be
-    // opened as the older database or not every client could be stored.
-    [[nodiscard]] bool importPWLdatabase(ProgressSink *progress, const QString &path);
+    // Reads the older program's Access file at the path; the progress display,
+    // when given, is only advanced. Why the import is not whole, translated:
+    // the file is not the older database (nothing is stored then), or not
+    // every client of it could be stored. Empty when every client found is
+    // stored, also when there is none.
+    [[nodiscard]] QString importPWLdatabase(ProgressSink *progress, const QString &path);
     // The import itself, over any reader of the older tables; false when not
     // every client found could be stored.
     [[nodiscard]] bool importFrom(PwlSource &source, ProgressSink *progress);

@@ -12,12 +12,6 @@ SideConnection::SideConnection(const QString &name, const QString &path, bool wr
     connection.open();
 }
 
-SideConnection::SideConnection(const QString &name, const QString &driver)
-    : name(name)
-    , connection(QSqlDatabase::addDatabase(driver, name))
-{
-}
-
 SideConnection::~SideConnection()
 {
     connection.close();

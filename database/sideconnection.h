@@ -5,15 +5,12 @@
 #include <QString>
 
 // A second database connection for one task beside the main one: a backup or
-// client file, or the older program's database. It is registered under its
-// name when built and closed and removed again when it goes; queries on it
-// must be gone by then.
+// client file. It is registered under its name when built and closed and
+// removed again when it goes; queries on it must be gone by then.
 class SideConnection {
 public:
     // An SQLite file; read only unless writable is set.
     SideConnection(const QString &name, const QString &path, bool writable);
-    // A connection of any driver; the caller sets its database name and opens it.
-    SideConnection(const QString &name, const QString &driver);
     ~SideConnection();
     SideConnection(const SideConnection &) = delete;
     SideConnection &operator=(const SideConnection &) = delete;

@@ -11,8 +11,8 @@
 
 #include "database/clientexport.h"
 #include "database/databasebackup.h"
-#include "database/pwldatabasesource.h"
 #include "database/pwlimport.h"
+#include "tests/database/pwldatabasesource.h"
 #include "tests/database/stephooks.h"
 
 namespace {

@@ -3,13 +3,14 @@
 #include <QDateTime>
 #include <QFile>
 
-#include "database/pwldatabasesource.h"
 #include "database/pwlimport.h"
 #include "database/writetransaction.h"
 #include "platform/clock.h"
+#include "platform/programfolder.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
 #include "tests/database/otherprogram.h"
+#include "tests/database/pwldatabasesource.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
@@ -242,10 +243,12 @@ TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
     text.close();
     const QString files[] = {folder.filePath("missing.mdb"), folder.filePath("a;DRIVER={SQLite3}"),
                              folder.filePath("notes.mdb")};
+    platform::setProgramFolder(qgetenv("KRT_PROGRAM_DIR").toStdString());
     for (const QString &file : files) {
         PwlImport importer;
-        EXPECT_FALSE(importer.importPWLdatabase(progress.get(), file)) << file.toStdString();
+        EXPECT_NE(importer.importPWLdatabase(progress.get(), file), "") << file.toStdString();
     }
+    platform::setProgramFolder(std::string());
     EXPECT_EQ(screens.progressRuns[0].steps, 8);
     EXPECT_EQ(dumpAll(), before);
 }
@@ -278,14 +281,6 @@ TEST_F(PwlImportTest, ALockedDatabaseIsWaitedForOnceAndTakesNothing)
     platform::setClock(nullptr);
     EXPECT_EQ(clock.sleptMs(), uint64_t(WriteTransaction::lockWaitMs));
     EXPECT_EQ(dumpAll(), before);
-}
-
-TEST_F(PwlImportTest, TheConnectionTextTakesNoAttributesFromThePath)
-{
-    EXPECT_EQ(PwlDatabaseSource::odbcConnectionText("/home/a b/old.mdb"), "DRIVER={MDBTools};DBQ=/home/a b/old.mdb");
-    for (const char *path : {"/x.mdb;DRIVER={SQLite3}", "/x}.mdb", "/x{.mdb", "/x\n.mdb"})
-        EXPECT_EQ(PwlDatabaseSource::odbcConnectionText(path), "") << path;
-    EXPECT_EQ(PwlDatabaseSource::quotedText("O'Brien"), "'O''Brien'");
 }
 
 } // namespace

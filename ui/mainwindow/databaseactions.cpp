@@ -136,15 +136,22 @@ void DatabaseActions::importPwlDatabase()
     DatabaseFunctions().ensureTables();
     ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
     PwlImport import;
-    if (!import.importPWLdatabase(&progress, source)) {
+    const QString problem = import.importPWLdatabase(&progress, source);
+    const QString file = QDir::toNativeSeparators(source);
+    if (!problem.isEmpty()) {
         const QString text = import.clientsStored == 0
-                                 ? tr("Unable to import the database: %1").arg(QDir::toNativeSeparators(source))
+                                 ? tr("Unable to import the database: %1").arg(file) + "\n" + problem
                                  : tr("Only %1 of the %2 clients of %3 could be imported; nothing of the others was "
                                       "stored.")
                                        .arg(import.clientsStored)
                                        .arg(import.clientsFound)
-                                       .arg(QDir::toNativeSeparators(source));
+                                       .arg(file);
         MsgBox::information("PWL import failure", &window, tr("Import failed"), text, false);
+        return;
+    }
+    if (import.clientsFound == 0) {
+        MsgBox::information("PWL import empty", &window, tr("Note"),
+                            tr("The database %1 holds no clients: nothing was imported.").arg(file), false);
         return;
     }
     MsgBox::information("Client mismatch info", &window, tr("Note"),

@@ -1,9 +1,10 @@
-#include "database/pwldatabasesource.h"
+#include "tests/database/pwldatabasesource.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 #include "database/clienttables.h"
 
@@ -20,15 +21,16 @@ QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVecto
     const QSqlDriver &driver = *database.driver();
     QStringList tests;
     for (const PwlCondition &condition : conditions)
-        tests << QString("%1 %2 %3")
-                     .arg(driver.escapeIdentifier(condition.column, QSqlDriver::FieldName),
-                          condition.equal ? "=" : "<>", quotedText(condition.value));
+        tests << driver.escapeIdentifier(condition.column, QSqlDriver::FieldName) + (condition.equal ? " = ?" : " <> ?");
     QString sql = "SELECT * FROM " + quotedTable(database, table);
     if (!tests.isEmpty())
         sql += " WHERE " + tests.join(" AND ");
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(sql))
+    query.prepare(sql);
+    for (const PwlCondition &condition : conditions)
+        query.addBindValue(condition.value);
+    if (!query.exec())
         return rows;
     while (query.next())
         rows.append(query.record());
@@ -36,17 +38,4 @@ QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVecto
     if (query.lastError().isValid())
         rows.clear();
     return rows;
-}
-
-QString PwlDatabaseSource::odbcConnectionText(const QString &path)
-{
-    for (const QChar c : path)
-        if (c == ';' || c == '{' || c == '}' || c.category() == QChar::Other_Control)
-            return QString();
-    return "DRIVER={MDBTools};DBQ=" + path;
-}
-
-QString PwlDatabaseSource::quotedText(const QString &value)
-{
-    return "'" + QString(value).replace('\'', "''") + "'";
 }
