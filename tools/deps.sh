@@ -3,8 +3,9 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5sql5-odbc libqt5xmlpatterns5-dev
-  unixodbc odbc-mdbtools
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5xmlpatterns5-dev
+  # the older program's Access files: MDB Tools' library, and its tools for the tests
+  mdbtools-dev mdbtools
   qttools5-dev-tools qttools5-dev qt5-assistant
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   libhidapi-dev libftdi1-dev

@@ -14,7 +14,9 @@
 #include <memory>
 
 #include "app/quilldata.h"
+#include "database/mdbreader/mdbstream.h"
 #include "platform/clock.h"
+#include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -91,6 +93,7 @@ private slots:
         delete window;
         window = nullptr;
         platform::setClock(nullptr);
+        platform::setProgramFolder("");
         glb_data.currentPatientID.clear();
         glb_data.closeDatabase();
         FileChooserScript::uninstall();
@@ -467,12 +470,13 @@ private slots:
         QVERIFY(FileChooserScript::shown().isEmpty());
     }
 
-    // A file that is no Access database imports nothing and says so, instead
+    // A file that is no Access database imports nothing and says why, instead
     // of the note of a finished import.
     void aPwlFileThatCannotBeOpenedIsTold()
     {
         start(0, 7);
         addClient(12, "Twelve");
+        platform::setProgramFolder(qgetenv("KRT_PROGRAM_DIR").toStdString());
         QFile text("notes.mdb");
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Client;Eve;Older\n");
@@ -484,8 +488,38 @@ private slots:
         QCOMPARE(MsgBoxScript::shownKeys(), (QStringList{"Merging Data", "PWL import failure"}));
         QCOMPARE(MsgBoxScript::shown()[1].title, QString("Import failed"));
         QCOMPARE(MsgBoxScript::shown()[1].text,
-                 QString("Unable to import the database: %1").arg(QDir::current().filePath("notes.mdb")));
+                 QString("Unable to import the database: %1\nThe file is not an Access database.")
+                     .arg(QDir::current().filePath("notes.mdb")));
         QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 1);
+    }
+
+    // The import through a stand-in reader that sends an older database of
+    // one Client table: an empty one is told, not the note of success.
+    void aPwlDatabaseWithoutClientsIsTold_data()
+    {
+        QTest::addColumn<int>("clients");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("empty") << 0 << QStringList{"Merging Data", "PWL import empty"} << 1;
+        QTest::newRow("one client") << 1 << QStringList{"Merging Data", "Client mismatch info"} << 2;
+    }
+    void aPwlDatabaseWithoutClientsIsTold()
+    {
+        QFETCH(int, clients);
+        QFETCH(QStringList, keys);
+        QFETCH(int, stored);
+        start(0, 7);
+        addClient(12, "Twelve");
+        useReaderOfClients(clients);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        FileChooserScript::queue(QDir::current().filePath("older.mdb"));
+        action("actionImport_database_from_PWL")->trigger();
+        QCOMPARE(MsgBoxScript::shownKeys(), keys);
+        if (clients == 0)
+            QCOMPARE(MsgBoxScript::shown()[1].text,
+                     QString("The database %1 holds no clients: nothing was imported.")
+                         .arg(QDir::current().filePath("older.mdb")));
+        QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), stored);
     }
 
     // The sessions of a linked pair are opened one ear at a time.
@@ -544,6 +578,29 @@ private:
         MsgBoxScript::clear();
     }
     int stackPage() const { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex(); }
+    // A reader program in a program folder of its own that sends a Client
+    // table of the given number of clients, whatever file it is given.
+    void useReaderOfClients(int clients)
+    {
+        QDir().mkpath("program");
+        QFile tables("program/tables.bin");
+        QVERIFY(tables.open(QIODevice::WriteOnly));
+        QDataStream stream(&tables);
+        stream.setVersion(mdbstream::version);
+        stream << mdbstream::magic << qint32(mdbstream::Read) << qint32(1) << QString("Client") << qint32(2)
+               << QString("ClientNumber") << qint32(mdbstream::Whole) << QString("LastName")
+               << qint32(mdbstream::Text) << qint32(clients);
+        for (int i = 0; i < clients; ++i)
+            stream << QVariant(i + 1) << QVariant(QString("Older%1").arg(i + 1));
+        stream << mdbstream::endMark;
+        tables.close();
+        QFile reader("program/krt-mdbreader");
+        QVERIFY(reader.open(QIODevice::WriteOnly));
+        reader.write("#!/bin/sh\nexec cat \"$(dirname \"$0\")/tables.bin\"\n");
+        reader.close();
+        reader.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        platform::setProgramFolder(QDir::current().filePath("program").toStdString());
+    }
     QAction *action(const QString &name) const
     {
         auto *found = window->findChild<QAction *>(name);
