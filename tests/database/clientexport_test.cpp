@@ -224,6 +224,9 @@ TEST_F(ClientExportTest, AnImportIntoADatabaseThatCannotTakeItChangesNothing)
          },
          writereasons::readOnly},
         {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, writereasons::locked},
+        // Every row is written; a reader of the database keeps the COMMIT from taking place.
+        {"commit refused", [&] { other = std::make_unique<OtherProgram>(path, OtherProgram::Hold::read); },
+         writereasons::locked},
     };
     for (const auto &c : cases) {
         c.prepare();

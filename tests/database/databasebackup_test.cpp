@@ -1,6 +1,8 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -9,6 +11,7 @@
 
 #include "app/quilldata.h"
 #include "database/databasebackup.h"
+#include "database/clienttables.h"
 #include "database/databaseversion.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
@@ -168,11 +171,12 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
     std::unique_ptr<OtherProgram> other;
     const QString unreadable = "The chosen file cannot be read as a database of this program.";
     const QString cannotWrite = "The backup cannot be written into the database. ";
-    const struct {
-        const char *name;
+    struct Case {
+        std::string name;
         std::function<void()> prepare;
         QString problem;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"damaged client page", [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
          "The chosen file is damaged: its table tblPatientInfo cannot be read to the end."},
         {"corrupt header", [this] { damagedfile::corruptHeader(backupPath()); }, unreadable},
@@ -192,10 +196,22 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
          },
          cannotWrite + writereasons::readOnly},
         {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, cannotWrite + writereasons::locked},
-        {"table that cannot be emptied",
-         [this] { run("CREATE TRIGGER kept BEFORE DELETE ON tblAudiograms BEGIN SELECT RAISE(ABORT, 'kept'); END"); },
-         cannotWrite + "The database reported: kept"},
+        // Every row is copied; a reader of the database keeps the COMMIT from taking place.
+        {"commit refused", [&] { other = std::make_unique<OtherProgram>(path, OtherProgram::Hold::read); },
+         cannotWrite + writereasons::locked},
     };
+    // Each client table in turn refuses to be emptied, with a message of its
+    // own; every table holds a row, for a trigger runs for each row deleted.
+    for (const ClientTable &client : clientTables())
+        run(QString("INSERT OR IGNORE INTO \"%1\" (\"%2\") VALUES (15)").arg(client.table, client.clientColumn));
+    for (const ClientTable &client : clientTables())
+        cases.push_back({"table that cannot be emptied: " + client.table.toStdString(),
+                         [this, table = client.table] {
+                             run(QString("CREATE TRIGGER kept BEFORE DELETE ON \"%1\" BEGIN "
+                                         "SELECT RAISE(ABORT, 'kept in %1'); END")
+                                     .arg(table));
+                         },
+                         cannotWrite + "The database reported: kept in " + client.table});
     for (const auto &c : cases) {
         ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
         addClient(40, "Not in the backup", QVariant());

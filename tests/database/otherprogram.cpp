@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
-OtherProgram::OtherProgram(const QString &path)
+OtherProgram::OtherProgram(const QString &path, Hold hold)
     : database(QSqlDatabase::addDatabase("QSQLITE", "otherProgram"))
 {
     database.setDatabaseName(path);
     EXPECT_TRUE(database.open());
-    EXPECT_TRUE(QSqlQuery(database).exec("BEGIN IMMEDIATE"));
+    QSqlQuery query(database);
+    if (hold == Hold::write) {
+        EXPECT_TRUE(query.exec("BEGIN IMMEDIATE"));
+        return;
+    }
+    EXPECT_TRUE(query.exec("BEGIN"));
+    EXPECT_TRUE(query.exec("SELECT count(*) FROM tblPatientInstruments") && query.next());
 }
 
 OtherProgram::~OtherProgram()

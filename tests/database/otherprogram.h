@@ -4,11 +4,13 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Another program that holds a database file's write lock from its
-// construction until it lets go.
+// Another program that holds a database file's lock from its construction
+// until it lets go: the write lock, or the read lock of a transaction that has
+// read the instrument rows (which lets a writer start but not commit).
 class OtherProgram {
 public:
-    explicit OtherProgram(const QString &path);
+    enum class Hold { write, read };
+    explicit OtherProgram(const QString &path, Hold hold = Hold::write);
     ~OtherProgram();
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;

@@ -283,4 +283,26 @@ TEST_F(PwlImportTest, ALockedDatabaseIsWaitedForOnceAndTakesNothing)
     EXPECT_EQ(dumpAll(), before);
 }
 
+TEST_F(PwlImportTest, AClientWhoseCommitIsRefusedIsNotCountedAsStored)
+{
+    // Every row of each client is written; a reader of the main database keeps
+    // each client's COMMIT from taking place.
+    for (const char *number : {"1", "2"})
+        addOlderClient(number, "0");
+    const QString before = dumpAll();
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    PwlImport importer;
+    {
+        OtherProgram reader(path, OtherProgram::Hold::read);
+        PwlDatabaseSource source(older->database);
+        EXPECT_FALSE(importer.importFrom(source, nullptr));
+    }
+    platform::setClock(nullptr);
+    EXPECT_EQ(importer.clientsFound, 2);
+    EXPECT_EQ(importer.clientsStored, 0);
+    EXPECT_EQ(clock.sleptMs(), uint64_t(2 * WriteTransaction::lockWaitMs)) << "each commit waited once";
+    EXPECT_EQ(dumpAll(), before);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include <QFile>
 #include <QSqlQuery>
@@ -249,20 +250,23 @@ protected:
 
 TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
 {
+    using Hold = OtherProgram::Hold;
     const struct {
         const char *name;
         std::function<void(const QString &)> damage;
         QString options;
-        bool locked;
+        std::optional<Hold> other;
         QString reason;
     } cases[] = {
-        {"corrupt header", damagedfile::corruptHeader, "", false, writereasons::damaged},
+        {"corrupt header", damagedfile::corruptHeader, "", {}, writereasons::damaged},
         {"corrupt page",
-         [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "", false,
+         [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "", {},
          writereasons::damaged},
-        {"truncated", damagedfile::truncate, "", false, writereasons::damaged},
-        {"read-only", nullptr, "QSQLITE_OPEN_READONLY", false, writereasons::readOnly},
-        {"locked", nullptr, "", true, writereasons::locked},
+        {"truncated", damagedfile::truncate, "", {}, writereasons::damaged},
+        {"read-only", nullptr, "QSQLITE_OPEN_READONLY", {}, writereasons::readOnly},
+        {"locked", nullptr, "", Hold::write, writereasons::locked},
+        // Every row is written; only the COMMIT is refused, by a reader's lock.
+        {"commit refused", nullptr, "", Hold::read, writereasons::locked},
     };
     for (const auto &c : cases) {
         closeConnection();
@@ -277,7 +281,7 @@ TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
         const QByteArray before = fileContent();
         const uint64_t sleptBefore = clock.sleptMs();
         {
-            std::unique_ptr<OtherProgram> other(c.locked ? new OtherProgram(path) : nullptr);
+            std::unique_ptr<OtherProgram> other(c.other ? new OtherProgram(path, *c.other) : nullptr);
             DatabaseFunctions db;
             EXPECT_FALSE(db.saveSession()) << c.name;
         }
@@ -285,7 +289,7 @@ TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
                   QStringList({"Save Session | The session could not be saved, and nothing of it was stored.\n\n" +
                                c.reason}))
             << c.name;
-        EXPECT_EQ(clock.sleptMs() - sleptBefore, c.locked ? uint64_t(WriteTransaction::lockWaitMs) : 0) << c.name;
+        EXPECT_EQ(clock.sleptMs() - sleptBefore, c.other ? uint64_t(WriteTransaction::lockWaitMs) : 0) << c.name;
         EXPECT_EQ(fileContent(), before) << c.name;
         EXPECT_TRUE(glb_data.skipOverwriteQuestion) << c.name;
         EXPECT_TRUE(glb_data.ha1.databaseUnsynced && glb_data.ha2.databaseUnsynced) << c.name;

@@ -77,16 +77,7 @@ TEST_F(FittingAdviceFileTest, ChoosesTheLanguagesFileThenEnglishThenTheBareName)
 // what stood before its error, and says where the error was.
 TEST_F(FittingAdviceFileTest, AHostileFileGivesEmptyTablesAndSaysWhy)
 {
-    const struct {
-        const char *what;
-        QByteArray bytes;
-        const char *reason;
-    } cases[] = {
-        {"billion laughs", HostileXml::billionLaughs("advice", adviceSet), "the document declares a document type"},
-        {"100,000 deep", HostileXml::deep("advice", adviceSet), "the document nests deeper than 256 elements"},
-        {"64 MiB", HostileXml::oversized("advice", adviceSet), "the file is longer than 4194304 bytes"},
-    };
-    for (const auto &c : cases) {
+    for (const HostileXml::Case &c : HostileXml::cases("advice", adviceSet)) {
         write("fitting-advice_de.xml", c.bytes);
         QString reason;
         EXPECT_TRUE(isEmpty(FittingAdviceFile::read("fitting-advice_de.xml", &reason))) << c.what;

@@ -36,23 +36,13 @@ protected:
 
 TEST_F(XmlPrePassTest, RefusesEveryHostileDocumentAndBuildsNothing)
 {
-    const struct {
-        const char *what;
-        const char *reason;
-    } reasons[] = {
-        {"billion laughs", "the document declares a document type"},
-        {"100,000 deep", "the document nests deeper than 256 elements"},
-        {"64 MiB", "the file is longer than 4194304 bytes"},
-    };
-    const std::vector<HostileXml::Case> cases = HostileXml::cases("root", "<kept>1</kept>");
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const HostileXml::Case &c = cases[i];
+    for (const HostileXml::Case &c : HostileXml::cases("root", "<kept>1</kept>")) {
         QDomDocument document;
         document.setContent(QString("<old/>"));
         QString reason;
         EXPECT_FALSE(XmlPrePass::parseFile(write(c.bytes), fileLimits, false, document, &reason)) << c.what;
         EXPECT_TRUE(document.documentElement().isNull()) << c.what;
-        EXPECT_TRUE(reason.startsWith(reasons[i].reason)) << c.what << ": " << reason.toStdString();
+        EXPECT_TRUE(reason.startsWith(c.reason)) << c.what << ": " << reason.toStdString();
         EXPECT_FALSE(reason.isEmpty()) << c.what;
         EXPECT_FALSE(XmlPrePass::parseFileUpToError(write(c.bytes), fileLimits, false, document)) << c.what;
         EXPECT_TRUE(document.elementsByTagName("kept").isEmpty()) << c.what;

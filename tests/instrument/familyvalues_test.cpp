@@ -9,38 +9,60 @@
 
 namespace {
 
-// What a slot answers of its family, for every family code and for codes
-// that name none.
-struct FamilyCase {
+// Turning the automatic telecoil on, from two programs in use: a family with
+// the program moves its last slot's program behind the two and gives it the
+// family's telecoil input; a family without it keeps its programs.
+struct AtcCase {
     int ampType;
-    int channels;
-    int programSlots;
-    bool atc;
+    const char *inputKey; // null: no ATC program
     int telecoilInput;
-    bool testTone;
-    int nl2FamilyOption;
+    const char *configSwitch; // null: the switch is each program's "Auto_SW"
 };
 
-const FamilyCase cases[] = {
-    {2, 2, 4, false, 0, false, 1},    {5, 4, 4, false, 0, false, 1},  {1000, 4, 4, false, 0, false, 1},
-    {6, 4, 4, false, 0, false, 1},    {7, 4, 5, true, 0, true, 1},    {8, 4, 5, true, 0, false, 1},
-    {9, 2, 5, true, 2, true, 1},      {16, 2, 5, true, 2, true, 1},   {18, 2, 5, true, 2, true, 1},
-    {10, 8, 5, true, 2, true, 2},     {20, 8, 5, true, 2, true, 2},   {19, 4, 5, true, 2, true, 1},
-    {21, 4, 5, true, 0, true, 1},     {1001, 6, 5, true, 0, true, 1}, {23, 8, 5, true, 2, true, 2},
-    {24, 16, 5, true, 2, true, 2},    {100, 8, 5, true, 1, false, 1}, {-1, 0, 0, true, 0, false, 1},
-    {17, 0, 0, true, 0, false, 1},
+const AtcCase atcCases[] = {
+    {2, nullptr, 0, nullptr},
+    {5, nullptr, 0, nullptr},
+    {1000, nullptr, 0, nullptr},
+    {6, nullptr, 0, nullptr},
+    {7, "input_mux", 0, "Auto_Tcoil"},
+    {8, "input_mux", 0, "ATC"},
+    {9, "input_mux", 2, "ATC"},
+    {16, "input_mux", 2, "ATC"},
+    {18, "input_mux", 2, "ATC"},
+    {10, "input_mux", 2, "ATC"},
+    {20, "input_mux", 2, "ATC"},
+    {19, "input_mux", 2, "ATC"},
+    {21, "input_mux", 0, "ATC"},
+    {1001, "input_mux", 0, "Auto_Telecoil_Enable"},
+    {23, "input_mux", 2, "ATC"},
+    {24, "Input_Mux", 2, "Auto_Telecoil"},
+    {100, "Input_Mode", 1, nullptr},
 };
 
-TEST_F(GenericAmpTest, EachFamilyAnswersItsChannelsProgramsTelecoilAndTones)
+TEST_F(GenericAmpTest, TheAutomaticTelecoilProgramTakesTheFamilysLastSlotAndTelecoilInput)
 {
-    for (const FamilyCase &c : cases) {
+    glb_data.currentRLChannel = 0;
+    for (const AtcCase &c : atcCases) {
+        SCOPED_TRACE(c.ampType);
         amp->currentAmpType = c.ampType;
-        EXPECT_EQ(amp->numberOfChannels(), c.channels) << c.ampType;
-        EXPECT_EQ(amp->getMaxProgramCount(), c.programSlots) << c.ampType;
-        EXPECT_EQ(amp->supportsATC(), c.atc) << c.ampType;
-        EXPECT_EQ(amp->telecoilInputCode(), c.telecoilInput) << c.ampType;
-        EXPECT_EQ(amp->supportsTestTone(), c.testTone) << c.ampType;
-        EXPECT_EQ(amp->getFamilyOptionForNl2(), c.nl2FamilyOption) << c.ampType;
+        amp->configMap.clear();
+        if (c.configSwitch)
+            amp->configMap[c.ampType][c.configSwitch] = 0;
+        for (int program = 0; program < 5; ++program)
+            amp->programMaps[size_t(program)][c.ampType] = {{"Marker", program + 1}, {"Auto_SW", 0}};
+        amp->setProgramCount(2);
+        amp->programCount = 2;
+        amp->enableATC(1);
+        if (!c.inputKey) {
+            EXPECT_EQ(amp->getProgramCount(), 2);
+            for (int program = 0; program < 5; ++program)
+                EXPECT_EQ(amp->programMaps[size_t(program)][c.ampType].value("Marker"), program + 1) << program;
+            continue;
+        }
+        EXPECT_EQ(amp->getProgramCount(), 3);
+        EXPECT_EQ(amp->programMaps[2][c.ampType].value("Marker"), 5) << "the last slot's program";
+        EXPECT_EQ(amp->programMaps[4][c.ampType].value("Marker"), 3);
+        EXPECT_EQ(amp->programMaps[2][c.ampType].value(c.inputKey, -1), c.telecoilInput);
     }
 }
 

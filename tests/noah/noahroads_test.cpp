@@ -30,7 +30,7 @@ void liveVarnellEg(GenericAmp &amp, const QString &serial, int modelId)
     amp.tubingType = 2;
     amp.tipVentType = 5;
     amp.valuesCorrected = false;
-    amp.configMap[19] = {{"number_of_programs", 3}, {"VC_MAP", 1}, {"ATC", 0}};
+    amp.configMap[19] = {{"number_of_programs", 3}, {"VC_MAP", 1}, {"ATC", 0}, {"VC_pos", 4}};
     for (int program = 0; program < 5; ++program)
         amp.programMaps[size_t(program)][19] = {{"CR1", 2}, {"threshold", 3}, {"Reserved_x", program}};
 }
@@ -294,22 +294,25 @@ TEST_F(NoahTest, ConnectedInstrumentsAgainstTheLaunchedSession)
         int model0;
         int model1;
         int changedThreshold;
+        int vcPosition;
         QList<int> answers;
         QStringList calls;
         QStringList questions;
         bool slot0Copied;
     } cases[] = {
-        {"same data", "0E00000001", "0E00000002", 3, 3, 3, {}, {"showTuning"}, {}, false},
-        {"swapped, not continued", "0E00000002", "0E00000001", 3, 3, 3, {ScreenServices::No}, {"clickSimulate"},
+        {"same data", "0E00000001", "0E00000002", 3, 3, 3, 4, {}, {"showTuning"}, {}, false},
+        // The family's comparison passes over the volume-control position.
+        {"only an excluded value changed", "0E00000001", "0E00000002", 3, 3, 3, 9, {}, {"showTuning"}, {}, false},
+        {"swapped, not continued", "0E00000002", "0E00000001", 3, 3, 3, 4, {ScreenServices::No}, {"clickSimulate"},
          {"NoahSwappedSide"}, false},
-        {"one value changed, instrument kept", "0E00000001", "0E00000002", 3, 3, 4, {ScreenServices::Yes},
+        {"one value changed, instrument kept", "0E00000001", "0E00000002", 3, 3, 4, 4, {ScreenServices::Yes},
          {"showTuning"}, {"Different data"}, false},
-        {"one value changed, session taken", "0E00000001", "0E00000002", 3, 3, 4, {ScreenServices::No},
+        {"one value changed, session taken", "0E00000001", "0E00000002", 3, 3, 4, 4, {ScreenServices::No},
          {"showTuning"}, {"Different data"}, true},
-        {"slot 1 replaced", "0E00000001", "0E00000009", 3, 3, 3, {}, {"runInstrumentReplacement 0 1", "showTuning"},
-         {}, false},
-        {"slot 1 of another model", "0E00000001", "0E00000009", 3, 8, 3, {}, {"showTuning"}, {}, false},
-        {"both of other models", "0E00000001", "0E00000002", 8, 8, 3, {}, {"showPreFitting"}, {}, false},
+        {"slot 1 replaced", "0E00000001", "0E00000009", 3, 3, 3, 4, {},
+         {"runInstrumentReplacement 0 1", "showTuning"}, {}, false},
+        {"slot 1 of another model", "0E00000001", "0E00000009", 3, 8, 3, 4, {}, {"showTuning"}, {}, false},
+        {"both of other models", "0E00000001", "0E00000002", 8, 8, 3, 4, {}, {"showPreFitting"}, {}, false},
     };
     for (const auto &c : cases) {
         liveVarnellEg(glb_data.ha1, "0E00000001", 3);
@@ -323,6 +326,7 @@ TEST_F(NoahTest, ConnectedInstrumentsAgainstTheLaunchedSession)
         glb_data.ha1.setModelId(c.model0);
         glb_data.ha2.setModelId(c.model1);
         glb_data.ha1.programMaps[2][19]["threshold"] = c.changedThreshold;
+        glb_data.ha1.configMap[19]["VC_pos"] = c.vcPosition;
         glb_data.ha1.setDeviceSync(true);
         glb_data.ha1.setDatabaseSync(false);
         screens->answers = c.answers;

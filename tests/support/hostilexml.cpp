@@ -33,11 +33,18 @@ QByteArray oversized(const QByteArray &root, const QByteArray &inner)
     return element(root, inner + "<!--" + QByteArray(oversizedBytes - frame.size(), ' ') + "-->");
 }
 
+QByteArray internalEntity(const QByteArray &root, const QByteArray &inner)
+{
+    return "<!DOCTYPE " + root + " [<!ENTITY a \"x\">]>" + element(root, inner + "&a;");
+}
+
 std::vector<Case> cases(const QByteArray &root, const QByteArray &inner)
 {
-    return {{"billion laughs", billionLaughs(root, inner)},
-            {"100,000 deep", deep(root, inner)},
-            {"64 MiB", oversized(root, inner)}};
+    const char *const declared = "the document declares a document type";
+    return {{"billion laughs", billionLaughs(root, inner), declared},
+            {"100,000 deep", deep(root, inner), "the document nests deeper than 256 elements"},
+            {"64 MiB", oversized(root, inner), "the file is longer than 4194304 bytes"},
+            {"an internal entity", internalEntity(root, inner), declared}};
 }
 
 } // namespace HostileXml

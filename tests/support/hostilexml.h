@@ -12,6 +12,8 @@ namespace HostileXml {
 struct Case {
     const char *what;
     QByteArray bytes;
+    // The reader's pre-pass refuses the document with this reason.
+    const char *reason;
 };
 
 constexpr int deepNesting = 100000;
@@ -23,8 +25,11 @@ QByteArray billionLaughs(const QByteArray &root, const QByteArray &inner);
 QByteArray deep(const QByteArray &root, const QByteArray &inner);
 // The content padded with a comment to 64 MiB.
 QByteArray oversized(const QByteArray &root, const QByteArray &inner);
+// The content followed by one small entity that a document type declares.
+QByteArray internalEntity(const QByteArray &root, const QByteArray &inner);
 
-// The three that could exhaust time, memory or stack, named.
+// The three that could exhaust time, memory or stack, and the small entity that
+// would let a document put text of its own making into the content, named.
 std::vector<Case> cases(const QByteArray &root, const QByteArray &inner);
 
 } // namespace HostileXml

@@ -86,10 +86,10 @@ private slots:
             << QStringList{"Full Volume", "Half Volume", "Minimum Volume"} << "VC Startup";
         QTest::newRow("Cadmo rocker start-up in 2 dB steps")
             << 10 << false << QStringList{"VC_MAP=3", "VC_Range=2", "VC_Startup=7"} << "VC_Startup" << 7 << 10
-            << attenuationTexts(2, 10) << "VC Startup";
+            << QStringList{"Max", "-2 dB", "-4 dB", "-6 dB", "-8 dB", "-10 dB", "-12 dB", "-14 dB", "-16 dB", "-18 dB", "-20 dB"} << "VC Startup";
         QTest::newRow("Cadmo rocker start-up left from a wider range")
             << 10 << false << QStringList{"VC_MAP=3", "VC_Range=0", "VC_Startup=12", "VC_Range=3"} << "VC_Startup"
-            << 12 << 5 << attenuationTexts(3, 5) << "VC Startup";
+            << 12 << 5 << QStringList{"Max", "-3 dB", "-6 dB", "-9 dB", "-12 dB", "-15 dB"} << "VC Startup";
         QTest::newRow("Cadmo analog volume control")
             << 10 << false << QStringList{"VC_MAP=1", "VC_Startup=20"} << "VC_Startup" << 0 << 31
             << catalogueLabels(10, "VC_Startup") << "VC Startup";
@@ -146,7 +146,7 @@ private slots:
             << QStringList{"NOT ACTIVE"} << "VC Number of Steps";
         QTest::newRow("Velion4 start-up in 6 dB steps")
             << 21 << false << QStringList{"VC_Mode=1", "VC_DigitalNumSteps=1", "VC_DigitalStepSize=5", "VC_Startup=3"}
-            << "VC_Startup" << 3 << 31 << attenuationTexts(6, 10) << "VC Start Up Position";
+            << "VC_Startup" << 3 << 31 << QStringList{"Max", "-6 dB", "-12 dB", "-18 dB", "-24 dB", "-30 dB", "-36 dB", "-42 dB", "-48 dB", "-54 dB", "-60 dB"} << "VC Start Up Position";
         QTest::newRow("Velion4 start-up with an unknown step size")
             << 21 << false << QStringList{"VC_Mode=2", "VC_Startup=0", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=absent"}
             << "VC_Startup" << 0 << 31 << QStringList{"NOT ACTIVE"} << "VC Start Up Position";
@@ -250,13 +250,13 @@ private slots:
         QTest::addColumn<int>("numSteps");
         QTest::addColumn<int>("stepSize");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("ten steps of 3 dB") << 1 << 2 << attenuationTexts(3, 10);
+        QTest::newRow("ten steps of 3 dB") << 1 << 2 << QStringList{"Max", "-3 dB", "-6 dB", "-9 dB", "-12 dB", "-15 dB", "-18 dB", "-21 dB", "-24 dB", "-27 dB", "-30 dB"};
         QTest::newRow("five steps of 1 dB") << 0 << 0 << QStringList{"Max", "-1 dB", "-2 dB", "-3 dB", "-4 dB", "-5 dB"};
-        QTest::newRow("five steps of 6 dB") << 0 << 5 << attenuationTexts(6, 5);
+        QTest::newRow("five steps of 6 dB") << 0 << 5 << QStringList{"Max", "-6 dB", "-12 dB", "-18 dB", "-24 dB", "-30 dB"};
         // Stored codes pass the catalogue's range check: only an absent key
         // (read as -2) is unknown.
-        QTest::newRow("steps absent") << -1 << 0 << notActiveTexts();
-        QTest::newRow("step size absent") << 1 << -1 << notActiveTexts();
+        QTest::newRow("steps absent") << -1 << 0 << QStringList{"NOT ACTIVE"};
+        QTest::newRow("step size absent") << 1 << -1 << QStringList{"NOT ACTIVE"};
     }
     void stepTextsFollowTheKeys()
     {

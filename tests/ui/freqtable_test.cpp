@@ -303,16 +303,39 @@ private slots:
         QTest::newRow("slot 0 drives the left ear") << "left" << "white";
         QTest::newRow("slot 0 drives the right ear") << "right" << "black";
     }
+    // Drawn, enabled and greyed alike: the header's background shaded in its
+    // ear's colour, its texts white on the left ear's, black on the right ear's.
     void theHeadersTakeTheColoursOfTheirEars()
     {
         QFETCH(QString, leftEar);
         QFETCH(QString, slot0Text);
         writeTableConfiguration(leftEar);
         Tuning &tuning = fixture.showTuning();
-        const QString sheet = child<QTableWidget>(*tuning.tableLeft, "tableSimple")->horizontalHeader()->styleSheet();
-        QVERIFY2(sheet.startsWith("::section { color : " + slot0Text + "; background-color : "), qPrintable(sheet));
-        const QString other = child<QTableWidget>(*tuning.tableRight, "tableParams")->verticalHeader()->styleSheet();
-        QVERIFY(other.startsWith(QString("::section { color : ") + (slot0Text == "white" ? "black" : "white")));
+        const QColor leftColour("#1f4e9c");
+        const QColor rightColour("#d9534f");
+        const bool slot0Left = slot0Text == "white";
+        const struct {
+            freqTable *table;
+            QColor background;
+            QColor text;
+        } sides[] = {
+            {tuning.tableLeft, slot0Left ? leftColour : rightColour, slot0Left ? Qt::white : Qt::black},
+            {tuning.tableRight, slot0Left ? rightColour : leftColour, slot0Left ? Qt::black : Qt::white},
+        };
+        for (const auto &side : sides) {
+            for (bool enabled : {true, false}) {
+                side.table->setEnabled(enabled);
+                QTableWidget *table = child<QTableWidget>(*side.table, "tableSimple");
+                for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()}) {
+                    const QImage image = header->grab().toImage();
+                    const QString where = QString(side.table == tuning.tableLeft ? "left" : "right") + (enabled ? " enabled" : " greyed");
+                    QVERIFY2(pixelsOfHue(image, side.background) > image.width() * image.height() / 2,
+                             qPrintable(where));
+                    QVERIFY2(pixelsOf(image, side.text) > 20, qPrintable(where));
+                }
+            }
+            side.table->setEnabled(true);
+        }
     }
 
     void aCalderWithoutMpoJoinsItsMpoRow_data()

@@ -1,11 +1,15 @@
 #include "tests/ui/screenshot.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -40,4 +44,26 @@ void copyProgramStyle()
         QFile::remove(target);
         QFile::copy(file, target);
     }
+}
+
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour.rgb();
+    return count;
+}
+
+int pixelsOfHue(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            const int apart = std::abs(pixel.hslHue() - colour.hslHue());
+            count += pixel.hslSaturation() > 60 && std::min(apart, 360 - apart) <= 10;
+        }
+    }
+    return count;
 }

@@ -1,8 +1,10 @@
 #ifndef TESTS_UI_SCREENSHOT_H
 #define TESTS_UI_SCREENSHOT_H
 
+#include <QColor>
 #include <QString>
 
+class QImage;
 class QWidget;
 
 // Grabs the widget as it is drawn now into <build>/tests/screens/<name>.png
@@ -13,6 +15,12 @@ QString saveScreenshot(QWidget &widget, const QString &name);
 // The folder that saveScreenshot writes into, made when missing; empty when it
 // cannot be made.
 QString screenshotFolder();
+
+// How many pixels of the picture are of the colour.
+int pixelsOf(const QImage &image, const QColor &colour);
+// How many pixels of the picture are of the colour's hue, as a shading of the
+// colour draws it: saturated, within 10 degrees of it.
+int pixelsOfHue(const QImage &image, const QColor &colour);
 
 // Copies the program's style folder (style sheets, pictures) into the working
 // folder, so screens look in a test as they do in the program.

@@ -21,6 +21,7 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/freqtable.h"
 #include "ui/tuning/standardtreecombobox.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
@@ -158,9 +159,7 @@ private slots:
         for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
             for (int level : {50, 65, 80})
                 QCOMPARE(amp->frArrays.value(level).size(), 65);
-        // The program names are whole in their boxes, and without ear colours
-        // in the configuration the fitting tables' headers read in the style's
-        // button text, neither white on the light background nor greyed.
+        // The program names are whole in their boxes.
         for (const char *name : {"cmbProgramHa1", "cmbProgramHa2"}) {
             auto *combo = child<QComboBox>(tuning, name);
             QStyleOptionComboBox option;
@@ -170,12 +169,26 @@ private slots:
                                                                QStyle::SC_ComboBoxEditField, combo);
             QVERIFY2(field.width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()), name);
         }
-        const QString buttonText = tuning.palette().color(QPalette::Active, QPalette::ButtonText).name();
-        for (auto *table : tuning.findChildren<QTableWidget *>("tableSimple")) {
-            for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
-                QCOMPARE(header->styleSheet(), "::section { color : " + buttonText + ";}");
-        }
         QVERIFY(!saveScreenshot(*window, "tuning-both-simulated").isEmpty());
+    }
+
+    // Without ear colours in the configuration the fitting tables' headers are
+    // drawn in the style's button text, neither white on the light background
+    // nor greyed when their side is.
+    void withoutEarColoursTheHeadersReadInTheButtonText()
+    {
+        Tuning &tuning = showTuning();
+        const QColor buttonText = tuning.palette().color(QPalette::Active, QPalette::ButtonText);
+        for (freqTable *side : {tuning.tableLeft, tuning.tableRight}) {
+            for (bool enabled : {true, false}) {
+                side->setEnabled(enabled);
+                QTableWidget *table = side->findChild<QTableWidget *>("tableSimple");
+                QVERIFY(table);
+                for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
+                    QVERIFY2(pixelsOf(header->grab().toImage(), buttonText) > 20, enabled ? "enabled" : "greyed");
+            }
+            side->setEnabled(true);
+        }
     }
 
     // A press straight onto a band handle, with another handle hovered

@@ -172,6 +172,32 @@ private slots:
         QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, QPoint(x + 6, y));
     }
 
+    // A press straight onto a band handle, on a graph that no pointer has
+    // moved over, grabs that handle: the drag steps its band and no other.
+    void aPressOntoAHandleWithoutAHoverGrabsIt()
+    {
+        glb_data.ha1.frArrays[50] = flat(80);
+        // Steps of 5 dB: a drag of 40 pixels (11.25 dB) is two of them.
+        glb_data.tuningTables["BEQx"] = QStringList{"-30", "-25", "-20", "-15", "-10", "-5", "Max"};
+        glb_data.tuningArrays[0].bandGain = QVector<int>(12, 2);
+        TuningGraph *graph = screen->graphLeft();
+        // As a graph is made: no handle hovered, the first band named.
+        graph->hoverBand = 0;
+        graph->hoverPoint = 0;
+        graph->overHandle = false;
+        const Geometry at(*graph);
+        const int band = 3;
+        const QPoint handle(at.x(glb_data.tuningTables.value("XFREQUEINDEX").at(band).toInt()), at.gainY(30));
+        QMouseEvent press(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &press);
+        QVERIFY(graph->bandDrag);
+        QCOMPARE(graph->hoverBand, band);
+        QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, handle - QPoint(0, 40));
+        QVector<int> raised(12, 2);
+        raised[band] = 4;
+        QCOMPARE(glb_data.tuningArrays[0].bandGain, raised);
+    }
+
     // The table's marked column is shaded over its region; the "All" column
     // over the whole plot, no column nowhere.
     void markedColumnShading_data()
