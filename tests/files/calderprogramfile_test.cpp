@@ -194,7 +194,7 @@ TEST_F(CalderProgramFileTest, AFileThatCannotBeUsedSendsNothing)
         {"a link out of the folder", confNaming("linked.xml"), usable, notInFolder},
     };
     for (const HostileXml::Case &hostile : HostileXml::cases("calderprogram", usable.mid(15, usable.size() - 31)))
-        cases.push_back({std::string("a program file: ") + hostile.what, calderModel, hostile.bytes, ""});
+        cases.push_back({std::string("a program file: ") + hostile.what, calderModel, hostile.bytes, hostile.reason});
     for (const HostileXml::Case &hostile : HostileXml::cases("root", calderModel.mid(6, calderModel.size() - 13)))
         cases.push_back({std::string("a configuration: ") + hostile.what, hostile.bytes, usable,
                          "the model names no program file: "});
