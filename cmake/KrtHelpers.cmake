@@ -106,5 +106,10 @@ function(krt_stage_program_files)
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${res}/images ${KRT_PROGRAM_DIR}/images
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${res}/style ${KRT_PROGRAM_DIR}/style
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KRT_PROGRAM_DIR}/documentation
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${res}/RevisionHistory.html ${res}/fitting-advice_en.xml
+            ${res}/fitting-advice_de.xml ${res}/fitting-advice_fr.xml ${KRT_PROGRAM_DIR}
+    # The sounds only: the sound player lists every file of its folder.
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${res}/audio ${KRT_PROGRAM_DIR}/audio
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${KRT_PROGRAM_DIR}/audio/README
     VERBATIM)
 endfunction()

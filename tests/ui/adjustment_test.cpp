@@ -68,14 +68,6 @@ QStringList topLevelTexts(const QTreeWidget &tree)
     return texts;
 }
 
-void choose(QTreeWidget &tree, const QString &text)
-{
-    const QList<QTreeWidgetItem *> found = tree.findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
-        qFatal("no item %s", qPrintable(text));
-    tree.setCurrentItem(found.first());
-}
-
 } // namespace
 
 class AdjustmentTest : public QObject {

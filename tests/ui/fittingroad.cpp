@@ -209,21 +209,26 @@ void FittingRoad::chooseHiPro() const
 
 void FittingRoad::simulateModels() const
 {
+    simulateModels("Velion4", "V4 Mini", "V4 Power");
+}
+
+void FittingRoad::simulateModels(const QString &familyName, const QString &left, const QString &right) const
+{
     goToPage("btnInstrument");
     click(find<QPushButton>("butSimulate"));
     const char *frames[2] = {"frameLeft", "frameRight"};
-    const char *models[2] = {"V4 Mini", "V4 Power"};
+    const QString models[2] = {left, right};
     for (int side = 0; side < 2; ++side) {
         auto *tree = widget(frames[side])->findChild<QTreeWidget *>("treeWidgetInstrumentModelChoices");
         QVERIFY(tree);
         QTreeWidgetItem *item = nullptr;
-        for (QTreeWidgetItem *family : tree->findItems("Velion4", Qt::MatchExactly)) {
+        for (QTreeWidgetItem *family : tree->findItems(familyName, Qt::MatchExactly)) {
             for (int i = 0; i < family->childCount(); ++i) {
                 if (family->child(i)->text(0) == models[side])
                     item = family->child(i);
             }
         }
-        QVERIFY2(item, models[side]);
+        QVERIFY2(item, qPrintable(models[side]));
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     }

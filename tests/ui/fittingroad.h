@@ -54,8 +54,10 @@ public:
     void enterAudiogram() const;
     void saveAudiogram() const;
     void chooseHiPro() const;
-    // "No Insts" and a model of each side in the trees.
+    // "No Insts" and a model of each side in the trees: the road's own two, or
+    // the named models of a family of the shipped model library.
     void simulateModels() const;
+    void simulateModels(const QString &family, const QString &left, const QString &right) const;
     void detect() const;
     // Quick fits every program of both panels with the second environment.
     void quickFitAll() const;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/log.h"
@@ -40,6 +41,14 @@ void simulate(GenericAmp &amp, int code)
     amp.valuesCorrected = false;
     amp.setDeviceSync(true);
     amp.setDatabaseSync(true);
+}
+
+void choose(QTreeWidget &tree, const QString &text)
+{
+    const QList<QTreeWidgetItem *> found = tree.findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no item %s", qPrintable(text));
+    tree.setCurrentItem(found.first());
 }
 
 QStringList takeRecords(const QString &fileName)

@@ -11,6 +11,7 @@
 
 class GenericAmp;
 class MainWindow;
+class QTreeWidget;
 class Tuning;
 
 // The configuration beside the program: stand-alone mode, the ear layout and
@@ -24,6 +25,9 @@ void simulate(GenericAmp &amp, int code);
 QStringList takeRecords(const QString &fileName);
 // The tuning screen's record of each curve it asks for.
 QStringList curveRequests(const QString &side, const QList<int> &levels);
+
+// Makes the top-level item of that text current.
+void choose(QTreeWidget &tree, const QString &text);
 
 template <typename T> T *child(QWidget &parent, const char *name)
 {
