@@ -101,15 +101,16 @@ void QuickFit::computeTargets()
 int QuickFit::fitInFirstProgram(int program)
 {
     ProgramParameterMaps &maps = slot.programMaps();
+    const int atcSlot = atcSlotInMaps();
     const ProgramParameterMaps working = maps;
-    slot.Get_Params();
+    readInMapOrder(atcSlot);
     const ProgramParameterMaps driver = maps;
     maps = working;
     if (program > 0)
         slot.SwapPrograms(0, program);
     slot.Set_Params();
     const int result = fitting.AutoFit(static_cast<short>(program));
-    slot.Get_Params();
+    readInMapOrder(atcSlot);
     if (program > 0)
         slot.SwapPrograms(0, program);
     const ProgramParameterMaps fitted = maps;
@@ -117,6 +118,28 @@ int QuickFit::fitInFirstProgram(int program)
     slot.Set_Params();
     maps = fitted;
     return result;
+}
+
+// Where the maps keep the automatic-telecoil program that a transfer exchanges
+// with the driver's last slot, or -1 when no program is exchanged. Asked while
+// the maps are in their own order: after a read the switch of a family that
+// keeps it per program is no longer where the count says.
+int QuickFit::atcSlotInMaps()
+{
+    const int atcProgram = slot.tempATCprogram();
+    if (!slot.isATCenabled() || atcProgram < 1 || atcProgram > 4)
+        return -1;
+    return atcProgram - 1;
+}
+
+// A read leaves the automatic-telecoil program in the driver's last slot; it
+// goes back behind the regular programs, so that the maps and the image that
+// is later given back to the driver keep their own order.
+void QuickFit::readInMapOrder(int atcSlot)
+{
+    slot.Get_Params();
+    if (atcSlot >= 0)
+        slot.SwapPrograms(atcSlot, slot.getMaxProgramCount() - 1);
 }
 
 // Manufacturer 39 rolls off the low frequencies of model 146 and of open domes,

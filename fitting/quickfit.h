@@ -28,6 +28,8 @@ private:
     void applyInputResponse(int program);
     void computeTargets();
     int fitInFirstProgram(int program);
+    int atcSlotInMaps();
+    void readInMapOrder(int atcSlot);
     void shapeResponse(int program);
     QString inputSelectionKey();
 

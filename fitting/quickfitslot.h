@@ -27,6 +27,12 @@ public:
     virtual short Set_Params() = 0;
     virtual short Get_Params() = 0;
     virtual void SwapPrograms(int first, int second) = 0;
+    // The automatic-telecoil program: whether it is on, and its number counted
+    // from 1 in the maps' order, where it stands directly behind the regular
+    // programs. The transfers carry it in the driver's last slot.
+    virtual bool isATCenabled() = 0;
+    virtual int tempATCprogram() = 0;
+    virtual int getMaxProgramCount() = 0;
     // 1 to 5.
     virtual int getProgramCount() = 0;
     virtual ProgramParameterMaps &programMaps() = 0;

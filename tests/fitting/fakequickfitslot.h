@@ -34,6 +34,9 @@ public:
     short Set_Params() override;
     short Get_Params() override;
     void SwapPrograms(int first, int second) override;
+    bool isATCenabled() override { return FakeFittingSlot::isATCenabled(); }
+    int tempATCprogram() override { return FakeFittingSlot::tempATCprogram(); }
+    int getMaxProgramCount() override { return FakeFittingSlot::getMaxProgramCount(); }
     int getTipVentTypeKrtSide() override { return tipVentKrt; }
     short autoReserveGain() override { return reserveGain; }
     MQZTargetRecord &mqzTarget() override { return mqz; }
