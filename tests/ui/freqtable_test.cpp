@@ -440,6 +440,27 @@ private slots:
         QCOMPARE(right[0], rightBefore[0] + 1);
     }
 
+    // Linked, with the left ear on a program the right instrument lacks, the
+    // right table is disabled and shows a program the step must not reach.
+    void aDisabledOtherTableTakesNoStep()
+    {
+        glb_data.ha1.setProgramCount(4);
+        glb_data.ha2.setProgramCount(3);
+        Tuning &tuning = fixture.showTuning();
+        child<QAbstractButton>(tuning, "btnLink")->click();
+        tuning.on_comboChooseProgram_activated1(3);
+        QVERIFY(!tuning.tableRight->isEnabled());
+        QVector<int> &left = glb_data.tuningArrays[0].ratio;
+        const QVector<int> leftBefore = left;
+        const QVector<int> rightBefore = glb_data.tuningArrays[1].ratio;
+        const auto rightProgram = glb_data.ha2.programMaps;
+        pressCell(child<QTableWidget>(*tuning.tableLeft, "tableSimple"), 2, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(left[0], leftBefore[0] + 1);
+        QCOMPARE(glb_data.tuningArrays[1].ratio, rightBefore);
+        QVERIFY2(glb_data.ha2.programMaps == rightProgram, "the right instrument's programs stay as they were");
+    }
+
     // A trimmer that holds the MPO of a model with trimmers keeps the row
     // where it is and marks the cell in the trimmer's colour; the row next to
     // it still steps.

@@ -89,6 +89,7 @@ private slots:
         for (freqTable *table : {screen->tableLeft, screen->tableRight}) {
             table->markedColumn = -2;
             table->setCurrentTab(0);
+            table->setEnabled(true);
         }
         setLevels(0, "50 65 80");
         setLevels(1, "50");
@@ -345,19 +346,33 @@ private slots:
         QVERIFY(!graph->dragging);
     }
 
-    // A linked band drag steps the same band on the other side.
+    // A linked band drag steps the same band on the other side, unless its
+    // table is disabled: it then stands on a program the screen does not show.
+    void linkedBandDrag_data()
+    {
+        QTest::addColumn<bool>("otherEnabled");
+        QTest::addColumn<QVector<int>>("otherAfter");
+        QTest::newRow("other side shown") << true << QVector<int>{3, 3, 15};
+        QTest::newRow("other side disabled") << false << QVector<int>{3, 3, 14};
+    }
     void linkedBandDrag()
     {
+        QFETCH(bool, otherEnabled);
+        QFETCH(QVector<int>, otherAfter);
         glb_data.tuningArrays[0].bandGain = {3, 3, 3};
         glb_data.tuningArrays[1].bandGain = {3, 3, 14};
+        const auto rightPrograms = glb_data.ha2.programMaps;
         screen->linked = true;
+        screen->tableRight->setEnabled(otherEnabled);
         TuningGraph *graph = screen->graphLeft();
         QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
         graph->bandDrag = true;
         graph->hoverBand = 2;
         QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 170));
         QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int>{3, 3, 7}));
-        QCOMPARE(glb_data.tuningArrays[1].bandGain, (QVector<int>{3, 3, 15}));
+        QCOMPARE(glb_data.tuningArrays[1].bandGain, otherAfter);
+        if (!otherEnabled)
+            QVERIFY2(glb_data.ha2.programMaps == rightPrograms, "the right instrument's programs stay as they were");
     }
 
 private:

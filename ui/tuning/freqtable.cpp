@@ -566,9 +566,11 @@ int freqTable::allGainBand() const
     return channels() == 16 ? 16 : 8;
 }
 
+// A disabled other table stands on a program it does not show: it takes no step.
 bool freqTable::mirrorsToOther() const
 {
     const Tuning *tuning = screen();
-    return tuning && tuning->linked && otherTable && otherTable->currentTab() == currentTab()
-           && glb_data.ha1.ampType() != typeNone && glb_data.ha2.ampType() != typeNone;
+    return tuning && tuning->linked && otherTable && otherTable->isEnabled()
+           && otherTable->currentTab() == currentTab() && glb_data.ha1.ampType() != typeNone
+           && glb_data.ha2.ampType() != typeNone;
 }

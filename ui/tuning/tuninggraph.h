@@ -180,7 +180,7 @@ private:
     QColor earColor() const;
     QList<QPointF> audiogramPoints() const;
     void showFittingRangeLegend();
-    bool screenLinked() const;
+    bool mirrorsToOther() const;
     void clearScreenSelections();
     void followTableTabs();
     void selectGainCell(int column);

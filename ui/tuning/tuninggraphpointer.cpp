@@ -151,7 +151,7 @@ void TuningGraph::stepBands(int steps)
     if (count < 2)
         return;
     SlotEdit::of(side).stepBandGains(selectedBands, steps, count);
-    if (screenLinked())
+    if (mirrorsToOther())
         SlotEdit::of(1 - side).stepBandGains(selectedBands, steps, count);
 }
 
@@ -177,7 +177,7 @@ void TuningGraph::stepCalderGains(QVector<int> &gains, int handle, int steps, co
 void TuningGraph::stepCalderBand(int steps)
 {
     QList<int> sides{side};
-    if (screenLinked())
+    if (mirrorsToOther())
         sides << 1 - side;
     for (int gainSide : sides) {
         QVector<int> gains = *bandGains(gainSide);

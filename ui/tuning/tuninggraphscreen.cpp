@@ -111,10 +111,13 @@ QList<int> TuningGraph::screenSelectedColumns() const
     return table->selectedColumns() << table->markedColumn;
 }
 
-bool TuningGraph::screenLinked() const
+// Linked, an edit goes to the other side too, unless its table is disabled: it
+// then stands on a program the screen does not show.
+bool TuningGraph::mirrorsToOther() const
 {
     const Tuning *screen = tuningScreen;
-    return screen && screen->linked;
+    const freqTable *other = tableOf(screen, 1 - side);
+    return screen && screen->linked && other && other->isEnabled();
 }
 
 // A press ends the multiple selections of both tables and a band selection of
