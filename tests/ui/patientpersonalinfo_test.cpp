@@ -379,6 +379,40 @@ private slots:
         QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), reply == MsgBoxScript::PressYes ? 1 : 0);
     }
 
+    // No goes back to the client whose form is open, not to the list's current
+    // row: after a keyboard move to another client, or a search that hides it.
+    void noKeepsTheLoadedClient_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("current row moved") << QString();
+        QTest::newRow("search hides the client") << "Ad";
+    }
+    void noKeepsTheLoadedClient()
+    {
+        QFETCH(QString, search);
+        QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
+                                        "Client_ID) VALUES ('100', '-15,-15,-15,-15,20', '', '', 1)"));
+        QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
+                                        "Client_ID) VALUES ('100', '-15,-15,-15,-15,40', '', '', 3)"));
+        showAndActivate();
+        clickRow(2);
+        QCOMPARE(glb_data.currentPatientID, QString("1"));
+        if (search.isEmpty())
+            table->setCurrentIndex(table->model()->index(1, 1));
+        else
+            QTest::keyClicks(edit("txtSearchLastName"), search);
+        QTest::keyClicks(edit("txtTown"), "x");
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->when_butAudiogram_clicked();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(glb_data.currentPatientID, QString("1"));
+        QCOMPARE(field("txtFirstName"), QString("Mary"));
+        QCOMPARE(field("txtTown"), QString("Bern"));
+        QVERIFY(patientPersonalInfo::clientDataLoaded);
+        QCOMPARE(glb_data.audiogramAC[0][4], 20);
+        QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), 0);
+    }
+
     void aSimulatedModelInASlotBlocksTheAutomaticLoad()
     {
         showAndActivate();

@@ -320,7 +320,7 @@ void patientPersonalInfo::hideEvent(QHideEvent *event)
         if (answer == MsgBox::Yes)
             on_butSave_clicked();
         else if (answer == MsgBox::No)
-            on_tableView_clicked(ui->tableView->currentIndex());
+            reloadLoadedClient();
         else
             QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butDemographicInfo_clicked);
     }

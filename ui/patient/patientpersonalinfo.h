@@ -93,6 +93,7 @@ private:
     bool nameExistsElsewhere(int clientId) const;
     QModelIndex insertClient();
     void updateClient();
+    void reloadLoadedClient();
     QVariantMap formValues();
     bool clientWritten(bool written);
     int rowOfClient(int clientId) const;

@@ -164,6 +164,28 @@ void patientPersonalInfo::updateClient()
     ui->tableView->setCurrentIndex(index);
 }
 
+// The form goes back to the stored values of the client it holds, whatever row
+// the list shows; a search that hides that client is cleared first. A form of
+// no client (after "New") is emptied.
+void patientPersonalInfo::reloadLoadedClient()
+{
+    if (glb_data.currentPatientID.isEmpty()) {
+        on_tableView_clicked(QModelIndex());
+        return;
+    }
+    const int clientId = glb_data.currentPatientID.toInt();
+    if (rowOfClient(clientId) < 0) {
+        ui->txtSearchIdNumber->clear();
+        ui->txtSearchFirstName->clear();
+        ui->txtSearchLastName->clear();
+        load_bySearch();
+    }
+    const int row = rowOfClient(clientId);
+    const QModelIndex index = ui->tableView->model()->index(row, 0);
+    on_tableView_clicked(index);
+    ui->tableView->setCurrentIndex(index);
+}
+
 int patientPersonalInfo::rowOfClient(int clientId) const
 {
     const int idColumn = model->fieldIndex("Id");
