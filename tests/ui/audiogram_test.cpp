@@ -337,6 +337,21 @@ private slots:
         QVERIFY(!screen->findChild<QPushButton *>("btnBC")->isDown());
     }
 
+    // A point typed after a switch to BC and back keeps its own column's flag,
+    // not the flag of the last column the switch rewrote.
+    void anEditAfterATypeSwitchKeepsItsOwnMaskedFlag()
+    {
+        storeRow({column({{4, "40"}, {8, "55m"}}), noCurve, noCurve});
+        screen->read_aud_from_DB(0);
+        selectType(1);
+        selectType(0);
+        QVERIFY(!screen->findChild<QPushButton *>("buttonMask")->isDown());
+        field("l500Spin")->setValue(45);
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool>{false, true}));
+        save();
+        QCOMPARE(storedRows().last().first(), column({{4, "45"}, {8, "55m"}}));
+    }
+
     void copyAndClearActOnTheActiveCurve()
     {
         field("r1kSpin")->setValue(35);

@@ -166,13 +166,16 @@ private slots:
         QCOMPARE(graph->maskedList[1][0], (QList<bool>{true, false, true}));
         screen->useLoadedMasks = false;
         screen->useReloadMasks = true;
-        screen->reloadMasks[1][0] = {false, true};
-        graph->columnIndex = 1;
+        // While the fields are rewritten, an updated point takes the reloaded
+        // flag of its own column.
+        screen->reloadMasks[1][0] = QVector<bool>(13, false).toList();
+        screen->reloadMasks[1][0][6] = true;
         graph->nodeValueEntered(6, 35, 0, 1);
         QCOMPARE(graph->maskedList[1][0], (QList<bool>{true, true, true}));
-        graph->columnIndex = 5;
         graph->nodeValueEntered(1, 35, 0, 1);
         QCOMPARE(graph->maskedList[1][0], (QList<bool>{false, true, true}));
+        graph->nodeValueEntered(9, 35, 0, 1);
+        QCOMPARE(graph->maskedList[1][0], (QList<bool>{false, true, false}));
     }
 
     void clearingACurveResetsTheSlotsLevels()

@@ -42,8 +42,8 @@ public:
     // A stored audiogram is being loaded: appended points take loadedMasks in
     // order and updated points keep their flag.
     bool useLoadedMasks = false;
-    // The fields are being rewritten from the tables: updated points take
-    // reloadMasks at the graph's column index.
+    // The fields are being rewritten from the tables: an updated point takes
+    // the reloadMasks entry of its own column.
     bool useReloadMasks = false;
     // Keeps useLoadedMasks set while a load fills the fields.
     bool holdLoadedMasks = false;

@@ -208,7 +208,7 @@ void AudiogramGraph::addPoint(int xValue, int yValue, int earId, int mode)
             continue;
         nodes[i].setY(yValue);
         if (!loading) {
-            const bool flag = reloading ? screen->reloadMasks[mode][earId].value(columnIndex, false) : markMasked;
+            const bool flag = reloading ? screen->reloadMasks[mode][earId].value(xValue, false) : markMasked;
             ensureMaskedEntry(mode, earId, i);
             masks[i] = flag;
         }

@@ -38,8 +38,6 @@ public:
     int selectedMode = 0;
     // Position in the owner's loaded masks of the next point appended during a load.
     int loadCounter = 0;
-    // Column whose reloaded mask applies while the owner rewrites its fields.
-    int columnIndex = 0;
     double dbPerPixel = 0.0;
     QColor colorEarId1;
     QColor colorEarId0;

@@ -162,8 +162,6 @@ void Audiogram::clear_table_values()
 void Audiogram::reload_Table_values(int mode)
 {
     qCDebug(krtDebug) << "void Audiogram::reload_Table_values()";
-    for (AudiogramGraph *graph : graphs)
-        graph->columnIndex = 0;
     useReloadMasks = true;
     QList<int> levels[3][2];
     for (int type = 0; type < 3; ++type) {
@@ -189,18 +187,16 @@ void Audiogram::reload_Table_values(int mode)
     fillFieldsFrom(levels[mode]);
 }
 
-// Per slot and point: a level of -10 or more goes into the field, with the
-// graph told which point is being set; any other empties the field.
+// Per slot and point: a level of -10 or more goes into the field; any other
+// empties the field.
 void Audiogram::fillFieldsFrom(const QList<int> levels[2])
 {
     for (int slot = 0; slot < 2; ++slot) {
         for (int k = 0; k < pointCount && k < levels[slot].size(); ++k) {
-            if (levels[slot][k] >= -10) {
-                graphs[slot]->columnIndex = k;
+            if (levels[slot][k] >= -10)
                 setField(slot, k, levels[slot][k]);
-            } else {
+            else
                 emptyField(slot, k);
-            }
         }
     }
 }
