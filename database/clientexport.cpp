@@ -102,7 +102,7 @@ QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, c
     if (!problem.isEmpty())
         return problem;
     if (firstAudiogramRow > 0 &&
-        DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(file.database()),
+        DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::clientFileVersionOf(file.database()),
                                               DatabaseVersion::versionOf(database)) &&
         !DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow, database))
         return cannotStore(database.lastError());

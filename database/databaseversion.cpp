@@ -99,6 +99,11 @@ QString DatabaseVersion::versionOf(const QSqlDatabase &database)
     return version.isEmpty() ? QString(current) : version;
 }
 
+QString DatabaseVersion::clientFileVersionOf(const QSqlDatabase &database)
+{
+    return firstVersionRow(database);
+}
+
 bool DatabaseVersion::holdsOlderAudiograms(const QString &fileVersion, const QString &databaseVersion)
 {
     return fileVersion != databaseVersion && fileVersion != current;

@@ -30,10 +30,14 @@ public:
     static bool convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId,
                                               const QSqlDatabase &database = mainConnection());
 
-    // The version of another session database file. A file without a version
+    // The version of another session database file. A backup without a version
     // row was written by a version that no longer writes one, so it holds the
     // current forms.
     static QString versionOf(const QSqlDatabase &database);
+    // The version row of a client file as it stands, empty when it has none: a
+    // client file without one counts as different, so its audiograms are
+    // rewritten.
+    static QString clientFileVersionOf(const QSqlDatabase &database);
     // Whether audiograms read from a file of that version need the rewrite.
     static bool holdsOlderAudiograms(const QString &fileVersion, const QString &databaseVersion);
 

@@ -6,6 +6,7 @@
 
 #include "database/clientexport.h"
 #include "database/databasebackup.h"
+#include "database/databaseversion.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
@@ -32,8 +33,15 @@ QStringList clientsIn(OtherFile &file)
     return found;
 }
 
+// The database as the program's start-up leaves it, with its version row, so
+// that its client files carry the version of their forms.
 class ClientExportTest : public MaintenanceTest {
 protected:
+    void SetUp() override
+    {
+        MaintenanceTest::SetUp();
+        DatabaseVersion::getDatabaseVersion();
+    }
     QString clientFile() { return folder.filePath("Client.db"); }
     // A client file of client 12 as this database holds it.
     void exportTwelve() { ASSERT_TRUE(ClientExport::exportClientData(12, clientFile())); }
@@ -138,20 +146,36 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
 {
     run("UPDATE tblAudiograms SET ACValues = ' 10 -45  0 60 0', BCValues = ' 0 0' WHERE Client_ID = 12");
     exportTwelve();
-    {
-        OtherFile file(clientFile());
-        file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    const QString stored = " 10 -45  0 60 0 /  0 0";
+    const QString rewritten = "10,m45,-15,60,-15 / -15,-15";
+    const struct {
+        QString fileVersion;
+        QString copied;
+    } cases[] = {
+        {"2.0", rewritten},
+        // A file without a version row counts as different.
+        {"", rewritten},
+        {"2.3.6", stored},
+    };
+    QStringList expected{stored};
+    for (const auto &c : cases) {
+        {
+            OtherFile file(clientFile());
+            file.run("DELETE FROM tblVersion");
+            if (!c.fileVersion.isEmpty())
+                file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')", {c.fileVersion});
+        }
+        RecordingScreens watcher;
+        watcher.answers = {ScreenServices::Yes};
+        EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
+        EXPECT_EQ(watcher.messageTexts().size(), 1);
+        QSqlQuery query = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
+        QStringList values;
+        while (query.next())
+            values << query.value(0).toString() + " / " + query.value(1).toString();
+        expected << c.copied;
+        EXPECT_EQ(values, expected) << "file version '" << c.fileVersion.toStdString() << "'";
     }
-    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.3.6', 'KRT 2.3.6 Database')");
-    RecordingScreens watcher;
-    watcher.answers = {ScreenServices::Yes};
-    EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
-    EXPECT_EQ(watcher.messageTexts().size(), 1);
-    QSqlQuery query = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
-    QStringList values;
-    while (query.next())
-        values << query.value(0).toString() + " / " + query.value(1).toString();
-    EXPECT_EQ(values, QStringList({" 10 -45  0 60 0 /  0 0", "10,m45,-15,60,-15 / -15,-15"}));
 }
 
 TEST_F(ClientExportTest, AnImportFromABadFileSaysWhyAndChangesNothing)
