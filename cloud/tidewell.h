@@ -89,7 +89,9 @@ public:
     // The queue of documents to send again (tidewellqueue.cpp).
     bool writeXmlToDb(const QString &document);
     void deleteXmlFromDb(int id);
-    QMap<int, QString> readXmlFromDb();
+    // Every queued document by its ID; readable is false when the queue could
+    // not be read, and the failure is logged.
+    QMap<int, QString> readXmlFromDb(bool &readable);
     QString queuedStatus(const QString &queued) const;
     void parseQueuedProgramDetails(const QString &document);
     QString resendOfflineDocument(const QString &document);

@@ -99,15 +99,23 @@ void Tidewell::deleteXmlFromDb(int id)
     closeQueue();
 }
 
-QMap<int, QString> Tidewell::readXmlFromDb()
+// A queue file without its table holds nothing; a file that cannot be read
+// (locked, damaged, not a database) may hold unsent sessions.
+QMap<int, QString> Tidewell::readXmlFromDb(bool &readable)
 {
     log("readXmlFromDb()");
     QMap<int, QString> rows;
     QSqlQuery query(openQueue());
-    if (query.exec("SELECT ID, XML FROM tblFailedTidewells ORDER BY ID")) {
-        while (query.next())
+    readable = query.exec("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tblFailedTidewells'")
+        && query.next();
+    if (readable && query.value(0).toInt() > 0) {
+        readable = query.exec("SELECT ID, XML FROM tblFailedTidewells ORDER BY ID");
+        while (readable && query.next())
             rows.insert(query.value(0).toInt(), query.value(1).toString());
+        readable = readable && !query.lastError().isValid();
     }
+    if (!readable)
+        log("ERROR: the queue of sessions to send cannot be read and is kept: " + query.lastError().text());
     return rows;
 }
 
@@ -173,8 +181,11 @@ QString Tidewell::rebuiltPart(short side, short count)
 
 void Tidewell::sendXMLfilesFromDb()
 {
-    const QMap<int, QString> rows = readXmlFromDb();
+    bool readable = false;
+    const QMap<int, QString> rows = readXmlFromDb(readable);
     log("sendXMLfilesFromDb()");
+    if (!readable)
+        return;
     const CloudState inUse = CloudState::current();
     std::unique_ptr<ProgressSink> progress;
     if (!rows.isEmpty())
@@ -195,7 +206,8 @@ void Tidewell::sendXMLfilesFromDb()
     }
     progress.reset();
     inUse.restore();
-    if (!readXmlFromDb().isEmpty())
+    // Only a queue read back empty is deleted.
+    if (!readXmlFromDb(readable).isEmpty() || !readable)
         return;
     openQueue();
     closeQueue();

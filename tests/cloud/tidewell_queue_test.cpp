@@ -1,8 +1,11 @@
 #include "cloud/tidewell.h"
 
+#include <functional>
+
 #include <QFile>
 
 #include "app/quilldata.h"
+#include "tests/database/damagedfile.h"
 #include "tidewellfixture.h"
 
 namespace {
@@ -71,6 +74,43 @@ TEST_F(TidewellTest, AnEmptiedQueueTakesItsFileAlong)
     EXPECT_FALSE(QFile::exists(queueFile()));
     Tidewell().writeXmlToDb("<refused/>");
     EXPECT_EQ(queued().keys(), QList<int>{1});
+}
+
+// A queue that cannot be read may still hold unsent sessions: nothing is sent,
+// the file stays as it is and the failure is logged.
+TEST_F(TidewellTest, AQueueThatCannotBeReadIsKept)
+{
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> damage;
+    } cases[] = {
+        {"not a database",
+         [](const QString &file) {
+             QFile text(file);
+             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+             text.write(QByteArray(3000, 'x'));
+         }},
+        {"damaged rows", [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblFailedTidewells"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(queueFile());
+        for (int row = 0; row < 8; ++row)
+            Tidewell().writeXmlToDb(programResult(detail("left", "11AA000001", QString(2000, QChar('a' + row)))));
+        c.damage(queueFile());
+        QFile file(queueFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const int saves = journal().filter("Kd_saveProgramResult ").size();
+        Tidewell().sendXMLfilesFromDb();
+        ASSERT_TRUE(QFile::exists(queueFile()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_EQ(journal().filter("Kd_saveProgramResult ").size(), saves) << "nothing is sent";
+        EXPECT_TRUE(read("Tidewell.log").contains("] ERROR: the queue of sessions to send cannot be read and is kept"));
+    }
 }
 
 TEST_F(TidewellTest, OfflineDocumentsOfNewDevicesGoOutAsMade)
