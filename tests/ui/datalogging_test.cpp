@@ -206,7 +206,7 @@ private slots:
     void aFullRingDecodesEveryEvent()
     {
         platform::Velion8Instrument left{0};
-        putLog(left, fullRing(), 1234, 1024 * 200);
+        putLog(left, fullRing(), 400, 1024 * 200);
         detect(glb_data.ha1, 0, 23);
 
         fixture.window->when_butDatalogging_clicked();
@@ -352,6 +352,14 @@ private slots:
         const QString question = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
                                  "will be lost.\n\nAre you sure you want to continue?";
         QCOMPARE(shownBoxes(), QStringList({question, question}));
+        // 9999 and -9999 both mean "no value": an empty bar.
+        glb_data.ha1.dataLog.insert("Pgm1_VC_dB_avg", -9999);
+        glb_data.ha1.dataLog.insert("Pgm2_VC_dB_avg", 9999);
+        glb_data.ha1.dataLog.insert("Pgm3_VC_dB_avg", -12);
+        glb_data.ha1.dataLog.insert("Pgm4_VC_dB_avg", 9998);
+        page->fetchDataLogValues();
+        page->displayDataLog();
+        QCOMPARE(page->vcSettingsGraph.values.mid(0, 4), QVector<int>({0, 0, 12, -9998}));
         InstrumentScreenFixture::resetSlot(glb_data.ha1);
     }
 

@@ -1,5 +1,7 @@
 #include "ui/datalog/velion16datalog.h"
 
+#include <cstdlib>
+
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
@@ -125,7 +127,8 @@ void velion16datalog::fetchDataLogValues()
             environmentPercent[size_t(l)][size_t(p)] =
                 log.value(program + QString("Envir_Lvl_%1_pctX10").arg(levels[l])) / 10;
         const int average = log.value(program + "VC_dB_avg");
-        vcAverage[size_t(p)] = average == noVcAverage ? 0 : -average;
+        // The driver's 9999 and -9999 both stand for a program without a value.
+        vcAverage[size_t(p)] = std::abs(average) == noVcAverage ? 0 : -average;
         programRuntime[size_t(p)] = log.value(program + "Runtime_Since_Reset_mins");
     }
 }
