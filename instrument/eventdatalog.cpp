@@ -40,8 +40,9 @@ void EventDataLog::parse(GenericAmp &amp, const QString &sideText)
     logClock = values.value("Clock");
     const int eventNum = values.value("EventNum");
     Log("trace.log", 4) << "void DataLogging::ParseData(SIDE_LEFT)    g_Datalogging_event_count = " << eventNum;
-    // A wrapped ring counts more events than it holds: it holds a whole ring.
-    g_Datalogging_event_count = qBound(0, eventNum, ringSize);
+    // A count the ring cannot hold cannot be trusted: one event is decoded, and
+    // the ring is never taken as full.
+    g_Datalogging_event_count = eventNum > ringSize - 1 ? 1 : qMax(0, eventNum);
     if (ringIsFull(values))
         reorderRing(values);
     decode(values);

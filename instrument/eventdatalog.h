@@ -49,8 +49,8 @@ public:
     int timeBase = 0;
     std::array<int, 5> programTime{};
     int logClock = 0;
-    // The events to decode: "EventNum", at most a whole ring, and no more than
-    // the ring's words hold.
+    // The events to decode: "EventNum", 1 when it is more than the ring can
+    // hold, and no more than the ring's words hold.
     int g_Datalogging_event_count = 0;
     int goodEventCount = 0;
     std::array<int, ringSize> vcPosition{};

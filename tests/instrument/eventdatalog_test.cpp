@@ -51,6 +51,30 @@ QHash<QString, int> logOf(const std::vector<int> &words, int eventNum, int clock
     return values;
 }
 
+// 100 wearings, each a power-on and three events: 400 events in 500 words.
+std::vector<Event> hundredWearings()
+{
+    std::vector<Event> events;
+    for (int k = 0; k < 100; ++k) {
+        const int base = 1024 * (k + 1);
+        events.push_back({1, base + 10, k % 5, k % 32});
+        events.push_back({2, base + 20, k % 5, (k + 1) % 32});
+        events.push_back({3, base + 30, (k + 1) % 5, (k + 1) % 32});
+        events.push_back({4, base + 40, (k + 1) % 5, (k + 1) % 32});
+    }
+    return events;
+}
+
+// The hundred wearings as a wrapped log holds them: stored from the middle of
+// a wearing on.
+std::vector<int> wrappedRing()
+{
+    const std::vector<int> ordered = wordsOf(hundredWearings());
+    std::vector<int> stored(ordered.begin() + 188, ordered.end());
+    stored.insert(stored.end(), ordered.begin(), ordered.begin() + 188);
+    return stored;
+}
+
 std::vector<int> storedWords(const QHash<QString, int> &values, int count)
 {
     std::vector<int> words;
@@ -173,35 +197,45 @@ TEST_F(EventDataLogTest, EventsDecodeWithTheirTimeBase)
 
 TEST_F(EventDataLogTest, APowerOnInTheLastWordHasNoClock)
 {
-    // A zero word keeps the ring in storage order.
+    // A zero word keeps the ring in storage order. The first power-on and its
+    // clock take two words, so word 499 is event 498.
     std::vector<int> words(500, eventWord(2, 1, 0, 0));
+    words[0] = eventWord(1, 0, 0, 0);
+    words[1] = 5000;
     words[250] = 0;
     words[499] = eventWord(1, 0, 0, 0);
-    parse(logOf(words, 500, 10000));
-    ASSERT_EQ(log.g_Datalogging_event_count, 500);
-    EXPECT_EQ(log.g_Datalogging_Event[499], 1);
-    EXPECT_EQ(log.eventTime[499], 0);
+    parse(logOf(words, 499, 10000));
+    ASSERT_EQ(log.g_Datalogging_event_count, 499);
+    EXPECT_EQ(log.g_Datalogging_Event[498], 1);
+    EXPECT_EQ(log.eventTime[498], 0);
     EXPECT_EQ(log.timeBase, 0);
 }
 
-// A ring of 100 wearings, each a power-on and three events (500 words), as a
-// wrapped log holds it: stored from the middle of a wearing on.
+// A count above what the ring can hold cannot be trusted: one event is
+// decoded, and a ring that would be full keeps its stored order.
+TEST_F(EventDataLogTest, ACountAboveTheRingDecodesOneEvent)
+{
+    const std::vector<int> words = wrappedRing();
+    for (int eventNum : {500, 600, 1234}) {
+        SCOPED_TRACE(eventNum);
+        takeRecords("trace.log");
+        parse(logOf(words, eventNum, 1024 * 200));
+        EXPECT_EQ(log.g_Datalogging_event_count, 1);
+        EXPECT_LE(log.powerOnEvents + log.volumeControlEvents + log.pushButtonEvents + log.lowBatteryEvents, 1);
+        EXPECT_EQ(storedWords(amp.dataLog, 500), words) << "not taken as a full ring";
+        EXPECT_EQ(takeRecords("trace.log"),
+                  QStringList{QString("void DataLogging::ParseData(SIDE_LEFT)    g_Datalogging_event_count = %1")
+                                  .arg(eventNum)});
+    }
+}
+
 TEST_F(EventDataLogTest, AFullRingIsDecodedWholeInTimeOrder)
 {
-    std::vector<Event> events;
-    for (int k = 0; k < 100; ++k) {
-        const int base = 1024 * (k + 1);
-        events.push_back({1, base + 10, k % 5, k % 32});
-        events.push_back({2, base + 20, k % 5, (k + 1) % 32});
-        events.push_back({3, base + 30, (k + 1) % 5, (k + 1) % 32});
-        events.push_back({4, base + 40, (k + 1) % 5, (k + 1) % 32});
-    }
+    const std::vector<Event> events = hundredWearings();
     const std::vector<int> ordered = wordsOf(events);
     ASSERT_EQ(ordered.size(), 500u);
-    std::vector<int> stored(ordered.begin() + 188, ordered.end());
-    stored.insert(stored.end(), ordered.begin(), ordered.begin() + 188);
 
-    parse(logOf(stored, 1234, 1024 * 200));
+    parse(logOf(wrappedRing(), 400, 1024 * 200));
 
     EXPECT_EQ(storedWords(amp.dataLog, 500), ordered) << "written back in time order";
     EXPECT_EQ(log.g_Datalogging_event_count, 400);
