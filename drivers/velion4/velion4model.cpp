@@ -22,7 +22,6 @@ constexpr float channelReferenceUv = 17952.0f;
 constexpr float outputReferenceDb = 58.0f;
 constexpr float receiverReferenceUv = 32000.0f;
 constexpr float receiverOffsetDb = 21.0f;
-constexpr float defaultSaturation = 883883.0f;
 constexpr float lowestFrequency = 198.425f;
 constexpr int16_t directionalInput = 4;
 constexpr int16_t initialisedPlatform = 8;
@@ -235,10 +234,8 @@ void initModelState()
         e.saturation = defaultSaturation;
         e.config = Velion4_Config{};
         e.platformId = initialisedPlatform;
-        for (int k = 0; k < frPointCount; ++k) {
-            e.rec.element[k] = defaultRecResponse[k] + defaultRecOffsetDb;
-            e.mic.element[k] = defaultMicResponse[k];
-        }
+        e.rec = defaultReceiver();
+        e.mic = defaultMicrophone();
     }
 }
 

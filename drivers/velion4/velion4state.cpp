@@ -1,6 +1,24 @@
 #include "drivers/velion4/velion4state.h"
 
+#include "drivers/common/responsetables.h"
+
 namespace velion4 {
+
+Velion4_Response defaultMicrophone()
+{
+    Velion4_Response mic{};
+    for (int k = 0; k < drivercommon::frPointCount; ++k)
+        mic.element[k] = drivercommon::defaultMicResponse[k];
+    return mic;
+}
+
+Velion4_Response defaultReceiver()
+{
+    Velion4_Response rec{};
+    for (int k = 0; k < drivercommon::frPointCount; ++k)
+        rec.element[k] = drivercommon::defaultRecResponse[k] + drivercommon::defaultRecOffsetDb;
+    return rec;
+}
 
 LibraryState &state()
 {

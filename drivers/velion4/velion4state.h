@@ -18,6 +18,12 @@ constexpr int mdaWords = 100;
 constexpr int imageCheckWord = 37;
 constexpr int extensionPathSize = 260;
 
+// The transducers of an ear from the library's load on, so that a response is
+// modelled before InitializeDriver too; the initialisation sets them again.
+Velion4_Response defaultMicrophone();
+Velion4_Response defaultReceiver();
+constexpr float defaultSaturation = 883883.0f;
+
 // What the library keeps of one instrument.
 struct EarState {
     int16_t platformId = 6;
@@ -42,9 +48,9 @@ struct EarState {
     // Ten blocks of ten words.
     std::array<uint16_t, mdaWords> mdaImage{};
     Velion4_Target target{};
-    Velion4_Response mic{};
-    Velion4_Response rec{};
-    float saturation = 0;
+    Velion4_Response mic = defaultMicrophone();
+    Velion4_Response rec = defaultReceiver();
+    float saturation = defaultSaturation;
 };
 
 // The one state of the loaded library, shared by every caller in the process.

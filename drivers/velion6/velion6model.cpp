@@ -26,9 +26,6 @@ constexpr float outputReferenceDb = 58.0f;
 constexpr double receiverReferenceUv = 32000.0;
 constexpr double receiverOffsetDb = 21.0;
 constexpr float outsideWeight = 0.000001f;
-constexpr float defaultSaturation = 883883.0f;
-constexpr float defaultMicDb = -53.0f;
-constexpr float defaultRecDb = 110.0f;
 constexpr int16_t noExpansionDb = 20;
 constexpr int16_t maxGainCode = 20;
 constexpr int16_t maxMpoCode = 15;
@@ -192,8 +189,8 @@ void initModelState()
             r.Noise_Reduction[p] = 0;
         }
         ear.saturation = defaultSaturation;
-        std::fill(std::begin(ear.rec.element), std::end(ear.rec.element), defaultRecDb);
-        std::fill(std::begin(ear.mic.element), std::end(ear.mic.element), defaultMicDb);
+        ear.rec = flatResponse(defaultRecDb);
+        ear.mic = flatResponse(defaultMicDb);
     }
     tables();
 }

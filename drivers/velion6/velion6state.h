@@ -23,6 +23,14 @@ constexpr int imageCheckWord = 102;
 constexpr int configCheckWord = 4;
 constexpr int mdaCheckWord = 99;
 
+// The flat transducers of an ear from the library's load on, so that a
+// response is modelled before InitializeDriver too; the initialisation sets
+// them again.
+constexpr float defaultMicDb = -53.0f;
+constexpr float defaultRecDb = 110.0f;
+constexpr float defaultSaturation = 883883.0f;
+Velion6_Response flatResponse(float db);
+
 // What the library keeps of one instrument.
 struct EarState {
     int16_t platformId = 10;
@@ -52,9 +60,9 @@ struct EarState {
     std::array<uint16_t, configWords> configImage{};
     std::array<uint16_t, mdaWords> mdaImage{};
     Velion6_Target target{};
-    Velion6_Response mic{};
-    Velion6_Response rec{};
-    float saturation = 0;
+    Velion6_Response mic = flatResponse(defaultMicDb);
+    Velion6_Response rec = flatResponse(defaultRecDb);
+    float saturation = defaultSaturation;
 };
 
 enum ParamsMode : int16_t { modeClassic = 0, modeHighLowGain = 1 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -59,6 +60,20 @@ TEST_F(Velion4ExportsTest, ExportsExactlyTheDriverFace)
     EXPECT_EQ(driverfacetesting::definedDynamicSymbols(VELION4_LIBRARY), exportNames);
     for (const std::string &name : exportNames)
         EXPECT_NE(velion4Library().resolve(name.c_str()), nullptr) << name;
+}
+
+// Another caller may ask for a response before InitializeDriver: each ear has
+// its default transducers and the saturation 883883 from the library's load.
+TEST_F(Velion4ExportsTest, AResponseIsModelledFromTheLoadOn)
+{
+    Velion4_Response loaded{};
+    ASSERT_EQ(VELION4(Get_FR_array)(50, &loaded), 0);
+    for (int k = 0; k < 65; ++k)
+        ASSERT_TRUE(std::isfinite(loaded.element[k])) << "point " << k << ": " << loaded.element[k];
+    ASSERT_EQ(VELION4(SetRec_Saturation)(883883.0f), 0);
+    Velion4_Response saturated{};
+    ASSERT_EQ(VELION4(Get_FR_array)(50, &saturated), 0);
+    EXPECT_EQ(std::memcmp(&loaded, &saturated, sizeof loaded), 0) << "the saturation from the load is 883883";
 }
 
 TEST_F(Velion4ExportsTest, SimulationLifeCycle)
