@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "app/quilldata.h"
 #include "platform/programfolder.h"
@@ -13,19 +15,43 @@ namespace {
 constexpr int startTimeoutMs = 30000;
 constexpr int finishTimeoutMs = 3000;
 
-// The viewer of the system's Qt 5 tools, used when none is installed beside the
-// program.
-const char *const systemViewer = "/usr/lib/qt5/bin/assistant";
-
 const char *const defaultCollection = "documentation/quill.qhc";
 
+// The viewer beside the program, else the one among the tools of the Qt the
+// program runs on.
 QString viewerProgram()
 {
     const QString besideProgram =
         QDir(QString::fromStdString(platform::programFolder())).filePath("assistant");
-    if (QFileInfo(besideProgram).isExecutable() || !QFileInfo(systemViewer).isExecutable())
+    const QString ofQt = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).filePath("assistant");
+    if (QFileInfo(besideProgram).isExecutable() || !QFileInfo(ofQt).isExecutable())
         return besideProgram;
-    return systemViewer;
+    return ofQt;
+}
+
+// What the viewer said on its error output, less the toolkit's own warnings
+// ("QStandardPaths: ..."), which name no reason of the viewer's.
+QString viewerReason(QProcess &viewer)
+{
+    const QRegularExpression toolkitWarning("^Q[A-Za-z]+: ");
+    const QStringList lines = QString::fromLocal8Bit(viewer.readAllStandardError()).split('\n');
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty() && !toolkitWarning.match(line).hasMatch())
+            return line.trimmed();
+    }
+    return QCoreApplication::translate("QObject", "exit code %1").arg(viewer.exitCode());
+}
+
+// A viewer that ends with an error has shown nothing: the user is told why.
+void reportEarlyExit(QProcess &viewer)
+{
+    if (viewer.exitStatus() != QProcess::NormalExit || viewer.exitCode() == 0)
+        return;
+    glb_data.screens().critical(
+        "Qt Assistant problem", glb_data.appTitle,
+        QCoreApplication::translate("QObject", "Qt Assistant could not show the help (%1): %2")
+            .arg(viewer.program(), viewerReason(viewer)),
+        false);
 }
 
 // Collections are found in the working folder, which is the program folder.
@@ -44,6 +70,7 @@ HelpAssistant::HelpAssistant() = default;
 HelpAssistant::~HelpAssistant()
 {
     if (process && process->state() == QProcess::Running) {
+        process->disconnect();
         process->terminate();
         process->waitForFinished(finishTimeoutMs);
     }
@@ -51,8 +78,12 @@ HelpAssistant::~HelpAssistant()
 
 bool HelpAssistant::startAssistant(const QString &language)
 {
-    if (!process)
+    if (!process) {
         process = std::make_unique<QProcess>();
+        QProcess *viewer = process.get();
+        QObject::connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), viewer,
+                         [viewer] { reportEarlyExit(*viewer); });
+    }
     if (process->state() == QProcess::Running)
         return true;
     const QString program = viewerProgram();

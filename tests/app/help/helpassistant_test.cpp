@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 #include "app/helpassistant.h"
@@ -133,6 +134,7 @@ TEST_F(HelpViewer, CollectionOfTheLanguage)
 TEST_F(HelpViewer, ViewerClosedByTheUserIsStartedAgainWithTheLanguageOfThatMoment)
 {
     installViewer(recordingViewer);
+    RecordingScreens screens;
     HelpAssistant help;
     help.showDocumentation("index.html", "de");
     ASSERT_TRUE(stdinHolds(command("index.html")));
@@ -148,6 +150,8 @@ TEST_F(HelpViewer, ViewerClosedByTheUserIsStartedAgainWithTheLanguageOfThatMomen
     EXPECT_TRUE(stdinHolds(command("index.html") + command("tuning.html")));
     EXPECT_EQ(recordedArguments(),
               startArguments("documentation/de/quill.qhc") + startArguments("documentation/quill.qhc"));
+    // Closing the viewer is no problem of the viewer's.
+    EXPECT_TRUE(screens.messages.isEmpty());
 }
 
 TEST_F(HelpViewer, DestructionEndsTheViewer)
@@ -174,6 +178,62 @@ TEST_F(HelpViewer, ViewerThatDoesNotStartIsReportedOncePerRequest)
     EXPECT_EQ(screens.messageTexts(), (QStringList{expected, expected}));
     EXPECT_EQ(screens.messages[0].kind, "critical");
     EXPECT_EQ(screens.messages[0].key, "Qt Assistant problem");
+}
+
+// The system's real viewer, beside which the program has none, in a home where
+// it cannot write (below a plain file, which holds for root as well), or with
+// no collection to open: it ends at once, and the user reads its reason.
+TEST_F(HelpViewer, RealViewerThatEndsAtOnceIsReportedWithItsReason)
+{
+    struct Case {
+        const char *name;
+        bool collectionPresent;
+        bool homeWritable;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"home below a plain file", true, false, "Error creating collection file '"},
+        {"no collection file", false, true, "The collection file '"},
+    };
+    const QString viewer = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).filePath("assistant");
+    ASSERT_TRUE(QFileInfo(viewer).isExecutable()) << viewer.toStdString();
+    const QString shipped = qEnvironmentVariable("KRT_PROGRAM_DIR") + "/documentation/quill.qhc";
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QFile(scratch.filePath("plain")).open(QIODevice::WriteOnly);
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove("documentation/quill.qhc");
+        if (c.collectionPresent)
+            ASSERT_TRUE(QFile::copy(shipped, "documentation/quill.qhc"));
+        qputenv("XDG_DATA_HOME", (c.homeWritable ? scratch.filePath("data") : scratch.filePath("plain/data")).toUtf8());
+        RecordingScreens screens;
+        {
+            HelpAssistant help;
+            help.showDocumentation("index.html", "");
+            processEventsUntil([&] { return !screens.messages.isEmpty(); });
+        }
+        ASSERT_EQ(screens.messages.size(), 1);
+        EXPECT_EQ(screens.messages[0].kind, "critical");
+        EXPECT_EQ(screens.messages[0].key, "Qt Assistant problem");
+        const QString prefix = glb_data.appTitle + " | Qt Assistant could not show the help (" + viewer + "): ";
+        EXPECT_TRUE(screens.messageTexts()[0].startsWith(prefix + c.reason)) << screens.messageTexts()[0].toStdString();
+    }
+    qputenv("XDG_DATA_HOME", dataHome);
+}
+
+// A viewer that ends with an error and says nothing is reported with its exit code.
+TEST_F(HelpViewer, SilentViewerThatEndsWithAnErrorIsReportedWithItsExitCode)
+{
+    installViewer("#!/bin/sh\nexit 3\n");
+    RecordingScreens screens;
+    HelpAssistant help;
+    help.showDocumentation("index.html", "");
+    ASSERT_TRUE(processEventsUntil([&] { return !screens.messages.isEmpty(); }));
+    EXPECT_EQ(screens.messageTexts(),
+              QStringList{glb_data.appTitle + " | Qt Assistant could not show the help (" + viewerPath() + "): exit code 3"});
 }
 
 } // namespace
