@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPointer>
@@ -208,6 +209,68 @@ private slots:
         QCOMPARE(player->state(), QMediaPlayer::StoppedState);
         QCOMPARE(player->position(), qint64(0));
         QCOMPARE(playButton(window)->objectName(), QString("button_Play"));
+    }
+
+    // Real bad files through the real media back end: the window names the
+    // file and the back end's reason, and the button offers to play again.
+    void aFileThatCannotBePlayedIsToldInTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // GStreamer's own
+        QTest::newRow("corrupt WAV") << "corrupt" << "Could not determine type of stream.";
+        QTest::newRow("empty file") << "empty" << "Stream contains no data.";
+        QTest::newRow("deleted after listing") << "deleted" << "Resource not found.";
+    }
+    void aFileThatCannotBePlayedIsToldInTheWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        writeWav("audio/a.wav", 300);
+        QFile bad("audio/bad.wav");
+        bad.open(QIODevice::WriteOnly);
+        if (kind == "corrupt") {
+            QByteArray garbage(4096, '\0');
+            for (int i = 0; i < garbage.size(); ++i)
+                garbage[i] = char((i * 7919) % 251);
+            bad.write("RIFF\x10\x10\0\0WAVEfmt \x10\0\0\0\x07\x7f");
+            bad.write(garbage);
+        }
+        bad.close();
+        copyProgramStyle();
+        MediaPlayer window(nullptr, false);
+        auto *error = window.findChild<QLabel *>("label_Error");
+        QVERIFY(error && error->isHidden());
+        if (kind == "deleted")
+            QFile::remove("audio/bad.wav");
+        soundList(window)->setCurrentIndex(1);
+        playButton(window)->click();
+        QTRY_VERIFY(!error->isHidden());
+        // The list above names the sound; the tip names its file as well.
+        QCOMPARE(error->text(), "Cannot be played: " + reason);
+        QCOMPARE(error->toolTip(), "bad.wav cannot be played: " + reason);
+        QTRY_COMPARE(playerOf(window)->state(), QMediaPlayer::StoppedState);
+        QCOMPARE(playButton(window)->objectName(), QString("button_Play"));
+        QCOMPARE(playButton(window)->toolTip(), QString("Play"));
+        window.show();
+        QVERIFY(!saveScreenshot(window, "mediaplayer-error-" + kind).isEmpty());
+        // Another sound starts clean.
+        soundList(window)->setCurrentIndex(0);
+        QVERIFY(error->isHidden());
+    }
+
+    // The player stops by itself at the end of a sound: the button follows.
+    void theButtonFollowsThePlayerToTheEndOfTheSound()
+    {
+        writeWav("audio/short.wav", 200);
+        MediaPlayer window(nullptr, false);
+        QMediaPlayer *player = playerOf(window);
+        QTRY_COMPARE(player->mediaStatus(), QMediaPlayer::LoadedMedia);
+        playButton(window)->click();
+        QCOMPARE(player->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(playButton(window)->objectName(), QString("button_Pause"));
+        QTRY_COMPARE(player->state(), QMediaPlayer::StoppedState);
+        QCOMPARE(playButton(window)->objectName(), QString("button_Play"));
+        QCOMPARE(playButton(window)->toolTip(), QString("Play"));
     }
 
     void theSliderCountsWholeSeconds()

@@ -50,6 +50,10 @@ MediaPlayer::MediaPlayer(QWidget *parent, bool movable, SituationNames situation
     connect(ui->comboBox_AudioSelector, &QComboBox::currentTextChanged, this, &MediaPlayer::openAudio);
     connect(ui->slider_ProgressBar, &QSlider::sliderMoved, this, &MediaPlayer::seek);
     connect(player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
+    connect(player, &QMediaPlayer::stateChanged, this, &MediaPlayer::updatePlayButton);
+    connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &MediaPlayer::showError);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayer::mediaStatusChanged);
+    showErrorText(QString(), QString());
     applyStyleSheet(this, "mediaplayer.css");
     // The first entry becomes current as it is added, which loads it.
     fillSoundList();
@@ -88,8 +92,36 @@ void MediaPlayer::openAudio(QString filename)
     folder.remove(QRegularExpression("[/\\\\]$"));
     // The media back end takes absolute file urls only.
     const QString path = QFileInfo(QString("%1/%2").arg(folder, filename)).absoluteFilePath();
+    showErrorText(QString(), QString());
     player->setMedia(QUrl::fromLocalFile(path));
     updatePlayButton();
+}
+
+// The back end's own words when it has any. The list above the text names the
+// sound; the tip names its file too.
+void MediaPlayer::showError()
+{
+    const QString reason = player->errorString().isEmpty() ? tr("the file is not a sound that can be played")
+                                                           : player->errorString();
+    showErrorText(tr("Cannot be played: %1").arg(reason), tr("%1 cannot be played: %2").arg(loadedFileName(), reason));
+}
+
+void MediaPlayer::mediaStatusChanged(int status)
+{
+    if (status == QMediaPlayer::InvalidMedia && ui->label_Error->isHidden())
+        showError();
+}
+
+QString MediaPlayer::loadedFileName() const
+{
+    return QFileInfo(player->media().request().url().toLocalFile()).fileName();
+}
+
+void MediaPlayer::showErrorText(const QString &text, const QString &tip)
+{
+    ui->label_Error->setText(text);
+    ui->label_Error->setToolTip(tip);
+    ui->label_Error->setVisible(!text.isEmpty());
 }
 
 void MediaPlayer::playClicked()

@@ -48,6 +48,10 @@ protected:
 
 private:
     void updatePlayButton();
+    void showError();
+    void mediaStatusChanged(int status);
+    QString loadedFileName() const;
+    void showErrorText(const QString &text, const QString &tip);
     void fillSoundList();
     void stopIfPlaying();
     QString situationName(const QString &name) const;
