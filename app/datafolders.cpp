@@ -1,9 +1,14 @@
 #include "app/quilldata.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 #include "app/log.h"
 #include "platform/shellfolders.h"
@@ -15,6 +20,26 @@ QString QuillData::dataFolder() const
     const QString folder = QFileInfo(settings.fileName()).absolutePath() + "/";
     settings.sync();
     return folder;
+}
+
+QString QuillData::dataFolderProblem() const
+{
+    const QString folder = dataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error)
+        return QString::fromLocal8Bit(error.message().c_str());
+    QTemporaryFile probe(folder + "write-probe-XXXXXX");
+    if (!probe.open())
+        return probe.errorString();
+    return QString();
+}
+
+QString QuillData::databaseProblem() const
+{
+    if (!dbConnection || dbConnection->isOpen())
+        return QString();
+    return dbConnection->lastError().text();
 }
 
 QString QuillData::documentsFolder() const

@@ -75,6 +75,12 @@ public:
 
     // Data folder and the session database connection.
     QString dataFolder() const;
+    // Why the data folder cannot be made or written (the system's reason), or
+    // an empty text when it holds files.
+    QString dataFolderProblem() const;
+    // Why the session database did not open, or an empty text when it is open
+    // or was never opened.
+    QString databaseProblem() const;
     QString documentsFolder() const;
     void openDatabase();
     void closeDatabase();

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/log.h"
 #include "apptestenvironment.h"
+#include "tests/support/qttestsupport.h"
 
 namespace {
 
@@ -90,6 +92,40 @@ TEST_F(DataFolderTest, DocumentsFolderHasNoTrailingSeparator)
     const QString documents = data.documentsFolder();
     EXPECT_FALSE(documents.isEmpty());
     EXPECT_FALSE(documents.endsWith('/'));
+}
+
+// Homes that cannot hold the data folder, made so that root is refused too.
+TEST_F(DataFolderTest, DataFolderThatCannotBeMadeOrWrittenGivesTheSystemsReason)
+{
+    struct Case {
+        const char *name;
+        const char *configurationHome; // below the scratch folder, which holds the plain file "plain"
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"writable", "config", ""},
+        {"home below a plain file", "plain/config", "Not a directory"},
+        {"data folder is a plain file", "files", "File exists"},
+    };
+    scratch.write("plain", "");
+    QDir(scratch.path()).mkpath("files");
+    scratch.write("files/Acme", "");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        useConfigurationHome(scratch.path() + "/" + c.configurationHome);
+        EXPECT_EQ(data.dataFolderProblem(), c.problem);
+    }
+}
+
+TEST_F(DataFolderTest, DatabaseThatDidNotOpenGivesTheReason)
+{
+    scratch.write("krt-conf.xml", "<root><manufacturer-id>12</manufacturer-id></root>");
+    EXPECT_EQ(data.databaseProblem(), ""); // never opened
+    useConfigurationHome(scratch.path() + "/qqq/config"); // "qqq" is a plain file
+    data.openDatabase();
+    ASSERT_FALSE(data.dbConnection->isOpen());
+    EXPECT_EQ(data.databaseProblem(), data.dbConnection->lastError().text());
+    EXPECT_FALSE(data.databaseProblem().isEmpty());
 }
 
 } // namespace

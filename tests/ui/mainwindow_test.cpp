@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -148,6 +149,47 @@ private slots:
         QVERIFY(!action(window, "actionNoahLink")->isChecked());
         QVERIFY(!window.findChild<QMenu *>("menuSelect_Theme")->menuAction()->isVisible());
         QVERIFY(glb_data.dbConnection && glb_data.dbConnection->isOpen());
+    }
+
+    // A home where the data folder cannot be made (below a plain file, which
+    // refuses root as well), or a database that cannot be opened: the window
+    // still opens, after one warning with the path and the reason.
+    void aDataFolderThatCannotBeWrittenIsToldAtStart_data()
+    {
+        QTest::addColumn<QString>("configurationHome");
+        QTest::addColumn<bool>("databaseIsAFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home below a plain file")
+            << "plain/config" << false
+            << "The data folder %1/plain/config/Acme/ cannot be made or written: Not a directory.\n"
+               "Settings and client records of this session cannot be kept.";
+        QTest::newRow("database is a folder") << "config" << true
+                                              << "The database %1/config/Acme/KrtDb.db cannot be opened: ";
+        QTest::newRow("writable") << "config" << false << "";
+    }
+    void aDataFolderThatCannotBeWrittenIsToldAtStart()
+    {
+        QFETCH(QString, configurationHome);
+        QFETCH(bool, databaseIsAFolder);
+        QFETCH(QString, expected);
+        QFile("plain").open(QIODevice::WriteOnly);
+        const QString home = QDir::current().absoluteFilePath(configurationHome);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
+        if (databaseIsAFolder)
+            QDir().mkpath(home + "/Acme/KrtDb.db");
+        MainWindow window;
+        window.show();
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        if (expected.isEmpty()) {
+            QVERIFY(shown.isEmpty());
+            return;
+        }
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("Data folder problem"));
+        QCOMPARE(shown[0].title, QString("Fitting"));
+        QCOMPARE(shown[0].icon, int(QMessageBox::Warning));
+        QVERIFY2(shown[0].text.startsWith(expected.arg(QDir::currentPath())), qPrintable(shown[0].text));
+        QVERIFY(window.isVisible());
     }
 
     void theStackHoldsEveryPageInOrder()

@@ -51,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     glb_data.openDatabase();
     // The database file is brought to the schema once, here.
     DatabaseFunctions().createTables();
+    reportDataFolderProblem();
     removeStaleHelpCollections();
     helpAssistant = new HelpAssistant;
     databaseProgressBar = new QProgressBar(ui->statusbar);

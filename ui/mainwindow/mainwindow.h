@@ -258,6 +258,7 @@ private slots:
 
 private:
     void readPreferences();
+    void reportDataFolderProblem();
     void placeEars();
     void buildScreens();
     void endScreens();

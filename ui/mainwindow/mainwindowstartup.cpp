@@ -62,6 +62,27 @@ void MainWindow::showEvent(QShowEvent *)
         platform::ClockTimer::singleShot(2000, this, [this] { UpdateDatabaseSlot(); });
 }
 
+// A data folder that cannot be written loses the settings and the records of
+// the whole run: the user hears it at start, with the folder and the reason.
+// The program goes on without them.
+void MainWindow::reportDataFolderProblem()
+{
+    const QString folder = QDir::toNativeSeparators(glb_data.dataFolder());
+    const QString folderProblem = glb_data.dataFolderProblem();
+    const QString databaseProblem = glb_data.databaseProblem();
+    if (!folderProblem.isEmpty())
+        MsgBox::warning("Data folder problem", this, glb_data.appTitle,
+                        tr("The data folder %1 cannot be made or written: %2.\n"
+                           "Settings and client records of this session cannot be kept.")
+                            .arg(folder, folderProblem),
+                        false);
+    else if (!databaseProblem.isEmpty())
+        MsgBox::warning("Data folder problem", this, glb_data.appTitle,
+                        tr("The database %1 cannot be opened: %2.\nClient records of this session cannot be kept.")
+                            .arg(folder + "KrtDb.db", databaseProblem),
+                        false);
+}
+
 // The action's own handler stores the choice and tells the screens.
 void MainWindow::openSelectInstrumentMenu()
 {
