@@ -18,6 +18,7 @@
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgboxscript.h"
 #include "ui/widgets/printdialogscript.h"
 #include "ui/widgets/printing.h"
 
@@ -430,6 +431,32 @@ private slots:
         QCOMPARE(PrintDialogScript::shown().size(), 1);
         QCOMPARE(PrintDialogScript::pendingReplies(), 0);
         QVERIFY(QDir::current().entryList({ "*.pdf" }).isEmpty());
+    }
+
+    // A PDF in a folder that cannot be made (below a plain file, which refuses
+    // root as well): the user reads the path and the reason, from the print
+    // dialog and from the preview's print.
+    void aFileThatCannotBeWrittenIsTold_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("print dialog") << false;
+        QTest::newRow("preview") << true;
+    }
+    void aFileThatCannotBeWrittenIsTold()
+    {
+        QFETCH(bool, preview);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+        QFile("plain").open(QIODevice::WriteOnly);
+        const QString pdf = QDir::current().absoluteFilePath("plain/report.pdf");
+        PrintDialogScript::queuePrint(pdf);
+        MsgBoxScript::clear();
+        Printing report;
+        preview ? report.printingPreview() : report.printing();
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("Print problem"));
+        QCOMPARE(shown[0].text, QString("The report cannot be written to %1: Not a directory.").arg(pdf));
+        QCOMPARE(QFileInfo("plain").size(), qint64(0));
     }
 
     // Slot 0 always fills the left half, labelled with the ear it drives.

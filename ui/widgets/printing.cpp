@@ -1,6 +1,8 @@
 #include "ui/widgets/printing.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,6 +16,7 @@
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/msgbox.h"
 #include "ui/widgets/printdialogscript.h"
 
 namespace
@@ -77,12 +80,32 @@ void Printing::printRender(QPrinter *printer)
 {
     QPainter painter(printer);
     // A printer that refuses the job (a file that cannot be written) gets nothing.
-    if (!painter.isActive())
+    if (!painter.isActive()) {
+        reportRefusedJob(*printer);
         return;
+    }
     target = printer;
     painter.setRenderHint(QPainter::Antialiasing, true);
     renderReport(painter, adjustedPageRect());
     target = nullptr;
+}
+
+// The file's own reason when the report goes to a file, else the printer's name.
+void Printing::reportRefusedJob(const QPrinter &printer)
+{
+    const QString file = printer.outputFileName();
+    QString text = tr("The printer %1 did not take the report.").arg(printer.printerName());
+    if (!file.isEmpty()) {
+        QFile probe(file);
+        const bool existed = probe.exists();
+        const QString reason = probe.open(QIODevice::WriteOnly | QIODevice::Append)
+            ? tr("the file cannot be written")
+            : probe.errorString();
+        if (probe.isOpen() && !existed)
+            probe.remove();
+        text = tr("The report cannot be written to %1: %2.").arg(QDir::toNativeSeparators(file), reason);
+    }
+    MsgBox::warning("Print problem", this, tr("Print"), text, false);
 }
 
 QRect Printing::adjustedPageRect() const

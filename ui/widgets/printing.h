@@ -47,6 +47,9 @@ public slots:
     void printRender(QPrinter *printer);
 
 private:
+    // Tells the user that the printer refused the job, with the file's path and
+    // its reason when the report goes to a file.
+    void reportRefusedJob(const QPrinter &printer);
     double mm(double value) const { return value * resolution / 25.4; }
     double cm(double value) const { return value * resolution / 2.54; }
     // The printer's page rectangle, moved to (2, 1) and made 5 pixels narrower
