@@ -14,6 +14,8 @@ packages=(
   poppler-utils fonts-liberation
   # the sound player: Qt Multimedia with its GStreamer back end and WAV decoding
   qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good
+  # xdg-open, which hands the product pages' links to the desktop
+  xdg-utils
 )
 # ./tools/deps.sh fuzz adds what the fuzz targets need: clang with its sanitizer
 # and libFuzzer runtimes, and the symbolizer for readable reports.

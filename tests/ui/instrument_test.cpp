@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -22,14 +21,32 @@
 #include "tests/ui/screenshot.h"
 
 // Records the addresses that would reach the desktop's handler.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened << url.toString(); }
-
+// The desktop's link handler, first on the search path while it lives: it
+// writes each link it is given to a file, one a line.
+class LinkHandlerRecorder {
 public:
-    QStringList opened;
+    LinkHandlerRecorder()
+        : path(qgetenv("PATH"))
+    {
+        QDir().mkpath("handler");
+        QFile script("handler/xdg-open");
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + QDir::current().absoluteFilePath("opened").toUtf8() + "\"\n");
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QDir::current().absoluteFilePath("handler").toUtf8() + ":" + path);
+    }
+    ~LinkHandlerRecorder() { qputenv("PATH", path); }
+    QStringList opened() const
+    {
+        QFile file("opened");
+        file.open(QIODevice::ReadOnly);
+        QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    }
+
+private:
+    const QByteArray path;
 };
 
 class InstrumentTest : public QObject {
@@ -167,16 +184,19 @@ private slots:
             {"javascript:alert(1)", ""},
             {"ftp://maker.example/v4.pdf", ""},
         };
-        UrlRecorder recorder;
-        for (const char *scheme : {"http", "https", "mailto", "file", "ftp", "javascript"})
-            QDesktopServices::setUrlHandler(scheme, &recorder, "open");
-        for (const Case &c : cases) {
-            recorder.opened.clear();
-            screen()->linkClickedSlot(QUrl(c.link));
-            QCOMPARE(recorder.opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
+        LinkHandlerRecorder recorder;
+        QStringList opened;
+        // The refused ones first: a handler started for one would write before
+        // the last of the allowed ones is awaited.
+        for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+            screen()->linkClickedSlot(QUrl(c->link));
+            if (!c->opened.isEmpty())
+                opened << c->opened;
         }
-        for (const char *scheme : {"http", "https", "mailto", "file", "ftp", "javascript"})
-            QDesktopServices::unsetUrlHandler(scheme);
+        // Each handler runs on its own: the links arrive in any order.
+        opened.sort();
+        QTRY_COMPARE(recorder.opened(), opened);
+        QCOMPARE(shownBoxes(), QStringList());
     }
 
     void aDetectedSlotSeesOnlyItsModelAndTheLinkedOnes()

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "app/desktoplink.h"
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/family.h"
@@ -325,5 +325,5 @@ void Instrument::linkClickedSlot(const QUrl &url)
         Log("instrument.log", 4) << "linkClickedSlot(): refused " << link.toString();
         return;
     }
-    QDesktopServices::openUrl(link);
+    openDesktopLink(link);
 }
