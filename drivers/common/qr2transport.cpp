@@ -29,7 +29,10 @@ int16_t Qr2Transport::open()
     if (lastStatus_ != noError)
         return vxProgrammerError;
     KvParams params{};
+    // A record that was not read is never written back to the box.
     lastStatus_ = KV_GetParams(&params);
+    if (lastStatus_ != noError)
+        return vxProgrammerError;
     params.channel = 0;
     params.level1 = lineLevel;
     params.level2 = lineLevel;
@@ -54,7 +57,9 @@ int16_t Qr2Transport::close()
 int16_t Qr2Transport::setSide(int16_t channel)
 {
     KvParams params{};
-    KV_GetParams(&params);
+    lastStatus_ = KV_GetParams(&params);
+    if (lastStatus_ != noError)
+        return vxNoProgrammer;
     params.channel = static_cast<uint16_t>(channel);
     params.level1 = lineLevel;
     lastStatus_ = KV_SetParams(&params);

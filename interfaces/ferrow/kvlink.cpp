@@ -24,6 +24,7 @@ constexpr int rtsSettleMs = 100;
 // Bytes still on their way after a failed read are let in before the purge.
 constexpr int drainMs = 50;
 constexpr int extraDataWaitMs = 100;
+// How long a box may still answer a request whose reply failed.
 constexpr uint32_t lateReplyWatchMs = 2000;
 
 } // namespace
@@ -88,6 +89,29 @@ void KvLink::purge()
     port_.purge();
 }
 
+void KvLink::loseStep()
+{
+    purge();
+    outOfStepUntilMs_ = platform::nowMs() + lateReplyWatchMs;
+}
+
+// After a failed reply the box may still be answering the request before, and
+// its answer is framed like the answer to the next one of its type. It is
+// waited for and dropped, so that it is never taken for the next request's data.
+void KvLink::settle()
+{
+    if (outOfStepUntilMs_ != 0) {
+        const uint64_t now = platform::nowMs();
+        if (now < outOfStepUntilMs_)
+            port_.waitForBytes(1, static_cast<uint32_t>(outOfStepUntilMs_ - now));
+        outOfStepUntilMs_ = 0;
+    }
+    while (port_.bytesWaiting() > 0) {
+        purge();
+        platform::sleepMs(drainMs);
+    }
+}
+
 void KvLink::waitPreSendDelay()
 {
     platform::sleepMs(preSendDelay_);
@@ -128,8 +152,7 @@ int32_t KvLink::confirmBox()
 
 int KvLink::sendRequest(uint8_t type, uint8_t subCommand, const std::vector<uint8_t> &payload)
 {
-    if (port_.bytesWaiting() > 0)
-        purge();
+    settle();
     const uint16_t n = static_cast<uint16_t>(payload.size());
     std::vector<uint8_t> frame {startOfHeader, type, subCommand, 0};
     frame.push_back(static_cast<uint8_t>(n));
@@ -165,7 +188,7 @@ int32_t KvLink::receiveReply(uint8_t *destination, uint8_t type, uint16_t expect
         if (length != expected) {
             trace_.message("Wrong number of data bytes in response (expected %d, received %d)",
                            expected, length);
-            purge();
+            loseStep();
             return errKVBadData;
         }
         if (header[2] != 0) {
@@ -189,7 +212,7 @@ int32_t KvLink::readHeader(uint8_t header[7], uint8_t type, uint32_t timeoutMs)
 {
     if (readBytes(header, headerSize, timeoutMs) != 0) {
         trace_.message("Timeout error in response");
-        purge();
+        loseStep();
         return errKVCommTimeout;
     }
     if (header[0] != startOfHeader)
@@ -200,7 +223,7 @@ int32_t KvLink::readHeader(uint8_t header[7], uint8_t type, uint32_t timeoutMs)
         trace_.message("Bad EOH byte in response");
     else
         return noError;
-    purge();
+    loseStep();
     return errKVBadData;
 }
 
@@ -213,6 +236,7 @@ int32_t KvLink::readData(uint8_t *destination, uint16_t count, uint32_t timeoutM
     uint8_t end = 0;
     if (readBytes(&end, 1, timeoutMs) != 0 || end != endOfData) {
         trace_.message("EOD error");
+        loseStep();
         return errKVBadData;
     }
     return noError;
@@ -234,7 +258,7 @@ int KvLink::readBytes(uint8_t *destination, uint16_t count, uint32_t timeoutMs)
                    static_cast<long>(waiting));
     port_.read(destination, std::min<size_t>(waiting, count));
     platform::sleepMs(drainMs);
-    purge();
+    loseStep();
     return 1;
 }
 

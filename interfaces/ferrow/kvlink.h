@@ -12,8 +12,8 @@ namespace ferrow {
 
 // The serial link to the box, the one state of the library per process: the port,
 // the box's bit time, the pre-send delay and the diagnostic output. Requests and
-// replies are framed; every failed read purges the port so that the next request
-// starts clean.
+// replies are framed; every failed read purges the port, and the next request
+// waits until a late answer to the failed one has come and been dropped.
 class KvLink {
 public:
     static constexpr uint32_t replyTimeoutMs = 500;
@@ -55,6 +55,10 @@ private:
     int readBytes(uint8_t *destination, uint16_t count, uint32_t timeoutMs);
     void reportTimeout(uint16_t count, uint32_t timeoutMs, uint64_t start);
     void purge();
+    // A failed reply: purges, and keeps the link out of step until the box's late
+    // answer, if any, has come and gone.
+    void loseStep();
+    void settle();
 
     platform::SerialPort port_;
     platform::SerialPortList ports_;
@@ -62,6 +66,9 @@ private:
     uint16_t bitTime_ = 0;
     uint16_t preSendDelay_ = 0;
     bool identified_ = false;
+    // Until this time a late answer to a failed request may still arrive; 0 when
+    // the link is in step.
+    uint64_t outOfStepUntilMs_ = 0;
 };
 
 } // namespace ferrow

@@ -138,6 +138,8 @@ void Zo301Simulator::sendDueReplies()
         const size_t expected = waitingAtPort() + bytes.size();
         if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
             continue;
+        if (readerElsewhere_)
+            continue;
         // The tty layer hands bytes over to the far end a moment later; wait for
         // that, so that the reply is there by the time the caller looks.
         for (int tries = 0; tries < 1000 && waitingAtPort() < expected; ++tries) {

@@ -40,6 +40,9 @@ public:
     void send(const std::vector<uint8_t> &bytes);
     void setSilent(bool silent) { silent_ = silent; }
     void setReplyDelayMs(uint64_t ms) { replyDelayMs_ = ms; }
+    // The program under test reads the port in a process of its own, so a reply
+    // is not held back until it has reached the far end.
+    void setReaderElsewhere(bool elsewhere) { readerElsewhere_ = elsewhere; }
 
     static std::vector<uint8_t> replyFrame(uint8_t type, uint8_t status,
                                            const std::vector<uint8_t> &data);
@@ -67,6 +70,7 @@ private:
     std::deque<PendingReply> pending_;
     bool silent_ = false;
     uint64_t replyDelayMs_ = 0;
+    bool readerElsewhere_ = false;
 };
 
 } // namespace platform

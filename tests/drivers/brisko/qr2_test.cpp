@@ -76,6 +76,28 @@ TEST_F(BriskoQr2Test, WithoutTheBoxTheOpenFails)
     EXPECT_EQ(BRISKO(Brisko_Read)(-1), 4);
 }
 
+// The box refuses the read of its line parameters: nothing read is written back.
+TEST_F(BriskoQr2Test, ParametersThatWereNotReadAreNotWrittenBack)
+{
+    ASSERT_EQ(KV_Init(), noError);
+    const Bytes statusReply = simulator.replies().back();
+    constexpr uint8_t paramsGet = 106;
+    for (int channel : {-1, 1}) {
+        simulator.clearRequests();
+        if (channel < 0) {
+            simulator.queueReply(statusReply);
+            simulator.queueReply(reply(paramsGet, 160));
+            EXPECT_EQ(BRISKO(Brisko_Initialize)(), 8);
+        } else {
+            open();
+            simulator.queueReply(reply(paramsGet, 160));
+            EXPECT_NE(BRISKO(Brisko_Set_RL_channel)(channel), 0);
+        }
+        for (const Bytes &request : requests())
+            EXPECT_NE(request[1], paramsSet) << channel;
+    }
+}
+
 TEST_F(BriskoQr2Test, OnlyTheHeaderReachesTheInstrument)
 {
     open();

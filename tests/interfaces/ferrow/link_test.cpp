@@ -122,6 +122,50 @@ TEST_F(LinkTest, ReplyTimeOutIsHalfASecond)
     EXPECT_EQ(clock.nowMs() - start, 551u);
 }
 
+struct LateReplyCase {
+    const char *name;
+    std::function<int32_t(uint16_t, uint16_t, uint8_t *)> read;
+    std::function<std::vector<uint8_t> &(platform::Zo301Box &)> memory;
+};
+
+class LateReplies : public FerrowTest, public ::testing::WithParamInterface<LateReplyCase> {
+};
+
+// The answer to a read that timed out comes 100 ms later; the next read of the same
+// size must not take it for its own.
+TEST_P(LateReplies, AnswerAfterTheTimeOutIsNotTheNextReadsData)
+{
+    initBox();
+    std::vector<uint8_t> &memory = GetParam().memory(simulator.box());
+    std::fill(memory.begin(), memory.begin() + 16, 0xAA);
+    std::fill(memory.begin() + 256, memory.begin() + 272, 0x55);
+    Bytes buffer(16, 0);
+    simulator.setReplyDelayMs(600);
+    EXPECT_EQ(GetParam().read(0, 16, buffer.data()), errKVCommTimeout);
+    simulator.setReplyDelayMs(0);
+    EXPECT_EQ(GetParam().read(256, 16, buffer.data()), noError);
+    EXPECT_EQ(buffer, Bytes(16, 0x55));
+
+    // A box that is always late never hands over data.
+    simulator.setReplyDelayMs(600);
+    for (uint16_t address : {0, 256, 0, 256})
+        EXPECT_EQ(GetParam().read(address, 16, buffer.data()), errKVCommTimeout) << address;
+    simulator.setReplyDelayMs(0);
+    EXPECT_EQ(GetParam().read(0, 16, buffer.data()), noError);
+    EXPECT_EQ(buffer, Bytes(16, 0xAA));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, LateReplies,
+    ::testing::Values(
+        LateReplyCase {"RAM", KV_ReadRAM,
+                       [](platform::Zo301Box &box) -> std::vector<uint8_t> & { return box.ram(); }},
+        LateReplyCase {"EEPROM", KV_ReadEEPROM,
+                       [](platform::Zo301Box &box) -> std::vector<uint8_t> & {
+                           return box.eeprom();
+                       }}),
+    [](const ::testing::TestParamInfo<LateReplyCase> &info) { return info.param.name; });
+
 TEST_F(LinkTest, TimingDiagnosticsTellATooShortTimeOutFromSilence)
 {
     initBox();
