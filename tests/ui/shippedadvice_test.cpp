@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QPushButton>
@@ -121,13 +123,13 @@ const QHash<QString, QVector<Move>> &expectedMoves()
         {"Speech sounds muffled or dull", {{50, High, 1}, {90, High, 1}, {50, Low, -1}, {90, Low, -1}}},
         {"Soft speech is hard to hear", {{50, Mid, 1}, {50, High, 1}}},
         {"Loud sounds are too loud", {{90, Low, -1}, {90, Mid, -1}, {90, High, -1}}},
-        {"Speech is unclear in background noise", {{50, Low, -1}, {90, Low, -1}}},
+        {"Speech unclear in noise", {{50, Low, -1}, {90, Low, -1}}},
         {"Whistling (feedback)", {{50, High, -1}, {90, High, -1}}},
         {"Everything is too loud",
          {{50, Low, -1}, {50, Mid, -1}, {50, High, -1}, {90, Low, -1}, {90, Mid, -1}, {90, High, -1}}},
         {"Everything is too soft", {{50, Low, 1}, {50, Mid, 1}, {50, High, 1}, {90, Low, 1}, {90, Mid, 1}, {90, High, 1}}},
-        {"Wind or traffic noise is bothersome", {{50, Low, -1}, {90, Low, -1}}},
-        {"Soft noises (fan, fridge, own breathing) are annoying", {{50, Low, -1}, {50, Mid, -1}, {50, High, -1}}},
+        {"Wind or traffic noise bothers", {{50, Low, -1}, {90, Low, -1}}},
+        {"Soft noises annoy (fan, fridge)", {{50, Low, -1}, {50, Mid, -1}, {50, High, -1}}},
     };
     return table;
 }
@@ -312,6 +314,50 @@ private slots:
         QFile::remove(beside);
         MsgBoxScript::uninstall();
         scratch.leave();
+    }
+
+    // As a new user has it: two simulated V4 Minis at their factory values, a
+    // complaint chosen and its first solution applied to the left one only.
+    void theAdvisePageOnTwoV4Minis()
+    {
+        MsgBoxScript::install();
+        QTemporaryDir root;
+        FittingRoad road;
+        road.install(root.path());
+        road.start();
+        road.window->resize(1024, 768);
+        road.simulateModels("Velion4", "V4 Mini", "V4 Mini");
+        road.goToPage("btnAdjustments");
+        Adjustment &screen = *road.window->adviserScreen();
+        auto &observations = *child<QTreeWidget>(screen, "treeObservations");
+        auto &suggestions = *child<QTreeWidget>(screen, "treeSuggestion");
+        QCOMPARE(observations.topLevelItemCount(), 11);
+        choose(observations, "Own voice sounds boomy or hollow");
+        QCOMPARE(suggestions.topLevelItemCount(), 3);
+        choose(suggestions, "Reduce the gain below 750 Hz");
+        QVERIFY(child<QPushButton>(screen, "butLeft")->isEnabled());
+        QTest::mouseClick(child<QPushButton>(screen, "butLeft"), Qt::LeftButton);
+        const QVector<float> left = response(glb_data.ha1, 50);
+        const QVector<float> right = response(glb_data.ha2, 50);
+        QVERIFY2(regionChange(right, left, Low) <= -visible, "the left curve is lower below 750 Hz");
+        QCOMPARE(regionChange(right, left, High), 0.0);
+        QVERIFY(!saveScreenshot(*road.window, "advise-two-v4-minis").isEmpty());
+        // Every caption of the three languages stands whole on its one line:
+        // no wider than the line grows for a text longer than any.
+        auto &caption = *child<QLabel>(screen, "labelModificationDescription");
+        caption.setText(QString(400, 'x'));
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int room = caption.contentsRect().width();
+        const QFontMetrics metrics(caption.font());
+        for (const char *language : {"en", "de", "fr"}) {
+            const Tables tables = shippedAdvice(language);
+            for (const QString &text : tables.solutionCaptions)
+                QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                         qPrintable(QString("%1 of %2 pixels: %3").arg(metrics.horizontalAdvance(text)).arg(room).arg(text)));
+        }
+        road.uninstall();
+        MsgBoxScript::uninstall();
     }
 
     void theAdviceDoesWhatItSays_data()
