@@ -20,6 +20,7 @@
 #include "database/familytables.h"
 #include "files/fittingadvicefile.h"
 #include "instrument/genericamp.h"
+#include "platform/programfolder.h"
 #include "tests/ui/fittingroad.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -158,6 +159,14 @@ class ShippedAdviceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { home = QDir::currentPath(); }
+    // A fitting road leaves its program folder behind as the working folder.
+    void cleanup()
+    {
+        QDir::setCurrent(home);
+        platform::setProgramFolder(std::string());
+    }
+
     void everySetBelongsToAFamilyAndNamesItsParameters()
     {
         scratch.enter();
@@ -433,6 +442,59 @@ private slots:
         MsgBoxScript::uninstall();
     }
 
+    void theOtherFamiliesTakeTheirAdvice_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : {2, 5, 1000, 6, 9, 10, 20, 100})
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+
+    // The families without a driver library in the tree have no response to
+    // compare: every solution applied through the adviser moves the values it
+    // names and keeps them in their ranges.
+    void theOtherFamiliesTakeTheirAdvice()
+    {
+        QFETCH(int, code);
+        TuningScreenFixture fixture;
+        fixture.enter();
+        QVERIFY(QFile::copy(programDir + "/fitting-advice_en.xml", "fitting-advice_en.xml"));
+        simulate(glb_data.ha1, code);
+        simulate(glb_data.ha2, code);
+        fixture.openWindow().when_butAdjustment_clicked();
+        Adjustment &screen = *fixture.window->adviserScreen();
+        const QString type = QString::number(code);
+        QCOMPARE(screen.ampTypeKey, type);
+        auto &observations = *child<QTreeWidget>(screen, "treeObservations");
+        auto &suggestions = *child<QTreeWidget>(screen, "treeSuggestion");
+        QVERIFY(observations.topLevelItemCount() >= 6);
+        const QMap<QString, int> start = startValues(screen, type, code, glb_data.ha1.programMaps[0].value(code));
+        for (int o = 0; o < observations.topLevelItemCount(); ++o) {
+            choose(observations, observations.topLevelItem(o)->text(0));
+            for (int s = 0; s < suggestions.topLevelItemCount(); ++s) {
+                const QString solution = suggestions.topLevelItem(s)->text(0);
+                const QString key = Tables::adviceKey(type, solution);
+                if (screen.alternateDescriptions.value(key) == "HI")
+                    continue;
+                for (int side : {0, 1}) {
+                    glb_data.slot(side).programMaps[0][code] = start;
+                    fixture.window->tuningScreen()->loadTuningArrays(side);
+                }
+                choose(suggestions, solution);
+                QTest::mouseClick(child<QPushButton>(screen, "butLeft"), Qt::LeftButton);
+                const QMap<QString, int> after = glb_data.ha1.programMaps[0].value(code);
+                bool moved = false;
+                for (const QString &name : screen.adjustmentNamesBySolution.value(key)) {
+                    moved = moved || after.value(name) != start.value(name);
+                    if (const AmpParameter *record = findAmpParameter(code, name))
+                        QVERIFY2(after.value(name) >= record->min && after.value(name) <= record->max,
+                                 qPrintable(type + " " + solution + ": " + name));
+                }
+                QVERIFY2(moved, qPrintable(type + " " + solution + " changes nothing"));
+            }
+        }
+        fixture.leave();
+    }
+
 private:
     // A start with room both ways for every move: the matrix at its strongest
     // attenuation and the equaliser a quarter up its range, so that the 50 dB
@@ -486,6 +548,7 @@ private:
     }
 
     UiScratchFolder scratch;
+    QString home;
 };
 
 QTEST_MAIN(ShippedAdviceTest)
