@@ -13,6 +13,7 @@
 #include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 
 namespace {
@@ -102,12 +103,18 @@ private slots:
         glb_data.multipleReceiverModels.clear();
     }
     // A case that failed half-way leaves nothing to the next.
+    // An edit's update of the graphs waits for a quiet spell: it is done here,
+    // with no instrument, so that it never runs in the next case over the
+    // arrays that case plants. The arrays get back the program's size.
     void cleanup()
     {
         window->audiogramScreen()->graphFrame1()->clearCurve(0, 0);
         glb_data.gainCeilingArrays.clear();
+        glb_data.ha1.currentAmpType = -1;
+        glb_data.ha2.currentAmpType = -1;
+        window->tuningScreen()->dataUpdate();
         for (TuningArrays &arrays : glb_data.tuningArrays)
-            arrays.bandGain.clear();
+            arrays.bandGain.fill(0, 100);
     }
 
     void plotRectangle_data()

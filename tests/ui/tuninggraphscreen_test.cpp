@@ -104,10 +104,18 @@ private slots:
             graph->clickedRegions.clear();
         }
     }
+    // An edit's update of the graphs waits for a quiet spell: it is done here,
+    // with no instrument, so that it never runs in the next case over the
+    // shorter arrays that case plants. The arrays get back the program's size.
     void cleanup()
     {
         glb_data.ha1.currentAmpType = -1;
         glb_data.ha2.currentAmpType = -1;
+        screen->dataUpdate();
+        for (TuningArrays &arrays : glb_data.tuningArrays)
+            for (QVector<int> TuningArrays::*array :
+                 {&TuningArrays::mpo, &TuningArrays::ratio, &TuningArrays::threshold, &TuningArrays::bandGain})
+                (arrays.*array).fill(0, 100);
     }
 
     // The levels of the side's input box in their colours; only the first one
