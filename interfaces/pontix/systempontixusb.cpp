@@ -6,6 +6,7 @@
 #include <libusb.h>
 
 #include "platform/clock.h"
+#include "platform/debugoutput.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ constexpr UsbId converterIds[] = {{0x0403, 0x6001}, {0xFD59, 0x0001}};
 ftdi_context *context(PontixUsb::Handle handle)
 {
     return static_cast<ftdi_context *>(handle);
+}
+
+// Why libftdi refused, for the debugger output: a programmer that is there but
+// may not be opened must not read as no programmer at all.
+void reportFtdiError(const char *call, ftdi_context *ctx)
+{
+    platform::debugOutput(std::string("Pontix: ") + call + " failed: " + ftdi_get_error_string(ctx));
 }
 
 void copyText(char *destination, size_t size, const char *text)
@@ -83,8 +91,10 @@ int SystemPontixUsb::ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &i
     char manufacturer[descriptionSize] = {};
     char product[descriptionSize] = {};
     char number[serialSize] = {};
-    ftdi_usb_get_strings(listContext_, devices_[index], manufacturer, sizeof manufacturer,
-                         product, sizeof product, number, sizeof number);
+    if (ftdi_usb_get_strings(listContext_, devices_[index], manufacturer, sizeof manufacturer,
+                             product, sizeof product, number, sizeof number)
+        < 0)
+        reportFtdiError("ftdi_usb_get_strings", listContext_);
     copyText(serial, serialSize, number);
     copyText(description, descriptionSize, product);
     return statusOk;
@@ -99,6 +109,7 @@ int SystemPontixUsb::ftdiOpen(uint32_t index, Handle &handle)
     if (!ctx)
         return statusIoError;
     if (ftdi_usb_open_dev(ctx, devices_[index]) < 0) {
+        reportFtdiError("ftdi_usb_open_dev", ctx);
         ftdi_free(ctx);
         return statusDeviceNotOpened;
     }
@@ -165,7 +176,16 @@ int SystemPontixUsb::ftdiGetStatus(Handle handle)
 
 PontixUsb::Handle SystemPontixUsb::hidOpen(uint16_t vendorId, uint16_t productId)
 {
-    return hid_open(vendorId, productId, nullptr);
+    hid_device *device = hid_open(vendorId, productId, nullptr);
+    if (!device) {
+        std::string why;
+        if (const wchar_t *text = hid_error(nullptr)) {
+            for (; *text; ++text)
+                why += *text < 128 ? static_cast<char>(*text) : '?';
+        }
+        platform::debugOutput("Pontix: hid_open failed: " + why);
+    }
+    return device;
 }
 
 int SystemPontixUsb::hidWrite(Handle device, const uint8_t *data, size_t length)

@@ -15,6 +15,7 @@
 #include "instrument/family.h"
 #include "noah/noah.h"
 #include "ui/instrument/pendingmessage.h"
+#include "ui/instrument/programmeraccessnotice.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
@@ -125,6 +126,10 @@ void Instrument::DetectSequence()
     }
     if (glb_pendingMessage.isEmpty() && glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1)
         glb_pendingMessage.append(tr("No instruments detected.\n"));
+    // The texts above stand as they are; a programmer that is there but may not be
+    // opened is told after them.
+    if (detected[0] < 0 || detected[1] < 0)
+        glb_pendingMessage.append(programmerAccessNotice(glb_data.interfaceType));
     if (!glb_pendingMessage.isEmpty())
         glb_pendingMessage.showInformation(tr("Detection Results..."));
     if (!glb_mainWindow)
