@@ -44,7 +44,14 @@ void *DriverLibrary::address(const char *name)
     if (!lib)
         return nullptr;
     // A library that failed to open keeps its error text: it is not tried again.
-    if (!lib->isOpen() && lib->errorText().empty())
-        lib->open(platform::libraryPath(dllName.toStdString()));
+    if (!lib->isOpen() && lib->errorText().empty()) {
+        const std::string path = platform::libraryPath(dllName.toStdString());
+        // The failure has a record of its own: the load record was written
+        // before anything was tried.
+        if (!lib->open(path))
+            Log("driver_load.log", 4) << QString("load(%1)   ERROR:  %2")
+                                             .arg(QString::fromStdString(path),
+                                                  QString::fromStdString(lib->errorText()));
+    }
     return lib->resolve(name);
 }

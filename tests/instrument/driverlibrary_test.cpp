@@ -16,6 +16,8 @@
 #include "platform/programfolder.h"
 #include "tests/instrument/wrapperfixture.h"
 
+#include <QFile>
+
 namespace {
 
 // The exported names that each wrapper binds, in the order of its entries.
@@ -56,6 +58,27 @@ TEST_F(WrapperTest, EachWrapperWritesOneLoadRecordOfItsBaseNameWithOrWithoutItsL
         { FamilyWrappers slot; }
         EXPECT_EQ(takeRecords("hardware_access.log"), slotLoadRecords) << programFolder;
     }
+}
+
+// A real library cut short in the test's own folder is refused without a crash,
+// every call answers -2, and the reason is recorded after the open.
+TEST_F(WrapperTest, ACutLibraryIsRefusedWithItsReasonRecorded)
+{
+    QFile whole(FAKE_PROGRAM_DIR "/libVelion4.so");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString path = folder + "/libVelion4.so";
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(4096));
+    cut.close();
+    platform::setProgramFolder(folder.toStdString());
+
+    Velion4 velion4;
+    EXPECT_EQ(velion4.Detect(nullptr), -2);
+    EXPECT_EQ(velion4.InitializeDriver(), -2);
+    const QString records = takeRecords("driver_load.log");
+    EXPECT_TRUE(records.startsWith("|load(" + path + ")   ERROR:  " + path + ": cut short: a loadable segment"))
+        << records.toStdString();
 }
 
 TEST_F(WrapperTest, ADefaultDriverLibraryWritesNothingAndUnloadsNothing)
