@@ -71,6 +71,11 @@ int HeadlessScreens::clientGender()
     return 0;
 }
 
+QString HeadlessScreens::clientBirthDay()
+{
+    return QString();
+}
+
 bool HeadlessScreens::anyModelSelected()
 {
     return false;

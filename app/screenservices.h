@@ -70,6 +70,9 @@ public:
     // The current client's gender code: the NOAH host's client, or the client
     // store's (with manufacturer id 39, the client form's).
     virtual int clientGender() = 0;
+    // The current client's birth date as the client screen holds it; empty
+    // without one.
+    virtual QString clientBirthDay() = 0;
 
     // The instrument screen. The model library is glb_data's, asked directly.
     virtual bool anyModelSelected() = 0;
@@ -98,6 +101,7 @@ public:
     int currentPage() override;
     void refreshClientList() override;
     int clientGender() override;
+    QString clientBirthDay() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
     void instrumentWritten(int slot) override;

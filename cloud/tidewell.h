@@ -63,6 +63,9 @@ public:
     bool tubeTypeChanged(short side, const QString &currentName) const;
     bool tipTypeChanged(short side, const QString &currentName) const;
     bool historyResetRequested() const;
+    // Diagnostics: both ears' retrieved program texts and their dates to
+    // "sarnop.log".
+    void logRetrievedVersions() const;
 
     // Saving a fitting (tidewellsave.cpp): true when the service took it.
     bool SaveProgramResult();

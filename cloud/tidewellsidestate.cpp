@@ -1,5 +1,6 @@
 #include "cloud/tidewell.h"
 
+#include "app/log.h"
 #include "app/quilldata.h"
 
 namespace {
@@ -14,7 +15,22 @@ bool changedFromDetected(const QString &detected, const QString &currentName)
     return detected != QLatin1String("Unknown") && detected != currentName;
 }
 
+// One ear's retrieved sessions, each program text with the date beside it.
+void logRetrieved(const CloudSideState &side, const char *ear)
+{
+    for (int i = 0; i < side.sessionPrograms.size(); ++i) {
+        Log("sarnop.log", 4) << ear << " SIDE RETRIEVED: " << side.sessionPrograms[i];
+        Log("sarnop.log", 4) << ear << " SIDE VERSIONS: " << side.sessionDates.value(i);
+    }
+}
+
 } // namespace
+
+void Tidewell::logRetrievedVersions() const
+{
+    logRetrieved(glb_data.cloudSides[0], "LEFT");
+    logRetrieved(glb_data.cloudSides[1], "RIGHT");
+}
 
 short Tidewell::sessionCount(short side) const
 {

@@ -45,6 +45,8 @@ public:
     virtual int getModelId() = 0;
     virtual QString getStyle() = 0;
     virtual QString getModelName() = 0;
+    // The current client's birth date as text; empty without one.
+    virtual QString getClientBirthDay() = 0;
     virtual int getTubingTypeKrtSide() = 0;
     virtual int getTipVentTypeKrtSide() = 0;
     virtual int getModelTypeForNl2() = 0;

@@ -113,6 +113,7 @@ void Nl2Session::logInputs(bool realEar) const
     };
     log() << "ModelType (AidType): " << slot.getStyle();
     log() << "Model Name : " << slot.getModelName();
+    log() << "DOB from WQ: " << slot.getClientBirthDay();
     log() << "DOB: " << inputs.DOB;
     log() << "WideBandCompThresh: " << layout.wideBandCompThresh;
     option("AidType", inputs.AidType, labels.AidType);

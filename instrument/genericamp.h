@@ -119,6 +119,7 @@ public:
     QString getShipProgramFile() const;
     bool hasVC();
     QString getModelName() const;
+    QString getClientBirthDay() const;
     static QString modelNameFromSerialLetter(const QString &letter);
     bool isModelLetterOfModelId(const QString &letter) const;
 

@@ -187,6 +187,11 @@ QString GenericAmpFitting::getModelName()
     return amp.getModelName();
 }
 
+QString GenericAmpFitting::getClientBirthDay()
+{
+    return amp.getClientBirthDay();
+}
+
 int GenericAmpFitting::getTubingTypeKrtSide()
 {
     return amp.getTubingTypeKrtSide();

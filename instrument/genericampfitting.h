@@ -63,6 +63,7 @@ public:
     bool noLiveInstrument() override;
     QString getStyle() override;
     QString getModelName() override;
+    QString getClientBirthDay() override;
     int getTubingTypeKrtSide() override;
     int getModelTypeForNl2() override;
     int getTubingTypeForNl2() override;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "app/confquery.h"
+#include "app/quilldata.h"
 #include "instrument/family.h"
 
 namespace {
@@ -141,6 +142,12 @@ QString GenericAmp::getModelName() const
 {
     const QString selection = getModelFamilyAndName();
     return selection.isEmpty() ? QString() : selection.split(" -> ").value(1);
+}
+
+// The current client's, from the client screen.
+QString GenericAmp::getClientBirthDay() const
+{
+    return glb_data.screens().clientBirthDay();
 }
 
 QString GenericAmp::modelNameFromSerialLetter(const QString &letter)

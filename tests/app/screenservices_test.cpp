@@ -21,6 +21,7 @@ TEST(ScreenServices, WithoutAWindowNothingIsShownAndNothingIsFound)
     sink->next(7);
     EXPECT_EQ(screens.currentPage(), PageBlank);
     EXPECT_EQ(screens.clientGender(), 0);
+    EXPECT_EQ(screens.clientBirthDay(), QString());
     EXPECT_FALSE(screens.anyModelSelected());
     EXPECT_EQ(screens.familyModelText(0), QString());
 }

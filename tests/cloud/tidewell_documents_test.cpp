@@ -25,6 +25,29 @@ TEST_F(TidewellTest, TextsLeaveAsLatin1AndComeBackAsUtf8)
     EXPECT_EQ(journal().last(), "Kd_GetSessionData TW000001|12AB345678|-3|-1");
 }
 
+// Each ear's program texts with their dates, left first; an ear without
+// sessions writes nothing, a text without a date gets an empty one.
+TEST_F(TidewellTest, TheDiagnosticListingNamesEachRetrievedSessionOfBothEars)
+{
+    glb_data.cloudSides[0].sessionPrograms = QStringList{"pgm L1", "pgm L2"};
+    glb_data.cloudSides[0].sessionDates = QStringList{"2024-01-02"};
+    glb_data.cloudSides[1].sessionPrograms = QStringList{"pgm R1"};
+    glb_data.cloudSides[1].sessionDates = QStringList{"2024-03-04", "2024-05-06"};
+    Tidewell().logRetrievedVersions();
+    QStringList records = read("sarnop.log").split('\n', Qt::SkipEmptyParts);
+    for (QString &record : records)
+        record.remove(QRegularExpression("^\\[[0-9T:.-]+\\] "));
+    EXPECT_EQ(records, (QStringList{"LEFT SIDE RETRIEVED: pgm L1", "LEFT SIDE VERSIONS: 2024-01-02",
+                                    "LEFT SIDE RETRIEVED: pgm L2", "LEFT SIDE VERSIONS: ",
+                                    "RIGHT SIDE RETRIEVED: pgm R1", "RIGHT SIDE VERSIONS: 2024-03-04"}));
+
+    QFile::remove("sarnop.log");
+    glb_data.cloudSides[0] = CloudSideState();
+    Tidewell().logRetrievedVersions();
+    EXPECT_EQ(read("sarnop.log").count("SIDE"), 2);
+    EXPECT_FALSE(read("sarnop.log").contains("LEFT"));
+}
+
 TEST_F(TidewellTest, BothCredentialsCarryTheProvisionedAccessValueWhichIsNeverLogged)
 {
     Tidewell tidewell;

@@ -33,6 +33,7 @@ public:
     int modelId = 0;
     QString style = "BTE";
     QString modelName = "Model";
+    QString birthDay;
     int tubingKrt = 0;
     int tipVentKrt = 0;
     int aidTypeNl2 = 3;
@@ -80,6 +81,7 @@ public:
     int getModelId() override { return modelId; }
     QString getStyle() override { return style; }
     QString getModelName() override { return modelName; }
+    QString getClientBirthDay() override { return birthDay; }
     int getTubingTypeKrtSide() override { return tubingKrt; }
     int getTipVentTypeKrtSide() override { return tipVentKrt; }
     int getModelTypeForNl2() override { return aidTypeNl2; }

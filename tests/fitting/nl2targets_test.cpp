@@ -247,11 +247,14 @@ TEST_F(Nl2TargetsTest, MissingFunctionsAddToTheErrorSumAndTheRecordIsStillWritte
     EXPECT_GT(slot.target4.sng50[6], 0);
 }
 
-TEST_F(Nl2TargetsTest, CouplerLogNamesTheInputsButNeverTheBirthDate)
+// The client's birth date from the client screen stands before the fixed one
+// the library is given.
+TEST_F(Nl2TargetsTest, CouplerLogNamesTheInputsWithTheClientsBirthDate)
 {
     slot.gender = 0;
     slot.both = true;
     slot.style = "BTE";
+    slot.birthDay = "18/10/1948";
     predicted(50);
     const QStringList log = slotNl2Log();
     EXPECT_EQ(log.first(), "== GetNL2TargetPredicted: NL2 library connected. Working on Left side ==");
@@ -265,7 +268,8 @@ TEST_F(Nl2TargetsTest, CouplerLogNamesTheInputsButNeverTheBirthDate)
                              "LimitingType: (1) wideband", "TargetType: (0) REIG",
                              "== 4 Channel Based Device Left side for 50 dB input ==", "NL2_4ChTarget.Use_CR = 1"})
         EXPECT_TRUE(log.contains(line)) << line;
-    EXPECT_TRUE(log.filter("DOB from").isEmpty());
+    EXPECT_EQ(log.indexOf("DOB from WQ: 18/10/1948") + 1, log.indexOf("DOB: 0"));
+    EXPECT_EQ(log.indexOf("Model Name : Model") + 1, log.indexOf("DOB from WQ: 18/10/1948"));
     EXPECT_EQ(log.filter("TwoCcCouplerGain[").size(), 19);
     EXPECT_EQ(log.filter("centerFreqs[").size(), 5 + 19);
 }

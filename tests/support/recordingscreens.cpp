@@ -107,6 +107,11 @@ int RecordingScreens::clientGender()
     return gender;
 }
 
+QString RecordingScreens::clientBirthDay()
+{
+    return birthDay;
+}
+
 bool RecordingScreens::anyModelSelected()
 {
     return modelSelected;

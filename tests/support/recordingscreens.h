@@ -50,6 +50,7 @@ public:
     bool messagesShown = true;
     int page = PageBlank;
     int gender = 0;
+    QString birthDay;
     bool modelSelected = false;
     QHash<int, QString> familyModelTexts;
 
@@ -67,6 +68,7 @@ public:
     int currentPage() override;
     void refreshClientList() override;
     int clientGender() override;
+    QString clientBirthDay() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
     void instrumentWritten(int slot) override;

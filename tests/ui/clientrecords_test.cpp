@@ -1,5 +1,7 @@
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -131,6 +133,36 @@ private slots:
         QCOMPARE(table->currentIndex().row(), 1);
         QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE LastName = 'Abbot' AND Gender = '2'"), 1);
         QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 4);
+    }
+
+    // The menu's save on the client page: its word in the status bar only when
+    // the form was stored.
+    void theMenuSaysClientSavedOnlyAfterASave_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("patientId");
+        QTest::addColumn<bool>("saved");
+        for (const char *action : {"actionSave", "actionSave_New_Session"}) {
+            QTest::addRow("%s, a new client", action) << action << "Eva" << "P-9" << true;
+            QTest::addRow("%s, no first name", action) << action << "" << "P-9" << false;
+            QTest::addRow("%s, a Patient ID taken", action) << action << "Eva" << "AB-1" << false;
+        }
+    }
+    void theMenuSaysClientSavedOnlyAfterASave()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, first);
+        QFETCH(QString, patientId);
+        QFETCH(bool, saved);
+        window->statusBar()->clearMessage();
+        button("butCancel")->click();
+        edit("txtFirstName")->setText(first);
+        edit("txtLastName")->setText("Roth");
+        edit("txtSocialNumber")->setText(patientId);
+        window->findChild<QAction *>(action)->trigger();
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), saved ? 4 : 3);
+        QCOMPARE(window->statusBar()->currentMessage(), saved ? QString("Client saved") : QString());
     }
 
     void anEditAfterASearchStillUpdatesTheLoadedClient()

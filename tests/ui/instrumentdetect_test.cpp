@@ -1,17 +1,21 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "platform/cloud/cloudstore.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "tests/instrument/slotinstruments.h"
 #include "ui/instrument/instrument.h"
@@ -303,6 +307,45 @@ private slots:
         QCOMPARE(glb_data.cloudStatus, QString("NotConnected"));
         QCOMPARE(glb_data.ha1.ampType(), -1);
         QCOMPARE(glb_data.ha2.ampType(), -1);
+    }
+
+    // Each instrument's stored fitting was made for the other ear: the notice
+    // of each slot names the ear that slot drives.
+    void theSideNoticeNamesTheEarOfEachSlot()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir programs(REAL_PROGRAM_DIR);
+        for (const QString &library : programs.entryList({"lib*.so"}, QDir::Files))
+            QVERIFY(QFile::link(programs.filePath(library), folder.filePath(library)));
+        QVERIFY(QFile::link(QString(CLOUD_STANDIN_DIR) + "/libTidewell.so", folder.filePath("libTidewell.so")));
+        qputenv("KRT_CLOUD_STORE", folder.filePath("store").toUtf8());
+        fixture.stop();
+        platform::setProgramFolder(folder.path());
+        fixture.start(QString(simulatorConfiguration) + "<manufacturer-id>39</manufacturer-id>");
+        place(0, 210);
+        place(1, 212);
+        detect();
+        const QString left = glb_data.ha1.getFullSerialNumber();
+        const QString right = glb_data.ha2.getFullSerialNumber();
+        QVERIFY(!left.isEmpty() && left != right);
+        cloudstandin::CloudStore store(folder.filePath("store").toStdString());
+        store.setRecord(left.toStdString(), "right", "history-1");
+        store.setRecord(right.toStdString(), "left", "history-2");
+        MsgBoxScript::clear();
+
+        detect();
+        qunsetenv("KRT_CLOUD_STORE");
+        QStringList notices;
+        for (const ShownMessageBox &box : MsgBoxScript::shown())
+            if (box.key == "KDSideValidation")
+                notices << box.title + ": " + box.text;
+        const QString rest = "\n\nSwitch the hearing aid to the other side of the programmer, or press OK if you "
+                             "want to continue with the current set up.";
+        QCOMPARE(notices, QStringList({"Notice: The database indicates that the left hearing aid was previously "
+                                       "programmed for the right ear." + rest,
+                                       "Notice: The database indicates that the right hearing aid was previously "
+                                       "programmed for the left ear." + rest}));
     }
 
 private:

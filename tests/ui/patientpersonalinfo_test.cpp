@@ -114,6 +114,8 @@ private slots:
         QCOMPARE(screen->getBirthDay(), QString("1950-02-03"));
         QCOMPARE(screen->getGender(), 2);
         QCOMPARE(glb_data.screens().clientGender(), 2);
+        // The instruments' fitting reads the birth date from the client screen.
+        QCOMPARE(glb_data.ha1.getClientBirthDay(), QString("1950-02-03"));
         QVERIFY(screen->recordLoaded && !screen->unsavedChanges);
     }
 

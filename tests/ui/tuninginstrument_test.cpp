@@ -10,6 +10,7 @@
 #include "tests/ui/liveinstruments.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
+#include "ui/widgets/msgboxscript.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 
@@ -176,6 +177,53 @@ private slots:
         glb_data.ha2.setMuted(1);
         glb_data.ha2.emitCheckMuteIcons();
         QCOMPARE(muting->currentWidget()->objectName(), QString("pageUnMute2"));
+    }
+
+    // "Save to instrument(s)" on leaving the page: a slot whose write fails
+    // stops there, stays out of step with its instrument and is named.
+    void aFailedWriteOnLeavingIsToldByEar_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("rightLoaded");
+        QTest::addColumn<int>("rightLocks");
+        QTest::newRow("none") << "" << true << 1;
+        QTest::newRow("the right instrument is gone") << "gone" << false << 0;
+        QTest::newRow("the right burn is not confirmed") << "burn" << true << 1;
+    }
+    void aFailedWriteOnLeavingIsToldByEar()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, rightLoaded);
+        QFETCH(int, rightLocks);
+        showTuning();
+        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
+            amp->setDeviceSync(false);
+        }
+        fixture.window->pushUndo(false);
+        clearWrites();
+        if (fault == "gone")
+            platform::instrumentSimulator().setResponder(1, {});
+        else if (fault == "burn")
+            right.confirmation = 0;
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        fixture.window->confirmLeavePage("Instrument Page");
+
+        QCOMPARE(MsgBoxScript::shown().first().buttons.first(), QString("Save to instrument(s)"));
+        QVERIFY(!left.loadedBlocks.empty());
+        QCOMPARE(left.locks, 1);
+        QCOMPARE(!right.loadedBlocks.empty(), rightLoaded);
+        QCOMPARE(right.locks, rightLocks);
+        QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
+        QCOMPARE(glb_data.ha2.isDeviceOutOfSync(), !fault.isEmpty());
+        QStringList told;
+        for (const ShownMessageBox &box : MsgBoxScript::shown().mid(1))
+            told << box.key + ": " + box.title + ": " + box.text;
+        const QStringList expected{"Instrument not written: Writing to the instrument failed: The right instrument "
+                                   "was not written: it does not hold the fitting.\n\nCheck the instrument and the "
+                                   "programmer, then write again."};
+        QCOMPARE(told, fault.isEmpty() ? QStringList() : expected);
     }
 
 private:

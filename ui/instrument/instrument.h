@@ -164,6 +164,7 @@ private:
     void reportReadFailures();
     void checkSerialNumbers();
     void retrieveCloudSessions();
+    QString otherEarNotice(bool leftAid) const;
     void storeCloudTubeAndTip();
     void showHelpingReminder();
     bool setCouplerTypes(int side, bool simulateDefaults);

@@ -267,18 +267,27 @@ void Instrument::retrieveCloudSessions()
         if (s == 0)
             progress.next();
         if (glb_data.cloudStatus == "NotConnected")
-            MsgBox::critical("Internet Connection problem", glb_mainWindow, "Warning!  Check Internet Connection",
-                             "TQM is unable to connect to the cloud database.  Check your internet connection, and "
-                             "detect the instruments again.\n\nOr, you may proceed with the fitting and the data "
-                             "will be sent to the database once connection is restored.",
+            MsgBox::critical("Internet Connection problem", glb_mainWindow, tr("Warning!  Check Internet Connection"),
+                             tr("TQM is unable to connect to the cloud database.  Check your internet connection, "
+                                "and detect the instruments again.\n\nOr, you may proceed with the fitting and the "
+                                "data will be sent to the database once connection is restored."),
                              false);
         if (!tidewell.retrievedEarMatches())
-            MsgBox::information("KDSideValidation", glb_mainWindow, "Notice",
-                                "The database indicates that the left hearing aid was previously programmed for the "
-                                "right ear.\n\nSwitch the hearing aid to the other side of the programmer, or press "
-                                "OK if you want to continue with the current set up.",
-                                false);
+            MsgBox::information("KDSideValidation", glb_mainWindow, tr("Notice"), otherEarNotice(ear == 0), false);
     }
+}
+
+// The stored fitting of the slot's instrument was made for the ear it does not
+// drive now.
+QString Instrument::otherEarNotice(bool leftAid) const
+{
+    const QString switchOrContinue = tr("Switch the hearing aid to the other side of the programmer, or press OK if "
+                                        "you want to continue with the current set up.");
+    const QString stored = leftAid ? tr("The database indicates that the left hearing aid was previously programmed "
+                                        "for the right ear.")
+                                   : tr("The database indicates that the right hearing aid was previously programmed "
+                                        "for the left ear.");
+    return stored + "\n\n" + switchOrContinue;
 }
 
 void Instrument::storeCloudTubeAndTip()

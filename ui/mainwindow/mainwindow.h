@@ -271,6 +271,7 @@ private:
     void connectTitleUpdates();
     QString slotTitleSegment(int slot) const;
     void saveBeforeLeaving(bool database, bool instruments);
+    void reportUnwrittenInstruments(bool slot0, bool slot1);
     void noClientMessage();
     void saveSessionWithConfirmation();
     void printFittingReport();

@@ -21,21 +21,25 @@ bool liveInstrument(GenericAmp &amp)
     return amp.ampType() != -1 && !amp.noLiveInstrument;
 }
 
-// Writes and locks the slot's live instrument in four steps of the bar.
-void writeAndLock(GenericAmp &amp, ProgressBar &progress)
+// Writes and locks the slot's live instrument in four steps of the bar. The
+// first step that fails ends the slot's write and leaves the slot out of step
+// with its instrument; false then.
+bool writeAndLock(GenericAmp &amp, ProgressBar &progress)
 {
-    if (!liveInstrument(amp))
-        return;
     progress.next();
     amp.Audio_On();
-    amp.Set_Config(0);
-    amp.Set_Params();
+    const bool mapsSent = amp.Set_Config(0) == 0 && amp.Set_Params() == 0;
     progress.next();
-    amp.Load(-1, true, true);
+    const bool loaded = mapsSent && amp.Load(-1, true, true) == 0;
     progress.next();
-    amp.Lock(-1);
+    const bool locked = loaded && amp.Lock(-1) == 0;
     progress.next();
+    if (!locked) {
+        amp.setDeviceSync(false);
+        return false;
+    }
     amp.Audio_On();
+    return true;
 }
 
 } // namespace
@@ -81,9 +85,24 @@ void MainWindow::saveBeforeLeaving(bool database, bool instruments)
         return;
     ProgressBar progress(tr("Saving instrument data in Progress..."), nullptr, 0, 10);
     progress.next();
-    writeAndLock(glb_data.ha1, progress);
-    writeAndLock(glb_data.ha2, progress);
+    bool failed[2] = {};
+    for (int slot = 0; slot < 2; ++slot)
+        failed[slot] = liveInstrument(glb_data.slot(slot)) && !writeAndLock(glb_data.slot(slot), progress);
     progress.next();
+    if (failed[0] || failed[1])
+        reportUnwrittenInstruments(failed[0], failed[1]);
+}
+
+// Names the instruments that do not hold the fitting by the ear each drives.
+void MainWindow::reportUnwrittenInstruments(bool slot0, bool slot1)
+{
+    const bool left = glb_data.isLeftEarFirst() ? slot0 : slot1;
+    const bool right = glb_data.isLeftEarFirst() ? slot1 : slot0;
+    const QString text = left && right ? tr("Neither instrument was written: they do not hold the fitting.")
+                         : left        ? tr("The left instrument was not written: it does not hold the fitting.")
+                                       : tr("The right instrument was not written: it does not hold the fitting.");
+    MsgBox::warning("Instrument not written", this, tr("Writing to the instrument failed"),
+                    text + "\n\n" + tr("Check the instrument and the programmer, then write again."), false);
 }
 
 int MainWindow::unsavedDataState()

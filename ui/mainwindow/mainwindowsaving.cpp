@@ -83,8 +83,8 @@ void MainWindow::on_actionSave_triggered()
         tidewell.sendXMLfilesFromDb();
     }
     if (navigation->current() == PageClient) {
-        patientScreen()->on_butSave_clicked();
-        updateStatusBarMessage(tr("Client saved"), 3000);
+        if (patientScreen()->on_butSave_clicked())
+            updateStatusBarMessage(tr("Client saved"), 3000);
     } else if (navigation->current() == PageAudiogram) {
         if (clientMissing())
             noClientMessage();
@@ -112,8 +112,8 @@ void MainWindow::saveSessionWithConfirmation()
 void MainWindow::on_actionSave_New_Session_triggered()
 {
     if (navigation->current() == PageClient) {
-        patientScreen()->on_butSave_clicked();
-        updateStatusBarMessage(tr("Client saved"), 3000);
+        if (patientScreen()->on_butSave_clicked())
+            updateStatusBarMessage(tr("Client saved"), 3000);
     } else if (clientMissing()) {
         noClientMessage();
     } else if (navigation->current() == PageAudiogram) {

@@ -73,6 +73,12 @@ int WindowScreenServices::clientGender()
     return screen ? screen->getGender() : 0;
 }
 
+QString WindowScreenServices::clientBirthDay()
+{
+    patientPersonalInfo *screen = window.patientScreen();
+    return screen ? screen->getBirthDay() : QString();
+}
+
 bool WindowScreenServices::anyModelSelected()
 {
     Instrument *screen = window.instrumentScreen();

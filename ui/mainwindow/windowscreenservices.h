@@ -26,6 +26,7 @@ public:
     int currentPage() override;
     void refreshClientList() override;
     int clientGender() override;
+    QString clientBirthDay() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
     void instrumentWritten(int slot) override;

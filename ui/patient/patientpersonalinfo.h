@@ -39,7 +39,8 @@ public:
     bool unsavedChanges = false;
 
 public slots:
-    void on_butSave_clicked();
+    // True when the form was stored as a client.
+    bool on_butSave_clicked();
     void open_save();
     void refreshTable();
 
@@ -85,14 +86,14 @@ private:
     // Saving, with its checks.
     bool formComplete() const;
     void warnIncompleteForm();
-    void saveLoadedClient(int clientId);
-    void saveNewClient();
+    bool saveLoadedClient(int clientId);
+    bool saveNewClient();
     bool patientIdExists() const;
     bool patientIdExistsElsewhere(int clientId) const;
     bool nameExists() const;
     bool nameExistsElsewhere(int clientId) const;
     QModelIndex insertClient();
-    void updateClient();
+    bool updateClient();
     void reloadLoadedClient();
     QVariantMap formValues();
     bool clientWritten(bool written);

@@ -21,18 +21,20 @@ void enableButtonsBeforeDetect()
 
 } // namespace
 
-void patientPersonalInfo::on_butSave_clicked()
+bool patientPersonalInfo::on_butSave_clicked()
 {
+    bool saved = false;
     if (!formComplete())
         warnIncompleteForm();
     // The loaded client is updated; after "New" (no current client) the form is
     // a new client, whatever row the list shows.
     else if (!glb_data.currentPatientID.isEmpty())
-        saveLoadedClient(glb_data.currentPatientID.toInt());
+        saved = saveLoadedClient(glb_data.currentPatientID.toInt());
     else
-        saveNewClient();
+        saved = saveNewClient();
     enableButtonsBeforeDetect();
     unsavedChanges = false;
+    return saved;
 }
 
 bool patientPersonalInfo::formComplete() const
@@ -49,33 +51,33 @@ void patientPersonalInfo::warnIncompleteForm()
     MsgBox::warning("Patient no entered", glb_mainWindow, tr("Enter Patient Data"), text, false);
 }
 
-void patientPersonalInfo::saveLoadedClient(int clientId)
+bool patientPersonalInfo::saveLoadedClient(int clientId)
 {
     if (patientIdExistsElsewhere(clientId)) {
         MsgBox::information("Patient ID Number Duplicate", glb_mainWindow, tr("Patient ID Number Exists"),
                             tr("Another patient record with the same Patient ID Number exists. There can't be two "
                                "records with the same Patient ID."),
                             false);
-        return;
+        return false;
     }
     if (nameExistsElsewhere(clientId)) {
         MsgBox::information("Patient Name Duplicate", glb_mainWindow, tr("Patient Name Exists"),
                             tr("Another patient record with the same first and last name exists. There can't be "
                                "two records with the same name."),
                             false);
-        return;
+        return false;
     }
-    updateClient();
+    return updateClient();
 }
 
-void patientPersonalInfo::saveNewClient()
+bool patientPersonalInfo::saveNewClient()
 {
     if (patientIdExists()) {
         MsgBox::information("Patient ID Number Duplicate", glb_mainWindow, tr("Patient ID Number Exists"),
                             tr("Another patient record with the same Patient ID Number exists. Use a different "
                                "Patient ID or use the search option to find the other patient record and update it."),
                             false);
-        return;
+        return false;
     }
     if (nameExists()) {
         const int answer = MsgBox::question(
@@ -84,11 +86,12 @@ void patientPersonalInfo::saveNewClient()
                "you want to create this new patient record anyhow?"),
             false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
         if (answer != MsgBox::Yes)
-            return;
+            return false;
     }
     const QModelIndex index = insertClient();
     if (index.isValid())
         ui->tableView->selectRow(index.row());
+    return index.isValid();
 }
 
 // The Patient ID compares literally, letters in any case; an empty one is never
@@ -149,19 +152,20 @@ QModelIndex patientPersonalInfo::insertClient()
     return index;
 }
 
-void patientPersonalInfo::updateClient()
+bool patientPersonalInfo::updateClient()
 {
     const int clientId = glb_data.currentPatientID.toInt();
     if (!clientWritten(ClientStore().update(clientId, formValues())))
-        return;
+        return false;
     model->select();
     on_butCancel_clicked();
     const int row = rowOfClient(clientId);
     if (row < 0)
-        return;
+        return true;
     const QModelIndex index = ui->tableView->model()->index(row, 0);
     on_tableView_clicked(index);
     ui->tableView->setCurrentIndex(index);
+    return true;
 }
 
 // The form goes back to the stored values of the client it holds, whatever row
