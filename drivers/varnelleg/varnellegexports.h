@@ -11,45 +11,100 @@
 #include "drivers/common/noahlinkexports.h"
 #include "platform/export.h"
 
+// The module constants the library declares for its callers.
+namespace varnelleg {
+
+// The values of number_of_programs.
+enum ProgramCount : int16_t {
+    nbrprog1Program = 0, // 1 program
+    nbrprog2Program = 1, // 2 programs
+    nbrprog3Program = 2, // 3 programs
+    nbrprog4Program = 3, // 4 programs
+    nbrprog5Program = 4, // 5 programs
+};
+
+// The pages of Read and Load, as the 16-bit values 65535 and 65534 pass.
+constexpr int16_t readAll = -1;     // Read all programs
+constexpr int16_t readManf = -2;    // Read Manufacturers data
+constexpr int16_t loadAll = -1;     // Load all programs
+constexpr int16_t loadUpdates = -2; // Load updated parameters
+
+} // namespace varnelleg
+
 extern "C" {
 
+// Initializes the interface.
 KRT_EXPORT int16_t Initialize();
+// Closes the interface.
 KRT_EXPORT int16_t Close();
+// Sets the interface (programmer) type.
 KRT_EXPORT int16_t Set_interface_type(int16_t type);
+// Gets the interface (programmer) type.
 KRT_EXPORT int16_t Get_interface_type(int16_t *type);
+// Sets the active channel (left/right).
 KRT_EXPORT int16_t Set_RL_channel(int16_t channel);
+// Gets the active channel (left/right).
 KRT_EXPORT int16_t Get_RL_channel(int16_t *channel);
+// Gets last prgrammer interface error.
 KRT_EXPORT int16_t Get_last_interface_error();
+// Sets the Platform ID.
 KRT_EXPORT int16_t Set_platform_id(int16_t ID);
 
+// Determines if a Device is connected.
 KRT_EXPORT int16_t Connected();
+// Reads the Manufacturing data and sets the platform ID.
 KRT_EXPORT int16_t Detect(EG_MDA *detect);
+// Reads the instrument.
 KRT_EXPORT int16_t Read(int16_t page);
+// Writes to the instrument (volatile settings).
 KRT_EXPORT int16_t Load(int16_t page);
+// Writes to the instrument (burns EEPROM).
 KRT_EXPORT int16_t Lock(int16_t page);
+// Turns on audio path.
 KRT_EXPORT int16_t Audio_on(int16_t program);
+// Puts the HI into a Muted State.
 KRT_EXPORT int16_t Mute();
+// Sets the active program.
 KRT_EXPORT int16_t Set_active_program(int16_t program);
+// Sets the active program without activating HA.
 KRT_EXPORT int16_t SetProgram(int16_t program);
+// Gets the active program.
 KRT_EXPORT int16_t Get_active_program(int16_t *program);
+// Tests the Memory/Low Battery Warning Tone settings.
 KRT_EXPORT int16_t TestTone(int16_t numBeeps);
+// Loads Parameter data From EEPROM to Ram.
 KRT_EXPORT int16_t GetEEPROMData();
 
+// Gets Device parameters.
 KRT_EXPORT int16_t Get_params(int16_t dllversion, EG_Params *params);
+// Sets Device parameters.
 KRT_EXPORT int16_t Set_params(int16_t dllversion, EG_Params *params);
+// Gets Device Configuration.
 KRT_EXPORT int16_t Get_config(int16_t dllversion, EG_Config *config);
+// Sets Device configuration.
 KRT_EXPORT int16_t Set_config(int16_t dllversion, EG_Config *config);
+// Gets the Manufacturer's data.
 KRT_EXPORT int16_t Get_MDA(int16_t version, EG_MDA *MDA_Data);
+// Sets the Manufacturer's data.
 KRT_EXPORT int16_t Set_MDA(int16_t version, EG_MDA *MDA_Data);
+// Sets device parameters for test.
 KRT_EXPORT int16_t SetToTest(int16_t Datversion, int16_t ManID);
+// Sets device parameters based on supplied Target data.
 KRT_EXPORT int16_t AutoFit(int16_t Datversion, int16_t ManID, EG_Target *target_params);
 
+// Sets the microphone response array.
 KRT_EXPORT int16_t Set_mic_response(EG_Response *mic_array, int16_t RLSide);
+// Sets the microphone response array (Integer Array).
 KRT_EXPORT int16_t Set_mic_response_Int(EG_Response_Int *mic_array, int16_t RLSide);
+// Sets the receiver response array.
 KRT_EXPORT int16_t Set_rec_response(EG_Response *rec_array, int16_t RLSide);
+// Sets the receiver response array (Integer Array).
 KRT_EXPORT int16_t Set_rec_response_Int(EG_Response_Int *rec_array, int16_t RLSide);
+// Sets the point at which the receiver saturates.
 KRT_EXPORT int16_t Set_rec_Saturation(int32_t RSat);
+// Gets frequency response array.
 KRT_EXPORT int16_t Get_FR_array(int16_t input_level, EG_Response *response, int16_t RLSide);
+// Returns frequency response as an Integer array.
 KRT_EXPORT int16_t Get_IntFR_array(int16_t input_level, EG_Response_Int *response, int16_t RLSide);
 }
 

@@ -11,72 +11,153 @@
 #include "drivers/common/noahlinkexports.h"
 #include "platform/export.h"
 
+// The module constants the library declares for its callers.
+namespace velion6 {
+
+// The values of number_of_programs.
+enum ProgramCount : int16_t {
+    nbrprog1Program = 0, // 1 program
+    nbrprog2Program = 1, // 2 programs
+    nbrprog3Program = 2, // 3 programs
+    nbrprog4Program = 3, // 4 programs
+    nbrprog5Program = 4, // 5 programs
+};
+
+// The sizes of the records: program parameters (the larger of the two modes),
+// the classic and the HighLowGain parameters, configuration settings and the
+// reserved words of the manufacturer's data.
+constexpr int16_t numberOfProgParams = 61;
+constexpr int16_t numberOfClassicParams = 55;
+constexpr int16_t numberOfHighLowParams = 73;
+constexpr int16_t numberOfCofigParams = 20;
+constexpr int16_t numberOfManfReserveWords = 94;
+
+} // namespace velion6
+
 extern "C" {
 
+// Initializes the interface.
 KRT_EXPORT int16_t InitializeDriver();
+// Closes the interface.
 KRT_EXPORT int16_t Close();
+// Sets the interface (programmer) type.
 KRT_EXPORT int16_t Set_interface_type(int16_t type);
+// Gets the interface (programmer) type.
 KRT_EXPORT int16_t Get_interface_type(int16_t *type);
+// Gets last prgrammer interface error.
 KRT_EXPORT int16_t Get_last_interface_error();
+// Names the extension programmer library.
 // path: at most 259 characters and its terminator.
 KRT_EXPORT int16_t Set_extension(const char *path);
+// Sets the active channel (left/right).
 KRT_EXPORT int16_t Set_RL_channel(int16_t channel);
+// Gets the active channel (left/right).
 KRT_EXPORT int16_t Get_RL_channel(int16_t *channel);
+// Sets the Platform ID.
 KRT_EXPORT int16_t Set_platform_id(int16_t ID);
 
+// Determines if a Device is connected.
 KRT_EXPORT int16_t Connected();
+// Reads the Manufacturing data and sets the platform ID.
 KRT_EXPORT int16_t Detect(Generic_Detect_data *Detect);
+// Reads the instrument.
 KRT_EXPORT int16_t Read(int16_t page);
+// Writes to the instrument (volatile settings).
 KRT_EXPORT int16_t Load(int16_t page);
+// Writes to the instrument (burns EEPROM).
 KRT_EXPORT int16_t Lock(int16_t page);
+// Reads the instrument's parameters.
 KRT_EXPORT int16_t ReadParams();
+// Reads the instrument's configuration.
 KRT_EXPORT int16_t ReadConfig();
+// Reads the instrument's Manufacturer's data.
 KRT_EXPORT int16_t ReadMDA();
+// Writes the parameters to the instrument (volatile settings).
 KRT_EXPORT int16_t LoadParams();
+// Writes the changed parameters to the instrument (volatile settings).
 KRT_EXPORT int16_t LoadParamUpdates();
+// Writes the configuration to the instrument (volatile settings).
 KRT_EXPORT int16_t LoadConfig();
+// Writes the Manufacturer's data to the instrument (volatile settings).
 KRT_EXPORT int16_t LoadMDA();
+// Writes the parameters to the instrument (burns EEPROM).
 KRT_EXPORT int16_t LockParams();
+// Writes the configuration to the instrument (burns EEPROM).
 KRT_EXPORT int16_t LockConfig();
+// Writes the Manufacturer's data to the instrument (burns EEPROM).
 KRT_EXPORT int16_t LockMDA();
 
+// Turns on audio path.
 KRT_EXPORT int16_t Audio_on(int16_t program);
+// Sets the active program.
 KRT_EXPORT int16_t Set_active_program(int16_t program);
+// Sets the active program without activating HA.
 KRT_EXPORT int16_t SetProgram(int16_t program);
+// Gets the active program.
 KRT_EXPORT int16_t Get_active_program(int16_t *program);
+// Sets the active volume control position.
 KRT_EXPORT int16_t Set_Active_VC_Position(int16_t position);
+// Puts the HI into a Muted State.
 KRT_EXPORT int16_t Mute();
+// Tests the Memory/Low Battery Warning Tone settings.
 KRT_EXPORT int16_t TestTone(int16_t numBeeps);
+// Loads Parameter data From EEPROM to Ram.
 KRT_EXPORT int16_t GetEEPROMData();
+// Sets the validation mode.
 KRT_EXPORT int16_t SetValidationMode(int16_t Mode);
+// Generates the validation tone of specified Freq, Level and Duration.
 KRT_EXPORT int16_t PlayValidationTone(int16_t Freq, int16_t level, int16_t Duration);
 
+// Gets Device Configuration.
 KRT_EXPORT int16_t Get_config(int16_t dllversion, Velion6_Config *config);
+// Sets Device configuration.
 KRT_EXPORT int16_t Set_config(int16_t dllversion, Velion6_Config *config);
+// Gets the auto-save flag.
 KRT_EXPORT int16_t Get_Auto_Save_Flag(int16_t *enableFlag);
+// Sets the auto-save flag.
 KRT_EXPORT int16_t Set_Auto_Save_Flag(int16_t enableFlag);
+// Gets the reference level of the HighLowGain parameters.
 KRT_EXPORT int16_t Get_HighLow_HighReference(int16_t *level);
+// Sets the reference level of the HighLowGain parameters.
 KRT_EXPORT int16_t Set_HighLow_HighReference(int16_t level);
+// Gets Device parameters (classic mode).
 KRT_EXPORT int16_t Get_paramsClassic(int16_t version, Velion6_ParamsClassic *params);
+// Gets Device parameters (HighLowGain mode).
 KRT_EXPORT int16_t Get_paramsHighLowGain(int16_t version, Velion6_ParamsHighLowGain *params);
+// Sets Device parameters (classic mode).
 KRT_EXPORT int16_t Set_paramsClassic(int16_t version, Velion6_ParamsClassic *params);
+// Sets Device parameters (HighLowGain mode).
 KRT_EXPORT int16_t Set_paramsHighLowGain(int16_t version, Velion6_ParamsHighLowGain *params);
+// Gets the Manufacturer's data.
 KRT_EXPORT int16_t Get_MDA(int16_t PassCode, int16_t version, Velion6_MDA *MDAparams);
+// Sets the Manufacturer's data.
 KRT_EXPORT int16_t Set_MDA(int16_t version, Velion6_MDA *MDAparams);
+// Changes the passcode of the Manufacturer's data.
 KRT_EXPORT int16_t Set_PassCode(int16_t CurrentPassCode, int16_t NewPassCode);
 
+// Sets device parameters based on supplied Target data.
 KRT_EXPORT int16_t AutoFit(int16_t Datversion, int16_t ManID, Velion6_Target *target_params);
+// Sets device parameters for test.
 KRT_EXPORT int16_t SetToTest(int16_t Datversion, int16_t ManID);
+// Gets the matrix gain ceiling of the autofit.
 KRT_EXPORT int16_t Get_Autofit_Matrix_gain_ceiling(int16_t *ceiling);
+// Sets the matrix gain ceiling of the autofit.
 KRT_EXPORT int16_t Set_Autofit_Matrix_gain_ceiling(int16_t ceiling);
+// Sets the microphone response array.
 KRT_EXPORT int16_t Set_mic_response(Velion6_Response *mic_array);
+// Sets the receiver response array.
 KRT_EXPORT int16_t Set_rec_response(Velion6_Response *rec_array);
+// Sets the point at which the receiver saturates. Default is 883883.0 (2.5Vpp converted to uVrms).
 KRT_EXPORT int16_t SetRec_Saturation(float Sat_level);
+// Gets frequency response array.
 KRT_EXPORT int16_t Get_FR_array(int16_t input_level, Velion6_Response *response);
 
+// Determines if parameter errors are queued.
 KRT_EXPORT int16_t haveAnyParamErrors();
+// Gets the next queued parameter error.
 // paramName takes 21 bytes, errorDescription 101, terminators included.
 KRT_EXPORT int16_t GetNextParamError(char *paramName, char *errorDescription);
+// Gets the name of a parameter by its index.
 // ppszString takes 7 bytes.
 KRT_EXPORT int16_t getParameterNames(int index, char *ppszString);
 }

@@ -8,6 +8,7 @@
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
 #include "drivers/common/manufacturingfields.h"
+#include "drivers/velion8/velion8exports.h"
 #include "drivers/velion8/velion8records.h"
 
 namespace velion8 {
@@ -44,19 +45,6 @@ enum Command : int16_t {
 constexpr int16_t typeExtension = 100;
 
 enum VpLanguage_type : int16_t { English = 1, Russian = 2, Turkish = 3, Chinese = 4, German = 5 };
-
-// The number_of_programs values, and the pages of Read and Load as 16-bit values.
-enum ProgramCount : int16_t {
-    nbrprog1Program = 0,
-    nbrprog2Program = 1,
-    nbrprog3Program = 2,
-    nbrprog4Program = 3,
-    nbrprog5Program = 4,
-};
-constexpr int16_t readAll = -1;
-constexpr int16_t readManf = -2;
-constexpr int16_t loadAll = -1;
-constexpr int16_t loadUpdates = -2;
 
 constexpr int programCount = 5;
 constexpr int ownPlatformId = 23;

@@ -122,6 +122,26 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "labelModificationDescription")->text(), QString());
     }
 
+    // Each swatch of the legend is a solid line, 2 pixels wide, in the colour
+    // in which both graphs draw the response to its input level (green for
+    // 50 dB, magenta for 90 dB).
+    void theLegendDrawsEachLevelAsItsGraphsDo_data()
+    {
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("50 dB") << "labelLegend50" << QColor("#00ff00");
+        QTest::newRow("90 dB") << "labelLegend90" << QColor("#dd11dd");
+    }
+    void theLegendDrawsEachLevelAsItsGraphsDo()
+    {
+        QFETCH(QString, swatch);
+        QFETCH(QColor, colour);
+        Adjustment &screen = showAdviser();
+        QLabel *legend = child<QLabel>(screen, qPrintable(swatch));
+        QVERIFY(legend->isVisible());
+        QCOMPARE(pixelsOf(legend->grab().toImage(), colour), 2 * legend->contentsRect().width());
+    }
+
     void readingTheFileAnew()
     {
         Adjustment &screen = showAdviser();

@@ -15,6 +15,8 @@ class AdjustmentFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The screens look as the program folder's style draws them.
+    void initTestCase() { copyProgramStyle(); }
     void init()
     {
         hostWidget = new QWidget;

@@ -555,7 +555,6 @@ private:
     void start(int dbType, int manufacturerId)
     {
         scratch.enter();
-        copyProgramStyle();
         writeConfiguration(dbType, manufacturerId);
         glb_data.dbTypeCache = 0;
         glb_data.manufacturerIdCache = -1;

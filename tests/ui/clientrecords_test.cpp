@@ -155,6 +155,8 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, patientId);
         QFETCH(bool, saved);
+        window->when_butDemographicInfo_clicked();
+        QCOMPARE(window->currentPage(), int(PageClient));
         window->statusBar()->clearMessage();
         button("butCancel")->click();
         edit("txtFirstName")->setText(first);

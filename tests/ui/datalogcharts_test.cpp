@@ -12,6 +12,8 @@ class DataLogChartsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The screens look as the program folder's style draws them.
+    void initTestCase() { copyProgramStyle(); }
     void theAxisStepsWithTheLargestValue_data()
     {
         QTest::addColumn<double>("maxValue");

@@ -111,7 +111,6 @@ private slots:
     {
         fixture.enter();
         writeTuningConfiguration("left", models);
-        copyProgramStyle();
         place(glb_data.ha1, typeVelion4);
         place(glb_data.ha2, typeVelion4);
         // Activated as a window manager would, for the real X11 run as well.

@@ -44,7 +44,6 @@ private slots:
         platform::setProgramFolder(REAL_PROGRAM_DIR);
         fixture.enter();
         writeLiveConfiguration();
-        copyProgramStyle();
         live.attach(fixture);
         left.loadedBlocks.clear();
         right.loadedBlocks.clear();

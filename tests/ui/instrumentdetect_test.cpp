@@ -321,7 +321,7 @@ private slots:
         QVERIFY(QFile::link(QString(CLOUD_STANDIN_DIR) + "/libTidewell.so", folder.filePath("libTidewell.so")));
         qputenv("KRT_CLOUD_STORE", folder.filePath("store").toUtf8());
         fixture.stop();
-        platform::setProgramFolder(folder.path());
+        platform::setProgramFolder(folder.path().toStdString());
         fixture.start(QString(simulatorConfiguration) + "<manufacturer-id>39</manufacturer-id>");
         place(0, 210);
         place(1, 212);

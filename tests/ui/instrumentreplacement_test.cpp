@@ -13,6 +13,8 @@ class InstrumentReplacementTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The screens look as the program folder's style draws them.
+    void initTestCase() { copyProgramStyle(); }
     void init()
     {
         glb_data.ha1.setSide(0);

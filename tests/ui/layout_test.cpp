@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "ui/dialogs/mediaplayer.h"
 #include "ui/dialogs/outputdialog.h"
 #include "ui/dialogs/preferences.h"
+#include "ui/dialogs/retrievesimulatekd.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/tuning/configeditor.h"
@@ -61,6 +63,8 @@ private slots:
     {
         QVERIFY(root.isValid());
         road.install(root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
+        if (trimmerRow())
+            giveModelsTrimmers();
         MsgBoxScript::install();
         PrintDialogScript::install();
         messages.clear();
@@ -142,6 +146,9 @@ private slots:
         checkWindow("configeditor", new ConfigEditor(road.window));
         checkWindow("trimmermap", new TrimmerControlMap(road.window));
         checkWindow("trimmerknobs", new TrimmerKnobs(road.window));
+        if (trimmerRow())
+            assignTrimmers();
+        checkWindow("retrievesimulatekd", new RetrieveSimulateKD(road.window));
 
         MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox", &box); });
         MsgBox::questionWithExtra("Key", road.window, "Exit", "There are unsaved changes. Save them first?", false,
@@ -165,6 +172,38 @@ private:
         QTest::addColumn<int>("ampType");
         QTest::newRow("Velion4") << "Velion4" << 21;
         QTest::newRow("Velion6") << "Velion6" << 1001;
+        // Models that have trimmers: the tuning page offers the map and the knobs.
+        QTest::newRow("Velion4-trimmers") << "Velion4" << 21;
+    }
+    static bool trimmerRow() { return QByteArray(QTest::currentDataTag()).endsWith("-trimmers"); }
+    void giveModelsTrimmers()
+    {
+        const QString path = road.programFolder + "/krt-conf.xml";
+        QFile shipped(path);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        shipped.close();
+        for (const QByteArray id : {"210", "212"})
+            text.replace("<model-id>" + id + "</model-id>",
+                         "<model-id>" + id + "</model-id><has-trimmers>1</has-trimmers>");
+        QVERIFY(QFile::remove(path));
+        QFile own(path);
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write(text) == text.size());
+    }
+    // High Cut on the first trimmer and Low Cut on the second, on both sides;
+    // then the knobs of both sides over the tuning page.
+    void assignTrimmers()
+    {
+        road.click(road.find<QWidget>("butTrimmerMapping"));
+        TrimmerControlMap *map = road.window->tuningScreen()->trimmerControlMap;
+        QVERIFY(map && map->isVisible());
+        for (const char *box : {"boxPT_110", "boxPT_121", "boxPT_210", "boxPT_221"})
+            road.click(map->findChild<QWidget *>(box));
+        check("trimmermap-assigned", map);
+        road.click(map->findChild<QWidget *>("butClose"));
+        road.click(road.find<QWidget>("butTrimmerKnobs"));
+        QVERIFY(road.window->tuningScreen()->trimmerKnobs1->isVisible());
+        checkPage("tuning-knobs");
     }
     // The family's instruments on the HI-PRO, detected on the instrument page.
     void detect()

@@ -15,9 +15,11 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -167,6 +169,49 @@ void checkCombo(const QComboBox *combo, QStringList &faults)
         faults << nameOf(combo) + QString(": \"%1\" needs %2 of %3 pixels").arg(combo->currentText()).arg(needed).arg(room.width());
 }
 
+// The texts of a spin box's smallest and largest values as it shows them.
+QStringList extremeTexts(const QAbstractSpinBox *box)
+{
+    QLocale locale = box->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QString minimum, maximum, prefix, suffix;
+    if (auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        minimum = locale.toString(whole->minimum());
+        maximum = locale.toString(whole->maximum());
+        prefix = whole->prefix();
+        suffix = whole->suffix();
+    } else if (auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
+        minimum = locale.toString(real->minimum(), 'f', real->decimals());
+        maximum = locale.toString(real->maximum(), 'f', real->decimals());
+        prefix = real->prefix();
+        suffix = real->suffix();
+    } else {
+        return {};
+    }
+    // The minimum shows the special text where the box has one.
+    const QString lowest = box->specialValueText().isEmpty() ? prefix + minimum + suffix : box->specialValueText();
+    return {lowest, prefix + maximum + suffix};
+}
+
+// Both extreme values fit the edit field with the margins its line edit keeps.
+void checkSpinBox(const QAbstractSpinBox *box, QStringList &faults)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    if (box->buttonSymbols() != QAbstractSpinBox::NoButtons)
+        option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+    const int lineEditMargins = 2 * 2;
+    for (const QString &text : extremeTexts(box)) {
+        const int needed = textWidth(box->fontMetrics(), text) + lineEditMargins;
+        if (needed > field.width())
+            faults << nameOf(box) + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(field.width());
+    }
+}
+
 void checkHeader(const QHeaderView *header, QStringList &faults)
 {
     if (!header->model() || header->orientation() != Qt::Horizontal)
@@ -287,6 +332,8 @@ QStringList layoutFaults(QWidget *window)
             checkTabs(tabs, faults);
         else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
             checkScrollArea(area, faults);
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            checkSpinBox(spin, faults);
     }
     return faults;
 }

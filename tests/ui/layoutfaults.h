@@ -8,7 +8,9 @@ class QWidget;
 // What a user sees cut or empty in a window as it is laid out now, one line
 // per fault, "objectName (class): what":
 //  - a shown label, button, check box, radio button, combo box, header
-//    section or tab whose text does not fit its widget;
+//    section or tab whose text does not fit its widget, and a spin box whose
+//    widest value (its minimum or maximum with prefix and suffix) does not fit
+//    its edit field;
 //  - a scroll area whose contents need a horizontal scroll bar, and a page
 //    narrower than its layout needs;
 //  - a button with neither text nor picture (an icon, or an image its style

@@ -791,7 +791,6 @@ private slots:
 
     void screenshots()
     {
-        copyProgramStyle();
         setFamilies(23, -1);
         MainWindow window;
         window.resize(1280, 900);

@@ -196,7 +196,6 @@ private slots:
 
     void theUpgradeModeConvertsAnOlderDatabaseAfterABackup()
     {
-        copyProgramStyle();
         start(555, 7);
         makeOlderDatabase();
         QStringList shots;

@@ -108,7 +108,6 @@ private slots:
         for (const char *name : {"audio/b.wav", "audio/A.wav", "audio/c.WAV"})
             writeWav(name, 500);
         QDir().mkpath("audio/de");
-        copyProgramStyle();
         MediaPlayer window(nullptr, false);
         QCOMPARE(entries(soundList(window)), QStringList({"A.wav", "b.wav", "c.WAV"}));
         QCOMPARE(loadedFile(window), absolute("audio/A.wav"));

@@ -259,7 +259,6 @@ private slots:
 
     void screenshots()
     {
-        copyProgramStyle();
         QString name;
         MsgBoxScript::setObserver([&name](QDialog &box) { QVERIFY(!saveScreenshot(box, name).isEmpty()); });
         name = "msgbox-information";

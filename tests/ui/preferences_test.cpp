@@ -80,7 +80,6 @@ private slots:
 
     void formTextsAndStartingState()
     {
-        copyProgramStyle();
         Preferences window(nullptr);
         QCOMPARE(window.windowTitle(), QString("Preferences"));
         QCOMPARE(window.size(), QSize(393, 591));

@@ -74,7 +74,6 @@ constexpr int audiogram[13] = {30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 7
 void PreFittingScreenFixture::start(const QString &extraConfiguration)
 {
     scratch.enter();
-    copyProgramStyle();
     QFile configuration("krt-conf.xml");
     configuration.open(QIODevice::WriteOnly);
     configuration.write(("<root>" + QString(library) + extraConfiguration + "</root>").toUtf8());

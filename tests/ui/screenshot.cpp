@@ -22,10 +22,34 @@ QString screenshotFolder()
     return folder.mkpath(".") ? folder.path() : QString();
 }
 
+namespace {
+
+// The style folder the program ships, in the program folder of the build.
+QDir programStyle()
+{
+    return QDir(QString(KRT_PROGRAM_DIR) + "/style");
+}
+
+// Every file of the shipped style folder stands in the working folder's.
+bool workingFolderHasProgramStyle()
+{
+    const QDir source = programStyle();
+    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        return false;
+    while (files.hasNext()) {
+        if (!QFileInfo::exists(QDir("style").filePath(source.relativeFilePath(files.next()))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString saveScreenshot(QWidget &widget, const QString &name)
 {
     const QDir folder(screenshotFolder());
-    if (folder.path().isEmpty() || !folder.exists())
+    if (folder.path().isEmpty() || !folder.exists() || !workingFolderHasProgramStyle())
         return QString();
     // Pending layouts and paints first, so the picture shows what a user sees.
     QCoreApplication::processEvents();
@@ -35,7 +59,7 @@ QString saveScreenshot(QWidget &widget, const QString &name)
 
 void copyProgramStyle()
 {
-    const QDir source(KRT_STYLE_DIR);
+    const QDir source = programStyle();
     QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();

@@ -9,7 +9,9 @@ class QWidget;
 
 // Grabs the widget as it is drawn now into <build>/tests/screens/<name>.png
 // (under the offscreen platform; in a subfolder named after any other) and
-// returns the file's path (empty when it could not be written).
+// returns the file's path. Empty when it could not be written, and when the
+// working folder lacks the program's style: such a picture shows what no user
+// sees.
 QString saveScreenshot(QWidget &widget, const QString &name);
 
 // The folder that saveScreenshot writes into, made when missing; empty when it
@@ -22,8 +24,9 @@ int pixelsOf(const QImage &image, const QColor &colour);
 // colour draws it: saturated, within 10 degrees of it.
 int pixelsOfHue(const QImage &image, const QColor &colour);
 
-// Copies the program's style folder (style sheets, pictures) into the working
-// folder, so screens look in a test as they do in the program.
+// Copies the style folder of the program folder (style sheets, pictures) into
+// the working folder, so screens look in a test as they do in the program.
+// Every scratch working folder of the screen tests gets it.
 void copyProgramStyle();
 
 #endif

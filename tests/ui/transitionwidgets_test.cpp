@@ -38,6 +38,8 @@ class TransitionWidgetsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The screens look as the program folder's style draws them.
+    void initTestCase() { copyProgramStyle(); }
     void slidesMoveTheWayOfThePages_data()
     {
         QTest::addColumn<int>("current");

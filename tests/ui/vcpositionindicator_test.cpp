@@ -46,7 +46,6 @@ private slots:
     void init()
     {
         scratch.enter();
-        copyProgramStyle();
         writeTuningConfiguration("left", models);
         screens = std::make_unique<RecordingScreens>();
         GenericAmp::setAutoReserveGain(6);
