@@ -223,6 +223,7 @@ private slots:
         MsgBoxScript::setObserver([&iconShown](QDialog &box) {
             iconShown = box.findChild<QLabel *>("lblIcon")->isVisible();
         });
+        QFile::remove("style/images/msg_Critical.png");
         MsgBox::critical("Key", nullptr, "T", "text", false);
         QVERIFY(!iconShown);
         makePicture("style/images/msg_Critical.png");

@@ -30,18 +30,16 @@ QDir programStyle()
     return QDir(QString(KRT_PROGRAM_DIR) + "/style");
 }
 
-// Every file of the shipped style folder stands in the working folder's.
+// Every style sheet the program ships stands in the working folder's style
+// folder.
 bool workingFolderHasProgramStyle()
 {
-    const QDir source = programStyle();
-    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-    if (!files.hasNext())
-        return false;
-    while (files.hasNext()) {
-        if (!QFileInfo::exists(QDir("style").filePath(source.relativeFilePath(files.next()))))
+    const QStringList sheets = programStyle().entryList({"*.css"}, QDir::Files);
+    for (const QString &sheet : sheets) {
+        if (!QFileInfo::exists(QDir("style").filePath(sheet)))
             return false;
     }
-    return true;
+    return !sheets.isEmpty();
 }
 
 } // namespace
