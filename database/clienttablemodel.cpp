@@ -18,15 +18,31 @@ QString ClientTableModel::likeLiteral(const QString &text)
 }
 
 // A column left null by an import counts as empty text, so such a client stays
-// reachable while a search runs.
+// reachable while a search runs. A box left empty matches every client, so its
+// condition is left out: the database tests each client only against what
+// narrows the list, and the rows and their order are the same.
 void ClientTableModel::setSearch(const QString &patientId, const QString &firstName, const QString &lastName)
 {
     searching = true;
-    idPattern = likeLiteral(patientId) + "%";
-    firstNamePattern = "%" + likeLiteral(firstName) + "%";
-    lastNamePattern = "%" + likeLiteral(lastName) + "%";
-    setFilter("IFNULL(SocialNumber,'') LIKE :sid ESCAPE '\\' AND IFNULL(FirstName,'') LIKE :fn ESCAPE '\\'"
-              " AND IFNULL(LastName,'') LIKE :ln ESCAPE '\\'");
+    patterns.clear();
+    QStringList conditions;
+    const struct {
+        const char *column;
+        const char *placeholder;
+        QString text;
+        QString pattern;
+    } boxes[] = {
+        {"SocialNumber", ":sid", patientId, likeLiteral(patientId) + "%"},
+        {"FirstName", ":fn", firstName, "%" + likeLiteral(firstName) + "%"},
+        {"LastName", ":ln", lastName, "%" + likeLiteral(lastName) + "%"},
+    };
+    for (const auto &box : boxes) {
+        if (box.text.isEmpty())
+            continue;
+        conditions << QString("IFNULL(%1,'') LIKE %2 ESCAPE '\\'").arg(box.column, box.placeholder);
+        patterns.insert(box.placeholder, box.pattern);
+    }
+    setFilter(conditions.join(" AND "));
 }
 
 bool ClientTableModel::select()
@@ -36,9 +52,8 @@ bool ClientTableModel::select()
     revertAll();
     QSqlQuery query(database());
     query.prepare(selectStatement());
-    query.bindValue(":sid", idPattern);
-    query.bindValue(":fn", firstNamePattern);
-    query.bindValue(":ln", lastNamePattern);
+    for (auto pattern = patterns.cbegin(); pattern != patterns.cend(); ++pattern)
+        query.bindValue(pattern.key(), pattern.value());
     query.exec();
     setQuery(query);
     return query.isActive() && !lastError().isValid();

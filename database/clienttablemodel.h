@@ -1,7 +1,9 @@
 #ifndef DATABASE_CLIENTTABLEMODEL_H
 #define DATABASE_CLIENTTABLEMODEL_H
 
+#include <QMap>
 #include <QSqlTableModel>
+#include <QString>
 
 #include "database/mainconnection.h"
 
@@ -25,9 +27,8 @@ public slots:
 
 private:
     bool searching = false;
-    QString idPattern;
-    QString firstNamePattern;
-    QString lastNamePattern;
+    // The pattern of each box that narrows the list, by its placeholder.
+    QMap<QString, QString> patterns;
 };
 
 #endif

@@ -5,14 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
 #include "app/quilldata.h"
+#include "database/backupattachment.h"
 #include "database/clienttables.h"
 #include "database/databasefunctions.h"
 #include "database/databaseversion.h"
@@ -96,8 +99,14 @@ QString DatabaseBackup::importDatabase(const QString &backupPath, const QSqlData
 
 QString DatabaseBackup::restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath)
 {
+    const QString unreadable = QObject::tr("The chosen file cannot be read as a database of this program.");
     if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
-        return QObject::tr("The chosen file cannot be read as a database of this program.");
+        return unreadable;
+    // Attached before the transaction begins, which it outlives: SQLite attaches
+    // and detaches a file only outside one.
+    const BackupAttachment attachment(database, backupPath);
+    if (!attachment.isAttached())
+        return unreadable;
     WriteTransaction transaction(database);
     if (!transaction.isActive())
         return cannotWrite(transaction.lastError());
@@ -117,28 +126,65 @@ QString DatabaseBackup::restoreFrom(QSqlDatabase &database, SideConnection &back
     return transaction.commit() ? QString() : cannotWrite(transaction.lastError());
 }
 
+// Each table's rows go over in one statement, read from the backup attached to
+// the database.
 QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &backup)
 {
-    const QStringList backupTables = backup.tables();
+    // The client tables that the backup holds, and whether each is defined there
+    // as here.
+    QHash<QString, bool> sameDefinition;
+    QSqlQuery tables(database);
+    if (!tables.exec(QString("SELECT m.name, m.sql = b.sql FROM main.sqlite_master AS m JOIN %1.sqlite_master AS b "
+                             "ON b.name = m.name COLLATE NOCASE WHERE m.type = 'table' AND b.type = 'table'")
+                         .arg(BackupAttachment::schema)))
+        return cannotWrite(tables.lastError());
+    while (tables.next())
+        sameDefinition.insert(tables.value(0).toString().toLower(), tables.value(1).toBool());
+    QSqlQuery copy(database);
     for (const ClientTable &client : clientTables()) {
-        if (!backupTables.contains(client.table, Qt::CaseInsensitive))
+        const auto found = sameDefinition.constFind(client.table.toLower());
+        if (found == sameDefinition.cend())
             continue;
-        const QSqlRecord source = backup.record(client.table);
-        const QStringList columns =
-            TableInserter::sharedColumns(database.record(client.table), source, true);
-        TableInserter inserter(database, client.table, columns);
-        QSqlQuery rows(backup);
-        rows.setForwardOnly(true);
-        bool read = rows.exec("SELECT * FROM " + quotedTable(backup, client.table));
-        while (read && rows.next())
-            if (!inserter.insert(rows.record()))
-                return cannotWrite(inserter.lastError());
-        // A damaged page ends the rows early, with an error.
-        if (!read || rows.lastError().isValid())
+        const QString statement = copyStatement(database, backup, client.table, *found);
+        if (statement.isEmpty() || copy.exec(statement))
+            continue;
+        // A damaged page ends the backup's rows early, with an error.
+        if (!readsToTheEnd(backup, client.table))
             return QObject::tr("The chosen file is damaged: its table %1 cannot be read to the end.")
                 .arg(client.table);
+        return cannotWrite(copy.lastError());
     }
     return QString();
+}
+
+// A table of the same definition is copied as it stands, which SQLite does
+// record by record and index by index; one of another form by the columns both
+// have, matched by name. Empty when the two share no column.
+QString DatabaseBackup::copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup, const QString &table,
+                                      bool sameDefinition)
+{
+    const QString target = "main." + quotedTable(database, table);
+    const QString source = QString(BackupAttachment::schema) + "." + quotedTable(database, table);
+    if (sameDefinition)
+        return QString("INSERT INTO %1 SELECT * FROM %2").arg(target, source);
+    const QStringList columns = TableInserter::sharedColumns(database.record(table), backup.record(table), true);
+    if (columns.isEmpty())
+        return QString();
+    QStringList names;
+    for (const QString &column : columns)
+        names << database.driver()->escapeIdentifier(column, QSqlDriver::FieldName);
+    return QString("INSERT INTO %1 (%3) SELECT %3 FROM %2").arg(target, source, names.join(", "));
+}
+
+bool DatabaseBackup::readsToTheEnd(QSqlDatabase &backup, const QString &table)
+{
+    QSqlQuery rows(backup);
+    rows.setForwardOnly(true);
+    if (!rows.exec("SELECT * FROM " + quotedTable(backup, table)))
+        return false;
+    while (rows.next()) {
+    }
+    return !rows.lastError().isValid();
 }
 
 QString DatabaseBackup::cannotWrite(const QSqlError &error)

@@ -35,6 +35,11 @@ private:
     // Each returns what went wrong, for the user; empty when it succeeded.
     static QString restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath);
     static QString copyClientTables(QSqlDatabase &database, QSqlDatabase &backup);
+    // The INSERT ... SELECT that copies the attached backup's rows of the table.
+    static QString copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup, const QString &table,
+                                 bool sameDefinition);
+    // Whether every row of the backup's table can be read.
+    static bool readsToTheEnd(QSqlDatabase &backup, const QString &table);
     static QString cannotWrite(const QSqlError &error);
     static bool isDatabaseInUse(const QString &path);
 };

@@ -7,9 +7,12 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "database/clientindexes.h"
+#include "database/clienttables.h"
 #include "database/familytables.h"
 #include "database/sessionwriter.h"
 #include "database/writetransaction.h"
@@ -47,6 +50,22 @@ bool isPresentColumn(const QSqlError &error)
     return error.databaseText().startsWith("duplicate column name");
 }
 
+// An index whose columns a table of an older form lacks is left out: the
+// readers that would use it find nothing in such a table either.
+bool createIndex(QSqlQuery &query, const QSqlDatabase &database, const ClientIndex &index)
+{
+    const QSqlRecord columns = database.record(index.table);
+    QStringList names;
+    for (const QString &column : index.columns) {
+        if (!columns.contains(column))
+            return true;
+        names << database.driver()->escapeIdentifier(column, QSqlDriver::FieldName);
+    }
+    return query.exec(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(database.driver()->escapeIdentifier(index.name, QSqlDriver::TableName),
+                               quotedTable(database, index.table), names.join(", ")));
+}
+
 } // namespace
 
 DatabaseFunctions::DatabaseFunctions(const QSqlDatabase &database)
@@ -70,6 +89,9 @@ bool DatabaseFunctions::createTables()
     QSqlQuery query(database);
     for (const QString &statement : statements)
         if (!isBlankStatement(statement) && !query.exec(statement) && !isPresentColumn(query.lastError()))
+            return schemaFailed(query.lastError());
+    for (const ClientIndex &index : clientIndexes())
+        if (!createIndex(query, database, index))
             return schemaFailed(query.lastError());
     if (!transaction.commit())
         return schemaFailed(transaction.lastError());

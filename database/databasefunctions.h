@@ -21,8 +21,9 @@ public:
     explicit DatabaseFunctions(const QSqlDatabase &database = mainConnection());
     ~DatabaseFunctions() override;
 
-    // Schema: the whole script in one transaction, or nothing of it; false,
-    // with the reason logged, when it cannot be set up.
+    // Schema: the whole script and then the indexes of the client tables in one
+    // transaction, or nothing of it; false, with the reason logged, when it
+    // cannot be set up.
     bool createTables();
     // The script unless it has run in full on this connection's file already:
     // a file that another program held at start-up is set up by the next use

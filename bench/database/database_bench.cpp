@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
@@ -21,9 +23,8 @@
 
 namespace {
 
-const int clientCount = 100000;
-const int readClient = clientCount / 2;
-const int saveClient = clientCount + 1;
+const int saveClients = 100000;
+const int saveClient = saveClients + 1;
 // The two slots of every session: a Velion8 and a VarnellEG instrument.
 const int slotFamilies[2] = {23, 19};
 
@@ -36,11 +37,11 @@ QStringList parameterColumns(const QVector<FamilyColumn> &columns)
     return names;
 }
 
-// One session per client for 100,000 clients, made by SQLite itself; the
-// client read in the benchmark gets a later session of five programs a slot.
-void populate()
+// One session per client, made by SQLite itself; the client read in the
+// benchmark gets a later session of five programs a slot.
+void populate(const QSqlDatabase &database, int clientCount)
 {
-    QSqlQuery query(*glb_data.dbConnection);
+    QSqlQuery query(database);
     const QString clients = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ";
     query.exec("BEGIN");
     query.exec(QString(clients + "INSERT INTO tblPatientInfo (FirstName) SELECT 'Client ' || i FROM n").arg(clientCount));
@@ -83,47 +84,81 @@ void fillSlot(GenericAmp &amp, int ampTypeCode)
             amp.set_a_param(program, column.key, program + 1);
 }
 
-// The database file, its main connection and a bare SQLite handle on it.
+// One session save as every caller makes it: through an object built for it.
+bool saveThroughDatabaseFunctions(const QSqlDatabase &database, int client)
+{
+    glb_data.currentPatientID = QString::number(client);
+    glb_data.skipOverwriteQuestion = true;
+    DatabaseFunctions db(database);
+    return db.saveSession();
+}
+
+// A database file of that many clients with its connection, beside a bare
+// SQLite handle on the same file.
 struct BenchDatabase {
-    BenchDatabase()
+    explicit BenchDatabase(int clients)
+        : clients(clients)
+        , name(QString("clients%1").arg(clients))
+        , connection(QSqlDatabase::addDatabase("QSQLITE", name))
+    {
+        const QString path = QDir::current().filePath(name + ".db");
+        QFile::remove(path);
+        connection.setDatabaseName(path);
+        connection.open();
+        DatabaseFunctions(connection).createTables();
+        populate(connection, clients);
+        fillSlot(glb_data.ha1, slotFamilies[0]);
+        fillSlot(glb_data.ha2, slotFamilies[1]);
+        if (!saveThroughDatabaseFunctions(connection, readClient()))
+            std::abort();
+        sqlite3_open(path.toUtf8().constData(), &raw);
+    }
+    ~BenchDatabase()
+    {
+        sqlite3_close(raw);
+        connection.close();
+        connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    int readClient() const { return clients / 2; }
+
+    const int clients;
+    const QString name;
+    QSqlDatabase connection;
+    sqlite3 *raw = nullptr;
+};
+
+// The benchmark works in a folder of its own, with the configuration the
+// program ships; its databases are made there once per client count.
+class BenchFolder {
+public:
+    static BenchDatabase &database(int clients)
+    {
+        static BenchFolder folder;
+        std::unique_ptr<BenchDatabase> &database = folder.databases[clients];
+        if (!database)
+            database = std::make_unique<BenchDatabase>(clients);
+        return *database;
+    }
+
+private:
+    BenchFolder()
     {
         static int argc = 1;
         static char name[] = "bench_database";
         static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            application = std::make_unique<QCoreApplication>(argc, argv);
-        path = QDir::current().filePath("KrtDb.db");
-        QFile::remove(path);
-        glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
-        glb_data.dbConnection->setDatabaseName(path);
-        glb_data.dbConnection->open();
-        DatabaseFunctions().createTables();
-        populate();
-        fillSlot(glb_data.ha1, slotFamilies[0]);
-        fillSlot(glb_data.ha2, slotFamilies[1]);
-        glb_data.currentPatientID = QString::number(readClient);
-        glb_data.skipOverwriteQuestion = true;
-        if (!DatabaseFunctions().saveSession())
-            std::abort();
-        sqlite3_open(path.toUtf8().constData(), &raw);
+        application = std::make_unique<QCoreApplication>(argc, argv);
+        // Qt's list of connections is made before the folder is complete, so
+        // that it is destroyed after the folder's connections.
+        QSqlDatabase::connectionNames();
+        QDir::setCurrent(work.path());
+        QFile::copy(KRT_SHIPPED_CONF, "krt-conf.xml");
     }
-    // The connection goes while Qt's list of connections still stands: closed
-    // later, at the end of the program, its driver and prepared statements leak.
-    ~BenchDatabase()
-    {
-        sqlite3_close(raw);
-        glb_data.closeDatabase();
-    }
-    std::unique_ptr<QCoreApplication> application;
-    QString path;
-    sqlite3 *raw = nullptr;
-};
 
-BenchDatabase &benchDatabase()
-{
-    static BenchDatabase database;
-    return database;
-}
+    std::unique_ptr<QCoreApplication> application;
+    QTemporaryDir work;
+    std::map<int, std::unique_ptr<BenchDatabase>> databases;
+};
 
 sqlite3_stmt *prepare(sqlite3 *raw, const QString &sql)
 {
@@ -136,15 +171,6 @@ void runOnce(sqlite3_stmt *statement)
 {
     sqlite3_step(statement);
     sqlite3_reset(statement);
-}
-
-// One session save as every caller makes it: through an object built for it.
-bool saveThroughDatabaseFunctions()
-{
-    glb_data.currentPatientID = QString::number(saveClient);
-    glb_data.skipOverwriteQuestion = true;
-    DatabaseFunctions db;
-    return db.saveSession();
 }
 
 // The same fourteen rows with their values, through prepared statements in one
@@ -215,16 +241,16 @@ private:
 
 void BM_SaveSession(benchmark::State &state)
 {
-    benchDatabase();
+    const BenchDatabase &database = BenchFolder::database(saveClients);
     for (auto _ : state)
-        if (!saveThroughDatabaseFunctions())
+        if (!saveThroughDatabaseFunctions(database.connection, saveClient))
             state.SkipWithError("the session was not saved");
 }
 BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SaveSessionBareSqlite(benchmark::State &state)
 {
-    BareSave bare(benchDatabase().raw);
+    BareSave bare(BenchFolder::database(saveClients).raw);
     for (auto _ : state)
         bare.save();
 }
@@ -235,12 +261,13 @@ BENCHMARK(BM_SaveSessionBareSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime(
 // time of the bare one.
 void BM_SaveSessionBesideBareSqlite(benchmark::State &state)
 {
-    BareSave bare(benchDatabase().raw);
+    const BenchDatabase &database = BenchFolder::database(saveClients);
+    BareSave bare(database.raw);
     std::chrono::nanoseconds krt{0};
     std::chrono::nanoseconds baseline{0};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!saveThroughDatabaseFunctions())
+        if (!saveThroughDatabaseFunctions(database.connection, saveClient))
             state.SkipWithError("the session was not saved");
         const auto middle = std::chrono::steady_clock::now();
         bare.save();
@@ -253,10 +280,12 @@ void BM_SaveSessionBesideBareSqlite(benchmark::State &state)
 }
 BENCHMARK(BM_SaveSessionBesideBareSqlite)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// A client's newest session, both ears, as opening the client reads it.
 void BM_ReadNewestSession(benchmark::State &state)
 {
-    benchDatabase();
-    SessionReader db;
+    const BenchDatabase &database = BenchFolder::database(int(state.range(0)));
+    const int readClient = database.readClient();
+    SessionReader db(database.connection);
     GenericAmp amps[2];
     for (auto _ : state) {
         for (int ear = 0; ear < 2; ++ear) {
@@ -272,12 +301,15 @@ void BM_ReadNewestSession(benchmark::State &state)
     }
     state.counters["programs"] = amps[0].getProgramCount() + amps[1].getProgramCount();
 }
-BENCHMARK(BM_ReadNewestSession)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNewestSession)->Arg(10000)->Arg(saveClients)->Unit(benchmark::kMicrosecond);
 
-// The same selections, every column of every row taken as a number.
+// The limit: the same selections through the same indexes, every column of
+// every row taken as a number.
 void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
 {
-    sqlite3 *raw = benchDatabase().raw;
+    const BenchDatabase &database = BenchFolder::database(int(state.range(0)));
+    const int readClient = database.readClient();
+    sqlite3 *raw = database.raw;
     sqlite3_stmt *newest = prepare(raw, "SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments WHERE "
                                         "ClientNumber = ? AND WhichEar = ? ORDER BY StorageTime DESC, Id DESC "
                                         "LIMIT 1");
@@ -320,6 +352,6 @@ void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
         for (sqlite3_stmt *statement : ear)
             sqlite3_finalize(statement);
 }
-BENCHMARK(BM_ReadNewestSessionBareSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNewestSessionBareSqlite)->Arg(10000)->Arg(saveClients)->Unit(benchmark::kMicrosecond);
 
 } // namespace

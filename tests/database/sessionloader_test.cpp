@@ -268,10 +268,14 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
 
 TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWhole)
 {
-    for (const char *table : {"Halcyra_Config", "Halcyra_Fitting"})
+    // The session's own rows go last, onto the page that is damaged: the load
+    // finds them by their index and reads no other client's page.
+    for (const char *table : {"Halcyra_Config", "Halcyra_Fitting"}) {
         run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
                     "INSERT INTO %1 (ClientNumber) SELECT printf('x%0300d', i) FROM n")
                 .arg(table));
+        run(QString("UPDATE %1 SET ID = ID + 1000 WHERE ClientNumber = '7'").arg(table));
+    }
     closeConnection();
     const QString pristine = folder.filePath("pristine.db");
     ASSERT_TRUE(QFile::copy(path, pristine));
