@@ -25,6 +25,12 @@ enum Code : int {
     typeDO2_Special = 1000,
     typeVelion6 = 1001,
 };
+
+// Every code above but the empty slot's: each names a family.
+constexpr Code familyCodes[] = {typeVO1,      typeDO2,       typeVX3,       typeBrisko,      typeHalcyra450,
+                                typeTarn,     typeCadmo,     typeTarnNr,    typeHalcyra,     typeVarnellEg,
+                                typeCadmo4,   typeVelion4,   typeVelion8,   typeVelion16,    typeCalder,
+                                typeDO2_Special, typeVelion6};
 } // namespace AmpTypeCode
 
 #endif

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <QSet>
+
+#include "app/log.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -53,12 +56,6 @@ const std::vector<Family> &families()
 }
 
 // Where the families keep their keys.
-constexpr PreampRule noPair = PreampRule::none;
-constexpr PreampRule coil2 = PreampRule::secondForCoil;
-constexpr PreampRule coil2Unswapped = PreampRule::secondUnlessSwapped;
-constexpr PreampRule eachCoil = PreampRule::eachForItsCoil;
-
-constexpr AtcKeys atc;
 constexpr AtcKeys briskoAtc{"Auto_Tcoil"};
 constexpr AtcKeys velion6Atc{"Auto_Telecoil_Enable"};
 constexpr AtcKeys velion16Atc{"Auto_Telecoil", "Input_Mux", "Num_Programs"};
@@ -92,7 +89,6 @@ constexpr TrimmerRow velion4TrimmerRows[] = {
     {"threshold", "Compression Threshold", "MAP_TK"},
 };
 
-constexpr TrimmerKeys noTrimmers;
 constexpr TrimmerKeys vo1Trimmers{vo1TrimmerRows, int(std::size(vo1TrimmerRows)), "trim_pos_%1", "trim_dir_%1"};
 constexpr TrimmerKeys tarnTrimmers{halcyraTrimmerRows, 4};
 constexpr TrimmerKeys halcyraTrimmers{halcyraTrimmerRows, int(std::size(halcyraTrimmerRows))};
@@ -116,12 +112,6 @@ constexpr DetectionKeys velion8Detection{
     {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1"}, 10};
 constexpr DetectionKeys velion16Detection{
     {"Platform_ID", "AlgVer_Build", "AlgVer_Minor", "AlgVer_Major", "MANF_ID", "ModelID", "LayoutVersion"}, 10};
-constexpr DetectionKeys noDetection;
-
-constexpr DataLogKind noLog = DataLogKind::none;
-constexpr DataLogKind eventLog = DataLogKind::events;
-constexpr DataLogKind objectLog = DataLogKind::object;
-constexpr DataLogKind usageLog = DataLogKind::usage;
 
 // The keys of the moded volume controls.
 constexpr VcModedKeys varnellEgKeys{"VC_Stepsize", "VC_NumSteps", "VC_Stepsize"};
@@ -138,97 +128,319 @@ constexpr BandPoints fourChannelBands{2, 2, 4, 4, 12, 0, 0, 0, 12};
 constexpr BandPoints velion6Bands{2, 2, 2, 2, 2, 2, 12, 0, 12};
 constexpr BandPoints velion16Bands{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16};
 
-constexpr VcIndicator shown = VcIndicator::Shown;
-constexpr VcIndicator hidden = VcIndicator::Hidden;
-constexpr VcIndicator kept = VcIndicator::Unchanged;
-
 // What the screens make of the settings.
-constexpr ScreenRules vx3Screens{false, "", "", VcSources::enable};
-constexpr ScreenRules tarnScreens{false, "", "", VcSources::enable, VcStepRange::enabled};
-constexpr ScreenRules cadmoScreens{false, "", "VC_Startup", VcSources::selected, VcStepRange::rocker, true};
-constexpr ScreenRules velion4Screens{true, "Program_StartUp", "VC_Startup"};
-constexpr ScreenRules velion6Screens{true, "Program_StartUp", "VC_StartUp", VcSources::catalogue, VcStepRange::none,
-                                     false, true};
-constexpr ScreenRules velion8Screens{true, "PGM_Startup", "VC_Digital_Startup", VcSources::catalogue,
-                                     VcStepRange::none, false, false, true};
+constexpr ScreenRules vx3Screens = ScreenRules{}.withVcSources(VcSources::enable);
+constexpr ScreenRules tarnScreens =
+    ScreenRules{}.withVcSources(VcSources::enable).withVcStepRange(VcStepRange::enabled);
+constexpr ScreenRules cadmoScreens = ScreenRules{}
+                                         .withVcStartKey("VC_Startup")
+                                         .withVcSources(VcSources::selected)
+                                         .withVcStepRange(VcStepRange::rocker)
+                                         .withVcStartBySource();
+constexpr ScreenRules velion4Screens =
+    ScreenRules{}.withVelionVc().withProgramStartKey("Program_StartUp").withVcStartKey("VC_Startup");
+constexpr ScreenRules velion6Screens = ScreenRules{}
+                                           .withVelionVc()
+                                           .withProgramStartKey("Program_StartUp")
+                                           .withVcStartKey("VC_StartUp")
+                                           .withInactiveVcHasNoValues();
+constexpr ScreenRules velion8Screens = ScreenRules{}
+                                           .withVelionVc()
+                                           .withProgramStartKey("PGM_Startup")
+                                           .withVcStartKey("VC_Digital_Startup")
+                                           .withHidesInactiveRows();
 
-// clang-format off
-const std::pair<int, FamilyValues> values[] = {
-    //                 ch  slots atc    tc tone   nl2 coil4  model id     shift  words tube/tip           whole  pid 1 gain log    trim
-    //                 preamp          atc keys     config-wide       trimmer keys     detection
-    //                 data log   demo tone key          voice  moded keys      vc ind  bands
-    //                 screens
-    {typeVO1,         {2,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 0,  true,  false, 4,
-                       noPair,         atc,         "",               vo1Trimmers,     vxDetection,
-                       noLog,     "",                    false, nullptr,        shown,  &vo1Bands}},
-    {typeDO2,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 5,  true,  false, 0,
-                       noPair,         atc,         "",               noTrimmers,      vxDetection,
-                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
-    {typeDO2_Special, {4,  4,    false, 0, false, 1,  false, "reserved2", true,  4,    "",                false, 6,  true,  false, 0,
-                       noPair,         atc,         "",               noTrimmers,      vxDetection,
-                       noLog,     "",                    false, nullptr,        hidden, &fourChannelBands}},
-    {typeVX3,         {4,  4,    false, 0, false, 1,  false, "reserved2", true,  5,    "MANF_reserve_10", false, 0,  true,  false, 0,
-                       noPair,         atc,         "",               noTrimmers,      vx3Detection,
-                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands,
-                       vx3Screens}},
-    {typeBrisko,      {4,  5,    true,  0, true,  1,  false, "reserved3", false, 5,    "MANF_reserve_10", true,  0,  true,  false, 0,
-                       noPair,         briskoAtc,   "",               noTrimmers,      briskoDetection,
-                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
-    {typeHalcyra450,  {4,  5,    true,  0, false, 1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "",                    false, nullptr,        shown,  &fourChannelBands}},
-    {typeTarn,        {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands,
-                       tarnScreens}},
-    {typeTarnNr,      {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  tarnTrimmers,    briskoDetection,
-                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands,
-                       tarnScreens}},
-    {typeHalcyra,     {2,  5,    true,  2, true,  1,  true,  "reserved3", false, 5,    "MANF_reserve_10", true,  0,  false, false, 3,
-                       coil2,          atc,         "TimeConstants",  halcyraTrimmers, briskoDetection,
-                       noLog,     "Switch_Tone",         false, nullptr,        shown,  &fourChannelBands}},
-    {typeCadmo,       {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
-                       eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands,
-                       cadmoScreens}},
-    {typeCadmo4,      {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       atc,         "",               noTrimmers,      cadmoDetection,
-                       eventLog,  "Switch_Tone",         false, nullptr,        shown,  &eightChannelBands}},
-    {typeVarnellEg,   {4,  5,    true,  2, true,  1,  true,  "reserved1", false, 5,    "MANF_reserve_10", true,  0,  false, false, 0,
-                       coil2Unswapped, atc,         "",               noTrimmers,      varnellDetection,
-                       noLog,     "Switch_Tone",         false, &varnellEgKeys, shown,  &fourChannelBands}},
-    {typeVelion4,     {4,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  0,  false, false, 2,
-                       coil2,          atc,         "Time_Constants", velion4Trimmers, velionDetection,
-                       noLog,     "Switch_Tone",         false, &velion46Keys,  shown,  &fourChannelBands,
-                       velion4Screens}},
-    {typeVelion6,     {6,  5,    true,  0, true,  1,  false, "ModelID",   false, 5,    "MANF_reserve_6",  true,  20, false, false, 0,
-                       coil2,          velion6Atc,  "",               noTrimmers,      velionDetection,
-                       noLog,     "Program_Beep_Enable", false, &velion46Keys,  shown,  &velion6Bands,
-                       velion6Screens}},
-    {typeVelion8,     {8,  5,    true,  2, true,  2,  false, "reserved1", false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       atc,         "",               noTrimmers,      velion8Detection,
-                       eventLog,  "",                    true,  &velion8Keys,   shown,  &eightChannelBands,
-                       velion8Screens}},
-    {typeVelion16,    {16, 5,    true,  2, true,  2,  false, "ModelID",   false, 5,    "MANF_reserve_10", false, 0,  false, true,  0,
-                       eachCoil,       velion16Atc, "",               noTrimmers,      velion16Detection,
-                       objectLog, "",                    false, &velion16Keys,  kept,   &velion16Bands}},
-    {typeCalder,      {8,  5,    true,  1, false, 1,  false, "",          false, 5,    "",                false, 0,  false, false, 0,
-                       noPair,         calderAtc,   "",               noTrimmers,      noDetection,
-                       usageLog,  "",                    false, nullptr,        hidden, &calderBands}},
+constexpr std::pair<int, FamilyValues> values[] = {
+    {typeVO1,
+     FamilyValues{}
+         .withChannels(2)
+         .withProgramSlots(4)
+         .withoutAtc()
+         .withModelIdKey("reserved2")
+         .withShiftedModelIds()
+         .withSerialWords(4)
+         .withOnePreampGain()
+         .withTrimmers(4)
+         .withTrimmerKeys(vo1Trimmers)
+         .withDetectionKeys(vxDetection)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&vo1Bands)},
+    {typeDO2,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(4)
+         .withoutAtc()
+         .withModelIdKey("reserved2")
+         .withShiftedModelIds()
+         .withSerialWords(4)
+         .withPlatformId(5)
+         .withOnePreampGain()
+         .withDetectionKeys(vxDetection)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)},
+    {typeDO2_Special,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(4)
+         .withoutAtc()
+         .withModelIdKey("reserved2")
+         .withShiftedModelIds()
+         .withSerialWords(4)
+         .withPlatformId(6)
+         .withOnePreampGain()
+         .withDetectionKeys(vxDetection)
+         .withVcIndicator(VcIndicator::Hidden)
+         .withBandPoints(&fourChannelBands)},
+    {typeVX3,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(4)
+         .withoutAtc()
+         .withModelIdKey("reserved2")
+         .withShiftedModelIds()
+         .withTubeTipKey("MANF_reserve_10")
+         .withOnePreampGain()
+         .withDetectionKeys(vx3Detection)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)
+         .withScreens(vx3Screens)},
+    {typeBrisko,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(5)
+         .withTestTone()
+         .withModelIdKey("reserved3")
+         .withTubeTipKey("MANF_reserve_10")
+         .withWholeInputEntries()
+         .withOnePreampGain()
+         .withAtcKeys(briskoAtc)
+         .withDetectionKeys(briskoDetection)
+         .withDemoToneKey("Switch_Tone")
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)},
+    {typeHalcyra450,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(5)
+         .withFixedCoilProgram()
+         .withModelIdKey("reserved3")
+         .withTubeTipKey("MANF_reserve_10")
+         .withWholeInputEntries()
+         .withTrimmers(3)
+         .withPreampRule(PreampRule::secondForCoil)
+         .withConfigWideKey("TimeConstants")
+         .withTrimmerKeys(tarnTrimmers)
+         .withDetectionKeys(briskoDetection)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)},
+    {typeTarn,
+     FamilyValues{}
+         .withChannels(2)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withFixedCoilProgram()
+         .withModelIdKey("reserved3")
+         .withTubeTipKey("MANF_reserve_10")
+         .withWholeInputEntries()
+         .withTrimmers(3)
+         .withPreampRule(PreampRule::secondForCoil)
+         .withConfigWideKey("TimeConstants")
+         .withTrimmerKeys(tarnTrimmers)
+         .withDetectionKeys(briskoDetection)
+         .withDemoToneKey("Switch_Tone")
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)
+         .withScreens(tarnScreens)},
+    {typeTarnNr,
+     FamilyValues{}
+         .withChannels(2)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withFixedCoilProgram()
+         .withModelIdKey("reserved3")
+         .withTubeTipKey("MANF_reserve_10")
+         .withWholeInputEntries()
+         .withTrimmers(3)
+         .withPreampRule(PreampRule::secondForCoil)
+         .withConfigWideKey("TimeConstants")
+         .withTrimmerKeys(tarnTrimmers)
+         .withDetectionKeys(briskoDetection)
+         .withDemoToneKey("Switch_Tone")
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)
+         .withScreens(tarnScreens)},
+    {typeHalcyra,
+     FamilyValues{}
+         .withChannels(2)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withFixedCoilProgram()
+         .withModelIdKey("reserved3")
+         .withTubeTipKey("MANF_reserve_10")
+         .withWholeInputEntries()
+         .withTrimmers(3)
+         .withPreampRule(PreampRule::secondForCoil)
+         .withConfigWideKey("TimeConstants")
+         .withTrimmerKeys(halcyraTrimmers)
+         .withDetectionKeys(briskoDetection)
+         .withDemoToneKey("Switch_Tone")
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)},
+    {typeCadmo,
+     FamilyValues{}
+         .withChannels(8)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withNl2FamilyOption(2)
+         .withModelIdKey("reserved1")
+         .withTubeTipKey("MANF_reserve_10")
+         .withEventDataLog()
+         .withPreampRule(PreampRule::eachForItsCoil)
+         .withDetectionKeys(cadmoDetection)
+         .withDataLog(DataLogKind::events)
+         .withDemoToneKey("Switch_Tone")
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&eightChannelBands)
+         .withScreens(cadmoScreens)},
+    {typeCadmo4,
+     FamilyValues{}
+         .withChannels(8)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withNl2FamilyOption(2)
+         .withModelIdKey("reserved1")
+         .withTubeTipKey("MANF_reserve_10")
+         .withEventDataLog()
+         .withPreampRule(PreampRule::eachForItsCoil)
+         .withDetectionKeys(cadmoDetection)
+         .withDataLog(DataLogKind::events)
+         .withDemoToneKey("Switch_Tone")
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&eightChannelBands)},
+    {typeVarnellEg,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withFixedCoilProgram()
+         .withModelIdKey("reserved1")
+         .withTubeTipKey("MANF_reserve_10")
+         .withWholeInputEntries()
+         .withPreampRule(PreampRule::secondUnlessSwapped)
+         .withDetectionKeys(varnellDetection)
+         .withDemoToneKey("Switch_Tone")
+         .withVcModedKeys(&varnellEgKeys)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)},
+    {typeVelion4,
+     FamilyValues{}
+         .withChannels(4)
+         .withProgramSlots(5)
+         .withTestTone()
+         .withModelIdKey("ModelID")
+         .withTubeTipKey("MANF_reserve_6")
+         .withWholeInputEntries()
+         .withTrimmers(2)
+         .withPreampRule(PreampRule::secondForCoil)
+         .withConfigWideKey("Time_Constants")
+         .withTrimmerKeys(velion4Trimmers)
+         .withDetectionKeys(velionDetection)
+         .withDemoToneKey("Switch_Tone")
+         .withVcModedKeys(&velion46Keys)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&fourChannelBands)
+         .withScreens(velion4Screens)},
+    {typeVelion6,
+     FamilyValues{}
+         .withChannels(6)
+         .withProgramSlots(5)
+         .withTestTone()
+         .withModelIdKey("ModelID")
+         .withTubeTipKey("MANF_reserve_6")
+         .withWholeInputEntries()
+         .withPlatformId(20)
+         .withPreampRule(PreampRule::secondForCoil)
+         .withAtcKeys(velion6Atc)
+         .withDetectionKeys(velionDetection)
+         .withDemoToneKey("Program_Beep_Enable")
+         .withVcModedKeys(&velion46Keys)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&velion6Bands)
+         .withScreens(velion6Screens)},
+    {typeVelion8,
+     FamilyValues{}
+         .withChannels(8)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withNl2FamilyOption(2)
+         .withModelIdKey("reserved1")
+         .withTubeTipKey("MANF_reserve_10")
+         .withEventDataLog()
+         .withPreampRule(PreampRule::eachForItsCoil)
+         .withDetectionKeys(velion8Detection)
+         .withDataLog(DataLogKind::events)
+         .withVoicePrompts()
+         .withVcModedKeys(&velion8Keys)
+         .withVcIndicator(VcIndicator::Shown)
+         .withBandPoints(&eightChannelBands)
+         .withScreens(velion8Screens)},
+    {typeVelion16,
+     FamilyValues{}
+         .withChannels(16)
+         .withProgramSlots(5)
+         .withTelecoilInput(2)
+         .withTestTone()
+         .withNl2FamilyOption(2)
+         .withModelIdKey("ModelID")
+         .withTubeTipKey("MANF_reserve_10")
+         .withEventDataLog()
+         .withPreampRule(PreampRule::eachForItsCoil)
+         .withAtcKeys(velion16Atc)
+         .withDetectionKeys(velion16Detection)
+         .withDataLog(DataLogKind::object)
+         .withVcModedKeys(&velion16Keys)
+         .withBandPoints(&velion16Bands)},
+    {typeCalder,
+     FamilyValues{}
+         .withChannels(8)
+         .withProgramSlots(5)
+         .withTelecoilInput(1)
+         .withAtcKeys(calderAtc)
+         .withDataLog(DataLogKind::usage)
+         .withVcIndicator(VcIndicator::Hidden)
+         .withBandPoints(&calderBands)},
 };
-// clang-format on
+
+// The defaults, for a code that names no family: no channels, no program
+// slots, no keys. The log tells of each such code once.
+const FamilyValues &unknownFamilyValues(int ampType)
+{
+    static const FamilyValues defaults;
+    static QSet<int> told;
+    if (!told.contains(ampType)) {
+        told.insert(ampType);
+        Log("GenericAmp.log", 4) << "familyValues(): the code " << ampType
+                                 << " names no family; it has the default values (no channels, no program slots)";
+    }
+    return defaults;
+}
 
 } // namespace
 
 const FamilyValues &familyValues(int ampType)
 {
-    static const FamilyValues none;
     for (const auto &[code, row] : values) {
         if (code == ampType)
             return row;
     }
-    return none;
+    return unknownFamilyValues(ampType);
 }
 
 const Family *familyOf(int ampType)

@@ -206,7 +206,8 @@ enum class VcStepRange {
     rocker,  // 3, the rocker: 15, 10 or 5 steps of 3 dB, 10 or 5 steps of 2 dB
 };
 
-// What the configuration screens make of a family's settings.
+// What the configuration screens make of a family's settings, set by name:
+//     ScreenRules{}.withVelionVc().withProgramStartKey("Program_StartUp")
 struct ScreenRules {
     bool velionVc = false;              // the Velion control: analog and digital modes with rows of their own
     const char *programStartKey = "";   // the key of the start-up program; empty: none
@@ -218,10 +219,20 @@ struct ScreenRules {
                                         // steps of the rocker; inactive below the digital source
     bool inactiveVcHasNoValues = false; // a setting of the volume-control mode not in use offers no value
     bool hidesInactiveRows = false;     // the rows that the settings make inactive are hidden, not shown inactive
+
+    constexpr ScreenRules &withVelionVc() { velionVc = true; return *this; }
+    constexpr ScreenRules &withProgramStartKey(const char *key) { programStartKey = key; return *this; }
+    constexpr ScreenRules &withVcStartKey(const char *key) { vcStartKey = key; return *this; }
+    constexpr ScreenRules &withVcSources(VcSources sources) { vcSources = sources; return *this; }
+    constexpr ScreenRules &withVcStepRange(VcStepRange range) { vcStepRange = range; return *this; }
+    constexpr ScreenRules &withVcStartBySource() { vcStartBySource = true; return *this; }
+    constexpr ScreenRules &withInactiveVcHasNoValues() { inactiveVcHasNoValues = true; return *this; }
+    constexpr ScreenRules &withHidesInactiveRows() { hidesInactiveRows = true; return *this; }
 };
 
-// The values that differ per family. A code that names no family has the
-// defaults.
+// The values that differ per family, set by name from the defaults:
+//     FamilyValues{}.withChannels(4).withProgramSlots(5).withTestTone()
+// A flag's setter takes no value, so that no two flags can change places.
 struct FamilyValues {
     int channels = 0;               // compression channels
     int programSlots = 0;           // program slots of the instrument, the automatic telecoil one among them
@@ -258,9 +269,39 @@ struct FamilyValues {
 
     // What the screens ask.
     ScreenRules screens;
+
+    constexpr FamilyValues &withChannels(int count) { channels = count; return *this; }
+    constexpr FamilyValues &withProgramSlots(int count) { programSlots = count; return *this; }
+    constexpr FamilyValues &withoutAtc() { atc = false; return *this; }
+    constexpr FamilyValues &withTelecoilInput(int code) { telecoilInput = code; return *this; }
+    constexpr FamilyValues &withTestTone() { testTone = true; return *this; }
+    constexpr FamilyValues &withNl2FamilyOption(int option) { nl2FamilyOption = option; return *this; }
+    constexpr FamilyValues &withFixedCoilProgram() { fixedCoilProgram = true; return *this; }
+    constexpr FamilyValues &withModelIdKey(const char *key) { modelIdKey = key; return *this; }
+    constexpr FamilyValues &withShiftedModelIds() { shiftedModelIds = true; return *this; }
+    constexpr FamilyValues &withSerialWords(int count) { serialWords = count; return *this; }
+    constexpr FamilyValues &withTubeTipKey(const char *key) { tubeTipKey = key; return *this; }
+    constexpr FamilyValues &withWholeInputEntries() { wholeInputEntries = true; return *this; }
+    constexpr FamilyValues &withPlatformId(short id) { platformId = id; return *this; }
+    constexpr FamilyValues &withOnePreampGain() { onePreampGain = true; return *this; }
+    constexpr FamilyValues &withEventDataLog() { eventDataLog = true; return *this; }
+    constexpr FamilyValues &withTrimmers(int count) { trimmers = count; return *this; }
+    constexpr FamilyValues &withPreampRule(PreampRule rule) { preampRule = rule; return *this; }
+    constexpr FamilyValues &withAtcKeys(const AtcKeys &keys) { atcKeys = keys; return *this; }
+    constexpr FamilyValues &withConfigWideKey(const char *key) { configWideKey = key; return *this; }
+    constexpr FamilyValues &withTrimmerKeys(const TrimmerKeys &keys) { trimmerKeys = keys; return *this; }
+    constexpr FamilyValues &withDetectionKeys(const DetectionKeys &keys) { detectionKeys = keys; return *this; }
+    constexpr FamilyValues &withDataLog(DataLogKind kind) { dataLog = kind; return *this; }
+    constexpr FamilyValues &withDemoToneKey(const char *key) { demoToneKey = key; return *this; }
+    constexpr FamilyValues &withVoicePrompts() { voicePrompts = true; return *this; }
+    constexpr FamilyValues &withVcModedKeys(const VcModedKeys *keys) { vcModedKeys = keys; return *this; }
+    constexpr FamilyValues &withVcIndicator(VcIndicator indicator) { vcIndicator = indicator; return *this; }
+    constexpr FamilyValues &withBandPoints(const BandPoints *points) { bandPoints = points; return *this; }
+    constexpr FamilyValues &withScreens(const ScreenRules &rules) { screens = rules; return *this; }
 };
 
-// The values of the family code.
+// The values of the family code; a code that names no family has the defaults,
+// which the log tells once per code.
 const FamilyValues &familyValues(int ampType);
 
 // The row of the family code, or of the slot's; null for a code that names no
