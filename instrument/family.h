@@ -15,115 +15,6 @@ class ParamRecordLayout;
 struct ConfigRecordLayout;
 struct TuningArrayLink;
 
-// What differs per instrument family: which call of the slot's family wrapper
-// (or of the Velion16 COM object) each slot operation runs. One row per family
-// code (familyrows*.cpp); an operation the family lacks is null.
-struct Family {
-    int ampType;
-
-    // The family driver's configuration or parameter record into (toDriver
-    // false) or out of the buffer.
-    short (*exchangeConfig)(GenericAmp &, void *record, bool toDriver) = nullptr;
-    short (*exchangeParams)(GenericAmp &, void *record, bool toDriver) = nullptr;
-
-    // Reading, writing, locking and sound on.
-    short (*read)(GenericAmp &, short page) = nullptr;
-    short (*load)(GenericAmp &, short page, bool doActivate) = nullptr;
-    short (*lock)(GenericAmp &, short page) = nullptr;
-    short (*audioOn)(GenericAmp &, short program) = nullptr;
-
-    // The link to the instrument.
-    short (*connected)(GenericAmp &) = nullptr;
-    short (*lastInterfaceError)(GenericAmp &) = nullptr;
-    short (*setRLChannel)(GenericAmp &, short side) = nullptr;
-    short (*getRLChannel)(GenericAmp &, short *channel) = nullptr;
-    short (*getInterfaceType)(GenericAmp &, short *type) = nullptr;
-    short (*setPlatformId)(GenericAmp &, short id) = nullptr;
-
-    // Programs.
-    short (*setActiveProgram)(GenericAmp &, short program, bool audioOn) = nullptr;
-    short (*getActiveProgram)(GenericAmp &, short *program) = nullptr;
-    short (*setProgram)(GenericAmp &, short program) = nullptr;
-
-    // Sound, tones and test settings.
-    short (*mute)(GenericAmp &) = nullptr;
-    short (*testTone)(GenericAmp &, short numBeeps) = nullptr;
-    short (*eepromData)(GenericAmp &) = nullptr;
-    short (*setValidationMode)(GenericAmp &, short mode) = nullptr;
-    short (*playTone)(GenericAmp &, short frequency, short level, short duration) = nullptr;
-    short (*setToTest)(GenericAmp &, short version, short manufacturer) = nullptr;
-
-    // The modelled response of the active program for an input level, and the
-    // microphone and receiver responses the model uses; the same as whole
-    // numbers.
-    short (*modelledResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
-    short (*setMicResponse)(GenericAmp &, const QStringList &response) = nullptr;
-    short (*setRecResponse)(GenericAmp &, const QStringList &response) = nullptr;
-    short (*modelledIntResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
-    short (*setMicResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
-    short (*setRecResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
-
-    // The data log cleared.
-    short (*resetDataLog)(GenericAmp &) = nullptr;
-
-    // The libraries made ready for the family; the volume control's start-up
-    // position.
-    short (*initialize)(GenericAmp &) = nullptr;
-    short (*vcStart)(GenericAmp &, short *position) = nullptr;
-
-    // The volume control.
-    // Whether the instrument's settings give it one (null: none), and a
-    // digital one (null: an analog one).
-    bool (*hasVc)(const GenericAmp &) = nullptr;
-    bool (*digitalVc)(const GenericAmp &) = nullptr;
-    // Its range and its step in dB (null: 0).
-    float (*vcRangeDb)(const GenericAmp &) = nullptr;
-    float (*vcStepSizeDb)(const GenericAmp &) = nullptr;
-    // Its position index (null: the configuration's "VC_pos").
-    int (*vcPositionIndex)(const GenericAmp &) = nullptr;
-    // The start-up position sent to the instrument or kept in the
-    // configuration.
-    short (*setVcStart)(GenericAmp &, short position) = nullptr;
-    // Whether the family's settings make a configuration row inactive (null:
-    // none), so that the report leaves it out.
-    bool (*configRowInactive)(const GenericAmp &, const QString &key) = nullptr;
-
-    // The model id written where the family keeps it; the last write's result.
-    short (*writeModelId)(GenericAmp &, short id) = nullptr;
-
-    // Data log, manufacturer data, tubing and tip.
-    // The data log read into the map (0: read).
-    short (*readDataLog)(GenericAmp &, QHash<QString, int> &log) = nullptr;
-    // The manufacturer data read, which tells whether its pass code holds, and
-    // the model id written into it.
-    short (*readMda)(GenericAmp &, short version) = nullptr;
-    short (*writeMdaModelId)(GenericAmp &, short version) = nullptr;
-    // The identity record read for the packed word of the tubing and tip/vent
-    // types; that word written where the family keeps it (null: nowhere), and
-    // the tubing type read back from there.
-    short (*detectTubeTip)(GenericAmp &, int &word) = nullptr;
-    void (*writeTubeTip)(GenericAmp &, int tubing, int tipVent) = nullptr;
-    int (*readTubing)(GenericAmp &) = nullptr;
-    // The factory parameter file of the model read into the maps.
-    int (GenericAmp::*factoryFile)(const QString &fileName) = nullptr;
-
-    // The factory defaults of the configuration and of one program.
-    void (GenericAmp::*configDefaults)() = nullptr;
-    void (GenericAmp::*programDefaults)(int program) = nullptr;
-
-    // Keys and record layouts.
-    // The layouts of the configuration and parameter records (null: the family
-    // hands over dictionaries) and the parameters that hold the tuning arrays.
-    const ConfigRecordLayout &(*configLayout)() = nullptr;
-    const ParamRecordLayout &(*paramLayout)() = nullptr;
-    QVector<TuningArrayLink> (*tuningLinks)(const GenericAmp &) = nullptr;
-
-    // What the screens ask.
-    // Whether the volume-control mode leaves a configuration row out of the
-    // screens' lists (null: none).
-    bool (*vcModeLeavesOut)(const GenericAmp &, const QString &key) = nullptr;
-};
-
 // Which of a program's two preamplifier gains the model's telecoil gain fixes;
 // every other gain of the pair is the microphone gain.
 enum class PreampRule {
@@ -298,6 +189,118 @@ struct FamilyValues {
     constexpr FamilyValues &withVcIndicator(VcIndicator indicator) { vcIndicator = indicator; return *this; }
     constexpr FamilyValues &withBandPoints(const BandPoints *points) { bandPoints = points; return *this; }
     constexpr FamilyValues &withScreens(const ScreenRules &rules) { screens = rules; return *this; }
+};
+
+// What differs per instrument family: which call of the slot's family wrapper
+// (or of the Velion16 COM object) each slot operation runs, and the family's
+// values. One row per family code, each made in its family's file
+// (instrument/families/); an operation the family lacks is null.
+struct Family {
+    int ampType;
+
+    // The family driver's configuration or parameter record into (toDriver
+    // false) or out of the buffer.
+    short (*exchangeConfig)(GenericAmp &, void *record, bool toDriver) = nullptr;
+    short (*exchangeParams)(GenericAmp &, void *record, bool toDriver) = nullptr;
+
+    // Reading, writing, locking and sound on.
+    short (*read)(GenericAmp &, short page) = nullptr;
+    short (*load)(GenericAmp &, short page, bool doActivate) = nullptr;
+    short (*lock)(GenericAmp &, short page) = nullptr;
+    short (*audioOn)(GenericAmp &, short program) = nullptr;
+
+    // The link to the instrument.
+    short (*connected)(GenericAmp &) = nullptr;
+    short (*lastInterfaceError)(GenericAmp &) = nullptr;
+    short (*setRLChannel)(GenericAmp &, short side) = nullptr;
+    short (*getRLChannel)(GenericAmp &, short *channel) = nullptr;
+    short (*getInterfaceType)(GenericAmp &, short *type) = nullptr;
+    short (*setPlatformId)(GenericAmp &, short id) = nullptr;
+
+    // Programs.
+    short (*setActiveProgram)(GenericAmp &, short program, bool audioOn) = nullptr;
+    short (*getActiveProgram)(GenericAmp &, short *program) = nullptr;
+    short (*setProgram)(GenericAmp &, short program) = nullptr;
+
+    // Sound, tones and test settings.
+    short (*mute)(GenericAmp &) = nullptr;
+    short (*testTone)(GenericAmp &, short numBeeps) = nullptr;
+    short (*eepromData)(GenericAmp &) = nullptr;
+    short (*setValidationMode)(GenericAmp &, short mode) = nullptr;
+    short (*playTone)(GenericAmp &, short frequency, short level, short duration) = nullptr;
+    short (*setToTest)(GenericAmp &, short version, short manufacturer) = nullptr;
+
+    // The modelled response of the active program for an input level, and the
+    // microphone and receiver responses the model uses; the same as whole
+    // numbers.
+    short (*modelledResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
+    short (*setMicResponse)(GenericAmp &, const QStringList &response) = nullptr;
+    short (*setRecResponse)(GenericAmp &, const QStringList &response) = nullptr;
+    short (*modelledIntResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
+    short (*setMicResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
+    short (*setRecResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
+
+    // The data log cleared.
+    short (*resetDataLog)(GenericAmp &) = nullptr;
+
+    // The libraries made ready for the family; the volume control's start-up
+    // position.
+    short (*initialize)(GenericAmp &) = nullptr;
+    short (*vcStart)(GenericAmp &, short *position) = nullptr;
+
+    // The volume control.
+    // Whether the instrument's settings give it one (null: none), and a
+    // digital one (null: an analog one).
+    bool (*hasVc)(const GenericAmp &) = nullptr;
+    bool (*digitalVc)(const GenericAmp &) = nullptr;
+    // Its range and its step in dB (null: 0).
+    float (*vcRangeDb)(const GenericAmp &) = nullptr;
+    float (*vcStepSizeDb)(const GenericAmp &) = nullptr;
+    // Its position index (null: the configuration's "VC_pos").
+    int (*vcPositionIndex)(const GenericAmp &) = nullptr;
+    // The start-up position sent to the instrument or kept in the
+    // configuration.
+    short (*setVcStart)(GenericAmp &, short position) = nullptr;
+    // Whether the family's settings make a configuration row inactive (null:
+    // none), so that the report leaves it out.
+    bool (*configRowInactive)(const GenericAmp &, const QString &key) = nullptr;
+
+    // The model id written where the family keeps it; the last write's result.
+    short (*writeModelId)(GenericAmp &, short id) = nullptr;
+
+    // Data log, manufacturer data, tubing and tip.
+    // The data log read into the map (0: read).
+    short (*readDataLog)(GenericAmp &, QHash<QString, int> &log) = nullptr;
+    // The manufacturer data read, which tells whether its pass code holds, and
+    // the model id written into it.
+    short (*readMda)(GenericAmp &, short version) = nullptr;
+    short (*writeMdaModelId)(GenericAmp &, short version) = nullptr;
+    // The identity record read for the packed word of the tubing and tip/vent
+    // types; that word written where the family keeps it (null: nowhere), and
+    // the tubing type read back from there.
+    short (*detectTubeTip)(GenericAmp &, int &word) = nullptr;
+    void (*writeTubeTip)(GenericAmp &, int tubing, int tipVent) = nullptr;
+    int (*readTubing)(GenericAmp &) = nullptr;
+    // The factory parameter file of the model read into the maps.
+    int (GenericAmp::*factoryFile)(const QString &fileName) = nullptr;
+
+    // The factory defaults of the configuration and of one program.
+    void (GenericAmp::*configDefaults)() = nullptr;
+    void (GenericAmp::*programDefaults)(int program) = nullptr;
+
+    // Keys and record layouts.
+    // The layouts of the configuration and parameter records (null: the family
+    // hands over dictionaries) and the parameters that hold the tuning arrays.
+    const ConfigRecordLayout &(*configLayout)() = nullptr;
+    const ParamRecordLayout &(*paramLayout)() = nullptr;
+    QVector<TuningArrayLink> (*tuningLinks)(const GenericAmp &) = nullptr;
+
+    // What the screens ask.
+    // Whether the volume-control mode leaves a configuration row out of the
+    // screens' lists (null: none).
+    bool (*vcModeLeavesOut)(const GenericAmp &, const QString &key) = nullptr;
+
+    FamilyValues values = {};
 };
 
 // The values of the family code; a code that names no family has the defaults,

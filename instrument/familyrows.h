@@ -15,10 +15,12 @@
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "instrument/paramrecordlayout.h"
+#include "instrument/rawrecord.h"
 #include "instrument/recordexchange.h"
 #include "instrument/tuningarraylinks.h"
 
-// The rows of the family table and the shapes their operations share.
+// The shapes that the families' rows (instrument/families/) share, and the
+// pieces that more than one family uses (familyrows.cpp).
 namespace familyrows {
 
 // The version of the records that the program speaks to every library.
@@ -232,23 +234,34 @@ short writeModelIdToConfig(GenericAmp &amp, short id);
 short writeShiftedModelIdToConfig(GenericAmp &amp, short id);
 short writeModelIdToMda(GenericAmp &amp, short id);
 
-// Data log, manufacturer data, tubing and tip (familyrowsdatalog.cpp): the
-// event logs of the Cadmo library and of Velion8,
-short readCadmoDataLog(GenericAmp &amp, QHash<QString, int> &log);
-short readVelion8DataLog(GenericAmp &amp, QHash<QString, int> &log);
-
-// the tubing and tip/vent types in the configuration,
+// The tubing and tip/vent types packed into the low bits of the word, and the
+// families that keep that word in the configuration.
+int packedTubeTip(int old, int tubing, int tipVent);
 void writeTubeTipToConfig(GenericAmp &amp, int tubing, int tipVent);
 int tubingFromConfig(GenericAmp &amp);
 
-// the manufacturer data of VarnellEG, Velion4 and Velion6 (the model id, and
-// the types there), Velion16's data log and types, and Calder's data log and
-// manufacturer data.
-void addVarnellEgMda(Family &f);
-void addVelion4Mda(Family &f);
-void addVelion6Mda(Family &f);
-void addVelion16LogAndTypes(Family &f);
-void addCalderLogAndMda(Family &f);
+// Whether the tubing or tip type changed since the last write, and the marks
+// cleared after a write; a flag as the logs write it.
+bool typesChanged(const GenericAmp &amp);
+void clearTypeChangedMarks(GenericAmp &amp);
+const char *yesNo(bool value);
+
+// The user told that the manufacturer data's pass code did not hold.
+void showPasscodeError();
+
+// The event log of the Cadmo and Velion8 libraries: a header of four words and
+// 500 event words.
+constexpr int eventLogBytes = 2016;
+using EventLog = RawRecord<eventLogBytes>;
+void storeEventLog(QHash<QString, int> &log, const EventLog &record);
+
+template <typename Record> short readEventLog(GenericAmp &amp, QHash<QString, int> &log)
+{
+    EventLog record;
+    const short result = amp.Get_DataLog(record.as<Record>());
+    storeEventLog(log, record);
+    return result;
+}
 
 // The packed word of the types at that byte offset of the identity record
 // that the wrapper's detection fills. Every family's record fits in sixteen
@@ -270,17 +283,48 @@ template <auto w, auto detect, int offset = 52> void addConfigTubeTip(Family &f)
     f.readTubing = tubingFromConfig;
 }
 
+// A family of the wrappers with capitalised names that takes the records, the
+// pages, the link and the test calls as they stand: Brisko, VarnellEG, Velion8
+// and the standard families.
+template <auto w> Family capitalisedFamily(int ampType)
+{
+    Family f{ampType};
+    addRecords<w>(f);
+    addPages<w>(f);
+    addLink<w>(f);
+    addTests<w>(f);
+    return f;
+}
+
+// The families that keep the model id and the tubing and tip types in their
+// manufacturer data (VarnellEG, Velion4 and Velion6): its read, the model id
+// and the types written into it, the word of the types detected and the
+// tubing read back.
+struct MdaOperations {
+    short (*read)(GenericAmp &, short version);
+    short (*writeModelId)(GenericAmp &, short version);
+    short (*detectTubeTip)(GenericAmp &, int &word);
+    void (*writeTubeTip)(GenericAmp &, int tubing, int tipVent);
+    int (*readTubing)(GenericAmp &);
+};
+
+inline void addManufacturerData(Family &f, const MdaOperations &mda)
+{
+    f.writeModelId = writeModelIdToMda;
+    f.readMda = mda.read;
+    f.writeMdaModelId = mda.writeModelId;
+    f.detectTubeTip = mda.detectTubeTip;
+    f.writeTubeTip = mda.writeTubeTip;
+    f.readTubing = mda.readTubing;
+}
+
 // A family of all those blocks that locks whole and switches sound on for a
 // program, with its factory defaults: Tarn, TarnNR, Halcyra and the Cadmo
 // library.
 template <auto w, auto configDefaults, auto programDefaults> Family standardFamily(int ampType)
 {
     using W = WrapperOf<w>;
-    Family f{ampType};
-    addRecords<w>(f);
-    addPages<w>(f);
-    addLink<w>(f);
-    addTests<w>(f);
+    Family f = capitalisedFamily<w>(ampType);
     addResponses<w>(f);
     addIntResponses<w>(f);
     addConfigTubeTip<w, &W::Detect>(f);
@@ -293,41 +337,168 @@ template <auto w, auto configDefaults, auto programDefaults> Family standardFami
     return f;
 }
 
-// The volume control of each family (familyrowsvc.cpp): DO2's serves its
-// special form too.
-void vo1Control(Family &f);
-void do2Control(Family &f);
-void vx3Control(Family &f);
-void briskoControl(Family &f);
-void halcyra450Control(Family &f);
-void tarnControl(Family &f);
-void tarnNrControl(Family &f);
-void halcyraControl(Family &f);
-void cadmoControl(Family &f);
-void cadmo4Control(Family &f);
-void varnellEgControl(Family &f);
-void velion4Control(Family &f);
-void velion6Control(Family &f);
-void velion8Control(Family &f);
-void velion16Control(Family &f);
-void calderControl(Family &f);
+// What the VX library and LumbraVX3 answer alike with their lower-case names.
+template <auto w> Family lowerCaseFamily(int ampType)
+{
+    using W = WrapperOf<w>;
+    Family f{ampType};
+    f.read = call<w, &W::read>;
+    f.load = [](GenericAmp &amp, short page, bool) { return (amp.*w).load(page); };
+    f.lock = callBare<w, &W::lock>;
+    f.audioOn = callBare<w, &W::audio_on>;
+    f.connected = call<w, &W::connected>;
+    f.lastInterfaceError = call<w, &W::get_last_interface_error>;
+    f.setRLChannel = call<w, &W::set_RL_channel>;
+    f.getRLChannel = call<w, &W::get_RL_channel>;
+    f.getInterfaceType = call<w, &W::get_interface_type>;
+    f.setPlatformId = call<w, &W::set_platform_id>;
+    f.setActiveProgram = selectProgram<w, &W::set_active_program, &W::SetProgram>;
+    f.getActiveProgram = call<w, &W::get_active_program>;
+    f.mute = call<w, &W::mute>;
+    f.setToTest = call<w, &W::SetToTest>;
+    f.modelledResponse = modelledResponse<w, &W::get_FR_array>;
+    f.setMicResponse = sendResponse<w, &W::set_mic_response>;
+    f.setRecResponse = sendResponse<w, &W::set_rec_response>;
+    f.modelledIntResponse = modelledIntResponse<w, &W::get_IntFR_array>;
+    f.setMicResponseInt = sendIntResponse<w, &W::set_mic_response_Int>;
+    f.setRecResponseInt = sendIntResponse<w, &W::set_rec_response_Int>;
+    f.initialize = initializeLibraries;
+    f.writeModelId = writeShiftedModelIdToConfig;
+    return f;
+}
 
-// What the screens ask of a family beyond its values (familyrowsscreens.cpp).
-void velion4ModeRows(Family &f);
+// Brisko and Cadmo send the start-up position of the volume control first.
+template <auto w> short loadAfterVcStart(GenericAmp &amp, short page, bool)
+{
+    amp.SetVC_Start(short(amp.get_a_config("VC_Startup")), false);
+    return (amp.*w).Load(page);
+}
 
-// One row per family code.
-Family vo1();
-Family do2(int ampType);
-Family vx3();
-Family brisko();
-Family halcyra450();
-Family cadmo(int ampType);
-Family varnellEg();
-Family velion4();
-Family velion6();
-Family velion8();
-Family velion16();
-Family calder();
+// The volume control.
+// A code's value in dB from the family's table; a code outside it gives 0.
+template <size_t count> float codedDb(const float (&table)[count], int code)
+{
+    return code >= 0 && code < int(count) ? table[code] : 0.0f;
+}
+
+// "VC_Range" by the table of ranges that several families share, and a range
+// in 31 steps (on "VC_MAP" 1 only).
+float commonRange(const GenericAmp &amp);
+float stepsOf31(const GenericAmp &amp);
+float stepsOf31OnFirstMap(const GenericAmp &amp);
+
+// The older families have a control when "VC_MAP" is set, the Velion families
+// when "VC_Enable" is.
+bool vcMapped(const GenericAmp &amp);
+bool vcEnabled(const GenericAmp &amp);
+
+// A digital control from the algorithm version major.lowest to major.highest.
+template <short major, short lowest, short highest> bool digitalFromVersion(const GenericAmp &amp)
+{
+    const short minor = short(amp.algVerMinor);
+    return short(amp.algVerMajor) == major && minor >= lowest && minor <= highest;
+}
+
+// A control of the family's moded keys: the analog range, or the digital steps
+// of their size.
+float modedRange(const GenericAmp &amp);
+float modedStep(const GenericAmp &amp);
+
+// Where the family's "VC_MAP" gives the control, and its range by the common
+// table in 31 steps; the Velion families' digital control of moded keys.
+void addMappedControl(Family &f);
+void addVelionControl(Family &f);
+
+// The position that the configuration's "VC_Pos" holds.
+int positionInVcPos(const GenericAmp &amp);
+
+// The start-up position that the Velion families keep in the configuration.
+template <const char *key> short vcStartFromConfig(GenericAmp &amp, short *position)
+{
+    *position = short(amp.get_a_config(key));
+    return 0;
+}
+
+template <const char *key> short vcStartToConfig(GenericAmp &amp, short position)
+{
+    amp.set_a_config_short(key, position);
+    return 0;
+}
+
+inline constexpr char vcStartupKey[] = "VC_Startup";
+
+// The control of the Tarn library, which TarnNR takes with its own versions of
+// the digital control.
+void addTarnControl(Family &f);
+
+// The values that several families share: the point counts of the bands,
+inline constexpr BandPoints fourChannelBands{2, 2, 4, 4, 12, 0, 0, 0, 12};
+inline constexpr BandPoints eightChannelBands{1, 1, 1, 1, 2, 2, 2, 2, 12};
+
+// the keys that detection copies,
+inline constexpr DetectionKeys vxDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}, 4};
+// (Brisko, Halcyra450, Tarn, TarnNR and Halcyra)
+inline constexpr DetectionKeys briskoDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "reserved3", "MANF_ID"}, 10};
+// (Velion4 and Velion6)
+inline constexpr DetectionKeys velionDetection{
+    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "LayoutVersion", "MANF_ID", "ModelID"}, 10};
+
+// the moded volume control of Velion4 and Velion6,
+inline constexpr VcModedKeys velion46Keys{"VC_AnalogRange", "VC_DigitalNumSteps", "VC_DigitalStepSize"};
+
+// the trimmers of Halcyra (all its rows) and of Halcyra450, Tarn and TarnNR
+// (the first four),
+inline constexpr TrimmerRow halcyraTrimmerRows[] = {
+    {"High_Cut", "High Cut", "HC_MAP"},
+    {"Low_Cut", "Low Cut", "LC_MAP"},
+    {"threshold", "Compression Threshold", "TK_MAP"},
+    {"MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP"},
+    {"FB_Notch", "Feedback Notch Frequency", "FBN_MAP"},
+};
+inline constexpr TrimmerKeys tarnTrimmers{halcyraTrimmerRows, 4};
+
+// what the screens make of Tarn's and TarnNR's settings,
+inline constexpr ScreenRules tarnScreens =
+    ScreenRules{}.withVcSources(VcSources::enable).withVcStepRange(VcStepRange::enabled);
+
+// and the values of the Tarn library's two-channel instruments, which TarnNR
+// and Halcyra share.
+constexpr FamilyValues tarnValues()
+{
+    return FamilyValues{}
+        .withChannels(2)
+        .withProgramSlots(5)
+        .withTelecoilInput(2)
+        .withTestTone()
+        .withFixedCoilProgram()
+        .withModelIdKey("reserved3")
+        .withTubeTipKey("MANF_reserve_10")
+        .withWholeInputEntries()
+        .withTrimmers(3)
+        .withPreampRule(PreampRule::secondForCoil)
+        .withConfigWideKey("TimeConstants")
+        .withTrimmerKeys(tarnTrimmers)
+        .withDetectionKeys(briskoDetection)
+        .withDemoToneKey("Switch_Tone")
+        .withVcIndicator(VcIndicator::Shown)
+        .withBandPoints(&fourChannelBands);
+}
+
+// The values that the families of the event data log share: the Cadmo
+// library, Velion8 and Velion16.
+constexpr FamilyValues eventLogFamilyValues()
+{
+    return FamilyValues{}
+        .withProgramSlots(5)
+        .withTelecoilInput(2)
+        .withTestTone()
+        .withNl2FamilyOption(2)
+        .withTubeTipKey("MANF_reserve_10")
+        .withEventDataLog()
+        .withPreampRule(PreampRule::eachForItsCoil);
+}
 
 } // namespace familyrows
 
