@@ -13,6 +13,7 @@
 #include "fitting/nl2targets.h"
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
+#include "instrument/slotedit.h"
 
 class QSqlDatabase;
 
@@ -129,6 +130,9 @@ public:
     ::NL2_6ChTarget NL2_6ChTarget;
     ::NL2_8ChTarget NL2_8ChTarget;
     TuningArrays tuningArrays[2];
+    // The tuning page's edit of each slot's current program: 0 edits ha1 and
+    // its tuning arrays, any other number ha2 and its arrays.
+    SlotEdit &slotEdit(int number) { return number == 0 ? slotEdits[0] : slotEdits[1]; }
     QHash<QString, QStringList> coverRanges;
     QHash<QString, QStringList> coverRangesThinTube;
     QHash<QString, QStringList> multipleReceiverModels;
@@ -148,6 +152,7 @@ public:
     bool tidewellFlag = false;
 
 private:
+    SlotEdit slotEdits[2] = {{0, ha1, tuningArrays[0]}, {1, ha2, tuningArrays[1]}};
     ScreenServices *registeredScreens = nullptr;
     mutable HeadlessScreens headlessScreens;
 };

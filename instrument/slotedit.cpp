@@ -29,13 +29,6 @@ SlotEdit::SlotEdit(int number, GenericAmp &amp, TuningArrays &arrays)
 {
 }
 
-SlotEdit &SlotEdit::of(int number)
-{
-    static SlotEdit first(0, glb_data.ha1, glb_data.tuningArrays[0]);
-    static SlotEdit second(1, glb_data.ha2, glb_data.tuningArrays[1]);
-    return number == 0 ? first : second;
-}
-
 void SlotEdit::stepBandGains(const QList<int> &bands, int steps, int labelCount)
 {
     const QVector<int> before = arrays.bandGain;

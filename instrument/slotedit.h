@@ -19,8 +19,6 @@ class SlotEdit : public QObject {
 
 public:
     SlotEdit(int number, GenericAmp &amp, TuningArrays &arrays);
-    // The edit of slot 0 (ha1) for number 0, of slot 1 (ha2) for any other.
-    static SlotEdit &of(int number);
 
     int number() const { return slotNumber; }
     // Each band's gain index moves by steps within the labelCount labels of

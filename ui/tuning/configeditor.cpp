@@ -24,7 +24,8 @@ ConfigEditor::ConfigEditor(QWidget *parent)
 {
     setObjectName("ConfigEditor");
     applyStyleSheet(this, "tuning.css");
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, SLOT(close()), nullptr, Qt::WindowShortcut);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     if (Tuning *screen = tuning()) {
         connect(screen, &Tuning::updateFrGraph1, this, &ConfigEditor::updateData);
         connect(screen, &Tuning::updateFrGraph2, this, &ConfigEditor::updateData);

@@ -110,12 +110,12 @@ void freqTable::stepChannels(int row, const QList<int> &channels)
         if (!channelLocked(row, channel))
             unlocked << channel;
     }
-    SlotEdit::of(slot()).stepTableRow(row, unlocked, stepUp, rowLabels(row).size());
+    glb_data.slotEdit(slot()).stepTableRow(row, unlocked, stepUp, rowLabels(row).size());
 }
 
 void freqTable::stepGainPoints(const QList<int> &points)
 {
-    SlotEdit::of(slot()).stepTableRow(1, points, stepUp, rowLabels(1).size());
+    glb_data.slotEdit(slot()).stepTableRow(1, points, stepUp, rowLabels(1).size());
 }
 
 // The gain points of a band in the family's layout; none for a band the

@@ -61,7 +61,7 @@ Tuning::Tuning(QWidget *parent)
 
     connect(&updateTimer, &QTimer::timeout, this, &Tuning::dataUpdate);
     for (int slot : {0, 1})
-        connect(&SlotEdit::of(slot), &SlotEdit::changed, this, &Tuning::slotChanged);
+        connect(&glb_data.slotEdit(slot), &SlotEdit::changed, this, &Tuning::slotChanged);
     if (glb_mainWindow) {
         connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphLeft, qOverload<>(&QWidget::update));
         connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphRight, qOverload<>(&QWidget::update));
@@ -80,11 +80,8 @@ Tuning::Tuning(QWidget *parent)
          ui->pageUnMute2});
     if (glb_mainWindow)
         connect(glb_mainWindow, &MainWindow::autoLockToggled, this, &Tuning::toggleDisableWriteButtons);
-    // The form's binding by name has made these connections already; a
-    // connection by signature sees that, so each slot runs once per click.
-    connect(ui->butTrimmerMapping, SIGNAL(clicked()), this, SLOT(on_butTrimmerMapping_clicked()),
-            Qt::UniqueConnection);
-    connect(ui->butTrimmerKnobs, SIGNAL(clicked()), this, SLOT(on_butTrimmerKnobs_clicked()), Qt::UniqueConnection);
+    connect(ui->butTrimmerMapping, &QAbstractButton::clicked, this, &Tuning::showTrimmerMapping);
+    connect(ui->butTrimmerKnobs, &QAbstractButton::clicked, this, &Tuning::toggleTrimmerKnobs);
     if (glb_mainWindow)
         connect(glb_mainWindow, &MainWindow::instrumentChanged, this, &Tuning::deleteTrimmerControlMap);
     connect(ui->cmbProgramHa1, qOverload<int>(&QComboBox::activated), this,

@@ -42,6 +42,8 @@ public:
     static void loadTuningArrays(int side);
     static void storeTuningArrays(int side);
     static void transferTuningArrays(bool toArrays, int side);
+    // The input levels chosen on the side's selector.
+    QStringList levelsOf(int side) const;
     // Opens the configuration editor, or closes it when it is open.
     void createConfigEditor();
     void enableAdjustButtons();
@@ -105,8 +107,8 @@ public slots:
     void deleteConfigEditor();
     void toggleDisableWriteButtons();
     void slidersUpdate();
-    void on_butTrimmerMapping_clicked();
-    void on_butTrimmerKnobs_clicked();
+    void showTrimmerMapping();
+    void toggleTrimmerKnobs();
     void createTrimmerControlMap();
     void deleteTrimmerControlMap();
     void updateTrimmerKnobs();
@@ -132,7 +134,6 @@ private:
     void showHandling();
     void showSide(int side);
     void fitToParent();
-    QStringList levelsOf(int side) const;
     // Loads the side's arrays; whether any entry moved.
     static bool reloadTuningArrays(int side);
     void setSliderOfSide(int side);
@@ -145,10 +146,7 @@ private:
     void readInstrument(int side);
     void updateTrimmerButtons();
 
-public:
     Ui_Tuning *ui;
-
-private:
     TuningGraph *m_graphLeft = nullptr;
     TuningGraph *m_graphRight = nullptr;
     SlotIndicators *indicators[2] = {};

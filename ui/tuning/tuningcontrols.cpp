@@ -191,7 +191,7 @@ void Tuning::disableUndoButton(bool disable)
     ui->butUndo->setDisabled(disable);
 }
 
-void Tuning::on_butTrimmerMapping_clicked()
+void Tuning::showTrimmerMapping()
 {
     if (!trimmerControlMap)
         return;
@@ -199,7 +199,7 @@ void Tuning::on_butTrimmerMapping_clicked()
     trimmerControlMap->show();
 }
 
-void Tuning::on_butTrimmerKnobs_clicked()
+void Tuning::toggleTrimmerKnobs()
 {
     if (trimmerControlMap && trimmerControlMap->isHidden())
         trimmerControlMap->updateTrimMapData();

@@ -16,12 +16,17 @@ TuningGraph::Plot::Plot(const QRect &area)
 {
 }
 
-TuningGraph::TuningGraph(QWidget *parent, const QString &mode, int side)
-    : QWidget(parent), mode(mode), amp(glb_data.slot(side)), side(side)
+TuningGraph::TuningGraph(QWidget *parent, const QString &mode, int side, TuningGraphSurroundings surroundings)
+    : QWidget(parent), mode(mode), amp(glb_data.slot(side)), side(side), surroundings(std::move(surroundings))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     createFrequencyUpdateRegions();
+}
+
+TuningGraph::TuningGraph(QWidget *parent, const QString &mode, int side)
+    : TuningGraph(parent, mode, side, mainWindowSurroundings(side))
+{
 }
 
 TuningGraph::~TuningGraph() = default;

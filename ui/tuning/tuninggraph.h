@@ -1,6 +1,8 @@
 #ifndef UI_TUNING_TUNINGGRAPH_H
 #define UI_TUNING_TUNINGGRAPH_H
 
+#include <functional>
+
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -11,12 +13,31 @@
 
 #include "ui/tuning/freqposinfo.h"
 
+class AudiogramGraph;
 class GenericAmp;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QPen;
 class Tuning;
+
+// What a graph reads beyond its slot, handed to it when it is made. Each is
+// asked when it is used, since the screens it names may be built after the
+// graph; an empty one answers none.
+struct TuningGraphSurroundings {
+    // The tuning screen whose input levels and curve computation the graphs
+    // of the other screens follow.
+    std::function<Tuning *()> tuningScreen;
+    // The audiogram graph that shows the slot's thresholds.
+    std::function<AudiogramGraph *()> audiogram;
+    // The ear layout: whether slot 0 drives the left ear.
+    std::function<bool()> leftEarFirst;
+    // Where the fitting-range graph shows the colours of its legend.
+    std::function<void(const QColor &earHook, const QColor &thinTube)> fittingRangeLegend;
+};
+
+// The surroundings of the main window's screens for the side's graph.
+TuningGraphSurroundings mainWindowSurroundings(int side);
 
 // The response graph of one instrument slot. One class serves five screens,
 // chosen by the mode text: "Tuning" (the editable graph of the tuning screen),
@@ -28,6 +49,8 @@ class TuningGraph : public QWidget {
     Q_OBJECT
 
 public:
+    TuningGraph(QWidget *parent, const QString &mode, int side, TuningGraphSurroundings surroundings);
+    // A graph among the main window's screens.
     TuningGraph(QWidget *parent, const QString &mode, int side);
     ~TuningGraph() override;
 
@@ -92,6 +115,7 @@ public:
     QHash<QString, QVector<freqPosInfo>> regionTable;
 
 private:
+    const TuningGraphSurroundings surroundings;
     Tuning *tuningScreen = nullptr;
 
 public slots:
@@ -168,8 +192,8 @@ private:
     void stepCalderBand(int steps);
     static void stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings);
 
-    // What the graph reads of the screens and the main window, and what it
-    // asks of the tuning screen and the fitting tables (tuninggraphscreen.cpp).
+    // What the graph reads of its surroundings, and what it asks of the
+    // tuning screen and the fitting tables (tuninggraphscreen.cpp).
     Tuning *curveScreen() const;
     int screenGraphType() const;
     QStringList screenInputLevels() const;

@@ -150,9 +150,9 @@ void TuningGraph::stepBands(int steps)
     const int count = glb_data.tuningTables.value(QStringLiteral("BEQx")).size();
     if (count < 2)
         return;
-    SlotEdit::of(side).stepBandGains(selectedBands, steps, count);
+    glb_data.slotEdit(side).stepBandGains(selectedBands, steps, count);
     if (mirrorsToOther())
-        SlotEdit::of(1 - side).stepBandGains(selectedBands, steps, count);
+        glb_data.slotEdit(1 - side).stepBandGains(selectedBands, steps, count);
 }
 
 // A raise holds each gain at the model's ceiling for it, so a gain that already
@@ -182,6 +182,6 @@ void TuningGraph::stepCalderBand(int steps)
     for (int gainSide : sides) {
         QVector<int> gains = *bandGains(gainSide);
         stepCalderGains(gains, hoverBand, steps, gainCeilings(gainSide));
-        SlotEdit::of(gainSide).setBandGains(gains);
+        glb_data.slotEdit(gainSide).setBandGains(gains);
     }
 }

@@ -1,18 +1,13 @@
-// What the response graph reads of its tuning screen, handed to it by the
-// screen, and of the other screens through the main window.
+// What the response graph reads of its tuning screen and of the surroundings
+// it was handed.
 #include "ui/tuning/tuninggraph.h"
 
 #include <cstdlib>
 
 #include "app/quilldata.h"
-#include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/audiogramgraph.h"
-#include "ui/instrument/instrument.h"
-#include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
-#include "ui/tuning/standardtreecombobox.h"
 #include "ui/tuning/tuning.h"
-#include "ui_tuning.h"
 
 namespace {
 
@@ -34,7 +29,7 @@ Tuning *TuningGraph::curveScreen() const
 {
     if (tuningScreen)
         return tuningScreen;
-    return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr;
+    return surroundings.tuningScreen ? surroundings.tuningScreen() : nullptr;
 }
 
 int TuningGraph::screenGraphType() const
@@ -46,10 +41,7 @@ int TuningGraph::screenGraphType() const
 QStringList TuningGraph::screenInputLevels() const
 {
     const Tuning *screen = curveScreen();
-    if (!screen)
-        return {};
-    const TreeComboBox *levels = showsHa1() ? screen->ui->comboInputLevelLeft : screen->ui->comboInputLevelRight;
-    return levels->text().split(' ', Qt::SkipEmptyParts);
+    return screen ? screen->levelsOf(showsHa1() ? 0 : 1) : QStringList();
 }
 
 void TuningGraph::loadScreenTuningArrays()
@@ -65,7 +57,7 @@ void TuningGraph::updateScreenFrArrays(const QStringList &levels)
 
 bool TuningGraph::leftEarFirst() const
 {
-    return glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    return surroundings.leftEarFirst ? surroundings.leftEarFirst() : glb_data.isLeftEarFirst();
 }
 
 // The configured colour of the ear that the side's slot drives.
@@ -79,15 +71,14 @@ QColor TuningGraph::earColor() const
 // audiogram screen; none without one.
 QList<QPointF> TuningGraph::audiogramPoints() const
 {
-    Audiogram *screen = glb_mainWindow ? glb_mainWindow->audiogramScreen() : nullptr;
-    AudiogramGraph *graph = screen ? (showsHa1() ? screen->graphFrame1() : screen->graphFrame2()) : nullptr;
+    AudiogramGraph *graph = surroundings.audiogram ? surroundings.audiogram() : nullptr;
     return graph ? graph->curveNodes(side, 0) : QList<QPointF>();
 }
 
 void TuningGraph::showFittingRangeLegend()
 {
-    if (Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr)
-        screen->setFittingRangeLegend(glb_data.shadingBackgroundColor, glb_data.shadingColor);
+    if (surroundings.fittingRangeLegend)
+        surroundings.fittingRangeLegend(glb_data.shadingBackgroundColor, glb_data.shadingColor);
 }
 
 // The side's band gains of the tuning arrays.

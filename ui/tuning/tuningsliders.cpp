@@ -23,7 +23,7 @@ int ceilingOf(const GenericAmp &amp)
 
 int sliderValueOf(int side, int ceiling)
 {
-    return SlotEdit::of(side).overallGain() - ceiling;
+    return glb_data.slotEdit(side).overallGain() - ceiling;
 }
 
 QString gainLabel(int value)
@@ -146,5 +146,5 @@ void Tuning::changeGain(int side)
     QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
     sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
     (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(slider->value()));
-    SlotEdit::of(side).setOverallGain(ceilingOf(amp) + slider->value());
+    glb_data.slotEdit(side).setOverallGain(ceilingOf(amp) + slider->value());
 }
