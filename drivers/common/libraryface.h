@@ -14,27 +14,38 @@
 // and side, and the interface dispatch.
 namespace drivercommon {
 
-template <typename Library>
-void setEarStatus(Library &library, int16_t status)
+// The hook of a library that keeps nothing else per ear with the status.
+struct KeepEar {
+    template <typename Ear>
+    void operator()(Ear &, int16_t) const
+    {
+    }
+};
+
+// alsoSet(ear, status) sets what else the library keeps per ear with the status.
+template <typename Library, typename AlsoSet = KeepEar>
+void setEarStatus(Library &library, int16_t status, AlsoSet alsoSet = {})
 {
-    for (auto &ear : library.ears)
+    for (auto &ear : library.ears) {
         ear.status = status;
+        alsoSet(ear, status);
+    }
 }
 
 // Opens the selected interface: both ears are open after it, or neither.
-template <typename Library>
-int16_t openLibrary(Library &library)
+template <typename Library, typename AlsoSet = KeepEar>
+int16_t openLibrary(Library &library, AlsoSet alsoSet = {})
 {
     const int16_t opened = library.interfaces.open(library.selectedInterface);
-    setEarStatus(library, opened == vxOK ? 0 : -1);
+    setEarStatus(library, opened == vxOK ? 0 : -1, alsoSet);
     return opened;
 }
 
-template <typename Library>
-int16_t closeLibrary(Library &library)
+template <typename Library, typename AlsoSet = KeepEar>
+int16_t closeLibrary(Library &library, AlsoSet alsoSet = {})
 {
     const int16_t closed = library.interfaces.close(library.selectedInterface);
-    setEarStatus(library, -1);
+    setEarStatus(library, -1, alsoSet);
     return closed;
 }
 

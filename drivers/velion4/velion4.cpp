@@ -42,12 +42,10 @@ EarState &ear()
     return state().currentEar();
 }
 
-void setStates(int16_t value)
+// The manufacturing area's state goes with the ear's status.
+void setMdaState(EarState &e, int16_t value)
 {
-    for (EarState &e : state().ears) {
-        e.status = value;
-        e.mdaState = value;
-    }
+    e.mdaState = value;
 }
 
 bool validInterfaceType(int16_t type)
@@ -236,16 +234,12 @@ int16_t InitializeDriver()
 {
     state().errors.clear();
     velion4::initModelState();
-    const int16_t opened = state().interfaces.open(state().selectedInterface);
-    setStates(opened == vxOK ? 0 : -1);
-    return opened;
+    return openLibrary(state(), setMdaState);
 }
 
 int16_t Close()
 {
-    const int16_t closed = state().interfaces.close(state().selectedInterface);
-    setStates(-1);
-    return closed;
+    return closeLibrary(state(), setMdaState);
 }
 
 int16_t Set_interface_type(int16_t type)

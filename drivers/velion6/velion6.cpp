@@ -59,13 +59,12 @@ EarState &ear()
     return state().currentEar();
 }
 
-void setStates(int16_t value)
+// The configuration's and the manufacturing area's states go with the ear's
+// status.
+void setAreaStates(EarState &e, int16_t value)
 {
-    for (EarState &e : state().ears) {
-        e.status = value;
-        e.configState = value;
-        e.mdaState = value;
-    }
+    e.configState = value;
+    e.mdaState = value;
 }
 
 bool isSimulation()
@@ -231,7 +230,7 @@ int16_t InitializeDriver()
     state().paramsMode = velion6::modeClassic;
     const int16_t type = state().selectedInterface;
     const int16_t opened = type == typeNoTransport ? vxOK : state().interfaces.open(type);
-    setStates(opened == vxOK ? 0 : -1);
+    setEarStatus(state(), opened == vxOK ? 0 : -1, setAreaStates);
     state().currentChannel = channelLeft;
     return opened;
 }
@@ -240,7 +239,7 @@ int16_t Close()
 {
     const int16_t type = state().selectedInterface;
     const int16_t closed = type == typeNoTransport ? vxOK : state().interfaces.close(type);
-    setStates(-1);
+    setEarStatus(state(), -1, setAreaStates);
     return closed;
 }
 
