@@ -7,6 +7,8 @@ packages=(
   # the older program's Access files: MDB Tools' library, and its tools for the tests
   mdbtools-dev mdbtools
   qttools5-dev-tools qttools5-dev qt5-assistant
+  # Qt's own texts (standard buttons, file and print dialogs) in the shipped languages
+  qttranslations5-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   libhidapi-dev libftdi1-dev
   xvfb xauth

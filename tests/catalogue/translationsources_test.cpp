@@ -7,9 +7,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include "catalogue/ampparameters.h"
+#include "tests/support/translationfile.h"
 
 namespace {
 
@@ -19,20 +19,9 @@ using ContextTexts = QMap<QString, QSet<QString>>;
 
 ContextTexts textsOf(const QString &tsFile)
 {
-    QFile file(tsFile);
     ContextTexts texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            texts[context].insert(xml.readElementText());
-    }
+    for (const TranslationMessage &message : readTranslationFile(tsFile))
+        texts[message.context].insert(message.source);
     return texts;
 }
 

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
@@ -82,12 +83,16 @@ void LanguageMenu::change(const QString &code)
 }
 
 // A translation that cannot be loaded leaves the texts as they are; the code
-// is taken and stored all the same.
+// is taken and stored all the same. Qt's own texts (the standard buttons, the
+// file and print dialogs) follow from Qt's translation of the language.
 void LanguageMenu::use(const QString &code)
 {
     languageInUse = code;
     QApplication::removeTranslator(&translator);
+    QApplication::removeTranslator(&qtTranslator);
     translator.load("lang_" + languageInUse);
+    qtTranslator.load("qtbase_" + languageInUse, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    QApplication::installTranslator(&qtTranslator);
     QApplication::installTranslator(&translator);
     openUserSettings()->setValue("Language", languageInUse);
 }

@@ -36,6 +36,7 @@ private:
     QStringList languageCodes;
     QString languageInUse;
     QTranslator translator;
+    QTranslator qtTranslator;
 };
 
 #endif

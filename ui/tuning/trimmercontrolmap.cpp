@@ -61,7 +61,7 @@ TrimmerControlMap::TrimmerControlMap(QWidget *parent)
     : QDialog(parent)
 {
     setupForm("trimmercontrolmap.ui");
-    setWindowTitle("Trimmer Control Mapping");
+    setWindowTitle(tr("Trimmer Control Mapping"));
     applyStyleSheet(this, "trimmercontrolmap.css");
     buildTrimmerMap();
     setUIelements();

@@ -51,7 +51,7 @@ void UndoStackDisplay::populateUndoStack(const QStringList &undoStackStrings)
             parent = redoRow;
             continue;
         }
-        auto *levelRow = new QTreeWidgetItem(parent, QStringList{QStringLiteral("Level %1").arg(++level)});
+        auto *levelRow = new QTreeWidgetItem(parent, QStringList{tr("Level %1").arg(++level)});
         for (const QString &change : entry.split(QStringLiteral(" AND "), Qt::SkipEmptyParts))
             new QTreeWidgetItem(levelRow, change.split(QStringLiteral(": ")));
     }

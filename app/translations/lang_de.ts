@@ -1,0 +1,6705 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the database.</source>
+        <translation>Alle Daten sind mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with the database.</source>
+        <translation>Die Daten sind NICHT mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument connected</source>
+        <translation>Hörgerät verbunden</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the Instrument.</source>
+        <translation>Alle Daten sind mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>HA</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with Instrument.</source>
+        <translation>Die Daten sind NICHT mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument is NOT connected.</source>
+        <translation>Hörgerät ist NICHT verbunden.</translation>
+    </message>
+    <message>
+        <source>Unmute the Instrument</source>
+        <translation>Stummschaltung des Hörgeräts aufheben</translation>
+    </message>
+    <message>
+        <source>UnMute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute the Instrument</source>
+        <translation>Hörgerät stummschalten</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Selects active program</source>
+        <translation>Wählt das aktive Programm</translation>
+    </message>
+    <message>
+        <source>Legend: </source>
+        <translation>Legende: </translation>
+    </message>
+    <message>
+        <source>50dB</source>
+        <translation>50dB</translation>
+    </message>
+    <message>
+        <source>90dB</source>
+        <translation>90dB</translation>
+    </message>
+    <message>
+        <source>Write All Changes to Instrument </source>
+        <translation>Alle Änderungen in das Hörgerät schreiben </translation>
+    </message>
+    <message>
+        <source>Write to Device</source>
+        <translation>In Gerät schreiben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Observation</source>
+        <translation>Beobachtung</translation>
+    </message>
+    <message>
+        <source>Undo the most recent change </source>
+        <translation>Letzte Änderung rückgängig machen </translation>
+    </message>
+    <message>
+        <source>Apply Suggested Change to Just This Side</source>
+        <translation>Vorgeschlagene Änderung nur auf dieser Seite anwenden</translation>
+    </message>
+    <message>
+        <source>Apply Suggested Change to Both Sides</source>
+        <translation>Vorgeschlagene Änderung auf beiden Seiten anwenden</translation>
+    </message>
+    <message>
+        <source>Suggested Change</source>
+        <translation>Vorgeschlagene Änderung</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Writing to instrument...</source>
+        <translation>Schreibe in das Hörgerät...</translation>
+    </message>
+</context>
+<context>
+    <name>AmpParameter</name>
+    <message>
+        <source>Single Time Constants: Fast Release</source>
+        <translation>Einfache ZK: schnelle Rückregelung</translation>
+    </message>
+    <message>
+        <source>Single Time Constants: Moderate Release</source>
+        <translation>Einfache ZK: mittlere Rückregelung</translation>
+    </message>
+    <message>
+        <source>Single Time Constants: Slow Release</source>
+        <translation>Einfache ZK: langsame Rückregelung</translation>
+    </message>
+    <message>
+        <source>Dual Time Constants: Fast Release</source>
+        <translation>Duale ZK: schnelle Rückregelung</translation>
+    </message>
+    <message>
+        <source>Dual Time Constants: Moderate Release</source>
+        <translation>Duale ZK: mittlere Rückregelung</translation>
+    </message>
+    <message>
+        <source>Dual Time Constants: Slow Release</source>
+        <translation>Duale ZK: langsame Rückregelung</translation>
+    </message>
+    <message>
+        <source>Tri-mode: Shallow Reach</source>
+        <translation>Tri-Modus: geringe Reichweite</translation>
+    </message>
+    <message>
+        <source>*** Tri-mode: Moderate Reach (increase lower volume sounds)</source>
+        <translation>*** Tri-Modus: mittlere Reichweite (leisere Klänge anheben)</translation>
+    </message>
+    <message>
+        <source>Tri-mode: Deep Reach (increase lowest volume sounds)</source>
+        <translation>Tri-Modus: große Reichweite (leiseste Klänge anheben)</translation>
+    </message>
+    <message>
+        <source>AutoFit</source>
+        <translation>AutoFit</translation>
+    </message>
+    <message>
+        <source>Low Noise</source>
+        <translation>Wenig Störgeräusch</translation>
+    </message>
+    <message>
+        <source>Moderate Noise</source>
+        <translation>Mäßiges Störgeräusch</translation>
+    </message>
+    <message>
+        <source>High Noise</source>
+        <translation>Starkes Störgeräusch</translation>
+    </message>
+    <message>
+        <source>Car Noise</source>
+        <translation>Im Auto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>1 Program</source>
+        <translation>1 Programm</translation>
+    </message>
+    <message>
+        <source>2 Programs</source>
+        <translation>2 Programme</translation>
+    </message>
+    <message>
+        <source>3 Programs</source>
+        <translation>3 Programme</translation>
+    </message>
+    <message>
+        <source>4 Programs</source>
+        <translation>4 Programme</translation>
+    </message>
+    <message>
+        <source>5 Programs</source>
+        <translation>5 Programme</translation>
+    </message>
+    <message>
+        <source>Maximum (50 dB)</source>
+        <translation>Maximal (50 dB)</translation>
+    </message>
+    <message>
+        <source>Wide (40 dB)</source>
+        <translation>Weit (40 dB)</translation>
+    </message>
+    <message>
+        <source>Medium (30 dB)</source>
+        <translation>Mittel (30 dB)</translation>
+    </message>
+    <message>
+        <source>Moderate (20 dB)</source>
+        <translation>Mäßig (20 dB)</translation>
+    </message>
+    <message>
+        <source>Minimum (10 dB)</source>
+        <translation>Minimal (10 dB)</translation>
+    </message>
+    <message>
+        <source>5mm</source>
+        <translation>5mm</translation>
+    </message>
+    <message>
+        <source>6mm</source>
+        <translation>6mm</translation>
+    </message>
+    <message>
+        <source>7mm</source>
+        <translation>7mm</translation>
+    </message>
+    <message>
+        <source>8mm</source>
+        <translation>8mm</translation>
+    </message>
+    <message>
+        <source>9mm</source>
+        <translation>9mm</translation>
+    </message>
+    <message>
+        <source>10mm</source>
+        <translation>10mm</translation>
+    </message>
+    <message>
+        <source>12mm</source>
+        <translation>12mm</translation>
+    </message>
+    <message>
+        <source>14mm</source>
+        <translation>14mm</translation>
+    </message>
+    <message>
+        <source>Program 1</source>
+        <translation>Programm 1</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programm 2</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programm 3</translation>
+    </message>
+    <message>
+        <source>Program 4</source>
+        <translation>Programm 4</translation>
+    </message>
+    <message>
+        <source>Program 5</source>
+        <translation>Programm 5</translation>
+    </message>
+    <message>
+        <source>switching output</source>
+        <translation>Schaltausgang</translation>
+    </message>
+    <message>
+        <source>aux output</source>
+        <translation>Hilfsausgang</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Preamp 0</source>
+        <translation>Vorverstärker 0</translation>
+    </message>
+    <message>
+        <source>Preamp 1</source>
+        <translation>Vorverstärker 1</translation>
+    </message>
+    <message>
+        <source>DAI</source>
+        <translation>DAI</translation>
+    </message>
+    <message>
+        <source>Front Mic</source>
+        <translation>Mikrofon vorne</translation>
+    </message>
+    <message>
+        <source>Telecoil</source>
+        <translation>T-Spule</translation>
+    </message>
+    <message>
+        <source>Rear Mic</source>
+        <translation>Mikrofon hinten</translation>
+    </message>
+    <message>
+        <source>Front Mic + Telecoil</source>
+        <translation>Mikrofon vorne + T-Spule</translation>
+    </message>
+    <message>
+        <source>Rear Mic + DAI</source>
+        <translation>Mikrofon hinten + DAI</translation>
+    </message>
+    <message>
+        <source>1 : 1</source>
+        <translation>1 : 1</translation>
+    </message>
+    <message>
+        <source>1.14 : 1</source>
+        <translation>1.14 : 1</translation>
+    </message>
+    <message>
+        <source>1.33 : 1</source>
+        <translation>1.33 : 1</translation>
+    </message>
+    <message>
+        <source>1.6 : 1</source>
+        <translation>1.6 : 1</translation>
+    </message>
+    <message>
+        <source>2 : 1</source>
+        <translation>2 : 1</translation>
+    </message>
+    <message>
+        <source>2.65 : 1</source>
+        <translation>2.65 : 1</translation>
+    </message>
+    <message>
+        <source>4 : 1</source>
+        <translation>4 : 1</translation>
+    </message>
+    <message>
+        <source>1.05 : 1</source>
+        <translation>1.05 : 1</translation>
+    </message>
+    <message>
+        <source>1.11 : 1</source>
+        <translation>1.11 : 1</translation>
+    </message>
+    <message>
+        <source>1.18 : 1</source>
+        <translation>1.18 : 1</translation>
+    </message>
+    <message>
+        <source>1.25 : 1</source>
+        <translation>1.25 : 1</translation>
+    </message>
+    <message>
+        <source>1.43 : 1</source>
+        <translation>1.43 : 1</translation>
+    </message>
+    <message>
+        <source>1.54 : 1</source>
+        <translation>1.54 : 1</translation>
+    </message>
+    <message>
+        <source>1.67 : 1</source>
+        <translation>1.67 : 1</translation>
+    </message>
+    <message>
+        <source>1.82 : 1</source>
+        <translation>1.82 : 1</translation>
+    </message>
+    <message>
+        <source>2.22 : 1</source>
+        <translation>2.22 : 1</translation>
+    </message>
+    <message>
+        <source>2.5 : 1</source>
+        <translation>2.5 : 1</translation>
+    </message>
+    <message>
+        <source>2.86 : 1</source>
+        <translation>2.86 : 1</translation>
+    </message>
+    <message>
+        <source>3.33 : 1</source>
+        <translation>3.33 : 1</translation>
+    </message>
+    <message>
+        <source>Max undistorted output (MUO)</source>
+        <translation>Max. unverzerrter Ausgang (MUO)</translation>
+    </message>
+    <message>
+        <source>Off </source>
+        <translation>Aus </translation>
+    </message>
+    <message>
+        <source>Low (7 dB)</source>
+        <translation>Niedrig (7 dB)</translation>
+    </message>
+    <message>
+        <source>Medium (10 dB)</source>
+        <translation>Mittel (10 dB)</translation>
+    </message>
+    <message>
+        <source>High (13 dB)</source>
+        <translation>Hoch (13 dB)</translation>
+    </message>
+    <message>
+        <source>switching output on, aux output off</source>
+        <translation>Schaltausgang ein, Hilfsausgang aus</translation>
+    </message>
+    <message>
+        <source>switching output off, aux output on</source>
+        <translation>Schaltausgang aus, Hilfsausgang ein</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Tastend</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Rastend</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 sec</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 sec</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 sec</translation>
+    </message>
+    <message>
+        <source>15 sec</source>
+        <translation>15 sec</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Full Volume</source>
+        <translation>Volle Lautstärke</translation>
+    </message>
+    <message>
+        <source>3/4 Volume</source>
+        <translation>3/4 Lautstärke</translation>
+    </message>
+    <message>
+        <source>Half Volume</source>
+        <translation>Halbe Lautstärke</translation>
+    </message>
+    <message>
+        <source>1/4 Volume</source>
+        <translation>1/4 Lautstärke</translation>
+    </message>
+    <message>
+        <source>Minimum Volume</source>
+        <translation>Minimale Lautstärke</translation>
+    </message>
+    <message>
+        <source>Mute (-60 dB)</source>
+        <translation>Stumm (-60 dB)</translation>
+    </message>
+    <message>
+        <source>0 dB</source>
+        <translation>0 dB</translation>
+    </message>
+    <message>
+        <source>12 dB</source>
+        <translation>12 dB</translation>
+    </message>
+    <message>
+        <source>15 dB</source>
+        <translation>15 dB</translation>
+    </message>
+    <message>
+        <source>18 dB</source>
+        <translation>18 dB</translation>
+    </message>
+    <message>
+        <source>21 dB</source>
+        <translation>21 dB</translation>
+    </message>
+    <message>
+        <source>24 dB</source>
+        <translation>24 dB</translation>
+    </message>
+    <message>
+        <source>27 dB</source>
+        <translation>27 dB</translation>
+    </message>
+    <message>
+        <source>30 dB</source>
+        <translation>30 dB</translation>
+    </message>
+    <message>
+        <source>5 mm</source>
+        <translation>5 mm</translation>
+    </message>
+    <message>
+        <source>6 mm</source>
+        <translation>6 mm</translation>
+    </message>
+    <message>
+        <source>7 mm</source>
+        <translation>7 mm</translation>
+    </message>
+    <message>
+        <source>8 mm</source>
+        <translation>8 mm</translation>
+    </message>
+    <message>
+        <source>9 mm</source>
+        <translation>9 mm</translation>
+    </message>
+    <message>
+        <source>10 mm</source>
+        <translation>10 mm</translation>
+    </message>
+    <message>
+        <source>12 mm</source>
+        <translation>12 mm</translation>
+    </message>
+    <message>
+        <source>14 mm</source>
+        <translation>14 mm</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Voice Prompts</source>
+        <translation>Sprachansagen</translation>
+    </message>
+    <message>
+        <source>Analog VC</source>
+        <translation>Analoger LS-Regler</translation>
+    </message>
+    <message>
+        <source>Digital VC</source>
+        <translation>Digitaler LS-Regler</translation>
+    </message>
+    <message>
+        <source>Rocker VC</source>
+        <translation>Wippschalter-LS</translation>
+    </message>
+    <message>
+        <source>Single PB VC</source>
+        <translation>Ein-Taster-LS</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Minimum Delay</source>
+        <translation>Min. Verzögerung</translation>
+    </message>
+    <message>
+        <source>Fixed Cardioid</source>
+        <translation>Feste Niere</translation>
+    </message>
+    <message>
+        <source>Fixed SuperCardioid</source>
+        <translation>Feste Superniere</translation>
+    </message>
+    <message>
+        <source>Fixed HyperCardioid</source>
+        <translation>Feste Hyperniere</translation>
+    </message>
+    <message>
+        <source>Adaptive Cardioid</source>
+        <translation>Adaptive Niere</translation>
+    </message>
+    <message>
+        <source>Adaptive SuperCardioid</source>
+        <translation>Adaptive Superniere</translation>
+    </message>
+    <message>
+        <source>Adaptive HyperCardioid</source>
+        <translation>Adaptive Hyperniere</translation>
+    </message>
+    <message>
+        <source>Noise Generator</source>
+        <translation>Rauschgenerator</translation>
+    </message>
+    <message>
+        <source>Front Mic + DAI</source>
+        <translation>Mikrofon vorne + DAI</translation>
+    </message>
+    <message>
+        <source>Front Mic + Noise Generator</source>
+        <translation>Mikrofon vorne + Rauschgenerator</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Cardioid</source>
+        <translation>Niere</translation>
+    </message>
+    <message>
+        <source>SuperCardioid</source>
+        <translation>Superniere</translation>
+    </message>
+    <message>
+        <source>HyperCardioid</source>
+        <translation>Hyperniere</translation>
+    </message>
+    <message>
+        <source>Adaptive Dir (Cardioid)</source>
+        <translation>Adaptiv direktional (Niere)</translation>
+    </message>
+    <message>
+        <source>Adaptive Dir (SuperCardioid)</source>
+        <translation>Adaptiv direktional (Superniere)</translation>
+    </message>
+    <message>
+        <source>Adaptive Dir(Hyper Cardioid)</source>
+        <translation>Adaptiv direktional (Hyperniere)</translation>
+    </message>
+    <message>
+        <source>LPF Fixed (Cardioid)</source>
+        <translation>Tiefpass fest (Niere)</translation>
+    </message>
+    <message>
+        <source>LPF Fixed (Super Cardioid)</source>
+        <translation>Tiefpass fest (Superniere)</translation>
+    </message>
+    <message>
+        <source>LPF Fixed (Hyper Cardioid)</source>
+        <translation>Tiefpass fest (Hyperniere)</translation>
+    </message>
+    <message>
+        <source>Rear Mic + Telecoil</source>
+        <translation>Mikrofon hinten + T-Spule</translation>
+    </message>
+    <message>
+        <source>MUO</source>
+        <translation>MUO</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>No limiting</source>
+        <translation>Keine Begrenzung</translation>
+    </message>
+    <message>
+        <source>momentary</source>
+        <translation>tastend</translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation>rastend</translation>
+    </message>
+    <message>
+        <source>8000 (Off)</source>
+        <translation>8000 (Aus)</translation>
+    </message>
+    <message>
+        <source>Hyper Cardioid</source>
+        <translation>Hyperniere</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>No VC</source>
+        <translation>Kein LS-Regler</translation>
+    </message>
+    <message>
+        <source>Linear VC</source>
+        <translation>Linearer LS-Regler</translation>
+    </message>
+    <message>
+        <source>2 Channel</source>
+        <translation>2 Kanäle</translation>
+    </message>
+    <message>
+        <source>4 Channel</source>
+        <translation>4 Kanäle</translation>
+    </message>
+    <message>
+        <source>Input Mux</source>
+        <translation>Input Mux</translation>
+    </message>
+    <message>
+        <source>Preamp Gain</source>
+        <translation>Preamp Gain</translation>
+    </message>
+    <message>
+        <source>CA Ratio</source>
+        <translation>CA Ratio</translation>
+    </message>
+    <message>
+        <source>CB Ratio</source>
+        <translation>CB Ratio</translation>
+    </message>
+    <message>
+        <source>CC Ratio</source>
+        <translation>CC Ratio</translation>
+    </message>
+    <message>
+        <source>CD Ratio</source>
+        <translation>CD Ratio</translation>
+    </message>
+    <message>
+        <source>CA Threshold</source>
+        <translation>CA Threshold</translation>
+    </message>
+    <message>
+        <source>CB Threshold</source>
+        <translation>CB Threshold</translation>
+    </message>
+    <message>
+        <source>CC Threshold</source>
+        <translation>CC Threshold</translation>
+    </message>
+    <message>
+        <source>CD Threshold</source>
+        <translation>CD Threshold</translation>
+    </message>
+    <message>
+        <source>Comression Mode</source>
+        <translation>Comression Mode</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Band EQ 1 Gain</source>
+        <translation>Band EQ 1 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 2 Gain</source>
+        <translation>Band EQ 2 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 3 Gain</source>
+        <translation>Band EQ 3 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 4 Gain</source>
+        <translation>Band EQ 4 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 5 Gain</source>
+        <translation>Band EQ 5 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 6 Gain</source>
+        <translation>Band EQ 6 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 7 Gain</source>
+        <translation>Band EQ 7 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 8 Gain</source>
+        <translation>Band EQ 8 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 9 Gain</source>
+        <translation>Band EQ 9 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 10 Gain</source>
+        <translation>Band EQ 10 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 11 Gain</source>
+        <translation>Band EQ 11 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ 12 Gain</source>
+        <translation>Band EQ 12 Gain</translation>
+    </message>
+    <message>
+        <source>Matrix Gain</source>
+        <translation>Matrix Gain</translation>
+    </message>
+    <message>
+        <source>MPO Level</source>
+        <translation>MPO Level</translation>
+    </message>
+    <message>
+        <source>FBC Enable</source>
+        <translation>FBC Enable</translation>
+    </message>
+    <message>
+        <source>MPO 1 Level</source>
+        <translation>MPO 1 Level</translation>
+    </message>
+    <message>
+        <source>MPO 2 Level</source>
+        <translation>MPO 2 Level</translation>
+    </message>
+    <message>
+        <source>MPO 3 Level</source>
+        <translation>MPO 3 Level</translation>
+    </message>
+    <message>
+        <source>MPO 4 Level</source>
+        <translation>MPO 4 Level</translation>
+    </message>
+    <message>
+        <source>MPO 5 Level</source>
+        <translation>MPO 5 Level</translation>
+    </message>
+    <message>
+        <source>MPO 6 Level</source>
+        <translation>MPO 6 Level</translation>
+    </message>
+    <message>
+        <source>MPO 7 Level</source>
+        <translation>MPO 7 Level</translation>
+    </message>
+    <message>
+        <source>Preamplifier</source>
+        <translation>Preamplifier</translation>
+    </message>
+    <message>
+        <source>Number of Programs</source>
+        <translation>Number of Programs</translation>
+    </message>
+    <message>
+        <source>Program Switch Mode</source>
+        <translation>Program Switch Mode</translation>
+    </message>
+    <message>
+        <source>Volume Control</source>
+        <translation>Volume Control</translation>
+    </message>
+    <message>
+        <source>VC Range</source>
+        <translation>VC Range</translation>
+    </message>
+    <message>
+        <source>Dir Spacing</source>
+        <translation>Dir Spacing</translation>
+    </message>
+    <message>
+        <source>VC Startup</source>
+        <translation>VC Startup</translation>
+    </message>
+    <message>
+        <source>Power On Delay</source>
+        <translation>Power On Delay</translation>
+    </message>
+    <message>
+        <source>Power On Level</source>
+        <translation>Power On Level</translation>
+    </message>
+    <message>
+        <source>Out Mode</source>
+        <translation>Out Mode</translation>
+    </message>
+    <message>
+        <source>Switch Tone</source>
+        <translation>Switch Tone</translation>
+    </message>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>Low Battery Warning</translation>
+    </message>
+    <message>
+        <source>Tone Frequency</source>
+        <translation>Tone Frequency</translation>
+    </message>
+    <message>
+        <source>Tone Level</source>
+        <translation>Tone Level</translation>
+    </message>
+    <message>
+        <source>Auto Tcoil</source>
+        <translation>Auto Tcoil</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Environmental Adjustment</source>
+        <translation>Environmental Adjustment</translation>
+    </message>
+    <message>
+        <source>Preamp Gain 0</source>
+        <translation>Preamp Gain 0</translation>
+    </message>
+    <message>
+        <source>Preamp Gain 1</source>
+        <translation>Preamp Gain 1</translation>
+    </message>
+    <message>
+        <source>CRL</source>
+        <translation>CRL</translation>
+    </message>
+    <message>
+        <source>CRH</source>
+        <translation>CRH</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Low Cut</source>
+        <translation>Low Cut</translation>
+    </message>
+    <message>
+        <source>High Cut</source>
+        <translation>High Cut</translation>
+    </message>
+    <message>
+        <source>MPO_Level</source>
+        <translation>MPO_Level</translation>
+    </message>
+    <message>
+        <source>Feedback Notch Filter</source>
+        <translation>Feedback Notch Filter</translation>
+    </message>
+    <message>
+        <source>Mic Cal</source>
+        <translation>Mic Cal</translation>
+    </message>
+    <message>
+        <source>Cal Input</source>
+        <translation>Cal Input</translation>
+    </message>
+    <message>
+        <source>Mic Expansion</source>
+        <translation>Mic Expansion</translation>
+    </message>
+    <message>
+        <source>Coil PGM</source>
+        <translation>Coil PGM</translation>
+    </message>
+    <message>
+        <source>Directional Spacing</source>
+        <translation>Directional Spacing</translation>
+    </message>
+    <message>
+        <source>Low Batteries Warning</source>
+        <translation>Low Batteries Warning</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Compression Mode (All Programs)</source>
+        <translation>Compression Mode (All Programs)</translation>
+    </message>
+    <message>
+        <source>TK Trimmer Map</source>
+        <translation>TK Trimmer Map</translation>
+    </message>
+    <message>
+        <source>HC Trimmer Map</source>
+        <translation>HC Trimmer Map</translation>
+    </message>
+    <message>
+        <source>LC Trimmer Map</source>
+        <translation>LC Trimmer Map</translation>
+    </message>
+    <message>
+        <source>MPO Trimmer Map</source>
+        <translation>MPO Trimmer Map</translation>
+    </message>
+    <message>
+        <source>FBN Trimmer Map</source>
+        <translation>FBN Trimmer Map</translation>
+    </message>
+    <message>
+        <source>T1 Direction</source>
+        <translation>T1 Direction</translation>
+    </message>
+    <message>
+        <source>T2 Direction</source>
+        <translation>T2 Direction</translation>
+    </message>
+    <message>
+        <source>T3 Direction</source>
+        <translation>T3 Direction</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>Compression Ratio A</source>
+        <translation>Compression Ratio A</translation>
+    </message>
+    <message>
+        <source>Compression Ratio B</source>
+        <translation>Compression Ratio B</translation>
+    </message>
+    <message>
+        <source>Compression Ratio C</source>
+        <translation>Compression Ratio C</translation>
+    </message>
+    <message>
+        <source>Compression Ratio D</source>
+        <translation>Compression Ratio D</translation>
+    </message>
+    <message>
+        <source>Compression Threshold</source>
+        <translation>Compression Threshold</translation>
+    </message>
+    <message>
+        <source>High Pass Filter</source>
+        <translation>High Pass Filter</translation>
+    </message>
+    <message>
+        <source>Low Pass Filter</source>
+        <translation>Low Pass Filter</translation>
+    </message>
+    <message>
+        <source>Band EQ1 Gain</source>
+        <translation>Band EQ1 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ2 Gain</source>
+        <translation>Band EQ2 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ3 Gain</source>
+        <translation>Band EQ3 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ4 Gain</source>
+        <translation>Band EQ4 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ5 Gain</source>
+        <translation>Band EQ5 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ6 Gain</source>
+        <translation>Band EQ6 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ7 Gain</source>
+        <translation>Band EQ7 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ8 Gain</source>
+        <translation>Band EQ8 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ9 Gain</source>
+        <translation>Band EQ9 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ10 Gain</source>
+        <translation>Band EQ10 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ11 Gain</source>
+        <translation>Band EQ11 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ12 Gain</source>
+        <translation>Band EQ12 Gain</translation>
+    </message>
+    <message>
+        <source>Feedback Management</source>
+        <translation>Feedback Management</translation>
+    </message>
+    <message>
+        <source>Number of programs</source>
+        <translation>Number of programs</translation>
+    </message>
+    <message>
+        <source>VC Mode</source>
+        <translation>VC Mode</translation>
+    </message>
+    <message>
+        <source>Channel configuration</source>
+        <translation>Channel configuration</translation>
+    </message>
+    <message>
+        <source>FDM - Cardioid</source>
+        <translation>FDM – Niere</translation>
+    </message>
+    <message>
+        <source>FDM - SuperCardioid</source>
+        <translation>FDM – Superniere</translation>
+    </message>
+    <message>
+        <source>FDM - HyperCardioid</source>
+        <translation>FDM – Hyperniere</translation>
+    </message>
+    <message>
+        <source>ADM - Cardioid</source>
+        <translation>ADM – Niere</translation>
+    </message>
+    <message>
+        <source>ADM - SuperCardioid</source>
+        <translation>ADM – Superniere</translation>
+    </message>
+    <message>
+        <source>ADM - HyperCardioid</source>
+        <translation>ADM – Hyperniere</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Eingang 2</translation>
+    </message>
+    <message>
+        <source>Highest (17 dB)</source>
+        <translation>Sehr hoch (17 dB)</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Rocker</source>
+        <translation>Wippschalter</translation>
+    </message>
+    <message>
+        <source>Analog On</source>
+        <translation>Analog ein</translation>
+    </message>
+    <message>
+        <source>Digital On</source>
+        <translation>Digital ein</translation>
+    </message>
+    <message>
+        <source>Mid </source>
+        <translation>Mittel </translation>
+    </message>
+    <message>
+        <source>High </source>
+        <translation>Hoch </translation>
+    </message>
+    <message>
+        <source>Highest </source>
+        <translation>Sehr hoch </translation>
+    </message>
+    <message>
+        <source>Single Tap</source>
+        <translation>Einfaches Antippen</translation>
+    </message>
+    <message>
+        <source>Cover and Tap</source>
+        <translation>Abdecken und Antippen</translation>
+    </message>
+    <message>
+        <source>Double Tap</source>
+        <translation>Doppeltes Antippen</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Program switch tones off</source>
+        <translation>Programmwechseltöne aus</translation>
+    </message>
+    <message>
+        <source>Program switch tones on</source>
+        <translation>Programmwechseltöne ein</translation>
+    </message>
+    <message>
+        <source>C1 Ratio</source>
+        <translation>C1 Ratio</translation>
+    </message>
+    <message>
+        <source>C2 Ratio</source>
+        <translation>C2 Ratio</translation>
+    </message>
+    <message>
+        <source>C3 Ratio</source>
+        <translation>C3 Ratio</translation>
+    </message>
+    <message>
+        <source>C4 Ratio</source>
+        <translation>C4 Ratio</translation>
+    </message>
+    <message>
+        <source>C5 Ratio</source>
+        <translation>C5 Ratio</translation>
+    </message>
+    <message>
+        <source>C6 Ratio</source>
+        <translation>C6 Ratio</translation>
+    </message>
+    <message>
+        <source>C7 Ratio</source>
+        <translation>C7 Ratio</translation>
+    </message>
+    <message>
+        <source>C8 Ratio</source>
+        <translation>C8 Ratio</translation>
+    </message>
+    <message>
+        <source>C1 TK</source>
+        <translation>C1 TK</translation>
+    </message>
+    <message>
+        <source>C2 TK</source>
+        <translation>C2 TK</translation>
+    </message>
+    <message>
+        <source>C3 TK</source>
+        <translation>C3 TK</translation>
+    </message>
+    <message>
+        <source>C4 TK</source>
+        <translation>C4 TK</translation>
+    </message>
+    <message>
+        <source>C5 TK</source>
+        <translation>C5 TK</translation>
+    </message>
+    <message>
+        <source>C6 TK</source>
+        <translation>C6 TK</translation>
+    </message>
+    <message>
+        <source>C7 TK</source>
+        <translation>C7 TK</translation>
+    </message>
+    <message>
+        <source>C8 TK</source>
+        <translation>C8 TK</translation>
+    </message>
+    <message>
+        <source>C1 MPO</source>
+        <translation>C1 MPO</translation>
+    </message>
+    <message>
+        <source>C2 MPO</source>
+        <translation>C2 MPO</translation>
+    </message>
+    <message>
+        <source>C3 MPO</source>
+        <translation>C3 MPO</translation>
+    </message>
+    <message>
+        <source>C4 MPO</source>
+        <translation>C4 MPO</translation>
+    </message>
+    <message>
+        <source>C5 MPO</source>
+        <translation>C5 MPO</translation>
+    </message>
+    <message>
+        <source>C6 MPO</source>
+        <translation>C6 MPO</translation>
+    </message>
+    <message>
+        <source>C7 MPO</source>
+        <translation>C7 MPO</translation>
+    </message>
+    <message>
+        <source>C8 MPO</source>
+        <translation>C8 MPO</translation>
+    </message>
+    <message>
+        <source>Feedback Control</source>
+        <translation>Feedback Control</translation>
+    </message>
+    <message>
+        <source>Compression Mode</source>
+        <translation>Compression Mode</translation>
+    </message>
+    <message>
+        <source>Number Of Programs</source>
+        <translation>Number Of Programs</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Noise Level</translation>
+    </message>
+    <message>
+        <source>Tone Reference</source>
+        <translation>Tone Reference</translation>
+    </message>
+    <message>
+        <source>Switch Mode</source>
+        <translation>Switch Mode</translation>
+    </message>
+    <message>
+        <source>AD Sens</source>
+        <translation>AD Sens</translation>
+    </message>
+    <message>
+        <source>Enable HP Mode</source>
+        <translation>Enable HP Mode</translation>
+    </message>
+    <message>
+        <source>VC Position</source>
+        <translation>VC Position</translation>
+    </message>
+    <message>
+        <source>Acoustic Switch Sensitivity</source>
+        <translation>Acoustic Switch Sensitivity</translation>
+    </message>
+    <message>
+        <source>Acoustic Switch Selection</source>
+        <translation>Acoustic Switch Selection</translation>
+    </message>
+    <message>
+        <source>Jump to Program 1</source>
+        <translation>Sprung zu Programm 1</translation>
+    </message>
+    <message>
+        <source>Jump to Program 2</source>
+        <translation>Sprung zu Programm 2</translation>
+    </message>
+    <message>
+        <source>Jump to Program 3</source>
+        <translation>Sprung zu Programm 3</translation>
+    </message>
+    <message>
+        <source>Jump to Program 4</source>
+        <translation>Sprung zu Programm 4</translation>
+    </message>
+    <message>
+        <source>Jump to Program 5</source>
+        <translation>Sprung zu Programm 5</translation>
+    </message>
+    <message>
+        <source>Jump to Program 6</source>
+        <translation>Sprung zu Programm 6</translation>
+    </message>
+    <message>
+        <source>Jump to Program 7</source>
+        <translation>Sprung zu Programm 7</translation>
+    </message>
+    <message>
+        <source>Analog Control</source>
+        <translation>Analoge Steuerung</translation>
+    </message>
+    <message>
+        <source>Digital Control</source>
+        <translation>Digitale Steuerung</translation>
+    </message>
+    <message>
+        <source>Multifunction Rocker Control (Digital)</source>
+        <translation>Multifunktions-Wippschalter (digital)</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Low Cut Corner Frequency</source>
+        <translation>Low Cut Corner Frequency</translation>
+    </message>
+    <message>
+        <source>High Cut Corner Frequency</source>
+        <translation>High Cut Corner Frequency</translation>
+    </message>
+    <message>
+        <source>BEQ 1 Gain</source>
+        <translation>BEQ 1 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 2 Gain</source>
+        <translation>BEQ 2 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 3 Gain</source>
+        <translation>BEQ 3 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 4 Gain</source>
+        <translation>BEQ 4 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 5 Gain</source>
+        <translation>BEQ 5 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 6 Gain</source>
+        <translation>BEQ 6 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 7 Gain</source>
+        <translation>BEQ 7 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 8 Gain</source>
+        <translation>BEQ 8 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 9 Gain</source>
+        <translation>BEQ 9 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 10 Gain</source>
+        <translation>BEQ 10 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 11 Gain</source>
+        <translation>BEQ 11 Gain</translation>
+    </message>
+    <message>
+        <source>BEQ 12 Gain</source>
+        <translation>BEQ 12 Gain</translation>
+    </message>
+    <message>
+        <source>CR1</source>
+        <translation>CR1</translation>
+    </message>
+    <message>
+        <source>CR2</source>
+        <translation>CR2</translation>
+    </message>
+    <message>
+        <source>CR3</source>
+        <translation>CR3</translation>
+    </message>
+    <message>
+        <source>CR4</source>
+        <translation>CR4</translation>
+    </message>
+    <message>
+        <source>VC Stepsize</source>
+        <translation>VC Stepsize</translation>
+    </message>
+    <message>
+        <source>VC Number of steps</source>
+        <translation>VC Number of steps</translation>
+    </message>
+    <message>
+        <source>Time Constants</source>
+        <translation>Time Constants</translation>
+    </message>
+    <message>
+        <source>Apply Mic Cal to front mic</source>
+        <translation>Kal. auf Mikrofon vorne</translation>
+    </message>
+    <message>
+        <source>Apply Mic Cal to rear mic</source>
+        <translation>Kal. auf Mikrofon hinten</translation>
+    </message>
+    <message>
+        <source>Output On, Aux Off</source>
+        <translation>Ausgang ein, Hilfsausgang aus</translation>
+    </message>
+    <message>
+        <source>Output Off, Aux On</source>
+        <translation>Ausgang aus, Hilfsausgang ein</translation>
+    </message>
+    <message>
+        <source>Minimum delay</source>
+        <translation>Min. Verzögerung</translation>
+    </message>
+    <message>
+        <source>Multifunction Rocker Control</source>
+        <translation>Multifunktions-Wippschalter</translation>
+    </message>
+    <message>
+        <source>Rocker Control</source>
+        <translation>Wippschalter-Steuerung</translation>
+    </message>
+    <message>
+        <source>Adaptive Dir (HyperCardioid))</source>
+        <translation>Adaptiv direktional (Hyperniere)</translation>
+    </message>
+    <message>
+        <source>Filtered Fixed Dir (Cardioid)</source>
+        <translation>Fest gefiltert (Niere)</translation>
+    </message>
+    <message>
+        <source>Filtered Fixed Dir (SuperCardioid)</source>
+        <translation>Fest gefiltert (Superniere)</translation>
+    </message>
+    <message>
+        <source>Filtered Fixed Dir (HyperCardioid)</source>
+        <translation>Fest gefiltert (Hyperniere)</translation>
+    </message>
+    <message>
+        <source>2.0 : 1</source>
+        <translation>2.0 : 1</translation>
+    </message>
+    <message>
+        <source>2.56 : 1</source>
+        <translation>2.56 : 1</translation>
+    </message>
+    <message>
+        <source>4.0 : 1</source>
+        <translation>4.0 : 1</translation>
+    </message>
+    <message>
+        <source>8000 Hz (off)</source>
+        <translation>8000 Hz (aus)</translation>
+    </message>
+    <message>
+        <source>4000 Hz</source>
+        <translation>4000 Hz</translation>
+    </message>
+    <message>
+        <source>3150 Hz</source>
+        <translation>3150 Hz</translation>
+    </message>
+    <message>
+        <source>2500 Hz</source>
+        <translation>2500 Hz</translation>
+    </message>
+    <message>
+        <source>2000 Hz</source>
+        <translation>2000 Hz</translation>
+    </message>
+    <message>
+        <source>1600 Hz</source>
+        <translation>1600 Hz</translation>
+    </message>
+    <message>
+        <source>1250 Hz</source>
+        <translation>1250 Hz</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>750 Hz</source>
+        <translation>750 Hz</translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>1500 Hz</source>
+        <translation>1500 Hz</translation>
+    </message>
+    <message>
+        <source>3000 Hz</source>
+        <translation>3000 Hz</translation>
+    </message>
+    <message>
+        <source>-4 dB</source>
+        <translation>-4 dB</translation>
+    </message>
+    <message>
+        <source>-8 dB</source>
+        <translation>-8 dB</translation>
+    </message>
+    <message>
+        <source>-12 dB</source>
+        <translation>-12 dB</translation>
+    </message>
+    <message>
+        <source>-16 dB</source>
+        <translation>-16 dB</translation>
+    </message>
+    <message>
+        <source>-20 dB</source>
+        <translation>-20 dB</translation>
+    </message>
+    <message>
+        <source>-24 dB</source>
+        <translation>-24 dB</translation>
+    </message>
+    <message>
+        <source>Low (-7 dB)</source>
+        <translation>Niedrig (-7 dB)</translation>
+    </message>
+    <message>
+        <source>Medium (-10 dB)</source>
+        <translation>Mittel (-10 dB)</translation>
+    </message>
+    <message>
+        <source>High (-13 dB)</source>
+        <translation>Hoch (-13 dB)</translation>
+    </message>
+    <message>
+        <source>40 dB</source>
+        <translation>40 dB</translation>
+    </message>
+    <message>
+        <source>45 dB</source>
+        <translation>45 dB</translation>
+    </message>
+    <message>
+        <source>50 dB</source>
+        <translation>50 dB</translation>
+    </message>
+    <message>
+        <source>55 dB</source>
+        <translation>55 dB</translation>
+    </message>
+    <message>
+        <source>60 dB</source>
+        <translation>60 dB</translation>
+    </message>
+    <message>
+        <source>65 dB</source>
+        <translation>65 dB</translation>
+    </message>
+    <message>
+        <source>70 dB</source>
+        <translation>70 dB</translation>
+    </message>
+    <message>
+        <source>Trimmer not mapped</source>
+        <translation>Trimmer nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Mapped to T1</source>
+        <translation>T1 zugeordnet</translation>
+    </message>
+    <message>
+        <source>Mapped to T2</source>
+        <translation>T2 zugeordnet</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>2.50 : 1</source>
+        <translation>2.50 : 1</translation>
+    </message>
+    <message>
+        <source>Highest (-17 dB)</source>
+        <translation>Sehr hoch (-17 dB)</translation>
+    </message>
+    <message>
+        <source>Multi-Function PB</source>
+        <translation>Multifunktionstaster</translation>
+    </message>
+    <message>
+        <source>Press Beeps with Min &amp; Max Beeps</source>
+        <translation>Tastentöne, Töne bei Min./Max.</translation>
+    </message>
+    <message>
+        <source>Press Beeps with Min &amp; Max Voice Prompts</source>
+        <translation>Tastentöne, Ansage bei Min./Max.</translation>
+    </message>
+    <message>
+        <source>Beeps Indicate Program Every Press</source>
+        <translation>Programmton bei jedem Druck</translation>
+    </message>
+    <message>
+        <source>Voice Prompt Indicates Volume Postition</source>
+        <translation>Ansage der Lautstärkeposition</translation>
+    </message>
+    <message>
+        <source>Expansion Threshold Ch1</source>
+        <translation>Expansion Threshold Ch1</translation>
+    </message>
+    <message>
+        <source>Expansion Threshold Ch2</source>
+        <translation>Expansion Threshold Ch2</translation>
+    </message>
+    <message>
+        <source>Expansion Threshold Ch3</source>
+        <translation>Expansion Threshold Ch3</translation>
+    </message>
+    <message>
+        <source>Expansion Threshold Ch4</source>
+        <translation>Expansion Threshold Ch4</translation>
+    </message>
+    <message>
+        <source>Expansion Threshold Ch5</source>
+        <translation>Expansion Threshold Ch5</translation>
+    </message>
+    <message>
+        <source>Expansion Threshold Ch6</source>
+        <translation>Expansion Threshold Ch6</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch1</source>
+        <translation>MPO Level Ch1</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch2</source>
+        <translation>MPO Level Ch2</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch3</source>
+        <translation>MPO Level Ch3</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch4</source>
+        <translation>MPO Level Ch4</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch5</source>
+        <translation>MPO Level Ch5</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch6</source>
+        <translation>MPO Level Ch6</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch1</source>
+        <translation>Compression Ratio Ch1</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch2</source>
+        <translation>Compression Ratio Ch2</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch3</source>
+        <translation>Compression Ratio Ch3</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch4</source>
+        <translation>Compression Ratio Ch4</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch5</source>
+        <translation>Compression Ratio Ch5</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch6</source>
+        <translation>Compression Ratio Ch6</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch1</source>
+        <translation>Compression Threshold Ch1</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch2</source>
+        <translation>Compression Threshold Ch2</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch3</source>
+        <translation>Compression Threshold Ch3</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch4</source>
+        <translation>Compression Threshold Ch4</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch5</source>
+        <translation>Compression Threshold Ch5</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch6</source>
+        <translation>Compression Threshold Ch6</translation>
+    </message>
+    <message>
+        <source>Expansion Attack</source>
+        <translation>Expansion Attack</translation>
+    </message>
+    <message>
+        <source>Expansion Ratio</source>
+        <translation>Expansion Ratio</translation>
+    </message>
+    <message>
+        <source>Expansion Release</source>
+        <translation>Expansion Release</translation>
+    </message>
+    <message>
+        <source>MPO Attack</source>
+        <translation>MPO Attack</translation>
+    </message>
+    <message>
+        <source>MPO Release</source>
+        <translation>MPO Release</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch1</source>
+        <translation>Compression Mode Ch1</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch2</source>
+        <translation>Compression Mode Ch2</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch3</source>
+        <translation>Compression Mode Ch3</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch4</source>
+        <translation>Compression Mode Ch4</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch5</source>
+        <translation>Compression Mode Ch5</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch6</source>
+        <translation>Compression Mode Ch6</translation>
+    </message>
+    <message>
+        <source>Auto Telecoil</source>
+        <translation>Auto Telecoil</translation>
+    </message>
+    <message>
+        <source>Low Battery Beeps</source>
+        <translation>Low Battery Beeps</translation>
+    </message>
+    <message>
+        <source>Output Mode</source>
+        <translation>Output Mode</translation>
+    </message>
+    <message>
+        <source>Power On Volume Level</source>
+        <translation>Power On Volume Level</translation>
+    </message>
+    <message>
+        <source>Program Change Beeps</source>
+        <translation>Program Change Beeps</translation>
+    </message>
+    <message>
+        <source>Power On Program</source>
+        <translation>Power On Program</translation>
+    </message>
+    <message>
+        <source>VC Analog Range</source>
+        <translation>VC Analog Range</translation>
+    </message>
+    <message>
+        <source>VC Digital Step Size</source>
+        <translation>VC Digital Step Size</translation>
+    </message>
+    <message>
+        <source>VC Digital Number of Steps</source>
+        <translation>VC Digital Number of Steps</translation>
+    </message>
+    <message>
+        <source>VC Digital Start Up Position</source>
+        <translation>VC Digital Start Up Position</translation>
+    </message>
+    <message>
+        <source>Expansion Enable</source>
+        <translation>Expansion Enable</translation>
+    </message>
+    <message>
+        <source>Input Multiplexer</source>
+        <translation>Input Multiplexer</translation>
+    </message>
+    <message>
+        <source>preamp_gain0</source>
+        <translation>preamp_gain0</translation>
+    </message>
+    <message>
+        <source>preamp_gain1</source>
+        <translation>preamp_gain1</translation>
+    </message>
+    <message>
+        <source>Auto Telecoil Enable</source>
+        <translation>Auto Telecoil Enable</translation>
+    </message>
+    <message>
+        <source>Auto Save</source>
+        <translation>Auto Save</translation>
+    </message>
+    <message>
+        <source>Directional Mic Spacing</source>
+        <translation>Directional Mic Spacing</translation>
+    </message>
+    <message>
+        <source>MAP_HC</source>
+        <translation>MAP_HC</translation>
+    </message>
+    <message>
+        <source>MAP_LC</source>
+        <translation>MAP_LC</translation>
+    </message>
+    <message>
+        <source>MAP_MPO</source>
+        <translation>MAP_MPO</translation>
+    </message>
+    <message>
+        <source>MAP_TK</source>
+        <translation>MAP_TK</translation>
+    </message>
+    <message>
+        <source>Volume Change Beeps</source>
+        <translation>Volume Change Beeps</translation>
+    </message>
+    <message>
+        <source>VC Number of Steps</source>
+        <translation>VC Number of Steps</translation>
+    </message>
+    <message>
+        <source>VC Step Size</source>
+        <translation>VC Step Size</translation>
+    </message>
+    <message>
+        <source>VC Enable</source>
+        <translation>VC Enable</translation>
+    </message>
+    <message>
+        <source>VC Start Up Position</source>
+        <translation>VC Start Up Position</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch7</source>
+        <translation>Compression Ratio Ch7</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch8</source>
+        <translation>Compression Ratio Ch8</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch7</source>
+        <translation>Compression Threshold Ch7</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch8</source>
+        <translation>Compression Threshold Ch8</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch7</source>
+        <translation>MPO Level Ch7</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch8</source>
+        <translation>MPO Level Ch8</translation>
+    </message>
+    <message>
+        <source>AD sensitivity setting</source>
+        <translation>AD sensitivity setting</translation>
+    </message>
+    <message>
+        <source>Prompt Level</source>
+        <translation>Prompt Level</translation>
+    </message>
+    <message>
+        <source>Noise Generator Level</source>
+        <translation>Noise Generator Level</translation>
+    </message>
+    <message>
+        <source>Auto Save VC and Program</source>
+        <translation>Auto Save VC and Program</translation>
+    </message>
+    <message>
+        <source>Program Prompt Mode</source>
+        <translation>Program Prompt Mode</translation>
+    </message>
+    <message>
+        <source>Warning Prompt Mode</source>
+        <translation>Warning Prompt Mode</translation>
+    </message>
+    <message>
+        <source>VC Power On Position</source>
+        <translation>VC Power On Position</translation>
+    </message>
+    <message>
+        <source>VC Prompt Mode</source>
+        <translation>VC Prompt Mode</translation>
+    </message>
+    <message>
+        <source>2 ms</source>
+        <translation>2 ms</translation>
+    </message>
+    <message>
+        <source>5 ms</source>
+        <translation>5 ms</translation>
+    </message>
+    <message>
+        <source>10 ms</source>
+        <translation>10 ms</translation>
+    </message>
+    <message>
+        <source>20 ms</source>
+        <translation>20 ms</translation>
+    </message>
+    <message>
+        <source>3 dB</source>
+        <translation>3 dB</translation>
+    </message>
+    <message>
+        <source>6 dB</source>
+        <translation>6 dB</translation>
+    </message>
+    <message>
+        <source>9 dB</source>
+        <translation>9 dB</translation>
+    </message>
+    <message>
+        <source>33 dB</source>
+        <translation>33 dB</translation>
+    </message>
+    <message>
+        <source>36 dB</source>
+        <translation>36 dB</translation>
+    </message>
+    <message>
+        <source>Agressive</source>
+        <translation>Aggressiv</translation>
+    </message>
+    <message>
+        <source>1.03 : 1</source>
+        <translation>1.03 : 1</translation>
+    </message>
+    <message>
+        <source>1.08 : 1</source>
+        <translation>1.08 : 1</translation>
+    </message>
+    <message>
+        <source>1.21 : 1</source>
+        <translation>1.21 : 1</translation>
+    </message>
+    <message>
+        <source>1.29 : 1</source>
+        <translation>1.29 : 1</translation>
+    </message>
+    <message>
+        <source>1.38 : 1</source>
+        <translation>1.38 : 1</translation>
+    </message>
+    <message>
+        <source>1.48 : 1</source>
+        <translation>1.48 : 1</translation>
+    </message>
+    <message>
+        <source>1.60 : 1</source>
+        <translation>1.60 : 1</translation>
+    </message>
+    <message>
+        <source>1.74 : 1</source>
+        <translation>1.74 : 1</translation>
+    </message>
+    <message>
+        <source>1.90 : 1</source>
+        <translation>1.90 : 1</translation>
+    </message>
+    <message>
+        <source>2.00 : 1</source>
+        <translation>2.00 : 1</translation>
+    </message>
+    <message>
+        <source>2.11 : 1</source>
+        <translation>2.11 : 1</translation>
+    </message>
+    <message>
+        <source>2.35 : 1</source>
+        <translation>2.35 : 1</translation>
+    </message>
+    <message>
+        <source>2.67 : 1</source>
+        <translation>2.67 : 1</translation>
+    </message>
+    <message>
+        <source>3.08 : 1</source>
+        <translation>3.08 : 1</translation>
+    </message>
+    <message>
+        <source>3.64 : 1</source>
+        <translation>3.64 : 1</translation>
+    </message>
+    <message>
+        <source>4.00 : 1</source>
+        <translation>4.00 : 1</translation>
+    </message>
+    <message>
+        <source>4.44 : 1</source>
+        <translation>4.44 : 1</translation>
+    </message>
+    <message>
+        <source>5.00 : 1</source>
+        <translation>5.00 : 1</translation>
+    </message>
+    <message>
+        <source>5.71 : 1</source>
+        <translation>5.71 : 1</translation>
+    </message>
+    <message>
+        <source>6.67 : 1</source>
+        <translation>6.67 : 1</translation>
+    </message>
+    <message>
+        <source>8.00 : 1</source>
+        <translation>8.00 : 1</translation>
+    </message>
+    <message>
+        <source>Pulsegate</source>
+        <translation>Pulsegate</translation>
+    </message>
+    <message>
+        <source>Press Tones with Min &amp; Max Tones</source>
+        <translation>Tastentöne, Töne bei Min./Max.</translation>
+    </message>
+    <message>
+        <source>Press Tones with Min &amp; Max Voice Prompts</source>
+        <translation>Tastentöne, Ansage bei Min./Max.</translation>
+    </message>
+    <message>
+        <source>Apply cal to front mic</source>
+        <translation>Kal. auf Mikrofon vorne</translation>
+    </message>
+    <message>
+        <source>Apply cal to rear mic</source>
+        <translation>Kal. auf Mikrofon hinten</translation>
+    </message>
+    <message>
+        <source>Preamp_Gain_1</source>
+        <translation>Preamp_Gain_1</translation>
+    </message>
+    <message>
+        <source>Preamp_Gain_2</source>
+        <translation>Preamp_Gain_2</translation>
+    </message>
+    <message>
+        <source>Preamp_Gain_Digital_1</source>
+        <translation>Preamp_Gain_Digital_1</translation>
+    </message>
+    <message>
+        <source>Preamp_Gain_Digital_2</source>
+        <translation>Preamp_Gain_Digital_2</translation>
+    </message>
+    <message>
+        <source>Low Level Expansion</source>
+        <translation>Low Level Expansion</translation>
+    </message>
+    <message>
+        <source>Feedback Canceller</source>
+        <translation>Feedback Canceller</translation>
+    </message>
+    <message>
+        <source>Band EQ13 Gain</source>
+        <translation>Band EQ13 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ14 Gain</source>
+        <translation>Band EQ14 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ15 Gain</source>
+        <translation>Band EQ15 Gain</translation>
+    </message>
+    <message>
+        <source>Band EQ16 Gain</source>
+        <translation>Band EQ16 Gain</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch9</source>
+        <translation>Compression Ratio Ch9</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch10</source>
+        <translation>Compression Ratio Ch10</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch11</source>
+        <translation>Compression Ratio Ch11</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch12</source>
+        <translation>Compression Ratio Ch12</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch13</source>
+        <translation>Compression Ratio Ch13</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch14</source>
+        <translation>Compression Ratio Ch14</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch15</source>
+        <translation>Compression Ratio Ch15</translation>
+    </message>
+    <message>
+        <source>Compression Ratio Ch16</source>
+        <translation>Compression Ratio Ch16</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch9</source>
+        <translation>Compression Threshold Ch9</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch10</source>
+        <translation>Compression Threshold Ch10</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch11</source>
+        <translation>Compression Threshold Ch11</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch12</source>
+        <translation>Compression Threshold Ch12</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch13</source>
+        <translation>Compression Threshold Ch13</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch14</source>
+        <translation>Compression Threshold Ch14</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch15</source>
+        <translation>Compression Threshold Ch15</translation>
+    </message>
+    <message>
+        <source>Compression Threshold Ch16</source>
+        <translation>Compression Threshold Ch16</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch9</source>
+        <translation>MPO Level Ch9</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch10</source>
+        <translation>MPO Level Ch10</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch11</source>
+        <translation>MPO Level Ch11</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch12</source>
+        <translation>MPO Level Ch12</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch13</source>
+        <translation>MPO Level Ch13</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch14</source>
+        <translation>MPO Level Ch14</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch15</source>
+        <translation>MPO Level Ch15</translation>
+    </message>
+    <message>
+        <source>MPO Level Ch16</source>
+        <translation>MPO Level Ch16</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch7</source>
+        <translation>Compression Mode Ch7</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch8</source>
+        <translation>Compression Mode Ch8</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch9</source>
+        <translation>Compression Mode Ch9</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch10</source>
+        <translation>Compression Mode Ch10</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch11</source>
+        <translation>Compression Mode Ch11</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch12</source>
+        <translation>Compression Mode Ch12</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch13</source>
+        <translation>Compression Mode Ch13</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch14</source>
+        <translation>Compression Mode Ch14</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch15</source>
+        <translation>Compression Mode Ch15</translation>
+    </message>
+    <message>
+        <source>Compression Mode Ch16</source>
+        <translation>Compression Mode Ch16</translation>
+    </message>
+    <message>
+        <source>Maximum Power Output Attack</source>
+        <translation>Maximum Power Output Attack</translation>
+    </message>
+    <message>
+        <source>Maximum Power Output Release</source>
+        <translation>Maximum Power Output Release</translation>
+    </message>
+    <message>
+        <source>DIR Mic Cal</source>
+        <translation>DIR Mic Cal</translation>
+    </message>
+    <message>
+        <source>DIR Mic Cal Input</source>
+        <translation>DIR Mic Cal Input</translation>
+    </message>
+    <message>
+        <source>Pulsegate Mode</source>
+        <translation>Pulsegate Mode</translation>
+    </message>
+    <message>
+        <source>Pulsegate Sensitivity</source>
+        <translation>Pulsegate Sensitivity</translation>
+    </message>
+    <message>
+        <source>High Power Mode</source>
+        <translation>High Power Mode</translation>
+    </message>
+    <message>
+        <source>BASIC 3/50 ms</source>
+        <translation>BASIC 3/50 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 3/120 ms</source>
+        <translation>BASIC 3/120 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 3/300 ms</source>
+        <translation>BASIC 3/300 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 3/800 ms</source>
+        <translation>BASIC 3/800 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 50/300 ms - FAST 3/50 ms</source>
+        <translation>BASIC 50/300 ms - FAST 3/50 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 100/800 ms - FAST 3/100 ms</source>
+        <translation>BASIC 100/800 ms - FAST 3/100 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 100/2000 ms - FAST 3/100 ms</source>
+        <translation>BASIC 100/2000 ms - FAST 3/100 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/600 ms</source>
+        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/600 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/600 ms</source>
+        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/600 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 24 dB/600 ms</source>
+        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 24 dB/600 ms</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</source>
+        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 400/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</source>
+        <translation>BASIC 400/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</source>
+        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</translation>
+    </message>
+    <message>
+        <source>BASIC 400/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</source>
+        <translation>BASIC 400/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</translation>
+    </message>
+    <message>
+        <source>40 msec</source>
+        <translation>40 msec</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nicht verwendet</translation>
+    </message>
+    <message>
+        <source>momentary (pushbutton)</source>
+        <translation>tastend (Drucktaster)</translation>
+    </message>
+    <message>
+        <source>static (toggle/slide/paddle switch)</source>
+        <translation>rastend (Kipp-/Schiebe-/Wippschalter)</translation>
+    </message>
+    <message>
+        <source>Linear mode</source>
+        <translation>Linearer Modus</translation>
+    </message>
+    <message>
+        <source>Non-linear Mode</source>
+        <translation>Nichtlinearer Modus</translation>
+    </message>
+    <message>
+        <source>Off (20 dB)</source>
+        <translation>Aus (20 dB)</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>VC Disabled</source>
+        <translation>LS-Regler deaktiviert</translation>
+    </message>
+    <message>
+        <source>VC Enabled</source>
+        <translation>LS-Regler aktiviert</translation>
+    </message>
+    <message>
+        <source>ITE Config</source>
+        <translation>IdO-Konfiguration</translation>
+    </message>
+    <message>
+        <source>BTE Config</source>
+        <translation>HdO-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Low Cut Corner</source>
+        <translation>Low Cut Corner</translation>
+    </message>
+    <message>
+        <source>Low Cut Slope</source>
+        <translation>Low Cut Slope</translation>
+    </message>
+    <message>
+        <source>High Cut Corner</source>
+        <translation>High Cut Corner</translation>
+    </message>
+    <message>
+        <source>Feedback Notch</source>
+        <translation>Feedback Notch</translation>
+    </message>
+    <message>
+        <source>Channel Crossover</source>
+        <translation>Channel Crossover</translation>
+    </message>
+    <message>
+        <source>HC Ratio</source>
+        <translation>HC Ratio</translation>
+    </message>
+    <message>
+        <source>HC Threshold</source>
+        <translation>HC Threshold</translation>
+    </message>
+    <message>
+        <source>HC Time Constant</source>
+        <translation>HC Time Constant</translation>
+    </message>
+    <message>
+        <source>HC Expansion</source>
+        <translation>HC Expansion</translation>
+    </message>
+    <message>
+        <source>LC Ratio</source>
+        <translation>LC Ratio</translation>
+    </message>
+    <message>
+        <source>LC Threshold</source>
+        <translation>LC Threshold</translation>
+    </message>
+    <message>
+        <source>LC Time Constant</source>
+        <translation>LC Time Constant</translation>
+    </message>
+    <message>
+        <source>LC Expansion</source>
+        <translation>LC Expansion</translation>
+    </message>
+    <message>
+        <source>EQ 1000 Gain</source>
+        <translation>EQ 1000 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 1500 Gain</source>
+        <translation>EQ 1500 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 2000 Gain</source>
+        <translation>EQ 2000 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 2500 Gain</source>
+        <translation>EQ 2500 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 3000 Gain</source>
+        <translation>EQ 3000 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 3500 Gain</source>
+        <translation>EQ 3500 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 4000 Gain</source>
+        <translation>EQ 4000 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 4500 Gain</source>
+        <translation>EQ 4500 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 5000 Gain</source>
+        <translation>EQ 5000 Gain</translation>
+    </message>
+    <message>
+        <source>EQ 6500 Gain</source>
+        <translation>EQ 6500 Gain</translation>
+    </message>
+    <message>
+        <source>MPO_time_const</source>
+        <translation>MPO_time_const</translation>
+    </message>
+    <message>
+        <source>HPFO Trimmer Map</source>
+        <translation>HPFO Trimmer Map</translation>
+    </message>
+    <message>
+        <source>HPFC Trimmer Map</source>
+        <translation>HPFC Trimmer Map</translation>
+    </message>
+    <message>
+        <source>LPF Trimmer Map</source>
+        <translation>LPF Trimmer Map</translation>
+    </message>
+    <message>
+        <source>HCTH Trimmer Map</source>
+        <translation>HCTH Trimmer Map</translation>
+    </message>
+    <message>
+        <source>LCTH Trimmer Map</source>
+        <translation>LCTH Trimmer Map</translation>
+    </message>
+    <message>
+        <source>HCR Trimmer Map</source>
+        <translation>HCR Trimmer Map</translation>
+    </message>
+    <message>
+        <source>LCR Trimmer Map</source>
+        <translation>LCR Trimmer Map</translation>
+    </message>
+    <message>
+        <source>TG Trimmer Map</source>
+        <translation>TG Trimmer Map</translation>
+    </message>
+    <message>
+        <source>T4 Direction</source>
+        <translation>T4 Direction</translation>
+    </message>
+    <message>
+        <source>Aux 1</source>
+        <translation>Aux 1</translation>
+    </message>
+    <message>
+        <source>FB Filter Configuration</source>
+        <translation>FB Filter Configuration</translation>
+    </message>
+    <message>
+        <source>FB Filter Config</source>
+        <translation>FB Filter Config</translation>
+    </message>
+    <message>
+        <source>14 Steps of 3dB</source>
+        <translation>14 Stufen à 3 dB</translation>
+    </message>
+    <message>
+        <source>10 Steps of 3dB</source>
+        <translation>10 Stufen à 3 dB</translation>
+    </message>
+    <message>
+        <source>15 Steps of 2dB</source>
+        <translation>15 Stufen à 2 dB</translation>
+    </message>
+    <message>
+        <source>10 Steps of 2dB</source>
+        <translation>10 Stufen à 2 dB</translation>
+    </message>
+    <message>
+        <source>5 Steps of 2dB</source>
+        <translation>5 Stufen à 2 dB</translation>
+    </message>
+    <message>
+        <source>15 Steps of 3dB</source>
+        <translation>15 Stufen à 3 dB</translation>
+    </message>
+    <message>
+        <source>5 Steps of 3dB</source>
+        <translation>5 Stufen à 3 dB</translation>
+    </message>
+    <message>
+        <source>20 dB</source>
+        <translation>20 dB</translation>
+    </message>
+    <message>
+        <source>10 dB</source>
+        <translation>10 dB</translation>
+    </message>
+    <message>
+        <source>Beeps Indicate Volume on Every Press</source>
+        <translation>Lautstärketon bei jedem Druck</translation>
+    </message>
+    <message>
+        <source>Voice Prompt Indicates Volume Position</source>
+        <translation>Ansage der Lautstärkeposition</translation>
+    </message>
+    <message>
+        <source>NOT ACTIVE</source>
+        <translation>NICHT AKTIV</translation>
+    </message>
+    <message>
+        <source>NOT AVAILABLE</source>
+        <translation>NICHT VERFÜGBAR</translation>
+    </message>
+</context>
+<context>
+    <name>Audiogram</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Clear active curve</source>
+        <translation>Aktive Kurve löschen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear both audiograms</source>
+        <translation>Beide Audiogramme löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save these audiograms</source>
+        <translation>Diese Audiogramme speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy active curve to opposite ear</source>
+        <translation>Aktive Kurve auf das andere Ohr kopieren</translation>
+    </message>
+    <message>
+        <source>Copy --&gt;</source>
+        <translation>Kopieren --&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-- Copy</source>
+        <translation>&lt;-- Kopieren</translation>
+    </message>
+    <message>
+        <source>Air Conduction</source>
+        <translation>Luftleitung</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>LL</translation>
+    </message>
+    <message>
+        <source>Bone Conduction</source>
+        <translation>Knochenleitung</translation>
+    </message>
+    <message>
+        <source>BC</source>
+        <translation>KL</translation>
+    </message>
+    <message>
+        <source>Uncomfortable Level</source>
+        <translation>Unbehaglichkeitsschwelle</translation>
+    </message>
+    <message>
+        <source>UC</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>Masked Markers</source>
+        <translation>Vertäubte Werte</translation>
+    </message>
+    <message>
+        <source>Masked</source>
+        <translation>Vertäubt</translation>
+    </message>
+    <message>
+        <source>125</source>
+        <translation>125</translation>
+    </message>
+    <message>
+        <source>250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>1k</source>
+        <translation>1k</translation>
+    </message>
+    <message>
+        <source>2k</source>
+        <translation>2k</translation>
+    </message>
+    <message>
+        <source>4k</source>
+        <translation>4k</translation>
+    </message>
+    <message>
+        <source>8k</source>
+        <translation>8k</translation>
+    </message>
+    <message>
+        <source>Patient Page</source>
+        <comment>Patient&apos;s Audiogram</comment>
+        <translation>Klientenseite</translation>
+    </message>
+    <message>
+        <source>Audiogram has changed</source>
+        <translation>Audiogramm wurde geändert</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to audiogram?</source>
+        <translation>Möchten Sie die Änderungen am Audiogramm speichern?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Please enter audiogram for this patient.</source>
+        <translation>Bitte geben Sie das Audiogramm dieses Klienten ein.</translation>
+    </message>
+    <message>
+        <source>Save audiogram</source>
+        <translation>Audiogramm speichern</translation>
+    </message>
+    <message>
+        <source>The audiogram could not be saved. It is still shown, unsaved.
+
+%1</source>
+        <translation>Das Audiogramm konnte nicht gespeichert werden. Es wird weiterhin ungespeichert angezeigt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The Audiogram is now Saved</source>
+        <translation>Das Audiogramm ist jetzt gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>AudiogramGraph</name>
+    <message>
+        <source>Left Audiogram</source>
+        <translation>Linkes Audiogramm</translation>
+    </message>
+    <message>
+        <source>Right Audiogram</source>
+        <translation>Rechtes Audiogramm</translation>
+    </message>
+</context>
+<context>
+    <name>CalderDatalogging</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Usage Buffer</source>
+        <translation>Nutzungsspeicher</translation>
+    </message>
+    <message>
+        <source>Volume and Ambient Noise</source>
+        <translation>Lautstärke und Umgebungslärm</translation>
+    </message>
+    <message>
+        <source>All </source>
+        <translation>Alle </translation>
+    </message>
+    <message>
+        <source>Battery Life</source>
+        <translation>Batterielaufzeit</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Total Time (mins)</source>
+        <translation>Gesamtzeit (Min.)</translation>
+    </message>
+    <message>
+        <source>Activation Count</source>
+        <translation>Anzahl Einschaltvorgänge</translation>
+    </message>
+    <message>
+        <source>Program 1 Minutes</source>
+        <translation>Programm 1 Minuten</translation>
+    </message>
+    <message>
+        <source>New Battery Threshold (mV)</source>
+        <translation>Schwelle neue Batterie (mV)</translation>
+    </message>
+    <message>
+        <source>Old Battery Treshold (mV)</source>
+        <translation>Schwelle alte Batterie (mV)</translation>
+    </message>
+    <message>
+        <source>Number Of Battery Changes</source>
+        <translation>Anzahl Batteriewechsel</translation>
+    </message>
+    <message>
+        <source>Program 2 Minutes</source>
+        <translation>Programm 2 Minuten</translation>
+    </message>
+    <message>
+        <source>Program 3 Minutes</source>
+        <translation>Programm 3 Minuten</translation>
+    </message>
+    <message>
+        <source>Program 4 Minutes</source>
+        <translation>Programm 4 Minuten</translation>
+    </message>
+    <message>
+        <source>Program 5 Minutes</source>
+        <translation>Programm 5 Minuten</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Average Volume (dB)</source>
+        <translation>Mittlere Lautstärke (dB)</translation>
+    </message>
+    <message>
+        <source>Average Ambient Noise (dB)</source>
+        <translation>Mittlerer Umgebungslärm (dB)</translation>
+    </message>
+    <message>
+        <source>Gain to Noise Gradient</source>
+        <translation>Verstärkung-zu-Lärm-Gradient</translation>
+    </message>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>P4</source>
+        <translation>P4</translation>
+    </message>
+    <message>
+        <source>P5</source>
+        <translation>P5</translation>
+    </message>
+    <message>
+        <source>The data log of the %1 instrument could not be read: it shows its last reading.</source>
+        <translation>Das Datenprotokoll des Hörgeräts %1 konnte nicht gelesen werden: Es zeigt die letzte Auslesung.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Datalogging: Are you sure?</source>
+        <translation>Datenprotokoll: Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>All previous Datalogging info will be lost.
+
+Are you sure you want to continue?</source>
+        <translation>Alle bisherigen Daten des Datenprotokolls gehen verloren.
+
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEditor</name>
+    <message>
+        <source>Parameter Adjustments</source>
+        <translation>Parametereinstellungen</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Gekoppelt</translation>
+    </message>
+    <message>
+        <source>UnLinked</source>
+        <translation>Entkoppelt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Left side (ear)</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Right side (ear)</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Auto Save Program &amp; VC</source>
+        <translation>Auto Save Program &amp; VC</translation>
+    </message>
+    <message>
+        <source>Auto Save Program</source>
+        <translation>Auto Save Program</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>reduce value</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>increase value</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Auto Save VC and Program</source>
+        <translation>Auto Save VC and Program</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogging</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Frequency of Wearing Times</source>
+        <translation>Häufigkeit der Tragezeiten</translation>
+    </message>
+    <message>
+        <source>Occurrences</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Wear Time (Hours)</source>
+        <translation>Tragezeit (Stunden)</translation>
+    </message>
+    <message>
+        <source>Frequency of Volume Control Position Choices</source>
+        <translation>Häufigkeit der gewählten LS-Positionen</translation>
+    </message>
+    <message>
+        <source>VC Position (Index)</source>
+        <translation>LS-Position (Index)</translation>
+    </message>
+    <message>
+        <source>All Events</source>
+        <translation>Alle Ereignisse</translation>
+    </message>
+    <message>
+        <source>Push Button Events</source>
+        <translation>Tasterereignisse</translation>
+    </message>
+    <message>
+        <source>Power On Events</source>
+        <translation>Einschaltereignisse</translation>
+    </message>
+    <message>
+        <source>Volume Control Events</source>
+        <translation>LS-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Low Battery Events</source>
+        <translation>Ereignisse schwache Batterie</translation>
+    </message>
+    <message>
+        <source>Total Events:</source>
+        <translation>Ereignisse gesamt:</translation>
+    </message>
+    <message>
+        <source>358</source>
+        <translation>358</translation>
+    </message>
+    <message>
+        <source>On Time Since Manufactured: </source>
+        <translation>Einschaltzeit seit Herstellung: </translation>
+    </message>
+    <message>
+        <source>758</source>
+        <translation>758</translation>
+    </message>
+    <message>
+        <source>VC Events:</source>
+        <translation>LS-Ereignisse:</translation>
+    </message>
+    <message>
+        <source>156</source>
+        <translation>156</translation>
+    </message>
+    <message>
+        <source>Total Log Hours:</source>
+        <translation>Protokollstunden gesamt:</translation>
+    </message>
+    <message>
+        <source>123</source>
+        <translation>123</translation>
+    </message>
+    <message>
+        <source>Push Button Events:</source>
+        <translation>Tasterereignisse:</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>Number of Program Changes:</source>
+        <translation>Anzahl Programmwechsel:</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>Power On Events:</source>
+        <translation>Einschaltereignisse:</translation>
+    </message>
+    <message>
+        <source>213</source>
+        <translation>213</translation>
+    </message>
+    <message>
+        <source>Number of VC Position Changes:</source>
+        <translation>Anzahl LS-Positionswechsel:</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>Low Battery Events:</source>
+        <translation>Ereignisse schwache Batterie:</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>Reset Log</source>
+        <translation>Protokoll zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Unable to process %1% of the data log read from %2 device (%3 bad events out of %4 events). SN: %5, Model: %6</source>
+        <translation>%1 % des vom Hörgerät %2 gelesenen Datenprotokolls konnten nicht verarbeitet werden (%3 fehlerhafte von %4 Ereignissen). SN: %5, Modell: %6</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Retrieving data log...</source>
+        <translation>Datenprotokoll wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>A simulated instrument holds no data log: the %1 side shows its last reading.</source>
+        <translation>Ein simuliertes Hörgerät hat kein Datenprotokoll: Die Seite %1 zeigt die letzte Auslesung.</translation>
+    </message>
+    <message>
+        <source>The data log of the %1 instrument could not be read: it shows its last reading.</source>
+        <translation>Das Datenprotokoll des Hörgeräts %1 konnte nicht gelesen werden: Es zeigt die letzte Auslesung.</translation>
+    </message>
+    <message>
+        <source>Datalogging: Are you sure?</source>
+        <translation>Datenprotokoll: Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>All previous Datalogging info will be lost.
+
+Are you sure you want to continue?</source>
+        <translation>Alle bisherigen Daten des Datenprotokolls gehen verloren.
+
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>   </source>
+        <translation>   </translation>
+    </message>
+    <message>
+        <source>Power On Event</source>
+        <translation>Einschaltereignis</translation>
+    </message>
+    <message>
+        <source>Volume Control Event</source>
+        <translation>LS-Ereignis</translation>
+    </message>
+    <message>
+        <source>Push Button Event</source>
+        <translation>Tasterereignis</translation>
+    </message>
+    <message>
+        <source>Low Battery Event</source>
+        <translation>Ereignis schwache Batterie</translation>
+    </message>
+    <message>
+        <source>%1: Time = %2 (%5 hours); Pgm Pos = %3; VC Pos = %4</source>
+        <translation>%1: Zeit = %2 (%5 Stunden); Prog.-Pos. = %3; LS-Pos. = %4</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFunctions</name>
+    <message>
+        <source>Client Selection</source>
+        <translation>Klientenauswahl</translation>
+    </message>
+    <message>
+        <source>No client is selected.  Save not allowed yet</source>
+        <translation>Es ist kein Klient ausgewählt. Speichern ist noch nicht möglich</translation>
+    </message>
+    <message>
+        <source>Save Session</source>
+        <translation>Sitzung speichern</translation>
+    </message>
+    <message>
+        <source>The session could not be saved, and nothing of it was stored.
+
+%1</source>
+        <translation>Die Sitzung konnte nicht gespeichert werden; nichts davon wurde abgelegt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>An Instrument session exists in the database
+
+Do you want to OVERWRITE the most recent session?</source>
+        <translation>In der Datenbank ist bereits eine Hörgerätesitzung vorhanden.
+
+Möchten Sie die letzte Sitzung ÜBERSCHREIBEN?</translation>
+    </message>
+</context>
+<context>
+    <name>Finalization</name>
+    <message>
+        <source>Pre-Fitting</source>
+        <translation>Voranpassung</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the database.</source>
+        <translation>Alle Daten sind mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with the database.</source>
+        <translation>Die Daten sind NICHT mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument connected</source>
+        <translation>Hörgerät verbunden</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the Instrument.</source>
+        <translation>Alle Daten sind mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>HA</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with Instrument.</source>
+        <translation>Die Daten sind NICHT mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument is NOT connected.</source>
+        <translation>Hörgerät ist NICHT verbunden.</translation>
+    </message>
+    <message>
+        <source>Demo the level and frequency of the tone used for things like program change and low battery warning.</source>
+        <translation>Führt Pegel und Frequenz des Tons vor, der z. B. bei Programmwechsel und schwacher Batterie ertönt.</translation>
+    </message>
+    <message>
+        <source>Play Tone</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Unmute the Instrument</source>
+        <translation>Stummschaltung des Hörgeräts aufheben</translation>
+    </message>
+    <message>
+        <source>UnMute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute the Instrument</source>
+        <translation>Hörgerät stummschalten</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Configuration Features</source>
+        <translation>Konfigurationsmerkmale</translation>
+    </message>
+    <message>
+        <source>Demo the prompts used for things like program change and low battery warning.
+Note that voice prompts will be relative in level to the demo tone.</source>
+        <translation>Führt die Ansagen vor, die z. B. bei Programmwechsel und schwacher Batterie ertönen.
+Sprachansagen sind im Pegel relativ zum Vorführton.</translation>
+    </message>
+    <message>
+        <source>Enable the VC to hear the demo prompts play.
+
+When finished testing the prompts configuration, Permanently Write the chosen settings to the instrument.
+</source>
+        <translation>Aktivieren Sie den LS-Regler, um die Vorführansagen zu hören.
+
+Schreiben Sie nach dem Test der Ansagekonfiguration die gewählten Einstellungen dauerhaft in das Hörgerät.
+</translation>
+    </message>
+    <message>
+        <source>Enable any of the Prompt Modes to hear the demo prompts play.
+
+When finished testing the prompts configuration, Permanently Write the chosen settings to the instrument.
+</source>
+        <translation>Aktivieren Sie einen der Ansagemodi, um die Vorführansagen zu hören.
+
+Schreiben Sie nach dem Test der Ansagekonfiguration die gewählten Einstellungen dauerhaft in das Hörgerät.
+</translation>
+    </message>
+    <message>
+        <source>Enable %1 and Load the settings to the instrument to hear the demo tones play.
+</source>
+        <translation>Aktivieren Sie %1 und laden Sie die Einstellungen in das Hörgerät, um die Vorführtöne zu hören.
+</translation>
+    </message>
+    <message>
+        <source>Helping Message</source>
+        <translation>Hilfemeldung</translation>
+    </message>
+    <message>
+        <source>Auto Save Program &amp; VC</source>
+        <translation>Auto Save Program &amp; VC</translation>
+    </message>
+    <message>
+        <source>Auto Save Program</source>
+        <translation>Auto Save Program</translation>
+    </message>
+    <message>
+        <source>Auto Save VC and Program</source>
+        <translation>Auto Save VC and Program</translation>
+    </message>
+    <message>
+        <source>Not Active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>FinalizationScreen</name>
+    <message>
+        <source>Finalization</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Permanently Write to Instrument And Save to Database</source>
+        <translation>Dauerhaft in das Hörgerät schreiben und in der Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>Permanent Write</source>
+        <translation>Festschreiben</translation>
+    </message>
+    <message>
+        <source>Store in Database</source>
+        <translation>In DB speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Link graphs to perform simultaneous changes to both sides</source>
+        <translation>Grafiken koppeln, um beide Seiten gleichzeitig zu ändern</translation>
+    </message>
+    <message>
+        <source>UnLinked</source>
+        <translation>Entkoppelt</translation>
+    </message>
+    <message>
+        <source>Unlink graphs to perform separate changes to each side</source>
+        <translation>Grafiken entkoppeln, um jede Seite getrennt zu ändern</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Gekoppelt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+    <message>
+        <source>Unlinked</source>
+        <translation>Entkoppelt</translation>
+    </message>
+    <message>
+        <source>Loaded, locked and saved to database</source>
+        <translation>Geladen, gesperrt und in der Datenbank gespeichert</translation>
+    </message>
+    <message>
+        <source>Writing to the instrument failed</source>
+        <translation>Schreiben in das Hörgerät fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Loaded and locked</source>
+        <translation>Geladen und gesperrt</translation>
+    </message>
+    <message>
+        <source>No instrument written</source>
+        <translation>Kein Hörgerät beschrieben</translation>
+    </message>
+    <message>
+        <source>saved to database</source>
+        <translation>in der Datenbank gespeichert</translation>
+    </message>
+    <message>
+        <source>nothing saved: no client is selected</source>
+        <translation>nichts gespeichert: kein Klient ausgewählt</translation>
+    </message>
+    <message>
+        <source>saving to database failed</source>
+        <translation>Speichern in der Datenbank fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to the database because no client is selected.</source>
+        <translation>Es wurde nichts in der Datenbank gespeichert, da kein Klient ausgewählt ist.</translation>
+    </message>
+    <message>
+        <source>The module is not connected to Noah. Data can&apos;t be saved to Noah!</source>
+        <translation>Das Modul ist nicht mit Noah verbunden. Die Daten können nicht in Noah gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Public or private data exceeded the Noah limit.</source>
+        <translation>Öffentliche oder private Daten überschreiten die Noah-Grenze.</translation>
+    </message>
+    <message>
+        <source>The format 500 of Noah public data is not validated.</source>
+        <translation>Das Format 500 der öffentlichen Noah-Daten ist nicht validiert.</translation>
+    </message>
+    <message>
+        <source>Some error occured while saving data to Noah.</source>
+        <translation>Beim Speichern der Daten in Noah ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unknown error occured while saving data to Noah.</source>
+        <translation>Beim Speichern der Daten in Noah ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Saving data to Noah failed!</source>
+        <translation>Speichern der Daten in Noah fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save to database!</source>
+        <translation>Speichern in der Datenbank nicht möglich!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save to database because there is no current patient selected.</source>
+        <translation>Speichern in der Datenbank nicht möglich, da kein Klient ausgewählt ist.</translation>
+    </message>
+    <message>
+        <source>Error on save!</source>
+        <translation>Fehler beim Speichern!</translation>
+    </message>
+    <message>
+        <source>An error ocurred while saving data to database. Saving to database failed!</source>
+        <translation>Beim Speichern in der Datenbank ist ein Fehler aufgetreten. Speichern in der Datenbank fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
+    <name>FreqWearTimes</name>
+    <message>
+        <source>0.5 to 2</source>
+        <translation>0,5 bis 2</translation>
+    </message>
+    <message>
+        <source>2 to 4</source>
+        <translation>2 bis 4</translation>
+    </message>
+    <message>
+        <source>4 to 8</source>
+        <translation>4 bis 8</translation>
+    </message>
+    <message>
+        <source>8 to 12</source>
+        <translation>8 bis 12</translation>
+    </message>
+    <message>
+        <source>12 to 16</source>
+        <translation>12 bis 16</translation>
+    </message>
+    <message>
+        <source>16 to 20</source>
+        <translation>16 bis 20</translation>
+    </message>
+    <message>
+        <source>50 to 60</source>
+        <translation>50 bis 60</translation>
+    </message>
+    <message>
+        <source>60 to 70</source>
+        <translation>60 bis 70</translation>
+    </message>
+    <message>
+        <source>70 to 80</source>
+        <translation>70 bis 80</translation>
+    </message>
+    <message>
+        <source>Average time per wearing is %1 hours</source>
+        <translation>Die mittlere Tragedauer beträgt %1 Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>GenericAmp</name>
+    <message>
+        <source>AutoFit</source>
+        <translation>AutoFit</translation>
+    </message>
+    <message>
+        <source>Low Noise</source>
+        <translation>Wenig Störgeräusch</translation>
+    </message>
+    <message>
+        <source>Moderate Noise</source>
+        <translation>Mäßiges Störgeräusch</translation>
+    </message>
+    <message>
+        <source>High Noise</source>
+        <translation>Starkes Störgeräusch</translation>
+    </message>
+    <message>
+        <source>Car Noise</source>
+        <translation>Im Auto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>MDA Passcode error!</source>
+        <translation>MDA-Passcode-Fehler!</translation>
+    </message>
+    <message>
+        <source>Password for Instrument Manufactures Data set to unknown value. Unable to program device fully!
+</source>
+        <translation>Das Passwort für die Herstellerdaten des Hörgeräts ist auf einen unbekannten Wert gesetzt. Das Gerät kann nicht vollständig programmiert werden!
+</translation>
+    </message>
+    <message>
+        <source>Right Instrument Volume Changed</source>
+        <translation>Lautstärke des rechten Hörgeräts geändert</translation>
+    </message>
+    <message>
+        <source>Left Instrument Volume Changed</source>
+        <translation>Lautstärke des linken Hörgeräts geändert</translation>
+    </message>
+    <message>
+        <source>A new VC Startup value has been loaded to the Right instrument. The volume control is now at the VC start up level.
+
+Read the Right instrument to see the new response.</source>
+        <translation>Ein neuer LS-Startwert wurde in das rechte Hörgerät geladen. Der Lautstärkeregler steht jetzt auf der Startposition.
+
+Lesen Sie das rechte Hörgerät aus, um den neuen Frequenzgang zu sehen.</translation>
+    </message>
+    <message>
+        <source>A new VC Startup value has been loaded to the Left instrument. The volume control is now at the VC start up level.
+
+Read the Left instrument to see the new response.</source>
+        <translation>Ein neuer LS-Startwert wurde in das linke Hörgerät geladen. Der Lautstärkeregler steht jetzt auf der Startposition.
+
+Lesen Sie das linke Hörgerät aus, um den neuen Frequenzgang zu sehen.</translation>
+    </message>
+    <message>
+        <source>Writing to instrument...</source>
+        <translation>Schreibe in das Hörgerät...</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <comment>which program (using a number in place of %1)</comment>
+        <translation>Programm %1</translation>
+    </message>
+    <message>
+        <source>Auto Telecoil</source>
+        <translation>Auto-T-Spule</translation>
+    </message>
+    <message>
+        <source>Error: Different Instrument Detected</source>
+        <translation>Fehler: Anderes Hörgerät erkannt</translation>
+    </message>
+    <message>
+        <source>Connected instrument is different than this fitting session started with.
+
+To fit a different instrument you must first click &quot;Detect&quot; on the Instrument Selection page.</source>
+        <translation>Das angeschlossene Hörgerät ist ein anderes als zu Beginn dieser Anpasssitzung.
+
+Um ein anderes Hörgerät anzupassen, klicken Sie zuerst auf der Seite Hörgeräteauswahl auf &quot;Erkennen&quot;.</translation>
+    </message>
+    <message>
+        <source>The audiogram cannot be fitted to: nothing was fitted.</source>
+        <translation>Das Audiogramm kann nicht angepasst werden: Es wurde nichts angepasst.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Was unable to reconnect to the NL2 library (DLL). Unable to do autofit with NL2!</source>
+        <translation>Die Verbindung zur NL2-Bibliothek (DLL) konnte nicht wiederhergestellt werden. Eine Autoanpassung mit NL2 ist nicht möglich!</translation>
+    </message>
+    <message>
+        <source>No aid type found for this device. Assuming BTE for NL2 calculations.</source>
+        <translation>Für dieses Gerät wurde keine Bauform gefunden. Für die NL2-Berechnung wird HdO angenommen.</translation>
+    </message>
+    <message>
+        <source>No matching aid type for this device. Assuming BTE for NL2 calculations.</source>
+        <translation>Für dieses Gerät gibt es keine passende Bauform. Für die NL2-Berechnung wird HdO angenommen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load config file. Make sure it&apos;s present, and valid.</source>
+        <translation>Die Konfigurationsdatei kann nicht geladen werden. Stellen Sie sicher, dass sie vorhanden und gültig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Instrument</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the database.</source>
+        <translation>Alle Daten sind mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with the database.</source>
+        <translation>Die Daten sind NICHT mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument connected</source>
+        <translation>Hörgerät verbunden</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the Instrument.</source>
+        <translation>Alle Daten sind mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>HA</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with Instrument.</source>
+        <translation>Die Daten sind NICHT mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument is NOT connected.</source>
+        <translation>Hörgerät ist NICHT verbunden.</translation>
+    </message>
+    <message>
+        <source>Unmute the Instrument</source>
+        <translation>Stummschaltung des Hörgeräts aufheben</translation>
+    </message>
+    <message>
+        <source>UnMute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute the Instrument</source>
+        <translation>Hörgerät stummschalten</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>No Instruments</source>
+        <translation>Keine Hörgeräte</translation>
+    </message>
+    <message>
+        <source>No Insts</source>
+        <translation>Keine HG</translation>
+    </message>
+    <message>
+        <source>Detect any connected instruments and read their serial number and model information</source>
+        <translation>Angeschlossene Hörgeräte erkennen und deren Seriennummer und Modell lesen</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Get Programs from Database</source>
+        <translation>Programme aus der Datenbank holen</translation>
+    </message>
+    <message>
+        <source>Read DB</source>
+        <translation>DB lesen</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt; &lt;i&gt;(No Description Provided)&lt;/i&gt; &lt;/center&gt;</source>
+        <translation>&lt;center&gt; &lt;i&gt;(Keine Beschreibung vorhanden)&lt;/i&gt; &lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Instrument Page</source>
+        <comment>Instrument Screen</comment>
+        <translation>Hörgeräteseite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Unknown tube types read from both left and right instruments. 
+
+Make the correct tube and/or tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.
+</source>
+        <translation>Von beiden Hörgeräten wurden unbekannte Schlauchtypen gelesen.
+
+Wählen Sie vor dem Fortfahren auf der Seite Voranpassung den richtigen Schlauch und/oder Schirm, damit die Anpassung genau ist.
+</translation>
+    </message>
+    <message>
+        <source>Unknown tube type read from left instrument. 
+
+Make the correct tube and/or tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.
+</source>
+        <translation>Vom linken Hörgerät wurde ein unbekannter Schlauchtyp gelesen.
+
+Wählen Sie vor dem Fortfahren auf der Seite Voranpassung den richtigen Schlauch und/oder Schirm, damit die Anpassung genau ist.
+</translation>
+    </message>
+    <message>
+        <source>Unknown tube type read from right instrument. 
+
+Make the correct tube and/or tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.
+</source>
+        <translation>Vom rechten Hörgerät wurde ein unbekannter Schlauchtyp gelesen.
+
+Wählen Sie vor dem Fortfahren auf der Seite Voranpassung den richtigen Schlauch und/oder Schirm, damit die Anpassung genau ist.
+</translation>
+    </message>
+    <message>
+        <source>Warning! Select Tube and Tip Type</source>
+        <translation>Warnung! Schlauch- und Schirmtyp wählen</translation>
+    </message>
+    <message>
+        <source>Unknown tube type read from cloud database. 
+
+Make the correct tube and/or tip type tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.
+</source>
+        <translation>Aus der Cloud-Datenbank wurde ein unbekannter Schlauchtyp gelesen.
+
+Wählen Sie vor dem Fortfahren auf der Seite Voranpassung den richtigen Schlauch und/oder Schirm, damit die Anpassung genau ist.
+</translation>
+    </message>
+    <message>
+        <source>Unknown tube and tip types read from cloud database. 
+
+Make the correct tube and/or tip type tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.
+</source>
+        <translation>Aus der Cloud-Datenbank wurden unbekannte Schlauch- und Schirmtypen gelesen.
+
+Wählen Sie vor dem Fortfahren auf der Seite Voranpassung den richtigen Schlauch und/oder Schirm, damit die Anpassung genau ist.
+</translation>
+    </message>
+    <message>
+        <source>Warning!  Select Tube and Tip Type</source>
+        <translation>Warnung! Schlauch- und Schirmtyp wählen</translation>
+    </message>
+    <message>
+        <source>Instrument Detection in Progress...</source>
+        <translation>Hörgeräteerkennung läuft...</translation>
+    </message>
+    <message>
+        <source>Detection Results...</source>
+        <translation>Ergebnisse der Erkennung...</translation>
+    </message>
+    <message>
+        <source>No instruments detected.
+</source>
+        <translation>Keine Hörgeräte erkannt.
+</translation>
+    </message>
+    <message>
+        <source>No programmer connected or wrong programmer type selected.
+
+</source>
+        <translation>Kein Programmiergerät angeschlossen oder falscher Programmiergerätetyp gewählt.
+
+</translation>
+    </message>
+    <message>
+        <source>Left detect found no programmer connected or wrong programmer type selected.
+
+</source>
+        <translation>Links wurde kein Programmiergerät gefunden oder ein falscher Programmiergerätetyp gewählt.
+
+</translation>
+    </message>
+    <message>
+        <source>Right detect found no programmer connected or wrong programmer type selected.
+
+</source>
+        <translation>Rechts wurde kein Programmiergerät gefunden oder ein falscher Programmiergerätetyp gewählt.
+
+</translation>
+    </message>
+    <message>
+        <source>Left instrument cannot be used with this version of fitting software.
+It is programmed for a different manufacturer.
+
+</source>
+        <translation>Das linke Hörgerät kann mit dieser Version der Anpasssoftware nicht verwendet werden.
+Es ist für einen anderen Hersteller programmiert.
+
+</translation>
+    </message>
+    <message>
+        <source>Right instrument cannot be used with this version of fitting software.
+It is programmed for a different manufacturer.
+
+</source>
+        <translation>Das rechte Hörgerät kann mit dieser Version der Anpasssoftware nicht verwendet werden.
+Es ist für einen anderen Hersteller programmiert.
+
+</translation>
+    </message>
+    <message>
+        <source>Left instrument cannot be used with this version of fitting software.
+It is programmed with Model ID not compatible with these products.
+
+</source>
+        <translation>Das linke Hörgerät kann mit dieser Version der Anpasssoftware nicht verwendet werden.
+Seine Modellkennung ist mit diesen Produkten nicht kompatibel.
+
+</translation>
+    </message>
+    <message>
+        <source>Right instrument cannot be used with this version of fitting software.
+It is programmed with Model ID not compatible with these products.
+
+</source>
+        <translation>Das rechte Hörgerät kann mit dieser Version der Anpasssoftware nicht verwendet werden.
+Seine Modellkennung ist mit diesen Produkten nicht kompatibel.
+
+</translation>
+    </message>
+    <message>
+        <source>Left and Right </source>
+        <translation>Links und rechts </translation>
+    </message>
+    <message>
+        <source>Left </source>
+        <translation>Links </translation>
+    </message>
+    <message>
+        <source>Right </source>
+        <translation>Rechts </translation>
+    </message>
+    <message>
+        <source>intermittent communication detected.
+
+Check instrument connections, and verify the Hipro is using a supported COM port (1 through 4) then run the Hipro Configuration software. Consult the Hipro documentation on how to change the COM port.</source>
+        <translation>– unterbrochene Kommunikation erkannt.
+
+Prüfen Sie die Verbindungen der Hörgeräte und ob der Hipro einen unterstützten COM-Anschluss (1 bis 4) nutzt, und starten Sie dann die Hipro-Konfigurationssoftware. Wie der COM-Anschluss geändert wird, steht in der Hipro-Dokumentation.</translation>
+    </message>
+    <message>
+        <source>intermittent communication detected.
+
+Check instrument connections.</source>
+        <translation>– unterbrochene Kommunikation erkannt.
+
+Prüfen Sie die Verbindungen der Hörgeräte.</translation>
+    </message>
+    <message>
+        <source>Helping Message: Reminder</source>
+        <translation>Hilfemeldung: Erinnerung</translation>
+    </message>
+    <message>
+        <source>Make the correct tube and/or tip type selections on the Prefitting page for every fitting session, to ensure an accurate fitting.
+</source>
+        <translation>Wählen Sie bei jeder Anpasssitzung auf der Seite Voranpassung den richtigen Schlauch- und/oder Schirmtyp, damit die Anpassung genau ist.
+</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>Cannot proceed with fitting. The sides have different amplifier types.
+
+Instrument models can be different between sides, however both instruments must be the same type of amplifier.</source>
+        <translation>Die Anpassung kann nicht fortgesetzt werden. Die Seiten haben unterschiedliche Verstärkertypen.
+
+Die Modelle dürfen je Seite verschieden sein, beide Hörgeräte müssen aber denselben Verstärkertyp haben.</translation>
+    </message>
+    <message>
+        <source>Instrument Configuration in Progress...</source>
+        <translation>Hörgerätekonfiguration läuft...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Reprogram instrument</source>
+        <translation>Hörgerät umprogrammieren</translation>
+    </message>
+    <message>
+        <source>Reprogram the instrument</source>
+        <translation>Das Hörgerät umprogrammieren</translation>
+    </message>
+    <message>
+        <source>This will reprogram the instrument with a new model.  After that you will need to press detect to use it.
+
+Are you sure you want to reprogram the instrument? </source>
+        <translation>Dadurch wird das Hörgerät mit einem neuen Modell umprogrammiert. Danach müssen Sie auf Erkennen klicken, um es zu verwenden.
+
+Möchten Sie das Hörgerät wirklich umprogrammieren? </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No Instrument</source>
+        <translation>Kein Hörgerät</translation>
+    </message>
+    <message>
+        <source>Reprogramming instrument finished</source>
+        <translation>Umprogrammierung des Hörgeräts abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Warning: RIGHT side mismatched parameters</source>
+        <translation>Warnung: Abweichende Parameter RECHTS</translation>
+    </message>
+    <message>
+        <source>Viewing parameters from Right instrument.
+
+Parameters in Right instrument don&apos;t match parameters from the most recent session in the database for this client.
+
+You may load database sessions from the file menu.</source>
+        <translation>Es werden die Parameter des rechten Hörgeräts angezeigt.
+
+Die Parameter im rechten Hörgerät stimmen nicht mit der letzten Sitzung dieses Klienten in der Datenbank überein.
+
+Sitzungen aus der Datenbank können Sie über das Menü Datei laden.</translation>
+    </message>
+    <message>
+        <source>Warning: LEFT side mismatched parameters</source>
+        <translation>Warnung: Abweichende Parameter LINKS</translation>
+    </message>
+    <message>
+        <source>Viewing parameters from LEFT instrument.
+
+Parameters in Left instrument don&apos;t match parameters from the most recent session in the database for this client.
+
+You may load database sessions from the file menu.</source>
+        <translation>Es werden die Parameter des LINKEN Hörgeräts angezeigt.
+
+Die Parameter im linken Hörgerät stimmen nicht mit der letzten Sitzung dieses Klienten in der Datenbank überein.
+
+Sitzungen aus der Datenbank können Sie über das Menü Datei laden.</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentReplacement</name>
+    <message>
+        <source>Instrument Replacement</source>
+        <translation>Hörgeräteaustausch</translation>
+    </message>
+    <message>
+        <source>The detected instruments are different than the instruments in the session you have opened.</source>
+        <translation>Die erkannten Hörgeräte unterscheiden sich von denen der geöffneten Sitzung.</translation>
+    </message>
+    <message>
+        <source>Select how you want to handle this situation.</source>
+        <translation>Wählen Sie, wie damit umgegangen werden soll.</translation>
+    </message>
+    <message>
+        <source>Right Ear</source>
+        <translation>Rechtes Ohr</translation>
+    </message>
+    <message>
+        <source>Use instrument settings.</source>
+        <translation>Hörgerät verwenden.</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Use session settings.</source>
+        <translation>Sitzung verwenden.</translation>
+    </message>
+    <message>
+        <source>Warning: Instrument settings will be overwritten.</source>
+        <translation>Achtung: Die Hörgerätedaten werden überschrieben.</translation>
+    </message>
+    <message>
+        <source>Left Ear</source>
+        <translation>Linkes Ohr</translation>
+    </message>
+    <message>
+        <source>Ear</source>
+        <translation>Ohr</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The %1 Ear instrument is different than the instrument in the session you have opened.</source>
+        <translation>Das Hörgerät am Ohr %1 unterscheidet sich von dem der geöffneten Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSelector</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Model Link</source>
+        <translation>Modellverknüpfung</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Thin tube</source>
+        <translation>Dünnschlauch</translation>
+    </message>
+    <message>
+        <source>Earhook</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Fitting  Range</source>
+        <translation>Anpassbereich</translation>
+    </message>
+</context>
+<context>
+    <name>LoadSessionData</name>
+    <message>
+        <source>Select fitting session</source>
+        <translation>Anpasssitzung wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select fitting session to load.</source>
+        <translation>Zu ladende Anpasssitzung wählen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Retrieving instrument data from database...</source>
+        <translation>Hörgerätedaten werden aus der Datenbank abgerufen...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Fitting Software is already running.</source>
+        <translation>Die Anpasssoftware läuft bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Audiogram</source>
+        <translation>Audiogramm</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Hearing Instrument</source>
+        <translation>Hörgerät</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Hörgerät</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Prefitting</source>
+        <translation>Voranpassung</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Feinanpassung</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Counseling</source>
+        <translation>Beratung</translation>
+    </message>
+    <message>
+        <source>Adviser</source>
+        <translation>Berater</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Data log</source>
+        <translation>Datenprotokoll</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Finalization</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Page</source>
+        <translation>&amp;Seite</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>DEBUG: Select Theme</source>
+        <translation>DEBUG: Design wählen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmiergerät</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Database Backup</source>
+        <translation>Datenbanksicherung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Software</source>
+        <translation>Über die Software</translation>
+    </message>
+    <message>
+        <source>Report a Bug</source>
+        <translation>Fehler melden</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Session</source>
+        <translation>Sitzung ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save Session</source>
+        <translation>Sitzung &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>Dr&amp;uckvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Icy</source>
+        <translation>Icy</translation>
+    </message>
+    <message>
+        <source>Blue Glass</source>
+        <translation>Blue Glass</translation>
+    </message>
+    <message>
+        <source>Red Velvet</source>
+        <translation>Red Velvet</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Undo Stack</source>
+        <translation>Rückgängig-Liste</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+U</source>
+        <translation>Ctrl+Shift+U</translation>
+    </message>
+    <message>
+        <source>Client Information</source>
+        <translation>Klienteninformationen</translation>
+    </message>
+    <message>
+        <source>Audiogram Information</source>
+        <translation>Audiogramminformationen</translation>
+    </message>
+    <message>
+        <source>Instrument Selection</source>
+        <translation>Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>Select which device to work with</source>
+        <translation>Wählen Sie das zu bearbeitende Gerät</translation>
+    </message>
+    <message>
+        <source>Pre Fitting</source>
+        <translation>Voranpassung</translation>
+    </message>
+    <message>
+        <source>Preliminary configuration settings</source>
+        <translation>Erste Konfigurationseinstellungen</translation>
+    </message>
+    <message>
+        <source>Fitting of the instrument</source>
+        <translation>Anpassung des Hörgeräts</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Feineinstellungen</translation>
+    </message>
+    <message>
+        <source>Make adjustments based on patient feedback</source>
+        <translation>Einstellungen nach den Rückmeldungen des Klienten vornehmen</translation>
+    </message>
+    <message>
+        <source>Data Logging</source>
+        <translation>Datenprotokoll</translation>
+    </message>
+    <message>
+        <source>View information logged by the instrument</source>
+        <translation>Vom Hörgerät protokollierte Informationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Finish the fitting session</source>
+        <translation>Die Anpasssitzung abschließen</translation>
+    </message>
+    <message>
+        <source>GrueBleen</source>
+        <translation>GrueBleen</translation>
+    </message>
+    <message>
+        <source>High Tech</source>
+        <translation>High Tech</translation>
+    </message>
+    <message>
+        <source>Varnell</source>
+        <translation>Varnell</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Import single client</source>
+        <translation>Einzelnen Klienten importieren</translation>
+    </message>
+    <message>
+        <source>Export current client</source>
+        <translation>Aktuellen Klienten exportieren</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Save &amp;New Session</source>
+        <translation>Als &amp;neue Sitzung speichern</translation>
+    </message>
+    <message>
+        <source>Import PWL database</source>
+        <translation>PWL-Datenbank importieren</translation>
+    </message>
+    <message>
+        <source>Revision History</source>
+        <translation>Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>About Instruments</source>
+        <translation>Über die Hörgeräte</translation>
+    </message>
+    <message>
+        <source>1024 x 768</source>
+        <translation>1024 x 768</translation>
+    </message>
+    <message>
+        <source>1152 x 864</source>
+        <translation>1152 x 864</translation>
+    </message>
+    <message>
+        <source>1280 x 900</source>
+        <translation>1280 x 900</translation>
+    </message>
+    <message>
+        <source>1600 x 900</source>
+        <translation>1600 x 900</translation>
+    </message>
+    <message>
+        <source>Hi Pro USB</source>
+        <translation>Hi Pro USB</translation>
+    </message>
+    <message>
+        <source>Proxel USB</source>
+        <translation>Proxel USB</translation>
+    </message>
+    <message>
+        <source>NoahLink</source>
+        <translation>NoahLink</translation>
+    </message>
+    <message>
+        <source>Database Files (*.db *.DB *.dbf)</source>
+        <translation>Datenbankdateien (*.db *.DB *.dbf)</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No file selected for import.</source>
+        <translation>Keine Datei zum Importieren gewählt.</translation>
+    </message>
+    <message>
+        <source>Select Database</source>
+        <translation>Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Error: Backup was unsuccessful</source>
+        <translation>Fehler: Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No file selected for backup</source>
+        <translation>Keine Datei für die Sicherung gewählt</translation>
+    </message>
+    <message>
+        <source>Database Restore...</source>
+        <translation>Datenbank wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!
+
+If you don&apos;t want to lose the current data, you should back up your current database first.Are you sure you want to import a database now?</source>
+        <translation>DIESE AKTION ÜBERSCHREIBT IHRE AKTUELLE DATENBANK!
+
+Wenn Sie die aktuellen Daten nicht verlieren möchten, sichern Sie zuerst Ihre aktuelle Datenbank. Möchten Sie jetzt wirklich eine Datenbank importieren?</translation>
+    </message>
+    <message>
+        <source>Warning...</source>
+        <translation>Warnung...</translation>
+    </message>
+    <message>
+        <source>You are in the middle of a session...you will lose the current unsaved data!
+
+Continue import?</source>
+        <translation>Sie befinden sich mitten in einer Sitzung... die aktuellen ungespeicherten Daten gehen verloren!
+
+Import fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Restore Database</source>
+        <translation>Datenbank wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Database Files backups (*.db *.DB *.back)</source>
+        <translation>Datenbanksicherungen (*.db *.DB *.back)</translation>
+    </message>
+    <message>
+        <source>Error: Restore was unsuccessful</source>
+        <translation>Fehler: Wiederherstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No file selected for restore</source>
+        <translation>Keine Datei für die Wiederherstellung gewählt</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Import client data</source>
+        <translation>Klientendaten importieren</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Error: You didn&apos;t select a client</source>
+        <translation>Fehler: Sie haben keinen Klienten gewählt</translation>
+    </message>
+    <message>
+        <source>Please select client first</source>
+        <translation>Bitte wählen Sie zuerst einen Klienten</translation>
+    </message>
+    <message>
+        <source>Export client data</source>
+        <translation>Klientendaten exportieren</translation>
+    </message>
+    <message>
+        <source>The client file cannot be written.
+
+Choose a file name that is not in use.</source>
+        <translation>Die Klientendatei kann nicht geschrieben werden.
+
+Wählen Sie einen Dateinamen, der nicht verwendet wird.</translation>
+    </message>
+    <message>
+        <source>PWL Database Import...</source>
+        <translation>PWL-Datenbankimport...</translation>
+    </message>
+    <message>
+        <source>THIS ACTION WILL MERGE DATA INTO YOUR CURRENT DATABASE!
+
+For safety, you should back up your current database first.
+
+Are you sure you want to import a database now?</source>
+        <translation>DIESE AKTION FÜHRT DATEN IN IHRE AKTUELLE DATENBANK ZUSAMMEN!
+
+Sichern Sie zur Sicherheit zuerst Ihre aktuelle Datenbank.
+
+Möchten Sie jetzt wirklich eine Datenbank importieren?</translation>
+    </message>
+    <message>
+        <source>Import Database from PWL</source>
+        <translation>Datenbank aus PWL importieren</translation>
+    </message>
+    <message>
+        <source>Database Files (*.mdb)</source>
+        <translation>Datenbankdateien (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Importing from PWL database...</source>
+        <translation>Import aus der PWL-Datenbank...</translation>
+    </message>
+    <message>
+        <source>Unable to import the database: %1</source>
+        <translation>Die Datenbank kann nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 clients of %3 could be imported; nothing of the others was stored.</source>
+        <translation>Nur %1 der %2 Klienten von %3 konnten importiert werden; von den übrigen wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Client information and their audiograms have been imported. Fitting sessions are not compatible between databases. When you detect the client&apos;s instruments you will have the results of the last fitting session.</source>
+        <translation>Klienteninformationen und deren Audiogramme wurden importiert. Anpasssitzungen sind zwischen Datenbanken nicht kompatibel. Wenn Sie die Hörgeräte des Klienten erkennen, erhalten Sie die Ergebnisse der letzten Anpasssitzung.</translation>
+    </message>
+    <message>
+        <source>%1 Are you sure you want to exit the application?</source>
+        <translation>%1 Möchten Sie die Anwendung wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1 Do you want to save the data before you exit the application?</source>
+        <translation>%1 Möchten Sie die Daten vor dem Beenden der Anwendung speichern?</translation>
+    </message>
+    <message>
+        <source>Warning!  Check Internet Connection</source>
+        <translation>Warnung! Internetverbindung prüfen</translation>
+    </message>
+    <message>
+        <source>TQM is unable to connect to the cloud database.  Check your internet connection, and detect the instruments again.
+
+Or, you may proceed with the fitting and the data will be sent to the database once connection is restored.</source>
+        <translation>TQM kann keine Verbindung zur Cloud-Datenbank herstellen. Prüfen Sie Ihre Internetverbindung und erkennen Sie die Hörgeräte erneut.
+
+Oder fahren Sie mit der Anpassung fort; die Daten werden an die Datenbank gesendet, sobald die Verbindung wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <source>No saved sessions found.</source>
+        <translation>Keine gespeicherten Sitzungen gefunden.</translation>
+    </message>
+    <message>
+        <source>Session must first be saved.</source>
+        <translation>Die Sitzung muss zuerst gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Patient Selection</source>
+        <translation>Klientenauswahl</translation>
+    </message>
+    <message>
+        <source>Aud</source>
+        <translation>Audiogr.</translation>
+    </message>
+    <message>
+        <source>Hearing Instrument Selection</source>
+        <translation>Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>PreFitting</source>
+        <translation>Voranpassung</translation>
+    </message>
+    <message>
+        <source>PreFit</source>
+        <translation>Vorans.</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Advise</source>
+        <translation>Beraten</translation>
+    </message>
+    <message>
+        <source>Data Log</source>
+        <translation>Datenprotokoll</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Size = %1 x %2</source>
+        <translation>Größe = %1 x %2</translation>
+    </message>
+    <message>
+        <source>Fitting Software Revision History</source>
+        <translation>Versionsgeschichte der Anpasssoftware</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source> firmware version: </source>
+        <translation> Firmware-Version: </translation>
+    </message>
+    <message>
+        <source>No instruments detected.</source>
+        <translation>Keine Hörgeräte erkannt.</translation>
+    </message>
+    <message>
+        <source>You chose to go to the %1.  Do you want to:</source>
+        <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
+        <translation>Sie möchten zur Seite %1 wechseln. Möchten Sie:</translation>
+    </message>
+    <message>
+        <source>Save to instrument(s)</source>
+        <translation>In Hörgerät(e) speichern</translation>
+    </message>
+    <message>
+        <source>Save to Database [and permanently to instrument(s)]</source>
+        <translation>In der Datenbank speichern [und dauerhaft in Hörgerät(e)]</translation>
+    </message>
+    <message>
+        <source>Save to Database</source>
+        <translation>In der Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Save Your Data</source>
+        <translation>Ihre Daten speichern</translation>
+    </message>
+    <message>
+        <source>Proceed without Saving</source>
+        <translation>Ohne Speichern fortfahren</translation>
+    </message>
+    <message>
+        <source>Session saved</source>
+        <translation>Sitzung gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving instrument data in Progress...</source>
+        <translation>Hörgerätedaten werden gespeichert...</translation>
+    </message>
+    <message>
+        <source>Warning: Left Side Muted</source>
+        <translation>Warnung: Linke Seite stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Warning: Right Side Muted</source>
+        <translation>Warnung: Rechte Seite stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>The instrument has been muted because you have disabled the volume control.
+
+Before unmuting, if needed reduce the &quot;Overall gain&quot; on the Tuning page to the desired level.
+</source>
+        <translation>Das Hörgerät wurde stummgeschaltet, weil Sie den Lautstärkeregler deaktiviert haben.
+
+Verringern Sie vor dem Aufheben der Stummschaltung bei Bedarf die &quot;Gesamtverstärkung&quot; auf der Seite Feinanpassung auf den gewünschten Wert.
+</translation>
+    </message>
+    <message>
+        <source>The instrument has been muted because you have changed the volume control settings.
+
+Before unmuting, set the volume to the desired level using the volume control on the instrument while viewing the VC Indicator and clicking &quot;Read&quot;.
+</source>
+        <translation>Das Hörgerät wurde stummgeschaltet, weil Sie die Einstellungen des Lautstärkereglers geändert haben.
+
+Stellen Sie vor dem Aufheben der Stummschaltung die gewünschte Lautstärke mit dem Lautstärkeregler am Hörgerät ein, während Sie die LS-Anzeige beobachten und auf &quot;Lesen&quot; klicken.
+</translation>
+    </message>
+    <message>
+        <source>The instrument has been muted because you have disabled the volume control.
+
+Before unmuting, if needed reduce the &quot;Overall gain&quot; on the Tuning page to the desired level and write changes to instrument.
+</source>
+        <translation>Das Hörgerät wurde stummgeschaltet, weil Sie den Lautstärkeregler deaktiviert haben.
+
+Verringern Sie vor dem Aufheben der Stummschaltung bei Bedarf die &quot;Gesamtverstärkung&quot; auf der Seite Feinanpassung auf den gewünschten Wert und schreiben Sie die Änderungen in das Hörgerät.
+</translation>
+    </message>
+    <message>
+        <source>The instrument has been muted because you have changed the volume control settings.
+
+Once written to the instrument and before unmuting, set the volume to the desired level using the volume control on the instrument while viewing the VC Indicator and clicking &quot;Read&quot;.
+</source>
+        <translation>Das Hörgerät wurde stummgeschaltet, weil Sie die Einstellungen des Lautstärkereglers geändert haben.
+
+Stellen Sie nach dem Schreiben in das Hörgerät und vor dem Aufheben der Stummschaltung die gewünschte Lautstärke mit dem Lautstärkeregler am Hörgerät ein, während Sie die LS-Anzeige beobachten und auf &quot;Lesen&quot; klicken.
+</translation>
+    </message>
+    <message>
+        <source>Helping Message</source>
+        <translation>Hilfemeldung</translation>
+    </message>
+    <message>
+        <source>Set the Volume Control on the instrument to the Reserve Gain position (red dashed line) for accurate display in the fitting software.
+
+
+Note: You must click Read after adjusting the Volume Control for the actual position to show in Fitting Software.</source>
+        <translation>Stellen Sie den Lautstärkeregler am Hörgerät auf die Position der Reserveverstärkung (rote gestrichelte Linie), damit die Anpasssoftware genau anzeigt.
+
+
+Hinweis: Klicken Sie nach dem Verstellen des Lautstärkereglers auf Lesen, damit die tatsächliche Position in der Anpasssoftware erscheint.</translation>
+    </message>
+    <message>
+        <source>After disconnecting, use the controls on the instrument to select the desired program and volume control settings.</source>
+        <translation>Wählen Sie nach dem Trennen mit den Bedienelementen am Hörgerät das gewünschte Programm und die gewünschte Lautstärke.</translation>
+    </message>
+    <message>
+        <source>Patient Selection Page</source>
+        <translation>Seite Klientenauswahl</translation>
+    </message>
+    <message>
+        <source>Patient Audiogram Page</source>
+        <translation>Seite Audiogramm</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Page</source>
+        <translation>Seite Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>PreFitting Page</source>
+        <translation>Seite Voranpassung</translation>
+    </message>
+    <message>
+        <source>Tuning Page</source>
+        <translation>Seite Feinanpassung</translation>
+    </message>
+    <message>
+        <source>Adviser Page</source>
+        <translation>Seite Berater</translation>
+    </message>
+    <message>
+        <source>Dataloging Page</source>
+        <translation>Seite Datenprotokoll</translation>
+    </message>
+    <message>
+        <source>Finalization Page</source>
+        <translation>Seite Abschluss</translation>
+    </message>
+    <message>
+        <source>No patient is selected yet.</source>
+        <translation>Es ist noch kein Klient ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Select patient first.</source>
+        <translation>Wählen Sie zuerst einen Klienten.</translation>
+    </message>
+    <message>
+        <source>No saved session found for this client.</source>
+        <translation>Für diesen Klienten wurde keine gespeicherte Sitzung gefunden.</translation>
+    </message>
+    <message>
+        <source>Client saved</source>
+        <translation>Klient gespeichert</translation>
+    </message>
+    <message>
+        <source>Audiogram saved</source>
+        <translation>Audiogramm gespeichert</translation>
+    </message>
+    <message>
+        <source>There is no instrument selected</source>
+        <translation>Es ist kein Hörgerät ausgewählt</translation>
+    </message>
+    <message>
+        <source>Please select instrument</source>
+        <translation>Bitte wählen Sie ein Hörgerät</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Something wrong with the NAL-NL2 algorithm. Cannot use it.</source>
+        <translation>Beim NAL-NL2-Verfahren ist ein Fehler aufgetreten. Es kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Not connected to Noah!</source>
+        <translation>Nicht mit Noah verbunden!</translation>
+    </message>
+    <message>
+        <source>Connecting to Noah failed! Restart fitting software and try again.</source>
+        <translation>Die Verbindung zu Noah ist fehlgeschlagen! Starten Sie die Anpasssoftware neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Noah is not alive!</source>
+        <translation>Noah ist nicht aktiv!</translation>
+    </message>
+    <message>
+        <source>Noah is not responding! Restart fitting software and try again.</source>
+        <translation>Noah antwortet nicht! Starten Sie die Anpasssoftware neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Corrupted data!</source>
+        <translation>Beschädigte Daten!</translation>
+    </message>
+    <message>
+        <source>Parsing the retrieved data from Noah failed!</source>
+        <translation>Die von Noah abgerufenen Daten konnten nicht ausgewertet werden!</translation>
+    </message>
+    <message>
+        <source>Parsing the retrieved audiogram data from Noah failed!</source>
+        <translation>Die von Noah abgerufenen Audiogrammdaten konnten nicht ausgewertet werden!</translation>
+    </message>
+    <message>
+        <source>Unknown error with Noah!</source>
+        <translation>Unbekannter Fehler mit Noah!</translation>
+    </message>
+    <message>
+        <source>Database update</source>
+        <translation>Datenbankaktualisierung</translation>
+    </message>
+    <message>
+        <source>We will update your current database now to be compatible with the new version. Database will be backed up automatically</source>
+        <translation>Ihre aktuelle Datenbank wird jetzt aktualisiert, damit sie mit der neuen Version kompatibel ist. Die Datenbank wird automatisch gesichert</translation>
+    </message>
+    <message>
+        <source>Database update was not succesfull </source>
+        <translation>Die Datenbankaktualisierung war nicht erfolgreich </translation>
+    </message>
+    <message>
+        <source>Database backup</source>
+        <translation>Datenbanksicherung</translation>
+    </message>
+    <message>
+        <source>Patient Database successfully backed up at </source>
+        <translation>Klientendatenbank erfolgreich gesichert unter </translation>
+    </message>
+    <message>
+        <source>Database update completed succesfully </source>
+        <translation>Datenbankaktualisierung erfolgreich abgeschlossen </translation>
+    </message>
+    <message>
+        <source>The database could not be converted to the new version; it is unchanged and will be converted at the next start.</source>
+        <translation>Die Datenbank konnte nicht in die neue Version umgewandelt werden; sie ist unverändert und wird beim nächsten Start umgewandelt.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source> (No Aid)</source>
+        <translation> (kein HG)</translation>
+    </message>
+    <message>
+        <source> (Simulated)</source>
+        <translation> (simuliert)</translation>
+    </message>
+    <message>
+        <source>Simulated </source>
+        <translation>Simuliert </translation>
+    </message>
+    <message>
+        <source>Left Side</source>
+        <translation>Linke Seite</translation>
+    </message>
+    <message>
+        <source>Right Side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>You have unsaved data - device (Both sides).</source>
+        <translation>Sie haben ungespeicherte Daten – Gerät (beide Seiten).</translation>
+    </message>
+    <message>
+        <source>You have unsaved data - database (Both sides).</source>
+        <translation>Sie haben ungespeicherte Daten – Datenbank (beide Seiten).</translation>
+    </message>
+    <message>
+        <source>You have unsaved data - both, device and database.</source>
+        <translation>Sie haben ungespeicherte Daten – Gerät und Datenbank.</translation>
+    </message>
+    <message>
+        <source>You have unsaved data - device (%1).</source>
+        <translation>Sie haben ungespeicherte Daten – Gerät (%1).</translation>
+    </message>
+    <message>
+        <source>You have unsaved data - database (%1).</source>
+        <translation>Sie haben ungespeicherte Daten – Datenbank (%1).</translation>
+    </message>
+    <message>
+        <source>You have unsaved data.</source>
+        <translation>Sie haben ungespeicherte Daten.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlayer</name>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>Mediaplayer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Noah</name>
+    <message>
+        <source>Side mismatch</source>
+        <translation>Seiten vertauscht</translation>
+    </message>
+    <message>
+        <source>Connected instruments are swapped in comparison to the launched session. Audiograms may not match fitting in the instruments. If this is not intentional, reconnect the instruments on opposite sides and detect again. </source>
+        <translation>Die angeschlossenen Hörgeräte sind gegenüber der gestarteten Sitzung vertauscht. Audiogramme und Anpassung in den Hörgeräten passen möglicherweise nicht zusammen. Falls dies nicht beabsichtigt ist, schließen Sie die Hörgeräte an der jeweils anderen Seite an und erkennen Sie sie erneut. </translation>
+    </message>
+    <message>
+        <source>Continue as connected?</source>
+        <translation>Wie angeschlossen fortfahren?</translation>
+    </message>
+    <message>
+        <source>Different data</source>
+        <translation>Abweichende Daten</translation>
+    </message>
+    <message>
+        <source>%1 instrument data is different than the session. Proceed with:</source>
+        <translation>Die Daten des Hörgeräts %1 weichen von der Sitzung ab. Fortfahren mit:</translation>
+    </message>
+    <message>
+        <source>Instrument Data</source>
+        <translation>Hörgerätedaten</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <translation>Sitzungsdaten</translation>
+    </message>
+    <message>
+        <source>Noah has asked to disconnect.</source>
+        <translation>Noah hat die Trennung angefordert.</translation>
+    </message>
+    <message>
+        <source>Module needs to disconnect and close Fitting Software.</source>
+        <translation>Das Modul muss die Verbindung trennen und die Anpasssoftware schließen.</translation>
+    </message>
+    <message>
+        <source>Noah language not supported</source>
+        <translation>Noah-Sprache nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The current language in Noah is not supported. Language set to default.</source>
+        <translation>Die aktuelle Sprache in Noah wird nicht unterstützt. Die Standardsprache wurde eingestellt.</translation>
+    </message>
+    <message>
+        <source>Noah language was changed</source>
+        <translation>Die Noah-Sprache wurde geändert</translation>
+    </message>
+    <message>
+        <source>Another module wants to connect.</source>
+        <translation>Ein anderes Modul möchte sich verbinden.</translation>
+    </message>
+    <message>
+        <source>Do you accept to disconnect?</source>
+        <translation>Stimmen Sie der Trennung zu?</translation>
+    </message>
+    <message>
+        <source>Noah user wants to change patient</source>
+        <translation>Der Noah-Benutzer möchte den Klienten wechseln</translation>
+    </message>
+    <message>
+        <source>Do you want to allow changing patient?</source>
+        <translation>Möchten Sie den Klientenwechsel zulassen?</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Parameters have changed.</source>
+        <translation>Die Parameter wurden geändert.</translation>
+    </message>
+    <message>
+        <source>Save to instrument(s) and session</source>
+        <translation>In Hörgerät(e) und Sitzung speichern</translation>
+    </message>
+    <message>
+        <source>Save instrument(s)</source>
+        <translation>Hörgerät(e) speichern</translation>
+    </message>
+    <message>
+        <source>Save to session</source>
+        <translation>In Sitzung speichern</translation>
+    </message>
+    <message>
+        <source>Proceed without saving</source>
+        <translation>Ohne Speichern fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialog</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unable to open file: </source>
+        <translation>Datei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Unable to save file: </source>
+        <translation>Datei kann nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget...</source>
+        <translation>Nicht vergessen...</translation>
+    </message>
+    <message>
+        <source>You might need this information... Save a copy of the text before closing the window?</source>
+        <translation>Diese Informationen könnten Sie noch brauchen... Vor dem Schließen des Fensters eine Kopie des Textes speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>PreFitting</name>
+    <message>
+        <source>Pre-Fitting</source>
+        <translation>Voranpassung</translation>
+    </message>
+    <message>
+        <source>Selects active program</source>
+        <translation>Wählt das aktive Programm</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the database.</source>
+        <translation>Alle Daten sind mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with the database.</source>
+        <translation>Die Daten sind NICHT mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument connected</source>
+        <translation>Hörgerät verbunden</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the Instrument.</source>
+        <translation>Alle Daten sind mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>HA</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with Instrument.</source>
+        <translation>Die Daten sind NICHT mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument is NOT connected.</source>
+        <translation>Hörgerät ist NICHT verbunden.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Resets the instrument to original factory settings&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Setzt das Hörgerät auf die ursprünglichen Werkseinstellungen zurück&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Resets the hearing aid to original factory settings</source>
+        <translation>Setzt das Hörgerät auf die ursprünglichen Werkseinstellungen zurück</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Retrieve Programming from cloud database&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Programmierung aus der Cloud-Datenbank abrufen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Retrieve</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Unmute the Instrument</source>
+        <translation>Stummschaltung des Hörgeräts aufheben</translation>
+    </message>
+    <message>
+        <source>UnMute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute the Instrument</source>
+        <translation>Hörgerät stummschalten</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Read current fitting from this instrument (does NOT update serial number and model information)</source>
+        <translation>Aktuelle Anpassung aus diesem Hörgerät lesen (aktualisiert Seriennummer und Modell NICHT)</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Permanently Write to Instrument</source>
+        <translation>Dauerhaft in das Hörgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tube Type&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This selection must be correct for the Instrument response, &lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;NL2 targets, and autofits &lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to be accurate.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Schlauchtyp&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Diese Auswahl muss stimmen, damit Frequenzgang, &lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;NL2-Zielkurven und Autoanpassungen &lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;genau sind.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Thintube</source>
+        <translation>Dünnschlauch</translation>
+    </message>
+    <message>
+        <source>Earhook with #13</source>
+        <translation>Winkel mit #13</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tip Type&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This selection must be correct for the NL2 targets and autofits to be accurate.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Schirmtyp&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Diese Auswahl muss stimmen, damit NL2-Zielkurven und Autoanpassungen genau sind.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Changes the number of programs (memories) this instrument has.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ändert die Anzahl der Programme (Speicher) dieses Hörgeräts.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Adds or removes an Auto-Telecoil program&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Fügt ein Programm für die automatische Telefonspule hinzu oder entfernt es&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATS</translation>
+    </message>
+    <message>
+        <source>Solid red Line is the 50 dB target
+
+Dashed red Line is the 80 dB target</source>
+        <translation>Die durchgezogene rote Linie ist die 50-dB-Zielkurve
+
+Die gestrichelte rote Linie ist die 80-dB-Zielkurve</translation>
+    </message>
+    <message>
+        <source>Solid blue Line is the 50 dB target
+
+Dashed blue Line is the 80 dB target</source>
+        <translation>Die durchgezogene blaue Linie ist die 50-dB-Zielkurve
+
+Die gestrichelte blaue Linie ist die 80-dB-Zielkurve</translation>
+    </message>
+    <message>
+        <source>Writing to instrument...</source>
+        <translation>Schreibe in das Hörgerät...</translation>
+    </message>
+    <message>
+        <source>Reading from instrument...</source>
+        <translation>Lese aus dem Hörgerät...</translation>
+    </message>
+    <message>
+        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
+        <translation>Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, bevor Sie zur nächsten Seite wechseln.</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Copy program...</source>
+        <translation>Programm kopieren...</translation>
+    </message>
+    <message>
+        <source>No programs available</source>
+        <translation>Keine Programme verfügbar</translation>
+    </message>
+    <message>
+        <source>No more programs available for this instrument.</source>
+        <translation>Für dieses Hörgerät sind keine weiteren Programme verfügbar.</translation>
+    </message>
+    <message>
+        <source>Ziderazi...</source>
+        <translation>Ziderazi...</translation>
+    </message>
+    <message>
+        <source>Ziderazi All...</source>
+        <translation>Ziderazi alle...</translation>
+    </message>
+    <message>
+        <source>Applies the same 
+Quick-Fit to all 
+programs</source>
+        <translation>Wendet dieselbe
+Schnellanpassung auf
+alle Programme an</translation>
+    </message>
+    <message>
+        <source>Quick Fitting...</source>
+        <translation>Schnellanpassung...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Append new program on this side</source>
+        <translation>Neues Programm auf dieser Seite anhängen</translation>
+    </message>
+    <message>
+        <source>Append new program on the other side</source>
+        <translation>Neues Programm auf der anderen Seite anhängen</translation>
+    </message>
+    <message>
+        <source>Overwrite %1 on this side</source>
+        <translation>%1 auf dieser Seite überschreiben</translation>
+    </message>
+    <message>
+        <source>Overwrite %1 on the other side</source>
+        <translation>%1 auf der anderen Seite überschreiben</translation>
+    </message>
+    <message>
+        <source>Select Program Destination</source>
+        <translation>Zielprogramm wählen</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Unable to load default settings. Default settings feature is not supported for this instrument.</source>
+        <translation>Die Standardeinstellungen können nicht geladen werden. Standardeinstellungen werden für dieses Hörgerät nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Unable to load default settings. Default settings file for this instrument is missing, locked, or corrupt.</source>
+        <translation>Die Standardeinstellungen können nicht geladen werden. Die Datei der Standardeinstellungen für dieses Hörgerät fehlt, ist gesperrt oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>PreFittingScreen</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Prescription:</source>
+        <translation>Verordnung:</translation>
+    </message>
+    <message>
+        <source>UQX</source>
+        <translation>UQX</translation>
+    </message>
+    <message>
+        <source>Legend: </source>
+        <translation>Legende: </translation>
+    </message>
+    <message>
+        <source>50dB</source>
+        <translation>50dB</translation>
+    </message>
+    <message>
+        <source>80dB</source>
+        <translation>80dB</translation>
+    </message>
+    <message>
+        <source>Undo All Changes</source>
+        <translation>Alle Änderungen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Automated Options</source>
+        <translation>Automatische Optionen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;When aid parameters are adjusted in the Software they will be applied to the aid.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Disabled means you must manually load parameters with the &amp;quot;Write&amp;quot; button.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Werden Parameter in der Software eingestellt, werden sie auf das Hörgerät übertragen.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Deaktiviert bedeutet, dass Sie die Parameter manuell mit der Schaltfläche &amp;quot;Schreiben&amp;quot; laden müssen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When aid parameters are adjusted in Software they will be applied to the aid.</source>
+        <translation>Werden Parameter in der Software eingestellt, werden sie auf das Hörgerät übertragen.</translation>
+    </message>
+    <message>
+        <source>Auto Write</source>
+        <translation>Automatisch schreiben</translation>
+    </message>
+    <message>
+        <source>When aid parameters are adjusted in the Software they will be PERMANENTLY applied to the aid.</source>
+        <translation>Werden Parameter in der Software eingestellt, werden sie DAUERHAFT auf das Hörgerät übertragen.</translation>
+    </message>
+    <message>
+        <source>Auto Lock</source>
+        <translation>Automatisch sperren</translation>
+    </message>
+    <message>
+        <source>Auto Detect (Patient with no sessions)</source>
+        <translation>Automatisch erkennen (Klient ohne Sitzungen)</translation>
+    </message>
+    <message>
+        <source>Auto Mute after Detect</source>
+        <translation>Nach dem Erkennen automatisch stummschalten</translation>
+    </message>
+    <message>
+        <source>Volume Settings</source>
+        <translation>Lautstärkeeinstellungen</translation>
+    </message>
+    <message>
+        <source>If the aid has a volume control, the autofit will attempt to leave this much extra gain on the volume control.
+In other words, autofit volume will be this much below maximum VC position.</source>
+        <translation>Hat das Hörgerät einen Lautstärkeregler, versucht die Autoanpassung, so viel zusätzliche Verstärkung am Regler übrig zu lassen.
+Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</translation>
+    </message>
+    <message>
+        <source>If the aid has a volume control, the autofit will attempt to leave this much extra gain on the volume control. In other words, autofit volume will be this much below maximum VC position.</source>
+        <translation>Hat das Hörgerät einen Lautstärkeregler, versucht die Autoanpassung, so viel zusätzliche Verstärkung am Regler übrig zu lassen. Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</translation>
+    </message>
+    <message>
+        <source>Reserve Gain</source>
+        <translation>Reserveverstärkung</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This enables essential informational messages during the fitting session.  These are must-know concepts for using this software.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;We reccomend keeping this enabled at first, then disabling each individual message as you understand them. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Once everything becomes second nature to you, you can disable all messages with this check box.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Hiermit werden wichtige Hinweismeldungen während der Anpasssitzung angezeigt. Es sind Grundbegriffe, die man für diese Software kennen muss.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Wir empfehlen, dies anfangs aktiviert zu lassen und dann jede einzelne Meldung abzuschalten, sobald Sie sie verstanden haben. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ist Ihnen alles in Fleisch und Blut übergegangen, können Sie mit diesem Kontrollkästchen alle Meldungen abschalten.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Helping Messages</source>
+        <translation>Hilfemeldungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset all messages to show that were previously set to &quot;not show again&quot;</source>
+        <translation>Alle Meldungen, die auf &quot;Nicht mehr anzeigen&quot; gesetzt wurden, wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset Hidden Messages</source>
+        <translation>Ausgeblendete Meldungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tuning Page</source>
+        <translation>Seite Feinanpassung</translation>
+    </message>
+    <message>
+        <source>Default to Gain View</source>
+        <translation>Standardmäßig Verstärkungsansicht</translation>
+    </message>
+    <message>
+        <source>Default to Output View</source>
+        <translation>Standardmäßig Ausgangsansicht</translation>
+    </message>
+    <message>
+        <source>Client Page</source>
+        <translation>Klientenseite</translation>
+    </message>
+    <message>
+        <source>Require Patient ID for new patients</source>
+        <translation>Klienten-ID für neue Klienten verlangen</translation>
+    </message>
+    <message>
+        <source>Autofit Prescription</source>
+        <translation>Verordnung der Autoanpassung</translation>
+    </message>
+    <message>
+        <source>Varnell (Combination of FIG6 &amp;&amp; NAL Linear Gain)</source>
+        <translation>Varnell (Kombination aus FIG6 &amp;&amp; NAL linear)</translation>
+    </message>
+    <message>
+        <source>NAL-NL2</source>
+        <translation>NAL-NL2</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Fitting Summary Report</source>
+        <translation>Bericht zur Anpassung</translation>
+    </message>
+    <message>
+        <source>Patient Name: </source>
+        <translation>Name des Klienten: </translation>
+    </message>
+    <message>
+        <source>Fitting Date: </source>
+        <translation>Anpassdatum: </translation>
+    </message>
+    <message>
+        <source>Left:  </source>
+        <translation>Links:  </translation>
+    </message>
+    <message>
+        <source>Right:  </source>
+        <translation>Rechts:  </translation>
+    </message>
+    <message>
+        <source>Config Values</source>
+        <translation>Konfigurationswerte</translation>
+    </message>
+    <message>
+        <source>&lt;Simulated&gt;</source>
+        <translation>&lt;Simuliert&gt;</translation>
+    </message>
+    <message>
+        <source>S/N: </source>
+        <translation>SN: </translation>
+    </message>
+    <message>
+        <source>Param Values</source>
+        <translation>Parameterwerte</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Param Values (continued)</source>
+        <translation>Parameterwerte (Fortsetzung)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unable to launch Qt Assistant (%1)</source>
+        <translation>Qt Assistant kann nicht gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>Software Running</source>
+        <translation>Software läuft</translation>
+    </message>
+    <message>
+        <source>The value you are trying to change is already at maximum: </source>
+        <translation>Der Wert, den Sie ändern möchten, ist bereits am Maximum: </translation>
+    </message>
+    <message>
+        <source>The value you are trying to change is already at minumum: </source>
+        <translation>Der Wert, den Sie ändern möchten, ist bereits am Minimum: </translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>The database of this program is not open.</source>
+        <translation>Die Datenbank dieses Programms ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The chosen file cannot be read as a database of this program.</source>
+        <translation>Die gewählte Datei kann nicht als Datenbank dieses Programms gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The chosen file is damaged: its table %1 cannot be read to the end.</source>
+        <translation>Die gewählte Datei ist beschädigt: Ihre Tabelle %1 kann nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written into the database.</source>
+        <translation>Die Sicherung kann nicht in die Datenbank geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>To use %1 Instrument with this client, click &quot;Detect&quot; on the Instrument selection page.
+
+Amplifer type in database is different than connected amplifier type.</source>
+        <translation>Um das Hörgerät %1 mit diesem Klienten zu verwenden, klicken Sie auf der Seite Hörgeräteauswahl auf &quot;Erkennen&quot;.
+
+Der Verstärkertyp in der Datenbank unterscheidet sich vom angeschlossenen Verstärkertyp.</translation>
+    </message>
+    <message>
+        <source>Nonfatal Error: Wrong serial number style for this device.</source>
+        <translation>Nicht schwerwiegender Fehler: Falsches Seriennummernformat für dieses Gerät.</translation>
+    </message>
+    <message>
+        <source>Save patient</source>
+        <translation>Klient speichern</translation>
+    </message>
+    <message>
+        <source>Please select patient before saving audigram</source>
+        <translation>Bitte wählen Sie vor dem Speichern des Audiogramms einen Klienten</translation>
+    </message>
+</context>
+<context>
+    <name>QuillData</name>
+    <message>
+        <source>Program %1</source>
+        <comment>which program (using a number in place of %1)</comment>
+        <translation>Programm %1</translation>
+    </message>
+    <message>
+        <source>Program 5 (ATC)</source>
+        <translation>Programm 5 (ATS)</translation>
+    </message>
+</context>
+<context>
+    <name>RetrieveSimulateKD</name>
+    <message>
+        <source>Retrieve Serial Number</source>
+        <translation>Seriennummer abrufen</translation>
+    </message>
+    <message>
+        <source>Enter Serial Number:</source>
+        <translation>Seriennummer eingeben:</translation>
+    </message>
+    <message>
+        <source>The Serial Number field is empty.
+
+Please enter a serial number of the required format: &apos;##AA######&apos;.</source>
+        <translation>Das Feld Seriennummer ist leer.
+
+Bitte geben Sie eine Seriennummer im verlangten Format ein: &apos;##AA######&apos;.</translation>
+    </message>
+    <message>
+        <source>Serial Number %1 is not valid.</source>
+        <translation>Die Seriennummer %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid serial number format.
+
+Serial Number %1 doesn&apos;t match the required format of &quot;##AA######&quot;.  Capital letters are required for the &quot;A&quot; positions, and a number required for &quot;#&quot; positions.</source>
+        <translation>Bitte geben Sie eine Seriennummer im gültigen Format ein.
+
+Die Seriennummer %1 entspricht nicht dem verlangten Format &quot;##AA######&quot;. An den Stellen &quot;A&quot; sind Großbuchstaben verlangt, an den Stellen &quot;#&quot; Ziffern.</translation>
+    </message>
+    <message>
+        <source>Please enter the correct serial number or simulate the correct model.
+
+The first letter in serial number %1 indicates &quot;%2&quot; but you are simulating &quot;%3&quot;.</source>
+        <translation>Bitte geben Sie die richtige Seriennummer ein oder simulieren Sie das richtige Modell.
+
+Der erste Buchstabe der Seriennummer %1 steht für &quot;%2&quot;, Sie simulieren aber &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>SN Validation Error!</source>
+        <translation>Fehler bei der SN-Prüfung!</translation>
+    </message>
+</context>
+<context>
+    <name>Tidewell</name>
+    <message>
+        <source>Sending saved sessions to the cloud...</source>
+        <translation>Gespeicherte Sitzungen werden an die Cloud gesendet...</translation>
+    </message>
+    <message>
+        <source>Retrieve data error</source>
+        <translation>Fehler beim Abrufen der Daten</translation>
+    </message>
+    <message>
+        <source>Unable to retreive any session data.</source>
+        <translation>Es konnten keine Sitzungsdaten abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Cloud save error</source>
+        <translation>Fehler beim Speichern in der Cloud</translation>
+    </message>
+    <message>
+        <source>The fitting could not be kept for a later upload to the cloud service.</source>
+        <translation>Die Anpassung konnte nicht für ein späteres Hochladen in den Cloud-Dienst aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Parameter file read error</source>
+        <translation>Fehler beim Lesen der Parameterdatei</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Parameter file is not of the correct amp type</source>
+        <translation>Die Parameterdatei hat nicht den richtigen Verstärkertyp</translation>
+    </message>
+    <message>
+        <source>Some instrument parameters not found in parameter file</source>
+        <translation>Einige Hörgeräteparameter wurden in der Parameterdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Many instrument parameters not found in parameter file</source>
+        <translation>Viele Hörgeräteparameter wurden in der Parameterdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Some issue in finding or opening the parameter file</source>
+        <translation>Problem beim Finden oder Öffnen der Parameterdatei</translation>
+    </message>
+    <message>
+        <source>Unknown error with parameter file.</source>
+        <translation>Unbekannter Fehler mit der Parameterdatei.</translation>
+    </message>
+</context>
+<context>
+    <name>TrimmerControlMap</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>T1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>T2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>T3</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>T4</source>
+        <translation>T4</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Trimmer Control Mapping</source>
+        <translation>Trimmer-Zuordnung</translation>
+    </message>
+</context>
+<context>
+    <name>TrimmerKnobs</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>DB</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the database.</source>
+        <translation>Alle Daten sind mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with the database.</source>
+        <translation>Die Daten sind NICHT mit der Datenbank abgeglichen.</translation>
+    </message>
+    <message>
+        <source>HA</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Instrument connected</source>
+        <translation>Hörgerät verbunden</translation>
+    </message>
+    <message>
+        <source>All data is synchronized with the Instrument.</source>
+        <translation>Alle Daten sind mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Data is NOT synchronized with Instrument.</source>
+        <translation>Die Daten sind NICHT mit dem Hörgerät abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Instrument is NOT connected.</source>
+        <translation>Hörgerät ist NICHT verbunden.</translation>
+    </message>
+    <message>
+        <source>UnMute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Unmute the Instrument</source>
+        <translation>Stummschaltung des Hörgeräts aufheben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Mute the Instrument</source>
+        <translation>Hörgerät stummschalten</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read current fitting from this instrument (does NOT update serial number and model information)</source>
+        <translation>Aktuelle Anpassung aus diesem Hörgerät lesen (aktualisiert Seriennummer und Modell NICHT)</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Write current fitting to instrument</source>
+        <translation>Aktuelle Anpassung in das Hörgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Selects active program</source>
+        <translation>Wählt das aktive Programm</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Undo Most Recent Change</source>
+        <translation>Letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Verst.:</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>UnLinked</source>
+        <translation>Entkoppelt</translation>
+    </message>
+    <message>
+        <source>Link graphs to perform simultaneous changes to both sides</source>
+        <translation>Grafiken koppeln, um beide Seiten gleichzeitig zu ändern</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Gekoppelt</translation>
+    </message>
+    <message>
+        <source>Unlink graphs to perform separate changes to each side</source>
+        <translation>Grafiken entkoppeln, um jede Seite getrennt zu ändern</translation>
+    </message>
+    <message>
+        <source>Trm</source>
+        <translation>Trm</translation>
+    </message>
+    <message>
+        <source>Trimmer Control Mapping
+
+Allows you to select what function each trimmer controls.</source>
+        <translation>Trimmer-Zuordnung
+
+Legt fest, welche Funktion jeder Trimmer steuert.</translation>
+    </message>
+    <message>
+        <source>Knb</source>
+        <translation>Knf</translation>
+    </message>
+    <message>
+        <source>Show or Hide Trimmer Indicators in KRT</source>
+        <translation>Trimmer-Anzeigen in KRT ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Gain 2CC</source>
+        <translation>Verst. 2CC</translation>
+    </message>
+    <message>
+        <source>Output 2CC</source>
+        <translation>Ausgang 2CC</translation>
+    </message>
+    <message>
+        <source>I/O Level All</source>
+        <translation>E/A-Pegel alle</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+    <message>
+        <source>Permanent Write</source>
+        <translation>Festschreiben</translation>
+    </message>
+    <message>
+        <source>Unlinked</source>
+        <translation>Entkoppelt</translation>
+    </message>
+    <message>
+        <source>Writing to instrument...</source>
+        <translation>Schreibe in das Hörgerät...</translation>
+    </message>
+    <message>
+        <source>Reading from instrument...</source>
+        <translation>Lese aus dem Hörgerät...</translation>
+    </message>
+</context>
+<context>
+    <name>TuningGraph</name>
+    <message>
+        <source>Freq. [Hz]</source>
+        <translation>Frequenz [Hz]</translation>
+    </message>
+    <message>
+        <source>Input Level (dB SPL)</source>
+        <translation>Eingangspegel (dB SPL)</translation>
+    </message>
+    <message>
+        <source>Gain [dB]</source>
+        <translation>Verstärkung [dB]</translation>
+    </message>
+    <message>
+        <source>Output Level (dB SPL)</source>
+        <translation>Ausgangspegel (dB SPL)</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Left: </source>
+        <translation>Links: </translation>
+    </message>
+    <message>
+        <source>Right: </source>
+        <translation>Rechts: </translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>increase</source>
+        <translation>Erhöhung</translation>
+    </message>
+    <message>
+        <source>decrease</source>
+        <translation>Verringerung</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> auf </translation>
+    </message>
+</context>
+<context>
+    <name>UndoStackDisplay</name>
+    <message>
+        <source>Undo Stack Display</source>
+        <translation>Anzeige der Rückgängig-Liste</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Undo Stack</source>
+        <translation>Rückgängig-Liste</translation>
+    </message>
+    <message>
+        <source>Redo Stack</source>
+        <translation>Wiederherstellen-Liste</translation>
+    </message>
+    <message>
+        <source>Which</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+</context>
+<context>
+    <name>VCPositionIndicator</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>The current VC Range</source>
+        <translation>Der aktuelle LS-Bereich</translation>
+    </message>
+    <message>
+        <source>Current VC Position</source>
+        <translation>Aktuelle LS-Position</translation>
+    </message>
+    <message>
+        <source>This is the Use Gain - where the HA is being fit to.</source>
+        <translation>Dies ist die Gebrauchsverstärkung, auf die das Hörgerät angepasst wird.</translation>
+    </message>
+    <message>
+        <source>[dB]</source>
+        <translation>[dB]</translation>
+    </message>
+    <message>
+        <source>VC is disabled.</source>
+        <translation>LS-Regler ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Requested Reserve Gain Position</source>
+        <translation>Gewünschte Position der Reserveverstärkung</translation>
+    </message>
+    <message>
+        <source>Ziderazi will put the fitting at this position on the VC.</source>
+        <translation>Ziderazi legt die Anpassung auf diese LS-Position.</translation>
+    </message>
+    <message>
+        <source>Last Read VC Position</source>
+        <translation>Zuletzt gelesene LS-Position</translation>
+    </message>
+    <message>
+        <source>Total VC Range</source>
+        <translation>Gesamter LS-Bereich</translation>
+    </message>
+    <message>
+        <source>VC Position: above maximum</source>
+        <translation>LS-Position: über dem Maximum</translation>
+    </message>
+    <message>
+        <source>VC Position: below expected minimum</source>
+        <translation>LS-Position: unter dem erwarteten Minimum</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeControlSettings</name>
+    <message>
+        <source>Average VC Position per wearing is %1</source>
+        <translation>Die mittlere LS-Position je Tragezeit beträgt %1</translation>
+    </message>
+</context>
+<context>
+    <name>freqTable</name>
+    <message>
+        <source>freqTable</source>
+        <translation>Frequenztabelle</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Other Params</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Config Params</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>MPO (dB)</source>
+        <translation>MPO (dB)</translation>
+    </message>
+    <message>
+        <source>Gain (dB)</source>
+        <translation>Verst. (dB)</translation>
+    </message>
+    <message>
+        <source>Comp Ratio</source>
+        <translation>Kompr.-Verh.</translation>
+    </message>
+    <message>
+        <source>TK (dB)</source>
+        <translation>TK (dB)</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Channel 1: Low CR Ratio</source>
+        <translation>Kanal 1: Kompr.-Verhältnis tief</translation>
+    </message>
+    <message>
+        <source>Channel 2: High CR Ratio</source>
+        <translation>Kanal 2: Kompr.-Verhältnis hoch</translation>
+    </message>
+    <message>
+        <source>Channel 1: Low Cut Threshold</source>
+        <translation>Kanal 1: Schwelle tief</translation>
+    </message>
+    <message>
+        <source>Channel 2: High Cut Threshold</source>
+        <translation>Kanal 2: Schwelle hoch</translation>
+    </message>
+    <message>
+        <source>All Channels MPO Level</source>
+        <translation>Alle Kanäle MPO-Pegel</translation>
+    </message>
+    <message>
+        <source>All Channels Gain</source>
+        <translation>Alle Kanäle Verstärkung</translation>
+    </message>
+    <message>
+        <source>All Channels CR Ratio</source>
+        <translation>Alle Kanäle Kompr.-Verhältnis</translation>
+    </message>
+    <message>
+        <source>All Channels Threshold</source>
+        <translation>Alle Kanäle Schwelle</translation>
+    </message>
+    <message>
+        <source>Channel %1: MPO Level</source>
+        <translation>Kanal %1: MPO-Pegel</translation>
+    </message>
+    <message>
+        <source>Channel %1: Gain</source>
+        <translation>Kanal %1: Verstärkung</translation>
+    </message>
+    <message>
+        <source>Channel %1: CR Ratio</source>
+        <translation>Kanal %1: Kompr.-Verhältnis</translation>
+    </message>
+    <message>
+        <source>Channel %1: Threshold</source>
+        <translation>Kanal %1: Schwelle</translation>
+    </message>
+    <message>
+        <source>Channels %1 &amp; %2: MPO Level</source>
+        <translation>Kanäle %1 &amp; %2: MPO-Pegel</translation>
+    </message>
+    <message>
+        <source>Channels %1 &amp; %2: Gain</source>
+        <translation>Kanäle %1 &amp; %2: Verstärkung</translation>
+    </message>
+    <message>
+        <source>Channels %1 &amp; %2: CR Ratio</source>
+        <translation>Kanäle %1 &amp; %2: Kompr.-Verhältnis</translation>
+    </message>
+    <message>
+        <source>Channels %1 &amp; %2: Threshold</source>
+        <translation>Kanäle %1 &amp; %2: Schwelle</translation>
+    </message>
+    <message>
+        <source>Channels 1: Gain</source>
+        <translation>Kanal 1: Verstärkung</translation>
+    </message>
+    <message>
+        <source>Channels 2: Gain</source>
+        <translation>Kanal 2: Verstärkung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>Program Parameter Value</comment>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>loadaudiogram</name>
+    <message>
+        <source>Select audiogram session</source>
+        <translation>Audiogrammsitzung wählen</translation>
+    </message>
+    <message>
+        <source>Select audiogram session to load:</source>
+        <translation>Audiogrammsitzung wählen:</translation>
+    </message>
+    <message>
+        <source>Choose date:</source>
+        <translation>Datum wählen:</translation>
+    </message>
+</context>
+<context>
+    <name>patientPersonalInfo</name>
+    <message>
+        <source>Client Page</source>
+        <translation>Klientenseite</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>Klienten-ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Record #</source>
+        <translation>Datensatz-Nr.</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>State/Province</source>
+        <translation>Bundesland/Kanton</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mann</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Zip/Postal Code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Mobile Phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>New Patient Entry</source>
+        <translation>Neuer Klient</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save/Update record</source>
+        <translation>Datensatz speichern/aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete selected record</source>
+        <translation>Gewählten Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Patient_Number</source>
+        <translation>Klientennummer</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Mobile Number</source>
+        <translation>Mobilnummer</translation>
+    </message>
+    <message>
+        <source>Patient Page</source>
+        <comment>Patient&apos;s Personal Information Page</comment>
+        <translation>Klientenseite</translation>
+    </message>
+    <message>
+        <source>Patient has changed</source>
+        <translation>Klient wurde geändert</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to patient?</source>
+        <translation>Möchten Sie die Änderungen am Klienten speichern?</translation>
+    </message>
+    <message>
+        <source>Retrieving instrument data from database...</source>
+        <translation>Hörgerätedaten werden aus der Datenbank abgerufen...</translation>
+    </message>
+    <message>
+        <source>You must enter the required fields: First Name, Last Name, and Patient ID.</source>
+        <translation>Sie müssen die Pflichtfelder ausfüllen: Vorname, Nachname und Klienten-ID.</translation>
+    </message>
+    <message>
+        <source>You must enter the required fields: First Name and Last Name.</source>
+        <translation>Sie müssen die Pflichtfelder ausfüllen: Vorname und Nachname.</translation>
+    </message>
+    <message>
+        <source>Enter Patient Data</source>
+        <translation>Klientendaten eingeben</translation>
+    </message>
+    <message>
+        <source>Patient ID Number Exists</source>
+        <translation>Klienten-ID bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Another patient record with the same Patient ID Number exists. There can&apos;t be two records with the same Patient ID.</source>
+        <translation>Es gibt bereits einen anderen Klientendatensatz mit derselben Klienten-ID. Zwei Datensätze mit derselben Klienten-ID sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Patient Name Exists</source>
+        <translation>Klientenname bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Another patient record with the same first and last name exists. There can&apos;t be two records with the same name.</source>
+        <translation>Es gibt bereits einen anderen Klientendatensatz mit demselben Vor- und Nachnamen. Zwei Datensätze mit demselben Namen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Another patient record with the same Patient ID Number exists. Use a different Patient ID or use the search option to find the other patient record and update it.</source>
+        <translation>Es gibt bereits einen anderen Klientendatensatz mit derselben Klienten-ID. Verwenden Sie eine andere Klienten-ID oder suchen Sie den anderen Datensatz über die Suche und aktualisieren Sie ihn.</translation>
+    </message>
+    <message>
+        <source>This first and last name already exists in another patient record (may be a different person). Do you want to create this new patient record anyhow?</source>
+        <translation>Dieser Vor- und Nachname ist bereits in einem anderen Klientendatensatz vorhanden (möglicherweise eine andere Person). Möchten Sie den neuen Datensatz trotzdem anlegen?</translation>
+    </message>
+    <message>
+        <source>Patient record not saved</source>
+        <translation>Klientendatensatz nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The patient record could not be stored in the database.</source>
+        <translation>Der Klientendatensatz konnte nicht in der Datenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete patient %1 %2 ?</source>
+        <translation>Möchten Sie den Klienten %1 %2 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete patient %1 %2 (%3)?</source>
+        <translation>Möchten Sie den Klienten %1 %2 (%3) wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Permanently Delete Patient?</source>
+        <translation>Klienten endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Patient record not deleted</source>
+        <translation>Klientendatensatz nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The patient record could not be deleted from the database.</source>
+        <translation>Der Klientendatensatz konnte nicht aus der Datenbank gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>velion16datalog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Battery Life Overview</source>
+        <translation>Übersicht Batterielaufzeit</translation>
+    </message>
+    <message>
+        <source>Total Hours:</source>
+        <translation>Stunden gesamt:</translation>
+    </message>
+    <message>
+        <source>250</source>
+        <translation>250</translation>
+    </message>
+    <message>
+        <source>Average Hours:</source>
+        <translation>Mittlere Stunden:</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>Battery Changes:</source>
+        <translation>Batteriewechsel:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Usage Histogram</source>
+        <translation>Nutzungshistogramm</translation>
+    </message>
+    <message>
+        <source>Number of Sessions</source>
+        <translation>Anzahl Sitzungen</translation>
+    </message>
+    <message>
+        <source>Wear Time (Hours on between start up and shut down)</source>
+        <translation>Tragezeit (Stunden zwischen Einschalten und Ausschalten)</translation>
+    </message>
+    <message>
+        <source>Loudness of User Environment</source>
+        <translation>Lautheit der Umgebung des Trägers</translation>
+    </message>
+    <message>
+        <source>Percent of Time</source>
+        <translation>Zeitanteil in Prozent</translation>
+    </message>
+    <message>
+        <source>Relative dB SPL</source>
+        <translation>Relative dB SPL</translation>
+    </message>
+    <message>
+        <source>Average VC Setting in each Program</source>
+        <translation>Mittlere LS-Einstellung je Programm</translation>
+    </message>
+    <message>
+        <source>VC position dB</source>
+        <translation>LS-Position dB</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Instrument Selection Problem</source>
+        <translation>Problem bei der Hörgeräteauswahl</translation>
+    </message>
+    <message>
+        <source>In binaural Instrument Selection, both R/L sides must be either simulated or live, but not mixed.</source>
+        <translation>Bei binauraler Hörgeräteauswahl müssen beide Seiten (R/L) entweder simuliert oder angeschlossen sein, nicht gemischt.</translation>
+    </message>
+    <message>
+        <source>Retrieving data log...</source>
+        <translation>Datenprotokoll wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Datalogging: Are you sure?</source>
+        <translation>Datenprotokoll: Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>All previous Datalogging info will be lost.
+
+Are you sure you want to continue?</source>
+        <translation>Alle bisherigen Daten des Datenprotokolls gehen verloren.
+
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <string>
+
+#include "tests/support/translationfile.h"
+
+// The interface's translations: every text of the sources and forms has an
+// entry in each translation file, every entry is finished and keeps the
+// placeholders of its English text, and the build puts them into the program
+// folder as the language menu finds them.
+namespace {
+
+const QString source = KRT_SOURCE_DIR;
+const QString translations = source + "/app/translations";
+const QStringList codes = {"de", "fr"};
+
+using Message = TranslationMessage;
+
+QList<Message> messagesOf(const QString &path)
+{
+    const QList<Message> messages = readTranslationFile(path);
+    EXPECT_FALSE(messages.isEmpty()) << path.toStdString() << " holds no messages";
+    return messages;
+}
+
+QString where(const Message &message)
+{
+    return message.context + " \"" + message.source + "\"";
+}
+
+// The placeholders %1 to %99 of a text, sorted.
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    auto all = QRegularExpression("%(\\d{1,2})").globalMatch(text);
+    while (all.hasNext())
+        found << all.next().captured(1);
+    found.sort();
+    return found;
+}
+
+QSet<QString> entriesOf(const QList<Message> &messages)
+{
+    QSet<QString> entries;
+    for (const Message &message : messages)
+        entries << where(message);
+    return entries;
+}
+
+std::string lines(QStringList texts)
+{
+    texts.sort();
+    return texts.join("\n").toStdString();
+}
+
+TEST(Translations, EveryEntryIsFinishedWithTheTextsPlaceholders)
+{
+    for (const QString &code : codes) {
+        const QList<Message> messages = messagesOf(translations + "/lang_" + code + ".ts");
+        ASSERT_GT(messages.size(), 1000) << code.toStdString();
+        QStringList unfinished;
+        QStringList wrongPlaceholders;
+        for (const Message &message : messages) {
+            if (!message.type.isEmpty() || message.translation.isEmpty())
+                unfinished << where(message);
+            else if (placeholders(message.source) != placeholders(message.translation))
+                wrongPlaceholders << where(message) + " -> \"" + message.translation + "\"";
+        }
+        EXPECT_TRUE(unfinished.isEmpty()) << code.toStdString() << " unfinished:\n" << lines(unfinished);
+        EXPECT_TRUE(wrongPlaceholders.isEmpty()) << code.toStdString() << " placeholders differ:\n"
+                                                 << lines(wrongPlaceholders);
+    }
+}
+
+// lupdate run over the sources into a copy of the files finds no text the
+// files lack and none they hold in vain.
+TEST(Translations, EveryTextOfTheSourcesHasItsEntry)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    for (const QString &code : codes)
+        ASSERT_TRUE(QFile::copy(translations + "/lang_" + code + ".ts", scratch.filePath("lang_" + code + ".ts")));
+    QProcess update;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LUPDATE", KRT_LUPDATE);
+    update.setProcessEnvironment(environment);
+    update.start(source + "/tools/update-translations.sh", {scratch.path()});
+    ASSERT_TRUE(update.waitForFinished(120000));
+    ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
+    for (const QString &code : codes) {
+        const QSet<QString> shipped = entriesOf(messagesOf(translations + "/lang_" + code + ".ts"));
+        const QList<Message> current = messagesOf(scratch.filePath("lang_" + code + ".ts"));
+        QStringList without;
+        for (const Message &message : current)
+            if (message.type == "unfinished" || !shipped.contains(where(message)))
+                without << where(message);
+        const QSet<QString> stale = shipped - entriesOf(current);
+        EXPECT_TRUE(without.isEmpty()) << code.toStdString() << " texts without a translation:\n" << lines(without);
+        EXPECT_TRUE(stale.isEmpty()) << code.toStdString() << " entries of texts no longer in the code:\n"
+                                     << lines(QStringList(stale.begin(), stale.end()));
+    }
+}
+
+// The build's files, found by the name the language menu looks for, turn the
+// menus' texts into their language.
+TEST(Translations, ProgramFolderHoldsEachLanguage)
+{
+    const QMap<QString, QString> file = {{"de", "&Datei"}, {"fr", "&Fichier"}};
+    for (const QString &code : codes) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load("lang_" + code, KRT_PROGRAM_DIR)) << code.toStdString();
+        EXPECT_EQ(translator.translate("MainWindow", "&File").toStdString(), file[code].toStdString());
+    }
+    const QStringList found = QDir(KRT_PROGRAM_DIR).entryList({"lang_*.qm"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(found, (QStringList{"lang_de.qm", "lang_fr.qm"}));
+}
+
+} // namespace
