@@ -171,7 +171,7 @@ private slots:
                  QString("Program|Input|Environment"));
         QCOMPARE(pageUi.frameRightTop->maximumHeight(), 50);
         QCOMPARE(pageUi.framePrograms->maximumHeight(), 150);
-        QCOMPARE(pageUi.stackedWidgetMuting->maximumSize(), QSize(60, 30));
+        QCOMPARE(pageUi.stackedWidgetMuting->maximumSize(), QSize(80, 30));
     }
 
     void twoSimulatedSlotsShowNoInstrumentControls()

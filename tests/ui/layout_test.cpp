@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "app/quilldata.h"
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
+#include "tests/ui/englishleft.h"
 #include "tests/ui/fittingroad.h"
 #include "tests/ui/layoutfaults.h"
 #include "tests/ui/screenshot.h"
@@ -89,6 +91,7 @@ private slots:
     // the instruments keep logs.
     void everyPageFits()
     {
+        chooseLanguage();
         road.start();
         // The road's own word on a display server without window manager.
         messages.removeAll("the main window did not become active");
@@ -125,6 +128,7 @@ private slots:
     void everyWindowFits_data() { families(); }
     void everyWindowFits()
     {
+        chooseLanguage();
         road.start();
         // The road's own word on a display server without window manager.
         messages.removeAll("the main window did not become active");
@@ -134,7 +138,8 @@ private slots:
         road.goToPage("btnTuning");
         QVERIFY(road.find<QStackedWidget>("mainScreen")->currentWidget()->inherits("Tuning"));
         checkWindow("preferences", new Preferences(road.window));
-        checkWindow("output", new OutputDialog(road.window, "Fitting Software Revision History", 2048, Qt::NonModal));
+        checkWindow("output", new OutputDialog(road.window, MainWindow::tr("Fitting Software Revision History"), 2048,
+                                               Qt::NonModal));
         checkWindow("soundplayer", new MediaPlayer(road.window, false));
         checkWindow("undostack", new UndoStackDisplay(road.window));
         // With automatic writes on, the dialog warns of the settings it overwrites.
@@ -151,8 +156,11 @@ private slots:
         checkWindow("retrievesimulatekd", new RetrieveSimulateKD(road.window));
 
         MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox", &box); });
-        MsgBox::questionWithExtra("Key", road.window, "Exit", "There are unsaved changes. Save them first?", false,
-                                  true, "Save", "Discard", "Cancel", "Save and Exit");
+        // The question the program asks on leaving with unsaved data, in the language in use.
+        MsgBox::questionWithExtra("Key", road.window, MainWindow::tr("Exit"), MainWindow::tr("You have unsaved data."),
+                                  false, true, MainWindow::tr("Save to Database"),
+                                  MainWindow::tr("Proceed without Saving"), MsgBox::tr("Cancel"),
+                                  MainWindow::tr("Save to instrument(s)"));
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();
         Printing report;
@@ -165,15 +173,20 @@ private slots:
 
 private:
     // Both sides hold the same family: the fitting refuses sides of different
-    // amplifier types. The Velion4s are the road's own.
+    // amplifier types. The Velion4s are the road's own. In English, and in each
+    // language the program ships, whose longer texts must fit as well.
     static void families()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("ampType");
-        QTest::newRow("Velion4") << "Velion4" << 21;
-        QTest::newRow("Velion6") << "Velion6" << 1001;
+        QTest::addColumn<QString>("language");
+        for (const QString language : {"", "de", "fr"}) {
+            const QString suffix = language.isEmpty() ? QString() : "-" + language;
+            QTest::newRow(qPrintable("Velion4" + suffix)) << "Velion4" << 21 << language;
+            QTest::newRow(qPrintable("Velion6" + suffix)) << "Velion6" << 1001 << language;
+        }
         // Models that have trimmers: the tuning page offers the map and the knobs.
-        QTest::newRow("Velion4-trimmers") << "Velion4" << 21;
+        QTest::newRow("Velion4-trimmers") << "Velion4" << 21 << QString();
     }
     static bool trimmerRow() { return QByteArray(QTest::currentDataTag()).endsWith("-trimmers"); }
     void giveModelsTrimmers()
@@ -205,6 +218,19 @@ private:
         QVERIFY(road.window->tuningScreen()->trimmerKnobs1->isVisible());
         checkPage("tuning-knobs");
     }
+    // The language the user chose before, applied as the window is built; a
+    // translated window shows none of the English texts it translates.
+    void chooseLanguage()
+    {
+        QFETCH(QString, language);
+        englishWordSet.clear();
+        if (language.isEmpty())
+            return;
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+        settings.setValue("Language", language);
+        englishWordSet = englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts", {glb_data.appTitle, glb_data.companyName});
+        QVERIFY(!englishWordSet.isEmpty());
+    }
     // The family's instruments on the HI-PRO, detected on the instrument page.
     void detect()
     {
@@ -232,7 +258,7 @@ private:
         QCoreApplication::processEvents();
         const QString name = QString("%1-%2").arg(QTest::currentDataTag(), step);
         QVERIFY(!saveScreenshot(*window, "layout-" + name).isEmpty());
-        for (const QString &fault : layoutFaults(window))
+        for (const QString &fault : layoutFaults(window) + englishLeft(window, englishWordSet))
             faults << name + ": " + fault;
     }
     // Qt Test shortens a long failure message: every fault has a line of its own.
@@ -259,6 +285,7 @@ private:
     FittingRoad road;
     std::unique_ptr<platform::Velion6Instrument> velion6[2];
     QStringList faults;
+    QSet<QString> englishWordSet;
     QtMessageHandler previousHandler = nullptr;
 };
 

@@ -24,8 +24,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-namespace {
-
 QString nameOf(const QWidget *widget)
 {
     QString name = widget->objectName();
@@ -34,6 +32,8 @@ QString nameOf(const QWidget *widget)
             name = "in " + parent->objectName();
     return QString("%1 (%2)").arg(name, widget->metaObject()->className());
 }
+
+namespace {
 
 // Widest line of the text as the widget's font draws it; mnemonics drawn none.
 int textWidth(const QFontMetrics &metrics, QString text)

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+// The widget as a fault names it: "objectName (class)", or "in <parent's
+// objectName> (class)" for a widget without a name of its own.
+QString nameOf(const QWidget *widget);
+
 // What a user sees cut or empty in a window as it is laid out now, one line
 // per fault, "objectName (class): what":
 //  - a shown label, button, check box, radio button, combo box, header

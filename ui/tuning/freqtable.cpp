@@ -318,6 +318,8 @@ void freqTable::fitCells(QTableWidget *table)
     const int width = table->width() - table->verticalHeader()->width();
     table->verticalHeader()->setDefaultSectionSize(height / qMax(table->rowCount(), 1));
     table->horizontalHeader()->setDefaultSectionSize(width / qMax(table->columnCount(), 1));
+    // What the division leaves over goes to the last column, so the columns fill the table.
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 void freqTable::showEvent(QShowEvent *)
