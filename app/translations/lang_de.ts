@@ -5092,6 +5092,10 @@ Hinweis: Klicken Sie nach dem Verstellen des Lautstärkereglers auf Lesen, damit
         <source>You have unsaved data.</source>
         <translation>Sie haben ungespeicherte Daten.</translation>
     </message>
+    <message>
+        <source>The database %1 holds no clients: nothing was imported.</source>
+        <translation>Die Datenbank %1 enthält keine Klienten: Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>

@@ -5092,6 +5092,10 @@ Remarque : cliquez sur Lire après avoir réglé le contrôle de volume pour que
         <source>You have unsaved data.</source>
         <translation>Vous avez des données non enregistrées.</translation>
     </message>
+    <message>
+        <source>The database %1 holds no clients: nothing was imported.</source>
+        <translation>La base %1 ne contient aucun client : rien n&apos;a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
