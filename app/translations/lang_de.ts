@@ -5096,6 +5096,18 @@ Hinweis: Klicken Sie nach dem Verstellen des Lautstärkereglers auf Lesen, damit
         <source>The database %1 holds no clients: nothing was imported.</source>
         <translation>Die Datenbank %1 enthält keine Klienten: Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be made or written: %2.
+Settings and client records of this session cannot be kept.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt oder beschrieben werden: %2.
+Einstellungen und Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.
+Client records of this session cannot be kept.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2.
+Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -5114,6 +5126,18 @@ Hinweis: Klicken Sie nach dem Verstellen des Lautstärkereglers auf Lesen, damit
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the file is not a sound that can be played</source>
+        <translation>die Datei ist kein abspielbarer Klang</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -5718,6 +5742,22 @@ Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</
         <source>Param Values (continued)</source>
         <translation>Parameterwerte (Fortsetzung)</translation>
     </message>
+    <message>
+        <source>The printer %1 did not take the report.</source>
+        <translation>Der Drucker %1 hat den Bericht nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The report cannot be written to %1: %2.</source>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5776,6 +5816,18 @@ Der Verstärkertyp in der Datenbank unterscheidet sich vom angeschlossenen Verst
     <message>
         <source>Please select patient before saving audigram</source>
         <translation>Bitte wählen Sie vor dem Speichern des Audiogramms einen Klienten</translation>
+    </message>
+    <message>
+        <source>No program opened %1 (%2: %3). A web browser and the package xdg-utils are needed for links.</source>
+        <translation>Kein Programm hat %1 geöffnet (%2: %3). Für Links werden ein Webbrowser und das Paket xdg-utils benötigt.</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exitcode %1</translation>
+    </message>
+    <message>
+        <source>Qt Assistant could not show the help (%1): %2</source>
+        <translation>Qt Assistant konnte die Hilfe nicht anzeigen (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -5096,6 +5096,18 @@ Remarque : cliquez sur Lire après avoir réglé le contrôle de volume pour que
         <source>The database %1 holds no clients: nothing was imported.</source>
         <translation>La base %1 ne contient aucun client : rien n&apos;a été importé.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be made or written: %2.
+Settings and client records of this session cannot be kept.</source>
+        <translation>Le dossier de données %1 ne peut pas être créé ni écrit : %2.
+Les réglages et les fiches clients de cette séance ne peuvent pas être conservés.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.
+Client records of this session cannot be kept.</source>
+        <translation>La base de données %1 ne peut pas être ouverte : %2.
+Les fiches clients de cette séance ne peuvent pas être conservées.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -5114,6 +5126,18 @@ Remarque : cliquez sur Lire après avoir réglé le contrôle de volume pour que
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>the file is not a sound that can be played</source>
+        <translation>le fichier n&apos;est pas un son lisible</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -5718,6 +5742,22 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <source>Param Values (continued)</source>
         <translation>Valeurs des paramètres (suite)</translation>
     </message>
+    <message>
+        <source>The printer %1 did not take the report.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté le rapport.</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>The report cannot be written to %1: %2.</source>
+        <translation>Le rapport ne peut pas être écrit dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5776,6 +5816,18 @@ Le type d&apos;amplificateur de la base diffère de celui de l&apos;appareil con
     <message>
         <source>Please select patient before saving audigram</source>
         <translation>Veuillez choisir un client avant d&apos;enregistrer l&apos;audiogramme</translation>
+    </message>
+    <message>
+        <source>No program opened %1 (%2: %3). A web browser and the package xdg-utils are needed for links.</source>
+        <translation>Aucun programme n&apos;a ouvert %1 (%2 : %3). Un navigateur web et le paquet xdg-utils sont nécessaires pour les liens.</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>Qt Assistant could not show the help (%1): %2</source>
+        <translation>Qt Assistant n&apos;a pas pu afficher l&apos;aide (%1) : %2</translation>
     </message>
 </context>
 <context>
