@@ -4070,6 +4070,26 @@ Die Parameter im linken Hörgerät stimmen nicht mit der letzten Sitzung dieses 
 
 Sitzungen aus der Datenbank können Sie über das Menü Datei laden.</translation>
     </message>
+    <message>
+        <source>
+The ZO-301 box is connected at %1, but this user may not open it (%2).
+Add the user to the dialout group (sudo adduser $USER dialout), then log in again.
+</source>
+        <translation>
+Die ZO-301-Box ist an %1 angeschlossen, aber dieser Benutzer darf sie nicht öffnen (%2).
+Fügen Sie den Benutzer der Gruppe dialout hinzu (sudo adduser $USER dialout) und melden Sie sich neu an.
+</translation>
+    </message>
+    <message>
+        <source>
+The USB programmer is connected at %1, but this user may not open it (%2).
+Install the udev rule 60-krt.rules as the README says, then plug the programmer in again.
+</source>
+        <translation>
+Das USB-Programmiergerät ist an %1 angeschlossen, aber dieser Benutzer darf es nicht öffnen (%2).
+Installieren Sie die udev-Regel 60-krt.rules wie im README beschrieben und stecken Sie das Programmiergerät neu ein.
+</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentReplacement</name>

@@ -4070,6 +4070,26 @@ Les paramètres de l&apos;appareil gauche ne correspondent pas à ceux de la der
 
 Vous pouvez charger des séances de la base depuis le menu Fichier.</translation>
     </message>
+    <message>
+        <source>
+The ZO-301 box is connected at %1, but this user may not open it (%2).
+Add the user to the dialout group (sudo adduser $USER dialout), then log in again.
+</source>
+        <translation>
+Le boîtier ZO-301 est connecté sur %1, mais cet utilisateur ne peut pas l&apos;ouvrir (%2).
+Ajoutez l&apos;utilisateur au groupe dialout (sudo adduser $USER dialout), puis reconnectez-vous.
+</translation>
+    </message>
+    <message>
+        <source>
+The USB programmer is connected at %1, but this user may not open it (%2).
+Install the udev rule 60-krt.rules as the README says, then plug the programmer in again.
+</source>
+        <translation>
+Le programmateur USB est connecté sur %1, mais cet utilisateur ne peut pas l&apos;ouvrir (%2).
+Installez la règle udev 60-krt.rules comme l&apos;indique le README, puis rebranchez le programmateur.
+</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentReplacement</name>
