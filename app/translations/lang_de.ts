@@ -4090,6 +4090,34 @@ Das USB-Programmiergerät ist an %1 angeschlossen, aber dieser Benutzer darf es 
 Installieren Sie die udev-Regel 60-krt.rules wie im README beschrieben und stecken Sie das Programmiergerät neu ein.
 </translation>
     </message>
+    <message>
+        <source>Warning!  Check Internet Connection</source>
+        <translation>Warnung!  Internetverbindung prüfen</translation>
+    </message>
+    <message>
+        <source>TQM is unable to connect to the cloud database.  Check your internet connection, and detect the instruments again.
+
+Or, you may proceed with the fitting and the data will be sent to the database once connection is restored.</source>
+        <translation>TQM kann keine Verbindung zur Cloud-Datenbank herstellen.  Prüfen Sie Ihre Internetverbindung und erkennen Sie die Hörsysteme erneut.
+
+Sie können die Anpassung auch fortsetzen; die Daten werden an die Datenbank gesendet, sobald die Verbindung wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Switch the hearing aid to the other side of the programmer, or press OK if you want to continue with the current set up.</source>
+        <translation>Schließen Sie das Hörsystem an der anderen Seite des Programmiergeräts an, oder drücken Sie OK, um mit der jetzigen Anordnung fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The database indicates that the left hearing aid was previously programmed for the right ear.</source>
+        <translation>Laut Datenbank wurde das linke Hörsystem zuvor für das rechte Ohr programmiert.</translation>
+    </message>
+    <message>
+        <source>The database indicates that the right hearing aid was previously programmed for the left ear.</source>
+        <translation>Laut Datenbank wurde das rechte Hörsystem zuvor für das linke Ohr programmiert.</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentReplacement</name>
@@ -5127,6 +5155,26 @@ Einstellungen und Klientendaten dieser Sitzung können nicht gespeichert werden.
 Client records of this session cannot be kept.</source>
         <translation>Die Datenbank %1 kann nicht geöffnet werden: %2.
 Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Neither instrument was written: they do not hold the fitting.</source>
+        <translation>Keines der Hörsysteme wurde beschrieben: Sie enthalten die Anpassung nicht.</translation>
+    </message>
+    <message>
+        <source>The left instrument was not written: it does not hold the fitting.</source>
+        <translation>Das linke Hörsystem wurde nicht beschrieben: Es enthält die Anpassung nicht.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not written: it does not hold the fitting.</source>
+        <translation>Das rechte Hörsystem wurde nicht beschrieben: Es enthält die Anpassung nicht.</translation>
+    </message>
+    <message>
+        <source>Writing to the instrument failed</source>
+        <translation>Schreiben in das Hörsystem fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then write again.</source>
+        <translation>Prüfen Sie das Hörsystem und das Programmiergerät und schreiben Sie dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -4090,6 +4090,34 @@ Le programmateur USB est connecté sur %1, mais cet utilisateur ne peut pas l&ap
 Installez la règle udev 60-krt.rules comme l&apos;indique le README, puis rebranchez le programmateur.
 </translation>
     </message>
+    <message>
+        <source>Warning!  Check Internet Connection</source>
+        <translation>Attention !  Vérifiez la connexion Internet</translation>
+    </message>
+    <message>
+        <source>TQM is unable to connect to the cloud database.  Check your internet connection, and detect the instruments again.
+
+Or, you may proceed with the fitting and the data will be sent to the database once connection is restored.</source>
+        <translation>TQM ne peut pas se connecter à la base de données en ligne.  Vérifiez votre connexion Internet et détectez de nouveau les aides auditives.
+
+Vous pouvez aussi poursuivre l&apos;adaptation : les données seront envoyées à la base dès que la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Switch the hearing aid to the other side of the programmer, or press OK if you want to continue with the current set up.</source>
+        <translation>Branchez l&apos;aide auditive de l&apos;autre côté du programmateur, ou appuyez sur OK pour continuer avec le montage actuel.</translation>
+    </message>
+    <message>
+        <source>The database indicates that the left hearing aid was previously programmed for the right ear.</source>
+        <translation>Selon la base de données, l&apos;aide auditive gauche a été programmée auparavant pour l&apos;oreille droite.</translation>
+    </message>
+    <message>
+        <source>The database indicates that the right hearing aid was previously programmed for the left ear.</source>
+        <translation>Selon la base de données, l&apos;aide auditive droite a été programmée auparavant pour l&apos;oreille gauche.</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentReplacement</name>
@@ -5127,6 +5155,26 @@ Les réglages et les fiches clients de cette séance ne peuvent pas être conser
 Client records of this session cannot be kept.</source>
         <translation>La base de données %1 ne peut pas être ouverte : %2.
 Les fiches clients de cette séance ne peuvent pas être conservées.</translation>
+    </message>
+    <message>
+        <source>Neither instrument was written: they do not hold the fitting.</source>
+        <translation>Aucune aide auditive n&apos;a été écrite : elles ne contiennent pas l&apos;adaptation.</translation>
+    </message>
+    <message>
+        <source>The left instrument was not written: it does not hold the fitting.</source>
+        <translation>L&apos;aide auditive gauche n&apos;a pas été écrite : elle ne contient pas l&apos;adaptation.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not written: it does not hold the fitting.</source>
+        <translation>L&apos;aide auditive droite n&apos;a pas été écrite : elle ne contient pas l&apos;adaptation.</translation>
+    </message>
+    <message>
+        <source>Writing to the instrument failed</source>
+        <translation>L&apos;écriture dans l&apos;aide auditive a échoué</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then write again.</source>
+        <translation>Vérifiez l&apos;aide auditive et le programmateur, puis écrivez de nouveau.</translation>
     </message>
 </context>
 <context>
