@@ -224,9 +224,12 @@ private:
     {
         QFETCH(QString, language);
         englishWordSet.clear();
-        if (language.isEmpty())
-            return;
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+        if (language.isEmpty()) {
+            // English, whatever an earlier row chose.
+            settings.remove("Language");
+            return;
+        }
         settings.setValue("Language", language);
         englishWordSet = englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts", {glb_data.appTitle, glb_data.companyName});
         QVERIFY(!englishWordSet.isEmpty());
