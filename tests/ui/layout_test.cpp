@@ -180,13 +180,14 @@ private:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("ampType");
         QTest::addColumn<QString>("language");
+        // Models that have trimmers: the tuning page offers the map and the knobs.
+        // In English and first, before a translated row names its programs.
+        QTest::newRow("Velion4-trimmers") << "Velion4" << 21 << QString();
         for (const QString language : {"", "de", "fr"}) {
             const QString suffix = language.isEmpty() ? QString() : "-" + language;
             QTest::newRow(qPrintable("Velion4" + suffix)) << "Velion4" << 21 << language;
             QTest::newRow(qPrintable("Velion6" + suffix)) << "Velion6" << 1001 << language;
         }
-        // Models that have trimmers: the tuning page offers the map and the knobs.
-        QTest::newRow("Velion4-trimmers") << "Velion4" << 21 << QString();
     }
     static bool trimmerRow() { return QByteArray(QTest::currentDataTag()).endsWith("-trimmers"); }
     void giveModelsTrimmers()
