@@ -89,7 +89,7 @@ int16_t Brisko_Read(int16_t page)
         return Detection(context, t).verifyManufacturingArea(ear().platformId);
     const int16_t result = t.readInstrument();
     if (result == vxOK)
-        ear().status = 1;
+        ear().status = earRead;
     return result;
 }
 

@@ -22,14 +22,14 @@ int16_t sendOwnFrame()
     CommandTransfer transfer(driverContext());
     if (transfer.exchangeFrame(cmdLoadVCTable) != vxOK)
         return vxNoInstrument;
-    const CommandFrame &reply = state().commandBits;
+    const CommandFrame &reply = state().frame;
     return reply.acknowledged() || reply.codeByte() == briskoCode ? vxOK : vxNoInstrument;
 }
 
 void startFrame(int command, int argument)
 {
-    state().commandBits.clear();
-    state().commandBits.setHeader(command, argument, briskoCode);
+    state().frame.clear();
+    state().frame.setHeader(command, argument, briskoCode);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ int16_t loadVcTable(const Brisko_VC_Array &table)
 {
     if (state().selectedInterface == typeSimulation)
         return vxOK;
-    CommandFrame &frame = state().commandBits;
+    CommandFrame &frame = state().frame;
     uint16_t sum = 0;
     for (int f = 0; f < tableFrames; ++f) {
         startFrame(cmdLoadVCTable, f);
@@ -59,7 +59,7 @@ int16_t loadVcTable(const Brisko_VC_Array &table)
 
 int16_t playToneExchange(int16_t freq, int16_t level, int16_t duration)
 {
-    CommandFrame &frame = state().commandBits;
+    CommandFrame &frame = state().frame;
     startFrame(cmdDoTone, 0);
     frame.setPayloadWord(0, static_cast<uint16_t>(freq));
     frame.setPayloadWord(1, static_cast<uint16_t>(level));

@@ -149,7 +149,7 @@ BriskoFamily &family()
 DriverContext driverContext()
 {
     LibraryState &s = state();
-    return {family(), s.interfaces, s.commandBits, s.selectedInterface, s.currentChannel};
+    return {family(), s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
 }
 
 } // namespace brisko

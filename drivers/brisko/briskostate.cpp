@@ -26,7 +26,7 @@ drivercommon::TransportProfile transportProfile()
 
 LibraryState &state()
 {
-    static LibraryState library;
+    static LibraryState library(transportProfile());
     return library;
 }
 

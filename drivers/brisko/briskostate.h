@@ -5,9 +5,7 @@
 #include <cstdint>
 
 #include "drivers/brisko/briskorecords.h"
-#include "drivers/common/blockimage.h"
-#include "drivers/common/commandframe.h"
-#include "drivers/common/interfacedispatch.h"
+#include "drivers/common/librarystate.h"
 #include "drivers/common/modelsteps.h"
 
 namespace brisko
@@ -16,18 +14,8 @@ namespace brisko
 constexpr int16_t briskoPlatform = 7;
 
 // What the library keeps of one ear.
-struct EarState {
-    int16_t status = -1; // -1 not initialised, 0 open, 1 read
-    int16_t platformId = briskoPlatform; // the platform the frames are built for
-    int16_t activeProgram = 0;
-    Brisko_Params params {};
-    Brisko_Config config {};
-    Brisko_Detect_data detect {};
+struct EarState : drivercommon::BlockEarState<briskoPlatform, Brisko_Params, Brisko_Config, Brisko_Detect_data> {
     Brisko_Target target {};
-    // The instrument's memory as last packed or read, and as the instrument is
-    // known to hold it.
-    drivercommon::BlockImage image;
-    drivercommon::BlockImage shadow;
     drivercommon::FrResponse micResponse {};
     drivercommon::FrResponse recResponse {};
 };
@@ -37,16 +25,7 @@ struct EarState {
 // carry data only for the connected, mute, read and detect frames.
 drivercommon::TransportProfile transportProfile();
 
-// The one state of the loaded library, shared by every caller in the process.
-struct LibraryState {
-    EarState ears[2];
-    int16_t selectedInterface = -1;
-    int16_t currentChannel = 0;
-    drivercommon::CommandFrame commandBits;
-    drivercommon::InterfaceDispatch interfaces { transportProfile() };
-
-    EarState &currentEar() { return ears[currentChannel]; }
-};
+using LibraryState = drivercommon::CommandLibraryState<EarState>;
 
 LibraryState &state();
 

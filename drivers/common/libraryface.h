@@ -7,24 +7,25 @@
 #include "drivers/common/commandtransfer.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/librarystate.h"
 #include "platform/clock.h"
 
 // The exports a product library answers alike, over its LibraryState: two ears,
-// each with a status (-1 not initialised, 0 open, 1 read), the selected interface
-// and side, and the interface dispatch.
+// each with an EarStatus, the selected interface and side, and the interface
+// dispatch.
 namespace drivercommon {
 
 // The hook of a library that keeps nothing else per ear with the status.
 struct KeepEar {
     template <typename Ear>
-    void operator()(Ear &, int16_t) const
+    void operator()(Ear &, EarStatus) const
     {
     }
 };
 
 // alsoSet(ear, status) sets what else the library keeps per ear with the status.
 template <typename Library, typename AlsoSet = KeepEar>
-void setEarStatus(Library &library, int16_t status, AlsoSet alsoSet = {})
+void setEarStatus(Library &library, EarStatus status, AlsoSet alsoSet = {})
 {
     for (auto &ear : library.ears) {
         ear.status = status;
@@ -37,7 +38,7 @@ template <typename Library, typename AlsoSet = KeepEar>
 int16_t openLibrary(Library &library, AlsoSet alsoSet = {})
 {
     const int16_t opened = library.interfaces.open(library.selectedInterface);
-    setEarStatus(library, opened == vxOK ? 0 : -1, alsoSet);
+    setEarStatus(library, opened == vxOK ? earOpen : earClosed, alsoSet);
     return opened;
 }
 
@@ -45,14 +46,14 @@ template <typename Library, typename AlsoSet = KeepEar>
 int16_t closeLibrary(Library &library, AlsoSet alsoSet = {})
 {
     const int16_t closed = library.interfaces.close(library.selectedInterface);
-    setEarStatus(library, -1, alsoSet);
+    setEarStatus(library, earClosed, alsoSet);
     return closed;
 }
 
 template <typename Library>
 bool isOpen(Library &library)
 {
-    return library.currentEar().status >= 0;
+    return library.currentEar().status != earClosed;
 }
 
 // Another interface closes the one in use first, through the library's close,
@@ -215,7 +216,7 @@ int16_t readEarPage(Library &library, const DriverContext &context, int16_t page
     } else {
         result = t.readInstrument();
         if (result == vxOK)
-            library.currentEar().status = 1;
+            library.currentEar().status = earRead;
     }
     if (result == vxOK)
         platform::sleepMs(instrumentReadSettleMs);

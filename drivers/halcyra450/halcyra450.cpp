@@ -77,7 +77,7 @@ int16_t Read()
         return vxOK;
     const int16_t result = halcyra450::readInstrument();
     if (result == vxOK) {
-        ear().status = 1;
+        ear().status = earRead;
         platform::sleepMs(readSettleMs);
     }
     return result;

@@ -12,7 +12,7 @@ drivercommon::TransportProfile transportProfile()
 
 LibraryState &state()
 {
-    static LibraryState s;
+    static LibraryState s(transportProfile());
     return s;
 }
 

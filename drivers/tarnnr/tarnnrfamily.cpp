@@ -108,7 +108,7 @@ TarnNRFamily &family()
 drivercommon::DriverContext driverContext()
 {
     LibraryState &s = state();
-    return {family(), s.interfaces, s.commandBits, s.selectedInterface, s.currentChannel};
+    return {family(), s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
 }
 
 } // namespace tarnnr

@@ -10,9 +10,6 @@
 // library state.
 namespace tarnnr {
 
-constexpr int16_t tarnnrPlatform = 16;
-constexpr int16_t tarnnrPlatformAlt = 22;
-
 class TarnNRFamily : public drivercommon::EarFamilyHooks<LibraryState, state> {
 public:
     const drivercommon::FamilyTables &tables() const override;

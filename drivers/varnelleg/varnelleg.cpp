@@ -51,7 +51,7 @@ int16_t readParameters()
 {
     const int16_t result = varnelleg::readInstrument();
     if (result == vxOK)
-        ear().status = 1;
+        ear().status = earRead;
     return result;
 }
 

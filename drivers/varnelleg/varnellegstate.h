@@ -3,9 +3,7 @@
 
 #include <cstdint>
 
-#include "drivers/common/blockimage.h"
-#include "drivers/common/commandframe.h"
-#include "drivers/common/interfacedispatch.h"
+#include "drivers/common/librarystate.h"
 #include "drivers/common/modelsteps.h"
 #include "drivers/varnelleg/varnellegrecords.h"
 
@@ -16,7 +14,7 @@ constexpr int programCount = 10;
 
 // What the library keeps of one ear.
 struct EarState {
-    int16_t status = -1; // -1 not initialised, 0 open, 1 read
+    drivercommon::EarStatus status = drivercommon::earClosed;
     int16_t platformId = ownPlatform;
     int16_t activeProgram = 0;
     int32_t saturation = 883883; // receiver saturation limit
@@ -32,18 +30,11 @@ struct EarState {
 };
 
 // The one state of the loaded library, shared by every caller in the process.
-struct LibraryState {
-    EarState ears[2];
-    int16_t selectedInterface = -1;
-    int16_t currentChannel = 0;
-    drivercommon::CommandFrame frame;
-    drivercommon::InterfaceDispatch interfaces;
+struct LibraryState : drivercommon::CommandLibraryState<EarState> {
     // The checksums of the last parameter area and manufacturer data area read,
     // whichever ear they came from.
     uint16_t imageChecksum = 0;
     uint16_t areaChecksum = 0;
-
-    EarState &currentEar() { return ears[currentChannel]; }
 };
 
 LibraryState &state();

@@ -43,7 +43,7 @@ EarState &ear()
 }
 
 // The manufacturing area's state goes with the ear's status.
-void setMdaState(EarState &e, int16_t value)
+void setMdaState(EarState &e, EarStatus value)
 {
     e.mdaState = value;
 }
@@ -129,7 +129,7 @@ int16_t readParameterImage(int16_t section)
     if (velion4::programImageChecksum() != state().storedCheckWord)
         return vxChecksumError;
     e.shadow = e.image;
-    e.status = 1;
+    e.status = earRead;
     e.activeProgram = programOfImage(e.config.Active_PGM);
     return settled(vxOK);
 }
@@ -137,11 +137,11 @@ int16_t readParameterImage(int16_t section)
 int16_t readMda()
 {
     EarState &e = ear();
-    if (e.mdaState < 0)
+    if (e.mdaState == earClosed)
         return vxNotInitialized;
     const int16_t read = velion4::transferMdaCommand(velion4::cmdReadMDA);
     if (read == vxOK)
-        e.mdaState = 1;
+        e.mdaState = earRead;
     return settled(read);
 }
 
@@ -157,9 +157,9 @@ int16_t loadParameterImage(int16_t section)
 
 int16_t loadMda()
 {
-    if (ear().mdaState < 0)
+    if (ear().mdaState == earClosed)
         return vxNotInitialized;
-    if (ear().mdaState < 1)
+    if (ear().mdaState != earRead)
         return vxNotRead;
     velion4::encodeMdaWords(ear());
     return settled(velion4::transferMdaCommand(velion4::cmdLoadMDA));
@@ -249,7 +249,7 @@ int16_t Set_interface_type(int16_t type)
 
 int16_t Read(int16_t section)
 {
-    if (ear().status < 0)
+    if (ear().status == earClosed)
         return vxNotInitialized;
     if (section < passAll || section > passMDA)
         return vxBadArgument;
@@ -272,9 +272,9 @@ int16_t Read(int16_t section)
 
 int16_t Load(int16_t section)
 {
-    if (withParams(section) && ear().status < 0)
+    if (withParams(section) && ear().status == earClosed)
         return vxNotInitialized;
-    if (withMda(section) && ear().mdaState == 0)
+    if (withMda(section) && ear().mdaState == earOpen)
         return vxNotRead;
     if (section < loadProgramConfigUpdates || section > passMDA)
         return vxBadArgument;
@@ -290,9 +290,9 @@ int16_t Lock(int16_t section)
 {
     if (section < passAll || section > passMDA)
         return vxBadArgument;
-    if (withParams(section) && ear().status < 0)
+    if (withParams(section) && ear().status == earClosed)
         return vxNotInitialized;
-    if (withMda(section) && ear().mdaState < 0)
+    if (withMda(section) && ear().mdaState == earClosed)
         return vxNotInitialized;
     int16_t result = vxOK;
     if (withParams(section))
@@ -368,7 +368,7 @@ int16_t Set_PassCode(int32_t CurrentPassCode, int32_t NewPassCode)
 
 int16_t Audio_on(int16_t active_program)
 {
-    if (ear().status < 0)
+    if (ear().status == earClosed)
         return vxNotInitialized;
     const int16_t selected = selectProgram(active_program);
     if (selected != vxOK)

@@ -6,6 +6,7 @@
 
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/librarystate.h"
 #include "drivers/common/paramerrorqueue.h"
 #include "drivers/velion4/velion4records.h"
 
@@ -27,8 +28,9 @@ constexpr float defaultSaturation = 883883.0f;
 // What the library keeps of one instrument.
 struct EarState {
     int16_t platformId = 6;
-    int16_t status = -1; // -1 closed, 0 interface open, 1 parameter image read
-    int16_t mdaState = -1;   // -1 closed, 0 interface open, 1 MDA read
+    // The parameter image's status and the MDA's.
+    drivercommon::EarStatus status = drivercommon::earClosed;
+    drivercommon::EarStatus mdaState = drivercommon::earClosed;
     int16_t activeProgram = 0;
     int16_t gainCeiling = 0;
     // The MDA passcode of this instrument; one instrument's passcode never opens
@@ -54,20 +56,14 @@ struct EarState {
 };
 
 // The one state of the loaded library, shared by every caller in the process.
-struct LibraryState {
-    EarState ears[2];
-    int16_t selectedInterface = -1;
-    int16_t currentChannel = 0;
+struct LibraryState : drivercommon::LibraryStateOf<EarState> {
     drivercommon::ElementFrame programFrame{80};
     drivercommon::ElementFrame mdaFrame{176};
-    drivercommon::InterfaceDispatch interfaces;
     Velion4_Response output{};
     drivercommon::ParamErrorQueue errors;
     // Word 37 and MDA word 99 as the last read of block 9 brought them.
     uint16_t storedCheckWord = 0;
     uint16_t storedMdaCheckWord = 0;
-
-    EarState &currentEar() { return ears[currentChannel]; }
 };
 
 LibraryState &state();

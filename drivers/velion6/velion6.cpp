@@ -61,7 +61,7 @@ EarState &ear()
 
 // The configuration's and the manufacturing area's states go with the ear's
 // status.
-void setAreaStates(EarState &e, int16_t value)
+void setAreaStates(EarState &e, EarStatus value)
 {
     e.configState = value;
     e.mdaState = value;
@@ -119,9 +119,9 @@ int16_t inOrder(Sections... sections)
     return result;
 }
 
-int16_t loadSection(int16_t sectionState, int command, int argument)
+int16_t loadSection(EarStatus sectionState, int command, int argument)
 {
-    if (sectionState < 0)
+    if (sectionState == earClosed)
         return vxNotInitialized;
     return settled(velion6::transferCommand(command, argument));
 }
@@ -129,7 +129,7 @@ int16_t loadSection(int16_t sectionState, int command, int argument)
 int16_t loadParams(int argument)
 {
     EarState &e = ear();
-    if (e.status < 0)
+    if (e.status == earClosed)
         return vxNotInitialized;
     velion6::encodeProgramWords(e);
     const int16_t loaded = velion6::transferCommand(velion6::cmdLOADParams, argument);
@@ -230,7 +230,7 @@ int16_t InitializeDriver()
     state().paramsMode = velion6::modeClassic;
     const int16_t type = state().selectedInterface;
     const int16_t opened = type == typeNoTransport ? vxOK : state().interfaces.open(type);
-    setEarStatus(state(), opened == vxOK ? 0 : -1, setAreaStates);
+    setEarStatus(state(), opened == vxOK ? earOpen : earClosed, setAreaStates);
     state().currentChannel = channelLeft;
     return opened;
 }
@@ -239,7 +239,7 @@ int16_t Close()
 {
     const int16_t type = state().selectedInterface;
     const int16_t closed = type == typeNoTransport ? vxOK : state().interfaces.close(type);
-    setEarStatus(state(), -1, setAreaStates);
+    setEarStatus(state(), earClosed, setAreaStates);
     return closed;
 }
 
@@ -251,13 +251,13 @@ int16_t Set_interface_type(int16_t type)
 int16_t ReadParams()
 {
     EarState &e = ear();
-    if (e.status < 0)
+    if (e.status == earClosed)
         return vxNotInitialized;
     if (!isSimulation()) {
         const int16_t read = velion6::readSection(velion6::sectionParams);
         if (read != vxOK)
             return read;
-        e.status = 1;
+        e.status = earRead;
     }
     velion6::refreshViewsAfterRead(e);
     return settled(vxOK);
@@ -266,14 +266,14 @@ int16_t ReadParams()
 int16_t ReadConfig()
 {
     EarState &e = ear();
-    if (e.configState < 0)
+    if (e.configState == earClosed)
         return vxNotInitialized;
     if (isSimulation())
         return vxOK;
     const int16_t read = velion6::readSection(velion6::sectionConfig);
     if (read != vxOK)
         return read;
-    e.configState = 1;
+    e.configState = earRead;
     velion6::checkV6Config(e.config);
     return settled(vxOK);
 }
@@ -281,11 +281,11 @@ int16_t ReadConfig()
 int16_t ReadMDA()
 {
     EarState &e = ear();
-    if (e.mdaState < 0)
+    if (e.mdaState == earClosed)
         return vxNotInitialized;
     const int16_t read = velion6::readSection(velion6::sectionMda);
     if (read == vxOK)
-        e.mdaState = 1;
+        e.mdaState = earRead;
     return settled(read);
 }
 
@@ -301,16 +301,16 @@ int16_t LoadParamUpdates()
 
 int16_t LoadConfig()
 {
-    if (ear().configState >= 0)
+    if (ear().configState != earClosed)
         velion6::encodeConfigWords(ear());
     return loadSection(ear().configState, velion6::cmdLOADConfig, 0);
 }
 
 int16_t LoadMDA()
 {
-    if (ear().mdaState == 0)
+    if (ear().mdaState == earOpen)
         return vxNotRead;
-    if (ear().mdaState > 0)
+    if (ear().mdaState == earRead)
         velion6::encodeMdaWords(ear());
     return loadSection(ear().mdaState, velion6::cmdLOADMDA, 0);
 }
@@ -390,7 +390,7 @@ int16_t Lock(int16_t page)
 // records that same program.
 int16_t Audio_on(int16_t program)
 {
-    if (ear().status < 0)
+    if (ear().status == earClosed)
         return vxNotInitialized;
     if (!validProgram(program))
         return vxBadArgument;

@@ -7,6 +7,7 @@
 #include "drivers/common/elementframe.h"
 #include "drivers/common/identityreplies.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/librarystate.h"
 #include "drivers/common/paramerrorqueue.h"
 #include "drivers/velion6/velion6fields.h"
 #include "drivers/velion6/velion6records.h"
@@ -34,10 +35,10 @@ Velion6_Response flatResponse(float db);
 // What the library keeps of one instrument.
 struct EarState {
     int16_t platformId = 10;
-    // -1 closed, 0 interface open, 1 section read.
-    int16_t status = -1;
-    int16_t configState = -1;
-    int16_t mdaState = -1;
+    // The status of the parameter, configuration and MDA sections.
+    drivercommon::EarStatus status = drivercommon::earClosed;
+    drivercommon::EarStatus configState = drivercommon::earClosed;
+    drivercommon::EarStatus mdaState = drivercommon::earClosed;
     int16_t activeProgram = 0;
     int16_t gainCeiling = 0;
     int16_t autoSave = 0;
@@ -68,12 +69,8 @@ struct EarState {
 enum ParamsMode : int16_t { modeClassic = 0, modeHighLowGain = 1 };
 
 // The one state of the loaded library, shared by every caller in the process.
-struct LibraryState {
-    EarState ears[2];
-    int16_t selectedInterface = -1;
-    int16_t currentChannel = 0;
+struct LibraryState : drivercommon::LibraryStateOf<EarState> {
     drivercommon::ElementFrame frame{176};
-    drivercommon::InterfaceDispatch interfaces;
     // The Proxel programmer measures its timing before the first transfer.
     bool proxelCheckPending = false;
     int16_t paramsMode = modeClassic;
@@ -89,8 +86,6 @@ struct LibraryState {
     Velion6_Response output{};
     // The identity as the replies of the detection under way brought it.
     drivercommon::IdentityFields identityFields;
-
-    EarState &currentEar() { return ears[currentChannel]; }
 };
 
 LibraryState &state();

@@ -53,7 +53,7 @@ EarState &ear()
 
 bool isOpen()
 {
-    return ear().status >= 0;
+    return ear().status != earClosed;
 }
 
 int16_t settled(int16_t result)
@@ -178,7 +178,7 @@ int16_t InitializeDriver()
 {
     velion8::resetDriverState();
     const int16_t opened = velion8::interfaceOpen();
-    setEarStatus(state(), opened == vxOK ? 0 : -1);
+    setEarStatus(state(), opened == vxOK ? earOpen : earClosed);
     state().currentChannel = channelLeft;
     return opened;
 }
@@ -216,7 +216,7 @@ int16_t Read(int16_t page)
         return settled(velion8::verifyManufacturingArea());
     const int16_t result = velion8::readInstrument();
     if (result == vxOK)
-        ear().status = 1;
+        ear().status = earRead;
     return settled(result);
 }
 

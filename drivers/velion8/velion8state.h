@@ -7,6 +7,7 @@
 #include "drivers/common/driverresults.h"
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/librarystate.h"
 #include "drivers/common/manufacturingfields.h"
 #include "drivers/velion8/velion8exports.h"
 #include "drivers/velion8/velion8records.h"
@@ -75,8 +76,7 @@ constexpr int datalogRawSlots = datalogSlots + 1;
 
 // What the library keeps of one instrument.
 struct EarState {
-    // -1 interface not open, 0 open, 1 read.
-    int16_t status = -1;
+    drivercommon::EarStatus status = drivercommon::earClosed;
     int16_t platformId = ownPlatformId;
     int16_t activeProgram = 0;
     Velion8_Params params{};
@@ -104,19 +104,15 @@ struct DatalogSlots {
 };
 
 // The one state of the loaded library, shared by every caller in the process.
-struct LibraryState {
-    EarState ears[2];
-    int16_t currentChannel = 0;
-    int32_t selectedInterface = drivercommon::typeNone;
+// The transports hold the extension programmer's path and module too.
+struct LibraryState : drivercommon::LibraryStateOf<EarState> {
+    LibraryState() : LibraryStateOf(velion8Profile()) {}
+
     // The command frame; after an exchange it holds the reply.
     drivercommon::ElementFrame frame{frameBits};
     std::array<uint8_t, datalogBits> datalogFrame{};
     DatalogSlots datalog;
     Velion8_Response output{};
-    // The transports, the extension programmer's path and module among them.
-    drivercommon::InterfaceDispatch interfaces{velion8Profile()};
-
-    EarState &currentEar() { return ears[currentChannel]; }
 
 private:
     static drivercommon::TransportProfile velion8Profile();
