@@ -40,15 +40,7 @@ constexpr FamilyTables familyTables = {
 
 } // namespace
 
-const FamilyTables &Halcyra450Commands::tables() const
-{
-    return familyTables;
-}
-
-uint8_t Halcyra450Commands::requestCode(int16_t) const
-{
-    return ownCode;
-}
+Halcyra450Commands::Halcyra450Commands() : EarCommandHooks(familyTables) {}
 
 int Halcyra450Commands::loadBlocks(int page, int *list)
 {

@@ -12,8 +12,8 @@ namespace halcyra450 {
 
 class Halcyra450Commands : public drivercommon::EarCommandHooks<LibraryState, state> {
 public:
-    const drivercommon::FamilyTables &tables() const override;
-    uint8_t requestCode(int16_t platformId) const override;
+    Halcyra450Commands();
+
     // -1 the 12 writable blocks, -2 those of the 13 that differ from the shadow;
     // there are no program pages.
     int loadBlocks(int page, int *list) override;

@@ -39,15 +39,7 @@ constexpr FamilyTables familyTables = {
 
 } // namespace
 
-const FamilyTables &VarnellEGCommands::tables() const
-{
-    return familyTables;
-}
-
-uint8_t VarnellEGCommands::requestCode(int16_t) const
-{
-    return ownCode;
-}
+VarnellEGCommands::VarnellEGCommands() : EarCommandHooks(familyTables) {}
 
 int VarnellEGCommands::loadBlocks(int, int *list)
 {

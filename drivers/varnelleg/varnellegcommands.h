@@ -12,8 +12,8 @@ namespace varnelleg {
 
 class VarnellEGCommands : public drivercommon::EarCommandHooks<LibraryState, state> {
 public:
-    const drivercommon::FamilyTables &tables() const override;
-    uint8_t requestCode(int16_t platformId) const override;
+    VarnellEGCommands();
+
     int loadBlocks(int page, int *list) override;
     void decodeReadBlock(int block) override;
     void takeDetectFrame(int frame, const drivercommon::CommandFrame &reply) override;
