@@ -132,18 +132,14 @@ void storeConfig(Brisko_Config &stored, const Brisko_Config &incoming)
 
 void setFactoryPrograms(Brisko_Params &params)
 {
-    for (int f = 0; f < paramFieldCount; ++f) {
-        for (int p = 0; p < settablePrograms; ++p)
-            (params.*paramFields[f])[p] = paramRanges[f].factory;
-    }
+    drivercommon::setPrograms(params, paramFields, paramFieldCount, settablePrograms,
+                              [](int f) { return paramRanges[f].factory; });
 }
 
 void setToTest(Brisko_Params &params)
 {
-    for (int f = 0; f < paramFieldCount; ++f) {
-        for (int p = 0; p < settablePrograms; ++p)
-            (params.*paramFields[f])[p] = paramRanges[f].test;
-    }
+    drivercommon::setPrograms(params, paramFields, paramFieldCount, settablePrograms,
+                              [](int f) { return paramRanges[f].test; });
 }
 
 } // namespace brisko

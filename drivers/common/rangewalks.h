@@ -36,6 +36,16 @@ void holdProgramsAtMaxima(Params &params, const Field *fields, int count, int pr
     }
 }
 
+// Programs 0 to programs - 1 of fields 0 to count - 1 take setting(k).
+template <typename Params, typename Field, typename Setting>
+void setPrograms(Params &params, const Field *fields, int count, int programs, Setting setting)
+{
+    for (int k = 0; k < count; ++k) {
+        for (int p = 0; p < programs; ++p)
+            (params.*fields[k])[p] = static_cast<int16_t>(setting(k));
+    }
+}
+
 // Fields 0 to count - 1 of a record.
 template <typename Record, typename Field, typename Maximum>
 bool fieldsAboveMaxima(const Record &record, const Field *fields, int count, Maximum maximum)

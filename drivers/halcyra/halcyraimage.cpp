@@ -1,5 +1,6 @@
 #include "drivers/halcyra/halcyraimage.h"
 
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/programwords.h"
 #include "drivers/halcyra/halcyraranges.h"
 
@@ -59,14 +60,14 @@ void encodeConfig(const C &config, BlockImage &image)
 {
     drivercommon::packRecordFields(image.data(), configBits, config, fit);
     for (int i = 0; i < manfReserveCount; ++i)
-        image.setWord(manfReserveWord + i, static_cast<uint16_t>(manfReserve(config, i)));
+        image.setWord(manfReserveWord + i, static_cast<uint16_t>(drivercommon::manfReserveOf(config, i)));
 }
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {
     drivercommon::decodeWordFields(image, w, configBits, config);
     if (w >= manfReserveWord && w < manfReserveWord + manfReserveCount)
-        *manfReserve(config, w - manfReserveWord) = image.word(w);
+        drivercommon::manfReserveOf(config, w - manfReserveWord) = image.word(w);
 }
 
 } // namespace

@@ -55,16 +55,6 @@ const ConfigField configFields[configShortCount] = {
     &C::reserved4,          &C::test,       &C::T1_POS,         &C::T2_POS,           &C::T3_POS,
 };
 
-int32_t *manfReserve(Halcyra_Config &config, int index)
-{
-    return &drivercommon::manfReserveOf(config, index);
-}
-
-int32_t manfReserve(const Halcyra_Config &config, int index)
-{
-    return drivercommon::manfReserveOf(config, index);
-}
-
 int16_t checkParams(const Halcyra_Params &params)
 {
     const auto maximum = [](int k) { return paramMaxima[k]; };
@@ -109,10 +99,8 @@ void storeConfig(Halcyra_Config &stored, const Halcyra_Config &incoming)
 
 void setToTest(Halcyra_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k)
-            (params.*paramFields[k])[p] = testSetting[k];
-    }
+    drivercommon::setPrograms(params, paramFields, paramFieldCount, checkedPrograms,
+                              [](int k) { return testSetting[k]; });
 }
 
 } // namespace halcyra

@@ -23,8 +23,6 @@ using ConfigField = int16_t Halcyra_Config::*;
 // The 26 parameter fields and the 30 short configuration fields in record order.
 extern const ParamField paramFields[paramFieldCount];
 extern const ConfigField configFields[configShortCount];
-int32_t *manfReserve(Halcyra_Config &config, int index);
-int32_t manfReserve(const Halcyra_Config &config, int index);
 
 // 3 when a value of programs 0 to 3 lies above its field's maximum, else 0.
 int16_t checkParams(const Halcyra_Params &params);

@@ -1,5 +1,6 @@
 #include "drivers/tarnnr/tarnnrimage.h"
 
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/programwords.h"
 #include "drivers/tarnnr/tarnnrranges.h"
 
@@ -77,7 +78,7 @@ void encodeConfig(EarState &ear)
     image.setField(programsWord, programsBit, 2, config.number_of_programs);
     image.setField(programsWord, programsHighBit, 1, config.number_of_programs >> 2);
     for (int i = 0; i < 10; ++i)
-        image.setWord(manfReserveFirstWord + i, static_cast<uint16_t>(manfReserve(config, i)));
+        image.setWord(manfReserveFirstWord + i, static_cast<uint16_t>(drivercommon::manfReserveOf(config, i)));
 }
 
 void decodeConfigWord(EarState &ear, int word)
@@ -89,7 +90,7 @@ void decodeConfigWord(EarState &ear, int word)
         config.number_of_programs = static_cast<int16_t>(image.field(word, programsBit, 2)
                                                          | image.field(word, programsHighBit, 1) << 2);
     if (word >= manfReserveFirstWord && word < manfReserveFirstWord + 10)
-        *manfReserve(config, word - manfReserveFirstWord) = image.word(word);
+        drivercommon::manfReserveOf(config, word - manfReserveFirstWord) = image.word(word);
 }
 
 } // namespace

@@ -63,16 +63,6 @@ const ConfigField configFields[configShortCount] = {
     &TarnNR_Config::T2_POS,             &TarnNR_Config::T3_POS,
 };
 
-int32_t *manfReserve(TarnNR_Config &config, int index)
-{
-    return &drivercommon::manfReserveOf(config, index);
-}
-
-int32_t manfReserve(const TarnNR_Config &config, int index)
-{
-    return drivercommon::manfReserveOf(config, index);
-}
-
 int16_t checkParams(const TarnNR_Params &params)
 {
     const auto maximum = [](int k) { return paramMaxima[k]; };
@@ -114,10 +104,8 @@ void storeConfig(TarnNR_Config &stored, const TarnNR_Config &incoming)
 
 void setToTest(TarnNR_Params &params)
 {
-    for (int p = 0; p < checkedPrograms; ++p) {
-        for (int k = 0; k < paramFieldCount; ++k)
-            (params.*paramFields[k])[p] = testSetting[k];
-    }
+    drivercommon::setPrograms(params, paramFields, paramFieldCount, checkedPrograms,
+                              [](int k) { return testSetting[k]; });
 }
 
 } // namespace tarnnr

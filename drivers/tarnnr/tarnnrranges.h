@@ -25,8 +25,6 @@ using ConfigField = int16_t TarnNR_Config::*;
 // The 26 parameter fields and the 29 short configuration fields in record order.
 extern const ParamField paramFields[paramFieldCount];
 extern const ConfigField configFields[configShortCount];
-int32_t *manfReserve(TarnNR_Config &config, int index);
-int32_t manfReserve(const TarnNR_Config &config, int index);
 
 // 3 when a value of programs 0 to 3 lies above its field's maximum, else 0.
 int16_t checkParams(const TarnNR_Params &params);
