@@ -3,7 +3,7 @@
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/frameexchange.h"
-#include "drivers/varnelleg/varnellegcommands.h"
+#include "drivers/varnelleg/varnellegfamily.h"
 #include "drivers/varnelleg/varnellegimage.h"
 #include "drivers/varnelleg/varnellegmda.h"
 #include "drivers/varnelleg/varnellegranges.h"

@@ -1,5 +1,5 @@
-#ifndef DRIVERS_HALCYRA450_HALCYRA450COMMANDS_H
-#define DRIVERS_HALCYRA450_HALCYRA450COMMANDS_H
+#ifndef DRIVERS_HALCYRA450_HALCYRA450FAMILY_H
+#define DRIVERS_HALCYRA450_HALCYRA450FAMILY_H
 
 #include "drivers/common/earcommandhooks.h"
 #include "drivers/halcyra450/halcyra450state.h"

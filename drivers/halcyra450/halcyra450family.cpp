@@ -1,4 +1,4 @@
-#include "drivers/halcyra450/halcyra450commands.h"
+#include "drivers/halcyra450/halcyra450family.h"
 
 #include <iterator>
 

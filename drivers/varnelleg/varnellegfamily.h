@@ -1,5 +1,5 @@
-#ifndef DRIVERS_VARNELLEG_VARNELLEGCOMMANDS_H
-#define DRIVERS_VARNELLEG_VARNELLEGCOMMANDS_H
+#ifndef DRIVERS_VARNELLEG_VARNELLEGFAMILY_H
+#define DRIVERS_VARNELLEG_VARNELLEGFAMILY_H
 
 #include "drivers/common/earcommandhooks.h"
 #include "drivers/varnelleg/varnellegstate.h"

@@ -1,4 +1,4 @@
-#include "drivers/varnelleg/varnellegcommands.h"
+#include "drivers/varnelleg/varnellegfamily.h"
 
 #include <iterator>
 
