@@ -40,9 +40,9 @@ constexpr FamilyTables familyTables = {
 
 } // namespace
 
-Halcyra450Commands::Halcyra450Commands() : EarCommandHooks(familyTables) {}
+Halcyra450Family::Halcyra450Family() : EarCommandHooks(familyTables) {}
 
-int Halcyra450Commands::loadBlocks(int page, int *list)
+int Halcyra450Family::loadBlocks(int page, int *list)
 {
     EarState &ear = state().currentEar();
     if (page == pageUpdates)
@@ -54,21 +54,21 @@ int Halcyra450Commands::loadBlocks(int page, int *list)
     return writableBlocks;
 }
 
-void Halcyra450Commands::decodeReadBlock(int block)
+void Halcyra450Family::decodeReadBlock(int block)
 {
     uint16_t words[CommandFrame::payloadWords];
     replyWords(words);
     halcyra450::decodeReadBlock(state().currentEar(), block, words);
 }
 
-void Halcyra450Commands::takeDetectFrame(int frame, const CommandFrame &)
+void Halcyra450Family::takeDetectFrame(int frame, const CommandFrame &)
 {
     decodeDetectInto(ownDetectLayout(), frame, state().currentEar().detect);
 }
 
-Halcyra450Commands &commands()
+Halcyra450Family &family()
 {
-    static Halcyra450Commands hooks;
+    static Halcyra450Family hooks;
     return hooks;
 }
 

@@ -10,9 +10,9 @@
 // under simulation, over the current ear of halcyra450::state().
 namespace halcyra450 {
 
-class Halcyra450Commands : public drivercommon::EarCommandHooks<LibraryState, state> {
+class Halcyra450Family : public drivercommon::EarCommandHooks<LibraryState, state> {
 public:
-    Halcyra450Commands();
+    Halcyra450Family();
 
     // -1 the 12 writable blocks, -2 those of the 13 that differ from the shadow;
     // there are no program pages.
@@ -22,7 +22,7 @@ public:
 };
 
 // The library's one family object.
-Halcyra450Commands &commands();
+Halcyra450Family &family();
 
 } // namespace halcyra450
 

@@ -15,7 +15,7 @@ using namespace drivercommon;
 
 int16_t transferCommand(int command, int page)
 {
-    return commands().frameTransfer().transfer(command, page, ownPlatform);
+    return family().frameTransfer().transfer(command, page, ownPlatform);
 }
 
 int16_t readInstrument()
@@ -47,7 +47,7 @@ int16_t verifyManufacturingArea()
 
 int16_t otherFamilyPlatform(int16_t familyCode)
 {
-    return drivercommon::otherFamilyPlatform(commands().tables(), familyCode);
+    return drivercommon::otherFamilyPlatform(family().tables(), familyCode);
 }
 
 int16_t detectOtherFamily(int16_t platformId)
@@ -55,7 +55,7 @@ int16_t detectOtherFamily(int16_t platformId)
     const DetectLayout *layout = otherDetectLayout(platformId);
     if (!layout)
         return vxNoInstrument;
-    const auto exchange = [] { return commands().frameTransfer().exchangeFrame(cmdDETECT); };
+    const auto exchange = [] { return family().frameTransfer().exchangeFrame(cmdDETECT); };
     return readDetectFrames(state().frame, *layout, exchange,
                             [layout](int f) { decodeDetectInto(*layout, f, state().currentEar().detect); });
 }

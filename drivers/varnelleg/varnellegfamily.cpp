@@ -39,33 +39,33 @@ constexpr FamilyTables familyTables = {
 
 } // namespace
 
-VarnellEGCommands::VarnellEGCommands() : EarCommandHooks(familyTables) {}
+VarnellEGFamily::VarnellEGFamily() : EarCommandHooks(familyTables) {}
 
-int VarnellEGCommands::loadBlocks(int, int *list)
+int VarnellEGFamily::loadBlocks(int, int *list)
 {
     for (int i = 0; i < imageBlocks; ++i)
         list[i] = i;
     return imageBlocks;
 }
 
-void VarnellEGCommands::decodeReadBlock(int block)
+void VarnellEGFamily::decodeReadBlock(int block)
 {
     uint16_t words[CommandFrame::payloadWords];
     replyWords(words);
     varnelleg::decodeReadBlock(state().currentEar(), block, words);
 }
 
-void VarnellEGCommands::takeDetectFrame(int frame, const CommandFrame &)
+void VarnellEGFamily::takeDetectFrame(int frame, const CommandFrame &)
 {
     decodeMdaBlock(state().currentEar(), frame);
 }
 
-bool VarnellEGCommands::ownsCommand(int command) const
+bool VarnellEGFamily::ownsCommand(int command) const
 {
     return command == cmdLoadMDA || command == cmdLockMDA;
 }
 
-int VarnellEGCommands::ownFrameArguments(int command, int, int *list) const
+int VarnellEGFamily::ownFrameArguments(int command, int, int *list) const
 {
     if (command == cmdLockMDA) {
         list[0] = 0;
@@ -78,7 +78,7 @@ int VarnellEGCommands::ownFrameArguments(int command, int, int *list) const
 
 // The area's load sends the first blocks of the image, which hold its words
 // while it is written; its lock carries the lock word.
-void VarnellEGCommands::buildOwnFrame(int command, int argument, CommandFrame &frame) const
+void VarnellEGFamily::buildOwnFrame(int command, int argument, CommandFrame &frame) const
 {
     frame.setHeader(command, argument, ownCode);
     if (command == cmdLockMDA) {
@@ -90,16 +90,16 @@ void VarnellEGCommands::buildOwnFrame(int command, int argument, CommandFrame &f
         frame.setPayloadWord(j, words.word(argument * BlockImage::wordsPerBlock + j));
 }
 
-int16_t VarnellEGCommands::takeOwnReply(int command, const CommandFrame &reply)
+int16_t VarnellEGFamily::takeOwnReply(int command, const CommandFrame &reply)
 {
     if (command == cmdLockMDA)
         return reply.matchBitsSet() ? vxOK : vxChecksumError;
     return vxOK;
 }
 
-VarnellEGCommands &commands()
+VarnellEGFamily &family()
 {
-    static VarnellEGCommands hooks;
+    static VarnellEGFamily hooks;
     return hooks;
 }
 

@@ -10,9 +10,9 @@
 // load and lock, over the current ear of varnelleg::state().
 namespace varnelleg {
 
-class VarnellEGCommands : public drivercommon::EarCommandHooks<LibraryState, state> {
+class VarnellEGFamily : public drivercommon::EarCommandHooks<LibraryState, state> {
 public:
-    VarnellEGCommands();
+    VarnellEGFamily();
 
     int loadBlocks(int page, int *list) override;
     void decodeReadBlock(int block) override;
@@ -25,7 +25,7 @@ public:
 };
 
 // The library's one family object.
-VarnellEGCommands &commands();
+VarnellEGFamily &family();
 
 } // namespace varnelleg
 

@@ -15,22 +15,22 @@ using namespace drivercommon;
 
 void buildCommandFrame(int command, int argument)
 {
-    commands().frameTransfer().buildFrame(command, argument, ownPlatform);
+    family().frameTransfer().buildFrame(command, argument, ownPlatform);
 }
 
 int16_t familySignature()
 {
-    return matchFamilySignature(commands().tables(), state().frame.header());
+    return matchFamilySignature(family().tables(), state().frame.header());
 }
 
-int16_t otherFamilyPlatform(int16_t family)
+int16_t otherFamilyPlatform(int16_t familyCode)
 {
-    return drivercommon::otherFamilyPlatform(commands().tables(), family);
+    return drivercommon::otherFamilyPlatform(family().tables(), familyCode);
 }
 
 int16_t transferCommand(int command, int argument)
 {
-    return commands().frameTransfer().transfer(command, argument, ownPlatform);
+    return family().frameTransfer().transfer(command, argument, ownPlatform);
 }
 
 int16_t readInstrument()
@@ -59,7 +59,7 @@ int16_t detectOtherFamily(int16_t platformId)
     const DetectLayout *layout = otherMdaLayout(platformId);
     if (!layout)
         return vxNoInstrument;
-    const auto exchange = [] { return commands().frameTransfer().exchangeFrame(cmdDETECT); };
+    const auto exchange = [] { return family().frameTransfer().exchangeFrame(cmdDETECT); };
     return readDetectFrames(state().frame, *layout, exchange,
                             [layout](int f) { decodeMdaFrame(*layout, f, state().currentEar().mda); });
 }

@@ -19,7 +19,7 @@ void buildCommandFrame(int command, int argument);
 int16_t familySignature();
 // The platform id of another family's code, or 0 for this family and codes
 // that name no family.
-int16_t otherFamilyPlatform(int16_t family);
+int16_t otherFamilyPlatform(int16_t familyCode);
 
 // One command as its frames: the last frame's result (a family code for
 // cmdConnected), or the first transport error or rejected reply. argument is
