@@ -166,4 +166,31 @@
         return drivercommon::vxOK;                                                                         \
     }
 
+// The face of a library on the shared command code whose pages are the shared
+// ones: the interface, command, page, program and record exports.
+#define KRT_FACE_SHARED_COMMAND_LIBRARY(prefix, library, ear, context, DetectRecord, programs, Params,     \
+                                        Config, checkParams, checkConfig, storeConfig)                     \
+    KRT_FACE_INTERFACE_EXPORTS(prefix, library)                                                            \
+    KRT_FACE_COMMAND_EXPORTS(prefix, library, context, DetectRecord)                                       \
+    KRT_FACE_PAGE_EXPORTS(prefix, library, context)                                                        \
+    KRT_FACE_SET_ACTIVE_PROGRAM(prefix, ear, programs)                                                     \
+    KRT_FACE_PROGRAM_EXPORTS(prefix, ear, programs)                                                        \
+    KRT_FACE_RECORD_EXPORTS(prefix, ear, Params, Config, checkParams, checkConfig, storeConfig)
+
+// The face of a library with its own command layer, its own platform, a
+// response model, an extension programmer, a queue of parameter errors and the
+// autofit's gain ceiling in the ear; identity is the ear's record that Detect
+// hands out.
+#define KRT_FACE_OWN_COMMAND_LIBRARY(prefix, library, ear, ownPlatform, steps, identity, DetectRecord,     \
+                                     Response, compute, pathSize)                                          \
+    KRT_FACE_INTERFACE_QUERIES(prefix, library)                                                            \
+    KRT_FACE_CHANNEL_EXPORTS(prefix, library)                                                              \
+    KRT_FACE_SET_PLATFORM_ID(prefix, ear, ownPlatform)                                                     \
+    KRT_FACE_DETECT_EXPORTS(prefix, steps, identity, DetectRecord)                                         \
+    KRT_FACE_GET_ACTIVE_PROGRAM(prefix, ear)                                                               \
+    KRT_FACE_RESPONSE_EXPORTS(prefix, library, ear, Response, compute)                                     \
+    KRT_FACE_EXTENSION_EXPORT(prefix, library, pathSize)                                                   \
+    KRT_FACE_PARAM_ERROR_EXPORTS(prefix, library)                                                          \
+    KRT_FACE_GAIN_CEILING_EXPORTS(prefix, (ear).gainCeiling)
+
 #endif

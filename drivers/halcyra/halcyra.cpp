@@ -30,16 +30,12 @@ EarState &ear()
 
 extern "C" {
 
-KRT_FACE_INTERFACE_EXPORTS(, state())
+// The audio switch stores the program as given; the model holds it to 0 to 4.
+KRT_FACE_SHARED_COMMAND_LIBRARY(, state(), ear(), halcyra::driverContext(), Halcyra_Detect_data,
+                                halcyra::programCount, Halcyra_Params, Halcyra_Config,
+                                halcyra::checkParams, halcyra::checkConfig, halcyra::storeConfig)
 // Only the platform of the older chip is taken: its frames carry its code byte.
 KRT_FACE_SET_PLATFORM_ID(, ear(), halcyra::loadedPlatform)
-KRT_FACE_COMMAND_EXPORTS(, state(), halcyra::driverContext(), Halcyra_Detect_data)
-// The audio switch stores the program as given; the model holds it to 0 to 4.
-KRT_FACE_PAGE_EXPORTS(, state(), halcyra::driverContext())
-KRT_FACE_SET_ACTIVE_PROGRAM(, ear(), halcyra::programCount)
-KRT_FACE_PROGRAM_EXPORTS(, ear(), halcyra::programCount)
-KRT_FACE_RECORD_EXPORTS(, ear(), Halcyra_Params, Halcyra_Config, halcyra::checkParams, halcyra::checkConfig,
-                        halcyra::storeConfig)
 
 int16_t Initialize()
 {

@@ -28,13 +28,9 @@ EarState &ear()
 
 extern "C" {
 
-KRT_FACE_INTERFACE_EXPORTS(, state())
-KRT_FACE_COMMAND_EXPORTS(, state(), tarnnr::driverContext(), TarnNR_Detect_data)
-KRT_FACE_PAGE_EXPORTS(, state(), tarnnr::driverContext())
-KRT_FACE_SET_ACTIVE_PROGRAM(, ear(), tarnnr::programCount)
-KRT_FACE_PROGRAM_EXPORTS(, ear(), tarnnr::programCount)
-KRT_FACE_RECORD_EXPORTS(, ear(), TarnNR_Params, TarnNR_Config, tarnnr::checkParams, tarnnr::checkConfig,
-                        tarnnr::storeConfig)
+KRT_FACE_SHARED_COMMAND_LIBRARY(, state(), ear(), tarnnr::driverContext(), TarnNR_Detect_data,
+                                tarnnr::programCount, TarnNR_Params, TarnNR_Config,
+                                tarnnr::checkParams, tarnnr::checkConfig, tarnnr::storeConfig)
 
 int16_t Initialize()
 {

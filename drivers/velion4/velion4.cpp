@@ -219,16 +219,10 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
-KRT_FACE_INTERFACE_QUERIES(, state())
-KRT_FACE_CHANNEL_EXPORTS(, state())
-KRT_FACE_SET_PLATFORM_ID(, ear(), ownPlatform)
-KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().identity, Generic_Detect_data)
-KRT_FACE_GET_ACTIVE_PROGRAM(, ear())
+KRT_FACE_OWN_COMMAND_LIBRARY(, state(), ear(), ownPlatform, detectSteps, ear().identity,
+                             Generic_Detect_data, Velion4_Response, velion4::computeFrArray,
+                             velion4::extensionPathSize)
 KRT_FACE_GET_RECORDS(, ear(), Velion4_Params, Velion4_Config)
-KRT_FACE_RESPONSE_EXPORTS(, state(), ear(), Velion4_Response, velion4::computeFrArray)
-KRT_FACE_EXTENSION_EXPORT(, state(), velion4::extensionPathSize)
-KRT_FACE_PARAM_ERROR_EXPORTS(, state())
-KRT_FACE_GAIN_CEILING_EXPORTS(, ear().gainCeiling)
 
 int16_t InitializeDriver()
 {

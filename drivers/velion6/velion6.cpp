@@ -209,16 +209,10 @@ const DetectSteps detectSteps = {
 
 extern "C" {
 
-KRT_FACE_INTERFACE_QUERIES(, state())
-KRT_FACE_CHANNEL_EXPORTS(, state())
-KRT_FACE_SET_PLATFORM_ID(, ear(), ownPlatform)
 // An identity that was not read in full is not handed out.
-KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().identity, Generic_Detect_data)
-KRT_FACE_GET_ACTIVE_PROGRAM(, ear())
-KRT_FACE_RESPONSE_EXPORTS(, state(), ear(), Velion6_Response, velion6::computeFrArray)
-KRT_FACE_EXTENSION_EXPORT(, state(), velion6::extensionPathSize)
-KRT_FACE_PARAM_ERROR_EXPORTS(, state())
-KRT_FACE_GAIN_CEILING_EXPORTS(, ear().gainCeiling)
+KRT_FACE_OWN_COMMAND_LIBRARY(, state(), ear(), ownPlatform, detectSteps, ear().identity,
+                             Generic_Detect_data, Velion6_Response, velion6::computeFrArray,
+                             velion6::extensionPathSize)
 KRT_FACE_SET_VALIDATION_MODE(, velion6::transferCommand, velion6::cmdSetValidationMode)
 
 int16_t InitializeDriver()
