@@ -2,6 +2,7 @@
 #define DRIVERS_COMMON_MDAIMAGE_H
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 // The manufacturer data area of the Velion instruments: 100 words in ten blocks
@@ -38,6 +39,20 @@ void encodeMdaWords(const MdaFields &fields, uint16_t *image);
 void decodeMdaBlock(const uint16_t *words, int block, uint16_t *image, MdaFields &fields);
 // The 16-bit wrap-around sum of words 0 to 98.
 uint16_t mdaImageChecksum(const uint16_t *image);
+
+// What Set_MDA takes of a caller's record into the ear's: the layout version,
+// manufacturer, model, passcode and reserves (the platform and algorithm version
+// stay as read). The passcode is what the next MDA write puts into its word.
+template <typename Ear, typename Mda>
+void takeMdaRecord(Ear &ear, const Mda &incoming)
+{
+    ear.mda.LayoutVersion = incoming.LayoutVersion;
+    ear.mda.ManufacturerID = incoming.ManufacturerID;
+    ear.mda.ModelID = incoming.ModelID;
+    ear.mda.PassCode = incoming.PassCode;
+    ear.writtenPasscode = static_cast<uint16_t>(incoming.PassCode);
+    std::memcpy(ear.mda.MANF_reserve, incoming.MANF_reserve, sizeof ear.mda.MANF_reserve);
+}
 
 // A library's MDA record as the image's fields, with the passcode the write
 // carries.

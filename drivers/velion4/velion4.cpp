@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <cstring>
 
 #include "drivers/common/boundedtext.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/extensionlibrary.h"
 #include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
+#include "drivers/common/mdaimage.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion4/velion4checks.h"
 #include "drivers/velion4/velion4fit.h"
@@ -340,13 +340,7 @@ int16_t Set_MDA(int16_t version, Velion4_MDA *MDAparams)
         return vxBadArgument;
     if (!passcodeMatches(MDAparams->PassCode))
         return vxWrongPasscode;
-    Velion4_MDA &mda = ear().mda;
-    mda.LayoutVersion = MDAparams->LayoutVersion;
-    mda.ManufacturerID = MDAparams->ManufacturerID;
-    mda.ModelID = MDAparams->ModelID;
-    mda.PassCode = MDAparams->PassCode;
-    ear().writtenPasscode = static_cast<uint16_t>(MDAparams->PassCode);
-    std::memcpy(mda.MANF_reserve, MDAparams->MANF_reserve, sizeof mda.MANF_reserve);
+    takeMdaRecord(ear(), *MDAparams);
     return vxOK;
 }
 

@@ -12,6 +12,7 @@
 #include "drivers/common/extensionlibrary.h"
 #include "drivers/common/faceexports.h"
 #include "drivers/common/libraryface.h"
+#include "drivers/common/mdaimage.h"
 #include "drivers/common/recordaccess.h"
 #include "drivers/velion6/velion6checks.h"
 #include "drivers/velion6/velion6fit.h"
@@ -526,13 +527,7 @@ int16_t Set_MDA(int16_t version, Velion6_MDA *MDAparams)
         return vxInvalidVersion;
     if (!MDAparams || !passcodeMatches(MDAparams->PassCode))
         return vxBadArgument;
-    Velion6_MDA &mda = ear().mda;
-    mda.LayoutVersion = MDAparams->LayoutVersion;
-    mda.ManufacturerID = MDAparams->ManufacturerID;
-    mda.ModelID = MDAparams->ModelID;
-    mda.PassCode = MDAparams->PassCode;
-    ear().writtenPasscode = static_cast<uint16_t>(MDAparams->PassCode);
-    std::memcpy(mda.MANF_reserve, MDAparams->MANF_reserve, sizeof mda.MANF_reserve);
+    takeMdaRecord(ear(), *MDAparams);
     return vxOK;
 }
 
