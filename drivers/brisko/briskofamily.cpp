@@ -1,7 +1,7 @@
 #include "drivers/brisko/briskofamily.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 #include <iterator>
 
 #include "drivers/brisko/briskoimage.h"
@@ -9,7 +9,6 @@
 #include "drivers/brisko/briskostate.h"
 #include "drivers/common/commandframe.h"
 #include "drivers/common/detectlayouts.h"
-#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/platformtable.h"
 
 namespace brisko {
@@ -97,7 +96,7 @@ void BriskoFamily::copyManufacturingData()
     EarState &ear = state().currentEar();
     ear.config.AlgVer_Major = ear.detect.AlgVer_Major;
     ear.config.AlgVer_Minor = ear.detect.AlgVer_Minor;
-    takeManufacturingFields(ear.detect, ear.config);
+    EarFamilyHooks::copyManufacturingData();
 }
 
 int BriskoFamily::changedBlockCount() const
@@ -148,8 +147,7 @@ BriskoFamily &family()
 
 DriverContext driverContext()
 {
-    LibraryState &s = state();
-    return {family(), s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+    return family().context();
 }
 
 } // namespace brisko

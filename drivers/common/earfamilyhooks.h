@@ -1,11 +1,14 @@
 #ifndef DRIVERS_COMMON_EARFAMILYHOOKS_H
 #define DRIVERS_COMMON_EARFAMILYHOOKS_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "drivers/common/detectrecord.h"
+#include "drivers/common/drivercontext.h"
 #include "drivers/common/familyhooks.h"
+#include "drivers/common/manufacturingfields.h"
 
 namespace drivercommon {
 
@@ -39,7 +42,32 @@ public:
     {
         std::memcpy(&libraryState().currentEar().detect, &record, sizeof record);
     }
+
+    // The configuration takes over the manufacturing area that detect read.
+    void copyManufacturingData() override
+    {
+        auto &ear = libraryState().currentEar();
+        takeManufacturingFields(ear.detect, ear.config);
+    }
+
+    // The shared command code's view of the library state, over this family.
+    DriverContext context()
+    {
+        Library &s = libraryState();
+        return {*this, s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+    }
 };
+
+// The blocks of a program from a table of as many blocks for every program: that
+// count, or 0 for no such program.
+template <int programs, int blocks>
+int programBlocksOf(const int (&table)[programs][blocks], int program, int *list)
+{
+    if (program < 0 || program >= programs)
+        return 0;
+    std::copy(table[program], table[program] + blocks, list);
+    return blocks;
+}
 
 } // namespace drivercommon
 

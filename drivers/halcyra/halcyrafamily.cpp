@@ -1,10 +1,8 @@
 #include "drivers/halcyra/halcyrafamily.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "drivers/common/detectlayouts.h"
-#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/platformtable.h"
 #include "drivers/halcyra/halcyraimage.h"
 #include "drivers/halcyra/halcyraranges.h"
@@ -67,10 +65,7 @@ uint8_t HalcyraFamily::requestCode(int16_t platformId) const
 
 int HalcyraFamily::programBlocks(int program, int *list) const
 {
-    if (program < 0 || program >= programCount)
-        return 0;
-    std::memcpy(list, programBlockList[program], sizeof programBlockList[program]);
-    return 3;
+    return programBlocksOf(programBlockList, program, list);
 }
 
 void HalcyraFamily::encodeImages()
@@ -90,12 +85,6 @@ void HalcyraFamily::clampImages()
     clampConfig(ear.config);
 }
 
-void HalcyraFamily::copyManufacturingData()
-{
-    EarState &ear = state().currentEar();
-    takeManufacturingFields(ear.detect, ear.config);
-}
-
 int HalcyraFamily::changedBlockCount() const
 {
     return writableBlocks;
@@ -109,8 +98,7 @@ HalcyraFamily &family()
 
 DriverContext driverContext()
 {
-    LibraryState &s = state();
-    return {family(), s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+    return family().context();
 }
 
 } // namespace halcyra

@@ -19,7 +19,6 @@ public:
     void encodeImages() override;
     void decodeReadBlock(int block) override;
     void clampImages() override;
-    void copyManufacturingData() override;
 
     // The status block is never written, so an update leaves it out.
     int changedBlockCount() const override;

@@ -1,10 +1,9 @@
 #include "drivers/tarnnr/tarnnrfamily.h"
 
-#include <cstring>
+#include <cstddef>
 #include <iterator>
 
 #include "drivers/common/detectlayouts.h"
-#include "drivers/common/manufacturingfields.h"
 #include "drivers/common/platformtable.h"
 #include "drivers/tarnnr/tarnnrimage.h"
 #include "drivers/tarnnr/tarnnrranges.h"
@@ -70,10 +69,7 @@ uint8_t TarnNRFamily::requestCode(int16_t platformId) const
 
 int TarnNRFamily::programBlocks(int program, int *list) const
 {
-    if (program < 0 || program >= programCount)
-        return 0;
-    std::memcpy(list, programBlockList[program], sizeof programBlockList[program]);
-    return 3;
+    return programBlocksOf(programBlockList, program, list);
 }
 
 void TarnNRFamily::encodeImages()
@@ -93,12 +89,6 @@ void TarnNRFamily::clampImages()
     clampConfig(ear.config);
 }
 
-void TarnNRFamily::copyManufacturingData()
-{
-    EarState &ear = state().currentEar();
-    takeManufacturingFields(ear.detect, ear.config);
-}
-
 TarnNRFamily &family()
 {
     static TarnNRFamily hooks;
@@ -107,8 +97,7 @@ TarnNRFamily &family()
 
 drivercommon::DriverContext driverContext()
 {
-    LibraryState &s = state();
-    return {family(), s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+    return family().context();
 }
 
 } // namespace tarnnr

@@ -19,7 +19,6 @@ public:
     void encodeImages() override;
     void decodeReadBlock(int block) override;
     void clampImages() override;
-    void copyManufacturingData() override;
 };
 
 // The library's one family object and the shared code's view of the state.
