@@ -1,5 +1,9 @@
 #include "app/confquery.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -10,68 +14,105 @@
 
 namespace {
 
-// The contents of one file that a query reads, as they were when it ran.
-struct FileSnapshot {
-    QString path;
-    bool present = false;
-    QByteArray bytes;
+// What the file system says of a file without reading it; the time in
+// nanoseconds since the epoch.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = -1;
+    qint64 modified = 0;
 
-    bool operator==(const FileSnapshot &other) const
+    bool operator==(const FileStamp &other) const
     {
-        return path == other.path && present == other.present && bytes == other.bytes;
+        return exists == other.exists && size == other.size && modified == other.modified;
     }
 };
 
-// The answer of one query text in one working folder, with the files it read.
+FileStamp stampOf(const QString &path)
+{
+    struct stat status;
+    FileStamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = status.st_size;
+    stamp.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+// What is known of one file that queries read: its bytes as last read, with the
+// stamp it had then.
+struct KnownFile {
+    FileStamp stamp;
+    // A file modified less than a second before it was read can be written again
+    // within the same time stamp, so it is read again until it has been still
+    // that long; after that a new size or time is what tells of a change.
+    bool settled = false;
+    bool readable = false;
+    QByteArray bytes;
+    // Changes whenever the bytes (or whether the file can be read) change; 0
+    // before the first read.
+    quint64 version = 0;
+};
+
+// The version of the file's bytes, read again only when the file's size or
+// modification time is not what it was at the last read.
+quint64 versionOf(const QString &path)
+{
+    static QHash<QString, KnownFile> files;
+    static quint64 versions = 0;
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const FileStamp stamp = stampOf(path);
+    KnownFile &known = files[path];
+    if (known.version != 0 && known.settled && known.stamp == stamp)
+        return known.version;
+    QFile reader(path);
+    const bool readable = reader.open(QIODevice::ReadOnly);
+    const QByteArray bytes = readable ? reader.readAll() : QByteArray();
+    if (known.version == 0 || known.readable != readable || known.bytes != bytes) {
+        known.version = ++versions;
+        known.readable = readable;
+        known.bytes = bytes;
+    }
+    known.stamp = stamp;
+    known.settled = !stamp.exists || stamp.modified < now - 1000000000;
+    return known.version;
+}
+
+// The plain names of the query's doc() calls, relative to the working folder;
+// empty when it names a document in any other way, so that its answer cannot be
+// kept.
+QStringList documentsOf(const QString &query)
+{
+    static QHash<QString, QStringList> namesByQuery;
+    const auto known = namesByQuery.constFind(query);
+    if (known != namesByQuery.constEnd())
+        return *known;
+    static const QRegularExpression call("\\bdoc\\s*\\(\\s*'([^':/]+)'\\s*\\)");
+    static const QRegularExpression anyCall("\\bdoc\\s*\\(");
+    QStringList names;
+    for (auto match = call.globalMatch(query); match.hasNext();)
+        names << match.next().captured(1);
+    if (names.size() != query.count(anyCall))
+        names.clear();
+    namesByQuery.insert(query, names);
+    return names;
+}
+
+// The answer of one query text in one working folder, with the versions of the
+// files it read.
 struct CachedAnswer {
-    QVector<FileSnapshot> files;
+    QVector<quint64> versions;
     QStringList answer;
 };
 
-QHash<QString, CachedAnswer> &answers()
-{
-    static QHash<QString, CachedAnswer> cache;
-    return cache;
-}
-
-FileSnapshot snapshot(const QString &path)
-{
-    // The kept answers share one copy of each file's bytes.
-    static QHash<QString, QByteArray> known;
-    FileSnapshot file;
-    file.path = path;
-    QFile reader(path);
-    file.present = reader.open(QIODevice::ReadOnly);
-    if (!file.present)
-        return file;
-    file.bytes = reader.readAll();
-    QByteArray &kept = known[path];
-    if (kept == file.bytes)
-        file.bytes = kept;
-    else
-        kept = file.bytes;
-    return file;
-}
-
-// The files that the query reads, by the plain names of its doc() calls relative
-// to the working folder; false when it names a document in any other way, so
-// that its answer cannot be kept.
-bool documentsOf(const QString &query, QVector<FileSnapshot> &files)
-{
-    static const QRegularExpression call("\\bdoc\\s*\\(\\s*'([^':/]+)'\\s*\\)");
-    static const QRegularExpression anyCall("\\bdoc\\s*\\(");
-    int calls = 0;
-    for (auto match = call.globalMatch(query); match.hasNext(); ++calls)
-        files.append(snapshot(QDir::current().absoluteFilePath(match.next().captured(1))));
-    return calls > 0 && calls == query.count(anyCall);
-}
-
-QStringList evaluate(const QString &query)
+QStringList evaluate(const QString &query, const QString &folder)
 {
     QXmlQuery xmlQuery;
     // The file names in queries are relative to the working folder, which is the
     // program folder once start-up has set it.
-    xmlQuery.setQuery(query, QUrl::fromLocalFile(QDir::currentPath() + "/"));
+    xmlQuery.setQuery(query, QUrl::fromLocalFile(folder + "/"));
     QStringList result;
     if (xmlQuery.isValid())
         xmlQuery.evaluateTo(&result);
@@ -84,16 +125,25 @@ QStringList confQuery(const QString &query)
 {
     // Parsing the file is what a query costs, and the file changes only between
     // runs, so an answer is kept for as long as the files it read hold the same
-    // bytes.
-    QVector<FileSnapshot> files;
-    if (!documentsOf(query, files))
-        return evaluate(query);
-    const QString key = QDir::currentPath() + '\n' + query;
-    const auto cached = answers().constFind(key);
-    if (cached != answers().constEnd() && cached->files == files)
+    // bytes; a file is read again only when its size or modification time says
+    // that it may have changed.
+    static QHash<QString, CachedAnswer> answers;
+    const QString folder = QDir::currentPath();
+    const QStringList names = documentsOf(query);
+    if (names.isEmpty())
+        return evaluate(query, folder);
+    // A name holds no separator, and the working folder ends in one only when it
+    // is the root.
+    const QString prefix = folder.endsWith('/') ? folder : folder + '/';
+    QVector<quint64> versions;
+    for (const QString &name : names)
+        versions.append(versionOf(prefix + name));
+    const QString key = folder + '\n' + query;
+    const auto cached = answers.constFind(key);
+    if (cached != answers.constEnd() && cached->versions == versions)
         return cached->answer;
-    const QStringList answer = evaluate(query);
-    answers().insert(key, CachedAnswer{files, answer});
+    const QStringList answer = evaluate(query, folder);
+    answers.insert(key, CachedAnswer{versions, answer});
     return answer;
 }
 

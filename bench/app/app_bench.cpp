@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -18,6 +19,9 @@ void writeConfiguration()
     for (int i = 0; i < 200; ++i)
         models += "<model><model-id>" + QByteArray::number(i) + "</model-id><telecoil>yes</telecoil></model>";
     file.write("<root><db-type>999</db-type><HA-library><family>" + models + "</family></HA-library></root>");
+    file.flush();
+    // Written long before the run, as an installed file is.
+    file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime);
 }
 
 void BM_ConfQuerySetting(benchmark::State &state)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 
 #include "app/quilldata.h"
@@ -107,6 +108,34 @@ TEST_F(ConfQueryTest, KeptAnswersFollowTheFileAndTheFolder)
     EXPECT_EQ(confQuery(query), QStringList{"777"});
     // A document named in another way is read afresh every time.
     EXPECT_EQ(confQuery("doc(concat('krt-conf', '.xml'))//db-type/string()"), QStringList{"777"});
+}
+
+TEST_F(ConfQueryTest, AFileIsReadAgainWhenItsSizeOrModificationTimeChanges)
+{
+    const QString query("doc('krt-conf.xml')//db-type/normalize-space(string())");
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char *contents;
+        int secondsBefore;
+        const char *answer;
+    } steps[] = {
+        {"<root><db-type>111</db-type></root>", 3600, "111"},
+        // The same size and time: the file is not read, the kept answer stands.
+        {"<root><db-type>222</db-type></root>", 3600, "111"},
+        {"<root><db-type>222</db-type></root>", 3540, "222"},
+        {"<root><db-type>3333</db-type></root>", 3540, "3333"},
+        {"<root><db-type>4444</db-type></root>", 0, "4444"},
+        // The same size and time again, but that time was too close to the read
+        // for it to tell of every later write.
+        {"<root><db-type>5555</db-type></root>", 0, "5555"},
+    };
+    for (const auto &step : steps) {
+        scratch.write("krt-conf.xml", step.contents);
+        QFile file(scratch.path() + "/krt-conf.xml");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(start.addSecs(-step.secondsBefore), QFileDevice::FileModificationTime));
+        EXPECT_EQ(confQuery(query), QStringList{step.answer}) << step.contents << " " << step.secondsBefore;
+    }
 }
 
 } // namespace
