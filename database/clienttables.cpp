@@ -29,6 +29,19 @@ void refreshClientList()
     glb_data.screens().refreshClientList();
 }
 
+int columnIndex(const QSqlRecord &record, const QString &name, int &next)
+{
+    const int count = record.count();
+    for (int step = 0; step < count; ++step) {
+        const int i = (next + step) % count;
+        if (record.fieldName(i).compare(name, Qt::CaseInsensitive) == 0) {
+            next = i + 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
 QString sessionDatabaseText(const char *text)
 {
     return QCoreApplication::translate("DatabaseFunctions", text);

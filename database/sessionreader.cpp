@@ -11,14 +11,22 @@
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/familytables.h"
+#include "database/tablecache.h"
 
 namespace {
 
 // The stored text of a column; empty for NULL and for a column the row lacks.
+// The search starts after the column found last (see columnIndex).
+QString columnText(const QSqlRecord &record, const QString &column, int &next)
+{
+    const int index = columnIndex(record, column, next);
+    return index < 0 ? QString() : record.value(index).toString();
+}
+
 QString columnText(const QSqlRecord &record, const QString &column)
 {
-    const int index = record.indexOf(column);
-    return index < 0 ? QString() : record.value(index).toString();
+    int next = 0;
+    return columnText(record, column, next);
 }
 
 } // namespace
@@ -35,40 +43,55 @@ qint64 SessionReader::findSessionRecord(int clientNumber, int whichEar, qint64 s
     modelId = 0;
     receiverName.clear();
     microphoneName.clear();
-    QSqlQuery query(database);
-    query.prepare(QString("SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments "
-                          "WHERE ClientNumber = ? AND WhichEar = ?%1 ORDER BY StorageTime DESC, Id DESC LIMIT 1")
-                      .arg(storageTime == 0 ? "" : " AND StorageTime = ?"));
-    query.bindValue(0, clientNumber);
-    query.bindValue(1, whichEar);
-    if (storageTime != 0)
-        query.bindValue(2, storageTime);
-    if (!query.exec() || !query.next())
+    QSqlError error;
+    QSqlQuery *query = TableCache::statement(
+        database,
+        QString("SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments "
+                "WHERE ClientNumber = ? AND WhichEar = ?%1 ORDER BY StorageTime DESC, Id DESC LIMIT 1")
+            .arg(storageTime == 0 ? "" : " AND StorageTime = ?"),
+        error);
+    if (!query)
         return storageTime;
-    ampType = query.value(0).toString().toInt();
-    modelId = query.value(1).toString().toInt();
+    query->bindValue(0, clientNumber);
+    query->bindValue(1, whichEar);
+    if (storageTime != 0)
+        query->bindValue(2, storageTime);
+    const bool found = query->exec() && query->next();
+    const QSqlRecord row = found ? query->record() : QSqlRecord();
+    query->finish();
+    if (!found)
+        return storageTime;
+    ampType = row.value(0).toString().toInt();
+    modelId = row.value(1).toString().toInt();
     // Named as the model library names the stored model.
     receiverName = glb_data.modelLibrary.receiverNameForId(modelId);
     microphoneName = glb_data.modelLibrary.microphoneNameForId(modelId);
-    return storageTime != 0 ? storageTime : query.value(2).toString().toLongLong();
+    return storageTime != 0 ? storageTime : row.value(2).toString().toLongLong();
 }
 
 bool SessionReader::readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
                                     QVector<QSqlRecord> &rows)
 {
-    QSqlQuery query(database);
-    query.prepare(QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND StorageTime = ? "
-                          "ORDER BY ID DESC")
-                      .arg(quotedTable(database, table)));
-    query.bindValue(0, clientNumber);
-    query.bindValue(1, whichEar);
-    query.bindValue(2, storageTime);
-    if (!query.exec())
+    QSqlError error;
+    QSqlQuery *query = TableCache::statement(database,
+                                             QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND "
+                                                     "StorageTime = ? ORDER BY ID DESC")
+                                                 .arg(quotedTable(database, table)),
+                                             error);
+    if (!query)
         return false;
-    while (query.next())
-        rows.append(query.record());
-    // A damaged page ends the rows early, with an error.
-    return !query.lastError().isValid();
+    query->bindValue(0, clientNumber);
+    query->bindValue(1, whichEar);
+    query->bindValue(2, storageTime);
+    bool whole = query->exec();
+    if (whole) {
+        while (query->next())
+            rows.append(query->record());
+        // A damaged page ends the rows early, with an error.
+        whole = !query->lastError().isValid();
+    }
+    query->finish();
+    return whole;
 }
 
 bool SessionReader::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
@@ -113,12 +136,13 @@ void SessionReader::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
         return;
+    int next = 0;
     for (const FamilyColumn &column : family->config) {
         if (column.route == ColumnRoute::WrittenOnly || column.route == ColumnRoute::Unfilled)
             continue;
         if (column.guarded && !amp.noLiveInstrument)
             return;
-        amp.set_a_config(column.key, columnText(record, column.column));
+        amp.set_a_config(column.key, columnText(record, column.column, next));
     }
 }
 
@@ -127,12 +151,13 @@ void SessionReader::loadFittingRecord(const QSqlRecord &record, GenericAmp &amp,
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
         return;
+    int next = 0;
     for (const FamilyColumn &column : family->fitting) {
         if (column.route == ColumnRoute::Unfilled)
             continue;
         if (column.guarded && !amp.noLiveInstrument)
             return;
-        const QString text = columnText(record, column.column);
+        const QString text = columnText(record, column.column, next);
         if (column.route == ColumnRoute::InputMux)
             amp.set_a_param(program, column.key, amp.swapTcDaiInputMux(short(text.toInt()), 1));
         else

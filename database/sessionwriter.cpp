@@ -12,27 +12,12 @@
 
 #include "app/log.h"
 #include "instrument/genericamp.h"
+#include "database/clienttables.h"
 #include "database/familytables.h"
 #include "database/tablecache.h"
 #include "database/writetransaction.h"
 
 namespace {
-
-// The record's column of that name, without regard to case, looked for from
-// the column after the one found last: a family's columns mostly follow the
-// table's order. -1 when the table has no such column.
-int columnIndex(const QSqlRecord &record, const QString &name, int &next)
-{
-    const int count = record.count();
-    for (int step = 0; step < count; ++step) {
-        const int i = (next + step) % count;
-        if (record.fieldName(i).compare(name, Qt::CaseInsensitive) == 0) {
-            next = i + 1;
-            return i;
-        }
-    }
-    return -1;
-}
 
 void setColumn(QSqlRecord &record, const QString &name, const QVariant &value, int &next)
 {

@@ -28,6 +28,7 @@ void TableCache::refresh(QSqlDatabase &database)
     if (!version.isValid() || version != cache.schemaVersion) {
         cache.records.clear();
         cache.inserts.clear();
+        cache.statements.clear();
         cache.schemaVersion = version;
     }
 }
@@ -66,4 +67,19 @@ TableCache::Insert *TableCache::insertInto(QSqlDatabase &database, const QString
         return nullptr;
     }
     return &*cache.inserts.insert(table, insert);
+}
+
+QSqlQuery *TableCache::statement(QSqlDatabase &database, const QString &text, QSqlError &error)
+{
+    TableCache &cache = of(database);
+    auto found = cache.statements.find(text);
+    if (found != cache.statements.end())
+        return &*found;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(text)) {
+        error = query.lastError();
+        return nullptr;
+    }
+    return &*cache.statements.insert(text, query);
 }

@@ -14,7 +14,8 @@ class QSqlError;
 
 // What a save keeps of one connection's tables: their empty records (every
 // column, no values) and the prepared INSERT of each, as the schema was at the
-// last refresh. The cache lives as long as the connection's driver.
+// last refresh; and the prepared statements of the session reads. The cache
+// lives as long as the connection's driver.
 class TableCache : public QObject {
     Q_OBJECT
 
@@ -32,6 +33,11 @@ public:
     static QSqlRecord emptyRecord(QSqlDatabase &database, const QString &table);
     // Null, with the error, when the INSERT cannot be prepared.
     static Insert *insertInto(QSqlDatabase &database, const QString &table, QSqlError &error);
+    // The forward-only statement of that text, prepared on its first use. It
+    // holds the values and rows of its last use, so a reader finishes it when it
+    // has read them, which also lets go of the file. Null, with the error, when
+    // it cannot be prepared.
+    static QSqlQuery *statement(QSqlDatabase &database, const QString &text, QSqlError &error);
 
 private:
     explicit TableCache(QObject *driver);
@@ -40,6 +46,7 @@ private:
     QVariant schemaVersion;
     QHash<QString, QSqlRecord> records;
     QHash<QString, Insert> inserts;
+    QHash<QString, QSqlQuery> statements;
 };
 
 #endif
