@@ -59,9 +59,21 @@ std::unique_ptr<ProgressSink> HeadlessScreens::progress(const QString &, int, in
     return std::make_unique<CountingSink>();
 }
 
+ProgressSurface HeadlessScreens::progressSurface()
+{
+    return {};
+}
+
 int HeadlessScreens::currentPage()
 {
     return PageBlank;
+}
+
+void HeadlessScreens::returnToInstrumentSelection() {}
+
+bool HeadlessScreens::leftEarFirst()
+{
+    return glb_data.isLeftEarFirst();
 }
 
 void HeadlessScreens::refreshClientList() {}
@@ -72,6 +84,11 @@ int HeadlessScreens::clientGender()
 }
 
 QString HeadlessScreens::clientBirthDay()
+{
+    return QString();
+}
+
+QString HeadlessScreens::clientName()
 {
     return QString();
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QProgressBar;
+class QStatusBar;
+
 // The pages of the main window's screen stack, in stack order.
 enum MainScreenIndex {
     PageBlank,
@@ -27,6 +30,13 @@ class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
     virtual void next(int increment = 1) = 0;
+};
+
+// Where long work is shown: the window's status bar and the one progress bar
+// drawn on it. Both null without a window.
+struct ProgressSurface {
+    QStatusBar *statusBar = nullptr;
+    QProgressBar *display = nullptr;
 };
 
 // What the code below the screens asks of the screens and of the main window.
@@ -62,8 +72,14 @@ public:
     virtual void statusMessage(const QString &text, int durationMs) = 0;
     virtual std::unique_ptr<ProgressSink> progress(const QString &text, int minimum,
                                                    int maximum) = 0;
+    virtual ProgressSurface progressSurface() = 0;
     // The page shown (MainScreenIndex).
     virtual int currentPage() = 0;
+    // The instrument page comes back once the page being shown has finished
+    // showing.
+    virtual void returnToInstrumentSelection() = 0;
+    // Whether slot 0 fits the left ear, as the window shows the slots.
+    virtual bool leftEarFirst() = 0;
 
     // The client screen.
     virtual void refreshClientList() = 0;
@@ -73,6 +89,8 @@ public:
     // The current client's birth date as the client screen holds it; empty
     // without one.
     virtual QString clientBirthDay() = 0;
+    // The client's name as the window's title shows it; empty without one.
+    virtual QString clientName() = 0;
 
     // The instrument screen. The model library is glb_data's, asked directly.
     virtual bool anyModelSelected() = 0;
@@ -84,7 +102,7 @@ public:
 
 // The answers without a window: messages go to "messages.log" and count as not
 // shown, status texts are logged, progress only counts and nothing is
-// selected.
+// selected; the ear layout is the stored one.
 class HeadlessScreens : public ScreenServices {
 public:
     bool information(const QString &key, const QString &title, const QString &text,
@@ -98,10 +116,14 @@ public:
                  const QString &extraText = QString(), const QString &acceptText = QString()) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
+    ProgressSurface progressSurface() override;
     int currentPage() override;
+    void returnToInstrumentSelection() override;
+    bool leftEarFirst() override;
     void refreshClientList() override;
     int clientGender() override;
     QString clientBirthDay() override;
+    QString clientName() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
     void instrumentWritten(int slot) override;

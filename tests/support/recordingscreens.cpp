@@ -92,9 +92,21 @@ std::unique_ptr<ProgressSink> RecordingScreens::progress(const QString &text, in
     return std::make_unique<RecordingSink>(progressRuns, progressRuns.size() - 1);
 }
 
+ProgressSurface RecordingScreens::progressSurface()
+{
+    return {};
+}
+
 int RecordingScreens::currentPage()
 {
     return page;
+}
+
+void RecordingScreens::returnToInstrumentSelection() {}
+
+bool RecordingScreens::leftEarFirst()
+{
+    return glb_data.isLeftEarFirst();
 }
 
 void RecordingScreens::refreshClientList()
@@ -110,6 +122,11 @@ int RecordingScreens::clientGender()
 QString RecordingScreens::clientBirthDay()
 {
     return birthDay;
+}
+
+QString RecordingScreens::clientName()
+{
+    return QString();
 }
 
 bool RecordingScreens::anyModelSelected()

@@ -44,6 +44,10 @@ run_case bench/ui/road_bench.cpp '#include "ui/mainwindow/mainwindow.h"\n' '' tu
 run_case bench/database/save_bench.cpp "$inc" 'bench/database/save_bench.cpp:1:#include "ui/widgets/msgbox.h"' tuning
 run_case ui/patient/patientpersonalinfo.cpp '#include <QString>\n#include <QSqlQuery>\n' 'ui/patient/patientpersonalinfo.cpp:2:#include <QSqlQuery>'
 run_case ui/audiogram/audiogram.cpp 'void f()\n{\n    QSqlDatabase db;\n}\n' 'ui/audiogram/audiogram.cpp:3:    QSqlDatabase db;'
+run_case ui/widgets/progressbar.cpp 'QWidget *f()\n{\n    return glb_mainWindow;\n}\n' 'ui/widgets/progressbar.cpp:3:    return glb_mainWindow;'
+run_case ui/tuning/tuninggraphscreen.cpp '#include "ui/mainwindow/mainwindow.h"\n' 'ui/tuning/tuninggraphscreen.cpp:1:#include "ui/mainwindow/mainwindow.h"'
+run_case ui/tuning/graphsurroundings.cpp '#include "ui/mainwindow/mainwindow.h"\n' ''
+run_case ui/widgets/printing.cpp '#include "app/screenservices.h"\n' ''
 run_case ui/patient/clientlist.cpp '#include "database/clientstore.h"\n' ''
 [ $failures -eq 0 ] && echo "all cases passed"
 exit $failures

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/windowscreenservices.h"
 
+#include <QTimer>
+
 #include "app/quilldata.h"
 #include "noah/noah.h"
 #include "ui/finalization/finalizationscreen.h"
@@ -51,12 +53,27 @@ void WindowScreenServices::statusMessage(const QString &text, int durationMs)
 
 std::unique_ptr<ProgressSink> WindowScreenServices::progress(const QString &text, int minimum, int maximum)
 {
-    return std::make_unique<ProgressBar>(text, nullptr, minimum, maximum);
+    return std::make_unique<ProgressBar>(text, progressSurface(), minimum, maximum);
+}
+
+ProgressSurface WindowScreenServices::progressSurface()
+{
+    return { window.statusBar(), window.progressDisplay() };
 }
 
 int WindowScreenServices::currentPage()
 {
     return window.currentPage();
+}
+
+void WindowScreenServices::returnToInstrumentSelection()
+{
+    QTimer::singleShot(0, &window, &MainWindow::when_butInstrumentSelection_clicked);
+}
+
+bool WindowScreenServices::leftEarFirst()
+{
+    return window.isLeftEarFirst;
 }
 
 void WindowScreenServices::refreshClientList()
@@ -77,6 +94,11 @@ QString WindowScreenServices::clientBirthDay()
 {
     patientPersonalInfo *screen = window.patientScreen();
     return screen ? screen->getBirthDay() : QString();
+}
+
+QString WindowScreenServices::clientName()
+{
+    return window.patientNameInTitle();
 }
 
 bool WindowScreenServices::anyModelSelected()

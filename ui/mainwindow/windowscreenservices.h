@@ -23,10 +23,14 @@ public:
                  const QString &extraText = QString(), const QString &acceptText = QString()) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
+    ProgressSurface progressSurface() override;
     int currentPage() override;
+    void returnToInstrumentSelection() override;
+    bool leftEarFirst() override;
     void refreshClientList() override;
     int clientGender() override;
     QString clientBirthDay() override;
+    QString clientName() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
     void instrumentWritten(int slot) override;

@@ -13,8 +13,6 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
-#include "ui/instrument/instrument.h"
-#include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/printdialogscript.h"
@@ -160,7 +158,7 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
 
     painter.setFont(reportFont(12));
     const QString labels[2] = { tr("Patient Name: "), tr("Fitting Date: ") };
-    const QString values[2] = { glb_mainWindow ? glb_mainWindow->patientNameInTitle() : QString(),
+    const QString values[2] = { glb_data.screens().clientName(),
         QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm") };
     // The values stand 3 cm in, or past the wider label where that is wider.
     const int valueOffset = std::max(
@@ -202,7 +200,7 @@ void Printing::renderReport(QPainter &painter, const QRect &page)
 
     painter.setPen(outlinePen());
     painter.setFont(reportFont(12));
-    const bool leftFirst = !glb_mainWindow || glb_mainWindow->isLeftEarFirst;
+    const bool leftFirst = glb_data.screens().leftEarFirst();
     const QString labels[2] = { leftFirst ? tr("Left:  ") : tr("Right:  "),
         leftFirst ? tr("Right:  ") : tr("Left:  ") };
     drawHeader(painter, page);
@@ -230,8 +228,7 @@ void Printing::drawInstrumentBlock(
     const int x = (slot == 0 ? page.left() : page.center().x()) + w * 3 / 200;
     const int columnWidth = w * 50 / 100 - w * 3 / 100;
     const int columnHeight = int(cm(4.2));
-    const QString model
-        = glb_mainWindow ? glb_mainWindow->instrumentScreen()->familyModelText(slot) : QString();
+    const QString model = glb_data.screens().familyModelText(slot);
     putText(painter, QRect(x, int(page.top() + cm(4) - mm(8)), columnWidth, columnHeight),
         centredTop, label + model);
     putText(painter, QRect(x, int(page.top() + cm(4) - mm(4)), columnWidth, columnHeight),

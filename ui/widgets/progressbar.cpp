@@ -1,32 +1,28 @@
 #include "ui/widgets/progressbar.h"
 
 #include <QApplication>
-#include <QProgressBar>
-#include <QStatusBar>
 
-#include "ui/mainwindow/mainwindow.h"
-
-namespace {
-
-QProgressBar *sharedBar()
-{
-    return glb_mainWindow ? glb_mainWindow->progressDisplay() : nullptr;
-}
-
-void showMessage(const QString &text, int durationMs)
-{
-    if (glb_mainWindow)
-        glb_mainWindow->updateStatusBarMessage(text, durationMs);
-}
-
-} // namespace
+#include "app/quilldata.h"
 
 ProgressBar::ProgressBar(const QString &text, QWidget *reference, int minimum, int maximum)
+    : ProgressBar(text, glb_data.screens().progressSurface(), reference, minimum, maximum)
+{
+}
+
+ProgressBar::ProgressBar(const QString &text, const ProgressSurface &surface, int minimum, int maximum)
+    : ProgressBar(text, surface, nullptr, minimum, maximum)
+{
+}
+
+ProgressBar::ProgressBar(const QString &text, const ProgressSurface &surface, QWidget *reference,
+                         int minimum, int maximum)
+    : statusBar(surface.statusBar)
+    , display(surface.display)
 {
     showMessage(text, 30000);
-    if (QProgressBar *bar = sharedBar()) {
+    if (QProgressBar *bar = display) {
         if (!reference)
-            reference = glb_mainWindow->statusBar();
+            reference = statusBar;
         bar->show();
         bar->move(reference->width() * 75 / 100, reference->height() / 8);
         bar->resize(reference->width() * 20 / 100, reference->height() * 3 / 4);
@@ -40,27 +36,27 @@ ProgressBar::ProgressBar(const QString &text, QWidget *reference, int minimum, i
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-ProgressBar::ProgressBar(QWidget *reference)
-    : ProgressBar(QString(), reference, 0, 1000)
-{
-    showMessage(QString(), 1);
-}
-
 ProgressBar::~ProgressBar()
 {
     showMessage(QString(), 1);
-    if (QProgressBar *bar = sharedBar())
+    if (QProgressBar *bar = display)
         bar->hide();
     QApplication::restoreOverrideCursor();
 }
 
 void ProgressBar::next(int increment)
 {
-    QProgressBar *bar = sharedBar();
+    QProgressBar *bar = display;
     if (!bar)
         return;
     if (bar->value() + increment > bar->maximum())
         bar->setValue(bar->minimum());
     bar->setValue(bar->value() + increment);
     bar->repaint();
+}
+
+void ProgressBar::showMessage(const QString &text, int durationMs)
+{
+    if (statusBar)
+        statusBar->showMessage(text, durationMs);
 }
