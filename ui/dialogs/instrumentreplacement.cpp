@@ -15,6 +15,8 @@ InstrumentReplacement::InstrumentReplacement(QWidget *parent)
     : QDialog(parent), ui(new Ui_InstrumentReplacement)
 {
     ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 

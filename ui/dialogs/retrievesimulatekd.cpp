@@ -19,6 +19,11 @@ RetrieveSimulateKD::RetrieveSimulateKD(QWidget *parent)
     : QDialog(parent), ui(new Ui_RetrieveSimulateKD)
 {
     ui->setupUi(this);
+    // The dialog closes before the number is checked: a refused number shows
+    // it again.
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &RetrieveSimulateKD::takeSerialNumber);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (glb_mainWindow)
         move(glb_mainWindow->frameGeometry().topLeft() + glb_mainWindow->rect().center() - rect().center());
 }
@@ -54,10 +59,6 @@ void RetrieveSimulateKD::on_lineSN_textEdited(const QString &text)
     ui->lineSN->setPalette(palette);
 }
 
-void RetrieveSimulateKD::on_buttonBox_rejected()
-{
-}
-
 bool RetrieveSimulateKD::validatedSN_Format(const QString &serial)
 {
     return serial.size() == 10 && matchesWhole("^[0-9]{1,2}$", serial.mid(0, 2))
@@ -66,7 +67,7 @@ bool RetrieveSimulateKD::validatedSN_Format(const QString &serial)
 
 // The number is taken only once every check passed; the slot is known before
 // any instrument is looked at.
-void RetrieveSimulateKD::on_buttonBox_accepted()
+void RetrieveSimulateKD::takeSerialNumber()
 {
     const QString serial = ui->lineSN->text();
     if (serial.isEmpty()) {

@@ -23,8 +23,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
-    void on_buttonBox_accepted();
-    void on_buttonBox_rejected();
+    void takeSerialNumber();
     void on_lineSN_textEdited(const QString &text);
     bool validatedSN_Format(const QString &serial);
     void setUIside();

@@ -42,6 +42,11 @@ MainWindow::MainWindow(QWidget *parent)
     readPreferences();
     placeEars();
     ui->setupUi(this);
+    // Each group button of the side bar opens the first page of its group.
+    connect(ui->btnPatientInformation, &QPushButton::clicked, ui->btnClient, &QPushButton::click);
+    connect(ui->btnFitting, &QPushButton::clicked, ui->btnInstrument, &QPushButton::click);
+    connect(ui->btnCounseling, &QPushButton::clicked, ui->btnAdjustments, &QPushButton::click);
+    connect(ui->btnFinalization, &QPushButton::clicked, ui->btnFinalization_2, &QPushButton::click);
     applyStyleSheet(this, "main.css");
     ui->labelEmptyPageLogo->setStyleSheet(QString());
     ui->labelEmptyPageLogo->setPixmap(QPixmap("style/images/ManufacturerLogo.png"));

@@ -29,6 +29,7 @@ LoadSessionData::LoadSessionData(QWidget *parent)
     , ui(new Ui_LoadSessionData)
 {
     ui->setupUi(this);
+    connect(ui->butCancel, &QPushButton::clicked, this, &QWidget::close);
     applyStyleSheet(this, "dialogs.css");
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
