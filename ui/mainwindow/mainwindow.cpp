@@ -42,7 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     readPreferences();
     placeEars();
     ui->setupUi(this);
-    // Each group button of the side bar opens the first page of its group.
+    // Each header button clicks the first button of its group.
     connect(ui->btnPatientInformation, &QPushButton::clicked, ui->btnClient, &QPushButton::click);
     connect(ui->btnFitting, &QPushButton::clicked, ui->btnInstrument, &QPushButton::click);
     connect(ui->btnCounseling, &QPushButton::clicked, ui->btnAdjustments, &QPushButton::click);
