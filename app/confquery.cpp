@@ -52,19 +52,40 @@ struct KnownFile {
     // Changes whenever the bytes (or whether the file can be read) change; 0
     // before the first read.
     quint64 version = 0;
+    // The hold under which the file was looked at last; 0 for none.
+    quint64 hold = 0;
 };
 
+// The holds that are alive, the number of the outermost one and the working
+// folder of its first query.
+struct Holds {
+    int depth = 0;
+    quint64 current = 0;
+    QString folder;
+};
+
+Holds &holds()
+{
+    static Holds state;
+    return state;
+}
+
 // The version of the file's bytes, read again only when the file's size or
-// modification time is not what it was at the last read.
+// modification time is not what it was at the last read; under a hold, looked
+// at only once.
 quint64 versionOf(const QString &path)
 {
     static QHash<QString, KnownFile> files;
     static quint64 versions = 0;
+    KnownFile &known = files[path];
+    const quint64 hold = holds().depth > 0 ? holds().current : 0;
+    if (hold != 0 && known.hold == hold)
+        return known.version;
+    known.hold = hold;
     const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
     const FileStamp stamp = stampOf(path);
-    KnownFile &known = files[path];
     if (known.version != 0 && known.settled && known.stamp == stamp)
         return known.version;
     QFile reader(path);
@@ -128,7 +149,9 @@ QStringList confQuery(const QString &query)
     // bytes; a file is read again only when its size or modification time says
     // that it may have changed.
     static QHash<QString, CachedAnswer> answers;
-    const QString folder = QDir::currentPath();
+    if (holds().depth > 0 && holds().folder.isEmpty())
+        holds().folder = QDir::currentPath();
+    const QString folder = holds().depth > 0 ? holds().folder : QDir::currentPath();
     const QStringList names = documentsOf(query);
     if (names.isEmpty())
         return evaluate(query, folder);
@@ -145,6 +168,19 @@ QStringList confQuery(const QString &query)
     const QStringList answer = evaluate(query, folder);
     answers.insert(key, CachedAnswer{versions, answer});
     return answer;
+}
+
+ConfQueryHold::ConfQueryHold()
+{
+    if (holds().depth++ == 0) {
+        ++holds().current;
+        holds().folder.clear();
+    }
+}
+
+ConfQueryHold::~ConfQueryHold()
+{
+    --holds().depth;
 }
 
 QString confSetting(const QString &elementPath)

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QVector>
 
+#include "app/confquery.h"
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "database/clienttables.h"
@@ -100,6 +101,8 @@ bool SessionReader::readDbConfig(GenericAmp &amp, int ampType, int clientNumber,
     const FamilyTables *family = familyTablesOf(ampType);
     if (!family)
         return true;
+    // The slot asks its model's properties for every value it takes.
+    const ConfQueryHold configuration;
     QVector<QSqlRecord> rows;
     if (!readSessionRows(family->configTable, clientNumber, storageTime, whichEar, rows))
         return false;
@@ -121,6 +124,7 @@ bool SessionReader::readDbFitting(GenericAmp &amp, int ampType, int clientNumber
     const FamilyTables *family = familyTablesOf(ampType);
     if (!family)
         return true;
+    const ConfQueryHold configuration;
     QVector<QSqlRecord> rows;
     if (!readSessionRows(family->fittingTable, clientNumber, storageTime, whichEar, rows))
         return false;

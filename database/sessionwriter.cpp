@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "app/confquery.h"
 #include "app/log.h"
 #include "instrument/genericamp.h"
 #include "database/clienttables.h"
@@ -59,6 +60,8 @@ bool SessionWriter::storeSession(int clientNumber, qint64 storageTime, bool over
         noteSaveFailure(transaction.lastError());
         return false;
     }
+    // The slots ask their models' properties for every program they give.
+    const ConfQueryHold configuration;
     // Nobody changes the schema while the transaction holds the file.
     TableCache::refresh(database);
     if (overwrite) {

@@ -138,4 +138,30 @@ TEST_F(ConfQueryTest, AFileIsReadAgainWhenItsSizeOrModificationTimeChanges)
     }
 }
 
+TEST_F(ConfQueryTest, UnderAHoldEachFileIsLookedAtOnce)
+{
+    const QString query("doc('krt-conf.xml')//db-type/normalize-space(string())");
+    scratch.write("krt-conf.xml", "<root><db-type>111</db-type></root>");
+    {
+        ConfQueryHold hold;
+        EXPECT_EQ(confQuery(query), QStringList{"111"});
+        scratch.write("krt-conf.xml", "<root><db-type>2222</db-type></root>");
+        EXPECT_EQ(confQuery(query), QStringList{"111"});
+        {
+            ConfQueryHold inner;
+            EXPECT_EQ(confQuery(query), QStringList{"111"});
+        }
+        EXPECT_EQ(confQuery(query), QStringList{"111"});
+        // The working folder stays that of the first query.
+        ScratchFolder other;
+        other.write("krt-conf.xml", "<root><db-type>123</db-type></root>");
+        EXPECT_EQ(confQuery(query), QStringList{"111"});
+    }
+    EXPECT_EQ(confQuery(query), QStringList{"2222"});
+    {
+        ConfQueryHold next;
+        EXPECT_EQ(confQuery(query), QStringList{"2222"});
+    }
+}
+
 } // namespace

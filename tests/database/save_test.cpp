@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
@@ -334,6 +335,36 @@ TEST_F(SaveSessionTest, FindsTheNewestOrTheGivenSessionOfASlot)
     EXPECT_EQ(db.findSessionRecord(8, 1, 0, ampType, receiver, microphone, modelId), 0);
     EXPECT_EQ(ampType, -1);
     EXPECT_EQ(modelId, 0);
+}
+
+TEST_F(SaveSessionTest, AReadSessionLeavesTheFileFreeForAnotherProgramsWrite)
+{
+    {
+        DatabaseFunctions db;
+        ASSERT_TRUE(db.saveSession());
+    }
+    SessionReader reader;
+    for (int ear = 0; ear < 2; ++ear) {
+        int ampType = -1;
+        int modelId = 0;
+        QString receiver;
+        QString microphone;
+        const qint64 time = reader.findSessionRecord(7, ear, 0, ampType, receiver, microphone, modelId);
+        GenericAmp amp;
+        amp.currentAmpType = ampType;
+        ASSERT_TRUE(reader.readDbConfig(amp, ampType, 7, time, ear));
+        ASSERT_TRUE(reader.readDbFitting(amp, ampType, 7, time, ear));
+        // This query stops at its first row, before its statement has run to
+        // the end.
+        reader.findSessionRecord(7, ear, 0, ampType, receiver, microphone, modelId);
+    }
+    SideConnection other("otherProgram", path, true);
+    QSqlQuery write(other.database());
+    ASSERT_TRUE(write.exec("PRAGMA busy_timeout = 0"));
+    ASSERT_TRUE(write.exec("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(write.exec("DELETE FROM tblPatientInstruments"));
+    EXPECT_TRUE(write.exec("COMMIT")) << write.lastError().text().toStdString();
+    EXPECT_EQ(sessions(), 0);
 }
 
 } // namespace
