@@ -9,6 +9,7 @@ KRT_CADMO_ENTRIES(KRT_CADMO_METHOD, KRT_WRAPPER_NONE)
 
 short Cadmo::Get_active_program(int16_t *program)
 {
+    bindEntries();
     if (!entry_Get_active_program)
         return -2;
     const short result = entry_Get_active_program(program);

@@ -34,6 +34,7 @@ uint16_t joined(uint16_t high, uint16_t low)
 
 short Calder::Get_RL_channel(int16_t *channel)
 {
+    bindEntries();
     if (!entry_Get_RL_channel)
         return -2;
     const short result = entry_Get_RL_channel(channel);
@@ -43,6 +44,7 @@ short Calder::Get_RL_channel(int16_t *channel)
 
 short Calder::initialize()
 {
+    bindEntries();
     record("wrapper Calder::initialize");
     if (!entry_initialize)
         return -2;
@@ -53,6 +55,7 @@ short Calder::initialize()
 
 short Calder::close()
 {
+    bindEntries();
     short result = -2;
     record("wrapper Calder::close()");
     if (entry_close) {
@@ -67,6 +70,7 @@ short Calder::close()
 
 short Calder::detect(DetectInfo *info)
 {
+    bindEntries();
     short result = 2;
     record("Calder::detect()");
     if (entry_detect) {
@@ -90,26 +94,31 @@ short Calder::detect(DetectInfo *info)
 
 short Calder::Get_Params(int16_t, Calder_Params *params)
 {
+    bindEntries();
     return wrappercall::call(entry_Get_Params, {"Calder::Get_Params: "}, params);
 }
 
 short Calder::Set_Params(int16_t, Calder_Params *params)
 {
+    bindEntries();
     return wrappercall::call(entry_Set_Params, {"Calder::Set_Params: "}, params);
 }
 
 short Calder::Get_config(int16_t, Calder_Config *config)
 {
+    bindEntries();
     return wrappercall::call(entry_Get_config, {"Get_config: "}, config);
 }
 
 short Calder::Get_DataLog(int16_t, Calder_DataLog *data)
 {
+    bindEntries();
     return wrappercall::call(entry_Get_DataLog, {"Get_DataLog: ", "Get_DataLog cannot resolve"}, data);
 }
 
 QString Calder::func_Get_Last_Error_String()
 {
+    bindEntries();
     if (!entry_func_Get_Last_Error_String)
         return QString();
     const QString text = QString::fromUtf8(entry_func_Get_Last_Error_String());

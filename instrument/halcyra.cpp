@@ -9,6 +9,7 @@ KRT_HALCYRA_ENTRIES(KRT_HALCYRA_METHOD, KRT_WRAPPER_NONE)
 
 short Halcyra::Connected()
 {
+    bindEntries();
     if (!entry_Connected)
         return -2;
     const short answer = entry_Connected();

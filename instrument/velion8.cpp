@@ -16,6 +16,7 @@ constexpr int extensionPathBytes = 263;
 
 short Velion8::Set_extension(const QString &path)
 {
+    bindEntries();
     const wrappercall::Record record{"Velion8::Set_extension: ", "Velion8::Set_extension: Driver access ERROR"};
     const QByteArray bytes = QFile::encodeName(path);
     if (entry_Set_extension && bytes.size() > extensionPathBytes) {

@@ -9,8 +9,8 @@
 // A family wrapper is built from one table of its entries, in the order of its
 // entry pointers. A row
 //     X(method, Entry, (parameters), (arguments), (record))
-// makes an entry pointer of that signature bound to the export "Entry" and a
-// method of the one wrapper shape that logs as the record says
+// makes an entry pointer of that signature, bound to the export "Entry" at the
+// wrapper's first call, and a method of the one wrapper shape that logs as the record says
 // (wrappercall::Record). A row
 //     S(result type, method, Entry, (parameters), (arguments))
 // makes only the entry pointer: the class writes that method itself.
@@ -28,6 +28,7 @@
 #define KRT_WRAPPER_DEFINE(Class, method, entry, params, args, record)                           \
     short Class::method params                                                                 \
     {                                                                                          \
+        bindEntries();                                                                         \
         return wrappercall::bound(entry_##method, wrappercall::Record{KRT_UNPAREN record}) args; \
     }
 
@@ -40,15 +41,22 @@ public:                                                        \
     static QStringList entryNames();                           \
                                                                \
 private:                                                       \
+    /* Opens the library and binds every entry, at the first call. */ \
+    void bindEntries() override;                               \
     TABLE(KRT_WRAPPER_POINTER, KRT_WRAPPER_POINTER_S)
 
-// The constructor and the name list; each class defines its table methods
+// The constructor, the binding and the name list; each class defines its table methods
 // with KRT_WRAPPER_DEFINE.
 #define KRT_WRAPPER_DEFINITIONS(Class, baseName, TABLE)                         \
     Class::Class()                                                              \
         : DriverLibrary(baseName)                                               \
     {                                                                           \
-        TABLE(KRT_WRAPPER_BIND, KRT_WRAPPER_BIND_S)                             \
+    }                                                                           \
+    void Class::bindEntries()                                                   \
+    {                                                                           \
+        if (startBinding()) {                                                   \
+            TABLE(KRT_WRAPPER_BIND, KRT_WRAPPER_BIND_S)                         \
+        }                                                                       \
     }                                                                           \
     QStringList Class::entryNames()                                             \
     {                                                                           \

@@ -16,6 +16,7 @@
 #include "platform/programfolder.h"
 #include "tests/instrument/wrapperfixture.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -79,6 +80,49 @@ TEST_F(WrapperTest, ACutLibraryIsRefusedWithItsReasonRecorded)
     const QString records = takeRecords("driver_load.log");
     EXPECT_TRUE(records.startsWith("|load(" + path + ")   ERROR:  " + path + ": cut short: a loadable segment"))
         << records.toStdString();
+}
+
+// What the family is told of the library file in its place: another family's
+// library, a file that is no library, no file, and its own library.
+TEST_F(WrapperTest, TheLoadProblemNamesTheLibraryAndWhyTheFamilyCannotUseIt)
+{
+    struct Case {
+        const char *name;
+        QString source;   // the file copied into the place
+        QByteArray bytes; // or the bytes written there; neither: no file
+        QString problem;
+    };
+    const Case cases[] = {
+        {"another family's library", FAKE_PROGRAM_DIR "/libCadmo.so", {},
+         ": a shared library that exports none of the entries of Velion4"},
+        {"no library", {}, "Velion4 driver\n", ": not an ELF file"},
+        {"no file", {}, {}, ": No such file or directory"},
+        {"its own library", FAKE_PROGRAM_DIR "/libVelion4.so", {}, QString()},
+    };
+    // A folder per case: a library file once loaded is known by its path.
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString place = folder + "/" + QString::number(++n);
+        ASSERT_TRUE(QDir().mkpath(place));
+        const QString path = place + "/libVelion4.so";
+        if (!c.source.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(c.source, path)) << c.name;
+        }
+        QFile written(path);
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(c.bytes) == c.bytes.size()) << c.name;
+        }
+        written.close();
+        platform::setProgramFolder(place.toStdString());
+        Velion4 velion4;
+        const QString problem = c.problem.isEmpty() ? QString() : path + c.problem;
+        EXPECT_EQ(velion4.path(), path);
+        EXPECT_EQ(velion4.loadProblem(), problem) << c.name;
+        EXPECT_EQ(velion4.loadProblem(), problem) << c.name << ", asked again";
+        if (!problem.isEmpty()) {
+            EXPECT_EQ(velion4.Detect(nullptr), -2) << c.name;
+        }
+    }
 }
 
 TEST_F(WrapperTest, ADefaultDriverLibraryWritesNothingAndUnloadsNothing)
