@@ -39,8 +39,35 @@ bool PontixFtdi::qualifies(uint32_t id)
         != std::end(qualifyingIds);
 }
 
+void PontixFtdi::loseStep()
+{
+    state_.outOfStepUntilMs = platform::nowMs() + pontixLateReplyWatchMs;
+}
+
+// A reply is known only by its length: the late bytes of a reply that failed
+// would be read as the next one. They are waited for until the watch ends, then
+// dropped with every byte that follows them until the programmer is quiet.
+void PontixFtdi::settle()
+{
+    if (state_.outOfStepUntilMs == 0)
+        return;
+    PontixUsb &usb = pontixUsb();
+    const uint64_t now = platform::nowMs();
+    uint32_t waitMs = now < state_.outOfStepUntilMs ? uint32_t(state_.outOfStepUntilMs - now) : 0;
+    uint8_t late[longFrameMaxBytes + 16];
+    uint32_t read = 0;
+    do {
+        usb.ftdiSetTimeouts(state_.ftdi, waitMs, waitMs);
+        read = 0;
+        usb.ftdiRead(state_.ftdi, late, sizeof late, read);
+        waitMs = pontixQuietMs;
+    } while (read > 0);
+    state_.outOfStepUntilMs = 0;
+}
+
 int PontixFtdi::exchange(const std::vector<uint8_t> &request, uint8_t *reply, uint32_t replyLength)
 {
+    settle();
     PontixUsb &usb = pontixUsb();
     const uint32_t sendLength = static_cast<uint32_t>(request.size());
     const uint32_t timeout
@@ -57,7 +84,11 @@ int PontixFtdi::exchange(const std::vector<uint8_t> &request, uint8_t *reply, ui
         return 0;
     uint32_t read = 0;
     const int readStatus = usb.ftdiRead(state_.ftdi, reply, replyLength, read);
-    return read < replyLength ? notRead : readStatus;
+    if (read < replyLength) {
+        loseStep();
+        return notRead;
+    }
+    return readStatus;
 }
 
 bool PontixFtdi::identify()

@@ -32,6 +32,11 @@ public:
     int exchange(const std::vector<uint8_t> &request, uint8_t *reply, uint32_t replyLength);
 
 private:
+    // A reply that did not come whole: its late bytes would be taken for the
+    // next reply, so the link is out of step until they have come.
+    void loseStep();
+    // Before a request: the bytes of a failed reply are waited for and dropped.
+    void settle();
     std::vector<uint8_t> transferFrame(uint16_t channel, int byteCount, const uint8_t *send) const;
 
     PontixState &state_;

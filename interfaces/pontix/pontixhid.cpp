@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "interfaces/pontix/pontix.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -46,8 +47,31 @@ uint16_t wordAt(const uint8_t *bytes)
 
 } // namespace
 
+void PontixHid::loseStep()
+{
+    state_.outOfStepUntilMs = platform::nowMs() + pontixLateReplyWatchMs;
+}
+
+// The reports carry no mark of the request they answer: the late reports of a
+// reply that failed look like the next request's reply. They are waited for
+// until the watch ends, then dropped with every report that follows them until
+// the programmer is quiet.
+void PontixHid::settle()
+{
+    if (state_.outOfStepUntilMs == 0)
+        return;
+    PontixUsb &usb = pontixUsb();
+    const uint64_t now = platform::nowMs();
+    int waitMs = now < state_.outOfStepUntilMs ? int(state_.outOfStepUntilMs - now) : 0;
+    uint8_t report[reportSize];
+    while (usb.hidReadTimeout(state_.hidDevice, report, reportSize, waitMs) > 0)
+        waitMs = pontixQuietMs;
+    state_.outOfStepUntilMs = 0;
+}
+
 void PontixHid::sendMessage(const std::vector<uint8_t> &message, uint8_t endMarker)
 {
+    settle();
     PontixUsb &usb = pontixUsb();
     uint8_t report[reportSize] = {};
     uint8_t index = 0;
@@ -94,6 +118,8 @@ int PontixHid::transact(const std::vector<uint8_t> &message, int receiveLength, 
     sendMessage(message, endOfMessage);
     std::vector<uint8_t> stream;
     const int result = collectReply(receiveLength + 1, timeoutMs, stream);
+    if (result != 0)
+        loseStep();
     // The data follow the status byte; nothing is copied on a failure.
     if (result == 0 && receive)
         std::copy_n(stream.begin() + 1, receiveLength, receive);
@@ -110,8 +136,10 @@ int PontixHid::getTiming(int mode)
     const int read = pontixUsb().hidReadTimeout(state_.hidDevice, reply, reportSize, timingReplyMs);
     if (reply[2] != 0)
         return PONTIX_TIMING_STATUS;
-    if (read < reportSize)
+    if (read < reportSize) {
+        loseStep();
         return PONTIX_TIMING_NO_REPLY;
+    }
     const uint16_t first = wordAt(reply + 3);
     if (first < 1 || first > 1000)
         return PONTIX_TIMING_BAD_FIRST_VALUE;

@@ -33,6 +33,11 @@ public:
     void sendMessage(const std::vector<uint8_t> &message, uint8_t endMarker);
 
 private:
+    // A reply that did not come whole: its late reports would be taken for the
+    // next request's reply, so the link is out of step until they have come.
+    void loseStep();
+    // Before a request: the reports of a failed reply are waited for and dropped.
+    void settle();
     // Sends the message and copies the receiveLength bytes after the reply's status.
     int transact(const std::vector<uint8_t> &message, int receiveLength, int timeoutMs,
                  uint8_t *receive);

@@ -86,6 +86,7 @@ int PontixLibrary::close()
     state_.initialised = false;
     state_.firmwareVersion = 0;
     state_.longFrames = false;
+    state_.outOfStepUntilMs = 0;
     return status;
 }
 

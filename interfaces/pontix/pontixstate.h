@@ -17,6 +17,14 @@ struct PontixState {
     uint32_t hidTiming[3] = {};
     bool initialised = false;
     int32_t firmwareVersion = 0;
+    // After a reply that did not come whole, the programmer may still be sending
+    // it until this time (platform clock); 0 when the link is in step.
+    uint64_t outOfStepUntilMs = 0;
 };
+
+// How long a reply that did not come whole is watched for, and how long the link
+// must stay quiet before the next request once it has come.
+constexpr int pontixLateReplyWatchMs = 2000;
+constexpr int pontixQuietMs = 50;
 
 #endif

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/instrument/driverlibrarynotice.h"
 #include "ui/widgets/fittingpage.h"
 
 class GenericAmp;
@@ -196,6 +197,7 @@ private:
     bool found[2] = {true, true};
     bool readFailed[2] = {false, false};
     int detected[2] = {0, 0};
+    DriverLibraryNotice libraryNotice;
     TuningGraph *coverRangeGraphLeft = nullptr;
     TuningGraph *coverRangeGraphRight = nullptr;
     QFrame *frameSpecs = nullptr;

@@ -172,6 +172,9 @@ void Instrument::detectSlot(int side)
     default:
         break;
     }
+    const QString libraryProblem = libraryNotice.take(amp);
+    if (!libraryProblem.isEmpty())
+        glb_pendingMessage.append(libraryProblem + "\n\n");
     selectDetectedModel(amp);
     amp.refreshTargets();
     // The restored row already ran the row-changed handler, which put the

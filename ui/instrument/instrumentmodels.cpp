@@ -268,6 +268,9 @@ void Instrument::rowActivated(int side, QTreeWidgetItem *item)
     webViewProductSpecs->setSearchPaths({productFolder()});
     webViewProductSpecs->setHtml(library.specificationByKey.value(key));
     glb_data.slot(side).setAmpType(library.ampTypeByKey.value(key));
+    const QString libraryProblem = libraryNotice.take(glb_data.slot(side));
+    if (!libraryProblem.isEmpty())
+        glb_data.screens().warning("Driver library problem", tr("Driver library"), libraryProblem, false);
     if (glb_mainWindow)
         glb_mainWindow->updateWindowTitle();
     const QStringList receivers = glb_data.multipleReceiverModels.value(key);

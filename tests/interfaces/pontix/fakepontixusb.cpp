@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clock.h"
+
 namespace {
 
 int hidToken;
@@ -26,6 +28,28 @@ Bytes FakePontixUsb::report(uint8_t length, const Bytes &payload)
     bytes[1] = length;
     std::copy_n(payload.begin(), std::min<size_t>(payload.size(), 62), bytes.begin() + 2);
     return bytes;
+}
+
+void FakePontixUsb::send(std::deque<Bytes> &scripted, std::deque<Sent> &sent) const
+{
+    const uint64_t arrives = platform::nowMs() + static_cast<uint64_t>(replyDelayMs);
+    for (Bytes &reply : scripted)
+        sent.push_back({arrives, std::move(reply)});
+    scripted.clear();
+}
+
+bool FakePontixUsb::receive(std::deque<Sent> &sent, int timeoutMs, Bytes &reply)
+{
+    const uint64_t now = platform::nowMs();
+    if (sent.empty() || sent.front().arrivesMs > now + static_cast<uint64_t>(timeoutMs)) {
+        platform::sleepMs(timeoutMs);
+        return false;
+    }
+    if (sent.front().arrivesMs > now)
+        platform::sleepMs(static_cast<int>(sent.front().arrivesMs - now));
+    reply = std::move(sent.front().bytes);
+    sent.pop_front();
+    return true;
 }
 
 FakePontixUsb::FtdiDevice *FakePontixUsb::device(Handle handle)
@@ -71,10 +95,9 @@ int FakePontixUsb::ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, uint
     FtdiDevice *d = device(handle);
     if (!d)
         return 1;
-    if (d->replies.empty())
+    Bytes reply;
+    if (!receive(ftdiSent, static_cast<int>(ftdiReadTimeoutMs), reply))
         return 0;
-    const Bytes reply = d->replies.front();
-    d->replies.pop_front();
     read = std::min<uint32_t>(count, static_cast<uint32_t>(reply.size()));
     std::copy_n(reply.begin(), read, buffer);
     return 0;
@@ -87,6 +110,7 @@ int FakePontixUsb::ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t coun
     if (!device(handle))
         return 1;
     ftdiWrites.emplace_back(buffer, buffer + count);
+    send(device(handle)->replies, ftdiSent);
     written = count - std::min(shortWrite, count);
     shortWrite = 0;
     return writeStatus;
@@ -95,6 +119,7 @@ int FakePontixUsb::ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t coun
 int FakePontixUsb::ftdiSetTimeouts(Handle, uint32_t readMs, uint32_t writeMs)
 {
     log.push_back("timeouts " + number(readMs) + "/" + number(writeMs));
+    ftdiReadTimeoutMs = readMs;
     return 0;
 }
 
@@ -112,16 +137,18 @@ PontixUsb::Handle FakePontixUsb::hidOpen(uint16_t vendorId, uint16_t productId)
 int FakePontixUsb::hidWrite(Handle, const uint8_t *data, size_t length)
 {
     hidWrites.emplace_back(data, data + length);
+    // The end report closes a message.
+    if (length > 2 && data[1] == 0x3E && data[2] == 0xFF)
+        send(hidReports, hidSent);
     return static_cast<int>(length);
 }
 
 int FakePontixUsb::hidReadTimeout(Handle, uint8_t *data, size_t length, int ms)
 {
     hidReadTimeouts.push_back(ms);
-    if (hidReports.empty())
+    Bytes next;
+    if (!receive(hidSent, ms, next))
         return 0;
-    const Bytes next = hidReports.front();
-    hidReports.pop_front();
     const size_t n = std::min(length, next.size());
     std::copy_n(next.begin(), n, data);
     return static_cast<int>(n);

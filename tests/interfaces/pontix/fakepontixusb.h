@@ -9,11 +9,19 @@
 
 using Bytes = std::vector<uint8_t>;
 
-// Converters and a HID programmer as the USB calls see them. An FTDI device
-// answers each read with its next scripted reply; the HID device answers each
-// read with its next scripted report, or times out when none is left.
+// Converters and a HID programmer as the USB calls see them, on the platform
+// clock. A write sends the replies scripted so far on their way (for the HID
+// device, the end report of a message does): they arrive replyDelayMs later.
+// An FTDI device answers each read with its next reply that has arrived; the
+// HID device each read with its next report. A read that finds none within its
+// time-out takes the time-out and reads nothing.
 class FakePontixUsb : public PontixUsb {
 public:
+    // A reply on its way and the time it arrives.
+    struct Sent {
+        uint64_t arrivesMs;
+        Bytes bytes;
+    };
     struct FtdiDevice {
         uint32_t id;
         uint32_t flags = 0;
@@ -27,10 +35,15 @@ public:
     // The next write writes this many bytes fewer.
     uint32_t shortWrite = 0;
     int writeStatus = 0;
+    uint32_t ftdiReadTimeoutMs = 0;
+    std::deque<Sent> ftdiSent;
+    // How long the programmer takes to answer a request, for both kinds.
+    int replyDelayMs = 0;
 
     bool hidPresent = false;
     std::vector<Bytes> hidWrites;
     std::deque<Bytes> hidReports;
+    std::deque<Sent> hidSent;
     std::vector<int> hidReadTimeouts;
     int hidExits = 0;
 
@@ -56,6 +69,11 @@ public:
 
 private:
     FtdiDevice *device(Handle handle);
+    // Puts the scripted replies on their way.
+    void send(std::deque<Bytes> &scripted, std::deque<Sent> &sent) const;
+    // The next reply that arrives within the time-out, waited for; none when
+    // nothing arrives in that time, which then has passed.
+    static bool receive(std::deque<Sent> &sent, int timeoutMs, Bytes &reply);
 };
 
 #endif

@@ -159,6 +159,40 @@ TEST_F(PontixFtdiTest, ShortAndLongTransferFrames)
     EXPECT_EQ(Pontix_ReadWrite(0, 500 * 8, Bytes(500).data(), nullptr), 140);
 }
 
+// The programmer answers after the 1000 ms that a short exchange waits. Its
+// late reply has the length of the next transfer's: it is waited for and
+// dropped before that transfer goes out, so the transfer reads its own reply.
+TEST_F(PontixFtdiTest, ALateReplyIsNeverTakenForTheNextTransfersData)
+{
+    openProgrammer(shortFirmware);
+    readTiming(4800);
+    const uint8_t send[1] = {0x5A};
+    usb.replyDelayMs = 1500;
+    queue({0xFF, 0xAA});
+    uint8_t receive[1] = {};
+    EXPECT_EQ(Pontix_ReadWrite(1, 8, send, receive), 240);
+    usb.replyDelayMs = 0;
+    queue({0xFF, 0x55});
+    usb.ftdiWrites.clear();
+    usb.log.clear();
+    ASSERT_EQ(Pontix_ReadWrite(1, 8, send, receive), 0);
+    EXPECT_EQ(receive[0], 0x55);
+    EXPECT_EQ(usb.ftdiWrites,
+              (std::vector<Bytes>{{0x0B, 0x04, 0x01, 1, 1, 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03, 0x5A}}));
+    // The rest of the 2000 ms watch for the late bytes, 50 ms of quiet, then
+    // the transfer's own exchange.
+    EXPECT_EQ(usb.log, (std::vector<std::string>{"timeouts 2000/2000", "timeouts 50/50", "timeouts 1000/1000"}));
+
+    // A programmer that is always late gives failures, never another request's data.
+    usb.replyDelayMs = 1500;
+    for (uint8_t mark : {0x01, 0x02, 0x03}) {
+        queue({0xFF, mark});
+        uint8_t data[1] = {};
+        EXPECT_EQ(Pontix_ReadWrite(1, 8, send, data), 240) << int(mark);
+        EXPECT_NE(data[0], mark) << int(mark);
+    }
+}
+
 TEST_F(PontixFtdiTest, IncompleteExchangesAndStatuses)
 {
     openProgrammer(shortFirmware);

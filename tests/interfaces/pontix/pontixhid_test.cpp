@@ -1,5 +1,7 @@
 #include "interfaces/pontix/pontix.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "fakepontixusb.h"
@@ -159,6 +161,63 @@ TEST_F(PontixHidTest, ReplyStreamIsJoinedAndChecked)
     uint8_t large[70] = {};
     EXPECT_EQ(Pontix_ReadWrite(0, 70 * 8, Bytes(70).data(), large), 530);
     EXPECT_EQ(Pontix_ReadWrite(0, 1011 * 8, Bytes(1011).data(), nullptr), 140);
+}
+
+// The programmer answers after the library has stopped waiting. Its late
+// report looks like the reply to the next request: it is waited for and dropped
+// before that request goes out, so the next transfer reads its own reply.
+TEST_F(PontixHidTest, ALateReplyIsNeverTakenForTheNextTransfersData)
+{
+    struct Case {
+        const char *name;
+        std::function<int()> first; // the request answered late
+        int delayMs;                // past its time-out
+        Bytes lateReport;
+        int failure;
+    };
+    const uint8_t send[2] = {0x12, 0x34};
+    const Case cases[] = {
+        {"transfer", [&] { return Pontix_ReadWrite(0, 16, send, nullptr); }, 5000,
+         FakePontixUsb::report({0, 0xAA, 0xAA}), 530},
+        {"timing", [] { return Pontix_GetTiming(0); }, 1500, timingReport(0, 1, 100), 501},
+        {"I2C", [&] { return Pontix_ReadWriteI2C(0x50, 2, 2, send, nullptr, 100000, 0); }, 2500,
+         FakePontixUsb::report({0, 0xAA, 0xAA}), 530},
+    };
+    setTiming(100);
+    for (const Case &c : cases) {
+        usb.replyDelayMs = c.delayMs;
+        usb.hidReports.push_back(c.lateReport);
+        EXPECT_EQ(c.first(), c.failure) << c.name;
+        usb.replyDelayMs = 0;
+        usb.hidReports.push_back(FakePontixUsb::report({0, 0x55, 0x66}));
+        usb.hidWrites.clear();
+        usb.hidReadTimeouts.clear();
+        uint8_t receive[2] = {};
+        ASSERT_EQ(Pontix_ReadWrite(0, 16, send, receive), 0) << c.name;
+        EXPECT_EQ(Bytes(receive, receive + 2), (Bytes{0x55, 0x66})) << c.name;
+        // One transfer message and its end report go out.
+        ASSERT_EQ(usb.hidWrites.size(), 2u) << c.name;
+        EXPECT_EQ(Bytes(usb.hidWrites[0].begin(), usb.hidWrites[0].begin() + 20),
+                  (Bytes{0x3F, 0x3E, 0, 0, 0x4D, 0x34, 0, 0, 0, 2, 0, 2, 0, 100, 0, 100, 0, 100, 0x12, 0x34}))
+            << c.name;
+        // The rest of the 2000 ms watch for the late report, 50 ms of quiet,
+        // then the transfer's own reply.
+        EXPECT_EQ(usb.hidReadTimeouts, (std::vector<int>{2000, 50, 4000})) << c.name;
+    }
+}
+
+// A programmer that is always late gives failures, never another request's data.
+TEST_F(PontixHidTest, AProgrammerThatIsAlwaysLateNeverGivesData)
+{
+    setTiming(100);
+    usb.replyDelayMs = 5000;
+    const uint8_t send[2] = {};
+    for (uint8_t mark : {0x01, 0x02, 0x03}) {
+        usb.hidReports.push_back(FakePontixUsb::report({0, mark, mark}));
+        uint8_t untouched[2] = {0xEE, 0xEE};
+        EXPECT_EQ(Pontix_ReadWrite(0, 16, send, untouched), 530) << int(mark);
+        EXPECT_EQ(untouched[0], 0xEE) << int(mark);
+    }
 }
 
 TEST_F(PontixHidTest, I2CTransfers)
