@@ -234,6 +234,10 @@ public:
     // Detection in a slot: the family code, -1 (none), -2 (channel refused) or
     // -3 (another manufacturer's instrument).
     int openDetectedAmp(short channel);
+    // What the detection driver gave as the reason when the slot's last
+    // detection found no instrument (the programmer's side refused, or the
+    // detection failed); empty when it found one or the driver gave none.
+    QString detectFailure() const { return detectFailureText; }
     short Initialize();
     // Closes every family library and the COM object of this slot.
     short closeAll();
@@ -496,6 +500,7 @@ public:
     configMapVars configMap;
     QHash<QString, int> dataLog;
     int currentAmpType = -1;
+    QString detectFailureText;
     int modelId = 0;
     QString fullSerialNumber;
     QString simulatedSerialNumber;

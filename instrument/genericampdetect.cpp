@@ -18,6 +18,9 @@ using namespace AmpTypeCode;
 
 namespace {
 
+// The detection's result when the programmer answered and no instrument did.
+constexpr int noInstrumentFound = 2;
+
 // A member of a COM object that answers a number; -2 when there is no object or
 // the call fails.
 int numberOf(QObject *target, const char *member, const QVariantList &arguments = {})
@@ -26,6 +29,22 @@ int numberOf(QObject *target, const char *member, const QVariantList &arguments 
         return -2;
     const com::Outcome outcome = com::invoke(target, member, arguments);
     return outcome.ok() ? outcome.value.toInt() : -2;
+}
+
+// The detection driver's reason for a failed step: the newest text of its error
+// queue, without the routine that it names first, or else the result itself.
+QString detectionReason(QObject *detector, int result)
+{
+    if (result == -2)
+        return QStringLiteral("the detection driver could not be reached");
+    const com::Ptr<com::Object> queue = comObjectResult(detector, "GetErrorQueue");
+    const int count = queue ? numberOf(queue.get(), "Count") : 0;
+    const com::Outcome newest = count > 0 ? com::invoke(queue.get(), "Item", {count - 1}) : com::Outcome{};
+    QString text = newest.ok() ? newest.value.toString() : QString();
+    const int routineEnd = text.indexOf(QStringLiteral("(): "));
+    if (routineEnd >= 0)
+        text.remove(0, routineEnd + 4);
+    return text.isEmpty() ? QStringLiteral("driver result %1").arg(result) : text;
 }
 
 // A value of the detection dictionary; an absent key or dictionary reads 0.
@@ -126,11 +145,18 @@ int GenericAmp::openDetectedAmp(short channel)
     Set_RL_Channel(true);
 
     numberOf(detector, "SetInterfaceType", {glb_data.interfaceType});
-    if (numberOf(detector, "SetRLChannel", {int(channel)}) != 0) {
+    detectFailureText.clear();
+    const int sideResult = numberOf(detector, "SetRLChannel", {int(channel)});
+    if (sideResult != 0) {
+        detectFailureText = detectionReason(detector, sideResult);
         setAmpType(-1);
         return -2;
     }
-    if (numberOf(detector, "Detect") != 0) {
+    const int detectResult = numberOf(detector, "Detect");
+    if (detectResult != 0) {
+        // No instrument on a programmer that answered needs no more words.
+        if (detectResult != noInstrumentFound)
+            detectFailureText = detectionReason(detector, detectResult);
         setAmpType(-1);
         noLiveInstrument = true;
         selectProgram(0, false);

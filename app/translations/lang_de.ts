@@ -4118,6 +4118,40 @@ Sie können die Anpassung auch fortsetzen; die Daten werden an die Datenbank ges
         <source>The database indicates that the right hearing aid was previously programmed for the left ear.</source>
         <translation>Laut Datenbank wurde das rechte Hörsystem zuvor für das linke Ohr programmiert.</translation>
     </message>
+    <message>
+        <source>The driver library
+%1
+cannot be loaded: %2.
+
+Instruments of this family cannot be read, written or tuned until the library is replaced and the program is started again.</source>
+        <translation>Die Treiberbibliothek
+%1
+kann nicht geladen werden: %2.
+
+Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werden, wenn die Bibliothek ersetzt und das Programm neu gestartet ist.</translation>
+    </message>
+    <message>
+        <source>Reason given by the driver: %1
+</source>
+        <translation>Vom Treiber genannter Grund: %1
+</translation>
+    </message>
+    <message>
+        <source>Left detect, reason given by the driver: %1
+</source>
+        <translation>Linke Erkennung, vom Treiber genannter Grund: %1
+</translation>
+    </message>
+    <message>
+        <source>Right detect, reason given by the driver: %1
+</source>
+        <translation>Rechte Erkennung, vom Treiber genannter Grund: %1
+</translation>
+    </message>
+    <message>
+        <source>Driver library</source>
+        <translation>Treiberbibliothek</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentReplacement</name>

@@ -4118,6 +4118,40 @@ Vous pouvez aussi poursuivre l&apos;adaptation : les données seront envoyées �
         <source>The database indicates that the right hearing aid was previously programmed for the left ear.</source>
         <translation>Selon la base de données, l&apos;aide auditive droite a été programmée auparavant pour l&apos;oreille gauche.</translation>
     </message>
+    <message>
+        <source>The driver library
+%1
+cannot be loaded: %2.
+
+Instruments of this family cannot be read, written or tuned until the library is replaced and the program is started again.</source>
+        <translation>La bibliothèque de pilote
+%1
+ne peut pas être chargée : %2.
+
+Les aides auditives de cette famille ne peuvent être ni lues, ni écrites, ni réglées tant que la bibliothèque n&apos;est pas remplacée et le programme redémarré.</translation>
+    </message>
+    <message>
+        <source>Reason given by the driver: %1
+</source>
+        <translation>Raison donnée par le pilote : %1
+</translation>
+    </message>
+    <message>
+        <source>Left detect, reason given by the driver: %1
+</source>
+        <translation>Détection gauche, raison donnée par le pilote : %1
+</translation>
+    </message>
+    <message>
+        <source>Right detect, reason given by the driver: %1
+</source>
+        <translation>Détection droite, raison donnée par le pilote : %1
+</translation>
+    </message>
+    <message>
+        <source>Driver library</source>
+        <translation>Bibliothèque de pilote</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentReplacement</name>

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -14,6 +15,8 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/usersettings.h"
+#include "platform/programfolder.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
@@ -455,7 +458,55 @@ private slots:
         QCOMPARE(panel(0)->findChild<QLabel *>("labelCoverRange")->text(), QString("Fitting  Range"));
     }
 
+    // The slots' Velion4 library is cut short: choosing the family names the
+    // library with the reason once, whichever side or model chooses it again,
+    // and the family's calls answer -2 without a call.
+    void aFamilyWhoseDriverLibraryCannotBeLoadedIsNamedOnce()
+    {
+        const QString delivered = qEnvironmentVariable("KRT_PROGRAM_DIR") + "/libVelion4.so";
+        QFile whole(delivered);
+        QVERIFY2(whole.open(QIODevice::ReadOnly), qPrintable(delivered));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("libVelion4.so");
+        QFile cut(path);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(4096));
+        cut.close();
+        placeVelion4Library(folder.path());
+        openUserSettings()->remove("DisabledMsgBoxList");
+        MsgBoxScript::setObserver([](QDialog &box) { saveScreenshot(box, "instrument-driver-library"); });
+        fixture.click(0, "Velion4", "V4 Mini");
+        fixture.click(1, "Velion4", "V4 Power");
+        fixture.click(0, "Velion4", "V4 Plus");
+        MsgBoxScript::setObserver(nullptr);
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].key, QString("Driver library problem"));
+        QCOMPARE(shown[0].title, QString("Driver library"));
+        QVERIFY2(shown[0].text.startsWith("The driver library\n" + path
+                                          + "\ncannot be loaded: cut short: a loadable segment ends at byte "),
+                 qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.endsWith(" of a file of 4096 bytes.\n\nInstruments of this family cannot be read, "
+                                        "written or tuned until the library is replaced and the program is "
+                                        "started again."),
+                 qPrintable(shown[0].text));
+        QCOMPARE(fixture.label(0), QString("Velion4 -> V4 Plus"));
+        QCOMPARE(glb_data.ha1.ampVelion4.Read(-1), short(-2));
+        placeVelion4Library(QString());
+    }
+
 private:
+    // Both slots' Velion4 wrappers made anew in the folder; empty: in the
+    // program's own.
+    static void placeVelion4Library(const QString &folder)
+    {
+        platform::setProgramFolder(folder.toStdString());
+        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            amp->ampVelion4.unload();
+            amp->ampVelion4.load();
+        }
+        platform::setProgramFolder("");
+    }
     Instrument *screen() const { return fixture.screen; }
     QWidget *panel(int side) const { return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight"); }
     QFrame *specs() const { return screen()->findChild<QFrame *>("frameSpecs"); }

@@ -108,11 +108,15 @@ private slots:
         const QString modelIdText = "Left instrument cannot be used with this version of fitting software.\n"
                                     "It is programmed with Model ID not compatible with these products.\n\n";
         QTest::newRow("no programmer") << QList<int>{210, 212} << QList<int>{9, 9}
-                                       << QStringList{"No programmer connected or wrong programmer type selected.\n\n"}
+                                       << QStringList{"No programmer connected or wrong programmer type selected.\n\n"
+                                                      "Reason given by the driver: vxBadArgument - Function was "
+                                                      "passed invalid data.\n"}
                                        << false << QList<int>{-1, -1};
         QTest::newRow("no programmer for the right ear")
             << QList<int>{210, 212} << QList<int>{0, 9}
-            << QStringList{"Right detect found no programmer connected or wrong programmer type selected.\n\n"}
+            << QStringList{"Right detect found no programmer connected or wrong programmer type selected.\n\n"
+                           "Right detect, reason given by the driver: vxBadArgument - Function was passed "
+                           "invalid data.\n"}
             << true << QList<int>{21, -1};
         QTest::newRow("no instruments") << QList<int>{0, 0} << QList<int>{0, 1}
                                         << QStringList{"No instruments detected.\n"} << false << QList<int>{-1, -1};

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "app/usersettings.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
@@ -65,6 +66,10 @@ void InstrumentScreenFixture::start(const QString &extraConfiguration)
     // The first of two same settings counts: the extra ones go first.
     configuration.write(("<root>" + extraConfiguration + QString(library) + "</root>").toUtf8());
     configuration.close();
+    // The slots' driver libraries were placed beside this test program, where
+    // there are none: the notice of a family whose library cannot be loaded is
+    // silenced, and shown by the tests that are about it.
+    openUserSettings()->setValue("DisabledMsgBoxList", "Driver library problem");
     glb_data.manufacturerIdCache = -1;
     glb_data.dbTypeCache = 0;
     resetSlot(glb_data.ha1);

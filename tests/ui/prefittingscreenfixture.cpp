@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "app/usersettings.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "ui/instrument/instrument.h"
@@ -79,6 +80,10 @@ void PreFittingScreenFixture::start(const QString &extraConfiguration)
     configuration.write(("<root>" + QString(library) + extraConfiguration + "</root>").toUtf8());
     configuration.close();
     platform::setProgramFolder(programFolderWithNl2().toStdString());
+    // The slots' driver libraries were placed beside this test program, where
+    // there are none: the notice of a family whose library cannot be loaded is
+    // silenced, and shown by the tests that are about it.
+    openUserSettings()->setValue("DisabledMsgBoxList", "Driver library problem");
     glb_data.manufacturerIdCache = -1;
     glb_data.dbTypeCache = 0;
     glb_data.autoLoad = 0;

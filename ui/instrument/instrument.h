@@ -161,6 +161,7 @@ private:
     void toggleProductSpecs(int side);
     void configureSides(const QList<int> &sides);
     void detectSlot(int side);
+    QString detectionReasons() const;
     void readSlot(int side, bool wasAudible);
     void reportReadFailures();
     void checkSerialNumbers();

@@ -94,6 +94,7 @@ void Instrument::DetectSequence()
     progress.next();
     progress.next();
     detectSlot(1);
+    const QString reasons = detectionReasons();
     progress.next();
     readSlot(1, wasAudible[1]);
     progress.next();
@@ -105,6 +106,8 @@ void Instrument::DetectSequence()
     initialProductModelNameLeft.clear();
     initialProductModelNameRight.clear();
     const bool anyPresent = glb_data.ha1.ampType() != -1 || glb_data.ha2.ampType() != -1;
+    if (anyPresent)
+        glb_pendingMessage.append(reasons);
     if (!glb_pendingMessage.isEmpty() && anyPresent)
         glb_pendingMessage.showInformation(tr("Detection Results..."));
     emit instrumentChanged();
@@ -126,8 +129,10 @@ void Instrument::DetectSequence()
     }
     if (glb_pendingMessage.isEmpty() && glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1)
         glb_pendingMessage.append(tr("No instruments detected.\n"));
-    // The texts above stand as they are; a programmer that is there but may not be
-    // opened is told after them.
+    // The texts above stand as they are; the driver's reasons follow them, then
+    // a programmer that is there but may not be opened.
+    if (!anyPresent)
+        glb_pendingMessage.append(reasons);
     if (detected[0] < 0 || detected[1] < 0)
         glb_pendingMessage.append(programmerAccessNotice(glb_data.interfaceType));
     if (!glb_pendingMessage.isEmpty())
@@ -139,6 +144,24 @@ void Instrument::DetectSequence()
             glb_mainWindow->showDatallogingButton();
     }
     glb_mainWindow->enableMainButtonsAfterDetect();
+}
+
+// The reasons that the detection driver gave for the slots where it found
+// nothing; once when both slots give the same.
+QString Instrument::detectionReasons() const
+{
+    const QString reasons[2] = {glb_data.ha1.detectFailure(), glb_data.ha2.detectFailure()};
+    if (reasons[0] == reasons[1])
+        return reasons[0].isEmpty() ? QString() : tr("Reason given by the driver: %1\n").arg(reasons[0]);
+    QString text;
+    for (int s : {0, 1}) {
+        if (reasons[s].isEmpty())
+            continue;
+        text += (drivesLeftEar(s) ? tr("Left detect, reason given by the driver: %1\n")
+                                  : tr("Right detect, reason given by the driver: %1\n"))
+                    .arg(reasons[s]);
+    }
+    return text;
 }
 
 // One channel's detection: the model of a detected instrument becomes the
