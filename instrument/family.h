@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "instrument/rownotice.h"
+
 class GenericAmp;
 class ParamRecordLayout;
 struct ConfigRecordLayout;
@@ -203,10 +205,11 @@ struct Family {
     short (*exchangeConfig)(GenericAmp &, void *record, bool toDriver) = nullptr;
     short (*exchangeParams)(GenericAmp &, void *record, bool toDriver) = nullptr;
 
-    // Reading, writing, locking and sound on.
+    // Reading, writing, locking and sound on; the lock returns what the user
+    // is to be told in the notice.
     short (*read)(GenericAmp &, short page) = nullptr;
     short (*load)(GenericAmp &, short page, bool doActivate) = nullptr;
-    short (*lock)(GenericAmp &, short page) = nullptr;
+    short (*lock)(GenericAmp &, short page, RowNotice &notice) = nullptr;
     short (*audioOn)(GenericAmp &, short program) = nullptr;
 
     // The link to the instrument.
@@ -259,8 +262,8 @@ struct Family {
     // Its position index (null: the configuration's "VC_pos").
     int (*vcPositionIndex)(const GenericAmp &) = nullptr;
     // The start-up position sent to the instrument or kept in the
-    // configuration.
-    short (*setVcStart)(GenericAmp &, short position) = nullptr;
+    // configuration; what the user is to be told in the notice.
+    short (*setVcStart)(GenericAmp &, short position, RowNotice &notice) = nullptr;
     // Whether the family's settings make a configuration row inactive (null:
     // none), so that the report leaves it out.
     bool (*configRowInactive)(const GenericAmp &, const QString &key) = nullptr;

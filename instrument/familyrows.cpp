@@ -3,8 +3,6 @@
 // and the volume controls that families share.
 #include "instrument/familyrows.h"
 
-#include "app/quilldata.h"
-
 namespace familyrows {
 
 short initializeLibraries(GenericAmp &amp)
@@ -64,26 +62,12 @@ int tubingFromConfig(GenericAmp &amp)
 
 bool typesChanged(const GenericAmp &amp)
 {
-    return amp.tipVentTypeChanged || amp.tubingTypeChanged;
-}
-
-void clearTypeChangedMarks(GenericAmp &amp)
-{
-    amp.tipVentTypeChanged = false;
-    amp.tubingTypeChanged = false;
+    return amp.isTipVentTypeChanged() || amp.isTubingTypeChanged();
 }
 
 const char *yesNo(bool value)
 {
     return value ? "true" : "false";
-}
-
-void showPasscodeError()
-{
-    glb_data.screens().critical("MDA Error", GenericAmp::tr("MDA Passcode error!"),
-                                GenericAmp::tr("Password for Instrument Manufactures Data set to unknown value. "
-                                               "Unable to program device fully!\n"),
-                                false);
 }
 
 void storeEventLog(QHash<QString, int> &log, const EventLog &record)

@@ -240,14 +240,10 @@ int packedTubeTip(int old, int tubing, int tipVent);
 void writeTubeTipToConfig(GenericAmp &amp, int tubing, int tipVent);
 int tubingFromConfig(GenericAmp &amp);
 
-// Whether the tubing or tip type changed since the last write, and the marks
-// cleared after a write; a flag as the logs write it.
+// Whether the tubing or tip type changed since the last write; a flag as the
+// logs write it.
 bool typesChanged(const GenericAmp &amp);
-void clearTypeChangedMarks(GenericAmp &amp);
 const char *yesNo(bool value);
-
-// The user told that the manufacturer data's pass code did not hold.
-void showPasscodeError();
 
 // The event log of the Cadmo and Velion8 libraries: a header of four words and
 // 500 event words.
@@ -419,7 +415,7 @@ template <const char *key> short vcStartFromConfig(GenericAmp &amp, short *posit
     return 0;
 }
 
-template <const char *key> short vcStartToConfig(GenericAmp &amp, short position)
+template <const char *key> short vcStartToConfig(GenericAmp &amp, short position, RowNotice &)
 {
     amp.set_a_config_short(key, position);
     return 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include <QHash>
 #include <QMap>
@@ -157,6 +158,19 @@ public:
     unsigned getAlgVerMinor() const { return algVerMinor; }
     bool isTubingTypeChanged() const { return tubingTypeChanged; }
     bool isTipVentTypeChanged() const { return tipVentTypeChanged; }
+    // Both type changes taken as written.
+    void clearTypeChanges()
+    {
+        tubingTypeChanged = false;
+        tipVentTypeChanged = false;
+    }
+    // A refusal of the manufacturer data's pass code by the Velion4 or the
+    // Velion6 library, noted by the access it failed and taken (true once) by
+    // the next full write, which tells it.
+    void notePasscodeRefusedV4() { mdaPasscodeErrorV4 = true; }
+    bool takePasscodeRefusedV4() { return std::exchange(mdaPasscodeErrorV4, false); }
+    void notePasscodeRefusedV6() { mdaPasscodeErrorV6 = true; }
+    bool takePasscodeRefusedV6() { return std::exchange(mdaPasscodeErrorV6, false); }
     int getTubingTypeKrtSide() const { return tubingType; }
     int getTipVentTypeKrtSide() const { return tipVentType; }
     int getSimulatedTubingType() const { return simulatedTubingType; }

@@ -194,8 +194,7 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
     const short result = runFamily(&Family::exchangeConfig, amp, record.data(), true);
     // A refused write keeps the change pending, so the next write carries it again.
     if (clearsFlags && result == 0) {
-        amp.tubingTypeChanged = false;
-        amp.tipVentTypeChanged = false;
+        amp.clearTypeChanges();
     }
     return result;
 }

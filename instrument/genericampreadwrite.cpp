@@ -67,7 +67,9 @@ short GenericAmp::Lock(short page)
     if (!instrumentValidated)
         return 10;
     Set_RL_Channel(false);
-    const short result = runFamily(&Family::lock, *this, page);
+    RowNotice notice = RowNotice::none;
+    const short result = runFamily(&Family::lock, *this, page, notice);
+    tellRowNotice(notice, earIndex);
     if (result == 0) {
         setDeviceSync(true);
         restoreMuteState();

@@ -75,7 +75,9 @@ short GenericAmp::SetToTest()
 short GenericAmp::SetVC_Start(short value, bool restartTimer)
 {
     Set_RL_Channel(false);
-    const short result = runFamily(&Family::setVcStart, *this, value);
+    RowNotice notice = RowNotice::none;
+    const short result = runFamily(&Family::setVcStart, *this, value, notice);
+    tellRowNotice(notice, earIndex);
     if (restartTimer)
         restartWriteTimer();
     return reportDriverResult("SetVC_Start", result);

@@ -42,7 +42,7 @@ Family brisko()
     addLayouts(f, configrecordlayouts::brisko, paramrecordlayouts::brisko, tuningarraylinks::fourChannels);
     addMappedControl(f);
     f.vcStart = call<w, &W::GetVC_Start>;
-    f.setVcStart = call<w, &W::SetVC_Start>;
+    f.setVcStart = [](GenericAmp &amp, short position, RowNotice &) { return amp.ampBrisko.SetVC_Start(position); };
     f.values = briskoValues;
     return f;
 }

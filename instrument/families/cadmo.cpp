@@ -2,7 +2,6 @@
 // with the event data log and the factory program file. Cadmo's own control
 // takes the common ranges on maps 1 and 2 and a rocker of its own on map 3;
 // Cadmo4's is the mapped control.
-#include "app/quilldata.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -31,31 +30,15 @@ constexpr ScreenRules cadmoScreens = ScreenRules{}
 // Cadmo's own control: "VC_Range" 0 to 4 on its rocker.
 constexpr float cadmoRanges[] = {45, 30, 20, 15, 10};
 
-// On the tuning page with automatic loading the message belongs to the
-// configuration editor's window; the main window chooses.
-void warnOfNewVcStartup(const GenericAmp &amp)
-{
-    const bool right = amp.earIndex == 0;
-    const QString title = right ? GenericAmp::tr("Right Instrument Volume Changed")
-                                : GenericAmp::tr("Left Instrument Volume Changed");
-    const QString text = right ? GenericAmp::tr("A new VC Startup value has been loaded to the Right instrument. "
-                                                "The volume control is now at the VC start up level.\n\nRead the "
-                                                "Right instrument to see the new response.")
-                               : GenericAmp::tr("A new VC Startup value has been loaded to the Left instrument. "
-                                                "The volume control is now at the VC start up level.\n\nRead the "
-                                                "Left instrument to see the new response.");
-    glb_data.screens().warning("Cadmo_SetVC_Start", title, text, false,
-                               ScreenServices::Over::ConfigEditorOnTuningPage);
-}
-
-// Cadmo sends a changed start-up position of a model with a control only.
-short cadmoSetVcStart(GenericAmp &amp, short position)
+// Cadmo sends a changed start-up position of a model with a control only,
+// and tells of it on a map above 1.
+short cadmoSetVcStart(GenericAmp &amp, short position, RowNotice &notice)
 {
     if (!amp.hasVolumeControl() || amp.vcStartup == amp.get_a_config("VC_Startup"))
         return -2;
     const short result = amp.ampCadmo.SetVC_Start(position);
     if (amp.get_a_config("VC_MAP") >= 2)
-        warnOfNewVcStartup(amp);
+        notice = RowNotice::vcStartupLoaded;
     return result;
 }
 

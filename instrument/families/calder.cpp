@@ -41,7 +41,7 @@ short writeCalderModelId(GenericAmp &amp, short)
     return amp.Lock(1);
 }
 
-short lockCalder(GenericAmp &amp, short page)
+short lockCalder(GenericAmp &amp, short page, RowNotice &)
 {
     if (page == -2 || page == -1) {
         const short result = amp.ampCalder.Lock(0);

@@ -31,11 +31,11 @@ constexpr FamilyValues varnellEgValues = FamilyValues{}
                                              .withVcIndicator(VcIndicator::Shown)
                                              .withBandPoints(&fourChannelBands);
 
-short lockVarnellEg(GenericAmp &amp, short page)
+short lockVarnellEg(GenericAmp &amp, short page, RowNotice &)
 {
     const short result = amp.ampVarnellEG.Lock(page);
     if (result == 0)
-        clearTypeChangedMarks(amp);
+        amp.clearTypeChanges();
     return result;
 }
 

@@ -96,7 +96,7 @@ Family velion16()
     Family f{AmpTypeCode::typeVelion16};
     f.read = [](GenericAmp &amp, short) { return velion16Result(amp.velion16Com, "Read"); };
     f.load = [](GenericAmp &amp, short, bool) { return velion16Result(amp.velion16Com, "Load"); };
-    f.lock = [](GenericAmp &amp, short) { return velion16Result(amp.velion16Com, "Lock"); };
+    f.lock = [](GenericAmp &amp, short, RowNotice &) { return velion16Result(amp.velion16Com, "Lock"); };
     f.audioOn = [](GenericAmp &amp, short program) { return velion16Result(amp.velion16Com, "AudioOn", {program}); };
     f.connected = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "Connected"); };
     f.lastInterfaceError = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "GetLastInterfaceError"); };

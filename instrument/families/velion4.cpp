@@ -51,23 +51,22 @@ short loadVelion4(GenericAmp &amp, short page, bool)
                                         << ", Tubing Type = " << short(amp.tubingType);
     if (typesChanged(amp) || page == 1) {
         Log("GenericAmp.log", amp.earIndex) << "Load(): will load all because: isTipVentTypeChanged() = "
-                                            << yesNo(amp.tipVentTypeChanged) << ", isTubingTypeChanged() = "
-                                            << yesNo(amp.tubingTypeChanged);
+                                            << yesNo(amp.isTipVentTypeChanged()) << ", isTubingTypeChanged() = "
+                                            << yesNo(amp.isTubingTypeChanged());
         return amp.ampVelion4.Load(-1);
     }
     return amp.ampVelion4.Load(0);
 }
 
-short lockVelion4(GenericAmp &amp, short page)
+// A full lock tells of a refused pass code.
+short lockVelion4(GenericAmp &amp, short page, RowNotice &notice)
 {
     const bool full = typesChanged(amp) || page == 1;
     const short result = amp.ampVelion4.Lock(page);
     if (result == 0)
-        clearTypeChangedMarks(amp);
-    if (full && amp.mdaPasscodeErrorV4) {
-        showPasscodeError();
-        amp.mdaPasscodeErrorV4 = false;
-    }
+        amp.clearTypeChanges();
+    if (full && amp.takePasscodeRefusedV4())
+        notice = RowNotice::mdaPasscodeRefused;
     return result;
 }
 
@@ -77,7 +76,7 @@ short readMda(GenericAmp &amp, int32_t passcode, short version, Velion4Mda &mda)
 {
     const short result = amp.ampVelion4.Get_MDA(passcode, version, mda.as<Velion4_MDA>());
     if (result == wrongPasscode)
-        amp.mdaPasscodeErrorV4 = true;
+        amp.notePasscodeRefusedV4();
     return result;
 }
 

@@ -50,9 +50,9 @@ short readVelion6(GenericAmp &amp, short page)
 
 short loadVelion6(GenericAmp &amp, short page, bool)
 {
-    Log("GenericAmp.log", amp.earIndex) << "Load(): isTipVentTypeChanged() = " << yesNo(amp.tipVentTypeChanged)
-                                        << "  isTubingTypeChanged() = " << yesNo(amp.tubingTypeChanged)
-                                        << ", isTipVentTypeChanged() = " << yesNo(amp.tipVentTypeChanged);
+    Log("GenericAmp.log", amp.earIndex) << "Load(): isTipVentTypeChanged() = " << yesNo(amp.isTipVentTypeChanged())
+                                        << "  isTubingTypeChanged() = " << yesNo(amp.isTubingTypeChanged())
+                                        << ", isTipVentTypeChanged() = " << yesNo(amp.isTipVentTypeChanged());
     short result = amp.ampVelion6.LoadParams();
     if (result == 0)
         result = amp.ampVelion6.LoadConfig();
@@ -64,7 +64,8 @@ short loadVelion6(GenericAmp &amp, short page, bool)
     return result;
 }
 
-short lockVelion6(GenericAmp &amp, short page)
+// A lock that reaches the manufacturer data tells of a refused pass code.
+short lockVelion6(GenericAmp &amp, short page, RowNotice &notice)
 {
     short result = amp.ampVelion6.LockParams();
     if (result == 0)
@@ -72,11 +73,9 @@ short lockVelion6(GenericAmp &amp, short page)
     if (result == 0 && (typesChanged(amp) || page == 1)) {
         result = amp.ampVelion6.LockMDA();
         if (result == 0)
-            clearTypeChangedMarks(amp);
-        if (amp.mdaPasscodeErrorV6) {
-            showPasscodeError();
-            amp.mdaPasscodeErrorV6 = false;
-        }
+            amp.clearTypeChanges();
+        if (amp.takePasscodeRefusedV6())
+            notice = RowNotice::mdaPasscodeRefused;
     }
     return result;
 }
@@ -87,7 +86,7 @@ short readMda(GenericAmp &amp, short version, Velion6Mda &mda)
 {
     const short result = amp.ampVelion6.Get_MDA(int16_t(amp.mdaPasscodeV6), version, mda.as<Velion6_MDA>());
     if (result == wrongPasscode)
-        amp.mdaPasscodeErrorV6 = true;
+        amp.notePasscodeRefusedV6();
     return result;
 }
 

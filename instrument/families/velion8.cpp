@@ -32,7 +32,7 @@ short loadVelion8(GenericAmp &amp, short page, bool)
 {
     if (typesChanged(amp)) {
         amp.Set_Config(0);
-        clearTypeChangedMarks(amp);
+        amp.clearTypeChanges();
     }
     return amp.ampVelion8.Load(page);
 }
