@@ -8,14 +8,12 @@
 #include "drivers/halcyra450/halcyra450records.h"
 #include "drivers/tarnnr/tarnnrrecords.h"
 #include "drivers/varnelleg/varnellegrecords.h"
+#include "fitting/fittingfamily.h"
 #include "fitting/fittingslot.h"
 #include "fitting/outsidetargets.h"
 #include "fitting/targetrecordcopy.h"
 #include "fitting/velionautofit.h"
-#include "instrument/amptypecode.h"
 #include "instrument/outsiderecords.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -83,9 +81,7 @@ FamilyAutoFit::Prepared FamilyAutoFit::prepare()
         const bool mouldFitting = slot.getTubingTypeKrtSide() == 2 && slot.getTipVentTypeKrtSide() == 7;
         p.earMold = mouldFitting || slot.getModelId() == 146 ? 1 : 0;
     }
-    const int ampType = slot.ampType();
-    if (ampType == typeDO2 || ampType == typeVelion16)
-        p.Datversion = static_cast<int16_t>(ampType);
+    p.Datversion = fittingFamily(slot.ampType()).dataVersion;
     return p;
 }
 
@@ -133,56 +129,59 @@ int FamilyAutoFit::AutoFitUQX(short program)
     return slot.reportDriverResult("AutoFitUQX", ownBranch(program, p));
 }
 
-// Type 24 has no branch here: no NAL-NL2 computation fills a record for sixteen
-// channels, so a Velion16 is fitted to the own prescription instead (SlotFitting).
+// A Velion16 has no branch here: no NAL-NL2 computation fills a record for
+// sixteen channels, so it is fitted to the own prescription instead
+// (SlotFitting).
 int FamilyAutoFit::nl2Branch(short program, const Prepared &p)
 {
     FamilyFitEntries &fit = slot.fitEntries();
+    const FittingFamily &family = fittingFamily(slot.ampType());
     const NL2_2ChTarget &two = slot.nl2Target2Ch();
     const NL2_4ChTarget &four = slot.nl2Target4Ch();
     const NL2_8ChTarget &eight = slot.nl2Target8Ch();
     const auto log = [this](const char *label) { return TargetRecordLog(side, "AutoFitNL2: ", label); };
     const int16_t d = p.Datversion;
-    switch (slot.ampType()) {
-    case typeVO1:
-        return fitNl2Plain(fit, &FamilyFitEntries::vxAutoFit, d, two, log("vx_Target"), false);
-    case typeDO2:
-    case typeDO2_Special:
+    const bool twoChannels = family.nl2Record == 2;
+    switch (family.fit) {
+    case FitEntry::vx:
+        if (twoChannels)
+            return fitNl2Plain(fit, &FamilyFitEntries::vxAutoFit, d, two, log("vx_Target"), false);
         return fitNl2Plain(fit, &FamilyFitEntries::vxAutoFit, d, four, log("vx_Target"), false);
-    case typeVX3:
+    case FitEntry::vx3:
         return fitNl2Plain(fit, &FamilyFitEntries::vx3AutoFit, d, four, log("vx3_Target"));
-    case typeBrisko:
+    case FitEntry::brisko:
         return fitNl2Plain(fit, &FamilyFitEntries::briskoAutoFit, d, four, log("brisko_Target"));
-    case typeHalcyra450:
+    case FitEntry::halcyra450:
         return fitNl2Plain(fit, &FamilyFitEntries::halcyra450AutoFit, d, four, log("Halcyra450_Target"));
-    case typeTarn:
+    case FitEntry::tarn:
         tarnPreparation();
         return fitNl2Plain(fit, &FamilyFitEntries::tarnAutoFit, d, two, log("tarn_Target"));
-    case typeTarnNr:
+    case FitEntry::tarnNr:
         tarnPreparation();
         return fitNl2Plain(fit, &FamilyFitEntries::tarnNrAutoFit, d, two, log("tarnnr_Target"));
-    case typeHalcyra:
+    case FitEntry::halcyra:
         return fitNl2Plain(fit, &FamilyFitEntries::halcyraAutoFit, d, two, log("halcyra_Target"));
-    case typeCadmo:
-    case typeCadmo4: {
+    case FitEntry::cadmo: {
         Cadmo_Target2 record = eightChannelTarget<Cadmo_Target2>(eight);
         logEightChannels(log("CadmoTarget2_params"), record);
         line(side, "AutoFitNL2: earMold = ", p.earMold);
         return fit.cadmoAutoFit2(p.earMold, &record);
     }
-    case typeVelion8:
+    case FitEntry::velion8:
         return velionautofit::velion8Nl2(slot, p.earMold);
-    case typeVarnellEg:
+    case FitEntry::varnellEg:
         return nl2VarnellEg(p);
-    case typeVelion4:
+    case FitEntry::velion4:
         return velionautofit::velion4Nl2(slot, p.Datversion);
-    case typeCalder:
+    case FitEntry::calder:
         return nl2Calder(program);
-    case typeVelion6:
+    case FitEntry::velion6:
         return velionautofit::velion6Nl2(slot, p.Datversion);
-    default:
-        return -2;
+    case FitEntry::velion16:
+    case FitEntry::none:
+        break;
     }
+    return -2;
 }
 
 int FamilyAutoFit::nl2VarnellEg(const Prepared &p)
@@ -288,18 +287,16 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
     FamilyFitEntries &fit = slot.fitEntries();
     const MQZTargetRecord &own = slot.mqzTarget();
     const int16_t d = p.Datversion;
-    switch (slot.ampType()) {
-    case typeVO1:
-    case typeDO2:
-    case typeDO2_Special:
+    switch (fittingFamily(slot.ampType()).fit) {
+    case FitEntry::vx:
         return fitOwnPlain(fit, &FamilyFitEntries::vxAutoFit, d, own);
-    case typeVX3:
+    case FitEntry::vx3:
         return fitOwnPlain(fit, &FamilyFitEntries::vx3AutoFit, d, own);
-    case typeBrisko:
+    case FitEntry::brisko:
         return fitOwnPlain(fit, &FamilyFitEntries::briskoAutoFit, d, own);
-    case typeHalcyra450:
+    case FitEntry::halcyra450:
         return fitOwnPlain(fit, &FamilyFitEntries::halcyra450AutoFit, d, own);
-    case typeTarn: {
+    case FitEntry::tarn: {
         const TargetRecordLog log(side, "AutoFitUQX: ", "tarn_Target");
         log.gains(own.tar50, own.tar80);
         log.value("MPO", own.MPO);
@@ -307,21 +304,20 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
         tarnPreparation();
         return fitOwnPlain(fit, &FamilyFitEntries::tarnAutoFit, d, own);
     }
-    case typeCadmo:
-    case typeCadmo4:
+    case FitEntry::cadmo:
         return fitOwnPlain(fit, &FamilyFitEntries::cadmoAutoFit, d, own);
-    case typeTarnNr:
+    case FitEntry::tarnNr:
         tarnPreparation();
         return fitOwnPlain(fit, &FamilyFitEntries::tarnNrAutoFit, d, own);
-    case typeHalcyra:
+    case FitEntry::halcyra:
         return fitOwnPlain(fit, &FamilyFitEntries::halcyraAutoFit, d, own);
-    case typeVarnellEg:
+    case FitEntry::varnellEg:
         return ownVarnellEg(program, p);
-    case typeVelion4:
+    case FitEntry::velion4:
         return velionautofit::velion4Own(slot, p.Datversion);
-    case typeVelion8:
+    case FitEntry::velion8:
         return velionautofit::velion8Own(slot, p.Datversion);
-    case typeVelion16: {
+    case FitEntry::velion16: {
         Velion16Target target;
         target.sng50 = QVector<double>(own.tar50, own.tar50 + 11);
         target.sng80 = QVector<double>(own.tar80, own.tar80 + 11);
@@ -331,13 +327,14 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
         slot.setToneLevelFromAudiogram(float(target.sng50[4]), float(target.sng50[6]), float(target.sng50[8]));
         return result;
     }
-    case typeCalder:
+    case FitEntry::calder:
         return ownCalder(program);
-    case typeVelion6:
+    case FitEntry::velion6:
         return velionautofit::velion6Own(slot, p.Datversion);
-    default:
-        return -2;
+    case FitEntry::none:
+        break;
     }
+    return -2;
 }
 
 int FamilyAutoFit::ownVarnellEg(short program, const Prepared &p)

@@ -3,7 +3,8 @@
 
 #include <QVector>
 
-// How a family's channels are described to NAL-NL2.
+// How a family's channels are described to NAL-NL2 (each family's in
+// fittingfamily.cpp).
 struct Nl2ChannelLayout {
     int channels = 0;
     int wideBandCompThresh = 0;
@@ -11,9 +12,6 @@ struct Nl2ChannelLayout {
     QVector<double> crossovers;
     // A leading 0, then one third-octave grid index per channel.
     QVector<int> centres;
-
-    // The layout of an amplifier type; false for a type without one.
-    static bool forAmpType(int ampType, Nl2ChannelLayout *layout);
 };
 
 #endif

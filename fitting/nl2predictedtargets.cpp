@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fitting/fittingfamily.h"
 #include "fitting/fittingslot.h"
 #include "fitting/nl2grid.h"
 #include "fitting/nl2session.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -192,17 +190,17 @@ void Nl2PredictedTargets::logResults(const Nl2Session &s)
 
 bool Nl2PredictedTargets::fillRecord(Nl2Session &s, int level)
 {
-    switch (slot.ampType()) {
-    case typeVO1: case typeTarn: case typeTarnNr: case typeHalcyra:
+    switch (fittingFamily(slot.ampType()).nl2Record) {
+    case 2:
         fill2Channels(s, level);
         return true;
-    case typeDO2: case typeVX3: case typeBrisko: case typeHalcyra450: case typeVarnellEg: case typeVelion4: case typeDO2_Special:
+    case 4:
         fill4Channels(s, level);
         return true;
-    case typeVelion6:
+    case 6:
         fill6Channels(s, level);
         return true;
-    case typeCadmo: case typeCadmo4: case typeVelion8: case typeCalder:
+    case 8:
         fill8Channels(s, level);
         return true;
     default:

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fitting/fittingfamily.h"
 #include "fitting/fittingslot.h"
 #include "fitting/nl2grid.h"
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2session.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -58,18 +56,6 @@ short maximumMpo(const double *mpo)
     return Nl2Session::toShort(std::trunc(most));
 }
 
-const char *familyHeader(int ampType)
-{
-    switch (ampType) {
-    case typeCadmo:
-        return "== Cadmo ";
-    case typeCadmo4:
-        return "== Miravo ";
-    default:
-        return "== Velion8 ";
-    }
-}
-
 } // namespace
 
 Nl2RealEarTargets::Nl2RealEarTargets(FittingSlot &slot)
@@ -89,15 +75,15 @@ int Nl2RealEarTargets::GetNL2TargetRealEarWithCorfig(int level)
     session.logStoredAudiogram("audiogramAC", slot.audiogramAC(slot.getEarIndex()));
     session.prepareAudiograms();
     session.logPreparedAudiograms();
-    const int ampType = slot.ampType();
-    if (!isOneOf(ampType, {10, 19, 20, 23}) || !session.pickLayout()) {
+    const FittingFamily &family = fittingFamily(slot.ampType());
+    if (!family.realEarTargets || !session.pickLayout()) {
         session.log() << "No amp type found to get target for.";
         return 0;
     }
     callLibrary(session, level);
     session.logErrorSum();
     logResults(session, level);
-    if (ampType == typeVarnellEg)
+    if (family.nl2Record == 4)
         fill4Channels(session, level);
     else
         fill8Channels(session, level);
@@ -124,7 +110,7 @@ void Nl2RealEarTargets::logResults(const Nl2Session &s, int level)
     if (fourChannels)
         s.log() << "== 4 Channel Based Device " << s.sideName() << " side for " << level << " dB input ==";
     else
-        s.log() << familyHeader(slot.ampType()) << s.sideName() << " side for " << level << " dB input ==";
+        s.log() << fittingFamily(slot.ampType()).realEarHeader << s.sideName() << " side for " << level << " dB input ==";
     s.logGrid("REIG", s.gains, true);
     s.logGrid("NL2CR", s.ratios, false);
     s.logGrid("NL2 CT", s.thresholds, false);

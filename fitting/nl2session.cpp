@@ -4,12 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "fitting/fittingfamily.h"
 #include "fitting/fittingslot.h"
 #include "fitting/nl2grid.h"
 #include "fitting/nl2optionlabels.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -95,10 +93,11 @@ void Nl2Session::logPreparedAudiograms() const
 
 bool Nl2Session::pickLayout()
 {
-    const int ampType = slot.ampType();
-    if (!Nl2ChannelLayout::forAmpType(ampType, &layout))
+    const FittingFamily &family = fittingFamily(slot.ampType());
+    if (family.nl2Layout.channels == 0)
         return false;
-    if (ampType == typeVO1)
+    layout = family.nl2Layout;
+    if (family.programCrossover)
         layout.crossovers[0] = slot.getChannelCrossoverHz(slot.getActiveProgram());
     std::copy(layout.crossovers.begin(), layout.crossovers.end(), crossovers);
     std::copy(layout.centres.begin(), layout.centres.end(), centres);

@@ -3,38 +3,34 @@
 #include <algorithm>
 
 #include <QStringList>
-#include <QVector>
 
 #include "app/log.h"
 #include "fitting/correctionslot.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "fitting/fittingfamily.h"
 
 namespace
 {
 
-QString matrixGainKey(int ampType)
+// The band gains in the order they are adjusted; none for a family without.
+QStringList bandGainKeys(BandGainKeys bands)
 {
-    return ampType == typeVelion16 ? "Matrix_Gain" : "matrix_gain";
-}
-
-// The band gains in the order they are adjusted; none for the other families.
-QStringList bandGainKeys(int ampType)
-{
-    static const QVector<int> numberedBands
-        = { 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 1000, 1001 };
     QStringList keys;
-    if (ampType == typeVO1) {
+    switch (bands) {
+    case BandGainKeys::equalizer:
         keys = QStringList { "EQ1000_gain", "EQ1500_gain", "EQ2000_gain", "EQ2500_gain",
             "EQ3000_gain", "EQ3500_gain", "EQ4000_gain", "EQ4500_gain", "EQ5000_gain",
             "EQ6500_gain" };
-    } else if (ampType == typeVelion16) {
+        break;
+    case BandGainKeys::sixteenBands:
         for (int band = 1; band <= 16; ++band)
             keys << QString("BEQ_Gain_%1").arg(band);
-    } else if (numberedBands.contains(ampType)) {
+        break;
+    case BandGainKeys::twelveBands:
         for (int band = 1; band <= 12; ++band)
             keys << QString("BEQ%1_gain").arg(band);
+        break;
+    case BandGainKeys::none:
+        break;
     }
     return keys;
 }
@@ -75,7 +71,7 @@ int PostFitCorrections::matrixGainCeiling(int program)
 void PostFitCorrections::correctZiderAziMatrixGain(int program)
 {
     const int ceiling = matrixGainCeiling(program);
-    const QString key = matrixGainKey(slot.ampType());
+    const QString key = fittingFamily(slot.ampType()).matrixGainKey;
     const int gain = slot.get_a_param(program, key);
     const int offset = ceiling - gain;
     Log("GenericAmp.log", slot.getEarIndex())
@@ -93,39 +89,28 @@ void PostFitCorrections::adjustAllBeqs(int program, int offset)
     Log("GenericAmp.log", slot.getEarIndex())
         << "adjustAllBeqs(): program " << program << ": " << offset
         << "dB offset equals BEQ adjustment of " << step;
-    for (const QString &key : bandGainKeys(slot.ampType()))
+    for (const QString &key : bandGainKeys(fittingFamily(slot.ampType()).bandGains))
         slot.set_a_param(static_cast<short>(program), key, slot.get_a_param(program, key) + step);
 }
 
 void PostFitCorrections::rollOffLowFrequencies(int program)
 {
-    switch (slot.ampType()) {
-    case typeVO1:
+    const FittingFamily &family = fittingFamily(slot.ampType());
+    switch (family.lowRollOff) {
+    case LowRollOff::highPassFilter:
         write(program, "hp_filter_corner", 2);
         write(program, "hp_filter_order", 1);
         break;
-    case typeDO2:
-    case typeVX3:
-    case typeBrisko:
-    case typeCadmo:
-    case typeCadmo4:
-    case typeVelion8:
-    case typeDO2_Special:
-    case typeVelion6:
-        lowerBottomBands(program, "BEQ1_gain", "BEQ2_gain", "BEQ3_gain");
+    case LowRollOff::bottomBands:
+        if (family.bandGains == BandGainKeys::sixteenBands)
+            lowerBottomBands(program, "BEQ_Gain_1", "BEQ_Gain_2", "BEQ_Gain_3");
+        else
+            lowerBottomBands(program, "BEQ1_gain", "BEQ2_gain", "BEQ3_gain");
         break;
-    case typeVelion16:
-        lowerBottomBands(program, "BEQ_Gain_1", "BEQ_Gain_2", "BEQ_Gain_3");
-        break;
-    case typeHalcyra450:
-    case typeTarn:
-    case typeTarnNr:
-    case typeHalcyra:
-    case typeVarnellEg:
-    case typeVelion4:
+    case LowRollOff::lowCut:
         write(program, "Low_Cut", 2);
         break;
-    default:
+    case LowRollOff::none:
         break;
     }
 }
@@ -141,29 +126,18 @@ void PostFitCorrections::lowerBottomBands(
 void PostFitCorrections::rollOffHighFrequencies(int program)
 {
     Log("GenericAmp.log", slot.getEarIndex()) << "rollOffHighFrequencies(): program " << program;
-    switch (slot.ampType()) {
-    case typeVO1:
+    const FittingFamily &family = fittingFamily(slot.ampType());
+    switch (family.highRollOff) {
+    case HighRollOff::equalizerTop:
         limitTopVo1(program);
         break;
-    case typeDO2:
-    case typeVX3:
-    case typeBrisko:
-    case typeTarn:
-    case typeCadmo:
-    case typeTarnNr:
-    case typeHalcyra:
-    case typeVarnellEg:
-    case typeCadmo4:
-    case typeVelion4:
-    case typeVelion8:
-    case typeDO2_Special:
-    case typeVelion6:
-        limitTopBands(program, "BEQ9_gain", "BEQ10_gain", "BEQ11_gain", "BEQ12_gain");
+    case HighRollOff::topBands:
+        if (family.bandGains == BandGainKeys::sixteenBands)
+            limitTopBands(program, "BEQ_Gain_13", "BEQ_Gain_14", "BEQ_Gain_15", "BEQ_Gain_16");
+        else
+            limitTopBands(program, "BEQ9_gain", "BEQ10_gain", "BEQ11_gain", "BEQ12_gain");
         break;
-    case typeVelion16:
-        limitTopBands(program, "BEQ_Gain_13", "BEQ_Gain_14", "BEQ_Gain_15", "BEQ_Gain_16");
-        break;
-    default:
+    case HighRollOff::none:
         break;
     }
 }

@@ -12,7 +12,7 @@ class ProgramParameters
 public:
     virtual ~ProgramParameters() = default;
 
-    // The slot's AmpTypeCode, -1 without an instrument.
+    // The slot's family code, -1 without an instrument.
     virtual int ampType() = 0;
     virtual int get_a_param(int program, const QString &name) = 0;
     virtual void set_a_param(short program, const QString &name, int value) = 0;

@@ -1,13 +1,11 @@
 #include "fitting/quickfit.h"
 
 #include "app/log.h"
+#include "fitting/fittingfamily.h"
 #include "fitting/mqztarget.h"
 #include "fitting/postfitcorrections.h"
 #include "fitting/quickfitslot.h"
 #include "fitting/slotfitting.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
 
 namespace
 {
@@ -37,7 +35,7 @@ QuickFit::QuickFit(QuickFitSlot &slot, SlotFitting &fitting)
 
 QString QuickFit::inputSelectionKey()
 {
-    return slot.ampType() == typeVelion16 ? "Input_Mux" : "input_mux";
+    return fittingFamily(slot.ampType()).inputSelectionKey;
 }
 
 int QuickFit::ziderAzi(const int (&audiogram)[13], int program)

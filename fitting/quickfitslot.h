@@ -11,7 +11,7 @@
 
 struct MQZTargetRecord;
 
-// Parameter name to value per AmpTypeCode, for the configuration and for each of
+// Parameter name to value per family code, for the configuration and for each of
 // the five programs: the instrument model's own maps.
 typedef QMap<int, QMap<QString, int>> FamilyParameterMaps;
 typedef std::array<FamilyParameterMaps, 5> ProgramParameterMaps;

@@ -2,14 +2,11 @@
 
 #include "app/log.h"
 #include "fitting/familyautofit.h"
+#include "fitting/fittingfamily.h"
 #include "fitting/fittingslot.h"
 #include "fitting/mqztarget.h"
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2realeartargets.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
-
 namespace {
 
 // The stored audiogram points of the own method's eleven frequencies (188 and
@@ -25,18 +22,21 @@ SlotFitting::SlotFitting(FittingSlot &slot)
 
 bool SlotFitting::IsAmpNL2Supported(int ampType)
 {
-    static const QVector<int> manufacturer39 = {10, 19, 20, 23, 24};
-    static const QVector<int> others = {2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001};
-    return (slot.manufacturerId() == 39 ? manufacturer39 : others).contains(ampType);
+    const FittingFamily &family = fittingFamily(ampType);
+    if (slot.manufacturerId() == 39)
+        return family.nl2ForManufacturer39;
+    return family.fit != FitEntry::none;
 }
 
-// No NAL-NL2 computation fills a record for the sixteen channels of a Velion16
-// (type 24); its fit would take whatever another family's computation left in
-// the shared records, so it keeps to the own prescription.
+// No NAL-NL2 computation fills a record for the sixteen channels of a Velion16,
+// the family without a NAL-NL2 record; its fit would take whatever another
+// family's computation left in the shared records, so it keeps to the own
+// prescription.
 bool SlotFitting::usesNl2()
 {
     const int ampType = slot.ampType();
-    return IsAmpNL2Supported(ampType) && ampType != typeVelion16 && slot.NL2fitCapable() && slot.autofitType() == 1;
+    return IsAmpNL2Supported(ampType) && fittingFamily(ampType).nl2Record != 0 && slot.NL2fitCapable()
+           && slot.autofitType() == 1;
 }
 
 short SlotFitting::GetNL2Target(int level)

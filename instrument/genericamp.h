@@ -34,6 +34,7 @@ namespace com {
 class Object;
 }
 
+struct FittingFamily;
 class GenericAmpFitting;
 class ProgressSink;
 struct PgmFamilyKeys;
@@ -442,6 +443,8 @@ public:
     // The targets from the slot's audiogram row, into targetCurve50/80.
     void refreshTargets();
     bool IsAmpNL2Supported(int ampType);
+    // What the fitting does for the slot's family.
+    const FittingFamily &fittingFamily() const;
     short GetNL2Target(int level);
     // Fits one program to the targets of the last refresh.
     int AutoFit(short program);

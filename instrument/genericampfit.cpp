@@ -6,6 +6,7 @@
 #include "app/log.h"
 #include "fitting/environmentcorrection.h"
 #include "fitting/environmentnames.h"
+#include "fitting/fittingfamily.h"
 #include "fitting/postfitcorrections.h"
 #include "fitting/quickfit.h"
 #include "instrument/comobjectresult.h"
@@ -55,6 +56,11 @@ void GenericAmp::refreshTargets()
 bool GenericAmp::IsAmpNL2Supported(int type)
 {
     return fitting().slotFitting().IsAmpNL2Supported(type);
+}
+
+const FittingFamily &GenericAmp::fittingFamily() const
+{
+    return ::fittingFamily(ampType());
 }
 
 short GenericAmp::GetNL2Target(int level)

@@ -13,7 +13,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
-#include "instrument/amptypecode.h"
+#include "fitting/fittingfamily.h"
 #include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
@@ -21,18 +21,16 @@
 #include "ui/widgets/msgbox.h"
 #include "ui_prefitting.h"
 
-using namespace AmpTypeCode;
-
 namespace {
 
-QString inputParameter(int ampType)
+QString inputParameter(const GenericAmp &amp)
 {
-    return ampType == typeVelion16 ? "Input_Mux" : "input_mux";
+    return amp.fittingFamily().inputSelectionKey;
 }
 
-QString gainParameter(int ampType)
+QString gainParameter(const GenericAmp &amp)
 {
-    return ampType == typeVelion16 ? "Matrix_Gain" : "matrix_gain";
+    return amp.fittingFamily().matrixGainKey;
 }
 
 } // namespace
@@ -87,7 +85,7 @@ void PreFitting::clearRows()
 QStringList PreFitting::catalogueInputLabels() const
 {
     const int type = pHaMySide->ampType();
-    const QString key = inputParameter(type);
+    const QString key = inputParameter(*pHaMySide);
     QStringList labels;
     for (int value = 0; value <= ampParamMax(type, key, 0); ++value)
         labels << ampParamValueLabel(type, key, value);
@@ -118,7 +116,7 @@ QStringList PreFitting::inputList()
 void PreFitting::addProgramRow(int program, const QStringList &inputs)
 {
     const int type = pHaMySide->ampType();
-    const QString key = inputParameter(type);
+    const QString key = inputParameter(*pHaMySide);
     auto *label = new QLabel(pHaMySide->getProgramNames(pHaMySide->getMaxProgramCount()).value(program));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -169,14 +167,14 @@ void PreFitting::when_comboProgramInput_activated(const QString &input)
 {
     const int program = senderRowNumber();
     const int type = pHaMySide->ampType();
-    const QString key = inputParameter(type);
+    const QString key = inputParameter(*pHaMySide);
     pHaMySide->set_a_param(short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
     const FamilyValues &family = familyValues(type);
     if (family.onePreampGain)
         pHaMySide->setPreampGain(short(program));
     else if (family.preampRule != PreampRule::none)
         pHaMySide->setPreampGains(short(program));
-    const QString gain = gainParameter(type);
+    const QString gain = gainParameter(*pHaMySide);
     pHaMySide->set_a_param(short(program), gain, pHaMySide->get_a_param(program, gain));
     renewInputResponse(program);
     updateGraph();
@@ -272,8 +270,8 @@ void PreFitting::addProgram(int whichSide, int sourceProgram)
             amp.enableATC(false);
         amp.setProgramCount(count);
         const int added = amp.getProgramCountNonATC() - 1;
-        amp.set_a_param(short(added), inputParameter(amp.ampType()),
-                        pHaMySide->get_a_param(sourceProgram, inputParameter(pHaMySide->ampType())));
+        amp.set_a_param(short(added), inputParameter(amp),
+                        pHaMySide->get_a_param(sourceProgram, inputParameter(*pHaMySide)));
         if (atc)
             amp.enableATC(true);
     } else {
