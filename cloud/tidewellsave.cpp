@@ -3,9 +3,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/screenservices.h"
-#include "instrument/amptypecode.h"
-
-using namespace AmpTypeCode;
+#include "instrument/family.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ const char *const offlineMarker = "NotConnected";
 // The families whose sessions the cloud service keeps.
 bool isServedFamily(int ampType)
 {
-    return ampType == typeCadmo4 || ampType == typeCadmo || ampType == typeVarnellEg || ampType == typeVelion8;
+    return familyValues(ampType).cloudSessions;
 }
 
 } // namespace

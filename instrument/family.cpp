@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "app/log.h"
+#include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
 
 // The rows of the families, each made in its family's file
@@ -58,12 +59,13 @@ const std::vector<Family> &familyTable()
 }
 
 // The defaults, for a code that names no family: no channels, no program
-// slots, no keys. The log tells of each such code once.
+// slots, no keys. The log tells of each such code once; an empty slot has them
+// without a word.
 const FamilyValues &unknownFamilyValues(int ampType)
 {
     static const FamilyValues defaults;
     static QSet<int> told;
-    if (!told.contains(ampType)) {
+    if (ampType != AmpTypeCode::typeNone && !told.contains(ampType)) {
         told.insert(ampType);
         Log("GenericAmp.log", 4) << "familyValues(): the code " << ampType
                                  << " names no family; it has the default values (no channels, no program slots)";

@@ -99,6 +99,11 @@ enum class VcStepRange {
     rocker,  // 3, the rocker: 15, 10 or 5 steps of 3 dB, 10 or 5 steps of 2 dB
 };
 
+// Which settings of a family the reminder after the finalization's save
+// asks for: none, a volume control in use or more than one program, or the
+// instrument's automatic saving.
+enum class SaveStateReminder { none, vcOrPrograms, autoSave };
+
 // What the configuration screens make of a family's settings, set by name:
 //     ScreenRules{}.withVelionVc().withProgramStartKey("Program_StartUp")
 struct ScreenRules {
@@ -112,6 +117,16 @@ struct ScreenRules {
                                         // steps of the rocker; inactive below the digital source
     bool inactiveVcHasNoValues = false; // a setting of the volume-control mode not in use offers no value
     bool hidesInactiveRows = false;     // the rows that the settings make inactive are hidden, not shown inactive
+    bool autoSaveNamesVc = false;       // "Auto_Save" reads "Auto Save Program & VC" with a control in a mode
+    bool autoSaveTakesStartups = false; // "Auto_Save" makes the start-up position and program not available
+    bool startupStepTexts = false;      // the report names the start-up position by its digital steps
+    bool autoSaveEnableNamesVc = false; // the report's "AutoSave_Enable" reads "Auto Save Program" in mode 0
+    bool stepSizeOfRange = false;       // "VC_Stepsize" offers the step sizes of the control's range
+    const char *demoToneName = "Switch Tone"; // the setting that the demo tone's message asks to enable
+    SaveStateReminder saveStateReminder = SaveStateReminder::none;
+    // The tuning table and graph.
+    bool cutChannelColumns = false;   // the table's ratio and threshold rows hold a low-cut and a high-cut channel
+    bool groupedBandHandles = false;  // each band handle of the graph moves a group of gains to the model's ceilings
 
     constexpr ScreenRules &withVelionVc() { velionVc = true; return *this; }
     constexpr ScreenRules &withProgramStartKey(const char *key) { programStartKey = key; return *this; }
@@ -121,6 +136,15 @@ struct ScreenRules {
     constexpr ScreenRules &withVcStartBySource() { vcStartBySource = true; return *this; }
     constexpr ScreenRules &withInactiveVcHasNoValues() { inactiveVcHasNoValues = true; return *this; }
     constexpr ScreenRules &withHidesInactiveRows() { hidesInactiveRows = true; return *this; }
+    constexpr ScreenRules &withAutoSaveNamesVc() { autoSaveNamesVc = true; return *this; }
+    constexpr ScreenRules &withAutoSaveTakesStartups() { autoSaveTakesStartups = true; return *this; }
+    constexpr ScreenRules &withStartupStepTexts() { startupStepTexts = true; return *this; }
+    constexpr ScreenRules &withAutoSaveEnableNamesVc() { autoSaveEnableNamesVc = true; return *this; }
+    constexpr ScreenRules &withStepSizeOfRange() { stepSizeOfRange = true; return *this; }
+    constexpr ScreenRules &withDemoToneName(const char *name) { demoToneName = name; return *this; }
+    constexpr ScreenRules &withSaveStateReminder(SaveStateReminder reminder) { saveStateReminder = reminder; return *this; }
+    constexpr ScreenRules &withCutChannelColumns() { cutChannelColumns = true; return *this; }
+    constexpr ScreenRules &withGroupedBandHandles() { groupedBandHandles = true; return *this; }
 };
 
 // The values that differ per family, set by name from the defaults:
@@ -143,6 +167,9 @@ struct FamilyValues {
     bool onePreampGain = false;     // one preamplifier gain per program, not two
     bool eventDataLog = false;      // keeps the event data log that the data-log screen shows
     int trimmers = 0;               // trimmers on the instrument
+    bool cloudSessions = false;     // the cloud service keeps the family's sessions
+    bool digitalVcInVcColumns = false; // the stored sessions keep "VC_Digital_Numsteps", "VC_Digital_Startup" and
+                                       // "VC_Digital_Stepsize" as "VC_…", and older ones lack "VC_Mode"
     // Keys and record layouts
     PreampRule preampRule = PreampRule::none;
     AtcKeys atcKeys;
@@ -179,6 +206,8 @@ struct FamilyValues {
     constexpr FamilyValues &withOnePreampGain() { onePreampGain = true; return *this; }
     constexpr FamilyValues &withEventDataLog() { eventDataLog = true; return *this; }
     constexpr FamilyValues &withTrimmers(int count) { trimmers = count; return *this; }
+    constexpr FamilyValues &withCloudSessions() { cloudSessions = true; return *this; }
+    constexpr FamilyValues &withDigitalVcInVcColumns() { digitalVcInVcColumns = true; return *this; }
     constexpr FamilyValues &withPreampRule(PreampRule rule) { preampRule = rule; return *this; }
     constexpr FamilyValues &withAtcKeys(const AtcKeys &keys) { atcKeys = keys; return *this; }
     constexpr FamilyValues &withConfigWideKey(const char *key) { configWideKey = key; return *this; }
@@ -307,7 +336,7 @@ struct Family {
 };
 
 // The values of the family code; a code that names no family has the defaults,
-// which the log tells once per code.
+// which the log tells once per code (an empty slot's code without a word).
 const FamilyValues &familyValues(int ampType);
 
 // The row of the family code, or of the slot's; null for a code that names no

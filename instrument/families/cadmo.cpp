@@ -18,6 +18,7 @@ constexpr FamilyValues cadmo4Values = eventLogFamilyValues()
                                           .withDetectionKeys(cadmoDetection)
                                           .withDataLog(DataLogKind::events)
                                           .withDemoToneKey("Switch_Tone")
+                                          .withCloudSessions()
                                           .withVcIndicator(VcIndicator::Shown)
                                           .withBandPoints(&eightChannelBands);
 

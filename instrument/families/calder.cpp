@@ -20,7 +20,8 @@ constexpr FamilyValues calderValues = FamilyValues{}
                                           .withAtcKeys(AtcKeys{nullptr, "Input_Mode", "num_programs"})
                                           .withDataLog(DataLogKind::usage)
                                           .withVcIndicator(VcIndicator::Hidden)
-                                          .withBandPoints(&calderBands);
+                                          .withBandPoints(&calderBands)
+                                          .withScreens(ScreenRules{}.withGroupedBandHandles());
 
 // The library's records: the words krt reads or writes lie within these.
 constexpr int calderDataLogBytes = 180;

@@ -28,8 +28,11 @@ constexpr FamilyValues varnellEgValues = FamilyValues{}
                                              .withDetectionKeys(varnellDetection)
                                              .withDemoToneKey("Switch_Tone")
                                              .withVcModedKeys(&varnellEgKeys)
+                                             .withCloudSessions()
                                              .withVcIndicator(VcIndicator::Shown)
-                                             .withBandPoints(&fourChannelBands);
+                                             .withBandPoints(&fourChannelBands)
+                                             .withScreens(ScreenRules{}.withStepSizeOfRange().withSaveStateReminder(
+                                                 SaveStateReminder::vcOrPrograms));
 
 short lockVarnellEg(GenericAmp &amp, short page, RowNotice &)
 {

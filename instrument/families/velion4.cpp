@@ -38,8 +38,13 @@ constexpr FamilyValues velion4Values =
         .withVcModedKeys(&velion46Keys)
         .withVcIndicator(VcIndicator::Shown)
         .withBandPoints(&fourChannelBands)
-        .withScreens(
-            ScreenRules{}.withVelionVc().withProgramStartKey("Program_StartUp").withVcStartKey("VC_Startup"));
+        .withScreens(ScreenRules{}
+                         .withVelionVc()
+                         .withProgramStartKey("Program_StartUp")
+                         .withVcStartKey("VC_Startup")
+                         .withAutoSaveNamesVc()
+                         .withAutoSaveTakesStartups()
+                         .withStartupStepTexts());
 
 constexpr short wrongPasscode = 49;
 

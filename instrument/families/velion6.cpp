@@ -31,7 +31,9 @@ constexpr FamilyValues velion6Values = FamilyValues{}
                                                             .withVelionVc()
                                                             .withProgramStartKey("Program_StartUp")
                                                             .withVcStartKey("VC_StartUp")
-                                                            .withInactiveVcHasNoValues());
+                                                            .withInactiveVcHasNoValues()
+                                                            .withStartupStepTexts()
+                                                            .withDemoToneName("Program Change Beeps"));
 
 constexpr short wrongPasscode = 3;
 constexpr char velion6VcStartupKey[] = "VC_StartUp";

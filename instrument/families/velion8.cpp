@@ -18,6 +18,8 @@ constexpr FamilyValues velion8Values = eventLogFamilyValues()
                                            .withModelIdKey("reserved1")
                                            .withDetectionKeys(velion8Detection)
                                            .withDataLog(DataLogKind::events)
+                                           .withCloudSessions()
+                                           .withDigitalVcInVcColumns()
                                            .withVoicePrompts()
                                            .withVcModedKeys(&velion8Keys)
                                            .withVcIndicator(VcIndicator::Shown)
@@ -26,7 +28,9 @@ constexpr FamilyValues velion8Values = eventLogFamilyValues()
                                                             .withVelionVc()
                                                             .withProgramStartKey("PGM_Startup")
                                                             .withVcStartKey("VC_Digital_Startup")
-                                                            .withHidesInactiveRows());
+                                                            .withHidesInactiveRows()
+                                                            .withAutoSaveEnableNamesVc()
+                                                            .withSaveStateReminder(SaveStateReminder::autoSave));
 
 short loadVelion8(GenericAmp &amp, short page, bool)
 {

@@ -35,7 +35,8 @@ constexpr FamilyValues vo1Values = FamilyValues{}
                                        .withTrimmerKeys(vo1Trimmers)
                                        .withDetectionKeys(vxDetection)
                                        .withVcIndicator(VcIndicator::Shown)
-                                       .withBandPoints(&vo1Bands);
+                                       .withBandPoints(&vo1Bands)
+                                       .withScreens(ScreenRules{}.withCutChannelColumns());
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/datalog/datalogpages.h"
 #include "ui/widgets/progressbar.h"
@@ -22,7 +22,7 @@ constexpr int compactPointSize = 8;
 
 bool holdsVelion16(const GenericAmp &amp)
 {
-    return amp.ampType() == AmpTypeCode::typeVelion16;
+    return familyValues(amp.ampType()).dataLog == DataLogKind::object;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct ConfigFeature {
     ConfigFeature(int ampType, const QString &key, const QString &label, int paramClass, int slot,
                   int minValue, int maxValue, int stepSize, const QStringList &labels);
 
-    int ampType = -1; // AmpTypeCode of the catalogue record the feature was built from
+    int ampType = -1; // the family code of the catalogue record the feature was built from
     QString key;
     QString label; // the text shown for the feature
     int paramClass = 0;

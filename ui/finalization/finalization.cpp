@@ -12,15 +12,12 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui/widgets/slotindicators.h"
 #include "ui_finalization.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -292,7 +289,7 @@ void Finalization::demoHelpingMessage()
         else
             return;
     } else {
-        const QString name = amp->ampType() == typeVelion6 ? "Program Change Beeps" : "Switch Tone";
+        const QString name = familyValues(amp->ampType()).screens.demoToneName;
         text = tr("Enable %1 and Load the settings to the instrument to hear the demo tones play.\n").arg(name);
     }
     MsgBox::information(key, glb_mainWindow, tr("Helping Message"), text, true);

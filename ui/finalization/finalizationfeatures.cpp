@@ -14,14 +14,11 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "ui/finalization/configfeature.h"
 #include "ui/finalization/configfeaturetexts.h"
 #include "ui/finalization/finalizationscreen.h"
 #include "ui/mainwindow/mainwindow.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -147,7 +144,7 @@ void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, Q
     const int type = amp->ampType();
     const ScreenRules &family = familyValues(type).screens;
     const QString &key = record.key;
-    if (type == typeVelion4 && key == "Auto_Save")
+    if (family.autoSaveNamesVc && key == "Auto_Save")
         label->setText(amp->hasVolumeControl() && cfg("VC_Mode") != 0 ? tr("Auto Save Program & VC")
                                                                         : tr("Auto Save Program"));
     if (key == QLatin1String(family.programStartKey))
@@ -157,7 +154,7 @@ void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, Q
     if (family.vcStepRange == VcStepRange::enabled && amp->isDigitalVC() && key == "VC_Range"
         && cfg("VC_MAP") == 1)
         replaceEntries(combo, ConfigFeatureTexts::tarnStepRangeTexts());
-    if (type == typeVarnellEg && key == "VC_Stepsize")
+    if (family.stepSizeOfRange && key == "VC_Stepsize")
         replaceEntries(combo, getEG_VCRangeValues());
     if (family.vcStartBySource && key == "VC_Startup") {
         combo->setEnabled(!askFamily(&Family::configRowInactive, *amp, false, key));
@@ -184,7 +181,7 @@ void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, Q
         }
         applyAutoSaveLabel(key, label);
     }
-    if (record.ampType == typeVelion4 && (key == "VC_Startup" || key == "Program_StartUp")) {
+    if (familyValues(record.ampType).screens.autoSaveTakesStartups && (key == "VC_Startup" || key == "Program_StartUp")) {
         combo->setEnabled(cfg("Auto_Save") == 0);
         if (!combo->isEnabled()) {
             replaceEntries(combo, {catalogueText("NOT AVAILABLE")});

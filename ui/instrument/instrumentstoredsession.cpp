@@ -8,11 +8,9 @@
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
 #include "database/sessionindex.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -70,7 +68,8 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
         const QString column = configColumnForKey(ampType, it.key());
         if (DatabaseFunctions::isExcludedFromCompare(ampType, it.key()))
             continue;
-        if (it.key() == "VC_Mode" && amp.ampType() == typeVelion8 && stored.config.value(column).isNull())
+        if (it.key() == "VC_Mode" && familyValues(amp.ampType()).digitalVcInVcColumns
+            && stored.config.value(column).isNull())
             continue;
         if (stored.config.value(column).toInt() != amp.get_a_config(it.key()))
             return false;
@@ -93,7 +92,7 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
 
 QString Instrument::configColumnForKey(int ampType, const QString &key)
 {
-    if (ampType == typeVelion8 && key.startsWith("VC_Digital_")
+    if (familyValues(ampType).digitalVcInVcColumns && key.startsWith("VC_Digital_")
         && (key == "VC_Digital_Numsteps" || key == "VC_Digital_Startup" || key == "VC_Digital_Stepsize"))
         return "VC_" + key.mid(int(qstrlen("VC_Digital_")));
     return key;

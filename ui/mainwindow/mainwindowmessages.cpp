@@ -5,17 +5,20 @@
 #include <cmath>
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
 bool liveWithUsableVolumeControl(GenericAmp &amp)
 {
     return amp.ampType() != -1 && !amp.noLiveInstrument && amp.hasVolumeControl() && amp.hasVC();
+}
+
+SaveStateReminder reminderOf(const GenericAmp &amp)
+{
+    return familyValues(amp.ampType()).screens.saveStateReminder;
 }
 
 } // namespace
@@ -106,12 +109,13 @@ void MainWindow::FinalizationSaveStateMessage()
     bool remind = false;
     for (int slot = 0; slot < 2 && !remind; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
-        remind = amp.ampType() == typeVarnellEg && !amp.noLiveInstrument
+        remind = reminderOf(amp) == SaveStateReminder::vcOrPrograms && !amp.noLiveInstrument
                  && ((amp.hasVolumeControl() && amp.hasVC()) || amp.getProgramCount() > 1);
     }
     for (int slot = 0; slot < 2 && !remind; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
-        remind = amp.ampType() == typeVelion8 && !amp.noLiveInstrument && amp.get_a_config("AutoSave_Enable") != 0;
+        remind = reminderOf(amp) == SaveStateReminder::autoSave && !amp.noLiveInstrument
+                 && amp.get_a_config("AutoSave_Enable") != 0;
     }
     if (remind)
         MsgBox::information("FinalizationSaveStateMessage", this, tr("Helping Message"),

@@ -12,10 +12,8 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/tuning/tuning.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -58,7 +56,7 @@ void ConfigEditor::buildRows()
             found[slot][listed] = true;
             addFeatureRow(grid, buttonGroup, feature.key, feature.label, position, listed + 2);
         }
-        if (feature.ampType == typeVelion4 && feature.key == QLatin1String("Auto_Save")) {
+        if (familyValues(feature.ampType).screens.autoSaveNamesVc && feature.key == QLatin1String("Auto_Save")) {
             const GenericAmp &amp = glb_data.slot(slot);
             const bool withVc = amp.hasVolumeControl() && amp.get_a_config("VC_Mode") != 0;
             setFeatureNameText(position, withVc ? tr("Auto Save Program & VC") : tr("Auto Save Program"));

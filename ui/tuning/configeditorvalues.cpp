@@ -9,11 +9,8 @@
 #include <QLabel>
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "ui/finalization/configfeaturetexts.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -180,7 +177,7 @@ void ConfigEditor::applyFamilyRules(int position)
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
     if (values && familyValues(feature.ampType).screens.vcStartBySource && feature.key == QLatin1String("VC_Startup"))
         values->setEnabled(!askFamily(&Family::configRowInactive, amp, false, feature.key));
-    if (values && feature.ampType == typeVelion4
+    if (values && familyValues(feature.ampType).screens.autoSaveTakesStartups
         && (feature.key == QLatin1String("VC_Startup") || feature.key == QLatin1String("Program_StartUp"))) {
         values->setEnabled(amp.get_a_config("Auto_Save") == 0);
         if (!values->isEnabled())

@@ -126,6 +126,9 @@ private:
     void setAdvancedCell(int row, int column, int value);
     std::unique_ptr<QTableWidgetItem> makeChannelItem(int row, int value, const QString &trimmerKey);
     QString simpleTrimmerKey(int row, int column) const;
+    // Whether the family's ratio and threshold rows hold a low-cut and a
+    // high-cut channel, which trimmers control one by one.
+    bool cutChannelColumns() const;
     void setChannelCellTips();
     QStringList simpleTips(int row) const;
     QStringList advancedTips(int row) const;

@@ -9,12 +9,10 @@
 #include <QTableWidget>
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui_freqtable.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -130,10 +128,15 @@ std::unique_ptr<QTableWidgetItem> freqTable::makeChannelItem(int row, int value,
     return item;
 }
 
+bool freqTable::cutChannelColumns() const
+{
+    return familyValues(amp->ampType()).screens.cutChannelColumns;
+}
+
 // The VO1's Simple columns are its low-cut and high-cut channels.
 QString freqTable::simpleTrimmerKey(int row, int column) const
 {
-    if (amp->ampType() != typeVO1)
+    if (!cutChannelColumns())
         return row == 0 ? "MPO_level" : row == 3 ? "threshold" : QString();
     if (row == 0)
         return "MPO_level";

@@ -9,10 +9,8 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "catalogue/ampparamvalidate.h"
-#include "instrument/amptypecode.h"
+#include "instrument/family.h"
 #include "ui_freqtable.h"
-
-using namespace AmpTypeCode;
 
 int freqTable::selectCell(int row, int column)
 {
@@ -143,7 +141,7 @@ void freqTable::refreshEditedCell(int row, int column, int value)
     if (!item)
         return;
     // The VO1's further ratio and threshold columns are the mappers' to show.
-    if (amp->ampType() == typeVO1 && (row == 2 || row == 3) && column > 1)
+    if (cutChannelColumns() && (row == 2 || row == 3) && column > 1)
         return;
     const QString key = editedCellTrimmerKey(row, column);
     if (!key.isEmpty() && isMappedToTrimmer(key)) {
@@ -164,7 +162,7 @@ void freqTable::refreshEditedCell(int row, int column, int value)
 QString freqTable::editedCellTrimmerKey(int row, int column) const
 {
     const int n = channels();
-    if (n == 2 && amp->ampType() == typeVO1) {
+    if (n == 2 && cutChannelColumns()) {
         if (row == 0)
             return "MPO_level";
         static const char *const keys[2][2] = {{"LC_ratio", "HC_ratio"}, {"LC_threshold", "HC_threshold"}};

@@ -9,12 +9,9 @@
 #include <QTableWidget>
 
 #include "app/quilldata.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "instrument/slotedit.h"
 #include "ui_freqtable.h"
-
-using namespace AmpTypeCode;
 
 namespace {
 
@@ -56,7 +53,7 @@ void freqTable::stepSimpleCell(int row, int column)
     } else if (n == 2) {
         // The VO1 has two channels; the other two-channel families move
         // four entries from the All column.
-        stepChannels(row, all ? range(0, amp->ampType() == typeVO1 ? 2 : 4) : QList<int>{column});
+        stepChannels(row, all ? range(0, cutChannelColumns() ? 2 : 4) : QList<int>{column});
     } else {
         stepChannels(row, all ? range(0, n) : range(2 * column, 2));
     }
@@ -87,7 +84,7 @@ bool freqTable::channelRowLocked(int row, bool simpleTable) const
     const int type = amp->ampType();
     if (row == 0 && (n == 4 || (n == 2 && simpleTable)))
         return amp->hasTrimmers() && amp->get_a_config(trimmerMapKey(type, "MPO_level", "MPO_MAP")) != 0;
-    if (row == 3 && (n == 4 || (n == 2 && type != typeVO1)))
+    if (row == 3 && (n == 4 || (n == 2 && !cutChannelColumns())))
         return amp->hasTrimmers() && amp->get_a_config(trimmerMapKey(type, "threshold", "TK_MAP")) != 0;
     return false;
 }
@@ -123,7 +120,7 @@ void freqTable::stepGainPoints(const QList<int> &points)
 QList<int> freqTable::gainPointsOfBand(int band) const
 {
     const int n = channels();
-    if (amp->ampType() == typeVO1) {
+    if (cutChannelColumns()) {
         static const QList<QList<int>> vo1Bands{{0, 1}, {2, 3}, {4, 5, 6}, {7, 8, 9}};
         return band == allGainPoints ? range(0, 10) : vo1Bands.value(band);
     }

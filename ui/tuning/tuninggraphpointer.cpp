@@ -11,11 +11,11 @@
 #include <QMouseEvent>
 
 #include "app/quilldata.h"
+#include "instrument/family.h"
 #include "instrument/slotedit.h"
 
 namespace {
 
-constexpr int calder = 100;
 constexpr int calderLowest = -50;
 
 // The Calder gains that each of its 16 band handles moves.
@@ -133,7 +133,7 @@ void TuningGraph::mouseReleaseEvent(QMouseEvent *event)
     if (!bandDrag) {
         if (region >= 0 && steps != 0)
             stepGainCell(region, steps);
-    } else if (amp.ampType() == calder) {
+    } else if (familyValues(amp.ampType()).screens.groupedBandHandles) {
         stepCalderBand(steps);
     } else {
         stepBands(steps);

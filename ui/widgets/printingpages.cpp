@@ -11,15 +11,12 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeature.h"
 
 namespace
 {
-
-using namespace AmpTypeCode;
 
 QString translated(const QString &text)
 {
@@ -130,7 +127,7 @@ bool Printing::configRowLeftOut(GenericAmp &amp, const QString &key)
 
 QString Printing::configLabel(GenericAmp &amp, const AmpParameter &record)
 {
-    if (record.ampType == typeVelion8 && record.key == QLatin1String("AutoSave_Enable")
+    if (familyValues(record.ampType).screens.autoSaveEnableNamesVc && record.key == QLatin1String("AutoSave_Enable")
         && vcModeIsZero(amp))
         return translated("Auto Save Program");
     return translated(record.displayName);
@@ -140,8 +137,7 @@ QString Printing::configValueText(GenericAmp &amp, const AmpParameter &record)
 {
     const int value = short(amp.get_a_config(record.key));
     const int index = (value - record.min) / std::max(record.step, 1);
-    if ((record.ampType == typeVelion4 || record.ampType == typeVelion6)
-        && isStartupKey(record.key)) {
+    if (familyValues(record.ampType).screens.startupStepTexts && isStartupKey(record.key)) {
         const ConfigFeature feature(record.ampType, record.key, record.displayName,
             record.paramClass, amp.getEarIndex(), record.min, record.max, record.step,
             record.valueLabels);
