@@ -41,6 +41,7 @@ constexpr BandPair vo1Bands[] = {{1000, 26}, {1500, 35}, {2000, 40}, {2500, 44},
 constexpr BandPair twelveBands[] = {{0, 0},     {500, 16},  {1000, 28}, {1500, 35},
                                     {2000, 40}, {2500, 44}, {3000, 47}, {3500, 50},
                                     {4250, 53}, {5250, 57}, {6250, 60}, {7250, 62}};
+// clang-format off
 constexpr BandPair velion16Bands[] = {{200, 0},    {500, 16},  {1000, 28}, {1500, 35},
                                       {2000, 40},  {2500, 44}, {3000, 47}, {3500, 50},
                                       {4000, 52},  {4500, 54}, {5000, 56}, {5500, 58},
@@ -49,7 +50,9 @@ constexpr BandPair calderBands[] = {{250, 4},    {500, 16},  {750, 23},  {1000, 
                                     {1250, 32},  {1500, 35}, {1750, 38}, {2000, 40},
                                     {2250, 42},  {2750, 46}, {3250, 49}, {3750, 51},
                                     {4750, 55},  {5750, 58}, {6750, 61}, {7750, 63}};
+// clang-format on
 
+// clang-format off
 constexpr const char *frequencyAxisLabels[] = {
     "200",   "210",   "223",   "236",   "250",   "265",   "281",   "297",   "315",   "334",
     "354",   "375",   "397",   "420",   "445",   "472",   "500",   "530",   "561",   "595",
@@ -58,6 +61,7 @@ constexpr const char *frequencyAxisLabels[] = {
     "2k",    "2.12k", "2.25k", "2.38k", "2.52k", "2.67k", "2.83k", "3k",    "3.18k", "3.36k",
     "3.56k", "3.78k", "4k",    "4.24k", "4.5k",  "4.76k", "5k",    "5.34k", "5.66k", "6k",
     "6.35k", "6.73k", "7.13k", "7.55k", "8k"};
+// clang-format on
 
 // Decimal texts from first to last (inclusive) in the given step.
 QStringList series(int first, int last, int step)

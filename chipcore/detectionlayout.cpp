@@ -8,6 +8,7 @@ constexpr const char *checksumKey = "checksum";
 
 const DetectionLayout &DetectionLayout::velion4_6()
 {
+    // clang-format off
     static const DetectionLayout layout{
         {{"Platform_ID", 16, 15},      {"AlgVer_Major", 40, 8},        {"AlgVer_Minor", 32, 8},
          {"MANF_ID", 48, 12},          {"LayoutVersion", 60, 4},       {"ModelID", 64, 16},
@@ -16,6 +17,7 @@ const DetectionLayout &DetectionLayout::velion4_6()
          {"MANF_reserve_7", 192, 16},  {"MANF_reserve_8", 208, 16},    {"MANF_reserve_9", 224, 16},
          {"MANF_reserve_10", 240, 16}},
         {checksumKey, 336, 16}};
+    // clang-format on
     return layout;
 }
 
@@ -31,6 +33,7 @@ const DetectionLayout &DetectionLayout::velion16()
 
 const DetectionLayout &DetectionLayout::cadmoVelion8()
 {
+    // clang-format off
     static const DetectionLayout layout{
         {{"Platform_ID", 48, 16},      {"AlgVer_Major", 40, 8},        {"AlgVer_Minor", 32, 8},
          {"MANF_ID", 16, 8},           {"reserved1", 64, 16},          {"MANF_reserve_1", 96, 16},
@@ -38,11 +41,13 @@ const DetectionLayout &DetectionLayout::cadmoVelion8()
          {"MANF_reserve_5", 176, 16},  {"MANF_reserve_6", 192, 16},    {"MANF_reserve_7", 208, 16},
          {"MANF_reserve_8", 224, 16},  {"MANF_reserve_9", 256, 16},    {"MANF_reserve_10", 272, 16}},
         {checksumKey, 304, 16}};
+    // clang-format on
     return layout;
 }
 
 const DetectionLayout &DetectionLayout::vx3()
 {
+    // clang-format off
     static const DetectionLayout layout{
         {{"Platform_ID", 48, 8},       {"AlgVer_Major", 40, 8},        {"AlgVer_Minor", 32, 8},
          {"MANF_ID", 16, 8},           {"reserved1", 48, 16},          {"reserved2", 24, 8},
@@ -51,22 +56,26 @@ const DetectionLayout &DetectionLayout::vx3()
          {"MANF_reserve_7", 192, 16},  {"MANF_reserve_8", 208, 16},    {"MANF_reserve_9", 224, 16},
          {"MANF_reserve_10", 256, 16}},
         {checksumKey, 304, 16}};
+    // clang-format on
     return layout;
 }
 
 const DetectionLayout &DetectionLayout::vo1Do2()
 {
+    // clang-format off
     static const DetectionLayout layout{
         {{"Platform_ID", 48, 8},       {"AlgVer_Major", 40, 8},        {"AlgVer_Minor", 32, 8},
          {"MANF_ID", 16, 8},           {"reserved1", 48, 16},          {"reserved2", 24, 8},
          {"MANF_reserve_1", 64, 16},   {"MANF_reserve_2", 96, 16},     {"MANF_reserve_3", 112, 16},
          {"MANF_reserve_4", 128, 16}},
         {checksumKey, 144, 16}};
+    // clang-format on
     return layout;
 }
 
 const DetectionLayout &DetectionLayout::tarnFamily()
 {
+    // clang-format off
     static const DetectionLayout layout{
         {{"Platform_ID", 48, 8},       {"AlgVer_Major", 40, 8},        {"AlgVer_Minor", 32, 8},
          {"MANF_ID", 16, 8},           {"reserved1", 48, 16},          {"reserved2", 64, 16},
@@ -75,11 +84,13 @@ const DetectionLayout &DetectionLayout::tarnFamily()
          {"MANF_reserve_6", 208, 16},  {"MANF_reserve_7", 224, 16},    {"MANF_reserve_8", 256, 16},
          {"MANF_reserve_9", 272, 16},  {"MANF_reserve_10", 288, 16}},
         {checksumKey, 304, 16}};
+    // clang-format on
     return layout;
 }
 
 const DetectionLayout &DetectionLayout::varnellEG()
 {
+    // clang-format off
     static const DetectionLayout layout{
         {{"Platform_ID", 16, 15},      {"AlgVer_Major", 40, 8},        {"AlgVer_Minor", 32, 8},
          {"MANF_ID", 96, 16},          {"reserved1", 48, 16},          {"reserved2", 64, 16},
@@ -88,5 +99,6 @@ const DetectionLayout &DetectionLayout::varnellEG()
          {"MANF_reserve_7", 224, 16},  {"MANF_reserve_8", 256, 16},    {"MANF_reserve_9", 272, 16},
          {"MANF_reserve_10", 288, 16}},
         {checksumKey, 304, 16}};
+    // clang-format on
     return layout;
 }

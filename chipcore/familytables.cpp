@@ -13,6 +13,7 @@ struct Family {
     uint16_t commandCode;
 };
 
+// clang-format off
 constexpr Family families[] = {
     {0x5A, typeVO1, 90},       {0xAA, typeDO2, 85},      {0x9A, typeVX3, 89},
     {0x1A, typeBrisko, 88},    {0x3A, typeVelion4, 92},  {0x6A, typeTarn, 86},
@@ -23,6 +24,7 @@ constexpr Family families[] = {
     // its identity block has the Tarn family's layout and sum.
     {0xEA, typeHalcyra450, 87},
 };
+// clang-format on
 
 using frames::longDetectionFrameBits;
 using frames::pagedDetectionFrameBits;

@@ -4,6 +4,7 @@
 // krt's own codes of the instrument families, as GenericAmp::ampType gives
 // them; -1 is an empty slot. The driver libraries number the families their own
 // way, so these names live in a namespace of their own.
+// clang-format off
 namespace AmpTypeCode {
 enum Code : int {
     typeNone = -1,
@@ -32,5 +33,6 @@ constexpr Code familyCodes[] = {typeVO1,      typeDO2,       typeVX3,       type
                                 typeCadmo4,   typeVelion4,   typeVelion8,   typeVelion16,    typeCalder,
                                 typeDO2_Special, typeVelion6};
 } // namespace AmpTypeCode
+// clang-format on
 
 #endif

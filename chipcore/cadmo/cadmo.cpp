@@ -24,11 +24,13 @@ constexpr int32_t wordBits = 16;
 // top bit of every 16-bit word is left to other fields.
 const std::vector<PackedField> &beqFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"BEQ1_gain", 16, 5},  {"BEQ2_gain", 21, 5},  {"BEQ3_gain", 26, 5},  {"BEQ4_gain", 32, 5},
         {"BEQ5_gain", 37, 5},  {"BEQ6_gain", 42, 5},  {"BEQ7_gain", 48, 5},  {"BEQ8_gain", 53, 5},
         {"BEQ9_gain", 58, 5},  {"BEQ10_gain", 64, 5}, {"BEQ11_gain", 69, 5}, {"BEQ12_gain", 74, 5},
     };
+    // clang-format on
     return fields;
 }
 
@@ -36,6 +38,7 @@ const std::vector<PackedField> &beqFields()
 // program's first bit.
 const std::vector<PackedField> &programFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"input_mux", 0, 4},  {"preamp_gain0", 4, 3}, {"preamp_gain1", 7, 3},
         {"C1_Ratio", 80, 4},  {"C2_Ratio", 84, 4},    {"C3_Ratio", 88, 4},   {"C4_Ratio", 92, 4},
@@ -47,12 +50,14 @@ const std::vector<PackedField> &programFields()
         {"C5_MPO", 160, 4},   {"C6_MPO", 164, 4},     {"C7_MPO", 168, 4},    {"C8_MPO", 172, 4},
         {"TimeConstants", 176, 5},
     };
+    // clang-format on
     return fields;
 }
 
 // Configuration fields at their image bits.
 const std::vector<PackedField> &configFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"Switch_Tone", 31, 1},       {"Low_Batt_Warning", 47, 1}, {"ATC", 63, 1},
         {"Switch_Mode", 79, 1},       {"VC_MAP", 181, 2},          {"VC_Range", 183, 3},
@@ -60,6 +65,7 @@ const std::vector<PackedField> &configFields()
         {"EnableHPmode", 223, 1},     {"Tone_Reference", 255, 1},  {"POL", 378, 2},
         {"POD", 380, 2},              {"AD_Sens", 382, 2},         {"Noise_Level", 568, 3},
     };
+    // clang-format on
     return fields;
 }
 
@@ -67,6 +73,7 @@ const std::vector<PackedField> &configFields()
 // covers; the sum itself follows them.
 const std::vector<PackedField> &summedMdaFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"MANF_ID", 952, 8},           {"reserved1", 960, 16},        {"Cal_Input", 239, 1},
         {"Mic_Cal", 373, 5},           {"Dir_Spacing", 565, 3},       {"MANF_reserve_1", 976, 16},
@@ -74,6 +81,7 @@ const std::vector<PackedField> &summedMdaFields()
         {"MANF_reserve_5", 1040, 16},  {"MANF_reserve_6", 1056, 16},  {"MANF_reserve_7", 1072, 16},
         {"MANF_reserve_8", 1088, 16},  {"MANF_reserve_9", 1104, 16},  {"MANF_reserve_10", 1120, 16},
     };
+    // clang-format on
     return fields;
 }
 
@@ -113,12 +121,14 @@ const LimitsMap &programLimitTable()
 const LimitsMap &configLimitTable()
 {
     // The tone fields are two bits wide: 3 is the largest value they hold.
+    // clang-format off
     static const LimitsMap limits = {
         {"number_of_programs", 3}, {"Switch_Mode", 1},      {"VC_MAP", 3},      {"VC_Range", 5},
         {"AD_Sens", 3},            {"Switch_Tone", 1},      {"Low_Batt_Warning", 1}, {"Tone_Frequency", 3},
         {"Tone_Level", 3},         {"Tone_Reference", 1},   {"Noise_Level", 7}, {"ATC", 1},
         {"POL", 3},                {"POD", 3},              {"EnableHPmode", 1}, {"test", 65535},
     };
+    // clang-format on
     return limits;
 }
 

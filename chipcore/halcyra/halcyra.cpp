@@ -35,6 +35,7 @@ const std::vector<PackedField> &programFields()
 // Configuration fields, in bits from the configuration base bit.
 const std::vector<PackedField> &configFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"FBN_MAP", 0, 3},         {"LC_MAP", 3, 3},      {"VC_Range", 6, 3},   {"Tone_Level", 9, 2},
         {"Tone_Frequency", 11, 2}, {"MPO_MAP", 16, 3},    {"T1_DIR", 22, 1},    {"T2_DIR", 23, 1},
@@ -42,6 +43,7 @@ const std::vector<PackedField> &configFields()
         {"SW_Mode", 29, 1},        {"Low_Batt_Warning", 30, 1}, {"Switch_Tone", 31, 1}, {"TK_MAP", 32, 3},
         {"HC_MAP", 35, 3},         {"number_of_programs", 38, 2}, {"TimeConstants", 40, 4}, {"CoilPGM", 45, 3},
     };
+    // clang-format on
     return fields;
 }
 
@@ -49,6 +51,7 @@ const std::vector<PackedField> &configFields()
 // are 16-bit fields held as unsigned numbers, as their limits (0 to 65535) expect.
 const std::vector<PackedField> &mdaFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"MANF_ID", 48, 8},          {"reserved1", 64, 16},        {"reserved2", 80, 16},
         {"reserved3", 96, 16},       {"MANF_reserve_1", 112, 16},  {"MANF_reserve_2", 128, 16},
@@ -56,6 +59,7 @@ const std::vector<PackedField> &mdaFields()
         {"MANF_reserve_6", 192, 16}, {"MANF_reserve_7", 208, 16},  {"MANF_reserve_8", 224, 16},
         {"MANF_reserve_9", 240, 16}, {"MANF_reserve_10", 256, 16},
     };
+    // clang-format on
     return fields;
 }
 
@@ -65,12 +69,14 @@ const char *const guardedMda[] = {"reserved1", "reserved2", "reserved3"};
 const LimitsMap &configLimitTable()
 {
     // number_of_programs has a 2-bit field: 3 is the largest value it holds.
+    // clang-format off
     static const LimitsMap limits = {
         {"FBN_MAP", 3}, {"LC_MAP", 3},  {"VC_Range", 4},         {"Tone_Level", 3}, {"Tone_Frequency", 3},
         {"MPO_MAP", 3}, {"T1_DIR", 1},  {"T2_DIR", 1},           {"T3_DIR", 1},     {"VC_MAP", 1},
         {"ATC", 1},     {"OutMode", 1}, {"SW_Mode", 1},          {"Low_Batt_Warning", 1}, {"Switch_Tone", 1},
         {"TK_MAP", 3},  {"HC_MAP", 3},  {"number_of_programs", 3}, {"TimeConstants", 15}, {"CoilPGM", 4},
     };
+    // clang-format on
     return limits;
 }
 
@@ -99,11 +105,13 @@ const LimitsMap &mdaLimitTable()
 // The simulated instrument's program values besides the BEQ gains.
 const ParamsMap &simulatedProgram()
 {
+    // clang-format off
     static const ParamsMap values = {
         {"input_mux", 1},   {"preamp_gain0", 4}, {"preamp_gain1", 4},  {"CRL", 0},     {"CRH", 0},
         {"threshold", 6},   {"matrix_gain", 15}, {"MPO_level", 1},     {"FB_Notch", 0}, {"Mic_Expansion", 0},
         {"Cal_Input", 0},   {"High_Cut", 0},     {"Low_Cut", 0},       {"Mic_Cal", 0},
     };
+    // clang-format on
     return values;
 }
 

@@ -17,6 +17,7 @@ std::string reserveKey(int n)
 
 const std::vector<PackedField> &programFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"input_mux", 0, 3},      {"preamp_gain0", 3, 3},     {"preamp_gain1", 6, 3},
         {"FBC_Enable", 15, 1},    {"CR1", 64, 3},             {"CR2", 67, 3},
@@ -24,11 +25,13 @@ const std::vector<PackedField> &programFields()
         {"Low_Cut", 80, 3},       {"High_Cut", 83, 3},        {"MPO_level", 86, 3},
         {"Noise_Reduction", 89, 2}, {"Time_Constants", 91, 4},
     };
+    // clang-format on
     return fields;
 }
 
 const std::vector<PackedField> &configFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"ATC", -1, 1},          {"VC_Mode", 0, 3},         {"VC_NumSteps", 3, 3},
         {"VC_Stepsize", 6, 3},   {"Tone_Level", 9, 2},      {"Tone_Frequency", 11, 2},
@@ -36,11 +39,13 @@ const std::vector<PackedField> &configFields()
         {"CoilPGM", 20, 3},      {"Low_Batt_Warning", 23, 1}, {"Switch_Tone", 24, 1},
         {"TKCal", 25, 5},        {"OpMode", 30, 2},
     };
+    // clang-format on
     return fields;
 }
 
 const std::vector<PackedField> &mdaFields()
 {
+    // clang-format off
     static const std::vector<PackedField> fields = {
         {"reserved1", 0, 16},         {"reserved2", 16, 16},        {"MANF_ID", 32, 16},
         {"MANF_reserve_1", 48, 16},   {"MANF_reserve_2", 64, 16},   {"MANF_reserve_3", 80, 16},
@@ -48,6 +53,7 @@ const std::vector<PackedField> &mdaFields()
         {"MANF_reserve_7", 144, 16},  {"MANF_reserve_8", 160, 16},  {"MANF_reserve_9", 176, 16},
         {"MANF_reserve_10", 192, 16},
     };
+    // clang-format on
     return fields;
 }
 
@@ -113,6 +119,7 @@ const ParamsMap &simulatedProgram()
 
 const ParamsMap &simulatedConfig()
 {
+    // clang-format off
     static const ParamsMap values = {
         {"VC_Mode", 0},      {"ATC", 0},            {"VC_NumSteps", 1}, {"VC_Stepsize", 2},
         {"Tone_Level", 1},   {"Tone_Frequency", 1}, {"SW_Mode", 0},     {"VC_MAP", 0},
@@ -120,6 +127,7 @@ const ParamsMap &simulatedConfig()
         {"TKCal", 0},        {"OpMode", 0},         {"VC_pos", 0},      {"reserved1", 1},
         {"reserved2", 1},
     };
+    // clang-format on
     return values;
 }
 

@@ -19,6 +19,7 @@ struct Entry {
 };
 
 // Num_Programs is limited by the number of programs and set apart.
+// clang-format off
 const Entry configEntries[] = {
     {"Switch_Mode", 3, 0},         {"VC_Mode", 3, 1},
     {"VC_Enable", 1, 1},           {"Auto_Save", 1, 0},
@@ -34,7 +35,9 @@ const Entry configEntries[] = {
     {"Power_On_Delay", 3, 0},      {"Noise_Level", 7, 0},
     {"High_Power_Mode", 1, 0},     {"test", anyWord, 0},
 };
+// clang-format on
 
+// clang-format off
 const Entry programEntries[] = {
     {"Input_Mux", 13, 0},           {"Preamp_Gain_1", 12, 7},
     {"Preamp_Gain_2", 12, 7},       {"Preamp_Gain_Digital_1", 3, 0},
@@ -43,6 +46,7 @@ const Entry programEntries[] = {
     {"Low_Level_Expansion", 1, 1},  {"MPO_Attack", 3, 1},
     {"MPO_Release", 3, 1},          {"Input_Filter_Low_Cut", 9, 0},
 };
+// clang-format on
 
 // One name per channel, "BEQ_Gain_1" to "BEQ_Gain_16"; the equaliser gains are
 // simulated channel by channel.
@@ -172,6 +176,7 @@ int16_t Velion16::setToTest(int32_t)
         {"is_Muted", 0, 0},      {"Checksum_Okay", 0, 0},  {"Interface_Type", 0, 0},
         {"Interface_Side", 0, 0},
     };
+    // clang-format off
     static const Entry testConfig[] = {
         {"Switch_Mode", 0, 0},         {"VC_Mode", 0, 2},          {"VC_Enable", 0, 0},
         {"Auto_Save", 0, 0},           {"VC_Prompt_Mode", 0, 0},   {"Program_Prompt_Mode", 0, 0},
@@ -183,6 +188,7 @@ int16_t Velion16::setToTest(int32_t)
         {"Pulsegate_Sensitivity", 0, 0}, {"Power_On_Level", 0, 0}, {"Power_On_Delay", 0, 0},
         {"Noise_Level", 0, 0},         {"High_Power_Mode", 0, 0},
     };
+    // clang-format on
     static const Entry testProgram[] = {
         {"Input_Mux", 0, 0},          {"Preamp_Gain_1", 0, 7},         {"Preamp_Gain_2", 0, 7},
         {"Preamp_Gain_Digital_1", 0, 0}, {"Preamp_Gain_Digital_2", 0, 0}, {"Matrix_Gain", 0, 25},

@@ -18,12 +18,14 @@ struct Band {
     bool multiply;
 };
 
+// clang-format off
 const Band bands[Velion16Modeller::channelCount] = {
     {0, 4, 5, false},        {5, 22, 18, false},    {23, 31, 9, false},    {32, 37, 6, false},
     {38, 41, 0.25f, true},   {42, 45, 0.25f, true}, {46, 48, 3, false},    {49, 50, 0.5f, true},
     {51, 52, 0.5f, true},    {53, 54, 0.5f, true},  {55, 56, 0.5f, true},  {57, 57, 0.5f, true},
     {58, 59, 0.5f, true},    {60, 60, 0.5f, true},  {61, 62, 0.5f, true},  {63, 64, 0.5f, true},
 };
+// clang-format on
 
 struct Synthesis {
     int first;

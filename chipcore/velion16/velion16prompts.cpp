@@ -22,6 +22,7 @@ constexpr int wordBits = frames::pagedWordBits;
 constexpr int16_t playStoredPrompt = -1;
 
 // The fields of the voice-prompt address table, 24 bits each from element 0.
+// clang-format off
 const char *const tableKeys[] = {
     "NoPrompt1",           "NoPrompt2",           "P1_Start_Address",    "P1_End_Address",
     "P2_Start_Address",    "P2_End_Address",      "P3_Start_Address",    "P3_End_Address",
@@ -31,6 +32,7 @@ const char *const tableKeys[] = {
     "Open1_Start_Address", "Open1_End_Address",   "Open2_Start_Address", "Open2_End_Address",
     "Open3_Start_Address", "Open3_End_Address",
 };
+// clang-format on
 
 int blocksFor(int32_t length)
 {

@@ -23,6 +23,7 @@ using ProgramBits = drivercommon::ProgramBits<P, programCount>;
 using ConfigBits = drivercommon::RecordBits<C>;
 
 // A program's words; matrix_gain is split on its own.
+// clang-format off
 constexpr ProgramBits programBits[] = {
     {0, 0, 4, &P::input_mux},     {0, 4, 2, &P::preamp_gain},   {0, 12, 4, &P::time_const},
     {1, 0, 5, &P::BEQ1_gain},     {1, 5, 5, &P::BEQ2_gain},     {1, 10, 5, &P::BEQ3_gain},
@@ -34,6 +35,7 @@ constexpr ProgramBits programBits[] = {
     {6, 3, 3, &P::CB_threshold},  {6, 6, 3, &P::CC_threshold},  {6, 9, 3, &P::CD_threshold},
     {6, 12, 4, &P::MPO_level},
 };
+// clang-format on
 
 // Noise_Reduction of each program, two bits in a configuration word.
 struct SharedBits {
@@ -43,6 +45,7 @@ struct SharedBits {
 constexpr SharedBits noiseReductionBits[programCount] = {{7, 0}, {7, 2}, {22, 0}, {22, 2}, {30, 0}};
 
 // The configuration fields; the read-only ones are only unpacked.
+// clang-format off
 constexpr ConfigBits configBits[] = {
     {7, 4, 3, &C::VC_Range},             {7, 7, 1, &C::VC_MAP},              {7, 8, 3, &C::Tone_Level},
     {7, 11, 3, &C::Tone_Frequency},      {7, 14, 2, &C::number_of_programs},
@@ -54,6 +57,7 @@ constexpr ConfigBits configBits[] = {
     {38, 0, 16, &C::reserved1},          {39, 0, 16, &C::reserved2},         {40, 0, 16, &C::reserved3},
     {51, 0, 16, &C::reserved4, inOnly},  {53, 0, 16, &C::VC_pos, inOnly},
 };
+// clang-format on
 constexpr int manfReserveFirstWord = 41;
 constexpr int activeProgramWord = 52;
 

@@ -22,6 +22,7 @@ struct ParamRange {
     int16_t test;
 };
 
+// clang-format off
 constexpr ParamRange paramRanges[paramFieldCount] = {
     {15, 1, 1},  {3, 1, 1},                                            // input_mux, preamp_gain
     {15, 0, 0},  {15, 0, 0},  {15, 0, 0},  {15, 0, 0},                 // CA_ratio .. CD_ratio
@@ -31,6 +32,7 @@ constexpr ParamRange paramRanges[paramFieldCount] = {
     {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17},
     {47, 15, 12}, {11, 1, 1},  {1, 0, 0},                              // matrix_gain, MPO_level, FBC_Enable
 };
+// clang-format on
 
 constexpr int32_t configMaxima[configCheckedShorts] = {
     3, 1, 1, 5, 31, 7, 31, 1, 3, 3, 255, 1, 1, 1, 3, 3, 1, 255, 255, // number_of_programs .. AlgVer_Minor
@@ -45,6 +47,7 @@ constexpr ConfigField guardedFields[] = {
 
 } // namespace
 
+// clang-format off
 const ParamField paramFields[paramFieldCount] = {
     &Brisko_Params::input_mux,    &Brisko_Params::preamp_gain,  &Brisko_Params::CA_ratio,
     &Brisko_Params::CB_ratio,     &Brisko_Params::CC_ratio,     &Brisko_Params::CD_ratio,
@@ -56,14 +59,18 @@ const ParamField paramFields[paramFieldCount] = {
     &Brisko_Params::BEQ10_gain,   &Brisko_Params::BEQ11_gain,   &Brisko_Params::BEQ12_gain,
     &Brisko_Params::matrix_gain,  &Brisko_Params::MPO_level,    &Brisko_Params::FBC_Enable,
 };
+// clang-format on
 
+// clang-format off
 const ParamField beqFields[bandCount] = {
     &Brisko_Params::BEQ1_gain, &Brisko_Params::BEQ2_gain,  &Brisko_Params::BEQ3_gain,
     &Brisko_Params::BEQ4_gain, &Brisko_Params::BEQ5_gain,  &Brisko_Params::BEQ6_gain,
     &Brisko_Params::BEQ7_gain, &Brisko_Params::BEQ8_gain,  &Brisko_Params::BEQ9_gain,
     &Brisko_Params::BEQ10_gain, &Brisko_Params::BEQ11_gain, &Brisko_Params::BEQ12_gain,
 };
+// clang-format on
 
+// clang-format off
 const ConfigField configFields[configShortCount] = {
     &Brisko_Config::number_of_programs, &Brisko_Config::program_switch_mode, &Brisko_Config::VC_MAP,
     &Brisko_Config::VC_Range,           &Brisko_Config::VC_pos,              &Brisko_Config::Dir_Spacing,
@@ -74,6 +81,7 @@ const ConfigField configFields[configShortCount] = {
     &Brisko_Config::AlgVer_Minor,       &Brisko_Config::reserved1,           &Brisko_Config::reserved2,
     &Brisko_Config::reserved3,          &Brisko_Config::reserved4,           &Brisko_Config::test,
 };
+// clang-format on
 
 int32_t &manfReserve(Brisko_Config &config, int index)
 {

@@ -16,6 +16,7 @@ constexpr DetectField mr(int n)
 // Four frames of four words: MANF_ID, the version word, the platform word and
 // reserved2; reserved3 and MANF_reserve_1 to 3; MANF_reserve_4 to 7;
 // MANF_reserve_8 to 10 and the checksum in reserved4.
+// clang-format off
 constexpr DetectLayoutField fourFrameFields[] = {
     {0, 0, 0, 8, detManfId},     {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
     {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId},  {0, 3, 0, 16, detReserved2},
@@ -24,6 +25,7 @@ constexpr DetectLayoutField fourFrameFields[] = {
     {2, 2, 0, 16, mr(6)},        {2, 3, 0, 16, mr(7)},         {3, 0, 0, 16, mr(8)},
     {3, 1, 0, 16, mr(9)},        {3, 2, 0, 16, mr(10)},        {3, 3, 0, 16, detReserved4},
 };
+// clang-format on
 
 // The two frames of the oldest platforms (1 and 5), after each of which the
 // fields they do not carry are cleared.
@@ -37,6 +39,7 @@ constexpr DetectField twoFrameCleared[] = {detReserved3, mr(5), mr(6), mr(7), mr
 
 // Platform 6: frame 0 as on platforms 1 and 5, then MANF_reserve_2 to 10 and
 // reserved3 in the last word.
+// clang-format off
 constexpr DetectLayoutField platform6Fields[] = {
     {0, 0, 0, 8, detManfId},     {0, 0, 8, 8, detReserved2},   {0, 1, 0, 8, detAlgVerMinor},
     {0, 1, 8, 8, detAlgVerMajor}, {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId},
@@ -45,10 +48,12 @@ constexpr DetectLayoutField platform6Fields[] = {
     {2, 1, 0, 16, mr(7)},        {2, 2, 0, 16, mr(8)},         {2, 3, 0, 16, mr(9)},
     {3, 0, 0, 16, mr(10)},       {3, 3, 0, 16, detReserved3},
 };
+// clang-format on
 
 // Platform 10: MANF_ID, the version word, Platform_ID from a whole word and
 // reserved1; MANF_reserve_1 to 10 over the next nine words; the last word is
 // reserved3 to some readers and the area checksum to others.
+// clang-format off
 constexpr DetectLayoutField platform10Fields[] = {
     {0, 0, 0, 8, detManfId},      {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
     {0, 2, 0, 16, detPlatformId}, {0, 3, 0, 16, detReserved1},  {1, 0, 0, 16, mr(1)},
@@ -57,10 +62,12 @@ constexpr DetectLayoutField platform10Fields[] = {
     {2, 3, 0, 16, mr(8)},         {3, 0, 0, 16, mr(9)},         {3, 1, 0, 16, mr(10)},
     {3, 3, 0, 16, detReserved3},  {3, 3, 0, 16, detReserved4},
 };
+// clang-format on
 
 // Platform 19: a 15-bit Platform_ID, the version word, reserved1 and reserved2;
 // MANF_ID and MANF_reserve_1 to 3; MANF_reserve_4 to 7; MANF_reserve_8 to 10 and
 // the checksum in reserved4.
+// clang-format off
 constexpr DetectLayoutField platform19Fields[] = {
     {0, 0, 0, 15, detPlatformId}, {0, 1, 0, 8, detAlgVerMinor}, {0, 1, 8, 8, detAlgVerMajor},
     {0, 2, 0, 16, detReserved1},  {0, 3, 0, 16, detReserved2},  {1, 0, 0, 16, detManfId},
@@ -69,6 +76,7 @@ constexpr DetectLayoutField platform19Fields[] = {
     {2, 3, 0, 16, mr(7)},         {3, 0, 0, 16, mr(8)},         {3, 1, 0, 16, mr(9)},
     {3, 2, 0, 16, mr(10)},        {3, 3, 0, 16, detReserved4},
 };
+// clang-format on
 
 // A platform's area: its code byte and frame count from the platform table.
 template <std::size_t N>

@@ -21,6 +21,7 @@ constexpr IdentityField reserve(int n)
 
 // The own format of the Velion families: two ten-word replies.
 constexpr int ownReplies = 2;
+// clang-format off
 constexpr IdentityBits own[] = {
     {0, 0, 0, 15, idPlatformId}, {0, 1, 0, 8, idAlgVerMinor},  {0, 1, 8, 8, idAlgVerMajor},
     {0, 2, 0, 12, idManfId},     {0, 2, 12, 4, idLayoutVersion}, {0, 3, 0, 16, idModelId},
@@ -29,6 +30,7 @@ constexpr IdentityBits own[] = {
     {1, 0, 0, 16, reserve(7)},   {1, 1, 0, 16, reserve(8)},    {1, 2, 0, 16, reserve(9)},
     {1, 3, 0, 16, reserve(10)},
 };
+// clang-format on
 
 // The platform whose area in the shared table a layout reads, and the fields the
 // identity leaves out of it; the identity clears no field a reply does not carry.

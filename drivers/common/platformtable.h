@@ -20,12 +20,14 @@ struct PlatformRow {
     int8_t detectFrames;
 };
 
+// clang-format off
 inline constexpr PlatformRow platformTable[] = {
     {100, 90, true, 1, 2},     {200, 85, true, 5, 2},     {300, 89, true, 6, 4},     {400, 88, true, 7, 4},
     {500, 86, true, 9, 4},     {600, 84, false, 10, 4},   {700, 80, false, 16, 4},   {800, 81, false, 18, 4},
     {900, 82, false, 19, 4},   {1000, 87, false, 8, 4},   {1100, 91, false, 20, 2},  {1200, 92, false, 21, 2},
     {1300, 93, false, 23, 2},
 };
+// clang-format on
 
 // Declared only: a signature row of a family code the table lacks does not
 // compile.

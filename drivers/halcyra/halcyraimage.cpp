@@ -24,6 +24,7 @@ using drivercommon::inOnly;
 // A narrower field takes the nearest value it can hold; a whole word the bits.
 constexpr drivercommon::FieldFit fit = drivercommon::FieldFit::nearest;
 
+// clang-format off
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
     {0, 15, 1, &P::Mic_Expansion}, {1, 0, 4, &P::BEQ1_gain}, {1, 4, 4, &P::BEQ2_gain},
@@ -35,9 +36,11 @@ constexpr ProgramBits programBits[] = {
     {5, 0, 3, &P::Low_Cut},     {5, 3, 3, &P::High_Cut},     {5, 6, 3, &P::MPO_level},
     {5, 11, 5, &P::Mic_Cal},
 };
+// clang-format on
 
 // The status block's positions come back from the instrument and are never
 // written; the checksum word is the encoder's own.
+// clang-format off
 constexpr ConfigBits configBits[] = {
     {30, 0, 3, &C::FBN_MAP, both},          {30, 3, 3, &C::LC_MAP, both},
     {30, 6, 3, &C::VC_Range, both},         {30, 9, 2, &C::Tone_Level, both},
@@ -55,6 +58,7 @@ constexpr ConfigBits configBits[] = {
     {48, 8, 8, &C::T1_POS, inOnly},         {49, 8, 8, &C::T3_POS, inOnly},
     {50, 0, 8, &C::VC_pos, inOnly},
 };
+// clang-format on
 
 void encodeConfig(const C &config, BlockImage &image)
 {

@@ -38,6 +38,7 @@ constexpr int16_t testSetting[paramFieldCount] = {
 
 } // namespace
 
+// clang-format off
 const ParamField paramFields[paramFieldCount] = {
     &P::input_mux,  &P::preamp_gain0, &P::preamp_gain1, &P::CRL,        &P::CRH,        &P::threshold,
     &P::Mic_Expansion, &P::Low_Cut,   &P::High_Cut,     &P::FB_Notch,   &P::BEQ1_gain,  &P::BEQ2_gain,
@@ -45,7 +46,9 @@ const ParamField paramFields[paramFieldCount] = {
     &P::BEQ9_gain,  &P::BEQ10_gain,   &P::BEQ11_gain,   &P::BEQ12_gain, &P::matrix_gain, &P::MPO_level,
     &P::Cal_Input,  &P::Mic_Cal,
 };
+// clang-format on
 
+// clang-format off
 const ConfigField configFields[configShortCount] = {
     &C::number_of_programs, &C::VC_MAP,     &C::VC_Range,       &C::VC_pos,           &C::SW_Mode,
     &C::TK_MAP,             &C::HC_MAP,     &C::LC_MAP,         &C::MPO_MAP,          &C::FBN_MAP,
@@ -54,6 +57,7 @@ const ConfigField configFields[configShortCount] = {
     &C::ATC,                &C::TimeConstants, &C::reserved1,   &C::reserved2,        &C::reserved3,
     &C::reserved4,          &C::test,       &C::T1_POS,         &C::T2_POS,           &C::T3_POS,
 };
+// clang-format on
 
 int16_t checkParams(const Halcyra_Params &params)
 {

@@ -20,6 +20,7 @@ using drivercommon::both;
 using drivercommon::inOnly;
 using drivercommon::outOnly;
 
+// clang-format off
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
     {0, 15, 1, &P::FBC_Enable}, {1, 0, 4, &P::BEQ1_gain},    {1, 4, 4, &P::BEQ2_gain},
@@ -31,9 +32,11 @@ constexpr ProgramBits programBits[] = {
     {4, 15, 1, &P::Cal_Input},  {5, 0, 3, &P::Low_Cut},      {5, 3, 3, &P::High_Cut},
     {5, 6, 3, &P::MPO_level},   {5, 9, 2, &P::Noise_Reduction}, {5, 11, 5, &P::Mic_Cal},
 };
+// clang-format on
 
 // reserved2 goes out in word 35 and comes back in word 51; reserved3 is never
 // read back; the status block's positions are never written.
+// clang-format off
 constexpr ConfigBits configBits[] = {
     {30, 3, 3, &C::LC_MAP, both},          {30, 6, 3, &C::VC_Range, both},
     {30, 9, 2, &C::Tone_Level, both},      {30, 11, 2, &C::Tone_Frequency, both},
@@ -53,6 +56,7 @@ constexpr ConfigBits configBits[] = {
     {49, 0, 8, &C::T4_POS, inOnly},        {49, 8, 8, &C::T3_POS, inOnly},
     {50, 0, 8, &C::VC_Pos, inOnly},        {51, 0, 16, &C::reserved2, inOnly},
 };
+// clang-format on
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {

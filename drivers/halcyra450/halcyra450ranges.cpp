@@ -27,6 +27,7 @@ constexpr int highCutField = 9;
 constexpr int16_t highCutReadMax = 7;
 
 // The fields both Set_config and a read limit, in record order.
+// clang-format off
 constexpr ConfigLimit sharedLimits[] = {
     {&C::number_of_programs, 3}, {&C::VC_MAP, 1},      {&C::VC_Range, 4},         {&C::VC_Pos, 31},
     {&C::TK_MAP, 4},             {&C::HC_MAP, 4},      {&C::LC_MAP, 4},           {&C::MPO_MAP, 4},
@@ -35,6 +36,7 @@ constexpr ConfigLimit sharedLimits[] = {
     {&C::OutMode, 1},            {&C::Switch_Tone, 1}, {&C::Low_Batt_Warning, 1}, {&C::Tone_Frequency, 3},
     {&C::Tone_Level, 3},         {&C::ATC, 1},         {&C::TimeConstants, 15},   {&C::Mic_Expansion, 1},
 };
+// clang-format on
 // The telecoil positions come from the status block; only Set_config limits them.
 constexpr ConfigLimit positionLimits[] = {
     {&C::T1_POS, 100}, {&C::T2_POS, 100}, {&C::T3_POS, 100}, {&C::T4_POS, 100},
@@ -52,6 +54,7 @@ template <typename T> int16_t checkLimits(const T &limits, const C &config)
 
 } // namespace
 
+// clang-format off
 const ParamField paramFields[paramFieldCount] = {
     &P::input_mux,  &P::preamp_gain0, &P::preamp_gain1, &P::CA_ratio,   &P::CB_ratio,    &P::CC_ratio,
     &P::CD_ratio,   &P::threshold,    &P::Low_Cut,      &P::High_Cut,   &P::Noise_Reduction,
@@ -59,6 +62,7 @@ const ParamField paramFields[paramFieldCount] = {
     &P::BEQ7_gain,  &P::BEQ8_gain,    &P::BEQ9_gain,    &P::BEQ10_gain, &P::BEQ11_gain,  &P::BEQ12_gain,
     &P::matrix_gain, &P::MPO_level,   &P::FBC_Enable,   &P::Cal_Input,  &P::Mic_Cal,
 };
+// clang-format on
 
 int32_t *manfReserve(Halcyra450_Config &config, int index)
 {

@@ -24,6 +24,7 @@ using ConfigBits = drivercommon::RecordBits<C>;
 
 // A program's six words; matrix_gain and the copies of CRL and CRH are handled
 // on their own.
+// clang-format off
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
     {0, 15, 1, &P::FBC_Enable}, {1, 0, 4, &P::BEQ1_gain},    {1, 4, 4, &P::BEQ2_gain},
@@ -35,12 +36,14 @@ constexpr ProgramBits programBits[] = {
     {5, 3, 3, &P::High_Cut},    {5, 6, 3, &P::MPO_level},    {5, 9, 2, &P::Noise_Reduction},
     {5, 11, 5, &P::Mic_Cal},
 };
+// clang-format on
 constexpr int ratioWord = 4;
 constexpr int crlCopyBit = 3;
 constexpr int crhCopyBit = 9;
 
 // The configuration in words 30 to 51. MANF_ID is written as a whole word and
 // only its low byte is read back; reserved2 comes back in word 51 as well.
+// clang-format off
 constexpr ConfigBits configBits[] = {
     {30, 3, 3, &C::LC_MAP},           {30, 6, 3, &C::VC_Range},        {30, 9, 2, &C::Tone_Level},
     {30, 11, 2, &C::Tone_Frequency},  {31, 0, 3, &C::MPO_MAP},         {31, 6, 1, &C::T1_DIR},
@@ -53,6 +56,7 @@ constexpr ConfigBits configBits[] = {
     {48, 0, 8, &C::T2_POS, inOnly},   {48, 8, 8, &C::T1_POS, inOnly},  {49, 8, 8, &C::T3_POS, inOnly},
     {50, 0, 8, &C::VC_pos, inOnly},   {51, 0, 16, &C::reserved2, inOnly},
 };
+// clang-format on
 
 // number_of_programs has two bits below TimeConstants; five programs (4) need a
 // third, which goes to the unused bit 12 of the same word.

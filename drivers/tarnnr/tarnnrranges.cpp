@@ -38,6 +38,7 @@ constexpr int16_t testSetting[paramFieldCount] = {
 
 } // namespace
 
+// clang-format off
 const ParamField paramFields[paramFieldCount] = {
     &TarnNR_Params::input_mux,    &TarnNR_Params::preamp_gain0, &TarnNR_Params::preamp_gain1,
     &TarnNR_Params::CRL,          &TarnNR_Params::CRH,          &TarnNR_Params::threshold,
@@ -49,7 +50,9 @@ const ParamField paramFields[paramFieldCount] = {
     &TarnNR_Params::matrix_gain,  &TarnNR_Params::MPO_level,    &TarnNR_Params::FBC_Enable,
     &TarnNR_Params::Cal_Input,    &TarnNR_Params::Mic_Cal,
 };
+// clang-format on
 
+// clang-format off
 const ConfigField configFields[configShortCount] = {
     &TarnNR_Config::number_of_programs, &TarnNR_Config::VC_MAP,        &TarnNR_Config::VC_Range,
     &TarnNR_Config::VC_pos,             &TarnNR_Config::TK_MAP,        &TarnNR_Config::HC_MAP,
@@ -62,6 +65,7 @@ const ConfigField configFields[configShortCount] = {
     &TarnNR_Config::reserved4,          &TarnNR_Config::test,          &TarnNR_Config::T1_POS,
     &TarnNR_Config::T2_POS,             &TarnNR_Config::T3_POS,
 };
+// clang-format on
 
 int16_t checkParams(const TarnNR_Params &params)
 {

@@ -21,6 +21,7 @@ constexpr int manfReserveCount = 10;
 using ProgramBits = drivercommon::ProgramBits<P, programCount>;
 using ConfigBits = drivercommon::RecordBits<C>;
 
+// clang-format off
 constexpr ProgramBits programBits[] = {
     {0, 0, 3, &P::input_mux},   {0, 3, 3, &P::preamp_gain0}, {0, 6, 3, &P::preamp_gain1},
     {0, 15, 1, &P::FBC_Enable}, {1, 0, 4, &P::BEQ1_gain},    {1, 4, 4, &P::BEQ2_gain},
@@ -32,7 +33,9 @@ constexpr ProgramBits programBits[] = {
     {5, 0, 3, &P::Low_Cut},     {5, 3, 3, &P::High_Cut},     {5, 6, 3, &P::MPO_level},
     {5, 9, 2, &P::Noise_Reduction}, {5, 11, 4, &P::Time_Constants},
 };
+// clang-format on
 
+// clang-format off
 constexpr ConfigBits configBits[] = {
     {60, 0, 3, &C::VC_Mode},      {60, 3, 3, &C::VC_NumSteps},     {60, 6, 3, &C::VC_Stepsize},
     {60, 9, 2, &C::Tone_Level},   {60, 11, 2, &C::Tone_Frequency}, {60, 13, 2, &C::SW_Mode},
@@ -40,6 +43,7 @@ constexpr ConfigBits configBits[] = {
     {61, 7, 1, &C::Low_Batt_Warning}, {61, 8, 1, &C::Switch_Tone}, {61, 9, 5, &C::TKCal},
     {61, 14, 2, &C::OpMode},      {59, 15, 1, &C::ATC},
 };
+// clang-format on
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
 {

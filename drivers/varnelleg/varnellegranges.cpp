@@ -11,6 +11,7 @@ using C = EG_Config;
 
 } // namespace
 
+// clang-format off
 const ParamField paramFields[paramFieldCount] = {
     &P::input_mux,  &P::preamp_gain0, &P::preamp_gain1, &P::CR1,        &P::CR2,        &P::CR3,
     &P::CR4,        &P::threshold,    &P::Low_Cut,      &P::High_Cut,   &P::Noise_Reduction,
@@ -18,6 +19,7 @@ const ParamField paramFields[paramFieldCount] = {
     &P::BEQ7_gain,  &P::BEQ8_gain,    &P::BEQ9_gain,    &P::BEQ10_gain, &P::BEQ11_gain, &P::BEQ12_gain,
     &P::matrix_gain, &P::MPO_level,   &P::FBC_Enable,   &P::Time_Constants,
 };
+// clang-format on
 
 const FieldRange paramRanges[paramFieldCount] = {
     {5, 9, 1, 1},     {7, 7, 2, 4},     {7, 7, 3, 4},     {6, 6, 4, 0},     {6, 6, 5, 0},     {6, 6, 6, 0},
@@ -27,17 +29,21 @@ const FieldRange paramRanges[paramFieldCount] = {
     {47, 47, 24, 15}, {6, 6, 25, 0},    {1, 1, 26, 1},    {8, 30, 27, 0},
 };
 
+// clang-format off
 const ConfigField configFields[configFieldCount] = {
     &C::number_of_programs, &C::VC_MAP,           &C::VC_Mode,        &C::VC_NumSteps, &C::VC_Stepsize,
     &C::VC_pos,             &C::SW_Mode,          &C::OpMode,         &C::Switch_Tone, &C::Low_Batt_Warning,
     &C::Tone_Frequency,     &C::Tone_Level,       &C::ATC,            &C::CoilPGM,     &C::TKCal,
 };
+// clang-format on
 
+// clang-format off
 const FieldRange configRanges[configFieldCount] = {
     {9, 9, 1, 3},  {1, 1, 2, 0},  {2, 2, 3, keepValue}, {5, 5, 4, 5},  {5, 5, 5, 2},
     {31, 31, 6, 0}, {2, 2, 7, 0}, {3, 3, 8, 0},         {1, 1, 9, 1},  {1, 1, 10, 1},
     {3, 3, 11, 1}, {3, 3, 12, 1}, {1, 1, 13, 0},        {7, 7, 14, 4}, {31, 30, 15, 0},
 };
+// clang-format on
 
 void clampRead(EG_Params &params, EG_Config &config)
 {

@@ -30,6 +30,7 @@ struct ConfigRange {
 #define PROGRAM_RANGE(name, high) {#name, &Velion4_Params::name, high}
 #define CONFIG_RANGE(name, high) {#name, &Velion4_Config::name, high}
 
+// clang-format off
 const ProgramRange programRanges[] = {
     PROGRAM_RANGE(BEQ1_gain, 15),       PROGRAM_RANGE(BEQ2_gain, 15),   PROGRAM_RANGE(BEQ3_gain, 15),
     PROGRAM_RANGE(BEQ4_gain, 15),       PROGRAM_RANGE(BEQ5_gain, 15),   PROGRAM_RANGE(BEQ6_gain, 15),
@@ -41,6 +42,7 @@ const ProgramRange programRanges[] = {
     PROGRAM_RANGE(matrix_gain, 47),     PROGRAM_RANGE(MPO_level, 6),    PROGRAM_RANGE(Noise_Reduction, 3),
     PROGRAM_RANGE(preamp_gain0, 7),     PROGRAM_RANGE(preamp_gain1, 7), PROGRAM_RANGE(threshold, 6),
 };
+// clang-format on
 
 // Steps 1 to 6 of the walk; the trimmer rule follows.
 const ConfigRange configRangesBeforeTrimmers[] = {
@@ -58,6 +60,7 @@ const ConfigRange configRangesBeforeStartUp[] = {
 };
 
 // Steps 13 to 26.
+// clang-format off
 const ConfigRange configRangesAfterStartUp[] = {
     CONFIG_RANGE(Out_Mode, 1),          CONFIG_RANGE(Switch_Mode, 2),        CONFIG_RANGE(Switch_Tone, 1),
     CONFIG_RANGE(T1_DIR, 1),            CONFIG_RANGE(T2_DIR, 1),             CONFIG_RANGE(Tone_Frequency, 3),
@@ -65,6 +68,7 @@ const ConfigRange configRangesAfterStartUp[] = {
     CONFIG_RANGE(VC_Beep_Enable, 1),    CONFIG_RANGE(VC_DigitalNumSteps, 5), CONFIG_RANGE(VC_DigitalStepSize, 5),
     CONFIG_RANGE(VC_Enable, 1),         CONFIG_RANGE(VC_Mode, 2),
 };
+// clang-format on
 
 #undef PROGRAM_RANGE
 #undef CONFIG_RANGE

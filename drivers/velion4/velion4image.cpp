@@ -22,6 +22,7 @@ constexpr int matrixCoarseBit = 12;
 using ProgramBits = drivercommon::ProgramBits<Velion4_Params, programCount>;
 using ConfigBits = drivercommon::RecordBits<Velion4_Config>;
 
+// clang-format off
 const ProgramBits programBits[] = {
     {0, 0, 3, &Velion4_Params::input_mux},        {0, 3, 3, &Velion4_Params::preamp_gain0},
     {0, 6, 3, &Velion4_Params::preamp_gain1},     {0, 15, 1, &Velion4_Params::FBC_Enable},
@@ -37,6 +38,7 @@ const ProgramBits programBits[] = {
     {5, 0, 3, &Velion4_Params::Low_Cut},          {5, 3, 3, &Velion4_Params::High_Cut},
     {5, 6, 3, &Velion4_Params::MPO_level},        {5, 9, 2, &Velion4_Params::Noise_Reduction},
 };
+// clang-format on
 
 // Active_PGM and VC_Pos are packed as whole values.
 const ConfigBits configBits[] = {

@@ -44,6 +44,7 @@ struct SkirtPoint {
     float secondShift;
 };
 
+// clang-format off
 constexpr SkirtPoint skirtPoints[] = {
     {1, -2, 2, -13},     {1, -3, 2, -11},    {1, -4, 2, -9},     {1, -5, 2, -7},   {1, -6, 2, -6},
     {1, -7, 2, -5},      {1, -8, 2, -4},     {1, -10, 2, -3},    {1, -12, 2, -2},  {1, -14, 2, -1},
@@ -53,6 +54,7 @@ constexpr SkirtPoint skirtPoints[] = {
     {2, -20, 3, -1.25f}, {3, 0.25f, 0, 0},   {3, 0, 0, 0},       {3, 0, 0, 0},     {3, -0.25f, 4, -20},
     {3, -1.75f, 4, -14}, {3, -7, 4, -6},     {3, -20, 4, 0},
 };
+// clang-format on
 
 // Points 33 to 64: one band, or the mean of two neighbours (second band not 0).
 struct BandPoint {

@@ -21,6 +21,7 @@ struct ConfigRange {
 
 #define CONFIG_RANGE(name, high) {#name, &Velion6_Config::name, high}
 
+// clang-format off
 const ConfigRange configRanges[] = {
     CONFIG_RANGE(Auto_Telecoil_Enable, 1), CONFIG_RANGE(Cal_Input, 1),         CONFIG_RANGE(Dir_Spacing, 7),
     CONFIG_RANGE(Low_Battery_Warning, 1),  CONFIG_RANGE(Mic_Cal, 31),          CONFIG_RANGE(number_of_programs, 3),
@@ -30,6 +31,7 @@ const ConfigRange configRanges[] = {
     CONFIG_RANGE(VC_DigitalNumSteps, 5),   CONFIG_RANGE(VC_DigitalStepSize, 5), CONFIG_RANGE(VC_Enable, 1),
     CONFIG_RANGE(VC_Mode, 2),
 };
+// clang-format on
 
 #undef CONFIG_RANGE
 

@@ -40,11 +40,13 @@ template <typename R> constexpr FloatRow<R> ratioRows[channelRowCount] = VELION6
 // The Classic record's ratios are codes of the ratio table.
 constexpr ShortRow<Velion6_ParamsClassic> classicRatioRows[channelRowCount] = VELION6_SIX(Velion6_ParamsClassic, Ratio);
 template <typename R>
+// clang-format off
 constexpr ShortRow<R> commonRows[commonRowCount] = {
     &R::Exp_Attack,     &R::Exp_Ratio,      &R::Exp_Release,    &R::FBC_Enable,     &R::input_mux,
     &R::matrix_gain,    &R::MPO_Attack,     &R::MPO_Release,    &R::Noise_Reduction, &R::preamp_gain0,
     &R::preamp_gain1,   &R::TimeConstants1, &R::TimeConstants2, &R::TimeConstants3, &R::TimeConstants4,
     &R::TimeConstants5, &R::TimeConstants6};
+// clang-format on
 
 #undef VELION6_SIX
 

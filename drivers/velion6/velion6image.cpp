@@ -27,6 +27,7 @@ constexpr float highestRatio = 8.0f;
 // The fields of a program's twenty words.
 using ProgramField = ProgramBits<Params, programCount>;
 
+// clang-format off
 const ProgramField programFields[] = {
     {0, 0, 4, &Params::input_mux},        {0, 4, 3, &Params::preamp_gain0},    {0, 7, 3, &Params::preamp_gain1},
     {1, 0, 5, &Params::C1_Gain},          {1, 5, 5, &Params::C2_Gain},         {1, 10, 5, &Params::C3_Gain},
@@ -47,6 +48,7 @@ const ProgramField programFields[] = {
     {19, 0, 4, &Params::C3_MPO},          {19, 4, 4, &Params::C4_MPO},         {19, 8, 4, &Params::C5_MPO},
     {19, 12, 4, &Params::C6_MPO},
 };
+// clang-format on
 
 // The word of each channel's ratio among the program's twenty, C1 to C6.
 constexpr int ratioWords[channelRowCount] = {7, 8, 9, 10, 11, 12};
@@ -55,6 +57,7 @@ constexpr int matrixFineShift = 10;
 
 using ConfigField = RecordBits<Velion6_Config>;
 
+// clang-format off
 const ConfigField configFields[] = {
     {0, 0, 2, &Velion6_Config::Switch_Mode},         {0, 2, 2, &Velion6_Config::VC_Mode},
     {0, 4, 3, &Velion6_Config::VC_DigitalNumSteps},  {0, 7, 3, &Velion6_Config::VC_DigitalStepSize},
@@ -67,6 +70,7 @@ const ConfigField configFields[] = {
     {2, 4, 1, &Velion6_Config::Low_Battery_Warning}, {2, 8, 3, &Velion6_Config::VC_AnalogRange},
     {3, 0, 2, &Velion6_Config::Program_StartUp},     {3, 2, 5, &Velion6_Config::VC_StartUp},
 };
+// clang-format on
 constexpr int fixedConfigWord = 2;
 constexpr int fixedConfigShift = 5;
 constexpr uint16_t fixedConfigValue = 4;

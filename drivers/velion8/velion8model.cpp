@@ -66,6 +66,7 @@ struct BandWeight {
     int last;
     float weight;
 };
+// clang-format off
 constexpr BandWeight bandWeights[] = {
     {1, 0, 0, 0.65f},   {1, 1, 1, 0.6f},    {1, 2, 2, 0.55f},   {1, 3, 3, 0.53f},   {1, 4, 4, 0.5f},
     {1, 5, 5, 0.4f},    {1, 6, 6, 0.3f},    {1, 7, 7, 0.25f},   {1, 8, 8, 0.2f},    {1, 9, 9, 0.15f},
@@ -89,6 +90,7 @@ constexpr BandWeight bandWeights[] = {
     {11, 59, 61, 1.0f},
     {12, 62, 64, 1.0f},
 };
+// clang-format on
 
 // Built by the reset; empty, so every output is minus infinity, before it.
 struct WeightTables {

@@ -25,6 +25,7 @@ struct ParamMaximum {
     int16_t maximum;
 };
 
+// clang-format off
 constexpr ParamMaximum paramMaxima[] = {
     {&Velion8_Params::input_mux, 15},      {&Velion8_Params::preamp_gain0, 7},
     {&Velion8_Params::preamp_gain1, 7},    {&Velion8_Params::C1_Ratio, 15},
@@ -49,6 +50,7 @@ constexpr ParamMaximum paramMaxima[] = {
     {&Velion8_Params::Noise_Reduction, 4}, {&Velion8_Params::FBC_Enable, 1},
     {&Velion8_Params::TimeConstants, 8},
 };
+// clang-format on
 static_assert(std::size(paramMaxima) * sizeof(int16_t) * programCount == sizeof(Velion8_Params),
               "every parameter has its maximum");
 

@@ -75,6 +75,7 @@ short exchangeCalderConfig(GenericAmp &amp, void *record, bool toDriver)
 }
 
 void storeCalderLog(QHash<QString, int> &log, const CalderLog &record)
+// clang-format off
 {
     const char *const first[] = {"usage_Logg_enabled", "total_time",   "activation_count",
                                  "time_in_mem1",       "time_in_mem2", "time_in_mem3",
@@ -96,6 +97,7 @@ void storeCalderLog(QHash<QString, int> &log, const CalderLog &record)
         log.insert(QString("gain_noise_gradient%1").arg(i), record.word(160 + 4 * i));
     }
 }
+// clang-format on
 
 short readCalderDataLog(GenericAmp &amp, QHash<QString, int> &log)
 {

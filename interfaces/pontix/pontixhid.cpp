@@ -6,6 +6,7 @@
 #include "interfaces/pontix/pontix.h"
 #include "platform/clock.h"
 
+// clang-format off
 namespace {
 
 constexpr uint8_t reportId = 0x3F;
@@ -46,6 +47,7 @@ uint16_t wordAt(const uint8_t *bytes)
 }
 
 } // namespace
+// clang-format on
 
 void PontixHid::loseStep()
 {

@@ -56,6 +56,7 @@ TEST_F(G_CommonTest, SimulationOpensBothEarsAndEachEarAnswersForItself)
     EXPECT_EQ(result("GetActiveProgram"), 3);
     EXPECT_EQ(pair->left().getActiveProgram(), 0) << "only the selected ear changes";
     // Each member reaches its own operation, on the selected ear only.
+    // clang-format off
     const struct {
         const char *member;
         QVariantList arguments;
@@ -66,6 +67,7 @@ TEST_F(G_CommonTest, SimulationOpensBothEarsAndEachEarAnswersForItself)
         {"Mute", {}, "mute"},               {"GetEepromData", {}, "getEEPROMData"},
         {"AudioOn", {1}, "setAudioOn(1)"},  {"TestTone", {2}, "testTone(2)"},
     };
+    // clang-format on
     for (const auto &m : members) {
         pair->left().operations.clear();
         pair->right().operations.clear();

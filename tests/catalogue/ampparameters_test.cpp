@@ -86,6 +86,7 @@ TEST(AmpParameterTable, HoldsEveryFamilyInTableOrderWithItsClassAndPrintSplits)
         int printedFitting;
         int printedConfiguration;
     };
+    // clang-format off
     const Family expected[] = {
         {7, range(0, 51), 37, 15, 3, 8},        {18, range(52, 103), 28, 24, 5, 6},
         {8, range(104, 154), 30, 21, 5, 7},     {1001, range(155, 228), 54, 20, 8, 12},
@@ -97,6 +98,7 @@ TEST(AmpParameterTable, HoldsEveryFamilyInTableOrderWithItsClassAndPrintSplits)
         {6, range(709, 748), 29, 11, 3, 5},     {1000, range(749, 785), 29, 8, 3, 2},
         {10, range(786, 851), 45, 21, 3, 10},   {20, range(852, 916), 45, 20, 3, 11},
     };
+    // clang-format on
     ASSERT_EQ(int(ampParameters.size()), dataRecords + 1);
     const QMap<int, FamilyCounts> families = countByFamily();
     EXPECT_EQ(families.size(), int(std::size(expected)));

@@ -116,6 +116,7 @@ TEST_F(SchemaTest, FamilyTablesHoldExactlyTheColumnsOfTheirLists)
 TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
 {
     ASSERT_TRUE(DatabaseFunctions().createTables());
+    // clang-format off
     const std::pair<const char *, int> counts[] = {
         {"Velion4_Fitting", 33}, {"Velion6_Fitting", 60}, {"Velion8_Fitting", 49}, {"Velion16_Fitting", 97},
         {"Calder_Fitting", 119}, {"VX_Fitting", 35},      {"DO2_Fitting", 33},     {"VX3_Fitting", 33},
@@ -126,6 +127,7 @@ TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
         {"ConfigBrisko", 42},    {"Tarn_Config", 48},     {"TarnNR_Config", 49},   {"Halcyra_Config", 47},
         {"EG_Config", 22},       {"Halcyra450_Config", 38},
     };
+    // clang-format on
     for (const auto &table : counts)
         EXPECT_EQ(columnsOf(table.first).size(), table.second) << table.first;
     const QStringList do2 = columnsOf("DO2_Fitting");
@@ -269,6 +271,7 @@ TEST_F(SchemaTest, EveryTableOfTheScriptIsAClientTableOrTheVersion)
 
 TEST(DatabaseTableNames, FollowTheFamilyCode)
 {
+    // clang-format off
     const std::tuple<int, const char *, const char *> cases[] = {
         {7, "Brisko_Fitting", "ConfigBrisko"},   {5, "DO2_Fitting", "DO2_Config"},
         {1000, "DO2_Fitting", "DO2_Config"},     {10, "Cadmo_Fitting", "Cadmo_Config"},
@@ -277,6 +280,7 @@ TEST(DatabaseTableNames, FollowTheFamilyCode)
         {24, "Velion16_Fitting", "Velion16_Config"}, {100, "Calder_Fitting", "Calder_Config"},
         {-1, "", ""}, {0, "", ""}, {22, "", ""}, {999, "", ""},
     };
+    // clang-format on
     for (const auto &[code, fitting, config] : cases) {
         EXPECT_EQ(DatabaseFunctions::getFittingTableName(code), fitting) << code;
         EXPECT_EQ(DatabaseFunctions::getConfigTableName(code), config) << code;
@@ -286,6 +290,7 @@ TEST(DatabaseTableNames, FollowTheFamilyCode)
 TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
 {
     ensureApplication();
+    // clang-format off
     const std::tuple<int, const char *, bool> cases[] = {
         {24, "MANF_Reserve_3", true}, {100, "Reserved1", true}, {5, "AlgVer_Major", true},
         {21, "test", true},          {-1, "EnvMod", true},     {9, "Test", true},
@@ -295,6 +300,7 @@ TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
         {23, "VC_Map", true},        {8, "T3_POS", true},      {19, "T1_POS", false},
         {2, "", false},              {24, "", false},
     };
+    // clang-format on
     for (const auto &[code, name, excluded] : cases)
         EXPECT_EQ(DatabaseFunctions::isExcludedFromCompare(code, name), excluded) << code << " " << name;
 }

@@ -7,12 +7,14 @@
 namespace {
 
 QVariantMap client(const QString &first, const QString &last, const QString &patientId, int gender = 2)
+// clang-format off
 {
     return {{"FirstName", first}, {"LastName", last},  {"Address", "Main St 1"}, {"MobNumber", "079"},
             {"Town", "Bern"},     {"PhoneNumber", ""}, {"Email", ""},            {"BirthDay", "1950-02-03"},
             {"SocialNumber", patientId}, {"Notes", ""}, {"State", ""},           {"ZipCode", ""},
             {"Gender", QString::number(gender)}};
 }
+// clang-format on
 
 class StoresTest : public DatabaseTest {
 protected:

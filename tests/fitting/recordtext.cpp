@@ -22,10 +22,12 @@ QString of(const Cadmo_Target2 &record) { return eightChannels(record); }
 
 QString of(const EG_Target &record)
 {
+    // clang-format off
     return QStringList{field("sng50", record.sng50, 11), field("sng80", record.sng80, 11),
                        field("CR", record.CR, 4),         field("TK", record.TK, 4),
                        field("MPO", record.MPO),          field("SpeechTK", record.SpeechTK),
                        field("ResGain", record.ResGain),  field("Use_CR", record.Use_CR)}
+    // clang-format on
         .join('|');
 }
 

@@ -228,6 +228,7 @@ QString ownGains(const MQZTargetRecord &own)
 TEST_F(SlotFittingTest, OwnMethodFitByFamily)
 {
     slot.autofit = 0;
+    // clang-format off
     const struct {
         int type;
         const char *entry;
@@ -238,6 +239,7 @@ TEST_F(SlotFittingTest, OwnMethodFitByFamily)
         {16, "tarnNrAutoFit(1,0)"},   {18, "halcyraAutoFit(1,0)"},   {23, "velion8AutoFit(1,0)"},
         {100, "calderAutofit(100,0)"}, {1001, "velion6AutoFit(1,0)"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         slot.type = c.type;
         slot.calls.clear();

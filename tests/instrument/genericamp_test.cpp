@@ -40,6 +40,7 @@ TEST_F(GenericAmpTest, EachFamilyCodeReachesOnlyItsOwnLibrary)
         const char *base; // none: nothing is called
         const char *call;
     };
+    // clang-format off
     const Case cases[] = {
         {2, "VXdriver", "VX_set_platform_id(7);"},     {5, "VXdriver", "VX_set_platform_id(7);"},
         {1000, "VXdriver", "VX_set_platform_id(7);"},  {6, "LumbraVX3", "VX3_set_platform_id(7);"},
@@ -51,6 +52,7 @@ TEST_F(GenericAmpTest, EachFamilyCodeReachesOnlyItsOwnLibrary)
         {1001, "Velion6", "Set_platform_id(7);"},      {100, nullptr, nullptr},
         {-1, nullptr, nullptr},                        {17, nullptr, nullptr},
     };
+    // clang-format on
     glb_data.currentRLChannel = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ampType);

@@ -71,12 +71,14 @@ TEST_F(GenericAmpTest, TheModelIdComesFromTheFamilysField)
         int value;
         int modelId;
     };
+    // clang-format off
     const Case cases[] = {
         {2, "reserved2", 127, 127},  {5, "reserved2", 128, 1024}, {1000, "reserved2", 255, 1151},
         {6, "reserved2", 3, 3},      {7, "reserved3", 40, 40},     {19, "reserved1", 55, 55},
         {23, "reserved1", 66, 66},   {21, "ModelID", 300, 300},    {24, "ModelID", 301, 301},
         {1001, "ModelID", 302, 302}, {100, "ModelID", 303, -1},    {-1, "ModelID", 304, -1},
     };
+    // clang-format on
     glb_data.currentRLChannel = 0;
     for (const Case &c : cases) {
         amp->currentAmpType = c.ampType;

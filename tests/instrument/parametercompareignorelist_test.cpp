@@ -27,6 +27,7 @@ TEST(ParameterCompareIgnoreList, NamesAreSkippedByTheirPartsOrByTheFamilysList)
         const char *name;
         bool ignored;
     };
+    // clang-format off
     const Case cases[] = {
         {24, "MANF_reserve_3", true}, {100, "AlgVer_Minor", true}, {24, "reserved2", true},
         {100, "EnvMod", true},        {5, "test", true},           {1001, "VcPosition", true},
@@ -36,6 +37,7 @@ TEST(ParameterCompareIgnoreList, NamesAreSkippedByTheirPartsOrByTheFamilysList)
         {24, "VC_Pos", false},        {7, "VC_Startup", true},     {2, "trim_pos_4", true},
         {23, "PlatformID", true},     {16, "C1_TK", false},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(isIgnoredCompareParameter(c.ampType, c.name), c.ignored) << c.ampType << " " << c.name;
 }

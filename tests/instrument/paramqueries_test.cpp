@@ -68,12 +68,14 @@ TEST_F(ParamStoreTest, DigitalVolumeControlsByFamilyAndVersion)
         int16_t minor;
         bool digital;
     };
+    // clang-format off
     const Case cases[] = {
         {9, 1, 9, false}, {9, 1, 10, true},  {9, 1, 20, true},  {9, 1, 21, false}, {16, 1, 9, true},
         {16, 2, 9, false}, {10, 2, 0, true},  {10, 2, -1, false}, {10, 1, 5, false}, {20, 3, 0, false},
         {6, 4, 30, true},  {6, 4, 31, false}, {21, 0, 0, true},  {24, 0, 0, true},  {7, 1, 15, false},
         {-1, 0, 0, false},
     };
+    // clang-format on
     amp->noLiveInstrument = false;
     for (const Case &c : cases) {
         amp->currentAmpType = c.ampType;
@@ -132,6 +134,7 @@ TEST_F(ParamStoreTest, ThePositionInDbNeedsAVolumeControl)
 // keys of them all, and has its own band points.
 TEST_F(ParamStoreTest, EachFamilyReadsItsOwnVolumeControlAndBands)
 {
+    // clang-format off
     const QMap<QString, int> config = {
         {"VC_MAP", 2},          {"VC_Range", 1},           {"VC_Enable", 0},          {"VC_Mode", 1},
         {"VC_NumSteps", 0},     {"VC_Stepsize", 1},        {"VC_DigitalNumSteps", 1}, {"VC_DigitalStepSize", 2},
@@ -139,6 +142,7 @@ TEST_F(ParamStoreTest, EachFamilyReadsItsOwnVolumeControlAndBands)
         {"vc_Range", 12},       {"user_control_mode", 3},  {"rocker_mode", 2},        {"vc_step_size", 4},
         {"VC_Pos", 4},          {"VC_pos", 5},
     };
+    // clang-format on
     const std::vector<int> four{2, 2, 4, 4, 12, 0, 0, 0, 12};
     const std::vector<int> eight{1, 1, 1, 1, 2, 2, 2, 2, 12};
     const std::vector<int> vo1{2, 2, 3, 3, 10, 0, 0, 0, 10};

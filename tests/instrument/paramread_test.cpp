@@ -101,6 +101,7 @@ TEST_F(ParamReadTest, EachFieldIsReadAtItsByteOffset)
         int program;
         int offset;
     };
+    // clang-format off
     const Case cases[] = {
         {2, "input_mux", 0, 0},            {2, "channel_crossover", 2, 52},  {2, "aux2", 3, 230},
         {5, "expansion", 1, 90},           {1000, "FBC_Enable", 3, 214},     {6, "Noise_Reduction", 1, 90},
@@ -113,6 +114,7 @@ TEST_F(ParamReadTest, EachFieldIsReadAtItsByteOffset)
         {21, "threshold", 4, 268},         {1001, "BEQ1_gain", 0, 2},        {1001, "input_mux", 3, 408},
         {1001, "TimeConstants6", 4, 530},
     };
+    // clang-format on
     amp->bulkUpdate = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + " at " + std::to_string(c.offset));
@@ -171,6 +173,7 @@ TEST_F(ParamReadTest, CalderValuesLieAtTheirByteOffsetsProgramByProgram)
         int offset;
         int values;
     };
+    // clang-format off
     const Field fields[] = {
         {"Input_Mode", 0, 1},        {"Noise_Gen_Enable", 10, 1},     {"Noise_Gen_Level", 20, 1},
         {"NG_Only", 30, 1},          {"Noise_Gen_Response", 40, 1},   {"Mixing_Ratio", 50, 1},
@@ -184,6 +187,7 @@ TEST_F(ParamReadTest, CalderValuesLieAtTheirByteOffsetsProgramByProgram)
         {"INR_Config", 1060, 1},     {"WNR_Enable", 1070, 1},         {"WNR_Config", 1080, 1},
         {"Dual_Mic_Mode", 1090, 1},  {"Auto_SW", 1100, 1},
     };
+    // clang-format on
     for (int program = 0; program < 5; ++program) {
         QMap<QString, int> expected;
         for (const Field &field : fields) {

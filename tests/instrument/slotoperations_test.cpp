@@ -190,6 +190,7 @@ TEST_F(SlotOperationsTest, TheTubeAndTipWordOfTheConfiguration)
 // its own offset; the VX library and Calder hold none.
 TEST_F(SlotOperationsTest, TheTypesAreReadFromTheFamilysIdentityWord)
 {
+    // clang-format off
     const struct {
         int ampType;
         const char *base;
@@ -200,6 +201,7 @@ TEST_F(SlotOperationsTest, TheTypesAreReadFromTheFamilysIdentityWord)
         {19, "VarnellEG", 52}, {23, "Velion8", 56},  {21, "Velion4", 40},   {1001, "Velion6", 32},
         {2, "VXdriver", -1},   {5, "VXdriver", -1},  {1000, "VXdriver", -1}, {100, "Calder", -1},
     };
+    // clang-format on
     // Earhook tubing (3) with a 2 mm vent (5).
     const int word = (5 << 3) | 3;
     for (const auto &c : cases) {
@@ -739,12 +741,14 @@ TEST_F(SlotOperationsTest, AModelIdGoesWhereItsFamilyKeepsIt)
         const char *base;
         bool toMda;
     };
+    // clang-format off
     const Case cases[] = {
         {2, "VXdriver", false},    {5, "VXdriver", false},  {1000, "VXdriver", false}, {6, "LumbraVX3", false},
         {7, "Brisko", false},      {8, "Halcyra450", false}, {9, "Tarn", false},        {16, "TarnNR", false},
         {18, "Halcyra", false},    {10, "Cadmo", false},    {20, "Cadmo", false},      {23, "Velion8", false},
         {19, "VarnellEG", true},   {21, "Velion4", true},   {1001, "Velion6", true},   {100, "Calder", true},
     };
+    // clang-format on
     const std::regex configWrite("set_config", std::regex::icase);
     const std::regex mdaWrite("set_mda", std::regex::icase);
     for (const Case &c : cases) {
@@ -768,11 +772,13 @@ TEST_F(SlotOperationsTest, TheStartUpPositionGoesWhereItsFamilyKeepsIt)
         const char *key;  // or the configuration key that keeps it
         short result;
     };
+    // clang-format off
     const Case cases[] = {
         {7, "Brisko", nullptr, 0},       {10, "Cadmo", nullptr, 0},     {21, nullptr, "VC_Startup", 0},
         {23, nullptr, "VC_Startup", 0},  {1001, nullptr, "VC_StartUp", 0}, {20, nullptr, nullptr, -2},
         {24, nullptr, nullptr, -2},      {2, nullptr, nullptr, -2},     {100, nullptr, nullptr, -2},
     };
+    // clang-format on
     for (const Case &c : cases) {
         clearAll();
         liveSlot(c.ampType);
@@ -905,6 +911,7 @@ TEST_F(InputSelectionTest, TelecoilTestsAndPreampGains)
 }
 
 TEST_F(InputSelectionTest, VolumeControlStartPositions)
+// clang-format off
 {
     struct Case {
         int ampType, vcMap, vcRange;
@@ -924,5 +931,6 @@ TEST_F(InputSelectionTest, VolumeControlStartPositions)
             << c.ampType << " map " << c.vcMap << " range " << c.vcRange << " value " << c.value;
     }
 }
+// clang-format on
 
 } // namespace

@@ -15,6 +15,7 @@ private slots:
     // The screens look as the program folder's style draws them.
     void initTestCase() { copyProgramStyle(); }
     void theAxisStepsWithTheLargestValue_data()
+    // clang-format off
     {
         QTest::addColumn<double>("maxValue");
         QTest::addColumn<int>("step");
@@ -25,6 +26,7 @@ private slots:
         for (const auto &c : cases)
             QTest::newRow(qPrintable(QString::number(c.first))) << c.first << c.second;
     }
+    // clang-format on
     void theAxisStepsWithTheLargestValue()
     {
         QFETCH(double, maxValue);

@@ -195,10 +195,12 @@ private slots:
     void theStackHoldsEveryPageInOrder()
     {
         MainWindow window;
+        // clang-format off
         const QStringList pages = {"mainScreen_EmptyPage", "patientPersonalInfo", "Audiogram",
                                    "Instrument",           "PreFittingScreen",    "Tuning",
                                    "Adjustment",           "DataLogging",         "velion16datalog",
                                    "CalderDatalogging",    "FinalizationScreen"};
+        // clang-format on
         auto *stack = window.findChild<QStackedWidget *>("mainScreen");
         QCOMPARE(stack->count(), pages.size());
         for (int i = 0; i < pages.size(); ++i) {
@@ -535,12 +537,14 @@ private slots:
             int tuningMinimum;
         };
         // Each step starts from what the step before it left; the window was built 1024 wide.
+        // clang-format off
         const Step steps[] = {
             {1600, "Selection", 150, 200, 150}, {1281, "Selection", 150, 200, 150},
             {1280, "Select", 150, 200, 150},    {1200, "Select", 150, 200, 150},
             {1152, "Select", 100, 150, 100},    {1100, "Select", 100, 150, 100},
             {1024, "Select", 50, 125, 100},     {1281, "Selection", 150, 200, 150},
         };
+        // clang-format on
         for (const Step &step : steps) {
             window.resize(step.width, 800);
             const QString at = QString::number(step.width);

@@ -63,6 +63,7 @@ QList<QLineEdit *> CalderDatalogging::batteryFields() const
 
 // The values of programs 1 to 5: volume, ambient noise, gradient.
 QList<QWidget *> CalderDatalogging::volumeLabels() const
+// clang-format off
 {
     return {ui->lblAvgVolume_1,           ui->lblAvgVolume_2,           ui->lblAvgVolume_3,
             ui->lblAvgVolume_4,           ui->lblAvgVolume_5,           ui->lblAvgAmbientNoise_1,
@@ -70,6 +71,7 @@ QList<QWidget *> CalderDatalogging::volumeLabels() const
             ui->lblAvgAmbientNoise_5,     ui->lblGainToNoiseGradient_1, ui->lblGainToNoiseGradient_2,
             ui->lblGainToNoiseGradient_3, ui->lblGainToNoiseGradient_4, ui->lblGainToNoiseGradient_5};
 }
+// clang-format on
 
 void CalderDatalogging::enableFields(const QList<QLineEdit *> &fields, bool enabled)
 {

@@ -118,6 +118,7 @@ bool patientPersonalInfo::nameExistsElsewhere(int clientId) const
 }
 
 QVariantMap patientPersonalInfo::formValues()
+// clang-format off
 {
     return {{"FirstName", ui->txtFirstName->text()},   {"LastName", ui->txtLastName->text()},
             {"Address", ui->txtAddress->text()},       {"MobNumber", ui->txtmobile->text()},
@@ -127,6 +128,7 @@ QVariantMap patientPersonalInfo::formValues()
             {"State", ui->txtState->text()},           {"ZipCode", ui->txtZipCode->text()},
             {"Gender", QString::number(Insert_Gender())}};
 }
+// clang-format on
 
 // A failed write is reported and leaves the form as it is, so nothing typed is
 // lost and no other client becomes current.

@@ -28,6 +28,7 @@ const Regions velion16Advanced{{0, 4},   {4, 23},  {23, 32}, {32, 38}, {38, 42},
                                {51, 55}, {53, 57}, {55, 59}, {58, 60}, {59, 61}, {60, 62}, {61, 63}, {62, 64}};
 
 // The families in the order the table is built; the order has no effect.
+// clang-format off
 const FamilyRegions familyRegions[] = {
     {"6", 0, twoColumns},         {"6", 1, fourColumns},
     {"10", 0, fourColumns},       {"10", 1, eightColumns},
@@ -47,6 +48,7 @@ const FamilyRegions familyRegions[] = {
     {"5", 0, twoColumns},         {"5", 1, fourColumns},
     {"1000", 0, twoColumns},      {"1000", 1, twoChannelsTwice},
 };
+// clang-format on
 
 } // namespace
 

@@ -25,6 +25,7 @@ TEST(TuningTables, ListLengthsPerFamily)
         int family;
         int mpo, ratio, threshold, bandGain, bands;
     };
+    // clang-format off
     const Lengths cases[] = {
         {2, 7, 7, 7, 7, 10},      {5, 7, 16, 7, 16, 12},    {1000, 7, 16, 7, 16, 12},
         {6, 7, 16, 7, 16, 12},    {7, 12, 16, 7, 21, 12},   {8, 7, 7, 7, 16, 12},
@@ -34,6 +35,7 @@ TEST(TuningTables, ListLengthsPerFamily)
         {100, 41, 16, 7, 131, 16}, {1001, 12, 16, 16, 21, 12},
         {-1, 0, 0, 0, 0, 0},      {17, 0, 0, 0, 0, 0},      {22, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Lengths &c : cases) {
         SCOPED_TRACE(c.family);
         const QMap<QString, QStringList> t = tuningTablesOf(c.family);
@@ -63,6 +65,7 @@ TEST(TuningTables, LabelsAtChosenPositions)
         int position;
         const char *text;
     };
+    // clang-format off
     const Label cases[] = {
         {24, "TK", 0, "20"},       {24, "TK", 3, "26"},        {24, "TK", 31, "82"},
         {24, "CR", 0, "1.0"},      {24, "CR", 1, "1.03"},      {24, "CR", 15, "1.60"},
@@ -81,6 +84,7 @@ TEST(TuningTables, LabelsAtChosenPositions)
         {24, "XFREQUEINDEX", 12, "59"}, {100, "XFREQUE", 15, "7750"},
         {100, "XFREQUEINDEX", 0, "4"},
     };
+    // clang-format on
     for (const Label &c : cases) {
         SCOPED_TRACE(std::to_string(c.family) + " " + c.key + " " + std::to_string(c.position));
         const QStringList list = tuningTablesOf(c.family)[c.key];

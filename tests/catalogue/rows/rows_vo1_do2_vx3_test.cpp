@@ -69,6 +69,7 @@ TEST(Vo1Do2Vx3Rows, LabelListsHaveTheirLengthsAndEnds)
 // Display names that break their family's pattern.
 TEST(Vo1Do2Vx3Rows, DisplayNamesThatDiffer)
 {
+    // clang-format off
     const struct {
         int position;
         const char *displayName;
@@ -77,6 +78,7 @@ TEST(Vo1Do2Vx3Rows, DisplayNamesThatDiffer)
         {707, "FB Filter Configuration"}, {745, "test"},           {747, "FB Filter Config"},
         {762, "Band EQ 1 Gain"},        {763, "BEQ 2 Gain"},        {764, "Band EQ 3 Gain"},
     };
+    // clang-format on
     for (const auto &n : names)
         EXPECT_STREQ(slice.rows[n.position - slicePosition].displayName, n.displayName) << n.position;
 }

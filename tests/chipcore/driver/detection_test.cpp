@@ -93,11 +93,13 @@ TEST_F(DetectionTest, HalcyraOnHiproFillsTheTarnFamilyKeys)
     std::vector<std::string> keys;
     for (const auto &entry : detector.getDetectionInfo())
         keys.push_back(entry.first);
+    // clang-format off
     const std::vector<std::string> expected = {
         "AlgVer_Major",    "AlgVer_Minor",   "MANF_ID",        "MANF_reserve_1", "MANF_reserve_10",
         "MANF_reserve_2",  "MANF_reserve_3", "MANF_reserve_4", "MANF_reserve_5", "MANF_reserve_6",
         "MANF_reserve_7",  "MANF_reserve_8", "MANF_reserve_9", "Platform_ID",    "reserved1",
         "reserved2",       "reserved3"};
+    // clang-format on
     EXPECT_EQ(keys, expected);
     const std::vector<platform::SimFrame> frames = takeFrames();
     ASSERT_EQ(frames.size(), 5u);

@@ -102,6 +102,7 @@ TEST(DetectionParsers, Velion16StoresItsIdentityInTheMda)
     const std::vector<uint8_t> buffer = patternBuffer();
     TestDriver driver(testFamily(typeVelion16));
     driver.parseDetectionDataVelion16(buffer.data());
+    // clang-format off
     const DetectionInfoMap expected = {
         {"Platform_ID", word(2)},         {"AlgVer_Build", low(4)},         {"AlgVer_Minor", high(4)},
         {"AlgVer_Major", low(5)},         {"MANF_ID", word(6) & 0xFFF},     {"LayoutVersion", 0xA},
@@ -109,6 +110,7 @@ TEST(DetectionParsers, Velion16StoresItsIdentityInTheMda)
         {"MANF_reserve_3", word(10)},     {"MANF_reserve_4", word(11)},     {"MANF_reserve_5", word(12)},
         {"MANF_reserve_6", word(13)},     {"MANF_reserve_7", word(14)},     {"MANF_reserve_8", word(15)},
         {"MANF_reserve_9", word(16)},     {"MANF_reserve_10", word(17)}};
+    // clang-format on
     EXPECT_EQ(driver.getDetectionInfo(), expected);
     const ParamsMap mda = driver.storedMda();
     EXPECT_EQ(mda.at("MDA_0"), word(8));

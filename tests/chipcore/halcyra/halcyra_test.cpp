@@ -66,6 +66,7 @@ protected:
 
     void setDetection(uint16_t checksumDelta = 0)
     {
+        // clang-format off
         const struct {
             int pos;
             int width;
@@ -74,6 +75,7 @@ protected:
                       {96, 16, 7},      {112, 16, 100},   {128, 16, 200},   {144, 16, 300},   {176, 16, 400},
                       {192, 16, 500},   {208, 16, 600},   {224, 16, 700},   {256, 16, 800},   {272, 16, 900},
                       {288, 16, 1000}};
+        // clang-format on
         uint16_t sum = 0;
         for (const auto &f : fields) {
             instrument.setDetectionField(f.pos, f.width, f.value);

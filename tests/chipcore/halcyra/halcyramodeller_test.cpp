@@ -241,11 +241,13 @@ TEST_F(HalcyraModellerTest, HighCutAndNotchRowsAttenuateTheirBands)
         int band;
         int next;
     };
+    // clang-format off
     const Span spans[] = {
         {12, 19, 2, 2},  {26, 28, 3, 3},  {33, 37, 4, 4},   {38, 38, 4, 5},   {39, 41, 5, 5},
         {42, 42, 5, 6},  {43, 44, 6, 6},  {45, 45, 6, 7},   {46, 47, 7, 7},   {48, 48, 7, 8},
         {49, 51, 8, 8},  {52, 55, 9, 9},  {56, 58, 10, 10}, {59, 61, 11, 11}, {62, 64, 12, 12},
     };
+    // clang-format on
     const FrArray plain = unsmoothed(response(quietProgram(), 30));
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.row);

@@ -11,6 +11,7 @@ struct Field {
 };
 
 // Program fields, in bits from the start of the program's 96-bit slot.
+// clang-format off
 const Field programFields[] = {
     {"input_mux", 0, 3},  {"preamp_gain0", 3, 3}, {"preamp_gain1", 6, 3}, {"FBC_Enable", 15, 1},
     {"BEQ1_gain", 16, 4}, {"BEQ12_gain", 60, 4},  {"CR1", 64, 3},         {"CR2", 67, 3},
@@ -18,8 +19,10 @@ const Field programFields[] = {
     {"High_Cut", 83, 3},  {"MPO_level", 86, 3},   {"Noise_Reduction", 89, 2},
     {"Time_Constants", 91, 4},
 };
+// clang-format on
 
 // Configuration fields, at their image bits.
+// clang-format off
 const Field configFields[] = {
     {"ATC", 959, 1},          {"VC_Mode", 960, 3},    {"VC_NumSteps", 963, 3},
     {"VC_Stepsize", 966, 3},  {"Tone_Level", 969, 2}, {"Tone_Frequency", 971, 2},
@@ -27,6 +30,7 @@ const Field configFields[] = {
     {"CoilPGM", 980, 3},      {"Low_Batt_Warning", 983, 1}, {"Switch_Tone", 984, 1},
     {"TKCal", 985, 5},        {"OpMode", 990, 2},
 };
+// clang-format on
 
 // A value that fills the field's width with a recognisable pattern.
 int32_t pattern(const Field &f, int salt)

@@ -25,6 +25,7 @@ TEST(VarnellEGShapeTest, EveryPointTakesItsBandsOrTheirCrossover)
         int point;
         double db;
     };
+    // clang-format off
     const Case cases[] = {
         {0, blend(0 - 2, -3 - 13)},   {6, blend(0 - 8, -3 - 3.75)}, {11, blend(0 - 20, -3 + 0)},
         {12, -3},                     {19, -3},                     {20, blend(-3 + 0, -6 - 20)},
@@ -39,6 +40,7 @@ TEST(VarnellEGShapeTest, EveryPointTakesItsBandsOrTheirCrossover)
         {58, -27},                    {59, -30},                    {61, -30},
         {62, -33},                    {64, -33},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_NEAR(curve[c.point], c.db, 1e-4) << c.point;
 }

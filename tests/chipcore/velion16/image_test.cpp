@@ -17,6 +17,7 @@ struct Placed {
 // The configuration page as the instrument lays it out.
 std::vector<Placed> configLayout()
 {
+    // clang-format off
     return {
         {"Switch_Mode", 0, 2, 3},           {"VC_Mode", 2, 2, 3},
         {"VC_Enable", 4, 1, 1},             {"VC_Prompt_Mode", 5, 3, 2},
@@ -32,6 +33,7 @@ std::vector<Placed> configLayout()
         {"Power_On_Delay", 57, 2, 3},       {"Noise_Level", 59, 3, 7},
         {"High_Power_Mode", 62, 1, 1},      {"Auto_Save", 63, 1, 1},
     };
+    // clang-format on
 }
 
 // A run of numbered names n = first to last, width bits each, packed from bit on.
@@ -55,6 +57,7 @@ std::vector<Placed> programLayout()
         {"MPO_Attack", 13 * 32 + 16, 3, 3}, {"MPO_Release", 13 * 32 + 19, 3, 3},
         {"Input_Filter_Low_Cut", 13 * 32 + 28, 4, 9},
     };
+    // clang-format off
     const Run runs[] = {
         {"BEQ_Gain_", 1, 6, 32, 5, 20},          {"BEQ_Gain_", 7, 12, 64, 5, 20},
         {"BEQ_Gain_", 13, 16, 96, 5, 20},        {"Comp_Ratio_", 1, 2, 96 + 20, 6, 35},
@@ -65,6 +68,7 @@ std::vector<Placed> programLayout()
         {"MPO_Threshold_", 1, 4, 352 + 15, 4, 11}, {"MPO_Threshold_", 5, 12, 384, 4, 11},
         {"MPO_Threshold_", 13, 16, 416, 4, 11},
     };
+    // clang-format on
     for (const Run &r : runs)
         for (int n = r.first; n <= r.last; ++n)
             layout.push_back({r.prefix + std::to_string(n), r.bit + (n - r.first) * r.width, r.width, r.limit});

@@ -109,6 +109,7 @@ protected:
     }
 
     using Field = int16_t[5];
+    // clang-format off
     static constexpr Field TarnNR_Params::*fittedFields[] = {
         &TarnNR_Params::Low_Cut,    &TarnNR_Params::High_Cut,   &TarnNR_Params::BEQ1_gain,  &TarnNR_Params::BEQ2_gain,
         &TarnNR_Params::BEQ3_gain,  &TarnNR_Params::BEQ4_gain,  &TarnNR_Params::BEQ5_gain,  &TarnNR_Params::BEQ6_gain,
@@ -116,6 +117,7 @@ protected:
         &TarnNR_Params::BEQ11_gain, &TarnNR_Params::BEQ12_gain, &TarnNR_Params::matrix_gain, &TarnNR_Params::threshold,
         &TarnNR_Params::CRL,        &TarnNR_Params::CRH,        &TarnNR_Params::MPO_level,
     };
+    // clang-format on
 
     // The response the fit meets before its first band: every band open, low cut
     // 1, threshold 1, ratios 1, the given matrix gain and limit step.

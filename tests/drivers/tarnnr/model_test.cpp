@@ -292,12 +292,14 @@ TEST_F(TarnnrModel, PlatformAndVolumeControlModeSetTheStepSizes)
         int16_t range;
         double stepDb;
     };
+    // clang-format off
     const Case cases[] = {
         {22, 0, 0, 1.25},   {22, 0, 1, 1.0},    {22, 0, 2, 0.75},   {22, 0, 3, 0.5},   {22, 0, 4, 0.25},
         {22, 0, 9, 0.25},   {22, 0, -1, 0.25},  {16, 0, 0, 1.5625}, {16, 0, 1, 1.25},  {16, 0, 2, 0.9375},
         {16, 0, 3, 0.625},  {16, 0, 4, 0.3125}, {16, 0, 9, 0.3125}, {16, 1, 0, 3},     {16, 1, 1, 3},
         {16, 1, 2, 2},      {16, 1, 3, 2},      {16, 1, 4, 2},      {22, 1, 0, 3},     {22, 1, -1, 2},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "platform " << c.platform << " mode " << c.mode << " range " << c.range);
         ear().platformId = c.platform;

@@ -205,6 +205,7 @@ TEST_F(Velion8ExportsTest, SetParamsChecksEveryProgramAgainstItsMaximum)
         int16_t value;
         int16_t result;
     };
+    // clang-format off
     const Case cases[] = {
         {&Velion8_Params::BEQ1_gain, 3, 21, 3},   {&Velion8_Params::matrix_gain, 4, 48, 3},
         {&Velion8_Params::TimeConstants, 0, 9, 3}, {&Velion8_Params::C5_TK, 1, 8, 3},
@@ -212,6 +213,7 @@ TEST_F(Velion8ExportsTest, SetParamsChecksEveryProgramAgainstItsMaximum)
         {&Velion8_Params::BEQ1_gain, 3, 20, 0},   {&Velion8_Params::matrix_gain, 4, 47, 0},
         {&Velion8_Params::input_mux, 0, -5, 0},   {&Velion8_Params::C3_MPO, 4, -1, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Velion8_Params trial = params();
         const Velion8_Params before = trial;

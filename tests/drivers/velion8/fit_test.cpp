@@ -44,11 +44,13 @@ TEST(Velion8FitSteps, ReservePositionByModeAndRange)
         int16_t resGain;
         int16_t position;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 0, 10, 10}, {0, 1, 0, 10, 10},  {0, 2, 0, 10, 10},  {0, 3, 0, 10, 16},      {0, 4, 0, 10, 32},
         {0, 5, 0, 10, 0},  {0, -1, 0, 10, 0},  {4, 3, 0, 10, 16},  {1, 0, 2, 10, 3},       {2, 4, 0, 10, 10},
         {3, 0, 5, 17, 2},  {3, 0, -1, 10, 10}, {1, 0, -4, 10, 10}, {0, 4, 0, -10, -32},    {0, 4, 0, 32767, 32767},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Velion8_Config config{};
         config.VC_Mode = c.mode;
@@ -66,11 +68,13 @@ TEST(Velion8FitSteps, EqualiserStepSearch)
         int candidates;
         int16_t step;
     };
+    // clang-format off
     const Case cases[] = {
         {3.0f, 21, 19},    {1.0f, 21, 20},  {0.5f, 21, 20},  {-20.0f, 21, 20}, {39.5f, 21, 0},
         {139.9f, 21, 0},   {140.0f, 21, -1}, {-99.5f, 21, 20}, {-100.0f, 21, -1}, {37.5f, 20, 1},
         {137.9f, 20, 1},   {138.0f, 20, -1}, {NAN, 21, -1},   {INFINITY, 21, -1}, {8.5f, 21, 16},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(velion8::fitsteps::equaliserStep(c.error, c.candidates), c.step) << c.error << " " << c.candidates;
 }

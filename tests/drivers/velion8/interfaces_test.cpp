@@ -240,6 +240,7 @@ TEST_F(Velion8InterfacesTest, ToneAndPromptFramesAndTheRepliesTheyAccept)
 }
 
 TEST(Velion8NameTables, CommandNames)
+// clang-format off
 {
     const char *const names[] = {"cmdREAD",          "cmdLOAD",         "cmdLOCK",        "cmdAUDIO_ON",
                                  "cmdDETECT",        "cmdGetDataLog",   "unknown",        "unknown",
@@ -250,6 +251,7 @@ TEST(Velion8NameTables, CommandNames)
     EXPECT_STREQ(velion8::commandName(16), "unknown");
     EXPECT_STREQ(velion8::commandName(-1), "unknown");
 }
+// clang-format on
 
 TEST(Velion8NameTables, ErrorTexts)
 {

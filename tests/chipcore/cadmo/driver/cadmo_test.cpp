@@ -287,6 +287,7 @@ TEST_F(CadmoTest, AutoSaveTravelsInBit573)
 
 TEST_F(CadmoTest, InstrumentIsDetectedReadFittedWrittenAndReadBack)
 {
+    // clang-format off
     const struct {
         int pos;
         int width;
@@ -294,6 +295,7 @@ TEST_F(CadmoTest, InstrumentIsDetectedReadFittedWrittenAndReadBack)
     } fields[] = {{16, 8, 5},     {32, 8, 1},     {40, 8, 2},     {48, 16, 14},   {64, 16, 0x4242},
                   {96, 16, 11},   {112, 16, 12},  {128, 16, 13},  {144, 16, 14},  {176, 16, 15},
                   {192, 16, 16},  {208, 16, 17},  {224, 16, 18},  {256, 16, 19},  {272, 16, 20}};
+    // clang-format on
     uint16_t sum = 0;
     for (const auto &f : fields) {
         instrument.setDetectionField(f.pos, f.width, f.value);
