@@ -12,7 +12,8 @@
 #include <QVector>
 #include <QXmlQuery>
 
-namespace {
+namespace
+{
 
 // What the file system says of a file without reading it; the time in
 // nanoseconds since the epoch.
@@ -83,7 +84,7 @@ quint64 versionOf(const QString &path)
         return known.version;
     known.hold = hold;
     const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
+        std::chrono::system_clock::now().time_since_epoch())
                            .count();
     const FileStamp stamp = stampOf(path);
     if (known.version != 0 && known.settled && known.stamp == stamp)
@@ -166,7 +167,7 @@ QStringList confQuery(const QString &query)
     if (cached != answers.constEnd() && cached->versions == versions)
         return cached->answer;
     const QStringList answer = evaluate(query, folder);
-    answers.insert(key, CachedAnswer{versions, answer});
+    answers.insert(key, CachedAnswer { versions, answer });
     return answer;
 }
 
@@ -192,8 +193,8 @@ QString confModelProperty(int modelId, const QString &property)
 {
     // The identifier is an integer written in decimal, so the query text cannot be
     // shaped by outside input.
-    return confQuery(QString("doc('krt-conf.xml')/root/HA-library/family/model[model-id=%1]/")
-                         .arg(modelId)
-                     + property + "/normalize-space(string())")
+    return confQuery(
+        QString("doc('krt-conf.xml')/root/HA-library/family/model[model-id=%1]/").arg(modelId)
+        + property + "/normalize-space(string())")
         .value(0);
 }

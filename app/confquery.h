@@ -21,7 +21,8 @@ QString confModelProperty(int modelId, const QString &property);
 // not look at them again: one operation asks its many questions of one
 // configuration. Holds nest; after the outermost one ends, the folder and the
 // files are looked at again.
-class ConfQueryHold {
+class ConfQueryHold
+{
 public:
     ConfQueryHold();
     ~ConfQueryHold();

@@ -10,7 +10,8 @@
 #include "app/quilldata.h"
 #include "platform/programfolder.h"
 
-namespace {
+namespace
+{
 
 constexpr int startTimeoutMs = 30000;
 constexpr int finishTimeoutMs = 3000;
@@ -21,9 +22,10 @@ const char *const defaultCollection = "documentation/quill.qhc";
 // program runs on.
 QString viewerProgram()
 {
-    const QString besideProgram =
-        QDir(QString::fromStdString(platform::programFolder())).filePath("assistant");
-    const QString ofQt = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).filePath("assistant");
+    const QString besideProgram
+        = QDir(QString::fromStdString(platform::programFolder())).filePath("assistant");
+    const QString ofQt
+        = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).filePath("assistant");
     if (QFileInfo(besideProgram).isExecutable() || !QFileInfo(ofQt).isExecutable())
         return besideProgram;
     return ofQt;
@@ -47,8 +49,7 @@ void reportEarlyExit(QProcess &viewer)
 {
     if (viewer.exitStatus() != QProcess::NormalExit || viewer.exitCode() == 0)
         return;
-    glb_data.screens().critical(
-        "Qt Assistant problem", glb_data.appTitle,
+    glb_data.screens().critical("Qt Assistant problem", glb_data.appTitle,
         QCoreApplication::translate("QObject", "Qt Assistant could not show the help (%1): %2")
             .arg(viewer.program(), viewerReason(viewer)),
         false);
@@ -81,20 +82,19 @@ bool HelpAssistant::startAssistant(const QString &language)
     if (!process) {
         process = std::make_unique<QProcess>();
         QProcess *viewer = process.get();
-        QObject::connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), viewer,
-                         [viewer] { reportEarlyExit(*viewer); });
+        QObject::connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+            viewer, [viewer] { reportEarlyExit(*viewer); });
     }
     if (process->state() == QProcess::Running)
         return true;
     const QString program = viewerProgram();
-    process->start(program,
-                   {"-collectionFile", collectionFor(language), "-enableRemoteControl"},
-                   QIODevice::ReadWrite);
+    process->start(program, { "-collectionFile", collectionFor(language), "-enableRemoteControl" },
+        QIODevice::ReadWrite);
     if (!process->waitForStarted(startTimeoutMs)) {
         glb_data.screens().critical("Qt Assistant problem", glb_data.appTitle,
-                                    QCoreApplication::translate("QObject", "Unable to launch Qt Assistant (%1)")
-                                        .arg(program),
-                                    false);
+            QCoreApplication::translate("QObject", "Unable to launch Qt Assistant (%1)")
+                .arg(program),
+            false);
         return false;
     }
     return true;

@@ -10,7 +10,8 @@ class QProcess;
 // Shows the program's help in the outside help viewer, which runs as a child
 // process in its remote-control mode and takes its commands on standard input.
 // The viewer is started at the first help request and then reused while it runs.
-class HelpAssistant {
+class HelpAssistant
+{
 public:
     HelpAssistant();
     ~HelpAssistant();

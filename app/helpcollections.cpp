@@ -8,7 +8,8 @@
 #include "app/log.h"
 #include "platform/shellfolders.h"
 
-namespace {
+namespace
+{
 
 // The Qt 5 help viewer keeps its cache under the data folder, in
 // "QtProject/Assistant": the program's collection as copied at its first start,
@@ -18,8 +19,8 @@ const char *const cacheSubfolder = "QtProject/Assistant";
 QStringList cachedFiles()
 {
     const QVersionNumber qt = QLibraryInfo::version();
-    return {"quill.qhc", QString("qthelpcollection_%1.qhc").arg(qt.toString()),
-            QString("assistant.qch.%1.%2").arg(qt.majorVersion()).arg(qt.minorVersion())};
+    return { "quill.qhc", QString("qthelpcollection_%1.qhc").arg(qt.toString()),
+        QString("assistant.qch.%1.%2").arg(qt.majorVersion()).arg(qt.minorVersion()) };
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 
 #include "app/paramnameorder.h"
 
-namespace {
+namespace
+{
 
 // 0 not yet decided, 1 records are kept, 2 records are discarded.
 int logSwitch = 0;
@@ -76,8 +77,7 @@ Log::Log(QString fileName, int side)
     file->open(QIODevice::Append | QIODevice::Text);
     shared->stream.setDevice(file);
     shared->stream.setCodec("UTF-8");
-    shared->stream << '\n'
-                   << QDateTime::currentDateTime().toString("[yyyy-MM-ddThh:mm:ss.zzz] ");
+    shared->stream << '\n' << QDateTime::currentDateTime().toString("[yyyy-MM-ddThh:mm:ss.zzz] ");
 }
 
 Log::Log(const Log &other)
@@ -119,10 +119,18 @@ QString Log::escaped(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
                 || c.category() == QChar::Separator_Paragraph)

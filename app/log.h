@@ -15,7 +15,8 @@ class QFile;
 // "rightUi--" files; any other side (usually 4) to the topic file itself.
 // Records are only kept when a file "qqq" is in the working folder at the first
 // record of the run.
-class Log {
+class Log
+{
 public:
     Log(QString fileName, int side);
     Log(const Log &other);

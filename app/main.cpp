@@ -10,7 +10,8 @@
 #include "cloud/tidewell.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 void installStartupTranslator(QApplication &app)
 {
@@ -35,8 +36,8 @@ int main(int argc, char *argv[])
     showSplashScreen(7);
     if (glb_data.dbType() == 999)
         installStartupTranslator(app);
-    startOutsideProgram(programVersion, glb_data.companyName, glb_data.appTitle,
-                        glb_data.dbType() == 999);
+    startOutsideProgram(
+        programVersion, glb_data.companyName, glb_data.appTitle, glb_data.dbType() == 999);
 
     int result = 0;
     {

@@ -9,7 +9,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 int settingNumber(const char *element)
 {
@@ -54,7 +55,7 @@ QuillData::QuillData()
             audiogramMasked[ear][point] = false;
         }
     }
-    MQZTarget = MQZTargetRecord{};
+    MQZTarget = MQZTargetRecord {};
     for (short &band : channelFirstBand)
         band = 0;
 }
@@ -119,8 +120,8 @@ void QuillData::setScreens(ScreenServices *services)
 QString QuillData::programName(int index) const
 {
     if (index <= 3)
-        return QCoreApplication::translate("QuillData", "Program %1",
-                                           "which program (using a number in place of %1)")
+        return QCoreApplication::translate(
+            "QuillData", "Program %1", "which program (using a number in place of %1)")
             .arg(index + 1);
     return QCoreApplication::translate("QuillData", "Program 5 (ATC)");
 }
@@ -154,12 +155,13 @@ bool QuillData::anySimulated() const
 
 bool QuillData::anySimulatedCalder() const
 {
-    return (ha1.ampType() == typeCalder && ha1.noLiveInstrument) || (ha2.ampType() == typeCalder && ha2.noLiveInstrument);
+    return (ha1.ampType() == typeCalder && ha1.noLiveInstrument)
+        || (ha2.ampType() == typeCalder && ha2.noLiveInstrument);
 }
 
 void QuillData::applyFactoryDefaults()
 {
-    for (GenericAmp *amp : {&ha1, &ha2}) {
+    for (GenericAmp *amp : { &ha1, &ha2 }) {
         if (present(*amp) && !amp->calderDefaultsApplied)
             amp->restoreDefaults(QString());
     }

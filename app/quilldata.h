@@ -40,7 +40,8 @@ struct CloudSideState {
 // client with the audiograms of both slots, targets, tuning tables and the
 // model-library tables. Members are public: the screens and the instrument model
 // share them through this object.
-class QuillData {
+class QuillData
+{
 public:
     QuillData();
     ~QuillData();
@@ -117,7 +118,7 @@ public:
     bool NL2fitCapable = false;
     int autofitType = 0;
     int tuningDefaultView = 0;
-    bool calderDatalogRead[2] = {false, false};
+    bool calderDatalogRead[2] = { false, false };
     bool skipOverwriteQuestion = true;
     bool audiogramNotStored = true;
     int audiogramAC[2][13];
@@ -143,8 +144,8 @@ public:
     // The families and models of "krt-conf.xml", read by the instrument screen.
     ModelLibrary modelLibrary;
     QMap<QString, QStringList> tuningTables;
-    short lastVcRangeDb[2] = {0, 0};
-    bool lastVcEnabled[2] = {false, false};
+    short lastVcRangeDb[2] = { 0, 0 };
+    bool lastVcEnabled[2] = { false, false };
     QHash<int, QString> frequencyLabels;
     short channelFirstBand[16];
     CloudSideState cloudSides[2];
@@ -152,7 +153,7 @@ public:
     bool tidewellFlag = false;
 
 private:
-    SlotEdit slotEdits[2] = {{0, ha1, tuningArrays[0]}, {1, ha2, tuningArrays[1]}};
+    SlotEdit slotEdits[2] = { { 0, ha1, tuningArrays[0] }, { 1, ha2, tuningArrays[1] } };
     ScreenServices *registeredScreens = nullptr;
     mutable HeadlessScreens headlessScreens;
 };

@@ -3,10 +3,12 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // Counts the steps of work that no window shows.
-class CountingSink : public ProgressSink {
+class CountingSink : public ProgressSink
+{
 public:
     void next(int increment) override { steps += increment; }
 
@@ -21,15 +23,15 @@ void logMessage(const char *kind, const QString &key, const QString &title, cons
 
 } // namespace
 
-bool HeadlessScreens::information(const QString &key, const QString &title, const QString &text,
-                                  bool)
+bool HeadlessScreens::information(
+    const QString &key, const QString &title, const QString &text, bool)
 {
     logMessage("information", key, title, text);
     return false;
 }
 
-bool HeadlessScreens::warning(const QString &key, const QString &title, const QString &text, bool,
-                              Over)
+bool HeadlessScreens::warning(
+    const QString &key, const QString &title, const QString &text, bool, Over)
 {
     logMessage("warning", key, title, text);
     return false;
@@ -42,8 +44,7 @@ bool HeadlessScreens::critical(const QString &key, const QString &title, const Q
 }
 
 int HeadlessScreens::question(const QString &key, const QString &title, const QString &text, bool,
-                              bool, const QString &, const QString &, const QString &,
-                              const QString &)
+    bool, const QString &, const QString &, const QString &, const QString &)
 {
     logMessage("question", key, title, text);
     return NotShown;
@@ -69,14 +70,14 @@ int HeadlessScreens::currentPage()
     return PageBlank;
 }
 
-void HeadlessScreens::returnToInstrumentSelection() {}
+void HeadlessScreens::returnToInstrumentSelection() { }
 
 bool HeadlessScreens::leftEarFirst()
 {
     return glb_data.isLeftEarFirst();
 }
 
-void HeadlessScreens::refreshClientList() {}
+void HeadlessScreens::refreshClientList() { }
 
 int HeadlessScreens::clientGender()
 {
@@ -103,4 +104,4 @@ QString HeadlessScreens::familyModelText(int)
     return QString();
 }
 
-void HeadlessScreens::instrumentWritten(int) {}
+void HeadlessScreens::instrumentWritten(int) { }

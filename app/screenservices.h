@@ -26,7 +26,8 @@ enum MainScreenIndex {
 
 // One piece of long work as the code below the screens sees it: a step counter
 // whose destruction ends the display.
-class ProgressSink {
+class ProgressSink
+{
 public:
     virtual ~ProgressSink() = default;
     virtual void next(int increment = 1) = 0;
@@ -42,7 +43,8 @@ struct ProgressSurface {
 // What the code below the screens asks of the screens and of the main window.
 // The main window implements it and registers itself in glb_data; without a
 // window glb_data.screens() answers with HeadlessScreens.
-class ScreenServices {
+class ScreenServices
+{
 public:
     // Results of the questions; NotShown also stands for a box closed without
     // a button and for a silenced key.
@@ -53,25 +55,28 @@ public:
     virtual ~ScreenServices() = default;
 
     // Message boxes. The key is the silencing key; false / NotShown: not shown.
-    virtual bool information(const QString &key, const QString &title, const QString &text,
-                             bool offerDontShow) = 0;
+    virtual bool information(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow)
+        = 0;
     virtual bool warning(const QString &key, const QString &title, const QString &text,
-                         bool offerDontShow, Over over = Over::Window) = 0;
-    virtual bool critical(const QString &key, const QString &title, const QString &text,
-                          bool offerDontShow) = 0;
+        bool offerDontShow, Over over = Over::Window)
+        = 0;
+    virtual bool critical(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow)
+        = 0;
     // A Yes/No question; with extraText a third button (Extra), with acceptText
     // also the accepting button (Accepted). A box with the accepting button has
     // no close button: withCloseButton false then also refuses Escape and
     // closing, so only one of its buttons ends it.
     virtual int question(const QString &key, const QString &title, const QString &text,
-                         bool offerDontShow, bool withCloseButton, const QString &yesText,
-                         const QString &noText, const QString &extraText = QString(),
-                         const QString &acceptText = QString()) = 0;
+        bool offerDontShow, bool withCloseButton, const QString &yesText, const QString &noText,
+        const QString &extraText = QString(), const QString &acceptText = QString())
+        = 0;
 
     // The status bar and its progress display.
     virtual void statusMessage(const QString &text, int durationMs) = 0;
-    virtual std::unique_ptr<ProgressSink> progress(const QString &text, int minimum,
-                                                   int maximum) = 0;
+    virtual std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum)
+        = 0;
     virtual ProgressSurface progressSurface() = 0;
     // The page shown (MainScreenIndex).
     virtual int currentPage() = 0;
@@ -103,17 +108,18 @@ public:
 // The answers without a window: messages go to "messages.log" and count as not
 // shown, status texts are logged, progress only counts and nothing is
 // selected; the ear layout is the stored one.
-class HeadlessScreens : public ScreenServices {
+class HeadlessScreens : public ScreenServices
+{
 public:
-    bool information(const QString &key, const QString &title, const QString &text,
-                     bool offerDontShow) override;
+    bool information(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow) override;
     bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 Over over = Over::Window) override;
-    bool critical(const QString &key, const QString &title, const QString &text,
-                  bool offerDontShow) override;
+        Over over = Over::Window) override;
+    bool critical(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow) override;
     int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 bool withCloseButton, const QString &yesText, const QString &noText,
-                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
+        bool withCloseButton, const QString &yesText, const QString &noText,
+        const QString &extraText = QString(), const QString &acceptText = QString()) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
     ProgressSurface progressSurface() override;

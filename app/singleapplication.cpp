@@ -40,7 +40,8 @@ SingleApplication::~SingleApplication()
     delete d;
 }
 
-namespace {
+namespace
+{
 
 // Letters, numbers and combining marks of any script, the underscore, the hyphen,
 // the dot and the blank.
@@ -98,8 +99,8 @@ void SingleApplication::slotConnectionEstablished()
         return;
     d->messageShown = true;
     QMessageBox box(QMessageBox::Information, QObject::tr("Software Running"),
-                    QCoreApplication::translate("Main", "Fitting Software is already running."),
-                    QMessageBox::Ok);
+        QCoreApplication::translate("Main", "Fitting Software is already running."),
+        QMessageBox::Ok);
     box.setObjectName("SoftwareRunning");
     box.setDefaultButton(static_cast<QPushButton *>(nullptr));
     box.exec();

@@ -8,7 +8,8 @@ class SingleApplicationData;
 // The application object. Its construction keeps a second copy of the program
 // from running: a later copy knocks on the first copy's local server and ends
 // with exit code 0; the first copy then tells the user it is already running.
-class SingleApplication : public QApplication {
+class SingleApplication : public QApplication
+{
     Q_OBJECT
 
 public:

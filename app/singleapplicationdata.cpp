@@ -16,6 +16,6 @@ void SingleApplicationData::startServer(const QString &key)
     server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(key);
     server->listen(key);
-    QObject::connect(server, &QLocalServer::newConnection, app,
-                     &SingleApplication::slotConnectionEstablished);
+    QObject::connect(
+        server, &QLocalServer::newConnection, app, &SingleApplication::slotConnectionEstablished);
 }

@@ -10,7 +10,8 @@ class SingleApplication;
 
 // The state of the single-instance guard: the marker segment, and the server of
 // the first copy or the socket of a later copy.
-class SingleApplicationData {
+class SingleApplicationData
+{
 public:
     explicit SingleApplicationData(SingleApplication *owner);
 

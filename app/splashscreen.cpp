@@ -36,8 +36,8 @@ QPixmap paintSplashPicture()
     painter.drawText(rect, Qt::AlignCenter, glb_data.appTitle);
     rect.translate(0, textHeight);
     painter.drawText(rect, Qt::AlignCenter,
-                     QString("Software Version: ") + programVersion + "\nConfiguration Version: "
-                         + glb_data.sealedDateCode().left(10));
+        QString("Software Version: ") + programVersion
+            + "\nConfiguration Version: " + glb_data.sealedDateCode().left(10));
     return picture;
 }
 

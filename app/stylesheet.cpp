@@ -14,7 +14,8 @@ QString readStyleSheet(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     const QByteArray bytes = file.readAll();
-    return QString::fromUtf8(bytes.constData(), static_cast<int>(qstrnlen(bytes.constData(), bytes.size())));
+    return QString::fromUtf8(
+        bytes.constData(), static_cast<int>(qstrnlen(bytes.constData(), bytes.size())));
 }
 
 void applyStyleSheet(QWidget *widget, const QString &fileName)

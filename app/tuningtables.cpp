@@ -8,7 +8,8 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // AmpTypeCode of the families that have tables.
 enum Family {
@@ -36,11 +37,11 @@ struct BandPair {
     int axisPoint;
 };
 
-constexpr BandPair vo1Bands[] = {{1000, 26}, {1500, 35}, {2000, 40}, {2500, 44}, {3000, 47},
-                                 {3500, 50}, {4000, 52}, {4500, 54}, {5000, 56}, {6500, 61}};
-constexpr BandPair twelveBands[] = {{0, 0},     {500, 16},  {1000, 28}, {1500, 35},
-                                    {2000, 40}, {2500, 44}, {3000, 47}, {3500, 50},
-                                    {4250, 53}, {5250, 57}, {6250, 60}, {7250, 62}};
+constexpr BandPair vo1Bands[] = { { 1000, 26 }, { 1500, 35 }, { 2000, 40 }, { 2500, 44 },
+    { 3000, 47 }, { 3500, 50 }, { 4000, 52 }, { 4500, 54 }, { 5000, 56 }, { 6500, 61 } };
+constexpr BandPair twelveBands[]
+    = { { 0, 0 }, { 500, 16 }, { 1000, 28 }, { 1500, 35 }, { 2000, 40 }, { 2500, 44 }, { 3000, 47 },
+          { 3500, 50 }, { 4250, 53 }, { 5250, 57 }, { 6250, 60 }, { 7250, 62 } };
 // clang-format off
 constexpr BandPair velion16Bands[] = {{200, 0},    {500, 16},  {1000, 28}, {1500, 35},
                                       {2000, 40},  {2500, 44}, {3000, 47}, {3500, 50},
@@ -75,14 +76,26 @@ QStringList series(int first, int last, int step)
 QStringList mpoLabels(int family)
 {
     switch (family) {
-    case VO1: case DO2: case DO2Special: case VX3:
-        return {"Off", "Max", "-4", "-8", "-12", "-16", "-20"};
-    case Halcyra450: case Tarn: case TarnNR: case Halcyra: case VarnellEG: case Velion4:
-        return {"Max", "-4", "-8", "-12", "-16", "-20", "-24"};
-    case Brisko: case Velion16: case Velion6:
-        return QStringList{"Off", "Max"} + series(-2, -20, -2);
-    case Cadmo: case Miravo: case Velion8:
-        return QStringList{"Off", "Max"} + series(-2, -28, -2);
+    case VO1:
+    case DO2:
+    case DO2Special:
+    case VX3:
+        return { "Off", "Max", "-4", "-8", "-12", "-16", "-20" };
+    case Halcyra450:
+    case Tarn:
+    case TarnNR:
+    case Halcyra:
+    case VarnellEG:
+    case Velion4:
+        return { "Max", "-4", "-8", "-12", "-16", "-20", "-24" };
+    case Brisko:
+    case Velion16:
+    case Velion6:
+        return QStringList { "Off", "Max" } + series(-2, -20, -2);
+    case Cadmo:
+    case Miravo:
+    case Velion8:
+        return QStringList { "Off", "Max" } + series(-2, -28, -2);
     case Calder:
         return series(70, 150, 2);
     default:
@@ -93,20 +106,32 @@ QStringList mpoLabels(int family)
 QStringList ratioLabels(int family)
 {
     switch (family) {
-    case VO1: case Halcyra450: case Tarn: case TarnNR: case Halcyra: case VarnellEG:
-        return {"1.0", "1.14", "1.33", "1.6", "2.0", "2.65", "4.0"};
+    case VO1:
+    case Halcyra450:
+    case Tarn:
+    case TarnNR:
+    case Halcyra:
+    case VarnellEG:
+        return { "1.0", "1.14", "1.33", "1.6", "2.0", "2.65", "4.0" };
     case Velion4:
-        return {"1.0", "1.14", "1.33", "1.6", "2.0", "2.56", "4.0"};
-    case DO2: case DO2Special: case VX3: case Brisko: case Cadmo: case Miravo: case Velion8:
-    case Calder: case Velion6:
-        return {"1.0",  "1.05", "1.11", "1.18", "1.25", "1.33", "1.43", "1.54",
-                "1.67", "1.82", "2.0",  "2.22", "2.5",  "2.86", "3.33", "4.0"};
+        return { "1.0", "1.14", "1.33", "1.6", "2.0", "2.56", "4.0" };
+    case DO2:
+    case DO2Special:
+    case VX3:
+    case Brisko:
+    case Cadmo:
+    case Miravo:
+    case Velion8:
+    case Calder:
+    case Velion6:
+        return { "1.0", "1.05", "1.11", "1.18", "1.25", "1.33", "1.43", "1.54", "1.67", "1.82",
+            "2.0", "2.22", "2.5", "2.86", "3.33", "4.0" };
     case Velion16:
         // 1 / (1 - 0.025 i), two decimals.
-        return {"1.0",  "1.03", "1.05", "1.08", "1.11", "1.14", "1.18", "1.21", "1.25",
-                "1.29", "1.33", "1.38", "1.43", "1.48", "1.54", "1.60", "1.67", "1.74",
-                "1.82", "1.90", "2.00", "2.11", "2.22", "2.35", "2.50", "2.67", "2.86",
-                "3.08", "3.33", "3.64", "4.00", "4.44", "5.00", "5.71", "6.67", "8.00"};
+        return { "1.0", "1.03", "1.05", "1.08", "1.11", "1.14", "1.18", "1.21", "1.25", "1.29",
+            "1.33", "1.38", "1.43", "1.48", "1.54", "1.60", "1.67", "1.74", "1.82", "1.90", "2.00",
+            "2.11", "2.22", "2.35", "2.50", "2.67", "2.86", "3.08", "3.33", "3.64", "4.00", "4.44",
+            "5.00", "5.71", "6.67", "8.00" };
     default:
         return {};
     }
@@ -115,11 +140,23 @@ QStringList ratioLabels(int family)
 QStringList thresholdLabels(int family)
 {
     switch (family) {
-    case VO1: case DO2: case DO2Special: case VX3: case Halcyra450: case Velion4: case Calder:
+    case VO1:
+    case DO2:
+    case DO2Special:
+    case VX3:
+    case Halcyra450:
+    case Velion4:
+    case Calder:
         return series(40, 70, 5);
-    case Brisko: case Tarn: case TarnNR: case Halcyra: case VarnellEG:
+    case Brisko:
+    case Tarn:
+    case TarnNR:
+    case Halcyra:
+    case VarnellEG:
         return series(45, 75, 5);
-    case Cadmo: case Miravo: case Velion8:
+    case Cadmo:
+    case Miravo:
+    case Velion8:
         return series(40, 75, 5);
     case Velion6:
         return series(34, 64, 2);
@@ -134,13 +171,25 @@ QStringList bandGainLabels(int family)
 {
     switch (family) {
     case VO1:
-        return {"-10.0", "-7.5", "-5.0", "-2.5", "0.0", "2.5", "5.0"};
-    case DO2: case DO2Special: case VX3:
-        return {"-33", "-29", "-25", "-21", "-18", "-15", "-12", "-10",
-                "-8",  "-6",  "-4",  "-2",  "0",   "2",   "4",   "6"};
-    case Halcyra450: case Tarn: case TarnNR: case Halcyra: case VarnellEG: case Velion4:
+        return { "-10.0", "-7.5", "-5.0", "-2.5", "0.0", "2.5", "5.0" };
+    case DO2:
+    case DO2Special:
+    case VX3:
+        return { "-33", "-29", "-25", "-21", "-18", "-15", "-12", "-10", "-8", "-6", "-4", "-2",
+            "0", "2", "4", "6" };
+    case Halcyra450:
+    case Tarn:
+    case TarnNR:
+    case Halcyra:
+    case VarnellEG:
+    case Velion4:
         return series(-30, -2, 2) << "Max";
-    case Brisko: case Cadmo: case Miravo: case Velion8: case Velion16: case Velion6:
+    case Brisko:
+    case Cadmo:
+    case Miravo:
+    case Velion8:
+    case Velion16:
+    case Velion6:
         return series(-40, -2, 2) << "Max";
     case Calder:
         return series(-50, 80, 1);
@@ -159,8 +208,19 @@ QVector<BandPair> bandPairs(int family)
     switch (family) {
     case VO1:
         return bandsOf(vo1Bands);
-    case DO2: case DO2Special: case VX3: case Brisko: case Halcyra450: case Tarn: case Cadmo:
-    case TarnNR: case Halcyra: case VarnellEG: case Miravo: case Velion4: case Velion8:
+    case DO2:
+    case DO2Special:
+    case VX3:
+    case Brisko:
+    case Halcyra450:
+    case Tarn:
+    case Cadmo:
+    case TarnNR:
+    case Halcyra:
+    case VarnellEG:
+    case Miravo:
+    case Velion4:
+    case Velion8:
     case Velion6:
         return bandsOf(twelveBands);
     case Velion16:
@@ -182,12 +242,9 @@ QMap<QString, QStringList> tuningTablesOf(int family)
         frequencies.append(QString::number(band.hertz));
         axisPoints.append(QString::number(band.axisPoint));
     }
-    return {{"MPO", mpoLabels(family)},
-            {"CR", ratioLabels(family)},
-            {"TK", thresholdLabels(family)},
-            {"BEQx", bandGainLabels(family)},
-            {"XFREQUE", frequencies},
-            {"XFREQUEINDEX", axisPoints}};
+    return { { "MPO", mpoLabels(family) }, { "CR", ratioLabels(family) },
+        { "TK", thresholdLabels(family) }, { "BEQx", bandGainLabels(family) },
+        { "XFREQUE", frequencies }, { "XFREQUEINDEX", axisPoints } };
 }
 
 void QuillData::buildTuningTables()

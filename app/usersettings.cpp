@@ -4,6 +4,6 @@
 
 std::unique_ptr<QSettings> openUserSettings()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       glb_data.companyName, glb_data.appTitle);
+    return std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
 }

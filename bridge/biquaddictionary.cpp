@@ -2,7 +2,11 @@
 
 BiquadDictionary::BiquadDictionary() = default;
 
-BiquadDictionary::BiquadDictionary(const BiquadDictionary &source) : com::Object(), entries_(source.entries_) {}
+BiquadDictionary::BiquadDictionary(const BiquadDictionary &source)
+    : com::Object()
+    , entries_(source.entries_)
+{
+}
 
 void BiquadDictionary::Add(const QString &key, float value)
 {

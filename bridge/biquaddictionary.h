@@ -6,13 +6,14 @@
 #include <QVariantList>
 
 #include "bridge/dictionarystore.h"
-#include "bridge/stringcollection.h"
 #include "bridge/singlecollection.h"
+#include "bridge/stringcollection.h"
 #include "platform/com/comobject.h"
 #include "platform/com/enumerator.h"
 
 // A COM dictionary of coefficient names to 4-byte reals.
-class KRT_EXPORT BiquadDictionary : public com::Object {
+class KRT_EXPORT BiquadDictionary : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(StringCollection *Keys READ Keys)

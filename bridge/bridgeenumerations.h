@@ -10,7 +10,8 @@
 // The enumerations of the Bridgeware type library: names for Chipcore's numbers,
 // which cross the interfaces unchanged. Members stand in the type library's
 // declaration order, which is not Chipcore's.
-namespace Bridgeware {
+namespace Bridgeware
+{
 Q_NAMESPACE_EXPORT(KRT_EXPORT)
 
 enum errorCode {

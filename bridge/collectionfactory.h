@@ -9,7 +9,8 @@
 #include "platform/com/comobject.h"
 
 // Makes new, empty lists and dictionaries; each belongs to the caller.
-class KRT_EXPORT CollectionFactory : public com::Object {
+class KRT_EXPORT CollectionFactory : public com::Object
+{
     Q_OBJECT
 public:
     Q_INVOKABLE IntCollection *createIntCollection() const;

@@ -13,7 +13,8 @@
 // The entries of a COM dictionary, one value per key in a hash table. String keys
 // compare exactly; a null string key fails the call. keys() and values() walk the
 // entries in one and the same order.
-template <typename K, typename V> class DictionaryStore {
+template <typename K, typename V> class DictionaryStore
+{
 public:
     void add(const K &key, const V &value)
     {
@@ -68,7 +69,8 @@ public:
     {
         QVariantList list;
         for (auto entry = entries_.constBegin(); entry != entries_.constEnd(); ++entry)
-            list.append(QVariant(QVariantList{QVariant::fromValue(entry.key()), variantOf(entry.value())}));
+            list.append(QVariant(
+                QVariantList { QVariant::fromValue(entry.key()), variantOf(entry.value()) }));
         return list;
     }
     // Writes the entries into array from index on; the array must be large enough.
@@ -76,7 +78,8 @@ public:
     void copyTo(QVariantList &array, int index) const
     {
         if (index < 0 || index > array.size() - count())
-            throw com::Error("the array has no room for the entries from index " + std::to_string(index));
+            throw com::Error(
+                "the array has no room for the entries from index " + std::to_string(index));
         for (const QVariant &entry : entryVariants()) {
             com::retainObjects(entry);
             array[index++] = entry;
@@ -89,8 +92,11 @@ private:
         if (key.isNull())
             throw com::Error("a key is never null");
     }
-    static void checkKey(int) {}
-    template <typename T> static QVariant variantOf(const T &value) { return QVariant::fromValue(value); }
+    static void checkKey(int) { }
+    template <typename T> static QVariant variantOf(const T &value)
+    {
+        return QVariant::fromValue(value);
+    }
     template <typename T> static QVariant variantOf(const com::Ptr<T> &value)
     {
         return QVariant::fromValue<QObject *>(value.get());

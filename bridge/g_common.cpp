@@ -9,7 +9,8 @@
 #include "platform/com/comerror.h"
 #include "platform/com/comptr.h"
 
-namespace {
+namespace
+{
 
 // A COM list of the entries of a driver's queue, oldest first.
 StringCollection *collectionOf(const MessageQueue &queue)
@@ -49,7 +50,8 @@ float responseValue(const QString &field)
     bool ok = false;
     const float value = format.toFloat(field.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw com::Error("\"" + field.toStdString() + "\" is not a 4-byte real", com::Status::TypeMismatch);
+        throw com::Error(
+            "\"" + field.toStdString() + "\" is not a 4-byte real", com::Status::TypeMismatch);
     return value;
 }
 
@@ -181,7 +183,8 @@ ProgramsDictionary *G_Common::GetParams() const
 
 short G_Common::AudioOn(short active_program)
 {
-    return onActive([active_program](Chipcore &driver) { return driver.setAudioOn(active_program); });
+    return onActive(
+        [active_program](Chipcore &driver) { return driver.setAudioOn(active_program); });
 }
 
 short G_Common::Mute()
@@ -198,11 +201,12 @@ short G_Common::setResponse(const QVector<float> &response, bool microphone)
 {
     if (response.size() < frPointCount)
         throw com::Error("a response has " + std::to_string(frPointCount) + " values",
-                         com::Status::TypeMismatch);
+            com::Status::TypeMismatch);
     FrArray values;
     std::copy(response.begin(), response.begin() + frPointCount, values.begin());
     return onActive([&values, microphone](Chipcore &driver) {
-        return microphone ? driver.setMicResponse(values.data()) : driver.setRecResponse(values.data());
+        return microphone ? driver.setMicResponse(values.data())
+                          : driver.setRecResponse(values.data());
     });
 }
 
@@ -212,8 +216,8 @@ short G_Common::setResponseText(const QString &response, bool microphone)
     if (fields.size() != frPointCount) {
         return onActive([microphone](Chipcore &driver) {
             return driver.logError(Bridgeware::vxBadArgument,
-                                   microphone ? "Bridgeware::G_Common::SetMicResponse_SDF"
-                                              : "Bridgeware::G_Common::SetRecResponse_SDF");
+                microphone ? "Bridgeware::G_Common::SetMicResponse_SDF"
+                           : "Bridgeware::G_Common::SetRecResponse_SDF");
         });
     }
     QVector<float> values;
@@ -249,7 +253,8 @@ short G_Common::GetLastInterfaceError()
 
 short G_Common::SetProgram(short program)
 {
-    return onActive([program](Chipcore &driver) { return driver.setActiveProgram(program, false); });
+    return onActive(
+        [program](Chipcore &driver) { return driver.setActiveProgram(program, false); });
 }
 
 short G_Common::GetActiveProgram() const
@@ -351,6 +356,4 @@ void G_Common::Dispose()
     cleanUp(true);
 }
 
-void G_Common::cleanUp(bool)
-{
-}
+void G_Common::cleanUp(bool) { }

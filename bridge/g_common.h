@@ -24,7 +24,8 @@ class Chipcore;
 // returns a result code gives 4 (vxNotInitialized) while no driver is set; the
 // others then fail as a COM error. Keys, texts and queue entries cross in the
 // fixed ANSI code page; a character without a code fails the call.
-class KRT_EXPORT G_Common : public com::Object, public com::Disposable {
+class KRT_EXPORT G_Common : public com::Object, public com::Disposable
+{
     Q_OBJECT
     Q_INTERFACES(com::Disposable)
 public:

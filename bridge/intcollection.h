@@ -8,7 +8,8 @@
 #include "platform/com/enumerator.h"
 
 // A COM list of 32-bit integers.
-class KRT_EXPORT IntCollection : public com::Object {
+class KRT_EXPORT IntCollection : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(int Count READ Count)

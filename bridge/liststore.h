@@ -8,7 +8,8 @@
 
 // The elements of a COM list, in insertion order, indexed from 0. An index
 // outside 0 to count - 1 fails the call and changes nothing.
-template <typename T> class ListStore {
+template <typename T> class ListStore
+{
 public:
     void add(const T &value) { items_.append(value); }
     T item(int index) const

@@ -2,7 +2,11 @@
 
 ParamsDictionary::ParamsDictionary() = default;
 
-ParamsDictionary::ParamsDictionary(const ParamsDictionary &source) : com::Object(), entries_(source.entries_) {}
+ParamsDictionary::ParamsDictionary(const ParamsDictionary &source)
+    : com::Object()
+    , entries_(source.entries_)
+{
+}
 
 void ParamsDictionary::Add(const QString &key, int value)
 {

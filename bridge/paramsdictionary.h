@@ -6,13 +6,14 @@
 #include <QVariantList>
 
 #include "bridge/dictionarystore.h"
-#include "bridge/stringcollection.h"
 #include "bridge/intcollection.h"
+#include "bridge/stringcollection.h"
 #include "platform/com/comobject.h"
 #include "platform/com/enumerator.h"
 
 // A COM dictionary of parameter names to 32-bit integers.
-class KRT_EXPORT ParamsDictionary : public com::Object {
+class KRT_EXPORT ParamsDictionary : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(StringCollection *Keys READ Keys)

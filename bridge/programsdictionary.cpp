@@ -2,12 +2,14 @@
 
 ProgramsDictionary::ProgramsDictionary() = default;
 
-ProgramsDictionary::ProgramsDictionary(const ProgramsDictionary &source) : com::Object()
+ProgramsDictionary::ProgramsDictionary(const ProgramsDictionary &source)
+    : com::Object()
 {
     for (int key : source.entries_.keys()) {
         const com::Ptr<ParamsDictionary> program = source.entries_.value(key);
-        entries_.add(key, program ? com::Ptr<ParamsDictionary>::adopt(new ParamsDictionary(*program.get()))
-                                  : program);
+        entries_.add(key,
+            program ? com::Ptr<ParamsDictionary>::adopt(new ParamsDictionary(*program.get()))
+                    : program);
     }
 }
 

@@ -14,7 +14,8 @@
 
 // A COM dictionary of program numbers to the programs' parameter dictionaries.
 // It shares each dictionary with whoever added it (a value may be null).
-class KRT_EXPORT ProgramsDictionary : public com::Object {
+class KRT_EXPORT ProgramsDictionary : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(IntCollection *Keys READ Keys)

@@ -8,7 +8,8 @@
 #include "platform/com/enumerator.h"
 
 // A COM list of 4-byte reals.
-class KRT_EXPORT SingleCollection : public com::Object {
+class KRT_EXPORT SingleCollection : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(int Count READ Count)

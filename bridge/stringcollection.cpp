@@ -1,6 +1,6 @@
 #include "bridge/stringcollection.h"
 
-void StringCollection::Add(const QString & value)
+void StringCollection::Add(const QString &value)
 {
     items_.add(value);
 }
@@ -10,7 +10,7 @@ QString StringCollection::Item(int index) const
     return items_.item(index);
 }
 
-void StringCollection::Item(int index, const QString & value)
+void StringCollection::Item(int index, const QString &value)
 {
     items_.setItem(index, value);
 }

@@ -2,7 +2,11 @@
 
 StringPairDictionary::StringPairDictionary() = default;
 
-StringPairDictionary::StringPairDictionary(const StringPairDictionary &source) : com::Object(), entries_(source.entries_) {}
+StringPairDictionary::StringPairDictionary(const StringPairDictionary &source)
+    : com::Object()
+    , entries_(source.entries_)
+{
+}
 
 void StringPairDictionary::Add(const QString &key, const QString &value)
 {

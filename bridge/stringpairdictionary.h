@@ -11,7 +11,8 @@
 #include "platform/com/enumerator.h"
 
 // A COM dictionary of names to texts.
-class KRT_EXPORT StringPairDictionary : public com::Object {
+class KRT_EXPORT StringPairDictionary : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(StringCollection *Keys READ Keys)
@@ -22,11 +23,11 @@ public:
     // A copy of source's entries (outside COM).
     StringPairDictionary(const StringPairDictionary &source);
 
-    Q_INVOKABLE void Add(const QString &key, const QString & value);
+    Q_INVOKABLE void Add(const QString &key, const QString &value);
     Q_INVOKABLE void Remove(const QString &key);
     // A null string when the key is absent.
     Q_INVOKABLE QString Item(const QString &key) const;
-    Q_INVOKABLE void Item(const QString &key, const QString & value);
+    Q_INVOKABLE void Item(const QString &key, const QString &value);
     Q_INVOKABLE quint8 Contains(const QString &key) const;
     StringCollection *Keys() const;
     StringCollection *Values() const;

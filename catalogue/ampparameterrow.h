@@ -18,7 +18,7 @@ struct LabelList {
 
 template <int N> constexpr LabelList labelList(const char *const (&labels)[N])
 {
-    return LabelList{labels, N};
+    return LabelList { labels, N };
 }
 
 struct AmpParameterRow {

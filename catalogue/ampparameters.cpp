@@ -2,7 +2,8 @@
 
 #include "catalogue/catalogue_rows.h"
 
-namespace {
+namespace
+{
 
 // A null entry of a row's label list stays a null string.
 QString rowText(const char *text)
@@ -22,17 +23,16 @@ QStringList rowLabels(const LabelList &list)
 // The table keeps the source texts: the look-ups translate when they are called.
 AmpParameter fromRow(const AmpParameterRow &row)
 {
-    return AmpParameter{row.ampType, rowText(row.key), rowText(row.displayName),
-                        row.defaultValue, row.min, row.max, row.step, row.paramClass,
-                        rowLabels(row.valueLabels), row.printFlag};
+    return AmpParameter { row.ampType, rowText(row.key), rowText(row.displayName), row.defaultValue,
+        row.min, row.max, row.step, row.paramClass, rowLabels(row.valueLabels), row.printFlag };
 }
 
 } // namespace
 
 AmpParameterTable buildAmpParameters()
 {
-    const AmpParameterRows *slices[] = {&briskoHalcyraRows, &velionRows,    &velion16Rows,
-                                        &tarnVarnellRows,   &vo1Do2Vx3Rows, &cadmoMiravoRows};
+    const AmpParameterRows *slices[] = { &briskoHalcyraRows, &velionRows, &velion16Rows,
+        &tarnVarnellRows, &vo1Do2Vx3Rows, &cadmoMiravoRows };
     AmpParameterTable table;
     int count = 1;
     for (const AmpParameterRows *slice : slices)

@@ -7,7 +7,8 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 
-namespace {
+namespace
+{
 
 // Highest index N of a key's "[N]" suffix that names a gain-ceiling entry.
 constexpr int lastArrayIndex = 31;

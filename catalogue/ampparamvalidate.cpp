@@ -8,7 +8,8 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 
-namespace {
+namespace
+{
 
 constexpr int noPrefix = 4;
 constexpr int statusMessageMs = 3000;
@@ -23,9 +24,8 @@ struct Bounds {
 
 void logClamp(const char *format, const QString &key, int value, Bounds bounds, int side)
 {
-    const QString text = QString(format).arg(key, QString::number(value),
-                                             QString::number(bounds.lower),
-                                             QString::number(bounds.upper));
+    const QString text = QString(format).arg(
+        key, QString::number(value), QString::number(bounds.lower), QString::number(bounds.upper));
     Log("errors.log", side) << text.toLatin1().constData();
 }
 
@@ -36,22 +36,22 @@ void showClamp(const char *prefix, int ampType, const QString &key)
         statusMessageMs);
 }
 
-int clamp(int ampType, const QString &key, int value, Bounds bounds, const char *aboveFormat,
-          int side)
+int clamp(
+    int ampType, const QString &key, int value, Bounds bounds, const char *aboveFormat, int side)
 {
     if (value > bounds.upper) {
         logClamp(aboveFormat, key, value, bounds, side);
         value = bounds.upper;
-        showClamp(QT_TRANSLATE_NOOP("QObject",
-                                    "The value you are trying to change is already at maximum: "),
-                  ampType, key);
+        showClamp(QT_TRANSLATE_NOOP(
+                      "QObject", "The value you are trying to change is already at maximum: "),
+            ampType, key);
     }
     if (value < bounds.lower) {
         logClamp(rangeText, key, value, bounds, side);
         value = bounds.lower;
-        showClamp(QT_TRANSLATE_NOOP("QObject",
-                                    "The value you are trying to change is already at minumum: "),
-                  ampType, key);
+        showClamp(QT_TRANSLATE_NOOP(
+                      "QObject", "The value you are trying to change is already at minumum: "),
+            ampType, key);
     }
     return value;
 }
@@ -62,9 +62,10 @@ int checkedCeiling(const QString &key, int ceiling, int upper, const QString &mo
 {
     if (ceiling <= upper)
         return ceiling;
-    Log("errors.log", side) << QString("ampParamValidate(%1): ceiling %2 above maximum %3 for model '%4'")
+    Log("errors.log", side) << QString(
+        "ampParamValidate(%1): ceiling %2 above maximum %3 for model '%4'")
                                    .arg(key, QString::number(ceiling), QString::number(upper),
-                                        modelKey)
+                                       modelKey)
                                    .toLatin1()
                                    .constData();
     return upper;
@@ -74,7 +75,7 @@ int checkedCeiling(const QString &key, int ceiling, int upper, const QString &mo
 
 int ampParamValidate(int ampType, const QString &key, int value)
 {
-    const Bounds bounds{ampParamMinOr(ampType, key, value), ampParamMaxOr(ampType, key, value)};
+    const Bounds bounds { ampParamMinOr(ampType, key, value), ampParamMaxOr(ampType, key, value) };
     return clamp(ampType, key, value, bounds, rangeText, noPrefix);
 }
 
@@ -84,19 +85,19 @@ int ampParamValidate(int ampType, const QString &key, int value)
 int ampParamValidateArray(int ampType, const QString &key, int value, const QString &modelKey)
 {
     const int upper = ampParamArrayMaxOr(key, value, modelKey);
-    const Bounds bounds{ampParamMinOr(ampType, key, std::min(value, upper)), upper};
+    const Bounds bounds { ampParamMinOr(ampType, key, std::min(value, upper)), upper };
     return clamp(ampType, key, value, bounds, rangeText, noPrefix);
 }
 
-int ampParamValidateForSide(int ampType, const QString &key, int value, short instrument,
-                            short program)
+int ampParamValidateForSide(
+    int ampType, const QString &key, int value, short instrument, short program)
 {
     const GenericAmp &amp = glb_data.slot(instrument);
     QHash<QString, QString> &ceilings = amp.isTelecoilProgram(program)
-                                            ? glb_data.telecoilMatrixGainCeilings
-                                            : glb_data.matrixGainCeilings;
+        ? glb_data.telecoilMatrixGainCeilings
+        : glb_data.matrixGainCeilings;
     const QString modelKey = amp.getModelFamilyAndName();
     const int upper = ampParamMaxOr(ampType, key, value);
     const int lower = checkedCeiling(key, ceilings[modelKey].toInt(), upper, modelKey, instrument);
-    return clamp(ampType, key, value, Bounds{lower, upper}, sideAboveText, instrument);
+    return clamp(ampType, key, value, Bounds { lower, upper }, sideAboveText, instrument);
 }

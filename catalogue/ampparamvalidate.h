@@ -16,7 +16,7 @@ int ampParamValidateArray(int ampType, const QString &key, int value, const QStr
 // The matrix gain: the raw value counts attenuation, so the model's matrix-gain
 // ceiling (its telecoil ceiling on a telecoil program) is the lower bound.
 // Instrument 0 is the first slot, any other value the second.
-int ampParamValidateForSide(int ampType, const QString &key, int value, short instrument,
-                            short program);
+int ampParamValidateForSide(
+    int ampType, const QString &key, int value, short instrument, short program);
 
 #endif

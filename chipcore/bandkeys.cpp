@@ -2,7 +2,8 @@
 
 #include <vector>
 
-namespace bandkeys {
+namespace bandkeys
+{
 
 const std::string &gain(int band)
 {

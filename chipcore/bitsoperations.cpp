@@ -5,7 +5,8 @@
 #include "chipcore/shared/bitfields.h"
 
 BitsOperations::BitsOperations(uint16_t commandCode)
-    : commandCode_(commandCode), packer_(std::make_unique<DefaultBitsPacker>())
+    : commandCode_(commandCode)
+    , packer_(std::make_unique<DefaultBitsPacker>())
 {
 }
 

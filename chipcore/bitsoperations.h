@@ -10,7 +10,8 @@
 // Builds command headers for one family's command code and moves frames between
 // bit arrays and bytes through the packer that suits the programming interface.
 // A field of width w at bit p holds its value least significant bit first.
-class KRT_EXPORT BitsOperations {
+class KRT_EXPORT BitsOperations
+{
 public:
     explicit BitsOperations(uint16_t commandCode);
     virtual ~BitsOperations();

@@ -1,11 +1,12 @@
 #include "chipcore/bitsoperations16.h"
 
-namespace {
+namespace
+{
 
 // The Velion6 code leaves room for a 5-bit command.
 constexpr uint16_t fiveBitCommandCode = 91;
 // These codes have 7 bits and use bit 15 for the high part of the block.
-constexpr uint16_t wideBlockCodes[] = {84, 93};
+constexpr uint16_t wideBlockCodes[] = { 84, 93 };
 
 bool hasWideBlock(uint16_t code)
 {

@@ -8,7 +8,8 @@
 // Turns bit arrays (one byte per bit, frame bit 0 first) into the bytes a
 // programmer sends, and answer bytes back into bit arrays. Answers are always
 // unpacked most significant bit first.
-class KRT_EXPORT BitsPacker {
+class KRT_EXPORT BitsPacker
+{
 public:
     virtual ~BitsPacker();
     // Expands (count + 7) / 8 whole bytes, so up to 7 elements past count are

@@ -8,14 +8,16 @@
 #include "chipcore/proxelprogrammer.h"
 #include "chipcore/simulationprogrammer.h"
 
-namespace {
+namespace
+{
 
 constexpr float defaultRecSaturation = 883883.0f;
 constexpr int32_t defaultBeqBands = 12;
 
 bool isValidInterfaceType(int16_t type)
 {
-    return type == typeHipro || type == typeSimulation || type == typeNoahlink || type == typeProxel;
+    return type == typeHipro || type == typeSimulation || type == typeNoahlink
+        || type == typeProxel;
 }
 
 MessageQueue takeQueue(MessageQueue &queue, bool clearOnGet)
@@ -29,12 +31,12 @@ MessageQueue takeQueue(MessageQueue &queue, bool clearOnGet)
 } // namespace
 
 Chipcore::Chipcore()
-    : errorTexts_(errorTexts()),
-      chipIdTable_(familytables::chipIds()),
-      ampCodeTable_(familytables::ampCodes()),
-      validPlatformTable_(familytables::validPlatformIds()),
-      recSaturation_(defaultRecSaturation),
-      numberOfBeqBands_(defaultBeqBands)
+    : errorTexts_(errorTexts())
+    , chipIdTable_(familytables::chipIds())
+    , ampCodeTable_(familytables::ampCodes())
+    , validPlatformTable_(familytables::validPlatformIds())
+    , recSaturation_(defaultRecSaturation)
+    , numberOfBeqBands_(defaultBeqBands)
 {
 }
 

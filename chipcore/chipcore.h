@@ -26,7 +26,8 @@ struct DetectionLayout;
 // device operations, and holds the configuration, program and MDA maps, which it
 // checks against the chip's limit tables before storing them. Every failing
 // operation leaves one line "Class::operation(): text" in the error queue.
-class KRT_EXPORT Chipcore {
+class KRT_EXPORT Chipcore
+{
 public:
     static constexpr int imageBitCount = 4096;
 
@@ -163,7 +164,7 @@ protected:
     LimitsMap programLimits_;
     LimitsMap mdaLimits_;
     // Cleared at construction, so that no stale bits can reach an instrument.
-    std::array<uint8_t, imageBitCount> imageBits_{};
+    std::array<uint8_t, imageBitCount> imageBits_ {};
     float recSaturation_;
     int32_t activeProgram_ = 0;
     DriverLogger driverLog_;
@@ -175,8 +176,8 @@ protected:
     int32_t blocksToLoad_ = 0;
     int32_t numberOfPrograms_ = 0;
     int32_t numberOfBeqBands_;
-    FrArray micResponse_{};
-    FrArray recResponse_{};
+    FrArray micResponse_ {};
+    FrArray recResponse_ {};
     std::shared_ptr<Programmer> programmer_;
     // An open was tried since the last close: the destructor closes the link
     // only then, so a driver closed before the program ends leaves the
@@ -197,21 +198,22 @@ private:
     // Sends one 80-bit frame with the driver's bit operations; the data field of
     // dataBits bits sits at bit 16. The answer bytes go to answer (10 bytes).
     int16_t sendFrame(uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits,
-                      const char *where, uint8_t *answer);
-    int16_t simpleCommand(uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits,
-                          const char *where);
+        const char *where, uint8_t *answer);
+    int16_t simpleCommand(
+        uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits, const char *where);
     int16_t readDetectionData();
-    int16_t readDetectionFrames(BitsOperations &ops, uint16_t frameBits, int frameCount,
-                                uint8_t *buffer);
+    int16_t readDetectionFrames(
+        BitsOperations &ops, uint16_t frameBits, int frameCount, uint8_t *buffer);
     int16_t checkDetectionChecksum(uint32_t computed, uint32_t stored);
     int16_t copyResponse(const float *response, FrArray &into, const char *where);
     void parseWithLayout(const uint8_t *buffer, const DetectionLayout &layout);
     uint32_t field(const uint8_t *bits, uint16_t pos, uint16_t width) const;
     int16_t validateInto(const ParamsMap &incoming, const LimitsMap &limits, ParamsMap &stored,
-                         const ValidationTexts &texts);
+        const ValidationTexts &texts);
     // Queues the text of the first value out of range (a missing one reads 0)
     // and gives 3.
-    int16_t firstOutOfRange(const ParamsMap &incoming, const LimitsMap &limits, const NamedValueText &text);
+    int16_t firstOutOfRange(
+        const ParamsMap &incoming, const LimitsMap &limits, const NamedValueText &text);
     void logLine(const std::string &line, bool toFile);
     void logEntries(const std::map<std::string, int32_t> &entries, bool toFile);
 };

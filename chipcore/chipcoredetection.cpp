@@ -12,7 +12,8 @@
 #include "chipcore/familytables.h"
 #include "chipcore/frames.h"
 
-namespace {
+namespace
+{
 
 constexpr char detectWhere[] = "Chipcore::detect";
 constexpr uint16_t detectionCommand = 4;
@@ -54,13 +55,17 @@ uint16_t lowByte(int32_t value)
 // Chipcore's parsers in the order of familytables::DetectionParse.
 using Parser = void (Chipcore::*)(const uint8_t *);
 constexpr Parser parsers[] = {
-    &Chipcore::parseDetectionDataVelion4_6, &Chipcore::parseDetectionDataVelion16,
-    &Chipcore::parseDetectionDataCadmoVelion8, &Chipcore::parseDetectionDataVX3,
-    &Chipcore::parseDetectionDataVO1_DO2, &Chipcore::parseDetectionDataTarnFamily,
+    &Chipcore::parseDetectionDataVelion4_6,
+    &Chipcore::parseDetectionDataVelion16,
+    &Chipcore::parseDetectionDataCadmoVelion8,
+    &Chipcore::parseDetectionDataVX3,
+    &Chipcore::parseDetectionDataVO1_DO2,
+    &Chipcore::parseDetectionDataTarnFamily,
     &Chipcore::parseDetectionDataVarnellEG,
 };
-static_assert(std::size(parsers) == static_cast<size_t>(familytables::DetectionParse::varnellEG) + 1,
-              "a parser for every kind");
+static_assert(
+    std::size(parsers) == static_cast<size_t>(familytables::DetectionParse::varnellEG) + 1,
+    "a parser for every kind");
 
 } // namespace
 
@@ -124,8 +129,8 @@ int16_t Chipcore::readDetectionData()
     const Parser parse = parsers[static_cast<int>(row.parse)];
     if (row.sum == familytables::DetectionSum::pagedWords) {
         const DetectionField &stored = DetectionLayout::velion16().checksum;
-        const int16_t compared =
-            checkDetectionChecksum(calculateDetectChecksumVelion16(buffer), field(buffer, stored.pos, stored.width));
+        const int16_t compared = checkDetectionChecksum(
+            calculateDetectChecksumVelion16(buffer), field(buffer, stored.pos, stored.width));
         if (compared == vxOK)
             (this->*parse)(buffer);
         return compared;
@@ -136,7 +141,8 @@ int16_t Chipcore::readDetectionData()
     return checkDetectionChecksum(calculateDetectChecksum(), detectChecksum_);
 }
 
-int16_t Chipcore::readDetectionFrames(BitsOperations &ops, uint16_t frameBits, int frameCount, uint8_t *buffer)
+int16_t Chipcore::readDetectionFrames(
+    BitsOperations &ops, uint16_t frameBits, int frameCount, uint8_t *buffer)
 {
     // One frame array carries every frame out and its answer back: from the second
     // frame on, the data bits sent are those of the previous answer.
@@ -175,7 +181,8 @@ void Chipcore::parseWithLayout(const uint8_t *buffer, const DetectionLayout &lay
     for (const DetectionField &f : layout.fields)
         detectionInfo_[f.key] = static_cast<int32_t>(field(buffer, f.pos, f.width));
     platformId_ = static_cast<uint16_t>(detectionInfo_["Platform_ID"]);
-    detectChecksum_ = static_cast<uint16_t>(field(buffer, layout.checksum.pos, layout.checksum.width));
+    detectChecksum_
+        = static_cast<uint16_t>(field(buffer, layout.checksum.pos, layout.checksum.width));
 }
 
 void Chipcore::parseDetectionDataVelion4_6(const uint8_t *buffer)
@@ -192,7 +199,8 @@ void Chipcore::parseDetectionDataVelion16(const uint8_t *buffer)
     for (int k = 0; k < velion16MdaWords; ++k) {
         const std::string mdaKey = reserveKey("MDA_", k);
         storedMda_[mdaKey] = static_cast<int32_t>(
-            field(buffer, static_cast<uint16_t>(velion16MdaWordBit + frames::dataWordBits * k), frames::dataWordBits));
+            field(buffer, static_cast<uint16_t>(velion16MdaWordBit + frames::dataWordBits * k),
+                frames::dataWordBits));
         detectionInfo_[reserveKey("MANF_reserve_", k + 1)] = storedMda_[mdaKey];
     }
     platformId_ = static_cast<uint16_t>(storedMda_["Platform_ID"]);

@@ -5,7 +5,8 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/frames.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t audioOnCommand = 3;
 constexpr uint16_t testToneCommand = 9;
@@ -18,7 +19,7 @@ constexpr int maxToneCount = 4;
 } // namespace
 
 int16_t Chipcore::sendFrame(uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits,
-                            const char *where, uint8_t *answer)
+    const char *where, uint8_t *answer)
 {
     uint8_t frame[frames::wordFrameBits] = {};
     uint8_t sent[frames::frameBytes(frames::wordFrameBits)] = {};
@@ -29,8 +30,8 @@ int16_t Chipcore::sendFrame(uint16_t command, uint16_t block, uint32_t data, uin
     return checkAnswer(exchanged, answer[1], where);
 }
 
-int16_t Chipcore::simpleCommand(uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits,
-                                const char *where)
+int16_t Chipcore::simpleCommand(
+    uint16_t command, uint16_t block, uint32_t data, uint16_t dataBits, const char *where)
 {
     uint8_t answer[frames::frameBytes(frames::wordFrameBits)] = {};
     return sendFrame(command, block, data, dataBits, where, answer);
@@ -66,8 +67,8 @@ int16_t Chipcore::setAudioOn(int32_t program)
     if (interfaceType_ == typeSimulation)
         return vxOK;
     uint8_t answer[frames::frameBytes(frames::wordFrameBits)] = {};
-    const int16_t sent =
-        sendFrame(audioOnCommand, 0, static_cast<uint32_t>(program + 1), programFieldBits, where, answer);
+    const int16_t sent = sendFrame(
+        audioOnCommand, 0, static_cast<uint32_t>(program + 1), programFieldBits, where, answer);
     if (sent != vxOK)
         return sent;
     return testCheckSumMatchFlag(answer);

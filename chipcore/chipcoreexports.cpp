@@ -32,10 +32,6 @@ int32_t getAmpTypeObject(const Chipcore *driver)
     return driver->getAmpTypeObject();
 }
 
-void testRead()
-{
-}
+void testRead() { }
 
-void testDetect()
-{
-}
+void testDetect() { }

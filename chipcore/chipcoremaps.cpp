@@ -6,7 +6,8 @@
 #include "chipcore/chipcore.h"
 #include "chipcore/errorcode.h"
 
-namespace {
+namespace
+{
 
 constexpr int32_t beqGainLimit = 15;
 constexpr int32_t simulatedBeqGain = 12;
@@ -40,29 +41,31 @@ struct Chipcore::ValidationTexts {
 
 const Chipcore::ValidationTexts &Chipcore::configTexts()
 {
-    static const ValidationTexts texts{
-        [](const std::string &name, int32_t value) {
-            return "Config parameter misspelled: " + quoted(name) + " Value: " + std::to_string(value);
-        },
+    static const ValidationTexts texts { [](const std::string &name, int32_t value) {
+                                            return "Config parameter misspelled: " + quoted(name)
+                                                + " Value: " + std::to_string(value);
+                                        },
         [](const std::string &name) { return "Config parameter missing: " + quoted(name); },
         [](const std::string &name, int32_t value) {
-            return "Config parameter is out of range: " + quoted(name) + " Value: " + std::to_string(value);
+            return "Config parameter is out of range: " + quoted(name)
+                + " Value: " + std::to_string(value);
         },
-        vxConfigParameterOutOfRange};
+        vxConfigParameterOutOfRange };
     return texts;
 }
 
 const Chipcore::ValidationTexts &Chipcore::mdaTexts()
 {
-    static const ValidationTexts texts{
-        [](const std::string &name, int32_t value) {
-            return "MDA parameter misspelled: " + quoted(name) + " Value: " + std::to_string(value);
-        },
+    static const ValidationTexts texts { [](const std::string &name, int32_t value) {
+                                            return "MDA parameter misspelled: " + quoted(name)
+                                                + " Value: " + std::to_string(value);
+                                        },
         [](const std::string &name) { return "MDA parameter missing: " + quoted(name); },
         [](const std::string &name, int32_t value) {
-            return "MDA parameter out of range: " + quoted(name) + " Value: " + std::to_string(value);
+            return "MDA parameter out of range: " + quoted(name)
+                + " Value: " + std::to_string(value);
         },
-        vxMdaParameterOutOfRange};
+        vxMdaParameterOutOfRange };
     return texts;
 }
 
@@ -70,16 +73,17 @@ Chipcore::ValidationTexts Chipcore::programTexts(int program)
 {
     const std::string counted = "Program " + std::to_string(program + 1);
     const std::string index = std::to_string(program);
-    return ValidationTexts{
-        [counted, index](const std::string &name, int32_t value) {
-            return counted + " parameter misspelled : " + quoted(name) + " Value : " + std::to_string(value)
-                + " in program " + index;
-        },
-        [counted](const std::string &name) { return counted + " parameter missing: " + quoted(name); },
+    return ValidationTexts { [counted, index](const std::string &name, int32_t value) {
+                                return counted + " parameter misspelled : " + quoted(name)
+                                    + " Value : " + std::to_string(value) + " in program " + index;
+                            },
+        [counted](
+            const std::string &name) { return counted + " parameter missing: " + quoted(name); },
         [counted](const std::string &name, int32_t value) {
-            return counted + " parameter is out of range : " + quoted(name) + " Value : " + std::to_string(value);
+            return counted + " parameter is out of range : " + quoted(name)
+                + " Value : " + std::to_string(value);
         },
-        vxProgramParameterOutOfRange};
+        vxProgramParameterOutOfRange };
 }
 
 int16_t Chipcore::setParams(ProgramsMap programs)
@@ -121,8 +125,8 @@ ParamsMap Chipcore::getMda(int32_t)
     return storedMda_;
 }
 
-int16_t Chipcore::validateInto(const ParamsMap &incoming, const LimitsMap &limits, ParamsMap &stored,
-                               const ValidationTexts &texts)
+int16_t Chipcore::validateInto(const ParamsMap &incoming, const LimitsMap &limits,
+    ParamsMap &stored, const ValidationTexts &texts)
 {
     // Every finding is queued; the last one decides the result.
     int16_t result = vxOK;
@@ -161,14 +165,16 @@ int16_t Chipcore::validateParams(ProgramsMap programs)
 {
     int16_t result = vxOK;
     for (int p = 0; p < numberOfPrograms_; ++p) {
-        const int16_t found = validateInto(programs[p], programLimits_, storedPrograms_[p], programTexts(p));
+        const int16_t found
+            = validateInto(programs[p], programLimits_, storedPrograms_[p], programTexts(p));
         if (found != vxOK)
             result = found;
     }
     return result;
 }
 
-int16_t Chipcore::firstOutOfRange(const ParamsMap &incoming, const LimitsMap &limits, const NamedValueText &text)
+int16_t Chipcore::firstOutOfRange(
+    const ParamsMap &incoming, const LimitsMap &limits, const NamedValueText &text)
 {
     for (const auto &limit : limits) {
         const auto it = incoming.find(limit.first);
@@ -198,10 +204,11 @@ int16_t Chipcore::validateMdaLegacy(ParamsMap mda)
 int16_t Chipcore::validateParamsLegacy(ProgramsMap programs)
 {
     for (int p = 0; p < numberOfPrograms_; ++p) {
-        const int16_t found = firstOutOfRange(programs[p], programLimits_, [p](const std::string &name, int32_t value) {
-            return "Program " + std::to_string(p + 1) + " Param is out of range : " + quoted(name) + " Value : "
-                + std::to_string(value);
-        });
+        const int16_t found = firstOutOfRange(
+            programs[p], programLimits_, [p](const std::string &name, int32_t value) {
+                return "Program " + std::to_string(p + 1) + " Param is out of range : "
+                    + quoted(name) + " Value : " + std::to_string(value);
+            });
         if (found != vxOK)
             return found;
     }

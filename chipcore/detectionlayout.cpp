@@ -1,6 +1,7 @@
 #include "chipcore/detectionlayout.h"
 
-namespace {
+namespace
+{
 
 constexpr const char *checksumKey = "checksum";
 
@@ -23,11 +24,11 @@ const DetectionLayout &DetectionLayout::velion4_6()
 
 const DetectionLayout &DetectionLayout::velion16()
 {
-    static const DetectionLayout layout{
-        {{"Platform_ID", 32, 16},      {"AlgVer_Major", 80, 8},        {"AlgVer_Minor", 72, 8},
-         {"AlgVer_Build", 64, 8},      {"MANF_ID", 96, 12},            {"LayoutVersion", 108, 4},
-         {"ModelID", 112, 16}},
-        {checksumKey, 288, 32}};
+    static const DetectionLayout layout { { { "Platform_ID", 32, 16 }, { "AlgVer_Major", 80, 8 },
+                                              { "AlgVer_Minor", 72, 8 }, { "AlgVer_Build", 64, 8 },
+                                              { "MANF_ID", 96, 12 }, { "LayoutVersion", 108, 4 },
+                                              { "ModelID", 112, 16 } },
+        { checksumKey, 288, 32 } };
     return layout;
 }
 

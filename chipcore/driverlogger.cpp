@@ -3,7 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr char defaultFileName[] = "l-Chipcore.log";
 
@@ -27,12 +28,16 @@ bool writeAll(int fd, const std::string &data)
 
 } // namespace
 
-DriverLogger::DriverLogger() : fileName_(defaultFileName) { }
+DriverLogger::DriverLogger()
+    : fileName_(defaultFileName)
+{
+}
 
 int16_t DriverLogger::write(const std::string &text)
 {
     // A link planted under the log's name is not followed.
-    const int fd = ::open(fileName_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd
+        = ::open(fileName_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
     writeAll(fd, text + "\n");

@@ -8,7 +8,8 @@
 
 // Appends single lines to the driver's log file in the working folder. Both
 // ears' drivers append to the same name.
-class KRT_EXPORT DriverLogger {
+class KRT_EXPORT DriverLogger
+{
 public:
     static constexpr std::size_t maxNameLength = 60;
 

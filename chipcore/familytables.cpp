@@ -3,9 +3,11 @@
 #include "chipcore/drivertypes.h"
 #include "chipcore/frames.h"
 
-namespace familytables {
+namespace familytables
+{
 
-namespace {
+namespace
+{
 
 struct Family {
     uint16_t chipId;
@@ -35,21 +37,26 @@ constexpr DetectionSum fieldSum = DetectionSum::identityFields;
 // DO2_Special and Miravo are told apart only once the answers are parsed; their
 // rows give their checksum.
 constexpr DetectionRow detectionRows[] = {
-    {typeTarn, false, wordFrameBits, 4, tarnParse, fieldSum, false, false, false},
-    {typeVelion4, false, longDetectionFrameBits, 2, DetectionParse::velion4_6, DetectionSum::answerWords,
-     false, false, false},
-    {typeVelion6, false, longDetectionFrameBits, 2, DetectionParse::velion4_6, DetectionSum::answerWords,
-     false, false, false},
-    {typeVelion16, true, pagedDetectionFrameBits, 1, DetectionParse::velion16, DetectionSum::pagedWords,
-     false, false, false},
-    {typeVO1, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false},
-    {typeDO2, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false},
-    {typeDO2_Special, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false},
-    {typeVX3, false, wordFrameBits, 4, DetectionParse::vx3, fieldSum, true, false, false},
-    {typeCadmo, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false, true},
-    {typeMiravo, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false, true},
-    {typeVelion8, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false, true},
-    {typeVarnellEg, false, wordFrameBits, 4, DetectionParse::varnellEG, fieldSum, false, false, true},
+    { typeTarn, false, wordFrameBits, 4, tarnParse, fieldSum, false, false, false },
+    { typeVelion4, false, longDetectionFrameBits, 2, DetectionParse::velion4_6,
+        DetectionSum::answerWords, false, false, false },
+    { typeVelion6, false, longDetectionFrameBits, 2, DetectionParse::velion4_6,
+        DetectionSum::answerWords, false, false, false },
+    { typeVelion16, true, pagedDetectionFrameBits, 1, DetectionParse::velion16,
+        DetectionSum::pagedWords, false, false, false },
+    { typeVO1, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false },
+    { typeDO2, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true, false },
+    { typeDO2_Special, false, wordFrameBits, 4, DetectionParse::vo1Do2, fieldSum, true, true,
+        false },
+    { typeVX3, false, wordFrameBits, 4, DetectionParse::vx3, fieldSum, true, false, false },
+    { typeCadmo, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false,
+        true },
+    { typeMiravo, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false,
+        true },
+    { typeVelion8, false, wordFrameBits, 4, DetectionParse::cadmoVelion8, fieldSum, false, false,
+        true },
+    { typeVarnellEg, false, wordFrameBits, 4, DetectionParse::varnellEG, fieldSum, false, false,
+        true },
 };
 
 } // namespace
@@ -82,22 +89,22 @@ std::map<int32_t, uint16_t> ampCodes()
 std::map<int32_t, std::vector<int32_t>> validPlatformIds()
 {
     return {
-        {typeVO1, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {typeDO2, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {typeVX3, {6}},
-        {typeBrisko, {7}},
-        {typeVelion4, {21}},
-        {typeTarn, {9, 11, 15}},
-        {typeCadmo, {10, 14}},
-        {typeTarnNr, {16, 22}},
-        {typeHalcyra, {16}},
-        {typeVarnellEg, {19}},
-        {typeVelion6, {20}},
-        {typeVelion8, {23}},
-        {typeVelion16, {24}},
-        {typeDO2_Special, {6}},
-        {typeMiravo, {10, 14}},
-        {typeHalcyra450, {8}},
+        { typeVO1, { 0, 1, 2, 3, 4, 5, 6, 7 } },
+        { typeDO2, { 0, 1, 2, 3, 4, 5, 6, 7 } },
+        { typeVX3, { 6 } },
+        { typeBrisko, { 7 } },
+        { typeVelion4, { 21 } },
+        { typeTarn, { 9, 11, 15 } },
+        { typeCadmo, { 10, 14 } },
+        { typeTarnNr, { 16, 22 } },
+        { typeHalcyra, { 16 } },
+        { typeVarnellEg, { 19 } },
+        { typeVelion6, { 20 } },
+        { typeVelion8, { 23 } },
+        { typeVelion16, { 24 } },
+        { typeDO2_Special, { 6 } },
+        { typeMiravo, { 10, 14 } },
+        { typeHalcyra450, { 8 } },
     };
 }
 

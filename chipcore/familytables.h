@@ -8,7 +8,8 @@
 // The chip families every driver knows: the chip identifier an instrument
 // answers with, the family's command code (that identifier with its eight bits
 // in reverse order) and the platform identifiers valid for the family.
-namespace familytables {
+namespace familytables
+{
 
 // Chip identifier to amp type.
 std::map<uint16_t, int32_t> chipIds();
@@ -18,7 +19,15 @@ std::map<int32_t, uint16_t> ampCodes();
 std::map<int32_t, std::vector<int32_t>> validPlatformIds();
 
 // Which of Chipcore's parsers takes a family's detection answers apart.
-enum class DetectionParse : int8_t { velion4_6, velion16, cadmoVelion8, vx3, vo1Do2, tarnFamily, varnellEG };
+enum class DetectionParse : int8_t {
+    velion4_6,
+    velion16,
+    cadmoVelion8,
+    vx3,
+    vo1Do2,
+    tarnFamily,
+    varnellEG
+};
 
 // How a family's identity checksum is made: over the identity's fields as parsed,
 // over the data words of the answers, or over the paged words (compared before

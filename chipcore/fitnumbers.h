@@ -9,7 +9,8 @@
 // infinite (a zero drive) and target arithmetic can give a NaN; a float that does
 // not fit is undefined behaviour when converted to an integer, so these
 // saturate instead.
-namespace fitnumbers {
+namespace fitnumbers
+{
 
 // Truncates toward zero into the signed 16-bit range; NaN gives 0.
 inline int16_t truncToInt16(double value)

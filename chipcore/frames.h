@@ -6,7 +6,8 @@
 // Lengths and positions of the frames the chip drivers exchange. Each answer
 // comes back in a frame of the same length; its second byte (bits 8 to 15) is the
 // chip identifier, the command code with its eight bits in reverse order.
-namespace frames {
+namespace frames
+{
 
 // 16-bit header and four 16-bit data words.
 constexpr uint16_t wordFrameBits = 80;

@@ -5,7 +5,8 @@
 #include "platform/clock.h"
 #include "platform/hipro/hiprointerface.h"
 
-namespace {
+namespace
+{
 
 // The box needs this long after switching sides before it can clock a frame.
 constexpr int sideSettleMs = 120;

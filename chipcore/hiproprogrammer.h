@@ -5,7 +5,8 @@
 
 // The HI-PRO box through its interface library. Both ears share the one box and
 // select their side before every transfer.
-class KRT_EXPORT HiproProgrammer : public Programmer {
+class KRT_EXPORT HiproProgrammer : public Programmer
+{
 public:
     using Programmer::Programmer;
     int16_t open() override;

@@ -1,6 +1,7 @@
 #include "chipcore/librarysettings.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t writeGuardValue = 0x5A3C;
 constexpr int32_t clearedPasscodeValue = 0;

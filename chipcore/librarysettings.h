@@ -16,7 +16,8 @@
 //
 // The cleared passcode is what an MDA passcode holds at construction and after
 // it is cleared; every cleared instrument carries it.
-class KRT_EXPORT LibrarySettings {
+class KRT_EXPORT LibrarySettings
+{
 public:
     static uint16_t writeGuard();
     static int32_t clearedPasscode();

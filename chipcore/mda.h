@@ -10,7 +10,8 @@
 // area apart from programs and configuration: the MDA operations and an MDA
 // image, one element per bit, that the driver's MDA packer lays out. The MDA
 // values themselves are the driver's stored MDA map.
-class KRT_EXPORT MDA {
+class KRT_EXPORT MDA
+{
 public:
     static constexpr int imageBitCount = 4096;
 
@@ -29,7 +30,7 @@ protected:
     ~MDA();
 
     // Cleared at construction, so that no stale bits can reach an instrument.
-    std::array<uint8_t, imageBitCount> mdaImage_{};
+    std::array<uint8_t, imageBitCount> mdaImage_ {};
 };
 
 #endif

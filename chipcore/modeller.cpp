@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr float firstFrequency = 198.425f;
 // 2^(1/12) in single precision.

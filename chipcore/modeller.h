@@ -11,7 +11,8 @@
 // program values to a target the driver has copied into the concrete modeller.
 // The maps are not kept in step with the driver; the driver hands them in before
 // every computation or fit and takes them back after a fit.
-class KRT_EXPORT Modeller {
+class KRT_EXPORT Modeller
+{
 public:
     Modeller();
     virtual ~Modeller();
@@ -21,8 +22,9 @@ public:
     virtual float *getFRArray(int32_t inputLevel) = 0;
     // Keeps the inputs for the next computation; the platform identifier goes into
     // the base member.
-    virtual void setInputs(const float *micResponse, const float *recResponse, int32_t activeProgram,
-                           float recSaturation, int32_t platformId) = 0;
+    virtual void setInputs(const float *micResponse, const float *recResponse,
+        int32_t activeProgram, float recSaturation, int32_t platformId)
+        = 0;
     virtual void loadModelParameters() = 0;
     virtual void autoFit(int32_t platformId, int32_t manfId) = 0;
 
@@ -36,7 +38,7 @@ public:
     static FrArray frequencies();
 
 protected:
-    FrArray response_{};
+    FrArray response_ {};
     int16_t platformId_ = 0;
     ParamsMap mda_;
     ParamsMap config_;

@@ -5,7 +5,8 @@
 #include "interfaces/kelpie/kelpie.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 // The link needs this long after it opens before the first transfer.
 constexpr int openSettleMs = 2000;
@@ -57,8 +58,8 @@ int16_t NoahLinkProgrammer::readWrite(uint16_t bitCount, const uint8_t *send, ui
 {
     if (bitCount > maxBits)
         return vxBadArgument;
-    lastError_ = static_cast<int16_t>(
-        nl_readwrite(side() != 0 ? 1 : 0, bitCount, send, receive, nullptr));
+    lastError_
+        = static_cast<int16_t>(nl_readwrite(side() != 0 ? 1 : 0, bitCount, send, receive, nullptr));
     if (lastError_ != NL_OK)
         return vxNoInstrument;
     // The link shifts each byte least significant bit first; every unpacking

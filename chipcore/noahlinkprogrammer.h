@@ -5,7 +5,8 @@
 
 // NOAHlink through kelpie. The link is one per process: closing either ear's
 // programmer closes it for both.
-class KRT_EXPORT NoahLinkProgrammer : public Programmer {
+class KRT_EXPORT NoahLinkProgrammer : public Programmer
+{
 public:
     using Programmer::Programmer;
     ~NoahLinkProgrammer() override;

@@ -1,6 +1,9 @@
 #include "chipcore/programmer.h"
 
-Programmer::Programmer(int16_t side) : side_(side) { }
+Programmer::Programmer(int16_t side)
+    : side_(side)
+{
+}
 
 Programmer::~Programmer() = default;
 

@@ -11,7 +11,8 @@
 // the (n + 7) / 8 bytes of an n-bit frame and fills as many bytes of the receive
 // buffer with the answer. The last error is the raw status of the last library
 // call, as each transport records it.
-class KRT_EXPORT Programmer {
+class KRT_EXPORT Programmer
+{
 public:
     explicit Programmer(int16_t side);
     virtual ~Programmer();

@@ -3,7 +3,10 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/librarysettings.h"
 
-ProtectedMDA::ProtectedMDA() : mdaPasscode_(LibrarySettings::clearedPasscode()) { }
+ProtectedMDA::ProtectedMDA()
+    : mdaPasscode_(LibrarySettings::clearedPasscode())
+{
+}
 
 ProtectedMDA::~ProtectedMDA() = default;
 

@@ -7,7 +7,8 @@
 // instrument's own: the driver's MDA unpacker takes it from the MDA read, and its
 // packer writes it back. It is an equality test on a 16-bit value the instrument
 // stores, not a protection of the data; it is never logged.
-class KRT_EXPORT ProtectedMDA : public MDA {
+class KRT_EXPORT ProtectedMDA : public MDA
+{
 public:
     ProtectedMDA();
     ProtectedMDA(const ProtectedMDA &other) = default;

@@ -8,7 +8,8 @@
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
-namespace {
+namespace
+{
 
 // The programmer needs these pauses after it opens and after every exchange.
 constexpr int openSettleMs = 50;

@@ -6,7 +6,8 @@
 // The Proxel USB programmer through Pontix, loaded at run time from the program
 // folder. The loaded library and its entry points are shared by every
 // ProxelProgrammer of the process (both ears); close keeps the library loaded.
-class KRT_EXPORT ProxelProgrammer : public Programmer {
+class KRT_EXPORT ProxelProgrammer : public Programmer
+{
 public:
     using Programmer::Programmer;
     int16_t open() override;

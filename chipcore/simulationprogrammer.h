@@ -5,7 +5,8 @@
 
 // The interface without input or output: everything succeeds and no buffer is
 // touched. The chip drivers never parse an answer under simulation.
-class KRT_EXPORT SimulationProgrammer : public Programmer {
+class KRT_EXPORT SimulationProgrammer : public Programmer
+{
 public:
     using Programmer::Programmer;
     int16_t open() override;

@@ -6,7 +6,8 @@
 
 #include "files/xmlprepass.h"
 
-namespace {
+namespace
+{
 
 QString firstText(const QDomDocument &document, const QString &tag)
 {
@@ -26,7 +27,7 @@ QStringList texts(const QDomDocument &document, const QString &tag)
 
 bool CloudDocumentReader::parse(const QString &text, QDomDocument *document)
 {
-    return XmlPrePass::parse(text, {maximumLength}, false, *document);
+    return XmlPrePass::parse(text, { maximumLength }, false, *document);
 }
 
 QString CloudDocumentReader::fromXmlDeclaration(const QString &text)
@@ -53,8 +54,11 @@ short CloudDocumentReader::adjustmentsCount(const QString &history)
     if (!parse(fromXmlDeclaration(history), &document))
         return -1;
     bool number = false;
-    const short count = document.elementsByTagName("adjustments").item(0).toElement()
-                            .attribute("count").toShort(&number, 10);
+    const short count = document.elementsByTagName("adjustments")
+                            .item(0)
+                            .toElement()
+                            .attribute("count")
+                            .toShort(&number, 10);
     return number ? count : 0;
 }
 
@@ -93,6 +97,7 @@ QList<CloudDocumentReader::QueuedDetail> CloudDocumentReader::queuedDetails(cons
     const QStringList serials = texts(parsed, "Serial");
     const QStringList data = texts(parsed, "ProgramData");
     for (int k = 0; k < parts.size(); ++k)
-        details << QueuedDetail{parts.item(k).toElement().attribute("ear"), serials.value(k), data.value(k)};
+        details << QueuedDetail { parts.item(k).toElement().attribute("ear"), serials.value(k),
+            data.value(k) };
     return details;
 }

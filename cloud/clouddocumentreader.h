@@ -12,20 +12,21 @@ class QDomDocument;
 // refuses (a document type, an entity reference, more than maximumLength
 // characters, nesting too deep) counts as no XML. Nothing here touches program
 // state.
-class CloudDocumentReader {
+class CloudDocumentReader
+{
 public:
     static constexpr int maximumLength = 1 << 20;
 
     struct ProgramResult {
         bool isXml = false;
-        QString ear;         // "ear" of the first ProgramDetail, empty when none
+        QString ear; // "ear" of the first ProgramDetail, empty when none
         QString programData; // text of the first ProgramData, empty when none
     };
 
     struct VersionDevices {
         bool isXml = false;
         bool versionForm = false; // ends exactly with the version file's closing tag
-        QStringList tubeTypes;    // TubeType texts in document order
+        QStringList tubeTypes; // TubeType texts in document order
         QStringList tipTypes;
         QStringList configurations; // CORFIG texts of the older form
     };

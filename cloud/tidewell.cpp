@@ -10,7 +10,8 @@
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
-namespace {
+namespace
+{
 
 // The library is loaded from the program folder only, at the first binding of
 // the run, and stays loaded until the process ends.
@@ -18,7 +19,8 @@ platform::SharedLibrary &transferLibrary(const QString &baseName)
 {
     static platform::SharedLibrary library;
     if (!library.isOpen() && !library.open(platform::libraryPath(baseName.toStdString())))
-        Log("Tidewell.log", 4) << "Tidewell library not loaded: " << QString::fromStdString(library.errorText());
+        Log("Tidewell.log", 4) << "Tidewell library not loaded: "
+                               << QString::fromStdString(library.errorText());
     return library;
 }
 
@@ -55,7 +57,8 @@ QString Tidewell::cloudAccessValue()
         return QString();
     }
     if (!isPrivate(path)) {
-        Log("Tidewell.log", 4) << "Cloud access value not used: " << path << " is open to other users";
+        Log("Tidewell.log", 4) << "Cloud access value not used: " << path
+                               << " is open to other users";
         return QString();
     }
     return QSettings(path, QSettings::IniFormat).value("Cloud/accessValue").toString();
@@ -115,19 +118,18 @@ QString Tidewell::answerText(const char *answer)
 
 // Texts go to the library as Latin-1; each converted buffer lives until the end
 // of the call's full expression.
-QString Tidewell::kdGetProgramResult(const QString &credentialA, const QString &credentialB,
-                                     const QString &serial)
+QString Tidewell::kdGetProgramResult(
+    const QString &credentialA, const QString &credentialB, const QString &serial)
 {
     if (!entries.getProgramResult)
         return missingEntry("Kd_getProgramResult");
     Log("Tidewell.log", 4) << "Kd_getProgramResult()";
     return answerText(entries.getProgramResult(credentialA.toLatin1().constData(),
-                                               credentialB.toLatin1().constData(),
-                                               serial.toLatin1().constData()));
+        credentialB.toLatin1().constData(), serial.toLatin1().constData()));
 }
 
-QString Tidewell::kdSaveProgramResult(const QString &credentialA, const QString &credentialB,
-                                      const QString &document)
+QString Tidewell::kdSaveProgramResult(
+    const QString &credentialA, const QString &credentialB, const QString &document)
 {
     lastSaveAnswered = false;
     if (!entries.saveProgramResult)
@@ -135,8 +137,7 @@ QString Tidewell::kdSaveProgramResult(const QString &credentialA, const QString 
     Log("Tidewell.log", 4) << "Kd_saveProgramResult()";
     const int before = unansweredCalls;
     const QString status = answerText(entries.saveProgramResult(credentialA.toLatin1().constData(),
-                                                                credentialB.toLatin1().constData(),
-                                                                document.toLatin1().constData()));
+        credentialB.toLatin1().constData(), document.toLatin1().constData()));
     lastSaveAnswered = unansweredCalls == before;
     return status;
 }
@@ -160,48 +161,51 @@ QString Tidewell::kdCheckHistory(const QString &sessionId, const QString &serial
 {
     if (!entries.checkHistory)
         return missingEntry("Kd_CheckHistory");
-    return answerText(entries.checkHistory(sessionId.toLatin1().constData(), serial.toLatin1().constData()));
+    return answerText(
+        entries.checkHistory(sessionId.toLatin1().constData(), serial.toLatin1().constData()));
 }
 
 QString Tidewell::kdGetSessionXml(const QString &sessionId, const QString &serial, short index)
 {
     if (!entries.getSessionXml)
         return missingEntry("Kd_GetSessionXml");
-    return answerText(entries.getSessionXml(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
-                                            int(index)));
+    return answerText(entries.getSessionXml(
+        sessionId.toLatin1().constData(), serial.toLatin1().constData(), int(index)));
 }
 
-QString Tidewell::kdGetSessionData(const QString &sessionId, const QString &serial, short index, short side)
+QString Tidewell::kdGetSessionData(
+    const QString &sessionId, const QString &serial, short index, short side)
 {
     if (!entries.getSessionData)
         return missingEntry("Kd_GetSessionData");
-    return answerText(entries.getSessionData(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
-                                             int(index), int(side)));
+    return answerText(entries.getSessionData(
+        sessionId.toLatin1().constData(), serial.toLatin1().constData(), int(index), int(side)));
 }
 
-QString Tidewell::kdAddFirstSession(const QString &serial, const QString &program, const QString &version,
-                                    short side)
+QString Tidewell::kdAddFirstSession(
+    const QString &serial, const QString &program, const QString &version, short side)
 {
     if (!entries.addFirstSession)
         return missingEntry("Kd_AddFirstSession");
-    return answerText(entries.addFirstSession(serial.toLatin1().constData(), program.toLatin1().constData(),
-                                              version.toLatin1().constData(), int(side)));
+    return answerText(entries.addFirstSession(serial.toLatin1().constData(),
+        program.toLatin1().constData(), version.toLatin1().constData(), int(side)));
 }
 
-QString Tidewell::kdAddSessionData(const QString &sessionId, const QString &serial, const QString &program,
-                                   const QString &version, short count, short side)
+QString Tidewell::kdAddSessionData(const QString &sessionId, const QString &serial,
+    const QString &program, const QString &version, short count, short side)
 {
     if (!entries.addSessionData)
         return missingEntry("Kd_AddSessionData");
-    return answerText(entries.addSessionData(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
-                                             program.toLatin1().constData(), version.toLatin1().constData(),
-                                             int(count), int(side)));
+    return answerText(
+        entries.addSessionData(sessionId.toLatin1().constData(), serial.toLatin1().constData(),
+            program.toLatin1().constData(), version.toLatin1().constData(), int(count), int(side)));
 }
 
-QString Tidewell::kdUpdateHistory(const QString &added, const QString &serial, const QString &adjustments)
+QString Tidewell::kdUpdateHistory(
+    const QString &added, const QString &serial, const QString &adjustments)
 {
     if (!entries.updateHistory)
         return missingEntry("Kd_UpdateHistory");
-    return answerText(entries.updateHistory(added.toLatin1().constData(), serial.toLatin1().constData(),
-                                            adjustments.toLatin1().constData()));
+    return answerText(entries.updateHistory(added.toLatin1().constData(),
+        serial.toLatin1().constData(), adjustments.toLatin1().constData()));
 }

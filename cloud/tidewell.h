@@ -15,7 +15,8 @@ class ProgramKeyIndex;
 // stored sessions, the local queue "Tidewell.db" of transfers the service did not
 // take, and the program texts that sessions carry. Short-lived: every user makes
 // one on its stack, calls it and lets it go; what outlives it is in glb_data.
-class Tidewell : public QObject {
+class Tidewell : public QObject
+{
     Q_OBJECT
 
 public:
@@ -39,17 +40,22 @@ public:
     static QString cloudAccessValue();
 
     // The library's entry points; a missing one answers with its missing-entry text.
-    QString kdGetProgramResult(const QString &credentialA, const QString &credentialB, const QString &serial);
-    QString kdSaveProgramResult(const QString &credentialA, const QString &credentialB, const QString &document);
+    QString kdGetProgramResult(
+        const QString &credentialA, const QString &credentialB, const QString &serial);
+    QString kdSaveProgramResult(
+        const QString &credentialA, const QString &credentialB, const QString &document);
     QString kdPrepareFile(const QString &a, const QString &b);
     QString kdDecryptFile(const QString &a, const QString &b);
     QString kdCheckHistory(const QString &sessionId, const QString &serial);
     QString kdGetSessionXml(const QString &sessionId, const QString &serial, short index);
-    QString kdGetSessionData(const QString &sessionId, const QString &serial, short index, short side);
-    QString kdAddFirstSession(const QString &serial, const QString &program, const QString &version, short side);
-    QString kdAddSessionData(const QString &sessionId, const QString &serial, const QString &program,
-                             const QString &version, short count, short side);
-    QString kdUpdateHistory(const QString &added, const QString &serial, const QString &adjustments);
+    QString kdGetSessionData(
+        const QString &sessionId, const QString &serial, short index, short side);
+    QString kdAddFirstSession(
+        const QString &serial, const QString &program, const QString &version, short side);
+    QString kdAddSessionData(const QString &sessionId, const QString &serial,
+        const QString &program, const QString &version, short count, short side);
+    QString kdUpdateHistory(
+        const QString &added, const QString &serial, const QString &adjustments);
 
     // Session documents (tidewelldocuments.cpp).
     QString createXML(const QString &slot0Detail, const QString &slot1Detail) const;
@@ -79,7 +85,8 @@ public:
     QString GetProgramResult(const QString &serial);
     QString checkHistory(const QString &sessionId, const QString &serial);
     QString getSessionXml(const QString &sessionId, const QString &serial, short index);
-    QString getSessionData(const QString &sessionId, const QString &serial, short index, short side);
+    QString getSessionData(
+        const QString &sessionId, const QString &serial, short index, short side);
     bool parseProgramDetail(const QString &answer, short side);
     short parseAdjustments(const QString &history) const;
     QString parseTqmVersionFile(const QString &version) const;
@@ -108,9 +115,9 @@ public:
     static int pgmTokenize(QString *text, QStringList *keys, QList<int> *values);
     // Look-ups through the index of the text's keys, built once per text.
     static int pgmValue(const QString &key, const ProgramKeyIndex &keys, const QList<int> &values,
-                        QStringList *missing);
+        QStringList *missing);
     static int pgmValueAt(const QString &key, int occurrence, const ProgramKeyIndex &keys,
-                          const QList<int> &values, QStringList *missing);
+        const QList<int> &values, QStringList *missing);
 
 private:
     using Text2 = const char *(*)(const char *, const char *);
@@ -118,7 +125,8 @@ private:
     using Text2Int = const char *(*)(const char *, const char *, int);
     using Text2Int2 = const char *(*)(const char *, const char *, int, int);
     using Text3Int = const char *(*)(const char *, const char *, const char *, int);
-    using Text4Int2 = const char *(*)(const char *, const char *, const char *, const char *, int, int);
+    using Text4Int2
+        = const char *(*)(const char *, const char *, const char *, const char *, int, int);
 
     struct Entries {
         Text3 getProgramResult = nullptr;
@@ -142,7 +150,8 @@ private:
 
     QString missingEntry(const char *name);
     QString answerText(const char *answer);
-    SavedSide saveSlot(GenericAmp &amp, bool slot0, short side, const QString &version, bool *forcedFirst);
+    SavedSide saveSlot(
+        GenericAmp &amp, bool slot0, short side, const QString &version, bool *forcedFirst);
     QString rebuiltPart(short side, short count);
     void showRetrievalError();
     short dataSide(short side) const;

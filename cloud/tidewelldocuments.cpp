@@ -10,7 +10,8 @@
 // Documents are filled in one pass per template, so a value that holds "%1" is
 // never filled again; every value is XML character data.
 
-namespace {
+namespace
+{
 
 QString xmlText(const QString &value)
 {
@@ -24,7 +25,8 @@ QString creationMoment()
 {
     tzset();
     const long hoursEast = -timezone / 3600;
-    const QString offset = timezone < 0 ? QString(" +%1:00").arg(hoursEast) : QString(" %1:00").arg(hoursEast);
+    const QString offset
+        = timezone < 0 ? QString(" +%1:00").arg(hoursEast) : QString(" %1:00").arg(hoursEast);
     return QDateTime::currentDateTime().toString(Qt::ISODate).left(19) + offset;
 }
 
@@ -32,7 +34,7 @@ QString deviceFragment(const GenericAmp &amp)
 {
     return QString("<SerialNumber>%1</SerialNumber><TubeType>%2</TubeType><TipType>%3</TipType>")
         .arg(xmlText(amp.getFullSerialNumber()), xmlText(amp.currentTubingTypeName()),
-             xmlText(amp.currentTipVentTypeName()));
+            xmlText(amp.currentTipVentTypeName()));
 }
 
 } // namespace
@@ -45,10 +47,12 @@ QString Tidewell::createXML(const QString &slot0Detail, const QString &slot1Deta
         .arg(slot0Detail, slot1Detail);
 }
 
-QString Tidewell::createXMLOneSide(const QString &programData, short side, const QString &serial) const
+QString Tidewell::createXMLOneSide(
+    const QString &programData, short side, const QString &serial) const
 {
     Log("Tidewell.log", 4) << "createXMLOneSide()";
-    return QString("<ProgramDetail ear=\"%1\" ><Serial>%2</Serial><ProgramData>%3</ProgramData></ProgramDetail>")
+    return QString("<ProgramDetail ear=\"%1\" "
+                   "><Serial>%2</Serial><ProgramData>%3</ProgramData></ProgramDetail>")
         .arg(side == 0 ? "left" : "right", xmlText(serial), xmlText(programData));
 }
 
@@ -61,8 +65,8 @@ QString Tidewell::createTqmVersionFile() const
                    "<InitialProgramDate>%1</InitialProgramDate><TQMVersion>%2</TQMVersion>"
                    "<ConfigurationVersion>%3</ConfigurationVersion><Devices><Left>%4</Left>"
                    "<Right>%5</Right></Devices></TQMVersionFile>")
-        .arg(xmlText(creationMoment()), xmlText(glb_data.softwareVersion), xmlText(glb_data.sealedDateCode()),
-             deviceFragment(left), deviceFragment(right));
+        .arg(xmlText(creationMoment()), xmlText(glb_data.softwareVersion),
+            xmlText(glb_data.sealedDateCode()), deviceFragment(left), deviceFragment(right));
 }
 
 QString Tidewell::createAdjustmentsXml(short count) const
@@ -70,7 +74,8 @@ QString Tidewell::createAdjustmentsXml(short count) const
     QString entries;
     for (int i = 0; i <= count; ++i)
         entries += QString("<adjustment id=\"%1\"><path>adjustment%1</path></adjustment>").arg(i);
-    return QString("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><adjustments count=\"%1\">%2"
-                   "</adjustments>")
+    return QString(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><adjustments count=\"%1\">%2"
+        "</adjustments>")
         .arg(QString::number(count), entries);
 }

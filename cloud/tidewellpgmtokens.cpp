@@ -4,7 +4,8 @@
 
 // The tokenizer and look-ups of program texts use nothing but their arguments.
 
-namespace {
+namespace
+{
 
 QString keyOf(const QString &line)
 {
@@ -32,8 +33,8 @@ int valueOf(const QString &line)
     return field.trimmed().startsWith('-') ? -value : value;
 }
 
-int lookUp(const QString &key, int occurrence, const ProgramKeyIndex &keys, const QList<int> &values,
-           QStringList *missing)
+int lookUp(const QString &key, int occurrence, const ProgramKeyIndex &keys,
+    const QList<int> &values, QStringList *missing)
 {
     const int line = keys.line(key, occurrence);
     if (line >= 0 && values.value(line, -1) >= 0)
@@ -60,14 +61,14 @@ int Tidewell::pgmTokenize(QString *text, QStringList *keys, QList<int> *values)
     return 0;
 }
 
-int Tidewell::pgmValue(const QString &key, const ProgramKeyIndex &keys, const QList<int> &values,
-                       QStringList *missing)
+int Tidewell::pgmValue(
+    const QString &key, const ProgramKeyIndex &keys, const QList<int> &values, QStringList *missing)
 {
     return lookUp(key, 0, keys, values, missing);
 }
 
 int Tidewell::pgmValueAt(const QString &key, int occurrence, const ProgramKeyIndex &keys,
-                         const QList<int> &values, QStringList *missing)
+    const QList<int> &values, QStringList *missing)
 {
     return lookUp(key, occurrence, keys, values, missing);
 }

@@ -11,7 +11,8 @@
 #include "app/screenservices.h"
 #include "cloud/clouddocumentreader.h"
 
-namespace {
+namespace
+{
 
 const char *const queueConnection = "Tidewell";
 const char *const offlineMarker = "NotConnected";
@@ -55,7 +56,8 @@ struct CloudState {
 
     static CloudState current()
     {
-        return {{glb_data.cloudSides[0], glb_data.cloudSides[1]}, glb_data.cloudStatus, glb_data.tidewellFlag};
+        return { { glb_data.cloudSides[0], glb_data.cloudSides[1] }, glb_data.cloudStatus,
+            glb_data.tidewellFlag };
     }
 
     void restore() const
@@ -75,7 +77,8 @@ bool Tidewell::writeXmlToDb(const QString &document)
     bool stored = false;
     {
         QSqlQuery query(openQueue());
-        query.exec("CREATE TABLE IF NOT EXISTS tblFailedTidewells ( ID INTEGER PRIMARY KEY AUTOINCREMENT, XML TEXT )");
+        query.exec("CREATE TABLE IF NOT EXISTS tblFailedTidewells ( ID INTEGER PRIMARY KEY "
+                   "AUTOINCREMENT, XML TEXT )");
         log(query.lastError().text());
         query.prepare("INSERT INTO tblFailedTidewells (XML) VALUES (:XML)");
         query.bindValue(":XML", document);
@@ -106,7 +109,8 @@ QMap<int, QString> Tidewell::readXmlFromDb(bool &readable)
     log("readXmlFromDb()");
     QMap<int, QString> rows;
     QSqlQuery query(openQueue());
-    readable = query.exec("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tblFailedTidewells'")
+    readable = query.exec("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+                          "'tblFailedTidewells'")
         && query.next();
     if (readable && query.value(0).toInt() > 0) {
         readable = query.exec("SELECT ID, XML FROM tblFailedTidewells ORDER BY ID");
@@ -115,7 +119,8 @@ QMap<int, QString> Tidewell::readXmlFromDb(bool &readable)
         readable = readable && !query.lastError().isValid();
     }
     if (!readable)
-        log("ERROR: the queue of sessions to send cannot be read and is kept: " + query.lastError().text());
+        log("ERROR: the queue of sessions to send cannot be read and is kept: "
+            + query.lastError().text());
     return rows;
 }
 
@@ -130,7 +135,8 @@ void Tidewell::parseQueuedProgramDetails(const QString &document)
         resendSerial[s] = notFound;
         resendProgramData[s] = empty;
     }
-    for (const CloudDocumentReader::QueuedDetail &detail : CloudDocumentReader::queuedDetails(document)) {
+    for (const CloudDocumentReader::QueuedDetail &detail :
+        CloudDocumentReader::queuedDetails(document)) {
         if (detail.ear != QLatin1String("left") && detail.ear != QLatin1String("right"))
             continue;
         const int s = detail.ear == QLatin1String("left") ? 0 : 1;
@@ -142,7 +148,7 @@ void Tidewell::parseQueuedProgramDetails(const QString &document)
 QString Tidewell::resendOfflineDocument(const QString &document)
 {
     parseQueuedProgramDetails(document);
-    short counts[2] = {0, 0};
+    short counts[2] = { 0, 0 };
     for (short s = 0; s < 2; ++s) {
         if (resendSerial[s] != notFound && retrieveSessions(resendSerial[s], s))
             counts[s] = std::max<short>(sessionCount(s), 0);
@@ -174,7 +180,8 @@ QString Tidewell::rebuiltPart(short side, short count)
         return createXMLOneSide(offlineSession, side, serial);
     const QString version = getSessionXml(offlineSession, serial, topLevelSession);
     const QString program = getSessionData(offlineSession, serial, topLevelSession, side);
-    const QString added = kdAddSessionData(sessionIdOf(side), serial, program, version, count, side);
+    const QString added
+        = kdAddSessionData(sessionIdOf(side), serial, program, version, count, side);
     const QString history = kdUpdateHistory(added, serial, createAdjustmentsXml(count));
     return createXMLOneSide(history, side, serial);
 }
@@ -189,7 +196,8 @@ void Tidewell::sendXMLfilesFromDb()
     const CloudState inUse = CloudState::current();
     std::unique_ptr<ProgressSink> progress;
     if (!rows.isEmpty())
-        progress = glb_data.screens().progress(tr("Sending saved sessions to the cloud..."), 0, rows.size());
+        progress = glb_data.screens().progress(
+            tr("Sending saved sessions to the cloud..."), 0, rows.size());
     for (auto row = rows.constBegin(); row != rows.constEnd(); ++row) {
         lastSaveAnswered = false;
         const QString &text = row.value();

@@ -5,7 +5,8 @@
 #include "app/screenservices.h"
 #include "cloud/clouddocumentreader.h"
 
-namespace {
+namespace
+{
 
 const char *const unknownDate = "Session available with unknown date.";
 
@@ -100,7 +101,8 @@ QString Tidewell::getSessionXml(const QString &sessionId, const QString &serial,
     return kdGetSessionXml(sessionId, serial, index);
 }
 
-QString Tidewell::getSessionData(const QString &sessionId, const QString &serial, short index, short side)
+QString Tidewell::getSessionData(
+    const QString &sessionId, const QString &serial, short index, short side)
 {
     return kdGetSessionData(sessionId, serial, index, side);
 }
@@ -135,7 +137,8 @@ QString Tidewell::parseTqmVersionFile(const QString &version) const
 
 void Tidewell::readTqmVersionDevices(const QString &version)
 {
-    const CloudDocumentReader::VersionDevices devices = CloudDocumentReader::versionDevices(version);
+    const CloudDocumentReader::VersionDevices devices
+        = CloudDocumentReader::versionDevices(version);
     if (!devices.isXml) {
         for (int s = 0; s < 2; ++s)
             retrievedTubeType[s] = retrievedTipType[s] = retrievedConfiguration[s] = "Unknown";
@@ -173,7 +176,9 @@ bool Tidewell::retrieveAllSessions(short count, short side, const QString &seria
     if (count < 0)
         return false;
     if (count > maximumHistoryCount) {
-        log(QString("history refused: a count of %1 is more than %2").arg(count).arg(maximumHistoryCount));
+        log(QString("history refused: a count of %1 is more than %2")
+                .arg(count)
+                .arg(maximumHistoryCount));
         return false;
     }
     for (int i = 0; i <= count; ++i) {
@@ -182,7 +187,8 @@ bool Tidewell::retrieveAllSessions(short count, short side, const QString &seria
         if (i == 0)
             readTqmVersionDevices(version);
         state.sessionDates << date;
-        state.sessionPrograms << getSessionData(sessionIdOf(side), serial, short(i), dataSide(side));
+        state.sessionPrograms << getSessionData(
+            sessionIdOf(side), serial, short(i), dataSide(side));
     }
     return true;
 }
@@ -196,7 +202,8 @@ bool Tidewell::retrieveTopLevelSession(short side, const QString &serial)
     state.sessionPrograms.clear();
     const QString version = getSessionXml(sessionIdOf(side), serial, topLevelSession);
     state.sessionDates << parseTqmVersionFile(version);
-    state.sessionPrograms << getSessionData(sessionIdOf(side), serial, topLevelSession, dataSide(side));
+    state.sessionPrograms << getSessionData(
+        sessionIdOf(side), serial, topLevelSession, dataSide(side));
     readTqmVersionDevices(version);
     return true;
 }
@@ -230,5 +237,5 @@ void Tidewell::showRetrievalError()
 {
     if (simulatedPair())
         glb_data.screens().information("KDsessionsRetrieve", tr("Retrieve data error"),
-                                       tr("Unable to retreive any session data."), false);
+            tr("Unable to retreive any session data."), false);
 }

@@ -5,7 +5,8 @@
 #include "app/screenservices.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 const char *const offlineMarker = "NotConnected";
 
@@ -21,7 +22,7 @@ bool Tidewell::SaveProgramResult()
 {
     Log("Tidewell.log", 4) << "SaveProgramResult()";
     const bool leftFirst = glb_data.isLeftEarFirst();
-    const short slotSides[2] = {short(leftFirst ? 0 : 1), short(leftFirst ? 1 : 0)};
+    const short slotSides[2] = { short(leftFirst ? 0 : 1), short(leftFirst ? 1 : 0) };
     const QString version = createTqmVersionFile();
     bool forcedFirst = false;
     QString details[2];
@@ -39,8 +40,9 @@ bool Tidewell::SaveProgramResult()
     // A session the library did not answer, or a save it never took (no library
     // loaded, for one), is no save: reported as saved, the fitting would never
     // reach the service. The document waits in the queue.
-    const QString status = sessionsAnswered ? kdSaveProgramResult(credential1, credential2, document)
-                                            : QString("no session was made: not sent");
+    const QString status = sessionsAnswered
+        ? kdSaveProgramResult(credential1, credential2, document)
+        : QString("no session was made: not sent");
     Log("Tidewell.log", 4) << status;
     // A save leaves the ears' cloud state as the last retrieval left it: every
     // save of one sitting hands the service the session and count it found.
@@ -51,13 +53,12 @@ bool Tidewell::SaveProgramResult()
     // A document the queue could not take would be lost without a word.
     if (!writeXmlToDb(offline ? document + offlineMarker : document))
         glb_data.screens().critical("KDqueueFailed", tr("Cloud save error"),
-                                    tr("The fitting could not be kept for a later upload to the cloud service."),
-                                    false);
+            tr("The fitting could not be kept for a later upload to the cloud service."), false);
     return false;
 }
 
-Tidewell::SavedSide Tidewell::saveSlot(GenericAmp &amp, bool slot0, short side, const QString &version,
-                                       bool *forcedFirst)
+Tidewell::SavedSide Tidewell::saveSlot(
+    GenericAmp &amp, bool slot0, short side, const QString &version, bool *forcedFirst)
 {
     SavedSide part;
     part.side = side;
@@ -67,13 +68,14 @@ Tidewell::SavedSide Tidewell::saveSlot(GenericAmp &amp, bool slot0, short side, 
     if (sessionCount(side) == 0)
         part.programData = kdAddFirstSession(serial, program, version, side);
     if (sessionCount(side) > 0) {
-        if (tubeTypeChanged(side, amp.currentTubingTypeName()) || tipTypeChanged(side, amp.currentTipVentTypeName())
-            || historyResetRequested()) {
+        if (tubeTypeChanged(side, amp.currentTubingTypeName())
+            || tipTypeChanged(side, amp.currentTipVentTypeName()) || historyResetRequested()) {
             part.programData = kdAddFirstSession(serial, program, version, side);
             *forcedFirst = true;
         } else {
             const short count = sessionCount(side);
-            const QString added = kdAddSessionData(sessionIdOf(side), serial, program, version, count, side);
+            const QString added
+                = kdAddSessionData(sessionIdOf(side), serial, program, version, count, side);
             part.programData = kdUpdateHistory(added, serial, createAdjustmentsXml(count));
         }
     }

@@ -3,7 +3,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 bool isSide(short side)
 {
@@ -44,12 +45,14 @@ QString Tidewell::sessionIdOf(short side) const
 
 bool Tidewell::tubeTypeChanged(short side, const QString &currentName) const
 {
-    return isSide(side) && changedFromDetected(glb_data.cloudSides[side].detectedTubeType, currentName);
+    return isSide(side)
+        && changedFromDetected(glb_data.cloudSides[side].detectedTubeType, currentName);
 }
 
 bool Tidewell::tipTypeChanged(short side, const QString &currentName) const
 {
-    return isSide(side) && changedFromDetected(glb_data.cloudSides[side].detectedTipType, currentName);
+    return isSide(side)
+        && changedFromDetected(glb_data.cloudSides[side].detectedTipType, currentName);
 }
 
 bool Tidewell::historyResetRequested() const

@@ -20,7 +20,8 @@ int AudiogramStore::count(int clientId) const
 long AudiogramStore::latestDate(int clientId) const
 {
     QSqlQuery query(database);
-    query.prepare("SELECT audiogram_date FROM tblAudiograms Where Client_ID = :client ORDER BY audiogram_date "
+    query.prepare("SELECT audiogram_date FROM tblAudiograms Where Client_ID = :client ORDER BY "
+                  "audiogram_date "
                   "DESC LIMIT 1");
     query.bindValue(":client", clientId);
     if (query.exec() && query.next())
@@ -32,7 +33,8 @@ QStringList AudiogramStore::dates(int clientId) const
 {
     QStringList list;
     QSqlQuery query(database);
-    query.prepare("SELECT audiogram_date FROM tblAudiograms Where Client_ID = :client ORDER BY audiogram_date DESC");
+    query.prepare("SELECT audiogram_date FROM tblAudiograms Where Client_ID = :client ORDER BY "
+                  "audiogram_date DESC");
     query.bindValue(":client", clientId);
     if (query.exec()) {
         while (query.next())
@@ -53,13 +55,14 @@ int AudiogramStore::lastRowId(int clientId) const
 
 QStringList AudiogramStore::valueTexts(int clientId, long date) const
 {
-    QStringList texts{QString(), QString(), QString()};
+    QStringList texts { QString(), QString(), QString() };
     QSqlQuery query(database);
     if (date == 0) {
         query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where ID = :id_aud");
         query.bindValue(":id_aud", lastRowId(clientId));
     } else {
-        query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where audiogram_date = :date  and "
+        query.prepare("Select ACValues,BCValues,UCValues from tblAudiograms Where audiogram_date = "
+                      ":date  and "
                       "Client_ID = :id");
         query.bindValue(":date", static_cast<uint>(date));
         query.bindValue(":id", clientId);
@@ -76,7 +79,8 @@ QStringList AudiogramStore::valueTexts(int clientId, long date) const
 bool AudiogramStore::add(int clientId, uint savedAt, const QStringList &texts)
 {
     QSqlQuery query(database);
-    query.prepare("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) VALUES "
+    query.prepare("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
+                  "Client_ID) VALUES "
                   "(:audiogram_date,:ACValues, :BCValues,:UCValues,:Client_ID)");
     query.bindValue(":audiogram_date", savedAt);
     query.bindValue(":ACValues", texts.value(0));

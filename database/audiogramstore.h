@@ -9,7 +9,8 @@
 
 // The clients' audiograms in tblAudiograms: one row per save, under the time
 // of the save, with the AC, BC and UC value texts.
-class AudiogramStore {
+class AudiogramStore
+{
 public:
     explicit AudiogramStore(const QSqlDatabase &database = mainConnection());
 

@@ -8,7 +8,8 @@
 // for as long as the object lives, so that one statement reads the backup's
 // rows and writes the database's. The caller has found the file to be a
 // database already: SQLite would make a file that does not exist.
-class BackupAttachment {
+class BackupAttachment
+{
 public:
     static const char *const schema;
 

@@ -18,7 +18,8 @@
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
 
-bool ClientExport::exportClientData(int clientNumber, const QString &target, const QSqlDatabase &database)
+bool ClientExport::exportClientData(
+    int clientNumber, const QString &target, const QSqlDatabase &database)
 {
     const QFileInfo targetInfo(target);
     bool exported = false;
@@ -50,7 +51,8 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
     for (const ClientTable &client : clientTables()) {
         if (client.table == "tblPatientInfo" || copy.record(client.table).isEmpty())
             continue;
-        query.prepare(QString("DELETE FROM %1 WHERE %2 IS NOT :ID").arg(quotedTable(copy, client.table), client.clientColumn));
+        query.prepare(QString("DELETE FROM %1 WHERE %2 IS NOT :ID")
+                          .arg(quotedTable(copy, client.table), client.clientColumn));
         query.bindValue(":ID", clientNumber);
         if (!query.exec())
             return false;
@@ -75,7 +77,8 @@ QString ClientExport::importClientData(const QString &source, const QSqlDatabase
     return problem;
 }
 
-QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, const QString &source)
+QString ClientExport::importFrom(
+    QSqlDatabase &database, SideConnection &file, const QString &source)
 {
     QSqlRecord fileClient;
     QString problem = readFirstClient(file, source, fileClient);
@@ -97,19 +100,22 @@ QString ClientExport::importFrom(QSqlDatabase &database, SideConnection &file, c
     if (clientNumber == 0)
         return cannotStore(error);
     qint64 firstAudiogramRow = 0;
-    problem = copyClientRows(database, file.database(), source, fileClient.value("Id").toString(), clientNumber,
-                             firstAudiogramRow);
+    problem = copyClientRows(database, file.database(), source, fileClient.value("Id").toString(),
+        clientNumber, firstAudiogramRow);
     if (!problem.isEmpty())
         return problem;
-    if (firstAudiogramRow > 0 &&
-        DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::clientFileVersionOf(file.database()),
-                                              DatabaseVersion::versionOf(database)) &&
-        !DatabaseVersion::convertClientAudiogramRowsFrom(clientNumber, firstAudiogramRow, database))
+    if (firstAudiogramRow > 0
+        && DatabaseVersion::holdsOlderAudiograms(
+            DatabaseVersion::clientFileVersionOf(file.database()),
+            DatabaseVersion::versionOf(database))
+        && !DatabaseVersion::convertClientAudiogramRowsFrom(
+            clientNumber, firstAudiogramRow, database))
         return cannotStore(database.lastError());
     return transaction.commit() ? QString() : cannotStore(transaction.lastError());
 }
 
-QString ClientExport::readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client)
+QString ClientExport::readFirstClient(
+    SideConnection &file, const QString &source, QSqlRecord &client)
 {
     if (!file.isOpen())
         return fileProblem(source, sessionDatabaseText("it cannot be opened."));
@@ -123,11 +129,12 @@ QString ClientExport::readFirstClient(SideConnection &file, const QString &sourc
     return fileProblem(source, unreadable(first.lastError()));
 }
 
-int ClientExport::existingClient(QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed,
-                                 QSqlError &error)
+int ClientExport::existingClient(
+    QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed, QSqlError &error)
 {
     QSqlQuery query(database);
-    query.prepare("Select Count(Id),ID from tblPatientInfo Where trim(SocialNumber,' -/') = trim(:Soc_num,' -/')");
+    query.prepare("Select Count(Id),ID from tblPatientInfo Where trim(SocialNumber,' -/') = "
+                  "trim(:Soc_num,' -/')");
     query.bindValue(":Soc_num", fileClient.value("SocialNumber"));
     if (!query.exec() || !query.next()) {
         error = query.lastError();
@@ -138,38 +145,40 @@ int ClientExport::existingClient(QSqlDatabase &database, const QSqlRecord &fileC
     query.clear();
     query.finish();
     proceed = !found
-              || glb_data.screens().question("Importing data",
-                                             sessionDatabaseText("The data in database is newer or same"),
-                                             sessionDatabaseText("Are you sure you want to import client ?"),
-                                             false, true, QCoreApplication::translate("MsgBox", "Yes"),
-                                             QCoreApplication::translate("MsgBox", "No"))
-                     == ScreenServices::Yes;
+        || glb_data.screens().question("Importing data",
+               sessionDatabaseText("The data in database is newer or same"),
+               sessionDatabaseText("Are you sure you want to import client ?"), false, true,
+               QCoreApplication::translate("MsgBox", "Yes"),
+               QCoreApplication::translate("MsgBox", "No"))
+            == ScreenServices::Yes;
     return existing;
 }
 
 int ClientExport::addClient(QSqlDatabase &database, const QSqlRecord &fileClient, QSqlError &error)
 {
     TableInserter inserter(database, "tblPatientInfo",
-                           TableInserter::sharedColumns(database.record("tblPatientInfo"), fileClient, false));
+        TableInserter::sharedColumns(database.record("tblPatientInfo"), fileClient, false));
     if (inserter.insert(fileClient))
         return inserter.lastInsertId().toInt();
     error = inserter.lastError();
     return 0;
 }
 
-QString ClientExport::copyClientRows(QSqlDatabase &database, QSqlDatabase &file, const QString &source,
-                                     const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow)
+QString ClientExport::copyClientRows(QSqlDatabase &database, QSqlDatabase &file,
+    const QString &source, const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow)
 {
     const QStringList fileTables = file.tables();
     for (const ClientTable &client : clientTables()) {
-        if (client.table == "tblPatientInfo" || !fileTables.contains(client.table, Qt::CaseInsensitive))
+        if (client.table == "tblPatientInfo"
+            || !fileTables.contains(client.table, Qt::CaseInsensitive))
             continue;
         TableInserter inserter(database, client.table,
-                               TableInserter::sharedColumns(database.record(client.table),
-                                                            file.record(client.table), false));
+            TableInserter::sharedColumns(
+                database.record(client.table), file.record(client.table), false));
         QSqlQuery rows(file);
         rows.setForwardOnly(true);
-        rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?").arg(quotedTable(file, client.table), client.clientColumn));
+        rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?")
+                         .arg(quotedTable(file, client.table), client.clientColumn));
         rows.bindValue(0, fileClient);
         bool read = rows.exec();
         while (read && rows.next()) {
@@ -189,7 +198,8 @@ QString ClientExport::copyClientRows(QSqlDatabase &database, QSqlDatabase &file,
 
 QString ClientExport::fileProblem(const QString &source, const QString &reason)
 {
-    return sessionDatabaseText("The file \"%1\" cannot be imported: %2").arg(QDir::toNativeSeparators(source), reason);
+    return sessionDatabaseText("The file \"%1\" cannot be imported: %2")
+        .arg(QDir::toNativeSeparators(source), reason);
 }
 
 QString ClientExport::unreadable(const QSqlError &error)
@@ -205,6 +215,6 @@ QString ClientExport::unreadable(const QSqlError &error)
 
 QString ClientExport::cannotStore(const QSqlError &error)
 {
-    return sessionDatabaseText("The client cannot be stored in the database.") + " " +
-           WriteTransaction::reasonFor(error);
+    return sessionDatabaseText("The client cannot be stored in the database.") + " "
+        + WriteTransaction::reasonFor(error);
 }

@@ -14,17 +14,19 @@ class SideConnection;
 // export writes a new file with that client's rows only, the import takes the
 // first client of such a file, as a new client or into the one with the same
 // social number, with that client's rows.
-class ClientExport {
+class ClientExport
+{
 public:
     // False, with no file written, when the target exists or is the database in
-    // use, or a step fails; the caller tells the user. The file is readable by the user only, and the other
-    // clients' rows are gone from it, free pages included.
-    static bool exportClientData(int clientNumber, const QString &target,
-                                 const QSqlDatabase &database = mainConnection());
+    // use, or a step fails; the caller tells the user. The file is readable by the user only, and
+    // the other clients' rows are gone from it, free pages included.
+    static bool exportClientData(
+        int clientNumber, const QString &target, const QSqlDatabase &database = mainConnection());
     // Takes the file's first client in with its rows. What kept it out, for the
     // user, and then nothing changed; empty when it was taken in or the user
     // declined.
-    [[nodiscard]] static QString importClientData(const QString &source, const QSqlDatabase &database = mainConnection());
+    [[nodiscard]] static QString importClientData(
+        const QString &source, const QSqlDatabase &database = mainConnection());
 
 private:
     static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
@@ -32,10 +34,11 @@ private:
     static QString importFrom(QSqlDatabase &database, SideConnection &file, const QString &source);
     static QString readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client);
     static QString copyClientRows(QSqlDatabase &database, QSqlDatabase &file, const QString &source,
-                                  const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow);
+        const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow);
     // The client of this database with the file client's social number, 0 for
     // none; proceed tells whether the import goes on (always for a new client).
-    static int existingClient(QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed, QSqlError &error);
+    static int existingClient(
+        QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed, QSqlError &error);
     // Adds the file's client as a new one; its number, 0 when it cannot be stored.
     static int addClient(QSqlDatabase &database, const QSqlRecord &fileClient, QSqlError &error);
     static QString fileProblem(const QString &source, const QString &reason);

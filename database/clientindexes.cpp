@@ -2,12 +2,13 @@
 
 #include "database/familytables.h"
 
-namespace {
+namespace
+{
 
 // The keys of a saved session, in the order the readers narrow by them.
 ClientIndex sessionIndex(const QString &table)
 {
-    return {table + "_Session", table, {"ClientNumber", "WhichEar", "StorageTime"}};
+    return { table + "_Session", table, { "ClientNumber", "WhichEar", "StorageTime" } };
 }
 
 } // namespace
@@ -19,8 +20,10 @@ const QVector<ClientIndex> &clientIndexes()
         for (const FamilyTables &family : familyTables())
             list << sessionIndex(family.fittingTable) << sessionIndex(family.configTable);
         list << sessionIndex("tblPatientInstruments")
-             << ClientIndex{"tblAudiograms_Client", "tblAudiograms", {"Client_ID", "audiogram_date"}}
-             << ClientIndex{"tblPatientInfo_List", "tblPatientInfo", {"LastName", "FirstName", "SocialNumber"}};
+             << ClientIndex { "tblAudiograms_Client", "tblAudiograms",
+                    { "Client_ID", "audiogram_date" } }
+             << ClientIndex { "tblPatientInfo_List", "tblPatientInfo",
+                    { "LastName", "FirstName", "SocialNumber" } };
         return list;
     }();
     return indexes;

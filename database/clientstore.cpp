@@ -3,10 +3,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "database/clienttables.h"
 #include "database/clienttablemodel.h"
+#include "database/clienttables.h"
 
-namespace {
+namespace
+{
 
 void bindAll(QSqlQuery &query, const QVariantMap &values)
 {
@@ -24,8 +25,9 @@ ClientStore::ClientStore(const QSqlDatabase &database)
 bool ClientStore::patientIdTaken(const QString &patientId, int exceptClient) const
 {
     QSqlQuery query(database);
-    query.prepare("Select Count(Id) as NumberOfTimes from tblPatientInfo Where SocialNumber IS NOT NULL "
-                  "AND SocialNumber <> '' AND SocialNumber LIKE :id ESCAPE '\\' AND Id <> :client");
+    query.prepare(
+        "Select Count(Id) as NumberOfTimes from tblPatientInfo Where SocialNumber IS NOT NULL "
+        "AND SocialNumber <> '' AND SocialNumber LIKE :id ESCAPE '\\' AND Id <> :client");
     query.bindValue(":id", ClientTableModel::likeLiteral(patientId));
     query.bindValue(":client", exceptClient);
     return query.exec() && query.next() && query.record().value("NumberOfTimes").toInt() != 0;
@@ -33,11 +35,13 @@ bool ClientStore::patientIdTaken(const QString &patientId, int exceptClient) con
 
 // The database's own upper() does not fold letters beyond ASCII, so it only
 // narrows the candidates to names of the same lengths.
-bool ClientStore::nameTaken(const QString &firstName, const QString &lastName, int exceptClient) const
+bool ClientStore::nameTaken(
+    const QString &firstName, const QString &lastName, int exceptClient) const
 {
     QSqlQuery query(database);
-    query.prepare("Select FirstName, LastName from tblPatientInfo Where length(FirstName) = :firstLength AND "
-                  "length(LastName) = :lastLength AND Id <> :Id");
+    query.prepare(
+        "Select FirstName, LastName from tblPatientInfo Where length(FirstName) = :firstLength AND "
+        "length(LastName) = :lastLength AND Id <> :Id");
     query.bindValue(":firstLength", firstName.toUcs4().size());
     query.bindValue(":lastLength", lastName.toUcs4().size());
     query.bindValue(":Id", exceptClient);
@@ -53,22 +57,28 @@ bool ClientStore::nameTaken(const QString &firstName, const QString &lastName, i
 
 bool ClientStore::insert(const QVariantMap &values)
 {
-    return write("INSERT INTO tblPatientInfo (FirstName, LastName, Address, MobNumber, Town, PhoneNumber, "
-                 "Email, BirthDay, SocialNumber, Notes, State, ZipCode, Gender) VALUES (:FirstName, :LastName, "
-                 ":Address, :MobNumber, :Town, :PhoneNumber, :Email, :BirthDay, :SocialNumber, :Notes, :State, "
-                 ":ZipCode, :Gender)",
-                 values);
+    return write(
+        "INSERT INTO tblPatientInfo (FirstName, LastName, Address, MobNumber, Town, PhoneNumber, "
+        "Email, BirthDay, SocialNumber, Notes, State, ZipCode, Gender) VALUES (:FirstName, "
+        ":LastName, "
+        ":Address, :MobNumber, :Town, :PhoneNumber, :Email, :BirthDay, :SocialNumber, :Notes, "
+        ":State, "
+        ":ZipCode, :Gender)",
+        values);
 }
 
 bool ClientStore::update(int clientId, const QVariantMap &values)
 {
     QVariantMap withId = values;
     withId.insert("Id", clientId);
-    return write("UPDATE tblPatientInfo SET SocialNumber = :SocialNumber, FirstName = :FirstName, LastName = "
-                 ":LastName, Address = :Address, MobNumber = :MobNumber, Town = :Town, PhoneNumber = "
-                 ":PhoneNumber, Email = :Email, BirthDay = :BirthDay, Notes = :Notes, ZipCode = :ZipCode, State "
-                 "= :State, Gender = :Gender WHERE Id = :Id",
-                 withId);
+    return write(
+        "UPDATE tblPatientInfo SET SocialNumber = :SocialNumber, FirstName = :FirstName, LastName "
+        "= "
+        ":LastName, Address = :Address, MobNumber = :MobNumber, Town = :Town, PhoneNumber = "
+        ":PhoneNumber, Email = :Email, BirthDay = :BirthDay, Notes = :Notes, ZipCode = :ZipCode, "
+        "State "
+        "= :State, Gender = :Gender WHERE Id = :Id",
+        withId);
 }
 
 bool ClientStore::write(const QString &statement, const QVariantMap &values)
@@ -86,7 +96,8 @@ bool ClientStore::remove(int clientId)
         if (!deleted)
             break;
         QSqlQuery query(database);
-        query.prepare(QString("DELETE FROM %1 WHERE %2 = :ID").arg(table.table, table.clientColumn));
+        query.prepare(
+            QString("DELETE FROM %1 WHERE %2 = :ID").arg(table.table, table.clientColumn));
         query.bindValue(":ID", clientId);
         deleted = query.exec();
         query.finish();

@@ -10,7 +10,8 @@
 // The client records of tblPatientInfo: the duplicate checks of a save, the
 // save itself, the deletion of a client with every stored row of that client,
 // and what the fitting asks of a client. Values go to the database bound only.
-class ClientStore {
+class ClientStore
+{
 public:
     explicit ClientStore(const QSqlDatabase &database = mainConnection());
 

@@ -21,7 +21,8 @@ QString ClientTableModel::likeLiteral(const QString &text)
 // reachable while a search runs. A box left empty matches every client, so its
 // condition is left out: the database tests each client only against what
 // narrows the list, and the rows and their order are the same.
-void ClientTableModel::setSearch(const QString &patientId, const QString &firstName, const QString &lastName)
+void ClientTableModel::setSearch(
+    const QString &patientId, const QString &firstName, const QString &lastName)
 {
     searching = true;
     patterns.clear();
@@ -32,9 +33,9 @@ void ClientTableModel::setSearch(const QString &patientId, const QString &firstN
         QString text;
         QString pattern;
     } boxes[] = {
-        {"SocialNumber", ":sid", patientId, likeLiteral(patientId) + "%"},
-        {"FirstName", ":fn", firstName, "%" + likeLiteral(firstName) + "%"},
-        {"LastName", ":ln", lastName, "%" + likeLiteral(lastName) + "%"},
+        { "SocialNumber", ":sid", patientId, likeLiteral(patientId) + "%" },
+        { "FirstName", ":fn", firstName, "%" + likeLiteral(firstName) + "%" },
+        { "LastName", ":ln", lastName, "%" + likeLiteral(lastName) + "%" },
     };
     for (const auto &box : boxes) {
         if (box.text.isEmpty())

@@ -11,7 +11,8 @@
 // A search narrows it with patterns that reach the database only as bound
 // values, and matches its texts literally: the Patient ID at its start, the
 // names anywhere, letters in any case.
-class ClientTableModel : public QSqlTableModel {
+class ClientTableModel : public QSqlTableModel
+{
     Q_OBJECT
 
 public:

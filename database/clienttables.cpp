@@ -11,9 +11,11 @@ const QVector<ClientTable> &clientTables()
     static const QVector<ClientTable> tables = [] {
         QVector<ClientTable> list;
         for (const FamilyTables &family : familyTables())
-            list << ClientTable{family.fittingTable, "ClientNumber"} << ClientTable{family.configTable, "ClientNumber"};
-        list << ClientTable{"tblAudiograms", "Client_ID"} << ClientTable{"tblPatientInfo", "Id"}
-             << ClientTable{"tblPatientInstruments", "ClientNumber"};
+            list << ClientTable { family.fittingTable, "ClientNumber" }
+                 << ClientTable { family.configTable, "ClientNumber" };
+        list << ClientTable { "tblAudiograms", "Client_ID" }
+             << ClientTable { "tblPatientInfo", "Id" }
+             << ClientTable { "tblPatientInstruments", "ClientNumber" };
         return list;
     }();
     return tables;

@@ -23,7 +23,8 @@
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
 
-namespace {
+namespace
+{
 
 void showBackupMessage(const char *key, const char *text)
 {
@@ -57,7 +58,9 @@ bool copyBeside(const QString &source, const QString &destination)
     if (!output.flush())
         return false;
     // rename() replaces an existing destination in one step.
-    if (std::rename(QFile::encodeName(output.fileName()).constData(), QFile::encodeName(destination).constData()) != 0)
+    if (std::rename(QFile::encodeName(output.fileName()).constData(),
+            QFile::encodeName(destination).constData())
+        != 0)
         return false;
     output.setAutoRemove(false);
     return true;
@@ -71,7 +74,8 @@ bool DatabaseBackup::backupDatabaseFile(const QString &source, const QString &de
         showBackupMessage("No Backup", "Backup file does not exist");
         return false;
     }
-    if (samePath(source, destination) || isDatabaseInUse(destination) || !copyBeside(source, destination)) {
+    if (samePath(source, destination) || isDatabaseInUse(destination)
+        || !copyBeside(source, destination)) {
         showBackupMessage("Cannot copy Backup file", "Backup file cannot be copied");
         return false;
     }
@@ -97,9 +101,11 @@ QString DatabaseBackup::importDatabase(const QString &backupPath, const QSqlData
     return problem;
 }
 
-QString DatabaseBackup::restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath)
+QString DatabaseBackup::restoreFrom(
+    QSqlDatabase &database, SideConnection &backup, const QString &backupPath)
 {
-    const QString unreadable = QObject::tr("The chosen file cannot be read as a database of this program.");
+    const QString unreadable
+        = QObject::tr("The chosen file cannot be read as a database of this program.");
     if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
         return unreadable;
     // Attached before the transaction begins, which it outlives: SQLite attaches
@@ -116,8 +122,8 @@ QString DatabaseBackup::restoreFrom(QSqlDatabase &database, SideConnection &back
     const QString problem = copyClientTables(database, backup.database());
     if (!problem.isEmpty())
         return problem;
-    if (DatabaseVersion::holdsOlderAudiograms(DatabaseVersion::versionOf(backup.database()),
-                                              DatabaseVersion::versionOf(database))) {
+    if (DatabaseVersion::holdsOlderAudiograms(
+            DatabaseVersion::versionOf(backup.database()), DatabaseVersion::versionOf(database))) {
         QSqlQuery query(database);
         if (!query.exec("INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) "
                         "VALUES(1,'2.0','KRT 2.0 Database');"))
@@ -134,8 +140,9 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &b
     // as here.
     QHash<QString, bool> sameDefinition;
     QSqlQuery tables(database);
-    if (!tables.exec(QString("SELECT m.name, m.sql = b.sql FROM main.sqlite_master AS m JOIN %1.sqlite_master AS b "
-                             "ON b.name = m.name COLLATE NOCASE WHERE m.type = 'table' AND b.type = 'table'")
+    if (!tables.exec(QString(
+            "SELECT m.name, m.sql = b.sql FROM main.sqlite_master AS m JOIN %1.sqlite_master AS b "
+            "ON b.name = m.name COLLATE NOCASE WHERE m.type = 'table' AND b.type = 'table'")
                          .arg(BackupAttachment::schema)))
         return cannotWrite(tables.lastError());
     while (tables.next())
@@ -150,7 +157,8 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &b
             continue;
         // A damaged page ends the backup's rows early, with an error.
         if (!readsToTheEnd(backup, client.table))
-            return QObject::tr("The chosen file is damaged: its table %1 cannot be read to the end.")
+            return QObject::tr(
+                "The chosen file is damaged: its table %1 cannot be read to the end.")
                 .arg(client.table);
         return cannotWrite(copy.lastError());
     }
@@ -160,14 +168,15 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &b
 // A table of the same definition is copied as it stands, which SQLite does
 // record by record and index by index; one of another form by the columns both
 // have, matched by name. Empty when the two share no column.
-QString DatabaseBackup::copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup, const QString &table,
-                                      bool sameDefinition)
+QString DatabaseBackup::copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup,
+    const QString &table, bool sameDefinition)
 {
     const QString target = "main." + quotedTable(database, table);
     const QString source = QString(BackupAttachment::schema) + "." + quotedTable(database, table);
     if (sameDefinition)
         return QString("INSERT INTO %1 SELECT * FROM %2").arg(target, source);
-    const QStringList columns = TableInserter::sharedColumns(database.record(table), backup.record(table), true);
+    const QStringList columns
+        = TableInserter::sharedColumns(database.record(table), backup.record(table), true);
     if (columns.isEmpty())
         return QString();
     QStringList names;
@@ -182,24 +191,26 @@ bool DatabaseBackup::readsToTheEnd(QSqlDatabase &backup, const QString &table)
     rows.setForwardOnly(true);
     if (!rows.exec("SELECT * FROM " + quotedTable(backup, table)))
         return false;
-    while (rows.next()) {
-    }
+    while (rows.next()) { }
     return !rows.lastError().isValid();
 }
 
 QString DatabaseBackup::cannotWrite(const QSqlError &error)
 {
-    return QObject::tr("The backup cannot be written into the database.") + " " + WriteTransaction::reasonFor(error);
+    return QObject::tr("The backup cannot be written into the database.") + " "
+        + WriteTransaction::reasonFor(error);
 }
 
 QSqlError DatabaseBackup::deleteAllRecords(const QSqlDatabase &database)
 {
     if (!database.isValid())
-        return QSqlError("", QObject::tr("The database of this program is not open."), QSqlError::ConnectionError);
+        return QSqlError("", QObject::tr("The database of this program is not open."),
+            QSqlError::ConnectionError);
     QSqlQuery query(database);
     QSqlError failure;
     for (const ClientTable &client : clientTables())
-        if (!query.exec(QString("DELETE FROM %1;").arg(quotedTable(database, client.table))) && !failure.isValid())
+        if (!query.exec(QString("DELETE FROM %1;").arg(quotedTable(database, client.table)))
+            && !failure.isValid())
             failure = query.lastError();
     query.clear();
     query.finish();

@@ -12,7 +12,8 @@ class SideConnection;
 // Copies of the whole database file, and the restore that replaces every
 // client's rows by those of such a copy. Neither ever removes or overwrites the
 // database in use, and a restore either completes or changes nothing.
-class DatabaseBackup {
+class DatabaseBackup
+{
 public:
     // True when the destination now holds a copy of the source. The copy goes to
     // a new file beside the destination, readable by the user only, and takes the
@@ -25,19 +26,22 @@ public:
     // for the user, when the file is no session database or is damaged, or the
     // database cannot be written, and then nothing changed; empty when it
     // completed.
-    [[nodiscard]] static QString importDatabase(const QString &backupPath, const QSqlDatabase &database = mainConnection());
+    [[nodiscard]] static QString importDatabase(
+        const QString &backupPath, const QSqlDatabase &database = mainConnection());
 
     // Empties every client table of the main database; the error of the first
     // table that could not be emptied, none when all were.
-    [[nodiscard]] static QSqlError deleteAllRecords(const QSqlDatabase &database = mainConnection());
+    [[nodiscard]] static QSqlError deleteAllRecords(
+        const QSqlDatabase &database = mainConnection());
 
 private:
     // Each returns what went wrong, for the user; empty when it succeeded.
-    static QString restoreFrom(QSqlDatabase &database, SideConnection &backup, const QString &backupPath);
+    static QString restoreFrom(
+        QSqlDatabase &database, SideConnection &backup, const QString &backupPath);
     static QString copyClientTables(QSqlDatabase &database, QSqlDatabase &backup);
     // The INSERT ... SELECT that copies the attached backup's rows of the table.
-    static QString copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup, const QString &table,
-                                 bool sameDefinition);
+    static QString copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup,
+        const QString &table, bool sameDefinition);
     // Whether every row of the backup's table can be read.
     static bool readsToTheEnd(QSqlDatabase &backup, const QString &table);
     static QString cannotWrite(const QSqlError &error);

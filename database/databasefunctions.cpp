@@ -1,6 +1,5 @@
 #include "database/databasefunctions.h"
 
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -29,7 +28,8 @@ static void initScriptResource()
     Q_UNUSED(registered);
 }
 
-namespace {
+namespace
+{
 
 // The connection's driver keeps the name of the file on which the whole script
 // last ran.
@@ -39,7 +39,8 @@ const char *const schemaFileProperty = "krtSchemaFile";
 // tail after its last statement.
 bool isBlankStatement(const QString &statement)
 {
-    static const QRegularExpression comments("/\\*.*?\\*/|--[^\\n]*", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comments(
+        "/\\*.*?\\*/|--[^\\n]*", QRegularExpression::DotMatchesEverythingOption);
     return QString(statement).remove(comments).trimmed().isEmpty();
 }
 
@@ -61,9 +62,10 @@ bool createIndex(QSqlQuery &query, const QSqlDatabase &database, const ClientInd
             return true;
         names << database.driver()->escapeIdentifier(column, QSqlDriver::FieldName);
     }
-    return query.exec(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                          .arg(database.driver()->escapeIdentifier(index.name, QSqlDriver::TableName),
-                               quotedTable(database, index.table), names.join(", ")));
+    return query.exec(
+        QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+            .arg(database.driver()->escapeIdentifier(index.name, QSqlDriver::TableName),
+                quotedTable(database, index.table), names.join(", ")));
 }
 
 } // namespace
@@ -88,7 +90,8 @@ bool DatabaseFunctions::createTables()
         return schemaFailed(transaction.lastError());
     QSqlQuery query(database);
     for (const QString &statement : statements)
-        if (!isBlankStatement(statement) && !query.exec(statement) && !isPresentColumn(query.lastError()))
+        if (!isBlankStatement(statement) && !query.exec(statement)
+            && !isPresentColumn(query.lastError()))
             return schemaFailed(query.lastError());
     for (const ClientIndex &index : clientIndexes())
         if (!createIndex(query, database, index))
@@ -115,7 +118,8 @@ bool DatabaseFunctions::ensureTables()
 
 bool DatabaseFunctions::schemaInPlace() const
 {
-    return database.isOpen() && database.driver()->property(schemaFileProperty).toString() == database.databaseName();
+    return database.isOpen()
+        && database.driver()->property(schemaFileProperty).toString() == database.databaseName();
 }
 
 QStringList DatabaseFunctions::readCreateScript()
@@ -150,7 +154,7 @@ bool DatabaseFunctions::saveSession()
     const qint64 storageTime = QDateTime::currentSecsSinceEpoch();
     if (clientNumber <= 0) {
         glb_data.screens().information("Client not selected", tr("Client Selection"),
-                                       tr("No client is selected.  Save not allowed yet"), false);
+            tr("No client is selected.  Save not allowed yet"), false);
         return false;
     }
     const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
@@ -159,13 +163,13 @@ bool DatabaseFunctions::saveSession()
     SessionWriter writer(database, glb_data.screens().currentPage());
     if (!writer.storeSession(clientNumber, storageTime, overwrite, glb_data.ha2, glb_data.ha1)) {
         glb_data.screens().critical("Session not saved", tr("Save Session"),
-                                    tr("The session could not be saved, and nothing of it was stored.\n\n%1")
-                                        .arg(WriteTransaction::reasonFor(writer.lastError())),
-                                    false);
+            tr("The session could not be saved, and nothing of it was stored.\n\n%1")
+                .arg(WriteTransaction::reasonFor(writer.lastError())),
+            false);
         return false;
     }
     glb_data.skipOverwriteQuestion = false;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
         if (amp->ampType() != -1)
             amp->setDatabaseSync(true);
     return true;
@@ -173,9 +177,10 @@ bool DatabaseFunctions::saveSession()
 
 bool DatabaseFunctions::askOverwriteSession()
 {
-    const int answer = glb_data.screens().question(
-        "Session OVERWRITE", tr("Question"),
-        tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most recent session?"),
-        false, true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
+    const int answer = glb_data.screens().question("Session OVERWRITE", tr("Question"),
+        tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most "
+           "recent session?"),
+        false, true, QCoreApplication::translate("MsgBox", "Yes"),
+        QCoreApplication::translate("MsgBox", "No"));
     return answer == ScreenServices::Yes;
 }

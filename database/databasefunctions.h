@@ -14,7 +14,8 @@
 // window's at start-up), the family tables, the parameters a comparison passes
 // over, and the save of a fitting session under the current client. Built on
 // the stack by each user for one task.
-class DatabaseFunctions : public QObject {
+class DatabaseFunctions : public QObject
+{
     Q_OBJECT
 
 public:

@@ -7,25 +7,37 @@
 #include "database/databasebackup.h"
 #include "database/writetransaction.h"
 
-namespace {
+namespace
+{
 
-const char *const writeVersionStatement =
-    "INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) VALUES(1, ?, ?);";
+const char *const writeVersionStatement
+    = "INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) VALUES(1, ?, ?);";
 
 // The rewrite, in this order; blanks inside the patterns count. Each statement
 // ends in ";", before which a row condition can go.
 const char *const conversionStatements[] = {
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '    ', ' ' ) , BCValues = replace( BCValues, '    ', ' ' ), UCValues = replace( UCValues, '    ', ' ' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '   ',  ' ' ) , BCValues = replace( BCValues, '   ',  ' ' ), UCValues = replace( UCValues, '   ',  ' ' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '  ',   ' ' ) , BCValues = replace( BCValues, '  ',   ' ' ), UCValues = replace( UCValues, '  ',   ' ' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ' ',    ',' ) , BCValues = replace( BCValues, ' ',    ',' ), UCValues = replace( UCValues, ' ',    ',' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',-', ',m')  ,  BCValues = replace( BCValues, ',-', ',m' ) , UCValues = replace( UCValues, ',-',   ',m');",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', ',-')  ,  BCValues = replace( BCValues, '-', ',-' ) , UCValues = replace( UCValues,'-', ',-');",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', 'm')  ,  BCValues = replace( BCValues, '-', 'm' ) , UCValues = replace( UCValues,'-', 'm');",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,');",
-    "UPDATE tblAudiograms SET ACValues = substr(ACValues,2,length(ACValues)-1) , BCValues = substr(BCValues,2,length(BCValues)-1), UCValues = substr(UCValues,2,length(UCValues)-1); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,'); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0', ',-15'), BCValues = replace( BCValues, ',0', ',-15' ), UCValues = replace( UCValues, ',0',',-15');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '    ', ' ' ) , BCValues = replace( "
+    "BCValues, '    ', ' ' ), UCValues = replace( UCValues, '    ', ' ' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '   ',  ' ' ) , BCValues = replace( "
+    "BCValues, '   ',  ' ' ), UCValues = replace( UCValues, '   ',  ' ' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '  ',   ' ' ) , BCValues = replace( "
+    "BCValues, '  ',   ' ' ), UCValues = replace( UCValues, '  ',   ' ' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ' ',    ',' ) , BCValues = replace( "
+    "BCValues, ' ',    ',' ), UCValues = replace( UCValues, ' ',    ',' ); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',-', ',m')  ,  BCValues = replace( "
+    "BCValues, ',-', ',m' ) , UCValues = replace( UCValues, ',-',   ',m');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', ',-')  ,  BCValues = replace( "
+    "BCValues, '-', ',-' ) , UCValues = replace( UCValues,'-', ',-');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', 'm')  ,  BCValues = replace( "
+    "BCValues, '-', 'm' ) , UCValues = replace( UCValues,'-', 'm');",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( "
+    "BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,');",
+    "UPDATE tblAudiograms SET ACValues = substr(ACValues,2,length(ACValues)-1) , BCValues = "
+    "substr(BCValues,2,length(BCValues)-1), UCValues = substr(UCValues,2,length(UCValues)-1); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( "
+    "BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,'); ",
+    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0', ',-15'), BCValues = replace( "
+    "BCValues, ',0', ',-15' ), UCValues = replace( UCValues, ',0',',-15');",
 };
 
 QString firstVersionRow(const QSqlDatabase &database)
@@ -66,17 +78,18 @@ bool DatabaseVersion::convertAudiogramValues(const QSqlDatabase &database)
 
 bool DatabaseVersion::convertClientAudiogramValues(int clientNumber, const QSqlDatabase &database)
 {
-    return runConversion(database, " where Client_ID = ?", {clientNumber});
+    return runConversion(database, " where Client_ID = ?", { clientNumber });
 }
 
-bool DatabaseVersion::convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId,
-                                                     const QSqlDatabase &database)
+bool DatabaseVersion::convertClientAudiogramRowsFrom(
+    int clientNumber, qint64 firstRowId, const QSqlDatabase &database)
 {
-    return runConversion(database, " where Client_ID = ? AND ID >= ?", {clientNumber, firstRowId});
+    return runConversion(
+        database, " where Client_ID = ? AND ID >= ?", { clientNumber, firstRowId });
 }
 
-bool DatabaseVersion::runConversion(const QSqlDatabase &database, const QString &condition,
-                                    const QVariantList &values)
+bool DatabaseVersion::runConversion(
+    const QSqlDatabase &database, const QString &condition, const QVariantList &values)
 {
     if (!database.isValid())
         return false;
@@ -104,7 +117,8 @@ QString DatabaseVersion::clientFileVersionOf(const QSqlDatabase &database)
     return firstVersionRow(database);
 }
 
-bool DatabaseVersion::holdsOlderAudiograms(const QString &fileVersion, const QString &databaseVersion)
+bool DatabaseVersion::holdsOlderAudiograms(
+    const QString &fileVersion, const QString &databaseVersion)
 {
     return fileVersion != databaseVersion && fileVersion != current;
 }
@@ -119,6 +133,6 @@ bool DatabaseVersion::upgradeDatabase(const QString &backupPath, const QSqlDatab
     // version are stored together or not at all.
     QSqlDatabase connection = database;
     WriteTransaction transaction(connection);
-    return transaction.isActive() && convertAudiogramValues(database) && writeDatabaseVersion(database) &&
-           transaction.commit();
+    return transaction.isActive() && convertAudiogramValues(database)
+        && writeDatabaseVersion(database) && transaction.commit();
 }

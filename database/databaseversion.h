@@ -12,7 +12,8 @@
 // one ("10,m45,-15"). The rewrite is not idempotent: it must only ever run over
 // rows in the older form, which the version tells. Each works on the main
 // connection unless given another.
-class DatabaseVersion {
+class DatabaseVersion
+{
 public:
     static const char *const current;
 
@@ -26,9 +27,10 @@ public:
     // client from a row number on; every statement runs, and the result is true
     // when all of them succeeded.
     static bool convertAudiogramValues(const QSqlDatabase &database = mainConnection());
-    static bool convertClientAudiogramValues(int clientNumber, const QSqlDatabase &database = mainConnection());
-    static bool convertClientAudiogramRowsFrom(int clientNumber, qint64 firstRowId,
-                                              const QSqlDatabase &database = mainConnection());
+    static bool convertClientAudiogramValues(
+        int clientNumber, const QSqlDatabase &database = mainConnection());
+    static bool convertClientAudiogramRowsFrom(
+        int clientNumber, qint64 firstRowId, const QSqlDatabase &database = mainConnection());
 
     // The version of another session database file. A backup without a version
     // row was written by a version that no longer writes one, so it holds the
@@ -45,10 +47,12 @@ public:
     // version, copies it to the backup file and, only once the copy exists,
     // rewrites its audiograms and marks it current, in one transaction. True
     // when it upgraded; otherwise the audiograms and the version are as before.
-    static bool upgradeDatabase(const QString &backupPath, const QSqlDatabase &database = mainConnection());
+    static bool upgradeDatabase(
+        const QString &backupPath, const QSqlDatabase &database = mainConnection());
 
 private:
-    static bool runConversion(const QSqlDatabase &database, const QString &condition, const QVariantList &values);
+    static bool runConversion(
+        const QSqlDatabase &database, const QString &condition, const QVariantList &values);
 };
 
 #endif

@@ -10,7 +10,8 @@
 #include "database/mdbreader/mdbstream.h"
 #include "platform/programfolder.h"
 
-namespace {
+namespace
+{
 
 // The days from 1899-12-30 of the first and past the last day Access keeps,
 // 100-01-01 and 10000-01-01.
@@ -51,14 +52,16 @@ QString reasonFor(qint32 outcome)
     }
 }
 
-bool matches(const QSqlRecord &row, const QVector<int> &columns, const QVector<PwlCondition> &conditions)
+bool matches(
+    const QSqlRecord &row, const QVector<int> &columns, const QVector<PwlCondition> &conditions)
 {
     for (int i = 0; i < conditions.size(); ++i) {
         // As in the file's own database engine: NULL meets no comparison, and
         // texts compare without regard to case.
         const QVariant value = row.value(columns[i]);
-        if (value.isNull() ||
-            (QString::compare(value.toString(), conditions[i].value, Qt::CaseInsensitive) == 0) != conditions[i].equal)
+        if (value.isNull()
+            || (QString::compare(value.toString(), conditions[i].value, Qt::CaseInsensitive) == 0)
+                != conditions[i].equal)
             return false;
     }
     return true;
@@ -76,7 +79,8 @@ bool PwlAccessSource::hasTable(const QString &table) const
     return tables.contains(table.toLower());
 }
 
-QVector<QSqlRecord> PwlAccessSource::select(const QString &table, const QVector<PwlCondition> &conditions)
+QVector<QSqlRecord> PwlAccessSource::select(
+    const QString &table, const QVector<PwlCondition> &conditions)
 {
     QVector<QSqlRecord> rows;
     const auto found = tables.constFind(table.toLower());
@@ -113,7 +117,7 @@ QDateTime PwlAccessSource::dateTimeOf(double days)
 void PwlAccessSource::read(const QString &path, const QString &reader)
 {
     QProcess process;
-    process.start(reader, {path}, QIODevice::ReadOnly);
+    process.start(reader, { path }, QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         why = sessionDatabaseText("The reader of Access files cannot be run.");
         Log("dblog.log", 4) << "Access reader " << reader << ": " << process.errorString();
@@ -123,7 +127,8 @@ void PwlAccessSource::read(const QString &path, const QString &reader)
     const QByteArray messages = process.readAllStandardError();
     if (!messages.isEmpty())
         Log("dblog.log", 4) << "Access reader on " << path << ": "
-                            << Log::escaped(QString::fromLocal8Bit(messages.left(loggedMessageLength)));
+                            << Log::escaped(
+                                   QString::fromLocal8Bit(messages.left(loggedMessageLength)));
     if (process.exitStatus() == QProcess::CrashExit) {
         why = sessionDatabaseText("The file is damaged: the reader of Access files stopped on it.");
         return;
@@ -173,7 +178,9 @@ bool PwlAccessSource::readTables(QIODevice &output)
                 QVariant value;
                 stream >> value;
                 if (!value.isNull())
-                    row.setValue(c, kinds[c] == mdbstream::Moment ? QVariant(dateTimeOf(value.toDouble())) : value);
+                    row.setValue(c,
+                        kinds[c] == mdbstream::Moment ? QVariant(dateTimeOf(value.toDouble()))
+                                                      : value);
             }
             table.rows.append(row);
         }

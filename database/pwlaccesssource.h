@@ -14,7 +14,8 @@ class QIODevice;
 // program beside krt (krt-mdbreader). The selections are made here: nothing of
 // them goes to the file. A file that cannot be read whole gives no tables and
 // tells why.
-class PwlAccessSource : public PwlSource {
+class PwlAccessSource : public PwlSource
+{
 public:
     explicit PwlAccessSource(const QString &path, const QString &reader = defaultReader());
 
@@ -22,7 +23,8 @@ public:
     QString problem() const { return why; }
     bool hasTable(const QString &table) const;
 
-    QVector<QSqlRecord> select(const QString &table, const QVector<PwlCondition> &conditions) override;
+    QVector<QSqlRecord> select(
+        const QString &table, const QVector<PwlCondition> &conditions) override;
 
     // The reader program in the program folder.
     static QString defaultReader();

@@ -18,7 +18,8 @@
 #include "database/writetransaction.h"
 #include "instrument/amptypecode.h"
 
-namespace {
+namespace
+{
 
 void step(ProgressSink *progress)
 {
@@ -31,7 +32,8 @@ quint32 secondsOf(const QDateTime &moment)
     if (!moment.isValid())
         return PwlImport::invalidTime;
     const qint64 seconds = moment.toSecsSinceEpoch();
-    return seconds < 0 || seconds >= qint64(PwlImport::invalidTime) ? PwlImport::invalidTime : quint32(seconds);
+    return seconds < 0 || seconds >= qint64(PwlImport::invalidTime) ? PwlImport::invalidTime
+                                                                    : quint32(seconds);
 }
 
 // The target table's empty row with the older row's like-named values, its
@@ -45,7 +47,8 @@ QSqlRecord likeNamedRow(const QSqlDatabase &database, const QString &table, cons
     return row;
 }
 
-bool addRow(QSqlDatabase &database, const QString &table, const QSqlRecord &row, QVariant *newId = nullptr)
+bool addRow(
+    QSqlDatabase &database, const QString &table, const QSqlRecord &row, QVariant *newId = nullptr)
 {
     TableInserter inserter(database, table, TableInserter::sharedColumns(row, row, false));
     const bool added = inserter.insert(row);
@@ -62,9 +65,9 @@ void setIfPresent(QSqlRecord &row, const QString &column, const QVariant &value)
 
 QString notesOf(const QSqlRecord &client)
 {
-    return sessionDatabaseText("Physician: ") + client.value("Physician").toString() + "\n" +
-           sessionDatabaseText("Policy Number: ") + client.value("PolicyNumber").toString() + "\n" +
-           sessionDatabaseText("Insurance company: ") + client.value("InsuranceCompany").toString();
+    return sessionDatabaseText("Physician: ") + client.value("Physician").toString() + "\n"
+        + sessionDatabaseText("Policy Number: ") + client.value("PolicyNumber").toString() + "\n"
+        + sessionDatabaseText("Insurance company: ") + client.value("InsuranceCompany").toString();
 }
 
 // The four curves of an audiogram row: left and right air conduction, left and
@@ -73,9 +76,9 @@ struct AudiogramCurves {
     int points[4][11] = {};
 };
 
-const char *const curveWords[4] = {"ACL", "ACR", "BCL", "BCR"};
+const char *const curveWords[4] = { "ACL", "ACR", "BCL", "BCR" };
 // The character codes of X, O, > and <: the plain symbol of each curve.
-const int plainMarkers[4] = {88, 79, 62, 60};
+const int plainMarkers[4] = { 88, 79, 62, 60 };
 
 AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
 {
@@ -95,7 +98,9 @@ AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
         for (int curve = 0; curve < 4; ++curve) {
             if (!name.contains(QLatin1String(curveWords[curve])))
                 continue;
-            curves.points[curve][index] = value == -20 ? 0 : marker == plainMarkers[curve] ? value : -value;
+            curves.points[curve][index] = value == -20 ? 0
+                : marker == plainMarkers[curve]        ? value
+                                                       : -value;
             break;
         }
     }
@@ -107,7 +112,7 @@ AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
 QString olderValueText(const int *first, const int *second)
 {
     QString text;
-    for (const int *curve : {first, second}) {
+    for (const int *curve : { first, second }) {
         text += QString("%1%1").arg(curve[0], 4);
         for (int point = 0; point < 11; ++point)
             text += QString("%1").arg(curve[point], 4);
@@ -163,10 +168,19 @@ void PwlImport::fillPWLTableMap()
     // with the family's own word.
     using namespace AmpTypeCode;
     const std::pair<int, const char *> families[] = {
-        {typeVO1, "VX"},         {typeDO2, "DO2"},      {typeVX3, "VX3"},       {typeBrisko, "Brisko"},
-        {typeHalcyra450, "Halcyra450"}, {typeTarn, "Tarn"}, {typeCadmo, "Cadmo"}, {typeTarnNr, "TarnNR"},
-        {typeHalcyra, "Halcyra"}, {typeVelion4, "Velion4"}, {typeVelion8, "Velion8"}, {typeVelion16, "Velion16"},
-        {typeVelion6, "Velion6"},
+        { typeVO1, "VX" },
+        { typeDO2, "DO2" },
+        { typeVX3, "VX3" },
+        { typeBrisko, "Brisko" },
+        { typeHalcyra450, "Halcyra450" },
+        { typeTarn, "Tarn" },
+        { typeCadmo, "Cadmo" },
+        { typeTarnNr, "TarnNR" },
+        { typeHalcyra, "Halcyra" },
+        { typeVelion4, "Velion4" },
+        { typeVelion8, "Velion8" },
+        { typeVelion16, "Velion16" },
+        { typeVelion6, "Velion6" },
     };
     for (const auto &[code, word] : families) {
         const FamilyTables &family = *familyTablesOf(code);
@@ -191,8 +205,8 @@ quint32 PwlImport::parsePWLDateTime(QVariant &value, int extraSeconds)
     return secondsOf(moment.isValid() ? moment.addSecs(extraSeconds) : moment);
 }
 
-PwlImport::ClientOutcome PwlImport::importClient(PwlSource &source, const QSqlRecord &client,
-                                                ProgressSink *progress)
+PwlImport::ClientOutcome PwlImport::importClient(
+    PwlSource &source, const QSqlRecord &client, ProgressSink *progress)
 {
     const QString olderNumber = client.value("ClientNumber").toString();
     // One transaction per client: what was stored before an interruption stays,
@@ -204,13 +218,16 @@ PwlImport::ClientOutcome PwlImport::importClient(PwlSource &source, const QSqlRe
     step(progress);
     bool complete = clientNumber > 0;
     if (complete) {
-        for (const QSqlRecord &session :
-             source.select("Session", {{"ClientNumber", olderNumber}, {"SessionID", "Audiogram", false}}))
-            complete = importSession(source, olderNumber, clientNumber, session, progress) && complete;
-        for (const QSqlRecord &audiogram : source.select("Audiogram", {{"ClientNumber", olderNumber}}))
+        for (const QSqlRecord &session : source.select("Session",
+                 { { "ClientNumber", olderNumber }, { "SessionID", "Audiogram", false } }))
+            complete
+                = importSession(source, olderNumber, clientNumber, session, progress) && complete;
+        for (const QSqlRecord &audiogram :
+            source.select("Audiogram", { { "ClientNumber", olderNumber } }))
             complete = importAudiogram(audiogram, clientNumber, progress) && complete;
         // Audiograms left half in the older form would read as other levels.
-        complete = complete && DatabaseVersion::convertClientAudiogramValues(clientNumber, database);
+        complete
+            = complete && DatabaseVersion::convertClientAudiogramValues(clientNumber, database);
     }
     step(progress);
     return complete && transaction.commit() ? ClientOutcome::Stored : ClientOutcome::NotStored;
@@ -226,7 +243,8 @@ int PwlImport::addClient(const QSqlRecord &client)
     row.setValue("SocialNumber", client.value("SSNumber"));
     row.setValue("PhoneNumber", client.value("HomePhone"));
     const QDate birthday = client.value("DOB").toDate();
-    row.setValue("BirthDay", birthday.isValid() ? QLocale::system().toString(birthday, "ddd MMM d yyyy") : QString());
+    row.setValue("BirthDay",
+        birthday.isValid() ? QLocale::system().toString(birthday, "ddd MMM d yyyy") : QString());
     const QString sex = client.value("Sex").toString();
     if (sex.isEmpty())
         row.setValue("Gender", 2);
@@ -238,17 +256,19 @@ int PwlImport::addClient(const QSqlRecord &client)
 }
 
 bool PwlImport::importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
-                              const QSqlRecord &session, ProgressSink *progress)
+    const QSqlRecord &session, ProgressSink *progress)
 {
     const QString sessionId = session.value("SessionID").toString();
     QVariant dateTime = session.value("DateTime");
     const quint32 sessionTime = parsePWLDateTime(dateTime, sessionId.right(7).toInt());
     step(progress);
-    const QVector<QSqlRecord> devices = source.select("Device", {{"ClientNumber", olderNumber}});
-    bool added = addInstrumentRows(devices.isEmpty() ? QSqlRecord() : devices.first(), clientNumber, sessionTime);
+    const QVector<QSqlRecord> devices
+        = source.select("Device", { { "ClientNumber", olderNumber } });
+    bool added = addInstrumentRows(
+        devices.isEmpty() ? QSqlRecord() : devices.first(), clientNumber, sessionTime);
     for (auto entry = pwlTableMap.cbegin(); entry != pwlTableMap.cend(); ++entry) {
-        const QVector<QSqlRecord> rows =
-            source.select(entry.value(), {{"ClientNumber", olderNumber}, {"SessionID", sessionId}});
+        const QVector<QSqlRecord> rows = source.select(
+            entry.value(), { { "ClientNumber", olderNumber }, { "SessionID", sessionId } });
         step(progress);
         for (const QSqlRecord &older : rows) {
             step(progress);
@@ -267,12 +287,13 @@ bool PwlImport::importSession(PwlSource &source, const QString &olderNumber, int
 bool PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime)
 {
     bool added = true;
-    for (int whichEar : {1, 0}) {
+    for (int whichEar : { 1, 0 }) {
         QSqlRecord row = database.record("tblPatientInstruments");
         row.setValue("ClientNumber", clientNumber);
         row.setValue("StorageTime", qint64(sessionTime));
         row.setValue("WhichEar", whichEar);
-        row.setValue("SerialNumber", device.value(whichEar == 0 ? "SerialNumber_Left" : "SerialNumber_Right"));
+        row.setValue("SerialNumber",
+            device.value(whichEar == 0 ? "SerialNumber_Left" : "SerialNumber_Right"));
         row.setValue("ModellID", 0);
         // The older program stored no model: the row takes what the model
         // library gives for the model id 0.
@@ -289,7 +310,8 @@ bool PwlImport::addInstrumentRows(const QSqlRecord &device, int clientNumber, qu
     return added;
 }
 
-bool PwlImport::importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress)
+bool PwlImport::importAudiogram(
+    const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress)
 {
     step(progress);
     const AudiogramCurves curves = curvesOf(audiogram, progress);

@@ -15,7 +15,8 @@ class QSqlRecord;
 // Adds the clients of the older fitting program, with their sessions and
 // audiograms, to the session database. It only adds rows and looks for no
 // client that exists already.
-class PwlImport {
+class PwlImport
+{
 public:
     explicit PwlImport(const QSqlDatabase &database = mainConnection());
 
@@ -48,8 +49,8 @@ private:
     enum class ClientOutcome { Stored, NotStored, DatabaseUnwritable };
     ClientOutcome importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
     int addClient(const QSqlRecord &client);
-    bool importSession(PwlSource &source, const QString &olderNumber, int clientNumber, const QSqlRecord &session,
-                       ProgressSink *progress);
+    bool importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
+        const QSqlRecord &session, ProgressSink *progress);
     bool addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
     bool importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
 

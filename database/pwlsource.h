@@ -15,12 +15,15 @@ struct PwlCondition {
 
 // The tables of the older program's database as the import reads them. A
 // table that the database lacks, or one it cannot read, has no rows.
-class PwlSource {
+class PwlSource
+{
 public:
     virtual ~PwlSource() = default;
 
     // The rows of the table that meet every condition, in table order.
-    virtual QVector<QSqlRecord> select(const QString &table, const QVector<PwlCondition> &conditions) = 0;
+    virtual QVector<QSqlRecord> select(
+        const QString &table, const QVector<PwlCondition> &conditions)
+        = 0;
 };
 
 #endif

@@ -11,7 +11,8 @@
 // The clients' stored fitting sessions: the instrument rows of
 // tblPatientInstruments that list them, and the newest rows of one ear in a
 // family's configuration and fitting tables.
-class SessionIndex {
+class SessionIndex
+{
 public:
     // One stored session as the list of sessions shows it.
     struct Entry {
@@ -21,9 +22,13 @@ public:
     };
     // A stored row by column name, compared without regard to case as the
     // database compares it; a column not found reads as a null value.
-    class Row {
+    class Row
+    {
     public:
-        void insert(const QString &column, const QVariant &value) { values.insert(column.toLower(), value); }
+        void insert(const QString &column, const QVariant &value)
+        {
+            values.insert(column.toLower(), value);
+        }
         QVariant value(const QString &column) const { return values.value(column.toLower()); }
         bool isEmpty() const { return values.isEmpty(); }
 
@@ -49,8 +54,8 @@ public:
     // The rows of the client's newest save that holds a configuration row for
     // this ear, with at most maxPrograms program rows. The family's table names
     // go into the statements quoted as names.
-    NewestRows newestRows(int clientId, const QString &configTable, const QString &fittingTable, int side,
-                          int maxPrograms) const;
+    NewestRows newestRows(int clientId, const QString &configTable, const QString &fittingTable,
+        int side, int maxPrograms) const;
 
 private:
     QSqlDatabase database;

@@ -9,7 +9,8 @@
 #include "database/sessionloadservices.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 // Slot 0 is the "right" side of the messages, slot 1 the "left" one.
 QString sideWord(int slot)
@@ -44,8 +45,8 @@ bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool
         services.clickSimulate();
     bool anyStored = false;
     for (int slot = 0; slot < 2; ++slot) {
-        loadStorageTime = database.findSessionRecord(loadClientNumber, slot, storageTime, loadAmpType,
-                                                     loadReceiverName, loadMicrophoneName, loadModelId);
+        loadStorageTime = database.findSessionRecord(loadClientNumber, slot, storageTime,
+            loadAmpType, loadReceiverName, loadMicrophoneName, loadModelId);
         if (loadAmpType == -1)
             continue;
         anyStored = true;
@@ -107,9 +108,9 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
         return text.isEmpty() ? sessionDatabaseText("Unknown") : text;
     };
     showMessage("DifferentAmpDatabaseLoadSession", "Error",
-                QString("Unable to load this session because of different instrument on the %1 side.\n\n"
-                        "Database contains a \"%2\", you are using \"%3\".")
-                    .arg(sideWord(slot), modelText(modelId), modelText(amp.modelId)));
+        QString("Unable to load this session because of different instrument on the %1 side.\n\n"
+                "Database contains a \"%2\", you are using \"%3\".")
+            .arg(sideWord(slot), modelText(modelId), modelText(amp.modelId)));
     return 3;
 }
 
@@ -127,9 +128,11 @@ int SessionLoader::loadSessionWithDevice(int slot, int modelId, ProgressSink *pr
     amp.setAmpType(simulate ? loadAmpType : detected);
     if (loadAmpType != -1 && !simulate && detected != loadAmpType) {
         showMessage("DifferentAmpDatabase", "Error: Different Amp Type",
-                    QObject::tr("To use %1 Instrument with this client, click \"Detect\" on the Instrument selection "
-                                "page.\n\nAmplifer type in database is different than connected amplifier type.")
-                        .arg(sideWord(slot)));
+            QObject::tr(
+                "To use %1 Instrument with this client, click \"Detect\" on the Instrument "
+                "selection "
+                "page.\n\nAmplifer type in database is different than connected amplifier type.")
+                .arg(sideWord(slot)));
         refuseSlot(amp);
         services.clickSimulate();
         // The slot stays muted no longer than the load.
@@ -155,8 +158,8 @@ SessionLoader::DeviceCase SessionLoader::chooseCase(bool simulate, int detectedM
     return DeviceCase::DetectedUnknown;
 }
 
-void SessionLoader::runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId,
-                            ProgressSink *progress)
+void SessionLoader::runCase(
+    DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId, ProgressSink *progress)
 {
     const QString side = sideWord(slot);
     switch (chosen) {
@@ -166,11 +169,13 @@ void SessionLoader::runCase(DeviceCase chosen, GenericAmp &amp, int slot, int de
         loadStoredRows(amp, slot, true);
         break;
     case DeviceCase::NeitherKnown:
-        showMessage("ModelIdDatabaseANdDeviceDonTexistsInXML", sessionDatabaseText("Error: Invalid Instruments"),
-                    sessionDatabaseText("You must connect a different instrument to %1 side.\n\nUnable to proceed "
-                                        "with any instruments.\n\nInstrument model from both most recent database "
-                                        "record and detected instrument do not exist in this software version.")
-                        .arg(side));
+        showMessage("ModelIdDatabaseANdDeviceDonTexistsInXML",
+            sessionDatabaseText("Error: Invalid Instruments"),
+            sessionDatabaseText(
+                "You must connect a different instrument to %1 side.\n\nUnable to proceed "
+                "with any instruments.\n\nInstrument model from both most recent database "
+                "record and detected instrument do not exist in this software version.")
+                .arg(side));
         refuseSlot(amp);
         services.clickSimulate();
         break;
@@ -178,33 +183,39 @@ void SessionLoader::runCase(DeviceCase chosen, GenericAmp &amp, int slot, int de
         step(progress);
         selectModel(amp, detectedModelId);
         services.readInstrument(amp);
-        if (!services.compareWithStoredSession(DatabaseFunctions::getFittingTableName(amp.ampType()),
-                                               DatabaseFunctions::getConfigTableName(amp.ampType()), amp.ampType(),
-                                               amp.getEarIndex())) {
+        if (!services.compareWithStoredSession(
+                DatabaseFunctions::getFittingTableName(amp.ampType()),
+                DatabaseFunctions::getConfigTableName(amp.ampType()), amp.ampType(),
+                amp.getEarIndex())) {
             showMessage("DifferentModelIDDatabase", "Warning: Mismatched Parameters",
-                        QString("Using detected instrument on %1 side.\n\nParameters in detected instrument are "
-                                "different from the most recent database record for this client.\n\nTo use the "
-                                "database parameters use \"Open session\" from the \"File\" menu.")
-                            .arg(side));
+                QString(
+                    "Using detected instrument on %1 side.\n\nParameters in detected instrument "
+                    "are "
+                    "different from the most recent database record for this client.\n\nTo use the "
+                    "database parameters use \"Open session\" from the \"File\" menu.")
+                    .arg(side));
             amp.paramsDifferFromDatabase = true;
         }
         amp.noLiveInstrument = false;
         break;
     case DeviceCase::OtherModel:
         showMessage("DifferentModelIDDatabase", "Warning: Different Model Detected",
-                    QString("Using detected instrument on %1 side.\n\nDetected instrument model is different than "
-                            "instrument model in most recent database record.")
-                        .arg(side));
+            QString("Using detected instrument on %1 side.\n\nDetected instrument model is "
+                    "different than "
+                    "instrument model in most recent database record.")
+                .arg(side));
         selectModel(amp, detectedModelId);
         services.readInstrument(amp);
         amp.noLiveInstrument = false;
         break;
     case DeviceCase::DetectedUnknown:
         showMessage("ModelIdDatabaseExistsInXML", "Error: Invalid Model Detected",
-                    QString("You must connect a different instrument to %1 side.\n\nSimulating instrument model from "
-                            "most recent database record.\n\nDetected instrument model is not valid for this software "
-                            "version.")
-                        .arg(side));
+            QString("You must connect a different instrument to %1 side.\n\nSimulating instrument "
+                    "model from "
+                    "most recent database record.\n\nDetected instrument model is not valid for "
+                    "this software "
+                    "version.")
+                .arg(side));
         amp.noLiveInstrument = true;
         selectModel(amp, loadModelId);
         loadStoredRows(amp, slot, true);
@@ -231,16 +242,17 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
         amp.restoreDefaults(QString());
         amp.Set_RL_Channel(true);
     }
-    if (database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot) &&
-        database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot))
+    if (database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot)
+        && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot))
         return;
     // What was read is not the whole stored session: the slot is not in step with it.
     amp.paramsDifferFromDatabase = true;
     showMessage("StoredSessionUnreadable", sessionDatabaseText("Error: Stored Session Unreadable"),
-                sessionDatabaseText("The stored session of the %1 side cannot be read completely: the database "
-                                    "file is damaged.\n\nCheck the instrument's settings before you use them, and "
-                                    "restore the database from a backup.")
-                    .arg(sideWord(slot)));
+        sessionDatabaseText(
+            "The stored session of the %1 side cannot be read completely: the database "
+            "file is damaged.\n\nCheck the instrument's settings before you use them, and "
+            "restore the database from a backup.")
+            .arg(sideWord(slot)));
 }
 
 void SessionLoader::finishSlot(GenericAmp &amp)

@@ -12,7 +12,8 @@ class SessionLoadServices;
 // Loads a client's stored session back into both slots: in automatic mode (the
 // newest session, checked against the instruments detected) or in dialog mode
 // (a chosen session, into slots that hold the stored model only).
-class SessionLoader {
+class SessionLoader
+{
 public:
     explicit SessionLoader(SessionLoadServices &services);
 
@@ -36,7 +37,8 @@ private:
     enum class DeviceCase { Simulate, NeitherKnown, SameModel, OtherModel, DetectedUnknown };
 
     DeviceCase chooseCase(bool simulate, int detectedModelId);
-    void runCase(DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId, ProgressSink *progress);
+    void runCase(
+        DeviceCase chosen, GenericAmp &amp, int slot, int detectedModelId, ProgressSink *progress);
     void refuseSlot(GenericAmp &amp);
     void selectModel(GenericAmp &amp, int modelId);
     void loadStoredRows(GenericAmp &amp, int slot, bool withDefaults);

@@ -9,7 +9,8 @@ class GenericAmp;
 // What loading a stored session needs of the instrument screen, the other
 // screens and the slot's instrument: the main window provides it. Detection and
 // reading talk to the instrument.
-class SessionLoadServices {
+class SessionLoadServices
+{
 public:
     virtual ~SessionLoadServices() = default;
 
@@ -28,8 +29,9 @@ public:
     virtual QString microphoneNameForId(int modelId) = 0;
     virtual QStringList microphoneResponse(const QString &name) = 0;
     virtual QStringList receiverResponse(const QString &name) = 0;
-    virtual bool compareWithStoredSession(const QString &fittingTable, const QString &configTable, int ampTypeCode,
-                                          int side) = 0;
+    virtual bool compareWithStoredSession(
+        const QString &fittingTable, const QString &configTable, int ampTypeCode, int side)
+        = 0;
     virtual void checkCouplerType(bool simulateDefaults) = 0;
     virtual void restoreModelSettings(int side) = 0;
 

@@ -14,7 +14,8 @@
 #include "database/familytables.h"
 #include "database/tablecache.h"
 
-namespace {
+namespace
+{
 
 // The stored text of a column; empty for NULL and for a column the row lacks.
 // The search starts after the column found last (see columnIndex).
@@ -37,18 +38,18 @@ SessionReader::SessionReader(const QSqlDatabase &database)
 {
 }
 
-qint64 SessionReader::findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
-                                        QString &receiverName, QString &microphoneName, int &modelId)
+qint64 SessionReader::findSessionRecord(int clientNumber, int whichEar, qint64 storageTime,
+    int &ampType, QString &receiverName, QString &microphoneName, int &modelId)
 {
     ampType = -1;
     modelId = 0;
     receiverName.clear();
     microphoneName.clear();
     QSqlError error;
-    QSqlQuery *query = TableCache::statement(
-        database,
-        QString("SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments "
-                "WHERE ClientNumber = ? AND WhichEar = ?%1 ORDER BY StorageTime DESC, Id DESC LIMIT 1")
+    QSqlQuery *query = TableCache::statement(database,
+        QString(
+            "SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments "
+            "WHERE ClientNumber = ? AND WhichEar = ?%1 ORDER BY StorageTime DESC, Id DESC LIMIT 1")
             .arg(storageTime == 0 ? "" : " AND StorageTime = ?"),
         error);
     if (!query)
@@ -70,15 +71,15 @@ qint64 SessionReader::findSessionRecord(int clientNumber, int whichEar, qint64 s
     return storageTime != 0 ? storageTime : row.value(2).toString().toLongLong();
 }
 
-bool SessionReader::readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
-                                    QVector<QSqlRecord> &rows)
+bool SessionReader::readSessionRows(const QString &table, int clientNumber, qint64 storageTime,
+    int whichEar, QVector<QSqlRecord> &rows)
 {
     QSqlError error;
     QSqlQuery *query = TableCache::statement(database,
-                                             QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND "
-                                                     "StorageTime = ? ORDER BY ID DESC")
-                                                 .arg(quotedTable(database, table)),
-                                             error);
+        QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND "
+                "StorageTime = ? ORDER BY ID DESC")
+            .arg(quotedTable(database, table)),
+        error);
     if (!query)
         return false;
     query->bindValue(0, clientNumber);
@@ -95,8 +96,8 @@ bool SessionReader::readSessionRows(const QString &table, int clientNumber, qint
     return whole;
 }
 
-bool SessionReader::readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
-                                 int whichEar)
+bool SessionReader::readDbConfig(
+    GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar)
 {
     const FamilyTables *family = familyTablesOf(ampType);
     if (!family)
@@ -111,15 +112,15 @@ bool SessionReader::readDbConfig(GenericAmp &amp, int ampType, int clientNumber,
     const int tipVentType = columnText(record, "TipVentType").toInt();
     const int tubingType = columnText(record, "TubingType").toInt();
     Log("DatabaseFunctions.log", amp.getEarIndex())
-        << "DatabaseFunctions::readDbConfig(): database: TubingType = " << tubingType << ", TipVentType"
-        << tipVentType;
+        << "DatabaseFunctions::readDbConfig(): database: TubingType = " << tubingType
+        << ", TipVentType" << tipVentType;
     amp.setTubingTypeKrtSide(tubingType, false);
     amp.setTipVentTypeKrtSide(short(tipVentType), false);
     return true;
 }
 
-bool SessionReader::readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime,
-                                  int whichEar)
+bool SessionReader::readDbFitting(
+    GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar)
 {
     const FamilyTables *family = familyTablesOf(ampType);
     if (!family)

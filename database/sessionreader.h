@@ -12,7 +12,8 @@ class QSqlRecord;
 
 // Finds a stored session of one slot on one connection and copies its Config
 // row and program rows back into the slot's maps.
-class SessionReader {
+class SessionReader
+{
 public:
     explicit SessionReader(const QSqlDatabase &database = mainConnection());
 
@@ -20,10 +21,12 @@ public:
     // amplifier type (-1 when there is none), model and the model's receiver and
     // microphone names.
     qint64 findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
-                             QString &receiverName, QString &microphoneName, int &modelId);
+        QString &receiverName, QString &microphoneName, int &modelId);
     // False, with the slot untouched, when the stored rows cannot be read to the end.
-    bool readDbConfig(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
-    bool readDbFitting(GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
+    bool readDbConfig(
+        GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
+    bool readDbFitting(
+        GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
     static void loadConfigRecord(const QSqlRecord &record, GenericAmp &amp);
     static void loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program);
 
@@ -31,7 +34,7 @@ private:
     // The rows of one slot's session in a family table, newest first; false when
     // they cannot be read to the end.
     bool readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
-                         QVector<QSqlRecord> &rows);
+        QVector<QSqlRecord> &rows);
 
     QSqlDatabase database;
 };

@@ -12,13 +12,14 @@
 
 #include "app/confquery.h"
 #include "app/log.h"
-#include "instrument/genericamp.h"
 #include "database/clienttables.h"
 #include "database/familytables.h"
 #include "database/tablecache.h"
 #include "database/writetransaction.h"
+#include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 void setColumn(QSqlRecord &record, const QString &name, const QVariant &value, int &next)
 {
@@ -46,8 +47,8 @@ SessionWriter::SessionWriter(const QSqlDatabase &database, int pageIndex)
 {
 }
 
-bool SessionWriter::storeSession(int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1,
-                                 GenericAmp &slot0)
+bool SessionWriter::storeSession(
+    int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1, GenericAmp &slot0)
 {
     saveFailed = false;
     saveError = QSqlError();
@@ -79,8 +80,10 @@ bool SessionWriter::storeSession(int clientNumber, qint64 storageTime, bool over
 void SessionWriter::deleteLastSession(int clientNumber, int whichEar)
 {
     QSqlQuery query(database);
-    if (!query.prepare("DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
-                       "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = ?)")) {
+    if (!query.prepare(
+            "DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
+            "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = "
+            "?)")) {
         noteSaveFailure(query.lastError());
         return;
     }
@@ -98,21 +101,22 @@ void SessionWriter::writeSlot(GenericAmp &amp, int clientNumber, qint64 storageT
     saveFittingRecords(amp, clientNumber, storageTime, whichEar);
 }
 
-void SessionWriter::saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar)
+void SessionWriter::saveInstrumentRecord(
+    GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar)
 {
     const QString table = "tblPatientInstruments";
     QSqlRecord record = TableCache::emptyRecord(database, table);
     const std::pair<const char *, QVariant> values[] = {
-        {"ClientNumber", clientNumber},
-        {"StorageTime", storageTime},
-        {"WhichEar", whichEar},
-        {"AmpType", amp.ampType()},
-        {"AmpModelName", amp.getModelFamilyAndName()},
-        {"ReceiverName", amp.receiverName},
-        {"MicrophoneName", amp.microphoneName},
-        {"ModellID", QString::number(amp.getModelId())},
-        {"SerialNumber", amp.fullSerialNumber},
-        {"PageIndex", QString::number(pageIndex)},
+        { "ClientNumber", clientNumber },
+        { "StorageTime", storageTime },
+        { "WhichEar", whichEar },
+        { "AmpType", amp.ampType() },
+        { "AmpModelName", amp.getModelFamilyAndName() },
+        { "ReceiverName", amp.receiverName },
+        { "MicrophoneName", amp.microphoneName },
+        { "ModellID", QString::number(amp.getModelId()) },
+        { "SerialNumber", amp.fullSerialNumber },
+        { "PageIndex", QString::number(pageIndex) },
     };
     int next = 0;
     for (const auto &value : values)
@@ -120,7 +124,8 @@ void SessionWriter::saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint
     insertRecord(table, record);
 }
 
-void SessionWriter::saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+void SessionWriter::saveConfigRecord(
+    GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
@@ -136,7 +141,8 @@ void SessionWriter::saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 s
     insertRecord(family->configTable, record);
 }
 
-void SessionWriter::saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
+void SessionWriter::saveFittingRecords(
+    GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)

@@ -13,14 +13,16 @@ class QSqlRecord;
 // instrument row, one row of the family's Config table and one row per program
 // in its Fitting table, under one client number and storage time. The page
 // index is the one each instrument row records.
-class SessionWriter {
+class SessionWriter
+{
 public:
     SessionWriter(const QSqlDatabase &database, int pageIndex);
 
     // Both slots, slot 1 first, in one write transaction: true only when the
     // whole session is stored; otherwise nothing of it is, and lastError() says
     // why. With overwrite the client's newest session of each slot goes first.
-    bool storeSession(int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1, GenericAmp &slot0);
+    bool storeSession(
+        int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1, GenericAmp &slot0);
     QSqlError lastError() const { return saveError; }
 
     // Removes the newest instrument row of the client for that slot.

@@ -22,5 +22,6 @@ SideConnection::~SideConnection()
 bool SideConnection::holdsSessionTables() const
 {
     // An SQLite file that is no database opens all the same; its tables cannot be read.
-    return connection.isOpen() && connection.tables().contains("tblPatientInfo", Qt::CaseInsensitive);
+    return connection.isOpen()
+        && connection.tables().contains("tblPatientInfo", Qt::CaseInsensitive);
 }

@@ -7,7 +7,8 @@
 // A second database connection for one task beside the main one: a backup or
 // client file. It is registered under its name when built and closed and
 // removed again when it goes; queries on it must be gone by then.
-class SideConnection {
+class SideConnection
+{
 public:
     // An SQLite file; read only unless writable is set.
     SideConnection(const QString &name, const QString &path, bool writable);

@@ -24,7 +24,8 @@ void TableCache::refresh(QSqlDatabase &database)
     TableCache &cache = of(database);
     // SQLite counts every change of the schema, by this connection or another.
     QSqlQuery query(database);
-    const QVariant version = query.exec("PRAGMA schema_version") && query.next() ? query.value(0) : QVariant();
+    const QVariant version
+        = query.exec("PRAGMA schema_version") && query.next() ? query.value(0) : QVariant();
     if (!version.isValid() || version != cache.schemaVersion) {
         cache.records.clear();
         cache.inserts.clear();
@@ -42,7 +43,8 @@ QSqlRecord TableCache::emptyRecord(QSqlDatabase &database, const QString &table)
     return *found;
 }
 
-TableCache::Insert *TableCache::insertInto(QSqlDatabase &database, const QString &table, QSqlError &error)
+TableCache::Insert *TableCache::insertInto(
+    QSqlDatabase &database, const QString &table, QSqlError &error)
 {
     TableCache &cache = of(database);
     auto found = cache.inserts.find(table);
@@ -50,7 +52,7 @@ TableCache::Insert *TableCache::insertInto(QSqlDatabase &database, const QString
         return &*found;
     const QSqlRecord record = emptyRecord(database, table);
     const QSqlDriver &driver = *database.driver();
-    Insert insert{QSqlQuery(database), {}};
+    Insert insert { QSqlQuery(database), {} };
     QStringList names;
     QStringList placeholders;
     for (int i = 0; i < record.count(); ++i) {
@@ -60,9 +62,9 @@ TableCache::Insert *TableCache::insertInto(QSqlDatabase &database, const QString
         names << driver.escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
         placeholders << "?";
     }
-    if (!insert.query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quotedTable(database, table), names.join(", "),
-                                       placeholders.join(", ")))) {
+    if (!insert.query.prepare(
+            QString("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quotedTable(database, table), names.join(", "), placeholders.join(", ")))) {
         error = insert.query.lastError();
         return nullptr;
     }

@@ -16,7 +16,8 @@ class QSqlError;
 // column, no values) and the prepared INSERT of each, as the schema was at the
 // last refresh; and the prepared statements of the session reads. The cache
 // lives as long as the connection's driver.
-class TableCache : public QObject {
+class TableCache : public QObject
+{
     Q_OBJECT
 
 public:

@@ -5,7 +5,8 @@
 
 #include "database/clienttables.h"
 
-TableInserter::TableInserter(const QSqlDatabase &database, const QString &table, const QStringList &columns)
+TableInserter::TableInserter(
+    const QSqlDatabase &database, const QString &table, const QStringList &columns)
     : columns(columns)
     , query(database)
 {
@@ -16,9 +17,9 @@ TableInserter::TableInserter(const QSqlDatabase &database, const QString &table,
         names << driver.escapeIdentifier(column, QSqlDriver::FieldName);
         placeholders << "?";
     }
-    query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quotedTable(database, table), names.join(", "),
-                           placeholders.join(", ")));
+    query.prepare(
+        QString("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quotedTable(database, table), names.join(", "), placeholders.join(", ")));
 }
 
 bool TableInserter::insert(const QSqlRecord &row)
@@ -28,7 +29,8 @@ bool TableInserter::insert(const QSqlRecord &row)
     return query.exec();
 }
 
-QStringList TableInserter::sharedColumns(const QSqlRecord &target, const QSqlRecord &source, bool withRowId)
+QStringList TableInserter::sharedColumns(
+    const QSqlRecord &target, const QSqlRecord &source, bool withRowId)
 {
     QStringList shared;
     for (int i = 0; i < target.count(); ++i) {

@@ -12,7 +12,8 @@ class QSqlRecord;
 
 // Adds rows to one table through one prepared INSERT of the columns chosen when
 // it is built; each row gives its values by column name.
-class TableInserter {
+class TableInserter
+{
 public:
     TableInserter(const QSqlDatabase &database, const QString &table, const QStringList &columns);
 
@@ -23,7 +24,8 @@ public:
 
     // The columns of the target record that the source record has too, in the
     // target's order, the row number left out unless withRowId is set.
-    static QStringList sharedColumns(const QSqlRecord &target, const QSqlRecord &source, bool withRowId);
+    static QStringList sharedColumns(
+        const QSqlRecord &target, const QSqlRecord &source, bool withRowId);
 
 private:
     QStringList columns;

@@ -7,13 +7,21 @@
 #include "database/clienttables.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 // How often a locked file is tried again.
 const int retryMs = 100;
 
 // SQLite's result codes, as the driver reports them.
-enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, CantOpen = 14, NotADatabase = 26 };
+enum SqliteCode {
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    Corrupt = 11,
+    CantOpen = 14,
+    NotADatabase = 26
+};
 
 int sqliteCode(const QSqlError &error)
 {
@@ -74,11 +82,13 @@ QString WriteTransaction::reasonFor(const QSqlError &error)
     switch (sqliteCode(error)) {
     case Busy:
     case Locked:
-        return sessionDatabaseText("Another program is using the database. Close that program and try again.");
+        return sessionDatabaseText(
+            "Another program is using the database. Close that program and try again.");
     case ReadOnly:
     case CantOpen:
-        return sessionDatabaseText("The database file cannot be written. Check that the file \"KrtDb.db\" in the "
-                                   "data folder and its folder may be written, and try again.");
+        return sessionDatabaseText(
+            "The database file cannot be written. Check that the file \"KrtDb.db\" in the "
+            "data folder and its folder may be written, and try again.");
     case Corrupt:
     case NotADatabase:
         return sessionDatabaseText("The database file is damaged. Restore it from a backup.");

@@ -11,7 +11,8 @@ class QSqlDatabase;
 // commit each wait, through the platform clock, at most lockWaitMs; no other
 // statement inside it waits, so work on a locked file ends after one bounded
 // wait. Whatever is not committed is rolled back when it goes.
-class WriteTransaction {
+class WriteTransaction
+{
 public:
     static constexpr int lockWaitMs = 5000;
 

@@ -5,11 +5,12 @@
 #include "app/log.h"
 #include "files/calderprogramfile.h"
 
-namespace {
+namespace
+{
 
 enum class Form {
-    Decimal,  // the value text's decimal value
-    Flag,     // 1 for exactly "true", else 0
+    Decimal, // the value text's decimal value
+    Flag, // 1 for exactly "true", else 0
     Constant, // the row's constant; the value is not read
 };
 
@@ -21,52 +22,60 @@ struct PlainRow {
 };
 
 const PlainRow plainRows[] = {
-    {"SimplifiedWDRC_ChannelConfig", "Num_Channels", Form::Decimal, 0},
-    {"SimplifiedWDRC_CompressionTimeConstantConfig", "WDRC_MODE", Form::Decimal, 0},
-    {"SimplifiedWDRC_OutputLimitingEnabled", "MPO_Enable", Form::Flag, 0},
-    {"BEEPS_BeepFreq", "sw_beep_freq", Form::Decimal, 0},
-    {"BEEPS_BeepLevel", "sw_beep_level", Form::Decimal, 0},
-    {"BEEPS_BatteryFlatBeepFreq", "warning_beep_freq", Form::Decimal, 0},
-    {"BEEPS_BatteryFlatBeepLevel", "warning_beep_level", Form::Decimal, 0},
-    {"DDM_DDMThreshold", "OMNI_THRES", Form::Decimal, 0},
-    {"DDM_DDMCutoffFrequency", "CUTOFF_FREQ", Form::Decimal, 0},
-    {"DDM_EnableOpenEarMode", "OPEN_EARMODE", Form::Flag, 0},
-    {"TCOILONLY_Enabled", "Input_Mode", Form::Constant, 1},
-    {"DAIONLY_Enabled", "Input_Mode", Form::Constant, 3},
-    {"FRONTANDREARMIC_Enabled", "Input_Mode", Form::Constant, 2},
-    {"FRONTMICONLY_Enabled", "Input_Mode", Form::Constant, 0},
-    {"ENRSimplified_Enabled", "ENR_Enable", Form::Flag, 0},
-    {"ENRSimplified_ENRConfig", "ENR_Config", Form::Decimal, 0},
-    {"DFBC2Simplified_Enabled", "FBC_ENABLED", Form::Flag, 0},
-    {"ISS_Enabled", "INR_Enable", Form::Flag, 0},
-    {"WNR_Enabled", "WNR_Enable", Form::Flag, 0},
-    {"WNR_SuppressionStrength", "WNR_Config", Form::Decimal, 0},
-    {"WNR_DualMicModeIsEnabled", "Dual_Mic_Mode", Form::Flag, 0},
-    {"BiquadFilter_Enabled", "BiQuad_Filter_Enable", Form::Flag, 0},
-    {"BiquadFilter_InputFilter", "Input_BiQuad", Form::Decimal, 0},
-    {"BiquadFilter_OutputFilter", "Output_BiQuad", Form::Decimal, 0},
-    {"BiquadNoiseGen_Enabled", "Noise_Gen_Enable", Form::Flag, 0},
-    {"BiquadNoiseGen_ExternalAudioMuted", "NG_Only", Form::Flag, 0},
-    {"BiquadNoiseGen_Level", "Noise_Gen_Level", Form::Decimal, 0},
-    {"BiquadNoiseGen_FilterResponse", "Noise_Gen_Response", Form::Decimal, 0},
+    { "SimplifiedWDRC_ChannelConfig", "Num_Channels", Form::Decimal, 0 },
+    { "SimplifiedWDRC_CompressionTimeConstantConfig", "WDRC_MODE", Form::Decimal, 0 },
+    { "SimplifiedWDRC_OutputLimitingEnabled", "MPO_Enable", Form::Flag, 0 },
+    { "BEEPS_BeepFreq", "sw_beep_freq", Form::Decimal, 0 },
+    { "BEEPS_BeepLevel", "sw_beep_level", Form::Decimal, 0 },
+    { "BEEPS_BatteryFlatBeepFreq", "warning_beep_freq", Form::Decimal, 0 },
+    { "BEEPS_BatteryFlatBeepLevel", "warning_beep_level", Form::Decimal, 0 },
+    { "DDM_DDMThreshold", "OMNI_THRES", Form::Decimal, 0 },
+    { "DDM_DDMCutoffFrequency", "CUTOFF_FREQ", Form::Decimal, 0 },
+    { "DDM_EnableOpenEarMode", "OPEN_EARMODE", Form::Flag, 0 },
+    { "TCOILONLY_Enabled", "Input_Mode", Form::Constant, 1 },
+    { "DAIONLY_Enabled", "Input_Mode", Form::Constant, 3 },
+    { "FRONTANDREARMIC_Enabled", "Input_Mode", Form::Constant, 2 },
+    { "FRONTMICONLY_Enabled", "Input_Mode", Form::Constant, 0 },
+    { "ENRSimplified_Enabled", "ENR_Enable", Form::Flag, 0 },
+    { "ENRSimplified_ENRConfig", "ENR_Config", Form::Decimal, 0 },
+    { "DFBC2Simplified_Enabled", "FBC_ENABLED", Form::Flag, 0 },
+    { "ISS_Enabled", "INR_Enable", Form::Flag, 0 },
+    { "WNR_Enabled", "WNR_Enable", Form::Flag, 0 },
+    { "WNR_SuppressionStrength", "WNR_Config", Form::Decimal, 0 },
+    { "WNR_DualMicModeIsEnabled", "Dual_Mic_Mode", Form::Flag, 0 },
+    { "BiquadFilter_Enabled", "BiQuad_Filter_Enable", Form::Flag, 0 },
+    { "BiquadFilter_InputFilter", "Input_BiQuad", Form::Decimal, 0 },
+    { "BiquadFilter_OutputFilter", "Output_BiQuad", Form::Decimal, 0 },
+    { "BiquadNoiseGen_Enabled", "Noise_Gen_Enable", Form::Flag, 0 },
+    { "BiquadNoiseGen_ExternalAudioMuted", "NG_Only", Form::Flag, 0 },
+    { "BiquadNoiseGen_Level", "Noise_Gen_Level", Form::Decimal, 0 },
+    { "BiquadNoiseGen_FilterResponse", "Noise_Gen_Response", Form::Decimal, 0 },
 };
 
 // The words of a Channels name, each with the parameter family it fills.
 const std::pair<const char *, const char *> channelWords[] = {
-    {"Kneepoint1Config", "CT1[%1]"},      {"Kneepoint2Config", "CT2[%1]"},
-    {"MPOConfig", "MPO_Level[%1]"},       {"ExpansionRatioConfig", "Exp_Ratio[%1]"},
-    {"CompressionRatio1Config", "CR1[%1]"}, {"CompressionRatio2Config", "CR2[%1]"},
+    { "Kneepoint1Config", "CT1[%1]" },
+    { "Kneepoint2Config", "CT2[%1]" },
+    { "MPOConfig", "MPO_Level[%1]" },
+    { "ExpansionRatioConfig", "Exp_Ratio[%1]" },
+    { "CompressionRatio1Config", "CR1[%1]" },
+    { "CompressionRatio2Config", "CR2[%1]" },
 };
 
 // The INR configuration of the suppression thresholds in dB.
 int inrConfigOf(int thresholdDb)
 {
     switch (thresholdDb) {
-    case 65: return 4;
-    case 72: return 3;
-    case 80: return 2;
-    case 85: return 1;
-    default: return 0;
+    case 65:
+        return 4;
+    case 72:
+        return 3;
+    case 80:
+        return 2;
+    case 85:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -100,8 +109,8 @@ int familyIndex(const QRegularExpression &pattern, const QString &name)
 
 } // namespace
 
-CalderProfileMapping::CalderProfileMapping(const QDomDocument &document, const QDomElement &profiles,
-                                           int profileCount)
+CalderProfileMapping::CalderProfileMapping(
+    const QDomDocument &document, const QDomElement &profiles, int profileCount)
     : atcProgram(profileCount + 2)
 {
     Log("Calder.log", 4) << "numberOfPrograms: " << profileCount;
@@ -151,9 +160,15 @@ bool CalderProfileMapping::mapPlainName(short program, const QString &name, cons
         if (name != QLatin1String(row.param))
             continue;
         switch (row.form) {
-        case Form::Decimal: storeText(program, row.parameter, value); break;
-        case Form::Flag: store(program, row.parameter, isTrue(value) ? 1 : 0); break;
-        case Form::Constant: store(program, row.parameter, row.constant); break;
+        case Form::Decimal:
+            storeText(program, row.parameter, value);
+            break;
+        case Form::Flag:
+            store(program, row.parameter, isTrue(value) ? 1 : 0);
+            break;
+        case Form::Constant:
+            store(program, row.parameter, row.constant);
+            break;
         }
         return true;
     }

@@ -12,12 +12,14 @@
 // profile's params, in the file's own names, become the Calder family's
 // per-program parameters, the program's input mode is settled, and the profile
 // that the global profile data names becomes the automatic telecoil program.
-class CalderProfileMapping {
+class CalderProfileMapping
+{
 public:
     // Maps profiles 0 to profileCount - 1 below the "profiles" element onto
     // programs 0 to profileCount - 1; a profile that the file lacks gets only
     // its automatic-telecoil mark.
-    CalderProfileMapping(const QDomDocument &document, const QDomElement &profiles, int profileCount);
+    CalderProfileMapping(
+        const QDomDocument &document, const QDomElement &profiles, int profileCount);
 
     // The per-program values, in the order in which they are to be stored.
     const ParameterValues &values() const { return mapped; }

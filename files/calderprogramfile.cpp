@@ -1,7 +1,7 @@
 #include "files/calderprogramfile.h"
 
-#include <QDomNodeList>
 #include <QDir>
+#include <QDomNodeList>
 
 #include <algorithm>
 
@@ -9,7 +9,8 @@
 #include "files/programtext.h"
 #include "files/xmlprepass.h"
 
-namespace {
+namespace
+{
 
 enum class Form { Text, Flag };
 
@@ -20,25 +21,25 @@ struct DeviceRow {
 };
 
 const DeviceRow deviceRows[] = {
-    {"BatteryCheckInterval", "batt_check_interval", Form::Text},
-    {"BatteryFlatBeepLength", "low_batt_beep_duration", Form::Text},
-    {"BatteryFlatKillVoltage", "batt_kill_thres", Form::Text},
-    {"BatteryFlatNumBeeps", "warning_beep_number", Form::Text},
-    {"BatteryFlatThresholdCount", "low_batt_thres_count", Form::Text},
-    {"BatteryFlatThresholdVoltage", "low_batt_thres", Form::Text},
-    {"NumShutdownBeeps", "shut_down_beep_number", Form::Text},
-    {"ProfileBeepLength", "sw_beep_duration", Form::Text},
-    {"ProfileBeepsEnabled", "sw_beep_enable", Form::Flag},
-    {"ProfileMaskingMode", "sw_beep_audio_disable", Form::Flag},
-    {"SingleProfileBeep", "sw_beep_single", Form::Flag},
-    {"SwitchingMode", "sw_mode", Form::Text},
-    {"VolumeBeepEnabled", "vc_enable_beeps", Form::Flag},
-    {"VolumeControlMode", "user_control_mode", Form::Text},
-    {"DigitalVCStepSize", "vc_step_size", Form::Text},
+    { "BatteryCheckInterval", "batt_check_interval", Form::Text },
+    { "BatteryFlatBeepLength", "low_batt_beep_duration", Form::Text },
+    { "BatteryFlatKillVoltage", "batt_kill_thres", Form::Text },
+    { "BatteryFlatNumBeeps", "warning_beep_number", Form::Text },
+    { "BatteryFlatThresholdCount", "low_batt_thres_count", Form::Text },
+    { "BatteryFlatThresholdVoltage", "low_batt_thres", Form::Text },
+    { "NumShutdownBeeps", "shut_down_beep_number", Form::Text },
+    { "ProfileBeepLength", "sw_beep_duration", Form::Text },
+    { "ProfileBeepsEnabled", "sw_beep_enable", Form::Flag },
+    { "ProfileMaskingMode", "sw_beep_audio_disable", Form::Flag },
+    { "SingleProfileBeep", "sw_beep_single", Form::Flag },
+    { "SwitchingMode", "sw_mode", Form::Text },
+    { "VolumeBeepEnabled", "vc_enable_beeps", Form::Flag },
+    { "VolumeControlMode", "user_control_mode", Form::Text },
+    { "DigitalVCStepSize", "vc_step_size", Form::Text },
 };
 
 // The calibration lists that hold the five calibration words, in word order.
-const int wordLists[] = {2, 4, 5, 3, 6};
+const int wordLists[] = { 2, 4, 5, 3, 6 };
 
 bool isTrue(const QString &value)
 {
@@ -54,14 +55,16 @@ QString valueOfParam(const QDomNode &node, int k)
 // that stands twice, the later value is stored last.
 void addDeviceSettings(const QDomDocument &document, ParameterValues &values)
 {
-    const QDomNodeList device = CalderProgramFile::first(document, "deviceconfig").elementsByTagName("param");
+    const QDomNodeList device
+        = CalderProgramFile::first(document, "deviceconfig").elementsByTagName("param");
     for (int i = 0; i < device.size(); ++i) {
         const QDomElement param = device.item(i).toElement();
         for (const DeviceRow &row : deviceRows) {
             if (param.attribute("name") != QLatin1String(row.name))
                 continue;
             if (row.form == Form::Flag)
-                values << ParameterValue::configNumber(row.parameter, isTrue(param.attribute("value")) ? 1 : 0);
+                values << ParameterValue::configNumber(
+                    row.parameter, isTrue(param.attribute("value")) ? 1 : 0);
             else
                 values << ParameterValue::configText(row.parameter, param.attribute("value"));
         }
@@ -70,8 +73,8 @@ void addDeviceSettings(const QDomDocument &document, ParameterValues &values)
 
 void addParameterGroup(const QDomDocument &document, ParameterValues &values)
 {
-    const QDomElement group =
-        CalderProgramFile::nth(CalderProgramFile::first(document, "extraparametergroups"), "parametergroup", 1);
+    const QDomElement group = CalderProgramFile::nth(
+        CalderProgramFile::first(document, "extraparametergroups"), "parametergroup", 1);
     if (isTrue(valueOfParam(group, 0))) {
         values << ParameterValue::configNumber("DataLog_enable", 1);
         values << ParameterValue::configNumber("user_control_mode", 3);
@@ -101,8 +104,10 @@ bool CalderProgramFile::open(short modelId)
 CalderProgramFile::Calibration CalderProgramFile::calibration() const
 {
     const QDomElement lists = first(doc, "calibration");
-    auto item = [&](int list, int k) { return shortOf(firstChildText(nth(nth(lists, "listitem", list), "item", k))); };
-    Calibration record{};
+    auto item = [&](int list, int k) {
+        return shortOf(firstChildText(nth(nth(lists, "listitem", list), "item", k)));
+    };
+    Calibration record {};
     for (int j = 0; j < 32; ++j) {
         record.inputCal[j] = item(0, 2 * j + 1);
         record.outputCal[j] = item(1, 2 * j + 1);
@@ -114,14 +119,16 @@ CalderProgramFile::Calibration CalderProgramFile::calibration() const
 
 int CalderProgramFile::profileCount(int mostPrograms) const
 {
-    return std::clamp<int>(firstChildText(first(doc, "MaxNumberOfProfiles")).toInt(), 0, mostPrograms);
+    return std::clamp<int>(
+        firstChildText(first(doc, "MaxNumberOfProfiles")).toInt(), 0, mostPrograms);
 }
 
 ParameterValues CalderProgramFile::configuration() const
 {
     ParameterValues values;
     addDeviceSettings(doc, values);
-    values << ParameterValue::configText("startup_delay", valueOfParam(first(doc, "globalprofiledata"), 1));
+    values << ParameterValue::configText(
+        "startup_delay", valueOfParam(first(doc, "globalprofiledata"), 1));
     addParameterGroup(doc, values);
     return values;
 }
@@ -129,7 +136,7 @@ ParameterValues CalderProgramFile::configuration() const
 QString CalderProgramFile::fileNameOf(short modelId)
 {
     QDomDocument conf;
-    if (!XmlPrePass::parseFile("krt-conf.xml", {XmlPrePass::settingsFileLength}, false, conf))
+    if (!XmlPrePass::parseFile("krt-conf.xml", { XmlPrePass::settingsFileLength }, false, conf))
         return QString();
     const QString id = QString::number(modelId);
     QString found;
@@ -165,7 +172,7 @@ short CalderProgramFile::shortOf(const QString &text)
 
 bool CalderProgramFile::parse(const QString &path, QDomDocument &document, QString &message)
 {
-    if (XmlPrePass::parseFile(path, {ProgramText::maximumSize}, false, document, &message))
+    if (XmlPrePass::parseFile(path, { ProgramText::maximumSize }, false, document, &message))
         return true;
     message += ": ";
     return false;

@@ -11,7 +11,8 @@
 // profiles and device settings, named by the model's "program-file" in
 // "krt-conf.xml". Look-ups treat a missing element as an empty one and a
 // missing text as empty text.
-class CalderProgramFile {
+class CalderProgramFile
+{
 public:
     // The calibration that the file gives the instrument.
     struct Calibration {

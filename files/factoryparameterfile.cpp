@@ -4,14 +4,15 @@
 #include "files/programkeyindex.h"
 #include "files/programtext.h"
 
-namespace {
+namespace
+{
 
 constexpr int factoryPrograms = 5;
 
 } // namespace
 
-FactoryParameterFile::FactoryParameterFile(const QString &fileName, const char *header, const PgmFamilyKeys &keys,
-                                           bool withVolumePosition)
+FactoryParameterFile::FactoryParameterFile(
+    const QString &fileName, const char *header, const PgmFamilyKeys &keys, bool withVolumePosition)
 {
     QStringList fileKeys;
     QVector<int> lineValues;
@@ -28,17 +29,18 @@ FactoryParameterFile::FactoryParameterFile(const QString &fileName, const char *
 }
 
 void FactoryParameterFile::read(const ProgramKeyIndex &index, const QVector<int> &lineValues,
-                                const PgmFamilyKeys &keys, bool withVolumePosition)
+    const PgmFamilyKeys &keys, bool withVolumePosition)
 {
     for (const PgmKeyRow &row : keys.config) {
         if (!row.name || (!withVolumePosition && qstrcmp(row.name, "VC_pos") == 0))
             continue;
-        found << ParameterValue::configNumber(row.name, lookupNthValue(row.fileKey(), 0, index, lineValues, missingKeys));
+        found << ParameterValue::configNumber(
+            row.name, lookupNthValue(row.fileKey(), 0, index, lineValues, missingKeys));
     }
     for (int program = 0; program < factoryPrograms; ++program) {
         for (const PgmKeyRow &row : keys.params)
             found << ParameterValue::paramNumber(short(program), row.name,
-                                                 lookupNthValue(row.fileKey(), program, index, lineValues, missingKeys));
+                lookupNthValue(row.fileKey(), program, index, lineValues, missingKeys));
     }
 }
 
@@ -58,7 +60,7 @@ int FactoryParameterFile::tokenize(const QString &fileName, QStringList &keys, Q
 }
 
 int FactoryParameterFile::lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
-                                         const QVector<int> &values, QStringList &missing)
+    const QVector<int> &values, QStringList &missing)
 {
     const int line = keys.line(key, n);
     if (line >= 0 && line < values.size())
@@ -70,11 +72,17 @@ int FactoryParameterFile::lookupNthValue(const QString &key, int n, const Progra
 QString FactoryParameterFile::errorText(int result)
 {
     switch (result) {
-    case 0: return "no error";
-    case -1: return "parameter file is not of the correct amp type";
-    case -2: return "1-4 parameters not found in parameter file";
-    case -3: return "5 or more parameters not found in parameter file";
-    case -5: return "some issue in finding or opening the parameter file";
-    default: return "unknown error";
+    case 0:
+        return "no error";
+    case -1:
+        return "parameter file is not of the correct amp type";
+    case -2:
+        return "1-4 parameters not found in parameter file";
+    case -3:
+        return "5 or more parameters not found in parameter file";
+    case -5:
+        return "some issue in finding or opening the parameter file";
+    default:
+        return "unknown error";
     }
 }

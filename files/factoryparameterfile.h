@@ -14,12 +14,13 @@ struct PgmFamilyKeys;
 // configuration key by its first line and a program's key by its line in that
 // program's block, for five programs. Every key that is asked for and not found
 // is returned as 0 and listed as missing.
-class FactoryParameterFile {
+class FactoryParameterFile
+{
 public:
     // Reads the file whose first line is the header by the family's keys; the
     // volume-control position ("VC_pos") is asked for only with withVolumePosition.
     FactoryParameterFile(const QString &fileName, const char *header, const PgmFamilyKeys &keys,
-                         bool withVolumePosition);
+        bool withVolumePosition);
 
     // 0, -2 (1 to 4 look-ups failed), -3 (5 or more), -1 (not the header) or -5
     // (no file); with -1 and -5 nothing is read.
@@ -34,13 +35,13 @@ public:
     static int tokenize(const QString &fileName, QStringList &keys, QVector<int> &values);
     // The value of the key's occurrence n (counted from 0); 0 with the key
     // appended to missing when it has fewer.
-    static int lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys, const QVector<int> &values,
-                              QStringList &missing);
+    static int lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
+        const QVector<int> &values, QStringList &missing);
     static QString errorText(int result);
 
 private:
-    void read(const ProgramKeyIndex &index, const QVector<int> &lineValues, const PgmFamilyKeys &keys,
-              bool withVolumePosition);
+    void read(const ProgramKeyIndex &index, const QVector<int> &lineValues,
+        const PgmFamilyKeys &keys, bool withVolumePosition);
 
     int code = 0;
     ParameterValues found;

@@ -5,7 +5,8 @@
 
 #include "files/xmlprepass.h"
 
-namespace {
+namespace
+{
 
 // Between the parts of a key: no attribute text of an advice file holds it,
 // so two families' descriptions never meet under one key.
@@ -23,7 +24,8 @@ QList<QDomElement> childrenNamed(const QDomNode &parent, const QString &name)
 
 } // namespace
 
-QString FittingAdviceFile::AdviceTables::adviceKey(const QString &ampType, const QString &text, const QString &name)
+QString FittingAdviceFile::AdviceTables::adviceKey(
+    const QString &ampType, const QString &text, const QString &name)
 {
     QString key = ampType + keySeparator + text;
     if (!name.isNull())
@@ -43,7 +45,8 @@ QString FittingAdviceFile::chosenFile(const QString &fileName)
 FittingAdviceFile::AdviceTables FittingAdviceFile::read(const QString &fileName, QString *reason)
 {
     QDomDocument document;
-    XmlPrePass::parseFileUpToError(chosenFile(fileName), {XmlPrePass::settingsFileLength}, false, document, reason);
+    XmlPrePass::parseFileUpToError(
+        chosenFile(fileName), { XmlPrePass::settingsFileLength }, false, document, reason);
     AdviceTables tables;
     const QDomElement root = document.documentElement();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
@@ -70,18 +73,21 @@ void FittingAdviceFile::readAdviceSet(const QDomElement &set, AdviceTables &tabl
             for (const QDomElement &observation : childrenNamed(node, "observation")) {
                 const QString description = observation.attribute("description");
                 tables.observationsByAmpType[ampType].append(description);
-                QStringList &solutions = tables.solutionsByObservation[AdviceTables::adviceKey(ampType, description)];
+                QStringList &solutions
+                    = tables.solutionsByObservation[AdviceTables::adviceKey(ampType, description)];
                 solutions.clear();
                 for (const QDomElement &solution : childrenNamed(observation, "solution")) {
                     solutions.append(solution.attribute("description"));
-                    tables.alternateDescriptions[AdviceTables::adviceKey(ampType, solution.attribute("description"))] =
-                        solution.attribute("alternate_description");
+                    tables.alternateDescriptions[AdviceTables::adviceKey(
+                        ampType, solution.attribute("description"))]
+                        = solution.attribute("alternate_description");
                 }
             }
         } else if (name == QLatin1String("solution_caption_list")) {
             for (const QDomElement &solution : childrenNamed(node, "solution"))
-                tables.solutionCaptions[AdviceTables::adviceKey(ampType, solution.attribute("description"))] =
-                    solution.attribute("caption");
+                tables.solutionCaptions[AdviceTables::adviceKey(
+                    ampType, solution.attribute("description"))]
+                    = solution.attribute("caption");
         } else if (name == QLatin1String("adjustmentlist")) {
             for (const QDomElement &solution : childrenNamed(node, "solution"))
                 readAdjustments(ampType, solution, tables);
@@ -89,10 +95,12 @@ void FittingAdviceFile::readAdviceSet(const QDomElement &set, AdviceTables &tabl
     }
 }
 
-void FittingAdviceFile::readAdjustments(const QString &ampType, const QDomElement &solution, AdviceTables &tables)
+void FittingAdviceFile::readAdjustments(
+    const QString &ampType, const QDomElement &solution, AdviceTables &tables)
 {
     const QString description = solution.attribute("description");
-    QStringList &names = tables.adjustmentNamesBySolution[AdviceTables::adviceKey(ampType, description)];
+    QStringList &names
+        = tables.adjustmentNamesBySolution[AdviceTables::adviceKey(ampType, description)];
     names.clear();
     for (const QDomElement &adjustment : childrenNamed(solution, "adjustment")) {
         const QString name = adjustment.attribute("name");

@@ -10,12 +10,14 @@ class QDomElement;
 // The fitting-advice file of a language: the advice sets of the instrument
 // families and the listening situations, read into the advice tables that the
 // adviser screen shows and applies.
-class FittingAdviceFile {
+class FittingAdviceFile
+{
 public:
     // What one read of the file gives; the keys are built by adviceKey.
     struct AdviceTables {
         // The key of the tables for a code and the texts after it.
-        static QString adviceKey(const QString &ampType, const QString &text, const QString &name = QString());
+        static QString adviceKey(
+            const QString &ampType, const QString &text, const QString &name = QString());
 
         QStringList categoryList;
         QHash<QString, QStringList> situationsByCategory;
@@ -42,7 +44,8 @@ public:
 
 private:
     static void readAdviceSet(const QDomElement &set, AdviceTables &tables);
-    static void readAdjustments(const QString &ampType, const QDomElement &solution, AdviceTables &tables);
+    static void readAdjustments(
+        const QString &ampType, const QDomElement &solution, AdviceTables &tables);
     static void readCategory(const QDomElement &category, AdviceTables &tables);
 };
 

@@ -19,19 +19,19 @@ struct ParameterValue {
 
     static ParameterValue configNumber(const QString &name, int number)
     {
-        return {configuration, name, number, QString(), false};
+        return { configuration, name, number, QString(), false };
     }
     static ParameterValue configText(const QString &name, const QString &text)
     {
-        return {configuration, name, 0, text, true};
+        return { configuration, name, 0, text, true };
     }
     static ParameterValue paramNumber(short program, const QString &name, int number)
     {
-        return {program, name, number, QString(), false};
+        return { program, name, number, QString(), false };
     }
     static ParameterValue paramText(short program, const QString &name, const QString &text)
     {
-        return {program, name, 0, text, true};
+        return { program, name, 0, text, true };
     }
 };
 

@@ -36,7 +36,7 @@ const PgmFamilyKeys *pgmFamilyKeys(int ampType);
 
 template <std::size_t N> constexpr PgmKeyList pgmKeyList(const PgmKeyRow (&rows)[N])
 {
-    return {rows, N};
+    return { rows, N };
 }
 
 // The families' lists, one set per family.

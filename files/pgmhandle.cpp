@@ -12,7 +12,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // The signatures that the records name, as the log has always spelled them.
 const char *const openSignature = "static int PGMHandle::OpenPGM(QString, QString*)";
@@ -27,18 +28,30 @@ constexpr int lastStoredProgram = 4;
 const char *logText(int code)
 {
     switch (code) {
-    case 1: return ": PGM File missing.";
-    case 2: return ": PGM Parsing failed.";
-    case 3: return ": PGM File is empty.";
-    case 4: return ": PGM String is empty.";
-    case 5: return ": Invalid param found.";
-    case 6: return ": Invalid config found.";
-    case 7: return ": Invalid amp type.";
-    case 8: return ": Missing params or config.";
-    case 9: return ": Amp not supported.";
-    case 10: return ": Missing params.";
-    case 11: return ": Missing configs.";
-    default: return ": Unknown error occurred.";
+    case 1:
+        return ": PGM File missing.";
+    case 2:
+        return ": PGM Parsing failed.";
+    case 3:
+        return ": PGM File is empty.";
+    case 4:
+        return ": PGM String is empty.";
+    case 5:
+        return ": Invalid param found.";
+    case 6:
+        return ": Invalid config found.";
+    case 7:
+        return ": Invalid amp type.";
+    case 8:
+        return ": Missing params or config.";
+    case 9:
+        return ": Amp not supported.";
+    case 10:
+        return ": Missing params.";
+    case 11:
+        return ": Missing configs.";
+    default:
+        return ": Unknown error occurred.";
     }
 }
 
@@ -48,9 +61,21 @@ struct FamilyWord {
 };
 
 constexpr FamilyWord familyWords[] = {
-    {"cadmo", 10}, {"varnelleg", 19}, {"velion8", 23}, {"velion6", 1001}, {"velion4", 21},
-    {"brisko", 7}, {"halcyra450", 8}, {"halcyra", 18}, {"miravo", 20}, {"tarn", 9},
-    {"tarnnr", 16}, {"vx", 2}, {"do2", 5}, {"do2special", 1000}, {"vx3", 6},
+    { "cadmo", 10 },
+    { "varnelleg", 19 },
+    { "velion8", 23 },
+    { "velion6", 1001 },
+    { "velion4", 21 },
+    { "brisko", 7 },
+    { "halcyra450", 8 },
+    { "halcyra", 18 },
+    { "miravo", 20 },
+    { "tarn", 9 },
+    { "tarnnr", 16 },
+    { "vx", 2 },
+    { "do2", 5 },
+    { "do2special", 1000 },
+    { "vx3", 6 },
 };
 
 void storeRows(QMap<int, QMap<QString, QString>> &section, const PgmKeyList &rows)
@@ -71,9 +96,15 @@ int PGMHandle::OpenPGM(QString path, QString *text)
 {
     int code = noError;
     switch (ProgramText::read(path, text)) {
-    case ProgramText::CannotOpen: code = fileMissing; break;
-    case ProgramText::TooLarge: code = parsingFailed; break;
-    case ProgramText::Read: code = text->isEmpty() ? fileEmpty : noError; break;
+    case ProgramText::CannotOpen:
+        code = fileMissing;
+        break;
+    case ProgramText::TooLarge:
+        code = parsingFailed;
+        break;
+    case ProgramText::Read:
+        code = text->isEmpty() ? fileEmpty : noError;
+        break;
     }
     logError(code, openSignature);
     return code;
@@ -153,9 +184,9 @@ PGMHandle::ValueTable PGMHandle::valueTable(const QStringList &lines)
         if (isProgramMarker(lines[i]) && ++i == lines.size())
             break;
         const QString key = ProgramText::keyOf(lines[i]);
-        if (table.contains({key, block}) && ++block > lastStoredProgram)
+        if (table.contains({ key, block }) && ++block > lastStoredProgram)
             break;
-        table.insert({key, block}, ProgramText::valueTextOf(lines[i]));
+        table.insert({ key, block }, ProgramText::valueTextOf(lines[i]));
     }
     return table;
 }
@@ -170,7 +201,7 @@ bool PGMHandle::applyConfig(const ValueTable &table, GenericAmp *amp, int ampTyp
 {
     bool complete = true;
     for (const QMap<QString, QString> &row : keyDictionary[ampType][configSection]) {
-        const auto value = table.constFind({row.first(), 0});
+        const auto value = table.constFind({ row.first(), 0 });
         if (value != table.constEnd())
             amp->set_a_config(row.firstKey(), value.value());
         else
@@ -189,7 +220,7 @@ bool PGMHandle::applyPrograms(const ValueTable &table, GenericAmp *amp, int ampT
     const int last = std::min(amp->get_a_config("number_of_programs"), lastStoredProgram);
     for (int program = 0; program <= last; ++program) {
         for (const QMap<QString, QString> &row : keyDictionary[ampType][paramsSection]) {
-            const auto value = table.constFind({row.first(), program});
+            const auto value = table.constFind({ row.first(), program });
             if (value != table.constEnd())
                 amp->set_a_param_text(short(program), row.firstKey(), value.value());
             else

@@ -17,7 +17,8 @@ typedef int PGMHandleError;
 // Values go into a GenericAmp through its parameter store, which keeps each in
 // its catalogue range. Every failure returns its code and writes one record to
 // "pgmhandle.log"; nothing is shown to the user.
-class PGMHandle {
+class PGMHandle
+{
 public:
     enum Code {
         noError = 0,

@@ -4,7 +4,8 @@
 #include <QString>
 
 // File names of program files as the configuration gives them.
-class ProgramFilePath {
+class ProgramFilePath
+{
 public:
     // The configuration is written on Windows, where a backslash separates
     // folders too.

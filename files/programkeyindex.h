@@ -8,7 +8,8 @@
 
 // The lines of a program text by key, built once: a key is looked up, in any
 // case, in constant time instead of by a scan of every line.
-class ProgramKeyIndex {
+class ProgramKeyIndex
+{
 public:
     explicit ProgramKeyIndex(const QStringList &keys);
 

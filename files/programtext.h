@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The text of a program file and the line rules that every PGM reader shares.
-class ProgramText {
+class ProgramText
+{
 public:
     enum ReadResult { Read, CannotOpen, TooLarge };
 

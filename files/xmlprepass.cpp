@@ -6,7 +6,8 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
-namespace {
+namespace
+{
 
 struct Scan {
     QString refusal;
@@ -20,12 +21,12 @@ Scan scan(QXmlStreamReader &reader, int maximumDepth)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            return {"the document declares a document type"};
+            return { "the document declares a document type" };
         case QXmlStreamReader::EntityReference:
-            return {"the document refers to the entity " + reader.name().toString()};
+            return { "the document refers to the entity " + reader.name().toString() };
         case QXmlStreamReader::StartElement:
             if (++depth > maximumDepth)
-                return {QString("the document nests deeper than %1 elements").arg(maximumDepth)};
+                return { QString("the document nests deeper than %1 elements").arg(maximumDepth) };
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -35,18 +36,18 @@ Scan scan(QXmlStreamReader &reader, int maximumDepth)
         }
     }
     if (reader.hasError())
-        return {QString("%1 (line %2, column %3)")
-                    .arg(reader.errorString())
-                    .arg(reader.lineNumber())
-                    .arg(reader.columnNumber()),
-                true, reader.characterOffset()};
+        return { QString("%1 (line %2, column %3)")
+                     .arg(reader.errorString())
+                     .arg(reader.lineNumber())
+                     .arg(reader.columnNumber()),
+            true, reader.characterOffset() };
     return {};
 }
 
 Scan scanText(const QString &text, const XmlPrePass::Limits &limits)
 {
     if (text.size() > limits.maximumLength)
-        return {QString("the document is longer than %1 characters").arg(limits.maximumLength)};
+        return { QString("the document is longer than %1 characters").arg(limits.maximumLength) };
     QXmlStreamReader reader(text);
     return scan(reader, limits.maximumDepth);
 }
@@ -59,8 +60,10 @@ QString decoded(const QByteArray &bytes)
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
     if (!codec) {
-        static const QRegularExpression declaration(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])");
-        const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(256)));
+        static const QRegularExpression declaration(
+            R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])");
+        const QRegularExpressionMatch match
+            = declaration.match(QString::fromLatin1(bytes.left(256)));
         codec = match.hasMatch() ? QTextCodec::codecForName(match.captured(1).toLatin1()) : nullptr;
     }
     return (codec ? codec : utf8)->toUnicode(bytes);
@@ -81,8 +84,8 @@ QString XmlPrePass::refusal(const QString &text, const Limits &limits)
     return scanText(text, limits).refusal;
 }
 
-bool XmlPrePass::parse(const QString &text, const Limits &limits, bool namespaces, QDomDocument &document,
-                       QString *reason)
+bool XmlPrePass::parse(const QString &text, const Limits &limits, bool namespaces,
+    QDomDocument &document, QString *reason)
 {
     document = QDomDocument();
     const QString refused = refusal(text, limits);
@@ -91,16 +94,17 @@ bool XmlPrePass::parse(const QString &text, const Limits &limits, bool namespace
     return refused.isEmpty() && build(text, namespaces, document, reason);
 }
 
-bool XmlPrePass::parseFile(const QString &path, const Limits &limits, bool namespaces, QDomDocument &document,
-                           QString *reason)
+bool XmlPrePass::parseFile(const QString &path, const Limits &limits, bool namespaces,
+    QDomDocument &document, QString *reason)
 {
     document = QDomDocument();
     QString text;
-    return readFile(path, limits, text, reason) && parse(text, limits, namespaces, document, reason);
+    return readFile(path, limits, text, reason)
+        && parse(text, limits, namespaces, document, reason);
 }
 
 bool XmlPrePass::parseFileUpToError(const QString &path, const Limits &limits, bool namespaces,
-                                    QDomDocument &document, QString *reason)
+    QDomDocument &document, QString *reason)
 {
     document = QDomDocument();
     QString text;

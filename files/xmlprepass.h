@@ -11,7 +11,8 @@ class QDomDocument;
 // stay within a length and nest no deeper than a depth. The tree is built only
 // after the whole text passed, so a refused document costs one linear scan and
 // leaves nothing behind.
-class XmlPrePass {
+class XmlPrePass
+{
 public:
     // Deeper than any document krt reads or writes nests.
     static constexpr int defaultDepth = 256;
@@ -31,17 +32,17 @@ public:
 
     // The check, then the tree. False, with the reason, when either fails; the
     // document is left empty then.
-    static bool parse(const QString &text, const Limits &limits, bool namespaces, QDomDocument &document,
-                      QString *reason = nullptr);
+    static bool parse(const QString &text, const Limits &limits, bool namespaces,
+        QDomDocument &document, QString *reason = nullptr);
     // The same for a file, of which no more than the length is ever read. Its
     // bytes are decoded as the XML declaration or a byte-order mark says.
-    static bool parseFile(const QString &path, const Limits &limits, bool namespaces, QDomDocument &document,
-                          QString *reason = nullptr);
+    static bool parseFile(const QString &path, const Limits &limits, bool namespaces,
+        QDomDocument &document, QString *reason = nullptr);
     // For a reader that keeps what the parser built before a well-formedness
     // error: only the length, a document type, an entity reference or the
     // depth refuse the file, and a tree of the elements before an error stays.
     static bool parseFileUpToError(const QString &path, const Limits &limits, bool namespaces,
-                                   QDomDocument &document, QString *reason = nullptr);
+        QDomDocument &document, QString *reason = nullptr);
 
 private:
     static bool readFile(const QString &path, const Limits &limits, QString &text, QString *reason);

@@ -15,7 +15,8 @@
 #include "fitting/velionautofit.h"
 #include "instrument/outsiderecords.h"
 
-namespace {
+namespace
+{
 
 template <typename T> void line(int side, const char *text, T value)
 {
@@ -42,13 +43,14 @@ void logEgRecord(const TargetRecordLog &log, const EG_Target &record, bool withR
     log.value("SpeechTK", record.SpeechTK);
 }
 
-template <typename Record> using PlainEntry = short (FamilyFitEntries::*)(int16_t, int16_t, Record *);
+template <typename Record>
+using PlainEntry = short (FamilyFitEntries::*)(int16_t, int16_t, Record *);
 
 // A plain family record from a NAL-NL2 record, fitted and then logged: with its
 // MPO last as "MPO (averaged)", or in record order.
 template <typename Record, typename Source>
-int fitNl2Plain(FamilyFitEntries &fit, PlainEntry<Record> entry, int16_t datversion, const Source &source,
-                const TargetRecordLog &log, bool averaged = true)
+int fitNl2Plain(FamilyFitEntries &fit, PlainEntry<Record> entry, int16_t datversion,
+    const Source &source, const TargetRecordLog &log, bool averaged = true)
 {
     Record record = plainTarget<Record>(source);
     const int result = (fit.*entry)(datversion, 0, &record);
@@ -60,7 +62,8 @@ int fitNl2Plain(FamilyFitEntries &fit, PlainEntry<Record> entry, int16_t datvers
 }
 
 template <typename Record>
-int fitOwnPlain(FamilyFitEntries &fit, PlainEntry<Record> entry, int16_t datversion, const MQZTargetRecord &own)
+int fitOwnPlain(
+    FamilyFitEntries &fit, PlainEntry<Record> entry, int16_t datversion, const MQZTargetRecord &own)
 {
     Record record = ownTarget<Record>(own);
     return (fit.*entry)(datversion, 0, &record);
@@ -76,9 +79,10 @@ FamilyAutoFit::FamilyAutoFit(FittingSlot &slot)
 
 FamilyAutoFit::Prepared FamilyAutoFit::prepare()
 {
-    Prepared p{0, 1};
+    Prepared p { 0, 1 };
     if (slot.manufacturerId() == 39) {
-        const bool mouldFitting = slot.getTubingTypeKrtSide() == 2 && slot.getTipVentTypeKrtSide() == 7;
+        const bool mouldFitting
+            = slot.getTubingTypeKrtSide() == 2 && slot.getTipVentTypeKrtSide() == 7;
         p.earMold = mouldFitting || slot.getModelId() == 146 ? 1 : 0;
     }
     p.Datversion = fittingFamily(slot.ampType()).dataVersion;
@@ -90,12 +94,14 @@ void FamilyAutoFit::logAudiograms(const char *prefix, bool withBoneConduction)
     const int ear = slot.getEarIndex();
     const int *ac = slot.audiogramAC(ear);
     for (int j = 0; j < 13; ++j)
-        Log("GenericAmp.log", side) << prefix << "glb_data.audiogramAC[" << ear << "][" << j << "] = " << ac[j];
+        Log("GenericAmp.log", side)
+            << prefix << "glb_data.audiogramAC[" << ear << "][" << j << "] = " << ac[j];
     if (!withBoneConduction)
         return;
     const int *bc = slot.audiogramBC(ear);
     for (int j = 0; j < 13; ++j)
-        Log("GenericAmp.log", side) << prefix << "glb_data.audiogramBC[" << ear << "][" << j << "] = " << bc[j];
+        Log("GenericAmp.log", side)
+            << prefix << "glb_data.audiogramBC[" << ear << "][" << j << "] = " << bc[j];
 }
 
 void FamilyAutoFit::logOwnTarget()
@@ -139,7 +145,8 @@ int FamilyAutoFit::nl2Branch(short program, const Prepared &p)
     const NL2_2ChTarget &two = slot.nl2Target2Ch();
     const NL2_4ChTarget &four = slot.nl2Target4Ch();
     const NL2_8ChTarget &eight = slot.nl2Target8Ch();
-    const auto log = [this](const char *label) { return TargetRecordLog(side, "AutoFitNL2: ", label); };
+    const auto log
+        = [this](const char *label) { return TargetRecordLog(side, "AutoFitNL2: ", label); };
     const int16_t d = p.Datversion;
     const bool twoChannels = family.nl2Record == 2;
     switch (family.fit) {
@@ -152,7 +159,8 @@ int FamilyAutoFit::nl2Branch(short program, const Prepared &p)
     case FitEntry::brisko:
         return fitNl2Plain(fit, &FamilyFitEntries::briskoAutoFit, d, four, log("brisko_Target"));
     case FitEntry::halcyra450:
-        return fitNl2Plain(fit, &FamilyFitEntries::halcyra450AutoFit, d, four, log("Halcyra450_Target"));
+        return fitNl2Plain(
+            fit, &FamilyFitEntries::halcyra450AutoFit, d, four, log("Halcyra450_Target"));
     case FitEntry::tarn:
         tarnPreparation();
         return fitNl2Plain(fit, &FamilyFitEntries::tarnAutoFit, d, two, log("tarn_Target"));
@@ -187,7 +195,7 @@ int FamilyAutoFit::nl2Branch(short program, const Prepared &p)
 int FamilyAutoFit::nl2VarnellEg(const Prepared &p)
 {
     const NL2_4ChTarget &four = slot.nl2Target4Ch();
-    EG_Target record{};
+    EG_Target record {};
     copyGains(record, four.sng50, four.sng80);
     std::copy(four.CR, four.CR + 4, record.CR);
     std::copy(four.TK, four.TK + 4, record.TK);
@@ -197,10 +205,11 @@ int FamilyAutoFit::nl2VarnellEg(const Prepared &p)
     record.Use_CR = four.Use_CR;
     logEgRecord(TargetRecordLog(side, "AutoFitNL2: ", "EG_target"), record, true);
     line(side, "AutoFitNL2: earMold = ", p.earMold);
-    EG_MDA mda{};
+    EG_MDA mda {};
     slot.fitEntries().varnellEgGetMda(&mda);
-    const int16_t datversion =
-        slot.noLiveInstrument() ? int16_t(259) : static_cast<int16_t>(mda.AlgVer_Major * 256 + mda.AlgVer_Minor);
+    const int16_t datversion = slot.noLiveInstrument()
+        ? int16_t(259)
+        : static_cast<int16_t>(mda.AlgVer_Major * 256 + mda.AlgVer_Minor);
     const int result = slot.fitEntries().varnellEgAutoFit(datversion, p.earMold, &record);
     line(side, "AutoFitNL2: algVerMaj = ", mda.AlgVer_Major);
     line(side, "AutoFitNL2: algVerMin = ", mda.AlgVer_Minor);
@@ -233,19 +242,19 @@ int FamilyAutoFit::ownCalder(short program)
         program, [&](Calder_Target &target) { target = ownTarget<Calder_Target>(own); }, false);
 }
 
-int FamilyAutoFit::calderSequence(short program, const std::function<void(Calder_Target &)> &fillTarget,
-                                  bool logRecord)
+int FamilyAutoFit::calderSequence(
+    short program, const std::function<void(Calder_Target &)> &fillTarget, bool logRecord)
 {
     FamilyFitEntries &fit = slot.fitEntries();
     const bool atcEnabled = slot.isATCenabled();
     slot.set_a_param(program, QStringLiteral("MPO_Enable"), 1);
-    Calder_Params params{};
+    Calder_Params params {};
     fit.calderGetParams(&params);
     // Without an instrument the library reads its image first; the fit's result
     // is the one that counts.
     if (slot.noLiveInstrument())
         fit.calderRead(0);
-    Calder_Target target{};
+    Calder_Target target {};
     fillTarget(target);
     slot.Set_Active_Program(program, false);
     const int result = fit.calderAutofit(static_cast<int16_t>(slot.ampType()), 0, &target, &params);
@@ -324,7 +333,8 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
         target.MPO = own.MPO;
         target.ResGain = own.ResGain;
         const int result = fit.velion16AutoFit(p.Datversion, 0, target);
-        slot.setToneLevelFromAudiogram(float(target.sng50[4]), float(target.sng50[6]), float(target.sng50[8]));
+        slot.setToneLevelFromAudiogram(
+            float(target.sng50[4]), float(target.sng50[6]), float(target.sng50[8]));
         return result;
     }
     case FitEntry::calder:
@@ -340,19 +350,20 @@ int FamilyAutoFit::ownBranch(short program, const Prepared &p)
 int FamilyAutoFit::ownVarnellEg(short program, const Prepared &p)
 {
     const MQZTargetRecord &own = slot.mqzTarget();
-    EG_Target record{};
+    EG_Target record {};
     copyGains(record, own.tar50, own.tar80);
-    const char *ratios[4] = {"CR1", "CR2", "CR3", "CR4"};
+    const char *ratios[4] = { "CR1", "CR2", "CR3", "CR4" };
     const int threshold = slot.get_a_param(program, QStringLiteral("threshold"));
     for (int k = 0; k < 4; ++k) {
-        record.CR[k] = static_cast<float>(slot.get_a_param(program, QString::fromLatin1(ratios[k])));
+        record.CR[k]
+            = static_cast<float>(slot.get_a_param(program, QString::fromLatin1(ratios[k])));
         record.TK[k] = static_cast<int16_t>(threshold);
     }
     record.MPO = 125;
     record.SpeechTK = 52;
     record.ResGain = 0;
     record.Use_CR = 0;
-    EG_MDA mda{};
+    EG_MDA mda {};
     slot.fitEntries().varnellEgGetMda(&mda);
     const int16_t datversion = static_cast<int16_t>(mda.AlgVer_Major * 256 + mda.AlgVer_Minor);
     const int result = slot.fitEntries().varnellEgAutoFit(datversion, p.earMold, &record);

@@ -13,7 +13,8 @@ struct Calder_Target;
 // go into the family driver's own target record and the family's fitting entry
 // computes the program into program 0 of the driver's image. Nothing is sent to
 // the instrument.
-class FamilyAutoFit {
+class FamilyAutoFit
+{
 public:
     explicit FamilyAutoFit(FittingSlot &slot);
 
@@ -40,7 +41,8 @@ private:
     int nl2Calder(short program);
     int ownCalder(short program);
     // The Calder steps around the driver call, shared by both prescriptions.
-    int calderSequence(short program, const std::function<void(Calder_Target &)> &fillTarget, bool logRecord);
+    int calderSequence(
+        short program, const std::function<void(Calder_Target &)> &fillTarget, bool logRecord);
     void tarnPreparation();
     void moveAtcProgramLast();
 

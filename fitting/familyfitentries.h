@@ -35,14 +35,16 @@ struct Velion16Target {
 // offer them: each forwards its arguments unchanged, logs its own record and
 // answers the driver's result, or -2 when the library or the entry is missing.
 // The drivers compute into their own image of the instrument and send nothing.
-class FamilyFitEntries {
+class FamilyFitEntries
+{
 public:
     virtual ~FamilyFitEntries() = default;
 
     virtual short vxAutoFit(int16_t datversion, int16_t manId, VX_Target *target) = 0;
     virtual short vx3AutoFit(int16_t datversion, int16_t manId, VX3_Target *target) = 0;
     virtual short briskoAutoFit(int16_t datversion, int16_t manId, Brisko_Target *target) = 0;
-    virtual short halcyra450AutoFit(int16_t datversion, int16_t manId, Halcyra450_Target *target) = 0;
+    virtual short halcyra450AutoFit(int16_t datversion, int16_t manId, Halcyra450_Target *target)
+        = 0;
     virtual short tarnAutoFit(int16_t datversion, int16_t manId, Tarn_Target *target) = 0;
     virtual short tarnNrAutoFit(int16_t datversion, int16_t manId, TarnNR_Target *target) = 0;
     virtual short halcyraAutoFit(int16_t datversion, int16_t manId, Halcyra_Target *target) = 0;
@@ -58,7 +60,9 @@ public:
     virtual short calderGetParams(Calder_Params *params) = 0;
     virtual short calderSetParams(Calder_Params *params) = 0;
     virtual short calderRead(int16_t page) = 0;
-    virtual short calderAutofit(int16_t ampType, int16_t manId, Calder_Target *target, Calder_Params *params) = 0;
+    virtual short calderAutofit(
+        int16_t ampType, int16_t manId, Calder_Target *target, Calder_Params *params)
+        = 0;
     // Fits program 0 of the slot's Velion16 image through its COM object.
     virtual int velion16AutoFit(int datversion, int manId, const Velion16Target &target) = 0;
 };

@@ -16,7 +16,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // The presets that are made for the whole slot, and the corrections that are
 // made for one program.
@@ -32,24 +33,27 @@ void correction(ProgramParameters &parameters, int program, int code)
     (Correction(parameters, program).*apply)(code);
 }
 
-constexpr auto do2Correction = correction<VxEnvironmentCorrection, &VxEnvironmentCorrection::applyEnvCorrectionDO2>;
+constexpr auto do2Correction
+    = correction<VxEnvironmentCorrection, &VxEnvironmentCorrection::applyEnvCorrectionDO2>;
 
 // The channel layouts that NAL-NL2 is told.
-const Nl2ChannelLayout twoChannels{2, 50, {1750}, {0, 9, 13}};
-const Nl2ChannelLayout fourChannels{4, 50, {750, 1750, 3750}, {0, 6, 9, 13, 15}};
-const Nl2ChannelLayout fourChannelsAt45{4, 45, {750, 1750, 3750}, {0, 6, 9, 13, 15}};
-const Nl2ChannelLayout sixChannels{6, 50, {750, 1750, 2750, 3750, 5750}, {0, 6, 9, 13, 11, 15, 17}};
-const Nl2ChannelLayout eightChannels{
-    8, 55, {375, 750, 1250, 1750, 2750, 3750, 5750}, {0, 3, 6, 9, 11, 13, 14, 15, 17}};
-const Nl2ChannelLayout calderChannels{
-    8, 50, {375, 875, 1375, 1875, 2875, 3875, 5625}, {0, 4, 6, 8, 10, 11, 13, 14, 17}};
-const Nl2ChannelLayout sixteenChannels{
-    16, 31, {125, 250, 500, 1000, 2000, 4000, 8000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}};
+const Nl2ChannelLayout twoChannels { 2, 50, { 1750 }, { 0, 9, 13 } };
+const Nl2ChannelLayout fourChannels { 4, 50, { 750, 1750, 3750 }, { 0, 6, 9, 13, 15 } };
+const Nl2ChannelLayout fourChannelsAt45 { 4, 45, { 750, 1750, 3750 }, { 0, 6, 9, 13, 15 } };
+const Nl2ChannelLayout sixChannels { 6, 50, { 750, 1750, 2750, 3750, 5750 },
+    { 0, 6, 9, 13, 11, 15, 17 } };
+const Nl2ChannelLayout eightChannels { 8, 55, { 375, 750, 1250, 1750, 2750, 3750, 5750 },
+    { 0, 3, 6, 9, 11, 13, 14, 15, 17 } };
+const Nl2ChannelLayout calderChannels { 8, 50, { 375, 875, 1375, 1875, 2875, 3875, 5625 },
+    { 0, 4, 6, 8, 10, 11, 13, 14, 17 } };
+const Nl2ChannelLayout sixteenChannels { 16, 31, { 125, 250, 500, 1000, 2000, 4000, 8000 },
+    { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 } };
 
 using Preset = void (*)(ProgramParameters &, int program, int code);
 
 // A family's fit, NAL-NL2 record and layout and environment preset.
-FittingFamily row(int ampType, FitEntry fit, int nl2Record, const Nl2ChannelLayout &layout, Preset environmentPreset)
+FittingFamily row(int ampType, FitEntry fit, int nl2Record, const Nl2ChannelLayout &layout,
+    Preset environmentPreset)
 {
     FittingFamily f;
     f.ampType = ampType;
@@ -71,16 +75,18 @@ FittingFamily corrected(FittingFamily f, BandGainKeys bands, LowRollOff low, Hig
 
 // A family of the twelve numbered band gains, and its roll-offs.
 FittingFamily banded(int ampType, FitEntry fit, int nl2Record, const Nl2ChannelLayout &layout,
-                     Preset environmentPreset, LowRollOff low, HighRollOff high)
+    Preset environmentPreset, LowRollOff low, HighRollOff high)
 {
-    return corrected(row(ampType, fit, nl2Record, layout, environmentPreset), BandGainKeys::twelveBands, low, high);
+    return corrected(row(ampType, fit, nl2Record, layout, environmentPreset),
+        BandGainKeys::twelveBands, low, high);
 }
 
 // The four-channel families of the VX library and Brisko, with the bottom
 // and top band roll-offs.
 FittingFamily vxFamily(int ampType, FitEntry fit, Preset environmentPreset)
 {
-    return banded(ampType, fit, 4, fourChannels, environmentPreset, LowRollOff::bottomBands, HighRollOff::topBands);
+    return banded(ampType, fit, 4, fourChannels, environmentPreset, LowRollOff::bottomBands,
+        HighRollOff::topBands);
 }
 
 // The families that have NAL-NL2 real-ear targets, which the instruments of
@@ -113,10 +119,11 @@ FittingFamily do2()
 // No NAL-NL2 record has sixteen channels.
 FittingFamily velion16()
 {
-    FittingFamily f = corrected(
-        row(typeVelion16, FitEntry::velion16, 0, sixteenChannels,
-            preset<ChannelEnvironmentPresets, &ChannelEnvironmentPresets::applyEnvironmentPresetsVelion16>),
-        BandGainKeys::sixteenBands, LowRollOff::bottomBands, HighRollOff::topBands);
+    FittingFamily f
+        = corrected(row(typeVelion16, FitEntry::velion16, 0, sixteenChannels,
+                        preset<ChannelEnvironmentPresets,
+                            &ChannelEnvironmentPresets::applyEnvironmentPresetsVelion16>),
+            BandGainKeys::sixteenBands, LowRollOff::bottomBands, HighRollOff::topBands);
     f.dataVersion = typeVelion16;
     f.nl2ForManufacturer39 = true;
     f.matrixGainKey = "Matrix_Gain";
@@ -140,33 +147,35 @@ const std::vector<FittingFamily> &familyTable()
         vxFamily(typeVX3, FitEntry::vx3, correction<Vx, &Vx::applyEnvCorrectionVX3>),
         vxFamily(typeBrisko, FitEntry::brisko, correction<Vx, &Vx::applyEnvCorrectionBrisko>),
         banded(typeHalcyra450, FitEntry::halcyra450, 4, fourChannels,
-               preset<Ratio, &Ratio::applyEnvironmentPresetsHalcyra450>, lowCut, HighRollOff::none),
-        banded(typeTarn, FitEntry::tarn, 2, twoChannels, preset<Tarn, &Tarn::applyEnvironmentPresetsTarn>, lowCut,
-               top),
+            preset<Ratio, &Ratio::applyEnvironmentPresetsHalcyra450>, lowCut, HighRollOff::none),
+        banded(typeTarn, FitEntry::tarn, 2, twoChannels,
+            preset<Tarn, &Tarn::applyEnvironmentPresetsTarn>, lowCut, top),
         realEarFamily(banded(typeCadmo, FitEntry::cadmo, 8, eightChannels,
-                             preset<Channel, &Channel::applyEnvCorrectionCadmo>, bottom, top),
-                      "== Cadmo "),
-        banded(typeTarnNr, FitEntry::tarnNr, 2, fourChannels, preset<Tarn, &Tarn::applyEnvironmentPresetsTarnNR>,
-               lowCut, top),
-        banded(typeHalcyra, FitEntry::halcyra, 2, twoChannels, preset<Tarn, &Tarn::applyEnvironmentPresetsHalcyra>,
-               lowCut, top),
+                          preset<Channel, &Channel::applyEnvCorrectionCadmo>, bottom, top),
+            "== Cadmo "),
+        banded(typeTarnNr, FitEntry::tarnNr, 2, fourChannels,
+            preset<Tarn, &Tarn::applyEnvironmentPresetsTarnNR>, lowCut, top),
+        banded(typeHalcyra, FitEntry::halcyra, 2, twoChannels,
+            preset<Tarn, &Tarn::applyEnvironmentPresetsHalcyra>, lowCut, top),
         realEarFamily(banded(typeVarnellEg, FitEntry::varnellEg, 4, fourChannels,
-                             preset<Ratio, &Ratio::applyEnvironmentPresetsVarnellEG>, lowCut, top),
-                      "== Velion8 "),
+                          preset<Ratio, &Ratio::applyEnvironmentPresetsVarnellEG>, lowCut, top),
+            "== Velion8 "),
         realEarFamily(banded(typeCadmo4, FitEntry::cadmo, 8, eightChannels,
-                             preset<Channel, &Channel::applyEnvCorrectionCadmo>, bottom, top),
-                      "== Miravo "),
+                          preset<Channel, &Channel::applyEnvCorrectionCadmo>, bottom, top),
+            "== Miravo "),
         banded(typeVelion4, FitEntry::velion4, 4, fourChannelsAt45,
-               preset<Ratio, &Ratio::applyEnvironmentPresetsVelion4>, lowCut, top),
+            preset<Ratio, &Ratio::applyEnvironmentPresetsVelion4>, lowCut, top),
         realEarFamily(banded(typeVelion8, FitEntry::velion8, 8, eightChannels,
-                             preset<Channel, &Channel::applyEnvironmentPresetsVelion8>, bottom, top),
-                      "== Velion8 "),
+                          preset<Channel, &Channel::applyEnvironmentPresetsVelion8>, bottom, top),
+            "== Velion8 "),
         velion16(),
         row(typeCalder, FitEntry::calder, 8, calderChannels,
-            preset<CalderEnvironmentPresets, &CalderEnvironmentPresets::applyEnvironmentPresetsCalder>),
+            preset<CalderEnvironmentPresets,
+                &CalderEnvironmentPresets::applyEnvironmentPresetsCalder>),
         banded(typeVelion6, FitEntry::velion6, 6, sixChannels,
-               preset<Velion6EnvironmentPresets, &Velion6EnvironmentPresets::applyEnvironmentPresetsVelion6>, bottom,
-               top),
+            preset<Velion6EnvironmentPresets,
+                &Velion6EnvironmentPresets::applyEnvironmentPresetsVelion6>,
+            bottom, top),
     };
     return rows;
 }

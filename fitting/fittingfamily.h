@@ -11,20 +11,20 @@ class ProgramParameters;
 // target or to the own prescription.
 enum class FitEntry {
     none,
-    vx,         // the VX library's plain record, without the averaged output limit
+    vx, // the VX library's plain record, without the averaged output limit
     vx3,
     brisko,
     halcyra450,
-    tarn,       // after the output limit of program 1 is set to 0
-    tarnNr,     // likewise
+    tarn, // after the output limit of program 1 is set to 0
+    tarnNr, // likewise
     halcyra,
-    cadmo,      // the eight-channel record with the ear mould (NAL-NL2), the plain one (own)
+    cadmo, // the eight-channel record with the ear mould (NAL-NL2), the plain one (own)
     velion8,
-    varnellEg,  // with the data version of the instrument's manufacturer data
+    varnellEg, // with the data version of the instrument's manufacturer data
     velion4,
-    calder,     // the Calder sequence of its parameters and active program
+    calder, // the Calder sequence of its parameters and active program
     velion6,
-    velion16,   // the own prescription only: no NAL-NL2 record has sixteen channels
+    velion16, // the own prescription only: no NAL-NL2 record has sixteen channels
 };
 
 // The band gains that a change of the matrix gain moves and the roll-offs
@@ -48,10 +48,10 @@ struct FittingFamily {
 
     // The automatic fits.
     FitEntry fit = FitEntry::none;
-    int16_t dataVersion = 1;       // the data version the fits pass
-    int nl2Record = 0;             // the channels of the NAL-NL2 record the fits take (2, 4, 6, 8); 0: none
+    int16_t dataVersion = 1; // the data version the fits pass
+    int nl2Record = 0; // the channels of the NAL-NL2 record the fits take (2, 4, 6, 8); 0: none
     bool nl2ForManufacturer39 = false; // NAL-NL2 offered for the instruments of manufacturer 39 too
-    bool realEarTargets = false;   // has NAL-NL2 real-ear targets
+    bool realEarTargets = false; // has NAL-NL2 real-ear targets
     const char *realEarHeader = ""; // the log's header of those targets
 
     // The channel layout that NAL-NL2 is told; a layout of no channels: none.

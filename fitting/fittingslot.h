@@ -12,7 +12,8 @@
 // (the instrument model, its parameter store and family drivers) and of the
 // global data object, besides its parameter maps. The instrument model
 // implements it; the names are its own.
-class FittingSlot : public ProgramParameters {
+class FittingSlot : public ProgramParameters
+{
 public:
     // The global data object.
     virtual int manufacturerId() = 0;

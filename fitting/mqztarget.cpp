@@ -2,7 +2,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int points = 11;
 constexpr int index500Hz = 2;
@@ -10,14 +11,14 @@ constexpr int index1000Hz = 4;
 constexpr int index2000Hz = 6;
 
 // Gains in dB by filled threshold / 5.
-const float gainTableA[25] = {0, 0, 0, 0, 0, 4.2f, 9.4f, 12.6f, 16.8f, 21, 24.2f, 29.4f, 33.6f,
-                              37.4f, 40.2f, 44, 46.4f, 49.8f, 52.6f, 56, 58.8f, 62.2f, 65, 68, 70};
-const float gainTableB[25] = {0, 0, 0, 0, 0, 3, 6, 9, 12, 15, 18, 21, 24,
-                              29, 33, 38, 41, 45, 49, 53, 57, 61, 65, 69, 74};
-const float gainTableC[25] = {0, 0, 0, 0, 0, 1.5f, 3, 4.5f, 6, 8.1f, 10.5f, 12.6f, 15.6f,
-                              19.4f, 22.5f, 26.6f, 29, 33, 36.6f, 40.4f, 44.4f, 48.1f, 49.5f, 55.1f, 58};
+const float gainTableA[25] = { 0, 0, 0, 0, 0, 4.2f, 9.4f, 12.6f, 16.8f, 21, 24.2f, 29.4f, 33.6f,
+    37.4f, 40.2f, 44, 46.4f, 49.8f, 52.6f, 56, 58.8f, 62.2f, 65, 68, 70 };
+const float gainTableB[25] = { 0, 0, 0, 0, 0, 3, 6, 9, 12, 15, 18, 21, 24, 29, 33, 38, 41, 45, 49,
+    53, 57, 61, 65, 69, 74 };
+const float gainTableC[25] = { 0, 0, 0, 0, 0, 1.5f, 3, 4.5f, 6, 8.1f, 10.5f, 12.6f, 15.6f, 19.4f,
+    22.5f, 26.6f, 29, 33, 36.6f, 40.4f, 44.4f, 48.1f, 49.5f, 55.1f, 58 };
 // Per-frequency constant of the linear gain, dB.
-const int linearGainOffset[points] = {-20, -16, -6, -3, 1, 0, -1, 0, -2, -17, -32};
+const int linearGainOffset[points] = { -20, -16, -6, -3, 1, 0, -1, 0, -2, -17, -32 };
 
 bool outOfRange(const MQZAud &audiogram)
 {
@@ -82,7 +83,7 @@ int computeMqzTarget(const MQZAud &audiogram, short reserveGain, MQZTargetRecord
     int16_t t[points];
     fillThresholds(audiogram, t);
     const int16_t sum = static_cast<int16_t>(t[index500Hz] + t[index1000Hz] + t[index2000Hz]);
-    MQZTargetRecord w{};
+    MQZTargetRecord w {};
     for (int i = 0; i < points; ++i) {
         w.tar50[i] = static_cast<float>(0.05 * sum + 0.31 * t[i] + linearGainOffset[i]);
         w.tar80[i] = w.tar50[i] - allowance(t[i]);

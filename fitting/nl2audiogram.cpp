@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr double noValue = -15.0;
 // The stored points that the library's nine points are taken from.
-constexpr int libraryPoints[9] = {2, 4, 6, 7, 8, 9, 10, 11, 12};
+constexpr int libraryPoints[9] = { 2, 4, 6, 7, 8, 9, 10, 11, 12 };
 
 void pick(const int *row, double *out)
 {
@@ -25,11 +26,12 @@ bool empty(const double *values)
 
 } // namespace
 
-const int Nl2Audiogram::pointHz[13] = {125, 188, 250, 375, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+const int Nl2Audiogram::pointHz[13]
+    = { 125, 188, 250, 375, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000 };
 
 Nl2Audiograms Nl2Audiogram::prepare(const int *ac, const int *acOther, const int *bc)
 {
-    Nl2Audiograms result{};
+    Nl2Audiograms result {};
     pick(ac, result.ac);
     pick(acOther, result.acOther);
     pick(bc, result.bc);

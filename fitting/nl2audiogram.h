@@ -15,7 +15,8 @@ struct Nl2Audiograms {
 // Builds them from the stored 13-point audiograms (-15 for no value): gaps are
 // filled, the nine points picked, and an empty other ear or bone conduction takes
 // this ear's air conduction.
-class Nl2Audiogram {
+class Nl2Audiogram
+{
 public:
     // The stored audiogram's points, Hz.
     static const int pointHz[13];

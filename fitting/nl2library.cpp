@@ -5,7 +5,8 @@
 #include "app/log.h"
 #include "platform/sharedlibrary.h"
 
-namespace {
+namespace
+{
 
 // The one loaded NAL-NL2 library behind every binding.
 platform::SharedLibrary &nl2Lib()
@@ -43,11 +44,24 @@ template <typename Fn, typename... Args> int forwardSetter(Fn function, Args... 
 } // namespace
 
 const char *const Nl2Library::decoratedNames[18] = {
-    "_dllVersion@8", "_SetAdultChild@8", "_RealEarInsertionGain_NL2@44", "_TccCouplerGain_NL2@68",
-    "_setBWC@8", "_CenterFrequencies@12", "_SetRECDh_indiv9_NL2@4", "_GetRECDh_indiv9_NL2@32",
-    "_SetRECDh_indiv_NL2@4", "_GetRECDh_indiv_NL2@32", "_SetREURindiv@20", "_CompressionRatio_NL2@40",
-    "_CompressionThreshold_NL2@32", "_getMPO_NL2@24", "_SetExperience@4", "_SetCompSpeed@4",
-    "_SetTonalLanguage@4", "_SetGender@4",
+    "_dllVersion@8",
+    "_SetAdultChild@8",
+    "_RealEarInsertionGain_NL2@44",
+    "_TccCouplerGain_NL2@68",
+    "_setBWC@8",
+    "_CenterFrequencies@12",
+    "_SetRECDh_indiv9_NL2@4",
+    "_GetRECDh_indiv9_NL2@32",
+    "_SetRECDh_indiv_NL2@4",
+    "_GetRECDh_indiv_NL2@32",
+    "_SetREURindiv@20",
+    "_CompressionRatio_NL2@40",
+    "_CompressionThreshold_NL2@32",
+    "_getMPO_NL2@24",
+    "_SetExperience@4",
+    "_SetCompSpeed@4",
+    "_SetTonalLanguage@4",
+    "_SetGender@4",
 };
 
 QString Nl2Library::platformName(const char *decoratedName)
@@ -113,19 +127,19 @@ int Nl2Library::SetAdultChild(int adultOrChild, int dateOfBirth)
     return forwardSetter(SetAdultChild_, adultOrChild, dateOfBirth);
 }
 
-int Nl2Library::RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
-                                         int channels, int direction, int mic, double *acOther, int numberOfAids)
+int Nl2Library::RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level,
+    int limiting, int channels, int direction, int mic, double *acOther, int numberOfAids)
 {
-    return forward(RealEarInsertionGain_NL2_, gains, ac, bc, level, limiting, channels, direction, mic, acOther,
-                   numberOfAids);
+    return forward(RealEarInsertionGain_NL2_, gains, ac, bc, level, limiting, channels, direction,
+        mic, acOther, numberOfAids);
 }
 
-int Nl2Library::TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level, int limiting, int channels,
-                                   int direction, int mic, int targetType, int aidType, double *acOther,
-                                   int numberOfAids, int tubing, int vent, int reserved, int *work)
+int Nl2Library::TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level,
+    int limiting, int channels, int direction, int mic, int targetType, int aidType,
+    double *acOther, int numberOfAids, int tubing, int vent, int reserved, int *work)
 {
-    return forward(TccCouplerGain_NL2_, gains, ac, bc, level, limiting, channels, direction, mic, targetType,
-                   aidType, acOther, numberOfAids, tubing, vent, reserved, work);
+    return forward(TccCouplerGain_NL2_, gains, ac, bc, level, limiting, channels, direction, mic,
+        targetType, aidType, acOther, numberOfAids, tubing, vent, reserved, work);
 }
 
 int Nl2Library::setBWC(int channels, double *crossovers)
@@ -138,10 +152,11 @@ int Nl2Library::CenterFrequencies(int *centres, double *crossovers, int channels
     return forward(CenterFrequencies_, centres, crossovers, channels);
 }
 
-int Nl2Library::GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing, int vent,
-                                    int coupler, int fittingDepth)
+int Nl2Library::GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType,
+    int tubing, int vent, int coupler, int fittingDepth)
 {
-    return forward(GetRECDh_indiv9_NL2_, recd, measType, dateOfBirth, aidType, tubing, vent, coupler, fittingDepth);
+    return forward(GetRECDh_indiv9_NL2_, recd, measType, dateOfBirth, aidType, tubing, vent,
+        coupler, fittingDepth);
 }
 
 int Nl2Library::SetRECDh_indiv9_NL2(double *recd)
@@ -154,10 +169,11 @@ int Nl2Library::SetRECDh_indiv_NL2(double *recd)
     return forward(SetRECDh_indiv_NL2_, recd);
 }
 
-int Nl2Library::GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing, int vent,
-                                   int coupler, int fittingDepth)
+int Nl2Library::GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType,
+    int tubing, int vent, int coupler, int fittingDepth)
 {
-    return forward(GetRECDh_indiv_NL2_, recd, measType, dateOfBirth, aidType, tubing, vent, coupler, fittingDepth);
+    return forward(GetRECDh_indiv_NL2_, recd, measType, dateOfBirth, aidType, tubing, vent, coupler,
+        fittingDepth);
 }
 
 int Nl2Library::SetREURindiv(double *reur, int reserved, int dateOfBirth, int direction, int mic)
@@ -165,21 +181,22 @@ int Nl2Library::SetREURindiv(double *reur, int reserved, int dateOfBirth, int di
     return forward(SetREURindiv_, reur, reserved, dateOfBirth, direction, mic);
 }
 
-int Nl2Library::CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac, double *bc,
-                                     int direction, int mic, int limiting, double *acOther, int numberOfAids)
+int Nl2Library::CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac,
+    double *bc, int direction, int mic, int limiting, double *acOther, int numberOfAids)
 {
-    return forward(CompressionRatio_NL2_, ratios, channels, centres, ac, bc, direction, mic, limiting, acOther,
-                   numberOfAids);
+    return forward(CompressionRatio_NL2_, ratios, channels, centres, ac, bc, direction, mic,
+        limiting, acOther, numberOfAids);
 }
 
-int Nl2Library::CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection, int wideband,
-                                         int aidType, int direction, int mic, int *calculate)
+int Nl2Library::CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection,
+    int wideband, int aidType, int direction, int mic, int *calculate)
 {
-    return forward(CompressionThreshold_NL2_, thresholds, bandwidth, gainSelection, wideband, aidType, direction,
-                   mic, calculate);
+    return forward(CompressionThreshold_NL2_, thresholds, bandwidth, gainSelection, wideband,
+        aidType, direction, mic, calculate);
 }
 
-int Nl2Library::getMPO_NL2(double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting)
+int Nl2Library::getMPO_NL2(
+    double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting)
 {
     return forward(getMPO_NL2_, mpo, mpoType, ac, bc, channels, limiting);
 }

@@ -15,7 +15,8 @@
 // function; destroying it unloads the library again. One forwarding operation per
 // function: a function the library lacks answers -1 without a call. Only one
 // binding may be in use at a time: they share the one loaded library.
-class Nl2Library {
+class Nl2Library
+{
 public:
     explicit Nl2Library(const QString &programFolder);
     ~Nl2Library();
@@ -27,24 +28,24 @@ public:
     QString dllVersion();
 
     int SetAdultChild(int adultOrChild, int dateOfBirth);
-    int RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level, int limiting, int channels,
-                                 int direction, int mic, double *acOther, int numberOfAids);
-    int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level, int limiting, int channels,
-                           int direction, int mic, int targetType, int aidType, double *acOther, int numberOfAids,
-                           int tubing, int vent, int reserved, int *work);
+    int RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
+        int channels, int direction, int mic, double *acOther, int numberOfAids);
+    int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
+        int channels, int direction, int mic, int targetType, int aidType, double *acOther,
+        int numberOfAids, int tubing, int vent, int reserved, int *work);
     int setBWC(int channels, double *crossovers);
     int CenterFrequencies(int *centres, double *crossovers, int channels);
-    int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing, int vent,
-                            int coupler, int fittingDepth);
+    int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing,
+        int vent, int coupler, int fittingDepth);
     int SetRECDh_indiv9_NL2(double *recd);
     int SetRECDh_indiv_NL2(double *recd);
-    int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing, int vent,
-                           int coupler, int fittingDepth);
+    int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing,
+        int vent, int coupler, int fittingDepth);
     int SetREURindiv(double *reur, int reserved, int dateOfBirth, int direction, int mic);
-    int CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac, double *bc, int direction,
-                             int mic, int limiting, double *acOther, int numberOfAids);
-    int CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection, int wideband, int aidType,
-                                 int direction, int mic, int *calculate);
+    int CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac, double *bc,
+        int direction, int mic, int limiting, double *acOther, int numberOfAids);
+    int CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection, int wideband,
+        int aidType, int direction, int mic, int *calculate);
     int getMPO_NL2(double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting);
     int SetExperience(int experience);
     int SetCompSpeed(int speed);
@@ -62,14 +63,16 @@ private:
     using TwoIntFn = int(KRT_NL2_CALL *)(int, int);
     using IntFn = int(KRT_NL2_CALL *)(int);
     using ArrayFn = int(KRT_NL2_CALL *)(double *);
-    using RealEarFn = int(KRT_NL2_CALL *)(double *, double *, double *, double, int, int, int, int, double *, int);
-    using CouplerFn = int(KRT_NL2_CALL *)(double *, double *, double *, double, int, int, int, int, int, int,
-                                           double *, int, int, int, int, int *);
+    using RealEarFn = int(KRT_NL2_CALL *)(
+        double *, double *, double *, double, int, int, int, int, double *, int);
+    using CouplerFn = int(KRT_NL2_CALL *)(double *, double *, double *, double, int, int, int, int,
+        int, int, double *, int, int, int, int, int *);
     using BandwidthFn = int(KRT_NL2_CALL *)(int, double *);
     using CentreFn = int(KRT_NL2_CALL *)(int *, double *, int);
     using RecdFn = int(KRT_NL2_CALL *)(double *, int, int, int, int, int, int, int);
     using ReurFn = int(KRT_NL2_CALL *)(double *, int, int, int, int);
-    using RatioFn = int(KRT_NL2_CALL *)(double *, int, int *, double *, double *, int, int, int, double *, int);
+    using RatioFn = int(KRT_NL2_CALL *)(
+        double *, int, int *, double *, double *, int, int, int, double *, int);
     using ThresholdFn = int(KRT_NL2_CALL *)(double *, int, int, int, int, int, int, int *);
     using MpoFn = int(KRT_NL2_CALL *)(double *, int, double *, double *, int, int);
 

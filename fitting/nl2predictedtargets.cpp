@@ -8,7 +8,8 @@
 #include "fitting/nl2grid.h"
 #include "fitting/nl2session.h"
 
-namespace {
+namespace
+{
 
 // The least output limit at 125 Hz and 1000 to 4000 Hz, truncated, with a half
 // added and truncated again.
@@ -23,7 +24,8 @@ short minimumMpo(const double *mpo)
 }
 
 // The fields common to the records of 2 and 4 channels.
-template <typename Record> void fillNarrowRecord(Nl2Session &s, Record &record, const short *tk, int channels)
+template <typename Record>
+void fillNarrowRecord(Nl2Session &s, Record &record, const short *tk, int channels)
 {
     for (int n = 0; n < channels; ++n) {
         record.CR[n] = static_cast<float>(s.ratios[n + 1]);
@@ -35,7 +37,8 @@ template <typename Record> void fillNarrowRecord(Nl2Session &s, Record &record, 
     record.Use_CR = 1;
 }
 
-template <typename Record> void logGains(const Nl2Session &s, const char *name, const Record &record, bool high)
+template <typename Record>
+void logGains(const Nl2Session &s, const char *name, const Record &record, bool high)
 {
     const float *gains = high ? record.sng80 : record.sng50;
     for (int i = 0; i < 11; ++i)
@@ -47,8 +50,8 @@ template <typename Record>
 void logNarrowRecord(const Nl2Session &s, const char *name, const Record &record, int level)
 {
     const int channels = sizeof(record.CR) / sizeof(record.CR[0]);
-    s.log() << "== " << channels << " Channel Based Device " << s.sideName() << " side for " << level
-            << " dB input ==";
+    s.log() << "== " << channels << " Channel Based Device " << s.sideName() << " side for "
+            << level << " dB input ==";
     logGains(s, name, record, s.highLevel(level));
     s.logGrid("NL2 CT", s.thresholds, false);
     for (int i = 0; i < channels; ++i)
@@ -73,7 +76,7 @@ template <typename Record> void storeGains(Nl2Session &s, Record &record, int le
 
 void fill2Channels(Nl2Session &s, int level)
 {
-    static const short tk[2] = {55, 38};
+    static const short tk[2] = { 55, 38 };
     NL2_2ChTarget &record = s.slot.nl2Target2Ch();
     storeGains(s, record, level);
     fillNarrowRecord(s, record, tk, 2);
@@ -82,7 +85,7 @@ void fill2Channels(Nl2Session &s, int level)
 
 void fill4Channels(Nl2Session &s, int level)
 {
-    static const short tk[4] = {55, 55, 38, 36};
+    static const short tk[4] = { 55, 55, 38, 36 };
     NL2_4ChTarget &record = s.slot.nl2Target4Ch();
     storeGains(s, record, level);
     fillNarrowRecord(s, record, tk, 4);
@@ -116,12 +119,14 @@ void fill8Channels(Nl2Session &s, int level)
     storeGains(s, record, level);
     for (int n = 0; n < 8; ++n) {
         record.CR[n] = static_cast<float>(s.ratios[n + 1]);
-        record.MPO[n] = Nl2Session::toShort(std::trunc(static_cast<float>(s.mpo[nl2ChannelMpoPoints[n]])));
+        record.MPO[n]
+            = Nl2Session::toShort(std::trunc(static_cast<float>(s.mpo[nl2ChannelMpoPoints[n]])));
     }
     record.SpeechTK = static_cast<short>(s.layout.wideBandCompThresh);
     record.ResGain = s.slot.autoReserveGain();
     record.Use_CR = 1;
-    s.log() << "== 8 Channel Based Device " << s.sideName() << " side for " << level << " dB input ==";
+    s.log() << "== 8 Channel Based Device " << s.sideName() << " side for " << level
+            << " dB input ==";
     logGains(s, "NL2_8ChTarget", record, false);
     logGains(s, "NL2_8ChTarget", record, true);
     s.logEightChannelFields(record);
@@ -140,8 +145,8 @@ int Nl2PredictedTargets::GetNL2TargetPredicted(int level)
     Nl2Session session(slot);
     if (!session.connect(true))
         return -1;
-    session.log() << "== GetNL2TargetPredicted: NL2 library connected. Working on " << session.sideName()
-                  << " side ==";
+    session.log() << "== GetNL2TargetPredicted: NL2 library connected. Working on "
+                  << session.sideName() << " side ==";
     session.gatherCouplerInputs();
     session.prepareAudiograms();
     session.logStoredAudiogram("audiogramAC", slot.audiogramAC(slot.getEarIndex()));
@@ -171,9 +176,9 @@ void Nl2PredictedTargets::callLibrary(Nl2Session &s, int level)
     s.add(s.library().SetREURindiv(s.reur, 0, in.DOB, in.SoundDirection, in.MicPosition));
     s.callCentres();
     s.callThresholdsOptionsAndRatios();
-    s.add(s.library().TccCouplerGain_NL2(s.gains, a.ac, a.bc, level, in.LimitingType, s.layout.channels,
-                                         in.SoundDirection, in.MicPosition, in.TargetType, in.AidType, a.acOther,
-                                         in.NumberOfAids, in.TubingType, in.VentType, 0, s.work));
+    s.add(s.library().TccCouplerGain_NL2(s.gains, a.ac, a.bc, level, in.LimitingType,
+        s.layout.channels, in.SoundDirection, in.MicPosition, in.TargetType, in.AidType, a.acOther,
+        in.NumberOfAids, in.TubingType, in.VentType, 0, s.work));
     s.callMpo();
 }
 

@@ -7,7 +7,8 @@ class Nl2Session;
 // The NAL-NL2 prescription of one slot for one input level as predicted 2-cc
 // coupler gains, into the family's NAL-NL2 target record and the own method's
 // target curves.
-class Nl2PredictedTargets {
+class Nl2PredictedTargets
+{
 public:
     explicit Nl2PredictedTargets(FittingSlot &slot);
 

@@ -9,16 +9,22 @@
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2session.h"
 
-namespace {
+namespace
+{
 
 // Corrections in dB at the eleven target points, by model, tubing and vent.
-const float corfigModel146[11] = {17, 14, 11, 7, 4, 3, -3, 3, -2, -7, -11};
-const float corfigOpen[11] = {14.8f, 14.8f, 14.8f, 14.8f, 9.7f, 4.4f, 4.1f, 2.9f, 5.0f, -1.0f, -1.5f};
-const float corfigOccluded[11] = {5.4f, 5.4f, -0.4f, -0.8f, -1.6f, -3.9f, 0.6f, 5.6f, 6.6f, -8.6f, -8.6f};
-const float corfigVentOther[11] = {5.22f, 5.52f, 0, 0, 0, 0, 0.66f, 11.685f, 10.67f, 7.83f, 0};
-const float corfigVent1[11] = {-4.78f, -1.48f, -1.0f, 0, 0, 0, 1.66f, 12.685f, 11.67f, 9.83f, 2.0f};
-const float corfigVent3[11] = {-2.78f, -0.48f, -1.0f, 0, 0, 0, 1.66f, 12.685f, 10.67f, 8.83f, 1.0f};
-const float corfigVent5[11] = {12.22f, 12.52f, 8.0f, 3.5f, 2.0f, 0, -1.34f, 10.685f, 11.67f, 9.83f, 2.0f};
+const float corfigModel146[11] = { 17, 14, 11, 7, 4, 3, -3, 3, -2, -7, -11 };
+const float corfigOpen[11]
+    = { 14.8f, 14.8f, 14.8f, 14.8f, 9.7f, 4.4f, 4.1f, 2.9f, 5.0f, -1.0f, -1.5f };
+const float corfigOccluded[11]
+    = { 5.4f, 5.4f, -0.4f, -0.8f, -1.6f, -3.9f, 0.6f, 5.6f, 6.6f, -8.6f, -8.6f };
+const float corfigVentOther[11] = { 5.22f, 5.52f, 0, 0, 0, 0, 0.66f, 11.685f, 10.67f, 7.83f, 0 };
+const float corfigVent1[11]
+    = { -4.78f, -1.48f, -1.0f, 0, 0, 0, 1.66f, 12.685f, 11.67f, 9.83f, 2.0f };
+const float corfigVent3[11]
+    = { -2.78f, -0.48f, -1.0f, 0, 0, 0, 1.66f, 12.685f, 10.67f, 8.83f, 1.0f };
+const float corfigVent5[11]
+    = { 12.22f, 12.52f, 8.0f, 3.5f, 2.0f, 0, -1.34f, 10.685f, 11.67f, 9.83f, 2.0f };
 
 const float *ventTable(int ventType)
 {
@@ -39,7 +45,8 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-void logGains(const Nl2Session &s, const char *name, const float *gains, bool high, const char *suffix)
+void logGains(
+    const Nl2Session &s, const char *name, const float *gains, bool high, const char *suffix)
 {
     for (int i = 0; i < 11; ++i)
         s.log() << name << (high ? ".sng80[" : ".sng50[") << i << "](" << nl2TargetPointLabels[i]
@@ -98,8 +105,8 @@ void Nl2RealEarTargets::callLibrary(Nl2Session &s, int level)
     s.callBandwidths();
     s.callCentres();
     s.callThresholdsOptionsAndRatios();
-    s.add(s.library().RealEarInsertionGain_NL2(s.gains, a.ac, a.bc, level, in.LimitingType, s.layout.channels,
-                                               in.SoundDirection, in.MicPosition, a.acOther, in.NumberOfAids));
+    s.add(s.library().RealEarInsertionGain_NL2(s.gains, a.ac, a.bc, level, in.LimitingType,
+        s.layout.channels, in.SoundDirection, in.MicPosition, a.acOther, in.NumberOfAids));
     s.callRecd();
     s.callMpo();
 }
@@ -108,9 +115,11 @@ void Nl2RealEarTargets::logResults(const Nl2Session &s, int level)
 {
     const bool fourChannels = s.layout.channels == 4;
     if (fourChannels)
-        s.log() << "== 4 Channel Based Device " << s.sideName() << " side for " << level << " dB input ==";
+        s.log() << "== 4 Channel Based Device " << s.sideName() << " side for " << level
+                << " dB input ==";
     else
-        s.log() << fittingFamily(slot.ampType()).realEarHeader << s.sideName() << " side for " << level << " dB input ==";
+        s.log() << fittingFamily(slot.ampType()).realEarHeader << s.sideName() << " side for "
+                << level << " dB input ==";
     s.logGrid("REIG", s.gains, true);
     s.logGrid("NL2CR", s.ratios, false);
     s.logGrid("NL2 CT", s.thresholds, false);
@@ -133,7 +142,7 @@ void Nl2RealEarTargets::correctAndStore(Nl2Session &s, float *gains, const char 
 
 void Nl2RealEarTargets::fill4Channels(Nl2Session &s, int level)
 {
-    static const short tk[4] = {55, 55, 38, 36};
+    static const short tk[4] = { 55, 55, 38, 36 };
     NL2_4ChTarget &record = slot.nl2Target4Ch();
     const bool high = s.highLevel(level);
     float *gains = high ? record.sng80 : record.sng50;
@@ -168,7 +177,8 @@ void Nl2RealEarTargets::fill8Channels(Nl2Session &s, int level)
     logGains(s, "NL2_8ChTarget", gains, high, "");
     correctAndStore(s, gains, "NL2_8ChTarget", high);
     for (int n = 0; n < 8; ++n) {
-        record.MPO[n] = Nl2Session::toShort(std::trunc(static_cast<float>(s.mpo[nl2ChannelMpoPoints[n]])));
+        record.MPO[n]
+            = Nl2Session::toShort(std::trunc(static_cast<float>(s.mpo[nl2ChannelMpoPoints[n]])));
         record.CR[n] = static_cast<float>(s.ratios[n + 1]);
     }
     record.SpeechTK = 55;
@@ -189,7 +199,8 @@ int Nl2RealEarTargets::applyTqmCorfigToTarget(float gains[11], int tubingType, i
         return 0;
     for (int i = 0; i < 11; ++i) {
         gains[i] = gains[i] + table[i];
-        Log("nl2.log", side) << "corfig " << nl2TargetPointLabels[i] << " hz = " << gains[i] - original[i];
+        Log("nl2.log", side) << "corfig " << nl2TargetPointLabels[i]
+                             << " hz = " << gains[i] - original[i];
     }
     Nl2PredictedTargets::limitVentedLowFrequencyGain(gains, ventType);
     return 1;
@@ -200,9 +211,9 @@ const float *Nl2RealEarTargets::corfigTable(int tubingType, int ventType)
     const int model = slot.getModelId();
     if (model == 146)
         return corfigModel146;
-    if (isOneOf(model, {1024, 1028, 1029, 1032}))
+    if (isOneOf(model, { 1024, 1028, 1029, 1032 }))
         return ventTable(ventType);
-    if (!isOneOf(model, {143, 144, 145, 178, 1025, 1030, 1031}))
+    if (!isOneOf(model, { 143, 144, 145, 178, 1025, 1030, 1031 }))
         return nullptr;
     if (tubingType == 2)
         return ventTable(ventType);
@@ -210,8 +221,10 @@ const float *Nl2RealEarTargets::corfigTable(int tubingType, int ventType)
         return corfigOccluded;
     if (ventType != 6) {
         const int side = slot.getEarIndex();
-        Log("nl2.log", side) << "ERROR: applyTqmCorfigToTarget(): NL2 ventType should be 6 but = " << ventType;
-        Log("errors.log", side) << "ERROR: applyTqmCorfigToTarget(): NL2 ventType should be 6 but = " << ventType;
+        Log("nl2.log", side) << "ERROR: applyTqmCorfigToTarget(): NL2 ventType should be 6 but = "
+                             << ventType;
+        Log("errors.log", side)
+            << "ERROR: applyTqmCorfigToTarget(): NL2 ventType should be 6 but = " << ventType;
     }
     return corfigOpen;
 }

@@ -7,7 +7,8 @@ class Nl2Session;
 // The NAL-NL2 prescription of one slot for one input level as real-ear insertion
 // gains, turned into coupler targets by the model's CORFIG correction. Used in
 // place of the predicted coupler gains for manufacturer 39.
-class Nl2RealEarTargets {
+class Nl2RealEarTargets
+{
 public:
     explicit Nl2RealEarTargets(FittingSlot &slot);
 

@@ -9,9 +9,10 @@
 #include "fitting/nl2grid.h"
 #include "fitting/nl2optionlabels.h"
 
-namespace {
+namespace
+{
 
-constexpr int libraryHz[9] = {250, 500, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+constexpr int libraryHz[9] = { 250, 500, 1000, 1500, 2000, 3000, 4000, 6000, 8000 };
 
 } // namespace
 
@@ -69,7 +70,8 @@ void Nl2Session::gatherRealEarInputs()
 
 void Nl2Session::prepareAudiograms()
 {
-    audiograms = Nl2Audiogram::prepare(slot.audiogramAC(ear), slot.audiogramAC(1 - ear), slot.audiogramBC(ear));
+    audiograms = Nl2Audiogram::prepare(
+        slot.audiogramAC(ear), slot.audiogramAC(1 - ear), slot.audiogramBC(ear));
     log() << "NL2BC zeroed = " << audiograms.bcZeroed;
 }
 
@@ -153,8 +155,8 @@ void Nl2Session::callCentres()
 void Nl2Session::callRecd()
 {
     const Nl2Inputs &in = inputs;
-    add(binding->GetRECDh_indiv9_NL2(recd, in.RECDmeastype, in.DOB, in.AidType, in.TubingType, in.VentType,
-                                     in.Coupler, in.FittingDepth));
+    add(binding->GetRECDh_indiv9_NL2(recd, in.RECDmeastype, in.DOB, in.AidType, in.TubingType,
+        in.VentType, in.Coupler, in.FittingDepth));
     add(binding->SetRECDh_indiv9_NL2(recd));
 }
 
@@ -162,26 +164,28 @@ void Nl2Session::callThresholdsOptionsAndRatios()
 {
     const Nl2Inputs &in = inputs;
     Nl2Audiograms &a = audiograms;
-    add(binding->CompressionThreshold_NL2(thresholds, in.BandWidth, in.GainSelection, layout.wideBandCompThresh,
-                                          in.AidType, in.SoundDirection, in.MicPosition, calculate));
+    add(binding->CompressionThreshold_NL2(thresholds, in.BandWidth, in.GainSelection,
+        layout.wideBandCompThresh, in.AidType, in.SoundDirection, in.MicPosition, calculate));
     add(binding->SetAdultChild(in.AdultOrChild, in.DOB));
     add(binding->SetExperience(in.Experience));
     add(binding->SetCompSpeed(in.CompSpeed));
     add(binding->SetTonalLanguage(in.TonalLanguage));
     add(binding->SetGender(in.Gender));
-    add(binding->CompressionRatio_NL2(ratios, layout.channels, centres, a.ac, a.bc, in.SoundDirection,
-                                      in.MicPosition, in.LimitingType, a.acOther, in.NumberOfAids));
+    add(binding->CompressionRatio_NL2(ratios, layout.channels, centres, a.ac, a.bc,
+        in.SoundDirection, in.MicPosition, in.LimitingType, a.acOther, in.NumberOfAids));
 }
 
 void Nl2Session::callMpo()
 {
-    add(binding->getMPO_NL2(mpo, inputs.MpoType, audiograms.ac, audiograms.bc, layout.channels, inputs.LimitingType));
+    add(binding->getMPO_NL2(
+        mpo, inputs.MpoType, audiograms.ac, audiograms.bc, layout.channels, inputs.LimitingType));
 }
 
 void Nl2Session::logErrorSum() const
 {
     if (errorSum != 0)
-        log() << "*****  GetNL2Target(): " << errorSum << " returned error(s) calling the NL2 functions! ******";
+        log() << "*****  GetNL2Target(): " << errorSum
+              << " returned error(s) calling the NL2 functions! ******";
 }
 
 void Nl2Session::logGrid(const char *name, const double *values, bool withHz) const
@@ -238,5 +242,5 @@ short Nl2Session::toShort(double value)
     if (std::isnan(value))
         return 0;
     return static_cast<short>(std::clamp(value, double(std::numeric_limits<short>::min()),
-                                         double(std::numeric_limits<short>::max())));
+        double(std::numeric_limits<short>::max())));
 }

@@ -17,7 +17,8 @@ class FittingSlot;
 // One NAL-NL2 target computation of one slot: a fresh binding for its length, the
 // inputs, the audiograms, the result buffers, the error sum and the log lines
 // that the coupler and the real-ear computations share.
-class Nl2Session {
+class Nl2Session
+{
 public:
     explicit Nl2Session(FittingSlot &slot);
     ~Nl2Session();
@@ -66,7 +67,7 @@ public:
 
     FittingSlot &slot;
     Nl2Inputs inputs;
-    Nl2Audiograms audiograms{};
+    Nl2Audiograms audiograms {};
     Nl2ChannelLayout layout;
     // The library reads one fewer crossover than channels; zeros after the layout's.
     double crossovers[18] = {};

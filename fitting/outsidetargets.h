@@ -10,10 +10,10 @@
 
 // The plain target of the VX, VX3, Tarn, Calder and Cadmo libraries: gains in dB
 // at the eleven target points for 50 and 80 dB SPL input.
-#define KRT_PLAIN_TARGET_FIELDS \
-    float sng50[11];            \
-    float sng80[11];            \
-    int16_t MPO;                \
+#define KRT_PLAIN_TARGET_FIELDS                                                                    \
+    float sng50[11];                                                                               \
+    float sng80[11];                                                                               \
+    int16_t MPO;                                                                                   \
     int16_t ResGain;
 
 struct VX_Target {
@@ -45,15 +45,16 @@ struct Cadmo_Target2 {
     int16_t reserved;
 };
 
-static_assert(sizeof(VX_Target) == 92 && offsetof(VX_Target, MPO) == 88 && offsetof(VX_Target, ResGain) == 90,
-              "VX_Target is 92 bytes");
+static_assert(
+    sizeof(VX_Target) == 92 && offsetof(VX_Target, MPO) == 88 && offsetof(VX_Target, ResGain) == 90,
+    "VX_Target is 92 bytes");
 static_assert(sizeof(VX3_Target) == 92 && sizeof(Tarn_Target) == 92 && sizeof(Calder_Target) == 92,
-              "the plain targets are 92 bytes");
+    "the plain targets are 92 bytes");
 static_assert(sizeof(Cadmo_Target) == 92, "Cadmo_Target is 92 bytes");
 static_assert(sizeof(Cadmo_Target2) == 144, "Cadmo_Target2 is 144 bytes");
-static_assert(offsetof(Cadmo_Target2, CR) == 88 && offsetof(Cadmo_Target2, SpeechTK) == 120 &&
-                  offsetof(Cadmo_Target2, MPO) == 122 && offsetof(Cadmo_Target2, ResGain) == 138 &&
-                  offsetof(Cadmo_Target2, Use_CR) == 140,
-              "Cadmo_Target2 layout");
+static_assert(offsetof(Cadmo_Target2, CR) == 88 && offsetof(Cadmo_Target2, SpeechTK) == 120
+        && offsetof(Cadmo_Target2, MPO) == 122 && offsetof(Cadmo_Target2, ResGain) == 138
+        && offsetof(Cadmo_Target2, Use_CR) == 140,
+    "Cadmo_Target2 layout");
 
 #endif

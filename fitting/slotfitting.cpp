@@ -7,11 +7,12 @@
 #include "fitting/mqztarget.h"
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2realeartargets.h"
-namespace {
+namespace
+{
 
 // The stored audiogram points of the own method's eleven frequencies (188 and
 // 375 Hz are left out).
-constexpr int ownMethodPoints[11] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr int ownMethodPoints[11] = { 0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
 
 } // namespace
 
@@ -35,8 +36,8 @@ bool SlotFitting::IsAmpNL2Supported(int ampType)
 bool SlotFitting::usesNl2()
 {
     const int ampType = slot.ampType();
-    return IsAmpNL2Supported(ampType) && fittingFamily(ampType).nl2Record != 0 && slot.NL2fitCapable()
-           && slot.autofitType() == 1;
+    return IsAmpNL2Supported(ampType) && fittingFamily(ampType).nl2Record != 0
+        && slot.NL2fitCapable() && slot.autofitType() == 1;
 }
 
 short SlotFitting::GetNL2Target(int level)
@@ -87,7 +88,7 @@ bool SlotFitting::validateSlotAudiogram()
 {
     const int ear = slot.getEarIndex();
     const int *ac = slot.audiogramAC(ear);
-    MQZAud audiogram{};
+    MQZAud audiogram {};
     for (int i = 0; i < 11; ++i)
         audiogram.element[i] = static_cast<int16_t>(ac[ownMethodPoints[i]]);
     audiogram.element[11] = 100;
@@ -105,7 +106,8 @@ int SlotFitting::AutoFit(short program)
     Log("GenericAmp.log", side) << "AutoFit( program " << program << " )";
     const char *label = slot.autofitType() == 1 ? "PrescriptionNALNL2" : "UQXAutoFit";
     Log("GenericAmp.log", side) << "IsAmpNL2Supported: " << IsAmpNL2Supported(slot.ampType())
-                                << ", NL2fitCapable: " << slot.NL2fitCapable() << ", autofitType: " << label;
+                                << ", NL2fitCapable: " << slot.NL2fitCapable()
+                                << ", autofitType: " << label;
     int result = rejectedAudiogramResult;
     if (rejected)
         Log("GenericAmp.log", side) << "AutoFit(): the audiogram was rejected; no fit";

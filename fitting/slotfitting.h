@@ -10,7 +10,8 @@ class FittingSlot;
 // The targets and the automatic fit of one instrument slot: the refresh turns the
 // slot's audiogram into targets for 50 and 80 dB SPL input, by NAL-NL2 or the
 // suite's own method, and the fit hands them to the family driver.
-class SlotFitting {
+class SlotFitting
+{
 public:
     // What a fit answers when the slot's audiogram was refused by the last
     // refresh: the targets would be another audiogram's.
@@ -45,7 +46,7 @@ private:
 
     FittingSlot &slot;
     bool rejected = false;
-    MQZAud acceptedAudiogram{};
+    MQZAud acceptedAudiogram {};
 };
 
 #endif

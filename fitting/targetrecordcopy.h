@@ -19,7 +19,7 @@ template <typename Record> void copyGains(Record &record, const float *sng50, co
 // The gains, MPO and reserve gain of a NAL-NL2 record of 2 or 4 channels.
 template <typename Record, typename Source> Record plainTarget(const Source &source)
 {
-    Record record{};
+    Record record {};
     copyGains(record, source.sng50, source.sng80);
     record.MPO = source.MPO;
     record.ResGain = source.ResGain;
@@ -28,7 +28,7 @@ template <typename Record, typename Source> Record plainTarget(const Source &sou
 
 template <typename Record> Record ownTarget(const MQZTargetRecord &own)
 {
-    Record record{};
+    Record record {};
     copyGains(record, own.tar50, own.tar80);
     record.MPO = own.MPO;
     record.ResGain = own.ResGain;
@@ -38,7 +38,7 @@ template <typename Record> Record ownTarget(const MQZTargetRecord &own)
 // The eight-channel NAL-NL2 record in the layout of the Cadmo and Velion8 entries.
 template <typename Record> Record eightChannelTarget(const NL2_8ChTarget &source)
 {
-    Record record{};
+    Record record {};
     copyGains(record, source.sng50, source.sng80);
     std::copy(source.CR, source.CR + 8, record.CR);
     std::copy(source.MPO, source.MPO + 8, record.MPO);

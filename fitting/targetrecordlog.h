@@ -8,7 +8,8 @@
 // The lines "<prefix><label>.<field>[i] = value" and "<prefix><label>.<field> = value"
 // that the automatic fit writes of a family target record to the slot's
 // "GenericAmp.log".
-class TargetRecordLog {
+class TargetRecordLog
+{
 public:
     TargetRecordLog(int side, const char *prefix, const char *label);
 

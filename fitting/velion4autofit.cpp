@@ -3,7 +3,8 @@
 #include "fitting/targetrecordcopy.h"
 #include "fitting/velionautofit.h"
 
-namespace velionautofit {
+namespace velionautofit
+{
 
 int velion4Nl2(FittingSlot &slot, int16_t datversion)
 {

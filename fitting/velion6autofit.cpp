@@ -3,12 +3,13 @@
 #include "fitting/targetrecordcopy.h"
 #include "fitting/velionautofit.h"
 
-namespace velionautofit {
+namespace velionautofit
+{
 
 int velion6Nl2(FittingSlot &slot, int16_t datversion)
 {
     const NL2_6ChTarget &six = slot.nl2Target6Ch();
-    Velion6_Target record{};
+    Velion6_Target record {};
     copyGains(record, six.sng50, six.sng80);
     record.MPO = six.MPO[0];
     record.ResGain = six.ResGain;

@@ -3,7 +3,8 @@
 #include "fitting/targetrecordcopy.h"
 #include "fitting/velionautofit.h"
 
-namespace velionautofit {
+namespace velionautofit
+{
 
 // Both fits end by setting the instrument's tone level from the 50-dB gains at
 // 1000, 2000 and 4000 Hz.

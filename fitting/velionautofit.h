@@ -8,7 +8,8 @@ class FittingSlot;
 // The Velion4, Velion6 and Velion8 branches of the automatic fit. Each family's
 // records header defines the shared detection record in its own way, so each
 // branch is compiled apart from the others.
-namespace velionautofit {
+namespace velionautofit
+{
 
 int velion4Nl2(FittingSlot &slot, int16_t datversion);
 int velion4Own(FittingSlot &slot, int16_t datversion);

@@ -13,6 +13,7 @@ short Cadmo::Get_active_program(int16_t *program)
     if (!entry_Get_active_program)
         return -2;
     const short result = entry_Get_active_program(program);
-    Log("hardware_access.log", 4) << "Cadmo_Get_active_program() -> " << *program << " : " << result;
+    Log("hardware_access.log", 4) << "Cadmo_Get_active_program() -> " << *program << " : "
+                                  << result;
     return result;
 }

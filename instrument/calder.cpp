@@ -7,7 +7,8 @@ KRT_WRAPPER_DEFINITIONS(Calder, "Calder", KRT_CALDER_ENTRIES)
 #define KRT_CALDER_METHOD(...) KRT_WRAPPER_DEFINE(Calder, __VA_ARGS__)
 KRT_CALDER_ENTRIES(KRT_CALDER_METHOD, KRT_WRAPPER_NONE)
 
-namespace {
+namespace
+{
 
 void record(const QString &text)
 {
@@ -74,7 +75,7 @@ short Calder::detect(DetectInfo *info)
     short result = 2;
     record("Calder::detect()");
     if (entry_detect) {
-        Calder_Detect_data data{};
+        Calder_Detect_data data {};
         data.detectMode = 5;
         data.detectValue = 100;
         result = entry_detect(&data);
@@ -95,25 +96,26 @@ short Calder::detect(DetectInfo *info)
 short Calder::Get_Params(int16_t, Calder_Params *params)
 {
     bindEntries();
-    return wrappercall::call(entry_Get_Params, {"Calder::Get_Params: "}, params);
+    return wrappercall::call(entry_Get_Params, { "Calder::Get_Params: " }, params);
 }
 
 short Calder::Set_Params(int16_t, Calder_Params *params)
 {
     bindEntries();
-    return wrappercall::call(entry_Set_Params, {"Calder::Set_Params: "}, params);
+    return wrappercall::call(entry_Set_Params, { "Calder::Set_Params: " }, params);
 }
 
 short Calder::Get_config(int16_t, Calder_Config *config)
 {
     bindEntries();
-    return wrappercall::call(entry_Get_config, {"Get_config: "}, config);
+    return wrappercall::call(entry_Get_config, { "Get_config: " }, config);
 }
 
 short Calder::Get_DataLog(int16_t, Calder_DataLog *data)
 {
     bindEntries();
-    return wrappercall::call(entry_Get_DataLog, {"Get_DataLog: ", "Get_DataLog cannot resolve"}, data);
+    return wrappercall::call(
+        entry_Get_DataLog, { "Get_DataLog: ", "Get_DataLog cannot resolve" }, data);
 }
 
 QString Calder::func_Get_Last_Error_String()

@@ -337,20 +337,62 @@ template <ConfigRecordLayout (*build)()> const ConfigRecordLayout &built()
 
 namespace configrecordlayouts
 {
-const ConfigRecordLayout &vo1() { return built<buildVo1>(); }
-const ConfigRecordLayout &do2() { return built<buildDo2>(); }
-const ConfigRecordLayout &vx3() { return built<buildVx3>(); }
-const ConfigRecordLayout &brisko() { return built<buildBrisko>(); }
-const ConfigRecordLayout &halcyra450() { return built<buildHalcyra450>(); }
-const ConfigRecordLayout &tarn() { return built<buildTarn>(); }
-const ConfigRecordLayout &tarnNR() { return built<buildTarnNR>(); }
-const ConfigRecordLayout &halcyra() { return built<buildHalcyra>(); }
-const ConfigRecordLayout &cadmo() { return built<buildCadmo>(); }
-const ConfigRecordLayout &varnellEG() { return built<buildVarnellEG>(); }
-const ConfigRecordLayout &velion4() { return built<buildVelion4>(); }
-const ConfigRecordLayout &velion6() { return built<buildVelion6>(); }
-const ConfigRecordLayout &velion8() { return built<buildVelion8>(); }
-const ConfigRecordLayout &calder() { return built<buildCalder>(); }
+const ConfigRecordLayout &vo1()
+{
+    return built<buildVo1>();
+}
+const ConfigRecordLayout &do2()
+{
+    return built<buildDo2>();
+}
+const ConfigRecordLayout &vx3()
+{
+    return built<buildVx3>();
+}
+const ConfigRecordLayout &brisko()
+{
+    return built<buildBrisko>();
+}
+const ConfigRecordLayout &halcyra450()
+{
+    return built<buildHalcyra450>();
+}
+const ConfigRecordLayout &tarn()
+{
+    return built<buildTarn>();
+}
+const ConfigRecordLayout &tarnNR()
+{
+    return built<buildTarnNR>();
+}
+const ConfigRecordLayout &halcyra()
+{
+    return built<buildHalcyra>();
+}
+const ConfigRecordLayout &cadmo()
+{
+    return built<buildCadmo>();
+}
+const ConfigRecordLayout &varnellEG()
+{
+    return built<buildVarnellEG>();
+}
+const ConfigRecordLayout &velion4()
+{
+    return built<buildVelion4>();
+}
+const ConfigRecordLayout &velion6()
+{
+    return built<buildVelion6>();
+}
+const ConfigRecordLayout &velion8()
+{
+    return built<buildVelion8>();
+}
+const ConfigRecordLayout &calder()
+{
+    return built<buildCalder>();
+}
 } // namespace configrecordlayouts
 
 const ConfigRecordLayout *ConfigRecordLayout::forAmpType(int ampType)

@@ -57,7 +57,8 @@ QString DriverLibrary::loadProblem()
     if (!lib->isOpen())
         return QString::fromStdString(lib->errorText());
     if (bindingStarted && boundEntries == 0)
-        return QString("%1: a shared library that exports none of the entries of %2").arg(path(), dllName);
+        return QString("%1: a shared library that exports none of the entries of %2")
+            .arg(path(), dllName);
     return QString();
 }
 

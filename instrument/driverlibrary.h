@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 class SharedLibrary;
 }
 
@@ -15,7 +16,8 @@ class SharedLibrary;
 // library object is made, but the file is opened only at the wrapper's first
 // call: a damaged library then cannot bring the program down before its window
 // can tell the user.
-class DriverLibrary {
+class DriverLibrary
+{
 public:
     DriverLibrary();
     explicit DriverLibrary(const QString &baseName);
@@ -48,7 +50,7 @@ protected:
 
 private:
     // The wrapper's entries, bound at its first call (see startBinding).
-    virtual void bindEntries() {}
+    virtual void bindEntries() { }
     void *address(const char *name);
 
     QString dllName;

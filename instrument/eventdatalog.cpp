@@ -8,7 +8,8 @@
 #include "instrument/datalogeventword.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 // Word i of the ring in storage order; an index past the ring reads 0.
 int word(const QHash<QString, int> &values, int index)
@@ -19,11 +20,16 @@ int word(const QHash<QString, int> &values, int index)
 QString shortTypeName(int type)
 {
     switch (type) {
-    case PowerOnEvent: return "Start Up ";
-    case VolumeControlEvent: return "VC Event ";
-    case PushButtonEvent: return "PB Event ";
-    case LowBatteryEvent: return "Low Batt ";
-    default: return QString("UNKOWN EVENT type %1").arg(type);
+    case PowerOnEvent:
+        return "Start Up ";
+    case VolumeControlEvent:
+        return "VC Event ";
+    case PushButtonEvent:
+        return "PB Event ";
+    case LowBatteryEvent:
+        return "Low Batt ";
+    default:
+        return QString("UNKOWN EVENT type %1").arg(type);
     }
 }
 
@@ -39,7 +45,8 @@ void EventDataLog::parse(GenericAmp &amp, const QString &sideText)
     totalLogHours = 0.0f;
     logClock = values.value("Clock");
     const int eventNum = values.value("EventNum");
-    Log("trace.log", 4) << "void DataLogging::ParseData(SIDE_LEFT)    g_Datalogging_event_count = " << eventNum;
+    Log("trace.log", 4) << "void DataLogging::ParseData(SIDE_LEFT)    g_Datalogging_event_count = "
+                        << eventNum;
     // A count the ring cannot hold cannot be trusted: one event is decoded, and
     // the ring is never taken as full.
     g_Datalogging_event_count = eventNum > ringSize - 1 ? 1 : qMax(0, eventNum);
@@ -53,16 +60,16 @@ void EventDataLog::parse(GenericAmp &amp, const QString &sideText)
 
 void EventDataLog::dumpRawDataLog(const QHash<QString, int> &values, int slot) const
 {
-    for (const char *key : {"Clock", "DateCode", "EventNum", "EventPtr"})
+    for (const char *key : { "Clock", "DateCode", "EventNum", "EventPtr" })
         Log("datalogging-raw.log", slot) << key << ": " << values.value(key);
     for (int i = 0; i < ringSize - 1; ++i) {
         const int value = word(values, i);
         const DataLogEventWord w(value);
-        Log("datalogging-raw.log", slot)
-            << QString::asprintf("Word #%03d : EventStatus: %08d         EventType = %d, PP = %d, VC = %02d, "
-                                 "PRTC = %04d",
-                                 i, value, w.eventType(), w.programBits() + (w.programFour() ? 1 : 0),
-                                 w.vcPosition(), w.relativeTime());
+        Log("datalogging-raw.log", slot) << QString::asprintf(
+            "Word #%03d : EventStatus: %08d         EventType = %d, PP = %d, VC = %02d, "
+            "PRTC = %04d",
+            i, value, w.eventType(), w.programBits() + (w.programFour() ? 1 : 0), w.vcPosition(),
+            w.relativeTime());
     }
 }
 
@@ -139,7 +146,7 @@ int EventDataLog::ringStart(int k) const
 void EventDataLog::rotateRing(int start)
 {
     const auto turn = [this](int by) {
-        for (auto *entries : {&ringWord, &ringKind, &ringTime})
+        for (auto *entries : { &ringWord, &ringKind, &ringTime })
             std::rotate(entries->begin(), entries->begin() + by, entries->end());
     };
     turn(start);
@@ -186,11 +193,20 @@ void EventDataLog::decode(const QHash<QString, int> &values)
 void EventDataLog::countEvent(int type, int step)
 {
     switch (type) {
-    case PowerOnEvent: powerOnEvents += step; break;
-    case VolumeControlEvent: volumeControlEvents += step; break;
-    case PushButtonEvent: pushButtonEvents += step; break;
-    case LowBatteryEvent: lowBatteryEvents += step; break;
-    default: break;
+    case PowerOnEvent:
+        powerOnEvents += step;
+        break;
+    case VolumeControlEvent:
+        volumeControlEvents += step;
+        break;
+    case PushButtonEvent:
+        pushButtonEvents += step;
+        break;
+    case LowBatteryEvent:
+        lowBatteryEvents += step;
+        break;
+    default:
+        break;
     }
 }
 
@@ -199,8 +215,10 @@ void EventDataLog::writeEventList(const QString &fileName, int slot, bool skipRe
     for (int j = 0; j < g_Datalogging_event_count; ++j) {
         if (skipRejected && isRejected(j))
             continue;
-        Log(fileName, slot) << "Event# " << j << ": " << shortTypeName(g_Datalogging_Event[size_t(j)])
-                            << " :Time = " << eventTime[size_t(j)] << " :Pgm Pos = " << programPosition[size_t(j)]
+        Log(fileName, slot) << "Event# " << j << ": "
+                            << shortTypeName(g_Datalogging_Event[size_t(j)])
+                            << " :Time = " << eventTime[size_t(j)]
+                            << " :Pgm Pos = " << programPosition[size_t(j)]
                             << " :VC Pos = " << vcPosition[size_t(j)];
     }
 }

@@ -15,7 +15,8 @@ class GenericAmp;
 // into events, a full ring put into time order first, the events that cannot
 // be right rejected, and the statistics of the rest. Times count in units of
 // 1/6 hour. Each parse replaces everything.
-class EventDataLog {
+class EventDataLog
+{
 public:
     static constexpr int ringSize = 500;
     static constexpr int noStart = 999;
@@ -47,22 +48,22 @@ public:
     int programChanges = 0;
     int vcPositionChanges = 0;
     int timeBase = 0;
-    std::array<int, 5> programTime{};
+    std::array<int, 5> programTime {};
     int logClock = 0;
     // The events to decode: "EventNum", 1 when it is more than the ring can
     // hold, and no more than the ring's words hold.
     int g_Datalogging_event_count = 0;
     int goodEventCount = 0;
-    std::array<int, ringSize> vcPosition{};
-    std::array<int, ringSize> programPosition{};
-    std::array<int, ringSize> g_Datalogging_Event{};
-    std::array<int, ringSize> eventTime{};
-    std::array<int, ringSize> ringWord{};
-    std::array<int, ringSize> ringKind{};
-    std::array<int, ringSize> ringTime{};
-    std::array<int, ringSize> wearDurations{};
-    std::array<int, 24> wearTimeBins{};
-    std::array<int, 32> vcPositionBins{};
+    std::array<int, ringSize> vcPosition {};
+    std::array<int, ringSize> programPosition {};
+    std::array<int, ringSize> g_Datalogging_Event {};
+    std::array<int, ringSize> eventTime {};
+    std::array<int, ringSize> ringWord {};
+    std::array<int, ringSize> ringKind {};
+    std::array<int, ringSize> ringTime {};
+    std::array<int, ringSize> wearDurations {};
+    std::array<int, 24> wearTimeBins {};
+    std::array<int, 32> vcPositionBins {};
     float totalLogHours = 0.0f;
     QList<int> badEvents;
     QMap<int, QString> badEventReasons;

@@ -8,7 +8,8 @@
 #include "instrument/eventdatalog.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 // 80 % of n, truncated toward zero.
 int fourFifths(int n)
@@ -37,15 +38,15 @@ void EventDataLog::validateEvents(const GenericAmp &amp, const QString &sideText
     if (count > 0) {
         if (!badEvents.isEmpty()) {
             const int share = badEvents.size() * 100 / count;
-            Log("errors.log", 4) << QCoreApplication::translate(
-                                        "DataLogging", "Unable to process %1% of the data log read from %2 device "
-                                                       "(%3 bad events out of %4 events). SN: %5, Model: %6")
+            Log("errors.log", 4) << QCoreApplication::translate("DataLogging",
+                "Unable to process %1% of the data log read from %2 device "
+                "(%3 bad events out of %4 events). SN: %5, Model: %6")
                                         .arg(share)
                                         .arg(sideText)
                                         .arg(badEvents.size())
                                         .arg(count)
                                         .arg(amp.getFullSerialNumber(),
-                                             glb_data.modelLibrary.modelNameForId(amp.getModelId()));
+                                            glb_data.modelLibrary.modelNameForId(amp.getModelId()));
         }
         for (int event : badEvents)
             countEvent(g_Datalogging_Event[size_t(event)], -1);

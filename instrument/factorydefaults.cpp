@@ -2,13 +2,14 @@
 
 #include "instrument/genericamp.h"
 
-namespace factorydefaults {
+namespace factorydefaults
+{
 
 Entries entries(std::initializer_list<std::pair<const char *, int>> pairs)
 {
     Entries list;
     for (const auto &pair : pairs)
-        list.append({QString::fromLatin1(pair.first), pair.second});
+        list.append({ QString::fromLatin1(pair.first), pair.second });
     return list;
 }
 
@@ -16,7 +17,9 @@ Entries run(const char *prefix, int first, int last, const char *suffix, int val
 {
     Entries list;
     for (int n = first; n <= last; ++n)
-        list.append({QString::fromLatin1(prefix) + QString::number(n) + QString::fromLatin1(suffix), value});
+        list.append(
+            { QString::fromLatin1(prefix) + QString::number(n) + QString::fromLatin1(suffix),
+                value });
     return list;
 }
 

@@ -11,7 +11,8 @@ class GenericAmp;
 
 // The factory defaults of the families as lists of keys and values, stored in
 // list order through the parameter store's own setters.
-namespace factorydefaults {
+namespace factorydefaults
+{
 
 struct Entry {
     QString key;

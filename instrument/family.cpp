@@ -10,7 +10,8 @@
 
 // The rows of the families, each made in its family's file
 // (instrument/families/).
-namespace familyrows {
+namespace familyrows
+{
 Family vo1();
 Family do2();
 Family do2Special();
@@ -30,7 +31,8 @@ Family calder();
 Family velion6();
 } // namespace familyrows
 
-namespace {
+namespace
+{
 
 // The one list of families: one row per family code.
 const std::vector<Family> &familyTable()
@@ -67,8 +69,9 @@ const FamilyValues &unknownFamilyValues(int ampType)
     static QSet<int> told;
     if (ampType != AmpTypeCode::typeNone && !told.contains(ampType)) {
         told.insert(ampType);
-        Log("GenericAmp.log", 4) << "familyValues(): the code " << ampType
-                                 << " names no family; it has the default values (no channels, no program slots)";
+        Log("GenericAmp.log", 4)
+            << "familyValues(): the code " << ampType
+            << " names no family; it has the default values (no channels, no program slots)";
     }
     return defaults;
 }

@@ -20,10 +20,12 @@ struct TuningArrayLink;
 // Which of a program's two preamplifier gains the model's telecoil gain fixes;
 // every other gain of the pair is the microphone gain.
 enum class PreampRule {
-    none,                // no pair of gains: the microphone gain
-    secondForCoil,       // the second, for an input of the telecoil alone
-    secondUnlessSwapped, // the second, for an input with the telecoil, unless telecoil and DAI are swapped
-    eachForItsCoil,      // the first for the telecoil alone, the second for the telecoil with another input
+    none, // no pair of gains: the microphone gain
+    secondForCoil, // the second, for an input of the telecoil alone
+    secondUnlessSwapped, // the second, for an input with the telecoil, unless telecoil and DAI are
+                         // swapped
+    eachForItsCoil, // the first for the telecoil alone, the second for the telecoil with another
+                    // input
 };
 
 // Where a family keeps the automatic telecoil switch (null: the program
@@ -87,8 +89,8 @@ enum class VcIndicator { Unchanged, Shown, Hidden };
 // The choices of a volume control's source, "VC_MAP".
 enum class VcSources {
     catalogue, // the catalogue's
-    enable,    // with a digital control: disabled or enabled
-    selected,  // off, analog, digital and, with a digital control, the rocker
+    enable, // with a digital control: disabled or enabled
+    selected, // off, analog, digital and, with a digital control, the rocker
 };
 
 // The source ("VC_MAP") under which "VC_Range" holds the step range of the
@@ -96,7 +98,7 @@ enum class VcSources {
 enum class VcStepRange {
     none,
     enabled, // 1, the enabled digital control: 14 or 10 steps of 3 dB, 15, 10 or 5 steps of 2 dB
-    rocker,  // 3, the rocker: 15, 10 or 5 steps of 3 dB, 10 or 5 steps of 2 dB
+    rocker, // 3, the rocker: 15, 10 or 5 steps of 3 dB, 10 or 5 steps of 2 dB
 };
 
 // Which settings of a family the reminder after the finalization's save
@@ -107,119 +109,318 @@ enum class SaveStateReminder { none, vcOrPrograms, autoSave };
 // What the configuration screens make of a family's settings, set by name:
 //     ScreenRules{}.withVelionVc().withProgramStartKey("Program_StartUp")
 struct ScreenRules {
-    bool velionVc = false;              // the Velion control: analog and digital modes with rows of their own
-    const char *programStartKey = "";   // the key of the start-up program; empty: none
-    const char *vcStartKey = "";        // the key of the start-up position whose texts follow the other
-                                        // settings of the control; empty: none
+    bool velionVc = false; // the Velion control: analog and digital modes with rows of their own
+    const char *programStartKey = ""; // the key of the start-up program; empty: none
+    const char *vcStartKey = ""; // the key of the start-up position whose texts follow the other
+                                 // settings of the control; empty: none
     VcSources vcSources = VcSources::catalogue;
     VcStepRange vcStepRange = VcStepRange::none;
-    bool vcStartBySource = false;       // "VC_Startup" counts by the source: buckets of the digital range,
-                                        // steps of the rocker; inactive below the digital source
-    bool inactiveVcHasNoValues = false; // a setting of the volume-control mode not in use offers no value
-    bool hidesInactiveRows = false;     // the rows that the settings make inactive are hidden, not shown inactive
-    bool autoSaveNamesVc = false;       // "Auto_Save" reads "Auto Save Program & VC" with a control in a mode
-    bool autoSaveTakesStartups = false; // "Auto_Save" makes the start-up position and program not available
-    bool startupStepTexts = false;      // the report names the start-up position by its digital steps
-    bool autoSaveEnableNamesVc = false; // the report's "AutoSave_Enable" reads "Auto Save Program" in mode 0
-    bool stepSizeOfRange = false;       // "VC_Stepsize" offers the step sizes of the control's range
-    const char *demoToneName = "Switch Tone"; // the setting that the demo tone's message asks to enable
+    bool vcStartBySource = false; // "VC_Startup" counts by the source: buckets of the digital
+                                  // range, steps of the rocker; inactive below the digital source
+    bool inactiveVcHasNoValues
+        = false; // a setting of the volume-control mode not in use offers no value
+    bool hidesInactiveRows
+        = false; // the rows that the settings make inactive are hidden, not shown inactive
+    bool autoSaveNamesVc
+        = false; // "Auto_Save" reads "Auto Save Program & VC" with a control in a mode
+    bool autoSaveTakesStartups
+        = false; // "Auto_Save" makes the start-up position and program not available
+    bool startupStepTexts = false; // the report names the start-up position by its digital steps
+    bool autoSaveEnableNamesVc
+        = false; // the report's "AutoSave_Enable" reads "Auto Save Program" in mode 0
+    bool stepSizeOfRange = false; // "VC_Stepsize" offers the step sizes of the control's range
+    const char *demoToneName
+        = "Switch Tone"; // the setting that the demo tone's message asks to enable
     SaveStateReminder saveStateReminder = SaveStateReminder::none;
     // The tuning table and graph.
-    bool cutChannelColumns = false;   // the table's ratio and threshold rows hold a low-cut and a high-cut channel
-    bool groupedBandHandles = false;  // each band handle of the graph moves a group of gains to the model's ceilings
+    bool cutChannelColumns
+        = false; // the table's ratio and threshold rows hold a low-cut and a high-cut channel
+    bool groupedBandHandles
+        = false; // each band handle of the graph moves a group of gains to the model's ceilings
 
-    constexpr ScreenRules &withVelionVc() { velionVc = true; return *this; }
-    constexpr ScreenRules &withProgramStartKey(const char *key) { programStartKey = key; return *this; }
-    constexpr ScreenRules &withVcStartKey(const char *key) { vcStartKey = key; return *this; }
-    constexpr ScreenRules &withVcSources(VcSources sources) { vcSources = sources; return *this; }
-    constexpr ScreenRules &withVcStepRange(VcStepRange range) { vcStepRange = range; return *this; }
-    constexpr ScreenRules &withVcStartBySource() { vcStartBySource = true; return *this; }
-    constexpr ScreenRules &withInactiveVcHasNoValues() { inactiveVcHasNoValues = true; return *this; }
-    constexpr ScreenRules &withHidesInactiveRows() { hidesInactiveRows = true; return *this; }
-    constexpr ScreenRules &withAutoSaveNamesVc() { autoSaveNamesVc = true; return *this; }
-    constexpr ScreenRules &withAutoSaveTakesStartups() { autoSaveTakesStartups = true; return *this; }
-    constexpr ScreenRules &withStartupStepTexts() { startupStepTexts = true; return *this; }
-    constexpr ScreenRules &withAutoSaveEnableNamesVc() { autoSaveEnableNamesVc = true; return *this; }
-    constexpr ScreenRules &withStepSizeOfRange() { stepSizeOfRange = true; return *this; }
-    constexpr ScreenRules &withDemoToneName(const char *name) { demoToneName = name; return *this; }
-    constexpr ScreenRules &withSaveStateReminder(SaveStateReminder reminder) { saveStateReminder = reminder; return *this; }
-    constexpr ScreenRules &withCutChannelColumns() { cutChannelColumns = true; return *this; }
-    constexpr ScreenRules &withGroupedBandHandles() { groupedBandHandles = true; return *this; }
+    constexpr ScreenRules &withVelionVc()
+    {
+        velionVc = true;
+        return *this;
+    }
+    constexpr ScreenRules &withProgramStartKey(const char *key)
+    {
+        programStartKey = key;
+        return *this;
+    }
+    constexpr ScreenRules &withVcStartKey(const char *key)
+    {
+        vcStartKey = key;
+        return *this;
+    }
+    constexpr ScreenRules &withVcSources(VcSources sources)
+    {
+        vcSources = sources;
+        return *this;
+    }
+    constexpr ScreenRules &withVcStepRange(VcStepRange range)
+    {
+        vcStepRange = range;
+        return *this;
+    }
+    constexpr ScreenRules &withVcStartBySource()
+    {
+        vcStartBySource = true;
+        return *this;
+    }
+    constexpr ScreenRules &withInactiveVcHasNoValues()
+    {
+        inactiveVcHasNoValues = true;
+        return *this;
+    }
+    constexpr ScreenRules &withHidesInactiveRows()
+    {
+        hidesInactiveRows = true;
+        return *this;
+    }
+    constexpr ScreenRules &withAutoSaveNamesVc()
+    {
+        autoSaveNamesVc = true;
+        return *this;
+    }
+    constexpr ScreenRules &withAutoSaveTakesStartups()
+    {
+        autoSaveTakesStartups = true;
+        return *this;
+    }
+    constexpr ScreenRules &withStartupStepTexts()
+    {
+        startupStepTexts = true;
+        return *this;
+    }
+    constexpr ScreenRules &withAutoSaveEnableNamesVc()
+    {
+        autoSaveEnableNamesVc = true;
+        return *this;
+    }
+    constexpr ScreenRules &withStepSizeOfRange()
+    {
+        stepSizeOfRange = true;
+        return *this;
+    }
+    constexpr ScreenRules &withDemoToneName(const char *name)
+    {
+        demoToneName = name;
+        return *this;
+    }
+    constexpr ScreenRules &withSaveStateReminder(SaveStateReminder reminder)
+    {
+        saveStateReminder = reminder;
+        return *this;
+    }
+    constexpr ScreenRules &withCutChannelColumns()
+    {
+        cutChannelColumns = true;
+        return *this;
+    }
+    constexpr ScreenRules &withGroupedBandHandles()
+    {
+        groupedBandHandles = true;
+        return *this;
+    }
 };
 
 // The values that differ per family, set by name from the defaults:
 //     FamilyValues{}.withChannels(4).withProgramSlots(5).withTestTone()
 // A flag's setter takes no value, so that no two flags can change places.
 struct FamilyValues {
-    int channels = 0;               // compression channels
-    int programSlots = 0;           // program slots of the instrument, the automatic telecoil one among them
-    bool atc = true;                // has an automatic telecoil program
-    int telecoilInput = 0;          // the input code of that program; 0: no such input
-    bool testTone = false;          // offers the test tone
-    int nl2FamilyOption = 1;        // the family option of the NAL-NL2 instrument inputs
-    bool fixedCoilProgram = false;  // "CoilPGM" is 4, whatever the instrument holds
-    const char *modelIdKey = "";    // the detection key of the model id; empty: none
-    bool shiftedModelIds = false;   // model ids above 127 are stored 896 lower
-    int serialWords = 5;            // the serial number words that detection copies
-    const char *tubeTipKey = "";    // the detection key of the tubing and tip types; empty: none
+    int channels = 0; // compression channels
+    int programSlots = 0; // program slots of the instrument, the automatic telecoil one among them
+    bool atc = true; // has an automatic telecoil program
+    int telecoilInput = 0; // the input code of that program; 0: no such input
+    bool testTone = false; // offers the test tone
+    int nl2FamilyOption = 1; // the family option of the NAL-NL2 instrument inputs
+    bool fixedCoilProgram = false; // "CoilPGM" is 4, whatever the instrument holds
+    const char *modelIdKey = ""; // the detection key of the model id; empty: none
+    bool shiftedModelIds = false; // model ids above 127 are stored 896 lower
+    int serialWords = 5; // the serial number words that detection copies
+    const char *tubeTipKey = ""; // the detection key of the tubing and tip types; empty: none
     bool wholeInputEntries = false; // a telecoil/DAI swap exchanges whole input entries
-    short platformId = 0;           // set after detection; 0: none
-    bool onePreampGain = false;     // one preamplifier gain per program, not two
-    bool eventDataLog = false;      // keeps the event data log that the data-log screen shows
-    int trimmers = 0;               // trimmers on the instrument
-    bool cloudSessions = false;     // the cloud service keeps the family's sessions
-    bool digitalVcInVcColumns = false; // the stored sessions keep "VC_Digital_Numsteps", "VC_Digital_Startup" and
-                                       // "VC_Digital_Stepsize" as "VC_…", and older ones lack "VC_Mode"
+    short platformId = 0; // set after detection; 0: none
+    bool onePreampGain = false; // one preamplifier gain per program, not two
+    bool eventDataLog = false; // keeps the event data log that the data-log screen shows
+    int trimmers = 0; // trimmers on the instrument
+    bool cloudSessions = false; // the cloud service keeps the family's sessions
+    bool digitalVcInVcColumns
+        = false; // the stored sessions keep "VC_Digital_Numsteps", "VC_Digital_Startup" and
+                 // "VC_Digital_Stepsize" as "VC_…", and older ones lack "VC_Mode"
     // Keys and record layouts
     PreampRule preampRule = PreampRule::none;
     AtcKeys atcKeys;
-    const char *configWideKey = ""; // the time-constant parameter that the configuration holds for every program
+    const char *configWideKey
+        = ""; // the time-constant parameter that the configuration holds for every program
     TrimmerKeys trimmerKeys;
-    DetectionKeys detectionKeys;    // none: detection copies nothing
+    DetectionKeys detectionKeys; // none: detection copies nothing
 
     // Data log and prompts
     DataLogKind dataLog = DataLogKind::none;
-    const char *demoToneKey = ""; // the configuration switch that enables the demo tone; empty: none
-    bool voicePrompts = false;    // demos its voice prompts, which the prompt modes enable
+    const char *demoToneKey
+        = ""; // the configuration switch that enables the demo tone; empty: none
+    bool voicePrompts = false; // demos its voice prompts, which the prompt modes enable
 
     // The volume control
-    const VcModedKeys *vcModedKeys = nullptr;          // the keys of a moded control; null: none
+    const VcModedKeys *vcModedKeys = nullptr; // the keys of a moded control; null: none
     VcIndicator vcIndicator = VcIndicator::Unchanged; // the indicator for a model with a control
-    const BandPoints *bandPoints = nullptr;            // the points of each band; null: none
+    const BandPoints *bandPoints = nullptr; // the points of each band; null: none
 
     // What the screens ask.
     ScreenRules screens;
 
-    constexpr FamilyValues &withChannels(int count) { channels = count; return *this; }
-    constexpr FamilyValues &withProgramSlots(int count) { programSlots = count; return *this; }
-    constexpr FamilyValues &withoutAtc() { atc = false; return *this; }
-    constexpr FamilyValues &withTelecoilInput(int code) { telecoilInput = code; return *this; }
-    constexpr FamilyValues &withTestTone() { testTone = true; return *this; }
-    constexpr FamilyValues &withNl2FamilyOption(int option) { nl2FamilyOption = option; return *this; }
-    constexpr FamilyValues &withFixedCoilProgram() { fixedCoilProgram = true; return *this; }
-    constexpr FamilyValues &withModelIdKey(const char *key) { modelIdKey = key; return *this; }
-    constexpr FamilyValues &withShiftedModelIds() { shiftedModelIds = true; return *this; }
-    constexpr FamilyValues &withSerialWords(int count) { serialWords = count; return *this; }
-    constexpr FamilyValues &withTubeTipKey(const char *key) { tubeTipKey = key; return *this; }
-    constexpr FamilyValues &withWholeInputEntries() { wholeInputEntries = true; return *this; }
-    constexpr FamilyValues &withPlatformId(short id) { platformId = id; return *this; }
-    constexpr FamilyValues &withOnePreampGain() { onePreampGain = true; return *this; }
-    constexpr FamilyValues &withEventDataLog() { eventDataLog = true; return *this; }
-    constexpr FamilyValues &withTrimmers(int count) { trimmers = count; return *this; }
-    constexpr FamilyValues &withCloudSessions() { cloudSessions = true; return *this; }
-    constexpr FamilyValues &withDigitalVcInVcColumns() { digitalVcInVcColumns = true; return *this; }
-    constexpr FamilyValues &withPreampRule(PreampRule rule) { preampRule = rule; return *this; }
-    constexpr FamilyValues &withAtcKeys(const AtcKeys &keys) { atcKeys = keys; return *this; }
-    constexpr FamilyValues &withConfigWideKey(const char *key) { configWideKey = key; return *this; }
-    constexpr FamilyValues &withTrimmerKeys(const TrimmerKeys &keys) { trimmerKeys = keys; return *this; }
-    constexpr FamilyValues &withDetectionKeys(const DetectionKeys &keys) { detectionKeys = keys; return *this; }
-    constexpr FamilyValues &withDataLog(DataLogKind kind) { dataLog = kind; return *this; }
-    constexpr FamilyValues &withDemoToneKey(const char *key) { demoToneKey = key; return *this; }
-    constexpr FamilyValues &withVoicePrompts() { voicePrompts = true; return *this; }
-    constexpr FamilyValues &withVcModedKeys(const VcModedKeys *keys) { vcModedKeys = keys; return *this; }
-    constexpr FamilyValues &withVcIndicator(VcIndicator indicator) { vcIndicator = indicator; return *this; }
-    constexpr FamilyValues &withBandPoints(const BandPoints *points) { bandPoints = points; return *this; }
-    constexpr FamilyValues &withScreens(const ScreenRules &rules) { screens = rules; return *this; }
+    constexpr FamilyValues &withChannels(int count)
+    {
+        channels = count;
+        return *this;
+    }
+    constexpr FamilyValues &withProgramSlots(int count)
+    {
+        programSlots = count;
+        return *this;
+    }
+    constexpr FamilyValues &withoutAtc()
+    {
+        atc = false;
+        return *this;
+    }
+    constexpr FamilyValues &withTelecoilInput(int code)
+    {
+        telecoilInput = code;
+        return *this;
+    }
+    constexpr FamilyValues &withTestTone()
+    {
+        testTone = true;
+        return *this;
+    }
+    constexpr FamilyValues &withNl2FamilyOption(int option)
+    {
+        nl2FamilyOption = option;
+        return *this;
+    }
+    constexpr FamilyValues &withFixedCoilProgram()
+    {
+        fixedCoilProgram = true;
+        return *this;
+    }
+    constexpr FamilyValues &withModelIdKey(const char *key)
+    {
+        modelIdKey = key;
+        return *this;
+    }
+    constexpr FamilyValues &withShiftedModelIds()
+    {
+        shiftedModelIds = true;
+        return *this;
+    }
+    constexpr FamilyValues &withSerialWords(int count)
+    {
+        serialWords = count;
+        return *this;
+    }
+    constexpr FamilyValues &withTubeTipKey(const char *key)
+    {
+        tubeTipKey = key;
+        return *this;
+    }
+    constexpr FamilyValues &withWholeInputEntries()
+    {
+        wholeInputEntries = true;
+        return *this;
+    }
+    constexpr FamilyValues &withPlatformId(short id)
+    {
+        platformId = id;
+        return *this;
+    }
+    constexpr FamilyValues &withOnePreampGain()
+    {
+        onePreampGain = true;
+        return *this;
+    }
+    constexpr FamilyValues &withEventDataLog()
+    {
+        eventDataLog = true;
+        return *this;
+    }
+    constexpr FamilyValues &withTrimmers(int count)
+    {
+        trimmers = count;
+        return *this;
+    }
+    constexpr FamilyValues &withCloudSessions()
+    {
+        cloudSessions = true;
+        return *this;
+    }
+    constexpr FamilyValues &withDigitalVcInVcColumns()
+    {
+        digitalVcInVcColumns = true;
+        return *this;
+    }
+    constexpr FamilyValues &withPreampRule(PreampRule rule)
+    {
+        preampRule = rule;
+        return *this;
+    }
+    constexpr FamilyValues &withAtcKeys(const AtcKeys &keys)
+    {
+        atcKeys = keys;
+        return *this;
+    }
+    constexpr FamilyValues &withConfigWideKey(const char *key)
+    {
+        configWideKey = key;
+        return *this;
+    }
+    constexpr FamilyValues &withTrimmerKeys(const TrimmerKeys &keys)
+    {
+        trimmerKeys = keys;
+        return *this;
+    }
+    constexpr FamilyValues &withDetectionKeys(const DetectionKeys &keys)
+    {
+        detectionKeys = keys;
+        return *this;
+    }
+    constexpr FamilyValues &withDataLog(DataLogKind kind)
+    {
+        dataLog = kind;
+        return *this;
+    }
+    constexpr FamilyValues &withDemoToneKey(const char *key)
+    {
+        demoToneKey = key;
+        return *this;
+    }
+    constexpr FamilyValues &withVoicePrompts()
+    {
+        voicePrompts = true;
+        return *this;
+    }
+    constexpr FamilyValues &withVcModedKeys(const VcModedKeys *keys)
+    {
+        vcModedKeys = keys;
+        return *this;
+    }
+    constexpr FamilyValues &withVcIndicator(VcIndicator indicator)
+    {
+        vcIndicator = indicator;
+        return *this;
+    }
+    constexpr FamilyValues &withBandPoints(const BandPoints *points)
+    {
+        bandPoints = points;
+        return *this;
+    }
+    constexpr FamilyValues &withScreens(const ScreenRules &rules)
+    {
+        screens = rules;
+        return *this;
+    }
 };
 
 // What differs per instrument family: which call of the slot's family wrapper
@@ -268,7 +469,8 @@ struct Family {
     short (*modelledResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
     short (*setMicResponse)(GenericAmp &, const QStringList &response) = nullptr;
     short (*setRecResponse)(GenericAmp &, const QStringList &response) = nullptr;
-    short (*modelledIntResponse)(GenericAmp &, short inputLevel, QVector<float> &response) = nullptr;
+    short (*modelledIntResponse)(GenericAmp &, short inputLevel, QVector<float> &response)
+        = nullptr;
     short (*setMicResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
     short (*setRecResponseInt)(GenericAmp &, const QStringList &response) = nullptr;
 
@@ -349,8 +551,8 @@ const Family *familyOf(const GenericAmp &amp);
 // The slot is taken as the question takes it (the question alone names the
 // type).
 template <typename Answer, typename Amp, typename... Params, typename... Args>
-Answer askFamily(Answer (*Family::*question)(Amp &, Params...), std::enable_if_t<true, Amp> &amp, Answer fallback,
-                 Args &&...args)
+Answer askFamily(Answer (*Family::*question)(Amp &, Params...), std::enable_if_t<true, Amp> &amp,
+    Answer fallback, Args &&...args)
 {
     const Family *family = familyOf(amp);
     if (!family || !(family->*question))
@@ -361,7 +563,8 @@ Answer askFamily(Answer (*Family::*question)(Amp &, Params...), std::enable_if_t
 // The slot family's operation with the arguments; -2 when the slot's code
 // names no family or the family has no such operation.
 template <typename... Params, typename... Args>
-short runFamily(short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
+short runFamily(
+    short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
 {
     return askFamily(operation, amp, short(-2), std::forward<Args>(args)...);
 }

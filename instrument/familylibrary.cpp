@@ -10,20 +10,34 @@ DriverLibrary *familyLibrary(GenericAmp &amp)
     switch (amp.ampType()) {
     case typeVO1:
     case typeDO2:
-    case typeDO2_Special: return &amp.ampVX;
-    case typeVX3: return &amp.ampLumbraVX3;
-    case typeBrisko: return &amp.ampBrisko;
-    case typeHalcyra450: return &amp.ampHalcyra450;
-    case typeTarn: return &amp.ampTarn;
+    case typeDO2_Special:
+        return &amp.ampVX;
+    case typeVX3:
+        return &amp.ampLumbraVX3;
+    case typeBrisko:
+        return &amp.ampBrisko;
+    case typeHalcyra450:
+        return &amp.ampHalcyra450;
+    case typeTarn:
+        return &amp.ampTarn;
     case typeCadmo:
-    case typeCadmo4: return &amp.ampCadmo;
-    case typeTarnNr: return &amp.ampTarnNR;
-    case typeHalcyra: return &amp.ampHalcyra;
-    case typeVarnellEg: return &amp.ampVarnellEG;
-    case typeVelion4: return &amp.ampVelion4;
-    case typeVelion8: return &amp.ampVelion8;
-    case typeCalder: return &amp.ampCalder;
-    case typeVelion6: return &amp.ampVelion6;
-    default: return nullptr;
+    case typeCadmo4:
+        return &amp.ampCadmo;
+    case typeTarnNr:
+        return &amp.ampTarnNR;
+    case typeHalcyra:
+        return &amp.ampHalcyra;
+    case typeVarnellEg:
+        return &amp.ampVarnellEG;
+    case typeVelion4:
+        return &amp.ampVelion4;
+    case typeVelion8:
+        return &amp.ampVelion8;
+    case typeCalder:
+        return &amp.ampCalder;
+    case typeVelion6:
+        return &amp.ampVelion6;
+    default:
+        return nullptr;
     }
 }

@@ -3,7 +3,8 @@
 // and the volume controls that families share.
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
 short initializeLibraries(GenericAmp &amp)
 {
@@ -73,19 +74,20 @@ const char *yesNo(bool value)
 void storeEventLog(QHash<QString, int> &log, const EventLog &record)
 {
     constexpr int eventCount = 500;
-    const char *const header[] = {"DateCode", "Clock", "EventNum", "EventPtr"};
+    const char *const header[] = { "DateCode", "Clock", "EventNum", "EventPtr" };
     for (int k = 0; k < 4; ++k)
         log.insert(header[k], record.word(4 * k));
     for (int event = 0; event < eventCount; ++event)
         log.insert(QString("EventStatus%1").arg(event), record.word(16 + 4 * event));
 }
 
-namespace {
+namespace
+{
 
 // The code tables that several families share.
-constexpr float commonRanges[] = {50, 40, 30, 20, 10};
-constexpr float digitalSteps[] = {5, 10, 15, 20, 25, 30};
-constexpr float digitalStepSizes[] = {1, 2, 3, 4, 5, 6};
+constexpr float commonRanges[] = { 50, 40, 30, 20, 10 };
+constexpr float digitalSteps[] = { 5, 10, 15, 20, 25, 30 };
+constexpr float digitalStepSizes[] = { 1, 2, 3, 4, 5, 6 };
 
 const VcModedKeys &modedKeys(const GenericAmp &amp)
 {

@@ -21,13 +21,15 @@
 
 // The shapes that the families' rows (instrument/families/) share, and the
 // pieces that more than one family uses (familyrows.cpp).
-namespace familyrows {
+namespace familyrows
+{
 
 // The version of the records that the program speaks to every library.
 constexpr int16_t recordVersion = 1;
 
 // A fixed-size record between the buffer and the wrapper's read or write.
-template <auto wrapper, auto read, auto write> short exchange(GenericAmp &amp, void *record, bool toDriver)
+template <auto wrapper, auto read, auto write>
+short exchange(GenericAmp &amp, void *record, bool toDriver)
 {
     return exchangeRecord(amp.*wrapper, read, write, record, toDriver);
 }
@@ -72,12 +74,15 @@ using IntResponse = std::array<int16_t, responsePoints>;
 
 template <typename Values> struct ResponseRecord {
     Values &values;
-    template <typename Record> operator Record *() const { return reinterpret_cast<Record *>(values.data()); }
+    template <typename Record> operator Record *() const
+    {
+        return reinterpret_cast<Record *>(values.data());
+    }
 };
 
 inline FloatResponse floatsOf(const QStringList &items)
 {
-    FloatResponse values{};
+    FloatResponse values {};
     for (int k = 0; k < responsePoints && k < items.size(); ++k)
         values[size_t(k)] = items[k].toFloat();
     return values;
@@ -85,7 +90,7 @@ inline FloatResponse floatsOf(const QStringList &items)
 
 inline IntResponse shortsOf(const QStringList &items)
 {
-    IntResponse values{};
+    IntResponse values {};
     const FloatResponse floats = floatsOf(items);
     for (size_t k = 0; k < values.size(); ++k)
         values[k] = int16_t(floats[k]);
@@ -94,39 +99,43 @@ inline IntResponse shortsOf(const QStringList &items)
 
 // The response record to the wrapper, and with the side where the call takes
 // it (sided).
-template <auto w, auto method, typename Values, bool sided> short sendValues(GenericAmp &amp, Values &values)
+template <auto w, auto method, typename Values, bool sided>
+short sendValues(GenericAmp &amp, Values &values)
 {
     if constexpr (sided)
-        return ((amp.*w).*method)(ResponseRecord<Values>{values}, currentSide(amp));
+        return ((amp.*w).*method)(ResponseRecord<Values> { values }, currentSide(amp));
     else
-        return ((amp.*w).*method)(ResponseRecord<Values>{values});
+        return ((amp.*w).*method)(ResponseRecord<Values> { values });
 }
 
-template <auto w, auto method, bool sided = false> short sendResponse(GenericAmp &amp, const QStringList &response)
+template <auto w, auto method, bool sided = false>
+short sendResponse(GenericAmp &amp, const QStringList &response)
 {
     FloatResponse values = floatsOf(response);
     return sendValues<w, method, FloatResponse, sided>(amp, values);
 }
 
-template <auto w, auto method, bool sided = false> short sendIntResponse(GenericAmp &amp, const QStringList &response)
+template <auto w, auto method, bool sided = false>
+short sendIntResponse(GenericAmp &amp, const QStringList &response)
 {
     IntResponse values = shortsOf(response);
     return sendValues<w, method, IntResponse, sided>(amp, values);
 }
 
 // The response record for the input level from the wrapper.
-template <auto w, auto method, typename Values, bool sided> short fetchValues(GenericAmp &amp, short level, Values &values)
+template <auto w, auto method, typename Values, bool sided>
+short fetchValues(GenericAmp &amp, short level, Values &values)
 {
     if constexpr (sided)
-        return ((amp.*w).*method)(level, ResponseRecord<Values>{values}, currentSide(amp));
+        return ((amp.*w).*method)(level, ResponseRecord<Values> { values }, currentSide(amp));
     else
-        return ((amp.*w).*method)(level, ResponseRecord<Values>{values});
+        return ((amp.*w).*method)(level, ResponseRecord<Values> { values });
 }
 
 template <auto w, auto method, bool sided = false>
 short modelledResponse(GenericAmp &amp, short inputLevel, QVector<float> &response)
 {
-    FloatResponse values{};
+    FloatResponse values {};
     const short result = fetchValues<w, method, FloatResponse, sided>(amp, inputLevel, values);
     response = QVector<float>(values.begin(), values.end());
     return result;
@@ -135,7 +144,7 @@ short modelledResponse(GenericAmp &amp, short inputLevel, QVector<float> &respon
 template <auto w, auto method, bool sided = false>
 short modelledIntResponse(GenericAmp &amp, short inputLevel, QVector<float> &response)
 {
-    IntResponse values{};
+    IntResponse values {};
     const short result = fetchValues<w, method, IntResponse, sided>(amp, inputLevel, values);
     for (const int16_t value : values)
         response.append(float(value));
@@ -210,16 +219,16 @@ template <auto w> void addValidation(Family &f)
 }
 
 // The family's record layouts and tuning-array links.
-inline void addLayouts(Family &f, const ConfigRecordLayout &(*config)(), const ParamRecordLayout &(*params)(),
-                       QVector<TuningArrayLink> (*links)(const GenericAmp &))
+inline void addLayouts(Family &f, const ConfigRecordLayout &(*config)(),
+    const ParamRecordLayout &(*params)(), QVector<TuningArrayLink> (*links)(const GenericAmp &))
 {
     f.configLayout = config;
     f.paramLayout = params;
     f.tuningLinks = links;
 }
 
-inline Family withLayouts(Family f, const ConfigRecordLayout &(*config)(), const ParamRecordLayout &(*params)(),
-                          QVector<TuningArrayLink> (*links)(const GenericAmp &))
+inline Family withLayouts(Family f, const ConfigRecordLayout &(*config)(),
+    const ParamRecordLayout &(*params)(), QVector<TuningArrayLink> (*links)(const GenericAmp &))
 {
     addLayouts(f, config, params, links);
     return f;
@@ -265,8 +274,8 @@ template <typename Record> short readEventLog(GenericAmp &amp, QHash<QString, in
 template <auto w, auto detect, int offset> short detectTubeTip(GenericAmp &amp, int &word)
 {
     static_assert(offset % 4 == 0 && offset < 64, "a word of the identity record");
-    alignas(8) std::array<int32_t, 16> record{};
-    const short result = ((amp.*w).*detect)(ResponseRecord<std::array<int32_t, 16>>{record});
+    alignas(8) std::array<int32_t, 16> record {};
+    const short result = ((amp.*w).*detect)(ResponseRecord<std::array<int32_t, 16>> { record });
     word = record[offset / 4];
     return result;
 }
@@ -284,7 +293,7 @@ template <auto w, auto detect, int offset = 52> void addConfigTubeTip(Family &f)
 // and the standard families.
 template <auto w> Family capitalisedFamily(int ampType)
 {
-    Family f{ampType};
+    Family f { ampType };
     addRecords<w>(f);
     addPages<w>(f);
     addLink<w>(f);
@@ -337,7 +346,7 @@ template <auto w, auto configDefaults, auto programDefaults> Family standardFami
 template <auto w> Family lowerCaseFamily(int ampType)
 {
     using W = WrapperOf<w>;
-    Family f{ampType};
+    Family f { ampType };
     f.read = call<w, &W::read>;
     f.load = [](GenericAmp &amp, short page, bool) { return (amp.*w).load(page); };
     f.lock = callBare<w, &W::lock>;
@@ -428,42 +437,47 @@ inline constexpr char vcStartupKey[] = "VC_Startup";
 void addTarnControl(Family &f);
 
 // The values that several families share: the point counts of the bands,
-inline constexpr BandPoints fourChannelBands{2, 2, 4, 4, 12, 0, 0, 0, 12};
-inline constexpr BandPoints eightChannelBands{1, 1, 1, 1, 2, 2, 2, 2, 12};
+inline constexpr BandPoints fourChannelBands { 2, 2, 4, 4, 12, 0, 0, 0, 12 };
+inline constexpr BandPoints eightChannelBands { 1, 1, 1, 1, 2, 2, 2, 2, 12 };
 
 // the keys that detection copies,
-inline constexpr DetectionKeys vxDetection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}, 4};
+inline constexpr DetectionKeys vxDetection {
+    { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID" }, 4
+};
 // (Brisko, Halcyra450, Tarn, TarnNR and Halcyra)
-inline constexpr DetectionKeys briskoDetection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "reserved3", "MANF_ID"}, 10};
+inline constexpr DetectionKeys briskoDetection { { "Platform_ID", "AlgVer_Major", "AlgVer_Minor",
+                                                     "reserved1", "reserved2", "reserved3",
+                                                     "MANF_ID" },
+    10 };
 // (Velion4 and Velion6)
-inline constexpr DetectionKeys velionDetection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "LayoutVersion", "MANF_ID", "ModelID"}, 10};
+inline constexpr DetectionKeys velionDetection {
+    { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "LayoutVersion", "MANF_ID", "ModelID" }, 10
+};
 
 // the moded volume control of Velion4 and Velion6,
-inline constexpr VcModedKeys velion46Keys{"VC_AnalogRange", "VC_DigitalNumSteps", "VC_DigitalStepSize"};
+inline constexpr VcModedKeys velion46Keys { "VC_AnalogRange", "VC_DigitalNumSteps",
+    "VC_DigitalStepSize" };
 
 // the trimmers of Halcyra (all its rows) and of Halcyra450, Tarn and TarnNR
 // (the first four),
 inline constexpr TrimmerRow halcyraTrimmerRows[] = {
-    {"High_Cut", "High Cut", "HC_MAP"},
-    {"Low_Cut", "Low Cut", "LC_MAP"},
-    {"threshold", "Compression Threshold", "TK_MAP"},
-    {"MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP"},
-    {"FB_Notch", "Feedback Notch Frequency", "FBN_MAP"},
+    { "High_Cut", "High Cut", "HC_MAP" },
+    { "Low_Cut", "Low Cut", "LC_MAP" },
+    { "threshold", "Compression Threshold", "TK_MAP" },
+    { "MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP" },
+    { "FB_Notch", "Feedback Notch Frequency", "FBN_MAP" },
 };
-inline constexpr TrimmerKeys tarnTrimmers{halcyraTrimmerRows, 4};
+inline constexpr TrimmerKeys tarnTrimmers { halcyraTrimmerRows, 4 };
 
 // what the screens make of Tarn's and TarnNR's settings,
-inline constexpr ScreenRules tarnScreens =
-    ScreenRules{}.withVcSources(VcSources::enable).withVcStepRange(VcStepRange::enabled);
+inline constexpr ScreenRules tarnScreens
+    = ScreenRules {}.withVcSources(VcSources::enable).withVcStepRange(VcStepRange::enabled);
 
 // and the values of the Tarn library's two-channel instruments, which TarnNR
 // and Halcyra share.
 constexpr FamilyValues tarnValues()
 {
-    return FamilyValues{}
+    return FamilyValues {}
         .withChannels(2)
         .withProgramSlots(5)
         .withTelecoilInput(2)
@@ -486,7 +500,7 @@ constexpr FamilyValues tarnValues()
 // library, Velion8 and Velion16.
 constexpr FamilyValues eventLogFamilyValues()
 {
-    return FamilyValues{}
+    return FamilyValues {}
         .withProgramSlots(5)
         .withTelecoilInput(2)
         .withTestTone()

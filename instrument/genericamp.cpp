@@ -10,7 +10,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 const char *syncWord(bool unsynced)
 {
@@ -76,14 +77,16 @@ void GenericAmp::setDeviceSync(bool inSync)
 bool GenericAmp::isDatabaseOutOfSync()
 {
     Log("sync.log", 4) << "isDatabaseOutOfSync(" << currentAmpType
-                       << ")                               and Database = " << syncWord(databaseUnsynced);
+                       << ")                               and Database = "
+                       << syncWord(databaseUnsynced);
     return currentAmpType != -1 && databaseUnsynced;
 }
 
 bool GenericAmp::isDeviceOutOfSync()
 {
     Log("sync.log", 4) << "isDeviceOutOfSync(" << currentAmpType
-                       << ")                                 and DLL      = " << syncWord(deviceUnsynced);
+                       << ")                                 and DLL      = "
+                       << syncWord(deviceUnsynced);
     return currentAmpType != -1 && deviceUnsynced;
 }
 
@@ -114,7 +117,8 @@ void GenericAmp::doLockAndLoad()
     if (glb_data.autoLoad != 1 || holdMute || bulkUpdate)
         return;
     Log("GenericAmp.log", earIndex) << "doLockAndLoad() LOAD";
-    const std::unique_ptr<ProgressSink> progress = glb_data.screens().progress(tr("Writing to instrument..."), 0, 5);
+    const std::unique_ptr<ProgressSink> progress
+        = glb_data.screens().progress(tr("Writing to instrument..."), 0, 5);
     progress->next();
     const short written = Load(-1, glb_data.autoLock != 1, true);
     progress->next();

@@ -30,7 +30,8 @@
 #include "instrument/velion8.h"
 #include "instrument/vx.h"
 
-namespace com {
+namespace com
+{
 class Object;
 }
 
@@ -71,7 +72,8 @@ static_assert(sizeof(DetectRecord) == 60, "the drivers' detection record");
 // through them. A slot is empty (type -1), simulated (a type, no live
 // instrument) or live (a detected instrument). The fields are shared with the
 // screens, the session loaders and the parameter store, which set them directly.
-class GenericAmp : public QObject {
+class GenericAmp : public QObject
+{
     Q_OBJECT
 
 public:
@@ -212,10 +214,10 @@ public:
     // The value of the first (or the n+1-th) line of the key, letter case aside,
     // found through the index of the file's keys built once per file; 0 with the
     // key added to missing when there is none.
-    static int pgmLookupValue(const QString &key, const ProgramKeyIndex &keys, const QVector<int> &values,
-                              QStringList &missing);
+    static int pgmLookupValue(const QString &key, const ProgramKeyIndex &keys,
+        const QVector<int> &values, QStringList &missing);
     static int pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
-                                 const QVector<int> &values, QStringList &missing);
+        const QVector<int> &values, QStringList &missing);
     static QString pgmFileErrorText(int result);
     // The model's Calder program file: calibration to the driver, profiles and
     // settings to the maps and the driver, then a write; the write's result, or
@@ -228,8 +230,8 @@ public:
     void CalderQuickReconnect();
 
 private:
-    int readFactoryFile(const char *reader, const char *header, const PgmFamilyKeys &keys,
-                        const QString &fileName);
+    int readFactoryFile(
+        const char *reader, const char *header, const PgmFamilyKeys &keys, const QString &fileName);
 
 public:
     // ---- end of program files ----

@@ -15,9 +15,10 @@ bool GenericAmp::isATCenabled() const
     if (!supportsATC())
         return false;
     const AtcKeys &keys = familyValues(currentAmpType).atcKeys;
-    const int value = keys.configSwitch ? get_a_config(keys.configSwitch) : get_a_param(programCount - 1, "Auto_SW");
-    Log("GenericAmp.log", earIndex) << "GenericAmp::isATCenabled(): " << value
-                                    << "; for tempATCprogram: " << programCount;
+    const int value = keys.configSwitch ? get_a_config(keys.configSwitch)
+                                        : get_a_param(programCount - 1, "Auto_SW");
+    Log("GenericAmp.log", earIndex)
+        << "GenericAmp::isATCenabled(): " << value << "; for tempATCprogram: " << programCount;
     return short(value) != 0 && currentAmpType != -1;
 }
 
@@ -29,7 +30,8 @@ int GenericAmp::telecoilInputCode() const
 void GenericAmp::enableATC(short enable)
 {
     int count = getProgramCount();
-    Log("GenericAmp.log", earIndex) << "GenericAmp::enableATC(" << enable << "): call isATCenabled()";
+    Log("GenericAmp.log", earIndex)
+        << "GenericAmp::enableATC(" << enable << "): call isATCenabled()";
     const bool on = enable != 0;
     if (!supportsATC() || isATCenabled() == on)
         return;
@@ -87,8 +89,8 @@ void GenericAmp::buildProgramNames()
     if (isATCenabled())
         --count;
     for (int program = 0; program < count; ++program)
-        programNames.insert(program, tr("Program %1", "which program (using a number in place of %1)")
-                                         .arg(program + 1));
+        programNames.insert(program,
+            tr("Program %1", "which program (using a number in place of %1)").arg(program + 1));
     if (isATCenabled())
         programNames.insert(count, tr("Auto Telecoil"));
 }

@@ -11,7 +11,8 @@
 #include "instrument/genericamp.h"
 #include "instrument/parametervaluestore.h"
 
-namespace {
+namespace
+{
 
 // The result of an application of the file when there is no usable file (the
 // drivers' "invalid data").
@@ -19,13 +20,14 @@ constexpr short unusableFile = 3;
 
 void calibrationRecord(const char *list, int j, short value)
 {
-    Log("Calder.log", 4) << "setCalderCalibrationFromFile: sCal." << list << "[" << j << "] = " << value;
+    Log("Calder.log", 4) << "setCalderCalibrationFromFile: sCal." << list << "[" << j
+                         << "] = " << value;
 }
 
 Calder_Calibration calibrationOf(const CalderProgramFile &file)
 {
     const CalderProgramFile::Calibration calibration = file.calibration();
-    Calder_Calibration record{};
+    Calder_Calibration record {};
     for (int j = 0; j < 32; ++j) {
         record.InputCal[j] = calibration.inputCal[j];
         calibrationRecord("InputCal", j, record.InputCal[j]);
@@ -51,8 +53,8 @@ bool GenericAmp::setCalderCalibrationFromFile(short modelId)
 {
     CalderProgramFile file;
     if (!file.open(modelId)) {
-        Log("Calder.log", 4) << "setCalderCalibrationFromFile: error = " << file.errorText() << file.fileName()
-                             << "modelId:" << modelId;
+        Log("Calder.log", 4) << "setCalderCalibrationFromFile: error = " << file.errorText()
+                             << file.fileName() << "modelId:" << modelId;
         return false;
     }
     Calder_Calibration record = calibrationOf(file);
@@ -74,7 +76,7 @@ bool GenericAmp::setCalderParamsFromFile(short modelId)
     // No more profiles than the slot has programs: a larger count would write
     // the later profiles over program 0.
     const CalderProfileMapping profiles(document, CalderProgramFile::first(document, "profiles"),
-                                        file.profileCount(getMaxProgramCount()));
+        file.profileCount(getMaxProgramCount()));
     parametervaluestore::store(*this, profiles.values());
     programCount = profiles.telecoilProgram();
     configATCafterGetParamConfig(true);
@@ -92,7 +94,8 @@ void GenericAmp::CalderQuickReconnect()
     holdMute = true;
     DetectInfo info;
     if (ampCalder.detect(&info) != 0) {
-        Log("Calder.log", 4) << "CalderQuickReconnect(): ERROR...The detect for the rewrite didn't work.";
+        Log("Calder.log", 4)
+            << "CalderQuickReconnect(): ERROR...The detect for the rewrite didn't work.";
         // Left set, the flag would keep the store's gain checks and the automatic
         // writes off for the rest of the session.
         holdMute = false;

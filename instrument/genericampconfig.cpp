@@ -251,8 +251,9 @@ short GenericAmp::Set_Config(short withModelId)
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #1 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount - 1);
-    const short result = currentAmpType == typeVelion16 ? writeVelion16Config(*this)
-                                                        : writeConfigRecord(*this, withModelId != 0);
+    const short result = currentAmpType == typeVelion16
+        ? writeVelion16Config(*this)
+        : writeConfigRecord(*this, withModelId != 0);
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #2 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount);

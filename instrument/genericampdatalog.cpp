@@ -8,7 +8,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 constexpr short recordVersion = 1;
 
@@ -69,24 +70,29 @@ short GenericAmp::Reset_DataLog()
 
 short GenericAmp::Get_MDA(short version, EG_MDA *data)
 {
-    const short result = currentAmpType == typeVarnellEg ? ampVarnellEG.Get_MDA(version, data) : short(-2);
+    const short result
+        = currentAmpType == typeVarnellEg ? ampVarnellEG.Get_MDA(version, data) : short(-2);
     Log("GenericAmp.log", earIndex) << "Get_MDA(version = " << version << ", EG_MDA) -> " << result;
     return reportDriverResult("Get_MDA(short version, EG_MDA *data)", result);
 }
 
 short GenericAmp::Get_MDA(short version, Velion4_MDA *data)
 {
-    const short result =
-        currentAmpType == typeVelion4 ? ampVelion4.Get_MDA(readMdaPasscode(), recordVersion, data) : short(-2);
-    Log("GenericAmp.log", earIndex) << "Get_MDA(version = " << version << ", Velion4_MDA) -> " << result;
+    const short result = currentAmpType == typeVelion4
+        ? ampVelion4.Get_MDA(readMdaPasscode(), recordVersion, data)
+        : short(-2);
+    Log("GenericAmp.log", earIndex)
+        << "Get_MDA(version = " << version << ", Velion4_MDA) -> " << result;
     return reportDriverResult("Get_MDA(short version, Velion4_MDA *data)", result);
 }
 
 short GenericAmp::Get_MDA(short version, Velion6_MDA *data)
 {
-    const short result =
-        currentAmpType == typeVelion6 ? ampVelion6.Get_MDA(int16_t(readMdaPasscode()), recordVersion, data) : short(-2);
-    Log("GenericAmp.log", earIndex) << "Get_MDA(version = " << version << ", Velion6_MDA) -> " << result;
+    const short result = currentAmpType == typeVelion6
+        ? ampVelion6.Get_MDA(int16_t(readMdaPasscode()), recordVersion, data)
+        : short(-2);
+    Log("GenericAmp.log", earIndex)
+        << "Get_MDA(version = " << version << ", Velion6_MDA) -> " << result;
     return reportDriverResult("Get_MDA(short version, Velion6_MDA *data)", result);
 }
 

@@ -12,7 +12,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 constexpr short typeSimulation = 2;
 
@@ -43,7 +44,7 @@ bool GenericAmp::readDefaultsFile(const QString &programFileName)
 {
     QString text;
     return PGMHandle::OpenPGM(ProgramFilePath::fromNative(programFileName), &text) == 0
-           && PGMHandle::ReadPGM(text, this, -1) == 0;
+        && PGMHandle::ReadPGM(text, this, -1) == 0;
 }
 
 void GenericAmp::applyHardCodedDefaults()
@@ -68,7 +69,8 @@ int GenericAmp::SetFactoryDefaults()
     if (name.isEmpty())
         return -10;
     Set_RL_Channel(false);
-    const QString path = ProgramFilePath::inFolder(QString::fromStdString(platform::programFolder()), name);
+    const QString path
+        = ProgramFilePath::inFolder(QString::fromStdString(platform::programFolder()), name);
     if (path.isEmpty())
         Log("GenericAmp.log", earIndex) << "GenericAmp::SetFactoryDefaults(): " << name
                                         << " is not a file of the program folder";

@@ -16,7 +16,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // The detection's result when the programmer answered and no instrument did.
 constexpr int noInstrumentFound = 2;
@@ -39,7 +40,8 @@ QString detectionReason(QObject *detector, int result)
         return QStringLiteral("the detection driver could not be reached");
     const com::Ptr<com::Object> queue = comObjectResult(detector, "GetErrorQueue");
     const int count = queue ? numberOf(queue.get(), "Count") : 0;
-    const com::Outcome newest = count > 0 ? com::invoke(queue.get(), "Item", {count - 1}) : com::Outcome{};
+    const com::Outcome newest
+        = count > 0 ? com::invoke(queue.get(), "Item", { count - 1 }) : com::Outcome {};
     QString text = newest.ok() ? newest.value.toString() : QString();
     const int routineEnd = text.indexOf(QStringLiteral("(): "));
     if (routineEnd >= 0)
@@ -52,7 +54,7 @@ int infoItem(QObject *info, const QString &key)
 {
     if (!info)
         return 0;
-    const com::Outcome outcome = com::invoke(info, "Item", {key});
+    const com::Outcome outcome = com::invoke(info, "Item", { key });
     return outcome.ok() ? outcome.value.toInt() : 0;
 }
 
@@ -88,10 +90,14 @@ int mismatchOf(QObject *info, const DetectRecord &record, int ampType)
 const char *mismatchRecord(int code)
 {
     switch (code) {
-    case 100: return "ERROR: Instrument Validation: Different Platform ID.";
-    case 101: return "ERROR: Instrument Validation: Different Manufacturer ID.";
-    case 102: return "ERROR: Instrument Validation: Different Model ID.";
-    default: return "ERROR: Instrument Validation: Different Serial Number.";
+    case 100:
+        return "ERROR: Instrument Validation: Different Platform ID.";
+    case 101:
+        return "ERROR: Instrument Validation: Different Manufacturer ID.";
+    case 102:
+        return "ERROR: Instrument Validation: Different Model ID.";
+    default:
+        return "ERROR: Instrument Validation: Different Serial Number.";
     }
 }
 
@@ -136,7 +142,8 @@ int GenericAmp::openDetectedAmp(short channel)
 {
     modelId = -1;
     valuesCorrected = false;
-    Log("hardware_access.log", earIndex) << "GenericAmp::openDetectedAmp: initial ampType() = " << currentAmpType;
+    Log("hardware_access.log", earIndex)
+        << "GenericAmp::openDetectedAmp: initial ampType() = " << currentAmpType;
     sideChannel = channel;
     QObject *detector = freshDetectionObject();
     // A stand-by family whose interface setting reaches every family library.
@@ -144,9 +151,9 @@ int GenericAmp::openDetectedAmp(short channel)
     Set_Interface_Type(short(glb_data.interfaceType));
     Set_RL_Channel(true);
 
-    numberOf(detector, "SetInterfaceType", {glb_data.interfaceType});
+    numberOf(detector, "SetInterfaceType", { glb_data.interfaceType });
     detectFailureText.clear();
-    const int sideResult = numberOf(detector, "SetRLChannel", {int(channel)});
+    const int sideResult = numberOf(detector, "SetRLChannel", { int(channel) });
     if (sideResult != 0) {
         detectFailureText = detectionReason(detector, sideResult);
         setAmpType(-1);
@@ -162,7 +169,8 @@ int GenericAmp::openDetectedAmp(short channel)
         selectProgram(0, false);
         return currentAmpType;
     }
-    Log("hardware_access.log", earIndex) << "GenericAmp::openDetectedAmp: detected ampType() = " << currentAmpType;
+    Log("hardware_access.log", earIndex)
+        << "GenericAmp::openDetectedAmp: detected ampType() = " << currentAmpType;
     noLiveInstrument = false;
     const com::Ptr<com::Object> info = comObjectResult(detector, "GetDetectionInfo");
     validationArmed = true;
@@ -191,8 +199,8 @@ bool GenericAmp::bindDetectedFamily(QObject *info)
     Set_Interface_Type(short(glb_data.interfaceType));
     Set_RL_Channel(true);
     const int configured = glb_data.manufacturerId();
-    Log("hardware_access.log", 4) << "GenericAmp::openDetectedAmp(): manufacturerId = " << manufacturer
-                                  << " and should be " << configured;
+    Log("hardware_access.log", 4) << "GenericAmp::openDetectedAmp(): manufacturerId = "
+                                  << manufacturer << " and should be " << configured;
     if (const short platform = familyValues(currentAmpType).platformId)
         Set_Platform_ID(platform);
     return manufacturer == configured || manufacturer == 0 || manufacturer == 5;
@@ -203,7 +211,8 @@ short GenericAmp::Initialize()
     dataLog.clear();
     frArrayCache.clear();
     const short result = runFamily(&Family::initialize, *this);
-    Log("hardware_access.log", 4) << "Initialize() result = " << result << "    amp = " << currentAmpType;
+    Log("hardware_access.log", 4) << "Initialize() result = " << result
+                                  << "    amp = " << currentAmpType;
     return reportDriverResult("Initialize", result);
 }
 
@@ -295,7 +304,8 @@ short GenericAmp::readCalderPage1()
 
 short GenericAmp::getCalderVcPosition(int value)
 {
-    const short result = currentAmpType == typeCalder ? ampCalder.Get_VC_Position(value) : short(-2);
+    const short result
+        = currentAmpType == typeCalder ? ampCalder.Get_VC_Position(value) : short(-2);
     return reportDriverResult("Calder_Get_VC_Pos", result);
 }
 
@@ -303,7 +313,8 @@ short GenericAmp::Connected()
 {
     Set_RL_Channel(false);
     const short result = runFamily(&Family::connected, *this);
-    Log("GenericAmp.log", earIndex) << "Connected() [amp-type : " << currentAmpType << "] -> " << result;
+    Log("GenericAmp.log", earIndex)
+        << "Connected() [amp-type : " << currentAmpType << "] -> " << result;
     return reportDriverResult("Connected", result);
 }
 
@@ -334,16 +345,16 @@ short GenericAmp::validateInstrument()
     if (!validationArmed)
         return -2;
     QObject *detector = currentDetectionObject();
-    numberOf(detector, "SetInterfaceType", {glb_data.interfaceType});
-    numberOf(detector, "SetRLChannel", {sideChannel});
+    numberOf(detector, "SetInterfaceType", { glb_data.interfaceType });
+    numberOf(detector, "SetRLChannel", { sideChannel });
     const short detected = short(numberOf(detector, "Detect"));
     const com::Ptr<com::Object> info = comObjectResult(detector, "GetDetectionInfo");
     const int mismatch = mismatchOf(info.get(), detectRecord, currentAmpType);
     if (mismatch == 0)
         return detected;
     instrumentValidated = false;
-    glb_data.screens().information(
-        "InstrumentValidation", tr("Error: Different Instrument Detected"),
+    glb_data.screens().information("InstrumentValidation",
+        tr("Error: Different Instrument Detected"),
         tr("Connected instrument is different than this fitting session started with.\n\n"
            "To fit a different instrument you must first click \"Detect\" on the Instrument "
            "Selection page."),
@@ -373,12 +384,14 @@ void GenericAmp::setFullSerialNumber()
     case 2:
         fullSerialNumber = prefix + number;
         break;
-    case 3: case 4:
+    case 3:
+    case 4:
         fullSerialNumber = prefix + QChar(ushort('A' + ((w3 & 0xF8) >> 3)))
-                           + QString::number(w4 + ((w3 & 1) << 16));
+            + QString::number(w4 + ((w3 & 1) << 16));
         break;
     case 5:
-        fullSerialNumber = characterPair(r1) + characterPair(r2) + characterPair(r3) + characterPair(r4);
+        fullSerialNumber
+            = characterPair(r1) + characterPair(r2) + characterPair(r3) + characterPair(r4);
         if (currentAmpType != typeVO1 && currentAmpType != typeDO2)
             fullSerialNumber += characterPair(r5);
         break;
@@ -399,7 +412,8 @@ bool GenericAmp::validateTqmSerialNumber()
     } else {
         glb_data.screens().statusMessage(
             QObject::tr("Nonfatal Error: Wrong serial number style for this device."), 3000);
-        Log("errors.log", 4) << "ERROR: validateTqmSerialNumber: wrong serial number style for YBR!";
+        Log("errors.log", 4)
+            << "ERROR: validateTqmSerialNumber: wrong serial number style for YBR!";
     }
     Log("serialCheck.log", 4) << "validateTqmSerialNumber: " << (result ? "true" : "false");
     return result;

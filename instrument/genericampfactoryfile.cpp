@@ -13,7 +13,8 @@ int GenericAmp::openCadmoMiravoPgmFile(const QString &fileName)
 
 int GenericAmp::openVarnellEgPgmFile(const QString &fileName)
 {
-    return readFactoryFile("openVarnellEgPgmFile", "VarnellEG Parameters", pgmKeysVarnellEG, fileName);
+    return readFactoryFile(
+        "openVarnellEgPgmFile", "VarnellEG Parameters", pgmKeysVarnellEG, fileName);
 }
 
 int GenericAmp::openVelion8PgmFile(const QString &fileName)
@@ -21,8 +22,8 @@ int GenericAmp::openVelion8PgmFile(const QString &fileName)
     return readFactoryFile("openVelion8PgmFile", "Velion8 Parameters", pgmKeysVelion8, fileName);
 }
 
-int GenericAmp::readFactoryFile(const char *reader, const char *header, const PgmFamilyKeys &keys,
-                                const QString &fileName)
+int GenericAmp::readFactoryFile(
+    const char *reader, const char *header, const PgmFamilyKeys &keys, const QString &fileName)
 {
     // The volume-control position is the instrument's own unless there is none.
     const FactoryParameterFile file(fileName, header, keys, noLiveInstrument);
@@ -38,14 +39,14 @@ int GenericAmp::pgmTokenize(const QString &fileName, QStringList &keys, QVector<
     return FactoryParameterFile::tokenize(fileName, keys, values);
 }
 
-int GenericAmp::pgmLookupValue(const QString &key, const ProgramKeyIndex &keys, const QVector<int> &values,
-                               QStringList &missing)
+int GenericAmp::pgmLookupValue(const QString &key, const ProgramKeyIndex &keys,
+    const QVector<int> &values, QStringList &missing)
 {
     return FactoryParameterFile::lookupNthValue(key, 0, keys, values, missing);
 }
 
-int GenericAmp::pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys, const QVector<int> &values,
-                                  QStringList &missing)
+int GenericAmp::pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
+    const QVector<int> &values, QStringList &missing)
 {
     return FactoryParameterFile::lookupNthValue(key, n, keys, values, missing);
 }

@@ -117,11 +117,11 @@ public:
 private:
     GenericAmp &amp;
     SlotFitting fitting;
-    MQZTargetRecord ownTarget{};
-    ::NL2_2ChTarget nl2Target2{};
-    ::NL2_4ChTarget nl2Target4{};
-    ::NL2_6ChTarget nl2Target6{};
-    ::NL2_8ChTarget nl2Target8{};
+    MQZTargetRecord ownTarget {};
+    ::NL2_2ChTarget nl2Target2 {};
+    ::NL2_4ChTarget nl2Target4 {};
+    ::NL2_6ChTarget nl2Target6 {};
+    ::NL2_8ChTarget nl2Target8 {};
 };
 
 #endif

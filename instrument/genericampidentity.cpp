@@ -8,12 +8,13 @@
 #include "instrument/family.h"
 #include "platform/com/dispatch.h"
 
-namespace {
+namespace
+{
 
 // A value of the detection dictionary; a key that it does not hold reads as 0.
 int item(QObject *info, const QString &key)
 {
-    const com::Outcome outcome = com::invoke(info, "Item", {key});
+    const com::Outcome outcome = com::invoke(info, "Item", { key });
     return outcome.ok() ? outcome.value.toInt() : 0;
 }
 

@@ -13,7 +13,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 const QString telecoilLabel = QStringLiteral("Telecoil");
 const QString daiLabel = QStringLiteral("DAI");
@@ -31,8 +32,8 @@ QString exchangedLabel(QString label)
 // The start-up position of a volume-control step (steps 0 to 4).
 short vcStepPosition(short step, int range)
 {
-    static const short wide[] = {0, 16, 31};
-    static const short other[] = {0, 8, 16, 24, 31};
+    static const short wide[] = { 0, 16, 31 };
+    static const short other[] = { 0, 8, 16, 24, 31 };
     if (range == 4)
         return step >= 0 && step <= 2 ? wide[step] : step;
     return step >= 0 && step <= 4 ? other[step] : step;
@@ -41,10 +42,16 @@ short vcStepPosition(short step, int range)
 short rockerLimit(int range)
 {
     switch (range) {
-    case 0: return 15;
-    case 1: case 2: return 10;
-    case 3: case 4: return 5;
-    default: return -1;
+    case 0:
+        return 15;
+    case 1:
+    case 2:
+        return 10;
+    case 3:
+    case 4:
+        return 5;
+    default:
+        return -1;
     }
 }
 
@@ -52,7 +59,8 @@ short rockerLimit(int range)
 
 QString GenericAmp::inputMuxKey() const
 {
-    return currentAmpType == typeVelion16 ? QStringLiteral("Input_Mux") : QStringLiteral("input_mux");
+    return currentAmpType == typeVelion16 ? QStringLiteral("Input_Mux")
+                                          : QStringLiteral("input_mux");
 }
 
 bool GenericAmp::isTcDaiSwap() const
@@ -96,8 +104,8 @@ short GenericAmp::swapTcDaiInputMux(short value, int direction)
     // A name the catalogue does not hold has no value: the selection stays as
     // it was rather than reach the instrument as -1.
     if (result == -1) {
-        Log("GenericAmp.log", earIndex) << "swapTcDaiInputMux(): no value for the input \"" << label
-                                        << "\"; keeping " << value;
+        Log("GenericAmp.log", earIndex)
+            << "swapTcDaiInputMux(): no value for the input \"" << label << "\"; keeping " << value;
         return value;
     }
     return result;
@@ -111,12 +119,14 @@ QString GenericAmp::programInputLabel(short program) const
 
 bool GenericAmp::isTelecoilProgram(int program) const
 {
-    return programInputLabel(short(program)) == QCoreApplication::translate("AmpParameter", "Telecoil");
+    return programInputLabel(short(program))
+        == QCoreApplication::translate("AmpParameter", "Telecoil");
 }
 
 bool GenericAmp::isTelecoilInput(int program) const
 {
-    return programInputLabel(short(program)).contains(QCoreApplication::translate("AmpParameter", "Telecoil"));
+    return programInputLabel(short(program))
+        .contains(QCoreApplication::translate("AmpParameter", "Telecoil"));
 }
 
 bool GenericAmp::isDirOrMixedInput(short program) const
@@ -135,7 +145,8 @@ void GenericAmp::setPreampGains(short program)
 
 void GenericAmp::setPreampGain(short program)
 {
-    set_a_param(program, "preamp_gain", isTelecoilProgram(program) ? telecoilPreampGain : preampGain);
+    set_a_param(
+        program, "preamp_gain", isTelecoilProgram(program) ? telecoilPreampGain : preampGain);
 }
 
 bool GenericAmp::hasTelecoil() const

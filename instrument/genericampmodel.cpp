@@ -9,7 +9,8 @@
 #include "app/quilldata.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 // An absent or empty element reads as true, exactly "0" as false.
 bool flagOf(const QString &text)
@@ -32,17 +33,17 @@ struct SerialLetter {
 };
 
 const SerialLetter serialLetters[] = {
-    {'A', "BTE mini", {143, 143}},
-    {'B', "BTE", {144, 144}},
-    {'C', "ITC", {146, 146}},
-    {'D', "BTE power plus", {1024, 1024}},
-    {'E', "BTE power max", {1028, 1028}},
-    {'F', "BTE power plus 1.5", {1029, 1029}},
-    {'G', "BTE 2.0", {1030, 1030}},
-    {'H', "BTE telecoil 2.0", {1031, 1031}},
-    {'J', "BTE power plus 2.0", {1032, 1032}},
-    {'P', "BTE power", {145, 1025}},
-    {'T', "BTE telecoil", {178, 178}},
+    { 'A', "BTE mini", { 143, 143 } },
+    { 'B', "BTE", { 144, 144 } },
+    { 'C', "ITC", { 146, 146 } },
+    { 'D', "BTE power plus", { 1024, 1024 } },
+    { 'E', "BTE power max", { 1028, 1028 } },
+    { 'F', "BTE power plus 1.5", { 1029, 1029 } },
+    { 'G', "BTE 2.0", { 1030, 1030 } },
+    { 'H', "BTE telecoil 2.0", { 1031, 1031 } },
+    { 'J', "BTE power plus 2.0", { 1032, 1032 } },
+    { 'P', "BTE power", { 145, 1025 } },
+    { 'T', "BTE telecoil", { 178, 178 } },
 };
 
 // The row of the text's first character; null for no letter or an unknown one.

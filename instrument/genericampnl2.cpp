@@ -7,7 +7,8 @@
 #include "app/quilldata.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 void tellTheUser(const char *text)
 {
@@ -29,10 +30,12 @@ int GenericAmp::getModelTypeForNl2() const
         return 3;
     if (style.isEmpty()) {
         Log("errors.log", 4) << "getModelTypeForNl2: model type is empty!";
-        tellTheUser(QT_TR_NOOP("No aid type found for this device. Assuming BTE for NL2 calculations."));
+        tellTheUser(
+            QT_TR_NOOP("No aid type found for this device. Assuming BTE for NL2 calculations."));
     } else {
         Log("errors.log", 4) << "getModelTypeForNl2: did not find matching model type!";
-        tellTheUser(QT_TR_NOOP("No matching aid type for this device. Assuming BTE for NL2 calculations."));
+        tellTheUser(
+            QT_TR_NOOP("No matching aid type for this device. Assuming BTE for NL2 calculations."));
     }
     return 3;
 }
@@ -42,8 +45,9 @@ int GenericAmp::getTubingTypeForNl2() const
     const QString style = getStyle();
     const QString model = getModelName();
     if (style.isEmpty() || model.isEmpty())
-        Log("errors.log", 4) << "getTubingTypeForNl2: model name or model type is empty!  modelName : " << model
-                             << ", modelType : " << style;
+        Log("errors.log", 4)
+            << "getTubingTypeForNl2: model name or model type is empty!  modelName : " << model
+            << ", modelType : " << style;
     if (style.contains("RIC"))
         return 4;
     if (!style.contains("BTE"))
@@ -51,9 +55,12 @@ int GenericAmp::getTubingTypeForNl2() const
     const short tubing = short(tubingType);
     Log("debug.log", 4) << "getTubingTypeForNl2(): KRT side tubing type = " << tubing;
     switch (tubing) {
-    case 3: return 2;
-    case 2: return 3;
-    default: return 5;
+    case 3:
+        return 2;
+    case 2:
+        return 3;
+    default:
+        return 5;
     }
 }
 
@@ -84,6 +91,7 @@ int GenericAmp::getFittingDepthForNl2() const
 {
     const QString style = getStyle();
     if (style.isEmpty())
-        Log("errors.log", 4) << "getFittingDepthForNl2: model type is empty!  modelType : " << style;
+        Log("errors.log", 4) << "getFittingDepthForNl2: model type is empty!  modelType : "
+                             << style;
     return style.contains("ITC") ? 2 : 0;
 }

@@ -5,14 +5,15 @@
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 void tellPasscodeRefused()
 {
     glb_data.screens().critical("MDA Error", GenericAmp::tr("MDA Passcode error!"),
-                                GenericAmp::tr("Password for Instrument Manufactures Data set to unknown value. "
-                                               "Unable to program device fully!\n"),
-                                false);
+        GenericAmp::tr("Password for Instrument Manufactures Data set to unknown value. "
+                       "Unable to program device fully!\n"),
+        false);
 }
 
 // On the tuning page with automatic loading the message belongs to the
@@ -22,14 +23,15 @@ void tellVcStartupLoaded(int earIndex)
     const bool right = earIndex == 0;
     const QString title = right ? GenericAmp::tr("Right Instrument Volume Changed")
                                 : GenericAmp::tr("Left Instrument Volume Changed");
-    const QString text = right ? GenericAmp::tr("A new VC Startup value has been loaded to the Right instrument. "
-                                                "The volume control is now at the VC start up level.\n\nRead the "
-                                                "Right instrument to see the new response.")
-                               : GenericAmp::tr("A new VC Startup value has been loaded to the Left instrument. "
-                                                "The volume control is now at the VC start up level.\n\nRead the "
-                                                "Left instrument to see the new response.");
-    glb_data.screens().warning("Cadmo_SetVC_Start", title, text, false,
-                               ScreenServices::Over::ConfigEditorOnTuningPage);
+    const QString text = right
+        ? GenericAmp::tr("A new VC Startup value has been loaded to the Right instrument. "
+                         "The volume control is now at the VC start up level.\n\nRead the "
+                         "Right instrument to see the new response.")
+        : GenericAmp::tr("A new VC Startup value has been loaded to the Left instrument. "
+                         "The volume control is now at the VC start up level.\n\nRead the "
+                         "Left instrument to see the new response.");
+    glb_data.screens().warning(
+        "Cadmo_SetVC_Start", title, text, false, ScreenServices::Over::ConfigEditorOnTuningPage);
 }
 
 } // namespace

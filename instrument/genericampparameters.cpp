@@ -9,7 +9,8 @@
 #include "catalogue/ampparamvalidate.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 bool isProgramNumber(int program)
 {
@@ -55,7 +56,8 @@ int preampOfTwo(PreampRule rule, short which, ProgramInput input, bool tcDaiSwap
 
 void GenericAmp::set_a_param(short program, const QString &name, int value)
 {
-    Log("GenericAmp.log", earIndex) << "set_a_param(" << program << "," << name << "," << value << ")";
+    Log("GenericAmp.log", earIndex)
+        << "set_a_param(" << program << "," << name << "," << value << ")";
     if (!isProgramNumber(program)) {
         // A caller's bad number would overwrite program 0 unnoticed otherwise.
         Log("errors.log", earIndex) << "set_a_param(" << program << "," << name << "," << value
@@ -118,7 +120,8 @@ int GenericAmp::get_a_param(int program, const QString &name) const
         Log("errors.log", earIndex) << "get_a_param(" << program << "," << name
                                     << ") NOT FOUND!!!     Error: bad parameter";
     else
-        Log("GenericAmp.log", earIndex) << "get_a_param(" << program << "," << name << ") -> " << result;
+        Log("GenericAmp.log", earIndex)
+            << "get_a_param(" << program << "," << name << ") -> " << result;
     return result;
 }
 
@@ -159,7 +162,8 @@ int GenericAmp::get_a_config(const QString &name) const
 
 void GenericAmp::revalidateMatrixGain(short program, short value)
 {
-    const int allowed = ampParamValidateForSide(currentAmpType, "matrix_gain", value, short(earIndex), program);
+    const int allowed
+        = ampParamValidateForSide(currentAmpType, "matrix_gain", value, short(earIndex), program);
     if (allowed == value)
         return;
     programMaps[storedProgram(program)][currentAmpType]["matrix_gain"] = allowed;
@@ -171,10 +175,20 @@ void GenericAmp::revalidatePreampGain(short program, short which, short value)
     int allowed;
     const char *name;
     switch (which) {
-    case 0: allowed = preampParamValidate(program, 0); name = "preamp_gain0"; break;
-    case 1: allowed = preampParamValidate(program, 1); name = "preamp_gain1"; break;
-    case -1: allowed = preampGainValidate(program); name = "preamp_gain"; break;
-    default: return;
+    case 0:
+        allowed = preampParamValidate(program, 0);
+        name = "preamp_gain0";
+        break;
+    case 1:
+        allowed = preampParamValidate(program, 1);
+        name = "preamp_gain1";
+        break;
+    case -1:
+        allowed = preampGainValidate(program);
+        name = "preamp_gain";
+        break;
+    default:
+        return;
     }
     if (allowed == value)
         return;
@@ -184,12 +198,13 @@ void GenericAmp::revalidatePreampGain(short program, short which, short value)
 
 int GenericAmp::preampParamValidate(short program, short which) const
 {
-    const ProgramInput input{isTelecoilProgram(program), isTelecoilInput(program)};
-    const int result = preampOfTwo(familyValues(currentAmpType).preampRule, which, input, isTcDaiSwap(), preampGain, telecoilPreampGain);
+    const ProgramInput input { isTelecoilProgram(program), isTelecoilInput(program) };
+    const int result = preampOfTwo(familyValues(currentAmpType).preampRule, which, input,
+        isTcDaiSwap(), preampGain, telecoilPreampGain);
     Log("GenericAmp.log", earIndex) << "preampParamValidate(): preampGain = " << preampGain
                                     << "; telecoilPreampGain = " << telecoilPreampGain;
-    Log("GenericAmp.log", earIndex) << "preampParamValidate( program#" << program << ", preamp#" << which
-                                    << "): validatedValue = " << result;
+    Log("GenericAmp.log", earIndex) << "preampParamValidate( program#" << program << ", preamp#"
+                                    << which << "): validatedValue = " << result;
     return result;
 }
 

@@ -12,9 +12,10 @@
 int GenericAmp::readMdaPasscode()
 {
     QDomDocument document;
-    if (!XmlPrePass::parseFile("krt-conf.xml", {XmlPrePass::settingsFileLength}, true, document)) {
+    if (!XmlPrePass::parseFile(
+            "krt-conf.xml", { XmlPrePass::settingsFileLength }, true, document)) {
         glb_data.screens().warning("Config file Error", tr("Error"),
-                                   tr("Can't load config file. Make sure it's present, and valid."), false);
+            tr("Can't load config file. Make sure it's present, and valid."), false);
         return 0;
     }
     const QDomNodeList elements = document.elementsByTagName("disc-analogue");

@@ -4,7 +4,8 @@
 
 #include "app/screenservices.h"
 
-namespace {
+namespace
+{
 
 short sendMap(GenericAmp &amp, bool configuration)
 {

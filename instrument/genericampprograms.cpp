@@ -25,14 +25,15 @@ short GenericAmp::Set_Active_Program(short program, bool audioOn)
                                  << ")    ERROR!!!   program needs to be between 0 and 4";
         return reportDriverResult("Set_Active_Program", -2);
     }
-    Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program: requested ActiveProgram = " << program
-                                    << ", ATC Program = " << programCount - 1 << ", AudioOn = " << audioOn;
+    Log("GenericAmp.log", earIndex)
+        << "GenericAmp::Set_Active_Program: requested ActiveProgram = " << program
+        << ", ATC Program = " << programCount - 1 << ", AudioOn = " << audioOn;
     activeProgram = program;
     short sent = program;
     if (isATCenabled() && program == programCount - 1) {
         sent = 4;
-        Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program: because of ATC newActiveProgram = "
-                                        << sent;
+        Log("GenericAmp.log", earIndex)
+            << "GenericAmp::Set_Active_Program: because of ATC newActiveProgram = " << sent;
     }
     Set_RL_Channel(false);
     const short result = runFamily(&Family::setActiveProgram, *this, sent, audioOn);
@@ -43,11 +44,12 @@ short GenericAmp::Set_Active_Program(short program, bool audioOn)
 void GenericAmp::applyInputResponse(short program)
 {
     const bool telecoil = isTelecoilProgram(program);
-    Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Active_Program(" << program
-                                    << (telecoil ? "): setting telecoil response" : "): setting mic response");
+    Log("GenericAmp.log", earIndex)
+        << "GenericAmp::Set_Active_Program(" << program
+        << (telecoil ? "): setting telecoil response" : "): setting mic response");
     const ModelLibrary &library = glb_data.modelLibrary;
-    const QStringList response =
-        telecoil ? library.telecoilResponse(telecoilName) : library.microphoneResponse(microphoneName);
+    const QStringList response = telecoil ? library.telecoilResponse(telecoilName)
+                                          : library.microphoneResponse(microphoneName);
     // A model the library does not know has no response to pass: the driver
     // keeps the one it has rather than taking a flat zero response.
     if (!response.isEmpty())
@@ -130,8 +132,8 @@ short GenericAmp::Set_Interface_Type(short type)
     result |= ampVelion4.Set_interface_type(type);
     result |= ampVelion8.Set_interface_type(type);
     if (currentAmpType == typeVelion16)
-        result |= velion16Call("SetInterfaceType", {type});
-    for (int slot : {0, 1})
+        result |= velion16Call("SetInterfaceType", { type });
+    for (int slot : { 0, 1 })
         Log("GenericAmp.log", slot) << "Set_interface_type(" << type << "), result = " << result;
     // With both slots in use the libraries are initialised once, by slot 0.
     const bool bothHeld = glb_data.ha1.ampType() != -1 && glb_data.ha2.ampType() != -1;

@@ -25,7 +25,8 @@ float GenericAmp::getVCStepSizeDb() const
 int GenericAmp::getVCPositionIndex() const
 {
     const Family *family = familyOf(*this);
-    const int position = family && family->vcPositionIndex ? family->vcPositionIndex(*this) : get_a_config("VC_pos");
+    const int position = family && family->vcPositionIndex ? family->vcPositionIndex(*this)
+                                                           : get_a_config("VC_pos");
     if (position < 0 || position > 100)
         Log("errors.log", 4) << "getVCPositionIndex(): VCPos " << position;
     return position;
@@ -40,7 +41,7 @@ float GenericAmp::getVCPositionDb()
 
 int GenericAmp::getChannelCrossoverHz(int program) const
 {
-    static const int hz[] = {1000, 1500, 2000, 2500, 3000, 3500, 7000};
+    static const int hz[] = { 1000, 1500, 2000, 2500, 3000, 3500, 7000 };
     const int code = get_a_param(program, "channel_crossover");
     return code >= 0 && code <= 6 ? hz[code] : 1500;
 }

@@ -16,7 +16,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // Velion6's record comes filled, converted from its other parameter mode.
 constexpr short fromOtherParamsMode = 89;
@@ -34,14 +35,14 @@ int intResult(QObject *target, const QString &member, const QVariantList &argume
 
 QString stringResult(QObject *target, int index)
 {
-    const com::Outcome outcome = com::invoke(target, "Item", {index});
+    const com::Outcome outcome = com::invoke(target, "Item", { index });
     return outcome.ok() ? outcome.value.toString() : QString();
 }
 
 // After a rewrite's reconnect, set_a_param applies no gain rule: the gains just
 // read are checked here instead.
 void recheckReconnectedProgram(GenericAmp &amp, short program, const ParamRecordLayout &layout,
-                               const std::vector<int16_t> &words)
+    const std::vector<int16_t> &words)
 {
     amp.set_a_param(program, "EnvMod", -1);
     if (amp.ampType() == typeCalder)
@@ -63,7 +64,8 @@ void recheckReconnectedProgram(GenericAmp &amp, short program, const ParamRecord
     amp.revalidateMatrixGain(program, recordValue("matrix_gain"));
 }
 
-void storeRecord(GenericAmp &amp, const ParamRecordLayout &layout, const std::vector<int16_t> &words)
+void storeRecord(
+    GenericAmp &amp, const ParamRecordLayout &layout, const std::vector<int16_t> &words)
 {
     for (short program = 0; program < amp.getMaxProgramCount(); ++program) {
         const QVector<ParamRecordField> &fields = layout.fields();
@@ -87,14 +89,15 @@ void readVelion16Params(GenericAmp &amp)
 {
     const com::Ptr<com::Object> programs = comObjectResult(amp.velion16Com, "GetParams");
     for (short program = 0; programs && program < amp.getMaxProgramCount(); ++program) {
-        const com::Ptr<com::Object> params = comObjectResult(programs.get(), "Item", {int(program)});
+        const com::Ptr<com::Object> params
+            = comObjectResult(programs.get(), "Item", { int(program) });
         if (!params)
             continue;
         const com::Ptr<com::Object> keys = comObjectResult(params.get(), "Keys");
         const int count = intResult(params.get(), "Count");
         for (int i = 0; keys && i < count; ++i) {
             const QString key = stringResult(keys.get(), i);
-            amp.set_a_param(program, key, intResult(params.get(), "Item", {key}));
+            amp.set_a_param(program, key, intResult(params.get(), "Item", { key }));
         }
     }
 }
@@ -113,9 +116,9 @@ short GenericAmp::Get_Params()
     std::vector<int16_t> words(layout ? size_t(layout->wordCount()) : 0, 0);
     const short result = runFamily(&Family::exchangeParams, *this, words.data(), false);
     // Only a filled record reaches the maps: a failed read leaves them as they were.
-    const bool filled = result == 0 || (currentAmpType == typeVelion6 && result == fromOtherParamsMode);
+    const bool filled
+        = result == 0 || (currentAmpType == typeVelion6 && result == fromOtherParamsMode);
     if (filled)
         storeRecord(*this, *layout, words);
     return reportDriverResult("Get_Params", result);
 }
-

@@ -7,7 +7,8 @@
 #include "app/quilldata.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 const char *yesNo(bool value)
 {

@@ -7,7 +7,8 @@
 #include "app/quilldata.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 QMap<QString, long> forLog(const QMap<QString, int> &map)
 {
@@ -39,9 +40,10 @@ void GenericAmp::logFrRequest(short inputLevel, const char *opening, const char 
     if (!Log::enabled())
         return;
     const QString side = earIndex == 0 ? "Left side" : "Right side";
-    for (const char *file : {"GenericAmp.log", "Get_FR_Array.log"})
-        Log(file, earIndex) << opening << inputLevel << closing << " for amp = " << currentAmpType << " on P"
-                            << getActiveProgram() + 1 << "   for screen " << glb_data.screens().currentPage() << " on the " << side;
+    for (const char *file : { "GenericAmp.log", "Get_FR_Array.log" })
+        Log(file, earIndex) << opening << inputLevel << closing << " for amp = " << currentAmpType
+                            << " on P" << getActiveProgram() + 1 << "   for screen "
+                            << glb_data.screens().currentPage() << " on the " << side;
     Log("Get_FR_Array.log", earIndex) << (earIndex == 0 ? "Get_FR_Array: LEFT receiverName = "
                                                         : "Get_FR_Array: RIGHT receiverName = ")
                                       << receiverName << ", microphoneName = " << microphoneName;
@@ -64,12 +66,14 @@ short GenericAmp::Get_FR_Array(short inputLevel)
     const bool logging = Log::enabled();
     if (logging) {
         const int program = getActiveProgram();
-        Log("Get_FR_Array.log", earIndex) << "Get_FR_Array(" << inputLevel
-                                          << ") Config in the 'map' vars for ProgramNumber = " << program
-                                          << forLog(configMap.value(currentAmpType));
-        Log("Get_FR_Array.log", earIndex) << "Get_FR_Array(" << inputLevel
-                                          << ") Params in the 'map' vars for ProgramNumber = " << program
-                                          << forLog(programMaps[size_t(program)].value(currentAmpType));
+        Log("Get_FR_Array.log", earIndex)
+            << "Get_FR_Array(" << inputLevel
+            << ") Config in the 'map' vars for ProgramNumber = " << program
+            << forLog(configMap.value(currentAmpType));
+        Log("Get_FR_Array.log", earIndex)
+            << "Get_FR_Array(" << inputLevel
+            << ") Params in the 'map' vars for ProgramNumber = " << program
+            << forLog(programMaps[size_t(program)].value(currentAmpType));
     }
     Set_RL_Channel(false);
     Set_Config(0);

@@ -3,7 +3,8 @@
 
 #include "app/log.h"
 
-namespace {
+namespace
+{
 
 const char *const resultTexts[] = {
     "vxOK : no error",
@@ -13,7 +14,8 @@ const char *const resultTexts[] = {
     "vxNotInitialized : attempt to operate on aid prior to initialization of programming device",
     "vxNotRead : attempt to operate on aid data prior to reading aid data",
     "vxChecksumError : checksum error",
-    "vxInvalidVersion : Version parameter passed to VX_get/set_params or VX_get/set_config is invalid",
+    "vxInvalidVersion : Version parameter passed to VX_get/set_params or VX_get/set_config is "
+    "invalid",
     "vxProgrammerError : generic Comm error with programmer",
     "vxCMFError : Checksum Match Flag error (i.e. error during previous load)",
     "vxWrongInstrument : Instrument connected is not the one specified in Set_Platform_ID",
@@ -52,9 +54,10 @@ short GenericAmp::reportDriverResult(const QString &operation, short result)
     const int program = getActiveProgram();
     const QMap<QString, int> config = configMap.value(currentAmpType);
     const QMap<QString, int> params = programMaps[program].value(currentAmpType);
-    Log("wrapper.result.errors.log", earIndex)
-        << "Error in " + operation + " - " + resultText(result) + "             Active Program = "
-               + QString::number(program)
-        << "\n" << " Params: " << loggable(params) << "\n" << " Config: " << loggable(config) << "\n";
+    Log("wrapper.result.errors.log", earIndex) << "Error in " + operation + " - "
+            + resultText(result) + "             Active Program = " + QString::number(program)
+                                               << "\n"
+                                               << " Params: " << loggable(params) << "\n"
+                                               << " Config: " << loggable(config) << "\n";
     return result;
 }

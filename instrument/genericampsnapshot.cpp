@@ -5,18 +5,20 @@
 
 void GenericAmp::saveConfigParams()
 {
-    for (const char *file : {"GenericAmp.log", "Get_FR_Array.log"})
+    for (const char *file : { "GenericAmp.log", "Get_FR_Array.log" })
         Log(file, earIndex) << "saveConfigParams()";
     for (int program = 0; program < getMaxProgramCount(); ++program)
-        savedProgramMaps[size_t(program)][currentAmpType] = programMaps[size_t(program)].value(currentAmpType);
+        savedProgramMaps[size_t(program)][currentAmpType]
+            = programMaps[size_t(program)].value(currentAmpType);
     savedConfigMap[currentAmpType] = configMap.value(currentAmpType);
 }
 
 void GenericAmp::restoreConfigParams()
 {
-    for (const char *file : {"GenericAmp.log", "Get_FR_Array.log"})
+    for (const char *file : { "GenericAmp.log", "Get_FR_Array.log" })
         Log(file, earIndex) << "restoreConfigParams()";
     for (int program = 0; program < getMaxProgramCount(); ++program)
-        programMaps[size_t(program)][currentAmpType] = savedProgramMaps[size_t(program)].value(currentAmpType);
+        programMaps[size_t(program)][currentAmpType]
+            = savedProgramMaps[size_t(program)].value(currentAmpType);
     configMap[currentAmpType] = savedConfigMap.value(currentAmpType);
 }

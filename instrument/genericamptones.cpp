@@ -36,7 +36,9 @@ short GenericAmp::TestTone(short numBeeps)
 short GenericAmp::TestPrompt(short numBeeps, short prompt1, short prompt2)
 {
     Set_RL_Channel(false);
-    const short result = currentAmpType == typeVelion8 ? ampVelion8.TestPrompt(numBeeps, prompt1, prompt2) : short(-2);
+    const short result = currentAmpType == typeVelion8
+        ? ampVelion8.TestPrompt(numBeeps, prompt1, prompt2)
+        : short(-2);
     return reportDriverResult("TestPrompt", result);
 }
 

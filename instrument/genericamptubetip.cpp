@@ -9,13 +9,14 @@
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
 
-namespace {
+namespace
+{
 
 constexpr short mdaVersion = 1;
 
-const char *const tubingNames[] = {"Unknown", "ITE", "BTE Thin Tube", "BTE Earhook"};
-const char *const tipVentNames[] = {"Unknown",  "Tight",    "Occluded", "Closed Dome",
-                                    "1mm vent", "2mm vent", "3mm vent", "Open Dome"};
+const char *const tubingNames[] = { "Unknown", "ITE", "BTE Thin Tube", "BTE Earhook" };
+const char *const tipVentNames[] = { "Unknown", "Tight", "Occluded", "Closed Dome", "1mm vent",
+    "2mm vent", "3mm vent", "Open Dome" };
 
 template <size_t N> int codeOfName(const char *const (&names)[N], const QString &name)
 {
@@ -41,19 +42,19 @@ struct TipChoice {
 
 TipChoice tipChoiceFor(const QString &style, int tubing)
 {
-    const QVector<int> widest = {2, 4, 5, 6, 7};
+    const QVector<int> widest = { 2, 4, 5, 6, 7 };
     if (style.contains("OE"))
-        return {{7}, 7, true};
+        return { { 7 }, 7, true };
     if (style.contains("RIC"))
-        return {widest, 6, true};
+        return { widest, 6, true };
     if (style.contains("BTE")) {
         if (tubing == 2)
-            return {{2, 7}, 2, true};
+            return { { 2, 7 }, 2, true };
         if (tubing == 3)
-            return {{2, 4, 5, 6}, 6, true};
-        return {widest, 6, true};
+            return { { 2, 4, 5, 6 }, 6, true };
+        return { widest, 6, true };
     }
-    return {widest, 6, false};
+    return { widest, 6, false };
 }
 
 } // namespace
@@ -95,8 +96,9 @@ short GenericAmp::validateTipTypeKrtSide(short code) const
     if (!choice.codes.contains(code))
         return short(choice.replacement);
     if (!choice.known) {
-        Log("errors.log", 4) << (style.isEmpty() ? "validateTipTypeKrtSide(): model type is empty!  modelType : "
-                                                 : "validateTipTypeKrtSide(): model type is unknown!  modelType : ")
+        Log("errors.log", 4) << (style.isEmpty()
+                ? "validateTipTypeKrtSide(): model type is empty!  modelType : "
+                : "validateTipTypeKrtSide(): model type is unknown!  modelType : ")
                              << style;
     }
     return code;
@@ -108,7 +110,8 @@ void GenericAmp::setTipVentTypeKrtSide(short type, bool fromInstrument)
         return;
     const short old = short(tipVentType);
     const short validated = validateTipTypeKrtSide(type);
-    Log("GenericAmp.log", earIndex) << "setTipVentTypeKrtSide(): newvt = " << validated << ", oldvt = " << old;
+    Log("GenericAmp.log", earIndex)
+        << "setTipVentTypeKrtSide(): newvt = " << validated << ", oldvt = " << old;
     if (validated == old)
         return;
     tipVentType = validated;
@@ -142,8 +145,9 @@ void GenericAmp::populateTipVentTypeNameList()
     for (const int code : choice.codes)
         tipVentTypeNames << tipVentTypeName(code);
     if (!choice.known) {
-        Log("errors.log", 4) << (style.isEmpty() ? "populateTipVentTypeNameList: model type is empty!  modelType : "
-                                                 : "populateTipVentTypeNameList: model type is unknown!  modelType : ")
+        Log("errors.log", 4) << (style.isEmpty()
+                ? "populateTipVentTypeNameList: model type is empty!  modelType : "
+                : "populateTipVentTypeNameList: model type is unknown!  modelType : ")
                              << style;
     }
 }
@@ -198,7 +202,8 @@ int GenericAmp::getTubingTypeFromConfig()
 {
     const Family *family = familyOf(*this);
     tubingType = family && family->readTubing ? family->readTubing(*this) : -2;
-    Log("GenericAmp.log", earIndex) << "getTubingTypeFromConfig(): tubingTypeKrtSide = " << tubingType;
+    Log("GenericAmp.log", earIndex)
+        << "getTubingTypeFromConfig(): tubingTypeKrtSide = " << tubingType;
     return tubingType;
 }
 
@@ -206,7 +211,7 @@ int GenericAmp::getEG_CouplerTypeFromMDA()
 {
     Set_RL_Channel(false);
     Log("GenericAmp.log", earIndex) << "getEG_CouplerTypeFromMDA(): getting MDA from driver!";
-    EG_MDA mda{};
+    EG_MDA mda {};
     return ampVarnellEG.Get_MDA(mdaVersion, &mda) == 0 ? mda.MANF_reserve_10 & 7 : -2;
 }
 
@@ -216,8 +221,8 @@ int GenericAmp::getV4_CouplerTypeFromMDA(short passcode)
     Log("GenericAmp.log", earIndex) << "getV4_CouplerTypeFromMDA(): getting MDA from driver!";
     RawRecord<velion4mda::bytes> mda;
     return ampVelion4.Get_MDA(passcode, mdaVersion, mda.as<Velion4_MDA>()) == 0
-               ? mda.word(velion4mda::reserve(5)) & 7
-               : -2;
+        ? mda.word(velion4mda::reserve(5)) & 7
+        : -2;
 }
 
 int GenericAmp::getV6_CouplerTypeFromMDA(short passcode)
@@ -226,6 +231,6 @@ int GenericAmp::getV6_CouplerTypeFromMDA(short passcode)
     Log("GenericAmp.log", earIndex) << "getV6_CouplerTypeFromMDA(): getting MDA from driver!";
     RawRecord<velion6mda::bytes> mda;
     return ampVelion6.Get_MDA(passcode, mdaVersion, mda.as<Velion6_MDA>()) == 0
-               ? mda.shortWord(velion6mda::reserve(5)) & 7
-               : -2;
+        ? mda.shortWord(velion6mda::reserve(5)) & 7
+        : -2;
 }

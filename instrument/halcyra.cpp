@@ -1,7 +1,5 @@
 #include "instrument/halcyra.h"
 
-
-
 KRT_WRAPPER_DEFINITIONS(Halcyra, "Halcyra", KRT_HALCYRA_ENTRIES)
 
 #define KRT_HALCYRA_METHOD(...) KRT_WRAPPER_DEFINE(Halcyra, __VA_ARGS__)

@@ -11,7 +11,8 @@
 #include "app/quilldata.h"
 #include "files/xmlprepass.h"
 
-namespace {
+namespace
+{
 
 // An optionally signed 32-bit decimal number, blanks around it ignored; 0 for
 // anything else.
@@ -38,7 +39,8 @@ QString specificationPage(const QString &base64)
     const QString page = QString::fromUtf8(bytes);
     if (!page.isEmpty())
         return page;
-    return QCoreApplication::translate("Instrument", "<center> <i>(No Description Provided)</i> </center>");
+    return QCoreApplication::translate(
+        "Instrument", "<center> <i>(No Description Provided)</i> </center>");
 }
 
 const char *const serialStyles[] = {
@@ -58,15 +60,15 @@ struct TextProperty {
 };
 
 const TextProperty textProperties[] = {
-    {"style", false, &ModelLibrary::styleByKey},
-    {"mic", true, &ModelLibrary::micByKey},
-    {"receiver", true, &ModelLibrary::receiverByKey},
-    {"receiver-thin-tube", true, &ModelLibrary::receiverThinTubeByKey},
-    {"telecoil", true, &ModelLibrary::telecoilByKey},
-    {"preamp-gain", true, &ModelLibrary::preampGainByKey},
-    {"telecoil-preamp-gain", true, &ModelLibrary::telecoilPreampGainByKey},
-    {"ModelLink", false, &ModelLibrary::modelLinkByKey},
-    {"ship-program-file", false, &ModelLibrary::shipProgramFileByKey},
+    { "style", false, &ModelLibrary::styleByKey },
+    { "mic", true, &ModelLibrary::micByKey },
+    { "receiver", true, &ModelLibrary::receiverByKey },
+    { "receiver-thin-tube", true, &ModelLibrary::receiverThinTubeByKey },
+    { "telecoil", true, &ModelLibrary::telecoilByKey },
+    { "preamp-gain", true, &ModelLibrary::preampGainByKey },
+    { "telecoil-preamp-gain", true, &ModelLibrary::telecoilPreampGainByKey },
+    { "ModelLink", false, &ModelLibrary::modelLinkByKey },
+    { "ship-program-file", false, &ModelLibrary::shipProgramFileByKey },
 };
 
 // Properties that the program-wide tables of the global data object keep.
@@ -74,18 +76,18 @@ const struct {
     const char *element;
     QHash<QString, QString> QuillData::*table;
 } ceilingProperties[] = {
-    {"matrix-gain-ceiling", &QuillData::matrixGainCeilings},
-    {"telecoil-matrix-gain-ceiling", &QuillData::telecoilMatrixGainCeilings},
+    { "matrix-gain-ceiling", &QuillData::matrixGainCeilings },
+    { "telecoil-matrix-gain-ceiling", &QuillData::telecoilMatrixGainCeilings },
 };
 
 const struct {
     const char *element;
     QHash<QString, QStringList> QuillData::*table;
 } listProperties[] = {
-    {"cover-range", &QuillData::coverRanges},
-    {"cover-range-thintube", &QuillData::coverRangesThinTube},
-    {"multiple-receiver-models", &QuillData::multipleReceiverModels},
-    {"gain-ceiling-array", &QuillData::gainCeilingArraysParsed},
+    { "cover-range", &QuillData::coverRanges },
+    { "cover-range-thintube", &QuillData::coverRangesThinTube },
+    { "multiple-receiver-models", &QuillData::multipleReceiverModels },
+    { "gain-ceiling-array", &QuillData::gainCeilingArraysParsed },
 };
 
 } // namespace
@@ -113,9 +115,11 @@ void ModelLibrary::load(const QString &fileName, QuillData &data)
     QString reason;
     // A file that does not parse gives no library at all; only a file that is
     // there but refused is worth a record.
-    if (!XmlPrePass::parseFile(fileName, {XmlPrePass::settingsFileLength}, false, document, &reason)) {
+    if (!XmlPrePass::parseFile(
+            fileName, { XmlPrePass::settingsFileLength }, false, document, &reason)) {
         if (QFile::exists(fileName))
-            Log("instrument.log", 4) << "model library not read from " << fileName << ": " << reason;
+            Log("instrument.log", 4)
+                << "model library not read from " << fileName << ": " << reason;
         return;
     }
     const QDomElement root = document.documentElement();
@@ -151,7 +155,8 @@ void ModelLibrary::clear(QuillData &data)
 
 void ModelLibrary::readModel(const QString &key, const QDomElement &model, QuillData &data)
 {
-    for (QDomElement child = model.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = model.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         const QString text = child.text();
         if (name == "amp-type")
@@ -184,7 +189,7 @@ void ModelLibrary::readResponses(const QDomElement &list, QHash<QString, QString
     for (QDomNode node = list.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement response = node.toElement();
         responses.insert(response.attribute("name"),
-                         response.text().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            response.text().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts));
     }
 }
 

@@ -14,7 +14,8 @@ class QuillData;
 // " -> ", model). The global data object owns the one library of the run; the
 // instrument screen reads it on construction and every screen and the code
 // below them answer their model questions from it.
-class ModelLibrary {
+class ModelLibrary
+{
 public:
     // Family + " -> " + model; empty when both are empty.
     static QString modelKey(const QString &family, const QString &model);

@@ -141,7 +141,8 @@ static_assert(offsetof(Calder_Detect_data, identification) == 384, "identificati
 static_assert(offsetof(Calder_Detect_data, number) == 408, "number at 408");
 static_assert(offsetof(Calder_Detect_data, detectMode) == 420, "detectMode at 420");
 static_assert(offsetof(Calder_Detect_data, detectValue) == 424, "detectValue at 424");
-static_assert(sizeof(Cadmo_Response) == 260 && sizeof(Cadmo_Response_Int) == 130, "Cadmo responses");
+static_assert(
+    sizeof(Cadmo_Response) == 260 && sizeof(Cadmo_Response_Int) == 130, "Cadmo responses");
 static_assert(sizeof(VX_Response) == 260 && sizeof(VX_Response_Int) == 130, "VX responses");
 static_assert(sizeof(VX3_Response) == 260 && sizeof(VX3_Response_Int) == 130, "VX3 responses");
 static_assert(sizeof(Tarn_Response) == 260 && sizeof(Tarn_Response_Int) == 130, "Tarn responses");

@@ -10,7 +10,8 @@
 // and test fields), per AmpTypeCode: the one list that both the stored-session
 // check of the instrument page and the NOAH comparison pass over. Each name is
 // spelt as the family's own key, since the match is exact.
-class ParameterCompareIgnoreList {
+class ParameterCompareIgnoreList
+{
 public:
     static const QMap<int, QStringList> &lists();
 };

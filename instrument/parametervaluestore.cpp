@@ -5,14 +5,16 @@
 
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 // The parameter store keeps configuration values as 16-bit numbers: a value
 // beyond them is held at the nearer end, since cut to its low bits it would
 // become another value, 40000 for instance -25536.
 short configWord(int value)
 {
-    return short(std::clamp<int>(value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
+    return short(std::clamp<int>(
+        value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
 }
 
 void storeConfiguration(GenericAmp &amp, const ParameterValue &value)

@@ -7,7 +7,8 @@ class GenericAmp;
 
 // The values that a program-file reader returned, stored into an instrument's
 // parameter maps in their order.
-namespace parametervaluestore {
+namespace parametervaluestore
+{
 
 // Configuration numbers go in as 16-bit words, held at the nearer end of the
 // range when beyond it; texts are read by the store as decimals.

@@ -15,7 +15,8 @@ struct ParamRecordField {
     int valuesPerProgram; // 0: one word for the whole record
 };
 
-class ParamRecordLayout {
+class ParamRecordLayout
+{
 public:
     ParamRecordLayout(int programSlots, QVector<ParamRecordField> fields);
 
@@ -39,7 +40,8 @@ private:
 
 // The layouts of the family records, which the family rows point at. DO2 and
 // its special form share one; Cadmo, Cadmo4 and Velion8 the eight-channel one.
-namespace paramrecordlayouts {
+namespace paramrecordlayouts
+{
 const ParamRecordLayout &vo1();
 const ParamRecordLayout &do2();
 const ParamRecordLayout &vx3();

@@ -6,8 +6,9 @@
 // returns.
 enum class RowNotice {
     none,
-    mdaPasscodeRefused, // the library refused the manufacturer data's pass code on an earlier access
-    vcStartupLoaded,    // a new start-up position of the volume control went to the instrument
+    mdaPasscodeRefused, // the library refused the manufacturer data's pass code on an earlier
+                        // access
+    vcStartupLoaded, // a new start-up position of the volume control went to the instrument
 };
 
 // The user told of the notice of the slot's operation (slot 0 right, 1 left);

@@ -6,7 +6,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 QVector<int> TuningArrays::*arrayOfRow(int row)
 {
@@ -25,7 +26,9 @@ QVector<int> TuningArrays::*arrayOfRow(int row)
 } // namespace
 
 SlotEdit::SlotEdit(int number, GenericAmp &amp, TuningArrays &arrays)
-    : slotNumber(number), amp(amp), arrays(arrays)
+    : slotNumber(number)
+    , amp(amp)
+    , arrays(arrays)
 {
 }
 
@@ -93,9 +96,11 @@ void SlotEdit::setOverallGain(int value)
 // Only names that the program holds are written: a name it lacks reads as the
 // store's "not found" answer, which must not become a setting. The slot has
 // changed when an entry or a parameter has.
-void SlotEdit::store(QVector<int> TuningArrays::*array, const QList<int> &entries, const QVector<int> &before)
+void SlotEdit::store(
+    QVector<int> TuningArrays::*array, const QList<int> &entries, const QVector<int> &before)
 {
-    const QMap<QString, int> program = amp.programMaps[size_t(amp.getActiveProgram())].value(amp.ampType());
+    const QMap<QString, int> program
+        = amp.programMaps[size_t(amp.getActiveProgram())].value(amp.ampType());
     bool parameterChanged = false;
     for (const TuningArrayLink &link : tuningArrayLinks(amp)) {
         if (!link.array) {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QVector>
 
-
 class GenericAmp;
 struct TuningArrays;
 
@@ -14,7 +13,8 @@ struct TuningArrays;
 // entries of the slot's tuning arrays and the parameters that hold them
 // together, a value the parameter store corrects coming back into its entry,
 // and then, when anything moved, says once that the slot changed.
-class SlotEdit : public QObject {
+class SlotEdit : public QObject
+{
     Q_OBJECT
 
 public:
@@ -38,7 +38,8 @@ signals:
     void changed(int slot);
 
 private:
-    void store(QVector<int> TuningArrays::*array, const QList<int> &entries, const QVector<int> &before);
+    void store(
+        QVector<int> TuningArrays::*array, const QList<int> &entries, const QVector<int> &before);
     QString overallGainName() const;
 
     const int slotNumber;

@@ -13,42 +13,58 @@ struct TarnNR_Response_Int;
 // The wrapper of the TarnNR library (AmpTypeCode 16).
 // Entries in the order of the entry pointers: method, export, parameters,
 // arguments, record.
-#define KRT_TARNNR_ENTRIES(X, S) \
-    X(Initialize, Initialize, (), (), ("Initialize: ", "Initialize: ERROR")) \
-    X(Close, Close, (), (), ("TarnNR::Close: ")) \
-    X(Read, Read, (int16_t page), (page), ("Read: ")) \
-    X(Load, Load, (int16_t page), (page), ("Load: ")) \
-    X(Lock, Lock, (), (), ("Lock: ")) \
-    X(Detect, Detect, (TarnNR_Detect_data *Detect), (Detect), ("Detect: ")) \
-    X(Connected, Connected, (), (), ("TarnNR::Connected: ")) \
-    X(Audio_on, Audio_on, (int16_t program), (program), ("Audio_on: ")) \
-    X(Get_last_interface_error, Get_last_interface_error, (), (), ("Get_last_interface_error: ")) \
-    X(Get_params, Get_params, (int16_t dllversion, TarnNR_Params *params), (dllversion, params), ("Get_params: ")) \
-    X(Set_params, Set_params, (int16_t dllversion, TarnNR_Params *params), (dllversion, params), ("Set_params: ")) \
-    X(Get_config, Get_config, (int16_t dllversion, TarnNR_Config *config), (dllversion, config), ("Get_config: ")) \
-    X(Set_config, Set_config, (int16_t dllversion, TarnNR_Config *config), (dllversion, config), ("Set_config: ")) \
-    X(Get_active_program, Get_active_program, (int16_t *program), (program), ("Get_active_program: ")) \
-    X(Set_active_program, Set_active_program, (int16_t program), (program), ("Set_active_program: ")) \
-    X(Set_RL_channel, Set_RL_channel, (int16_t channel), (channel), ("Set_RL_channel(%1) : ")) \
-    X(Get_RL_channel, Get_RL_channel, (int16_t *channel), (channel), ("Get_RL_channel: ")) \
-    X(Set_interface_type, Set_interface_type, (int16_t type), (type), ("TarnNR::Set_interface_type(%1): ")) \
-    X(Get_interface_type, Get_interface_type, (int16_t *type), (type), ("Get_interface_type: ")) \
-    X(Get_FR_array, Get_FR_array, (int16_t input_level, TarnNR_Response *response), (input_level, response), ("Get_FR_array: ")) \
-    X(Set_mic_response, Set_mic_response, (TarnNR_Response *mic_array), (mic_array), ("Set_mic_response: ")) \
-    X(Set_mic_response_Int, Set_mic_response_Int, (TarnNR_Response_Int *mic_array), (mic_array), ("Set_mic_response_Int: ")) \
-    X(Set_rec_response, Set_rec_response, (TarnNR_Response *rec_array), (rec_array), ("Set_rec_response: ")) \
-    X(Set_rec_response_Int, Set_rec_response_Int, (TarnNR_Response_Int *rec_array), (rec_array), ("Set_rec_response_Int: ")) \
-    X(AutoFit, AutoFit, (int16_t Datversion, int16_t ManID, TarnNR_Target *target_params), (Datversion, ManID, target_params), ("AutoFit: ")) \
-    X(SetToTest, SetToTest, (int16_t Datversion, int16_t ManID), (Datversion, ManID), ("SetToTest: ")) \
-    X(Set_platform_id, Set_platform_id, (int16_t ID), (ID), ("Set_platform_id: ")) \
-    X(Get_IntFR_array, Get_IntFR_array, (int16_t input_level, TarnNR_Response_Int *response), (input_level, response), ("Get_IntFR_array: ")) \
-    X(Mute, Mute, (), (), ("Mute: ")) \
-    X(ResetBootStatus, ResetBootStatus, (), (), ("ResetBootStatus: ")) \
-    X(TestTone, TestTone, (int16_t numBeeps), (numBeeps), ("TestTone: ")) \
-    X(GetEEPROMData, GetEEPROMData, (), (), ("GetEEPROMData: ")) \
+#define KRT_TARNNR_ENTRIES(X, S)                                                                   \
+    X(Initialize, Initialize, (), (), ("Initialize: ", "Initialize: ERROR"))                       \
+    X(Close, Close, (), (), ("TarnNR::Close: "))                                                   \
+    X(Read, Read, (int16_t page), (page), ("Read: "))                                              \
+    X(Load, Load, (int16_t page), (page), ("Load: "))                                              \
+    X(Lock, Lock, (), (), ("Lock: "))                                                              \
+    X(Detect, Detect, (TarnNR_Detect_data * Detect), (Detect), ("Detect: "))                       \
+    X(Connected, Connected, (), (), ("TarnNR::Connected: "))                                       \
+    X(Audio_on, Audio_on, (int16_t program), (program), ("Audio_on: "))                            \
+    X(Get_last_interface_error, Get_last_interface_error, (), (), ("Get_last_interface_error: "))  \
+    X(Get_params, Get_params, (int16_t dllversion, TarnNR_Params * params), (dllversion, params),  \
+        ("Get_params: "))                                                                          \
+    X(Set_params, Set_params, (int16_t dllversion, TarnNR_Params * params), (dllversion, params),  \
+        ("Set_params: "))                                                                          \
+    X(Get_config, Get_config, (int16_t dllversion, TarnNR_Config * config), (dllversion, config),  \
+        ("Get_config: "))                                                                          \
+    X(Set_config, Set_config, (int16_t dllversion, TarnNR_Config * config), (dllversion, config),  \
+        ("Set_config: "))                                                                          \
+    X(Get_active_program, Get_active_program, (int16_t * program), (program),                      \
+        ("Get_active_program: "))                                                                  \
+    X(Set_active_program, Set_active_program, (int16_t program), (program),                        \
+        ("Set_active_program: "))                                                                  \
+    X(Set_RL_channel, Set_RL_channel, (int16_t channel), (channel), ("Set_RL_channel(%1) : "))     \
+    X(Get_RL_channel, Get_RL_channel, (int16_t * channel), (channel), ("Get_RL_channel: "))        \
+    X(Set_interface_type, Set_interface_type, (int16_t type), (type),                              \
+        ("TarnNR::Set_interface_type(%1): "))                                                      \
+    X(Get_interface_type, Get_interface_type, (int16_t * type), (type), ("Get_interface_type: "))  \
+    X(Get_FR_array, Get_FR_array, (int16_t input_level, TarnNR_Response * response),               \
+        (input_level, response), ("Get_FR_array: "))                                               \
+    X(Set_mic_response, Set_mic_response, (TarnNR_Response * mic_array), (mic_array),              \
+        ("Set_mic_response: "))                                                                    \
+    X(Set_mic_response_Int, Set_mic_response_Int, (TarnNR_Response_Int * mic_array), (mic_array),  \
+        ("Set_mic_response_Int: "))                                                                \
+    X(Set_rec_response, Set_rec_response, (TarnNR_Response * rec_array), (rec_array),              \
+        ("Set_rec_response: "))                                                                    \
+    X(Set_rec_response_Int, Set_rec_response_Int, (TarnNR_Response_Int * rec_array), (rec_array),  \
+        ("Set_rec_response_Int: "))                                                                \
+    X(AutoFit, AutoFit, (int16_t Datversion, int16_t ManID, TarnNR_Target * target_params),        \
+        (Datversion, ManID, target_params), ("AutoFit: "))                                         \
+    X(SetToTest, SetToTest, (int16_t Datversion, int16_t ManID), (Datversion, ManID),              \
+        ("SetToTest: "))                                                                           \
+    X(Set_platform_id, Set_platform_id, (int16_t ID), (ID), ("Set_platform_id: "))                 \
+    X(Get_IntFR_array, Get_IntFR_array, (int16_t input_level, TarnNR_Response_Int * response),     \
+        (input_level, response), ("Get_IntFR_array: "))                                            \
+    X(Mute, Mute, (), (), ("Mute: "))                                                              \
+    X(ResetBootStatus, ResetBootStatus, (), (), ("ResetBootStatus: "))                             \
+    X(TestTone, TestTone, (int16_t numBeeps), (numBeeps), ("TestTone: "))                          \
+    X(GetEEPROMData, GetEEPROMData, (), (), ("GetEEPROMData: "))                                   \
     X(SetProgram, SetProgram, (int16_t program), (program), ("SetProgram: "))
 
-class TarnNR : public DriverLibrary {
+class TarnNR : public DriverLibrary
+{
     KRT_WRAPPER_CLASS_BODY(TarnNR, KRT_TARNNR_ENTRIES)
 };
 

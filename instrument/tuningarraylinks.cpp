@@ -4,13 +4,15 @@
 #include "app/quilldata.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 using Array = QVector<int> TuningArrays::*;
 
-class Mapping {
+class Mapping
+{
 public:
-    void add(Array array, int slot, const QString &name) { links.append({array, slot, name}); }
+    void add(Array array, int slot, const QString &name) { links.append({ array, slot, name }); }
     void addNumbered(Array array, int slot, const QString &pattern, int number)
     {
         add(array, slot, pattern.arg(number));
@@ -21,7 +23,7 @@ public:
         for (int band = first; band <= last; ++band)
             addNumbered(&TuningArrays::bandGain, band - 1, pattern, band);
     }
-    void mirrorThreshold() { links.append({nullptr, 1, QString()}); }
+    void mirrorThreshold() { links.append({ nullptr, 1, QString() }); }
 
     QVector<TuningArrayLink> links;
 };
@@ -44,9 +46,9 @@ void singleThresholdFamily(Mapping &mapping, const QStringList &ratios)
 
 void vo1(Mapping &mapping)
 {
-    static const int bandHz[] = {1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 6500};
+    static const int bandHz[] = { 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 6500 };
     mapping.add(&TuningArrays::mpo, 0, "MPO_level");
-    addRatios(mapping, {"LC_ratio", "HC_ratio"});
+    addRatios(mapping, { "LC_ratio", "HC_ratio" });
     mapping.add(&TuningArrays::threshold, 0, "LC_threshold");
     mapping.add(&TuningArrays::threshold, 1, "HC_threshold");
     for (int slot = 0; slot < 10; ++slot)
@@ -56,11 +58,12 @@ void vo1(Mapping &mapping)
 // Channel c carries bands 1-2, 3-4, 5-8 and 9-12.
 void fourChannelFamily(Mapping &mapping, const GenericAmp &amp)
 {
-    static const int firstBand[] = {1, 3, 5, 9};
-    static const int lastBand[] = {2, 4, 8, 12};
+    static const int firstBand[] = { 1, 3, 5, 9 };
+    static const int lastBand[] = { 2, 4, 8, 12 };
     mapping.add(&TuningArrays::mpo, 0, "MPO_level");
-    addRatios(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"});
-    const QStringList thresholds = {"CA_threshold", "CB_threshold", "CC_threshold", "CD_threshold"};
+    addRatios(mapping, { "CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio" });
+    const QStringList thresholds
+        = { "CA_threshold", "CB_threshold", "CC_threshold", "CD_threshold" };
     for (int slot = 0; slot < thresholds.size(); ++slot)
         mapping.add(&TuningArrays::threshold, slot, thresholds[slot]);
     for (int channel = 0; channel < amp.numberOfChannels() && channel < 4; ++channel)
@@ -77,8 +80,8 @@ void channelLimits(Mapping &mapping, int channel)
 // Channels 1 to 4 carry one band each, channels 5 to 8 two.
 void cadmo(Mapping &mapping, const GenericAmp &amp)
 {
-    static const int firstBand[] = {1, 2, 3, 4, 5, 7, 9, 11};
-    static const int lastBand[] = {1, 2, 3, 4, 6, 8, 10, 12};
+    static const int firstBand[] = { 1, 2, 3, 4, 5, 7, 9, 11 };
+    static const int lastBand[] = { 1, 2, 3, 4, 6, 8, 10, 12 };
     for (int channel = 0; channel < amp.numberOfChannels(); ++channel) {
         channelLimits(mapping, channel);
         if (channel < 8)
@@ -122,7 +125,8 @@ template <void (*fill)(Mapping &)> QVector<TuningArrayLink> linksOf(const Generi
     return mapping.links;
 }
 
-template <void (*fill)(Mapping &, const GenericAmp &)> QVector<TuningArrayLink> linksOf(const GenericAmp &amp)
+template <void (*fill)(Mapping &, const GenericAmp &)>
+QVector<TuningArrayLink> linksOf(const GenericAmp &amp)
 {
     Mapping mapping;
     fill(mapping, amp);
@@ -131,22 +135,22 @@ template <void (*fill)(Mapping &, const GenericAmp &)> QVector<TuningArrayLink> 
 
 void halcyra450(Mapping &mapping)
 {
-    singleThresholdFamily(mapping, {"CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio"});
+    singleThresholdFamily(mapping, { "CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio" });
 }
 
 void velion4(Mapping &mapping)
 {
-    singleThresholdFamily(mapping, {"C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio"});
+    singleThresholdFamily(mapping, { "C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio" });
 }
 
 void varnellEg(Mapping &mapping)
 {
-    singleThresholdFamily(mapping, {"CR1", "CR2", "CR3", "CR4"});
+    singleThresholdFamily(mapping, { "CR1", "CR2", "CR3", "CR4" });
 }
 
 void twoRatios(Mapping &mapping)
 {
-    singleThresholdFamily(mapping, {"CRL", "CRH"});
+    singleThresholdFamily(mapping, { "CRL", "CRH" });
 }
 
 void velion8(Mapping &mapping, const GenericAmp &amp)
@@ -161,18 +165,52 @@ void velion6(Mapping &mapping)
 
 } // namespace
 
-namespace tuningarraylinks {
-QVector<TuningArrayLink> vo1(const GenericAmp &amp) { return linksOf<::vo1>(amp); }
-QVector<TuningArrayLink> fourChannels(const GenericAmp &amp) { return linksOf<fourChannelFamily>(amp); }
-QVector<TuningArrayLink> halcyra450(const GenericAmp &amp) { return linksOf<::halcyra450>(amp); }
-QVector<TuningArrayLink> velion4(const GenericAmp &amp) { return linksOf<::velion4>(amp); }
-QVector<TuningArrayLink> varnellEg(const GenericAmp &amp) { return linksOf<::varnellEg>(amp); }
-QVector<TuningArrayLink> twoRatios(const GenericAmp &amp) { return linksOf<::twoRatios>(amp); }
-QVector<TuningArrayLink> cadmo(const GenericAmp &amp) { return linksOf<::cadmo>(amp); }
-QVector<TuningArrayLink> velion8(const GenericAmp &amp) { return linksOf<::velion8>(amp); }
-QVector<TuningArrayLink> velion6(const GenericAmp &amp) { return linksOf<::velion6>(amp); }
-QVector<TuningArrayLink> velion16(const GenericAmp &amp) { return linksOf<::velion16>(amp); }
-QVector<TuningArrayLink> calder(const GenericAmp &amp) { return linksOf<::calder>(amp); }
+namespace tuningarraylinks
+{
+QVector<TuningArrayLink> vo1(const GenericAmp &amp)
+{
+    return linksOf<::vo1>(amp);
+}
+QVector<TuningArrayLink> fourChannels(const GenericAmp &amp)
+{
+    return linksOf<fourChannelFamily>(amp);
+}
+QVector<TuningArrayLink> halcyra450(const GenericAmp &amp)
+{
+    return linksOf<::halcyra450>(amp);
+}
+QVector<TuningArrayLink> velion4(const GenericAmp &amp)
+{
+    return linksOf<::velion4>(amp);
+}
+QVector<TuningArrayLink> varnellEg(const GenericAmp &amp)
+{
+    return linksOf<::varnellEg>(amp);
+}
+QVector<TuningArrayLink> twoRatios(const GenericAmp &amp)
+{
+    return linksOf<::twoRatios>(amp);
+}
+QVector<TuningArrayLink> cadmo(const GenericAmp &amp)
+{
+    return linksOf<::cadmo>(amp);
+}
+QVector<TuningArrayLink> velion8(const GenericAmp &amp)
+{
+    return linksOf<::velion8>(amp);
+}
+QVector<TuningArrayLink> velion6(const GenericAmp &amp)
+{
+    return linksOf<::velion6>(amp);
+}
+QVector<TuningArrayLink> velion16(const GenericAmp &amp)
+{
+    return linksOf<::velion16>(amp);
+}
+QVector<TuningArrayLink> calder(const GenericAmp &amp)
+{
+    return linksOf<::calder>(amp);
+}
 } // namespace tuningarraylinks
 
 QVector<TuningArrayLink> tuningArrayLinks(const GenericAmp &amp)

@@ -23,7 +23,8 @@ QVector<TuningArrayLink> tuningArrayLinks(const GenericAmp &amp);
 // and Brisko's four channels, one threshold with four ratios (Halcyra450,
 // Velion4, VarnellEG) or two (Tarn, TarnNR, Halcyra), the channel limits of
 // Cadmo and Cadmo4, Velion8, Velion6, Velion16 and Calder.
-namespace tuningarraylinks {
+namespace tuningarraylinks
+{
 QVector<TuningArrayLink> vo1(const GenericAmp &amp);
 QVector<TuningArrayLink> fourChannels(const GenericAmp &amp);
 QVector<TuningArrayLink> halcyra450(const GenericAmp &amp);

@@ -16,6 +16,6 @@ int velion16Item(QObject *device, const char *member, const QString &key)
     const com::Ptr<com::Object> dictionary = comObjectResult(device, member);
     if (!dictionary)
         return 0;
-    const com::Outcome item = com::invoke(dictionary.get(), "Item", {key});
+    const com::Outcome item = com::invoke(dictionary.get(), "Item", { key });
     return item.ok() ? item.value.toInt() : 0;
 }

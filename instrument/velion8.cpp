@@ -7,7 +7,8 @@ KRT_WRAPPER_DEFINITIONS(Velion8, "Velion8", KRT_VELION8_ENTRIES)
 #define KRT_VELION8_METHOD(...) KRT_WRAPPER_DEFINE(Velion8, __VA_ARGS__)
 KRT_VELION8_ENTRIES(KRT_VELION8_METHOD, KRT_WRAPPER_NONE)
 
-namespace {
+namespace
+{
 
 // The library copies the path into a buffer of 264 bytes, its zero included.
 constexpr int extensionPathBytes = 263;
@@ -17,7 +18,8 @@ constexpr int extensionPathBytes = 263;
 short Velion8::Set_extension(const QString &path)
 {
     bindEntries();
-    const wrappercall::Record record{"Velion8::Set_extension: ", "Velion8::Set_extension: Driver access ERROR"};
+    const wrappercall::Record record { "Velion8::Set_extension: ",
+        "Velion8::Set_extension: Driver access ERROR" };
     const QByteArray bytes = QFile::encodeName(path);
     if (entry_Set_extension && bytes.size() > extensionPathBytes) {
         wrappercall::write(record.file, record.text, QString(), 3);

@@ -2,9 +2,11 @@
 
 #include "app/log.h"
 
-namespace wrappercall {
+namespace wrappercall
+{
 
-namespace {
+namespace
+{
 
 QString filled(const char *text, const QString &argument)
 {

@@ -9,12 +9,13 @@
 // The one shape of a family wrapper method: an unbound entry answers -2 without
 // a call; a bound entry is called with the arguments unchanged and its 16-bit
 // result is logged and handed back.
-namespace wrappercall {
+namespace wrappercall
+{
 
 // How a method logs. "%1" in a text stands for the method's first argument.
 struct Record {
-    const char *text;                    // written before the result
-    const char *nullText = nullptr;      // the whole record of an unbound entry; none when null
+    const char *text; // written before the result
+    const char *nullText = nullptr; // the whole record of an unbound entry; none when null
     const char *file = "hardware_access.log"; // null: the method writes no record
 };
 

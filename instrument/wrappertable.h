@@ -19,48 +19,51 @@
 #define KRT_WRAPPER_NONE(...)
 
 #define KRT_WRAPPER_METHOD(method, entry, params, args, record) short method params;
-#define KRT_WRAPPER_POINTER(method, entry, params, args, record) int16_t(*entry_##method) params = nullptr;
-#define KRT_WRAPPER_POINTER_S(type, method, entry, params, args) type(*entry_##method) params = nullptr;
+#define KRT_WRAPPER_POINTER(method, entry, params, args, record)                                   \
+    int16_t(*entry_##method) params = nullptr;
+#define KRT_WRAPPER_POINTER_S(type, method, entry, params, args)                                   \
+    type(*entry_##method) params = nullptr;
 #define KRT_WRAPPER_BIND(method, entry, ...) bind(entry_##method, #entry);
 #define KRT_WRAPPER_BIND_S(type, method, entry, ...) bind(entry_##method, #entry);
 #define KRT_WRAPPER_NAME(method, entry, ...) QStringLiteral(#entry),
 #define KRT_WRAPPER_NAME_S(type, method, entry, ...) QStringLiteral(#entry),
-#define KRT_WRAPPER_DEFINE(Class, method, entry, params, args, record)                           \
-    short Class::method params                                                                 \
-    {                                                                                          \
-        bindEntries();                                                                         \
-        return wrappercall::bound(entry_##method, wrappercall::Record{KRT_UNPAREN record}) args; \
+#define KRT_WRAPPER_DEFINE(Class, method, entry, params, args, record)                             \
+    short Class::method params                                                                     \
+    {                                                                                              \
+        bindEntries();                                                                             \
+        return wrappercall::bound(entry_##method, wrappercall::Record { KRT_UNPAREN record })      \
+            args;                                                                                  \
     }
 
 // The members that every wrapper class declares from its table.
-#define KRT_WRAPPER_CLASS_BODY(Class, TABLE)                   \
-public:                                                        \
-    Class();                                                   \
-    TABLE(KRT_WRAPPER_METHOD, KRT_WRAPPER_NONE)                \
-    /* The exported names, in the order of the entries. */     \
-    static QStringList entryNames();                           \
-                                                               \
-private:                                                       \
-    /* Opens the library and binds every entry, at the first call. */ \
-    void bindEntries() override;                               \
+#define KRT_WRAPPER_CLASS_BODY(Class, TABLE)                                                       \
+public:                                                                                            \
+    Class();                                                                                       \
+    TABLE(KRT_WRAPPER_METHOD, KRT_WRAPPER_NONE)                                                    \
+    /* The exported names, in the order of the entries. */                                         \
+    static QStringList entryNames();                                                               \
+                                                                                                   \
+private:                                                                                           \
+    /* Opens the library and binds every entry, at the first call. */                              \
+    void bindEntries() override;                                                                   \
     TABLE(KRT_WRAPPER_POINTER, KRT_WRAPPER_POINTER_S)
 
 // The constructor, the binding and the name list; each class defines its table methods
 // with KRT_WRAPPER_DEFINE.
-#define KRT_WRAPPER_DEFINITIONS(Class, baseName, TABLE)                         \
-    Class::Class()                                                              \
-        : DriverLibrary(baseName)                                               \
-    {                                                                           \
-    }                                                                           \
-    void Class::bindEntries()                                                   \
-    {                                                                           \
-        if (startBinding()) {                                                   \
-            TABLE(KRT_WRAPPER_BIND, KRT_WRAPPER_BIND_S)                         \
-        }                                                                       \
-    }                                                                           \
-    QStringList Class::entryNames()                                             \
-    {                                                                           \
-        return {TABLE(KRT_WRAPPER_NAME, KRT_WRAPPER_NAME_S)};                   \
+#define KRT_WRAPPER_DEFINITIONS(Class, baseName, TABLE)                                            \
+    Class::Class()                                                                                 \
+        : DriverLibrary(baseName)                                                                  \
+    {                                                                                              \
+    }                                                                                              \
+    void Class::bindEntries()                                                                      \
+    {                                                                                              \
+        if (startBinding()) {                                                                      \
+            TABLE(KRT_WRAPPER_BIND, KRT_WRAPPER_BIND_S)                                            \
+        }                                                                                          \
+    }                                                                                              \
+    QStringList Class::entryNames()                                                                \
+    {                                                                                              \
+        return { TABLE(KRT_WRAPPER_NAME, KRT_WRAPPER_NAME_S) };                                    \
     }
 
 #endif

@@ -16,7 +16,7 @@ QList<int> velion6ManufacturerWords(GenericAmp &amp);
 // The words of a record that keeps them in its array MANF_reserve.
 template <typename Record> QList<int> reservedArrayWords(GenericAmp &amp)
 {
-    Record data{};
+    Record data {};
     if (amp.Get_MDA(1, &data) != 0)
         return {};
     QList<int> words;

@@ -12,35 +12,60 @@
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
-namespace {
+namespace
+{
 
 const char *resultText(int code)
 {
     switch (code) {
-    case -2: return "Dll or dll method missing";
-    case -1: return "Dll error";
-    case 0: return "OK";
-    case 1: return "Not initialized;";
-    case 2: return "Not connected;";
-    case 3: return "No current patient;";
-    case 4: return "No current session;";
-    case 5: return "Public blob exceeded;";
-    case 6: return "Private blob exceeded;";
-    case 7: return "Format 500 not validated;";
-    case 8: return "Error on save to noah;";
-    case 9: return "Noah is not alive;";
-    case 10: return "Retrieved blob is null;";
-    case 11: return "No launched action;";
-    case 12: return "No audiogram founded;";
-    case 13: return "Failed to set patient;";
-    case 14: return "No actions to be updated;";
-    case 15: return "Failed to update actions;";
-    case 50: return "Empty string retrieved from Noah for private fitting data;";
-    case 51: return "Parsing data XML failed or corrupted data format;";
-    case 52: return "Empty string retrieved from Noah for audiogram data or no audiogram founded;";
-    case 53: return "Parsing audiogram data failed;";
-    case 54: return "The retrieved KRT session is based on NO audiogram;";
-    default: return "Unknown error;";
+    case -2:
+        return "Dll or dll method missing";
+    case -1:
+        return "Dll error";
+    case 0:
+        return "OK";
+    case 1:
+        return "Not initialized;";
+    case 2:
+        return "Not connected;";
+    case 3:
+        return "No current patient;";
+    case 4:
+        return "No current session;";
+    case 5:
+        return "Public blob exceeded;";
+    case 6:
+        return "Private blob exceeded;";
+    case 7:
+        return "Format 500 not validated;";
+    case 8:
+        return "Error on save to noah;";
+    case 9:
+        return "Noah is not alive;";
+    case 10:
+        return "Retrieved blob is null;";
+    case 11:
+        return "No launched action;";
+    case 12:
+        return "No audiogram founded;";
+    case 13:
+        return "Failed to set patient;";
+    case 14:
+        return "No actions to be updated;";
+    case 15:
+        return "Failed to update actions;";
+    case 50:
+        return "Empty string retrieved from Noah for private fitting data;";
+    case 51:
+        return "Parsing data XML failed or corrupted data format;";
+    case 52:
+        return "Empty string retrieved from Noah for audiogram data or no audiogram founded;";
+    case 53:
+        return "Parsing audiogram data failed;";
+    case 54:
+        return "The retrieved KRT session is based on NO audiogram;";
+    default:
+        return "Unknown error;";
     }
 }
 
@@ -64,28 +89,29 @@ QString decoded(const std::string &bytes)
 }
 
 // What a window-less run answers: nothing is shown, no language is installed.
-class HeadlessNoahHost : public NoahHost {
+class HeadlessNoahHost : public NoahHost
+{
 public:
-    void activateMainWindow() override {}
-    void setTitlePatientName(const QString &) override {}
-    void refreshAudiogramScreen() override {}
-    void showInstrumentSelection() override {}
-    void showPreFitting() override {}
-    void showTuning() override {}
-    void detectInstruments() override {}
-    void simulateInstruments() override {}
-    void clickSimulate() override {}
-    void selectModelByName(const QString &, int) override {}
-    void runInstrumentReplacement(Noah &, const InstrumentReplacementRequest &) override {}
-    void writeAndSaveAll() override {}
-    void writeToAllDevices() override {}
-    void exitRequestedByNoah() override {}
-    void quitApplication() override {}
+    void activateMainWindow() override { }
+    void setTitlePatientName(const QString &) override { }
+    void refreshAudiogramScreen() override { }
+    void showInstrumentSelection() override { }
+    void showPreFitting() override { }
+    void showTuning() override { }
+    void detectInstruments() override { }
+    void simulateInstruments() override { }
+    void clickSimulate() override { }
+    void selectModelByName(const QString &, int) override { }
+    void runInstrumentReplacement(Noah &, const InstrumentReplacementRequest &) override { }
+    void writeAndSaveAll() override { }
+    void writeToAllDevices() override { }
+    void exitRequestedByNoah() override { }
+    void quitApplication() override { }
     QString unsavedDataMessage() override { return QString(); }
-    void setChangesHandled(bool) override {}
+    void setChangesHandled(bool) override { }
     QString currentLanguage() override { return "en"; }
     QStringList availableLanguages() override { return {}; }
-    void changeLanguage(const QString &) override {}
+    void changeLanguage(const QString &) override { }
 };
 
 NoahHost &headlessHost()
@@ -187,8 +213,8 @@ void Noah::resetState()
         session.empty();
     for (int slot = 0; slot < 2; ++slot)
         for (int point = 0; point < 13; ++point)
-            glb_data.audiogramAC[slot][point] = glb_data.audiogramBC[slot][point] =
-                glb_data.audiogramUC[slot][point] = -15;
+            glb_data.audiogramAC[slot][point] = glb_data.audiogramBC[slot][point]
+                = glb_data.audiogramUC[slot][point] = -15;
     audiogramId = 0;
 }
 
@@ -204,8 +230,8 @@ int Noah::callNoArguments(int (*entry)(), const char *signature)
     return report(signature, entry ? entry() : -2);
 }
 
-int Noah::callProductNames(zerlin::SetProductNames entry, const QString &first, const QString &second,
-                           const char *signature)
+int Noah::callProductNames(zerlin::SetProductNames entry, const QString &first,
+    const QString &second, const char *signature)
 {
     if (!entry)
         return report(signature, -2);
@@ -244,7 +270,8 @@ QString Noah::callText(zerlin::GetPrivateData entry, const char *signature)
 int Noah::init(int manfID, int moduleID)
 {
     logIdentifiers(manfID, moduleID);
-    return report("int Noah::init(int, int)", entries.initialize ? entries.initialize(manfID, moduleID) : -2);
+    return report(
+        "int Noah::init(int, int)", entries.initialize ? entries.initialize(manfID, moduleID) : -2);
 }
 
 int Noah::terminate()
@@ -284,45 +311,52 @@ int Noah::setPatient()
 int Noah::checkPatientDataFromLaunch(int *kind, int *second, int *side)
 {
     const char *signature = "int Noah::checkPatientDataFromLaunch(int*, int*, int*)";
-    return report(signature, entries.checkPatientDataFromLaunch ? entries.checkPatientDataFromLaunch(kind, second, side) : -2);
+    return report(signature,
+        entries.checkPatientDataFromLaunch ? entries.checkPatientDataFromLaunch(kind, second, side)
+                                           : -2);
 }
 
 int Noah::getActionDataFromLaunch(int *first, int *side)
 {
     const char *signature = "int Noah::getActionDataFromLaunch(int*, int*)";
-    return report(signature, entries.getActionDataFromLaunch ? entries.getActionDataFromLaunch(first, side) : -2);
+    return report(signature,
+        entries.getActionDataFromLaunch ? entries.getActionDataFromLaunch(first, side) : -2);
 }
 
 int Noah::setRightProductNames(const QString &first, const QString &second)
 {
     return callProductNames(entries.setRightProductNames, first, second,
-                            "int Noah::setRightProductNames(QString, QString)");
+        "int Noah::setRightProductNames(QString, QString)");
 }
 
 int Noah::setLeftProductNames(const QString &first, const QString &second)
 {
     return callProductNames(entries.setLeftProductNames, first, second,
-                            "int Noah::setLeftProductNames(QString, QString)");
+        "int Noah::setLeftProductNames(QString, QString)");
 }
 
 int Noah::setRightPublicData(const QString &document)
 {
-    return callDocument(entries.setRightPublicBlob, document, "int Noah::setRightPublicData(QString)");
+    return callDocument(
+        entries.setRightPublicBlob, document, "int Noah::setRightPublicData(QString)");
 }
 
 int Noah::setLeftPublicData(const QString &document)
 {
-    return callDocument(entries.setLeftPublicBlob, document, "int Noah::setLeftPublicData(QString)");
+    return callDocument(
+        entries.setLeftPublicBlob, document, "int Noah::setLeftPublicData(QString)");
 }
 
 int Noah::setRightPrivateData(const QString &document)
 {
-    return callDocument(entries.setRightPrivateData, document, "int Noah::setRightPrivateData(QString)");
+    return callDocument(
+        entries.setRightPrivateData, document, "int Noah::setRightPrivateData(QString)");
 }
 
 int Noah::setLeftPrivateData(const QString &document)
 {
-    return callDocument(entries.setLeftPrivateData, document, "int Noah::setLeftPrivateData(QString)");
+    return callDocument(
+        entries.setLeftPrivateData, document, "int Noah::setLeftPrivateData(QString)");
 }
 
 int Noah::writeRightData(int id)
@@ -369,7 +403,8 @@ QString Noah::getLatestAudiogram()
 QString Noah::getAudiogramById(int id)
 {
     std::string text;
-    report("QString Noah::getAudiogramById(int)", entries.getAudiogramById ? entries.getAudiogramById(id, &text) : -2);
+    report("QString Noah::getAudiogramById(int)",
+        entries.getAudiogramById ? entries.getAudiogramById(id, &text) : -2);
     return decoded(text);
 }
 
@@ -380,7 +415,8 @@ QString Noah::getFittingLeftPrivateData()
 
 QString Noah::getFittingRightPrivateData()
 {
-    return callText(entries.getFittingRightPrivateData, "QString Noah::getFittingRightPrivateData()");
+    return callText(
+        entries.getFittingRightPrivateData, "QString Noah::getFittingRightPrivateData()");
 }
 
 QString Noah::getLastError()

@@ -16,7 +16,8 @@
 
 class GenericAmp;
 class NoahHost;
-namespace platform {
+namespace platform
+{
 class SharedLibrary;
 }
 
@@ -26,7 +27,8 @@ class SharedLibrary;
 // the hand-over of the module's events and callbacks from its thread to the GUI
 // thread. Every member runs on the GUI thread except the two that the exports
 // call (setLastEvent, serveCallBack).
-class Noah : public QObject {
+class Noah : public QObject
+{
     Q_OBJECT
 
 public:
@@ -118,15 +120,15 @@ public:
     void setUseInstrumentDataLeft(bool value) { useInstrumentDataLeft = value; }
 
     // NOAH's id of the current audiogram (shared with the module's thread).
-    std::atomic<int> audiogramId{0};
+    std::atomic<int> audiogramId { 0 };
     LaunchedSession launchedSession[2];
     bool useInstrumentDataRight = true;
     bool useInstrumentDataLeft = true;
     QTimer eventTimer;
     QTimer callBackTimer;
-    std::atomic<int> lastEvent{0};
-    std::atomic<int> lastCallBack{0};
-    std::atomic<int> callBackAnswer{-2};
+    std::atomic<int> lastEvent { 0 };
+    std::atomic<int> lastCallBack { 0 };
+    std::atomic<int> callBackAnswer { -2 };
     bool launchedSessionSimulated = false;
     bool audiogramOnlyLaunch = true;
 
@@ -169,7 +171,7 @@ private:
     int report(const char *signature, int result);
     int callNoArguments(int (*entry)(), const char *signature);
     int callProductNames(zerlin::SetProductNames entry, const QString &first, const QString &second,
-                         const char *signature);
+        const char *signature);
     int callDocument(zerlin::SetDocument entry, const QString &document, const char *signature);
     int callWrite(zerlin::WriteData entry, int id, const char *signature);
     int callValue(zerlin::GetValue entry, const char *signature);
@@ -190,7 +192,7 @@ private:
     std::condition_variable answered;
     std::mutex callBackTurn;
     bool closing = false;
-    std::atomic<bool> polling{false};
+    std::atomic<bool> polling { false };
     bool eventSlotRunning = false;
     bool callBackSlotRunning = false;
 };

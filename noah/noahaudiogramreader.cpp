@@ -5,7 +5,8 @@
 
 #include "noah/noahxml.h"
 
-namespace {
+namespace
+{
 
 enum Curve { Air, Bone };
 
@@ -16,8 +17,12 @@ struct Output {
 };
 
 const Output audiogramOutputs[] = {
-    {"AirConductorLeft", Air, 0},  {"AirConductorRight", Air, 1}, {"BoneConductorLeft", Bone, 0},
-    {"BoneConductorRight", Bone, 1}, {"InsertPhoneLeft", Air, 0}, {"InsertPhoneRight", Air, 1},
+    { "AirConductorLeft", Air, 0 },
+    { "AirConductorRight", Air, 1 },
+    { "BoneConductorLeft", Bone, 0 },
+    { "BoneConductorRight", Bone, 1 },
+    { "InsertPhoneLeft", Air, 0 },
+    { "InsertPhoneRight", Air, 1 },
 };
 
 const Output *outputNamed(const QString &name)
@@ -74,13 +79,14 @@ int NoahAudiogramReader::read(const QString &text, int slot0Side, NoahAudiogram 
     return 0;
 }
 
-void NoahAudiogramReader::readCurve(const QDomElement &curve, bool uncomfortable, int slot0Side,
-                                    NoahAudiogram &audiogram)
+void NoahAudiogramReader::readCurve(
+    const QDomElement &curve, bool uncomfortable, int slot0Side, NoahAudiogram &audiogram)
 {
     const QList<QDomElement> children = NoahXml::childElements(curve);
     if (children.isEmpty())
         return;
-    const Output *output = outputNamed(NoahXml::firstDescendant(children.first(), "StimulusSignalOutput").text());
+    const Output *output
+        = outputNamed(NoahXml::firstDescendant(children.first(), "StimulusSignalOutput").text());
     if (!output || (uncomfortable && output->curve == Bone))
         return;
     const int leftSlot = slot0Side == 0 ? 0 : 1;

@@ -20,9 +20,11 @@ struct NoahAudiogram {
 
 // Reads HIMSA's audiogram document: the pure-tone thresholds (air, bone,
 // insert phones) with their masking and the uncomfortable levels.
-class NoahAudiogramReader {
+class NoahAudiogramReader
+{
 public:
-    static constexpr int audiogramFrequencies[13] = {125, 180, 250, 375, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+    static constexpr int audiogramFrequencies[13]
+        = { 125, 180, 250, 375, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000 };
 
     // slot0Side: the ear slot 0 serves (0 left), which decides the slot of each
     // ear. 0 when read (also when nothing matched), 53 when not well-formed XML;
@@ -30,7 +32,8 @@ public:
     static int read(const QString &text, int slot0Side, NoahAudiogram &audiogram);
 
 private:
-    static void readCurve(const QDomElement &curve, bool uncomfortable, int slot0Side, NoahAudiogram &audiogram);
+    static void readCurve(
+        const QDomElement &curve, bool uncomfortable, int slot0Side, NoahAudiogram &audiogram);
 };
 
 #endif

@@ -9,7 +9,8 @@
 #include "instrument/parametercompareignorelist.h"
 #include "noah/noahhost.h"
 
-namespace {
+namespace
+{
 
 bool present(const GenericAmp &amp)
 {
@@ -42,7 +43,8 @@ void Noah::applyLaunchedSession()
         GenericAmp &amp = glb_data.slot(slot);
         amp.noLiveInstrument = true;
         amp.setModelId(session.modelId);
-        host.selectModelByName(glb_data.modelLibrary.modelNameForId(session.modelId), amp.getEarIndex());
+        host.selectModelByName(
+            glb_data.modelLibrary.modelNameForId(session.modelId), amp.getEarIndex());
     }
 }
 
@@ -52,20 +54,22 @@ void Noah::compareWithConnectedInstruments()
     if (bothInUse && present(glb_data.ha1) && present(glb_data.ha2)
         && glb_data.ha1.getFullSerialNumber() == launchedSession[1].serialNo
         && glb_data.ha2.getFullSerialNumber() == launchedSession[0].serialNo) {
-        const int answer = glb_data.screens().question(
-            "NoahSwappedSide", tr("Side mismatch"),
-            tr("Connected instruments are swapped in comparison to the launched session. Audiograms may not match "
-               "fitting in the instruments. If this is not intentional, reconnect the instruments on opposite "
+        const int answer = glb_data.screens().question("NoahSwappedSide", tr("Side mismatch"),
+            tr("Connected instruments are swapped in comparison to the launched session. "
+               "Audiograms may not match "
+               "fitting in the instruments. If this is not intentional, reconnect the instruments "
+               "on opposite "
                "sides and detect again. ")
                 + "\n\n" + tr("Continue as connected?"),
-            false, true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
+            false, true, QCoreApplication::translate("MsgBox", "Yes"),
+            QCoreApplication::translate("MsgBox", "No"));
         if (answer != ScreenServices::Yes) {
             host.clickSimulate();
             return;
         }
     }
     bool matched = false;
-    bool replaced[2] = {false, false};
+    bool replaced[2] = { false, false };
     for (int slot = 0; slot < 2; ++slot) {
         GenericAmp *amp = &glb_data.slot(slot);
         const LaunchedSession &session = launchedSession[slot];
@@ -80,10 +84,10 @@ void Noah::compareWithConnectedInstruments()
             amp->setDatabaseSync(true);
             continue;
         }
-        const int answer = glb_data.screens().question(
-            "Different data", tr("Different data"),
-            tr("%1 instrument data is different than the session. Proceed with:").arg(amp->sideName()), false,
-            false, tr("Instrument Data"), tr("Session Data"));
+        const int answer = glb_data.screens().question("Different data", tr("Different data"),
+            tr("%1 instrument data is different than the session. Proceed with:")
+                .arg(amp->sideName()),
+            false, false, tr("Instrument Data"), tr("Session Data"));
         if (answer == ScreenServices::No) {
             copySessionParamsToAmp(session, amp);
             amp->setDeviceSync(false);
@@ -112,7 +116,8 @@ int Noah::compareSessionWithAmp(GenericAmp *amp, const LaunchedSession &session)
     if (short(amp->getTubingTypeKrtSide()) != session.tubeType
         || short(amp->getTipVentTypeKrtSide()) != session.tipType)
         return -1;
-    if (compareProgramParams(amp, session, storedPrograms) == -1 || compareConfigParams(amp, session) == -1)
+    if (compareProgramParams(amp, session, storedPrograms) == -1
+        || compareConfigParams(amp, session) == -1)
         return -1;
     return 0;
 }
@@ -142,16 +147,20 @@ int Noah::compareConfigParams(GenericAmp *amp, const LaunchedSession &session)
 
 int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp)
 {
-    for (auto program = session.programParams.constBegin(); program != session.programParams.constEnd(); ++program) {
+    for (auto program = session.programParams.constBegin();
+         program != session.programParams.constEnd(); ++program) {
         if (program.key() < 0 || program.key() >= storedPrograms) {
             // Stored under another number it would overwrite program 0.
-            Log("noah.log", 4) << "int Noah::copySessionParamsToAmp(): program " << program.key() << " not kept";
+            Log("noah.log", 4) << "int Noah::copySessionParamsToAmp(): program " << program.key()
+                               << " not kept";
             continue;
         }
-        for (auto value = program.value().constBegin(); value != program.value().constEnd(); ++value)
+        for (auto value = program.value().constBegin(); value != program.value().constEnd();
+             ++value)
             amp->set_a_param(short(program.key()), value.key(), value.value());
     }
-    for (auto value = session.configParams.constBegin(); value != session.configParams.constEnd(); ++value)
+    for (auto value = session.configParams.constBegin(); value != session.configParams.constEnd();
+         ++value)
         amp->set_a_config_short(value.key(), short(value.value()));
     if (amp->isATCenabled()) {
         const int programs = amp->get_a_config("number_of_programs");

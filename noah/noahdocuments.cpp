@@ -12,7 +12,8 @@
 #include "noah/noahparameterlists.h"
 #include "noah/privatefittingreader.h"
 
-namespace {
+namespace
+{
 
 // The namespace of the published instrument-selection schema, format 500.
 // The dropped names of one private fitting document that are logged by name.
@@ -28,7 +29,8 @@ QString characterData(const QString &text)
     return escaped;
 }
 
-void appendValue(QDomDocument &document, QDomElement &parent, const QString &name, const QString &text)
+void appendValue(
+    QDomDocument &document, QDomElement &parent, const QString &name, const QString &text)
 {
     QDomElement element = document.createElement(name);
     element.appendChild(document.createTextNode(text));
@@ -45,11 +47,14 @@ void appendValue(QDomDocument &document, QDomElement &parent, const QString &nam
 QList<int> deviceNamePositions(int ampType, int listLength)
 {
     switch (ampType) {
-    case 2: return {24, 25, 26, 27};
-    case 5: return {9, 10, 18, 19};
+    case 2:
+        return { 24, 25, 26, 27 };
+    case 5:
+        return { 9, 10, 18, 19 };
     case 19:
     case 21:
-    case 1001: return {};
+    case 1001:
+        return {};
     default: {
         QList<int> last;
         for (int position = qMax(0, listLength - 10); position < listLength; ++position)
@@ -59,8 +64,8 @@ QList<int> deviceNamePositions(int ampType, int listLength)
     }
 }
 
-void appendManufacturerItems(QDomDocument &document, QDomElement &device, GenericAmp &amp,
-                             const QStringList &configNames)
+void appendManufacturerItems(
+    QDomDocument &document, QDomElement &device, GenericAmp &amp, const QStringList &configNames)
 {
     const int type = amp.ampType();
     if (amp.noLiveInstrument) {
@@ -75,7 +80,8 @@ void appendManufacturerItems(QDomDocument &document, QDomElement &device, Generi
         return;
     }
     for (int position : deviceNamePositions(type, configNames.size()))
-        appendValue(document, device, configNames.at(position), amp.get_a_config(configNames.at(position)));
+        appendValue(
+            document, device, configNames.at(position), amp.get_a_config(configNames.at(position)));
 }
 
 } // namespace
@@ -99,18 +105,21 @@ int Noah::parseNoahAudiogram(const QString &text)
     std::copy(&audiogram.ac[0][0], &audiogram.ac[0][0] + 26, &glb_data.audiogramAC[0][0]);
     std::copy(&audiogram.bc[0][0], &audiogram.bc[0][0] + 26, &glb_data.audiogramBC[0][0]);
     std::copy(&audiogram.uc[0][0], &audiogram.uc[0][0] + 26, &glb_data.audiogramUC[0][0]);
-    std::copy(&audiogram.masked[0][0], &audiogram.masked[0][0] + 26, &glb_data.audiogramMasked[0][0]);
+    std::copy(
+        &audiogram.masked[0][0], &audiogram.masked[0][0] + 26, &glb_data.audiogramMasked[0][0]);
     return result;
 }
 
 QString Noah::createPublicSelectionXml(const GenericAmp &amp)
 {
     // One fill of both places, so a value can never be taken for a placeholder.
-    return QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" xmlns=\"")
+    return QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection "
+                   "Version=\"500\" xmlns=\"")
         + selectionNamespace
         + QString("\"><InstrumentTypeName>%1</InstrumentTypeName><SerialNumber>%2</SerialNumber>"
                   "</HearingInstrumentSelection>")
-              .arg(characterData(amp.getModelName().left(41)), characterData(amp.getFullSerialNumber()));
+              .arg(characterData(amp.getModelName().left(41)),
+                  characterData(amp.getFullSerialNumber()));
 }
 
 QString Noah::createPrivateFittingXml(GenericAmp &amp)
@@ -127,13 +136,15 @@ QString Noah::createPrivateFittingXml(GenericAmp &amp)
     appendValue(document, root, "KrtXmlLayoutVersion", QString("1.0"));
     appendValue(document, root, "PatientName", getPatientName());
     appendValue(document, root, "EarSide", amp.getSide() != 0 ? 1 : 0);
-    appendValue(document, root, "PerscriptionFit", QString(glb_data.autofitType != 0 ? "NAL - NL2" : "VarnellStandard"));
+    appendValue(document, root, "PerscriptionFit",
+        QString(glb_data.autofitType != 0 ? "NAL - NL2" : "VarnellStandard"));
     appendValue(document, root, "AudiogramRef", audiogramId.load());
     appendValue(document, root, "AudDataFormatVer", QString("500"));
 
     QDomElement device = document.createElement("Device");
     appendValue(document, device, "AmpID", type);
-    appendValue(document, device, "SerialNo", amp.noLiveInstrument ? QString("Simulated") : amp.getFullSerialNumber());
+    appendValue(document, device, "SerialNo",
+        amp.noLiveInstrument ? QString("Simulated") : amp.getFullSerialNumber());
     appendValue(document, device, "ModelID", amp.getModelId());
     appendValue(document, device, "TubeType", int(short(amp.getTubingTypeKrtSide())));
     appendValue(document, device, "TipType", int(short(amp.getTipVentTypeKrtSide())));
@@ -149,7 +160,8 @@ QString Noah::createPrivateFittingXml(GenericAmp &amp)
         const QString &name = configNames.at(position);
         const int value = amp.get_a_config(name);
         // The document counts the programs without the automatic telecoil program.
-        appendValue(document, config, name, atc && name == QLatin1String("number_of_programs") ? value - 1 : value);
+        appendValue(document, config, name,
+            atc && name == QLatin1String("number_of_programs") ? value - 1 : value);
     }
     fitting.appendChild(config);
     QDomElement params = document.createElement("Params");
@@ -172,17 +184,19 @@ int Noah::readPrivateFittingXml(const QString &text)
     // any other name would enter the instrument's maps and reach its driver and
     // the stored sessions.
     const auto knownName = [](int ampType, const QString &name) {
-        return PrivateFittingReader::isListedName(ampType, name) || findAmpParameter(ampType, name) != nullptr;
+        return PrivateFittingReader::isListedName(ampType, name)
+            || findAmpParameter(ampType, name) != nullptr;
     };
-    const PrivateFittingReader::Result result =
-        PrivateFittingReader::read(text, glb_data.ha1.getSide(), launchedSession, knownName);
+    const PrivateFittingReader::Result result
+        = PrivateFittingReader::read(text, glb_data.ha1.getSide(), launchedSession, knownName);
     if (result.code != 0)
         return result.code;
     audiogramId = result.audiogramId;
     launchedSessionSimulated = result.simulated;
     // A document may hold any number of names: the first few are named.
     for (const QString &name : result.droppedNames.mid(0, droppedNamesLogged))
-        Log("noah.log", 4) << "int Noah::readPrivateFittingXml(QString): not a parameter name: " << Log::escaped(name);
+        Log("noah.log", 4) << "int Noah::readPrivateFittingXml(QString): not a parameter name: "
+                           << Log::escaped(name);
     if (result.droppedNames.size() > droppedNamesLogged)
         Log("noah.log", 4) << "int Noah::readPrivateFittingXml(QString): "
                            << int(result.droppedNames.size() - droppedNamesLogged)

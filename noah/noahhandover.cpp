@@ -17,7 +17,8 @@ void Noah::setLastEvent(int code)
 
 void Noah::setLastCallBack(int code)
 {
-    QMetaObject::invokeMethod(this, [this] { host.activateMainWindow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { host.activateMainWindow(); }, Qt::QueuedConnection);
     std::lock_guard<std::mutex> hold(handOverLock);
     lastCallBack = code;
     callBackAnswer = -2;
@@ -111,7 +112,7 @@ void Noah::handleLastNoahEvent()
     case 25:
         // lastEvent keeps 25: the save before leaving looks for it.
         glb_data.screens().information("NoahModuleDisconnect", tr("Noah has asked to disconnect."),
-                                       tr("Module needs to disconnect and close Fitting Software."), false);
+            tr("Module needs to disconnect and close Fitting Software."), false);
         host.exitRequestedByNoah();
         host.quitApplication();
         break;

@@ -19,7 +19,8 @@ class Noah;
 // messages of glb_data.screens(). The main window's host implements it, and the
 // window hands it to the Noah object it makes. Noah calls it on the GUI thread only, from its
 // timer slots and the launch and save roads.
-class NoahHost {
+class NoahHost
+{
 public:
     virtual ~NoahHost() = default;
 
@@ -42,7 +43,8 @@ public:
     virtual void selectModelByName(const QString &modelName, int earIndex) = 0;
     // Runs the instrument-replacement dialog modally. Its buttons report the
     // choices through Noah::setUseInstrumentDataRight / Left.
-    virtual void runInstrumentReplacement(Noah &noah, const InstrumentReplacementRequest &request) = 0;
+    virtual void runInstrumentReplacement(Noah &noah, const InstrumentReplacementRequest &request)
+        = 0;
 
     // The finalization screen: permanent write and save everywhere, or the
     // permanent write to the instruments only.

@@ -21,10 +21,14 @@ int Noah::connectToNoah()
     if (launchInfo < 0)
         return 0;
     switch (launchInfo) {
-    case 0: return handleLaunch();
-    case 1: return handleLaunchActions();
-    case 2: return 0;
-    default: return -2;
+    case 0:
+        return handleLaunch();
+    case 1:
+        return handleLaunchActions();
+    case 2:
+        return 0;
+    default:
+        return -2;
     }
 }
 
@@ -40,8 +44,7 @@ void Noah::languageFromLaunch()
     host.changeLanguage("en");
     if (languageId != 0)
         glb_data.screens().information("NoahLaunchLang", tr("Noah language not supported"),
-                                       tr("The current language in Noah is not supported. Language set to default."),
-                                       false);
+            tr("The current language in Noah is not supported. Language set to default."), false);
 }
 
 int Noah::handleLaunch()

@@ -6,7 +6,8 @@
 // The per-family parameter names of the private fitting document that the
 // program stores in NOAH: letter for letter and in the order of the stored
 // format. A family without lists (and every unknown code) gets empty lists.
-class NoahParameterLists {
+class NoahParameterLists
+{
 public:
     static QStringList programNames(int ampType);
     static QStringList configNames(int ampType);

@@ -6,22 +6,22 @@
 #include "app/quilldata.h"
 #include "noah/noahhost.h"
 
-namespace {
+namespace
+{
 
 int askYesNo(const QString &key, const QString &title, const QString &text)
 {
     return glb_data.screens().question(key, title, text, false, false,
-                                       QCoreApplication::translate("MsgBox", "Yes"),
-                                       QCoreApplication::translate("MsgBox", "No"));
+        QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
 }
 
 } // namespace
 
 QMap<int, QString> Noah::languageCodeMap()
 {
-    return {{1031, "de"}, {1033, "en"}, {3082, "es"}, {1036, "fr"}, {1038, "hu"},
-            {1040, "it"}, {1042, "ko"}, {1071, "mk"}, {2070, "pt"}, {1049, "ru"},
-            {1052, "sq"}, {1054, "th"}, {1090, "tk"}, {1055, "tr"}, {2052, "zh"}};
+    return { { 1031, "de" }, { 1033, "en" }, { 3082, "es" }, { 1036, "fr" }, { 1038, "hu" },
+        { 1040, "it" }, { 1042, "ko" }, { 1071, "mk" }, { 2070, "pt" }, { 1049, "ru" },
+        { 1052, "sq" }, { 1054, "th" }, { 1090, "tk" }, { 1055, "tr" }, { 2052, "zh" } };
 }
 
 void Noah::languageChanged()
@@ -35,15 +35,14 @@ void Noah::languageChanged()
     }
     host.changeLanguage("en");
     glb_data.screens().information("NoahEventLang", tr("Noah language was changed"),
-                                   tr("The current language in Noah is not supported. Language set to default."),
-                                   false);
+        tr("The current language in Noah is not supported. Language set to default."), false);
 }
 
 int Noah::askAcceptDisconnect()
 {
     host.activateMainWindow();
     const int answer = askYesNo("NoahAcceptToDisconnect", tr("Another module wants to connect."),
-                                tr("Do you accept to disconnect?"));
+        tr("Do you accept to disconnect?"));
     return answer == ScreenServices::Yes ? 1 : 0;
 }
 
@@ -51,16 +50,15 @@ int Noah::askAllowPatientSwitch()
 {
     host.activateMainWindow();
     const int allowed = askYesNo("NoahCanSwitchPatient", tr("Noah user wants to change patient"),
-                                 tr("Do you want to allow changing patient?"));
+        tr("Do you want to allow changing patient?"));
     if (allowed != ScreenServices::Yes)
         return 0;
     const QString unsaved = host.unsavedDataMessage();
     if (unsaved.isEmpty())
         return 1;
-    const int choice = glb_data.screens().question(
-        tr("Save Data"), tr("Parameters have changed."), unsaved, false, false,
-        tr("Save to instrument(s) and session"), tr("Save instrument(s)"), tr("Save to session"),
-        tr("Proceed without saving"));
+    const int choice = glb_data.screens().question(tr("Save Data"), tr("Parameters have changed."),
+        unsaved, false, false, tr("Save to instrument(s) and session"), tr("Save instrument(s)"),
+        tr("Save to session"), tr("Proceed without saving"));
     if (choice == ScreenServices::Yes)
         host.writeAndSaveAll();
     else if (choice == ScreenServices::No)

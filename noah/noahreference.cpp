@@ -10,7 +10,8 @@
 #include "noah/noah.h"
 #include "platform/export.h"
 
-namespace {
+namespace
+{
 
 std::mutex lock;
 std::condition_variable released;
@@ -83,5 +84,7 @@ extern "C" KRT_EXPORT int CallBackHandler(int code)
     return noah ? noah->serveCallBack(code) : 0;
 }
 
-static_assert(std::is_same<decltype(&EventHandler), zerlin::EventHandler>::value, "the module's view of EventHandler");
-static_assert(std::is_same<decltype(&CallBackHandler), zerlin::CallBackHandler>::value, "and of CallBackHandler");
+static_assert(std::is_same<decltype(&EventHandler), zerlin::EventHandler>::value,
+    "the module's view of EventHandler");
+static_assert(std::is_same<decltype(&CallBackHandler), zerlin::CallBackHandler>::value,
+    "and of CallBackHandler");

@@ -6,7 +6,8 @@ class Noah;
 // The process-wide reference through which the exports reach the one Noah
 // object. An export holds it for the length of its call; the object withdraws
 // it first thing when it is destroyed and then waits until no export holds it.
-class NoahReference {
+class NoahReference
+{
 public:
     // Holds the object, or nothing when none is reachable.
     NoahReference();

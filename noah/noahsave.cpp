@@ -4,7 +4,8 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 bool present(const GenericAmp &amp)
 {

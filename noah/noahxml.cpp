@@ -4,13 +4,14 @@
 
 bool NoahXml::parse(const QString &text, QDomDocument &document)
 {
-    return XmlPrePass::parse(text, {maximumLength, maximumDepth}, true, document);
+    return XmlPrePass::parse(text, { maximumLength, maximumDepth }, true, document);
 }
 
 QList<QDomElement> NoahXml::descendants(const QDomNode &node, const QString &name)
 {
     QList<QDomElement> found;
-    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = node.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         if (child.localName() == name)
             found.append(child);
         found.append(descendants(child, name));
@@ -20,7 +21,8 @@ QList<QDomElement> NoahXml::descendants(const QDomNode &node, const QString &nam
 
 QDomElement NoahXml::firstDescendant(const QDomNode &node, const QString &name)
 {
-    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = node.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         if (child.localName() == name)
             return child;
         const QDomElement inner = firstDescendant(child, name);
@@ -45,7 +47,8 @@ int NoahXml::integer(const QString &text)
 QList<QDomElement> NoahXml::childElements(const QDomNode &node)
 {
     QList<QDomElement> children;
-    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = node.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
         children.append(child);
     return children;
 }

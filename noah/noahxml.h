@@ -10,7 +10,8 @@
 // type (and with it every entity declaration), oversized texts and deep nesting
 // are refused before the tree is built. Elements are found by their local
 // name, whatever namespace prefix the writer chose.
-class NoahXml {
+class NoahXml
+{
 public:
     // Largest document accepted, in characters.
     static constexpr int maximumLength = 1 << 22;

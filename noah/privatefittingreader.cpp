@@ -3,8 +3,8 @@
 #include "noah/noahparameterlists.h"
 #include "noah/noahxml.h"
 
-PrivateFittingReader::Result PrivateFittingReader::read(const QString &text, int slot0Side,
-                                                        LaunchedSession sessions[2], const NameCheck &accept)
+PrivateFittingReader::Result PrivateFittingReader::read(
+    const QString &text, int slot0Side, LaunchedSession sessions[2], const NameCheck &accept)
 {
     Result result;
     QDomDocument document;
@@ -34,27 +34,31 @@ PrivateFittingReader::Result PrivateFittingReader::read(const QString &text, int
         session.serialNo = serial;
 
     const QDomElement fitting = NoahXml::firstDescendant(document, "FittingData");
-    const QList<QDomElement> programs = NoahXml::childElements(NoahXml::firstDescendant(fitting, "Params"));
+    const QList<QDomElement> programs
+        = NoahXml::childElements(NoahXml::firstDescendant(fitting, "Params"));
     for (int program = 0; program < programs.size(); ++program)
-        readValues(programs.at(program), session.ampId, accept, session.programParams[program], result.droppedNames);
-    readValues(NoahXml::firstDescendant(fitting, "Config"), session.ampId, accept, session.configParams,
-               result.droppedNames);
+        readValues(programs.at(program), session.ampId, accept, session.programParams[program],
+            result.droppedNames);
+    readValues(NoahXml::firstDescendant(fitting, "Config"), session.ampId, accept,
+        session.configParams, result.droppedNames);
 
     // The document counts the programs without the automatic telecoil program.
     QMap<QString, int> &config = session.configParams;
-    if (config.value("ATC") == 1 || config.value("Auto_Telecoil_Enable") == 1 || config.value("Auto_Tcoil") == 1)
+    if (config.value("ATC") == 1 || config.value("Auto_Telecoil_Enable") == 1
+        || config.value("Auto_Tcoil") == 1)
         config["number_of_programs"] = config.value("number_of_programs") + 1;
     return result;
 }
 
 bool PrivateFittingReader::isListedName(int ampType, const QString &name)
 {
-    return name == QLatin1String("EnvMod") || NoahParameterLists::programNames(ampType).contains(name)
+    return name == QLatin1String("EnvMod")
+        || NoahParameterLists::programNames(ampType).contains(name)
         || NoahParameterLists::configNames(ampType).contains(name);
 }
 
-void PrivateFittingReader::readValues(const QDomElement &parent, int ampType, const NameCheck &accept,
-                                      QMap<QString, int> &values, QStringList &dropped)
+void PrivateFittingReader::readValues(const QDomElement &parent, int ampType,
+    const NameCheck &accept, QMap<QString, int> &values, QStringList &dropped)
 {
     for (const QDomElement &element : NoahXml::childElements(parent)) {
         const QString name = element.localName();

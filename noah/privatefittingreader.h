@@ -12,24 +12,26 @@ class QDomElement;
 
 // Reads the private fitting document that the program stored in NOAH for one
 // ear into the launched-session record of the slot that serves that ear.
-class PrivateFittingReader {
+class PrivateFittingReader
+{
 public:
     // Whether an element name may become a parameter name of the family.
     using NameCheck = std::function<bool(int ampType, const QString &name)>;
 
     // What a read gives besides the record.
     struct Result {
-        int code = 0;                // 0, or 51 when the document is refused
-        int audiogramId = 0;         // the document's audiogram reference
-        bool simulated = false;      // the document holds a simulated session
-        QStringList droppedNames;    // element names that are no parameter names
+        int code = 0; // 0, or 51 when the document is refused
+        int audiogramId = 0; // the document's audiogram reference
+        bool simulated = false; // the document holds a simulated session
+        QStringList droppedNames; // element names that are no parameter names
     };
 
     // slot0Side: the ear of slot 0's instrument (0 left). The document fills
     // sessions[0] when its ear is slot 0's, else sessions[1]. A document that is
     // not well-formed, or whose ear already has a session of this launch, is
     // refused with 51 and changes nothing.
-    static Result read(const QString &text, int slot0Side, LaunchedSession sessions[2], const NameCheck &accept);
+    static Result read(
+        const QString &text, int slot0Side, LaunchedSession sessions[2], const NameCheck &accept);
 
     // The names the document lists of the family: its program and configuration
     // lists and "EnvMod".
@@ -37,7 +39,7 @@ public:
 
 private:
     static void readValues(const QDomElement &parent, int ampType, const NameCheck &accept,
-                           QMap<QString, int> &values, QStringList &dropped);
+        QMap<QString, int> &values, QStringList &dropped);
 };
 
 #endif

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <thread>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
-class SystemClock : public Clock {
+class SystemClock : public Clock
+{
 public:
     uint64_t nowMs() override
     {
@@ -24,7 +27,7 @@ public:
 };
 
 SystemClock systemClock;
-std::atomic<Clock *> current{&systemClock};
+std::atomic<Clock *> current { &systemClock };
 
 } // namespace
 
@@ -35,7 +38,7 @@ bool Clock::schedule(const void *, uint64_t, std::function<void()>)
     return false;
 }
 
-void Clock::cancel(const void *) {}
+void Clock::cancel(const void *) { }
 
 uint64_t ManualClock::nowMs()
 {
@@ -52,15 +55,15 @@ void ManualClock::sleepMs(int ms)
 
 bool ManualClock::schedule(const void *owner, uint64_t dueMs, std::function<void()> callback)
 {
-    timers_.push_back({owner, dueMs, std::move(callback)});
+    timers_.push_back({ owner, dueMs, std::move(callback) });
     return true;
 }
 
 void ManualClock::cancel(const void *owner)
 {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [owner](const Timer &timer) { return timer.owner == owner; }),
-                  timers_.end());
+                      [owner](const Timer &timer) { return timer.owner == owner; }),
+        timers_.end());
 }
 
 // A timer may set or cancel timers while it runs: the list is searched anew
@@ -70,7 +73,7 @@ void ManualClock::advance(uint64_t ms)
     const uint64_t end = now_ + ms;
     for (;;) {
         const auto next = std::min_element(timers_.begin(), timers_.end(),
-                                           [](const Timer &a, const Timer &b) { return a.dueMs < b.dueMs; });
+            [](const Timer &a, const Timer &b) { return a.dueMs < b.dueMs; });
         if (next == timers_.end() || next->dueMs > end)
             break;
         now_ = std::max(now_, next->dueMs);

@@ -7,11 +7,13 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // Every fixed wait of the suite goes through the clock in use, so that tests can
 // put a clock in its place that lets time pass at once.
-class KRT_EXPORT Clock {
+class KRT_EXPORT Clock
+{
 public:
     virtual ~Clock();
     // Milliseconds of a monotonic clock.
@@ -26,7 +28,8 @@ public:
 };
 
 // A clock whose waits take no time: sleeping only moves its time forward.
-class KRT_EXPORT ManualClock : public Clock {
+class KRT_EXPORT ManualClock : public Clock
+{
 public:
     uint64_t nowMs() override;
     // Only advance runs timers: a wait inside a driver does not, as no event

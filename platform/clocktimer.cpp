@@ -2,9 +2,11 @@
 
 #include "platform/clock.h"
 
-namespace platform {
+namespace platform
+{
 
-ClockTimer::ClockTimer(QObject *parent) : QObject(parent)
+ClockTimer::ClockTimer(QObject *parent)
+    : QObject(parent)
 {
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &ClockTimer::fire);

@@ -6,7 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
-namespace platform {
+namespace platform
+{
 
 class Clock;
 
@@ -14,7 +15,8 @@ class Clock;
 // event loop, on a clock that a test steps it runs as that clock's time passes.
 // A timer stopped or destroyed after its clock was put out of use leaves that
 // clock alone, which may be gone by then.
-class ClockTimer : public QObject {
+class ClockTimer : public QObject
+{
     Q_OBJECT
 
 public:

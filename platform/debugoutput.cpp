@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <mutex>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::mutex sinkMutex;
 std::function<void(const std::string &)> sink;

@@ -6,7 +6,8 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // The debugger output of the suite's libraries: one line per call, written to
 // standard error when the environment variable KRT_DEBUG is set.

@@ -4,9 +4,11 @@
 #include <mutex>
 #include <unistd.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::mutex folderMutex;
 std::string chosenFolder;

@@ -5,7 +5,8 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // The folder that holds the running program, without a trailing "/". Libraries
 // and run-time files of the suite are found there, never through a search path.

@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 #if defined(__x86_64__)
 constexpr int machine = EM_X86_64;
@@ -38,7 +40,7 @@ bool readAt(int fd, void *destination, size_t count, off_t offset)
     return pread(fd, destination, count, offset) == static_cast<ssize_t>(count);
 }
 
-std::string headerProblem(const ElfW(Ehdr) &header)
+std::string headerProblem(const ElfW(Ehdr) & header)
 {
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return "not an ELF file";
@@ -52,7 +54,7 @@ std::string headerProblem(const ElfW(Ehdr) &header)
     return {};
 }
 
-std::string segmentProblem(int fd, const ElfW(Ehdr) &header, uint64_t fileSize)
+std::string segmentProblem(int fd, const ElfW(Ehdr) & header, uint64_t fileSize)
 {
     const uint64_t tableEnd = header.e_phoff + uint64_t(header.e_phnum) * sizeof(ElfW(Phdr));
     if (header.e_phoff > fileSize || tableEnd > fileSize)
@@ -80,7 +82,8 @@ std::string fileProblem(const std::string &path)
     if (fd < 0)
         return std::strerror(errno);
     std::string problem;
-    struct stat info {};
+    struct stat info {
+    };
     ElfW(Ehdr) header {};
     if (fstat(fd, &info) != 0)
         problem = std::strerror(errno);

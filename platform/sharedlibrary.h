@@ -5,12 +5,14 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // A library loaded at run time by absolute path. Each library keeps its own
 // symbols (no global binding), so libraries with the same export names can be
 // loaded side by side.
-class KRT_EXPORT SharedLibrary {
+class KRT_EXPORT SharedLibrary
+{
 public:
     SharedLibrary() = default;
     ~SharedLibrary();

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 QString nativeWithoutTrailingSeparator(const QString &path)
 {

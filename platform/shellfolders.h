@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 // The user's Documents folder, in native notation, without a trailing separator;
 // empty when the system names none.

@@ -5,7 +5,8 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // A text that tells the current user apart from the other users of the machine
 // (the numeric user id), for names that must be per user.

@@ -9,7 +9,8 @@
 #include "app/confquery.h"
 #include "app/log.h"
 
-namespace {
+namespace
+{
 
 void writeConfiguration()
 {
@@ -17,11 +18,14 @@ void writeConfiguration()
     file.open(QIODevice::WriteOnly);
     QByteArray models;
     for (int i = 0; i < 200; ++i)
-        models += "<model><model-id>" + QByteArray::number(i) + "</model-id><telecoil>yes</telecoil></model>";
-    file.write("<root><db-type>999</db-type><HA-library><family>" + models + "</family></HA-library></root>");
+        models += "<model><model-id>" + QByteArray::number(i)
+            + "</model-id><telecoil>yes</telecoil></model>";
+    file.write("<root><db-type>999</db-type><HA-library><family>" + models
+        + "</family></HA-library></root>");
     file.flush();
     // Written long before the run, as an installed file is.
-    file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime);
+    file.setFileTime(
+        QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime);
 }
 
 void BM_ConfQuerySetting(benchmark::State &state)
@@ -65,7 +69,7 @@ void BM_LogRecord(benchmark::State &state)
     else
         QFile::remove("qqq");
     Log::resetSwitchForTest();
-    QMap<QString, short> values{{"C1_TK", 3}, {"C2_TK", 4}, {"VC_MAP", 1}};
+    QMap<QString, short> values { { "C1_TK", 3 }, { "C2_TK", 4 }, { "VC_MAP", 1 } };
     for (auto _ : state)
         Log("bench.log", 0) << "GenericAmp::read() = " << 0 << values;
     QFile::remove("leftUi--bench.log");

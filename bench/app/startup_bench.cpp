@@ -10,12 +10,14 @@
 #include "tests/support/qttestsupport.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 void waitUntilShown(QWidget &window)
 {
     window.show();
-    processEventsUntil([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+    processEventsUntil(
+        [&window] { return window.windowHandle() && window.windowHandle()->isExposed(); });
 }
 
 void BM_KrtFirstShownWindow(benchmark::State &state)

@@ -9,7 +9,8 @@
 #include "drivers/brisko/briskostate.h"
 #include "drivers/common/responsetables.h"
 
-namespace {
+namespace
+{
 
 // The factory program of the left ear, with default responses.
 brisko::EarState &prepare()
@@ -23,7 +24,7 @@ brisko::EarState &prepare()
 
 Brisko_Target target()
 {
-    Brisko_Target t{};
+    Brisko_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;
@@ -41,20 +42,23 @@ void bareResponse(int16_t level, float *out)
     const float preamp = static_cast<float>(std::pow(10.0, 21.0 / 20.0));
     float drive[65];
     for (int i = 0; i < 65; ++i)
-        drive[i] = static_cast<float>(std::pow(10.0, (-53.0f - 74.0f + level) / 20.0)) * 1000000.0f * preamp;
-    float sums[4] = {0, 0, 0, 0};
+        drive[i] = static_cast<float>(std::pow(10.0, (-53.0f - 74.0f + level) / 20.0)) * 1000000.0f
+            * preamp;
+    float sums[4] = { 0, 0, 0, 0 };
     for (int i = 0; i < 65; ++i) {
         for (int c = 0; c < 4; ++c)
-            sums[c] += drive[i] * (i >= channelStart[c] && i < channelStart[c + 1] ? 1.0f : foreignChannelWeight);
+            sums[c] += drive[i]
+                * (i >= channelStart[c] && i < channelStart[c + 1] ? 1.0f : foreignChannelWeight);
     }
     // The channel levels are found, but with ratios of 1 they reduce nothing.
     float bands[12];
     for (int k = 0; k < 12; ++k) {
         const int c = k < 2 ? 0 : k < 4 ? 1 : k < 8 ? 2 : 3;
-        const float above = static_cast<float>(20.0 * std::log10(sums[c] / 13.0f / 504.7517f)) + 32.0f - 70.0f;
+        const float above
+            = static_cast<float>(20.0 * std::log10(sums[c] / 13.0f / 504.7517f)) + 32.0f - 70.0f;
         bands[k] = (k == 0 ? -28.0f : -16.0f) + 0.0f * std::max(above, 0.0f);
     }
-    const Skirt *skirts[] = {&skirt1, &skirt2, &skirt3, &skirt4};
+    const Skirt *skirts[] = { &skirt1, &skirt2, &skirt3, &skirt4 };
     const float limit = 1767766.0f;
     for (int i = 0; i < 65; ++i) {
         float q;
@@ -62,14 +66,25 @@ void bareResponse(int16_t level, float *out)
             float sum = 0.0f;
             for (int b = 0; b < 4; ++b) {
                 if (i >= skirts[b]->first && i < skirts[b]->first + skirts[b]->count)
-                    sum += std::pow(10.0f, (bands[b] + skirts[b]->values[i - skirts[b]->first]) / 20.0f);
+                    sum += std::pow(
+                        10.0f, (bands[b] + skirts[b]->values[i - skirts[b]->first]) / 20.0f);
             }
             q = 20.0f * std::log10(sum);
         } else {
-            q = bands[i < 38 ? 3 : i < 42 ? 4 : i < 45 ? 5 : i < 48 ? 6 : i < 52 ? 7 : i < 56 ? 8 : i < 59 ? 9 : i < 62 ? 10 : 11];
+            q = bands[i < 38 ? 3
+                    : i < 42 ? 4
+                    : i < 45 ? 5
+                    : i < 48 ? 6
+                    : i < 52 ? 7
+                    : i < 56 ? 8
+                    : i < 59 ? 9
+                    : i < 62 ? 10
+                             : 11];
         }
-        const float y = std::min(limit, drive[i] * static_cast<float>(std::pow(10.0, (-15.0f + 58.0f + q) / 20.0)));
-        out[i] = static_cast<float>(20.0 * std::log10(y / 32000.0f)) + defaultRecResponse[i] + 10.0f - 21.0f;
+        const float y = std::min(
+            limit, drive[i] * static_cast<float>(std::pow(10.0, (-15.0f + 58.0f + q) / 20.0)));
+        out[i] = static_cast<float>(20.0 * std::log10(y / 32000.0f)) + defaultRecResponse[i] + 10.0f
+            - 21.0f;
     }
     for (int i = 1; i < 64; ++i)
         out[i] = (1.0561f * out[i - 1] + out[i] + 0.9439f * out[i + 1]) / 3.0f;

@@ -2,7 +2,8 @@
 
 #include "chipcore/cadmo/cadmo.h"
 
-namespace {
+namespace
+{
 
 // A driver with the simulated instrument's maps and a realistic microphone.
 void prepare(Cadmo &driver)
@@ -13,8 +14,7 @@ void prepare(Cadmo &driver)
 }
 
 // Times fit on a fresh driver, built outside the timing, in each iteration.
-template <typename Fit>
-void timeFits(benchmark::State &state, Fit fit)
+template <typename Fit> void timeFits(benchmark::State &state, Fit fit)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -36,7 +36,7 @@ BENCHMARK(BM_CadmoResponse);
 
 void BM_CadmoAutoFit(benchmark::State &state)
 {
-    Cadmo_Target t{};
+    Cadmo_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;
@@ -49,7 +49,7 @@ BENCHMARK(BM_CadmoAutoFit);
 
 void BM_CadmoTargetMatchingFit(benchmark::State &state)
 {
-    Cadmo_Target2 t{};
+    Cadmo_Target2 t {};
     for (int k = 0; k < 11; ++k)
         t.sng50[k] = 20.0f + k;
     for (int k = 0; k < 8; ++k) {

@@ -8,7 +8,8 @@
 #include "catalogue/ampparamlookups.h"
 #include "catalogue/ampparamvalidate.h"
 
-namespace {
+namespace
+{
 
 struct Family {
     QStringList keys;

@@ -17,7 +17,8 @@
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 enum Input { Usable, CountBeyond, AnswerOversized };
 
@@ -61,10 +62,11 @@ void prepare(const QString &folder)
 // Every history's adjustments of the store claim count entries.
 void claimCount(const QString &store, int count)
 {
-    for (const QString &history : QDir(store).entryList({"history-*"})) {
+    for (const QString &history : QDir(store).entryList({ "history-*" })) {
         QFile file(store + "/" + history + "/adjustments.xml");
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(QString("<?xml version=\"1.0\"?><adjustments count=\"%1\"/>").arg(count).toUtf8());
+        file.write(
+            QString("<?xml version=\"1.0\"?><adjustments count=\"%1\"/>").arg(count).toUtf8());
     }
 }
 
@@ -83,12 +85,15 @@ void BM_RetrieveSessions(benchmark::State &state)
         glb_data.clearCloudSessions();
         benchmark::DoNotOptimize(taken = Tidewell().retrieveSessions(serial, 0));
     }
-    state.SetLabel(std::string(taken ? "taken, " : "refused, ") +
-                   std::to_string(glb_data.cloudSides[0].sessionPrograms.size()) + " programs");
+    state.SetLabel(std::string(taken ? "taken, " : "refused, ")
+        + std::to_string(glb_data.cloudSides[0].sessionPrograms.size()) + " programs");
     qunsetenv("KRT_CLOUD_FAULT");
     platform::setProgramFolder("");
 }
-BENCHMARK(BM_RetrieveSessions)->ArgName("input")->DenseRange(Usable, AnswerOversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetrieveSessions)
+    ->ArgName("input")
+    ->DenseRange(Usable, AnswerOversized)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

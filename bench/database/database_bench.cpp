@@ -21,12 +21,13 @@
 #include "database/familytables.h"
 #include "database/sessionreader.h"
 
-namespace {
+namespace
+{
 
 const int saveClients = 100000;
 const int saveClient = saveClients + 1;
 // The two slots of every session: a Velion8 and a VarnellEG instrument.
-const int slotFamilies[2] = {23, 19};
+const int slotFamilies[2] = { 23, 19 };
 
 QStringList parameterColumns(const QVector<FamilyColumn> &columns)
 {
@@ -42,25 +43,30 @@ QStringList parameterColumns(const QVector<FamilyColumn> &columns)
 void populate(const QSqlDatabase &database, int clientCount)
 {
     QSqlQuery query(database);
-    const QString clients = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ";
+    const QString clients
+        = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ";
     query.exec("BEGIN");
-    query.exec(QString(clients + "INSERT INTO tblPatientInfo (FirstName) SELECT 'Client ' || i FROM n").arg(clientCount));
+    query.exec(
+        QString(clients + "INSERT INTO tblPatientInfo (FirstName) SELECT 'Client ' || i FROM n")
+            .arg(clientCount));
     for (int ear = 0; ear < 2; ++ear) {
         const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
-        query.exec(QString(clients + "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, "
-                                     "AmpType, ModellID) SELECT i, 1600000000 + i, %2, %3, '1' FROM n")
+        query.exec(QString(clients
+            + "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, "
+              "AmpType, ModellID) SELECT i, 1600000000 + i, %2, %3, '1' FROM n")
                        .arg(clientCount)
                        .arg(ear)
                        .arg(slotFamilies[ear]));
-        const std::pair<QString, QStringList> tables[] = {
-            {family.configTable, parameterColumns(family.config)},
-            {family.fittingTable, parameterColumns(family.fitting) << "ProgramNumber"}};
+        const std::pair<QString, QStringList> tables[]
+            = { { family.configTable, parameterColumns(family.config) },
+                  { family.fittingTable, parameterColumns(family.fitting) << "ProgramNumber" } };
         for (const auto &table : tables) {
             QStringList values;
             for (int c = 0; c < table.second.size(); ++c)
                 values << "i % 3";
-            query.exec(QString(clients + "INSERT INTO %2 (ClientNumber, StorageTime, WhichEar, %3) "
-                                         "SELECT i, 1600000000 + i, %4, %5 FROM n")
+            query.exec(QString(clients
+                + "INSERT INTO %2 (ClientNumber, StorageTime, WhichEar, %3) "
+                  "SELECT i, 1600000000 + i, %4, %5 FROM n")
                            .arg(clientCount)
                            .arg(table.first, table.second.join(", "))
                            .arg(ear)
@@ -130,7 +136,8 @@ struct BenchDatabase {
 
 // The benchmark works in a folder of its own, with the configuration the
 // program ships; its databases are made there once per client count.
-class BenchFolder {
+class BenchFolder
+{
 public:
     static BenchDatabase &database(int clients)
     {
@@ -146,7 +153,7 @@ private:
     {
         static int argc = 1;
         static char name[] = "bench_database";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         application = std::make_unique<QCoreApplication>(argc, argv);
         // Qt's list of connections is made before the folder is complete, so
         // that it is destroyed after the folder's connections.
@@ -175,26 +182,30 @@ void runOnce(sqlite3_stmt *statement)
 
 // The same fourteen rows with their values, through prepared statements in one
 // transaction.
-class BareSave {
+class BareSave
+{
 public:
     explicit BareSave(sqlite3 *raw)
         : raw(raw)
-        , instrument(prepare(raw, "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
-                                  "AmpModelName, ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
-                                  "VALUES (?, ?, ?, ?, '', '', '', '0', '', '0')"))
+        , instrument(prepare(raw,
+              "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
+              "AmpModelName, ReceiverName, MicrophoneName, ModellID, SerialNumber, PageIndex) "
+              "VALUES (?, ?, ?, ?, '', '', '', '0', '', '0')"))
     {
         for (int ear = 0; ear < 2; ++ear) {
             const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
-            const QStringList config = parameterColumns(family.config) << "TipVentType" << "TubingType";
+            const QStringList config = parameterColumns(family.config) << "TipVentType"
+                                                                       << "TubingType";
             const QStringList fitting = parameterColumns(family.fitting) << "ProgramNumber";
-            const std::pair<QString, QStringList> tables[] = {{family.configTable, config},
-                                                              {family.fittingTable, fitting}};
+            const std::pair<QString, QStringList> tables[]
+                = { { family.configTable, config }, { family.fittingTable, fitting } };
             for (int t = 0; t < 2; ++t) {
                 columns[ear][t] = tables[t].second.size();
-                rows[ear][t] = prepare(raw, QString("INSERT INTO %1 (ClientNumber, StorageTime, WhichEar, %2) "
-                                                    "VALUES (?, ?, ?%3)")
-                                                .arg(tables[t].first, tables[t].second.join(", "),
-                                                     QString(", ?").repeated(tables[t].second.size())));
+                rows[ear][t] = prepare(raw,
+                    QString("INSERT INTO %1 (ClientNumber, StorageTime, WhichEar, %2) "
+                            "VALUES (?, ?, ?%3)")
+                        .arg(tables[t].first, tables[t].second.join(", "),
+                            QString(", ?").repeated(tables[t].second.size())));
             }
         }
     }
@@ -263,8 +274,8 @@ void BM_SaveSessionBesideBareSqlite(benchmark::State &state)
 {
     const BenchDatabase &database = BenchFolder::database(saveClients);
     BareSave bare(database.raw);
-    std::chrono::nanoseconds krt{0};
-    std::chrono::nanoseconds baseline{0};
+    std::chrono::nanoseconds krt { 0 };
+    std::chrono::nanoseconds baseline { 0 };
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!saveThroughDatabaseFunctions(database.connection, saveClient))
@@ -276,7 +287,8 @@ void BM_SaveSessionBesideBareSqlite(benchmark::State &state)
         baseline += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.counters["ratio"] = double(krt.count()) / double(std::max<long long>(1, baseline.count()));
+    state.counters["ratio"]
+        = double(krt.count()) / double(std::max<long long>(1, baseline.count()));
 }
 BENCHMARK(BM_SaveSessionBesideBareSqlite)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
@@ -293,7 +305,8 @@ void BM_ReadNewestSession(benchmark::State &state)
             int modelId = 0;
             QString receiver;
             QString microphone;
-            const qint64 time = db.findSessionRecord(readClient, ear, 0, ampType, receiver, microphone, modelId);
+            const qint64 time
+                = db.findSessionRecord(readClient, ear, 0, ampType, receiver, microphone, modelId);
             amps[ear].currentAmpType = ampType;
             db.readDbConfig(amps[ear], ampType, readClient, time, ear);
             db.readDbFitting(amps[ear], ampType, readClient, time, ear);
@@ -310,17 +323,19 @@ void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
     const BenchDatabase &database = BenchFolder::database(int(state.range(0)));
     const int readClient = database.readClient();
     sqlite3 *raw = database.raw;
-    sqlite3_stmt *newest = prepare(raw, "SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments WHERE "
-                                        "ClientNumber = ? AND WhichEar = ? ORDER BY StorageTime DESC, Id DESC "
-                                        "LIMIT 1");
+    sqlite3_stmt *newest = prepare(raw,
+        "SELECT AmpType, ModellID, StorageTime FROM tblPatientInstruments WHERE "
+        "ClientNumber = ? AND WhichEar = ? ORDER BY StorageTime DESC, Id DESC "
+        "LIMIT 1");
     sqlite3_stmt *rows[2][2];
     for (int ear = 0; ear < 2; ++ear) {
         const FamilyTables &family = *familyTablesOf(slotFamilies[ear]);
-        const QString tables[] = {family.configTable, family.fittingTable};
+        const QString tables[] = { family.configTable, family.fittingTable };
         for (int t = 0; t < 2; ++t)
-            rows[ear][t] = prepare(raw, QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND "
-                                                "StorageTime = ? ORDER BY ID DESC")
-                                            .arg(tables[t]));
+            rows[ear][t] = prepare(raw,
+                QString("SELECT * FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND "
+                        "StorageTime = ? ORDER BY ID DESC")
+                    .arg(tables[t]));
     }
     std::vector<int> values;
     for (auto _ : state) {
@@ -330,7 +345,8 @@ void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
             sqlite3_bind_int(newest, 2, ear);
             sqlite3_step(newest);
             const sqlite3_int64 time = sqlite3_column_int64(newest, 2);
-            values.push_back(std::atoi(reinterpret_cast<const char *>(sqlite3_column_text(newest, 0))));
+            values.push_back(
+                std::atoi(reinterpret_cast<const char *>(sqlite3_column_text(newest, 0))));
             sqlite3_reset(newest);
             for (sqlite3_stmt *row : rows[ear]) {
                 sqlite3_bind_int(row, 1, readClient);
@@ -339,7 +355,8 @@ void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
                 while (sqlite3_step(row) == SQLITE_ROW)
                     for (int c = 0; c < sqlite3_column_count(row); ++c) {
                         const unsigned char *text = sqlite3_column_text(row, c);
-                        values.push_back(text ? std::atoi(reinterpret_cast<const char *>(text)) : 0);
+                        values.push_back(
+                            text ? std::atoi(reinterpret_cast<const char *>(text)) : 0);
                     }
                 sqlite3_reset(row);
             }
@@ -352,6 +369,9 @@ void BM_ReadNewestSessionBareSqlite(benchmark::State &state)
         for (sqlite3_stmt *statement : ear)
             sqlite3_finalize(statement);
 }
-BENCHMARK(BM_ReadNewestSessionBareSqlite)->Arg(10000)->Arg(saveClients)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNewestSessionBareSqlite)
+    ->Arg(10000)
+    ->Arg(saveClients)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -12,7 +12,8 @@
 #include "database/databasebackup.h"
 #include "database/databasefunctions.h"
 
-namespace {
+namespace
+{
 
 const int clientCount = 1000;
 
@@ -21,33 +22,42 @@ const int clientCount = 1000;
 void populate()
 {
     QSqlQuery query(*glb_data.dbConnection);
-    const QString clients =
-        QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(clientCount);
+    const QString clients
+        = QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+              .arg(clientCount);
     query.exec("BEGIN");
-    query.exec(clients + "INSERT INTO tblPatientInfo (FirstName, SocialNumber) SELECT 'Client ' || i, i FROM n");
-    query.exec(clients + "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType) "
-                         "SELECT i, 1600000000 + i, e, 2 FROM n, (SELECT 0 AS e UNION SELECT 1)");
-    query.exec(clients + "INSERT INTO tblAudiograms (Client_ID, ACValues) SELECT i, '10,20,30,-15' FROM n");
-    query.exec(clients + "INSERT INTO VX_Config (ClientNumber, StorageTime, WhichEar, Aux1) "
-                         "SELECT i, 1600000000 + i, 0, '1' FROM n");
-    query.exec(clients + "INSERT INTO VX_Fitting (ClientNumber, StorageTime, WhichEar, ProgramNumber, Aux2) "
-                         "SELECT i, 1600000000 + i, 0, p, '2' FROM n, (SELECT 0 AS p UNION SELECT 1 UNION SELECT 2 "
-                         "UNION SELECT 3 UNION SELECT 4)");
+    query.exec(clients
+        + "INSERT INTO tblPatientInfo (FirstName, SocialNumber) SELECT 'Client ' || i, i FROM n");
+    query.exec(clients
+        + "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType) "
+          "SELECT i, 1600000000 + i, e, 2 FROM n, (SELECT 0 AS e UNION SELECT 1)");
+    query.exec(clients
+        + "INSERT INTO tblAudiograms (Client_ID, ACValues) SELECT i, '10,20,30,-15' FROM n");
+    query.exec(clients
+        + "INSERT INTO VX_Config (ClientNumber, StorageTime, WhichEar, Aux1) "
+          "SELECT i, 1600000000 + i, 0, '1' FROM n");
+    query.exec(clients
+        + "INSERT INTO VX_Fitting (ClientNumber, StorageTime, WhichEar, ProgramNumber, Aux2) "
+          "SELECT i, 1600000000 + i, 0, p, '2' FROM n, (SELECT 0 AS p UNION SELECT 1 UNION SELECT "
+          "2 "
+          "UNION SELECT 3 UNION SELECT 4)");
     query.exec("COMMIT");
 }
 
-class RestoreFixture {
+class RestoreFixture
+{
 public:
     RestoreFixture()
     {
         static int argc = 1;
         static char name[] = "bench_databasemaintenance";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         if (!QCoreApplication::instance())
             new QCoreApplication(argc, argv);
         mainPath = folder.filePath("KrtDb.db");
         backupPath = folder.filePath("Fit-backup.db");
-        glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
+        glb_data.dbConnection
+            = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
         glb_data.dbConnection->setDatabaseName(mainPath);
         glb_data.dbConnection->open();
         DatabaseFunctions().createTables();

@@ -9,7 +9,8 @@
 #include "drivers/halcyra/halcyrarecords.h"
 #include "drivers/halcyra/halcyrastate.h"
 
-namespace {
+namespace
+{
 
 using halcyra::state;
 constexpr int pointCount = 65;
@@ -27,7 +28,7 @@ void prepare()
 
 Halcyra_Target target()
 {
-    Halcyra_Target t{};
+    Halcyra_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;

@@ -9,7 +9,8 @@
 #include "drivers/varnelleg/varnellegrecords.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace {
+namespace
+{
 
 using varnelleg::state;
 constexpr int points = 65;
@@ -24,7 +25,7 @@ void prepare()
 
 EG_Target target()
 {
-    EG_Target t{};
+    EG_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 22.0f + k;
         t.sng80[k] = 34.0f + k;
@@ -55,7 +56,8 @@ void bareResponse(int16_t level, float *out)
     for (int c = 0; c < 4; ++c)
         gain[c] = -std::max(20.0f * std::log10(channel[c] / 2580.6f) - 25.0f, 0.0f) * 0.5f;
     for (int i = 0; i < points; ++i) {
-        const float a = std::min(883883.0f, std::pow(10.0f, (43.0f + gain[i * 4 / points]) / 20.0f) * out[i]);
+        const float a
+            = std::min(883883.0f, std::pow(10.0f, (43.0f + gain[i * 4 / points]) / 20.0f) * out[i]);
         out[i] = 20.0f * std::log10(a / 32000.0f) - 21.0f;
     }
     for (int i = 1; i < points - 1; ++i)

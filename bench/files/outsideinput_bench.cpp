@@ -34,7 +34,8 @@
 #include "tests/support/hostilexml.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
 enum Input { Usable, BillionLaughs, Deep, Oversized };
 
@@ -43,10 +44,14 @@ enum Input { Usable, BillionLaughs, Deep, Oversized };
 QByteArray documentOf(int input, const QByteArray &root, const QByteArray &inner)
 {
     switch (input) {
-    case BillionLaughs: return HostileXml::billionLaughs(root, inner);
-    case Deep: return HostileXml::deep(root, inner);
-    case Oversized: return HostileXml::oversized(root, inner);
-    default: return "<?xml version=\"1.0\"?><" + root + ">" + inner + "</" + root + ">";
+    case BillionLaughs:
+        return HostileXml::billionLaughs(root, inner);
+    case Deep:
+        return HostileXml::deep(root, inner);
+    case Oversized:
+        return HostileXml::oversized(root, inner);
+    default:
+        return "<?xml version=\"1.0\"?><" + root + ">" + inner + "</" + root + ">";
     }
 }
 
@@ -84,7 +89,10 @@ void BM_ModelLibrary(benchmark::State &state)
         benchmark::DoNotOptimize(library.modelKeys.size());
     }
 }
-BENCHMARK(BM_ModelLibrary)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelLibrary)
+    ->ArgName("input")
+    ->DenseRange(Usable, Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 // The usable configuration read as before the pre-pass: straight into the tree.
 void BM_ModelLibraryTreeOnly(benchmark::State &state)
@@ -109,7 +117,10 @@ void BM_PassCode(benchmark::State &state)
         benchmark::DoNotOptimize(amp.readMdaPasscode());
     QDir::setCurrent(previous);
 }
-BENCHMARK(BM_PassCode)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassCode)
+    ->ArgName("input")
+    ->DenseRange(Usable, Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 // A Calder model's program file of 20 profiles, its name in the configuration;
 // or a hostile file, or a usable one named by a path out of the program folder.
@@ -123,13 +134,17 @@ void BM_CalderProgramFile(benchmark::State &state)
     QDir::setCurrent(folder.filePath("program"));
     const int input = int(state.range(0));
     const QString name = input == CalderNameOut ? "../calder.xml" : "calder.xml";
-    write("krt-conf.xml", "<root><model><model-id>12</model-id><program-file>" + name.toUtf8()
-                              + "</program-file></model></root>");
+    write("krt-conf.xml",
+        "<root><model><model-id>12</model-id><program-file>" + name.toUtf8()
+            + "</program-file></model></root>");
     QByteArray profiles;
     for (int p = 0; p < 20; ++p)
-        profiles += "<profile><param name=\"BEEPS_BeepLevel\" value=\"" + QByteArray::number(p) + "\"/></profile>";
-    const QByteArray inner = "<calibration><listitem><item>1</item><item>2</item></listitem></calibration>"
-                             "<MaxNumberOfProfiles>20</MaxNumberOfProfiles><profiles>" + profiles + "</profiles>";
+        profiles += "<profile><param name=\"BEEPS_BeepLevel\" value=\"" + QByteArray::number(p)
+            + "\"/></profile>";
+    const QByteArray inner
+        = "<calibration><listitem><item>1</item><item>2</item></listitem></calibration>"
+          "<MaxNumberOfProfiles>20</MaxNumberOfProfiles><profiles>"
+        + profiles + "</profiles>";
     write(name, documentOf(input == CalderNameOut ? Usable : input, "calderprogram", inner));
     for (auto _ : state) {
         CalderProgramFile file;
@@ -137,7 +152,10 @@ void BM_CalderProgramFile(benchmark::State &state)
     }
     QDir::setCurrent(previous);
 }
-BENCHMARK(BM_CalderProgramFile)->ArgName("input")->DenseRange(CalderUsable, CalderNameOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalderProgramFile)
+    ->ArgName("input")
+    ->DenseRange(CalderUsable, CalderNameOut)
+    ->Unit(benchmark::kMillisecond);
 
 // A fitting-advice file of ten families, each with twenty observations of
 // five solutions, and ten categories of listening situations.
@@ -147,24 +165,30 @@ QByteArray adviceContent()
     for (int family = 0; family < 10; ++family) {
         QByteArray observations, captions, adjustments;
         for (int o = 0; o < 20; ++o) {
-            observations += "<observation description=\"Observation " + QByteArray::number(o) + "\">";
+            observations
+                += "<observation description=\"Observation " + QByteArray::number(o) + "\">";
             for (int s = 0; s < 5; ++s) {
                 const QByteArray solution = "Solution " + QByteArray::number(o * 5 + s);
-                observations += "<solution description=\"" + solution + "\" alternate_description=\"\"/>";
-                captions += "<solution description=\"" + solution + "\" caption=\"What it does.\"/>";
-                adjustments += "<solution description=\"" + solution + "\"><adjustment name=\"C1_ratio\" "
-                               "action=\"increase\">1</adjustment><adjustment name=\"BEQ1_gain\" "
-                               "action=\"decrease\">2</adjustment></solution>";
+                observations
+                    += "<solution description=\"" + solution + "\" alternate_description=\"\"/>";
+                captions
+                    += "<solution description=\"" + solution + "\" caption=\"What it does.\"/>";
+                adjustments += "<solution description=\"" + solution
+                    + "\"><adjustment name=\"C1_ratio\" "
+                      "action=\"increase\">1</adjustment><adjustment name=\"BEQ1_gain\" "
+                      "action=\"decrease\">2</adjustment></solution>";
             }
             observations += "</observation>";
         }
-        content += "<fitting-advice amptype=\"" + QByteArray::number(family + 10) + "\"><observationlist>"
-                   + observations + "</observationlist><solution_caption_list>" + captions
-                   + "</solution_caption_list><adjustmentlist>" + adjustments + "</adjustmentlist></fitting-advice>";
+        content += "<fitting-advice amptype=\"" + QByteArray::number(family + 10)
+            + "\"><observationlist>" + observations + "</observationlist><solution_caption_list>"
+            + captions + "</solution_caption_list><adjustmentlist>" + adjustments
+            + "</adjustmentlist></fitting-advice>";
     }
     for (int c = 0; c < 10; ++c)
-        content += "<category name=\"Category " + QByteArray::number(c) + "\"><situation description=\"Situation "
-                   + QByteArray::number(c) + "\" filename=\"s" + QByteArray::number(c) + ".wav\"/></category>";
+        content += "<category name=\"Category " + QByteArray::number(c)
+            + "\"><situation description=\"Situation " + QByteArray::number(c) + "\" filename=\"s"
+            + QByteArray::number(c) + ".wav\"/></category>";
     return content;
 }
 
@@ -176,23 +200,36 @@ void BM_FittingAdvice(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(FittingAdviceFile::read(path).observationsByAmpType.size());
 }
-BENCHMARK(BM_FittingAdvice)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FittingAdvice)
+    ->ArgName("input")
+    ->DenseRange(Usable, Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CloudDocument(benchmark::State &state)
 {
     const QByteArray inner = "<adjustments count=\"3\"/><InitialProgramDate>x</InitialProgramDate>";
     QByteArray bytes = "<?xml version=\"1.0\"?><TQMVersionFile>" + inner + "</TQMVersionFile>";
     switch (state.range(0)) {
-    case BillionLaughs: bytes = HostileXml::billionLaughs("TQMVersionFile", inner); break;
-    case Deep: bytes = "<?xml version=\"1.0\"?>" + HostileXml::deep("TQMVersionFile", inner); break;
-    case Oversized: bytes = "<?xml version=\"1.0\"?>" + HostileXml::oversized("TQMVersionFile", inner); break;
-    default: break;
+    case BillionLaughs:
+        bytes = HostileXml::billionLaughs("TQMVersionFile", inner);
+        break;
+    case Deep:
+        bytes = "<?xml version=\"1.0\"?>" + HostileXml::deep("TQMVersionFile", inner);
+        break;
+    case Oversized:
+        bytes = "<?xml version=\"1.0\"?>" + HostileXml::oversized("TQMVersionFile", inner);
+        break;
+    default:
+        break;
     }
     const QString text = QString::fromUtf8(bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(CloudDocumentReader::adjustmentsCount(text));
 }
-BENCHMARK(BM_CloudDocument)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudDocument)
+    ->ArgName("input")
+    ->DenseRange(Usable, Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_NoahAudiogram(benchmark::State &state)
 {
@@ -200,15 +237,23 @@ void BM_NoahAudiogram(benchmark::State &state)
     file.open(QIODevice::ReadOnly);
     const QByteArray usable = file.readAll();
     const int start = usable.indexOf("<pt:ToneThresholdAudiogram>");
-    const QByteArray inner =
-        usable.mid(start, usable.lastIndexOf("</pt:HIMSAAudiometricStandard>") - start).replace("pt:", "");
+    const QByteArray inner
+        = usable.mid(start, usable.lastIndexOf("</pt:HIMSAAudiometricStandard>") - start)
+              .replace("pt:", "");
     const QByteArray root = "HIMSAAudiometricStandard";
     QByteArray bytes = usable;
     switch (state.range(0)) {
-    case BillionLaughs: bytes = HostileXml::billionLaughs(root, inner); break;
-    case Deep: bytes = HostileXml::deep(root, inner); break;
-    case Oversized: bytes = HostileXml::oversized(root, inner); break;
-    default: break;
+    case BillionLaughs:
+        bytes = HostileXml::billionLaughs(root, inner);
+        break;
+    case Deep:
+        bytes = HostileXml::deep(root, inner);
+        break;
+    case Oversized:
+        bytes = HostileXml::oversized(root, inner);
+        break;
+    default:
+        break;
     }
     const QString text = QString::fromUtf8(bytes);
     for (auto _ : state) {
@@ -216,7 +261,10 @@ void BM_NoahAudiogram(benchmark::State &state)
         benchmark::DoNotOptimize(NoahAudiogramReader::read(text, 0, audiogram));
     }
 }
-BENCHMARK(BM_NoahAudiogram)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoahAudiogram)
+    ->ArgName("input")
+    ->DenseRange(Usable, Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 // A Velion8 program file as the writer lays it out, or filled up to the program
 // files' cap with blanks at its end or with lines of a key no reader asks for,
@@ -274,18 +322,21 @@ void BM_ProgramFile(benchmark::State &state)
         benchmark::DoNotOptimize(readProgramFile(int(state.range(0)), path, amp));
 }
 BENCHMARK(BM_ProgramFile)
-    ->ArgNames({"reader", "input"})
-    ->ArgsProduct({{PgmReader, FactoryReader, LinesOnly}, {Written, BlanksToCap, LinesToCap, Oversized64}})
+    ->ArgNames({ "reader", "input" })
+    ->ArgsProduct({ { PgmReader, FactoryReader, LinesOnly },
+        { Written, BlanksToCap, LinesToCap, Oversized64 } })
     ->Unit(benchmark::kMillisecond);
 
 // NOAH's private fitting document of one ear, or a hostile one holding it.
 void BM_NoahPrivateFitting(benchmark::State &state)
 {
-    const QByteArray inner = "<EarSide>0</EarSide><AudiogramRef>17</AudiogramRef><Device><AmpID>18</AmpID>"
-                             "<SerialNo>A1</SerialNo><ModelID>4</ModelID></Device><FittingData><Config>"
-                             "<number_of_programs>2</number_of_programs><ATC>1</ATC></Config><Params><Program0>"
-                             "<CRL>3</CRL><EnvMod>-1</EnvMod></Program0></Params></FittingData>";
-    const QString text = QString::fromUtf8(documentOf(int(state.range(0)), "VarnellFitting", inner));
+    const QByteArray inner
+        = "<EarSide>0</EarSide><AudiogramRef>17</AudiogramRef><Device><AmpID>18</AmpID>"
+          "<SerialNo>A1</SerialNo><ModelID>4</ModelID></Device><FittingData><Config>"
+          "<number_of_programs>2</number_of_programs><ATC>1</ATC></Config><Params><Program0>"
+          "<CRL>3</CRL><EnvMod>-1</EnvMod></Program0></Params></FittingData>";
+    const QString text
+        = QString::fromUtf8(documentOf(int(state.range(0)), "VarnellFitting", inner));
     const PrivateFittingReader::NameCheck accept = [](int ampType, const QString &name) {
         return PrivateFittingReader::isListedName(ampType, name);
     };
@@ -294,7 +345,10 @@ void BM_NoahPrivateFitting(benchmark::State &state)
         benchmark::DoNotOptimize(PrivateFittingReader::read(text, 0, sessions, accept).code);
     }
 }
-BENCHMARK(BM_NoahPrivateFitting)->ArgName("input")->DenseRange(Usable, Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoahPrivateFitting)
+    ->ArgName("input")
+    ->DenseRange(Usable, Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 // A Cadmo session's program text as the cloud's simulation reads it, or one
 // filled with line feeds to 64 MiB.
@@ -312,7 +366,11 @@ void BM_CloudProgramText(benchmark::State &state)
         benchmark::DoNotOptimize(result = tidewell.readPgmForSimulation(text, 0));
     state.SetLabel("result " + std::to_string(result));
 }
-BENCHMARK(BM_CloudProgramText)->ArgName("input")->Arg(Usable)->Arg(Oversized)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudProgramText)
+    ->ArgName("input")
+    ->Arg(Usable)
+    ->Arg(Oversized)
+    ->Unit(benchmark::kMillisecond);
 
 // The name of a file that comes with the program: within the folder, climbing
 // out, absolute, or a link within the folder to a file outside it.
@@ -325,7 +383,8 @@ void BM_ProgramFileName(benchmark::State &state)
     write(folder.filePath("program/eg.pgm"), "x");
     write(folder.filePath("outside.pgm"), "x");
     QFile::link(folder.filePath("outside.pgm"), folder.filePath("program/link.pgm"));
-    const QString names[] = {"eg.pgm", "../outside.pgm", folder.filePath("outside.pgm"), "link.pgm"};
+    const QString names[]
+        = { "eg.pgm", "../outside.pgm", folder.filePath("outside.pgm"), "link.pgm" };
     const QString name = names[state.range(0)];
     const QString program = folder.filePath("program");
     for (auto _ : state)
@@ -344,8 +403,8 @@ void BM_ServerLocation(benchmark::State &state)
     write(folder.filePath("program/libServer.so"), "x");
     write(folder.filePath("libServer.so"), "x");
     QFile::link(folder.filePath("libServer.so"), folder.filePath("program/libLinked.so"));
-    const QString paths[] = {folder.filePath("program/libServer.so"), folder.filePath("libServer.so"),
-                             folder.filePath("program/libLinked.so")};
+    const QString paths[] = { folder.filePath("program/libServer.so"),
+        folder.filePath("libServer.so"), folder.filePath("program/libLinked.so") };
     const QString path = paths[state.range(0)];
     for (auto _ : state)
         benchmark::DoNotOptimize(com::InprocServers::isTrustedLocation(path));

@@ -2,11 +2,12 @@
 
 #include "chipcore/halcyra/halcyra.h"
 
-namespace {
+namespace
+{
 
 Halcyra_Target target()
 {
-    Halcyra_Target t{};
+    Halcyra_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;

@@ -9,7 +9,8 @@
 #include "drivers/halcyra450/halcyra450model.h"
 #include "drivers/halcyra450/halcyra450state.h"
 
-namespace {
+namespace
+{
 
 using halcyra450::state;
 
@@ -23,7 +24,7 @@ void prepare()
 
 Halcyra450_Target target()
 {
-    Halcyra450_Target t{};
+    Halcyra450_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 22.0f + k;
         t.sng80[k] = 14.0f + k;
@@ -48,7 +49,8 @@ void bareResponse(int16_t level, float *out)
     float f = 198.425f;
     for (int i = 0; i < frPointCount; ++i) {
         const float w = 2.0f * 3.14159f * f;
-        const float in = std::pow(10.0f, (defaultMicResponse[i] - 74.0f + level) / 20.0f) * 1e6f * gain;
+        const float in
+            = std::pow(10.0f, (defaultMicResponse[i] - 74.0f + level) / 20.0f) * 1e6f * gain;
         v[i] = in * w * w / std::sqrt(std::pow(w, 4.0f) + wc4);
         for (int c = 0; c < channelCount; ++c) {
             const bool own = i >= channelStart[c] && i < channelStart[c + 1];
@@ -59,12 +61,18 @@ void bareResponse(int16_t level, float *out)
     const float ratio = 1.0f;
     float band[bandCount];
     for (int k = 0; k < bandCount; ++k) {
-        const float l = 20.0f * std::log10(channel[k < 2 ? 0 : k < 4 ? 1 : k < 8 ? 2 : 3] / 17952.0f) - 30.0f;
+        const float l = 20.0f
+                * std::log10(channel[k < 2   ? 0
+                                     : k < 4 ? 1
+                                     : k < 8 ? 2
+                                             : 3]
+                    / 17952.0f)
+            - 30.0f;
         band[k] = (k == 0 ? -18.0f : -6.0f) - std::max(l, 0.0f) * (1.0f - 1.0f / ratio);
     }
-    const Skirt *skirts[] = {&skirt1, &skirt2, &skirt3, &skirt4};
-    constexpr int highBand[] = {3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7,
-                                8, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 11};
+    const Skirt *skirts[] = { &skirt1, &skirt2, &skirt3, &skirt4 };
+    constexpr int highBand[] = { 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8,
+        8, 9, 9, 9, 10, 10, 10, 11, 11, 11 };
     const float limit = static_cast<float>(std::pow(10.0, -0.2)) * 883883.0f;
     for (int i = 0; i < frPointCount; ++i) {
         float q = band[highBand[std::max(i - 33, 0)]];
@@ -78,8 +86,8 @@ void bareResponse(int16_t level, float *out)
             q = 20.0f * std::log10(sum);
         }
         const float a = std::min(limit, std::pow(10.0f, (43.0f + q) / 20.0f) * v[i]);
-        out[i] = 20.0f * static_cast<float>(std::log10(static_cast<double>(a / 32000.0f))) + defaultRecResponse[i]
-                 - 11.0f;
+        out[i] = 20.0f * static_cast<float>(std::log10(static_cast<double>(a / 32000.0f)))
+            + defaultRecResponse[i] - 11.0f;
     }
     for (int i = 1; i < frPointCount - 1; ++i)
         out[i] = (1.0561f * out[i - 1] + out[i] + 0.9439f * out[i + 1]) / 3.0f;

@@ -9,12 +9,14 @@
 
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 QStringList halcyraKeys()
 {
-    QStringList keys{"input_mux", "preamp_gain0", "preamp_gain1", "CRL", "CRH", "threshold", "Mic_Expansion",
-                     "Low_Cut", "High_Cut", "FB_Notch", "matrix_gain", "MPO_level", "Cal_Input", "Mic_Cal"};
+    QStringList keys { "input_mux", "preamp_gain0", "preamp_gain1", "CRL", "CRH", "threshold",
+        "Mic_Expansion", "Low_Cut", "High_Cut", "FB_Notch", "matrix_gain", "MPO_level", "Cal_Input",
+        "Mic_Cal" };
     for (int n = 1; n <= 12; ++n)
         keys << QString("BEQ%1_gain").arg(n);
     return keys;

@@ -16,7 +16,8 @@
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
 
-namespace {
+namespace
+{
 
 using namespace slotinstruments;
 
@@ -26,7 +27,7 @@ void setUpStandIns(platform::ManualClock &clock)
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "bench_instrument_slot";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         new QCoreApplication(argc, argv);
     }
     useStandIns(clock);
@@ -34,10 +35,10 @@ void setUpStandIns(platform::ManualClock &clock)
 
 // The fixed waits of one session, as the clock counted them.
 void reportWaits(benchmark::State &state, const platform::ManualClock &clock, uint64_t sleptBefore,
-                 int64_t sessions)
+    int64_t sessions)
 {
-    state.counters["waits_ms"] =
-        benchmark::Counter(double(clock.sleptMs() - sleptBefore) / double(sessions ? sessions : 1));
+    state.counters["waits_ms"] = benchmark::Counter(
+        double(clock.sleptMs() - sleptBefore) / double(sessions ? sessions : 1));
 }
 
 void runSlot(benchmark::State &state, GenericAmp &amp, platform::ManualClock &clock)
@@ -55,11 +56,12 @@ void runSlot(benchmark::State &state, GenericAmp &amp, platform::ManualClock &cl
 }
 
 // One family's instrument, prepared on the left channel, through a fresh slot.
-template <typename Instrument, typename Prepare> void benchFamily(benchmark::State &state, Prepare prepare)
+template <typename Instrument, typename Prepare>
+void benchFamily(benchmark::State &state, Prepare prepare)
 {
     platform::ManualClock clock;
     setUpStandIns(clock);
-    Instrument instrument{0};
+    Instrument instrument { 0 };
     prepare(instrument);
     GenericAmp amp;
     runSlot(state, amp, clock);
@@ -67,13 +69,15 @@ template <typename Instrument, typename Prepare> void benchFamily(benchmark::Sta
 
 void BM_SlotSessionTarnNR(benchmark::State &state)
 {
-    benchFamily<platform::TarnNRInstrument>(state, [](auto &instrument) { prepareTarnFrames(instrument, 16); });
+    benchFamily<platform::TarnNRInstrument>(
+        state, [](auto &instrument) { prepareTarnFrames(instrument, 16); });
 }
 BENCHMARK(BM_SlotSessionTarnNR);
 
 void BM_SlotSessionHalcyra(benchmark::State &state)
 {
-    benchFamily<platform::HalcyraInstrument>(state, [](auto &instrument) { prepareTarnFrames(instrument, 18); });
+    benchFamily<platform::HalcyraInstrument>(
+        state, [](auto &instrument) { prepareTarnFrames(instrument, 18); });
 }
 BENCHMARK(BM_SlotSessionHalcyra);
 
@@ -97,13 +101,15 @@ BENCHMARK(BM_SlotSessionVelion8);
 
 void BM_SlotSessionVelion4(benchmark::State &state)
 {
-    benchFamily<platform::Velion4Instrument>(state, [](auto &instrument) { prepareVelion(instrument, 21); });
+    benchFamily<platform::Velion4Instrument>(
+        state, [](auto &instrument) { prepareVelion(instrument, 21); });
 }
 BENCHMARK(BM_SlotSessionVelion4);
 
 void BM_SlotSessionVelion6(benchmark::State &state)
 {
-    benchFamily<platform::Velion6Instrument>(state, [](auto &instrument) { prepareVelion(instrument, 20); });
+    benchFamily<platform::Velion6Instrument>(
+        state, [](auto &instrument) { prepareVelion(instrument, 20); });
 }
 BENCHMARK(BM_SlotSessionVelion6);
 
@@ -118,7 +124,7 @@ void BM_BareTarnNRReadLoadLock(benchmark::State &state)
 {
     platform::ManualClock clock;
     setUpStandIns(clock);
-    platform::TarnNRInstrument instrument{0};
+    platform::TarnNRInstrument instrument { 0 };
     prepareTarnFrames(instrument, 16);
     TarnNR library;
     library.Set_interface_type(0);

@@ -10,7 +10,8 @@
 #include "database/clienttablemodel.h"
 #include "database/databasefunctions.h"
 
-namespace {
+namespace
+{
 
 // A view shows what the model fetched first; a keystroke waits for this much.
 constexpr int firstFetch = 256;
@@ -22,7 +23,7 @@ QSqlDatabase clientDatabase(int clients)
 {
     static int argc = 1;
     static char name[] = "bench_clientsearch";
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
     const QString connection = QString("clients%1").arg(clients);
@@ -35,10 +36,11 @@ QSqlDatabase clientDatabase(int clients)
     db.open();
     DatabaseFunctions(db).createTables();
     QSqlQuery query(db);
-    query.exec(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) "
-                       "SELECT 'Client' || (i % 97), 'Family' || ((i * 7919) % %1), 'P-' || i, '1' FROM n")
-                   .arg(clients));
+    query.exec(
+        QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) "
+                "SELECT 'Client' || (i % 97), 'Family' || ((i * 7919) % %1), 'P-' || i, '1' FROM n")
+            .arg(clients));
     return db;
 }
 
@@ -47,8 +49,8 @@ struct Search {
     const char *firstName;
     const char *lastName;
 };
-const Search commonTerm{"t1", ""};
-const Search rareTerm{"", "y1234"};
+const Search commonTerm { "t1", "" };
+const Search rareTerm { "", "y1234" };
 
 // The keystroke as the client list runs it: the model's new selection, sorted
 // by last name, and the rows a view shows first.
@@ -66,8 +68,14 @@ void BM_SearchKeystroke(benchmark::State &state, Search search)
     }
     state.counters["listed"] = listed;
 }
-BENCHMARK_CAPTURE(BM_SearchKeystroke, common, commonTerm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchKeystroke, rare, rareTerm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, common, commonTerm)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, rare, rareTerm)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // The bare LIKE query on the same database, for the box that holds the term,
 // the first rows read as the view reads them.
@@ -75,9 +83,10 @@ void BM_SearchKeystrokeBareQuery(benchmark::State &state, Search search)
 {
     const QSqlDatabase db = clientDatabase(int(state.range(0)));
     const bool byFirstName = *search.firstName != 0;
-    const QString statement = QString("SELECT * FROM tblPatientInfo WHERE IFNULL(%1,'') LIKE ? ESCAPE '\\' "
-                                      "ORDER BY LastName ASC")
-                                  .arg(byFirstName ? "FirstName" : "LastName");
+    const QString statement
+        = QString("SELECT * FROM tblPatientInfo WHERE IFNULL(%1,'') LIKE ? ESCAPE '\\' "
+                  "ORDER BY LastName ASC")
+              .arg(byFirstName ? "FirstName" : "LastName");
     const QString pattern = QString("%%1%").arg(byFirstName ? search.firstName : search.lastName);
     int listed = 0;
     for (auto _ : state) {
@@ -97,6 +106,9 @@ BENCHMARK_CAPTURE(BM_SearchKeystrokeBareQuery, common, commonTerm)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchKeystrokeBareQuery, rare, rareTerm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchKeystrokeBareQuery, rare, rareTerm)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // The factory program of the left ear, with default responses.
 void prepare()
@@ -19,7 +20,7 @@ void prepare()
 
 TarnNR_Target target()
 {
-    TarnNR_Target t{};
+    TarnNR_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;
@@ -38,14 +39,16 @@ void bareResponse(int16_t level, float *out)
     const float corner4 = std::pow(400.0f * 3.14159f, 4.0f);
     const float ratio = static_cast<float>(std::pow(2.0, 1.0 / 12.0));
     float drive[65];
-    float sums[4] = {0, 0, 0, 0};
+    float sums[4] = { 0, 0, 0, 0 };
     float f = 198.425f;
     for (int i = 0; i < 65; ++i) {
         const float omega = 3.14159f * 2.0f * f;
-        const float input = std::pow(10.0f, (defaultMicResponse[i] - 74.0f + level) / 20.0f) * 1000000.0f * preamp;
+        const float input = std::pow(10.0f, (defaultMicResponse[i] - 74.0f + level) / 20.0f)
+            * 1000000.0f * preamp;
         drive[i] = input * std::pow(omega, 2.0f) / std::sqrt(std::pow(omega, 4.0f) + corner4);
         for (int c = 0; c < 4; ++c)
-            sums[c] += drive[i] * (i >= channelStart[c] && i < channelStart[c + 1] ? 1.0f : foreignChannelWeight);
+            sums[c] += drive[i]
+                * (i >= channelStart[c] && i < channelStart[c + 1] ? 1.0f : foreignChannelWeight);
         f *= ratio;
     }
     const float cr = 1.0f;
@@ -55,7 +58,7 @@ void bareResponse(int16_t level, float *out)
         const float l = 20.0f * std::log10(sums[c] / 17952.0f) - 30.0f;
         bands[k] = (k == 0 ? -18.0f : -6.0f) + (l > 0.0f ? -l * (1.0f - 1.0f / cr) : 0.0f);
     }
-    const Skirt *skirts[] = {&skirt1, &skirt2, &skirt3, &skirt4};
+    const Skirt *skirts[] = { &skirt1, &skirt2, &skirt3, &skirt4 };
     const float limit = static_cast<float>(std::pow(10.0, -4.0 / 20.0)) * 883883.0f;
     for (int i = 0; i < 65; ++i) {
         float q;
@@ -63,17 +66,26 @@ void bareResponse(int16_t level, float *out)
             float sum = 0.0f;
             for (int b = 0; b < 4; ++b) {
                 if (i >= skirts[b]->first && i < skirts[b]->first + skirts[b]->count)
-                    sum += std::pow(10.0f, (bands[b] + skirts[b]->values[i - skirts[b]->first]) / 20.0f);
+                    sum += std::pow(
+                        10.0f, (bands[b] + skirts[b]->values[i - skirts[b]->first]) / 20.0f);
             }
             q = 20.0f * std::log10(sum);
         } else {
-            q = bands[i < 38 ? 3 : i < 42 ? 4 : i < 45 ? 5 : i < 48 ? 6 : i < 52 ? 7 : i < 56 ? 8 : i < 59 ? 9 : i < 62 ? 10 : 11];
+            q = bands[i < 38 ? 3
+                    : i < 42 ? 4
+                    : i < 45 ? 5
+                    : i < 48 ? 6
+                    : i < 52 ? 7
+                    : i < 56 ? 8
+                    : i < 59 ? 9
+                    : i < 62 ? 10
+                             : 11];
         }
         float a = std::pow(10.0f, (-15.0f + 58.0f + q) / 20.0f) * drive[i];
         if (limit < a)
             a = limit;
         out[i] = 20.0f * static_cast<float>(std::log10(static_cast<double>(a / 32000.0f)))
-                 + defaultRecResponse[i] + 10.0f - 21.0f;
+            + defaultRecResponse[i] + 10.0f - 21.0f;
     }
     for (int i = 1; i < 64; ++i)
         out[i] = (1.0561f * out[i - 1] + out[i] + 0.9439f * out[i + 1]) / 3.0f;

@@ -15,7 +15,8 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 
-namespace {
+namespace
+{
 
 #define TARNNR(name) (*reinterpret_cast<decltype(&::name)>(library().resolve(#name)))
 
@@ -40,7 +41,7 @@ void prepareInstrument()
     for (int w = 0; w < 30; w += 6)
         i.memory[w] = 0x7000;
     i.writeImageChecksum();
-    i.manufacturing = {5, 0x0203, 16, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+    i.manufacturing = { 5, 0x0203, 16, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
     i.writeManufacturingChecksum();
     i.install();
 }
@@ -48,7 +49,7 @@ void prepareInstrument()
 // One fitting session as krt runs it once the interface is open.
 bool session()
 {
-    TarnNR_Detect_data detect{};
+    TarnNR_Detect_data detect {};
     return TARNNR(Connected)() == 0 && TARNNR(Detect)(&detect) == 0 && TARNNR(Read)(-1) == 0
         && TARNNR(Load)(-1) == 0 && TARNNR(Lock)() == 0;
 }
@@ -65,7 +66,8 @@ void runSession(benchmark::State &state, int16_t type)
     TARNNR(Set_interface_type)(type);
     // The block image outlives Initialize; one load makes it and the fresh
     // configuration's checksum agree again before the sessions start.
-    const bool opened = TARNNR(Initialize)() == 0 && TARNNR(Set_RL_channel)(0) == 0 && TARNNR(Load)(-1) == 0;
+    const bool opened
+        = TARNNR(Initialize)() == 0 && TARNNR(Set_RL_channel)(0) == 0 && TARNNR(Load)(-1) == 0;
     const uint64_t openWaits = clock.sleptMs();
     uint64_t sessions = 0;
     for (auto _ : state) {
@@ -81,7 +83,8 @@ void runSession(benchmark::State &state, int16_t type)
     platform::setProgramFolder("");
     platform::setClock(nullptr);
     state.counters["open_wait_ms"] = static_cast<double>(openWaits);
-    state.counters["session_wait_ms"] = sessions ? static_cast<double>(clock.sleptMs() - openWaits) / sessions : 0;
+    state.counters["session_wait_ms"]
+        = sessions ? static_cast<double>(clock.sleptMs() - openWaits) / sessions : 0;
 }
 
 void BM_SessionSimulation(benchmark::State &state)

@@ -17,9 +17,10 @@
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 
-namespace {
+namespace
+{
 
-const int levels[] = {50, 65, 80};
+const int levels[] = { 50, 65, 80 };
 constexpr int historySteps = 50;
 
 // Another gain each time; the response cache is emptied, so every curve is
@@ -34,8 +35,9 @@ void BM_UpdateCycleBothEars(benchmark::State &state)
     MainWindow window;
     Tuning &tuning = *window.tuningScreen();
     tuning.resize(1200, 800);
-    QImage image(tuning.graphLeft()->size().expandedTo(QSize(500, 300)), QImage::Format_ARGB32_Premultiplied);
-    for (int side : {0, 1})
+    QImage image(tuning.graphLeft()->size().expandedTo(QSize(500, 300)),
+        QImage::Format_ARGB32_Premultiplied);
+    for (int side : { 0, 1 })
         Tuning::loadTuningArrays(side);
     int step = 0;
     for (auto _ : state) {
@@ -46,9 +48,9 @@ void BM_UpdateCycleBothEars(benchmark::State &state)
             window.undo.reset();
             state.ResumeTiming();
         }
-        for (int side : {0, 1})
+        for (int side : { 0, 1 })
             changeBand(side, step);
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
             amp->clearFRArrayCache();
         tuning.dataUpdate();
         tuning.graphLeft()->render(&image);
@@ -63,7 +65,7 @@ void BM_BareResponseModelsBothEars(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         ++step;
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->set_current_param("BEQ6_gain", 10 + step % 8);
             for (int level : levels)
                 amp->Get_FR_Array(short(level));

@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "app/quilldata.h"
@@ -22,21 +22,22 @@
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 
-namespace {
+namespace
+{
 
 const QRect area(0, 0, 800, 500);
 
 void fillSlot(GenericAmp &amp, int type)
 {
     amp.currentAmpType = type;
-    for (int level : {50, 80}) {
+    for (int level : { 50, 80 }) {
         QVector<float> response;
         for (int i = 0; i <= 64; ++i)
             response.append(float(level + 30 * std::sin(3.14159 * i / 72.0) - (level - 50) * 0.3));
         amp.frArrays[level] = response;
     }
-    amp.targetCurve50 = {10, 12, 18, 22, 25, 27, 30, 32, 30, 25, 20};
-    amp.targetCurve80 = {2, 4, 9, 12, 15, 17, 20, 22, 20, 16, 12};
+    amp.targetCurve50 = { 10, 12, 18, 22, 25, 27, 30, 32, 30, 25, 20 };
+    amp.targetCurve80 = { 2, 4, 9, 12, 15, 17, 20, 22, 20, 16, 12 };
 }
 
 void prepare()
@@ -54,7 +55,7 @@ void BM_GraphRepaintBothEars(benchmark::State &state)
     TuningGraph right(nullptr, "Prefitting", 1);
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        for (TuningGraph *graph : {&left, &right}) {
+        for (TuningGraph *graph : { &left, &right }) {
             QPainter painter(&image);
             graph->drawCurves(painter, area);
         }
@@ -73,22 +74,25 @@ void drawBare(QPainter &painter, const GenericAmp &amp)
     const QRect plot(80, 38, 680, 400);
     painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.85));
     painter.drawRect(plot);
-    for (int k : {4, 16, 28, 40, 52, 64}) {
+    for (int k : { 4, 16, 28, 40, 52, 64 }) {
         const int x = plot.left() + plot.width() * k / 65;
         painter.drawLine(x, plot.bottom(), x, plot.top());
-        painter.drawText(QRect(x - 400, plot.bottom() + 6, 800, 800), Qt::AlignTop | Qt::AlignHCenter, "1k");
+        painter.drawText(
+            QRect(x - 400, plot.bottom() + 6, 800, 800), Qt::AlignTop | Qt::AlignHCenter, "1k");
     }
     for (int i = 0; i <= 9; ++i) {
         const int y = plot.top() + plot.height() * i / 9;
         painter.drawLine(plot.left(), y, plot.right(), y);
-        painter.drawText(QRect(0, y - 400, plot.left() - 7, 800), Qt::AlignRight | Qt::AlignVCenter, "70 ");
+        painter.drawText(
+            QRect(0, y - 400, plot.left() - 7, 800), Qt::AlignRight | Qt::AlignVCenter, "70 ");
     }
     painter.setClipRect(plot);
-    for (const QVector<float> &values : {amp.frArrays.value(50), amp.frArrays.value(80), amp.frArrays.value(50),
-                                         amp.frArrays.value(80)}) {
+    for (const QVector<float> &values : { amp.frArrays.value(50), amp.frArrays.value(80),
+             amp.frArrays.value(50), amp.frArrays.value(80) }) {
         QPointF points[65];
         for (int i = 0; i <= 64; ++i)
-            points[i] = QPointF(plot.left() + plot.width() * i / 64.0, plot.bottom() - values.value(i) * 2);
+            points[i] = QPointF(
+                plot.left() + plot.width() * i / 64.0, plot.bottom() - values.value(i) * 2);
         painter.setPen(QPen(Qt::green, 2));
         painter.drawPolyline(points, 65);
     }
@@ -100,7 +104,7 @@ void BM_BarePainterBaseline(benchmark::State &state)
     prepare();
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        for (const GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (const GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             QPainter painter(&image);
             drawBare(painter, *amp);
         }
@@ -114,7 +118,7 @@ constexpr int moves = 20;
 void send(QWidget &widget, QEvent::Type type, const QPoint &at)
 {
     QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -135,7 +139,7 @@ void runDrag(benchmark::State &state)
             const int direction = move % 2 == 0 ? -1 : 1;
             send(graph, QEvent::MouseButtonPress, QPoint(400, 250));
             graph.bandDrag = true;
-            graph.selectedBands = {5};
+            graph.selectedBands = { 5 };
             send(graph, QEvent::MouseMove, QPoint(400, 250 + direction * stepPixels));
             send(graph, QEvent::MouseButtonRelease, QPoint(400, 250 + direction * stepPixels));
             glb_data.ha1.clearFRArrayCache();
@@ -167,7 +171,7 @@ void BM_BareModelsOfTwentyMoves(benchmark::State &state)
     for (auto _ : state) {
         for (int move = 0; move < moves; ++move) {
             glb_data.ha1.set_current_param("BEQ6_gain", 10 + move % 2);
-            for (int level : {50, 65, 80})
+            for (int level : { 50, 65, 80 })
                 glb_data.ha1.Get_FR_Array(short(level));
             glb_data.ha1.clearFRArrayCache();
         }

@@ -14,7 +14,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // The resident set of the process in MB.
 double residentMegabytes()
@@ -83,7 +84,8 @@ void BM_SameFittingWithoutScreens(benchmark::State &state)
                 amp.setAmpType(ampType);
                 amp.noLiveInstrument = false;
                 amp.Read(-1);
-                const int *levels = amp.getSide() == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
+                const int *levels
+                    = amp.getSide() == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
                 for (int program = 0; program < amp.getProgramCount(); ++program)
                     amp.ziderAzi(levels, program);
                 amp.Set_Params();
@@ -94,7 +96,7 @@ void BM_SameFittingWithoutScreens(benchmark::State &state)
         }
         state.PauseTiming();
         state.counters["rss_MB"] = residentMegabytes();
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->closeAll();
             amp->setAmpType(-1);
         }

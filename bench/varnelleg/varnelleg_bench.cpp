@@ -2,7 +2,8 @@
 
 #include "chipcore/varnelleg/varnelleg.h"
 
-namespace {
+namespace
+{
 
 // A driver with the simulated instrument's maps and a realistic microphone.
 void prepare(VarnellEG &driver)
@@ -23,7 +24,7 @@ BENCHMARK(BM_VarnellEGResponse);
 
 void BM_VarnellEGAutoFit(benchmark::State &state)
 {
-    EG_Target t{};
+    EG_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;

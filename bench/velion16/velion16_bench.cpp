@@ -3,7 +3,8 @@
 #include "chipcore/velion16/velion16.h"
 #include "chipcore/velion16/velion16modeller.h"
 
-namespace {
+namespace
+{
 
 // One 65-point response through the driver: the map copies, the input filter
 // and the model.
@@ -27,8 +28,8 @@ void modelResponse(benchmark::State &state)
     Velion16Modeller modeller;
     modeller.setConfigAndParams(driver.getConfig(), driver.getParams());
     modeller.setStatus(driver.getStatus());
-    FrArray input{};
-    FrArray receiver{};
+    FrArray input {};
+    FrArray receiver {};
     modeller.setInputs(input.data(), receiver.data(), 0, driver.getRecSaturation(), 24);
     for (auto _ : state)
         benchmark::DoNotOptimize(modeller.getFRArray(65));

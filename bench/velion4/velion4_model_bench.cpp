@@ -7,7 +7,8 @@
 #include "drivers/velion4/velion4model.h"
 #include "drivers/velion4/velion4state.h"
 
-namespace {
+namespace
+{
 
 // A fit runs the model once at 90 dB, once for the matrix gain, once per band
 // from band 2 on, and seven times for each cut.
@@ -22,7 +23,7 @@ void prepare()
 
 Velion4_Target target()
 {
-    Velion4_Target t{};
+    Velion4_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;
@@ -46,11 +47,13 @@ void bareResponse(int16_t level, float *out)
     float f = 198.425f;
     for (int i = 0; i < 65; ++i, f *= step) {
         const float w = 2 * 3.14159f * f;
-        const float input = std::pow(10.0f, (defaultMicResponse[i] - 74.0f + level) / 20.0f) * 1000000.0f * preamp;
+        const float input = std::pow(10.0f, (defaultMicResponse[i] - 74.0f + level) / 20.0f)
+            * 1000000.0f * preamp;
         drive[i] = input * w * w / std::sqrt(w * w * w * w + corner4);
     }
     for (int i = 0; i < 65; ++i) {
-        const float v = std::fmin(std::pow(10.0f, (-15.0f + 58.0f - 6.0f) / 20.0f) * drive[i], limit);
+        const float v
+            = std::fmin(std::pow(10.0f, (-15.0f + 58.0f - 6.0f) / 20.0f) * drive[i], limit);
         out[i] = 20 * std::log10(v / 32000.0f) + defaultRecResponse[i] + 10 - 21;
     }
     for (int i = 1; i < 64; ++i)

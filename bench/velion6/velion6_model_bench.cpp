@@ -7,7 +7,8 @@
 #include "drivers/velion6/velion6model.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace {
+namespace
+{
 
 // A fit runs the model once at 90 dB, once for the matrix gain and once per band
 // from band 2 on.
@@ -22,7 +23,7 @@ void prepare()
 
 Velion6_Target target()
 {
-    Velion6_Target t{};
+    Velion6_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
         t.sng80[k] = 12.0f + k;
@@ -36,7 +37,7 @@ Velion6_Target target()
 // channel means, twelve flat band weights per point, no records or look-ups.
 void bareResponse(int16_t level, float *out)
 {
-    static const int first[7] = {0, 24, 38, 46, 51, 57, 65};
+    static const int first[7] = { 0, 24, 38, 46, 51, 57, 65 };
     const float preamp = std::pow(10.0f, 21.0f / 20.0f);
     const float bandGain = std::pow(10.0f, -4.0f / 20.0f);
     float drive[65];
@@ -47,7 +48,8 @@ void bareResponse(int16_t level, float *out)
         float acc = 0;
         for (int i = 0; i < 65; ++i)
             acc += drive[i] * (i >= first[k] && i < first[k + 1] ? 1.0f : 0.000001f);
-        levels[k] = 20.0f * std::log10(acc / static_cast<float>(first[k + 1] - first[k]) / 159.6277f);
+        levels[k]
+            = 20.0f * std::log10(acc / static_cast<float>(first[k + 1] - first[k]) / 159.6277f);
     }
     benchmark::DoNotOptimize(levels);
     for (int i = 0; i < 65; ++i) {
@@ -55,7 +57,8 @@ void bareResponse(int16_t level, float *out)
         for (int b = 0; b < 12; ++b)
             h += bandGain * (1.0f / 12.0f);
         const float curve = 20.0f * std::log10(h * 12.0f);
-        const float v = std::fmin(drive[i] * std::pow(10.0f, (58.0f - 15.0f + curve) / 20.0f), 883883.0f);
+        const float v
+            = std::fmin(drive[i] * std::pow(10.0f, (58.0f - 15.0f + curve) / 20.0f), 883883.0f);
         out[i] = 20.0f * std::log10(v / 32000.0f) + 110.0f - 21.0f;
     }
 }

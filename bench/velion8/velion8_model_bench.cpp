@@ -8,7 +8,8 @@
 #include "drivers/velion8/velion8model.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace {
+namespace
+{
 
 // The first fit runs the model once at 90 dB, once for the volume and once per
 // band but band 1; the second also searches band 1.
@@ -22,8 +23,7 @@ void prepare()
     velion8::state().currentEar().activeProgram = 0;
 }
 
-template <typename Target>
-void fillTargets(Target &t)
+template <typename Target> void fillTargets(Target &t)
 {
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 20.0f + k;
@@ -34,7 +34,7 @@ void fillTargets(Target &t)
 
 Velion8_Target target()
 {
-    Velion8_Target t{};
+    Velion8_Target t {};
     fillTargets(t);
     t.MPO = 110;
     return t;
@@ -42,7 +42,7 @@ Velion8_Target target()
 
 Velion8_Target2 target2()
 {
-    Velion8_Target2 t{};
+    Velion8_Target2 t {};
     fillTargets(t);
     for (int16_t &mpo : t.MPO)
         mpo = 110;
@@ -72,7 +72,7 @@ struct Bare {
     {
         const float preamp = std::pow(10.0f, 21.0f / 20.0f);
         std::array<float, 65> drive;
-        std::array<float, 8> sums{};
+        std::array<float, 8> sums {};
         for (int j = 0; j < 65; ++j) {
             drive[j] = std::pow(10.0f, (mic[j] - 74.0f + level) / 20.0f) * 1000000.0f * preamp;
             for (int c = 0; c < 8; ++c)
@@ -89,7 +89,8 @@ struct Bare {
             float z = 0.0f;
             for (int k = 0; k < 12; ++k)
                 z += factors[k] * drive[j] * bandWeights[k][j];
-            const float o = std::fmin(std::pow(10.0f, (-15.0f + 58.0f + 20.0f * std::log10(z)) / 20.0f), limit);
+            const float o = std::fmin(
+                std::pow(10.0f, (-15.0f + 58.0f + 20.0f * std::log10(z)) / 20.0f), limit);
             out[j] = 20.0f * std::log10(o / 32000.0f) + rec[j] - 21.0f;
         }
     }

@@ -13,7 +13,8 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/velion8sim/velion8instrument.h"
 
-namespace {
+namespace
+{
 
 constexpr int readBlocks = 19;
 constexpr int frameBytes = 10;
@@ -36,7 +37,7 @@ struct Setup {
     ~Setup() { platform::setClock(nullptr); }
 
     platform::ManualClock clock;
-    platform::Velion8Instrument instrument{0};
+    platform::Velion8Instrument instrument { 0 };
 };
 
 // The whole read of an instrument: 19 frames built, exchanged, checked and

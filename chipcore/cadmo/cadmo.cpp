@@ -7,11 +7,12 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/librarysettings.h"
 
-namespace {
+namespace
+{
 
 // Five 192-bit programs in nineteen blocks, eighteen of them written; command
 // code 84, which the chip answers as 0x2A.
-constexpr PackedFamily family = {5, 16, 192, 16, 19, 18, 84, 0x2A, typeCadmo, 10};
+constexpr PackedFamily family = { 5, 16, 192, 16, 19, 18, 84, 0x2A, typeCadmo, 10 };
 constexpr int32_t programCount = family.programs;
 // The start bit handed to the program operations is the program's bit 16.
 constexpr int32_t programStartOffset = 16;
@@ -88,24 +89,25 @@ const std::vector<PackedField> &summedMdaFields()
 // The fields of block 18, which is read but never written.
 const std::vector<PackedField> &readOnlyMdaFields()
 {
-    static const std::vector<PackedField> fields = {
-        {"VC_pos", 1168, 16}, {"PlatformID", 1184, 16}, {"AlgVer_Minor", 1200, 8}, {"AlgVer_Major", 1208, 8}};
+    static const std::vector<PackedField> fields = { { "VC_pos", 1168, 16 },
+        { "PlatformID", 1184, 16 }, { "AlgVer_Minor", 1200, 8 }, { "AlgVer_Major", 1208, 8 } };
     return fields;
 }
 
 // Changed through setMda only with the write guard: calibration and the
 // manufacturer's reserved word.
-const char *const guardedMda[] = {"reserved1", "Dir_Spacing", "Cal_Input", "Mic_Cal"};
+const char *const guardedMda[] = { "reserved1", "Dir_Spacing", "Cal_Input", "Mic_Cal" };
 // Never changed through setMda: the instrument's identity.
-const char *const identityMda[] = {"PlatformID", "AlgVer_Minor", "AlgVer_Major"};
+const char *const identityMda[] = { "PlatformID", "AlgVer_Minor", "AlgVer_Major" };
 
-const char *const channelNames[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
+const char *const channelNames[] = { "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8" };
 
 const LimitsMap &programLimitTable()
 {
     static const LimitsMap limits = [] {
-        LimitsMap l = {{"input_mux", 15},  {"preamp_gain0", 7},    {"preamp_gain1", 7}, {"matrix_gain", 47},
-                       {"FBC_Enable", 1}, {"Noise_Reduction", 7}, {"TimeConstants", 31}};
+        LimitsMap l = { { "input_mux", 15 }, { "preamp_gain0", 7 }, { "preamp_gain1", 7 },
+            { "matrix_gain", 47 }, { "FBC_Enable", 1 }, { "Noise_Reduction", 7 },
+            { "TimeConstants", 31 } };
         for (const PackedField &f : beqFields())
             l[f.name] = 20;
         for (const char *c : channelNames) {
@@ -135,9 +137,10 @@ const LimitsMap &configLimitTable()
 const LimitsMap &mdaLimitTable()
 {
     static const LimitsMap limits = [] {
-        LimitsMap l = {{"Mic_Cal", 31},      {"Cal_Input", 1},       {"Dir_Spacing", 7},  {"test", 65535},
-                       {"MANF_ID", 255},     {"reserved1", 65535},   {"reserved2", 65535}, {"VC_pos", 31},
-                       {"AlgVer_Minor", 255}, {"AlgVer_Major", 255}, {"PlatformID", 255}};
+        LimitsMap l = { { "Mic_Cal", 31 }, { "Cal_Input", 1 }, { "Dir_Spacing", 7 },
+            { "test", 65535 }, { "MANF_ID", 255 }, { "reserved1", 65535 }, { "reserved2", 65535 },
+            { "VC_pos", 31 }, { "AlgVer_Minor", 255 }, { "AlgVer_Major", 255 },
+            { "PlatformID", 255 } };
         for (int n = 1; n <= 10; ++n)
             l["MANF_reserve_" + std::to_string(n)] = 65535;
         return l;
@@ -164,10 +167,10 @@ void setStandardProgram(ParamsMap &program, int32_t matrixGain, int32_t feedback
     program["Noise_Reduction"] = 0;
 }
 
-const char *const simulatedDetectionKeys[] = {
-    "MANF_ID",        "AlgVer_Minor",   "AlgVer_Major",   "Platform_ID",    "reserved1",
-    "MANF_reserve_1", "MANF_reserve_2", "MANF_reserve_3", "MANF_reserve_4", "MANF_reserve_5",
-    "MANF_reserve_6", "MANF_reserve_7", "MANF_reserve_8", "MANF_reserve_9", "MANF_reserve_10"};
+const char *const simulatedDetectionKeys[]
+    = { "MANF_ID", "AlgVer_Minor", "AlgVer_Major", "Platform_ID", "reserved1", "MANF_reserve_1",
+          "MANF_reserve_2", "MANF_reserve_3", "MANF_reserve_4", "MANF_reserve_5", "MANF_reserve_6",
+          "MANF_reserve_7", "MANF_reserve_8", "MANF_reserve_9", "MANF_reserve_10" };
 
 } // namespace
 

@@ -18,7 +18,8 @@ class CadmoModeller;
 // keeps its own values there. Besides the image the chip offers a data log, a
 // volume-control start position, tones, a validation mode and an auto-save
 // flag kept in the image.
-class KRT_EXPORT Cadmo : public GenericPacked {
+class KRT_EXPORT Cadmo : public GenericPacked
+{
 public:
     Cadmo();
     Cadmo(const Cadmo &other);
@@ -63,8 +64,8 @@ private:
     void takeFittedMaps();
     // One command frame of bitCount bits with the payload words after the header;
     // on success bits holds the answer.
-    int16_t command(uint16_t code, uint16_t data, uint16_t bitCount, const std::vector<uint32_t> &payload,
-                    std::vector<uint8_t> &bits, const char *where);
+    int16_t command(uint16_t code, uint16_t data, uint16_t bitCount,
+        const std::vector<uint32_t> &payload, std::vector<uint8_t> &bits, const char *where);
 
     int16_t heldVcStart_ = 0;
     int16_t autoSave_ = 0;

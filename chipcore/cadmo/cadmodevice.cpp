@@ -7,7 +7,8 @@
 #include "chipcore/frames.h"
 #include "chipcore/shared/hiprosetup.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t readDataLogCommand = 5;
 constexpr uint16_t setVcStartCommand = 6;
@@ -81,12 +82,13 @@ int16_t Cadmo::getDataLog(int16_t version, Cadmo_DataLog *record)
     std::vector<uint32_t> words;
     for (int t = 0; t < dataLogTransfers; ++t) {
         std::vector<uint8_t> bits;
-        const int16_t result = command(readDataLogCommand, static_cast<uint16_t>(t), dataLogFrameBits, {}, bits, where);
+        const int16_t result = command(
+            readDataLogCommand, static_cast<uint16_t>(t), dataLogFrameBits, {}, bits, where);
         if (result != vxOK)
             return result;
         for (int j = 0; j < dataLogWordsPerTransfer; ++j)
-            words.push_back(bitsOperations_->bitsToInt(bits.data() + frames::wordFrameHeaderBits + dataLogWordBits * j,
-                                                       dataLogWordBits));
+            words.push_back(bitsOperations_->bitsToInt(
+                bits.data() + frames::wordFrameHeaderBits + dataLogWordBits * j, dataLogWordBits));
     }
     uint32_t sum = 0;
     for (int i = 0; i < dataLogValues; ++i) {
@@ -113,8 +115,8 @@ int16_t Cadmo::getVcStart(int16_t *position)
     const int16_t result = command(getVcStartCommand, 0, frames::wordFrameBits, {}, bits, where);
     if (result != vxOK)
         return result;
-    const auto n = static_cast<int16_t>(
-        bitsOperations_->bitsToInt(bits.data() + frames::wordFrameHeaderBits, frames::dataWordBits));
+    const auto n = static_cast<int16_t>(bitsOperations_->bitsToInt(
+        bits.data() + frames::wordFrameHeaderBits, frames::dataWordBits));
     *position = n < 0 ? 0 : std::min<int16_t>(n, largestVcStart);
     return vxOK;
 }
@@ -130,7 +132,8 @@ int16_t Cadmo::setVcStart(int16_t position)
     if (interfaceType_ == typeSimulation)
         return vxOK;
     std::vector<uint8_t> bits;
-    return command(setVcStartCommand, static_cast<uint16_t>(position), frames::wordFrameBits, {}, bits, where);
+    return command(
+        setVcStartCommand, static_cast<uint16_t>(position), frames::wordFrameBits, {}, bits, where);
 }
 
 int16_t Cadmo::playTone(int16_t first, int16_t second, int16_t third)
@@ -138,14 +141,15 @@ int16_t Cadmo::playTone(int16_t first, int16_t second, int16_t third)
     constexpr char where[] = "Cadmo::playTone";
     if (interfaceType_ == typeNone)
         return logError(vxNoProgrammer, where);
-    if (static_cast<uint16_t>(first) > largestToneFirst || static_cast<uint16_t>(second) > largestToneSecond
+    if (static_cast<uint16_t>(first) > largestToneFirst
+        || static_cast<uint16_t>(second) > largestToneSecond
         || static_cast<uint16_t>(third) > largestToneThird)
         return logError(vxBadArgument, where);
     if (interfaceType_ == typeSimulation)
         return vxOK;
     std::vector<uint8_t> bits;
-    const std::vector<uint32_t> payload = {static_cast<uint32_t>(first), static_cast<uint32_t>(second),
-                                           static_cast<uint32_t>(third), 0};
+    const std::vector<uint32_t> payload = { static_cast<uint32_t>(first),
+        static_cast<uint32_t>(second), static_cast<uint32_t>(third), 0 };
     return command(playToneCommand, 0, frames::wordFrameBits, payload, bits, where);
 }
 
@@ -159,7 +163,8 @@ int16_t Cadmo::setValidationMode(int16_t mode)
     if (interfaceType_ == typeSimulation)
         return vxOK;
     std::vector<uint8_t> bits;
-    return command(validationModeCommand, static_cast<uint16_t>(mode), frames::wordFrameBits, {}, bits, where);
+    return command(
+        validationModeCommand, static_cast<uint16_t>(mode), frames::wordFrameBits, {}, bits, where);
 }
 
 float *Cadmo::getFRArray(int16_t inputLevel)
@@ -203,13 +208,14 @@ void Cadmo::takeFittedMaps()
     storedPrograms_ = modeller_->getParams();
 }
 
-int16_t Cadmo::command(uint16_t code, uint16_t data, uint16_t bitCount, const std::vector<uint32_t> &payload,
-                       std::vector<uint8_t> &bits, const char *where)
+int16_t Cadmo::command(uint16_t code, uint16_t data, uint16_t bitCount,
+    const std::vector<uint32_t> &payload, std::vector<uint8_t> &bits, const char *where)
 {
     bits.assign(static_cast<std::size_t>(frames::frameBytes(bitCount)) * 8, 0);
     bitsOperations_->buildCommand(bits.data(), code, data);
     for (std::size_t w = 0; w < payload.size(); ++w)
-        intToBits(bits.data() + frames::wordFrameDataBit(static_cast<int>(w)), payload[w], frames::dataWordBits);
+        intToBits(bits.data() + frames::wordFrameDataBit(static_cast<int>(w)), payload[w],
+            frames::dataWordBits);
     std::vector<uint8_t> reply;
     return exchange(bitCount, bits, reply, where);
 }

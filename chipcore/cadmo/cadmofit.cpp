@@ -3,15 +3,17 @@
 #include "chipcore/cadmo/cadmokeys.h"
 #include "chipcore/cadmo/cadmomodeller.h"
 
-namespace {
+namespace
+{
 
 // The target index whose slope sets each channel's ratio.
-const int ratioTargets[CadmoModeller::channelCount] = {1, 2, 4, 5, 6, 7, 8, 9};
+const int ratioTargets[CadmoModeller::channelCount] = { 1, 2, 4, 5, 6, 7, 8, 9 };
 
 } // namespace
 
 CadmoFit::CadmoFit(CadmoFitSteps &steps, const Cadmo_Target &target)
-    : steps_(steps), target_(target)
+    : steps_(steps)
+    , target_(target)
 {
 }
 

@@ -8,7 +8,8 @@
 // output limits from the response at 90 dB, an overall attenuation and the band
 // gains from the response at 50 dB, and the compression ratios from the slope
 // between the two targets. Thresholds stay at 50 dB SPL.
-class CadmoFit {
+class CadmoFit
+{
 public:
     CadmoFit(CadmoFitSteps &steps, const Cadmo_Target &target);
     void run();

@@ -9,34 +9,35 @@
 #include "chipcore/cadmo/cadmomodeller.h"
 #include "chipcore/fitnumbers.h"
 
-namespace {
+namespace
+{
 
 // Upper limits of the ratio codes 0 to 14; anything at or above the last, and a
 // NaN, is code 15.
-const double ratioLimits[] = {1.04, 1.08, 1.15, 1.23, 1.3, 1.4, 1.5, 1.64,
-                              1.75, 1.9,  2.1,  2.35, 2.65, 3.0, 3.6};
+const double ratioLimits[]
+    = { 1.04, 1.08, 1.15, 1.23, 1.3, 1.4, 1.5, 1.64, 1.75, 1.9, 2.1, 2.35, 2.65, 3.0, 3.6 };
 
 } // namespace
 
-const int CadmoFitSteps::targetPoints[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+const int CadmoFitSteps::targetPoints[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
 std::array<CadmoFitSteps::BandTarget, 12> CadmoFitSteps::bandTargets(const float *sng50)
 {
     const float *t = sng50;
-    return {{
-        {1, 16, t[2]},
-        {0, 0, t[0]},
-        {2, 28, t[4]},
-        {3, 35, t[5]},
-        {4, 40, t[6]},
-        {5, 44, (t[6] + t[7]) * 0.5f},
-        {6, 47, t[7]},
-        {7, 50, (t[7] + t[8]) * 0.5f},
-        {8, 52, t[8]},
-        {9, 56, t[8] + (t[9] - t[8]) * 0.5f},
-        {10, 59, t[9]},
-        {11, 63, t[10]},
-    }};
+    return { {
+        { 1, 16, t[2] },
+        { 0, 0, t[0] },
+        { 2, 28, t[4] },
+        { 3, 35, t[5] },
+        { 4, 40, t[6] },
+        { 5, 44, (t[6] + t[7]) * 0.5f },
+        { 6, 47, t[7] },
+        { 7, 50, (t[7] + t[8]) * 0.5f },
+        { 8, 52, t[8] },
+        { 9, 56, t[8] + (t[9] - t[8]) * 0.5f },
+        { 10, 59, t[9] },
+        { 11, 63, t[10] },
+    } };
 }
 
 float CadmoFitSteps::limitResponse(const float *o90, int channel)
@@ -61,10 +62,13 @@ float CadmoFitSteps::limitResponse(const float *o90, int channel)
     }
 }
 
-CadmoFitSteps::CadmoFitSteps(ParamsMap &config, ParamsMap &mda, ParamsMap &program,
-                             int16_t platformId, Evaluate evaluate)
-    : config_(config), mda_(mda), program_(program), platformId_(platformId),
-      evaluate_(std::move(evaluate))
+CadmoFitSteps::CadmoFitSteps(
+    ParamsMap &config, ParamsMap &mda, ParamsMap &program, int16_t platformId, Evaluate evaluate)
+    : config_(config)
+    , mda_(mda)
+    , program_(program)
+    , platformId_(platformId)
+    , evaluate_(std::move(evaluate))
 {
 }
 

@@ -10,7 +10,8 @@
 // The steps both Cadmo fits are made of. They work on the model's copies of the
 // configuration, the MDA and program 0, and evaluate the model afresh whenever a
 // step needs a response.
-class CadmoFitSteps {
+class CadmoFitSteps
+{
 public:
     // The model's response for an input level, valid until the next evaluation.
     using Evaluate = std::function<const float *(int16_t inputLevel)>;
@@ -30,7 +31,7 @@ public:
     static float limitResponse(const float *o90, int channel);
 
     CadmoFitSteps(ParamsMap &config, ParamsMap &mda, ParamsMap &program, int16_t platformId,
-                  Evaluate evaluate);
+        Evaluate evaluate);
 
     const float *evaluate(int16_t inputLevel) const { return evaluate_(inputLevel); }
     ParamsMap &program() { return program_; }

@@ -2,9 +2,11 @@
 
 #include <vector>
 
-namespace cadmokeys {
+namespace cadmokeys
+{
 
-namespace {
+namespace
+{
 
 std::vector<std::string> numbered(const std::string &prefix, int count, const std::string &suffix)
 {

@@ -12,7 +12,8 @@
 #include "chipcore/cadmo/cadmotargetfit.h"
 #include "chipcore/fitnumbers.h"
 
-namespace {
+namespace
+{
 
 // Every weight not listed below; never zero, so every logarithm stays finite.
 constexpr float floorWeight = 0.000001f;
@@ -24,12 +25,26 @@ struct PointRange {
 
 // The points each channel measures the input through, with weight 1.0.
 const PointRange channelWindows[CadmoModeller::channelCount] = {
-    {0, 4}, {5, 23}, {24, 31}, {32, 38}, {38, 45}, {46, 51}, {52, 58}, {59, 64},
+    { 0, 4 },
+    { 5, 23 },
+    { 24, 31 },
+    { 32, 38 },
+    { 38, 45 },
+    { 46, 51 },
+    { 52, 58 },
+    { 59, 64 },
 };
 
 // The points each channel's output limit acts on.
 const PointRange limitRanges[CadmoModeller::channelCount] = {
-    {0, 4}, {5, 22}, {23, 31}, {32, 37}, {38, 44}, {45, 50}, {51, 57}, {58, 64},
+    { 0, 4 },
+    { 5, 22 },
+    { 23, 31 },
+    { 32, 37 },
+    { 38, 44 },
+    { 45, 50 },
+    { 51, 57 },
+    { 58, 64 },
 };
 
 struct BandShape {
@@ -40,35 +55,36 @@ struct BandShape {
 const BandShape &bandShape(int band)
 {
     static const BandShape shapes[CadmoModeller::bandCount] = {
-        {0, {0.65f, 0.6f, 0.55f, 0.53f, 0.5f, 0.4f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f, 0.05f}},
-        {0, {0.3f, 0.35f, 0.4f, 0.45f, 0.53f, 0.6f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f,
-             1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.95f, 0.85f, 0.5f, 0.25f, 0.1f}},
-        {21, {0.05f, 0.15f, 0.5f, 0.75f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.1f}},
-        {31, {0.1f, 0.5f, 0.9f, 1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.1f}},
-        {37, {0.1f, 0.5f, 0.9f, 1.0f, 0.95f, 0.5f, 0.05f}},
-        {41, {0.05f, 0.5f, 0.95f, 1.0f, 0.95f, 0.5f, floorWeight, 0.05f}},
-        {45, {0.05f, 0.5f, 0.95f, 1.0f}},
-        {49, {1.0f, 1.0f, 0.5f}},
-        {51, {0.5f, 1.0f, 1.0f, 1.0f, 0.5f}},
-        {55, {0.5f, 1.0f, 1.0f, 1.0f}},
-        {59, {1.0f, 1.0f, 1.0f}},
-        {62, {1.0f, 1.0f, 1.0f}},
+        { 0, { 0.65f, 0.6f, 0.55f, 0.53f, 0.5f, 0.4f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f, 0.05f } },
+        { 0,
+            { 0.3f, 0.35f, 0.4f, 0.45f, 0.53f, 0.6f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f,
+                1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.95f, 0.85f, 0.5f, 0.25f, 0.1f } },
+        { 21, { 0.05f, 0.15f, 0.5f, 0.75f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.1f } },
+        { 31, { 0.1f, 0.5f, 0.9f, 1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.1f } },
+        { 37, { 0.1f, 0.5f, 0.9f, 1.0f, 0.95f, 0.5f, 0.05f } },
+        { 41, { 0.05f, 0.5f, 0.95f, 1.0f, 0.95f, 0.5f, floorWeight, 0.05f } },
+        { 45, { 0.05f, 0.5f, 0.95f, 1.0f } },
+        { 49, { 1.0f, 1.0f, 0.5f } },
+        { 51, { 0.5f, 1.0f, 1.0f, 1.0f, 0.5f } },
+        { 55, { 0.5f, 1.0f, 1.0f, 1.0f } },
+        { 59, { 1.0f, 1.0f, 1.0f } },
+        { 62, { 1.0f, 1.0f, 1.0f } },
     };
     return shapes[band];
 }
 
 // The channel whose compression each band takes.
-const int bandChannel[CadmoModeller::bandCount] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7};
+const int bandChannel[CadmoModeller::bandCount] = { 0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7 };
 
 // Dir_Spacing codes 0 to 7, metres between the microphone ports.
-const float portSpacings[] = {0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f};
+const float portSpacings[] = { 0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f };
 // preamp_gain0 codes 0 to 7, dB.
-const float preampGains[] = {0, 12, 15, 18, 21, 24, 27, 30};
+const float preampGains[] = { 0, 12, 15, 18, 21, 24, 27, 30 };
 
 // Volume-control steps in dB for VC_Range 0 to 3, then the step of any other range.
-const float coarseSteps[] = {-3, -3, -2, -3, -2};
-const float platform14FineSteps[] = {-1.25f, -1.0f, -0.75f, -0.5f, -0.25f};
-const float fineSteps[] = {-1.5625f, -1.25f, -0.9375f, -0.625f, -0.3125f};
+const float coarseSteps[] = { -3, -3, -2, -3, -2 };
+const float platform14FineSteps[] = { -1.25f, -1.0f, -0.75f, -0.5f, -0.25f };
+const float fineSteps[] = { -1.5625f, -1.25f, -0.9375f, -0.625f, -0.3125f };
 
 float rangeStep(const float *steps, int32_t range)
 {
@@ -88,7 +104,7 @@ constexpr float receiverOffset = -21.0f;
 CadmoModeller::CadmoModeller() = default;
 
 void CadmoModeller::setInputs(const float *micResponse, const float *recResponse,
-                              int32_t activeProgram, float recSaturation, int32_t platformId)
+    int32_t activeProgram, float recSaturation, int32_t platformId)
 {
     inputs_.set(micResponse, recResponse, activeProgram, recSaturation);
     platformId_ = static_cast<int16_t>(platformId);
@@ -122,7 +138,7 @@ void CadmoModeller::autoFit2(int16_t earmold)
 CadmoFitSteps CadmoModeller::fitSteps()
 {
     return CadmoFitSteps(config_, mda_, programs_[0], platformId_,
-                         [this](int16_t level) { return getFRArray(level); });
+        [this](int16_t level) { return getFRArray(level); });
 }
 
 void CadmoModeller::buildWeights()
@@ -136,7 +152,7 @@ void CadmoModeller::buildWeights()
     for (int b = 0; b < bandCount; ++b) {
         const BandShape &shape = bandShape(b);
         std::copy(shape.weights.begin(), shape.weights.end(),
-                  weights_[channelCount + b] + shape.firstPoint);
+            weights_[channelCount + b] + shape.firstPoint);
     }
 }
 
@@ -215,8 +231,8 @@ void CadmoModeller::driveInput(int16_t inputLevel, float *drive, float *channelS
     const double preamp = std::pow(10.0, preampGain_ / 20.0);
     for (int i = 0; i < frPointCount; ++i) {
         const float m = inputs_.mic[i] + directionalTerm(frequency[i]);
-        drive[i] = static_cast<float>(std::pow(10.0, (m - 74 + inputLevel) / 20.0) * 1000000.0
-                                      * preamp);
+        drive[i]
+            = static_cast<float>(std::pow(10.0, (m - 74 + inputLevel) / 20.0) * 1000000.0 * preamp);
         for (int k = 0; k < channelCount; ++k) {
             const int n = channelWindows[k].last - channelWindows[k].first + 1;
             channelSums[k] += weights_[k][i] * drive[i] / static_cast<float>(n);
@@ -234,7 +250,7 @@ float *CadmoModeller::getFRArray(int32_t inputLevel)
     float compression[channelCount];
     for (int k = 0; k < channelCount; ++k) {
         const float level = static_cast<float>(20.0 * std::log10(sums[k] / channelReference))
-                            + static_cast<float>(40 - threshold_[k]);
+            + static_cast<float>(40 - threshold_[k]);
         compression[k] = level > 0 ? (1 - 1 / ratio_[k]) * -level : 0.0f;
     }
     double bandAmplitude[bandCount];
@@ -258,10 +274,11 @@ void CadmoModeller::writeOutput(const float *gainCurve)
     for (int k = 0; k < channelCount; ++k) {
         const double limit = std::pow(10.0, outputLimit_[k] / 20.0) * inputs_.recSaturation;
         for (int i = limitRanges[k].first; i <= limitRanges[k].last; ++i) {
-            const double a = std::pow(
-                10.0, (matrixGain_ + fixedGain + vcAttenuation_ + gainCurve[i]) / 20.0);
-            response_[i] = static_cast<float>(20.0 * std::log10(std::min(a, limit) / outputReference))
-                           + inputs_.rec[i] + receiverOffset;
+            const double a
+                = std::pow(10.0, (matrixGain_ + fixedGain + vcAttenuation_ + gainCurve[i]) / 20.0);
+            response_[i]
+                = static_cast<float>(20.0 * std::log10(std::min(a, limit) / outputReference))
+                + inputs_.rec[i] + receiverOffset;
         }
     }
 }

@@ -5,8 +5,8 @@
 
 #include "chipcore/cadmo/cadmofitsteps.h"
 #include "chipcore/cadmo/cadmotargets.h"
-#include "chipcore/modeller.h"
 #include "chipcore/modelinputs.h"
+#include "chipcore/modeller.h"
 #include "platform/export.h"
 
 // The response model of the Cadmo chip: microphone with an optional directional
@@ -14,7 +14,8 @@
 // through fixed windows, twelve overlapping equaliser bands, a fixed gain with
 // matrix and volume-control attenuation, an output limit per channel tied to the
 // receiver saturation, and the receiver response.
-class KRT_EXPORT CadmoModeller : public Modeller {
+class KRT_EXPORT CadmoModeller : public Modeller
+{
 public:
     static constexpr int channelCount = 8;
     static constexpr int bandCount = 12;
@@ -23,7 +24,7 @@ public:
 
     float *getFRArray(int32_t inputLevel) override;
     void setInputs(const float *micResponse, const float *recResponse, int32_t activeProgram,
-                   float recSaturation, int32_t platformId) override;
+        float recSaturation, int32_t platformId) override;
     void loadModelParameters() override;
     // Fits program 0 to the target set with setTarget; the driver has checked both
     // identifiers, the fit reads neither.
@@ -50,8 +51,8 @@ private:
     void writeOutput(const float *gainCurve);
 
     int16_t bandGain_[bandCount] = {};
-    Cadmo_Target target_{};
-    Cadmo_Target2 target2_{};
+    Cadmo_Target target_ {};
+    Cadmo_Target2 target2_ {};
     // Rows 0 to 7: the windows of channels C1 to C8; rows 8 to 19: the shapes of
     // bands BEQ1 to BEQ12.
     float weights_[weightRowCount][frPointCount] = {};

@@ -6,17 +6,20 @@
 #include "chipcore/cadmo/cadmokeys.h"
 #include "chipcore/cadmo/cadmomodeller.h"
 
-namespace {
+namespace
+{
 
 // Threshold codes of channels C1 to C8 for a speech threshold of 60 dB SPL and for
 // any other.
-const int32_t highThresholds[CadmoModeller::channelCount] = {4, 4, 3, 3, 2, 2, 1, 1};
-const int32_t lowThresholds[CadmoModeller::channelCount] = {3, 3, 2, 2, 1, 1, 0, 0};
+const int32_t highThresholds[CadmoModeller::channelCount] = { 4, 4, 3, 3, 2, 2, 1, 1 };
+const int32_t lowThresholds[CadmoModeller::channelCount] = { 3, 3, 2, 2, 1, 1, 0, 0 };
 
 } // namespace
 
 CadmoTargetFit::CadmoTargetFit(CadmoFitSteps &steps, Cadmo_Target2 &target, int16_t earmold)
-    : steps_(steps), target_(target), earmold_(earmold)
+    : steps_(steps)
+    , target_(target)
+    , earmold_(earmold)
 {
 }
 

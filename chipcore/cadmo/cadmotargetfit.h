@@ -9,7 +9,8 @@
 // The fit of a Cadmo program to a gain target at 50 dB with a compression ratio
 // and an output limit per channel and a speech threshold. With an earmold the
 // lowest bands and channels are not searched.
-class CadmoTargetFit {
+class CadmoTargetFit
+{
 public:
     // The target is the model's own copy; the fit prepares its gains in place.
     CadmoTargetFit(CadmoFitSteps &steps, Cadmo_Target2 &target, int16_t earmold);

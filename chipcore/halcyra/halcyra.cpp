@@ -7,11 +7,12 @@
 #include "chipcore/halcyra/halcyramodeller.h"
 #include "chipcore/librarysettings.h"
 
-namespace {
+namespace
+{
 
 // Twelve blocks of five 96-bit programs, the configuration and the MDA; command
 // code 81, which the chip answers as 0x8A.
-constexpr PackedFamily family = {5, 16, 96, 480, 12, 12, 81, 0x8A, typeHalcyra, 16};
+constexpr PackedFamily family = { 5, 16, 96, 480, 12, 12, 81, 0x8A, typeHalcyra, 16 };
 constexpr int32_t programCount = family.programs;
 constexpr uint16_t largestManfId = 2048;
 // The start bit handed to the program operations is the program's bit 16.
@@ -24,10 +25,19 @@ constexpr int32_t reserveCount = 10;
 const std::vector<PackedField> &programFields()
 {
     static const std::vector<PackedField> fields = {
-        {"input_mux", 0, 3}, {"preamp_gain0", 3, 3}, {"preamp_gain1", 6, 3}, {"Mic_Expansion", 15, 1},
-        {"CRL", 64, 3},      {"CRH", 67, 3},         {"FB_Notch", 70, 3},    {"threshold", 76, 3},
-        {"Cal_Input", 79, 1}, {"Low_Cut", 80, 3},    {"High_Cut", 83, 3},    {"MPO_level", 86, 3},
-        {"Mic_Cal", 91, 5},
+        { "input_mux", 0, 3 },
+        { "preamp_gain0", 3, 3 },
+        { "preamp_gain1", 6, 3 },
+        { "Mic_Expansion", 15, 1 },
+        { "CRL", 64, 3 },
+        { "CRH", 67, 3 },
+        { "FB_Notch", 70, 3 },
+        { "threshold", 76, 3 },
+        { "Cal_Input", 79, 1 },
+        { "Low_Cut", 80, 3 },
+        { "High_Cut", 83, 3 },
+        { "MPO_level", 86, 3 },
+        { "Mic_Cal", 91, 5 },
     };
     return fields;
 }
@@ -64,7 +74,7 @@ const std::vector<PackedField> &mdaFields()
 }
 
 // Written only when the caller's map carries the write guard.
-const char *const guardedMda[] = {"reserved1", "reserved2", "reserved3"};
+const char *const guardedMda[] = { "reserved1", "reserved2", "reserved3" };
 
 const LimitsMap &configLimitTable()
 {
@@ -83,9 +93,20 @@ const LimitsMap &configLimitTable()
 const LimitsMap &programLimitTable()
 {
     static const LimitsMap limits = {
-        {"input_mux", 5}, {"preamp_gain0", 7}, {"preamp_gain1", 7}, {"matrix_gain", 47}, {"Mic_Expansion", 1},
-        {"CRL", 6},       {"CRH", 6},          {"FB_Notch", 6},     {"threshold", 6},    {"Cal_Input", 1},
-        {"Low_Cut", 6},   {"High_Cut", 6},     {"MPO_level", 6},    {"Mic_Cal", 31},
+        { "input_mux", 5 },
+        { "preamp_gain0", 7 },
+        { "preamp_gain1", 7 },
+        { "matrix_gain", 47 },
+        { "Mic_Expansion", 1 },
+        { "CRL", 6 },
+        { "CRH", 6 },
+        { "FB_Notch", 6 },
+        { "threshold", 6 },
+        { "Cal_Input", 1 },
+        { "Low_Cut", 6 },
+        { "High_Cut", 6 },
+        { "MPO_level", 6 },
+        { "Mic_Cal", 31 },
     };
     return limits;
 }
@@ -93,8 +114,8 @@ const LimitsMap &programLimitTable()
 const LimitsMap &mdaLimitTable()
 {
     static const LimitsMap limits = [] {
-        LimitsMap l = {{"test", 65535},      {"MANF_ID", 255},     {"reserved1", 65535},
-                       {"reserved2", 65535}, {"reserved3", 65535}, {"reserved4", 65535}};
+        LimitsMap l = { { "test", 65535 }, { "MANF_ID", 255 }, { "reserved1", 65535 },
+            { "reserved2", 65535 }, { "reserved3", 65535 }, { "reserved4", 65535 } };
         for (int n = 1; n <= reserveCount; ++n)
             l["MANF_reserve_" + std::to_string(n)] = 65535;
         return l;
@@ -115,10 +136,10 @@ const ParamsMap &simulatedProgram()
     return values;
 }
 
-const char *const simulatedDetectionKeys[] = {
-    "MANF_ID",        "AlgVer_Minor",   "AlgVer_Major",   "Platform_ID",    "reserved1",      "reserved2",
-    "reserved3",      "MANF_reserve_1", "MANF_reserve_2", "MANF_reserve_3", "MANF_reserve_4", "MANF_reserve_5",
-    "MANF_reserve_6", "MANF_reserve_7", "MANF_reserve_8", "MANF_reserve_9", "MANF_reserve_10"};
+const char *const simulatedDetectionKeys[] = { "MANF_ID", "AlgVer_Minor", "AlgVer_Major",
+    "Platform_ID", "reserved1", "reserved2", "reserved3", "MANF_reserve_1", "MANF_reserve_2",
+    "MANF_reserve_3", "MANF_reserve_4", "MANF_reserve_5", "MANF_reserve_6", "MANF_reserve_7",
+    "MANF_reserve_8", "MANF_reserve_9", "MANF_reserve_10" };
 
 } // namespace
 

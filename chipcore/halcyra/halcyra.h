@@ -11,7 +11,8 @@ class HalcyraModeller;
 // The driver of the Halcyra chip: twelve 64-bit blocks holding five programs of
 // 96 bits, the configuration from bit 480, the manufacturer data from bit 528
 // and the image sum in the last word.
-class KRT_EXPORT Halcyra : public GenericPacked {
+class KRT_EXPORT Halcyra : public GenericPacked
+{
 public:
     Halcyra();
     Halcyra(const Halcyra &other);

@@ -8,10 +8,11 @@
 #include "chipcore/fitnumbers.h"
 #include "chipcore/halcyra/halcyramodeller.h"
 
-namespace {
+namespace
+{
 
 // The grid point of each of the eleven target points.
-constexpr std::array<int, 11> targetPoint = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr std::array<int, 11> targetPoint = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 // Low cut, high cut and the ratios are searched over settings 1 to 6.
 constexpr int settingCount = 6;
 constexpr int16_t matrixGainMaximum = 47;
@@ -54,7 +55,9 @@ int16_t vcPosition(int16_t resGain, int32_t range)
 } // namespace
 
 HalcyraAutoFit::HalcyraAutoFit(HalcyraModeller &modeller)
-    : modeller_(modeller), config_(modeller.config_), program_(modeller.programs_[0])
+    : modeller_(modeller)
+    , config_(modeller.config_)
+    , program_(modeller.programs_[0])
 {
 }
 
@@ -121,7 +124,8 @@ void HalcyraAutoFit::fitMatrixGain()
         if (e < m)
             m = std::trunc(e);
     }
-    const int32_t gain = static_cast<int32_t>(static_cast<float>(program_["matrix_gain"]) + m - 8.0f);
+    const int32_t gain
+        = static_cast<int32_t>(static_cast<float>(program_["matrix_gain"]) + m - 8.0f);
     program_["matrix_gain"] = std::clamp<int32_t>(gain, 0, matrixGainMaximum);
 }
 
@@ -204,28 +208,28 @@ float HalcyraAutoFit::lowCutError(const float *r) const
 {
     const float *s = modeller_.target_.sng50;
     return square(r[16] - (s[2] + 50.0f)) + square(r[28] - (s[4] + 50.0f))
-           + square(r[40] - (s[6] + 50.0f));
+        + square(r[40] - (s[6] + 50.0f));
 }
 
 float HalcyraAutoFit::highCutError(const float *r) const
 {
     const float *s = modeller_.target_.sng50;
     return square(r[47] - (s[7] + 50.0f)) + square(r[40] - (s[6] + 50.0f))
-           + square(r[52] - (s[8] + 50.0f)) + square(r[59] - (s[9] + 50.0f));
+        + square(r[52] - (s[8] + 50.0f)) + square(r[59] - (s[9] + 50.0f));
 }
 
 float HalcyraAutoFit::lowRatioError(const float *r) const
 {
     const float *s = modeller_.target_.sng80;
     return square(r[16] - (s[2] + 80.0f)) + square(r[28] - (s[4] + 80.0f))
-           + square(r[35] - (s[5] + 80.0f));
+        + square(r[35] - (s[5] + 80.0f));
 }
 
 float HalcyraAutoFit::highRatioError(const float *r) const
 {
     const float *s = modeller_.target_.sng80;
     return square(r[47] - (s[7] + 80.0f)) + square(r[40] - (s[6] + 80.0f))
-           + square(r[52] - (s[8] + 80.0f));
+        + square(r[52] - (s[8] + 80.0f));
 }
 
 void HalcyraAutoFit::fitOutputLimit()

@@ -12,7 +12,8 @@ class HalcyraModeller;
 // group of parameters (matrix gain, band gains, low cut, high cut, compression
 // ratios, output limit), each judged by evaluating the modeller's response at
 // the target points.
-class HalcyraAutoFit {
+class HalcyraAutoFit
+{
 public:
     explicit HalcyraAutoFit(HalcyraModeller &modeller);
     void run();
@@ -50,7 +51,7 @@ private:
     HalcyraModeller &modeller_;
     ParamsMap &config_;
     ParamsMap &program_;
-    SavedMaps saved_{};
+    SavedMaps saved_ {};
 };
 
 #endif

@@ -7,13 +7,14 @@
 #include "chipcore/halcyra/halcyraautofit.h"
 #include "chipcore/shared/fourchanneltables.h"
 
-namespace {
+namespace
+{
 
 constexpr int bandCount = HalcyraModeller::bandCount;
 constexpr int channelCount = HalcyraModeller::channelCount;
 constexpr int tableRows = HalcyraModeller::tableRows;
 
-constexpr std::array<int16_t, 7> lowCutTable = {100, 500, 750, 1000, 1500, 2000, 3000};
+constexpr std::array<int16_t, 7> lowCutTable = { 100, 500, 750, 1000, 1500, 2000, 3000 };
 constexpr int16_t beqMaximum = 15;
 
 // Weight of a point in a channel other than its own.
@@ -28,17 +29,41 @@ struct LowTerm {
     float offsetB;
 };
 constexpr int lowPointCount = 33;
-constexpr std::array<LowTerm, lowPointCount> lowCurve = {{
-    {1, -2, 2, -13}, {1, -3, 2, -11}, {1, -4, 2, -9}, {1, -5, 2, -7},
-    {1, -6, 2, -6}, {1, -7, 2, -5}, {1, -8, 2, -3.75f}, {1, -10, 2, -3},
-    {1, -12, 2, -2.25f}, {1, -14, 2, -1.5f}, {1, -17, 2, -0.75f}, {1, -20, 2, 0},
-    {2, 0, 0, 0}, {2, 0, 0, 0}, {2, 0, 0, 0}, {2, 0, 0, 0},
-    {2, 0, 0, 0}, {2, 0, 0, 0}, {2, 0, 0, 0}, {2, 0, 0, 0},
-    {2, 0, 3, -20}, {2, -2, 3, -17}, {2, -4, 3, -14}, {2, -6, 3, -6},
-    {2, -10, 3, -3}, {2, -20, 3, -1.5f},
-    {3, 0, 0, 0}, {3, 0, 0, 0}, {3, 0, 0, 0},
-    {3, 0, 4, -20}, {3, -1.5f, 4, -14}, {3, -6, 4, -6}, {3, -20, 4, 0},
-}};
+constexpr std::array<LowTerm, lowPointCount> lowCurve = { {
+    { 1, -2, 2, -13 },
+    { 1, -3, 2, -11 },
+    { 1, -4, 2, -9 },
+    { 1, -5, 2, -7 },
+    { 1, -6, 2, -6 },
+    { 1, -7, 2, -5 },
+    { 1, -8, 2, -3.75f },
+    { 1, -10, 2, -3 },
+    { 1, -12, 2, -2.25f },
+    { 1, -14, 2, -1.5f },
+    { 1, -17, 2, -0.75f },
+    { 1, -20, 2, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 0, 0 },
+    { 2, 0, 3, -20 },
+    { 2, -2, 3, -17 },
+    { 2, -4, 3, -14 },
+    { 2, -6, 3, -6 },
+    { 2, -10, 3, -3 },
+    { 2, -20, 3, -1.5f },
+    { 3, 0, 0, 0 },
+    { 3, 0, 0, 0 },
+    { 3, 0, 0, 0 },
+    { 3, 0, 4, -20 },
+    { 3, -1.5f, 4, -14 },
+    { 3, -6, 4, -6 },
+    { 3, -20, 4, 0 },
+} };
 
 // A point of the high-frequency curve: G_a - (G_a - G_b) x factor (1-based bands).
 struct HighTerm {
@@ -46,22 +71,44 @@ struct HighTerm {
     int bandB;
     float factor;
 };
-constexpr std::array<HighTerm, frPointCount - lowPointCount> highCurve = {{
-    {4, 4, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0}, {4, 5, 0.5f},
-    {5, 5, 0}, {5, 5, 0}, {5, 5, 0}, {5, 6, 0.5f},
-    {6, 6, 0}, {6, 6, 0}, {6, 7, 0.5f},
-    {7, 7, 0}, {7, 7, 0}, {7, 8, 0.5f},
-    {8, 8, 0}, {8, 8, 0}, {8, 9, 0},
-    {9, 9, 0}, {9, 9, 0}, {9, 9, 0}, {9, 10, 0},
-    {10, 10, 0}, {10, 10, 0}, {10, 11, 0},
-    {11, 11, 0}, {11, 11, 0}, {11, 12, 0},
-    {12, 12, 0}, {12, 12, 0}, {12, 12, 0},
-}};
+constexpr std::array<HighTerm, frPointCount - lowPointCount> highCurve = { {
+    { 4, 4, 0 },
+    { 4, 4, 0 },
+    { 4, 4, 0 },
+    { 4, 4, 0 },
+    { 4, 4, 0 },
+    { 4, 5, 0.5f },
+    { 5, 5, 0 },
+    { 5, 5, 0 },
+    { 5, 5, 0 },
+    { 5, 6, 0.5f },
+    { 6, 6, 0 },
+    { 6, 6, 0 },
+    { 6, 7, 0.5f },
+    { 7, 7, 0 },
+    { 7, 7, 0 },
+    { 7, 8, 0.5f },
+    { 8, 8, 0 },
+    { 8, 8, 0 },
+    { 8, 9, 0 },
+    { 9, 9, 0 },
+    { 9, 9, 0 },
+    { 9, 9, 0 },
+    { 9, 10, 0 },
+    { 10, 10, 0 },
+    { 10, 10, 0 },
+    { 10, 11, 0 },
+    { 11, 11, 0 },
+    { 11, 11, 0 },
+    { 11, 12, 0 },
+    { 12, 12, 0 },
+    { 12, 12, 0 },
+    { 12, 12, 0 },
+} };
 
 // A tabled parameter outside its table (3-bit fields read from an instrument can
 // hold 7) takes the nearest entry.
-template <typename T, std::size_t N>
-T fromTable(const std::array<T, N> &table, int32_t value)
+template <typename T, std::size_t N> T fromTable(const std::array<T, N> &table, int32_t value)
 {
     return table[static_cast<std::size_t>(std::clamp<int32_t>(value, 0, N - 1))];
 }
@@ -90,7 +137,8 @@ double vcStep(int32_t range)
 
 float channelWeight(int channel, int point)
 {
-    const bool own = point >= fourchannel::channelStart[channel] && point < fourchannel::channelStart[channel + 1];
+    const bool own = point >= fourchannel::channelStart[channel]
+        && point < fourchannel::channelStart[channel + 1];
     return own ? 1.0f : foreignWeight;
 }
 
@@ -104,7 +152,7 @@ void HalcyraModeller::setTarget(const Halcyra_Target &target)
 }
 
 void HalcyraModeller::setInputs(const float *micResponse, const float *recResponse,
-                                int32_t activeProgram, float, int32_t platformId)
+    int32_t activeProgram, float, int32_t platformId)
 {
     // The output limit is the chip's own; the receiver saturation is not modelled.
     inputResponse_ = micResponse;
@@ -126,7 +174,8 @@ void HalcyraModeller::loadModelParameters()
         preampGain_ = fromTable(fourchannel::preampGainDb, program["preamp_gain0"]);
     else if (inputMux == 2 || inputMux == 3)
         preampGain_ = fromTable(fourchannel::preampGainDb, program["preamp_gain1"]);
-    compressionThreshold_ = static_cast<int16_t>(5 * (static_cast<int16_t>(program["threshold"]) + 9));
+    compressionThreshold_
+        = static_cast<int16_t>(5 * (static_cast<int16_t>(program["threshold"]) + 9));
     channelRatio_[0] = channelRatio_[1] = fromTable(fourchannel::compressionRatio, program["CRL"]);
     channelRatio_[2] = channelRatio_[3] = fromTable(fourchannel::compressionRatio, program["CRH"]);
     matrixGain_ = -static_cast<float>(program["matrix_gain"]);
@@ -144,7 +193,7 @@ float *HalcyraModeller::getFRArray(int32_t inputLevel)
 {
     loadModelParameters();
     FrArray input;
-    std::array<float, channelCount> sums{};
+    std::array<float, channelCount> sums {};
     inputStage(static_cast<int16_t>(inputLevel), input, sums);
     outputStage(input, curve(bandGains(sums)));
     smooth();
@@ -156,8 +205,8 @@ void HalcyraModeller::autoFit(int32_t, int32_t)
     HalcyraAutoFit(*this).run();
 }
 
-void HalcyraModeller::inputStage(int16_t inputLevel, FrArray &input,
-                                 std::array<float, channelCount> &sums) const
+void HalcyraModeller::inputStage(
+    int16_t inputLevel, FrArray &input, std::array<float, channelCount> &sums) const
 {
     const float cornerOmega = static_cast<float>(2 * lowCutFrequency_) * 3.14159f;
     const float corner4 = static_cast<float>(std::pow(static_cast<double>(cornerOmega), 4.0));
@@ -166,7 +215,8 @@ void HalcyraModeller::inputStage(int16_t inputLevel, FrArray &input,
     float f = 198.425f;
     for (int i = 0; i < frPointCount; ++i) {
         const float omega = f * 6.28318f;
-        const float exponent = ((inputResponse_[i] - 74.0f) + static_cast<float>(inputLevel)) / 20.0f;
+        const float exponent
+            = ((inputResponse_[i] - 74.0f) + static_cast<float>(inputLevel)) / 20.0f;
         float x = static_cast<float>(std::pow(10.0, static_cast<double>(exponent)) * 1000000.0);
         x = static_cast<float>(static_cast<double>(x) * preamp);
         const float omega2 = static_cast<float>(std::pow(static_cast<double>(omega), 2.0));
@@ -179,21 +229,23 @@ void HalcyraModeller::inputStage(int16_t inputLevel, FrArray &input,
     }
 }
 
-std::array<float, bandCount> HalcyraModeller::bandGains(const std::array<float, channelCount> &sums) const
+std::array<float, bandCount> HalcyraModeller::bandGains(
+    const std::array<float, channelCount> &sums) const
 {
-    std::array<float, channelCount> reduction{};
+    std::array<float, channelCount> reduction {};
     for (int c = 0; c < channelCount; ++c) {
-        const float level = 20.0f * static_cast<float>(std::log10(static_cast<double>(sums[c] / 17952.0f)))
-                            + static_cast<float>(45 - compressionThreshold_);
+        const float level
+            = 20.0f * static_cast<float>(std::log10(static_cast<double>(sums[c] / 17952.0f)))
+            + static_cast<float>(45 - compressionThreshold_);
         if (level > 0.0f)
             reduction[c] = (1.0f - 1.0f / channelRatio_[c]) * (-level);
     }
-    std::array<float, bandCount> gains{};
+    std::array<float, bandCount> gains {};
     for (int n = 0; n < bandCount; ++n) {
         // Band 1 sits 6 dB below its equaliser setting.
         const int eq = n == 0 ? bandEqGain_[n] - 6 : bandEqGain_[n];
         gains[n] = static_cast<float>(eq) + reduction[fourchannel::bandChannel[n]]
-                   + fourchannel::highCutDb[highCutRow_][n] + fourchannel::notchDb[notchRow_][n];
+            + fourchannel::highCutDb[highCutRow_][n] + fourchannel::notchDb[notchRow_][n];
     }
     return gains;
 }
@@ -221,20 +273,20 @@ void HalcyraModeller::outputStage(const FrArray &input, const FrArray &curve)
     const double limit = std::pow(10.0, mpoOffset_ / 20.0) * 883883.0;
     for (int i = 0; i < frPointCount; ++i) {
         const float exponent = (matrixGain_ + 58.0f + vcGain_ + curve[i]) / 20.0f;
-        const float p = static_cast<float>(std::pow(10.0, static_cast<double>(exponent))
-                                           * static_cast<double>(input[i]));
+        const float p = static_cast<float>(
+            std::pow(10.0, static_cast<double>(exponent)) * static_cast<double>(input[i]));
         const float x = static_cast<double>(p) > limit ? static_cast<float>(limit) : p;
         response_[i] = static_cast<float>(20.0 * std::log10(static_cast<double>(x) / 32000.0)
-                                          + static_cast<double>(recResponse_[i]) - 21.0);
+            + static_cast<double>(recResponse_[i]) - 21.0);
     }
 }
 
 void HalcyraModeller::smooth()
 {
     for (int i = 1; i < frPointCount - 1; ++i) {
-        response_[i] = static_cast<float>((static_cast<double>(response_[i - 1]) * 1.0561
-                                           + static_cast<double>(response_[i])
-                                           + static_cast<double>(response_[i + 1]) * 0.9439)
-                                          / 3.0);
+        response_[i] = static_cast<float>(
+            (static_cast<double>(response_[i - 1]) * 1.0561 + static_cast<double>(response_[i])
+                + static_cast<double>(response_[i + 1]) * 0.9439)
+            / 3.0);
     }
 }

@@ -8,7 +8,8 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/frames.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t readCommand = 0;
 constexpr uint16_t loadCommand = 1;
@@ -58,7 +59,8 @@ int16_t GenericPacked::read()
         const int16_t result = exchange(frames::wordFrameBits, frame, reply, where);
         if (result != vxOK)
             return result;
-        std::copy_n(frame.begin() + frames::wordFrameHeaderBits, blockBits, received.begin() + blockBits * b);
+        std::copy_n(frame.begin() + frames::wordFrameHeaderBits, blockBits,
+            received.begin() + blockBits * b);
     }
     if (imageSum(received, sumWord()) != imageWord(received, sumWord()))
         return logError(vxChecksumError, where);
@@ -128,7 +130,8 @@ void GenericPacked::prepareModeller(bool withMda)
     modeller_->setConfigAndParams(storedConfig_, storedPrograms_);
     if (withMda)
         modeller_->setMda(storedMda_);
-    modeller_->setInputs(micResponse_.data(), recResponse_.data(), activeProgram_, recSaturation_, platformId_);
+    modeller_->setInputs(
+        micResponse_.data(), recResponse_.data(), activeProgram_, recSaturation_, platformId_);
 }
 
 void GenericPacked::saveDataAfterSuccesfullReadOrLoad()
@@ -140,14 +143,16 @@ void GenericPacked::unpackContiguousBEQs(int32_t startBit, int32_t program)
 {
     ParamsMap &values = storedPrograms_[program];
     for (int n = 1; n <= numberOfBeqBands_; ++n)
-        values[beqName(n)] = static_cast<int32_t>(unpackValue(startBit + beqFieldBits * (n - 1), beqFieldBits));
+        values[beqName(n)]
+            = static_cast<int32_t>(unpackValue(startBit + beqFieldBits * (n - 1), beqFieldBits));
 }
 
 void GenericPacked::packContiguousBEQs(int32_t startBit, int32_t program)
 {
     ParamsMap &values = storedPrograms_[program];
     for (int n = 1; n <= numberOfBeqBands_; ++n)
-        packValue(static_cast<uint32_t>(values[beqName(n)]), startBit + beqFieldBits * (n - 1), beqFieldBits);
+        packValue(static_cast<uint32_t>(values[beqName(n)]), startBit + beqFieldBits * (n - 1),
+            beqFieldBits);
 }
 
 uint32_t GenericPacked::unpackValue(int32_t startBit, int32_t count) const
@@ -168,13 +173,15 @@ void GenericPacked::packValue(uint32_t value, int32_t startBit, int32_t count)
         imageBits_[startBit + i] = static_cast<uint8_t>((value >> i) & 1u);
 }
 
-void GenericPacked::unpackFields(const std::vector<PackedField> &fields, int32_t base, ParamsMap &values) const
+void GenericPacked::unpackFields(
+    const std::vector<PackedField> &fields, int32_t base, ParamsMap &values) const
 {
     for (const PackedField &f : fields)
         values[f.name] = static_cast<int32_t>(unpackValue(base + f.offset, f.width));
 }
 
-void GenericPacked::packFields(const std::vector<PackedField> &fields, int32_t base, ParamsMap &values)
+void GenericPacked::packFields(
+    const std::vector<PackedField> &fields, int32_t base, ParamsMap &values)
 {
     for (const PackedField &f : fields)
         packValue(static_cast<uint32_t>(values[f.name]), base + f.offset, f.width);
@@ -183,7 +190,8 @@ void GenericPacked::packFields(const std::vector<PackedField> &fields, int32_t b
 int32_t GenericPacked::unpackMatrixGain(int32_t fineBit) const
 {
     const int32_t fine = static_cast<int32_t>(unpackValue(fineBit, matrixPartBits));
-    const int32_t coarse = static_cast<int32_t>(unpackValue(fineBit + matrixPartBits, matrixPartBits));
+    const int32_t coarse
+        = static_cast<int32_t>(unpackValue(fineBit + matrixPartBits, matrixPartBits));
     return fine - matrixFineSteps * coarse + matrixGainOffset;
 }
 
@@ -191,7 +199,8 @@ void GenericPacked::packMatrixGain(int32_t value, int32_t fineBit)
 {
     const int32_t m = std::clamp<int32_t>(value, 0, matrixGainMaximum);
     packValue(static_cast<uint32_t>(m % matrixFineSteps), fineBit, matrixPartBits);
-    packValue(static_cast<uint32_t>(7 - m / matrixFineSteps), fineBit + matrixPartBits, matrixPartBits);
+    packValue(
+        static_cast<uint32_t>(7 - m / matrixFineSteps), fineBit + matrixPartBits, matrixPartBits);
 }
 
 uint16_t GenericPacked::calculateCheckSum() const
@@ -204,8 +213,8 @@ uint16_t GenericPacked::readCheckSum() const
     return imageWord(imageBits_, sumWord());
 }
 
-int16_t GenericPacked::exchange(uint16_t bitCount, std::vector<uint8_t> &bits, std::vector<uint8_t> &reply,
-                                const char *where)
+int16_t GenericPacked::exchange(
+    uint16_t bitCount, std::vector<uint8_t> &bits, std::vector<uint8_t> &reply, const char *where)
 {
     std::vector<uint8_t> sent(frames::frameBytes(bitCount), 0);
     reply.assign(sent.size(), 0);
@@ -223,7 +232,8 @@ int16_t GenericPacked::sendBlocks(bool onlyChanged, const char *where)
     std::vector<uint8_t> reply;
     for (int b = 0; b < blocksToLoad_; ++b) {
         const auto first = imageBits_.begin() + blockBits * b;
-        if (onlyChanged && std::equal(first, first + blockBits, savedImage_.begin() + blockBits * b))
+        if (onlyChanged
+            && std::equal(first, first + blockBits, savedImage_.begin() + blockBits * b))
             continue;
         std::vector<uint8_t> frame = wordFrame();
         bitsOperations_->buildCommand(frame.data(), loadCommand, static_cast<uint16_t>(b));

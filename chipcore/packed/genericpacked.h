@@ -42,7 +42,8 @@ struct PackedFamily {
 // fails leaves the image and the stored maps as they were, and load needs a
 // successful read first, since the maps of an unread driver would overwrite the
 // instrument's manufacturer and calibration fields with defaults.
-class KRT_EXPORT GenericPacked : public Chipcore {
+class KRT_EXPORT GenericPacked : public Chipcore
+{
 public:
     GenericPacked();
     GenericPacked(const GenericPacked &other);
@@ -80,7 +81,8 @@ protected:
     void packValue(uint32_t value, int32_t startBit, int32_t count);
     // Every field from the image into values, or from values (a missing name
     // reads 0 and is added) into the image by its low bits.
-    void unpackFields(const std::vector<PackedField> &fields, int32_t base, ParamsMap &values) const;
+    void unpackFields(
+        const std::vector<PackedField> &fields, int32_t base, ParamsMap &values) const;
     void packFields(const std::vector<PackedField> &fields, int32_t base, ParamsMap &values);
     // The matrix gain as the chip holds it: a 3-bit fine part (the value mod 6)
     // and above it a 3-bit coarse part (7 - value / 6). Fine parts of 6 and 7 read
@@ -97,7 +99,7 @@ protected:
     // Fails on a transport error, an unknown chip or another chip than the
     // detected one.
     int16_t exchange(uint16_t bitCount, std::vector<uint8_t> &bits, std::vector<uint8_t> &reply,
-                     const char *where);
+        const char *where);
 
 private:
     typedef std::array<uint8_t, imageBitCount> Image;
@@ -109,7 +111,7 @@ private:
     static uint16_t imageSum(const Image &image, int sumWord);
     static uint16_t imageWord(const Image &image, int word);
 
-    Image savedImage_{};
+    Image savedImage_ {};
 };
 
 #endif

@@ -7,7 +7,8 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/frames.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t readPageCommand = 0;
 constexpr uint16_t loadPageCommand = 1;
@@ -111,7 +112,7 @@ int16_t GenericPaged::loadPage(int32_t page, int32_t words)
     std::vector<uint8_t> reply(frames::frameBytes(frameBits), 0);
     bitsOperations_->buildCommand(frame.data(), loadPageCommand, static_cast<uint16_t>(page));
     std::copy(imageBits_.begin(), imageBits_.begin() + (frameBits - statusHeaderBits),
-              frame.begin() + statusHeaderBits);
+        frame.begin() + statusHeaderBits);
     const int16_t transferred = transfer(frame.data(), frameBits, reply.data());
     return checkFullReply(transferred, reply.data(), "GenericPaged::loadPage");
 }
@@ -126,7 +127,8 @@ int16_t GenericPaged::statusExchange(uint16_t command, bool buildHeader, const c
     uint8_t reply[frames::frameBytes(frames::commandFrameBits)] = {};
     if (buildHeader)
         bitsOperations_->buildCommand(frame, command, 0);
-    const int16_t checked = checkFullReply(transfer(frame, frames::commandFrameBits, reply), reply, where);
+    const int16_t checked
+        = checkFullReply(transfer(frame, frames::commandFrameBits, reply), reply, where);
     if (checked != vxOK)
         return checked;
     fillStatusInfoFromHeader(reply);

@@ -14,7 +14,8 @@
 // the chip's checksum-match flag. The programs and configuration as last read or
 // loaded are kept, so that loadUpdates writes only the pages that changed. The
 // front of the image bits is the buffer of one page: word w at bits 32w to 32w+31.
-class KRT_EXPORT GenericPaged : public Chipcore {
+class KRT_EXPORT GenericPaged : public Chipcore
+{
 public:
     static constexpr int statusHeaderBits = 32;
     static constexpr int configPage = 6;
@@ -82,7 +83,7 @@ protected:
     int32_t wordsPerProgramPage_ = 0;
     int32_t wordsPerMdaPage_ = 0;
     int32_t wordsPerConfigPage_ = 0;
-    std::array<uint8_t, statusHeaderBits> statusHeader_{};
+    std::array<uint8_t, statusHeaderBits> statusHeader_ {};
     ParamsMap status_;
     LimitsMap statusLimits_;
     ProgramsMap savedPrograms_;

@@ -1,8 +1,10 @@
 #include "chipcore/shared/bitfields.h"
 
-namespace bitfields {
+namespace bitfields
+{
 
-namespace {
+namespace
+{
 
 void pack(const uint8_t *bits, uint8_t *bytes, int n, bool lsbFirst)
 {

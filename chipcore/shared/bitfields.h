@@ -5,7 +5,8 @@
 
 // Bit arrays hold one element per bit (0 or 1), frame bit 0 first. A field of n
 // elements holds its number least significant bit first.
-namespace bitfields {
+namespace bitfields
+{
 
 constexpr int maxFieldBits = 32;
 

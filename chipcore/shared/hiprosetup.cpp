@@ -6,9 +6,11 @@
 
 #include "platform/hipro/hiprointerface.h"
 
-namespace hiprosetup {
+namespace hiprosetup
+{
 
-namespace {
+namespace
+{
 
 constexpr double minimumFirmware = 2.1;
 // The box reports its line voltage as one byte, (byte - 128) x 3 / 128 V; a
@@ -21,7 +23,7 @@ constexpr uint16_t inputStream = 0;
 
 HiproBitStream bitStream(uint16_t kind, uint16_t bitCount, uint8_t *data)
 {
-    HiproBitStream stream{};
+    HiproBitStream stream {};
     stream.kind = kind;
     stream.bitCount = bitCount;
     stream.data = data;

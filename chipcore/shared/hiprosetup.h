@@ -5,7 +5,8 @@
 
 // Logging in to the HI-PRO box, setting it up for the suite and clocking one frame
 // through it. Every result is a box status, 1 for success.
-namespace hiprosetup {
+namespace hiprosetup
+{
 
 constexpr int16_t ok = 1;
 constexpr int16_t user = 99;

@@ -5,7 +5,8 @@
 
 // A chip driver never finished: detection answers 1000 at once and the image
 // operations have no body, so nothing can create one.
-class Tarn : public Chipcore {
+class Tarn : public Chipcore
+{
 public:
     ~Tarn() override;
     int16_t detect() override;

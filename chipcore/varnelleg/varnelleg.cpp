@@ -7,20 +7,21 @@
 #include "chipcore/varnelleg/varnelleglayout.h"
 #include "chipcore/varnelleg/varnellegmodeller.h"
 
-namespace {
+namespace
+{
 
 constexpr int32_t programCount = 10;
 // Ten programs of 96 bits from bit 0, their band gains from bit 16, the
 // configuration from bit 960, sixteen blocks read and written; family code 82
 // ("R"), chip 0x4A, platform 19.
-constexpr PackedFamily family = {programCount, 16, 96, 960, 16, 16, 82, 0x4A, typeVarnellEg, 19};
+constexpr PackedFamily family = { programCount, 16, 96, 960, 16, 16, 82, 0x4A, typeVarnellEg, 19 };
 constexpr uint16_t largestManfId = 2048;
 // The start bit handed to the program operations is the program's bit 16.
 constexpr int32_t programStartOffset = 16;
 
 // Kept in the configuration map for the instrument, but not settable: setConfig
 // leaves them out so that a map read back from the driver passes its checks.
-const char *const heldConfigKeys[] = {"reserved1", "reserved2", "test"};
+const char *const heldConfigKeys[] = { "reserved1", "reserved2", "test" };
 
 } // namespace
 
@@ -84,8 +85,10 @@ void VarnellEG::initializeSimulateVariables()
 void VarnellEG::fillValidationMaps()
 {
     Chipcore::fillValidationMaps();
-    configLimits_.insert(varnelleglayout::configLimits().begin(), varnelleglayout::configLimits().end());
-    programLimits_.insert(varnelleglayout::programLimits().begin(), varnelleglayout::programLimits().end());
+    configLimits_.insert(
+        varnelleglayout::configLimits().begin(), varnelleglayout::configLimits().end());
+    programLimits_.insert(
+        varnelleglayout::programLimits().begin(), varnelleglayout::programLimits().end());
     mdaLimits_.insert(varnelleglayout::mdaLimits().begin(), varnelleglayout::mdaLimits().end());
 }
 
@@ -100,13 +103,14 @@ void VarnellEG::packConfigs()
 {
     packFields(varnelleglayout::configFields(), configBaseBit_, storedConfig_);
     // VC_pos is the instrument's own; it and the bit after it go out as 0.
-    packValue(0, configBaseBit_ + varnelleglayout::clearedConfigOffset, varnelleglayout::clearedConfigBits);
+    packValue(0, configBaseBit_ + varnelleglayout::clearedConfigOffset,
+        varnelleglayout::clearedConfigBits);
 }
 
 void VarnellEG::unpackConfigs()
 {
     unpackFields(varnelleglayout::configFields(), configBaseBit_, storedConfig_);
-    unpackFields({varnelleglayout::vcPosition}, configBaseBit_, storedConfig_);
+    unpackFields({ varnelleglayout::vcPosition }, configBaseBit_, storedConfig_);
 }
 
 void VarnellEG::unpackAmpSpecificParams(int32_t startBit, int32_t program)

@@ -15,7 +15,8 @@ class VarnellEGModeller;
 // word; and a manufacturer data area of four 64-bit blocks with its own sum. The
 // MDA has no passcode: the identity values never change through setMda, and
 // reserved1, reserved2 and MANF_ID only with the write guard in "test".
-class KRT_EXPORT VarnellEG : public GenericPacked, public MDA {
+class KRT_EXPORT VarnellEG : public GenericPacked, public MDA
+{
 public:
     VarnellEG();
     VarnellEG(const VarnellEG &other);
@@ -55,7 +56,7 @@ private:
     bool mdaWriteSettled(const char *where, int16_t &result);
     // Sends one MDA frame with 64 data bits and checks the answer.
     int16_t sendMdaFrame(uint16_t command, uint16_t block, const uint8_t *data,
-                         std::vector<uint8_t> &reply, const char *where);
+        std::vector<uint8_t> &reply, const char *where);
 
     // The MDA map came from a successful detection of this instrument, so that
     // an MDA write cannot put zeros over the instrument's identity.

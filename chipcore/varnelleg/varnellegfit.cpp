@@ -7,15 +7,16 @@
 #include "chipcore/bandkeys.h"
 #include "chipcore/fitnumbers.h"
 
-namespace {
+namespace
+{
 
 // The grid point of each of the eleven target frequencies.
-const int targetPoints[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+const int targetPoints[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
 // Upper limits of ratio codes 0 to 5; 3 and above is code 6.
-const double ratioLimits[] = {1.1, 1.26, 1.5, 1.8, 2.2, 3.0};
+const double ratioLimits[] = { 1.1, 1.26, 1.5, 1.8, 2.2, 3.0 };
 
-const char *const ratioKeys[4] = {"CR1", "CR2", "CR3", "CR4"};
+const char *const ratioKeys[4] = { "CR1", "CR2", "CR3", "CR4" };
 
 int32_t holdTo(int32_t code, int32_t largest)
 {
@@ -24,10 +25,13 @@ int32_t holdTo(int32_t code, int32_t largest)
 
 } // namespace
 
-VarnellEGFit::VarnellEGFit(ParamsMap &config, ParamsMap &program, EG_Target &target,
-                           int16_t platformId, Evaluate evaluate)
-    : config_(config), program_(program), target_(target), platformId_(platformId),
-      evaluate_(std::move(evaluate))
+VarnellEGFit::VarnellEGFit(
+    ParamsMap &config, ParamsMap &program, EG_Target &target, int16_t platformId, Evaluate evaluate)
+    : config_(config)
+    , program_(program)
+    , target_(target)
+    , platformId_(platformId)
+    , evaluate_(std::move(evaluate))
 {
 }
 
@@ -138,12 +142,18 @@ void VarnellEGFit::fitBands()
         float gain;
     };
     const Step steps[] = {
-        {1, 16, t[2]}, {2, 28, t[4]}, {3, 35, t[5]}, {4, 40, t[6]},
-        {5, 44, (t[6] + t[7]) / 2}, {6, 47, t[7]}, {7, 50, (t[7] + t[8]) / 2},
+        { 1, 16, t[2] },
+        { 2, 28, t[4] },
+        { 3, 35, t[5] },
+        { 4, 40, t[6] },
+        { 5, 44, (t[6] + t[7]) / 2 },
+        { 6, 47, t[7] },
+        { 7, 50, (t[7] + t[8]) / 2 },
     };
     for (const Step &s : steps) {
         // BEQ8 cannot take the deepest cut.
-        setBand(s.band, searchBand(s.band, error(evaluate_(50), s.point, s.gain), s.band == 7 ? 14 : 15));
+        setBand(s.band,
+            searchBand(s.band, error(evaluate_(50), s.point, s.gain), s.band == 7 ? 14 : 15));
         if (s.band == 1)
             setBand(0, program_[bandkeys::gain(1)] - 1);
     }

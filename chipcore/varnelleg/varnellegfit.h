@@ -11,14 +11,15 @@
 // matrix gain and the band gains one after another against fresh responses at
 // 50 dB, then compression, low cut and output limit from the target's other
 // fields. It works on the model's copies of the configuration and program 0.
-class VarnellEGFit {
+class VarnellEGFit
+{
 public:
     // The model's response for an input level, valid until the next evaluation.
     using Evaluate = std::function<const float *(int16_t inputLevel)>;
 
     // The target is the model's own copy; the fit raises its kneepoints to 30 dB.
     VarnellEGFit(ParamsMap &config, ParamsMap &program, EG_Target &target, int16_t platformId,
-                 Evaluate evaluate);
+        Evaluate evaluate);
     void run(int16_t manfId);
 
     // The code of a compression ratio; NaN gives 0.

@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace varnelleglayout {
+namespace varnelleglayout
+{
 
-namespace {
+namespace
+{
 
 constexpr int reserveCount = 10;
 
@@ -74,10 +76,21 @@ const std::vector<const char *> &detectedMdaKeys()
 const LimitsMap &configLimits()
 {
     static const LimitsMap limits = {
-        {"VC_Mode", 2},      {"ATC", 1},           {"VC_NumSteps", 5}, {"VC_Stepsize", 5},
-        {"Tone_Level", 3},   {"Tone_Frequency", 3}, {"SW_Mode", 2},    {"VC_MAP", 1},
-        {"number_of_programs", 9}, {"CoilPGM", 7}, {"Low_Batt_Warning", 1}, {"Switch_Tone", 1},
-        {"TKCal", 31},       {"OpMode", 3},        {"VC_pos", 31},
+        { "VC_Mode", 2 },
+        { "ATC", 1 },
+        { "VC_NumSteps", 5 },
+        { "VC_Stepsize", 5 },
+        { "Tone_Level", 3 },
+        { "Tone_Frequency", 3 },
+        { "SW_Mode", 2 },
+        { "VC_MAP", 1 },
+        { "number_of_programs", 9 },
+        { "CoilPGM", 7 },
+        { "Low_Batt_Warning", 1 },
+        { "Switch_Tone", 1 },
+        { "TKCal", 31 },
+        { "OpMode", 3 },
+        { "VC_pos", 31 },
     };
     return limits;
 }
@@ -85,10 +98,21 @@ const LimitsMap &configLimits()
 const LimitsMap &programLimits()
 {
     static const LimitsMap limits = {
-        {"input_mux", 5}, {"preamp_gain0", 7}, {"preamp_gain1", 7}, {"matrix_gain", 47},
-        {"FBC_Enable", 1}, {"CR1", 6},         {"CR2", 6},          {"CR3", 6},
-        {"CR4", 6},       {"threshold", 6},    {"Low_Cut", 6},      {"High_Cut", 6},
-        {"MPO_level", 6}, {"Noise_Reduction", 3}, {"Time_Constants", 8},
+        { "input_mux", 5 },
+        { "preamp_gain0", 7 },
+        { "preamp_gain1", 7 },
+        { "matrix_gain", 47 },
+        { "FBC_Enable", 1 },
+        { "CR1", 6 },
+        { "CR2", 6 },
+        { "CR3", 6 },
+        { "CR4", 6 },
+        { "threshold", 6 },
+        { "Low_Cut", 6 },
+        { "High_Cut", 6 },
+        { "MPO_level", 6 },
+        { "Noise_Reduction", 3 },
+        { "Time_Constants", 8 },
     };
     return limits;
 }
@@ -96,9 +120,9 @@ const LimitsMap &programLimits()
 const LimitsMap &mdaLimits()
 {
     static const LimitsMap limits = [] {
-        LimitsMap l = {{"reserved1", 32767},    {"reserved2", 32767},    {"MANF_ID", 255},
-                       {"AlgVer_Major", 32767}, {"AlgVer_Minor", 32767}, {"Platform_ID", 32767},
-                       {"test", 32767}};
+        LimitsMap l = { { "reserved1", 32767 }, { "reserved2", 32767 }, { "MANF_ID", 255 },
+            { "AlgVer_Major", 32767 }, { "AlgVer_Minor", 32767 }, { "Platform_ID", 32767 },
+            { "test", 32767 } };
         for (int n = 1; n <= reserveCount; ++n)
             l[reserveKey(n)] = 65535;
         return l;
@@ -109,10 +133,21 @@ const LimitsMap &mdaLimits()
 const ParamsMap &simulatedProgram()
 {
     static const ParamsMap values = {
-        {"input_mux", 1}, {"preamp_gain0", 4}, {"preamp_gain1", 4}, {"CR1", 0},
-        {"CR2", 0},       {"CR3", 0},          {"CR4", 0},          {"threshold", 2},
-        {"matrix_gain", 15}, {"MPO_level", 1}, {"Noise_Reduction", 0}, {"FBC_Enable", 0},
-        {"Time_Constants", 6}, {"High_Cut", 0}, {"Low_Cut", 0},
+        { "input_mux", 1 },
+        { "preamp_gain0", 4 },
+        { "preamp_gain1", 4 },
+        { "CR1", 0 },
+        { "CR2", 0 },
+        { "CR3", 0 },
+        { "CR4", 0 },
+        { "threshold", 2 },
+        { "matrix_gain", 15 },
+        { "MPO_level", 1 },
+        { "Noise_Reduction", 0 },
+        { "FBC_Enable", 0 },
+        { "Time_Constants", 6 },
+        { "High_Cut", 0 },
+        { "Low_Cut", 0 },
     };
     return values;
 }

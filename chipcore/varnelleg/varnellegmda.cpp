@@ -11,22 +11,22 @@
 #include "chipcore/varnelleg/varnelleg.h"
 #include "chipcore/varnelleg/varnelleglayout.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t mdaLoadCommand = 11;
 constexpr uint16_t mdaLockCommand = 12;
 constexpr int mdaBlockCount = 4;
 constexpr int mdaBlockBits = 64;
 // Data bits 1 and 2 of the lock frame, as in the image lock.
-constexpr int lockDataBits[] = {1, 2};
+constexpr int lockDataBits[] = { 1, 2 };
 
 // Never changed by setMda; and changed only with the write guard.
-const char *const identityKeys[] = {"Platform_ID", "AlgVer_Major", "AlgVer_Minor"};
-const char *const guardedKeys[] = {"reserved1", "reserved2", "MANF_ID"};
+const char *const identityKeys[] = { "Platform_ID", "AlgVer_Major", "AlgVer_Minor" };
+const char *const guardedKeys[] = { "reserved1", "reserved2", "MANF_ID" };
 
 // The values as they come back: their low 16 bits, as signed numbers.
-template <size_t N>
-ParamsMap keptValues(ParamsMap &mda, const char *const (&keys)[N])
+template <size_t N> ParamsMap keptValues(ParamsMap &mda, const char *const (&keys)[N])
 {
     ParamsMap kept;
     for (const char *key : keys)
@@ -114,7 +114,7 @@ bool VarnellEG::mdaWriteSettled(const char *where, int16_t &result)
 }
 
 int16_t VarnellEG::sendMdaFrame(uint16_t command, uint16_t block, const uint8_t *data,
-                                std::vector<uint8_t> &reply, const char *where)
+    std::vector<uint8_t> &reply, const char *where)
 {
     std::vector<uint8_t> frame(frames::wordFrameBits, 0);
     bitsOperations_->buildCommand(frame.data(), command, block);
@@ -131,8 +131,8 @@ int16_t VarnellEG::loadMda()
     packMda();
     std::vector<uint8_t> reply;
     for (int b = 0; b < mdaBlockCount; ++b) {
-        result = sendMdaFrame(mdaLoadCommand, static_cast<uint16_t>(b), mdaImage_.data() + mdaBlockBits * b,
-                              reply, where);
+        result = sendMdaFrame(mdaLoadCommand, static_cast<uint16_t>(b),
+            mdaImage_.data() + mdaBlockBits * b, reply, where);
         if (result != vxOK)
             return result;
     }

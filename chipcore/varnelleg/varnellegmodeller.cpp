@@ -10,7 +10,8 @@
 #include "chipcore/varnelleg/varnellegfit.h"
 #include "chipcore/varnelleg/varnellegshape.h"
 
-namespace {
+namespace
+{
 
 // Every weight outside a channel's points.
 constexpr float floorWeight = 1.0e-6f;
@@ -18,16 +19,16 @@ constexpr float floorWeight = 1.0e-6f;
 // Codes 0 to 6 of Low_Cut (Hz), CR1 to CR4 and MPO_level (dB); 0 to 7 of the
 // preamplifier gains (dB). Codes 7 of the 3-bit fields come only from an
 // instrument image and are held to the last row.
-const int16_t lowCutCorners[] = {200, 500, 750, 1000, 1500, 2000, 3000};
+const int16_t lowCutCorners[] = { 200, 500, 750, 1000, 1500, 2000, 3000 };
 
 // Volume-control steps: fine steps for VC_Stepsize 0 to 3 (then any other), coarse
 // steps for 1 to 5, and the largest position for VC_NumSteps 0 to 4.
-const float fineSteps[] = {-1.5625f, -1.25f, -0.9375f, -0.625f, -0.3125f};
-const float coarseSteps[] = {2, 3, 4, 5, 6};
-const int32_t largestPositions[] = {5, 10, 15, 20, 25};
+const float fineSteps[] = { -1.5625f, -1.25f, -0.9375f, -0.625f, -0.3125f };
+const float coarseSteps[] = { 2, 3, 4, 5, 6 };
+const int32_t largestPositions[] = { 5, 10, 15, 20, 25 };
 
 // Channel offsets of platform 258 from the threshold.
-const int16_t platform258Offsets[VarnellEGModeller::channelCount] = {2, -2, -8, -13};
+const int16_t platform258Offsets[VarnellEGModeller::channelCount] = { 2, -2, -8, -13 };
 
 // The drive of the channel level detectors that sits 30 dB above threshold.
 constexpr double channelReference = 2580.6;
@@ -44,13 +45,14 @@ float dbToFloat(double db)
 VarnellEGModeller::VarnellEGModeller() = default;
 
 void VarnellEGModeller::setInputs(const float *micResponse, const float *recResponse,
-                                  int32_t activeProgram, float recSaturation, int32_t platformId)
+    int32_t activeProgram, float recSaturation, int32_t platformId)
 {
     inputs_.set(micResponse, recResponse, activeProgram, recSaturation);
     platformId_ = static_cast<int16_t>(platformId);
     for (int c = 0; c < channelCount; ++c) {
         std::fill(std::begin(weights_[c]), std::end(weights_[c]), floorWeight);
-        std::fill(weights_[c] + fourchannel::channelStart[c], weights_[c] + fourchannel::channelStart[c + 1], 1.0f);
+        std::fill(weights_[c] + fourchannel::channelStart[c],
+            weights_[c] + fourchannel::channelStart[c + 1], 1.0f);
     }
     std::memcpy(highCut_, fourchannel::highCutDb.data(), sizeof highCut_);
 }
@@ -65,7 +67,7 @@ void VarnellEGModeller::autoFit(int32_t, int32_t manfId)
     const int16_t savedProgram = inputs_.activeProgram;
     inputs_.activeProgram = 0;
     VarnellEGFit fit(config_, programs_[0], target_, platformId_,
-                     [this](int16_t level) { return getFRArray(level); });
+        [this](int16_t level) { return getFRArray(level); });
     fit.run(static_cast<int16_t>(manfId));
     inputs_.activeProgram = savedProgram;
 }
@@ -83,7 +85,8 @@ void VarnellEGModeller::loadModelParameters()
         preampGain_ = fourchannel::preampGainDb[tableIndex(program["preamp_gain0"], 8)];
     threshold_ = static_cast<int16_t>(5 * program["threshold"] + 45);
     for (int c = 0; c < channelCount; ++c)
-        ratio_[c] = fourchannel::compressionRatio[tableIndex(program["CR" + std::to_string(c + 1)], 7)];
+        ratio_[c]
+            = fourchannel::compressionRatio[tableIndex(program["CR" + std::to_string(c + 1)], 7)];
     matrixGain_ = static_cast<float>(-program["matrix_gain"]);
     for (int b = 0; b < bandCount; ++b)
         bandGain_[b] = static_cast<int16_t>(2 * program[bandkeys::gain(b)] - 30);
@@ -133,11 +136,12 @@ void VarnellEGModeller::bandLevels(const float *channelSums, float *levels) cons
     for (int c = 0; c < channelCount; ++c) {
         const int16_t offset = platformId_ == 258 ? platform258Offsets[c] : 0;
         const float level = static_cast<float>(20.0 * std::log10(channelSums[c] / channelReference))
-                            + 30 - (threshold_ + offset);
+            + 30 - (threshold_ + offset);
         compression[c] = level > 0 ? -level * (1 - 1 / ratio_[c]) : 0.0f;
     }
     for (int b = 0; b < bandCount; ++b)
-        levels[b] = bandGain_[b] + compression[fourchannel::bandChannel[b]] + highCut_[highCutRow_][b];
+        levels[b]
+            = bandGain_[b] + compression[fourchannel::bandChannel[b]] + highCut_[highCutRow_][b];
     // The lowest band sits 12 dB down in the chip.
     levels[0] -= 12;
 }
@@ -161,8 +165,10 @@ void VarnellEGModeller::writeOutput(const float *drive, const float *shape)
 {
     const float limit = dbToFloat(mpoAttenuation_) * inputs_.recSaturation;
     for (int i = 0; i < frPointCount; ++i) {
-        const float p = std::min(dbToFloat(matrixGain_ + fixedGain + vcGain_ + shape[i]) * drive[i], limit);
-        response_[i] = static_cast<float>(20.0 * std::log10(p / outputReference)) + inputs_.rec[i] - 21;
+        const float p
+            = std::min(dbToFloat(matrixGain_ + fixedGain + vcGain_ + shape[i]) * drive[i], limit);
+        response_[i]
+            = static_cast<float>(20.0 * std::log10(p / outputReference)) + inputs_.rec[i] - 21;
     }
 }
 

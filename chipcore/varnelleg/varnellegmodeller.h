@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "chipcore/modeller.h"
 #include "chipcore/modelinputs.h"
+#include "chipcore/modeller.h"
 #include "chipcore/varnelleg/egtarget.h"
 #include "platform/export.h"
 
@@ -12,7 +12,8 @@
 // microphone and preamplifier, four compression channels over twelve band gains,
 // a high-cut attenuation table, matrix and volume-control gain, an output limit
 // tied to the receiver saturation, the receiver response and a final smoothing.
-class KRT_EXPORT VarnellEGModeller : public Modeller {
+class KRT_EXPORT VarnellEGModeller : public Modeller
+{
 public:
     static constexpr int channelCount = 4;
     static constexpr int bandCount = 12;
@@ -22,7 +23,7 @@ public:
 
     float *getFRArray(int32_t inputLevel) override;
     void setInputs(const float *micResponse, const float *recResponse, int32_t activeProgram,
-                   float recSaturation, int32_t platformId) override;
+        float recSaturation, int32_t platformId) override;
     void loadModelParameters() override;
     // Fits program 0 to the target set with setTarget; the manufacturer
     // identifier chooses the low cut, the platform identifier is not used.
@@ -39,7 +40,7 @@ private:
     void smooth();
 
     int16_t bandGain_[bandCount] = {};
-    EG_Target target_{};
+    EG_Target target_ {};
     float weights_[channelCount][frPointCount] = {};
     float highCut_[highCutRows][bandCount] = {};
     float matrixGain_ = 0;

@@ -7,7 +7,8 @@
 #include "chipcore/librarysettings.h"
 #include "chipcore/velion16/velion16modeller.h"
 
-namespace {
+namespace
+{
 
 constexpr int bandCount = 16;
 constexpr uint16_t anyWord = 65535;
@@ -51,46 +52,56 @@ const Entry programEntries[] = {
 // One name per channel, "BEQ_Gain_1" to "BEQ_Gain_16"; the equaliser gains are
 // simulated channel by channel.
 const Entry bandEntries[] = {
-    {"BEQ_Gain_", 20, 0},       {"Comp_Ratio_", 35, 0},      {"Comp_Time_Consts_", 8, 7},
-    {"Comp_Threshold_", 31, 15}, {"MPO_Threshold_", 11, 1},
+    { "BEQ_Gain_", 20, 0 },
+    { "Comp_Ratio_", 35, 0 },
+    { "Comp_Time_Consts_", 8, 7 },
+    { "Comp_Threshold_", 31, 15 },
+    { "MPO_Threshold_", 11, 1 },
 };
 
-const int32_t simulatedBandGains[bandCount] = {9, 12, 15, 15, 15, 15, 15, 15,
-                                               15, 15, 15, 15, 15, 15, 13, 9};
+const int32_t simulatedBandGains[bandCount]
+    = { 9, 12, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 13, 9 };
 
 const Entry mdaEntries[] = {
-    {"Platform_ID", anyWord, 0}, {"AlgVer_Build", 255, 0}, {"AlgVer_Minor", 255, 0},
-    {"AlgVer_Major", 255, 0},    {"MANF_ID", 4095, 0},     {"LayoutVersion", 15, 0},
-    {"ModelID", anyWord, 0},     {"test", anyWord, 0},
+    { "Platform_ID", anyWord, 0 },
+    { "AlgVer_Build", 255, 0 },
+    { "AlgVer_Minor", 255, 0 },
+    { "AlgVer_Major", 255, 0 },
+    { "MANF_ID", 4095, 0 },
+    { "LayoutVersion", 15, 0 },
+    { "ModelID", anyWord, 0 },
+    { "test", anyWord, 0 },
 };
 
 const Entry statusEntries[] = {
-    {"VC_Pos", 31, 0},         {"Live_Program", 6, 0},   {"Active_Program", 6, 0},
-    {"is_Muted", 1, 1},        {"Checksum_Okay", 1, 0},  {"Interface_Type", 5, 0},
-    {"Interface_Side", 1, 0},
+    { "VC_Pos", 31, 0 },
+    { "Live_Program", 6, 0 },
+    { "Active_Program", 6, 0 },
+    { "is_Muted", 1, 1 },
+    { "Checksum_Okay", 1, 0 },
+    { "Interface_Type", 5, 0 },
+    { "Interface_Side", 1, 0 },
 };
 
-const char *const detectionKeys[] = {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "AlgVer_Build",
-                                     "MANF_ID", "LayoutVersion", "ModelID"};
+const char *const detectionKeys[] = { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "AlgVer_Build",
+    "MANF_ID", "LayoutVersion", "ModelID" };
 
 // The calibration values of the directional microphones, which only a guarded
 // configuration changes.
-const char *const guardedConfigNames[] = {"Dir_Spacing", "Dir_Mic_Cal", "Dir_Mic_Cal_Input"};
+const char *const guardedConfigNames[] = { "Dir_Spacing", "Dir_Mic_Cal", "Dir_Mic_Cal_Input" };
 
 std::string numbered(const std::string &prefix, int n)
 {
     return prefix + std::to_string(n);
 }
 
-template <std::size_t N>
-void fillLimits(LimitsMap &limits, const Entry (&entries)[N])
+template <std::size_t N> void fillLimits(LimitsMap &limits, const Entry (&entries)[N])
 {
     for (const Entry &e : entries)
         limits[e.name] = e.limit;
 }
 
-template <std::size_t N>
-void fillValues(ParamsMap &map, const Entry (&entries)[N])
+template <std::size_t N> void fillValues(ParamsMap &map, const Entry (&entries)[N])
 {
     for (const Entry &e : entries)
         map[e.name] = e.simulated;
@@ -172,9 +183,13 @@ ParamsMap Velion16::handlePerAmpSpecificConfigs(ParamsMap configs)
 int16_t Velion16::setToTest(int32_t)
 {
     static const Entry testStatus[] = {
-        {"VC_Pos", 0, 0},        {"Live_Program", 0, 0},   {"Active_Program", 0, 0},
-        {"is_Muted", 0, 0},      {"Checksum_Okay", 0, 0},  {"Interface_Type", 0, 0},
-        {"Interface_Side", 0, 0},
+        { "VC_Pos", 0, 0 },
+        { "Live_Program", 0, 0 },
+        { "Active_Program", 0, 0 },
+        { "is_Muted", 0, 0 },
+        { "Checksum_Okay", 0, 0 },
+        { "Interface_Type", 0, 0 },
+        { "Interface_Side", 0, 0 },
     };
     // clang-format off
     static const Entry testConfig[] = {
@@ -190,14 +205,25 @@ int16_t Velion16::setToTest(int32_t)
     };
     // clang-format on
     static const Entry testProgram[] = {
-        {"Input_Mux", 0, 0},          {"Preamp_Gain_1", 0, 7},         {"Preamp_Gain_2", 0, 7},
-        {"Preamp_Gain_Digital_1", 0, 0}, {"Preamp_Gain_Digital_2", 0, 0}, {"Matrix_Gain", 0, 25},
-        {"Feedback_Canceller", 0, 0}, {"Noise_Reduction", 0, 0},       {"Low_Level_Expansion", 0, 1},
-        {"MPO_Attack", 0, 1},         {"MPO_Release", 0, 1},           {"Input_Filter_Low_Cut", 0, 0},
+        { "Input_Mux", 0, 0 },
+        { "Preamp_Gain_1", 0, 7 },
+        { "Preamp_Gain_2", 0, 7 },
+        { "Preamp_Gain_Digital_1", 0, 0 },
+        { "Preamp_Gain_Digital_2", 0, 0 },
+        { "Matrix_Gain", 0, 25 },
+        { "Feedback_Canceller", 0, 0 },
+        { "Noise_Reduction", 0, 0 },
+        { "Low_Level_Expansion", 0, 1 },
+        { "MPO_Attack", 0, 1 },
+        { "MPO_Release", 0, 1 },
+        { "Input_Filter_Low_Cut", 0, 0 },
     };
     static const Entry testBands[] = {
-        {"BEQ_Gain_", 0, 20},      {"Comp_Ratio_", 0, 0},      {"Comp_Time_Consts_", 0, 7},
-        {"Comp_Threshold_", 0, 15}, {"MPO_Threshold_", 0, 1},
+        { "BEQ_Gain_", 0, 20 },
+        { "Comp_Ratio_", 0, 0 },
+        { "Comp_Time_Consts_", 0, 7 },
+        { "Comp_Threshold_", 0, 15 },
+        { "MPO_Threshold_", 0, 1 },
     };
     fillValues(status_, testStatus);
     fillValues(storedConfig_, testConfig);

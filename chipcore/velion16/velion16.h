@@ -23,7 +23,8 @@ struct Velion16_Target_Nl2;
 // The sixteen-channel Velion16 chip: six program pages of 14 words, the
 // configuration in page 6 (3 words) and the manufacturer data in pages 7 to 10
 // (15 words each), behind the passcode the instrument stores with it.
-class KRT_EXPORT Velion16 : public GenericPaged, public ProtectedMDA {
+class KRT_EXPORT Velion16 : public GenericPaged, public ProtectedMDA
+{
 public:
     static constexpr int programCount = 6;
     static constexpr uint16_t chipIdentifier = 6;
@@ -123,7 +124,7 @@ protected:
 private:
     struct PromptSlot {
         int32_t length = 0;
-        std::array<uint8_t, promptSlotBytes> data{};
+        std::array<uint8_t, promptSlotBytes> data {};
     };
 
     void unpackMDA(int page);
@@ -135,10 +136,10 @@ private:
     // Sends the command with its data words and checks the reply in full or for
     // the chip alone; the reply bytes go to reply when it is given.
     int16_t sendCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
-                        bool fullCheck, const char *where, std::vector<uint8_t> *reply = nullptr);
+        bool fullCheck, const char *where, std::vector<uint8_t> *reply = nullptr);
     // sendCommand, and a reply that passes its check gives the status map its header.
     int16_t statusCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
-                          bool fullCheck, const char *where, std::vector<uint8_t> *reply = nullptr);
+        bool fullCheck, const char *where, std::vector<uint8_t> *reply = nullptr);
     int16_t comm_PlayPrompt(int16_t first, int16_t second);
     int16_t sendPrompt(int slot, const char *where, std::vector<uint8_t> &reply);
     void preloadDatalog_AllZeros();
@@ -152,7 +153,7 @@ private:
     ParamsMap dataLog_;
     ParamsMap vpAddressTable_;
     bool mdaRead_ = false;
-    std::array<PromptSlot, promptSlotCount> promptSlots_{};
+    std::array<PromptSlot, promptSlotCount> promptSlots_ {};
     int32_t dataLogSimulationSet_ = 0;
     BiquadMap configBiquads_;
     std::map<std::string, uint16_t> biquadNames_;
@@ -161,7 +162,7 @@ private:
     uint32_t mdaPage0Word0High_ = 0;
     uint32_t mdaPage0Word1Top_ = 0;
     // The microphone response with the input filter's, which the modeller borrows.
-    FrArray inputResponse_{};
+    FrArray inputResponse_ {};
 };
 
 #endif

@@ -8,7 +8,8 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/frames.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t readDataLogCommand = 5;
 constexpr uint16_t resetDataLogCommand = 11;
@@ -26,7 +27,7 @@ constexpr int32_t noAverage = 9999;
 constexpr int allZerosSet = 100;
 constexpr int normalSet = 0;
 
-const int levels[levelCount] = {50, 60, 70, 80, 90};
+const int levels[levelCount] = { 50, 60, 70, 80, 90 };
 
 std::string pgm(int p)
 {
@@ -46,16 +47,17 @@ int32_t roundHalfAway(float value)
     const double rounded = std::round(static_cast<double>(value));
     if (std::isnan(rounded))
         return 0;
-    return static_cast<int32_t>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
+    return static_cast<int32_t>(
+        std::clamp(rounded, static_cast<double>(std::numeric_limits<int32_t>::min()),
+            static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 } // namespace
 
 void Velion16::preloadDatalog_AllZeros()
 {
-    for (const char *key : {"Runtime_Since_Reset_mins", "Runtime_Since_Power_On_mins", "Battery_Changes_count",
-                            "Battery_Changes_hours"})
+    for (const char *key : { "Runtime_Since_Reset_mins", "Runtime_Since_Power_On_mins",
+             "Battery_Changes_count", "Battery_Changes_hours" })
         dataLog_[key] = 0;
     for (int p = 1; p <= programCount; ++p) {
         dataLog_[pgm(p) + "_Runtime_Since_Reset_mins"] = 0;
@@ -75,11 +77,14 @@ void Velion16::preloadDatalog_Normal_MatchSpreadSheet()
         int32_t counts[levelCount];
     };
     static const Program programs[programCount] = {
-        {8230, 950, {10, 79, 240, 73, 30}}, {1430, 472, {3, 33, 24, 128, 28}},
-        {1040, 200, {8, 12, 17, 39, 132}},  {750, 118, {146, 22, 7, 10, 0}},
-        {690, 169, {4, 172, 3, 0, 0}},      {0, 0, {0, 0, 0, 0, 0}},
+        { 8230, 950, { 10, 79, 240, 73, 30 } },
+        { 1430, 472, { 3, 33, 24, 128, 28 } },
+        { 1040, 200, { 8, 12, 17, 39, 132 } },
+        { 750, 118, { 146, 22, 7, 10, 0 } },
+        { 690, 169, { 4, 172, 3, 0, 0 } },
+        { 0, 0, { 0, 0, 0, 0, 0 } },
     };
-    static const int32_t bins[histogramBins] = {137, 229, 60, 12, 496, 198, 54, 28};
+    static const int32_t bins[histogramBins] = { 137, 229, 60, 12, 496, 198, 54, 28 };
     dataLog_["Runtime_Since_Power_On_mins"] = 10;
     dataLog_["Runtime_Since_Reset_mins"] = 12140;
     dataLog_["Battery_Changes_count"] = 2;
@@ -95,7 +100,8 @@ void Velion16::preloadDatalog_Normal_MatchSpreadSheet()
         dataLog_["Runtime_Histogram_Bin_" + std::to_string(bin)] = bins[bin - 1];
 }
 
-void Velion16::storeDataLogRecord(const std::vector<uint32_t> &record, uint32_t (&vcSums)[programCount])
+void Velion16::storeDataLogRecord(
+    const std::vector<uint32_t> &record, uint32_t (&vcSums)[programCount])
 {
     dataLog_["Runtime_Since_Reset_mins"] = static_cast<int32_t>(record[0] * minutesPerUnit);
     dataLog_["Runtime_Since_Power_On_mins"] = static_cast<int32_t>(record[1] * minutesPerUnit);
@@ -103,29 +109,31 @@ void Velion16::storeDataLogRecord(const std::vector<uint32_t> &record, uint32_t 
     dataLog_["Battery_Changes_hours"] = static_cast<int32_t>(record[3]);
     for (int p = 1; p <= programCount; ++p) {
         const int base = firstProgramWord + wordsPerProgram * (p - 1);
-        dataLog_[pgm(p) + "_Runtime_Since_Reset_mins"] = static_cast<int32_t>(record[base] * minutesPerUnit);
+        dataLog_[pgm(p) + "_Runtime_Since_Reset_mins"]
+            = static_cast<int32_t>(record[base] * minutesPerUnit);
         vcSums[p - 1] = record[base + 1];
         for (int l = 0; l < levelCount; ++l)
             dataLog_[levelKey(p, levels[l], "_count")] = static_cast<int32_t>(record[base + 2 + l]);
     }
     for (int bin = 1; bin <= histogramBins; ++bin)
-        dataLog_["Runtime_Histogram_Bin_" + std::to_string(bin)] =
-            static_cast<int32_t>(record[firstHistogramWord + bin - 1]);
+        dataLog_["Runtime_Histogram_Bin_" + std::to_string(bin)]
+            = static_cast<int32_t>(record[firstHistogramWord + bin - 1]);
 }
 
 void Velion16::deriveDataLog(const uint32_t (&vcSums)[programCount])
 {
     const int32_t changes = dataLog_["Battery_Changes_count"];
-    dataLog_["Battery_Life_avg_mins"] =
-        changes == 0 || dataLog_["Runtime_Since_Reset_mins"] == 0
-            ? 0
-            : roundHalfAway(static_cast<float>(dataLog_["Battery_Changes_hours"]) / static_cast<float>(changes));
+    dataLog_["Battery_Life_avg_mins"] = changes == 0 || dataLog_["Runtime_Since_Reset_mins"] == 0
+        ? 0
+        : roundHalfAway(
+            static_cast<float>(dataLog_["Battery_Changes_hours"]) / static_cast<float>(changes));
     const float step = getVcStepSizeDb();
     for (int p = 1; p <= programCount; ++p) {
         const int32_t runtime = dataLog_[pgm(p) + "_Runtime_Since_Reset_mins"];
         const float units = static_cast<float>(runtime) / 10.0f;
-        dataLog_[pgm(p) + "_VC_dB_avg"] =
-            runtime == 0 ? noAverage : roundHalfAway((step * -1.0f) * (static_cast<float>(vcSums[p - 1]) / units));
+        dataLog_[pgm(p) + "_VC_dB_avg"] = runtime == 0
+            ? noAverage
+            : roundHalfAway((step * -1.0f) * (static_cast<float>(vcSums[p - 1]) / units));
     }
     int64_t total = 0;
     for (int p = 1; p <= programCount; ++p)
@@ -134,9 +142,9 @@ void Velion16::deriveDataLog(const uint32_t (&vcSums)[programCount])
     for (int p = 1; p <= programCount; ++p)
         for (int level : levels) {
             const int32_t count = dataLog_[levelKey(p, level, "_count")];
-            dataLog_[levelKey(p, level, "_pctX10")] =
-                count == 0 ? 0
-                           : roundHalfAway(1000.0f * static_cast<float>(count) / static_cast<float>(total));
+            dataLog_[levelKey(p, level, "_pctX10")] = count == 0
+                ? 0
+                : roundHalfAway(1000.0f * static_cast<float>(count) / static_cast<float>(total));
         }
 }
 
@@ -162,8 +170,8 @@ int16_t Velion16::readDataLog()
     // The step size behind the averages comes from the configuration.
     readConfigs();
     std::vector<uint8_t> reply;
-    const int16_t sent =
-        statusCommand(readDataLogCommand, 0, std::vector<uint32_t>(recordWords, 0), false, where, &reply);
+    const int16_t sent = statusCommand(
+        readDataLogCommand, 0, std::vector<uint32_t>(recordWords, 0), false, where, &reply);
     if (sent != vxOK)
         return sent;
     const uint16_t bitCount = static_cast<uint16_t>(frames::pagedWordBits * (recordWords + 1));

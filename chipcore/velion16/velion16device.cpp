@@ -7,7 +7,8 @@
 #include "chipcore/velion16/velion16modeller.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 enum Command : uint16_t {
     audioOnCommand = 3,
@@ -40,7 +41,7 @@ const FrArray &noResponse()
 } // namespace
 
 int16_t Velion16::sendCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
-                              bool fullCheck, const char *where, std::vector<uint8_t> *reply)
+    bool fullCheck, const char *where, std::vector<uint8_t> *reply)
 {
     const uint16_t bitCount = static_cast<uint16_t>(frames::pagedWordBits * (1 + words.size()));
     std::vector<uint8_t> frame(bitCount, 0);
@@ -56,8 +57,9 @@ int16_t Velion16::sendCommand(uint16_t command, uint16_t block, const std::vecto
     return checked;
 }
 
-int16_t Velion16::statusCommand(uint16_t command, uint16_t block, const std::vector<uint32_t> &words,
-                                bool fullCheck, const char *where, std::vector<uint8_t> *reply)
+int16_t Velion16::statusCommand(uint16_t command, uint16_t block,
+    const std::vector<uint32_t> &words, bool fullCheck, const char *where,
+    std::vector<uint8_t> *reply)
 {
     std::vector<uint8_t> answer;
     const int16_t sent = sendCommand(command, block, words, fullCheck, where, &answer);
@@ -92,7 +94,7 @@ int16_t Velion16::setAudioOn(int32_t program)
         return vxOK;
     }
     const uint32_t argument = static_cast<uint32_t>(program + 1);
-    const int16_t sent = sendCommand(audioOnCommand, 0, {argument, argument}, true, where);
+    const int16_t sent = sendCommand(audioOnCommand, 0, { argument, argument }, true, where);
     if (sent != vxOK)
         return sent;
     activeProgram_ = program;
@@ -160,7 +162,7 @@ int16_t Velion16::playTone(int16_t frequency, int16_t level, int16_t duration)
     if (interfaceType_ == typeSimulation)
         return vxOK;
     const uint32_t sum = static_cast<uint32_t>(f) + l + d;
-    return statusCommand(playToneCommand, 0, {f, l, d, sum}, true, where);
+    return statusCommand(playToneCommand, 0, { f, l, d, sum }, true, where);
 }
 
 int16_t Velion16::testTone(int16_t count)
@@ -187,7 +189,7 @@ int16_t Velion16::setActiveVcPosition(int16_t position)
         return vxOK;
     }
     const uint32_t argument = static_cast<uint32_t>(position);
-    const int16_t sent = sendCommand(vcPositionCommand, 0, {argument, argument}, true, where);
+    const int16_t sent = sendCommand(vcPositionCommand, 0, { argument, argument }, true, where);
     return sent != vxOK ? sent : connected();
 }
 
@@ -202,7 +204,8 @@ int16_t Velion16::getVcMaxDb()
 {
     if (storedConfig_["VC_Mode"] == 0)
         return static_cast<int16_t>(50 - 10 * storedConfig_["VC_Analog_Range"]);
-    return static_cast<int16_t>(5 * (storedConfig_["VC_Num_Steps"] + 1) * (storedConfig_["VC_Step_Size"] + 1));
+    return static_cast<int16_t>(
+        5 * (storedConfig_["VC_Num_Steps"] + 1) * (storedConfig_["VC_Step_Size"] + 1));
 }
 
 float Velion16::getVcStepSizeDb()
@@ -227,8 +230,8 @@ const float *Velion16::getFRArray(int16_t inputLevel)
     const FrArray filter = Biquad_Response(s[0], s[1], s[2], s[3], s[4]);
     for (int i = 0; i < frPointCount; ++i)
         inputResponse_[i] = filter[i] + micResponse_[i];
-    modeller.setInputs(inputResponse_.data(), recResponse_.data(), static_cast<int16_t>(activeProgram_),
-                       recSaturation_, static_cast<int16_t>(platformId_));
+    modeller.setInputs(inputResponse_.data(), recResponse_.data(),
+        static_cast<int16_t>(activeProgram_), recSaturation_, static_cast<int16_t>(platformId_));
     return modeller.getFRArray(inputLevel);
 }
 

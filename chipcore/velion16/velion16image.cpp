@@ -4,7 +4,8 @@
 
 #include "chipcore/velion16/velion16layout.h"
 
-namespace {
+namespace
+{
 
 constexpr int wordBits = 32;
 constexpr int matrixGainSteps = 6;
@@ -41,9 +42,9 @@ void Velion16::packParams(int program)
     const int32_t m = values["Matrix_Gain"];
     const int32_t q = m / matrixGainSteps;
     packValue(static_cast<uint32_t>(matrixGainTopCoarse - q), matrixGainWord, matrixGainCoarseBit,
-              matrixGainPartWidth);
+        matrixGainPartWidth);
     packValue(static_cast<uint32_t>(m - matrixGainSteps * q), matrixGainWord, matrixGainFineBit,
-              matrixGainPartWidth);
+        matrixGainPartWidth);
 }
 
 void Velion16::unpackParams(int program)
@@ -52,10 +53,10 @@ void Velion16::unpackParams(int program)
     ParamsMap &values = storedPrograms_[program];
     for (const Field &f : programFields())
         values[f.name] = static_cast<int32_t>(unpackValue(f.word, f.bit, f.width));
-    const int32_t coarse =
-        static_cast<int32_t>(unpackValue(matrixGainWord, matrixGainCoarseBit, matrixGainPartWidth));
-    const int32_t fine =
-        static_cast<int32_t>(unpackValue(matrixGainWord, matrixGainFineBit, matrixGainPartWidth));
+    const int32_t coarse = static_cast<int32_t>(
+        unpackValue(matrixGainWord, matrixGainCoarseBit, matrixGainPartWidth));
+    const int32_t fine
+        = static_cast<int32_t>(unpackValue(matrixGainWord, matrixGainFineBit, matrixGainPartWidth));
     values["Matrix_Gain"] = fine + matrixGainSteps * (matrixGainTopCoarse - coarse);
 }
 
@@ -63,9 +64,11 @@ void Velion16::unpackStatus()
 {
     const uint8_t *header = statusHeader_.data();
     status_["is_Muted"] = static_cast<int32_t>(unpackDataBitsValue(header, 0, mutedBit, 1));
-    status_["Live_Program"] = static_cast<int32_t>(unpackDataBitsValue(header, 0, liveProgramBit, 3));
+    status_["Live_Program"]
+        = static_cast<int32_t>(unpackDataBitsValue(header, 0, liveProgramBit, 3));
     status_["VC_Pos"] = static_cast<int32_t>(unpackDataBitsValue(header, 0, vcPositionBit, 5));
-    status_["Checksum_Okay"] = static_cast<int32_t>(unpackDataBitsValue(header, 0, checksumOkayBit, 1));
+    status_["Checksum_Okay"]
+        = static_cast<int32_t>(unpackDataBitsValue(header, 0, checksumOkayBit, 1));
     status_["Active_Program"] = activeProgram_;
     status_["Interface_Type"] = interfaceType_;
     status_["Interface_Side"] = whichSide_;

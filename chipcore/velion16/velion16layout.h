@@ -6,7 +6,8 @@
 // Where the Velion16 keeps its configuration and program values in their pages:
 // a field of width bits starting at bit of word, least significant bit first.
 // Bits that no field covers are reserved and written as 0.
-namespace velion16layout {
+namespace velion16layout
+{
 
 struct Field {
     const char *name;

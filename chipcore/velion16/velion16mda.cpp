@@ -6,7 +6,8 @@
 #include "chipcore/errorcode.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 constexpr int halfBits = 16;
 constexpr int lastMdaPage = 3;
@@ -29,13 +30,18 @@ struct IdentityField {
 };
 
 const IdentityField identityFields[] = {
-    {"Platform_ID", 0, 0, 16},  {"AlgVer_Build", 1, 0, 8}, {"AlgVer_Minor", 1, 8, 8},
-    {"AlgVer_Major", 1, 16, 8}, {"MANF_ID", 2, 0, 12},     {"LayoutVersion", 2, 12, 4},
-    {"ModelID", 2, 16, 16},
+    { "Platform_ID", 0, 0, 16 },
+    { "AlgVer_Build", 1, 0, 8 },
+    { "AlgVer_Minor", 1, 8, 8 },
+    { "AlgVer_Major", 1, 16, 8 },
+    { "MANF_ID", 2, 0, 12 },
+    { "LayoutVersion", 2, 12, 4 },
+    { "ModelID", 2, 16, 16 },
 };
 
 // setMda keeps what the instrument says it is.
-const char *const keptIdentity[] = {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "AlgVer_Build"};
+const char *const keptIdentity[]
+    = { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "AlgVer_Build" };
 
 } // namespace
 
@@ -52,7 +58,8 @@ void Velion16::unpackMDA(int page)
         if (page == lastMdaPage && w == passcodeWord)
             mdaPasscode_ = static_cast<int32_t>(unpackValue(w, halfBits, halfBits));
         else
-            storedMda_[mdaWordName(page, w, 1)] = static_cast<int32_t>(unpackValue(w, halfBits, halfBits));
+            storedMda_[mdaWordName(page, w, 1)]
+                = static_cast<int32_t>(unpackValue(w, halfBits, halfBits));
     }
     if (page != 0)
         return;
@@ -61,7 +68,8 @@ void Velion16::unpackMDA(int page)
         detectionInfo_[f.name] = storedMda_[f.name];
     }
     for (int k = 0; k < reserveWordsInDetection; ++k)
-        detectionInfo_["MANF_reserve_" + std::to_string(k + 1)] = storedMda_["MDA_" + std::to_string(k)];
+        detectionInfo_["MANF_reserve_" + std::to_string(k + 1)]
+            = storedMda_["MDA_" + std::to_string(k)];
     mdaPage0Word0High_ = unpackValue(0, 16, 16);
     mdaPage0Word1Top_ = unpackValue(1, 24, 8);
 }

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Band {
     int first;
@@ -35,36 +36,39 @@ struct Synthesis {
 const Synthesis &synthesis(int channel)
 {
     static const Synthesis table[Velion16Modeller::channelCount] = {
-        {0, {0.6f, 0.58f, 0.554f, 0.528f, 0.5f, 0.47f, 0.438f, 0.406f, 0.37f, 0.332f, 0.292f, 0.25f, 0.206f,
-             0.16f, 0.11f, 0.056f}},
-        {0, {0.4f, 0.42f, 0.446f, 0.472f, 0.5f, 0.53f, 0.562f, 0.594f, 0.63f, 0.668f, 0.708f, 0.75f, 0.794f,
-             0.84f, 0.89f, 0.944f, 1, 0.94f, 0.878f, 0.81f, 0.74f, 0.666f, 0.586f, 0.502f, 0.412f, 0.318f,
-             0.218f, 0.112f}},
-        {17, {0.06f, 0.122f, 0.19f, 0.26f, 0.334f, 0.414f, 0.498f, 0.588f, 0.682f, 0.782f, 0.888f, 1, 0.882f,
-              0.756f, 0.622f, 0.48f, 0.33f, 0.172f}},
-        {29, {0.118f, 0.244f, 0.378f, 0.52f, 0.67f, 0.828f, 1, 0.826f, 0.636f, 0.436f, 0.224f}},
-        {36, {0.174f, 0.364f, 0.564f, 0.776f, 1, 0.762f, 0.51f, 0.244f}},
-        {41, {0.238f, 0.49f, 0.756f, 1, 0.66f, 0.344f}},
-        {45, {0.34f, 0.656f, 1, 0.65f, 0.272f}},
-        {48, {0.35f, 0.728f, 1, 0.45f}},
-        {51, {0.55f, 1, 0.524f}},
-        {53, {0.476f, 1, 0.486f}},
-        {55, {0.514f, 1, 0.322f}},
-        {57, {0.678f, 1}},
-        {59, {1}},
-        {60, {1, 0.546f}},
-        {61, {0.454f, 1}},
-        {63, {1, 1}},
+        { 0,
+            { 0.6f, 0.58f, 0.554f, 0.528f, 0.5f, 0.47f, 0.438f, 0.406f, 0.37f, 0.332f, 0.292f,
+                0.25f, 0.206f, 0.16f, 0.11f, 0.056f } },
+        { 0,
+            { 0.4f, 0.42f, 0.446f, 0.472f, 0.5f, 0.53f, 0.562f, 0.594f, 0.63f, 0.668f, 0.708f,
+                0.75f, 0.794f, 0.84f, 0.89f, 0.944f, 1, 0.94f, 0.878f, 0.81f, 0.74f, 0.666f, 0.586f,
+                0.502f, 0.412f, 0.318f, 0.218f, 0.112f } },
+        { 17,
+            { 0.06f, 0.122f, 0.19f, 0.26f, 0.334f, 0.414f, 0.498f, 0.588f, 0.682f, 0.782f, 0.888f,
+                1, 0.882f, 0.756f, 0.622f, 0.48f, 0.33f, 0.172f } },
+        { 29, { 0.118f, 0.244f, 0.378f, 0.52f, 0.67f, 0.828f, 1, 0.826f, 0.636f, 0.436f, 0.224f } },
+        { 36, { 0.174f, 0.364f, 0.564f, 0.776f, 1, 0.762f, 0.51f, 0.244f } },
+        { 41, { 0.238f, 0.49f, 0.756f, 1, 0.66f, 0.344f } },
+        { 45, { 0.34f, 0.656f, 1, 0.65f, 0.272f } },
+        { 48, { 0.35f, 0.728f, 1, 0.45f } },
+        { 51, { 0.55f, 1, 0.524f } },
+        { 53, { 0.476f, 1, 0.486f } },
+        { 55, { 0.514f, 1, 0.322f } },
+        { 57, { 0.678f, 1 } },
+        { 59, { 1 } },
+        { 60, { 1, 0.546f } },
+        { 61, { 0.454f, 1 } },
+        { 63, { 1, 1 } },
     };
     return table[channel];
 }
 
 // Port spacing of the directional pair by Dir_Spacing, in metres.
-const float portSpacing[] = {0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f};
+const float portSpacing[] = { 0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f };
 // Output-limit offset by MPO_Threshold, in dB.
-const int16_t mpoOffset[] = {1, 0, -2, -4, -6, -8, -10, -12, -14, -16, -18, -20, 0, 0, 0, 0};
+const int16_t mpoOffset[] = { 1, 0, -2, -4, -6, -8, -10, -12, -14, -16, -18, -20, 0, 0, 0, 0 };
 // Volume-control dB per step of the analogue control by VC_Analog_Range.
-const double analogStep[] = {-1.5625, -1.25, -0.9375, -0.625};
+const double analogStep[] = { -1.5625, -1.25, -0.9375, -0.625 };
 constexpr double analogStepOutside = -0.3125;
 
 constexpr float firstFrequency = 198.425f;
@@ -87,8 +91,8 @@ void Velion16Modeller::setStatus(ParamsMap status)
     statusMap_ = std::move(status);
 }
 
-void Velion16Modeller::setInputs(const float *inputResponse, const float *recResponse, int32_t activeProgram,
-                                 float recSaturation, int32_t platformId)
+void Velion16Modeller::setInputs(const float *inputResponse, const float *recResponse,
+    int32_t activeProgram, float recSaturation, int32_t platformId)
 {
     inputResponse_ = inputResponse;
     recResponse_ = recResponse;
@@ -120,7 +124,7 @@ int32_t Velion16Modeller::programBand(const char *prefix, int channel) const
     typedef std::array<std::string, channelCount> Names;
     static const std::map<std::string, Names> names = [] {
         std::map<std::string, Names> all;
-        for (const char *p : {"Comp_Threshold_", "Comp_Ratio_", "BEQ_Gain_", "MPO_Threshold_"})
+        for (const char *p : { "Comp_Threshold_", "Comp_Ratio_", "BEQ_Gain_", "MPO_Threshold_" })
             for (int n = 0; n < channelCount; ++n)
                 all[p][n] = p + std::to_string(n + 1);
         return all;
@@ -143,7 +147,8 @@ float Velion16Modeller::volumeControlGain() const
     const int32_t mode = config("VC_Mode");
     if (mode >= 1 && mode <= 3) {
         const int16_t step = static_cast<int16_t>(tableIndex(config("VC_Step_Size"), 6) + 1);
-        return static_cast<float>(static_cast<int16_t>(-static_cast<int16_t>(step * static_cast<int16_t>(vcPos))));
+        return static_cast<float>(
+            static_cast<int16_t>(-static_cast<int16_t>(step * static_cast<int16_t>(vcPos))));
     }
     const int32_t range = config("VC_Analog_Range");
     const double step = range >= 0 && range <= 3 ? analogStep[range] : analogStepOutside;
@@ -169,12 +174,14 @@ void Velion16Modeller::loadModelParameters()
         dirDelay_ = 0.0f;
         break;
     }
-    preampGain_ = static_cast<float>(3 * tableIndex(program("Preamp_Gain_1"), 13) +
-                                     6 * tableIndex(program("Preamp_Gain_Digital_1"), 4));
+    preampGain_ = static_cast<float>(3 * tableIndex(program("Preamp_Gain_1"), 13)
+        + 6 * tableIndex(program("Preamp_Gain_Digital_1"), 4));
     for (int b = 0; b < channelCount; ++b) {
         bandThreshold_[b] = static_cast<int16_t>(2 * (programBand("Comp_Threshold_", b) + 10));
-        bandRatio_[b] = static_cast<float>(40.0 / (40 - tableIndex(programBand("Comp_Ratio_", b), 36)));
-        bandEqGain_[b] = static_cast<int16_t>(-40 + 2 * tableIndex(programBand("BEQ_Gain_", b), 21));
+        bandRatio_[b]
+            = static_cast<float>(40.0 / (40 - tableIndex(programBand("Comp_Ratio_", b), 36)));
+        bandEqGain_[b]
+            = static_cast<int16_t>(-40 + 2 * tableIndex(programBand("BEQ_Gain_", b), 21));
         bandMpo_[b] = mpoOffset[tableIndex(programBand("MPO_Threshold_", b), 16)];
     }
     matrixGain_ = -static_cast<float>(program("Matrix_Gain"));
@@ -190,20 +197,23 @@ float *Velion16Modeller::getFRArray(int32_t inputLevel)
     const bool directional = static_cast<uint16_t>(inputMux_ - 4) <= 2;
 
     std::array<float, frPointCount> v;
-    std::array<float, channelCount> sums{};
+    std::array<float, channelCount> sums {};
     float f = firstFrequency;
     for (int i = 0; i < frPointCount; ++i) {
         float a = inputResponse_[i];
         if (directional) {
             const float delay = dirSpacing_ / speedOfSound + dirDelay_;
-            a += static_cast<float>(20.0 * std::log10(static_cast<double>(delay) * (static_cast<double>(f) * 6.283)));
+            a += static_cast<float>(
+                20.0 * std::log10(static_cast<double>(delay) * (static_cast<double>(f) * 6.283)));
         }
         const float exponent = ((a - 74.0f) + static_cast<float>(level)) / 20.0f;
-        const float raw = static_cast<float>(std::pow(10.0, static_cast<double>(exponent)) * 1000000.0);
+        const float raw
+            = static_cast<float>(std::pow(10.0, static_cast<double>(exponent)) * 1000000.0);
         v[i] = static_cast<float>(static_cast<double>(raw) * preamp);
         for (int b = 0; b < channelCount; ++b) {
             const float weighted = analysisWeights_[b][i] * v[i];
-            sums[b] += bands[b].multiply ? weighted * bands[b].divisor : weighted / bands[b].divisor;
+            sums[b]
+                += bands[b].multiply ? weighted * bands[b].divisor : weighted / bands[b].divisor;
         }
         f = static_cast<float>(f * pointStep);
     }
@@ -211,8 +221,8 @@ float *Velion16Modeller::getFRArray(int32_t inputLevel)
     std::array<double, channelCount> gains;
     for (int b = 0; b < channelCount; ++b) {
         const float quotient = sums[b] / bandReference;
-        const float e = 20.0f * static_cast<float>(std::log10(static_cast<double>(quotient))) +
-                        static_cast<float>(40 - bandThreshold_[b]);
+        const float e = 20.0f * static_cast<float>(std::log10(static_cast<double>(quotient)))
+            + static_cast<float>(40 - bandThreshold_[b]);
         const float reduction = e > 0 ? (1.0f - 1.0f / bandRatio_[b]) * -e : 0.0f;
         const float g = static_cast<float>(bandEqGain_[b]) + reduction;
         gains[b] = std::pow(10.0, static_cast<double>(g / 20.0f));
@@ -222,18 +232,21 @@ float *Velion16Modeller::getFRArray(int32_t inputLevel)
     for (int i = 0; i < frPointCount; ++i) {
         double s = 0.0;
         for (int b = 0; b < channelCount; ++b)
-            s += static_cast<double>(v[i]) * gains[b] * static_cast<double>(synthesisWeights_[b][i]);
+            s += static_cast<double>(v[i]) * gains[b]
+                * static_cast<double>(synthesisWeights_[b][i]);
         y[i] = 20.0f * static_cast<float>(std::log10(static_cast<double>(static_cast<float>(s))));
     }
 
     for (int b = 0; b < channelCount; ++b) {
-        const double limit = std::pow(10.0, bandMpo_[b] / 20.0) * static_cast<double>(recSaturation_);
+        const double limit
+            = std::pow(10.0, bandMpo_[b] / 20.0) * static_cast<double>(recSaturation_);
         for (int i = bands[b].first; i <= bands[b].last; ++i) {
-            const float p = static_cast<float>(
-                std::pow(10.0, static_cast<double>((matrixGain_ + 58.0f + vcGain_ + y[i]) / 20.0f)));
+            const float p = static_cast<float>(std::pow(
+                10.0, static_cast<double>((matrixGain_ + 58.0f + vcGain_ + y[i]) / 20.0f)));
             const float x = p > limit ? static_cast<float>(limit) : p;
-            response_[i] = static_cast<float>(20.0 * std::log10(static_cast<double>(x) / outputReference) +
-                                              recResponse_[i] - 21.0);
+            response_[i]
+                = static_cast<float>(20.0 * std::log10(static_cast<double>(x) / outputReference)
+                    + recResponse_[i] - 21.0);
         }
     }
     return response_.data();

@@ -12,7 +12,8 @@
 // threshold, each channel's gain spread back over the 65 points with overlapping
 // weights, and every point limited by the receiver's saturation and the MPO
 // offset of its band.
-class KRT_EXPORT Velion16Modeller : public Modeller {
+class KRT_EXPORT Velion16Modeller : public Modeller
+{
 public:
     static constexpr int channelCount = 16;
 
@@ -21,7 +22,7 @@ public:
     float *getFRArray(int32_t inputLevel) override;
     // The two responses are borrowed and must stay valid until getFRArray returns.
     void setInputs(const float *inputResponse, const float *recResponse, int32_t activeProgram,
-                   float recSaturation, int32_t platformId) override;
+        float recSaturation, int32_t platformId) override;
     void loadModelParameters() override;
     // The family offers no fit; its driver answers a fit request itself.
     void autoFit(int32_t platformId, int32_t manfId) override;
@@ -40,18 +41,18 @@ private:
     const float *recResponse_ = nullptr;
     float recSaturation_ = 0;
     int16_t activeProgram_ = 0;
-    WeightMatrix analysisWeights_{};
-    WeightMatrix synthesisWeights_{};
+    WeightMatrix analysisWeights_ {};
+    WeightMatrix synthesisWeights_ {};
     float matrixGain_ = 0;
     float dirDelay_ = 0;
     float dirSpacing_ = 0;
     int16_t inputMux_ = 0;
-    std::array<float, channelCount> bandRatio_{};
-    std::array<int16_t, channelCount> bandThreshold_{};
+    std::array<float, channelCount> bandRatio_ {};
+    std::array<int16_t, channelCount> bandThreshold_ {};
     float vcGain_ = 0;
     float preampGain_ = 0;
-    std::array<int16_t, channelCount> bandMpo_{};
-    std::array<int16_t, channelCount> bandEqGain_{};
+    std::array<int16_t, channelCount> bandMpo_ {};
+    std::array<int16_t, channelCount> bandEqGain_ {};
     ParamsMap statusMap_;
 };
 

@@ -6,7 +6,8 @@
 #include "chipcore/errorcode.h"
 #include "chipcore/frames.h"
 
-namespace {
+namespace
+{
 
 constexpr uint16_t playPromptCommand = 9;
 constexpr uint16_t promptCommand = 16;
@@ -43,7 +44,8 @@ int blocksFor(int32_t length)
 
 int16_t Velion16::setVP(int index, int length, const unsigned char *data)
 {
-    if (index < 1 || index > promptSlotCount || length < 0 || length > promptSlotBytes || (length > 0 && !data))
+    if (index < 1 || index > promptSlotCount || length < 0 || length > promptSlotBytes
+        || (length > 0 && !data))
         return logError(vxBadArgument, "Velion16::setVP");
     PromptSlot &slot = promptSlots_[index - 1];
     slot.length = length;
@@ -59,8 +61,8 @@ int16_t Velion16::sendPrompt(int slot, const char *where, std::vector<uint8_t> &
     const uint32_t number = static_cast<uint32_t>(slot);
     const uint32_t length = static_cast<uint32_t>(prompt.length);
     const uint32_t blocks = static_cast<uint32_t>(blocksFor(prompt.length));
-    int16_t result = sendCommand(promptCommand, promptHeaderBlock, {number, length, blocks, number + length + blocks},
-                                 true, where, &reply);
+    int16_t result = sendCommand(promptCommand, promptHeaderBlock,
+        { number, length, blocks, number + length + blocks }, true, where, &reply);
     std::vector<uint32_t> words(2 + promptBlockBytes / 4);
     for (uint32_t block = 1; result == vxOK && block <= blocks; ++block) {
         words[0] = block;
@@ -132,7 +134,8 @@ int16_t Velion16::read_VPAddressTable()
     if (interfaceType_ == typeSimulation)
         return vxOK;
     std::vector<uint8_t> reply;
-    const int16_t sent = statusCommand(readTableCommand, 0, std::vector<uint32_t>(tableWords, 0), true, where, &reply);
+    const int16_t sent = statusCommand(
+        readTableCommand, 0, std::vector<uint32_t>(tableWords, 0), true, where, &reply);
     if (sent != vxOK)
         return sent;
     std::vector<uint8_t> bits(static_cast<std::size_t>(wordBits * (tableWords + 1)), 0);
@@ -146,7 +149,8 @@ ParamsMap Velion16::getVPAddressTable()
     if (read_VPAddressTable() != vxOK)
         return ParamsMap();
     for (int k = 0; k < static_cast<int>(std::size(tableKeys)); ++k)
-        vpAddressTable_[tableKeys[k]] = static_cast<int32_t>(unpackValue(0, tableFieldBits * k, tableFieldBits));
+        vpAddressTable_[tableKeys[k]]
+            = static_cast<int32_t>(unpackValue(0, tableFieldBits * k, tableFieldBits));
     return vpAddressTable_;
 }
 
@@ -158,7 +162,8 @@ int16_t Velion16::load_VPAddressTable()
     if (interfaceType_ == typeSimulation)
         return vxOK;
     for (int k = 0; k < static_cast<int>(std::size(tableKeys)); ++k)
-        packValue(static_cast<uint32_t>(vpAddressTable_[tableKeys[k]]), 0, tableFieldBits * k, tableFieldBits);
+        packValue(static_cast<uint32_t>(vpAddressTable_[tableKeys[k]]), 0, tableFieldBits * k,
+            tableFieldBits);
     std::fill(imageBits_.begin() + tableFieldsEnd, imageBits_.begin() + wordBits * tableSumWord, 0);
     packValue(calculateCheckSum_32bit(tableSumWord), tableSumWord, 0, wordBits);
     std::vector<uint32_t> words(tableWords);
@@ -176,9 +181,9 @@ int16_t Velion16::comm_PlayPrompt(int16_t first, int16_t second)
         return vxOK;
     const int16_t sum = static_cast<int16_t>(first + second);
     return statusCommand(playPromptCommand, 0,
-                         {static_cast<uint32_t>(int32_t(first)), static_cast<uint32_t>(int32_t(second)),
-                          static_cast<uint32_t>(int32_t(sum))},
-                         true, where);
+        { static_cast<uint32_t>(int32_t(first)), static_cast<uint32_t>(int32_t(second)),
+            static_cast<uint32_t>(int32_t(sum)) },
+        true, where);
 }
 
 int16_t Velion16::testPrompt(int prompt)

@@ -5,7 +5,8 @@
 
 // A chip driver never finished: the image operations have no body, so nothing
 // can create one.
-class Velion6 : public Chipcore {
+class Velion6 : public Chipcore
+{
 public:
     ~Velion6() override;
 };

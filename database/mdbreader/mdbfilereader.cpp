@@ -8,7 +8,8 @@
 
 #include <mdbtools.h>
 
-namespace {
+namespace
+{
 
 // The longest text or memo value read; the library cuts longer ones.
 constexpr size_t bindSize = 1 << 20;
@@ -77,8 +78,9 @@ QVariant valueOf(MdbHandle &mdb, const MdbColumn &column, const char *bound, boo
     case MDB_MEMO:
         // The library gives an empty text for a memo whose pages it cannot
         // read; the memo's own length says whether it is empty.
-        valid = fitsInPage(mdb, column, 4) &&
-                (!text.isEmpty() || (mdb_get_int32(mdb.pg_buf, column.cur_value_start) & memoLengthBits) == 0);
+        valid = fitsInPage(mdb, column, 4)
+            && (!text.isEmpty()
+                || (mdb_get_int32(mdb.pg_buf, column.cur_value_start) & memoLengthBits) == 0);
         return valid ? QVariant(QString::fromUtf8(text)) : QVariant();
     default:
         break;
@@ -116,13 +118,16 @@ mdbstream::Outcome MdbFileReader::read(const QString &path)
         return refuse(mdbstream::CannotOpen, "no readable file");
     if (file.size() == 0)
         return refuse(mdbstream::NotAccess, "an empty file");
-    const std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+    const std::unique_ptr<MdbHandle, HandleCloser> mdb(
+        mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
     if (!mdb)
         return refuse(mdbstream::NotAccess, "no Access file");
     struct stat status;
     if (fstat(fileno(mdb->f->stream), &status) != 0 || status.st_size % mdb->fmt->pg_size != 0)
         return refuse(mdbstream::Damaged,
-                      QString("length %1 is no whole number of pages of %2").arg(status.st_size).arg(mdb->fmt->pg_size));
+            QString("length %1 is no whole number of pages of %2")
+                .arg(status.st_size)
+                .arg(mdb->fmt->pg_size));
     mdb_set_bind_size(mdb.get(), bindSize);
     mdb_set_boolean_fmt_numbers(mdb.get());
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
@@ -136,7 +141,8 @@ mdbstream::Outcome MdbFileReader::read(const QString &path)
         const std::unique_ptr<MdbTableDef, TableFreer> definition(mdb_read_table(entry));
         Table table;
         if (!definition || !mdb_read_columns(definition.get()) || !readTable(*definition, table))
-            return refuse(mdbstream::Damaged, QString("table %1 cannot be read whole").arg(entry->object_name));
+            return refuse(mdbstream::Damaged,
+                QString("table %1 cannot be read whole").arg(entry->object_name));
         if (mdb_is_user_table(entry))
             tables.append(table);
     }
@@ -161,8 +167,9 @@ bool MdbFileReader::readTable(MdbTableDef &definition, Table &table)
     while (valid && mdb_fetch_row(&definition)) {
         QVector<QVariant> row;
         for (unsigned int i = 0; valid && i < definition.num_cols; ++i)
-            row.append(valueOf(mdb, *static_cast<MdbColumn *>(g_ptr_array_index(definition.columns, i)),
-                               bound[i].get(), valid));
+            row.append(
+                valueOf(mdb, *static_cast<MdbColumn *>(g_ptr_array_index(definition.columns, i)),
+                    bound[i].get(), valid));
         table.rows.append(row);
     }
     return valid && table.rows.size() == int(definition.num_rows);

@@ -14,7 +14,8 @@ struct S_MdbTableDef;
 // its pages, each table gives as many rows as its definition counts, and each
 // memo that is not empty gives its text. The library reads a cut file without
 // failing, so these checks are the only sign of one.
-class MdbFileReader {
+class MdbFileReader
+{
 public:
     struct Table {
         QString name;

@@ -10,7 +10,8 @@
 // a text that says why, to be logged; last the end mark. A stream that stops
 // before its end mark, or goes on after it, comes from a reader that did not
 // finish or let other output in.
-namespace mdbstream {
+namespace mdbstream
+{
 
 constexpr int version = QDataStream::Qt_5_15;
 constexpr quint32 magic = 0x4b4d4442;

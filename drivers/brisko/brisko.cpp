@@ -67,8 +67,8 @@ KRT_FACE_INTERFACE_EXPORTS(Brisko_, state())
 KRT_FACE_SET_PLATFORM_ID(Brisko_, ear(), brisko::briskoPlatform)
 KRT_FACE_COMMAND_EXPORTS(Brisko_, state(), brisko::driverContext(), Brisko_Detect_data)
 KRT_FACE_PROGRAM_EXPORTS(Brisko_, ear(), brisko::programCount)
-KRT_FACE_RECORD_EXPORTS(Brisko_, ear(), Brisko_Params, Brisko_Config, brisko::checkParams, brisko::checkConfig,
-                        brisko::storeConfig)
+KRT_FACE_RECORD_EXPORTS(Brisko_, ear(), Brisko_Params, Brisko_Config, brisko::checkParams,
+    brisko::checkConfig, brisko::storeConfig)
 KRT_FACE_SET_VALIDATION_MODE(Brisko_, transfer, brisko::cmdSetValidationMode)
 
 int16_t Brisko_Initialize()

@@ -12,7 +12,8 @@
 #include "platform/export.h"
 
 // The module constants the library declares for its callers.
-namespace brisko {
+namespace brisko
+{
 
 // The values of number_of_programs.
 enum ProgramCount : int16_t {
@@ -28,9 +29,9 @@ constexpr int16_t swmodeMomentary = 0;
 constexpr int16_t swmodeStatic = 1;
 
 // The pages of Read and Load, as the 16-bit values 65535 and 65534 pass.
-constexpr int16_t readAll = -1;     // Read all programs
-constexpr int16_t readManf = -2;    // Read Manufacturers data
-constexpr int16_t loadAll = -1;     // Load all programs
+constexpr int16_t readAll = -1; // Read all programs
+constexpr int16_t readManf = -2; // Read Manufacturers data
+constexpr int16_t loadAll = -1; // Load all programs
 constexpr int16_t loadUpdates = -2; // Load updated parameters
 
 } // namespace brisko

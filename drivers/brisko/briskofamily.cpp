@@ -11,13 +11,15 @@
 #include "drivers/common/detectlayouts.h"
 #include "drivers/common/platformtable.h"
 
-namespace brisko {
+namespace brisko
+{
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 
-constexpr uint8_t replyCodes[] = {88, 90, 85, 89};
+constexpr uint8_t replyCodes[] = { 88, 90, 85, 89 };
 constexpr uint16_t briskoSignature = 0x588B;
 // The instrument sets bits 1 and 2 of the second word when it takes a volume
 // start frame.
@@ -26,33 +28,50 @@ constexpr int16_t vcStartTop = 31;
 
 // The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
-    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::ownFamily),
+    signatureOf(100, DetectAction::otherFamily),
+    signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily),
+    signatureOf(400, DetectAction::ownFamily),
 };
 
 const DetectLayout ownLayout = areaLayout(briskoPlatform);
 
-const DetectLayout otherLayouts[] = {areaLayout(1), areaLayout(5), areaLayout(6)};
+const DetectLayout otherLayouts[] = { areaLayout(1), areaLayout(5), areaLayout(6) };
 
 const FamilyTables familyTables = {
-    briskoCode, replyCodes, static_cast<int>(std::size(replyCodes)), briskoSignature, readBlocks, imageBlocks,
-    checksumWord, signatures, static_cast<int>(std::size(signatures)), &ownLayout, otherLayouts,
+    briskoCode,
+    replyCodes,
+    static_cast<int>(std::size(replyCodes)),
+    briskoSignature,
+    readBlocks,
+    imageBlocks,
+    checksumWord,
+    signatures,
+    static_cast<int>(std::size(signatures)),
+    &ownLayout,
+    otherLayouts,
     static_cast<int>(std::size(otherLayouts)),
 };
 
 // A program's blocks, then the checksum block.
-constexpr int programBlockCount[programCount] = {3, 4, 4, 4, 4};
+constexpr int programBlockCount[programCount] = { 3, 4, 4, 4, 4 };
 constexpr int programBlockList[programCount][4] = {
-    {0, 1, checksumBlock}, {1, 2, 3, checksumBlock}, {3, 4, 5, checksumBlock}, {5, 6, 7, checksumBlock},
-    {7, 8, 9, checksumBlock},
+    { 0, 1, checksumBlock },
+    { 1, 2, 3, checksumBlock },
+    { 3, 4, 5, checksumBlock },
+    { 5, 6, 7, checksumBlock },
+    { 7, 8, 9, checksumBlock },
 };
 
-constexpr int16_t ownCommands[] = {cmdCal, cmdSetVCStart, cmdGetVCStart, cmdTestTone, cmdSetValidationMode};
+constexpr int16_t ownCommands[]
+    = { cmdCal, cmdSetVCStart, cmdGetVCStart, cmdTestTone, cmdSetValidationMode };
 
-static_assert(sizeof(Brisko_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
-static_assert(offsetof(Brisko_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
+static_assert(
+    sizeof(Brisko_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
+static_assert(
+    offsetof(Brisko_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
 static_assert(offsetof(Brisko_Detect_data, MANF_reserve_1) == offsetof(DetectRecord, manfReserve),
-              "MANF_reserve_1");
+    "MANF_reserve_1");
 
 } // namespace
 
@@ -70,7 +89,8 @@ int BriskoFamily::programBlocks(int program, int *list) const
 {
     if (program < 0 || program >= programCount)
         return 0;
-    std::copy(programBlockList[program], programBlockList[program] + programBlockCount[program], list);
+    std::copy(
+        programBlockList[program], programBlockList[program] + programBlockCount[program], list);
     return programBlockCount[program];
 }
 
@@ -106,7 +126,8 @@ int BriskoFamily::changedBlockCount() const
 
 bool BriskoFamily::ownsCommand(int command) const
 {
-    return std::find(std::begin(ownCommands), std::end(ownCommands), command) != std::end(ownCommands);
+    return std::find(std::begin(ownCommands), std::end(ownCommands), command)
+        != std::end(ownCommands);
 }
 
 void BriskoFamily::buildOwnFrame(int command, int argument, CommandFrame &frame) const

@@ -1,9 +1,9 @@
 #ifndef DRIVERS_BRISKO_BRISKOFAMILY_H
 #define DRIVERS_BRISKO_BRISKOFAMILY_H
 
+#include "drivers/brisko/briskostate.h"
 #include "drivers/common/drivercontext.h"
 #include "drivers/common/earfamilyhooks.h"
-#include "drivers/brisko/briskostate.h"
 
 // The Brisko family as the shared command and detection code sees it: its code
 // bytes, block lists, signatures, detect layouts and its own single-frame

@@ -3,9 +3,11 @@
 #include "drivers/brisko/briskoranges.h"
 #include "drivers/common/programwords.h"
 
-namespace brisko {
+namespace brisko
+{
 
-namespace {
+namespace
+{
 
 using P = Brisko_Params;
 using C = Brisko_Config;
@@ -16,7 +18,7 @@ constexpr int matrixFineBit = 6;
 
 // A program's seven words start here; the configuration words 7, 22 and 30 lie
 // between them.
-constexpr int programFirstWord[programCount] = {0, 8, 15, 23, 31};
+constexpr int programFirstWord[programCount] = { 0, 8, 15, 23, 31 };
 constexpr int wordsPerProgram = 7;
 
 using ProgramBits = drivercommon::ProgramBits<P, programCount>;
@@ -42,7 +44,8 @@ struct SharedBits {
     int8_t word;
     int8_t bit;
 };
-constexpr SharedBits noiseReductionBits[programCount] = {{7, 0}, {7, 2}, {22, 0}, {22, 2}, {30, 0}};
+constexpr SharedBits noiseReductionBits[programCount]
+    = { { 7, 0 }, { 7, 2 }, { 22, 0 }, { 22, 2 }, { 30, 0 } };
 
 // The configuration fields; the read-only ones are only unpacked.
 // clang-format off
@@ -65,7 +68,8 @@ void encodeProgram(EarState &ear, int p)
 {
     uint16_t *program = ear.image.data() + programFirstWord[p];
     drivercommon::packProgramFields(program, p, programBits, ear.params);
-    drivercommon::setMatrixGainBits(program[0], matrixFineBit, drivercommon::heldMatrixGain(ear.params.matrix_gain[p]));
+    drivercommon::setMatrixGainBits(
+        program[0], matrixFineBit, drivercommon::heldMatrixGain(ear.params.matrix_gain[p]));
     const SharedBits &nr = noiseReductionBits[p];
     ear.image.setField(nr.word, nr.bit, 2, ear.params.Noise_Reduction[p]);
 }
@@ -74,7 +78,8 @@ void encodeConfig(EarState &ear)
 {
     drivercommon::packRecordFields(ear.image.data(), configBits, ear.config);
     for (int i = 0; i < manfReserveCount; ++i)
-        ear.image.setWord(manfReserveFirstWord + i, static_cast<uint16_t>(manfReserve(ear.config, i)));
+        ear.image.setWord(
+            manfReserveFirstWord + i, static_cast<uint16_t>(manfReserve(ear.config, i)));
 }
 
 void decodeProgramWord(EarState &ear, int p, int offset)
@@ -90,7 +95,8 @@ void decodeSharedWord(EarState &ear, int word)
     const drivercommon::BlockImage &image = ear.image;
     for (int p = 0; p < programCount; ++p) {
         if (noiseReductionBits[p].word == word)
-            ear.params.Noise_Reduction[p] = static_cast<int16_t>(image.field(word, noiseReductionBits[p].bit, 2));
+            ear.params.Noise_Reduction[p]
+                = static_cast<int16_t>(image.field(word, noiseReductionBits[p].bit, 2));
     }
     drivercommon::decodeWordFields(image, word, configBits, ear.config);
     if (word >= manfReserveFirstWord && word < manfReserveFirstWord + manfReserveCount)

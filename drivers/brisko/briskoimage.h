@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "drivers/common/matrixgain.h"
 #include "drivers/brisko/briskostate.h"
+#include "drivers/common/matrixgain.h"
 
 // Where the Brisko records lie in the instrument's memory: 13 blocks of four
 // words of programs, configuration and manufacturing words with the image

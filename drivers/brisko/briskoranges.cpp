@@ -5,9 +5,11 @@
 #include "drivers/common/rangewalks.h"
 #include "drivers/common/writeguard.h"
 
-namespace brisko {
+namespace brisko
+{
 
-namespace {
+namespace
+{
 
 constexpr int32_t manfReserveMax = 65535;
 // Set_config checks the short fields up to reserved4; a read limits those up to
@@ -35,14 +37,19 @@ constexpr ParamRange paramRanges[paramFieldCount] = {
 // clang-format on
 
 constexpr int32_t configMaxima[configCheckedShorts] = {
-    3, 1, 1, 5, 31, 7, 31, 1, 3, 3, 255, 1, 1, 1, 3, 3, 1, 255, 255, // number_of_programs .. AlgVer_Minor
-    65535, 65535, 65535, 65535,                                      // reserved1 .. reserved4
+    3, 1, 1, 5, 31, 7, 31, 1, 3, 3, 255, 1, 1, 1, 3, 3, 1, 255,
+    255, // number_of_programs .. AlgVer_Minor
+    65535, 65535, 65535, 65535, // reserved1 .. reserved4
 };
 
 // The fields Set_config takes from the caller only with the write guard.
 constexpr ConfigField guardedFields[] = {
-    &Brisko_Config::reserved1, &Brisko_Config::reserved2, &Brisko_Config::reserved3,
-    &Brisko_Config::Dir_Spacing, &Brisko_Config::Cal_Input, &Brisko_Config::Mic_Cal,
+    &Brisko_Config::reserved1,
+    &Brisko_Config::reserved2,
+    &Brisko_Config::reserved3,
+    &Brisko_Config::Dir_Spacing,
+    &Brisko_Config::Cal_Input,
+    &Brisko_Config::Mic_Cal,
 };
 
 } // namespace
@@ -101,7 +108,8 @@ int32_t &manfReserve(Brisko_Detect_data &detect, int index)
 int16_t checkParams(const Brisko_Params &params)
 {
     const auto maximum = [](int f) { return paramRanges[f].max; };
-    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, programCount, maximum)
+    return drivercommon::programsAboveMaxima(
+               params, paramFields, paramFieldCount, programCount, maximum)
         ? drivercommon::vxBadArgument
         : drivercommon::vxOK;
 }
@@ -118,12 +126,13 @@ int16_t checkConfig(const Brisko_Config &config)
 void clampParams(Brisko_Params &params)
 {
     drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, settablePrograms,
-                                       [](int f) { return paramRanges[f].max; });
+        [](int f) { return paramRanges[f].max; });
 }
 
 void clampConfig(Brisko_Config &config)
 {
-    drivercommon::holdFieldsAtMaxima(config, configFields, configClampedShorts, [](int f) { return configMaxima[f]; });
+    drivercommon::holdFieldsAtMaxima(
+        config, configFields, configClampedShorts, [](int f) { return configMaxima[f]; });
     drivercommon::holdReserves(config, manfReserveMax);
 }
 
@@ -141,13 +150,13 @@ void storeConfig(Brisko_Config &stored, const Brisko_Config &incoming)
 void setFactoryPrograms(Brisko_Params &params)
 {
     drivercommon::setPrograms(params, paramFields, paramFieldCount, settablePrograms,
-                              [](int f) { return paramRanges[f].factory; });
+        [](int f) { return paramRanges[f].factory; });
 }
 
 void setToTest(Brisko_Params &params)
 {
     drivercommon::setPrograms(params, paramFields, paramFieldCount, settablePrograms,
-                              [](int f) { return paramRanges[f].test; });
+        [](int f) { return paramRanges[f].test; });
 }
 
 } // namespace brisko

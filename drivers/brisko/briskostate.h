@@ -14,7 +14,8 @@ namespace brisko
 constexpr int16_t briskoPlatform = 7;
 
 // What the library keeps of one ear.
-struct EarState : drivercommon::BlockEarState<briskoPlatform, Brisko_Params, Brisko_Config, Brisko_Detect_data> {
+struct EarState : drivercommon::BlockEarState<briskoPlatform, Brisko_Params, Brisko_Config,
+                      Brisko_Detect_data> {
     Brisko_Target target {};
     drivercommon::FrResponse micResponse {};
     drivercommon::FrResponse recResponse {};

@@ -7,29 +7,31 @@
 #include <cmath>
 #include <iterator>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 // The response point of every target point (198.4 Hz to 8 kHz).
-constexpr int targetPoint[targetPointCount] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int targetPoint[targetPointCount] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
-constexpr int16_t openBand = 15;     // 0 dB
+constexpr int16_t openBand = 15; // 0 dB
 constexpr int16_t startMatrixGain = 5;
 constexpr int16_t maxMatrixGain = 47;
 constexpr int16_t maxMpoLevel = 6;
 constexpr int lastFilterStep = 6;
 
 // The target points whose errors judge each search.
-constexpr int lowCutPoints[] = {2, 4, 6};
-constexpr int highCutPoints[] = {6, 7, 8, 9};
-constexpr int lowRatioPoints[] = {2, 4, 5};
-constexpr int highRatioPoints[] = {6, 7, 8};
+constexpr int lowCutPoints[] = { 2, 4, 6 };
+constexpr int highCutPoints[] = { 6, 7, 8, 9 };
+constexpr int lowRatioPoints[] = { 2, 4, 5 };
+constexpr int highRatioPoints[] = { 6, 7, 8 };
 
 } // namespace
 
-AutofitEngine::AutofitEngine(ResponseModel &model, int ear, const FitTarget &target, const FitMaps &maps,
-                             OutputLimitFit outputLimit)
+AutofitEngine::AutofitEngine(ResponseModel &model, int ear, const FitTarget &target,
+    const FitMaps &maps, OutputLimitFit outputLimit)
     : model_(model)
     , ear_(ear)
     , target_(target)
@@ -46,11 +48,15 @@ void AutofitEngine::Run_autofit(ModelSteps &steps, int16_t reservePosition)
     fitMatrixGain(steps);
     fitBands(steps);
     if (!maps_.lowCut)
-        searchStep(steps, &ModelSteps::lowCut, 50, lowCutPoints, std::size(lowCutPoints), target_.sng50);
+        searchStep(
+            steps, &ModelSteps::lowCut, 50, lowCutPoints, std::size(lowCutPoints), target_.sng50);
     if (!maps_.highCut)
-        searchStep(steps, &ModelSteps::highCut, 50, highCutPoints, std::size(highCutPoints), target_.sng50);
-    searchStep(steps, &ModelSteps::crl, 80, lowRatioPoints, std::size(lowRatioPoints), target_.sng80);
-    searchStep(steps, &ModelSteps::crh, 80, highRatioPoints, std::size(highRatioPoints), target_.sng80);
+        searchStep(steps, &ModelSteps::highCut, 50, highCutPoints, std::size(highCutPoints),
+            target_.sng50);
+    searchStep(
+        steps, &ModelSteps::crl, 80, lowRatioPoints, std::size(lowRatioPoints), target_.sng80);
+    searchStep(
+        steps, &ModelSteps::crh, 80, highRatioPoints, std::size(highRatioPoints), target_.sng80);
     if (!maps_.mpo && outputLimit_ == OutputLimitFit::last)
         fitOutputLimit(steps);
 }
@@ -99,19 +105,19 @@ void AutofitEngine::fitMatrixGain(ModelSteps &steps)
 void AutofitEngine::fitBands(ModelSteps &steps)
 {
     const float *t = target_.sng50;
-    fitBand(steps, {2, 15, {{16, t[2]}}, 1});
+    fitBand(steps, { 2, 15, { { 16, t[2] } }, 1 });
     steps.beq[0] = static_cast<int16_t>(std::max(steps.beq[1] - 1, 0));
     const BandFit fits[] = {
-        {3, 15, {{28, t[4]}}, 1},
-        {4, 15, {{35, t[5]}}, 1},
-        {5, 15, {{40, t[6]}}, 1},
-        {6, 15, {{44, (t[6] + t[7]) / 2.0f}}, 1},
-        {7, 15, {{47, t[7]}}, 1},
-        {8, 14, {{50, (t[7] + t[8]) / 2.0f}}, 1},
-        {9, 15, {{52, t[8]}, {54, t[8] + (t[9] - t[8]) / 4.0f}}, 2},
-        {10, 15, {{55, t[8] + (t[9] - t[8]) / 2.0f}}, 1},
-        {11, 15, {{60, t[9]}}, 1},
-        {12, 15, {{63, t[10]}}, 1},
+        { 3, 15, { { 28, t[4] } }, 1 },
+        { 4, 15, { { 35, t[5] } }, 1 },
+        { 5, 15, { { 40, t[6] } }, 1 },
+        { 6, 15, { { 44, (t[6] + t[7]) / 2.0f } }, 1 },
+        { 7, 15, { { 47, t[7] } }, 1 },
+        { 8, 14, { { 50, (t[7] + t[8]) / 2.0f } }, 1 },
+        { 9, 15, { { 52, t[8] }, { 54, t[8] + (t[9] - t[8]) / 4.0f } }, 2 },
+        { 10, 15, { { 55, t[8] + (t[9] - t[8]) / 2.0f } }, 1 },
+        { 11, 15, { { 60, t[9] } }, 1 },
+        { 12, 15, { { 63, t[10] } }, 1 },
     };
     for (const BandFit &fit : fits)
         fitBand(steps, fit);
@@ -134,7 +140,7 @@ void AutofitEngine::fitBand(ModelSteps &steps, const BandFit &fit)
 // Tries steps 1 to 6 after the present one and keeps the first with the least
 // squared error.
 void AutofitEngine::searchStep(ModelSteps &steps, int16_t ModelSteps::*step, int level,
-                               const int *targetPoints, int count, const float *gains)
+    const int *targetPoints, int count, const float *gains)
 {
     float best = squaredError(steps, level, targetPoints, count, gains);
     int16_t kept = steps.*step;
@@ -149,8 +155,8 @@ void AutofitEngine::searchStep(ModelSteps &steps, int16_t ModelSteps::*step, int
     steps.*step = kept;
 }
 
-float AutofitEngine::squaredError(const ModelSteps &steps, int level, const int *targetPoints, int count,
-                                  const float *gains)
+float AutofitEngine::squaredError(
+    const ModelSteps &steps, int level, const int *targetPoints, int count, const float *gains)
 {
     run(steps, level);
     double sum = 0.0;

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 class ResponseModel;
 
@@ -36,10 +37,11 @@ enum class OutputLimitFit { first, last };
 // Fits a program's steps to a target by running the response model: output limit,
 // matrix gain, the twelve bands, the two filters and the two compression ratios,
 // one after another. At most 41 runs; the model's result is that of the last trial.
-class AutofitEngine {
+class AutofitEngine
+{
 public:
     AutofitEngine(ResponseModel &model, int ear, const FitTarget &target, const FitMaps &maps,
-                  OutputLimitFit outputLimit = OutputLimitFit::first);
+        OutputLimitFit outputLimit = OutputLimitFit::first);
 
     // reservePosition is the VC_pos of the reserve gain, used when the volume
     // control is mapped.
@@ -63,10 +65,10 @@ private:
     void fitMatrixGain(ModelSteps &steps);
     void fitBands(ModelSteps &steps);
     void fitBand(ModelSteps &steps, const BandFit &fit);
-    void searchStep(ModelSteps &steps, int16_t ModelSteps::*step, int level, const int *targetPoints,
-                    int count, const float *gains);
-    float squaredError(const ModelSteps &steps, int level, const int *targetPoints, int count,
-                       const float *gains);
+    void searchStep(ModelSteps &steps, int16_t ModelSteps::*step, int level,
+        const int *targetPoints, int count, const float *gains);
+    float squaredError(
+        const ModelSteps &steps, int level, const int *targetPoints, int count, const float *gains);
     const float *run(const ModelSteps &steps, int level);
     float error(int point, float gain, int level) const;
 

@@ -5,7 +5,8 @@
 
 #include "drivers/common/fieldrows.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 uint16_t BlockImage::field(int w, int b, int width) const
 {

@@ -5,9 +5,11 @@
 
 // An instrument's fitting memory as the library mirrors it: blocks of four 16-bit
 // words, one block per frame, word w lying in block w / 4.
-namespace drivercommon {
+namespace drivercommon
+{
 
-class BlockImage {
+class BlockImage
+{
 public:
     static constexpr int wordsPerBlock = 4;
     static constexpr int maxBlocks = 32;

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 bool copyText(char *to, size_t size, const char *from)
 {

@@ -3,7 +3,8 @@
 
 #include <cstddef>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Copies a text with its terminator into a buffer of size bytes. A missing text
 // or one that does not fit is refused, and the buffer keeps what it held.

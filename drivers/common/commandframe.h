@@ -7,9 +7,11 @@
 // 0 to 3 hold the command, 4 to 7 the argument, 8 to 15 the family code byte and
 // 16 to 79 four payload words; a reply has the same layout, elements 0 and 1
 // both set when the instrument acknowledges.
-namespace drivercommon {
+namespace drivercommon
+{
 
-class CommandFrame {
+class CommandFrame
+{
 public:
     static constexpr int frameBits = 80;
     static constexpr int headerBits = 16;

@@ -1,6 +1,7 @@
 #include "drivers/common/commandhooks.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 CommandHooks::~CommandHooks() = default;
 

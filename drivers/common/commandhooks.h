@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 class BlockImage;
 class CommandFrame;
@@ -11,7 +12,8 @@ struct FamilyTables;
 
 // What the shared command layer asks of a family to build the frames of one
 // command, send them and take in the replies, over the library's current ear.
-class CommandHooks {
+class CommandHooks
+{
 public:
     virtual ~CommandHooks();
 
@@ -37,7 +39,7 @@ public:
         list[0] = argument;
         return 1;
     }
-    virtual void buildOwnFrame(int, int, CommandFrame &) const {}
+    virtual void buildOwnFrame(int, int, CommandFrame &) const { }
     // The command's result from an accepted reply.
     virtual int16_t takeOwnReply(int, const CommandFrame &) { return 0; }
 };

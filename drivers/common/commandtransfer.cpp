@@ -3,11 +3,13 @@
 #include "drivers/common/driverresults.h"
 #include "drivers/common/familyhooks.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 CommandTransfer::CommandTransfer(const DriverContext &context)
-    : c_(context),
-      frames_(context.family, context.interfaces, context.frame, context.selectedInterface, context.currentChannel)
+    : c_(context)
+    , frames_(context.family, context.interfaces, context.frame, context.selectedInterface,
+          context.currentChannel)
 {
 }
 

@@ -6,11 +6,13 @@
 #include "drivers/common/drivercontext.h"
 #include "drivers/common/frametransfer.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Sends the commands of a family whose shared hooks keep the current ear's block
 // image and its shadow: reads and writes the image as the instrument holds it.
-class CommandTransfer {
+class CommandTransfer
+{
 public:
     static constexpr int maxFrames = FrameTransfer::maxFrames;
 

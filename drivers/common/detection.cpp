@@ -4,7 +4,8 @@
 #include "drivers/common/detectlayouts.h"
 #include "drivers/common/driverresults.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 int16_t matchFamilySignature(const FamilyTables &tables, uint16_t header)
 {
@@ -16,13 +17,16 @@ int16_t matchFamilySignature(const FamilyTables &tables, uint16_t header)
     return vxNoInstrument;
 }
 
-void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record)
+void decodeDetectFrame(
+    const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record)
 {
     const auto taken = [&layout](DetectField field) { return (layout.skipped >> field & 1u) == 0; };
     for (int i = 0; i < layout.fieldCount; ++i) {
         const DetectLayoutField &f = layout.fields[i];
         if (f.frame == frame && taken(f.field))
-            record.set(f.field, static_cast<uint16_t>((reply.payloadWord(f.word) >> f.bit) & ((1u << f.width) - 1)));
+            record.set(f.field,
+                static_cast<uint16_t>(
+                    (reply.payloadWord(f.word) >> f.bit) & ((1u << f.width) - 1)));
     }
     for (int i = 0; i < layout.clearedCount; ++i) {
         if (taken(layout.cleared[i]))
@@ -30,7 +34,8 @@ void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame
     }
 }
 
-const FamilySignature *familySignatureOf(const FamilySignature *signatures, int count, int16_t familyCode)
+const FamilySignature *familySignatureOf(
+    const FamilySignature *signatures, int count, int16_t familyCode)
 {
     for (int i = 0; i < count; ++i) {
         if (signatures[i].familyCode == familyCode)
@@ -41,7 +46,8 @@ const FamilySignature *familySignatureOf(const FamilySignature *signatures, int 
 
 int16_t otherFamilyPlatform(const FamilyTables &tables, int16_t familyCode)
 {
-    const FamilySignature *s = familySignatureOf(tables.signatures, tables.signatureCount, familyCode);
+    const FamilySignature *s
+        = familySignatureOf(tables.signatures, tables.signatureCount, familyCode);
     return s && s->action == DetectAction::otherFamily ? s->platformId : 0;
 }
 

@@ -8,7 +8,8 @@
 #include "drivers/common/detectrecord.h"
 #include "drivers/common/familyhooks.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The family code of the first signature that elements 0 to 15 of a connected
 // reply match, or 2.
@@ -16,7 +17,8 @@ int16_t matchFamilySignature(const FamilyTables &tables, uint16_t header);
 
 // The signature of the family code among count signatures, or null for a code
 // none of them has.
-const FamilySignature *familySignatureOf(const FamilySignature *signatures, int count, int16_t familyCode);
+const FamilySignature *familySignatureOf(
+    const FamilySignature *signatures, int count, int16_t familyCode);
 
 template <std::size_t N>
 const FamilySignature *familySignatureOf(const FamilySignature (&signatures)[N], int16_t familyCode)
@@ -29,12 +31,18 @@ const FamilySignature *familySignatureOf(const FamilySignature (&signatures)[N],
 int16_t otherFamilyPlatform(const FamilyTables &tables, int16_t familyCode);
 
 // Takes the fields that frame of a detect exchange delivers from the reply.
-void decodeDetectFrame(const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record);
+void decodeDetectFrame(
+    const DetectLayout &layout, int frame, const CommandFrame &reply, DetectRecord &record);
 
 // Which family sits on the interface, and its manufacturing data.
-class Detection {
+class Detection
+{
 public:
-    Detection(const DriverContext &context, CommandTransfer &transfer) : c_(context), transfer_(transfer) {}
+    Detection(const DriverContext &context, CommandTransfer &transfer)
+        : c_(context)
+        , transfer_(transfer)
+    {
+    }
 
     // 0 for an instrument of the library's own family, 10 for another family,
     // else the transfer's result (2 when nothing answers).

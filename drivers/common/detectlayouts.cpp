@@ -4,9 +4,11 @@
 
 #include "drivers/common/platformtable.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr DetectField mr(int n)
 {
@@ -30,12 +32,20 @@ constexpr DetectLayoutField fourFrameFields[] = {
 // The two frames of the oldest platforms (1 and 5), after each of which the
 // fields they do not carry are cleared.
 constexpr DetectLayoutField twoFrameFields[] = {
-    {0, 0, 0, 8, detManfId},     {0, 0, 8, 8, detReserved2},   {0, 1, 0, 8, detAlgVerMinor},
-    {0, 1, 8, 8, detAlgVerMajor}, {0, 2, 0, 16, detReserved1}, {0, 2, 0, 8, detPlatformId},
-    {0, 3, 0, 16, mr(1)},        {1, 0, 0, 16, mr(2)},         {1, 1, 0, 16, mr(3)},
-    {1, 2, 0, 16, mr(4)},        {1, 3, 0, 16, detReserved4},
+    { 0, 0, 0, 8, detManfId },
+    { 0, 0, 8, 8, detReserved2 },
+    { 0, 1, 0, 8, detAlgVerMinor },
+    { 0, 1, 8, 8, detAlgVerMajor },
+    { 0, 2, 0, 16, detReserved1 },
+    { 0, 2, 0, 8, detPlatformId },
+    { 0, 3, 0, 16, mr(1) },
+    { 1, 0, 0, 16, mr(2) },
+    { 1, 1, 0, 16, mr(3) },
+    { 1, 2, 0, 16, mr(4) },
+    { 1, 3, 0, 16, detReserved4 },
 };
-constexpr DetectField twoFrameCleared[] = {detReserved3, mr(5), mr(6), mr(7), mr(8), mr(9), mr(10)};
+constexpr DetectField twoFrameCleared[]
+    = { detReserved3, mr(5), mr(6), mr(7), mr(8), mr(9), mr(10) };
 
 // Platform 6: frame 0 as on platforms 1 and 5, then MANF_reserve_2 to 10 and
 // reserved3 in the last word.
@@ -81,10 +91,11 @@ constexpr DetectLayoutField platform19Fields[] = {
 // A platform's area: its code byte and frame count from the platform table.
 template <std::size_t N>
 constexpr DetectLayout area(int16_t platformId, const DetectLayoutField (&fields)[N],
-                            const DetectField *cleared = nullptr, int clearedCount = 0)
+    const DetectField *cleared = nullptr, int clearedCount = 0)
 {
     const PlatformRow &row = *platformRow(platformId);
-    return {platformId, row.codeByte, row.detectFrames, fields, static_cast<int>(N), cleared, clearedCount};
+    return { platformId, row.codeByte, row.detectFrames, fields, static_cast<int>(N), cleared,
+        clearedCount };
 }
 
 constexpr int twoFrameClearedCount = static_cast<int>(std::size(twoFrameCleared));
@@ -108,7 +119,7 @@ DetectLayout areaLayout(int16_t platformId, uint32_t skipped)
 {
     const DetectLayout *area = layoutOf(platformAreas, platformId);
     if (!area)
-        return {platformId, 0, 0, nullptr, 0, nullptr, 0};
+        return { platformId, 0, 0, nullptr, 0, nullptr, 0 };
     DetectLayout layout = *area;
     layout.skipped = skipped;
     return layout;

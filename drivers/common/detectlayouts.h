@@ -10,7 +10,8 @@
 // frame delivers, the frames' code byte and count being the platform table's.
 // A library reads a platform's area as its row gives it, leaving out
 // the fields its own reading of that platform does not take.
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr uint32_t fieldBit(DetectField field)
 {

@@ -7,7 +7,8 @@
 // holds it: eight 16-bit words (Platform_ID, AlgVer_Major, AlgVer_Minor, MANF_ID,
 // reserved1 to reserved4), then MANF_reserve_1 to MANF_reserve_10 as 32-bit
 // numbers. reserved4 holds the manufacturing checksum.
-namespace drivercommon {
+namespace drivercommon
+{
 
 enum DetectField : int8_t {
     detPlatformId,

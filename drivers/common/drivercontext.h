@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 class CommandFrame;
 class FamilyHooks;

@@ -5,7 +5,8 @@
 
 // The values every product driver library shares on its face: result codes,
 // programming-interface types, channels and command numbers.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Result codes; 0 is success.
 constexpr int16_t vxOK = 0;
@@ -24,7 +25,6 @@ constexpr int16_t vxNoNLDriver = 12;
 constexpr int16_t vxNLInUse = 13;
 constexpr int16_t vxLoadExtension = 19;
 constexpr int16_t vxCallExtension = 20;
-
 
 enum InterfaceType : int16_t {
     typeNone = -1,

@@ -8,16 +8,20 @@
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/frametransfer.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The command hooks a family answers from its tables and the current ear of its
 // library state: its block image and active program, and the frame transfer over
 // the library's frame and interfaces. Every request carries the family's own code
 // byte, the one its mute carries.
-template <typename Library, Library &(*libraryState)()>
-class EarCommandHooks : public CommandHooks {
+template <typename Library, Library &(*libraryState)()> class EarCommandHooks : public CommandHooks
+{
 public:
-    explicit EarCommandHooks(const FamilyTables &tables) : tables_(tables) {}
+    explicit EarCommandHooks(const FamilyTables &tables)
+        : tables_(tables)
+    {
+    }
 
     const FamilyTables &tables() const override { return tables_; }
     uint8_t requestCode(int16_t) const override { return tables_.muteCode; }
@@ -27,7 +31,7 @@ public:
     FrameTransfer frameTransfer()
     {
         Library &s = libraryState();
-        return {*this, s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+        return { *this, s.interfaces, s.frame, s.selectedInterface, s.currentChannel };
     }
 
 protected:

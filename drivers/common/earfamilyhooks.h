@@ -10,13 +10,14 @@
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/manufacturingfields.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The hooks a family answers from the current ear of its library state alone:
 // its images, active program and platform, the image checksum kept in
 // config.reserved4, and its detect record, which has the shared record's layout.
-template <typename Library, Library &(*libraryState)()>
-class EarFamilyHooks : public FamilyHooks {
+template <typename Library, Library &(*libraryState)()> class EarFamilyHooks : public FamilyHooks
+{
 public:
     BlockImage &image() override { return libraryState().currentEar().image; }
     BlockImage &shadow() override { return libraryState().currentEar().shadow; }
@@ -32,7 +33,7 @@ public:
     DetectRecord detectRecord() const override
     {
         static_assert(sizeof libraryState().currentEar().detect == sizeof(DetectRecord),
-                      "detect records share one layout");
+            "detect records share one layout");
         DetectRecord record;
         std::memcpy(&record, &libraryState().currentEar().detect, sizeof record);
         return record;
@@ -54,7 +55,7 @@ public:
     DriverContext context()
     {
         Library &s = libraryState();
-        return {*this, s.interfaces, s.frame, s.selectedInterface, s.currentChannel};
+        return { *this, s.interfaces, s.frame, s.selectedInterface, s.currentChannel };
     }
 };
 

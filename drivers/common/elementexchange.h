@@ -6,7 +6,8 @@
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Instruments answer with the lead elements 1, 1, 0, 1, 0, 0, 0, 1 (0x8B read
 // least significant bit first) and their family's 7-bit code in elements 8 to 14.
@@ -31,7 +32,7 @@ bool replyAccepted(uint16_t header, const uint8_t *codes, int codeCount);
 // transport of the interface type and, on success, unpacks the reply into reply.
 // The result is the transport's: 0, or the code that ends the transfer.
 int16_t exchangeElements(InterfaceDispatch &interfaces, int16_t type, int16_t channel, int command,
-                         const ElementFrame &request, int bitCount, ElementFrame &reply);
+    const ElementFrame &request, int bitCount, ElementFrame &reply);
 
 } // namespace drivercommon
 

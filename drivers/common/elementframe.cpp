@@ -6,7 +6,8 @@
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/frameelements.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 void ElementFrame::clear()
 {

@@ -6,14 +6,19 @@
 // A command frame of up to 176 bits held as one element (0 or 1) per bit. Fields
 // are written least significant bit first; payload word k lies at elements
 // 16 + 16k to 31 + 16k.
-namespace drivercommon {
+namespace drivercommon
+{
 
-class ElementFrame {
+class ElementFrame
+{
 public:
     static constexpr int maxBits = 176;
     static constexpr int headerBits = 16;
 
-    explicit ElementFrame(int bitCount) : bitCount_(bitCount) {}
+    explicit ElementFrame(int bitCount)
+        : bitCount_(bitCount)
+    {
+    }
 
     int bitCount() const { return bitCount_; }
     int byteCount() const { return (bitCount_ + 7) / 8; }

@@ -7,9 +7,11 @@
 
 #include "chipcore/shared/bitfields.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 using StatusFn = int16_t (*)();
 using SetSideFn = int16_t (*)(int16_t);
@@ -31,15 +33,14 @@ std::string pluginFile(const std::string &path)
         return std::string();
     const std::string folder = canonical(extensionFolder());
     const std::string file = canonical(path);
-    if (folder.empty() || file.size() <= folder.size() + 1 || file.compare(0, folder.size(), folder) != 0
-        || file[folder.size()] != '/')
+    if (folder.empty() || file.size() <= folder.size() + 1
+        || file.compare(0, folder.size(), folder) != 0 || file[folder.size()] != '/')
         return std::string();
     return file;
 }
 
 // The named entry of the loaded plug-in; a missing one unloads the plug-in.
-template <typename Fn>
-Fn entry(ExtensionState &state, const char *name)
+template <typename Fn> Fn entry(ExtensionState &state, const char *name)
 {
     const Fn fn = state.module.entry<Fn>(name);
     if (!fn)
@@ -95,7 +96,8 @@ int16_t Extension_set_side(ExtensionState &state, int16_t ear)
     return callEntry<SetSideFn>(state, "SetSide", ear);
 }
 
-int16_t Extension_exchange(ExtensionState &state, int16_t bitCount, const uint8_t *frameElements, uint8_t *reply)
+int16_t Extension_exchange(
+    ExtensionState &state, int16_t bitCount, const uint8_t *frameElements, uint8_t *reply)
 {
     if (!state.module.isOpen())
         return vxLoadExtension;

@@ -16,7 +16,8 @@
 // Frames cross as one byte (0 or 1) per bit, first bit first. An entry found
 // missing unloads the plug-in; every use but the opening then gives 19 until it
 // is opened again.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // What one product library keeps of its plug-in: the path it was given and the
 // library loaded from it. Each library passes its own.
@@ -40,7 +41,8 @@ int16_t Extension_set_side(ExtensionState &state, int16_t ear);
 // Hands "ReadWrite" the first bitCount frame elements and packs as many reply
 // elements, most significant bit first, into (bitCount + 7) / 8 reply bytes,
 // whatever its status; the status is the result.
-int16_t Extension_exchange(ExtensionState &state, int16_t bitCount, const uint8_t *frameElements, uint8_t *reply);
+int16_t Extension_exchange(
+    ExtensionState &state, int16_t bitCount, const uint8_t *frameElements, uint8_t *reply);
 
 // The one folder plug-ins are loaded from: KRT_EXTENSION_FOLDER when set (for
 // tests), else /usr/lib/krt/extensions.

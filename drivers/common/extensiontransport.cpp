@@ -2,7 +2,8 @@
 
 #include "drivers/common/commandframe.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 int16_t ExtensionTransport::exchange(int16_t, const FrameExchange &frame)
 {

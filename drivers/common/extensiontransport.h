@@ -4,11 +4,13 @@
 #include "drivers/common/extensionlibrary.h"
 #include "drivers/common/transport.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The plug-in programmer as one interface of the dispatch. Frames go to it as
 // elements, all of the frame's bits.
-class ExtensionTransport : public Transport {
+class ExtensionTransport : public Transport
+{
 public:
     int16_t open() override { return Extension_open(state_); }
     int16_t close() override { return Extension_close(state_); }

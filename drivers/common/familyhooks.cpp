@@ -6,7 +6,8 @@
 #include "drivers/common/driverresults.h"
 #include "drivers/common/frametransfer.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 int FamilyHooks::loadBlocks(int page, int *list)
 {

@@ -7,15 +7,16 @@
 #include "drivers/common/commandhooks.h"
 #include "drivers/common/detectrecord.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // What an instrument answers to the short connected frame: its signature in
 // elements 0 to 15, compared under mask. The family code names the family; what
 // the detection does with it depends on whose family it is.
 enum class DetectAction : int8_t {
-    ownFamily,      // read and verify the manufacturing area, take over the platform
+    ownFamily, // read and verify the manufacturing area, take over the platform
     verifiedFamily, // read and verify the manufacturing area with the family's platform
-    otherFamily,    // read the family's manufacturing area in its own layout
+    otherFamily, // read the family's manufacturing area in its own layout
     // another family read and verified as the own one, whose platform the ear
     // then takes over
     adoptedFamily,
@@ -85,7 +86,8 @@ struct FamilyTables {
 
 // The current ear's state as the shared command and detection code reaches it,
 // and the steps whose work is the library's own.
-class FamilyHooks : public CommandHooks {
+class FamilyHooks : public CommandHooks
+{
 public:
     // The blocks of a program load, in the order sent; 0 for no such program.
     virtual int programBlocks(int program, int *list) const = 0;

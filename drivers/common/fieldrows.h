@@ -10,7 +10,8 @@
 // The field tables of the fitting images: a row names a field's word, its bits
 // and the record member it mirrors, and one walk packs or unpacks every row of
 // a table into 16-bit image words.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Which way a field travels: most go out and come back; some are only written
 // (their read-back lies elsewhere or narrower) and some only read (the status
@@ -23,8 +24,7 @@ enum Direction : int8_t { both, outOnly, inOnly };
 enum class FieldFit : int8_t { cut, nearest };
 
 // A field of a program's word k, mirroring member field of that program.
-template <typename Params, std::size_t Programs>
-struct ProgramBits {
+template <typename Params, std::size_t Programs> struct ProgramBits {
     int8_t k;
     int8_t bit;
     int8_t width;
@@ -32,8 +32,7 @@ struct ProgramBits {
 };
 
 // A field of image word word, mirroring a member of a record.
-template <typename Record>
-struct RecordBits {
+template <typename Record> struct RecordBits {
     int8_t word;
     int8_t bit;
     int8_t width;
@@ -81,13 +80,13 @@ inline void setMatrixGainBits(uint16_t &word, int fineBit, int16_t gain)
 inline int16_t matrixGainBits(uint16_t word, int fineBit)
 {
     return matrixGain(fieldBits(word, fineBit + matrixStepWidth, matrixStepWidth),
-                      fieldBits(word, fineBit, matrixStepWidth));
+        fieldBits(word, fineBit, matrixStepWidth));
 }
 
 // Packs program p's fields into its words, program[k] being its word k.
 template <typename Params, typename Row, std::size_t N>
 void packProgramFields(uint16_t *program, int p, const Row (&rows)[N], const Params &params,
-                       FieldFit fit = FieldFit::cut)
+    FieldFit fit = FieldFit::cut)
 {
     for (const Row &r : rows)
         setFieldBits(program[r.k], r.bit, r.width, fittedValue((params.*r.field)[p], r.width, fit));
@@ -95,8 +94,8 @@ void packProgramFields(uint16_t *program, int p, const Row (&rows)[N], const Par
 
 // Takes the fields of program p that lie in its words first to last - 1.
 template <typename Params, typename Row, std::size_t N>
-void unpackProgramFields(const uint16_t *program, int p, const Row (&rows)[N], Params &params, int first,
-                         int last)
+void unpackProgramFields(
+    const uint16_t *program, int p, const Row (&rows)[N], Params &params, int first, int last)
 {
     for (const Row &r : rows) {
         if (r.k >= first && r.k < last)
@@ -106,7 +105,8 @@ void unpackProgramFields(const uint16_t *program, int p, const Row (&rows)[N], P
 
 // Packs the record's fields that go out into the image words.
 template <typename Record, typename Row, std::size_t N>
-void packRecordFields(uint16_t *words, const Row (&rows)[N], const Record &record, FieldFit fit = FieldFit::cut)
+void packRecordFields(
+    uint16_t *words, const Row (&rows)[N], const Record &record, FieldFit fit = FieldFit::cut)
 {
     for (const Row &r : rows) {
         if (r.direction != inOnly)
@@ -117,7 +117,8 @@ void packRecordFields(uint16_t *words, const Row (&rows)[N], const Record &recor
 // Takes the record's fields that come back and lie in image words first to
 // last - 1.
 template <typename Record, typename Row, std::size_t N>
-void unpackRecordFields(const uint16_t *words, const Row (&rows)[N], Record &record, int first, int last)
+void unpackRecordFields(
+    const uint16_t *words, const Row (&rows)[N], Record &record, int first, int last)
 {
     for (const Row &r : rows) {
         if (r.direction != outOnly && r.word >= first && r.word < last)

@@ -4,9 +4,11 @@
 
 #include "chipcore/shared/bitfields.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr int wordBits = 16;
 constexpr int flagBits = 15;
@@ -20,13 +22,14 @@ void setPayloadElements(uint8_t *elements, int k, uint16_t value)
 
 uint16_t payloadOfElements(const uint8_t *elements, int k)
 {
-    return static_cast<uint16_t>(bitfields::getBits(elements + frameHeaderBits + wordBits * k, wordBits));
+    return static_cast<uint16_t>(
+        bitfields::getBits(elements + frameHeaderBits + wordBits * k, wordBits));
 }
 
 bool flagElementsSet(const uint8_t *elements)
 {
     return std::all_of(elements + frameHeaderBits, elements + frameHeaderBits + flagBits,
-                       [](uint8_t bit) { return bit == 1; });
+        [](uint8_t bit) { return bit == 1; });
 }
 
 void packElements(const uint8_t *elements, uint8_t *bytes, int n, bool lsbFirst)

@@ -6,7 +6,8 @@
 // The element arrays of the command frames, one element (0 or 1) per bit: a
 // 16-bit header, then 16-bit payload words, each written least significant bit
 // first.
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr int frameHeaderBits = 16;
 

@@ -8,7 +8,8 @@
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/transport.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Sends the frame through the selected interface of a library's dispatch and
 // unpacks the reply into it when the exchange succeeds. NOAHlink takes the
@@ -16,16 +17,18 @@ namespace drivercommon {
 // connected frame); every other interface most significant bit first. Connected
 // and mute frames clock 16 bits, all others 80.
 template <typename Interfaces>
-int16_t exchangeCommandFrame(CommandFrame &frame, Interfaces &interfaces, int16_t type, int16_t channel,
-                             int command)
+int16_t exchangeCommandFrame(
+    CommandFrame &frame, Interfaces &interfaces, int16_t type, int16_t channel, int command)
 {
     constexpr int shortBits = CommandFrame::headerBits;
     const bool lsbFirst = type == typeNoahlink;
     uint8_t request[CommandFrame::frameBytes] = {};
     uint8_t reply[CommandFrame::frameBytes] = {};
-    frame.pack(request, lsbFirst && command == cmdConnected ? shortBits : CommandFrame::frameBits, lsbFirst);
+    frame.pack(request, lsbFirst && command == cmdConnected ? shortBits : CommandFrame::frameBits,
+        lsbFirst);
     const bool shortFrame = command == cmdConnected || command == cmdMute;
-    const FrameExchange exchange{command, shortFrame ? shortBits : CommandFrame::frameBits, request, &frame, reply};
+    const FrameExchange exchange { command, shortFrame ? shortBits : CommandFrame::frameBits,
+        request, &frame, reply };
     const int16_t result = interfaces.exchange(type, channel, exchange);
     if (result == vxOK)
         frame.unpack(reply, CommandFrame::frameBits, lsbFirst);
@@ -36,7 +39,8 @@ int16_t exchangeCommandFrame(CommandFrame &frame, Interfaces &interfaces, int16_
 // exchange sends the frame, decode takes frame f's reply. The first failed
 // exchange ends the reading with its result.
 template <typename Exchange, typename Decode>
-int16_t readDetectFrames(CommandFrame &frame, const DetectLayout &layout, Exchange exchange, Decode decode)
+int16_t readDetectFrames(
+    CommandFrame &frame, const DetectLayout &layout, Exchange exchange, Decode decode)
 {
     for (int f = 0; f < layout.frameCount; ++f) {
         frame.clear();

@@ -8,9 +8,11 @@
 #include "drivers/common/interfacedispatch.h"
 #include "drivers/common/replychecks.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr int detectFrames = 4;
 constexpr uint16_t lockWord = 6;
@@ -92,7 +94,8 @@ void FrameTransfer::buildFrame(int command, int argument, int16_t platformId)
         break;
     default:
         for (int j = 0; j < CommandFrame::payloadWords; ++j)
-            frame_.setPayloadWord(j, family_.image().word(argument * BlockImage::wordsPerBlock + j));
+            frame_.setPayloadWord(
+                j, family_.image().word(argument * BlockImage::wordsPerBlock + j));
         break;
     }
 }
@@ -124,7 +127,8 @@ int16_t FrameTransfer::takeReply(int command, int argument)
         return frame_.matchBitsSet() ? vxOK : vxChecksumError;
     case cmdREAD:
         for (int j = 0; j < CommandFrame::payloadWords; ++j)
-            family_.image().setWord(argument * BlockImage::wordsPerBlock + j, frame_.payloadWord(j));
+            family_.image().setWord(
+                argument * BlockImage::wordsPerBlock + j, frame_.payloadWord(j));
         family_.decodeReadBlock(argument);
         return vxOK;
     case cmdDETECT:
@@ -133,7 +137,8 @@ int16_t FrameTransfer::takeReply(int command, int argument)
     case cmdMute:
         return frame_.header() == tables.muteAnswer ? vxOK : vxNoInstrument;
     case cmdGetStatus:
-        return static_cast<int16_t>(frame_.payloadWord(0)) == bootErrorStatus ? vxBootError : vxNoInstrument;
+        return static_cast<int16_t>(frame_.payloadWord(0)) == bootErrorStatus ? vxBootError
+                                                                              : vxNoInstrument;
     default:
         return vxOK;
     }

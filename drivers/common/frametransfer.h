@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 class CommandFrame;
 class CommandHooks;
@@ -11,14 +12,18 @@ class InterfaceDispatch;
 
 // Turns one command into its frames, sends them through the selected interface
 // and checks and takes in every reply, as the family's hooks and tables say.
-class FrameTransfer {
+class FrameTransfer
+{
 public:
     static constexpr int maxFrames = 32;
 
     FrameTransfer(CommandHooks &family, InterfaceDispatch &interfaces, CommandFrame &frame,
-                  const int16_t &selectedInterface, const int16_t &currentChannel)
-        : family_(family), interfaces_(interfaces), frame_(frame), selectedInterface_(selectedInterface),
-          currentChannel_(currentChannel)
+        const int16_t &selectedInterface, const int16_t &currentChannel)
+        : family_(family)
+        , interfaces_(interfaces)
+        , frame_(frame)
+        , selectedInterface_(selectedInterface)
+        , currentChannel_(currentChannel)
     {
     }
 

@@ -5,9 +5,11 @@
 #include "platform/clock.h"
 #include "platform/hipro/hiprointerface.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 // A failing box call may answer 0, which must not pass for success.
 int16_t failure(int16_t status)
@@ -46,7 +48,8 @@ int16_t HiproTransport::setSide(int16_t channel)
 
 int16_t HiproTransport::exchange(int16_t, const FrameExchange &frame)
 {
-    lastError_ = hiprosetup::exchange(static_cast<uint16_t>(frame.bitCount), frame.request, frame.reply);
+    lastError_
+        = hiprosetup::exchange(static_cast<uint16_t>(frame.bitCount), frame.request, frame.reply);
     return lastError_ == hiprosetup::ok ? vxOK : failure(lastError_);
 }
 

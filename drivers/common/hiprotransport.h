@@ -4,14 +4,19 @@
 #include "drivers/common/transport.h"
 #include "drivers/common/transportprofile.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The HI-PRO box through its interface library. The box keeps its set-up and
 // learned sequences across openings; it is set up again only when its user
 // identifier is not the suite's tag.
-class HiproTransport : public Transport {
+class HiproTransport : public Transport
+{
 public:
-    explicit HiproTransport(const char *userTag = hiprosetup::userIdTag) : userTag_(userTag) {}
+    explicit HiproTransport(const char *userTag = hiprosetup::userIdTag)
+        : userTag_(userTag)
+    {
+    }
 
     int16_t open() override;
     int16_t close() override;

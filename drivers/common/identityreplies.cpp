@@ -2,9 +2,11 @@
 
 #include "drivers/common/detectlayouts.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 struct IdentityBits {
     int8_t reply;
@@ -46,23 +48,23 @@ SharedArea sharedAreaOf(IdentityLayout layout)
     const uint32_t reserved4 = fieldBit(detReserved4);
     switch (layout) {
     case IdentityLayout::platform6:
-        return {6, reserved1 | reserved3};
+        return { 6, reserved1 | reserved3 };
     case IdentityLayout::fourWord:
-        return {7, reserved4};
+        return { 7, reserved4 };
     case IdentityLayout::platform10:
-        return {10, reserved3 | reserved4};
+        return { 10, reserved3 | reserved4 };
     case IdentityLayout::platform19:
-        return {19, reserved4};
+        return { 19, reserved4 };
     default:
-        return {1, reserved1 | reserved4};
+        return { 1, reserved1 | reserved4 };
     }
 }
 
 // A detect record's field as an identity field.
 IdentityField identityField(DetectField field)
 {
-    constexpr IdentityField shorts[] = {idPlatformId, idAlgVerMajor, idAlgVerMinor, idManfId,
-                                        idReserved1,  idReserved2,   idReserved3,   idReserved4};
+    constexpr IdentityField shorts[] = { idPlatformId, idAlgVerMajor, idAlgVerMinor, idManfId,
+        idReserved1, idReserved2, idReserved3, idReserved4 };
     if (field < detManfReserve1)
         return shorts[field];
     return static_cast<IdentityField>(idManfReserve1 + (field - detManfReserve1));
@@ -105,7 +107,8 @@ int identityReplyCount(IdentityLayout layout)
     return areaLayout(sharedAreaOf(layout).platformId).frameCount;
 }
 
-uint32_t decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields)
+uint32_t decodeDetectReply(
+    IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields)
 {
     uint32_t carried = 0;
     const auto take = [&](int word, int bit, int width, IdentityField field) {

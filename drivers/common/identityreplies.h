@@ -10,7 +10,8 @@
 // platforms' layouts are their areas in the shared platform table, less the
 // fields the identity does not take; the own format of the Velion families is
 // the identity's own.
-namespace drivercommon {
+namespace drivercommon
+{
 
 enum IdentityField : int8_t {
     idPlatformId,
@@ -44,7 +45,8 @@ int identityReplyCount(IdentityLayout layout);
 
 // Sets the fields that reply n carries from its data words; gives those fields,
 // bit i for field i.
-uint32_t decodeDetectReply(IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields);
+uint32_t decodeDetectReply(
+    IdentityLayout layout, int reply, const uint16_t *words, IdentityFields &fields);
 
 constexpr uint32_t everyIdentityField = (1u << idFieldCount) - 1;
 
@@ -54,8 +56,8 @@ constexpr uint32_t everyIdentityField = (1u << idFieldCount) - 1;
 template <typename Record>
 void storeIdentity(Record &d, const IdentityFields &f, uint32_t stored = everyIdentityField)
 {
-    int16_t *shorts[] = {&d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion, &d.MANF_ID,
-                         &d.ModelID,     &d.reserved1,    &d.reserved2,    &d.reserved3,     &d.reserved4};
+    int16_t *shorts[] = { &d.Platform_ID, &d.AlgVer_Major, &d.AlgVer_Minor, &d.LayoutVersion,
+        &d.MANF_ID, &d.ModelID, &d.reserved1, &d.reserved2, &d.reserved3, &d.reserved4 };
     for (int i = 0; i < idFieldCount; ++i) {
         if ((stored >> i & 1u) == 0)
             continue;

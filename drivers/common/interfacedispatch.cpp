@@ -2,9 +2,11 @@
 
 #include "drivers/common/driverresults.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t extensionType = 100;
 

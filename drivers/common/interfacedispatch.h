@@ -10,16 +10,20 @@
 #include "drivers/common/proxeltransport.h"
 #include "drivers/common/qr2transport.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Sends every interface operation to the transport of the selected interface
 // type. Simulation does nothing and succeeds; with no type selected, opening,
 // closing and exchanging give 1.
-class InterfaceDispatch {
+class InterfaceDispatch
+{
 public:
     explicit InterfaceDispatch(const TransportProfile &profile = TransportProfile())
-        : hipro_(profile.hiproUserTag), microcard_(profile), qr2_(profile.qr2DataCommands),
-          servesQr2_(profile.servesQr2)
+        : hipro_(profile.hiproUserTag)
+        , microcard_(profile)
+        , qr2_(profile.qr2DataCommands)
+        , servesQr2_(profile.servesQr2)
     {
     }
 
@@ -35,7 +39,10 @@ public:
 
     // Whether an instrument is on the line without a frame being clocked: only
     // the HI-PRO box can tell (1), every other type gives 0.
-    int16_t instrumentOnLine(int16_t type) const { return type == typeHipro ? hipro_.instrumentOnLine() : 0; }
+    int16_t instrumentOnLine(int16_t type) const
+    {
+        return type == typeHipro ? hipro_.instrumentOnLine() : 0;
+    }
 
     // The plug-in programmer of interface type 100 and the path it loads from.
     ExtensionState &extension() { return extension_.state(); }

@@ -13,14 +13,12 @@
 // The exports a product library answers alike, over its LibraryState: two ears,
 // each with an EarStatus, the selected interface and side, and the interface
 // dispatch.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The hook of a library that keeps nothing else per ear with the status.
 struct KeepEar {
-    template <typename Ear>
-    void operator()(Ear &, EarStatus) const
-    {
-    }
+    template <typename Ear> void operator()(Ear &, EarStatus) const { }
 };
 
 // alsoSet(ear, status) sets what else the library keeps per ear with the status.
@@ -50,8 +48,7 @@ int16_t closeLibrary(Library &library, AlsoSet alsoSet = {})
     return closed;
 }
 
-template <typename Library>
-bool isOpen(Library &library)
+template <typename Library> bool isOpen(Library &library)
 {
     return library.currentEar().status != earClosed;
 }
@@ -69,17 +66,15 @@ int16_t selectInterface(Library &library, int16_t type, bool known, Close close)
     return vxOK;
 }
 
-template <typename Library>
-int16_t selectInterface(Library &library, int16_t type)
+template <typename Library> int16_t selectInterface(Library &library, int16_t type)
 {
     return selectInterface(library, type, type >= typeHipro && type <= typeProxel,
-                           [&library] { closeLibrary(library); });
+        [&library] { closeLibrary(library); });
 }
 
 // The side is box state on some interfaces: a switch that failed is reported, so
 // that the caller does not take the side as selected.
-template <typename Library>
-int16_t selectChannel(Library &library, int16_t channel)
+template <typename Library> int16_t selectChannel(Library &library, int16_t channel)
 {
     if (channel != channelLeft && channel != channelRight)
         return vxBadArgument;
@@ -97,8 +92,7 @@ inline int16_t storeProgram(int16_t program, int16_t count, int16_t &to)
 }
 
 // A record the caller hands in goes to take; a null one is refused.
-template <typename Record, typename Take>
-int16_t handIn(const Record *record, Take take)
+template <typename Record, typename Take> int16_t handIn(const Record *record, Take take)
 {
     if (!record)
         return vxBadArgument;
@@ -175,8 +169,7 @@ int16_t detectInstrument(const DetectSteps &steps, const Record &identity, Recor
 
 // The detect export of a library on the shared command code; its record has the
 // shared detect record's layout.
-template <typename Record>
-int16_t detectInto(const DriverContext &context, Record *detect)
+template <typename Record> int16_t detectInto(const DriverContext &context, Record *detect)
 {
     static_assert(sizeof(Record) == sizeof(DetectRecord), "a detect record has the shared layout");
     if (!detect)
@@ -232,8 +225,7 @@ int16_t loadEarPage(Library &library, const DriverContext &context, int16_t page
     return t.load(page);
 }
 
-template <typename Library>
-int16_t lockEarImage(Library &library, const DriverContext &context)
+template <typename Library> int16_t lockEarImage(Library &library, const DriverContext &context)
 {
     if (!isOpen(library))
         return vxNotInitialized;

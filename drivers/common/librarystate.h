@@ -9,22 +9,25 @@
 #include "drivers/common/interfacedispatch.h"
 #include "drivers/common/transportprofile.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Where an ear (or an area of it) stands. The exports refuse an ear that is
 // closed and take the read image only once it was read.
 enum EarStatus : int16_t {
     earClosed = -1, // the interface is not open
-    earOpen = 0,    // the interface is open, nothing read yet
-    earRead = 1,    // the image was read
+    earOpen = 0, // the interface is open, nothing read yet
+    earRead = 1, // the image was read
 };
 
 // The one state of a loaded library, shared by every caller in the process: two
 // ears, the selected interface and side, and the interfaces, driven as profile
 // says.
-template <typename Ear>
-struct LibraryStateOf {
-    explicit LibraryStateOf(const TransportProfile &profile = TransportProfile()) : interfaces(profile) {}
+template <typename Ear> struct LibraryStateOf {
+    explicit LibraryStateOf(const TransportProfile &profile = TransportProfile())
+        : interfaces(profile)
+    {
+    }
 
     Ear ears[2];
     int16_t selectedInterface = typeNone;
@@ -35,8 +38,7 @@ struct LibraryStateOf {
 };
 
 // The state of a library on the shared command frame.
-template <typename Ear>
-struct CommandLibraryState : LibraryStateOf<Ear> {
+template <typename Ear> struct CommandLibraryState : LibraryStateOf<Ear> {
     using LibraryStateOf<Ear>::LibraryStateOf;
 
     CommandFrame frame;
@@ -50,9 +52,9 @@ struct BlockEarState {
     EarStatus status = earClosed;
     int16_t platformId = platform;
     int16_t activeProgram = 0;
-    Params params{};
-    Config config{};
-    Detect detect{};
+    Params params {};
+    Config config {};
+    Detect detect {};
     BlockImage image;
     BlockImage shadow;
 };

@@ -4,18 +4,25 @@
 // The manufacturing fields of the libraries' records: MANF_ID, reserved1 to
 // reserved3 and the ten 32-bit reserves MANF_reserve_1 to MANF_reserve_10, which
 // the detect record and the configuration both hold under those names.
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr int manfReserveFields = 10;
 
 // MANF_reserve_(k + 1) of a record, k from 0 to 9.
-template <typename Record>
-auto &manfReserveOf(Record &record, int k)
+template <typename Record> auto &manfReserveOf(Record &record, int k)
 {
     decltype(&record.MANF_reserve_1) const fields[manfReserveFields] = {
-        &record.MANF_reserve_1, &record.MANF_reserve_2, &record.MANF_reserve_3, &record.MANF_reserve_4,
-        &record.MANF_reserve_5, &record.MANF_reserve_6, &record.MANF_reserve_7, &record.MANF_reserve_8,
-        &record.MANF_reserve_9, &record.MANF_reserve_10,
+        &record.MANF_reserve_1,
+        &record.MANF_reserve_2,
+        &record.MANF_reserve_3,
+        &record.MANF_reserve_4,
+        &record.MANF_reserve_5,
+        &record.MANF_reserve_6,
+        &record.MANF_reserve_7,
+        &record.MANF_reserve_8,
+        &record.MANF_reserve_9,
+        &record.MANF_reserve_10,
     };
     return *fields[k];
 }

@@ -6,7 +6,8 @@
 
 // matrix_gain 0 to 47 as the instruments of the 80-bit frame families hold it:
 // coarse 6 dB steps down from 42 and fine 1 dB steps up.
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr int16_t matrixTop = 47;
 constexpr int16_t matrixBase = 42;

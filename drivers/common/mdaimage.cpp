@@ -4,9 +4,11 @@
 
 #include "drivers/common/elementframe.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr int identityWords = 4;
 

@@ -10,7 +10,8 @@
 // byte), word 2 the manufacturer (bits 0-11) and layout version (bits 12-15),
 // word 3 the model, words 4 to 97 the 94 reserve values, word 98 the passcode and
 // word 99 the sum of the words before it.
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr int mdaImageWords = 100;
 constexpr int mdaBlockWords = 10;
@@ -43,8 +44,7 @@ uint16_t mdaImageChecksum(const uint16_t *image);
 // What Set_MDA takes of a caller's record into the ear's: the layout version,
 // manufacturer, model, passcode and reserves (the platform and algorithm version
 // stay as read). The passcode is what the next MDA write puts into its word.
-template <typename Ear, typename Mda>
-void takeMdaRecord(Ear &ear, const Mda &incoming)
+template <typename Ear, typename Mda> void takeMdaRecord(Ear &ear, const Mda &incoming)
 {
     ear.mda.LayoutVersion = incoming.LayoutVersion;
     ear.mda.ManufacturerID = incoming.ManufacturerID;
@@ -56,8 +56,7 @@ void takeMdaRecord(Ear &ear, const Mda &incoming)
 
 // A library's MDA record as the image's fields, with the passcode the write
 // carries.
-template <typename Record>
-MdaFields mdaFieldsOf(const Record &m, uint16_t passcode)
+template <typename Record> MdaFields mdaFieldsOf(const Record &m, uint16_t passcode)
 {
     MdaFields f;
     f.platformId = static_cast<uint16_t>(m.Platform_ID);
@@ -75,8 +74,7 @@ MdaFields mdaFieldsOf(const Record &m, uint16_t passcode)
 // The fields that block b of a read brought into a library's record: 16-bit
 // fields keep the bit pattern, 32-bit ones take 0 to 65535. The last block sets
 // the record's PassCode to 0; the passcode itself stays in the fields.
-template <typename Record>
-void takeMdaBlock(Record &m, const MdaFields &f, int block)
+template <typename Record> void takeMdaBlock(Record &m, const MdaFields &f, int block)
 {
     typedef std::remove_reference_t<decltype(m.MANF_reserve[0])> Reserve;
     const int first = mdaBlockWords * block;

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 const char *const cardHardwareIds[] = {
     "PCMCIA\\Maker_A-Programmer_Card-3A2E",
@@ -36,7 +38,8 @@ bool sameText(const std::string &a, const std::string &b)
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i]))
+            != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -44,8 +47,8 @@ bool sameText(const std::string &a, const std::string &b)
 
 // The value of key in section, as a profile-string read gives it: at most 99
 // characters, the default when the file, the section or the key is missing.
-std::string profileString(const std::string &path, const std::string &section, const std::string &key,
-                          const std::string &fallback)
+std::string profileString(const std::string &path, const std::string &section,
+    const std::string &key, const std::string &fallback)
 {
     std::ifstream file(path);
     std::string line;
@@ -54,11 +57,13 @@ std::string profileString(const std::string &path, const std::string &section, c
         const std::string text = trimmed(line);
         if (!text.empty() && text.front() == '[') {
             const size_t close = text.find(']');
-            inSection = close != std::string::npos && sameText(trimmed(text.substr(1, close - 1)), section);
+            inSection = close != std::string::npos
+                && sameText(trimmed(text.substr(1, close - 1)), section);
             continue;
         }
         const size_t equals = text.find('=');
-        if (inSection && equals != std::string::npos && sameText(trimmed(text.substr(0, equals)), key))
+        if (inSection && equals != std::string::npos
+            && sameText(trimmed(text.substr(0, equals)), key))
             return trimmed(text.substr(equals + 1)).substr(0, iniValueSize - 1);
     }
     return fallback;

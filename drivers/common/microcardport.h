@@ -7,7 +7,8 @@
 
 // Where the PCMCIA programming card's serial port is found: among the present
 // devices by the card's hardware identifiers, else in its settings file.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The friendly name of the first present device with this hardware identifier.
 using DeviceNameLookup = std::function<std::optional<std::string>(const std::string &hardwareId)>;

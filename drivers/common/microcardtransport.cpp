@@ -11,9 +11,11 @@
 #include "platform/debugoutput.h"
 #include "platform/mcard/mcard32.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t cardOpen = 1;
 constexpr int16_t portMode = 1;
@@ -39,11 +41,12 @@ int16_t MicrocardTransport::open()
     lastStatus_ = microcardInit();
     if (lastStatus_ != 0) {
         char text[64];
-        std::snprintf(text, sizeof text, "VX: microcardInit() failure - error code %d\n", lastStatus_);
+        std::snprintf(
+            text, sizeof text, "VX: microcardInit() failure - error code %d\n", lastStatus_);
         platform::debugOutput(text);
         return settingsFile_ ? vxNoProgrammer : vxProgrammerError;
     }
-    MicrocardParams params{};
+    MicrocardParams params {};
     const int16_t read = microcardGetParamsEx(paramsKind, &params);
     params.protocol = bitSerialProtocol;
     if (bitRate_ != 0)
@@ -73,7 +76,8 @@ int16_t MicrocardTransport::exchange(int16_t channel, const FrameExchange &frame
         return vxBadArgument;
     const uint8_t *elements = frame.allElements ? frame.allElements : frame.elements->elements();
     std::vector<uint8_t> replyElements(static_cast<size_t>(frame.bitCount));
-    lastStatus_ = microcardDSDReadWriteRaw(static_cast<int16_t>(frame.bitCount), elements, replyElements.data(), 0);
+    lastStatus_ = microcardDSDReadWriteRaw(
+        static_cast<int16_t>(frame.bitCount), elements, replyElements.data(), 0);
     if (lastStatus_ != 0)
         return vxNoInstrument;
     std::fill(frame.reply, frame.reply + bitfields::byteCount(frame.bitCount), 0);

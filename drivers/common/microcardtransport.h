@@ -4,15 +4,18 @@
 #include "drivers/common/transport.h"
 #include "drivers/common/transportprofile.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The PCMCIA programming card through MCARD32. The card takes and gives single
 // bits; replies are packed most significant bit first.
-class MicrocardTransport : public Transport {
+class MicrocardTransport : public Transport
+{
 public:
     explicit MicrocardTransport(const TransportProfile &profile = TransportProfile())
-        : sideEveryFrame_(profile.microcardSideEveryFrame), bitRate_(profile.microcardBitRate),
-          settingsFile_(profile.microcardSettingsFile)
+        : sideEveryFrame_(profile.microcardSideEveryFrame)
+        , bitRate_(profile.microcardBitRate)
+        , settingsFile_(profile.microcardSettingsFile)
     {
     }
 

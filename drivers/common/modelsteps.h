@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr int frPointCount = 65;
 constexpr int bandCount = 12;
@@ -17,7 +18,7 @@ typedef std::array<float, frPointCount> FrResponse;
 // What one product library's response model does in its own way.
 struct ModelFamily {
     std::array<int16_t, stepRows> lowCutHz; // corner of the input high-pass per Low_Cut step
-    int16_t band1OffsetDb;                  // band 1 sits this far below its equaliser setting
+    int16_t band1OffsetDb; // band 1 sits this far below its equaliser setting
     // A channel's level above its knee is 20 log10(sum / channelReference) +
     // (kneeBaseDb - knee).
     float channelReference = 17952.0f;
@@ -37,18 +38,18 @@ struct ModelSteps {
     // Chips with a ratio per compression channel set channelRatios and cr; the
     // others share crl over channels 1 and 2 and crh over 3 and 4.
     bool channelRatios = false;
-    std::array<int16_t, channelCount> cr{};
+    std::array<int16_t, channelCount> cr {};
     int16_t lowCut = 0;
     int16_t highCut = 0;
-    std::array<int16_t, bandCount> beq{};
+    std::array<int16_t, bandCount> beq {};
     int16_t matrixGain = 0;
     int16_t mpoLevel = 0;
     int16_t mpoStepDb = 4; // the output limit falls by this much per MPO_level step
     int16_t vcMap = 0;
     int16_t vcPos = 0;
-    float vcStepDb = 0;    // attenuation per VC_pos step
+    float vcStepDb = 0; // attenuation per VC_pos step
     // Knee of each compression channel relative to the threshold's knee.
-    std::array<int16_t, channelCount> kneeOffsetDb{};
+    std::array<int16_t, channelCount> kneeOffsetDb {};
     // Output amplitude at which the limiter holds with no MPO attenuation.
     float saturation = 883883.0f;
     // The feedback notch's row; 0 is none.
@@ -58,8 +59,7 @@ struct ModelSteps {
 // The steps of program p that the records of the two-channel families hold
 // under the same names: input, preamplifiers, threshold, cut filters, matrix
 // gain and MPO level. The ratios, bands and volume control are the family's.
-template <typename Params>
-ModelSteps programSteps(const Params &params, int p)
+template <typename Params> ModelSteps programSteps(const Params &params, int p)
 {
     ModelSteps steps;
     steps.inputMux = params.input_mux[p];

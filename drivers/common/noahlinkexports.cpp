@@ -1,6 +1,7 @@
 #include "drivers/common/noahlinkexports.h"
 
-namespace {
+namespace
+{
 
 template <typename Callback>
 Callback replaceNoahlinkCallback(Callback (*setter)(Callback), Callback callback)

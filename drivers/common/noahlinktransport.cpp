@@ -4,9 +4,11 @@
 #include "interfaces/kelpie/kelpie.h"
 #include "platform/clock.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 // The link needs this long after it opens before the first exchange.
 constexpr int openSettleMs = 2000;
@@ -40,8 +42,8 @@ int16_t NoahlinkTransport::close()
 
 int16_t NoahlinkTransport::exchange(int16_t channel, const FrameExchange &frame)
 {
-    const int result = nl_readwrite(channel == channelRight ? 1 : 0, frame.bitCount, frame.request,
-                                    frame.reply, nullptr);
+    const int result = nl_readwrite(
+        channel == channelRight ? 1 : 0, frame.bitCount, frame.request, frame.reply, nullptr);
     return static_cast<int16_t>(result);
 }
 

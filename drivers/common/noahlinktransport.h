@@ -3,11 +3,13 @@
 
 #include "drivers/common/transport.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The NOAHlink through kelpie, which keeps the link's state itself. Frames go out
 // and come back least significant bit first.
-class NoahlinkTransport : public Transport {
+class NoahlinkTransport : public Transport
+{
 public:
     int16_t open() override;
     int16_t close() override;

@@ -4,15 +4,17 @@
 
 #include "drivers/common/boundedtext.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 bool ParamErrorQueue::push(const char *name, const char *description)
 {
     if (!name || !description)
         return false;
-    if (strnlen(name, nameSize) == nameSize || strnlen(description, descriptionSize) == descriptionSize)
+    if (strnlen(name, nameSize) == nameSize
+        || strnlen(description, descriptionSize) == descriptionSize)
         return false;
-    messages_.push_back({name, description});
+    messages_.push_back({ name, description });
     return true;
 }
 

@@ -4,11 +4,13 @@
 #include <deque>
 #include <string>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The messages of the range checks, oldest first: a parameter name of at most 20
 // characters and a description of at most 100.
-class ParamErrorQueue {
+class ParamErrorQueue
+{
 public:
     static constexpr size_t nameSize = 21;
     static constexpr size_t descriptionSize = 101;

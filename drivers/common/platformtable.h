@@ -10,7 +10,8 @@
 // code byte), whether element 15 of the signature is compared, the platform id
 // and how many detect frames its manufacturing area takes. The area's fields are
 // in detectlayouts.h, by platform id.
-namespace drivercommon {
+namespace drivercommon
+{
 
 struct PlatformRow {
     int16_t familyCode;
@@ -70,7 +71,7 @@ constexpr FamilySignature signatureOf(int16_t familyCode, DetectAction action, u
     const PlatformRow &row = platformOfFamily(familyCode);
     const uint16_t signature = static_cast<uint16_t>(0x8B | row.codeByte << 8);
     const uint16_t rowMask = row.comparesElement15 ? 0xFFFF : 0x7FFF;
-    return {signature, mask != 0 ? mask : rowMask, familyCode, row.platformId, action};
+    return { signature, mask != 0 ? mask : rowMask, familyCode, row.platformId, action };
 }
 
 } // namespace drivercommon

@@ -7,7 +7,8 @@
 #include "drivers/common/blockimage.h"
 #include "drivers/common/fieldrows.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The matrix gain's fine step starts at bit 9 of a program's first word in the
 // images whose programs lie word after word.
@@ -17,8 +18,8 @@ constexpr int programMatrixFineBit = 9;
 // parameter record: the fields that sit at its place within its program, and
 // with the program's first word the matrix gain.
 template <typename Params, typename ProgramBits, std::size_t N>
-void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram, const ProgramBits (&bits)[N],
-                       Params &params)
+void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram,
+    const ProgramBits (&bits)[N], Params &params)
 {
     const int p = w / wordsPerProgram;
     const int k = w % wordsPerProgram;
@@ -32,8 +33,8 @@ void decodeProgramWord(const BlockImage &image, int w, int wordsPerProgram, cons
 // the fine and coarse steps of the program's first word: decodeProgramWord's
 // counterpart.
 template <typename Params, typename ProgramBits, std::size_t N>
-void encodeProgramFields(BlockImage &image, int p, int wordsPerProgram, const ProgramBits (&bits)[N],
-                         const Params &params, FieldFit fit = FieldFit::cut)
+void encodeProgramFields(BlockImage &image, int p, int wordsPerProgram,
+    const ProgramBits (&bits)[N], const Params &params, FieldFit fit = FieldFit::cut)
 {
     uint16_t *program = image.data() + wordsPerProgram * p;
     packProgramFields(program, p, bits, params, fit);
@@ -50,8 +51,7 @@ void decodeWordFields(const BlockImage &image, int w, const Row (&rows)[N], Reco
 // Builds an ear's image words 0 to checksumWord afresh: clears them, lets pack
 // fill them, and keeps their checksum in the last word and in the
 // configuration's reserved4.
-template <typename Ear, typename Pack>
-void packProgramImage(Ear &ear, int checksumWord, Pack pack)
+template <typename Ear, typename Pack> void packProgramImage(Ear &ear, int checksumWord, Pack pack)
 {
     BlockImage &image = ear.image;
     for (int w = 0; w <= checksumWord; ++w)

@@ -3,7 +3,8 @@
 #include "drivers/common/driverresults.h"
 #include "platform/programfolder.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 bool ProxelTransport::resolveEntries()
 {
@@ -58,7 +59,8 @@ int16_t ProxelTransport::exchange(int16_t channel, const FrameExchange &frame)
 {
     if (!loaded_)
         return vxProgrammerError;
-    return static_cast<int16_t>(readWrite_(static_cast<uint16_t>(channel), frame.bitCount, frame.request, frame.reply));
+    return static_cast<int16_t>(
+        readWrite_(static_cast<uint16_t>(channel), frame.bitCount, frame.request, frame.reply));
 }
 
 } // namespace drivercommon

@@ -7,12 +7,14 @@
 #include "interfaces/pontix/pontix.h"
 #include "platform/sharedlibrary.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The Proxel USB programmer through Pontix, loaded from the program folder when
 // the interface opens and unloaded when it closes. The programmer measures its bit
 // timing for the current side before every transfer.
-class ProxelTransport : public Transport {
+class ProxelTransport : public Transport
+{
 public:
     int16_t open() override;
     int16_t close() override;

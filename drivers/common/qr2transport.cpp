@@ -7,9 +7,11 @@
 #include "drivers/common/driverresults.h"
 #include "interfaces/ferrow/ferrow.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr uint16_t lineLevel = 1300;
 constexpr uint16_t fourthLevel = 700;
@@ -28,7 +30,7 @@ int16_t Qr2Transport::open()
     lastStatus_ = KV_Init();
     if (lastStatus_ != noError)
         return vxProgrammerError;
-    KvParams params{};
+    KvParams params {};
     // A record that was not read is never written back to the box.
     lastStatus_ = KV_GetParams(&params);
     if (lastStatus_ != noError)
@@ -41,7 +43,7 @@ int16_t Qr2Transport::open()
     lastStatus_ = KV_SetParams(&params);
     lastStatus_ = KV_KVDSetParamDefaults();
     const int32_t initialised = KV_KVDInit();
-    KvdParams bitSerial{};
+    KvdParams bitSerial {};
     lastStatus_ = KV_KVDGetParams(&bitSerial);
     bitSerial.setting = bitSerialSetting;
     lastStatus_ = KV_KVDSetParams(&bitSerial);
@@ -56,7 +58,7 @@ int16_t Qr2Transport::close()
 
 int16_t Qr2Transport::setSide(int16_t channel)
 {
-    KvParams params{};
+    KvParams params {};
     lastStatus_ = KV_GetParams(&params);
     if (lastStatus_ != noError)
         return vxNoProgrammer;
@@ -73,11 +75,12 @@ int16_t Qr2Transport::exchange(int16_t, const FrameExchange &frame)
     uint8_t replyElements[CommandFrame::frameBits] = {};
     uint16_t status = 0;
     lastStatus_ = KV_KVDRead(frame.elements->elements(), CommandFrame::headerBits, replyElements,
-                             sampledBits(frame.command), &status);
+        sampledBits(frame.command), &status);
     if (lastStatus_ != noError)
         return static_cast<int16_t>(lastStatus_);
     std::fill(frame.reply, frame.reply + CommandFrame::frameBytes, 0);
-    if (frame.command >= 0 && frame.command < 32 && (dataCommands_ & commandBit(frame.command)) != 0)
+    if (frame.command >= 0 && frame.command < 32
+        && (dataCommands_ & commandBit(frame.command)) != 0)
         bitfields::packMsb(replyElements, frame.reply, CommandFrame::frameBits);
     return vxOK;
 }

@@ -6,13 +6,15 @@
 #include "drivers/common/transport.h"
 #include "drivers/common/transportprofile.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The QR2 (ZO-301) box through Ferrow. Its bit-serial read clocks out the frame's
 // 16 header elements and samples the instrument for the rest of the frame, so
 // only commands whose reply carries data come back; the others get an empty
 // reply.
-class Qr2Transport : public Transport {
+class Qr2Transport : public Transport
+{
 public:
     explicit Qr2Transport(uint32_t dataCommands = TransportProfile().qr2DataCommands)
         : dataCommands_(dataCommands)

@@ -9,11 +9,13 @@
 // index: fields[k] is member k, maximum(k) its highest value. A check says
 // whether a value lies above its maximum; a hold brings such a value down to it
 // and leaves every other value, negative ones too, as it is.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // Fields 0 to count - 1 of programs 0 to programs - 1.
 template <typename Params, typename Field, typename Maximum>
-bool programsAboveMaxima(const Params &params, const Field *fields, int count, int programs, Maximum maximum)
+bool programsAboveMaxima(
+    const Params &params, const Field *fields, int count, int programs, Maximum maximum)
 {
     for (int k = 0; k < count; ++k) {
         for (int p = 0; p < programs; ++p) {
@@ -25,7 +27,8 @@ bool programsAboveMaxima(const Params &params, const Field *fields, int count, i
 }
 
 template <typename Params, typename Field, typename Maximum>
-void holdProgramsAtMaxima(Params &params, const Field *fields, int count, int programs, Maximum maximum)
+void holdProgramsAtMaxima(
+    Params &params, const Field *fields, int count, int programs, Maximum maximum)
 {
     for (int k = 0; k < count; ++k) {
         for (int p = 0; p < programs; ++p) {
@@ -68,8 +71,7 @@ void holdFieldsAtMaxima(Record &record, const Field *fields, int count, Maximum 
 }
 
 // The ten manufacturing reserves of a record against one maximum.
-template <typename Record>
-bool reservesAbove(const Record &record, int32_t maximum)
+template <typename Record> bool reservesAbove(const Record &record, int32_t maximum)
 {
     for (int k = 0; k < manfReserveFields; ++k) {
         if (manfReserveOf(record, k) > maximum)
@@ -78,8 +80,7 @@ bool reservesAbove(const Record &record, int32_t maximum)
     return false;
 }
 
-template <typename Record>
-void holdReserves(Record &record, int32_t maximum)
+template <typename Record> void holdReserves(Record &record, int32_t maximum)
 {
     for (int k = 0; k < manfReserveFields; ++k) {
         if (manfReserveOf(record, k) > maximum)

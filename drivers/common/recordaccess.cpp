@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t maxGainCeiling = 47;
 

@@ -7,7 +7,8 @@
 
 // How the exports hand values and caller-owned records across the library face:
 // a missing pointer is refused with 3, a record version other than 1 with 7.
-namespace drivercommon {
+namespace drivercommon
+{
 
 constexpr int16_t recordVersion = 1;
 
@@ -19,8 +20,7 @@ inline int16_t writeOut(int16_t value, int16_t *out)
     return vxOK;
 }
 
-template <typename Record>
-int16_t copyOut(const Record &from, Record *to)
+template <typename Record> int16_t copyOut(const Record &from, Record *to)
 {
     if (!to)
         return vxBadArgument;
@@ -28,8 +28,7 @@ int16_t copyOut(const Record &from, Record *to)
     return vxOK;
 }
 
-template <typename Record>
-int16_t copyIn(const Record *from, Record &to)
+template <typename Record> int16_t copyIn(const Record *from, Record &to)
 {
     if (!from)
         return vxBadArgument;
@@ -37,14 +36,12 @@ int16_t copyIn(const Record *from, Record &to)
     return vxOK;
 }
 
-template <typename Record>
-int16_t copyVersionedOut(int16_t version, const Record &from, Record *to)
+template <typename Record> int16_t copyVersionedOut(int16_t version, const Record &from, Record *to)
 {
     return version != recordVersion ? vxInvalidVersion : copyOut(from, to);
 }
 
-template <typename Record>
-int16_t copyVersionedIn(int16_t version, const Record *from, Record &to)
+template <typename Record> int16_t copyVersionedIn(int16_t version, const Record *from, Record &to)
 {
     return version != recordVersion ? vxInvalidVersion : copyIn(from, to);
 }
@@ -53,7 +50,8 @@ int16_t copyVersionedIn(int16_t version, const Record *from, Record &to)
 // refuses is refused with 3 and the kept record stays as it was; store(to, from)
 // keeps an accepted one.
 template <typename Record, typename Check, typename Store>
-int16_t storeCheckedVersionedIn(int16_t version, const Record *from, Record &to, Check check, Store store)
+int16_t storeCheckedVersionedIn(
+    int16_t version, const Record *from, Record &to, Check check, Store store)
 {
     if (version != recordVersion)
         return vxInvalidVersion;
@@ -66,7 +64,8 @@ int16_t storeCheckedVersionedIn(int16_t version, const Record *from, Record &to,
 template <typename Record, typename Check>
 int16_t copyCheckedVersionedIn(int16_t version, const Record *from, Record &to, Check check)
 {
-    return storeCheckedVersionedIn(version, from, to, check, [](Record &kept, const Record &taken) { kept = taken; });
+    return storeCheckedVersionedIn(
+        version, from, to, check, [](Record &kept, const Record &taken) { kept = taken; });
 }
 
 // The autofit's matrix-gain ceiling: 0 to 47.

@@ -9,7 +9,8 @@
 
 // The checks of an 80-bit reply in the library's frame: its code byte, and the
 // header of the families whose instruments sign their replies with it.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // 0 when the reply is acknowledged with one of the code bytes, else 2.
 inline int16_t checkReplyCode(const CommandFrame &reply, const uint8_t *codes, int count)

@@ -1,8 +1,10 @@
 #include "drivers/common/reserveposition.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 // The dB the analog ranges 0 and 1 turn the volume a position.
 constexpr double range0StepDb = 1.5625;

@@ -1,7 +1,8 @@
 #ifndef DRIVERS_COMMON_RESERVEPOSITION_H
 #define DRIVERS_COMMON_RESERVEPOSITION_H
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // How the analog ranges 0 and 1 take the reserve gain: in positions of their
 // own volume steps (1.5625 and 1.25 dB), or one position a dB of reserve, with

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
-namespace {
+namespace
+{
 
 constexpr float pi = 3.14159f;
 constexpr float firstFrequency = 198.425f;
@@ -22,25 +24,47 @@ struct HighPoint {
     int neighbour;
 };
 constexpr HighPoint highPoints[frPointCount - skirtPoints] = {
-    {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 5},
-    {5, 5}, {5, 5}, {5, 5}, {5, 6},
-    {6, 6}, {6, 6}, {6, 7},
-    {7, 7}, {7, 7}, {7, 8},
-    {8, 8}, {8, 8}, {8, 8},
-    {9, 9}, {9, 9}, {9, 9}, {9, 9},
-    {10, 10}, {10, 10}, {10, 10},
-    {11, 11}, {11, 11}, {11, 11},
-    {12, 12}, {12, 12}, {12, 12},
+    { 4, 4 },
+    { 4, 4 },
+    { 4, 4 },
+    { 4, 4 },
+    { 4, 4 },
+    { 4, 5 },
+    { 5, 5 },
+    { 5, 5 },
+    { 5, 5 },
+    { 5, 6 },
+    { 6, 6 },
+    { 6, 6 },
+    { 6, 7 },
+    { 7, 7 },
+    { 7, 7 },
+    { 7, 8 },
+    { 8, 8 },
+    { 8, 8 },
+    { 8, 8 },
+    { 9, 9 },
+    { 9, 9 },
+    { 9, 9 },
+    { 9, 9 },
+    { 10, 10 },
+    { 10, 10 },
+    { 10, 10 },
+    { 11, 11 },
+    { 11, 11 },
+    { 11, 11 },
+    { 12, 12 },
+    { 12, 12 },
+    { 12, 12 },
 };
 
 // Bands 1 to 4 reach the low points through their skirts.
-const Skirt *const lowBandSkirts[] = {&skirt1, &skirt2, &skirt3, &skirt4};
+const Skirt *const lowBandSkirts[] = { &skirt1, &skirt2, &skirt3, &skirt4 };
 
 // The channel (0-based) that compresses each band.
-constexpr int bandChannel[bandCount] = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+constexpr int bandChannel[bandCount] = { 0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3 };
 
-template <typename T, std::size_t N>
-T fromTable(const std::array<T, N> &table, int16_t step)
+template <typename T, std::size_t N> T fromTable(const std::array<T, N> &table, int16_t step)
 {
     return table[fitnumbers::tableIndex(step, static_cast<int>(N))];
 }
@@ -139,7 +163,7 @@ void ResponseModel::Compute_response(int ear, const ModelSteps &steps, int16_t i
 {
     Update_model_settings(steps);
     FrResponse drive;
-    ChannelValues sums{};
+    ChannelValues sums {};
     inputStage(ear, inputLevel, drive, sums);
     outputStage(ear, drive, bandCurve(bandGains(compressionGains(sums))));
     smooth();
@@ -147,7 +171,8 @@ void ResponseModel::Compute_response(int ear, const ModelSteps &steps, int16_t i
 
 // Microphone and preamplifier, then the low-cut high-pass; the drive of every
 // point also feeds the compression channels.
-void ResponseModel::inputStage(int ear, int16_t inputLevel, FrResponse &drive, ChannelValues &sums) const
+void ResponseModel::inputStage(
+    int ear, int16_t inputLevel, FrResponse &drive, ChannelValues &sums) const
 {
     const float corner = static_cast<float>(2 * settings_.LowCut_Hz) * pi;
     const float corner4 = std::pow(corner, 4.0f);
@@ -157,7 +182,8 @@ void ResponseModel::inputStage(int ear, int16_t inputLevel, FrResponse &drive, C
     float f = firstFrequency;
     for (int i = 0; i < frPointCount; ++i) {
         const float omega = pi * 2.0f * f;
-        const float input = std::pow(10.0f, (Mic_response[ear][i] - 74.0f + level) / 20.0f) * 1000000.0f * preamp;
+        const float input
+            = std::pow(10.0f, (Mic_response[ear][i] - 74.0f + level) / 20.0f) * 1000000.0f * preamp;
         drive[i] = input * std::pow(omega, 2.0f) / std::sqrt(std::pow(omega, 4.0f) + corner4);
         for (int c = 0; c < channelCount; ++c)
             sums[c] = sums[c] + drive[i] * Channel_weights[c][i];
@@ -167,7 +193,7 @@ void ResponseModel::inputStage(int ear, int16_t inputLevel, FrResponse &drive, C
 
 ResponseModel::ChannelValues ResponseModel::compressionGains(const ChannelValues &sums) const
 {
-    ChannelValues gains{};
+    ChannelValues gains {};
     for (int c = 0; c < channelCount; ++c) {
         const int knee = settings_.Knee_dB + settings_.Knee_offset_dB[c];
         const float kneeShift = static_cast<float>(family_.kneeBaseDb - knee);
@@ -183,8 +209,8 @@ ResponseModel::BandValues ResponseModel::bandGains(const ChannelValues &compress
     BandValues bands;
     for (int k = 0; k < bandCount; ++k) {
         const int eq = k == 0 ? settings_.BEQ_dB[k] + family_.band1OffsetDb : settings_.BEQ_dB[k];
-        bands[k] = static_cast<float>(eq) + compression[bandChannel[k]] + HighCut_table[settings_.HighCut_step][k]
-                   + fbNotchTable[settings_.FBNotch_step][k];
+        bands[k] = static_cast<float>(eq) + compression[bandChannel[k]]
+            + HighCut_table[settings_.HighCut_step][k] + fbNotchTable[settings_.FBNotch_step][k];
     }
     return bands;
 }
@@ -213,9 +239,12 @@ FrResponse ResponseModel::bandCurve(const BandValues &bands)
 // Matrix gain, volume control and equaliser, the output limiter, the receiver.
 void ResponseModel::outputStage(int ear, const FrResponse &drive, const FrResponse &curve)
 {
-    const float limit = static_cast<float>(std::pow(10.0, settings_.MPO_dB / 20.0)) * settings_.Saturation;
+    const float limit
+        = static_cast<float>(std::pow(10.0, settings_.MPO_dB / 20.0)) * settings_.Saturation;
     for (int i = 0; i < frPointCount; ++i) {
-        float a = std::pow(10.0f, (settings_.Matrix_dB + 58.0f + settings_.VC_dB + curve[i]) / 20.0f) * drive[i];
+        float a
+            = std::pow(10.0f, (settings_.Matrix_dB + 58.0f + settings_.VC_dB + curve[i]) / 20.0f)
+            * drive[i];
         if (limit < a)
             a = limit;
         const float db = static_cast<float>(std::log10(static_cast<double>(a / receiverReference)));
@@ -228,7 +257,8 @@ void ResponseModel::outputStage(int ear, const FrResponse &drive, const FrRespon
 void ResponseModel::smooth()
 {
     for (int i = 1; i < frPointCount - 1; ++i)
-        FR_result[i] = (1.0561f * FR_result[i - 1] + FR_result[i] + 0.9439f * FR_result[i + 1]) / 3.0f;
+        FR_result[i]
+            = (1.0561f * FR_result[i - 1] + FR_result[i] + 0.9439f * FR_result[i + 1]) / 3.0f;
 }
 
 } // namespace drivercommon

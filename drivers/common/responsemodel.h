@@ -6,7 +6,8 @@
 #include <array>
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // What one run of the model derives from the steps before it computes.
 struct ModelSettings {
@@ -14,12 +15,12 @@ struct ModelSettings {
     int16_t HighCut_step = 0;
     float Preamp_dB = 0;
     int16_t Knee_dB = 0;
-    std::array<float, channelCount> CR{}; // CR1 to CR4
+    std::array<float, channelCount> CR {}; // CR1 to CR4
     float Matrix_dB = 0;
     float VC_dB = 0;
-    std::array<int16_t, bandCount> BEQ_dB{};
+    std::array<int16_t, bandCount> BEQ_dB {};
     int16_t MPO_dB = 0;
-    std::array<int16_t, channelCount> Knee_offset_dB{};
+    std::array<int16_t, channelCount> Knee_offset_dB {};
     float Saturation = 0;
     int16_t FBNotch_step = 0;
 };
@@ -31,7 +32,8 @@ struct ModelSettings {
 // library owns one, indexes it by ear and hands in the active program's steps
 // with every run. The arithmetic keeps to single precision between the steps, as
 // the instrument's own model does, so responses repeat to the last bit.
-class ResponseModel {
+class ResponseModel
+{
 public:
     explicit ResponseModel(const ModelFamily &family);
 
@@ -66,11 +68,11 @@ private:
 
     const ModelFamily &family_;
     ModelSettings settings_;
-    std::array<FrResponse, 2> Mic_response{};
-    std::array<FrResponse, 2> Rec_response{};
-    FrResponse FR_result{};
-    std::array<FrResponse, channelCount> Channel_weights{};
-    std::array<std::array<float, bandCount>, stepRows> HighCut_table{};
+    std::array<FrResponse, 2> Mic_response {};
+    std::array<FrResponse, 2> Rec_response {};
+    FrResponse FR_result {};
+    std::array<FrResponse, channelCount> Channel_weights {};
+    std::array<std::array<float, bandCount>, stepRows> HighCut_table {};
 };
 
 } // namespace drivercommon

@@ -9,7 +9,8 @@
 
 // The fixed tables of the product libraries' response model, in dB unless said
 // otherwise.
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The step sizes of the volume control: a fine scale (the platform 22 chip), the
 // standard one, and the coarse one of the simulated volume-control mode.

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The text of a result code of the Velion libraries; the codes of the Velion4
 // parameter checks and passcode only when withVelion4Codes is set.

@@ -1,6 +1,7 @@
 #include "drivers/common/transport.h"
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 Transport::~Transport() = default;
 

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 class CommandFrame;
 
@@ -25,7 +26,8 @@ struct FrameExchange {
 // One programming interface of the dispatch: open, close, switch the side, tell
 // its last status and exchange one frame. Results are the library's result codes,
 // or a status of the interface passed up unchanged.
-class Transport {
+class Transport
+{
 public:
     virtual ~Transport();
     virtual int16_t open() = 0;

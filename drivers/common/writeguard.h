@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace drivercommon {
+namespace drivercommon
+{
 
 // The value a caller puts in the test field of a configuration or manufacturing
 // record to let Set_config take the manufacturer-only fields. An interlock

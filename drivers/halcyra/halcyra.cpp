@@ -19,7 +19,8 @@ using namespace drivercommon;
 using halcyra::EarState;
 using halcyra::state;
 
-namespace {
+namespace
+{
 
 EarState &ear()
 {
@@ -32,8 +33,8 @@ extern "C" {
 
 // The audio switch stores the program as given; the model holds it to 0 to 4.
 KRT_FACE_SHARED_COMMAND_LIBRARY(, state(), ear(), halcyra::driverContext(), Halcyra_Detect_data,
-                                halcyra::programCount, Halcyra_Params, Halcyra_Config,
-                                halcyra::checkParams, halcyra::checkConfig, halcyra::storeConfig)
+    halcyra::programCount, Halcyra_Params, Halcyra_Config, halcyra::checkParams,
+    halcyra::checkConfig, halcyra::storeConfig)
 // Only the platform of the older chip is taken: its frames carry its code byte.
 KRT_FACE_SET_PLATFORM_ID(, ear(), halcyra::loadedPlatform)
 

@@ -4,9 +4,11 @@
 #include "drivers/halcyra/halcyraranges.h"
 #include "drivers/halcyra/halcyrastate.h"
 
-namespace halcyra {
+namespace halcyra
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t beqDefault = 12;
 
@@ -34,7 +36,7 @@ void setDefaultImages()
     for (EarState &ear : state().ears) {
         for (int program = 0; program < programCount; ++program)
             defaultProgram(ear.params, program);
-        ear.config = Halcyra_Config{};
+        ear.config = Halcyra_Config {};
         ear.config.reserved1 = ownPlatform;
         ear.platformId = ownPlatform;
     }

@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
-#include "drivers/halcyra/halcyrarecords.h"
 #include "drivers/common/noahlinkexports.h"
+#include "drivers/halcyra/halcyrarecords.h"
 #include "platform/export.h"
 
 // The module constants the library declares for its callers.
-namespace halcyra {
+namespace halcyra
+{
 
 // The values of number_of_programs.
 enum ProgramCount : int16_t {
@@ -24,9 +25,9 @@ enum ProgramCount : int16_t {
 };
 
 // The pages of Read and Load, as the 16-bit values 65535 and 65534 pass.
-constexpr int16_t readAll = -1;     // Read all programs
-constexpr int16_t readManf = -2;    // Read Manufacturers data
-constexpr int16_t loadAll = -1;     // Load all programs
+constexpr int16_t readAll = -1; // Read all programs
+constexpr int16_t readManf = -2; // Read Manufacturers data
+constexpr int16_t loadAll = -1; // Load all programs
 constexpr int16_t loadUpdates = -2; // Load updated parameters
 
 } // namespace halcyra

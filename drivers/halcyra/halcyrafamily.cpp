@@ -7,9 +7,11 @@
 #include "drivers/halcyra/halcyraimage.h"
 #include "drivers/halcyra/halcyraranges.h"
 
-namespace halcyra {
+namespace halcyra
+{
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 
@@ -18,16 +20,20 @@ constexpr uint8_t ownCode = 81;
 constexpr int16_t platform9 = 9;
 constexpr uint8_t platform9Code = 86;
 constexpr uint8_t platform16Code = 80;
-constexpr uint8_t replyCodes[] = {81, 80, 86, 88, 90, 85, 89, 84};
+constexpr uint8_t replyCodes[] = { 81, 80, 86, 88, 90, 85, 89, 84 };
 constexpr uint16_t muteAnswer = 0x518B;
 
 // The platforms as this library takes them: 500 and 700 are read and taken over
 // as the ear's own.
 constexpr FamilySignature signatures[] = {
-    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
-    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
-    signatureOf(500, DetectAction::adoptedFamily), signatureOf(600, DetectAction::otherFamily),
-    signatureOf(700, DetectAction::adoptedFamily), signatureOf(800, DetectAction::ownFamily),
+    signatureOf(100, DetectAction::otherFamily),
+    signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily),
+    signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::adoptedFamily),
+    signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::adoptedFamily),
+    signatureOf(800, DetectAction::ownFamily),
 };
 
 // The areas of the shared table, read when the library loads; platform 10's last
@@ -35,17 +41,34 @@ constexpr FamilySignature signatures[] = {
 const DetectLayout ownLayout = areaLayout(ownPlatform);
 
 const DetectLayout otherLayouts[] = {
-    areaLayout(1), areaLayout(5), areaLayout(6), areaLayout(7), areaLayout(10, fieldBit(detReserved4)),
+    areaLayout(1),
+    areaLayout(5),
+    areaLayout(6),
+    areaLayout(7),
+    areaLayout(10, fieldBit(detReserved4)),
 };
 
 // Each program spans two blocks; the checksum block follows them.
 constexpr int programBlockList[programCount][3] = {
-    {0, 1, 11}, {1, 2, 11}, {3, 4, 11}, {4, 5, 11}, {6, 7, 11},
+    { 0, 1, 11 },
+    { 1, 2, 11 },
+    { 3, 4, 11 },
+    { 4, 5, 11 },
+    { 6, 7, 11 },
 };
 
 const FamilyTables familyTables = {
-    ownCode, replyCodes, static_cast<int>(std::size(replyCodes)), muteAnswer, imageBlocks, writableBlocks,
-    checksumWord, signatures, static_cast<int>(std::size(signatures)), &ownLayout, otherLayouts,
+    ownCode,
+    replyCodes,
+    static_cast<int>(std::size(replyCodes)),
+    muteAnswer,
+    imageBlocks,
+    writableBlocks,
+    checksumWord,
+    signatures,
+    static_cast<int>(std::size(signatures)),
+    &ownLayout,
+    otherLayouts,
     static_cast<int>(std::size(otherLayouts)),
 };
 

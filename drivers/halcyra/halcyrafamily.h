@@ -8,9 +8,11 @@
 // The Halcyra family as the shared command and detection code sees it: its code
 // bytes, block lists, signatures and detect layouts, over the current ear of the
 // library state.
-namespace halcyra {
+namespace halcyra
+{
 
-class HalcyraFamily : public drivercommon::EarFamilyHooks<LibraryState, state> {
+class HalcyraFamily : public drivercommon::EarFamilyHooks<LibraryState, state>
+{
 public:
     const drivercommon::FamilyTables &tables() const override;
     uint8_t requestCode(int16_t platformId) const override;

@@ -4,9 +4,11 @@
 #include "drivers/common/programwords.h"
 #include "drivers/halcyra/halcyraranges.h"
 
-namespace halcyra {
+namespace halcyra
+{
 
-namespace {
+namespace
+{
 
 using P = Halcyra_Params;
 using C = Halcyra_Config;
@@ -64,7 +66,8 @@ void encodeConfig(const C &config, BlockImage &image)
 {
     drivercommon::packRecordFields(image.data(), configBits, config, fit);
     for (int i = 0; i < manfReserveCount; ++i)
-        image.setWord(manfReserveWord + i, static_cast<uint16_t>(drivercommon::manfReserveOf(config, i)));
+        image.setWord(
+            manfReserveWord + i, static_cast<uint16_t>(drivercommon::manfReserveOf(config, i)));
 }
 
 void decodeConfigWord(const BlockImage &image, int w, C &config)
@@ -80,7 +83,8 @@ void encodeProgramWords(EarState &ear)
 {
     drivercommon::packProgramImage(ear, checksumWord, [&ear] {
         for (int p = 0; p < programCount; ++p)
-            drivercommon::encodeProgramFields(ear.image, p, wordsPerProgram, programBits, ear.params, fit);
+            drivercommon::encodeProgramFields(
+                ear.image, p, wordsPerProgram, programBits, ear.params, fit);
         encodeConfig(ear.config, ear.image);
     });
 }

@@ -7,7 +7,8 @@
 // 6p + 5, the configuration and manufacturing words 30 to 46, word 47 holds the
 // image checksum, and block 12 (words 48 to 51) is a status block that is only
 // read.
-namespace halcyra {
+namespace halcyra
+{
 
 constexpr int imageBlocks = 13;
 constexpr int writableBlocks = 12;

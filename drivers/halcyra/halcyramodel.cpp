@@ -7,14 +7,16 @@
 #include "drivers/common/responsetables.h"
 #include "drivers/halcyra/halcyraranges.h"
 
-namespace halcyra {
+namespace halcyra
+{
 
-namespace {
+namespace
+{
 
 using drivercommon::bandCount;
 
 // The low cut starts at 100 Hz; band 1 sits 6 dB below its equaliser step.
-const drivercommon::ModelFamily family = {{100, 500, 750, 1000, 1500, 2000, 3000}, -6};
+const drivercommon::ModelFamily family = { { 100, 500, 750, 1000, 1500, 2000, 3000 }, -6 };
 
 drivercommon::ResponseModel model(family);
 
@@ -104,7 +106,8 @@ void responseModelTenths(int16_t inputLevel, Halcyra_Response_Int &out)
 int16_t reservePosition(int16_t vcRange, int16_t resGain)
 {
     using drivercommon::LowRanges;
-    return static_cast<int16_t>(drivercommon::reservePosition({false, 0, vcRange, LowRanges::inDb}, resGain));
+    return static_cast<int16_t>(
+        drivercommon::reservePosition({ false, 0, vcRange, LowRanges::inDb }, resGain));
 }
 
 // The fit runs on a copy of program 0's steps with the volume control at its
@@ -119,9 +122,9 @@ void autofitEngine(int16_t)
     const Halcyra_Target &t = ear.target;
     drivercommon::ModelSteps steps = modelSteps(ear);
     steps.fbNotch = 0;
-    const drivercommon::FitTarget fitTarget = {t.sng50, t.sng80, t.MPO};
-    drivercommon::AutofitEngine(model, s.currentChannel, fitTarget, fitMaps(ear.config),
-                                drivercommon::OutputLimitFit::last)
+    const drivercommon::FitTarget fitTarget = { t.sng50, t.sng80, t.MPO };
+    drivercommon::AutofitEngine(
+        model, s.currentChannel, fitTarget, fitMaps(ear.config), drivercommon::OutputLimitFit::last)
         .Run_autofit(steps, reservePosition(ear.config.VC_Range, t.ResGain));
     storeFittedSteps(steps, ear.params);
 }

@@ -10,7 +10,8 @@
 // this family's low cut, band 1 and feedback notch. Every call works on the
 // current ear of halcyra::state() and its active program and touches nothing of
 // the instrument. One response buffer serves both ears and every caller.
-namespace halcyra {
+namespace halcyra
+{
 
 // Channel weights, high-cut and notch tables and both ears' default microphone
 // and receiver responses; run by every Initialize.

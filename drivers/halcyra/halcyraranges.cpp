@@ -5,9 +5,11 @@
 #include "drivers/common/rangewalks.h"
 #include "drivers/common/writeguard.h"
 
-namespace halcyra {
+namespace halcyra
+{
 
-namespace {
+namespace
+{
 
 using P = Halcyra_Params;
 using C = Halcyra_Config;
@@ -18,22 +20,45 @@ constexpr int32_t manfReserveMax = 65535;
 constexpr int configCheckedShorts = 22;
 
 constexpr int16_t paramMaxima[paramFieldCount] = {
-    5, 7, 7, 6, 6, 6, 1, 6, 6, 6,                   // input_mux .. FB_Notch
+    5, 7, 7, 6, 6, 6, 1, 6, 6, 6, // input_mux .. FB_Notch
     15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, // BEQ1_gain .. BEQ12_gain
-    47, 6, 1, 31,                                   // matrix_gain .. Mic_Cal
+    47, 6, 1, 31, // matrix_gain .. Mic_Cal
 };
 
 constexpr int32_t configMaxima[configShortCount] = {
     4, 1, 4, 31, 1, 3, 3, 3, 3, 3, 1, 1, 1, 4, 255, 1, 1, 1, 3, 3, 1, 15, // .. TimeConstants
-    noLimit, noLimit, noLimit, noLimit, noLimit,                         // reserved1 .. test
-    6, 6, 6,                                                             // T1_POS .. T3_POS
+    noLimit, noLimit, noLimit, noLimit, noLimit, // reserved1 .. test
+    6, 6, 6, // T1_POS .. T3_POS
 };
 
 // The microphone expansion and the feedback notch stay off in the test setting.
 constexpr int16_t testSetting[paramFieldCount] = {
-    1, 4, 4, 0, 0, 1, 0, 0, 0, 0,
-    15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
-    12, 0, 0, 0,
+    1,
+    4,
+    4,
+    0,
+    0,
+    1,
+    0,
+    0,
+    0,
+    0,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    12,
+    0,
+    0,
+    0,
 };
 
 } // namespace
@@ -62,7 +87,8 @@ const ConfigField configFields[configShortCount] = {
 int16_t checkParams(const Halcyra_Params &params)
 {
     const auto maximum = [](int k) { return paramMaxima[k]; };
-    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, checkedPrograms, maximum)
+    return drivercommon::programsAboveMaxima(
+               params, paramFields, paramFieldCount, checkedPrograms, maximum)
         ? drivercommon::vxBadArgument
         : drivercommon::vxOK;
 }
@@ -79,12 +105,13 @@ int16_t checkConfig(const Halcyra_Config &config)
 void clampParams(Halcyra_Params &params)
 {
     drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, checkedPrograms,
-                                       [](int k) { return paramMaxima[k]; });
+        [](int k) { return paramMaxima[k]; });
 }
 
 void clampConfig(Halcyra_Config &config)
 {
-    const auto maximum = [](int k) { return configMaxima[k] == noLimit ? INT32_MAX : configMaxima[k]; };
+    const auto maximum
+        = [](int k) { return configMaxima[k] == noLimit ? INT32_MAX : configMaxima[k]; };
     drivercommon::holdFieldsAtMaxima(config, configFields, configShortCount, maximum);
     drivercommon::holdReserves(config, manfReserveMax);
 }
@@ -104,7 +131,7 @@ void storeConfig(Halcyra_Config &stored, const Halcyra_Config &incoming)
 void setToTest(Halcyra_Params &params)
 {
     drivercommon::setPrograms(params, paramFields, paramFieldCount, checkedPrograms,
-                              [](int k) { return testSetting[k]; });
+        [](int k) { return testSetting[k]; });
 }
 
 } // namespace halcyra

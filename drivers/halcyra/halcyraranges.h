@@ -7,7 +7,8 @@
 
 // The Halcyra family's value ranges: what Set_params and Set_config accept, what a
 // read keeps, the write guard of the manufacturing words and the test setting.
-namespace halcyra {
+namespace halcyra
+{
 
 // Programs 0 to 3 are checked and limited; program 4 is taken as it comes.
 constexpr int checkedPrograms = 4;

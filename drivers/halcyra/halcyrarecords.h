@@ -67,8 +67,8 @@ struct Halcyra_Config {
     int16_t reserved2;
     int16_t reserved3;
     int16_t reserved4; // program image checksum
-    int16_t test;      // write guard of reserved1 to reserved3
-    int16_t T1_POS;    // positions read back from the instrument
+    int16_t test; // write guard of reserved1 to reserved3
+    int16_t T1_POS; // positions read back from the instrument
     int16_t T2_POS;
     int16_t T3_POS;
     int32_t MANF_reserve_1;

@@ -1,6 +1,7 @@
 #include "drivers/halcyra/halcyrastate.h"
 
-namespace halcyra {
+namespace halcyra
+{
 
 LibraryState &state()
 {

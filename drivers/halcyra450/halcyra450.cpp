@@ -23,7 +23,8 @@ using namespace drivercommon;
 using halcyra450::EarState;
 using halcyra450::state;
 
-namespace {
+namespace
+{
 
 // The instrument needs this long after a read before the next command.
 constexpr int readSettleMs = 100;
@@ -60,7 +61,7 @@ KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().detect, Halcyra450_Detect_data)
 KRT_FACE_SET_ACTIVE_PROGRAM(, ear(), halcyra450::programCount)
 KRT_FACE_PROGRAM_EXPORTS(, ear(), halcyra450::programCount)
 KRT_FACE_RECORD_EXPORTS(, ear(), Halcyra450_Params, Halcyra450_Config, halcyra450::checkParams,
-                        halcyra450::checkConfig, halcyra450::storeConfig)
+    halcyra450::checkConfig, halcyra450::storeConfig)
 KRT_FACE_GAIN_CEILING_EXPORTS(, ear().gainCeiling[0])
 
 int16_t InitializeDriver()

@@ -2,14 +2,16 @@
 
 #include <cstring>
 
-#include "drivers/common/detectlayouts.h"
 #include "drivers/common/detection.h"
+#include "drivers/common/detectlayouts.h"
 #include "drivers/common/manufacturingfields.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 
@@ -22,15 +24,24 @@ constexpr uint32_t reserved4 = fieldBit(detReserved4);
 const DetectLayout ownLayout = areaLayout(ownPlatform);
 
 const DetectLayout otherLayouts[] = {
-    areaLayout(1, reserved3 | reserved4), areaLayout(5, reserved3 | reserved4), areaLayout(6, reserved3),
-    areaLayout(7, reserved3),             ownLayout,                            areaLayout(9, reserved4),
-    areaLayout(10, reserved3),            areaLayout(16, reserved4),            areaLayout(18, reserved4),
+    areaLayout(1, reserved3 | reserved4),
+    areaLayout(5, reserved3 | reserved4),
+    areaLayout(6, reserved3),
+    areaLayout(7, reserved3),
+    ownLayout,
+    areaLayout(9, reserved4),
+    areaLayout(10, reserved3),
+    areaLayout(16, reserved4),
+    areaLayout(18, reserved4),
 };
 
-static_assert(sizeof(Halcyra450_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
-static_assert(offsetof(Halcyra450_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
-static_assert(offsetof(Halcyra450_Detect_data, MANF_reserve_1) == offsetof(DetectRecord, manfReserve),
-              "MANF_reserve_1");
+static_assert(
+    sizeof(Halcyra450_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
+static_assert(offsetof(Halcyra450_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14,
+    "reserved4");
+static_assert(
+    offsetof(Halcyra450_Detect_data, MANF_reserve_1) == offsetof(DetectRecord, manfReserve),
+    "MANF_reserve_1");
 
 } // namespace
 

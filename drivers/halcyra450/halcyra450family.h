@@ -8,9 +8,11 @@
 // the reply codes and signatures, replies signed with the family's header (a
 // connected reply checked as well), and transfers that go to the interface even
 // under simulation, over the current ear of halcyra450::state().
-namespace halcyra450 {
+namespace halcyra450
+{
 
-class Halcyra450Family : public drivercommon::EarCommandHooks<LibraryState, state> {
+class Halcyra450Family : public drivercommon::EarCommandHooks<LibraryState, state>
+{
 public:
     Halcyra450Family();
 

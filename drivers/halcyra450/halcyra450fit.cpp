@@ -9,14 +9,16 @@
 #include "drivers/halcyra450/halcyra450ranges.h"
 #include "drivers/halcyra450/halcyra450state.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
-namespace {
+namespace
+{
 
 using P = Halcyra450_Params;
 
 // The response point of each target band.
-constexpr int bandPoint[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int bandPoint[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 constexpr int maxBand = 15;
 constexpr int maxMatrixGain = 47;
 constexpr int maxFilterStep = 6;
@@ -36,22 +38,28 @@ struct RatioFit {
 };
 
 constexpr RatioFit ratioFits[] = {
-    {&P::CA_ratio, {{16, 2}}, 1},
-    {&P::CB_ratio, {{28, 4}, {35, 5}}, 2},
-    {&P::CC_ratio, {{40, 6}, {47, 7}}, 2},
-    {&P::CD_ratio, {{52, 8}, {59, 9}}, 2},
+    { &P::CA_ratio, { { 16, 2 } }, 1 },
+    { &P::CB_ratio, { { 28, 4 }, { 35, 5 } }, 2 },
+    { &P::CC_ratio, { { 40, 6 }, { 47, 7 } }, 2 },
+    { &P::CD_ratio, { { 52, 8 }, { 59, 9 } }, 2 },
 };
-constexpr Pair lowCutPairs[] = {{16, 2}, {28, 4}, {40, 6}};
-constexpr Pair highCutPairs[] = {{40, 6}, {47, 7}, {52, 8}, {59, 9}};
+constexpr Pair lowCutPairs[] = { { 16, 2 }, { 28, 4 }, { 40, 6 } };
+constexpr Pair highCutPairs[] = { { 40, 6 }, { 47, 7 }, { 52, 8 }, { 59, 9 } };
 
 int16_t clampStep(int value, int max)
 {
     return static_cast<int16_t>(std::clamp(value, 0, max));
 }
 
-class Fit {
+class Fit
+{
 public:
-    explicit Fit(EarState &ear) : ear_(ear), p_(ear.params), t_(ear.target) {}
+    explicit Fit(EarState &ear)
+        : ear_(ear)
+        , p_(ear.params)
+        , t_(ear.target)
+    {
+    }
 
     void run()
     {
@@ -151,8 +159,8 @@ private:
     }
 
     // Tries steps 1 to 6 after the start value and keeps the first lowest cost.
-    void searchStep(int16_t &step, int16_t start, int16_t level, const float *targets, const Pair *pairs,
-                    int count)
+    void searchStep(int16_t &step, int16_t start, int16_t level, const float *targets,
+        const Pair *pairs, int count)
     {
         step = start;
         float best = cost(level, targets, pairs, count);
@@ -213,7 +221,8 @@ int16_t equaliserStep(float error, int lastCandidate, int16_t current)
 int16_t reservePosition(int16_t vcRange, int16_t resGain)
 {
     using drivercommon::LowRanges;
-    return fitnumbers::truncToInt16(drivercommon::reservePosition({false, 0, vcRange, LowRanges::inSteps}, resGain));
+    return fitnumbers::truncToInt16(
+        drivercommon::reservePosition({ false, 0, vcRange, LowRanges::inSteps }, resGain));
 }
 
 void autofitEngine(int16_t)

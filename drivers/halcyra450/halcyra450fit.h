@@ -7,7 +7,8 @@
 // gain, compression ratios and output limit of program 0 of the current ear from
 // the target the ear holds, by running the response model. Program 0 becomes the
 // active program; the configuration ends as it was.
-namespace halcyra450 {
+namespace halcyra450
+{
 
 // ManID plays no part in the fit.
 void autofitEngine(int16_t ManID);

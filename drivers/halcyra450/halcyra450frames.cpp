@@ -9,7 +9,8 @@
 #include "drivers/halcyra450/halcyra450ranges.h"
 #include "drivers/halcyra450/halcyra450state.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
 using namespace drivercommon;
 
@@ -39,7 +40,8 @@ int16_t verifyManufacturingArea()
     if (read != vxOK)
         return read;
     EarState &ear = state().currentEar();
-    if (manufacturingChecksum(detectRecord(ear.detect)) != static_cast<uint16_t>(ear.detect.reserved4))
+    if (manufacturingChecksum(detectRecord(ear.detect))
+        != static_cast<uint16_t>(ear.detect.reserved4))
         return vxChecksumError;
     copyDetectToConfig(ear);
     return vxOK;
@@ -57,7 +59,7 @@ int16_t detectOtherFamily(int16_t platformId)
         return vxNoInstrument;
     const auto exchange = [] { return family().frameTransfer().exchangeFrame(cmdDETECT); };
     return readDetectFrames(state().frame, *layout, exchange,
-                            [layout](int f) { decodeDetectInto(*layout, f, state().currentEar().detect); });
+        [layout](int f) { decodeDetectInto(*layout, f, state().currentEar().detect); });
 }
 
 } // namespace halcyra450

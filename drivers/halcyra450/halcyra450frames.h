@@ -8,7 +8,8 @@
 // The Halcyra450 commands as frames through the shared frame transfer, the read
 // with its checksum test, and the two detect paths. Everything works on the
 // current ear of halcyra450::state().
-namespace halcyra450 {
+namespace halcyra450
+{
 
 constexpr int16_t ownFamilyCode = 1000;
 

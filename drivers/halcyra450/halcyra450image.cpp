@@ -3,9 +3,11 @@
 #include "drivers/common/programwords.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
-namespace {
+namespace
+{
 
 using P = Halcyra450_Params;
 using C = Halcyra450_Config;
@@ -71,10 +73,12 @@ void encodeProgramWords(EarState &ear)
 {
     drivercommon::packProgramImage(ear, checksumWord, [&ear] {
         for (int p = 0; p < programCount; ++p)
-            drivercommon::encodeProgramFields(ear.image, p, wordsPerProgram, programBits, ear.params);
+            drivercommon::encodeProgramFields(
+                ear.image, p, wordsPerProgram, programBits, ear.params);
         drivercommon::packRecordFields(ear.image.data(), configBits, ear.config);
         for (int i = 0; i < manfReserveCount; ++i)
-            ear.image.setWord(manfReserveWord + i, static_cast<uint16_t>(*manfReserve(ear.config, i)));
+            ear.image.setWord(
+                manfReserveWord + i, static_cast<uint16_t>(*manfReserve(ear.config, i)));
     });
 }
 

@@ -8,7 +8,8 @@
 // The Halcyra450 memory image: 13 blocks of four words. Program p owns words 6p
 // to 6p + 5, the configuration and manufacturing words follow from word 30,
 // word 47 holds the image checksum, and block 12 is the read-only status block.
-namespace halcyra450 {
+namespace halcyra450
+{
 
 constexpr int imageBlocks = 13;
 constexpr int writableBlocks = 12;

@@ -7,14 +7,16 @@
 #include "drivers/common/responsetables.h"
 #include "drivers/halcyra450/halcyra450ranges.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
-namespace {
+namespace
+{
 
 using drivercommon::bandCount;
 
 // Low-cut corners by Low_Cut step; band 1 sits 12 dB below its equaliser step.
-const drivercommon::ModelFamily family = {{200, 500, 750, 1000, 1500, 2000, 3000}, -12};
+const drivercommon::ModelFamily family = { { 200, 500, 750, 1000, 1500, 2000, 3000 }, -12 };
 
 drivercommon::ResponseModel model(family);
 
@@ -24,11 +26,24 @@ constexpr int16_t mpoStepDb = 4;
 
 using P = Halcyra450_Params;
 constexpr ParamField beqFields[bandCount] = {
-    &P::BEQ1_gain, &P::BEQ2_gain, &P::BEQ3_gain, &P::BEQ4_gain,  &P::BEQ5_gain,  &P::BEQ6_gain,
-    &P::BEQ7_gain, &P::BEQ8_gain, &P::BEQ9_gain, &P::BEQ10_gain, &P::BEQ11_gain, &P::BEQ12_gain,
+    &P::BEQ1_gain,
+    &P::BEQ2_gain,
+    &P::BEQ3_gain,
+    &P::BEQ4_gain,
+    &P::BEQ5_gain,
+    &P::BEQ6_gain,
+    &P::BEQ7_gain,
+    &P::BEQ8_gain,
+    &P::BEQ9_gain,
+    &P::BEQ10_gain,
+    &P::BEQ11_gain,
+    &P::BEQ12_gain,
 };
 constexpr ParamField ratioFields[drivercommon::channelCount] = {
-    &P::CA_ratio, &P::CB_ratio, &P::CC_ratio, &P::CD_ratio,
+    &P::CA_ratio,
+    &P::CB_ratio,
+    &P::CC_ratio,
+    &P::CD_ratio,
 };
 
 int16_t bounded(int16_t step, int max)

@@ -8,7 +8,8 @@
 
 // The Halcyra450 frequency-response model: the shared model with this family's
 // inputs. One response buffer serves both ears and every caller.
-namespace halcyra450 {
+namespace halcyra450
+{
 
 // Channel weights, high-cut table and both ears' default microphone and
 // receiver responses.

@@ -7,9 +7,11 @@
 #include "drivers/common/rangewalks.h"
 #include "drivers/common/writeguard.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
-namespace {
+namespace
+{
 
 using P = Halcyra450_Params;
 using C = Halcyra450_Config;
@@ -21,7 +23,34 @@ struct ConfigLimit {
 
 // Set_params maxima; a read keeps High_Cut up to 7.
 constexpr int16_t paramMax[paramFieldCount] = {
-    7, 7, 7, 6, 6, 6, 6, 6, 6, 6, 3, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 47, 6, 1, 1, 31,
+    7,
+    7,
+    7,
+    6,
+    6,
+    6,
+    6,
+    6,
+    6,
+    6,
+    3,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    47,
+    6,
+    1,
+    1,
+    31,
 };
 constexpr int highCutField = 9;
 constexpr int16_t highCutReadMax = 7;
@@ -39,7 +68,10 @@ constexpr ConfigLimit sharedLimits[] = {
 // clang-format on
 // The telecoil positions come from the status block; only Set_config limits them.
 constexpr ConfigLimit positionLimits[] = {
-    {&C::T1_POS, 100}, {&C::T2_POS, 100}, {&C::T3_POS, 100}, {&C::T4_POS, 100},
+    { &C::T1_POS, 100 },
+    { &C::T2_POS, 100 },
+    { &C::T3_POS, 100 },
+    { &C::T4_POS, 100 },
 };
 constexpr int32_t manfReserveReadMax = 65535;
 
@@ -72,7 +104,8 @@ int32_t *manfReserve(Halcyra450_Config &config, int index)
 int16_t checkParams(const Halcyra450_Params &params)
 {
     const auto maximum = [](int k) { return paramMax[k]; };
-    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, checkedPrograms, maximum)
+    return drivercommon::programsAboveMaxima(
+               params, paramFields, paramFieldCount, checkedPrograms, maximum)
         ? drivercommon::vxBadArgument
         : drivercommon::vxOK;
 }
@@ -86,7 +119,7 @@ int16_t checkConfig(const Halcyra450_Config &config)
 void clampRead(Halcyra450_Params &params, Halcyra450_Config &config)
 {
     drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, checkedPrograms,
-                                       [](int k) { return k == highCutField ? highCutReadMax : paramMax[k]; });
+        [](int k) { return k == highCutField ? highCutReadMax : paramMax[k]; });
     for (const ConfigLimit &l : sharedLimits)
         config.*l.field = std::min(config.*l.field, l.max);
     drivercommon::holdReserves(config, manfReserveReadMax);

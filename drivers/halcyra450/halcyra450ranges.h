@@ -7,7 +7,8 @@
 
 // The Halcyra450 family's value ranges: what Set_params and Set_config accept,
 // what a read keeps, and how Set_config takes a caller's record.
-namespace halcyra450 {
+namespace halcyra450
+{
 
 // Programs 0 to 3 are checked and limited; program 4 is taken as it comes.
 constexpr int checkedPrograms = 4;

@@ -71,7 +71,7 @@ struct Halcyra450_Config {
     int16_t reserved2;
     int16_t reserved3;
     int16_t reserved4; // the image checksum
-    int16_t test;      // write guard of reserved3
+    int16_t test; // write guard of reserved3
     int16_t T1_POS;
     int16_t T2_POS;
     int16_t T3_POS;

@@ -1,6 +1,7 @@
 #include "drivers/halcyra450/halcyra450state.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
 drivercommon::TransportProfile transportProfile()
 {

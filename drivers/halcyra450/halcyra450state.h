@@ -6,16 +6,17 @@
 #include "drivers/common/librarystate.h"
 #include "drivers/halcyra450/halcyra450records.h"
 
-namespace halcyra450 {
+namespace halcyra450
+{
 
 constexpr int16_t ownPlatform = 8;
 
 // What the library keeps of one ear.
-struct EarState
-    : drivercommon::BlockEarState<ownPlatform, Halcyra450_Params, Halcyra450_Config, Halcyra450_Detect_data> {
+struct EarState : drivercommon::BlockEarState<ownPlatform, Halcyra450_Params, Halcyra450_Config,
+                      Halcyra450_Detect_data> {
     // Element 0 is the autofit's matrix gain ceiling, 0 for none.
     int16_t gainCeiling[5] = {};
-    Halcyra450_Target target{};
+    Halcyra450_Target target {};
 };
 
 // HI-PRO, the PCMCIA card (found among the present devices only), NOAHlink and

@@ -17,7 +17,8 @@ using namespace drivercommon;
 using tarnnr::EarState;
 using tarnnr::state;
 
-namespace {
+namespace
+{
 
 EarState &ear()
 {
@@ -29,8 +30,8 @@ EarState &ear()
 extern "C" {
 
 KRT_FACE_SHARED_COMMAND_LIBRARY(, state(), ear(), tarnnr::driverContext(), TarnNR_Detect_data,
-                                tarnnr::programCount, TarnNR_Params, TarnNR_Config,
-                                tarnnr::checkParams, tarnnr::checkConfig, tarnnr::storeConfig)
+    tarnnr::programCount, TarnNR_Params, TarnNR_Config, tarnnr::checkParams, tarnnr::checkConfig,
+    tarnnr::storeConfig)
 
 int16_t Initialize()
 {
@@ -40,7 +41,8 @@ int16_t Initialize()
 
 int16_t Set_platform_id(int16_t ID)
 {
-    return storePlatform(ID, ID == tarnnr::tarnnrPlatform || ID == tarnnr::tarnnrPlatformAlt, ear().platformId);
+    return storePlatform(
+        ID, ID == tarnnr::tarnnrPlatform || ID == tarnnr::tarnnrPlatformAlt, ear().platformId);
 }
 
 int16_t SetToTest(int16_t, int16_t)

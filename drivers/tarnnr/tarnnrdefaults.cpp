@@ -5,9 +5,11 @@
 #include "drivers/tarnnr/tarnnrranges.h"
 #include "drivers/tarnnr/tarnnrstate.h"
 
-namespace tarnnr {
+namespace tarnnr
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t beqDefault = 12;
 
@@ -34,7 +36,7 @@ void initDefaults()
     for (EarState &ear : state().ears) {
         for (int program = 0; program < checkedPrograms; ++program)
             defaultProgram(ear.params, program);
-        ear.config = TarnNR_Config{};
+        ear.config = TarnNR_Config {};
         ear.config.reserved1 = tarnnrPlatform;
         ear.platformId = tarnnrPlatform;
     }

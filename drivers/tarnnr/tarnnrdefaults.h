@@ -1,7 +1,8 @@
 #ifndef DRIVERS_TARNNR_TARNNRDEFAULTS_H
 #define DRIVERS_TARNNR_TARNNRDEFAULTS_H
 
-namespace tarnnr {
+namespace tarnnr
+{
 
 // Both ears' factory state: programs 0 to 3 of the parameter image, a cleared
 // configuration carrying the platform word, the platform id, and the model's

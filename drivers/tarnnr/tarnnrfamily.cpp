@@ -9,9 +9,11 @@
 #include "drivers/tarnnr/tarnnrranges.h"
 #include "drivers/tarnnr/tarnnrstate.h"
 
-namespace tarnnr {
+namespace tarnnr
+{
 
-namespace {
+namespace
+{
 
 using drivercommon::DetectAction;
 using drivercommon::FamilySignature;
@@ -19,14 +21,17 @@ using drivercommon::FamilySignature;
 constexpr uint8_t ownCode = 80;
 constexpr uint8_t platform9Code = 86;
 constexpr int16_t platform9 = 9;
-constexpr uint8_t replyCodes[] = {80, 86, 88, 90, 85, 89, 84};
+constexpr uint8_t replyCodes[] = { 80, 86, 88, 90, 85, 89, 84 };
 constexpr uint16_t muteAnswer = 0x508B;
 
 // The platforms as this library takes them: 500 is read and verified.
 constexpr FamilySignature signatures[] = {
-    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
-    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
-    signatureOf(500, DetectAction::verifiedFamily), signatureOf(600, DetectAction::otherFamily),
+    signatureOf(100, DetectAction::otherFamily),
+    signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily),
+    signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::verifiedFamily),
+    signatureOf(600, DetectAction::otherFamily),
     signatureOf(700, DetectAction::ownFamily),
 };
 
@@ -37,23 +42,43 @@ using namespace drivercommon;
 const DetectLayout ownLayout = areaLayout(tarnnrPlatform);
 
 const DetectLayout otherLayouts[] = {
-    areaLayout(1), areaLayout(5), areaLayout(6), areaLayout(7), areaLayout(10, fieldBit(detReserved4)),
+    areaLayout(1),
+    areaLayout(5),
+    areaLayout(6),
+    areaLayout(7),
+    areaLayout(10, fieldBit(detReserved4)),
 };
 
 const FamilyTables familyTables = {
-    80, replyCodes, std::size(replyCodes), muteAnswer, imageBlocks, writableBlocks, checksumWord,
-    signatures, std::size(signatures), &ownLayout, otherLayouts, std::size(otherLayouts),
+    80,
+    replyCodes,
+    std::size(replyCodes),
+    muteAnswer,
+    imageBlocks,
+    writableBlocks,
+    checksumWord,
+    signatures,
+    std::size(signatures),
+    &ownLayout,
+    otherLayouts,
+    std::size(otherLayouts),
 };
 
 // Each program spans two blocks; the checksum block follows them.
 constexpr int programBlockList[programCount][3] = {
-    {0, 1, 11}, {1, 2, 11}, {3, 4, 11}, {4, 5, 11}, {6, 7, 11},
+    { 0, 1, 11 },
+    { 1, 2, 11 },
+    { 3, 4, 11 },
+    { 4, 5, 11 },
+    { 6, 7, 11 },
 };
 
-static_assert(sizeof(TarnNR_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
-static_assert(offsetof(TarnNR_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
+static_assert(
+    sizeof(TarnNR_Detect_data) == sizeof(DetectRecord), "detect records share one layout");
+static_assert(
+    offsetof(TarnNR_Detect_data, reserved4) == offsetof(DetectRecord, shorts) + 14, "reserved4");
 static_assert(offsetof(TarnNR_Detect_data, MANF_reserve_1) == offsetof(DetectRecord, manfReserve),
-              "MANF_reserve_1");
+    "MANF_reserve_1");
 
 } // namespace
 

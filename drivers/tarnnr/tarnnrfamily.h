@@ -8,9 +8,11 @@
 // The TarnNR family as the shared command and detection code sees it: its code
 // bytes, block lists, signatures and detect layouts, over the current ear of the
 // library state.
-namespace tarnnr {
+namespace tarnnr
+{
 
-class TarnNRFamily : public drivercommon::EarFamilyHooks<LibraryState, state> {
+class TarnNRFamily : public drivercommon::EarFamilyHooks<LibraryState, state>
+{
 public:
     const drivercommon::FamilyTables &tables() const override;
     uint8_t requestCode(int16_t platformId) const override;

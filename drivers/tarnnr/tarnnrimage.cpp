@@ -4,9 +4,11 @@
 #include "drivers/common/programwords.h"
 #include "drivers/tarnnr/tarnnrranges.h"
 
-namespace tarnnr {
+namespace tarnnr
+{
 
-namespace {
+namespace
+{
 
 using P = TarnNR_Params;
 using C = TarnNR_Config;
@@ -71,7 +73,8 @@ void encodeProgram(EarState &ear, int p)
     drivercommon::packProgramFields(program, p, programBits, ear.params);
     drivercommon::setFieldBits(program[ratioWord], crlCopyBit, 3, ear.params.CRL[p]);
     drivercommon::setFieldBits(program[ratioWord], crhCopyBit, 3, ear.params.CRH[p]);
-    drivercommon::setMatrixGainBits(program[0], drivercommon::programMatrixFineBit, ear.params.matrix_gain[p]);
+    drivercommon::setMatrixGainBits(
+        program[0], drivercommon::programMatrixFineBit, ear.params.matrix_gain[p]);
 }
 
 void encodeConfig(EarState &ear)
@@ -82,7 +85,8 @@ void encodeConfig(EarState &ear)
     image.setField(programsWord, programsBit, 2, config.number_of_programs);
     image.setField(programsWord, programsHighBit, 1, config.number_of_programs >> 2);
     for (int i = 0; i < 10; ++i)
-        image.setWord(manfReserveFirstWord + i, static_cast<uint16_t>(drivercommon::manfReserveOf(config, i)));
+        image.setWord(manfReserveFirstWord + i,
+            static_cast<uint16_t>(drivercommon::manfReserveOf(config, i)));
 }
 
 void decodeConfigWord(EarState &ear, int word)
@@ -91,8 +95,8 @@ void decodeConfigWord(EarState &ear, int word)
     C &config = ear.config;
     drivercommon::decodeWordFields(image, word, configBits, config);
     if (word == programsWord)
-        config.number_of_programs = static_cast<int16_t>(image.field(word, programsBit, 2)
-                                                         | image.field(word, programsHighBit, 1) << 2);
+        config.number_of_programs = static_cast<int16_t>(
+            image.field(word, programsBit, 2) | image.field(word, programsHighBit, 1) << 2);
     if (word >= manfReserveFirstWord && word < manfReserveFirstWord + 10)
         drivercommon::manfReserveOf(config, word - manfReserveFirstWord) = image.word(word);
 }
@@ -112,7 +116,8 @@ void decodeReadBlock(EarState &ear, int block)
 {
     for (int word = block * wordsPerBlock; word < (block + 1) * wordsPerBlock; ++word) {
         if (word < configFirstWord)
-            drivercommon::decodeProgramWord(ear.image, word, wordsPerProgram, programBits, ear.params);
+            drivercommon::decodeProgramWord(
+                ear.image, word, wordsPerProgram, programBits, ear.params);
         else
             decodeConfigWord(ear, word);
     }

@@ -9,7 +9,8 @@
 // The TarnNR block image: 13 blocks of four words. Program p fills words 6p to
 // 6p + 5, the configuration and manufacturing words 30 to 46, word 47 holds the
 // image checksum, and words 48 to 51 are only read.
-namespace tarnnr {
+namespace tarnnr
+{
 
 constexpr int imageBlocks = 13;
 constexpr int writableBlocks = 12;

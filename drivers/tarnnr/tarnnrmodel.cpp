@@ -10,21 +10,31 @@
 
 #include <algorithm>
 
-namespace tarnnr {
+namespace tarnnr
+{
 
-namespace {
+namespace
+{
 
-const drivercommon::ModelFamily family = {{200, 500, 750, 1000, 1500, 2000, 3000}, -12};
+const drivercommon::ModelFamily family = { { 200, 500, 750, 1000, 1500, 2000, 3000 }, -12 };
 
 drivercommon::ResponseModel model(family);
 TarnNR_Target Fit_target[2];
 
 typedef int16_t Field[programCount];
 constexpr Field TarnNR_Params::*beqFields[drivercommon::bandCount] = {
-    &TarnNR_Params::BEQ1_gain, &TarnNR_Params::BEQ2_gain, &TarnNR_Params::BEQ3_gain,
-    &TarnNR_Params::BEQ4_gain, &TarnNR_Params::BEQ5_gain, &TarnNR_Params::BEQ6_gain,
-    &TarnNR_Params::BEQ7_gain, &TarnNR_Params::BEQ8_gain, &TarnNR_Params::BEQ9_gain,
-    &TarnNR_Params::BEQ10_gain, &TarnNR_Params::BEQ11_gain, &TarnNR_Params::BEQ12_gain,
+    &TarnNR_Params::BEQ1_gain,
+    &TarnNR_Params::BEQ2_gain,
+    &TarnNR_Params::BEQ3_gain,
+    &TarnNR_Params::BEQ4_gain,
+    &TarnNR_Params::BEQ5_gain,
+    &TarnNR_Params::BEQ6_gain,
+    &TarnNR_Params::BEQ7_gain,
+    &TarnNR_Params::BEQ8_gain,
+    &TarnNR_Params::BEQ9_gain,
+    &TarnNR_Params::BEQ10_gain,
+    &TarnNR_Params::BEQ11_gain,
+    &TarnNR_Params::BEQ12_gain,
 };
 
 // The reserve gain R of a target gives the fit's VC_pos as multiplier x R / divisor,
@@ -34,11 +44,11 @@ struct ReserveRule {
     int divisor;
 };
 constexpr ReserveRule reserveRules[5][3] = {
-    {{1, 1}, {1, 1}, {1, 3}},
-    {{1, 1}, {1, 1}, {1, 3}},
-    {{32, 24}, {32, 30}, {1, 2}},
-    {{32, 16}, {32, 20}, {1, 2}},
-    {{32, 8}, {32, 10}, {1, 2}},
+    { { 1, 1 }, { 1, 1 }, { 1, 3 } },
+    { { 1, 1 }, { 1, 1 }, { 1, 3 } },
+    { { 32, 24 }, { 32, 30 }, { 1, 2 } },
+    { { 32, 16 }, { 32, 20 }, { 1, 2 } },
+    { { 32, 8 }, { 32, 10 }, { 1, 2 } },
 };
 
 // The platform 22 chip has the finer volume-control and output-limit steps; the
@@ -47,7 +57,8 @@ drivercommon::VcScale vcScale(const EarState &ear)
 {
     if (ear.vcMode == 1)
         return drivercommon::VcScale::coarse;
-    return ear.platformId == tarnnrPlatformAlt ? drivercommon::VcScale::fine : drivercommon::VcScale::standard;
+    return ear.platformId == tarnnrPlatformAlt ? drivercommon::VcScale::fine
+                                               : drivercommon::VcScale::standard;
 }
 
 drivercommon::ModelSteps modelSteps(const EarState &ear)
@@ -161,7 +172,7 @@ int16_t autoFit(const TarnNR_Target *target)
     const TarnNR_Target &t = Fit_target[s.currentChannel] = *target;
     ear.activeProgram = 0;
     drivercommon::ModelSteps steps = modelSteps(ear);
-    const drivercommon::FitTarget fitTarget = {t.sng50, t.sng80, t.MPO};
+    const drivercommon::FitTarget fitTarget = { t.sng50, t.sng80, t.MPO };
     drivercommon::AutofitEngine(model, s.currentChannel, fitTarget, fitMaps(ear.config))
         .Run_autofit(steps, reservePosition(ear, t.ResGain));
     storeFittedSteps(steps, ear.params);

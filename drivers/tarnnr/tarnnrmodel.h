@@ -9,7 +9,8 @@
 // current ear of tarnnr::state() and its active program, touches nothing of the
 // instrument and returns the export's result code (always 0). The exports check
 // their pointers before they call these.
-namespace tarnnr {
+namespace tarnnr
+{
 
 // Channel weights, high-cut table and both ears' default microphone and
 // receiver responses; run by every Initialize.

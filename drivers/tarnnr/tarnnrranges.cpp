@@ -5,9 +5,11 @@
 #include "drivers/common/manufacturingfields.h"
 #include "drivers/common/rangewalks.h"
 
-namespace tarnnr {
+namespace tarnnr
+{
 
-namespace {
+namespace
+{
 
 constexpr int32_t noLimit = INT32_MAX;
 constexpr int32_t manfReserveMax = 65535;
@@ -15,25 +17,69 @@ constexpr int32_t manfReserveMax = 65535;
 constexpr int configCheckedShorts = 22;
 
 constexpr int16_t paramMaxima[paramFieldCount] = {
-    5, 7, 7, 6, 6, 6, 6, 6, 3,                      // input_mux .. Noise_Reduction
+    5, 7, 7, 6, 6, 6, 6, 6, 3, // input_mux .. Noise_Reduction
     15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, // BEQ1_gain .. BEQ12_gain
-    47, 6, 1, 1, 31,                                // matrix_gain .. Mic_Cal
+    47, 6, 1, 1, 31, // matrix_gain .. Mic_Cal
 };
 
 constexpr int32_t configSetMaxima[configCheckedShorts] = {
-    4, 1, 4, 31, 3, 3, 3, 3, 1, 1, 1, 4, 255, 1, 1, 1, 3, 3, 1, 15, 1, noLimit,
+    4,
+    1,
+    4,
+    31,
+    3,
+    3,
+    3,
+    3,
+    1,
+    1,
+    1,
+    4,
+    255,
+    1,
+    1,
+    1,
+    3,
+    3,
+    1,
+    15,
+    1,
+    noLimit,
 };
 
 constexpr int32_t configReadMaxima[configShortCount] = {
-    4, 1, 4, 31, 3, 3, 3, 3, 1, 1, 1, 4, 255, 1, 1, 1, 3, 3, 1, 15, 1,
-    noLimit, noLimit, noLimit, noLimit, noLimit, // reserved1 .. test
-    6, 6, 6,                                     // T1_POS .. T3_POS
+    4, 1, 4, 31, 3, 3, 3, 3, 1, 1, 1, 4, 255, 1, 1, 1, 3, 3, 1, 15, 1, noLimit, noLimit, noLimit,
+    noLimit, noLimit, // reserved1 .. test
+    6, 6, 6, // T1_POS .. T3_POS
 };
 
 constexpr int16_t testSetting[paramFieldCount] = {
-    1, 4, 4, 0, 0, 1, 0, 0, 0,
-    15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
-    12, 0, 0, 0, 0,
+    1,
+    4,
+    4,
+    0,
+    0,
+    1,
+    0,
+    0,
+    0,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    15,
+    12,
+    0,
+    0,
+    0,
+    0,
 };
 
 } // namespace
@@ -70,7 +116,10 @@ const ConfigField configFields[configShortCount] = {
 int16_t checkParams(const TarnNR_Params &params)
 {
     const auto maximum = [](int k) { return paramMaxima[k]; };
-    return drivercommon::programsAboveMaxima(params, paramFields, paramFieldCount, checkedPrograms, maximum) ? 3 : 0;
+    return drivercommon::programsAboveMaxima(
+               params, paramFields, paramFieldCount, checkedPrograms, maximum)
+        ? 3
+        : 0;
 }
 
 int16_t checkConfig(const TarnNR_Config &config)
@@ -85,12 +134,13 @@ int16_t checkConfig(const TarnNR_Config &config)
 void clampParams(TarnNR_Params &params)
 {
     drivercommon::holdProgramsAtMaxima(params, paramFields, paramFieldCount, checkedPrograms,
-                                       [](int k) { return paramMaxima[k]; });
+        [](int k) { return paramMaxima[k]; });
 }
 
 void clampConfig(TarnNR_Config &config)
 {
-    drivercommon::holdFieldsAtMaxima(config, configFields, configShortCount, [](int k) { return configReadMaxima[k]; });
+    drivercommon::holdFieldsAtMaxima(
+        config, configFields, configShortCount, [](int k) { return configReadMaxima[k]; });
     drivercommon::holdReserves(config, manfReserveMax);
 }
 
@@ -109,7 +159,7 @@ void storeConfig(TarnNR_Config &stored, const TarnNR_Config &incoming)
 void setToTest(TarnNR_Params &params)
 {
     drivercommon::setPrograms(params, paramFields, paramFieldCount, checkedPrograms,
-                              [](int k) { return testSetting[k]; });
+        [](int k) { return testSetting[k]; });
 }
 
 } // namespace tarnnr

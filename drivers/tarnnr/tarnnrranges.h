@@ -7,7 +7,8 @@
 
 // The TarnNR family's value ranges: what Set_params and Set_config accept, what a
 // read keeps, the write guard of reserved3 and the test setting.
-namespace tarnnr {
+namespace tarnnr
+{
 
 // Programs 0 to 3 are checked and limited; program 4 is taken as it comes.
 constexpr int checkedPrograms = 4;

@@ -66,7 +66,7 @@ struct TarnNR_Config {
     int16_t reserved2;
     int16_t reserved3;
     int16_t reserved4; // program image checksum
-    int16_t test;      // write guard of reserved3
+    int16_t test; // write guard of reserved3
     int16_t T1_POS;
     int16_t T2_POS;
     int16_t T3_POS;

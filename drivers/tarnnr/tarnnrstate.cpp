@@ -1,6 +1,7 @@
 #include "drivers/tarnnr/tarnnrstate.h"
 
-namespace tarnnr {
+namespace tarnnr
+{
 
 LibraryState &state()
 {

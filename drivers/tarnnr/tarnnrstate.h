@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace tarnnr {
+namespace tarnnr
+{
 
 // The family's two platforms; a freshly loaded library builds its frames for the
 // first.
@@ -14,7 +15,8 @@ constexpr int16_t tarnnrPlatform = 16;
 constexpr int16_t tarnnrPlatformAlt = 22;
 
 // What the library keeps of one ear.
-struct EarState : drivercommon::BlockEarState<tarnnrPlatform, TarnNR_Params, TarnNR_Config, TarnNR_Detect_data> {
+struct EarState : drivercommon::BlockEarState<tarnnrPlatform, TarnNR_Params, TarnNR_Config,
+                      TarnNR_Detect_data> {
     int16_t vcMode = 0;
 };
 

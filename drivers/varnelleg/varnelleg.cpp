@@ -23,7 +23,8 @@ using namespace drivercommon;
 using varnelleg::EarState;
 using varnelleg::state;
 
-namespace {
+namespace
+{
 
 // The instrument needs this long after a read before the next command.
 constexpr int readSettleMs = 100;

@@ -4,20 +4,22 @@
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
-namespace {
+namespace
+{
 
 constexpr int defaultPrograms = 4;
 
 // One factory value per parameter field, in record order.
 constexpr int16_t programDefaults[paramFieldCount] = {
-    1, 4, 4, 0, 0, 0, 0, 2, 0, 0, 0,                // input_mux .. Noise_Reduction
+    1, 4, 4, 0, 0, 0, 0, 2, 0, 0, 0, // input_mux .. Noise_Reduction
     12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, // BEQ1_gain .. BEQ12_gain
-    15, 1, 0, 6,                                    // matrix_gain .. Time_Constants
+    15, 1, 0, 6, // matrix_gain .. Time_Constants
 };
 
-constexpr EG_Config configDefaults = {0, 0, 0, 1, 2, 0, 0, 0, 1, 1, 1, 1, 0, 4, 0};
+constexpr EG_Config configDefaults = { 0, 0, 0, 1, 2, 0, 0, 0, 1, 1, 1, 1, 0, 4, 0 };
 
 } // namespace
 

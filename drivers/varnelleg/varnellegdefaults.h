@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // The records an Initialize starts both ears from.
-namespace varnelleg {
+namespace varnelleg
+{
 
 constexpr int32_t defaultSaturation = 883883;
 

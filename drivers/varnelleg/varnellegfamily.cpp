@@ -10,36 +10,58 @@
 #include "drivers/varnelleg/varnellegimage.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 
 constexpr uint8_t ownCode = 82;
 constexpr uint16_t ownHeader = 0x528B;
 constexpr uint16_t lockWord = 6;
-constexpr uint8_t replyCodes[] = {82, 81, 80, 86, 88, 90, 85, 89, 84};
+constexpr uint8_t replyCodes[] = { 82, 81, 80, 86, 88, 90, 85, 89, 84 };
 
 // The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
-    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
-    signatureOf(500, DetectAction::otherFamily), signatureOf(600, DetectAction::otherFamily),
-    signatureOf(700, DetectAction::otherFamily), signatureOf(800, DetectAction::otherFamily),
+    signatureOf(100, DetectAction::otherFamily),
+    signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily),
+    signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::otherFamily),
+    signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::otherFamily),
+    signatureOf(800, DetectAction::otherFamily),
     signatureOf(ownFamilyCode, DetectAction::ownFamily),
 };
 
 // Replies carry the own header; the boot status commands are not the family's.
 constexpr FamilyTables familyTables = {
-    ownCode,  replyCodes, static_cast<int>(std::size(replyCodes)), ownHeader, imageBlocks, imageBlocks,
-    checksumWord, signatures, static_cast<int>(std::size(signatures)), nullptr, nullptr, 0,
-    true, false, false, false,
+    ownCode,
+    replyCodes,
+    static_cast<int>(std::size(replyCodes)),
+    ownHeader,
+    imageBlocks,
+    imageBlocks,
+    checksumWord,
+    signatures,
+    static_cast<int>(std::size(signatures)),
+    nullptr,
+    nullptr,
+    0,
+    true,
+    false,
+    false,
+    false,
 };
 
 } // namespace
 
-VarnellEGFamily::VarnellEGFamily() : EarCommandHooks(familyTables) {}
+VarnellEGFamily::VarnellEGFamily()
+    : EarCommandHooks(familyTables)
+{
+}
 
 int VarnellEGFamily::loadBlocks(int, int *list)
 {

@@ -8,9 +8,11 @@
 // the reply codes and signatures, replies signed with the family's header, a
 // load that always writes all 16 blocks, and the manufacturer data area's own
 // load and lock, over the current ear of varnelleg::state().
-namespace varnelleg {
+namespace varnelleg
+{
 
-class VarnellEGFamily : public drivercommon::EarCommandHooks<LibraryState, state> {
+class VarnellEGFamily : public drivercommon::EarCommandHooks<LibraryState, state>
+{
 public:
     VarnellEGFamily();
 

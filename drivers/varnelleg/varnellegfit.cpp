@@ -9,19 +9,21 @@
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
-namespace {
+namespace
+{
 
 // The response point of each target band.
-constexpr int bandPoint[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int bandPoint[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 constexpr int maxBand = 15;
 constexpr int maxMatrixGain = 47;
 constexpr int maxStep = 6;
 // Equaliser candidates cut 0, 2, ..., 30 dB; BEQ8_gain's stop at 28.
 constexpr int lastCut = 15;
 // Upper limits of ratio steps 0 to 5; a ratio at or above the last is step 6.
-constexpr double ratioLimits[] = {1.1, 1.26, 1.5, 1.8, 2.2, 3.0};
+constexpr double ratioLimits[] = { 1.1, 1.26, 1.5, 1.8, 2.2, 3.0 };
 constexpr int16_t lowestKnee = 30;
 // Targets of 50 dB SPL input; the output of a 50 to 80 dB SPL input rises by 30.
 constexpr int16_t softLevel = 50;
@@ -38,9 +40,16 @@ int16_t clampStep(int value, int max)
     return static_cast<int16_t>(std::clamp(value, 0, max));
 }
 
-class Fit {
+class Fit
+{
 public:
-    Fit(EarState &ear, int side) : ear_(ear), side_(side), p_(ear.params), t_(ear.target) {}
+    Fit(EarState &ear, int side)
+        : ear_(ear)
+        , side_(side)
+        , p_(ear.params)
+        , t_(ear.target)
+    {
+    }
 
     void run(int16_t Datversion, int16_t ManID)
     {
@@ -171,7 +180,8 @@ private:
         if (ratio == 0.0f)
             return;
         const int knee = p_.threshold[0] * 5 + 45;
-        const int c = fitnumbers::truncToInt32((1.0f - 1.0f / ratio) * static_cast<float>(knee - targetKnee) / 4.0);
+        const int c = fitnumbers::truncToInt32(
+            (1.0f - 1.0f / ratio) * static_cast<float>(knee - targetKnee) / 4.0);
         for (int k = first; k <= last; ++k)
             band(k) = clampStep(band(k) - c, maxBand);
     }
@@ -205,7 +215,8 @@ int16_t reservePosition(const EG_Config &config, int16_t resGain)
     if (digital && (size < 0 || size > 5))
         return 0;
     using drivercommon::LowRanges;
-    return static_cast<int16_t>(drivercommon::reservePosition({digital, size + 1, size, LowRanges::inDb}, resGain));
+    return static_cast<int16_t>(
+        drivercommon::reservePosition({ digital, size + 1, size, LowRanges::inDb }, resGain));
 }
 
 void prepareTarget(EG_Target &target, int16_t ManID)

@@ -9,7 +9,8 @@
 // ear holds. Volume, equaliser and output limit come from runs of the response
 // model; ratios, knee and low cut straight from the target. Program 0 becomes
 // the active program; the configuration ends as it was.
-namespace varnelleg {
+namespace varnelleg
+{
 
 // Datversion 256 and 257 take the knee from the target's third knee level and
 // correct the upper bands for it; ManID 1 sets the low cut.

@@ -9,7 +9,8 @@
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
 using namespace drivercommon;
 
@@ -51,7 +52,9 @@ int16_t verifyManufacturingArea()
     const int16_t read = transferCommand(cmdDETECT, pageAll);
     if (read != vxOK)
         return read;
-    return manufacturingChecksum(state().currentEar().mda) == state().areaChecksum ? vxOK : vxChecksumError;
+    return manufacturingChecksum(state().currentEar().mda) == state().areaChecksum
+        ? vxOK
+        : vxChecksumError;
 }
 
 int16_t detectOtherFamily(int16_t platformId)
@@ -61,7 +64,7 @@ int16_t detectOtherFamily(int16_t platformId)
         return vxNoInstrument;
     const auto exchange = [] { return family().frameTransfer().exchangeFrame(cmdDETECT); };
     return readDetectFrames(state().frame, *layout, exchange,
-                            [layout](int f) { decodeMdaFrame(*layout, f, state().currentEar().mda); });
+        [layout](int f) { decodeMdaFrame(*layout, f, state().currentEar().mda); });
 }
 
 } // namespace varnelleg

@@ -7,7 +7,8 @@
 // signatures, the reads of the parameter and manufacturer data areas with their
 // checksum tests, and the read of another family's manufacturing area.
 // Everything works on the selected ear of varnelleg::state().
-namespace varnelleg {
+namespace varnelleg
+{
 
 enum Command : int16_t { cmdLoadMDA = 11, cmdLockMDA = 12 };
 

@@ -3,9 +3,11 @@
 #include "drivers/common/programwords.h"
 #include "drivers/varnelleg/varnellegmda.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
-namespace {
+namespace
+{
 
 using P = EG_Params;
 using C = EG_Config;

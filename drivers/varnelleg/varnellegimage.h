@@ -9,7 +9,8 @@
 // to 6p + 5, words 60 and 61 hold the configuration, word 62 the instrument's
 // volume-control position and word 63 the image checksum. The manufacturer data
 // area is written from the first four blocks of the same buffer.
-namespace varnelleg {
+namespace varnelleg
+{
 
 constexpr int imageBlocks = 16;
 constexpr int checksumWord = 63;

@@ -2,13 +2,15 @@
 
 #include <cstring>
 
-#include "drivers/common/detectlayouts.h"
 #include "drivers/common/detection.h"
+#include "drivers/common/detectlayouts.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 
@@ -21,14 +23,21 @@ constexpr uint32_t reserved3And4 = reserved3 | fieldBit(detReserved4);
 const DetectLayout ownLayout = areaLayout(ownPlatform);
 
 const DetectLayout otherLayouts[] = {
-    areaLayout(1, reserved3And4), areaLayout(5, reserved3And4),  areaLayout(6, reserved3),
-    areaLayout(7, reserved3),     areaLayout(9, reserved3And4),  areaLayout(10, reserved3),
-    areaLayout(16, reserved3And4), areaLayout(18, reserved3And4),
+    areaLayout(1, reserved3And4),
+    areaLayout(5, reserved3And4),
+    areaLayout(6, reserved3),
+    areaLayout(7, reserved3),
+    areaLayout(9, reserved3And4),
+    areaLayout(10, reserved3),
+    areaLayout(16, reserved3And4),
+    areaLayout(18, reserved3And4),
 };
 
-static_assert(sizeof(EG_MDA) == sizeof(DetectRecord), "the area and the detect record share one layout");
+static_assert(
+    sizeof(EG_MDA) == sizeof(DetectRecord), "the area and the detect record share one layout");
 static_assert(offsetof(EG_MDA, test) == offsetof(DetectRecord, shorts) + 2 * detReserved3, "test");
-static_assert(offsetof(EG_MDA, MANF_reserve_1) == offsetof(DetectRecord, manfReserve), "MANF_reserve_1");
+static_assert(
+    offsetof(EG_MDA, MANF_reserve_1) == offsetof(DetectRecord, manfReserve), "MANF_reserve_1");
 
 } // namespace
 

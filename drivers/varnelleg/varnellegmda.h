@@ -7,7 +7,8 @@
 // The manufacturer data area record as the shared detect decoding fills it: the
 // detect record's reserved3 is test, and its reserved4 carries the area checksum
 // of the layouts that deliver one, which goes to the library's checksum word.
-namespace varnelleg {
+namespace varnelleg
+{
 
 // The four detect frames of the VarnellEG area itself.
 const drivercommon::DetectLayout &ownMdaLayout();

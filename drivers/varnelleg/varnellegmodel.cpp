@@ -7,16 +7,19 @@
 #include "drivers/common/responsemodel.h"
 #include "drivers/varnelleg/varnellegranges.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
-namespace {
+namespace
+{
 
 using drivercommon::bandCount;
 using drivercommon::channelCount;
 
 // Low-cut corners by Low_Cut step; band 1 sits 12 dB below its equaliser step.
 // A channel's level is taken from 2580.6 at a 30 dB knee.
-const drivercommon::ModelFamily family = {{200, 500, 750, 1000, 1500, 2000, 3000}, -12, 2580.6f, 30};
+const drivercommon::ModelFamily family
+    = { { 200, 500, 750, 1000, 1500, 2000, 3000 }, -12, 2580.6f, 30 };
 
 drivercommon::ResponseModel model(family);
 
@@ -26,18 +29,18 @@ constexpr int16_t mpoStepDb = 4;
 constexpr int16_t noValueTenths = -9990;
 // Algorithm 1.2 spreads the knees of the four channels.
 constexpr int spreadKneeVersion = 0x0102;
-constexpr std::array<int16_t, channelCount> spreadKneeOffsets = {2, -2, -8, -13};
+constexpr std::array<int16_t, channelCount> spreadKneeOffsets = { 2, -2, -8, -13 };
 
 // Volume-control step in dB by VC_Stepsize when VC_Mode is 0.
-constexpr float fixedModeSteps[] = {1.5625f, 1.25f, 0.9375f, 0.625f};
+constexpr float fixedModeSteps[] = { 1.5625f, 1.25f, 0.9375f, 0.625f };
 constexpr float fixedModeLastStep = 0.3125f;
 constexpr int stepsizeRows = 6;
 // Highest volume-control position by VC_NumSteps when VC_Mode is not 0.
-constexpr int16_t highestPositions[] = {5, 10, 15, 20, 25};
+constexpr int16_t highestPositions[] = { 5, 10, 15, 20, 25 };
 constexpr int16_t highestPositionOtherwise = 30;
 
 using P = EG_Params;
-constexpr ParamField ratioFields[channelCount] = {&P::CR1, &P::CR2, &P::CR3, &P::CR4};
+constexpr ParamField ratioFields[channelCount] = { &P::CR1, &P::CR2, &P::CR3, &P::CR4 };
 
 int16_t bounded(int16_t step, int max)
 {
@@ -120,7 +123,8 @@ void resultTenths(int16_t *out)
 {
     const drivercommon::FrResponse &r = model.result();
     for (int i = 0; i < drivercommon::frPointCount; ++i)
-        out[i] = std::isfinite(r[i]) ? fitnumbers::truncToInt16(static_cast<double>(r[i]) * 10.0) : noValueTenths;
+        out[i] = std::isfinite(r[i]) ? fitnumbers::truncToInt16(static_cast<double>(r[i]) * 10.0)
+                                     : noValueTenths;
 }
 
 } // namespace varnelleg

@@ -9,7 +9,8 @@
 // The VarnellEG frequency-response model: the shared model with this family's
 // channel levels, per-ear receiver saturation and volume control. The side is
 // named by the caller; one response buffer serves both ears and every caller.
-namespace varnelleg {
+namespace varnelleg
+{
 
 // Channel weights, high-cut table and both ears' default microphone and
 // receiver responses.

@@ -8,7 +8,8 @@
 // The VarnellEG family's value ranges, field by field in record order: the
 // largest value Set_params and Set_config keep, the largest value a read keeps,
 // the result code that names the field, and its test setting.
-namespace varnelleg {
+namespace varnelleg
+{
 
 constexpr int paramFieldCount = 27;
 constexpr int configFieldCount = 15;

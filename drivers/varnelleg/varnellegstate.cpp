@@ -1,6 +1,7 @@
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
 LibraryState &state()
 {

@@ -7,7 +7,8 @@
 #include "drivers/common/modelsteps.h"
 #include "drivers/varnelleg/varnellegrecords.h"
 
-namespace varnelleg {
+namespace varnelleg
+{
 
 constexpr int16_t ownPlatform = 19;
 constexpr int programCount = 10;
@@ -18,15 +19,15 @@ struct EarState {
     int16_t platformId = ownPlatform;
     int16_t activeProgram = 0;
     int32_t saturation = 883883; // receiver saturation limit
-    EG_Params params{};
-    EG_Config config{};
-    EG_MDA mda{};
-    EG_Target target{};
+    EG_Params params {};
+    EG_Config config {};
+    EG_MDA mda {};
+    EG_Target target {};
     // The parameter area as last packed or read; its first four blocks carry the
     // manufacturer data words while they are written.
     drivercommon::BlockImage image;
-    drivercommon::FrResponse micResponse{};
-    drivercommon::FrResponse recResponse{};
+    drivercommon::FrResponse micResponse {};
+    drivercommon::FrResponse recResponse {};
 };
 
 // The one state of the loaded library, shared by every caller in the process.

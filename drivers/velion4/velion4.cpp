@@ -25,7 +25,8 @@ using namespace drivercommon;
 using velion4::EarState;
 using velion4::state;
 
-namespace {
+namespace
+{
 
 constexpr int16_t vxWrongVCMode = 48;
 constexpr int16_t vxWrongPasscode = 49;
@@ -35,7 +36,12 @@ constexpr int32_t maxPasscode = 65535;
 // The instrument needs this long after a section is read, written or burnt.
 constexpr int sectionSettleMs = 100;
 
-enum DataPass : int16_t { loadProgramConfigUpdates = -2, passAll = -1, passParamsAndConfig = 0, passMDA = 1 };
+enum DataPass : int16_t {
+    loadProgramConfigUpdates = -2,
+    passAll = -1,
+    passParamsAndConfig = 0,
+    passMDA = 1
+};
 
 EarState &ear()
 {
@@ -186,7 +192,7 @@ void setTestParams(Velion4_Params &p)
 void setTestConfig(Velion4_Config &c, int16_t activeProgram)
 {
     const Velion4_Config kept = c;
-    c = Velion4_Config{};
+    c = Velion4_Config {};
     c.Active_PGM = activeProgram;
     c.Low_Batt_Warning = 1;
     c.Power_On_Level = 3;
@@ -220,8 +226,7 @@ const DetectSteps detectSteps = {
 extern "C" {
 
 KRT_FACE_OWN_COMMAND_LIBRARY(, state(), ear(), ownPlatform, detectSteps, ear().identity,
-                             Generic_Detect_data, Velion4_Response, velion4::computeFrArray,
-                             velion4::extensionPathSize)
+    Generic_Detect_data, Velion4_Response, velion4::computeFrArray, velion4::extensionPathSize)
 KRT_FACE_GET_RECORDS(, ear(), Velion4_Params, Velion4_Config)
 
 int16_t InitializeDriver()
@@ -419,5 +424,4 @@ int16_t AutoFit(int16_t, int16_t, Velion4_Target *target_params)
         velion4::fitProgramZero();
     return copied;
 }
-
 }

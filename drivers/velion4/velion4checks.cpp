@@ -5,14 +5,16 @@
 #include "drivers/common/driverresults.h"
 #include "drivers/velion4/velion4state.h"
 
-namespace velion4 {
+namespace velion4
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t maxAnalogVcPosition = 31;
 constexpr int16_t maxTrimmerPosition = 6;
 
-typedef int16_t(Velion4_Params::*ProgramField)[programCount];
+typedef int16_t (Velion4_Params::*ProgramField)[programCount];
 typedef int16_t Velion4_Config::*ConfigField;
 
 struct ProgramRange {
@@ -27,8 +29,14 @@ struct ConfigRange {
     int16_t high;
 };
 
-#define PROGRAM_RANGE(name, high) {#name, &Velion4_Params::name, high}
-#define CONFIG_RANGE(name, high) {#name, &Velion4_Config::name, high}
+#define PROGRAM_RANGE(name, high)                                                                  \
+    {                                                                                              \
+#name, &Velion4_Params::name, high                                                         \
+    }
+#define CONFIG_RANGE(name, high)                                                                   \
+    {                                                                                              \
+#name, &Velion4_Config::name, high                                                         \
+    }
 
 // clang-format off
 const ProgramRange programRanges[] = {
@@ -46,8 +54,14 @@ const ProgramRange programRanges[] = {
 
 // Steps 1 to 6 of the walk; the trimmer rule follows.
 const ConfigRange configRangesBeforeTrimmers[] = {
-    CONFIG_RANGE(ATC, 1),    CONFIG_RANGE(Auto_Save, 1), CONFIG_RANGE(Cal_Input, 1), CONFIG_RANGE(Dir_Spacing, 7),
-    CONFIG_RANGE(Low_Batt_Warning, 1), CONFIG_RANGE(MAP_HC, 2), CONFIG_RANGE(MAP_LC, 2), CONFIG_RANGE(MAP_MPO, 2),
+    CONFIG_RANGE(ATC, 1),
+    CONFIG_RANGE(Auto_Save, 1),
+    CONFIG_RANGE(Cal_Input, 1),
+    CONFIG_RANGE(Dir_Spacing, 7),
+    CONFIG_RANGE(Low_Batt_Warning, 1),
+    CONFIG_RANGE(MAP_HC, 2),
+    CONFIG_RANGE(MAP_LC, 2),
+    CONFIG_RANGE(MAP_MPO, 2),
     CONFIG_RANGE(MAP_TK, 2),
 };
 
@@ -79,10 +93,10 @@ struct Trimmer {
 };
 
 const Trimmer trimmers[] = {
-    {"MAP_HC", &Velion4_Config::MAP_HC},
-    {"MAP_LC", &Velion4_Config::MAP_LC},
-    {"MAP_MPO", &Velion4_Config::MAP_MPO},
-    {"MAP_TK", &Velion4_Config::MAP_TK},
+    { "MAP_HC", &Velion4_Config::MAP_HC },
+    { "MAP_LC", &Velion4_Config::MAP_LC },
+    { "MAP_MPO", &Velion4_Config::MAP_MPO },
+    { "MAP_TK", &Velion4_Config::MAP_TK },
 };
 
 void queue(const char *name, const char *description)
@@ -103,11 +117,13 @@ bool outOfRange(const char *name, int16_t &value, int16_t stored, int16_t high)
     return true;
 }
 
-int16_t checkConfigRanges(const ConfigRange *ranges, int count, Velion4_Config &config, int16_t result)
+int16_t checkConfigRanges(
+    const ConfigRange *ranges, int count, Velion4_Config &config, int16_t result)
 {
     const Velion4_Config &stored = state().currentEar().config;
     for (int i = 0; i < count; ++i)
-        if (outOfRange(ranges[i].name, config.*ranges[i].field, stored.*ranges[i].field, ranges[i].high))
+        if (outOfRange(
+                ranges[i].name, config.*ranges[i].field, stored.*ranges[i].field, ranges[i].high))
             result = vxConfigParameterOutOfRange;
     return result;
 }
@@ -122,7 +138,7 @@ int16_t checkConfigRanges(const ConfigRange (&ranges)[N], Velion4_Config &config
 // others only mark, and every marked map is put back after the last pair.
 int16_t checkTrimmers(Velion4_Config &config, int16_t result)
 {
-    static const int pairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    static const int pairs[6][2] = { { 0, 1 }, { 0, 2 }, { 0, 3 }, { 1, 2 }, { 1, 3 }, { 2, 3 } };
     const Velion4_Config &stored = state().currentEar().config;
     bool marked[4] = {};
     for (int i = 0; i < 6; ++i) {
@@ -146,7 +162,8 @@ int16_t checkStartUpProgram(Velion4_Config &config, int16_t result)
 {
     const int16_t stored = state().currentEar().config.Program_StartUp;
     const int16_t replacement = stored > config.number_of_programs ? 0 : stored;
-    if (outOfRange("Program_StartUp", config.Program_StartUp, replacement, config.number_of_programs))
+    if (outOfRange(
+            "Program_StartUp", config.Program_StartUp, replacement, config.number_of_programs))
         result = vxConfigParameterOutOfRange;
     return result;
 }
@@ -180,7 +197,8 @@ void startCheck(bool clearQueue)
 
 int16_t volumeControlBound(const Velion4_Config &config)
 {
-    return static_cast<int16_t>(config.VC_Mode == 0 ? maxAnalogVcPosition : 5 * (config.VC_DigitalNumSteps + 1));
+    return static_cast<int16_t>(
+        config.VC_Mode == 0 ? maxAnalogVcPosition : 5 * (config.VC_DigitalNumSteps + 1));
 }
 
 int16_t checkV4Params(Velion4_Params &params, bool clearQueue)

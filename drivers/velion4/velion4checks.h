@@ -8,7 +8,8 @@
 // The range checks of the Velion4 records. An out-of-range value is put back to
 // the one the selected ear holds and its name queued with what was wrong; the
 // result tells that something was put back.
-namespace velion4 {
+namespace velion4
+{
 
 constexpr int16_t vxProgramParameterOutOfRange = 90;
 constexpr int16_t vxConfigParameterOutOfRange = 91;

@@ -11,7 +11,8 @@
 #include "platform/export.h"
 
 // The module constants the library declares for its callers.
-namespace velion4 {
+namespace velion4
+{
 
 // The values of number_of_programs.
 enum ProgramCount : int16_t {

@@ -8,16 +8,19 @@
 #include "drivers/velion4/velion4model.h"
 #include "drivers/velion4/velion4state.h"
 
-namespace velion4 {
+namespace velion4
+{
 
-namespace {
+namespace
+{
 
 constexpr int candidateCount = 7;
-constexpr float thresholdCandidates[candidateCount] = {40, 45, 50, 55, 60, 65, 70};
-constexpr float crCandidates[candidateCount] = {1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f};
-constexpr float derivedRatioCandidates[candidateCount] = {1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.56f, 4.1f};
+constexpr float thresholdCandidates[candidateCount] = { 40, 45, 50, 55, 60, 65, 70 };
+constexpr float crCandidates[candidateCount] = { 1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f };
+constexpr float derivedRatioCandidates[candidateCount]
+    = { 1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.56f, 4.1f };
 // Target element i stands for this grid point.
-constexpr int targetPoint[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int targetPoint[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 constexpr int16_t mappedStart = 3;
 constexpr int16_t maxBandIndex = 15;
 constexpr int16_t maxStepIndex = 6;
@@ -63,8 +66,9 @@ float e(int k, int i)
 
 int16_t *bandOf(Velion4_Params &p, int band)
 {
-    int16_t *bands[] = {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain,  p.BEQ6_gain,
-                        p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain};
+    int16_t *bands[]
+        = { p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
+              p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain };
     return bands[band - 1];
 }
 
@@ -73,8 +77,8 @@ int reservePosition(const Velion4_Config &c, int16_t resGain)
 {
     const bool digital = c.VC_Mode == 1 || c.VC_Mode == 2;
     using drivercommon::LowRanges;
-    return drivercommon::reservePosition({digital, c.VC_DigitalStepSize + 1, c.VC_AnalogRange, LowRanges::inSteps},
-                                         resGain);
+    return drivercommon::reservePosition(
+        { digital, c.VC_DigitalStepSize + 1, c.VC_AnalogRange, LowRanges::inSteps }, resGain);
 }
 
 // The error of each band as the band fit measures it, the band at full gain.
@@ -132,21 +136,21 @@ void fitBandGains()
 
 void fitCompressionRatios()
 {
-    static const int pairs[4][2] = {{1, 2}, {4, 5}, {6, 7}, {8, 9}};
+    static const int pairs[4][2] = { { 1, 2 }, { 4, 5 }, { 6, 7 }, { 8, 9 } };
     Velion4_Params &p = state().currentEar().params;
-    int16_t *ratios[] = {p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio};
+    int16_t *ratios[] = { p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio };
     const Velion4_Target &t = target();
     for (int ch = 0; ch < 4; ++ch) {
         const int a = pairs[ch][0];
         const int b = pairs[ch][1];
-        const float step = ((t.sng80[a] + t.sng80[b]) / 2 + 80) - ((t.sng50[a] + t.sng50[b]) / 2 + 50);
+        const float step
+            = ((t.sng80[a] + t.sng80[b]) / 2 + 80) - ((t.sng50[a] + t.sng50[b]) / 2 + 50);
         ratios[ch][0] = nearestIndex(derivedRatioCandidates, 30 / step);
     }
 }
 
 // Leaves the cut at the first candidate with the lowest score.
-template <typename Score>
-void searchCut(int16_t &cut, Score score)
+template <typename Score> void searchCut(int16_t &cut, Score score)
 {
     computeFrArray(fitLevel);
     int16_t best = cut;
@@ -247,7 +251,7 @@ void fitProgramZero()
     p.threshold[0] = kept.MAP_TK != 0 ? mappedStart : nearestIndex(thresholdCandidates, t.TK);
     p.matrix_gain[0] = fitMatrixGain(t);
     if (t.useCR != 0) {
-        int16_t *ratios[] = {p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio};
+        int16_t *ratios[] = { p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio };
         for (int ch = 0; ch < 4; ++ch)
             ratios[ch][0] = nearestIndex(crCandidates, t.CR[ch]);
     } else {
@@ -256,7 +260,7 @@ void fitProgramZero()
     fitBandGains();
     searchCut(p.Low_Cut[0], [] { return square(e(16, 2)) + square(e(28, 4)) + square(e(40, 6)); });
     searchCut(p.High_Cut[0],
-              [] { return square(e(40, 6)) + square(e(47, 7)) + square(e(52, 8)) + square(e(59, 9)); });
+        [] { return square(e(40, 6)) + square(e(47, 7)) + square(e(52, 8)) + square(e(59, 9)); });
     applyCeiling(ear);
 
     p.MPO_level[0] = mpo;

@@ -5,7 +5,8 @@
 
 // The automatic fit of program 0 of the selected ear to the ear's stored
 // targets, through the response model alone.
-namespace velion4 {
+namespace velion4
+{
 
 void fitProgramZero();
 

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <numeric>
 
+#include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/elementexchange.h"
-#include "drivers/common/detection.h"
 #include "drivers/common/familyhooks.h"
 #include "drivers/common/identityreplies.h"
 #include "drivers/common/mdaimage.h"
@@ -16,9 +16,11 @@
 
 using namespace drivercommon;
 
-namespace velion4 {
+namespace velion4
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t ownCode = 92;
 constexpr int programFrameBits = 80;
@@ -33,22 +35,28 @@ constexpr int identityCheckWord = ownIdentityCheckWord;
 constexpr int16_t velion6Platform = 20;
 constexpr uint8_t velion6Code = 91;
 
-constexpr uint8_t replyCodes[] = {80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92};
+constexpr uint8_t replyCodes[] = { 80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92 };
 
 // The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
-    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
-    signatureOf(500, DetectAction::otherFamily), signatureOf(600, DetectAction::otherFamily),
-    signatureOf(700, DetectAction::otherFamily), signatureOf(800, DetectAction::otherFamily),
-    signatureOf(900, DetectAction::otherFamily), signatureOf(1000, DetectAction::otherFamily),
-    signatureOf(1100, DetectAction::otherFamily), signatureOf(ownFamilyCode, DetectAction::ownFamily),
+    signatureOf(100, DetectAction::otherFamily),
+    signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily),
+    signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::otherFamily),
+    signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::otherFamily),
+    signatureOf(800, DetectAction::otherFamily),
+    signatureOf(900, DetectAction::otherFamily),
+    signatureOf(1000, DetectAction::otherFamily),
+    signatureOf(1100, DetectAction::otherFamily),
+    signatureOf(ownFamilyCode, DetectAction::ownFamily),
 };
 
 const FamilyTables &signatureTables()
 {
-    static const FamilyTables tables{0,       nullptr, 0, 0, 0, 0, 0, signatures, static_cast<int>(std::size(signatures)),
-                                     nullptr, nullptr, 0};
+    static const FamilyTables tables { 0, nullptr, 0, 0, 0, 0, 0, signatures,
+        static_cast<int>(std::size(signatures)), nullptr, nullptr, 0 };
     return tables;
 }
 
@@ -78,7 +86,8 @@ int16_t exchange(int command, const ElementFrame &request, int bitCount, Element
 {
     LibraryState &s = state();
     const int bits = s.selectedInterface == typeNoahlink ? noahlinkBits(command) : bitCount;
-    return exchangeElements(s.interfaces, s.selectedInterface, s.currentChannel, command, request, bits, reply);
+    return exchangeElements(
+        s.interfaces, s.selectedInterface, s.currentChannel, command, request, bits, reply);
 }
 
 int16_t prepare()
@@ -164,7 +173,8 @@ int programBlocks(int command, int argument, int *list)
         int n = 0;
         for (int b = 0; b < blockCount; ++b) {
             const auto first = ear.image.begin() + programBlockWords * b;
-            if (!std::equal(first, first + programBlockWords, ear.shadow.begin() + programBlockWords * b))
+            if (!std::equal(
+                    first, first + programBlockWords, ear.shadow.begin() + programBlockWords * b))
                 list[n++] = b;
         }
         return n;
@@ -260,7 +270,8 @@ int16_t exchangeIdentityBlock(int block, uint16_t &sum, IdentityFields &fields)
     if (!isOwnSignature(reply))
         return vxNoInstrument;
     // The last block's tenth word is the check word.
-    sum = static_cast<uint16_t>(sum + reply.payloadSum(block == identityBlocks - 1 ? identityCheckWord : mdaBlockWords));
+    sum = static_cast<uint16_t>(
+        sum + reply.payloadSum(block == identityBlocks - 1 ? identityCheckWord : mdaBlockWords));
     uint16_t words[mdaBlockWords];
     payloadWords(reply, words, mdaBlockWords);
     decodeDetectReply(IdentityLayout::own, block, words, fields);
@@ -269,7 +280,7 @@ int16_t exchangeIdentityBlock(int block, uint16_t &sum, IdentityFields &fields)
 
 int16_t detectIdentity()
 {
-    state().currentEar().identity = Generic_Detect_data{};
+    state().currentEar().identity = Generic_Detect_data {};
     uint16_t sum = 0;
     IdentityFields fields;
     for (int b = 0; b < identityBlocks; ++b) {
@@ -320,12 +331,13 @@ const FamilySignature *signatureOfPlatform(int16_t platformId)
 {
     const auto *end = std::end(signatures) - 1;
     const auto *found = std::find_if(std::begin(signatures), end,
-                                     [platformId](const FamilySignature &s) { return s.platformId == platformId; });
+        [platformId](const FamilySignature &s) { return s.platformId == platformId; });
     return found == end ? nullptr : found;
 }
 
 // The reply of block b of another family's detection, decoded when it came.
-int16_t exchangeOtherFamilyBlock(int16_t platformId, uint8_t code, int block, IdentityFields &fields)
+int16_t exchangeOtherFamilyBlock(
+    int16_t platformId, uint8_t code, int block, IdentityFields &fields)
 {
     const IdentityLayout layout = identityLayoutOf(platformId);
     uint16_t words[mdaBlockWords] = {};
@@ -384,14 +396,15 @@ int16_t transferMdaCommand(int command)
         if (result != vxOK)
             return result;
     }
-    if (command == cmdReadMDA && mdaImageChecksum(state().currentEar().mdaImage.data()) != state().storedMdaCheckWord)
+    if (command == cmdReadMDA
+        && mdaImageChecksum(state().currentEar().mdaImage.data()) != state().storedMdaCheckWord)
         return vxChecksumError;
     return vxOK;
 }
 
 int16_t detectOtherFamily(int16_t platformId)
 {
-    state().currentEar().identity = Generic_Detect_data{};
+    state().currentEar().identity = Generic_Detect_data {};
     if (isSimulation())
         return vxOK;
     const int16_t checked = prepare();

@@ -6,7 +6,8 @@
 // The frames of the Velion4 instruments: an 80-bit program frame for the
 // parameter image and the short commands, a 176-bit MDA frame for the
 // manufacturer data and the identity reply.
-namespace velion4 {
+namespace velion4
+{
 
 enum Command : int16_t {
     cmdREAD = 0,

@@ -6,9 +6,11 @@
 #include "drivers/common/fieldrows.h"
 #include "drivers/common/mdaimage.h"
 
-namespace velion4 {
+namespace velion4
+{
 
-namespace {
+namespace
+{
 
 constexpr int programWords = 6;
 constexpr int blockWords = 4;
@@ -42,39 +44,39 @@ const ProgramBits programBits[] = {
 
 // Active_PGM and VC_Pos are packed as whole values.
 const ConfigBits configBits[] = {
-    {29, 11, 5, &Velion4_Config::Mic_Cal},
-    {30, 0, 2, &Velion4_Config::Switch_Mode},
-    {30, 2, 2, &Velion4_Config::VC_Mode},
-    {30, 4, 3, &Velion4_Config::VC_DigitalNumSteps},
-    {30, 7, 3, &Velion4_Config::VC_DigitalStepSize},
-    {30, 10, 2, &Velion4_Config::Tone_Level},
-    {30, 12, 2, &Velion4_Config::Tone_Frequency},
-    {30, 14, 2, &Velion4_Config::number_of_programs},
-    {31, 0, 2, &Velion4_Config::MAP_LC},
-    {31, 2, 2, &Velion4_Config::MAP_HC},
-    {31, 4, 2, &Velion4_Config::MAP_TK},
-    {31, 6, 2, &Velion4_Config::MAP_MPO},
-    {31, 8, 1, &Velion4_Config::T1_DIR},
-    {31, 9, 1, &Velion4_Config::T2_DIR},
-    {31, 10, 1, &Velion4_Config::VC_Enable},
-    {31, 11, 1, &Velion4_Config::Auto_Save},
-    {31, 12, 1, &Velion4_Config::ATC},
-    {31, 13, 1, &Velion4_Config::Out_Mode},
-    {31, 14, 1, &Velion4_Config::Low_Batt_Warning},
-    {31, 15, 1, &Velion4_Config::Switch_Tone},
-    {32, 0, 4, &Velion4_Config::Time_Constants},
-    {32, 4, 3, &Velion4_Config::VC_AnalogRange},
-    {32, 10, 1, &Velion4_Config::Cal_Input},
-    {32, 11, 3, &Velion4_Config::Dir_Spacing},
-    {33, 0, 2, &Velion4_Config::Program_StartUp},
-    {33, 2, 5, &Velion4_Config::VC_Startup},
-    {33, 7, 2, &Velion4_Config::Power_On_Level},
-    {33, 9, 2, &Velion4_Config::Power_On_Delay},
-    {33, 11, 1, &Velion4_Config::VC_Beep_Enable},
-    {34, 0, 8, &Velion4_Config::T1_POS},
-    {34, 8, 8, &Velion4_Config::T2_POS},
-    {35, 0, 4, &Velion4_Config::Active_PGM},
-    {36, 0, 8, &Velion4_Config::VC_Pos},
+    { 29, 11, 5, &Velion4_Config::Mic_Cal },
+    { 30, 0, 2, &Velion4_Config::Switch_Mode },
+    { 30, 2, 2, &Velion4_Config::VC_Mode },
+    { 30, 4, 3, &Velion4_Config::VC_DigitalNumSteps },
+    { 30, 7, 3, &Velion4_Config::VC_DigitalStepSize },
+    { 30, 10, 2, &Velion4_Config::Tone_Level },
+    { 30, 12, 2, &Velion4_Config::Tone_Frequency },
+    { 30, 14, 2, &Velion4_Config::number_of_programs },
+    { 31, 0, 2, &Velion4_Config::MAP_LC },
+    { 31, 2, 2, &Velion4_Config::MAP_HC },
+    { 31, 4, 2, &Velion4_Config::MAP_TK },
+    { 31, 6, 2, &Velion4_Config::MAP_MPO },
+    { 31, 8, 1, &Velion4_Config::T1_DIR },
+    { 31, 9, 1, &Velion4_Config::T2_DIR },
+    { 31, 10, 1, &Velion4_Config::VC_Enable },
+    { 31, 11, 1, &Velion4_Config::Auto_Save },
+    { 31, 12, 1, &Velion4_Config::ATC },
+    { 31, 13, 1, &Velion4_Config::Out_Mode },
+    { 31, 14, 1, &Velion4_Config::Low_Batt_Warning },
+    { 31, 15, 1, &Velion4_Config::Switch_Tone },
+    { 32, 0, 4, &Velion4_Config::Time_Constants },
+    { 32, 4, 3, &Velion4_Config::VC_AnalogRange },
+    { 32, 10, 1, &Velion4_Config::Cal_Input },
+    { 32, 11, 3, &Velion4_Config::Dir_Spacing },
+    { 33, 0, 2, &Velion4_Config::Program_StartUp },
+    { 33, 2, 5, &Velion4_Config::VC_Startup },
+    { 33, 7, 2, &Velion4_Config::Power_On_Level },
+    { 33, 9, 2, &Velion4_Config::Power_On_Delay },
+    { 33, 11, 1, &Velion4_Config::VC_Beep_Enable },
+    { 34, 0, 8, &Velion4_Config::T1_POS },
+    { 34, 8, 8, &Velion4_Config::T2_POS },
+    { 35, 0, 4, &Velion4_Config::Active_PGM },
+    { 36, 0, 8, &Velion4_Config::VC_Pos },
 };
 
 // Adds program p's fields into its six words, each value whole: the image
@@ -86,7 +88,7 @@ void encodeProgram(const Velion4_Params &params, int p, int *words)
         program[b.k] += (params.*b.field)[p] << b.bit;
     const int16_t gain = params.matrix_gain[p];
     program[0] += (drivercommon::matrixFine(gain) << matrixFineBit)
-                  + (drivercommon::matrixCoarse(gain) << matrixCoarseBit);
+        + (drivercommon::matrixCoarse(gain) << matrixCoarseBit);
 }
 
 void decodeProgramWord(EarState &ear, int word)
@@ -123,15 +125,16 @@ void decodeReadBlock(EarState &ear, int block, const uint16_t *words)
         if (w < programWords * programCount)
             decodeProgramWord(ear, w);
     }
-    drivercommon::unpackRecordFields(ear.image.data(), configBits, ear.config, blockWords * block,
-                                     blockWords * (block + 1));
+    drivercommon::unpackRecordFields(
+        ear.image.data(), configBits, ear.config, blockWords * block, blockWords * (block + 1));
     if (block == lastBlock)
         state().storedCheckWord = words[imageCheckWord % blockWords];
 }
 
 void encodeMdaWords(EarState &ear)
 {
-    drivercommon::encodeMdaWords(drivercommon::mdaFieldsOf(ear.mda, ear.writtenPasscode), ear.mdaImage.data());
+    drivercommon::encodeMdaWords(
+        drivercommon::mdaFieldsOf(ear.mda, ear.writtenPasscode), ear.mdaImage.data());
 }
 
 void decodeMdaBlock(EarState &ear, int block, const uint16_t *words)
@@ -142,7 +145,8 @@ void decodeMdaBlock(EarState &ear, int block, const uint16_t *words)
     if (block == drivercommon::mdaLastBlock) {
         ear.passcode = f.passcode;
         ear.writtenPasscode = f.passcode;
-        state().storedMdaCheckWord = words[drivercommon::mdaCheckWord % drivercommon::mdaBlockWords];
+        state().storedMdaCheckWord
+            = words[drivercommon::mdaCheckWord % drivercommon::mdaBlockWords];
     }
 }
 

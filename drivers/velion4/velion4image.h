@@ -8,7 +8,8 @@
 // The 40-word parameter image of a Velion4 instrument: program p in words 6p to
 // 6p + 5, the configuration in words 29 to 36, the check word in word 37; words
 // 38 and 39 travel back as the instrument sent them.
-namespace velion4 {
+namespace velion4
+{
 
 // Packs the ear's records into its image and sets the check word.
 void encodeProgramWords(EarState &ear);

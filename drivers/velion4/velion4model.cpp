@@ -11,9 +11,11 @@
 
 using namespace drivercommon;
 
-namespace velion4 {
+namespace velion4
+{
 
-namespace {
+namespace
+{
 
 constexpr float pi = 3.14159f;
 constexpr float soundSpeed = 342.0f;
@@ -27,14 +29,15 @@ constexpr int16_t directionalInput = 4;
 constexpr int16_t initialisedPlatform = 8;
 constexpr int16_t maxTrimmerPosition = 6;
 
-constexpr std::array<int16_t, stepRows> lowCutHz = {200, 500, 750, 1000, 1500, 2000, 3000};
-constexpr std::array<int16_t, stepRows> mpoAttenuationDb = {0, -4, -8, -12, -16, -20, -24};
-constexpr std::array<float, 8> dirSpacingM = {0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f};
-constexpr std::array<float, 4> analogVcStepDb = {1.5625f, 1.25f, 0.9375f, 0.625f};
+constexpr std::array<int16_t, stepRows> lowCutHz = { 200, 500, 750, 1000, 1500, 2000, 3000 };
+constexpr std::array<int16_t, stepRows> mpoAttenuationDb = { 0, -4, -8, -12, -16, -20, -24 };
+constexpr std::array<float, 8> dirSpacingM
+    = { 0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f };
+constexpr std::array<float, 4> analogVcStepDb = { 1.5625f, 1.25f, 0.9375f, 0.625f };
 constexpr float lastAnalogVcStepDb = 0.3125f;
 
 // Channel c covers the points from channelFirst[c] to channelFirst[c + 1] - 1.
-constexpr std::array<int, channelCount + 1> channelFirst = {0, 24, 39, 52, frPointCount};
+constexpr std::array<int, channelCount + 1> channelFirst = { 0, 24, 39, 52, frPointCount };
 
 // The band skirts of points 0 to 32: two bands added as amplitudes, or one.
 struct SkirtPoint {
@@ -63,16 +66,46 @@ struct BandPoint {
 };
 
 constexpr BandPoint bandPoints[] = {
-    {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 5}, {5, 0},  {5, 0},  {5, 0},  {5, 6},  {6, 0},
-    {6, 0}, {6, 7}, {7, 0}, {7, 0}, {7, 8}, {8, 0}, {8, 0},  {8, 0},  {9, 0},  {9, 0},  {9, 0},
-    {9, 0}, {10, 0}, {10, 0}, {10, 0}, {11, 0}, {11, 0}, {11, 0}, {12, 0}, {12, 0}, {12, 0},
+    { 4, 0 },
+    { 4, 0 },
+    { 4, 0 },
+    { 4, 0 },
+    { 4, 0 },
+    { 4, 5 },
+    { 5, 0 },
+    { 5, 0 },
+    { 5, 0 },
+    { 5, 6 },
+    { 6, 0 },
+    { 6, 0 },
+    { 6, 7 },
+    { 7, 0 },
+    { 7, 0 },
+    { 7, 8 },
+    { 8, 0 },
+    { 8, 0 },
+    { 8, 0 },
+    { 9, 0 },
+    { 9, 0 },
+    { 9, 0 },
+    { 9, 0 },
+    { 10, 0 },
+    { 10, 0 },
+    { 10, 0 },
+    { 11, 0 },
+    { 11, 0 },
+    { 11, 0 },
+    { 12, 0 },
+    { 12, 0 },
+    { 12, 0 },
 };
-static_assert(std::size(skirtPoints) + std::size(bandPoints) == frPointCount, "every point has its bands");
+static_assert(
+    std::size(skirtPoints) + std::size(bandPoints) == frPointCount, "every point has its bands");
 
 // What the model takes of the active program and the configuration.
 struct ModelValues {
-    std::array<int16_t, bandCount> bandGainDb{};
-    std::array<float, channelCount> ratio{};
+    std::array<int16_t, bandCount> bandGainDb {};
+    std::array<float, channelCount> ratio {};
     int16_t tk = 0;
     int16_t lowCutHz = 0;
     int16_t highCutRow = 0;
@@ -103,7 +136,7 @@ int16_t trimmerPosition(const Velion4_Config &config, int16_t trimmer, int16_t m
 // tables of seven rows; such a step is held to the last row.
 int16_t heldStep(int16_t step)
 {
-    return std::min(std::max(step, int16_t{0}), static_cast<int16_t>(stepRows - 1));
+    return std::min(std::max(step, int16_t { 0 }), static_cast<int16_t>(stepRows - 1));
 }
 
 // The program's own index, or the trimmer's when the parameter is mapped to one.
@@ -114,7 +147,7 @@ int16_t mappedIndex(const Velion4_Config &config, int16_t map, int16_t own)
     if (map <= 0)
         return heldStep(own);
     const int16_t position = trimmerPosition(config, map, maxTrimmerPosition);
-    return std::min(std::max(position, int16_t{0}), maxTrimmerPosition);
+    return std::min(std::max(position, int16_t { 0 }), maxTrimmerPosition);
 }
 
 float analogVcStep(int16_t range)
@@ -164,24 +197,26 @@ ModelValues deriveModelValues(const EarState &ear)
     v.inputMux = p.input_mux[a];
     v.extraDelay = v.inputMux == directionalInput ? v.spacing / soundSpeed / 3.0f : 0;
     v.preampDb = preampGain(v.inputMux, p.preamp_gain0[a], p.preamp_gain1[a]);
-    const int16_t ratios[] = {p.C1_ratio[a], p.C2_ratio[a], p.C3_ratio[a], p.C4_ratio[a]};
+    const int16_t ratios[] = { p.C1_ratio[a], p.C2_ratio[a], p.C3_ratio[a], p.C4_ratio[a] };
     for (int ch = 0; ch < channelCount; ++ch)
         v.ratio[ch] = compressionRatio[heldStep(ratios[ch])];
     v.matrixDb = -p.matrix_gain[a];
     v.volumeDb = volumeOffset(c);
-    const int16_t *bands[] = {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain,  p.BEQ6_gain,
-                              p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain};
+    const int16_t *bands[]
+        = { p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
+              p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain };
     for (int b = 0; b < bandCount; ++b)
         v.bandGainDb[b] = static_cast<int16_t>(-30 + 2 * bands[b][a]);
     return v;
 }
 
 // The bands' gains in dB after compression and the high cut.
-std::array<float, bandCount> bandGains(const ModelValues &v, const std::array<float, channelCount> &r)
+std::array<float, bandCount> bandGains(
+    const ModelValues &v, const std::array<float, channelCount> &r)
 {
     // Bands 1 and 2 follow channel 1, 3 and 4 channel 2, 5 to 8 channel 3, the rest channel 4.
-    static const int channelOfBand[bandCount] = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
-    std::array<float, bandCount> g{};
+    static const int channelOfBand[bandCount] = { 0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3 };
+    std::array<float, bandCount> g {};
     for (int b = 0; b < bandCount; ++b)
         g[b] = v.bandGainDb[b] + r[channelOfBand[b]] + highCutTable[v.highCutRow][b];
     g[0] -= 12;
@@ -195,7 +230,7 @@ float amplitudeSum(float a, float b)
 
 std::array<float, frPointCount> gainCurve(const std::array<float, bandCount> &g)
 {
-    std::array<float, frPointCount> q{};
+    std::array<float, frPointCount> q {};
     int k = 0;
     for (const SkirtPoint &s : skirtPoints) {
         const float a = g[s.firstBand - 1] + s.firstShift;
@@ -222,8 +257,9 @@ void initModelState()
         auto *row = reinterpret_cast<int16_t(*)[programCount]>(&p);
         for (size_t r = 0; r < sizeof p / sizeof p.BEQ1_gain; ++r)
             std::fill(row[r], row[r] + programCount, 0);
-        for (int16_t *bands : {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
-                               p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain})
+        for (int16_t *bands :
+            { p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
+                p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain })
             std::fill(bands, bands + programCount, 12);
         std::fill(std::begin(p.threshold), std::end(p.threshold), 6);
         std::fill(std::begin(p.matrix_gain), std::end(p.matrix_gain), 15);
@@ -231,10 +267,11 @@ void initModelState()
         std::fill(std::begin(p.input_mux), std::end(p.input_mux), 1);
         std::fill(std::begin(p.preamp_gain0), std::end(p.preamp_gain0), 4);
         std::fill(std::begin(p.preamp_gain1), std::end(p.preamp_gain1), 4);
-        std::copy(std::begin(kept.Expansion_Enable), std::end(kept.Expansion_Enable), p.Expansion_Enable);
+        std::copy(
+            std::begin(kept.Expansion_Enable), std::end(kept.Expansion_Enable), p.Expansion_Enable);
         e.gainCeiling = 0;
         e.saturation = defaultSaturation;
-        e.config = Velion4_Config{};
+        e.config = Velion4_Config {};
         e.platformId = initialisedPlatform;
         e.rec = defaultReceiver();
         e.mic = defaultMicrophone();
@@ -246,8 +283,8 @@ void computeFrArray(int16_t inputLevel)
     const EarState &ear = state().currentEar();
     const ModelValues v = deriveModelValues(ear);
     const float wc = 2 * pi * v.lowCutHz;
-    std::array<float, frPointCount> afterLowCut{};
-    std::array<float, channelCount> sums{};
+    std::array<float, frPointCount> afterLowCut {};
+    std::array<float, channelCount> sums {};
     float f = lowestFrequency;
     int channel = 0;
     for (int k = 0; k < frPointCount; ++k, f *= std::pow(2.0f, 1.0f / 12)) {
@@ -264,7 +301,7 @@ void computeFrArray(int16_t inputLevel)
         for (int ch = 0; ch < channelCount; ++ch)
             sums[ch] += afterLowCut[k] * (ch == channel ? 1.0f : foreignChannelWeight);
     }
-    std::array<float, channelCount> r{};
+    std::array<float, channelCount> r {};
     for (int ch = 0; ch < channelCount; ++ch) {
         const float level = 20 * std::log10(sums[ch] / channelReferenceUv) + 45 - v.tk;
         r[ch] = level > 0 ? -(1 - 1 / v.ratio[ch]) * level : 0;
@@ -273,8 +310,10 @@ void computeFrArray(int16_t inputLevel)
     const float limit = ear.saturation * std::pow(10.0f, v.mpoDb / 20.0f);
     float *fr = state().output.element;
     for (int k = 0; k < frPointCount; ++k) {
-        const float out = std::pow(10.0f, (v.matrixDb + outputReferenceDb + v.volumeDb + q[k]) / 20) * afterLowCut[k];
-        fr[k] = 20 * std::log10(std::min(out, limit) / receiverReferenceUv) + ear.rec.element[k] - receiverOffsetDb;
+        const float out = std::pow(10.0f, (v.matrixDb + outputReferenceDb + v.volumeDb + q[k]) / 20)
+            * afterLowCut[k];
+        fr[k] = 20 * std::log10(std::min(out, limit) / receiverReferenceUv) + ear.rec.element[k]
+            - receiverOffsetDb;
     }
     smooth(fr);
 }

@@ -5,7 +5,8 @@
 
 // The frequency-response model of a Velion4 instrument: the output of the
 // selected ear's active program on the 65-point grid.
-namespace velion4 {
+namespace velion4
+{
 
 // The parameter defaults, configuration, transducer responses, saturation and
 // ceiling of both ears as the library starts them.

@@ -2,11 +2,12 @@
 
 #include "drivers/common/responsetables.h"
 
-namespace velion4 {
+namespace velion4
+{
 
 Velion4_Response defaultMicrophone()
 {
-    Velion4_Response mic{};
+    Velion4_Response mic {};
     for (int k = 0; k < drivercommon::frPointCount; ++k)
         mic.element[k] = drivercommon::defaultMicResponse[k];
     return mic;
@@ -14,7 +15,7 @@ Velion4_Response defaultMicrophone()
 
 Velion4_Response defaultReceiver()
 {
-    Velion4_Response rec{};
+    Velion4_Response rec {};
     for (int k = 0; k < drivercommon::frPointCount; ++k)
         rec.element[k] = drivercommon::defaultRecResponse[k] + drivercommon::defaultRecOffsetDb;
     return rec;

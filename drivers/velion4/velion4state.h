@@ -10,7 +10,8 @@
 #include "drivers/common/paramerrorqueue.h"
 #include "drivers/velion4/velion4records.h"
 
-namespace velion4 {
+namespace velion4
+{
 
 constexpr int programCount = 5;
 constexpr int imageWords = 40;
@@ -40,16 +41,16 @@ struct EarState {
     // this instrument until a record is stored with Set_MDA, so that a write after
     // a read keeps the instrument's protection.
     uint16_t writtenPasscode = 0;
-    Generic_Detect_data identity{};
-    Velion4_MDA mda{};
-    Velion4_Config config{};
-    Velion4_Params params{};
+    Generic_Detect_data identity {};
+    Velion4_MDA mda {};
+    Velion4_Config config {};
+    Velion4_Params params {};
     // Ten blocks of four words, and the copy the instrument last confirmed.
-    std::array<uint16_t, imageWords> image{};
-    std::array<uint16_t, imageWords> shadow{};
+    std::array<uint16_t, imageWords> image {};
+    std::array<uint16_t, imageWords> shadow {};
     // Ten blocks of ten words.
-    std::array<uint16_t, mdaWords> mdaImage{};
-    Velion4_Target target{};
+    std::array<uint16_t, mdaWords> mdaImage {};
+    Velion4_Target target {};
     Velion4_Response mic = defaultMicrophone();
     Velion4_Response rec = defaultReceiver();
     float saturation = defaultSaturation;
@@ -57,9 +58,9 @@ struct EarState {
 
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState : drivercommon::LibraryStateOf<EarState> {
-    drivercommon::ElementFrame programFrame{80};
-    drivercommon::ElementFrame mdaFrame{176};
-    Velion4_Response output{};
+    drivercommon::ElementFrame programFrame { 80 };
+    drivercommon::ElementFrame mdaFrame { 176 };
+    Velion4_Response output {};
     drivercommon::ParamErrorQueue errors;
     // Word 37 and MDA word 99 as the last read of block 9 brought them.
     uint16_t storedCheckWord = 0;

@@ -29,7 +29,8 @@ using namespace drivercommon;
 using velion6::EarState;
 using velion6::state;
 
-namespace {
+namespace
+{
 
 constexpr int16_t typeExtension = 100;
 // Accepted, but with no programmer behind it: it opens nothing and every
@@ -108,11 +109,10 @@ void setProgramState(int16_t program)
 }
 
 // Runs the sections in order; the first error ends the sequence.
-template <typename... Sections>
-int16_t inOrder(Sections... sections)
+template <typename... Sections> int16_t inOrder(Sections... sections)
 {
     int16_t result = vxOK;
-    for (int16_t (*section)() : {sections...}) {
+    for (int16_t (*section)() : { sections... }) {
         result = section();
         if (result != vxOK)
             break;
@@ -149,7 +149,7 @@ bool passcodeMatches(int16_t passcode)
 // rows of float ratios, six TK rows and the seventeen common rows.
 void setTestParams(Velion6_Params &p)
 {
-    const auto fill = [](int16_t (&row)[velion6::programCount], int16_t value) {
+    const auto fill = [](int16_t(&row)[velion6::programCount], int16_t value) {
         std::fill(std::begin(row), std::end(row), value);
     };
     auto *rows = reinterpret_cast<int16_t(*)[velion6::programCount]>(&p.BEQ1_gain);
@@ -183,7 +183,7 @@ void setTestParams(Velion6_Params &p)
 
 void setTestConfig(Velion6_Config &c)
 {
-    c = Velion6_Config{};
+    c = Velion6_Config {};
     c.Low_Battery_Warning = 1;
     c.Power_On_Level = 3;
     c.Tone_Frequency = 1;
@@ -212,8 +212,7 @@ extern "C" {
 
 // An identity that was not read in full is not handed out.
 KRT_FACE_OWN_COMMAND_LIBRARY(, state(), ear(), ownPlatform, detectSteps, ear().identity,
-                             Generic_Detect_data, Velion6_Response, velion6::computeFrArray,
-                             velion6::extensionPathSize)
+    Generic_Detect_data, Velion6_Response, velion6::computeFrArray, velion6::extensionPathSize)
 KRT_FACE_SET_VALIDATION_MODE(, velion6::transferCommand, velion6::cmdSetValidationMode)
 
 int16_t InitializeDriver()
@@ -563,5 +562,4 @@ int16_t getParameterNames(int index, char *ppszString)
     std::memcpy(ppszString, parameterNamePlaceholder, sizeof parameterNamePlaceholder);
     return vxOK;
 }
-
 }

@@ -6,9 +6,11 @@
 #include "drivers/velion6/velion6helpers.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace velion6 {
+namespace velion6
+{
 
-namespace {
+namespace
+{
 
 constexpr char tooHigh[] = "set too high";
 constexpr char tooLow[] = "set too low";
@@ -19,7 +21,10 @@ struct ConfigRange {
     int16_t high;
 };
 
-#define CONFIG_RANGE(name, high) {#name, &Velion6_Config::name, high}
+#define CONFIG_RANGE(name, high)                                                                   \
+    {                                                                                              \
+#name, &Velion6_Config::name, high                                                         \
+    }
 
 // clang-format off
 const ConfigRange configRanges[] = {
@@ -36,11 +41,17 @@ const ConfigRange configRanges[] = {
 #undef CONFIG_RANGE
 
 // One walk of a check: its result code and the queue it reports to.
-class Walk {
+class Walk
+{
 public:
-    explicit Walk(int16_t failure) : failure_(failure) { state().errors.clear(); }
+    explicit Walk(int16_t failure)
+        : failure_(failure)
+    {
+        state().errors.clear();
+    }
 
-    void range(const char *name, int16_t &value, int16_t low, int16_t high, const char *highText = tooHigh)
+    void range(
+        const char *name, int16_t &value, int16_t low, int16_t high, const char *highText = tooHigh)
     {
         if (value > high) {
             value = high;
@@ -79,11 +90,10 @@ void expansionRule(Walk &walk, int channel, int16_t &expTk, int16_t tk)
     expTk = static_cast<int16_t>(expTkCodeOf(compressionDb) - 1);
     state().expTkViolation = true;
     walk.fail(expTkNames[channel], channelText("set above C", channel, " comp thresh").c_str(),
-              vxProgramParameterOutOfRange);
+        vxProgramParameterOutOfRange);
 }
 
-template <typename Record>
-void checkExpansion(Walk &walk, Record &params, int p)
+template <typename Record> void checkExpansion(Walk &walk, Record &params, int p)
 {
     for (int n = 0; n < channelRowCount; ++n) {
         int16_t &expTk = (params.*expTkRows<Record>[n])[p];
@@ -92,16 +102,15 @@ void checkExpansion(Walk &walk, Record &params, int p)
     }
 }
 
-template <typename Record>
-void checkCommon(Walk &walk, Record &params, int p)
+template <typename Record> void checkCommon(Walk &walk, Record &params, int p)
 {
     for (int i = 0; i < commonRowCount; ++i)
         walk.range(commonNames[i], (params.*commonRows<Record>[i])[p], 0, commonHighBounds[i]);
 }
 
 template <typename Record>
-void checkChannelRows(Walk &walk, Record &params, int p, ShortRow<Record> const *rows, const char *const *names,
-                      int16_t high)
+void checkChannelRows(Walk &walk, Record &params, int p, ShortRow<Record> const *rows,
+    const char *const *names, int16_t high)
 {
     for (int n = 0; n < channelRowCount; ++n)
         walk.range(names[n], (params.*rows[n])[p], 0, high);
@@ -127,8 +136,9 @@ void highGainRule(Walk &walk, Velion6_ParamsHighLowGain &params, int channel, in
     (params.*highGainMinRows<Velion6_ParamsHighLowGain>[channel])[p] = minimum;
     if (highGain > lowGain) {
         highGain = lowGain;
-        walk.fail(highGainNames[channel], channelText("can't be set higher than C", channel, "_LowGain").c_str(),
-                  vxHighLow_HighGainSetHigherThanLowGain);
+        walk.fail(highGainNames[channel],
+            channelText("can't be set higher than C", channel, "_LowGain").c_str(),
+            vxHighLow_HighGainSetHigherThanLowGain);
     } else if (highGain < minimum) {
         highGain = minimum;
         walk.fail(highGainNames[channel], tooLow, vxHighLow_HighGainSetTooLow);
@@ -142,7 +152,8 @@ int16_t checkV6Config(Velion6_Config &config)
     Walk walk(vxConfigParameterOutOfRange);
     for (const ConfigRange &r : configRanges)
         walk.range(r.name, config.*r.field, 0, r.high);
-    walk.range("VC_StartUp", config.VC_StartUp, 0, vcMaxPosition(config), "set too high for current VC settings");
+    walk.range("VC_StartUp", config.VC_StartUp, 0, vcMaxPosition(config),
+        "set too high for current VC settings");
     return walk.result();
 }
 

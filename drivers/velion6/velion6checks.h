@@ -9,7 +9,8 @@
 // parameter-error queue; an out-of-range value is set to its nearest bound in
 // the record, its name queued with what was wrong, and the result is the code of
 // the last failed test.
-namespace velion6 {
+namespace velion6
+{
 
 constexpr int16_t vxParamsFromOtherParamsMode = 89;
 constexpr int16_t vxProgramParameterOutOfRange = 90;

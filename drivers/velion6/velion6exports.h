@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
-#include "drivers/velion6/velion6records.h"
 #include "drivers/common/noahlinkexports.h"
+#include "drivers/velion6/velion6records.h"
 #include "platform/export.h"
 
 // The module constants the library declares for its callers.
-namespace velion6 {
+namespace velion6
+{
 
 // The values of number_of_programs.
 enum ProgramCount : int16_t {

@@ -6,7 +6,8 @@
 // The per-program rows of the three parameter records, by band, by channel and
 // in the order of the common fields, with the names the records spell them with.
 // Each table exists for the records that hold its fields.
-namespace velion6 {
+namespace velion6
+{
 
 constexpr int programCount = 5;
 constexpr int bandRowCount = 12;
@@ -22,23 +23,30 @@ constexpr int channelOfBand(int band)
     return band / 2;
 }
 
-#define VELION6_SIX(R, suffix) {&R::C1_##suffix, &R::C2_##suffix, &R::C3_##suffix, &R::C4_##suffix, &R::C5_##suffix, &R::C6_##suffix}
+#define VELION6_SIX(R, suffix)                                                                     \
+    {                                                                                              \
+        &R::C1_##suffix, &R::C2_##suffix, &R::C3_##suffix, &R::C4_##suffix, &R::C5_##suffix,       \
+            &R::C6_##suffix                                                                        \
+    }
 
 template <typename R>
-constexpr ShortRow<R> bandRows[bandRowCount] = {&R::BEQ1_gain, &R::BEQ2_gain, &R::BEQ3_gain,  &R::BEQ4_gain,
-                                                &R::BEQ5_gain, &R::BEQ6_gain, &R::BEQ7_gain,  &R::BEQ8_gain,
-                                                &R::BEQ9_gain, &R::BEQ10_gain, &R::BEQ11_gain, &R::BEQ12_gain};
+constexpr ShortRow<R> bandRows[bandRowCount] = { &R::BEQ1_gain, &R::BEQ2_gain, &R::BEQ3_gain,
+    &R::BEQ4_gain, &R::BEQ5_gain, &R::BEQ6_gain, &R::BEQ7_gain, &R::BEQ8_gain, &R::BEQ9_gain,
+    &R::BEQ10_gain, &R::BEQ11_gain, &R::BEQ12_gain };
 template <typename R> constexpr ShortRow<R> expTkRows[channelRowCount] = VELION6_SIX(R, ExpTK);
 template <typename R> constexpr ShortRow<R> mpoRows[channelRowCount] = VELION6_SIX(R, MPO);
 template <typename R> constexpr ShortRow<R> tkRows[channelRowCount] = VELION6_SIX(R, TK);
 template <typename R> constexpr ShortRow<R> gainRows[channelRowCount] = VELION6_SIX(R, Gain);
 template <typename R> constexpr ShortRow<R> lowGainRows[channelRowCount] = VELION6_SIX(R, LowGain);
-template <typename R> constexpr ShortRow<R> highGainRows[channelRowCount] = VELION6_SIX(R, HighGain);
-template <typename R> constexpr ShortRow<R> highGainMinRows[channelRowCount] = VELION6_SIX(R, HighGainMin);
+template <typename R>
+constexpr ShortRow<R> highGainRows[channelRowCount] = VELION6_SIX(R, HighGain);
+template <typename R>
+constexpr ShortRow<R> highGainMinRows[channelRowCount] = VELION6_SIX(R, HighGainMin);
 // Channel order in every record, whatever order the record stores them in.
 template <typename R> constexpr FloatRow<R> ratioRows[channelRowCount] = VELION6_SIX(R, Ratio);
 // The Classic record's ratios are codes of the ratio table.
-constexpr ShortRow<Velion6_ParamsClassic> classicRatioRows[channelRowCount] = VELION6_SIX(Velion6_ParamsClassic, Ratio);
+constexpr ShortRow<Velion6_ParamsClassic> classicRatioRows[channelRowCount]
+    = VELION6_SIX(Velion6_ParamsClassic, Ratio);
 template <typename R>
 // clang-format off
 constexpr ShortRow<R> commonRows[commonRowCount] = {
@@ -64,8 +72,7 @@ extern const int16_t commonHighBounds[commonRowCount];
 
 // Copies the rows both records hold by name: bands, ExpTK, MPO, TK and the
 // common fields, with ActiveProgram and VcPosition.
-template <typename To, typename From>
-void copySharedRows(To &to, const From &from)
+template <typename To, typename From> void copySharedRows(To &to, const From &from)
 {
     to.ActiveProgram = from.ActiveProgram;
     to.VcPosition = from.VcPosition;

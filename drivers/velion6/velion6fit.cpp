@@ -10,9 +10,11 @@
 #include "drivers/velion6/velion6helpers.h"
 #include "drivers/velion6/velion6model.h"
 
-namespace velion6 {
+namespace velion6
+{
 
-namespace {
+namespace
+{
 
 using Params = Velion6_Params;
 
@@ -31,17 +33,23 @@ constexpr float bandSearchLimit = 100.0f;
 constexpr int16_t maxBand = 20;
 
 // The grid point of each target index.
-constexpr int targetPoint[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int targetPoint[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
 struct SamplePoints {
     int points[3];
     int count;
 };
 const SamplePoints limitSamples[channelRowCount] = {
-    {{5, 11, 17}, 3}, {{27, 31, 35}, 3}, {{40, 42, 45}, 3}, {{47, 49, 0}, 2}, {{52, 54, 56}, 3}, {{59, 61, 63}, 3},
+    { { 5, 11, 17 }, 3 },
+    { { 27, 31, 35 }, 3 },
+    { { 40, 42, 45 }, 3 },
+    { { 47, 49, 0 }, 2 },
+    { { 52, 54, 56 }, 3 },
+    { { 59, 61, 63 }, 3 },
 };
 // The target indices of each channel's ratio; a single index counts twice.
-constexpr int ratioPairs[channelRowCount][2] = {{1, 2}, {4, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 10}};
+constexpr int ratioPairs[channelRowCount][2]
+    = { { 1, 2 }, { 4, 5 }, { 6, 6 }, { 7, 7 }, { 8, 8 }, { 9, 10 } };
 
 // trunc(x); a value the model could not compute (from transducer responses
 // that are not numbers) counts as 0 and an infinite one as the nearest bound.
@@ -64,8 +72,8 @@ int16_t reservePosition(const Velion6_Config &config, int16_t reserveGain)
     const bool digital = config.VC_Mode == 1 || config.VC_Mode == 2;
     const int stepDb = std::min(std::max<int>(config.VC_DigitalStepSize, 0), 5) + 1;
     using drivercommon::LowRanges;
-    return static_cast<int16_t>(
-        drivercommon::reservePosition({digital, stepDb, config.VC_AnalogRange, LowRanges::inDb}, reserveGain));
+    return static_cast<int16_t>(drivercommon::reservePosition(
+        { digital, stepDb, config.VC_AnalogRange, LowRanges::inDb }, reserveGain));
 }
 
 void neutralStart(Params &r)
@@ -85,13 +93,14 @@ void neutralStart(Params &r)
 std::array<int16_t, channelRowCount> fitOutputLimits(const Velion6_Target &target)
 {
     const float *out = run(limitLevel);
-    std::array<int16_t, channelRowCount> codes{};
+    std::array<int16_t, channelRowCount> codes {};
     for (int k = 0; k < channelRowCount; ++k) {
         float sum = 0;
         for (int s = 0; s < limitSamples[k].count; ++s)
             sum += out[limitSamples[k].points[s]];
         const int mean = truncated(sum / static_cast<float>(limitSamples[k].count));
-        codes[k] = static_cast<int16_t>(std::min(std::max((mean - target.MPO) / 2, int{lowestMpo}), int{highestMpo}));
+        codes[k] = static_cast<int16_t>(
+            std::min(std::max((mean - target.MPO) / 2, int { lowestMpo }), int { highestMpo }));
     }
     return codes;
 }
@@ -189,7 +198,7 @@ void applyMatrixGainCeiling(Params &r, int16_t ceiling)
     const int half = (ceiling - r.matrix_gain[fitted]) / 2;
     for (int b = 0; b < bandRowCount; ++b) {
         int16_t &band = (r.*bandRows<Params>[b])[fitted];
-        band = static_cast<int16_t>(std::min(band + half, int{maxBand}));
+        band = static_cast<int16_t>(std::min(band + half, int { maxBand }));
     }
     r.matrix_gain[fitted] = ceiling;
 }
@@ -206,7 +215,7 @@ void fitProgramZero(EarState &ear)
     ear.config.VC_Enable = 1;
     r.VcPosition = keptVcEnable != 0 ? reservePosition(ear.config, target.ResGain) : 0;
 
-    std::array<int16_t, channelRowCount> keptExpTk{};
+    std::array<int16_t, channelRowCount> keptExpTk {};
     for (int k = 0; k < channelRowCount; ++k)
         keptExpTk[k] = (r.*expTkRows<Params>[k])[fitted];
     neutralStart(r);

@@ -7,7 +7,8 @@
 // through the response model alone: output limits, matrix gain, the six ratios
 // from the targets, the twelve bands one after another, then the caller's
 // matrix-gain ceiling.
-namespace velion6 {
+namespace velion6
+{
 
 void fitProgramZero(EarState &ear);
 

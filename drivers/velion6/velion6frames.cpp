@@ -16,9 +16,11 @@
 
 using namespace drivercommon;
 
-namespace velion6 {
+namespace velion6
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t ownCode = 91;
 constexpr int frameBits = 176;
@@ -31,7 +33,7 @@ constexpr int identityBlocks = 2;
 constexpr int identityCheckWord = 9;
 constexpr int maxCommand = cmdConnected;
 
-constexpr uint8_t replyCodes[] = {80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91};
+constexpr uint8_t replyCodes[] = { 80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91 };
 
 constexpr uint16_t signatureMask = firstElements(15);
 // The platforms as this library takes them, every signature told by elements 0
@@ -52,8 +54,8 @@ constexpr FamilySignature signatures[] = {
 
 const FamilyTables &signatureTables()
 {
-    static const FamilyTables tables{0,       nullptr, 0, 0, 0, 0, 0, signatures, static_cast<int>(std::size(signatures)),
-                                     nullptr, nullptr, 0};
+    static const FamilyTables tables { 0, nullptr, 0, 0, 0, 0, 0, signatures,
+        static_cast<int>(std::size(signatures)), nullptr, nullptr, 0 };
     return tables;
 }
 
@@ -79,7 +81,8 @@ int16_t exchange(int command, const ElementFrame &request, int bitCount, Element
 {
     LibraryState &s = state();
     const int bits = s.selectedInterface == typeNoahlink ? noahlinkBits(command) : bitCount;
-    return exchangeElements(s.interfaces, s.selectedInterface, s.currentChannel, command, request, bits, reply);
+    return exchangeElements(
+        s.interfaces, s.selectedInterface, s.currentChannel, command, request, bits, reply);
 }
 
 // The Proxel programmer measures its timing once before the transfers that
@@ -115,7 +118,8 @@ void buildFrame(int command, int argument)
     ElementFrame &frame = state().frame;
     EarState &ear = state().currentEar();
     frame.clear();
-    setHeader(frame, command == cmdConnected ? 0 : command, argument, command == cmdConnected ? 0 : ownCode);
+    setHeader(frame, command == cmdConnected ? 0 : command, argument,
+        command == cmdConnected ? 0 : ownCode);
     switch (command) {
     case cmdLOADParams:
         setPayload(ear.image.data() + blockWords * argument);
@@ -189,7 +193,8 @@ int blocksOf(int command, int argument, int *list)
 
 bool takesArgument(int command)
 {
-    return command == cmdTestTone || command == cmdSetValidationMode || command == cmdSetVCActivePosition;
+    return command == cmdTestTone || command == cmdSetValidationMode
+        || command == cmdSetVCActivePosition;
 }
 
 void decodeBlock(int command, int block)
@@ -238,8 +243,8 @@ int16_t takeReply(int command, int block, uint16_t &identitySum)
         if (!isOwnSignature(frame))
             return vxNoInstrument;
         // The last block's tenth word is the check word.
-        identitySum = static_cast<uint16_t>(
-            identitySum + frame.payloadSum(block == identityBlocks - 1 ? identityCheckWord : blockWords));
+        identitySum = static_cast<uint16_t>(identitySum
+            + frame.payloadSum(block == identityBlocks - 1 ? identityCheckWord : blockWords));
         decodeIdentityBlock(IdentityLayout::own, block, frame);
         return vxOK;
     case cmdLOCKParams:
@@ -280,8 +285,8 @@ int16_t sendBlocks(int command, int argument)
     if (n < 0)
         return vxBadArgument;
     if (command == cmdDetect) {
-        state().currentEar().identity = Generic_Detect_data{};
-        state().identityFields = IdentityFields{};
+        state().currentEar().identity = Generic_Detect_data {};
+        state().identityFields = IdentityFields {};
     }
     uint16_t identitySum = 0;
     for (int i = 0; i < n; ++i) {
@@ -298,7 +303,7 @@ const FamilySignature *signatureOfPlatform(int16_t platformId)
 {
     const auto *end = std::end(signatures) - 1;
     const auto *found = std::find_if(std::begin(signatures), end,
-                                     [platformId](const FamilySignature &s) { return s.platformId == platformId; });
+        [platformId](const FamilySignature &s) { return s.platformId == platformId; });
     return found == end ? nullptr : found;
 }
 
@@ -317,7 +322,7 @@ int16_t readSection(int section)
 {
     if (state().selectedInterface == typeSimulation)
         return vxOK;
-    static constexpr int16_t commands[] = {cmdREADParams, cmdREADConfig, cmdREADMDA};
+    static constexpr int16_t commands[] = { cmdREADParams, cmdREADConfig, cmdREADMDA };
     const int16_t read = transferCommand(commands[section - sectionParams], section);
     if (read != vxOK)
         return read;
@@ -329,10 +334,13 @@ int16_t readSection(int section)
         ear.shadow = ear.image;
         return vxOK;
     case sectionConfig:
-        return wordSum(ear.configImage.data(), configCheckWord) == ear.configImage[configCheckWord] ? vxOK
-                                                                                                  : vxChecksumError;
+        return wordSum(ear.configImage.data(), configCheckWord) == ear.configImage[configCheckWord]
+            ? vxOK
+            : vxChecksumError;
     default:
-        return wordSum(ear.mdaImage.data(), mdaCheckWord) == ear.mdaImage[mdaCheckWord] ? vxOK : vxChecksumError;
+        return wordSum(ear.mdaImage.data(), mdaCheckWord) == ear.mdaImage[mdaCheckWord]
+            ? vxOK
+            : vxChecksumError;
     }
 }
 
@@ -351,8 +359,8 @@ int16_t playToneFrame(int16_t frequency, int16_t level, int16_t duration)
 
 int16_t detectOtherFamily(int16_t platformId)
 {
-    state().currentEar().identity = Generic_Detect_data{};
-    state().identityFields = IdentityFields{};
+    state().currentEar().identity = Generic_Detect_data {};
+    state().identityFields = IdentityFields {};
     if (state().proxelCheckPending) {
         const int16_t checked = checkChannel();
         if (checked != vxOK)

@@ -5,7 +5,8 @@
 
 // The 176-bit frame of the Velion6 instruments: a 5-bit command, a 4-bit
 // argument, the 7-bit family code and ten payload words.
-namespace velion6 {
+namespace velion6
+{
 
 enum Command : int16_t {
     cmdREADParams = 0,

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <limits>
 
-namespace velion6 {
+namespace velion6
+{
 
-namespace {
+namespace
+{
 
-constexpr float crTable[crTableSize] = {1.0f,  1.05f, 1.11f, 1.18f, 1.25f, 1.33f, 1.43f, 1.54f,
-                                        1.67f, 1.82f, 2.0f,  2.22f, 2.5f,  2.86f, 3.33f, 4.0f};
+constexpr float crTable[crTableSize] = { 1.0f, 1.05f, 1.11f, 1.18f, 1.25f, 1.33f, 1.43f, 1.54f,
+    1.67f, 1.82f, 2.0f, 2.22f, 2.5f, 2.86f, 3.33f, 4.0f };
 constexpr float crScale = 10000.0f;
 constexpr int16_t analogVcMax = 31;
 constexpr int vcStepsPerDigitalStep = 5;
@@ -46,7 +48,8 @@ int16_t crIndexOf(float ratio)
     const int32_t x = truncated32(scaled);
     for (int i = 1; i < crTableSize; ++i) {
         if (x <= truncated32(crTable[i] * crScale))
-            return nearerOfTwo(crTable[i - 1], crTable[i], static_cast<int16_t>(i - 1), static_cast<int16_t>(i), ratio);
+            return nearerOfTwo(crTable[i - 1], crTable[i], static_cast<int16_t>(i - 1),
+                static_cast<int16_t>(i), ratio);
     }
     return crAboveTable;
 }
@@ -114,7 +117,8 @@ int16_t gainCodeOf(int dB)
 
 float highGainMinOf(int lowGain, int tkCode, int highReference)
 {
-    const double lowest = lowGain - (highReference - tkDbOf(tkCode)) * static_cast<double>(strongestRatioGainShare);
+    const double lowest
+        = lowGain - (highReference - tkDbOf(tkCode)) * static_cast<double>(strongestRatioGainShare);
     return static_cast<float>(roundUpEven(static_cast<float>(lowest)));
 }
 

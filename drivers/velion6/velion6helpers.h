@@ -8,7 +8,8 @@
 // The arithmetic the parameter modes, the range checks and the fit share: the
 // Classic ratio table, even rounding, the threshold and gain codes in dB, and
 // the relation between high gain, low gain and ratio at the reference level.
-namespace velion6 {
+namespace velion6
+{
 
 constexpr int crTableSize = 16;
 // The code above the table.

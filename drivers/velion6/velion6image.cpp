@@ -9,9 +9,11 @@
 
 using namespace drivercommon;
 
-namespace velion6 {
+namespace velion6
+{
 
-namespace {
+namespace
+{
 
 using Params = Velion6_Params;
 
@@ -51,7 +53,7 @@ const ProgramField programFields[] = {
 // clang-format on
 
 // The word of each channel's ratio among the program's twenty, C1 to C6.
-constexpr int ratioWords[channelRowCount] = {7, 8, 9, 10, 11, 12};
+constexpr int ratioWords[channelRowCount] = { 7, 8, 9, 10, 11, 12 };
 constexpr int matrixWord = 0;
 constexpr int matrixFineShift = 10;
 
@@ -112,7 +114,8 @@ uint16_t ratioCode(float ratio)
 
 float ratioOfCode(uint16_t word)
 {
-    const int16_t code = std::min(std::max(static_cast<int16_t>(word), int16_t{0}), strongestRatioCode);
+    const int16_t code
+        = std::min(std::max(static_cast<int16_t>(word), int16_t { 0 }), strongestRatioCode);
     const float r = static_cast<float>(-1.0 / (code / ratioScale - 1.0));
     return roundedHundredths(r);
 }
@@ -144,8 +147,8 @@ void encodeConfigWords(EarState &ear)
 {
     ear.configImage.fill(0);
     packRecordFields(ear.configImage.data(), configFields, ear.config);
-    ear.configImage[fixedConfigWord] =
-        static_cast<uint16_t>(ear.configImage[fixedConfigWord] | fixedConfigValue << fixedConfigShift);
+    ear.configImage[fixedConfigWord] = static_cast<uint16_t>(
+        ear.configImage[fixedConfigWord] | fixedConfigValue << fixedConfigShift);
     setFieldBits(ear.configImage[autoSaveWord], autoSaveShift, 1, ear.autoSave);
     ear.configImage[configCheckWord] = wordSum(ear.configImage.data(), configCheckWord);
 }

@@ -8,7 +8,8 @@
 // The memory images of a Velion6 instrument: five programs in 110 words (program
 // p in blocks 2p and 2p + 1, block 10 the active program, the volume position
 // and the check word) and the configuration in one block of ten words.
-namespace velion6 {
+namespace velion6
+{
 
 // The ear's internal record into its parameter image, with the check word.
 void encodeProgramWords(EarState &ear);

@@ -4,7 +4,8 @@
 
 using namespace drivercommon;
 
-namespace velion6 {
+namespace velion6
+{
 
 void encodeMdaWords(EarState &ear)
 {

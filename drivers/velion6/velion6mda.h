@@ -6,7 +6,8 @@
 #include "drivers/velion6/velion6state.h"
 
 // The manufacturer data area of a Velion6 instrument in the library's records.
-namespace velion6 {
+namespace velion6
+{
 
 // The ear's MDA record into its image, and block b of a read into both.
 void encodeMdaWords(EarState &ear);

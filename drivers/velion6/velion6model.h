@@ -6,7 +6,8 @@
 // The frequency-response model of a Velion6 instrument: the output of the
 // selected ear's active program on the 65-point grid, into the library's one
 // output array.
-namespace velion6 {
+namespace velion6
+{
 
 // Both ears' parameter defaults, flat transducer responses and saturation.
 void initModelState();

@@ -9,9 +9,11 @@
 
 using namespace drivercommon;
 
-namespace velion6 {
+namespace velion6
+{
 
-namespace {
+namespace
+{
 
 using Params = Velion6_Params;
 using Classic = Velion6_ParamsClassic;
@@ -34,8 +36,10 @@ void liftLowBands(HighLow &view, const Params &params, int p)
         const int most = std::max(deficit[0], deficit[1]);
         if (most == 0)
             continue;
-        (view.*highGainRows<HighLow>[n])[p] = static_cast<int16_t>((view.*highGainRows<HighLow>[n])[p] - 2 * most);
-        (view.*lowGainRows<HighLow>[n])[p] = static_cast<int16_t>((view.*lowGainRows<HighLow>[n])[p] - 2 * most);
+        (view.*highGainRows<HighLow>[n])[p]
+            = static_cast<int16_t>((view.*highGainRows<HighLow>[n])[p] - 2 * most);
+        (view.*lowGainRows<HighLow>[n])[p]
+            = static_cast<int16_t>((view.*lowGainRows<HighLow>[n])[p] - 2 * most);
         for (int i = 0; i < 2; ++i) {
             int16_t &band = (view.*bandRows<HighLow>[2 * n + i])[p];
             band = static_cast<int16_t>(band + most - deficit[i]);
@@ -113,8 +117,8 @@ void paramsToHighLow(EarState &ear)
             const float ratio = (params.*ratioRows<Params>[n])[p];
             const int16_t lowGain = gainDbOf((params.*gainRows<Params>[n])[p]);
             (view.*lowGainRows<HighLow>[n])[p] = lowGain;
-            (view.*highGainRows<HighLow>[n])[p] =
-                highGainOfRatio(ratio, tkDbOf((params.*tkRows<Params>[n])[p]), lowGain, state().highReference);
+            (view.*highGainRows<HighLow>[n])[p] = highGainOfRatio(
+                ratio, tkDbOf((params.*tkRows<Params>[n])[p]), lowGain, state().highReference);
             (view.*ratioRows<HighLow>[n])[p] = ratio;
         }
         liftLowBands(view, params, p);
@@ -130,7 +134,7 @@ void highLowToParams(EarState &ear)
         for (int n = 0; n < channelRowCount; ++n) {
             const int16_t lowGain = (view.*lowGainRows<HighLow>[n])[p];
             const float ratio = ratioOfGains((view.*highGainRows<HighLow>[n])[p], lowGain,
-                                             tkDbOf((view.*tkRows<HighLow>[n])[p]), state().highReference);
+                tkDbOf((view.*tkRows<HighLow>[n])[p]), state().highReference);
             (params.*gainRows<Params>[n])[p] = gainCodeOf(lowGain);
             (params.*ratioRows<Params>[n])[p] = ratio;
             (view.*ratioRows<HighLow>[n])[p] = ratio;
@@ -160,22 +164,26 @@ void settleFittedParams(EarState &ear)
 
 int16_t getClassic(int16_t version, Velion6_ParamsClassic *params)
 {
-    return deliver(version, state().currentEar().classic, params, modeClassic, state().classicFromOtherMode);
+    return deliver(
+        version, state().currentEar().classic, params, modeClassic, state().classicFromOtherMode);
 }
 
 int16_t getHighLow(int16_t version, Velion6_ParamsHighLowGain *params)
 {
-    return deliver(version, state().currentEar().highLow, params, modeHighLowGain, state().highLowFromOtherMode);
+    return deliver(version, state().currentEar().highLow, params, modeHighLowGain,
+        state().highLowFromOtherMode);
 }
 
 int16_t setClassic(int16_t version, Velion6_ParamsClassic *params)
 {
-    return store(version, params, state().currentEar().classic, modeClassic, checkV6Classic, classicToParams);
+    return store(version, params, state().currentEar().classic, modeClassic, checkV6Classic,
+        classicToParams);
 }
 
 int16_t setHighLow(int16_t version, Velion6_ParamsHighLowGain *params)
 {
-    return store(version, params, state().currentEar().highLow, modeHighLowGain, checkV6HighLow, highLowToParams);
+    return store(version, params, state().currentEar().highLow, modeHighLowGain, checkV6HighLow,
+        highLowToParams);
 }
 
 } // namespace velion6

@@ -10,7 +10,8 @@
 // (the gains at the threshold and at the reference level, the ratio following
 // from them). The internal record stays the one the image, the model and the
 // fit read.
-namespace velion6 {
+namespace velion6
+{
 
 void paramsToClassic(EarState &ear);
 void classicToParams(EarState &ear);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-namespace velion6 {
+namespace velion6
+{
 
 Velion6_Response flatResponse(float db)
 {
-    Velion6_Response response{};
+    Velion6_Response response {};
     std::fill(std::begin(response.element), std::end(response.element), db);
     return response;
 }

@@ -12,7 +12,8 @@
 #include "drivers/velion6/velion6fields.h"
 #include "drivers/velion6/velion6records.h"
 
-namespace velion6 {
+namespace velion6
+{
 
 constexpr int imageWords = 110;
 constexpr int configWords = 10;
@@ -49,18 +50,18 @@ struct EarState {
     // this instrument until a record is stored with Set_MDA, so that a write after
     // a read keeps the instrument's protection.
     uint16_t writtenPasscode = 0;
-    Generic_Detect_data identity{};
-    Velion6_MDA mda{};
-    Velion6_Config config{};
-    Velion6_Params params{};
-    Velion6_ParamsClassic classic{};
-    Velion6_ParamsHighLowGain highLow{};
+    Generic_Detect_data identity {};
+    Velion6_MDA mda {};
+    Velion6_Config config {};
+    Velion6_Params params {};
+    Velion6_ParamsClassic classic {};
+    Velion6_ParamsHighLowGain highLow {};
     // Eleven blocks of ten words, and the copy the instrument last confirmed.
-    std::array<uint16_t, imageWords> image{};
-    std::array<uint16_t, imageWords> shadow{};
-    std::array<uint16_t, configWords> configImage{};
-    std::array<uint16_t, mdaWords> mdaImage{};
-    Velion6_Target target{};
+    std::array<uint16_t, imageWords> image {};
+    std::array<uint16_t, imageWords> shadow {};
+    std::array<uint16_t, configWords> configImage {};
+    std::array<uint16_t, mdaWords> mdaImage {};
+    Velion6_Target target {};
     Velion6_Response mic = flatResponse(defaultMicDb);
     Velion6_Response rec = flatResponse(defaultRecDb);
     float saturation = defaultSaturation;
@@ -70,7 +71,7 @@ enum ParamsMode : int16_t { modeClassic = 0, modeHighLowGain = 1 };
 
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState : drivercommon::LibraryStateOf<EarState> {
-    drivercommon::ElementFrame frame{176};
+    drivercommon::ElementFrame frame { 176 };
     // The Proxel programmer measures its timing before the first transfer.
     bool proxelCheckPending = false;
     int16_t paramsMode = modeClassic;
@@ -83,7 +84,7 @@ struct LibraryState : drivercommon::LibraryStateOf<EarState> {
     // threshold.
     bool expTkViolation = false;
     drivercommon::ParamErrorQueue errors;
-    Velion6_Response output{};
+    Velion6_Response output {};
     // The identity as the replies of the detection under way brought it.
     drivercommon::IdentityFields identityFields;
 };

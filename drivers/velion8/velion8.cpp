@@ -29,7 +29,8 @@ using namespace drivercommon;
 using velion8::EarState;
 using velion8::state;
 
-namespace {
+namespace
+{
 
 // The instrument needs this long after a read or a write before the next command.
 constexpr int settleMs = 100;
@@ -169,7 +170,8 @@ KRT_FACE_CHANNEL_EXPORTS(, state())
 KRT_FACE_SET_PLATFORM_ID(, ear(), velion8::ownPlatformId)
 KRT_FACE_DETECT_EXPORTS(, detectSteps, ear().detect, Generic_Detect_data)
 KRT_FACE_PROGRAM_EXPORTS(, ear(), velion8::programCount)
-KRT_FACE_RECORD_EXPORTS(, ear(), Velion8_Params, Velion8_Config, checkParams, checkConfig, storeConfig)
+KRT_FACE_RECORD_EXPORTS(
+    , ear(), Velion8_Params, Velion8_Config, checkParams, checkConfig, storeConfig)
 KRT_FACE_RESPONSE_EXPORTS(, state(), ear(), Velion8_Response, velion8::responseModel)
 KRT_FACE_EXTENSION_EXPORT(, state(), velion8::extensionPathSize)
 KRT_FACE_SET_VALIDATION_MODE(, velion8::transferCommand, velion8::cmdSetValidationMode)

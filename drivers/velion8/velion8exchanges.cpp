@@ -10,9 +10,11 @@
 
 using namespace drivercommon;
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 constexpr uint16_t acknowledged = 3;
 

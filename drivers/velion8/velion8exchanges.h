@@ -5,7 +5,8 @@
 
 // The exchanges that build frames of their own rather than run over image
 // blocks: the data log in five long frames, the tone and the test prompts.
-namespace velion8 {
+namespace velion8
+{
 
 // Reads the five data-log frames into the selected ear's data log; a frame
 // whose exchange fails keeps its part of the record. 6 when the slots do not add

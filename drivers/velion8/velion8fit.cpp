@@ -9,9 +9,11 @@
 #include "drivers/velion8/velion8model.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 constexpr int16_t maxBand = 20;
 constexpr int16_t maxMatrixGain = 47;
@@ -23,9 +25,10 @@ constexpr int16_t mpoLevel = 90;
 constexpr int16_t fitLevel = 50;
 
 // The target band whose 50 and 80 dB gains set each channel's ratio.
-constexpr int ratioBand[compressionChannels] = {1, 2, 4, 5, 6, 7, 8, 9};
+constexpr int ratioBand[compressionChannels] = { 1, 2, 4, 5, 6, 7, 8, 9 };
 // Ratio step k + 1 begins at ratioSteps[k], compared in double precision.
-constexpr double ratioSteps[] = {1.04, 1.08, 1.15, 1.23, 1.3, 1.4, 1.5, 1.64, 1.75, 1.9, 2.1, 2.35, 2.65, 3.0, 3.6};
+constexpr double ratioSteps[]
+    = { 1.04, 1.08, 1.15, 1.23, 1.3, 1.4, 1.5, 1.64, 1.75, 1.9, 2.1, 2.35, 2.65, 3.0, 3.6 };
 
 Velion8_Params &params()
 {
@@ -67,7 +70,8 @@ int16_t ratioStep(float ratio)
 
 } // namespace
 
-namespace fitsteps {
+namespace fitsteps
+{
 
 int16_t reservePosition(const Velion8_Config &config, int16_t resGain)
 {
@@ -76,8 +80,8 @@ int16_t reservePosition(const Velion8_Config &config, int16_t resGain)
     // by zero or turn the volume around.
     const int stepDb = std::max(config.VC_Digital_Stepsize + 1, 1);
     using drivercommon::LowRanges;
-    return fitnumbers::truncToInt16(
-        drivercommon::reservePosition({digital, stepDb, config.VC_Analog_Range, LowRanges::inDb}, resGain));
+    return fitnumbers::truncToInt16(drivercommon::reservePosition(
+        { digital, stepDb, config.VC_Analog_Range, LowRanges::inDb }, resGain));
 }
 
 VolumeControl startFit(int16_t resGain)
@@ -85,7 +89,7 @@ VolumeControl startFit(int16_t resGain)
     EarState &ear = state().currentEar();
     ear.activeProgram = 0;
     Velion8_Config &config = ear.config;
-    const VolumeControl kept = {config.VC_Enable, config.VC_pos};
+    const VolumeControl kept = { config.VC_Enable, config.VC_pos };
     config.VC_Enable = 1;
     config.VC_pos = kept.enable != 0 ? reservePosition(config, resGain) : 0;
     presetProgramZero();
@@ -97,11 +101,19 @@ ChannelSteps outputLimits(const ChannelSteps &targetMpo)
     responseModel(mpoLevel);
     const float *o = output();
     const float levels[compressionChannels] = {
-        o[4], o[16], o[28], o[35], (o[35] + o[44]) / 2, (o[47] + o[50]) / 2, (o[52] + o[56]) / 2, (o[59] + o[62]) / 2,
+        o[4],
+        o[16],
+        o[28],
+        o[35],
+        (o[35] + o[44]) / 2,
+        (o[47] + o[50]) / 2,
+        (o[52] + o[56]) / 2,
+        (o[59] + o[62]) / 2,
     };
-    ChannelSteps steps{};
+    ChannelSteps steps {};
     for (int c = 0; c < compressionChannels; ++c) {
-        const int64_t step = (static_cast<int64_t>(fitnumbers::truncToInt32(levels[c])) - targetMpo[c]) / 2;
+        const int64_t step
+            = (static_cast<int64_t>(fitnumbers::truncToInt32(levels[c])) - targetMpo[c]) / 2;
         steps[c] = static_cast<int16_t>(std::clamp<int64_t>(step, openOutputLimit, maxOutputLimit));
     }
     return steps;
@@ -162,15 +174,15 @@ void fitUpperBands(const float *sng50, bool limitTopBands)
     };
     const float *t = sng50;
     const BandSearch searches[] = {
-        {4, 35, t[5], 21},
-        {5, 40, t[6], 21},
-        {6, 44, (t[6] + t[7]) / 2, 21},
-        {7, 47, t[7], 21},
-        {8, 50, (t[7] + t[8]) / 2, 20},
-        {9, 52, t[8], 21},
-        {10, 56, t[8] + (t[9] - t[8]) / 2, 21},
-        {11, 59, t[9], 21},
-        {12, 63, t[10], 21},
+        { 4, 35, t[5], 21 },
+        { 5, 40, t[6], 21 },
+        { 6, 44, (t[6] + t[7]) / 2, 21 },
+        { 7, 47, t[7], 21 },
+        { 8, 50, (t[7] + t[8]) / 2, 20 },
+        { 9, 52, t[8], 21 },
+        { 10, 56, t[8] + (t[9] - t[8]) / 2, 21 },
+        { 11, 59, t[9], 21 },
+        { 12, 63, t[10], 21 },
     };
     for (const BandSearch &s : searches) {
         fitBand(s.band, s.point, s.target, s.candidates);

@@ -10,17 +10,19 @@
 // The automatic fit of program 0 of the selected ear to the ear's stored
 // Velion8_Target, through the response model alone, and the steps the second
 // fit repeats with other inputs.
-namespace velion8 {
+namespace velion8
+{
 
 constexpr int targetBands = 11;
 // Target band k is judged at this point of the response.
-constexpr int targetPoint[targetBands] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int targetPoint[targetBands] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
 // ManID has no effect. Every model run sees the volume control at the reserve
 // position; the configuration is as before afterwards and the active program 0.
 void autofitEngine(int16_t manId);
 
-namespace fitsteps {
+namespace fitsteps
+{
 
 typedef std::array<int16_t, compressionChannels> ChannelSteps;
 

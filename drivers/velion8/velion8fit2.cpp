@@ -7,20 +7,22 @@
 #include "drivers/velion8/velion8fit.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 // Step k + 1 begins at ratioThresholds[k], 1 / (1 - 0.05 (k + 1)) to two decimals.
-constexpr float ratioThresholds[] = {1.05f, 1.11f, 1.18f, 1.25f, 1.33f, 1.43f, 1.54f, 1.67f,
-                                     1.82f, 2.0f,  2.22f, 2.5f,  2.86f, 3.33f, 4.0f};
-constexpr float kneeThresholds[] = {42.5f, 47.5f, 52.5f, 57.5f, 62.5f, 67.5f, 72.5f};
+constexpr float ratioThresholds[] = { 1.05f, 1.11f, 1.18f, 1.25f, 1.33f, 1.43f, 1.54f, 1.67f, 1.82f,
+    2.0f, 2.22f, 2.5f, 2.86f, 3.33f, 4.0f };
+constexpr float kneeThresholds[] = { 42.5f, 47.5f, 52.5f, 57.5f, 62.5f, 67.5f, 72.5f };
 
 // The knees of channels 1 to 8 for a speech knee of 60, and for any other
 // speech knee that is not negative.
 constexpr int16_t speechKnee = 60;
-constexpr int16_t kneesAt60[compressionChannels] = {4, 4, 3, 3, 2, 2, 1, 1};
-constexpr int16_t kneesOtherwise[compressionChannels] = {3, 3, 2, 2, 1, 1, 0, 0};
+constexpr int16_t kneesAt60[compressionChannels] = { 4, 4, 3, 3, 2, 2, 1, 1 };
+constexpr int16_t kneesOtherwise[compressionChannels] = { 3, 3, 2, 2, 1, 1, 0, 0 };
 
 // A target above this gain in dB anywhere in bands 1 to 8 takes 4 dB more volume.
 constexpr int loudTargetDb = 25;

@@ -9,7 +9,8 @@
 // Velion8_Target2: an output limit per channel, knees from the speech knee,
 // the caller's ratios when it gives them, and an earmold mode for the low
 // channels and bands.
-namespace velion8 {
+namespace velion8
+{
 
 // What AutoFit2 makes of the caller's 50 dB gains before the fit: the 6 kHz
 // gain kept below the 4 kHz one, and with earmold 1 gains that rise up to 1 kHz.

@@ -12,9 +12,11 @@
 
 using namespace drivercommon;
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 constexpr int connectedNoahlinkBits = 16;
 constexpr int argumentLowBits = 4;
@@ -26,24 +28,30 @@ constexpr int checksumBlock = 17;
 constexpr int readBlocks = imageBlocks;
 constexpr int detectBlocks = 4;
 
-constexpr uint8_t acceptedCodes[] = {93, 84, 86, 88, 90, 85, 89};
+constexpr uint8_t acceptedCodes[] = { 93, 84, 86, 88, 90, 85, 89 };
 
 constexpr uint16_t withoutElement15 = firstElements(15);
 // The platforms as this library takes them.
 constexpr FamilySignature signatures[] = {
-    signatureOf(100, DetectAction::otherFamily), signatureOf(200, DetectAction::otherFamily),
-    signatureOf(300, DetectAction::otherFamily), signatureOf(400, DetectAction::otherFamily),
-    signatureOf(500, DetectAction::otherFamily), signatureOf(600, DetectAction::otherFamily),
-    signatureOf(700, DetectAction::otherFamily), signatureOf(800, DetectAction::otherFamily),
-    signatureOf(900, DetectAction::otherFamily), signatureOf(1000, DetectAction::otherFamily),
-    signatureOf(1100, DetectAction::otherFamily), signatureOf(1200, DetectAction::otherFamily),
+    signatureOf(100, DetectAction::otherFamily),
+    signatureOf(200, DetectAction::otherFamily),
+    signatureOf(300, DetectAction::otherFamily),
+    signatureOf(400, DetectAction::otherFamily),
+    signatureOf(500, DetectAction::otherFamily),
+    signatureOf(600, DetectAction::otherFamily),
+    signatureOf(700, DetectAction::otherFamily),
+    signatureOf(800, DetectAction::otherFamily),
+    signatureOf(900, DetectAction::otherFamily),
+    signatureOf(1000, DetectAction::otherFamily),
+    signatureOf(1100, DetectAction::otherFamily),
+    signatureOf(1200, DetectAction::otherFamily),
     signatureOf(ownFamilyCode, DetectAction::ownFamily),
 };
 
 const FamilyTables &signatureTables()
 {
-    static const FamilyTables tables{0,       nullptr, 0, 0, 0, 0, 0, signatures, static_cast<int>(std::size(signatures)),
-                                     nullptr, nullptr, 0};
+    static const FamilyTables tables { 0, nullptr, 0, 0, 0, 0, 0, signatures,
+        static_cast<int>(std::size(signatures)), nullptr, nullptr, 0 };
     return tables;
 }
 
@@ -153,15 +161,16 @@ BlockResult sendBlock(int command, int block)
 {
     buildCommandFrame(command, block);
     const bool connected = command == cmdConnected;
-    const int bits = connected && state().selectedInterface == typeNoahlink ? connectedNoahlinkBits : frameBits;
+    const int bits = connected && state().selectedInterface == typeNoahlink ? connectedNoahlinkBits
+                                                                            : frameBits;
     uint8_t *elements = state().frame.elements();
     const int16_t exchanged = exchangeElements(command, bits, elements, elements);
     if (exchanged != vxOK)
-        return {exchanged, true};
+        return { exchanged, true };
     const int16_t checked = connected ? familySignature() : checkReplyFrame();
     if (connected || checked != vxOK)
-        return {checked, true};
-    return {postStep(command, block), false};
+        return { checked, true };
+    return { postStep(command, block), false };
 }
 
 } // namespace
@@ -193,13 +202,15 @@ void buildCommandFrame(int command, int argument)
 
 int16_t checkReplyFrame()
 {
-    const bool accepted = replyAccepted(state().frame.header(), acceptedCodes, static_cast<int>(std::size(acceptedCodes)));
+    const bool accepted = replyAccepted(
+        state().frame.header(), acceptedCodes, static_cast<int>(std::size(acceptedCodes)));
     return accepted ? vxOK : vxNoInstrument;
 }
 
 int16_t checkReplySignature()
 {
-    const bool own = (state().frame.header() & withoutElement15) == drivercommon::familySignature(ownCode);
+    const bool own
+        = (state().frame.header() & withoutElement15) == drivercommon::familySignature(ownCode);
     return own ? vxOK : vxNoInstrument;
 }
 

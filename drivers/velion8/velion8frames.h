@@ -6,7 +6,8 @@
 // The 80-element command frame of the Velion8 instruments: command in elements 0
 // to 3, the argument's low four bits in 4 to 7 and its fifth bit in 15, the
 // 7-bit family code 93 in 8 to 14, four payload words from element 16.
-namespace velion8 {
+namespace velion8
+{
 
 constexpr uint8_t ownCode = 93;
 constexpr int16_t ownFamilyCode = 1300;

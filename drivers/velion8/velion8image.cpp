@@ -9,9 +9,11 @@
 
 using namespace drivercommon;
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 constexpr int programWords = 12;
 constexpr int matrixWord = 0;
@@ -25,48 +27,48 @@ constexpr int stateWord = 72;
 using ProgramField = ProgramBits<Velion8_Params, programCount>;
 
 constexpr ProgramField programFields[] = {
-    {0, 0, 4, &Velion8_Params::input_mux},
-    {0, 4, 3, &Velion8_Params::preamp_gain0},
-    {0, 7, 3, &Velion8_Params::preamp_gain1},
-    {1, 0, 5, &Velion8_Params::BEQ1_gain},
-    {1, 5, 5, &Velion8_Params::BEQ2_gain},
-    {1, 10, 5, &Velion8_Params::BEQ3_gain},
-    {2, 0, 5, &Velion8_Params::BEQ4_gain},
-    {2, 5, 5, &Velion8_Params::BEQ5_gain},
-    {2, 10, 5, &Velion8_Params::BEQ6_gain},
-    {3, 0, 5, &Velion8_Params::BEQ7_gain},
-    {3, 5, 5, &Velion8_Params::BEQ8_gain},
-    {3, 10, 5, &Velion8_Params::BEQ9_gain},
-    {4, 0, 5, &Velion8_Params::BEQ10_gain},
-    {4, 5, 5, &Velion8_Params::BEQ11_gain},
-    {4, 10, 5, &Velion8_Params::BEQ12_gain},
-    {5, 0, 4, &Velion8_Params::C1_Ratio},
-    {5, 4, 4, &Velion8_Params::C2_Ratio},
-    {5, 8, 4, &Velion8_Params::C3_Ratio},
-    {5, 12, 4, &Velion8_Params::C4_Ratio},
-    {6, 0, 4, &Velion8_Params::C5_Ratio},
-    {6, 4, 4, &Velion8_Params::C6_Ratio},
-    {6, 8, 4, &Velion8_Params::C7_Ratio},
-    {6, 12, 4, &Velion8_Params::C8_Ratio},
-    {7, 0, 3, &Velion8_Params::C1_TK},
-    {7, 3, 3, &Velion8_Params::C2_TK},
-    {7, 6, 3, &Velion8_Params::C3_TK},
-    {7, 9, 3, &Velion8_Params::C4_TK},
-    {7, 12, 3, &Velion8_Params::Noise_Reduction},
-    {7, 15, 1, &Velion8_Params::FBC_Enable},
-    {8, 0, 3, &Velion8_Params::C5_TK},
-    {8, 3, 3, &Velion8_Params::C6_TK},
-    {8, 6, 3, &Velion8_Params::C7_TK},
-    {8, 9, 3, &Velion8_Params::C8_TK},
-    {9, 0, 4, &Velion8_Params::C1_MPO},
-    {9, 4, 4, &Velion8_Params::C2_MPO},
-    {9, 8, 4, &Velion8_Params::C3_MPO},
-    {9, 12, 4, &Velion8_Params::C4_MPO},
-    {10, 0, 4, &Velion8_Params::C5_MPO},
-    {10, 4, 4, &Velion8_Params::C6_MPO},
-    {10, 8, 4, &Velion8_Params::C7_MPO},
-    {10, 12, 4, &Velion8_Params::C8_MPO},
-    {11, 0, 5, &Velion8_Params::TimeConstants},
+    { 0, 0, 4, &Velion8_Params::input_mux },
+    { 0, 4, 3, &Velion8_Params::preamp_gain0 },
+    { 0, 7, 3, &Velion8_Params::preamp_gain1 },
+    { 1, 0, 5, &Velion8_Params::BEQ1_gain },
+    { 1, 5, 5, &Velion8_Params::BEQ2_gain },
+    { 1, 10, 5, &Velion8_Params::BEQ3_gain },
+    { 2, 0, 5, &Velion8_Params::BEQ4_gain },
+    { 2, 5, 5, &Velion8_Params::BEQ5_gain },
+    { 2, 10, 5, &Velion8_Params::BEQ6_gain },
+    { 3, 0, 5, &Velion8_Params::BEQ7_gain },
+    { 3, 5, 5, &Velion8_Params::BEQ8_gain },
+    { 3, 10, 5, &Velion8_Params::BEQ9_gain },
+    { 4, 0, 5, &Velion8_Params::BEQ10_gain },
+    { 4, 5, 5, &Velion8_Params::BEQ11_gain },
+    { 4, 10, 5, &Velion8_Params::BEQ12_gain },
+    { 5, 0, 4, &Velion8_Params::C1_Ratio },
+    { 5, 4, 4, &Velion8_Params::C2_Ratio },
+    { 5, 8, 4, &Velion8_Params::C3_Ratio },
+    { 5, 12, 4, &Velion8_Params::C4_Ratio },
+    { 6, 0, 4, &Velion8_Params::C5_Ratio },
+    { 6, 4, 4, &Velion8_Params::C6_Ratio },
+    { 6, 8, 4, &Velion8_Params::C7_Ratio },
+    { 6, 12, 4, &Velion8_Params::C8_Ratio },
+    { 7, 0, 3, &Velion8_Params::C1_TK },
+    { 7, 3, 3, &Velion8_Params::C2_TK },
+    { 7, 6, 3, &Velion8_Params::C3_TK },
+    { 7, 9, 3, &Velion8_Params::C4_TK },
+    { 7, 12, 3, &Velion8_Params::Noise_Reduction },
+    { 7, 15, 1, &Velion8_Params::FBC_Enable },
+    { 8, 0, 3, &Velion8_Params::C5_TK },
+    { 8, 3, 3, &Velion8_Params::C6_TK },
+    { 8, 6, 3, &Velion8_Params::C7_TK },
+    { 8, 9, 3, &Velion8_Params::C8_TK },
+    { 9, 0, 4, &Velion8_Params::C1_MPO },
+    { 9, 4, 4, &Velion8_Params::C2_MPO },
+    { 9, 8, 4, &Velion8_Params::C3_MPO },
+    { 9, 12, 4, &Velion8_Params::C4_MPO },
+    { 10, 0, 4, &Velion8_Params::C5_MPO },
+    { 10, 4, 4, &Velion8_Params::C6_MPO },
+    { 10, 8, 4, &Velion8_Params::C7_MPO },
+    { 10, 12, 4, &Velion8_Params::C8_MPO },
+    { 11, 0, 5, &Velion8_Params::TimeConstants },
 };
 
 // Bits pos to pos + width - 1 of word hold bits valueBit and up of a
@@ -83,12 +85,12 @@ struct ConfigBits {
 
 constexpr ConfigBits whole(int word, int pos, int width, int16_t Velion8_Config::*field)
 {
-    return {word, pos, width, field, 0, width};
+    return { word, pos, width, field, 0, width };
 }
 
 constexpr ConfigBits bitOf(int word, int16_t Velion8_Config::*field, int valueBit, int fieldWidth)
 {
-    return {word, 15, 1, field, valueBit, fieldWidth};
+    return { word, 15, 1, field, valueBit, fieldWidth };
 }
 
 constexpr ConfigBits configBits[] = {
@@ -142,8 +144,10 @@ void decodeConfigBits(Velion8_Config &config, int w, uint16_t word)
         if (b.word != w)
             continue;
         int16_t &field = config.*b.field;
-        const uint32_t kept = static_cast<uint32_t>(field) & fieldMask(b.fieldWidth) & ~(fieldMask(b.width) << b.valueBit);
-        field = static_cast<int16_t>(kept | static_cast<uint32_t>(fieldBits(word, b.pos, b.width)) << b.valueBit);
+        const uint32_t kept = static_cast<uint32_t>(field) & fieldMask(b.fieldWidth)
+            & ~(fieldMask(b.width) << b.valueBit);
+        field = static_cast<int16_t>(
+            kept | static_cast<uint32_t>(fieldBits(word, b.pos, b.width)) << b.valueBit);
     }
 }
 
@@ -237,7 +241,8 @@ void copyBlocksToShadow(const int *blocks, int count)
 {
     EarState &ear = state().currentEar();
     for (int k = 0; k < count; ++k)
-        std::copy_n(ear.image.begin() + blockWords * blocks[k], blockWords, ear.shadow.begin() + blockWords * blocks[k]);
+        std::copy_n(ear.image.begin() + blockWords * blocks[k], blockWords,
+            ear.shadow.begin() + blockWords * blocks[k]);
 }
 
 int changedBlocks(int *list)

@@ -7,7 +7,8 @@
 // in words 12p to 12p + 11 (blocks 3p to 3p + 2) with configuration bits woven
 // in, the manufacturing words 60 to 70, the checksum in word 71 and the
 // instrument's state in block 18.
-namespace velion8 {
+namespace velion8
+{
 
 // Words 0 to 70 from the records, then word 71 and reserved2 the checksum. A
 // value too wide for its field is cut to the field; matrix_gain is taken as 0

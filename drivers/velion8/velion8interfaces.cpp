@@ -1,15 +1,16 @@
 #include "drivers/velion8/velion8interfaces.h"
 
-
 #include "chipcore/shared/bitfields.h"
 #include "drivers/common/transport.h"
 #include "drivers/velion8/velion8state.h"
 
 using namespace drivercommon;
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 constexpr int maxBytes = bitfields::byteCount(datalogBits);
 
@@ -27,7 +28,7 @@ int16_t packedExchange(int command, int bitCount, const uint8_t *request, uint8_
     uint8_t out[maxBytes] = {};
     uint8_t in[maxBytes] = {};
     (lsbFirst ? bitfields::packLsb : bitfields::packMsb)(request, out, bitCount);
-    const FrameExchange frame{command, bitCount, out, nullptr, in, request};
+    const FrameExchange frame { command, bitCount, out, nullptr, in, request };
     const int16_t result = s.interfaces.exchange(selectedType(), s.currentChannel, frame);
     if (result == vxOK)
         (lsbFirst ? bitfields::unpackLsb : bitfields::unpackMsb)(reply, in, bitCount);

@@ -6,7 +6,8 @@
 // The programming interfaces of the Velion8 library: HI-PRO, the PCMCIA card,
 // NOAHlink, Proxel and the extension programmer, by the selected interface type;
 // simulation talks to nothing.
-namespace velion8 {
+namespace velion8
+{
 
 int16_t interfaceOpen();
 int16_t interfaceClose();

@@ -8,9 +8,11 @@
 
 using namespace drivercommon;
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 constexpr uint32_t slotMask = (1u << datalogSlotBits) - 1;
 constexpr int datalogHeaderBits = 16;

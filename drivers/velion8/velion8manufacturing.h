@@ -6,7 +6,8 @@
 // The two areas of a Velion8 instrument that reach the caller in records of
 // their own: the manufacturing area, four detect frames checked by a 16-bit sum,
 // and the data log, five frames of 101 slots of 24 bits checked by a 24-bit sum.
-namespace velion8 {
+namespace velion8
+{
 
 // The reply to detect frame frame (0 to 3) in the command frame into the
 // selected ear's detect record and voice-prompt language.

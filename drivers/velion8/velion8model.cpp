@@ -9,9 +9,11 @@
 #include "drivers/velion8/velion8programfields.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 typedef std::array<float, responsePoints> Curve;
 
@@ -33,14 +35,15 @@ constexpr float defaultMicDb = -53.0f;
 constexpr float floorWeight = 0.000001f;
 
 // By Dir_Spacing, in metres.
-constexpr float spacingM[] = {0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f};
+constexpr float spacingM[] = { 0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f };
 // By preamp_gain0.
-constexpr float preampDb[] = {0, 12, 15, 18, 21, 24, 27, 30};
+constexpr float preampDb[] = { 0, 12, 15, 18, 21, 24, 27, 30 };
 // By C1_MPO to C8_MPO: step 0 is 1 dB above step 1.
-constexpr float mpoDb[] = {1, 0, -2, -4, -6, -8, -10, -12, -14, -16, -18, -20, -22, -24, -26, -28};
+constexpr float mpoDb[]
+    = { 1, 0, -2, -4, -6, -8, -10, -12, -14, -16, -18, -20, -22, -24, -26, -28 };
 // Per VC_pos step of the analog volume control by VC_Analog_Range; a range
 // beyond the table takes the last step.
-constexpr float analogVcStepDb[] = {1.5625f, 1.25f, 0.9375f, 0.625f, 0.3125f};
+constexpr float analogVcStepDb[] = { 1.5625f, 1.25f, 0.9375f, 0.625f, 0.3125f };
 
 // The points a channel's level is taken over (at weight 1, count of them) and
 // the points its output limit governs, which differ at 23, 38, 45, 51 and 58.
@@ -52,12 +55,18 @@ struct ChannelSpan {
     int lastOutput;
 };
 constexpr ChannelSpan channelSpans[compressionChannels] = {
-    {0, 4, 5, 0, 4},     {5, 23, 19, 5, 22},  {24, 31, 8, 23, 31}, {32, 38, 7, 32, 37},
-    {38, 45, 8, 38, 44}, {46, 51, 6, 45, 50}, {52, 58, 7, 51, 57}, {59, 64, 6, 58, 64},
+    { 0, 4, 5, 0, 4 },
+    { 5, 23, 19, 5, 22 },
+    { 24, 31, 8, 23, 31 },
+    { 32, 38, 7, 32, 37 },
+    { 38, 45, 8, 38, 44 },
+    { 46, 51, 6, 45, 50 },
+    { 52, 58, 7, 51, 57 },
+    { 59, 64, 6, 58, 64 },
 };
 
 // The channel (0-based) whose gain reduction each band receives.
-constexpr int bandChannel[equaliserBands] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7};
+constexpr int bandChannel[equaliserBands] = { 0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7 };
 
 // The weight of a band (1-based) at points first to last.
 struct BandWeight {
@@ -94,8 +103,8 @@ constexpr BandWeight bandWeights[] = {
 
 // Built by the reset; empty, so every output is minus infinity, before it.
 struct WeightTables {
-    std::array<Curve, compressionChannels> channel{};
-    std::array<Curve, equaliserBands> band{};
+    std::array<Curve, compressionChannels> channel {};
+    std::array<Curve, equaliserBands> band {};
 };
 WeightTables weights;
 
@@ -105,18 +114,17 @@ struct ModelSettings {
     int16_t inputMode = 0;
     float extraDelay = 0;
     float preampDb = 0;
-    std::array<float, compressionChannels> kneeDb{};
-    std::array<float, compressionChannels> ratio{};
-    std::array<float, compressionChannels> limitDb{};
-    std::array<float, equaliserBands> bandDb{};
+    std::array<float, compressionChannels> kneeDb {};
+    std::array<float, compressionChannels> ratio {};
+    std::array<float, compressionChannels> limitDb {};
+    std::array<float, equaliserBands> bandDb {};
     float matrixDb = 0;
     float volumeDb = 0;
 };
 
 // A step read from the instrument or stored by Set_params can be negative or
 // beyond a table; it takes the nearest row.
-template <typename T, std::size_t N>
-T fromTable(const T (&table)[N], int16_t step)
+template <typename T, std::size_t N> T fromTable(const T (&table)[N], int16_t step)
 {
     return table[fitnumbers::tableIndex(step, static_cast<int>(N))];
 }
@@ -179,7 +187,7 @@ bool directional(const EarState &ear, int16_t inputMode)
 // The microphone and preamplifier drive of every point, and each channel's
 // weighted mean of it.
 void inputStage(const EarState &ear, const ModelSettings &s, int16_t inputLevel, Curve &drive,
-                std::array<float, compressionChannels> &sums)
+    std::array<float, compressionChannels> &sums)
 {
     const float step = static_cast<float>(std::pow(2.0, 1.0 / 12.0));
     const float preamp = std::pow(10.0f, s.preampDb / 20.0f);
@@ -198,15 +206,17 @@ void inputStage(const EarState &ear, const ModelSettings &s, int16_t inputLevel,
 }
 
 // Each band's gain in dB with its channel's gain reduction.
-std::array<float, equaliserBands> bandGains(const ModelSettings &s, const std::array<float, compressionChannels> &sums)
+std::array<float, equaliserBands> bandGains(
+    const ModelSettings &s, const std::array<float, compressionChannels> &sums)
 {
-    std::array<float, compressionChannels> reduction{};
+    std::array<float, compressionChannels> reduction {};
     for (int c = 0; c < compressionChannels; ++c) {
-        const float excess = 20.0f * std::log10(sums[c] / channelReference) + kneeBaseDb - s.kneeDb[c];
+        const float excess
+            = 20.0f * std::log10(sums[c] / channelReference) + kneeBaseDb - s.kneeDb[c];
         if (excess > 0.0f)
             reduction[c] = -excess * (1.0f - 1.0f / s.ratio[c]);
     }
-    std::array<float, equaliserBands> gains{};
+    std::array<float, equaliserBands> gains {};
     for (int k = 0; k < equaliserBands; ++k)
         gains[k] = s.bandDb[k] + reduction[bandChannel[k]];
     return gains;
@@ -215,10 +225,10 @@ std::array<float, equaliserBands> bandGains(const ModelSettings &s, const std::a
 // The equalised drive in dB of every point.
 Curve equalised(const Curve &drive, const std::array<float, equaliserBands> &gains)
 {
-    std::array<float, equaliserBands> factors{};
+    std::array<float, equaliserBands> factors {};
     for (int k = 0; k < equaliserBands; ++k)
         factors[k] = std::pow(10.0f, gains[k] / 20.0f);
-    Curve d{};
+    Curve d {};
     for (int j = 0; j < responsePoints; ++j) {
         float z = 0.0f;
         for (int k = 0; k < equaliserBands; ++k)
@@ -238,14 +248,17 @@ void outputStage(const EarState &ear, const ModelSettings &s, const Curve &d, fl
             float o = std::pow(10.0f, (s.matrixDb + outputReferenceDb + s.volumeDb + d[j]) / 20.0f);
             if (limit < o)
                 o = limit;
-            out[j] = 20.0f * std::log10(o / receiverReference) + ear.rec.element[j] - receiverOffsetDb;
+            out[j]
+                = 20.0f * std::log10(o / receiverReference) + ear.rec.element[j] - receiverOffsetDb;
         }
     }
 }
 
 void setDefaultParams(Velion8_Params &p)
 {
-    auto fill = [&p](ProgramField field, int16_t value) { std::fill(std::begin(p.*field), std::end(p.*field), value); };
+    auto fill = [&p](ProgramField field, int16_t value) {
+        std::fill(std::begin(p.*field), std::end(p.*field), value);
+    };
     fill(&Velion8_Params::input_mux, 0);
     fill(&Velion8_Params::preamp_gain0, 4);
     fill(&Velion8_Params::preamp_gain1, 4);
@@ -269,10 +282,11 @@ void buildWeightTables()
     for (Curve &table : weights.band)
         table.fill(floorWeight);
     for (int c = 0; c < compressionChannels; ++c)
-        std::fill(weights.channel[c].begin() + channelSpans[c].first, weights.channel[c].begin() + channelSpans[c].last + 1,
-                  1.0f);
+        std::fill(weights.channel[c].begin() + channelSpans[c].first,
+            weights.channel[c].begin() + channelSpans[c].last + 1, 1.0f);
     for (const BandWeight &w : bandWeights)
-        std::fill(weights.band[w.band - 1].begin() + w.first, weights.band[w.band - 1].begin() + w.last + 1, w.weight);
+        std::fill(weights.band[w.band - 1].begin() + w.first,
+            weights.band[w.band - 1].begin() + w.last + 1, w.weight);
 }
 
 } // namespace
@@ -281,7 +295,7 @@ void resetDriverState()
 {
     for (EarState &ear : state().ears) {
         setDefaultParams(ear.params);
-        ear.config = Velion8_Config{};
+        ear.config = Velion8_Config {};
         ear.saturation = defaultSaturation;
     }
     buildWeightTables();
@@ -295,8 +309,8 @@ void responseModel(int16_t inputLevel)
 {
     const EarState &ear = state().currentEar();
     const ModelSettings settings = loadModelSettings(ear);
-    Curve drive{};
-    std::array<float, compressionChannels> sums{};
+    Curve drive {};
+    std::array<float, compressionChannels> sums {};
     inputStage(ear, settings, inputLevel, drive, sums);
     outputStage(ear, settings, equalised(drive, bandGains(settings, sums)), state().output.element);
 }

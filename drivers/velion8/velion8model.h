@@ -7,7 +7,8 @@
 // channels with their own knee, ratio and output limit, then twelve equaliser
 // bands that share the channels' gain reductions, on the 65-point grid from
 // 198.425 Hz in twelfths of an octave.
-namespace velion8 {
+namespace velion8
+{
 
 // Both ears' parameters, configuration, receiver saturation and transducer
 // responses as the library starts them, and the model's weight tables. Images,

@@ -3,7 +3,8 @@
 #include "drivers/common/resulttexts.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace velion8 {
+namespace velion8
+{
 
 const char *commandName(int16_t code)
 {

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace velion8 {
+namespace velion8
+{
 
 // The name of a command code, "unknown" for codes without one.
 const char *commandName(int16_t code);

@@ -14,9 +14,11 @@
 
 using namespace drivercommon;
 
-namespace velion8 {
+namespace velion8
+{
 
-namespace {
+namespace
+{
 
 using ProgramValues = int16_t (Velion8_Params::*)[programCount];
 
@@ -52,7 +54,7 @@ constexpr ParamMaximum paramMaxima[] = {
 };
 // clang-format on
 static_assert(std::size(paramMaxima) * sizeof(int16_t) * programCount == sizeof(Velion8_Params),
-              "every parameter has its maximum");
+    "every parameter has its maximum");
 
 struct ConfigMaximum {
     int16_t Velion8_Config::*field;
@@ -62,39 +64,38 @@ struct ConfigMaximum {
 // The fields with a maximum, in record order; the versions, the platform
 // identifier, reserved2 and test have none.
 constexpr ConfigMaximum configMaxima[] = {
-    {&Velion8_Config::AutoSave_Enable, 1},
-    {&Velion8_Config::ATC, 1},
-    {&Velion8_Config::EnableHPmode, 1},
-    {&Velion8_Config::Noise_Level, 7},
-    {&Velion8_Config::POL, 3},
-    {&Velion8_Config::POD, 3},
-    {&Velion8_Config::AD_Sens, 3},
-    {&Velion8_Config::Cal_Input, 1},
-    {&Velion8_Config::Dir_Spacing, 7},
-    {&Velion8_Config::Mic_Cal, 31},
-    {&Velion8_Config::number_of_programs, 4},
-    {&Velion8_Config::PGM_Startup, 4},
-    {&Velion8_Config::Switch_Mode, 2},
-    {&Velion8_Config::Program_Prompt_Mode, 2},
-    {&Velion8_Config::Warning_Prompt_Mode, 2},
-    {&Velion8_Config::Tone_Frequency, 3},
-    {&Velion8_Config::Tone_Level, 6},
-    {&Velion8_Config::VC_Enable, 1},
-    {&Velion8_Config::VC_Analog_Range, 4},
-    {&Velion8_Config::VC_Digital_Numsteps, 5},
-    {&Velion8_Config::VC_Digital_Startup, 100},
-    {&Velion8_Config::VC_Digital_Stepsize, 5},
-    {&Velion8_Config::VC_Mode, 3},
-    {&Velion8_Config::VC_pos, 31},
-    {&Velion8_Config::VC_Prompt_Mode, 4},
-    {&Velion8_Config::MANF_ID, 255},
-    {&Velion8_Config::reserved1, 65535},
+    { &Velion8_Config::AutoSave_Enable, 1 },
+    { &Velion8_Config::ATC, 1 },
+    { &Velion8_Config::EnableHPmode, 1 },
+    { &Velion8_Config::Noise_Level, 7 },
+    { &Velion8_Config::POL, 3 },
+    { &Velion8_Config::POD, 3 },
+    { &Velion8_Config::AD_Sens, 3 },
+    { &Velion8_Config::Cal_Input, 1 },
+    { &Velion8_Config::Dir_Spacing, 7 },
+    { &Velion8_Config::Mic_Cal, 31 },
+    { &Velion8_Config::number_of_programs, 4 },
+    { &Velion8_Config::PGM_Startup, 4 },
+    { &Velion8_Config::Switch_Mode, 2 },
+    { &Velion8_Config::Program_Prompt_Mode, 2 },
+    { &Velion8_Config::Warning_Prompt_Mode, 2 },
+    { &Velion8_Config::Tone_Frequency, 3 },
+    { &Velion8_Config::Tone_Level, 6 },
+    { &Velion8_Config::VC_Enable, 1 },
+    { &Velion8_Config::VC_Analog_Range, 4 },
+    { &Velion8_Config::VC_Digital_Numsteps, 5 },
+    { &Velion8_Config::VC_Digital_Startup, 100 },
+    { &Velion8_Config::VC_Digital_Stepsize, 5 },
+    { &Velion8_Config::VC_Mode, 3 },
+    { &Velion8_Config::VC_pos, 31 },
+    { &Velion8_Config::VC_Prompt_Mode, 4 },
+    { &Velion8_Config::MANF_ID, 255 },
+    { &Velion8_Config::reserved1, 65535 },
 };
 constexpr uint16_t manfReserveMaximum = 65535;
 
 // Whether value lies above maximum; with clamp it is lowered to it.
-template <typename Value>
-bool aboveMaximum(Value &value, uint16_t maximum, bool clamp)
+template <typename Value> bool aboveMaximum(Value &value, uint16_t maximum, bool clamp)
 {
     if (static_cast<int32_t>(value) <= static_cast<int32_t>(maximum))
         return false;
@@ -113,9 +114,18 @@ struct OtherFamily {
 };
 
 constexpr OtherFamily otherFamilies[] = {
-    {1, 4, frameBits},  {5, 4, frameBits},  {6, 4, frameBits},  {7, 4, frameBits},
-    {8, 4, frameBits},  {9, 4, frameBits},  {10, 4, frameBits}, {16, 4, frameBits},
-    {18, 4, frameBits}, {19, 4, frameBits}, {20, 5, longDetectBits}, {21, 4, longDetectBits},
+    { 1, 4, frameBits },
+    { 5, 4, frameBits },
+    { 6, 4, frameBits },
+    { 7, 4, frameBits },
+    { 8, 4, frameBits },
+    { 9, 4, frameBits },
+    { 10, 4, frameBits },
+    { 16, 4, frameBits },
+    { 18, 4, frameBits },
+    { 19, 4, frameBits },
+    { 20, 5, longDetectBits },
+    { 21, 4, longDetectBits },
 };
 
 static_assert(
@@ -131,7 +141,7 @@ static_assert(
 const OtherFamily *otherFamily(int16_t platform)
 {
     const auto *found = std::find_if(std::begin(otherFamilies), std::end(otherFamilies),
-                                     [platform](const OtherFamily &f) { return f.platform == platform; });
+        [platform](const OtherFamily &f) { return f.platform == platform; });
     return found == std::end(otherFamilies) ? nullptr : found;
 }
 
@@ -155,9 +165,11 @@ void decodeOtherFrame(const OtherFamily &family, int frame, const uint8_t *eleme
     uint16_t words[ownIdentityWords] = {};
     const int wordCount = (family.frameBits - headerElements) / wordElements;
     for (int w = 0; w < wordCount; ++w)
-        words[w] = static_cast<uint16_t>(bitfields::getBits(elements + headerElements + wordElements * w, wordElements));
+        words[w] = static_cast<uint16_t>(
+            bitfields::getBits(elements + headerElements + wordElements * w, wordElements));
     IdentityFields fields;
-    const uint32_t carried = decodeDetectReply(identityLayoutOf(family.platform), frame, words, fields);
+    const uint32_t carried
+        = decodeDetectReply(identityLayoutOf(family.platform), frame, words, fields);
     storeIdentity(state().currentEar().detect, fields, carried);
 }
 
@@ -205,7 +217,7 @@ void clearDetectRecord()
     Generic_Detect_data &d = state().currentEar().detect;
     const int16_t layoutVersion = d.LayoutVersion;
     const int16_t modelId = d.ModelID;
-    d = Generic_Detect_data{};
+    d = Generic_Detect_data {};
     d.LayoutVersion = layoutVersion;
     d.ModelID = modelId;
 }
@@ -226,7 +238,8 @@ int16_t detectOtherFamily(int16_t platform)
     uint8_t elements[longDetectBits];
     for (int frame = 0; frame < identityReplyCount(identityLayoutOf(platform)); ++frame) {
         buildDetectFrame(*family, frame, elements);
-        const int16_t exchanged = exchangeElements(cmdDETECT, family->frameBits, elements, elements);
+        const int16_t exchanged
+            = exchangeElements(cmdDETECT, family->frameBits, elements, elements);
         // A frame that did not come back would leave its fields at 0 under a
         // result of success; the first failure ends the reading instead.
         if (exchanged != vxOK)

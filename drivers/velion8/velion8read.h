@@ -5,7 +5,8 @@
 
 #include "drivers/velion8/velion8records.h"
 
-namespace velion8 {
+namespace velion8
+{
 
 // Reads the selected ear's whole image; with a matching checksum the image
 // becomes the shadow, the ear takes the platform identifier read and every value

@@ -167,9 +167,11 @@ struct Velion8_Response_Int {
 
 static_assert(sizeof(Velion8_Params) == 430, "Velion8_Params is 430 bytes");
 static_assert(sizeof(Velion8_Config) == 104, "Velion8_Config is 104 bytes");
-static_assert(offsetof(Velion8_Config, MANF_reserve_1) == 64, "MANF_reserve_1 follows the 32 short fields");
+static_assert(
+    offsetof(Velion8_Config, MANF_reserve_1) == 64, "MANF_reserve_1 follows the 32 short fields");
 static_assert(sizeof(Generic_Detect_data) == 60, "Generic_Detect_data is 60 bytes");
-static_assert(offsetof(Generic_Detect_data, MANF_reserve_1) == 20, "MANF_reserve_1 follows the 10 short fields");
+static_assert(offsetof(Generic_Detect_data, MANF_reserve_1) == 20,
+    "MANF_reserve_1 follows the 10 short fields");
 static_assert(sizeof(Velion8_DataLog) == 2016, "Velion8_DataLog is 504 slots");
 static_assert(sizeof(Velion8_Target) == 92, "Velion8_Target is 92 bytes");
 static_assert(sizeof(Velion8_Target2) == 144, "Velion8_Target2 is 144 bytes");

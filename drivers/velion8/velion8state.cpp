@@ -1,6 +1,7 @@
 #include "drivers/velion8/velion8state.h"
 
-namespace velion8 {
+namespace velion8
+{
 
 drivercommon::TransportProfile LibraryState::velion8Profile()
 {
@@ -12,7 +13,7 @@ drivercommon::TransportProfile LibraryState::velion8Profile()
 
 int32_t &datalogSlot(Velion8_DataLog &log, int k)
 {
-    int32_t *const header[] = {&log.DateCode, &log.Clock, &log.EventNum, &log.EventPtr};
+    int32_t *const header[] = { &log.DateCode, &log.Clock, &log.EventNum, &log.EventPtr };
     constexpr int headerSlots = 4;
     return k < headerSlots ? *header[k] : log.Events[k - headerSlots].EventStatus;
 }

@@ -12,7 +12,8 @@
 #include "drivers/velion8/velion8exports.h"
 #include "drivers/velion8/velion8records.h"
 
-namespace velion8 {
+namespace velion8
+{
 
 // Result codes beyond those every product library shares (19 and 20 among them).
 constexpr int16_t vxNLNo_Programmer = 14;
@@ -79,40 +80,43 @@ struct EarState {
     drivercommon::EarStatus status = drivercommon::earClosed;
     int16_t platformId = ownPlatformId;
     int16_t activeProgram = 0;
-    Velion8_Params params{};
-    Velion8_Config config{};
-    Generic_Detect_data detect{};
-    std::array<uint16_t, imageWords> image{};
+    Velion8_Params params {};
+    Velion8_Config config {};
+    Generic_Detect_data detect {};
+    std::array<uint16_t, imageWords> image {};
     // Blocks 0 to 17 as last loaded, or as read with a matching checksum.
-    std::array<uint16_t, writtenWords> shadow{};
-    Velion8_Target target{};
-    Velion8_Target2 target2{};
-    Velion8_DataLog dataLog{};
+    std::array<uint16_t, writtenWords> shadow {};
+    Velion8_Target target {};
+    Velion8_Target2 target2 {};
+    Velion8_DataLog dataLog {};
     // VpLanguage_type, 0 until a read or a detect tells it.
     int16_t language = 0;
     // Receiver saturation in µV rms.
     float saturation = 0;
-    Velion8_Response mic{};
-    Velion8_Response rec{};
+    Velion8_Response mic {};
+    Velion8_Response rec {};
 };
 
 // The data log as the last read brought it, for both ears: the record's slots
 // and the checksum slot as received, and the received checksum.
 struct DatalogSlots {
-    std::array<uint32_t, datalogRawSlots> raw{};
+    std::array<uint32_t, datalogRawSlots> raw {};
     uint32_t receivedChecksum = 0;
 };
 
 // The one state of the loaded library, shared by every caller in the process.
 // The transports hold the extension programmer's path and module too.
 struct LibraryState : drivercommon::LibraryStateOf<EarState> {
-    LibraryState() : LibraryStateOf(velion8Profile()) {}
+    LibraryState()
+        : LibraryStateOf(velion8Profile())
+    {
+    }
 
     // The command frame; after an exchange it holds the reply.
-    drivercommon::ElementFrame frame{frameBits};
-    std::array<uint8_t, datalogBits> datalogFrame{};
+    drivercommon::ElementFrame frame { frameBits };
+    std::array<uint8_t, datalogBits> datalogFrame {};
     DatalogSlots datalog;
-    Velion8_Response output{};
+    Velion8_Response output {};
 
 private:
     static drivercommon::TransportProfile velion8Profile();
@@ -121,8 +125,7 @@ private:
 LibraryState &state();
 
 // MANF_reserve_(k + 1) of a configuration or detect record.
-template <typename Record>
-int32_t &manfReserve(Record &record, int k)
+template <typename Record> int32_t &manfReserve(Record &record, int k)
 {
     return drivercommon::manfReserveOf(record, k);
 }

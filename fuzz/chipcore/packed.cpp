@@ -4,11 +4,12 @@
 #include "fuzz/common/simulatorentry.h"
 #include "platform/packedsim/packedinstrument.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 void installInstrument()
 {
-    static platform::PackedInstrument instrument{0, platform::PackedInstrument::halcyra};
+    static platform::PackedInstrument instrument { 0, platform::PackedInstrument::halcyra };
     instrument.install();
     for (int w = 0; w < 4 * 12; ++w)
         instrument.setField(16 * w, 16, ((w + 1) * 2654435761u) >> 16);

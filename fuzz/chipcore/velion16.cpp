@@ -5,13 +5,14 @@
 #include "fuzz/common/simulatorentry.h"
 #include "platform/velion16sim/velion16instrument.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 void installInstrument()
 {
-    static platform::Velion16Instrument instrument{0};
-    const uint32_t identity[8] = {24, 0x00020103, 0x12341005, 0x00020001, 0x00040003,
-                                  0x00060005, 0x00080007, 0x000A0009};
+    static platform::Velion16Instrument instrument { 0 };
+    const uint32_t identity[8] = { 24, 0x00020103, 0x12341005, 0x00020001, 0x00040003, 0x00060005,
+        0x00080007, 0x000A0009 };
     instrument.install();
     instrument.setIdentity(identity);
 }

@@ -14,32 +14,46 @@
 #include "files/programkeyindex.h"
 #include "fuzz/common/replystream.h"
 
-namespace {
+namespace
+{
 
 const char *const seeds[] = {
 #if CLOUD_READER == 1
-    "<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult><ProgramResult><ProgramDetail ear=\"left\" >"
+    "<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult><ProgramResult><ProgramDetail "
+    "ear=\"left\" >"
     "<Serial>12AB345678</Serial><ProgramData>TW000001</ProgramData></ProgramDetail></ProgramResult>"
     "</HearingProgramResult>",
     "ErrorOnGet",
 #elif CLOUD_READER == 2
-    "junk<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><adjustments count=\"1\"><adjustment id=\"0\">"
-    "<path>adjustment0</path></adjustment><adjustment id=\"1\"><path>adjustment1</path></adjustment></adjustments>",
+    "junk<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><adjustments "
+    "count=\"1\"><adjustment id=\"0\">"
+    "<path>adjustment0</path></adjustment><adjustment "
+    "id=\"1\"><path>adjustment1</path></adjustment></adjustments>",
     "Error: No history found.",
 #elif CLOUD_READER == 3
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><TQMVersionFile><InitialProgramDate>"
-    "2014-03-05T14:07:09 +1:00</InitialProgramDate><TQMVersion>2.3.6375</TQMVersion><ConfigurationVersion>A17"
-    "</ConfigurationVersion><Devices><Left><SerialNumber>1</SerialNumber><TubeType>BTE Earhook</TubeType><TipType>"
-    "2mm vent</TipType></Left><Right><SerialNumber>2</SerialNumber><TubeType>ITE</TubeType><TipType>Tight"
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" "
+    "standalone=\"yes\"?><TQMVersionFile><InitialProgramDate>"
+    "2014-03-05T14:07:09 "
+    "+1:00</InitialProgramDate><TQMVersion>2.3.6375</TQMVersion><ConfigurationVersion>A17"
+    "</ConfigurationVersion><Devices><Left><SerialNumber>1</SerialNumber><TubeType>BTE "
+    "Earhook</TubeType><TipType>"
+    "2mm "
+    "vent</TipType></Left><Right><SerialNumber>2</SerialNumber><TubeType>ITE</"
+    "TubeType><TipType>Tight"
     "</TipType></Right></Devices></TQMVersionFile>",
     "<?xml version=\"1.0\"?><TQMVersionFile><CORFIG>Thin tube open tip</CORFIG></TQMVersionFile>\n",
 #elif CLOUD_READER == 4
-    "<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult><ProgramResult><ProgramDetail ear=\"left\" >"
-    "<Serial>1</Serial><ProgramData>TW1</ProgramData></ProgramDetail><ProgramDetail ear=\"right\" ><Serial>2"
-    "</Serial><ProgramData>TW2</ProgramData></ProgramDetail></ProgramResult></HearingProgramResult>",
+    "<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult><ProgramResult><ProgramDetail "
+    "ear=\"left\" >"
+    "<Serial>1</Serial><ProgramData>TW1</ProgramData></ProgramDetail><ProgramDetail ear=\"right\" "
+    "><Serial>2"
+    "</Serial><ProgramData>TW2</ProgramData></ProgramDetail></ProgramResult></"
+    "HearingProgramResult>",
 #else
-    "\"Cadmo Parameters\"\r\n\"FileFormatVersion = \",1\r\n\"VC_MAP = \",3\r\n\r\n\"Program_1\"\r\n\"BEQ1 = \",-2\r\n",
-    "\"VarnellEG Parameters\"\r\n\"Auto T-Coil = \",1\r\n\"Program listing = \",1\r\n\"Channel 1 Ratio = \",99999999999\r\n",
+    "\"Cadmo Parameters\"\r\n\"FileFormatVersion = \",1\r\n\"VC_MAP = "
+    "\",3\r\n\r\n\"Program_1\"\r\n\"BEQ1 = \",-2\r\n",
+    "\"VarnellEG Parameters\"\r\n\"Auto T-Coil = \",1\r\n\"Program listing = \",1\r\n\"Channel 1 "
+    "Ratio = \",99999999999\r\n",
 #endif
 };
 
@@ -48,7 +62,8 @@ void writeSeeds()
     int n = 0;
     for (const char *seed : seeds) {
         const std::string text = seed;
-        krtfuzz::writeSeed(std::to_string(n++).c_str(), std::vector<uint8_t>(text.begin(), text.end()));
+        krtfuzz::writeSeed(
+            std::to_string(n++).c_str(), std::vector<uint8_t>(text.begin(), text.end()));
     }
     krtfuzz::seedsWritten();
 }

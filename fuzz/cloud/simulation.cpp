@@ -11,7 +11,8 @@
 #include "fuzz/files/programfileslot.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 // The slot stays for the whole run: the simulation reads into the session's
 // instrument data, the slot only makes the program folder.
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     glb_data.ha1.programMaps = mapVars();
     glb_data.ha1.configMap.clear();
-    tidewell->readPgmForSimulation(QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)), 0);
+    tidewell->readPgmForSimulation(
+        QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)), 0);
     return 0;
 }

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 uint8_t ReplyStream::byte()
 {
@@ -42,7 +43,8 @@ void writeSeed(const char *name, const std::vector<uint8_t> &seed)
     const bool written = file && std::fwrite(seed.data(), 1, seed.size(), file) == seed.size();
     if (file)
         std::fclose(file);
-    std::fprintf(stderr, "%s: %zu bytes%s\n", path.c_str(), seed.size(), written ? "" : " NOT WRITTEN");
+    std::fprintf(
+        stderr, "%s: %zu bytes%s\n", path.c_str(), seed.size(), written ? "" : " NOT WRITTEN");
     if (!written)
         std::exit(1);
 }

@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 // The fuzzer's bytes as the replies of one session, taken from the front in
 // the order the session asks for them.
-class ReplyStream {
+class ReplyStream
+{
 public:
-    ReplyStream(const uint8_t *data, size_t size) : data_(data), size_(size) {}
+    ReplyStream(const uint8_t *data, size_t size)
+        : data_(data)
+        , size_(size)
+    {
+    }
 
     bool atEnd() const { return position_ >= size_; }
     // 0 once the bytes are spent.

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (krtfuzz::seedAsked())
-        krtfuzz::writeSessionSeed(krtfuzz::installInstrument, krtfuzz::runSession, krtfuzz::appendFrameReply);
+        krtfuzz::writeSessionSeed(
+            krtfuzz::installInstrument, krtfuzz::runSession, krtfuzz::appendFrameReply);
     return 0;
 }
 

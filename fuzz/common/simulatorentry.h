@@ -4,7 +4,8 @@
 // A target whose bytes reach the code under test as the instrument's replies
 // through the simulator (simulatorentry.cpp is its libFuzzer entry). The
 // target's own source defines the two functions.
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 // The simulated instrument whose replies make the target's seed.
 void installInstrument();

@@ -6,9 +6,11 @@
 #include "platform/hipro/hiprobox.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
-namespace {
+namespace
+{
 
 size_t frameBytes(const platform::SimFrame &frame)
 {
@@ -22,11 +24,12 @@ using ReplyRecorder = std::function<void(const platform::SimFrame &, const platf
 void recordReplies(ReplyRecorder recorder)
 {
     for (int channel = 0; channel < platform::InstrumentSimulator::channelCount; ++channel) {
-        platform::InstrumentSimulator::Responder instrument = platform::instrumentSimulator().responder(channel);
+        platform::InstrumentSimulator::Responder instrument
+            = platform::instrumentSimulator().responder(channel);
         if (!instrument)
             continue;
-        platform::instrumentSimulator().setResponder(
-            channel, [instrument, recorder](const platform::SimFrame &frame, platform::MemoryImage &image) {
+        platform::instrumentSimulator().setResponder(channel,
+            [instrument, recorder](const platform::SimFrame &frame, platform::MemoryImage &image) {
                 platform::SimReply reply = instrument(frame, image);
                 if (reply.answered)
                     recorder(frame, reply);
@@ -40,25 +43,27 @@ void recordReplies(ReplyRecorder recorder)
 void answerFromStream(ReplyStream &stream)
 {
     for (int channel = 0; channel < platform::InstrumentSimulator::channelCount; ++channel) {
-        platform::instrumentSimulator().setResponder(channel, [&stream](const platform::SimFrame &frame,
-                                                                        platform::MemoryImage &) {
-            if (stream.atEnd())
-                return platform::SimReply::none();
-            std::vector<uint8_t> bytes = stream.take(frameBytes(frame));
-            const int bits = static_cast<int>(bytes.size()) * 8;
-            return platform::SimReply::of(std::move(bytes), std::min(bits, frame.bitCount));
-        });
+        platform::instrumentSimulator().setResponder(
+            channel, [&stream](const platform::SimFrame &frame, platform::MemoryImage &) {
+                if (stream.atEnd())
+                    return platform::SimReply::none();
+                std::vector<uint8_t> bytes = stream.take(frameBytes(frame));
+                const int bits = static_cast<int>(bytes.size()) * 8;
+                return platform::SimReply::of(std::move(bytes), std::min(bits, frame.bitCount));
+            });
     }
 }
 
-std::vector<uint8_t> frameReplyBytes(const platform::SimFrame &frame, const platform::SimReply &reply)
+std::vector<uint8_t> frameReplyBytes(
+    const platform::SimFrame &frame, const platform::SimReply &reply)
 {
     std::vector<uint8_t> bytes = reply.bytes;
     bytes.resize(frameBytes(frame));
     return bytes;
 }
 
-void appendFrameReply(std::vector<uint8_t> &seed, const platform::SimFrame &frame, const platform::SimReply &reply)
+void appendFrameReply(
+    std::vector<uint8_t> &seed, const platform::SimFrame &frame, const platform::SimReply &reply)
 {
     const std::vector<uint8_t> bytes = frameReplyBytes(frame, reply);
     seed.insert(seed.end(), bytes.begin(), bytes.end());
@@ -69,9 +74,8 @@ void writeSessionSeed(void (*install)(), void (*session)(), const SeedAppender &
     std::vector<uint8_t> seed;
     resetStandIns();
     install();
-    recordReplies([&seed, &append](const platform::SimFrame &frame, const platform::SimReply &reply) {
-        append(seed, frame, reply);
-    });
+    recordReplies([&seed, &append](const platform::SimFrame &frame,
+                      const platform::SimReply &reply) { append(seed, frame, reply); });
     session();
     writeSeed("session", seed);
     seedsWritten();

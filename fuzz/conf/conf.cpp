@@ -20,11 +20,20 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 const char *const settings[] = {
-    "company-name", "app-title", "manufacturer-id", "db-type", "sealed-date-code", "leftear-position",
-    "theme", "splash/picture", "splash/title-fontsize", "splash/title-color",
+    "company-name",
+    "app-title",
+    "manufacturer-id",
+    "db-type",
+    "sealed-date-code",
+    "leftear-position",
+    "theme",
+    "splash/picture",
+    "splash/title-fontsize",
+    "splash/title-color",
 };
 
 fs::path folder;
@@ -32,7 +41,8 @@ fs::path folder;
 void writeSeeds()
 {
     std::ifstream shipped(KRT_SHIPPED_CONF, std::ios::binary);
-    krtfuzz::writeSeed("shipped", std::vector<uint8_t>(std::istreambuf_iterator<char>(shipped), {}));
+    krtfuzz::writeSeed(
+        "shipped", std::vector<uint8_t>(std::istreambuf_iterator<char>(shipped), {}));
     const std::string library = R"(<?xml version="1.0"?>
 <root>
   <company-name>  Acme   Hearing  </company-name>

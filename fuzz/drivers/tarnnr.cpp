@@ -3,17 +3,19 @@
 #include "fuzz/common/simulatorentry.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 void installInstrument()
 {
-    static platform::TarnNRInstrument instrument{0};
+    static platform::TarnNRInstrument instrument { 0 };
     instrument.install();
     for (int w = 0; w < 30; w += 6)
         instrument.memory[w] = 0x7000;
     instrument.memory[34] = 16;
     instrument.writeImageChecksum();
-    instrument.manufacturing = {0x0005, 0x0203, 0x0016, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+    instrument.manufacturing
+        = { 0x0005, 0x0203, 0x0016, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
     instrument.writeManufacturingChecksum();
 }
 
@@ -23,14 +25,14 @@ void runSession()
     Initialize();
     Set_RL_channel(0);
     Connected();
-    TarnNR_Detect_data detect{};
+    TarnNR_Detect_data detect {};
     Detect(&detect);
-    TarnNR_Config config{};
+    TarnNR_Config config {};
     Get_config(1, &config);
     Read(-1);
-    TarnNR_Params params{};
+    TarnNR_Params params {};
     Get_params(1, &params);
-    TarnNR_Response response{};
+    TarnNR_Response response {};
     Get_FR_array(60, &response);
     Set_params(1, &params);
     Load(-1);

@@ -3,11 +3,12 @@
 #include "fuzz/common/simulatorentry.h"
 #include "platform/velionsim/velion4instrument.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 void installInstrument()
 {
-    static platform::Velion4Instrument instrument{0};
+    static platform::Velion4Instrument instrument { 0 };
     instrument.install();
     for (int w = 0; w < 30; ++w)
         if (w % 6 >= 1 && w % 6 <= 3)
@@ -26,16 +27,16 @@ void runSession()
     InitializeDriver();
     Set_RL_channel(0);
     Connected();
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     Detect(&detect);
     Read(-1);
-    Velion4_Params params{};
+    Velion4_Params params {};
     Get_params(1, &params);
-    Velion4_Config config{};
+    Velion4_Config config {};
     Get_config(1, &config);
-    Velion4_MDA mda{};
+    Velion4_MDA mda {};
     Get_MDA(0, 1, &mda);
-    Velion4_Response response{};
+    Velion4_Response response {};
     Get_FR_array(60, &response);
     Load(-1);
     Lock(-1);

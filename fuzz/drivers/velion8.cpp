@@ -4,11 +4,12 @@
 #include "fuzz/common/simulatorentry.h"
 #include "platform/velion8sim/velion8instrument.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 void installInstrument()
 {
-    static platform::Velion8Instrument instrument{0};
+    static platform::Velion8Instrument instrument { 0 };
     instrument.install();
     instrument.writeImageChecksum();
     instrument.writeManufacturingChecksum();
@@ -21,16 +22,16 @@ void runSession()
     InitializeDriver();
     Set_RL_channel(0);
     Connected();
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     Detect(&detect);
     Read(-1);
-    Velion8_Params params{};
+    Velion8_Params params {};
     Get_params(1, &params);
-    Velion8_Config config{};
+    Velion8_Config config {};
     Get_config(1, &config);
-    Velion8_DataLog log{};
+    Velion8_DataLog log {};
     Get_DataLog(1, &log);
-    Velion8_Response response{};
+    Velion8_Response response {};
     Get_FR_array(60, &response);
     Load(-1);
     Lock();

@@ -22,7 +22,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 fs::path root;
 
@@ -35,7 +36,8 @@ void writeFile(const fs::path &path, const std::string &text)
 // A system root whose one USB serial port is the box, named as the library looks for it.
 void makeRoot()
 {
-    const fs::path folder = fs::temp_directory_path() / ("krt-fuzz-ferrow-" + std::to_string(getpid()));
+    const fs::path folder
+        = fs::temp_directory_path() / ("krt-fuzz-ferrow-" + std::to_string(getpid()));
     fs::remove_all(folder);
     root = folder / "root";
     fs::create_directories(root / "sys/class/tty/ttyUSB0/device");
@@ -59,15 +61,15 @@ void runSession()
     KV_Init();
     char mode = 0, second = 0;
     KV_Query(&mode, &second);
-    KvStatus status{};
+    KvStatus status {};
     KV_GetStatus(&status);
-    KvParams params{};
+    KvParams params {};
     KV_GetParams(&params);
     uint8_t buffer[64] = {};
     KV_ReadEEPROM(0x10, 4, buffer);
     KV_ReadRAM(0, 16, buffer);
     KV_KVDInit();
-    const uint8_t bits[16] = {1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1};
+    const uint8_t bits[16] = { 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1 };
     uint8_t bitsOut[32] = {};
     uint16_t kvdStatus = 0;
     KV_KVDRead(bits, 16, bitsOut, 16, &kvdStatus);

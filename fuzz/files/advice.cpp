@@ -11,7 +11,8 @@
 #include "files/fittingadvicefile.h"
 #include "fuzz/common/replystream.h"
 
-namespace {
+namespace
+{
 
 QString path;
 
@@ -20,14 +21,20 @@ QString path;
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (krtfuzz::seedAsked()) {
-        const std::string advice =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><advice><fitting-advice amptype=\"21\"><observationlist>"
-            "<observation description=\"Too loud\"><solution description=\"Compress more\" alternate_description=\"\"/>"
-            "</observation></observationlist><solution_caption_list><solution description=\"Compress more\" "
-            "caption=\"Raises the ratio.\"/></solution_caption_list><adjustmentlist><solution description=\"Compress "
-            "more\"><adjustment name=\"C1_ratio\" action=\"increase\"> 2 </adjustment></solution></adjustmentlist>"
-            "</fitting-advice><category name=\"Home\"><situation description=\"Kitchen\" filename=\"kitchen.wav\"/>"
-            "</category></advice>";
+        const std::string advice
+            = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><advice><fitting-advice "
+              "amptype=\"21\"><observationlist>"
+              "<observation description=\"Too loud\"><solution description=\"Compress more\" "
+              "alternate_description=\"\"/>"
+              "</observation></observationlist><solution_caption_list><solution "
+              "description=\"Compress more\" "
+              "caption=\"Raises the ratio.\"/></solution_caption_list><adjustmentlist><solution "
+              "description=\"Compress "
+              "more\"><adjustment name=\"C1_ratio\" action=\"increase\"> 2 "
+              "</adjustment></solution></adjustmentlist>"
+              "</fitting-advice><category name=\"Home\"><situation description=\"Kitchen\" "
+              "filename=\"kitchen.wav\"/>"
+              "</category></advice>";
         krtfuzz::writeSeed("advice", std::vector<uint8_t>(advice.begin(), advice.end()));
         krtfuzz::seedsWritten();
     }

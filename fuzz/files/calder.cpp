@@ -11,7 +11,8 @@
 #include "fuzz/files/programfileslot.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 GenericAmp *amp = nullptr;
 

@@ -12,7 +12,8 @@
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
 
-namespace {
+namespace
+{
 
 GenericAmp *amp = nullptr;
 
@@ -21,11 +22,13 @@ GenericAmp *amp = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     if (krtfuzz::seedAsked()) {
-        const std::string conf =
-            "<?xml version=\"1.0\"?><root><HA-library><family name=\"Calder\"><model name=\"C1\">"
-            "<amp-type>100</amp-type><model-id>12</model-id><program-file>calder.xml</program-file>"
-            "<cover-range>20 40</cover-range><gain-ceiling-array>1 2</gain-ceiling-array></model></family>"
-            "</HA-library><microphones><m name=\"Omni\">1 2 3</m></microphones></root>";
+        const std::string conf
+            = "<?xml version=\"1.0\"?><root><HA-library><family name=\"Calder\"><model name=\"C1\">"
+              "<amp-type>100</amp-type><model-id>12</model-id><program-file>calder.xml</"
+              "program-file>"
+              "<cover-range>20 40</cover-range><gain-ceiling-array>1 "
+              "2</gain-ceiling-array></model></family>"
+              "</HA-library><microphones><m name=\"Omni\">1 2 3</m></microphones></root>";
         krtfuzz::writeSeed("library", std::vector<uint8_t>(conf.begin(), conf.end()));
         krtfuzz::seedsWritten();
     }

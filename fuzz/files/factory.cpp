@@ -11,7 +11,8 @@
 #include "instrument/genericamp.h"
 #include "tests/files/pgmlayouts.h"
 
-namespace {
+namespace
+{
 
 struct Family {
     const char *name;
@@ -20,9 +21,9 @@ struct Family {
 };
 
 const Family families[] = {
-    {"cadmo", &GenericAmp::openCadmoMiravoPgmFile, cadmoLayout},
-    {"varnelleg", &GenericAmp::openVarnellEgPgmFile, varnellEgLayout},
-    {"velion8", &GenericAmp::openVelion8PgmFile, velion8Layout},
+    { "cadmo", &GenericAmp::openCadmoMiravoPgmFile, cadmoLayout },
+    { "varnelleg", &GenericAmp::openVarnellEgPgmFile, varnellEgLayout },
+    { "velion8", &GenericAmp::openVelion8PgmFile, velion8Layout },
 };
 
 const Family &family()

@@ -8,12 +8,13 @@
 #include "fuzz/files/programfileslot.h"
 #include "instrument/genericamp.h"
 
-namespace {
+namespace
+{
 
 // The instrument families the slot takes turns with, chosen by the input's
 // length: the reader's own steps differ for Velion4 and Velion6 slots, and a
 // Calder slot keeps values that no catalogue range holds.
-const int slotTypes[] = {19, 21, 1001, 100, 10};
+const int slotTypes[] = { 19, 21, 1001, 100, 10 };
 
 GenericAmp *amp = nullptr;
 

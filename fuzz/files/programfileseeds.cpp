@@ -8,9 +8,11 @@
 
 #include "tests/files/pgmlayouts.h"
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
-namespace {
+namespace
+{
 
 QByteArray layoutFile(const PgmLayout &layout, int blocks, const char *lineEnd)
 {
@@ -29,8 +31,8 @@ void seed(const std::string &name, const QByteArray &bytes)
 
 void writePgmSeeds()
 {
-    const std::pair<const char *, const PgmLayout *> layouts[] = {
-        {"cadmo", &cadmoLayout()}, {"velion8", &velion8Layout()}, {"varnelleg", &varnellEgLayout()}};
+    const std::pair<const char *, const PgmLayout *> layouts[] = { { "cadmo", &cadmoLayout() },
+        { "velion8", &velion8Layout() }, { "varnelleg", &varnellEgLayout() } };
     for (const auto &layout : layouts) {
         const QByteArray whole = layoutFile(*layout.second, 5, "\r\n");
         seed(std::string(layout.first) + "-crlf", whole);
@@ -65,27 +67,30 @@ void writeCalderSeeds()
         calibration += "</listitem>";
     }
     calibration += "</calibration>";
-    const QString profiles =
-        "<MaxNumberOfProfiles>2</MaxNumberOfProfiles><profiles><profile enabled=\"true\">"
-        "<param name=\"SimplifiedWDRC_BinGains_3\" value=\"-6\"/>"
-        "<param name=\"SimplifiedWDRC_Channels_2_CompressionRatio1Config\" value=\"150\"/>"
-        "<param name=\"VC_VolumeHi\" value=\"12\"/><param name=\"ISS_ThresholdDb\" value=\"72\"/>"
-        "<param name=\"MixedModePlus_Enabled\" value=\"true\"/><param name=\"r\" value=\"30\"/>"
-        "<param name=\"m\" value=\"1\"/><param name=\"DDM_Enabled\" value=\"true\"/>"
-        "<param name=\"DDM_FixedPolarPattern\" value=\"2\"/></profile>"
-        "<profile enabled=\"false\"><param name=\"TCOILONLY_Enabled\" value=\"true\"/></profile></profiles>"
-        "<globalprofiledata><param value=\"1\"/><param value=\"4\"/></globalprofiledata>"
-        "<deviceconfig><param name=\"SwitchingMode\" value=\"2\"/>"
-        "<param name=\"ProfileBeepsEnabled\" value=\"true\"/></deviceconfig>"
-        "<extraparametergroups><parametergroup/><parametergroup><param value=\"true\"/>"
-        "<param value=\"40\"/><param value=\"3\"/></parametergroup></extraparametergroups>";
-    const QByteArray whole = ("<?xml version=\"1.0\"?><calderprogram>" + calibration + profiles
-                              + "</calderprogram>").toUtf8();
+    const QString profiles
+        = "<MaxNumberOfProfiles>2</MaxNumberOfProfiles><profiles><profile enabled=\"true\">"
+          "<param name=\"SimplifiedWDRC_BinGains_3\" value=\"-6\"/>"
+          "<param name=\"SimplifiedWDRC_Channels_2_CompressionRatio1Config\" value=\"150\"/>"
+          "<param name=\"VC_VolumeHi\" value=\"12\"/><param name=\"ISS_ThresholdDb\" value=\"72\"/>"
+          "<param name=\"MixedModePlus_Enabled\" value=\"true\"/><param name=\"r\" value=\"30\"/>"
+          "<param name=\"m\" value=\"1\"/><param name=\"DDM_Enabled\" value=\"true\"/>"
+          "<param name=\"DDM_FixedPolarPattern\" value=\"2\"/></profile>"
+          "<profile enabled=\"false\"><param name=\"TCOILONLY_Enabled\" "
+          "value=\"true\"/></profile></profiles>"
+          "<globalprofiledata><param value=\"1\"/><param value=\"4\"/></globalprofiledata>"
+          "<deviceconfig><param name=\"SwitchingMode\" value=\"2\"/>"
+          "<param name=\"ProfileBeepsEnabled\" value=\"true\"/></deviceconfig>"
+          "<extraparametergroups><parametergroup/><parametergroup><param value=\"true\"/>"
+          "<param value=\"40\"/><param value=\"3\"/></parametergroup></extraparametergroups>";
+    const QByteArray whole
+        = ("<?xml version=\"1.0\"?><calderprogram>" + calibration + profiles + "</calderprogram>")
+              .toUtf8();
     seed("whole", whole);
     seed("cut", whole.left(whole.size() / 2));
-    seed("entities", "<?xml version=\"1.0\"?><!DOCTYPE c [<!ENTITY a \"aaaaaaaa\">"
-                     "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
-                     "<c><MaxNumberOfProfiles>&c;</MaxNumberOfProfiles></c>");
+    seed("entities",
+        "<?xml version=\"1.0\"?><!DOCTYPE c [<!ENTITY a \"aaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+        "<c><MaxNumberOfProfiles>&c;</MaxNumberOfProfiles></c>");
     seedsWritten();
 }
 

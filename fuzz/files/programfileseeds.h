@@ -5,7 +5,8 @@
 
 struct PgmLayout;
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 // The seeds of the program-file targets: files of the written layouts, whole
 // and cut short, and a few of the formats' odd corners. Each writes its seeds

@@ -15,9 +15,11 @@
 
 namespace fs = std::filesystem;
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
-namespace {
+namespace
+{
 
 fs::path folder;
 
@@ -26,7 +28,8 @@ fs::path folder;
 GenericAmp *makeProgramFileSlot(int *argc, char ***argv, const char *tag, int ampType)
 {
     static QCoreApplication application(*argc, *argv);
-    folder = fs::temp_directory_path() / ("krt-fuzz-" + std::string(tag) + "-" + std::to_string(getpid()));
+    folder = fs::temp_directory_path()
+        / ("krt-fuzz-" + std::string(tag) + "-" + std::to_string(getpid()));
     fs::create_directories(folder);
     QDir::setCurrent(QString::fromStdString(folder.string()));
     platform::setProgramFolder(folder.string());

@@ -6,7 +6,8 @@
 
 class GenericAmp;
 
-namespace krtfuzz {
+namespace krtfuzz
+{
 
 // A slot of the amp type in a fresh working folder of the process, which is also
 // its program folder: no family library is found, so the slot is simulated. The

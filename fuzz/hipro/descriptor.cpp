@@ -11,9 +11,11 @@
 #include "platform/hipro/hiprobox.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
-void appendDescriptor(std::vector<uint8_t> &seed, const platform::SimFrame &frame, const platform::SimReply &reply)
+void appendDescriptor(
+    std::vector<uint8_t> &seed, const platform::SimFrame &frame, const platform::SimReply &reply)
 {
     const std::vector<uint8_t> bytes = krtfuzz::frameReplyBytes(frame, reply);
     seed.push_back(static_cast<uint8_t>(reply.bitCount));
@@ -27,7 +29,8 @@ void appendDescriptor(std::vector<uint8_t> &seed, const platform::SimFrame &fram
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (krtfuzz::seedAsked())
-        krtfuzz::writeSessionSeed(krtfuzz::installInstrument, krtfuzz::runSession, appendDescriptor);
+        krtfuzz::writeSessionSeed(
+            krtfuzz::installInstrument, krtfuzz::runSession, appendDescriptor);
     return 0;
 }
 

@@ -13,20 +13,21 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 
-namespace {
+namespace
+{
 
 using platform::noahlink::SafeArrayLike;
 
 void runSession()
 {
     nl_init(1);
-    const unsigned char connected[2] = {0, 0};
-    const unsigned char read[10] = {0x00, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char connected[2] = { 0, 0 };
+    const unsigned char read[10] = { 0x00, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0 };
     unsigned char receive[10] = {};
     int bits = 0;
-    for (int channel : {0, 1})
+    for (int channel : { 0, 1 })
         nl_readwrite(channel, 16, connected, receive, &bits);
-    for (int channel : {0, 1})
+    for (int channel : { 0, 1 })
         nl_readwrite(channel, 80, read, receive, nullptr);
     nl_close();
 }
@@ -42,16 +43,17 @@ uint8_t reversed(uint8_t byte)
 // Two TarnNR instruments, whose replies the fake server turns into its arrays.
 void installInstruments()
 {
-    static platform::TarnNRInstrument left{0}, right{1};
+    static platform::TarnNRInstrument left { 0 }, right { 1 };
     left.install();
     right.install();
 }
 
 // The array the fake server builds from an instrument's reply, as a seed entry.
-void appendArray(std::vector<uint8_t> &seed, const platform::SimFrame &, const platform::SimReply &reply)
+void appendArray(
+    std::vector<uint8_t> &seed, const platform::SimFrame &, const platform::SimReply &reply)
 {
-    std::vector<uint8_t> array = {static_cast<uint8_t>(reply.bitCount >> 8),
-                                  static_cast<uint8_t>(reply.bitCount & 0xFF), 0};
+    std::vector<uint8_t> array = { static_cast<uint8_t>(reply.bitCount >> 8),
+        static_cast<uint8_t>(reply.bitCount & 0xFF), 0 };
     for (uint8_t byte : reply.bytes)
         array.push_back(reversed(byte));
     seed.push_back(0);

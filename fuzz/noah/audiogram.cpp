@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (krtfuzz::seedAsked()) {
         std::ifstream fixture(KRT_NOAH_FIXTURES "/NoahAudiogram.xml", std::ios::binary);
-        krtfuzz::writeSeed("audiogram", std::vector<uint8_t>(std::istreambuf_iterator<char>(fixture), {}));
+        krtfuzz::writeSeed(
+            "audiogram", std::vector<uint8_t>(std::istreambuf_iterator<char>(fixture), {}));
         krtfuzz::seedsWritten();
     }
     return 0;
@@ -21,8 +22,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    for (int slot0Side : {0, 1}) {
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    for (int slot0Side : { 0, 1 }) {
         NoahAudiogram audiogram;
         NoahAudiogramReader::read(text, slot0Side, audiogram);
     }

@@ -12,12 +12,16 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (krtfuzz::seedAsked()) {
-        const std::string document =
-            "<VarnellFitting><EarSide>1</EarSide><AudiogramRef>3</AudiogramRef><Device><AmpID>18</AmpID>"
-            "<SerialNo>0H1</SerialNo><ModelID>4</ModelID><TubeType>2</TubeType><TipType>7</TipType>"
-            "<ReserveGain>6</ReserveGain></Device><FittingData><Config><number_of_programs>2</number_of_programs>"
-            "<ATC>1</ATC></Config><Params><Program0><CRL>3</CRL><EnvMod>-1</EnvMod></Program0><Program1><CRH>2"
-            "</CRH></Program1></Params></FittingData></VarnellFitting>";
+        const std::string document
+            = "<VarnellFitting><EarSide>1</EarSide><AudiogramRef>3</"
+              "AudiogramRef><Device><AmpID>18</AmpID>"
+              "<SerialNo>0H1</SerialNo><ModelID>4</ModelID><TubeType>2</TubeType><TipType>7</"
+              "TipType>"
+              "<ReserveGain>6</ReserveGain></Device><FittingData><Config><number_of_programs>2</"
+              "number_of_programs>"
+              "<ATC>1</ATC></Config><Params><Program0><CRL>3</CRL><EnvMod>-1</EnvMod></"
+              "Program0><Program1><CRH>2"
+              "</CRH></Program1></Params></FittingData></VarnellFitting>";
         krtfuzz::writeSeed("halcyra", std::vector<uint8_t>(document.begin(), document.end()));
         krtfuzz::seedsWritten();
     }
@@ -26,7 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
     LaunchedSession sessions[2];
     PrivateFittingReader::read(text, 0, sessions, &PrivateFittingReader::isListedName);
     // A second read of one launch: the other ear, or refused for the same one.

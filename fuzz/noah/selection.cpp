@@ -10,10 +10,12 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (krtfuzz::seedAsked()) {
-        const std::string document =
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
-            "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>HX &amp; 2"
-            "</InstrumentTypeName><SerialNumber>0H1</SerialNumber></HearingInstrumentSelection>";
+        const std::string document
+            = "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection "
+              "Version=\"500\" "
+              "xmlns=\"http://www.himsa.com/Measurement/"
+              "HearingInstrumentSelection\"><InstrumentTypeName>HX &amp; 2"
+              "</InstrumentTypeName><SerialNumber>0H1</SerialNumber></HearingInstrumentSelection>";
         krtfuzz::writeSeed("selection", std::vector<uint8_t>(document.begin(), document.end()));
         krtfuzz::seedsWritten();
     }

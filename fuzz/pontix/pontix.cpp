@@ -12,7 +12,8 @@
 #include "interfaces/pontix/pontix.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<uint8_t>;
 
@@ -22,7 +23,7 @@ void runSession()
     Pontix_FirmwareVersion();
     Pontix_GetTiming(0);
     Pontix_GetTiming(3);
-    uint8_t send[64] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    uint8_t send[64] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
     uint8_t receive[64] = {};
     Pontix_ReadWrite(0, 80, send, receive);
     Pontix_ReadWrite(1, 16, send, nullptr);
@@ -51,24 +52,24 @@ Bytes report(const Bytes &payload)
 // The replies of a good programmer of each variant, as the unit tests' fakes give them.
 void writeSeeds()
 {
-    Bytes ftdi = {0};
-    append(ftdi, {0x07, 'P', 'X', 'U', 'S', 'B', '-', '0', '1'});
-    append(ftdi, {0, '0', '0', '0', '0', '0', '0', '0', '2'});
-    append(ftdi, {0, 0, 0, 0x12, 0xC0, 0, 0, 0});
-    append(ftdi, {0, 0, 0, 0x12, 0xC0, 0, 0, 0});
-    append(ftdi, {0xFF, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
-    append(ftdi, {0x33, 0x33});
+    Bytes ftdi = { 0 };
+    append(ftdi, { 0x07, 'P', 'X', 'U', 'S', 'B', '-', '0', '1' });
+    append(ftdi, { 0, '0', '0', '0', '0', '0', '0', '0', '2' });
+    append(ftdi, { 0, 0, 0, 0x12, 0xC0, 0, 0, 0 });
+    append(ftdi, { 0, 0, 0, 0x12, 0xC0, 0, 0, 0 });
+    append(ftdi, { 0xFF, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 });
+    append(ftdi, { 0x33, 0x33 });
     append(ftdi, Bytes(51, 0x11));
     krtfuzz::writeSeed("ftdi", ftdi);
 
-    Bytes hid = {1};
-    append(hid, report({0, 0, 1, 0, 100}));
-    append(hid, report({0, 0, 1, 3, 0xE8}));
-    append(hid, report({0, 1, 2, 3, 4}));
-    append(hid, report({5, 6, 7, 8, 9, 10}));
+    Bytes hid = { 1 };
+    append(hid, report({ 0, 0, 1, 0, 100 }));
+    append(hid, report({ 0, 0, 1, 3, 0xE8 }));
+    append(hid, report({ 0, 1, 2, 3, 4 }));
+    append(hid, report({ 5, 6, 7, 8, 9, 10 }));
     append(hid, report(Bytes(3, 0)));
     append(hid, report(Bytes(51, 0)));
-    append(hid, report({0, 0x11, 0x22}));
+    append(hid, report({ 0, 0x11, 0x22 }));
     krtfuzz::writeSeed("hid", hid);
     krtfuzz::seedsWritten();
 }

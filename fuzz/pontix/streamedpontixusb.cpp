@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr uint32_t converterId = 0x04036001;
 int device;
 
 } // namespace
 
-StreamedPontixUsb::StreamedPontixUsb(krtfuzz::ReplyStream &stream) : stream_(stream), hid_(stream.byte() & 1) {}
+StreamedPontixUsb::StreamedPontixUsb(krtfuzz::ReplyStream &stream)
+    : stream_(stream)
+    , hid_(stream.byte() & 1)
+{
+}
 
 size_t StreamedPontixUsb::next(uint8_t *buffer, size_t capacity)
 {
@@ -26,7 +31,8 @@ int StreamedPontixUsb::ftdiCreateDeviceList(uint32_t &count)
     return 0;
 }
 
-int StreamedPontixUsb::ftdiDeviceInfo(uint32_t, uint32_t &flags, uint32_t &id, char serial[], char description[])
+int StreamedPontixUsb::ftdiDeviceInfo(
+    uint32_t, uint32_t &flags, uint32_t &id, char serial[], char description[])
 {
     flags = 0;
     id = converterId;
@@ -83,6 +89,6 @@ int StreamedPontixUsb::hidReadTimeout(Handle, uint8_t *data, size_t length, int)
     return static_cast<int>(next(data, length));
 }
 
-void StreamedPontixUsb::hidClose(Handle) {}
+void StreamedPontixUsb::hidClose(Handle) { }
 
-void StreamedPontixUsb::hidExit() {}
+void StreamedPontixUsb::hidExit() { }

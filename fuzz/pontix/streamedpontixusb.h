@@ -7,13 +7,14 @@
 // One Proxel programmer whose every read answers the next chunk of the stream:
 // behind an FTDI converter, or as the HID device when the stream's first byte
 // has bit 0 set. Writes always succeed; reads find nothing once the stream ends.
-class StreamedPontixUsb : public PontixUsb {
+class StreamedPontixUsb : public PontixUsb
+{
 public:
     explicit StreamedPontixUsb(krtfuzz::ReplyStream &stream);
 
     int ftdiCreateDeviceList(uint32_t &count) override;
     int ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id, char serial[serialSize],
-                       char description[descriptionSize]) override;
+        char description[descriptionSize]) override;
     int ftdiOpen(uint32_t index, Handle &handle) override;
     int ftdiClose(Handle handle) override;
     int ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, uint32_t &read) override;

@@ -3,11 +3,13 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr FamilyValues briskoValues = FamilyValues{}
+constexpr FamilyValues briskoValues = FamilyValues {}
                                           .withChannels(4)
                                           .withProgramSlots(5)
                                           .withTestTone()
@@ -15,7 +17,7 @@ constexpr FamilyValues briskoValues = FamilyValues{}
                                           .withTubeTipKey("MANF_reserve_10")
                                           .withWholeInputEntries()
                                           .withOnePreampGain()
-                                          .withAtcKeys(AtcKeys{"Auto_Tcoil"})
+                                          .withAtcKeys(AtcKeys { "Auto_Tcoil" })
                                           .withDetectionKeys(briskoDetection)
                                           .withDemoToneKey("Switch_Tone")
                                           .withVcIndicator(VcIndicator::Shown)
@@ -39,10 +41,13 @@ Family brisko()
     addConfigTubeTip<w, &W::Detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
     f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
-    addLayouts(f, configrecordlayouts::brisko, paramrecordlayouts::brisko, tuningarraylinks::fourChannels);
+    addLayouts(
+        f, configrecordlayouts::brisko, paramrecordlayouts::brisko, tuningarraylinks::fourChannels);
     addMappedControl(f);
     f.vcStart = call<w, &W::GetVC_Start>;
-    f.setVcStart = [](GenericAmp &amp, short position, RowNotice &) { return amp.ampBrisko.SetVC_Start(position); };
+    f.setVcStart = [](GenericAmp &amp, short position, RowNotice &) {
+        return amp.ampBrisko.SetVC_Start(position);
+    };
     f.values = briskoValues;
     return f;
 }

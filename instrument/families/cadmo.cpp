@@ -5,12 +5,15 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr DetectionKeys cadmoDetection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "MANF_ID"}, 10, AmpTypeCode::typeCadmo4};
+constexpr DetectionKeys cadmoDetection { { "Platform_ID", "AlgVer_Major", "AlgVer_Minor",
+                                             "reserved1", "MANF_ID" },
+    10, AmpTypeCode::typeCadmo4 };
 
 constexpr FamilyValues cadmo4Values = eventLogFamilyValues()
                                           .withChannels(8)
@@ -22,14 +25,14 @@ constexpr FamilyValues cadmo4Values = eventLogFamilyValues()
                                           .withVcIndicator(VcIndicator::Shown)
                                           .withBandPoints(&eightChannelBands);
 
-constexpr ScreenRules cadmoScreens = ScreenRules{}
+constexpr ScreenRules cadmoScreens = ScreenRules {}
                                          .withVcStartKey("VC_Startup")
                                          .withVcSources(VcSources::selected)
                                          .withVcStepRange(VcStepRange::rocker)
                                          .withVcStartBySource();
 
 // Cadmo's own control: "VC_Range" 0 to 4 on its rocker.
-constexpr float cadmoRanges[] = {45, 30, 20, 15, 10};
+constexpr float cadmoRanges[] = { 45, 30, 20, 15, 10 };
 
 // Cadmo sends a changed start-up position of a model with a control only,
 // and tells of it on a map above 1.
@@ -67,12 +70,14 @@ float cadmoStep(const GenericAmp &amp)
 Family cadmoRow(int ampType)
 {
     constexpr auto w = &GenericAmp::ampCadmo;
-    Family f = standardFamily<w, &GenericAmp::setConfigDefaultsCadmo, &GenericAmp::setProgramDefaultsCadmo>(ampType);
+    Family f = standardFamily<w, &GenericAmp::setConfigDefaultsCadmo,
+        &GenericAmp::setProgramDefaultsCadmo>(ampType);
     addValidation<w>(f);
     f.load = loadAfterVcStart<w>;
     f.setProgram = call<w, &Cadmo::SetProgram>;
     f.resetDataLog = [](GenericAmp &amp) { return amp.ampCadmo.Reset_DataLog(recordVersion); };
-    addLayouts(f, configrecordlayouts::cadmo, paramrecordlayouts::eightChannels, tuningarraylinks::cadmo);
+    addLayouts(
+        f, configrecordlayouts::cadmo, paramrecordlayouts::eightChannels, tuningarraylinks::cadmo);
     f.readDataLog = readEventLog<Cadmo_DataLog>;
     f.factoryFile = &GenericAmp::openCadmoMiravoPgmFile;
     f.vcStart = call<w, &Cadmo::GetVC_Start>;
@@ -86,7 +91,9 @@ Family cadmo()
 {
     Family f = cadmoRow(AmpTypeCode::typeCadmo);
     f.hasVc = vcMapped;
-    f.digitalVc = [](const GenericAmp &amp) { return short(amp.algVerMajor) >= 2 && short(amp.algVerMinor) >= 0; };
+    f.digitalVc = [](const GenericAmp &amp) {
+        return short(amp.algVerMajor) >= 2 && short(amp.algVerMinor) >= 0;
+    };
     f.vcRangeDb = cadmoRange;
     f.vcStepSizeDb = cadmoStep;
     f.setVcStart = cadmoSetVcStart;

@@ -4,24 +4,27 @@
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
 // The point counts of its bands.
-constexpr BandPoints calderBands{2, 2, 2, 2, 4, 4, 7, 9, 32};
+constexpr BandPoints calderBands { 2, 2, 2, 2, 4, 4, 7, 9, 32 };
 
 // Its configuration transfer carries the count of programs as "num_programs";
 // the automatic telecoil switch is in the program.
-constexpr FamilyValues calderValues = FamilyValues{}
-                                          .withChannels(8)
-                                          .withProgramSlots(5)
-                                          .withTelecoilInput(1)
-                                          .withAtcKeys(AtcKeys{nullptr, "Input_Mode", "num_programs"})
-                                          .withDataLog(DataLogKind::usage)
-                                          .withVcIndicator(VcIndicator::Hidden)
-                                          .withBandPoints(&calderBands)
-                                          .withScreens(ScreenRules{}.withGroupedBandHandles());
+constexpr FamilyValues calderValues
+    = FamilyValues {}
+          .withChannels(8)
+          .withProgramSlots(5)
+          .withTelecoilInput(1)
+          .withAtcKeys(AtcKeys { nullptr, "Input_Mode", "num_programs" })
+          .withDataLog(DataLogKind::usage)
+          .withVcIndicator(VcIndicator::Hidden)
+          .withBandPoints(&calderBands)
+          .withScreens(ScreenRules {}.withGroupedBandHandles());
 
 // The library's records: the words krt reads or writes lie within these.
 constexpr int calderDataLogBytes = 180;
@@ -60,9 +63,9 @@ short loadCalder(GenericAmp &amp, short, bool doActivate)
 
 short calderResponse(GenericAmp &amp, short inputLevel, QVector<float> &response)
 {
-    FloatResponse values{};
-    const short result = amp.ampCalder.get_FR_Array(inputLevel, values.data(), currentSide(amp),
-                                                    short(amp.instrumentProgram()));
+    FloatResponse values {};
+    const short result = amp.ampCalder.get_FR_Array(
+        inputLevel, values.data(), currentSide(amp), short(amp.instrumentProgram()));
     response = QVector<float>(values.begin(), values.end());
     return result;
 }
@@ -127,7 +130,8 @@ void addCalderControl(Family &f)
     f.hasVc = [](const GenericAmp &amp) {
         if (amp.get_a_config("vc_Range") == 0)
             return false;
-        return !(amp.get_a_config("user_control_mode") == 3 && amp.get_a_config("rocker_mode") == 2);
+        return !(
+            amp.get_a_config("user_control_mode") == 3 && amp.get_a_config("rocker_mode") == 2);
     };
     f.vcRangeDb = [](const GenericAmp &amp) {
         const int range = amp.get_a_config("vc_Range");
@@ -147,7 +151,7 @@ Family calder()
 {
     constexpr auto w = &GenericAmp::ampCalder;
     using W = Calder;
-    Family f{AmpTypeCode::typeCalder};
+    Family f { AmpTypeCode::typeCalder };
     f.exchangeConfig = exchangeCalderConfig;
     f.exchangeParams = exchange<w, &W::Get_Params, &W::Set_Params>;
     f.read = call<w, &W::Read>;
@@ -171,7 +175,8 @@ Family calder()
     f.writeMdaModelId = setCalderModelId;
     f.configDefaults = &GenericAmp::setConfigDefaultsCalder;
     f.programDefaults = &GenericAmp::setProgramDefaultsCalder;
-    addLayouts(f, configrecordlayouts::calder, paramrecordlayouts::calder, tuningarraylinks::calder);
+    addLayouts(
+        f, configrecordlayouts::calder, paramrecordlayouts::calder, tuningarraylinks::calder);
     addCalderControl(f);
     f.values = calderValues;
     return f;

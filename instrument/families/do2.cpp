@@ -4,11 +4,13 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr FamilyValues do2Values = FamilyValues{}
+constexpr FamilyValues do2Values = FamilyValues {}
                                        .withChannels(4)
                                        .withProgramSlots(4)
                                        .withoutAtc()
@@ -29,7 +31,8 @@ Family do2Row(int ampType)
     f.exchangeParams = exchange<w, &VX::get_params2, &VX::set_params2>;
     f.configDefaults = &GenericAmp::setConfigDefaultsDO2;
     f.programDefaults = &GenericAmp::setProgramDefaultsDO2;
-    addLayouts(f, configrecordlayouts::do2, paramrecordlayouts::do2, tuningarraylinks::fourChannels);
+    addLayouts(
+        f, configrecordlayouts::do2, paramrecordlayouts::do2, tuningarraylinks::fourChannels);
     f.hasVc = vcMapped;
     f.vcRangeDb = [](const GenericAmp &) { return 46.5f; };
     f.vcStepSizeDb = stepsOf31;

@@ -5,19 +5,22 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr TrimmerKeys halcyraTrimmers{halcyraTrimmerRows, int(std::size(halcyraTrimmerRows))};
+constexpr TrimmerKeys halcyraTrimmers { halcyraTrimmerRows, int(std::size(halcyraTrimmerRows)) };
 
 } // namespace
 
 Family halcyra()
 {
     Family f = standardFamily<&GenericAmp::ampHalcyra, &GenericAmp::setConfigDefaultsHalcyra,
-                              &GenericAmp::setProgramDefaultsHalcyra>(AmpTypeCode::typeHalcyra);
-    addLayouts(f, configrecordlayouts::halcyra, paramrecordlayouts::halcyra, tuningarraylinks::twoRatios);
+        &GenericAmp::setProgramDefaultsHalcyra>(AmpTypeCode::typeHalcyra);
+    addLayouts(
+        f, configrecordlayouts::halcyra, paramrecordlayouts::halcyra, tuningarraylinks::twoRatios);
     addMappedControl(f);
     f.values = tarnValues().withTrimmerKeys(halcyraTrimmers);
     return f;

@@ -3,11 +3,13 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr FamilyValues halcyra450Values = FamilyValues{}
+constexpr FamilyValues halcyra450Values = FamilyValues {}
                                               .withChannels(4)
                                               .withProgramSlots(5)
                                               .withFixedCoilProgram()
@@ -28,7 +30,7 @@ Family halcyra450()
 {
     constexpr auto w = &GenericAmp::ampHalcyra450;
     using W = Halcyra450;
-    Family f{AmpTypeCode::typeHalcyra450};
+    Family f { AmpTypeCode::typeHalcyra450 };
     addRecords<w>(f);
     addLink<w>(f);
     addResponses<w>(f);
@@ -42,7 +44,8 @@ Family halcyra450()
     addConfigTubeTip<w, &W::Detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra450;
     f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
-    addLayouts(f, configrecordlayouts::halcyra450, paramrecordlayouts::halcyra450, tuningarraylinks::halcyra450);
+    addLayouts(f, configrecordlayouts::halcyra450, paramrecordlayouts::halcyra450,
+        tuningarraylinks::halcyra450);
     addMappedControl(f);
     f.vcStepSizeDb = stepsOf31OnFirstMap;
     f.vcPositionIndex = positionInVcPos;

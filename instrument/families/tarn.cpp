@@ -3,12 +3,14 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
 // The digital control's "VC_Range" 0 to 4.
-constexpr float tarnDigitalRanges[] = {42, 30, 30, 20, 10};
+constexpr float tarnDigitalRanges[] = { 42, 30, 30, 20, 10 };
 
 float tarnRange(const GenericAmp &amp)
 {
@@ -40,7 +42,7 @@ void addTarnControl(Family &f)
 Family tarn()
 {
     Family f = standardFamily<&GenericAmp::ampTarn, &GenericAmp::setConfigDefaultsTarn,
-                              &GenericAmp::setProgramDefaultsTarn>(AmpTypeCode::typeTarn);
+        &GenericAmp::setProgramDefaultsTarn>(AmpTypeCode::typeTarn);
     addLayouts(f, configrecordlayouts::tarn, paramrecordlayouts::tarn, tuningarraylinks::twoRatios);
     addTarnControl(f);
     f.values = tarnValues().withScreens(tarnScreens);

@@ -2,13 +2,15 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
 Family tarnNr()
 {
     Family f = standardFamily<&GenericAmp::ampTarnNR, &GenericAmp::setConfigDefaultsTarnNR,
-                              &GenericAmp::setProgramDefaultsTarnNR>(AmpTypeCode::typeTarnNr);
-    addLayouts(f, configrecordlayouts::tarnNR, paramrecordlayouts::tarnNR, tuningarraylinks::twoRatios);
+        &GenericAmp::setProgramDefaultsTarnNR>(AmpTypeCode::typeTarnNr);
+    addLayouts(
+        f, configrecordlayouts::tarnNR, paramrecordlayouts::tarnNR, tuningarraylinks::twoRatios);
     addTarnControl(f);
     f.digitalVc = digitalFromVersion<1, 9, 20>;
     f.values = tarnValues().withScreens(tarnScreens);

@@ -7,32 +7,36 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr DetectionKeys varnellDetection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID"}, 10};
-constexpr VcModedKeys varnellEgKeys{"VC_Stepsize", "VC_NumSteps", "VC_Stepsize"};
+constexpr DetectionKeys varnellDetection {
+    { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "reserved1", "reserved2", "MANF_ID" }, 10
+};
+constexpr VcModedKeys varnellEgKeys { "VC_Stepsize", "VC_NumSteps", "VC_Stepsize" };
 
-constexpr FamilyValues varnellEgValues = FamilyValues{}
-                                             .withChannels(4)
-                                             .withProgramSlots(5)
-                                             .withTelecoilInput(2)
-                                             .withTestTone()
-                                             .withFixedCoilProgram()
-                                             .withModelIdKey("reserved1")
-                                             .withTubeTipKey("MANF_reserve_10")
-                                             .withWholeInputEntries()
-                                             .withPreampRule(PreampRule::secondUnlessSwapped)
-                                             .withDetectionKeys(varnellDetection)
-                                             .withDemoToneKey("Switch_Tone")
-                                             .withVcModedKeys(&varnellEgKeys)
-                                             .withCloudSessions()
-                                             .withVcIndicator(VcIndicator::Shown)
-                                             .withBandPoints(&fourChannelBands)
-                                             .withScreens(ScreenRules{}.withStepSizeOfRange().withSaveStateReminder(
-                                                 SaveStateReminder::vcOrPrograms));
+constexpr FamilyValues varnellEgValues
+    = FamilyValues {}
+          .withChannels(4)
+          .withProgramSlots(5)
+          .withTelecoilInput(2)
+          .withTestTone()
+          .withFixedCoilProgram()
+          .withModelIdKey("reserved1")
+          .withTubeTipKey("MANF_reserve_10")
+          .withWholeInputEntries()
+          .withPreampRule(PreampRule::secondUnlessSwapped)
+          .withDetectionKeys(varnellDetection)
+          .withDemoToneKey("Switch_Tone")
+          .withVcModedKeys(&varnellEgKeys)
+          .withCloudSessions()
+          .withVcIndicator(VcIndicator::Shown)
+          .withBandPoints(&fourChannelBands)
+          .withScreens(ScreenRules {}.withStepSizeOfRange().withSaveStateReminder(
+              SaveStateReminder::vcOrPrograms));
 
 short lockVarnellEg(GenericAmp &amp, short page, RowNotice &)
 {
@@ -44,7 +48,7 @@ short lockVarnellEg(GenericAmp &amp, short page, RowNotice &)
 
 short readVarnellEgMda(GenericAmp &amp, short version)
 {
-    EG_MDA scratch{};
+    EG_MDA scratch {};
     return amp.ampVarnellEG.Get_MDA(version, &scratch);
 }
 
@@ -52,7 +56,7 @@ short readVarnellEgMda(GenericAmp &amp, short version)
 // read's failure is the result and nothing is written.
 short setVarnellEgModelId(GenericAmp &amp, short version)
 {
-    EG_MDA mda{};
+    EG_MDA mda {};
     const short read = amp.ampVarnellEG.Get_MDA(version, &mda);
     if (read != 0)
         return read;
@@ -65,13 +69,14 @@ short setVarnellEgModelId(GenericAmp &amp, short version)
 // words into the instrument.
 void writeVarnellEgTubeTip(GenericAmp &amp, int tubing, int tipVent)
 {
-    EG_MDA mda{};
+    EG_MDA mda {};
     if (amp.ampVarnellEG.Get_MDA(recordVersion, &mda) != 0)
         return;
     mda.test = drivercommon::manufacturingWriteGuard;
     mda.MANF_reserve_10 = packedTubeTip(mda.MANF_reserve_10, tubing, tipVent);
-    Log("GenericAmp.log", amp.earIndex) << "setManfReservedTipAndTubeInDevice(): eg_mda.MANF_reserve_10 = "
-                                        << int(mda.MANF_reserve_10);
+    Log("GenericAmp.log", amp.earIndex)
+        << "setManfReservedTipAndTubeInDevice(): eg_mda.MANF_reserve_10 = "
+        << int(mda.MANF_reserve_10);
     amp.ampVarnellEG.Set_MDA(recordVersion, &mda);
 }
 
@@ -92,13 +97,15 @@ Family varnellEg()
     f.setMicResponseInt = sendIntResponse<w, &W::Set_mic_response_Int, sided>;
     f.setRecResponseInt = sendIntResponse<w, &W::Set_rec_response_Int, sided>;
     f.initialize = initializeLibraries;
-    addManufacturerData(f, {readVarnellEgMda, setVarnellEgModelId, detectTubeTip<w, &W::Detect, 52>,
-                            writeVarnellEgTubeTip,
-                            [](GenericAmp &amp) { return amp.getEG_CouplerTypeFromMDA(); }});
+    addManufacturerData(f,
+        { readVarnellEgMda, setVarnellEgModelId, detectTubeTip<w, &W::Detect, 52>,
+            writeVarnellEgTubeTip,
+            [](GenericAmp &amp) { return amp.getEG_CouplerTypeFromMDA(); } });
     f.factoryFile = &GenericAmp::openVarnellEgPgmFile;
     f.configDefaults = &GenericAmp::setConfigDefaultsVarnellEG;
     f.programDefaults = &GenericAmp::setProgramDefaultsVarnellEG;
-    addLayouts(f, configrecordlayouts::varnellEG, paramrecordlayouts::varnellEG, tuningarraylinks::varnellEg);
+    addLayouts(f, configrecordlayouts::varnellEG, paramrecordlayouts::varnellEG,
+        tuningarraylinks::varnellEg);
     f.audioOn = call<w, &W::Audio_on>;
     f.hasVc = vcMapped;
     f.vcRangeDb = modedRange;

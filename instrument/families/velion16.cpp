@@ -9,24 +9,29 @@
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr DetectionKeys velion16Detection{
-    {"Platform_ID", "AlgVer_Build", "AlgVer_Minor", "AlgVer_Major", "MANF_ID", "ModelID", "LayoutVersion"}, 10};
-constexpr VcModedKeys velion16Keys{"VC_Analog_Range", "VC_Num_Steps", "VC_Step_Size"};
+constexpr DetectionKeys velion16Detection { { "Platform_ID", "AlgVer_Build", "AlgVer_Minor",
+                                                "AlgVer_Major", "MANF_ID", "ModelID",
+                                                "LayoutVersion" },
+    10 };
+constexpr VcModedKeys velion16Keys { "VC_Analog_Range", "VC_Num_Steps", "VC_Step_Size" };
 // Sixteen single points, all of them for the column over every channel.
-constexpr BandPoints velion16Bands{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16};
+constexpr BandPoints velion16Bands { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16 };
 
-constexpr FamilyValues velion16Values = eventLogFamilyValues()
-                                            .withChannels(16)
-                                            .withModelIdKey("ModelID")
-                                            .withAtcKeys(AtcKeys{"Auto_Telecoil", "Input_Mux", "Num_Programs"})
-                                            .withDetectionKeys(velion16Detection)
-                                            .withDataLog(DataLogKind::object)
-                                            .withVcModedKeys(&velion16Keys)
-                                            .withBandPoints(&velion16Bands);
+constexpr FamilyValues velion16Values
+    = eventLogFamilyValues()
+          .withChannels(16)
+          .withModelIdKey("ModelID")
+          .withAtcKeys(AtcKeys { "Auto_Telecoil", "Input_Mux", "Num_Programs" })
+          .withDetectionKeys(velion16Detection)
+          .withDataLog(DataLogKind::object)
+          .withVcModedKeys(&velion16Keys)
+          .withBandPoints(&velion16Bands);
 
 // A value the Velion16 object answers in place of a result: 0 once asked.
 short velion16Value(GenericAmp &amp, const char *member, short *value)
@@ -41,12 +46,13 @@ short velion16Response(GenericAmp &amp, short inputLevel, QVector<float> &respon
 {
     if (!amp.velion16Com)
         return -2;
-    const com::Ptr<com::Object> values = comObjectResult(amp.velion16Com, "GetFrequencyResponse", {inputLevel});
+    const com::Ptr<com::Object> values
+        = comObjectResult(amp.velion16Com, "GetFrequencyResponse", { inputLevel });
     if (!values)
         return -2;
     const int count = com::invoke(values.get(), "Count").value.toInt();
     for (int k = 0; k < count; ++k)
-        response.append(com::invoke(values.get(), "Item", {k}).value.toFloat());
+        response.append(com::invoke(values.get(), "Item", { k }).value.toFloat());
     return 0;
 }
 
@@ -55,7 +61,7 @@ short velion16SendResponse(GenericAmp &amp, const char *member, const QStringLis
 {
     if (response.size() <= 64)
         return -2;
-    return velion16Result(amp.velion16Com, member, {response.join(' ')});
+    return velion16Result(amp.velion16Com, member, { response.join(' ') });
 }
 
 // The object's log is whatever it answers: what it could give is the log.
@@ -69,8 +75,8 @@ short readVelion16DataLog(GenericAmp &amp, QHash<QString, int> &log)
         return 0;
     const int count = com::invoke(entries.get(), "Count").value.toInt();
     for (int k = 0; k < count; ++k) {
-        log.insert(com::invoke(keys.get(), "Item", {k}).value.toString(),
-                   com::invoke(values.get(), "Item", {k}).value.toInt());
+        log.insert(com::invoke(keys.get(), "Item", { k }).value.toString(),
+            com::invoke(values.get(), "Item", { k }).value.toInt());
     }
     return 0;
 }
@@ -93,38 +99,52 @@ int velion16Tubing(GenericAmp &amp)
 // Velion16's records travel as COM dictionaries (genericampconfig.cpp).
 Family velion16()
 {
-    Family f{AmpTypeCode::typeVelion16};
+    Family f { AmpTypeCode::typeVelion16 };
     f.read = [](GenericAmp &amp, short) { return velion16Result(amp.velion16Com, "Read"); };
     f.load = [](GenericAmp &amp, short, bool) { return velion16Result(amp.velion16Com, "Load"); };
-    f.lock = [](GenericAmp &amp, short, RowNotice &) { return velion16Result(amp.velion16Com, "Lock"); };
-    f.audioOn = [](GenericAmp &amp, short program) { return velion16Result(amp.velion16Com, "AudioOn", {program}); };
+    f.lock = [](GenericAmp &amp, short, RowNotice &) {
+        return velion16Result(amp.velion16Com, "Lock");
+    };
+    f.audioOn = [](GenericAmp &amp, short program) {
+        return velion16Result(amp.velion16Com, "AudioOn", { program });
+    };
     f.connected = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "Connected"); };
-    f.lastInterfaceError = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "GetLastInterfaceError"); };
-    f.setRLChannel = [](GenericAmp &amp, short side) { return velion16Result(amp.velion16Com, "SetRLChannel", {side}); };
-    f.getRLChannel = [](GenericAmp &amp, short *channel) { return velion16Value(amp, "GetRLChannel", channel); };
-    f.getInterfaceType = [](GenericAmp &amp, short *type) { return velion16Value(amp, "GetInterfaceType", type); };
-    f.setPlatformId = [](GenericAmp &amp, short id) { return velion16Result(amp.velion16Com, "SetPlatformId", {id}); };
+    f.lastInterfaceError
+        = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "GetLastInterfaceError"); };
+    f.setRLChannel = [](GenericAmp &amp, short side) {
+        return velion16Result(amp.velion16Com, "SetRLChannel", { side });
+    };
+    f.getRLChannel = [](GenericAmp &amp, short *channel) {
+        return velion16Value(amp, "GetRLChannel", channel);
+    };
+    f.getInterfaceType
+        = [](GenericAmp &amp, short *type) { return velion16Value(amp, "GetInterfaceType", type); };
+    f.setPlatformId = [](GenericAmp &amp, short id) {
+        return velion16Result(amp.velion16Com, "SetPlatformId", { id });
+    };
     // The COM object switches a program with audio on by its audio call.
     f.setActiveProgram = [](GenericAmp &amp, short program, bool audioOn) {
-        return velion16Result(amp.velion16Com, audioOn ? "AudioOn" : "SetProgram", {program});
+        return velion16Result(amp.velion16Com, audioOn ? "AudioOn" : "SetProgram", { program });
     };
     f.getActiveProgram = [](GenericAmp &amp, short *program) {
         return velion16Value(amp, "GetActiveProgram", program);
     };
     f.setProgram = [](GenericAmp &amp, short program) {
-        return velion16Result(amp.velion16Com, "SetProgram", {program});
+        return velion16Result(amp.velion16Com, "SetProgram", { program });
     };
     f.mute = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "Mute"); };
-    f.testTone = [](GenericAmp &amp, short beeps) { return velion16Result(amp.velion16Com, "TestTone", {beeps}); };
+    f.testTone = [](GenericAmp &amp, short beeps) {
+        return velion16Result(amp.velion16Com, "TestTone", { beeps });
+    };
     f.eepromData = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "GetEepromData"); };
     f.setValidationMode = [](GenericAmp &amp, short mode) {
-        return velion16Result(amp.velion16Com, "SetValidationMode", {mode});
+        return velion16Result(amp.velion16Com, "SetValidationMode", { mode });
     };
     f.playTone = [](GenericAmp &amp, short frequency, short level, short duration) {
-        return velion16Result(amp.velion16Com, "PlayTone", {frequency, level, duration});
+        return velion16Result(amp.velion16Com, "PlayTone", { frequency, level, duration });
     };
     f.setToTest = [](GenericAmp &amp, short version, short manufacturer) {
-        return velion16Result(amp.velion16Com, "SetToTest", {version, manufacturer});
+        return velion16Result(amp.velion16Com, "SetToTest", { version, manufacturer });
     };
     f.modelledResponse = velion16Response;
     f.setMicResponse = [](GenericAmp &amp, const QStringList &response) {
@@ -133,7 +153,8 @@ Family velion16()
     f.setRecResponse = [](GenericAmp &amp, const QStringList &response) {
         return velion16SendResponse(amp, "SetRecResponse_SDF", response);
     };
-    f.resetDataLog = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "ResetDataLog"); };
+    f.resetDataLog
+        = [](GenericAmp &amp) { return velion16Result(amp.velion16Com, "ResetDataLog"); };
     // Its COM object needs no initialisation.
     f.initialize = [](GenericAmp &) { return short(0); };
     f.writeModelId = writeModelIdToMda;
@@ -147,7 +168,9 @@ Family velion16()
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion16;
     f.tuningLinks = tuningarraylinks::velion16;
     addVelionControl(f);
-    f.vcPositionIndex = [](const GenericAmp &amp) { return velion16Item(amp.velion16Com, "GetStatus", "VC_Pos"); };
+    f.vcPositionIndex = [](const GenericAmp &amp) {
+        return velion16Item(amp.velion16Com, "GetStatus", "VC_Pos");
+    };
     f.values = velion16Values;
     return f;
 }

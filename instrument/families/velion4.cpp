@@ -9,42 +9,43 @@
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
 constexpr TrimmerRow velion4TrimmerRows[] = {
-    {"High_Cut", "High Cut", "MAP_HC"},
-    {"Low_Cut", "Low Cut", "MAP_LC"},
-    {"MPO_level", "MPO Level", "MAP_MPO"},
-    {"threshold", "Compression Threshold", "MAP_TK"},
+    { "High_Cut", "High Cut", "MAP_HC" },
+    { "Low_Cut", "Low Cut", "MAP_LC" },
+    { "MPO_level", "MPO Level", "MAP_MPO" },
+    { "threshold", "Compression Threshold", "MAP_TK" },
 };
-constexpr TrimmerKeys velion4Trimmers{velion4TrimmerRows, int(std::size(velion4TrimmerRows))};
+constexpr TrimmerKeys velion4Trimmers { velion4TrimmerRows, int(std::size(velion4TrimmerRows)) };
 
-constexpr FamilyValues velion4Values =
-    FamilyValues{}
-        .withChannels(4)
-        .withProgramSlots(5)
-        .withTestTone()
-        .withModelIdKey("ModelID")
-        .withTubeTipKey("MANF_reserve_6")
-        .withWholeInputEntries()
-        .withTrimmers(2)
-        .withPreampRule(PreampRule::secondForCoil)
-        .withConfigWideKey("Time_Constants")
-        .withTrimmerKeys(velion4Trimmers)
-        .withDetectionKeys(velionDetection)
-        .withDemoToneKey("Switch_Tone")
-        .withVcModedKeys(&velion46Keys)
-        .withVcIndicator(VcIndicator::Shown)
-        .withBandPoints(&fourChannelBands)
-        .withScreens(ScreenRules{}
-                         .withVelionVc()
-                         .withProgramStartKey("Program_StartUp")
-                         .withVcStartKey("VC_Startup")
-                         .withAutoSaveNamesVc()
-                         .withAutoSaveTakesStartups()
-                         .withStartupStepTexts());
+constexpr FamilyValues velion4Values = FamilyValues {}
+                                           .withChannels(4)
+                                           .withProgramSlots(5)
+                                           .withTestTone()
+                                           .withModelIdKey("ModelID")
+                                           .withTubeTipKey("MANF_reserve_6")
+                                           .withWholeInputEntries()
+                                           .withTrimmers(2)
+                                           .withPreampRule(PreampRule::secondForCoil)
+                                           .withConfigWideKey("Time_Constants")
+                                           .withTrimmerKeys(velion4Trimmers)
+                                           .withDetectionKeys(velionDetection)
+                                           .withDemoToneKey("Switch_Tone")
+                                           .withVcModedKeys(&velion46Keys)
+                                           .withVcIndicator(VcIndicator::Shown)
+                                           .withBandPoints(&fourChannelBands)
+                                           .withScreens(ScreenRules {}
+                                                            .withVelionVc()
+                                                            .withProgramStartKey("Program_StartUp")
+                                                            .withVcStartKey("VC_Startup")
+                                                            .withAutoSaveNamesVc()
+                                                            .withAutoSaveTakesStartups()
+                                                            .withStartupStepTexts());
 
 constexpr short wrongPasscode = 49;
 
@@ -52,12 +53,14 @@ using Velion4Mda = RawRecord<velion4mda::bytes>;
 
 short loadVelion4(GenericAmp &amp, short page, bool)
 {
-    Log("GenericAmp.log", amp.earIndex) << "Load(): KRT side: Vent Type = " << short(amp.tipVentType)
-                                        << ", Tubing Type = " << short(amp.tubingType);
+    Log("GenericAmp.log", amp.earIndex)
+        << "Load(): KRT side: Vent Type = " << short(amp.tipVentType)
+        << ", Tubing Type = " << short(amp.tubingType);
     if (typesChanged(amp) || page == 1) {
-        Log("GenericAmp.log", amp.earIndex) << "Load(): will load all because: isTipVentTypeChanged() = "
-                                            << yesNo(amp.isTipVentTypeChanged()) << ", isTubingTypeChanged() = "
-                                            << yesNo(amp.isTubingTypeChanged());
+        Log("GenericAmp.log", amp.earIndex)
+            << "Load(): will load all because: isTipVentTypeChanged() = "
+            << yesNo(amp.isTipVentTypeChanged())
+            << ", isTubingTypeChanged() = " << yesNo(amp.isTubingTypeChanged());
         return amp.ampVelion4.Load(-1);
     }
     return amp.ampVelion4.Load(0);
@@ -115,16 +118,20 @@ void writeVelion4TubeTip(GenericAmp &amp, int tubing, int tipVent)
     const int packed = packedTubeTip(mda.word(velion4mda::reserve(5)), tubing, tipVent);
     mda.setWord(velion4mda::passCode, passcode);
     mda.setWord(velion4mda::reserve(5), packed);
-    Log("GenericAmp.log", amp.earIndex) << "setManfReservedTipAndTubeInDevice(): v4_mda.AlgVer_Major = "
-                                        << mda.shortWord(velion4mda::algVerMajor)
-                                        << ", v4_mda.AlgVer_Minor = " << mda.shortWord(velion4mda::algVerMinor);
-    Log("GenericAmp.log", amp.earIndex) << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[0] = "
-                                        << int(mda.word(velion4mda::reserve(0))) << ", v4_mda.MANF_reserve[1] = "
-                                        << int(mda.word(velion4mda::reserve(1)));
-    Log("GenericAmp.log", amp.earIndex) << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[5] = " << packed
-                                        << ", now ampVelion4.Set_MDA()";
-    amp.reportDriverResult("setV4_CouplerTypeToMDA( int value, short passcode ) just ampVelion4.Set_MDA() -> ",
-                           amp.ampVelion4.Set_MDA(recordVersion, mda.as<Velion4_MDA>()));
+    Log("GenericAmp.log", amp.earIndex)
+        << "setManfReservedTipAndTubeInDevice(): v4_mda.AlgVer_Major = "
+        << mda.shortWord(velion4mda::algVerMajor)
+        << ", v4_mda.AlgVer_Minor = " << mda.shortWord(velion4mda::algVerMinor);
+    Log("GenericAmp.log", amp.earIndex)
+        << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[0] = "
+        << int(mda.word(velion4mda::reserve(0)))
+        << ", v4_mda.MANF_reserve[1] = " << int(mda.word(velion4mda::reserve(1)));
+    Log("GenericAmp.log", amp.earIndex)
+        << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[5] = " << packed
+        << ", now ampVelion4.Set_MDA()";
+    amp.reportDriverResult(
+        "setV4_CouplerTypeToMDA( int value, short passcode ) just ampVelion4.Set_MDA() -> ",
+        amp.ampVelion4.Set_MDA(recordVersion, mda.as<Velion4_MDA>()));
 }
 
 void addVelion4Control(Family &f)
@@ -135,7 +142,8 @@ void addVelion4Control(Family &f)
     f.setVcStart = vcStartToConfig<vcStartupKey>;
     // Saving automatically leaves no start-up position or program.
     f.configRowInactive = [](const GenericAmp &amp, const QString &key) {
-        return QStringList{"VC_Startup", "Program_StartUp"}.contains(key) && amp.get_a_config("Auto_Save") == 1;
+        return QStringList { "VC_Startup", "Program_StartUp" }.contains(key)
+            && amp.get_a_config("Auto_Save") == 1;
     };
     // The analog range is listed outside the digital modes 1 and 2 only, and
     // the beeps, start-up position and digital steps outside mode 0 only.
@@ -143,8 +151,8 @@ void addVelion4Control(Family &f)
         const int mode = amp.get_a_config("VC_Mode");
         if (key == QLatin1String("VC_AnalogRange") && (mode == 1 || mode == 2))
             return true;
-        static const QStringList digitalKeys{"VC_Beep_Enable", "VC_Startup", "VC_DigitalNumSteps",
-                                             "VC_DigitalStepSize"};
+        static const QStringList digitalKeys { "VC_Beep_Enable", "VC_Startup", "VC_DigitalNumSteps",
+            "VC_DigitalStepSize" };
         return mode == 0 && digitalKeys.contains(key);
     };
 }
@@ -155,7 +163,7 @@ Family velion4()
 {
     constexpr auto w = &GenericAmp::ampVelion4;
     using W = Velion4;
-    Family f{AmpTypeCode::typeVelion4};
+    Family f { AmpTypeCode::typeVelion4 };
     addRecords<w>(f);
     addLink<w>(f);
     addTests<w>(f);
@@ -166,11 +174,15 @@ Family velion4()
     f.audioOn = call<w, &W::Audio_on>;
     f.setProgram = call<w, &W::SetProgram>;
     f.initialize = initializeLibraries;
-    addManufacturerData(f, {readVelion4Mda, setVelion4ModelId, detectTubeTip<w, &W::Detect, 40>, writeVelion4TubeTip,
-                            [](GenericAmp &amp) { return amp.getV4_CouplerTypeFromMDA(short(amp.mdaPasscodeV4)); }});
+    addManufacturerData(f,
+        { readVelion4Mda, setVelion4ModelId, detectTubeTip<w, &W::Detect, 40>, writeVelion4TubeTip,
+            [](GenericAmp &amp) {
+                return amp.getV4_CouplerTypeFromMDA(short(amp.mdaPasscodeV4));
+            } });
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion4;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion4;
-    addLayouts(f, configrecordlayouts::velion4, paramrecordlayouts::velion4, tuningarraylinks::velion4);
+    addLayouts(
+        f, configrecordlayouts::velion4, paramrecordlayouts::velion4, tuningarraylinks::velion4);
     addVelion4Control(f);
     f.values = velion4Values;
     return f;

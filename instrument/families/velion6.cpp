@@ -6,34 +6,37 @@
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr BandPoints velion6Bands{2, 2, 2, 2, 2, 2, 12, 0, 12};
+constexpr BandPoints velion6Bands { 2, 2, 2, 2, 2, 2, 12, 0, 12 };
 
-constexpr FamilyValues velion6Values = FamilyValues{}
-                                           .withChannels(6)
-                                           .withProgramSlots(5)
-                                           .withTestTone()
-                                           .withModelIdKey("ModelID")
-                                           .withTubeTipKey("MANF_reserve_6")
-                                           .withWholeInputEntries()
-                                           .withPlatformId(20)
-                                           .withPreampRule(PreampRule::secondForCoil)
-                                           .withAtcKeys(AtcKeys{"Auto_Telecoil_Enable"})
-                                           .withDetectionKeys(velionDetection)
-                                           .withDemoToneKey("Program_Beep_Enable")
-                                           .withVcModedKeys(&velion46Keys)
-                                           .withVcIndicator(VcIndicator::Shown)
-                                           .withBandPoints(&velion6Bands)
-                                           .withScreens(ScreenRules{}
-                                                            .withVelionVc()
-                                                            .withProgramStartKey("Program_StartUp")
-                                                            .withVcStartKey("VC_StartUp")
-                                                            .withInactiveVcHasNoValues()
-                                                            .withStartupStepTexts()
-                                                            .withDemoToneName("Program Change Beeps"));
+constexpr FamilyValues velion6Values
+    = FamilyValues {}
+          .withChannels(6)
+          .withProgramSlots(5)
+          .withTestTone()
+          .withModelIdKey("ModelID")
+          .withTubeTipKey("MANF_reserve_6")
+          .withWholeInputEntries()
+          .withPlatformId(20)
+          .withPreampRule(PreampRule::secondForCoil)
+          .withAtcKeys(AtcKeys { "Auto_Telecoil_Enable" })
+          .withDetectionKeys(velionDetection)
+          .withDemoToneKey("Program_Beep_Enable")
+          .withVcModedKeys(&velion46Keys)
+          .withVcIndicator(VcIndicator::Shown)
+          .withBandPoints(&velion6Bands)
+          .withScreens(ScreenRules {}
+                           .withVelionVc()
+                           .withProgramStartKey("Program_StartUp")
+                           .withVcStartKey("VC_StartUp")
+                           .withInactiveVcHasNoValues()
+                           .withStartupStepTexts()
+                           .withDemoToneName("Program Change Beeps"));
 
 constexpr short wrongPasscode = 3;
 constexpr char velion6VcStartupKey[] = "VC_StartUp";
@@ -52,15 +55,17 @@ short readVelion6(GenericAmp &amp, short page)
 
 short loadVelion6(GenericAmp &amp, short page, bool)
 {
-    Log("GenericAmp.log", amp.earIndex) << "Load(): isTipVentTypeChanged() = " << yesNo(amp.isTipVentTypeChanged())
-                                        << "  isTubingTypeChanged() = " << yesNo(amp.isTubingTypeChanged())
-                                        << ", isTipVentTypeChanged() = " << yesNo(amp.isTipVentTypeChanged());
+    Log("GenericAmp.log", amp.earIndex)
+        << "Load(): isTipVentTypeChanged() = " << yesNo(amp.isTipVentTypeChanged())
+        << "  isTubingTypeChanged() = " << yesNo(amp.isTubingTypeChanged())
+        << ", isTipVentTypeChanged() = " << yesNo(amp.isTipVentTypeChanged());
     short result = amp.ampVelion6.LoadParams();
     if (result == 0)
         result = amp.ampVelion6.LoadConfig();
     if (result == 0 && (typesChanged(amp) || page == 1)) {
-        Log("GenericAmp.log", amp.earIndex) << "Load(): loading MDA. KRT side: Vent Type = " << amp.tipVentType
-                                            << ", Tubing Type = " << amp.tubingType;
+        Log("GenericAmp.log", amp.earIndex)
+            << "Load(): loading MDA. KRT side: Vent Type = " << amp.tipVentType
+            << ", Tubing Type = " << amp.tubingType;
         result = amp.ampVelion6.LoadMDA();
     }
     return result;
@@ -86,7 +91,8 @@ short lockVelion6(GenericAmp &amp, short page, RowNotice &notice)
 // for the next full write to tell.
 short readMda(GenericAmp &amp, short version, Velion6Mda &mda)
 {
-    const short result = amp.ampVelion6.Get_MDA(int16_t(amp.mdaPasscodeV6), version, mda.as<Velion6_MDA>());
+    const short result
+        = amp.ampVelion6.Get_MDA(int16_t(amp.mdaPasscodeV6), version, mda.as<Velion6_MDA>());
     if (result == wrongPasscode)
         amp.notePasscodeRefusedV6();
     return result;
@@ -117,13 +123,16 @@ void writeVelion6TubeTip(GenericAmp &amp, int tubing, int tipVent)
     Velion6Mda mda;
     if (readMda(amp, recordVersion, mda) != 0)
         return;
-    const int16_t packed = int16_t(packedTubeTip(mda.shortWord(velion6mda::reserve(5)), tubing, tipVent));
+    const int16_t packed
+        = int16_t(packedTubeTip(mda.shortWord(velion6mda::reserve(5)), tubing, tipVent));
     mda.setShortWord(velion6mda::passCode, passcode);
     mda.setShortWord(velion6mda::reserve(5), packed);
-    Log("GenericAmp.log", amp.earIndex) << "setManfReservedTipAndTubeInDevice(): v6_mda.MANF_reserve[5] = " << packed
-                                        << ", now ampVelion6.Set_MDA()";
-    amp.reportDriverResult("setV6_CouplerTypeToMDA( int value, short passcode ) just ampVelion6.Set_MDA() -> ",
-                           amp.ampVelion6.Set_MDA(recordVersion, mda.as<Velion6_MDA>()));
+    Log("GenericAmp.log", amp.earIndex)
+        << "setManfReservedTipAndTubeInDevice(): v6_mda.MANF_reserve[5] = " << packed
+        << ", now ampVelion6.Set_MDA()";
+    amp.reportDriverResult(
+        "setV6_CouplerTypeToMDA( int value, short passcode ) just ampVelion6.Set_MDA() -> ",
+        amp.ampVelion6.Set_MDA(recordVersion, mda.as<Velion6_MDA>()));
 }
 
 } // namespace
@@ -133,7 +142,7 @@ Family velion6()
 {
     constexpr auto w = &GenericAmp::ampVelion6;
     using W = Velion6;
-    Family f{AmpTypeCode::typeVelion6};
+    Family f { AmpTypeCode::typeVelion6 };
     addLink<w>(f);
     addTests<w>(f);
     addResponses<w>(f);
@@ -147,11 +156,15 @@ Family velion6()
     f.setValidationMode = call<w, &W::SetValidationMode>;
     f.playTone = call<w, &W::PlayValidationTone>;
     f.initialize = initializeLibraries;
-    addManufacturerData(f, {readVelion6Mda, setVelion6ModelId, detectTubeTip<w, &W::Detect, 32>, writeVelion6TubeTip,
-                            [](GenericAmp &amp) { return amp.getV6_CouplerTypeFromMDA(short(amp.mdaPasscodeV6)); }});
+    addManufacturerData(f,
+        { readVelion6Mda, setVelion6ModelId, detectTubeTip<w, &W::Detect, 32>, writeVelion6TubeTip,
+            [](GenericAmp &amp) {
+                return amp.getV6_CouplerTypeFromMDA(short(amp.mdaPasscodeV6));
+            } });
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion6;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion6;
-    addLayouts(f, configrecordlayouts::velion6, paramrecordlayouts::velion6, tuningarraylinks::velion6);
+    addLayouts(
+        f, configrecordlayouts::velion6, paramrecordlayouts::velion6, tuningarraylinks::velion6);
     addVelionControl(f);
     f.vcPositionIndex = [](const GenericAmp &amp) { return amp.get_a_param(0, "VcPosition"); };
     f.vcStart = vcStartFromConfig<velion6VcStartupKey>;

@@ -5,32 +5,37 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr DetectionKeys velion8Detection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1"}, 10};
-constexpr VcModedKeys velion8Keys{"VC_Analog_Range", "VC_Digital_Numsteps", "VC_Digital_Stepsize"};
+constexpr DetectionKeys velion8Detection {
+    { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1" }, 10
+};
+constexpr VcModedKeys velion8Keys { "VC_Analog_Range", "VC_Digital_Numsteps",
+    "VC_Digital_Stepsize" };
 
-constexpr FamilyValues velion8Values = eventLogFamilyValues()
-                                           .withChannels(8)
-                                           .withModelIdKey("reserved1")
-                                           .withDetectionKeys(velion8Detection)
-                                           .withDataLog(DataLogKind::events)
-                                           .withCloudSessions()
-                                           .withDigitalVcInVcColumns()
-                                           .withVoicePrompts()
-                                           .withVcModedKeys(&velion8Keys)
-                                           .withVcIndicator(VcIndicator::Shown)
-                                           .withBandPoints(&eightChannelBands)
-                                           .withScreens(ScreenRules{}
-                                                            .withVelionVc()
-                                                            .withProgramStartKey("PGM_Startup")
-                                                            .withVcStartKey("VC_Digital_Startup")
-                                                            .withHidesInactiveRows()
-                                                            .withAutoSaveEnableNamesVc()
-                                                            .withSaveStateReminder(SaveStateReminder::autoSave));
+constexpr FamilyValues velion8Values
+    = eventLogFamilyValues()
+          .withChannels(8)
+          .withModelIdKey("reserved1")
+          .withDetectionKeys(velion8Detection)
+          .withDataLog(DataLogKind::events)
+          .withCloudSessions()
+          .withDigitalVcInVcColumns()
+          .withVoicePrompts()
+          .withVcModedKeys(&velion8Keys)
+          .withVcIndicator(VcIndicator::Shown)
+          .withBandPoints(&eightChannelBands)
+          .withScreens(ScreenRules {}
+                           .withVelionVc()
+                           .withProgramStartKey("PGM_Startup")
+                           .withVcStartKey("VC_Digital_Startup")
+                           .withHidesInactiveRows()
+                           .withAutoSaveEnableNamesVc()
+                           .withSaveStateReminder(SaveStateReminder::autoSave));
 
 short loadVelion8(GenericAmp &amp, short page, bool)
 {
@@ -44,8 +49,8 @@ short loadVelion8(GenericAmp &amp, short page, bool)
 // The analog range belongs to mode 0, the digital settings to the others.
 bool velion8RowInactive(const GenericAmp &amp, const QString &key)
 {
-    static const QStringList digitalKeys{"VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize",
-                                         "VC_Prompt_Mode"};
+    static const QStringList digitalKeys { "VC_Digital_Numsteps", "VC_Digital_Startup",
+        "VC_Digital_Stepsize", "VC_Prompt_Mode" };
     const bool analog = amp.get_a_config("VC_Mode") == 0;
     if (key == QLatin1String("VC_Analog_Range"))
         return !analog;
@@ -73,7 +78,8 @@ Family velion8()
     f.factoryFile = &GenericAmp::openVelion8PgmFile;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;
-    addLayouts(f, configrecordlayouts::velion8, paramrecordlayouts::eightChannels, tuningarraylinks::velion8);
+    addLayouts(f, configrecordlayouts::velion8, paramrecordlayouts::eightChannels,
+        tuningarraylinks::velion8);
     addVelionControl(f);
     f.vcStart = vcStartFromConfig<vcStartupKey>;
     f.setVcStart = vcStartToConfig<vcStartupKey>;

@@ -4,26 +4,29 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
 constexpr TrimmerRow vo1TrimmerRows[] = {
-    {"hp_filter_order", "Low Cut Slope", "HPFO_MAP"},
-    {"hp_filter_corner", "Low Cut Corner", "HPFC_MAP"},
-    {"lp_filter_corner", "High Cut", "LPF_MAP"},
-    {"feedback_notch", "Feedback Notch", "FBN_MAP"},
-    {"HC_threshold", "High Channel - Threshold", "HCTH_MAP"},
-    {"HC_ratio", "High Channel - Ratio", "HCR_MAP"},
-    {"LC_threshold", "Low Channel - Threshold", "LCTH_MAP"},
-    {"LC_ratio", "Low Channel - Ratio", "LCR_MAP"},
-    {"NA", "Alternative Volume Control", "TG_MAP"},
-    {"MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP"},
+    { "hp_filter_order", "Low Cut Slope", "HPFO_MAP" },
+    { "hp_filter_corner", "Low Cut Corner", "HPFC_MAP" },
+    { "lp_filter_corner", "High Cut", "LPF_MAP" },
+    { "feedback_notch", "Feedback Notch", "FBN_MAP" },
+    { "HC_threshold", "High Channel - Threshold", "HCTH_MAP" },
+    { "HC_ratio", "High Channel - Ratio", "HCR_MAP" },
+    { "LC_threshold", "Low Channel - Threshold", "LCTH_MAP" },
+    { "LC_ratio", "Low Channel - Ratio", "LCR_MAP" },
+    { "NA", "Alternative Volume Control", "TG_MAP" },
+    { "MPO_level", "AGC-0 Threshold (MPO)", "MPO_MAP" },
 };
-constexpr TrimmerKeys vo1Trimmers{vo1TrimmerRows, int(std::size(vo1TrimmerRows)), "trim_pos_%1", "trim_dir_%1"};
-constexpr BandPoints vo1Bands{2, 2, 3, 3, 10, 0, 0, 0, 10};
+constexpr TrimmerKeys vo1Trimmers { vo1TrimmerRows, int(std::size(vo1TrimmerRows)), "trim_pos_%1",
+    "trim_dir_%1" };
+constexpr BandPoints vo1Bands { 2, 2, 3, 3, 10, 0, 0, 0, 10 };
 
-constexpr FamilyValues vo1Values = FamilyValues{}
+constexpr FamilyValues vo1Values = FamilyValues {}
                                        .withChannels(2)
                                        .withProgramSlots(4)
                                        .withoutAtc()
@@ -36,7 +39,7 @@ constexpr FamilyValues vo1Values = FamilyValues{}
                                        .withDetectionKeys(vxDetection)
                                        .withVcIndicator(VcIndicator::Shown)
                                        .withBandPoints(&vo1Bands)
-                                       .withScreens(ScreenRules{}.withCutChannelColumns());
+                                       .withScreens(ScreenRules {}.withCutChannelColumns());
 
 } // namespace
 
@@ -50,8 +53,11 @@ Family vo1()
     f.programDefaults = &GenericAmp::setProgramDefaultsVO1;
     addLayouts(f, configrecordlayouts::vo1, paramrecordlayouts::vo1, tuningarraylinks::vo1);
     f.hasVc = vcMapped;
-    f.vcRangeDb = [](const GenericAmp &amp) { return amp.get_a_config("VC_MAP") <= 1 ? 46.5f : 42.0f; };
-    f.vcStepSizeDb = [](const GenericAmp &amp) { return amp.get_a_config("VC_MAP") <= 1 ? stepsOf31(amp) : 0.0f; };
+    f.vcRangeDb
+        = [](const GenericAmp &amp) { return amp.get_a_config("VC_MAP") <= 1 ? 46.5f : 42.0f; };
+    f.vcStepSizeDb = [](const GenericAmp &amp) {
+        return amp.get_a_config("VC_MAP") <= 1 ? stepsOf31(amp) : 0.0f;
+    };
     f.values = vo1Values;
     return f;
 }

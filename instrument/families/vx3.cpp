@@ -3,25 +3,29 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
-namespace familyrows {
+namespace familyrows
+{
 
-namespace {
+namespace
+{
 
-constexpr DetectionKeys vx3Detection{
-    {"Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1", "reserved2"}, 10};
+constexpr DetectionKeys vx3Detection {
+    { "Platform_ID", "AlgVer_Major", "AlgVer_Minor", "MANF_ID", "reserved1", "reserved2" }, 10
+};
 
-constexpr FamilyValues vx3Values = FamilyValues{}
-                                       .withChannels(4)
-                                       .withProgramSlots(4)
-                                       .withoutAtc()
-                                       .withModelIdKey("reserved2")
-                                       .withShiftedModelIds()
-                                       .withTubeTipKey("MANF_reserve_10")
-                                       .withOnePreampGain()
-                                       .withDetectionKeys(vx3Detection)
-                                       .withVcIndicator(VcIndicator::Shown)
-                                       .withBandPoints(&fourChannelBands)
-                                       .withScreens(ScreenRules{}.withVcSources(VcSources::enable));
+constexpr FamilyValues vx3Values
+    = FamilyValues {}
+          .withChannels(4)
+          .withProgramSlots(4)
+          .withoutAtc()
+          .withModelIdKey("reserved2")
+          .withShiftedModelIds()
+          .withTubeTipKey("MANF_reserve_10")
+          .withOnePreampGain()
+          .withDetectionKeys(vx3Detection)
+          .withVcIndicator(VcIndicator::Shown)
+          .withBandPoints(&fourChannelBands)
+          .withScreens(ScreenRules {}.withVcSources(VcSources::enable));
 
 } // namespace
 
@@ -37,11 +41,13 @@ Family vx3()
     addConfigTubeTip<w, &W::detect>(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVX3;
     f.programDefaults = &GenericAmp::setProgramDefaultsVX3;
-    addLayouts(f, configrecordlayouts::vx3, paramrecordlayouts::vx3, tuningarraylinks::fourChannels);
+    addLayouts(
+        f, configrecordlayouts::vx3, paramrecordlayouts::vx3, tuningarraylinks::fourChannels);
     f.hasVc = vcMapped;
     f.digitalVc = digitalFromVersion<4, 20, 30>;
     f.vcRangeDb = [](const GenericAmp &amp) { return amp.isDigitalVC() ? 42.0f : 46.5f; };
-    f.vcStepSizeDb = [](const GenericAmp &amp) { return amp.isDigitalVC() ? 3.0f : stepsOf31(amp); };
+    f.vcStepSizeDb
+        = [](const GenericAmp &amp) { return amp.isDigitalVC() ? 3.0f : stepsOf31(amp); };
     f.values = vx3Values;
     return f;
 }

@@ -6,9 +6,11 @@
 #include "interfaces/ferrow/kvconversions.h"
 #include "platform/programfolder.h"
 
-namespace ferrow {
+namespace ferrow
+{
 
-namespace {
+namespace
+{
 
 constexpr size_t versionOffset = 136;
 
@@ -20,8 +22,8 @@ bool AppImage::load()
     std::ifstream file(platform::programFolder() + "/" + fileName, std::ios::binary);
     if (!file)
         return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                               std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(
+        (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (bytes.size() != imageSize)
         return false;
     bytes_ = std::move(bytes);

@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-namespace ferrow {
+namespace ferrow
+{
 
 // The application that the library puts into the box's flash: 38 pages of 256
 // bytes, program code for the box's own processor, with its version as a 32-bit
 // word at byte 136. It ships as the file "zo301app.bin" in the program folder;
 // without it the library can start an application the box already has, but not
 // write one.
-class AppImage {
+class AppImage
+{
 public:
     static constexpr size_t pageSize = 256;
     static constexpr int pageCount = 38;

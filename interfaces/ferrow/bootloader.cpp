@@ -9,9 +9,11 @@
 #include "interfaces/ferrow/kvlink.h"
 #include "interfaces/ferrow/kvrecords.h"
 
-namespace ferrow {
+namespace ferrow
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t bootLoaderType = 102;
 constexpr uint8_t readEeprom = 'r';
@@ -29,8 +31,8 @@ using EepromHeader = std::array<uint8_t, headerSize>;
 
 int32_t readHeader(KvLink &link, EepromHeader &header)
 {
-    return link.transact(bootLoaderType, readEeprom, addressAndCount(0, headerSize), header.data(),
-                         headerSize);
+    return link.transact(
+        bootLoaderType, readEeprom, addressAndCount(0, headerSize), header.data(), headerSize);
 }
 
 int32_t writeEepromBytes(KvLink &link, const uint8_t *bytes, uint16_t count)
@@ -87,8 +89,8 @@ int32_t verifyFlash(KvLink &link, const AppImage &image)
     std::array<uint8_t, AppImage::pageSize> buffer {};
     for (int page = 0; page < AppImage::pageCount; ++page) {
         if (link.transact(bootLoaderType, readFlash,
-                          addressAndCount(pageAddress(page), AppImage::pageSize), buffer.data(),
-                          AppImage::pageSize)
+                addressAndCount(pageAddress(page), AppImage::pageSize), buffer.data(),
+                AppImage::pageSize)
             != noError) {
             link.trace().message("Could not read flash after update");
             return errKVReload;

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace ferrow {
+namespace ferrow
+{
 
 class KvLink;
 

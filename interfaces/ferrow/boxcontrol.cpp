@@ -10,7 +10,8 @@
 
 using ferrow::KvLink;
 
-namespace {
+namespace
+{
 
 constexpr uint8_t bootLoaderMode = 66;
 constexpr uint16_t eepromHeaderSize = 16;
@@ -73,14 +74,14 @@ int32_t init()
     return link().trace().exit("KV_Init", result);
 }
 
-int32_t readMemory(const char *name, uint8_t type, uint16_t address, uint16_t count,
-                   uint8_t *buffer)
+int32_t readMemory(
+    const char *name, uint8_t type, uint16_t address, uint16_t count, uint8_t *buffer)
 {
     return link().call(name, type, 0, ferrow::addressAndCount(address, count), buffer, count);
 }
 
 int32_t writeMemory(const char *name, uint8_t type, uint16_t address, uint16_t count,
-                    const uint8_t *buffer, bool confirmFirst)
+    const uint8_t *buffer, bool confirmFirst)
 {
     std::vector<uint8_t> payload = ferrow::addressAndCount(address, count);
     payload.insert(payload.end(), buffer, buffer + count);
@@ -122,10 +123,9 @@ int32_t getParams(KvParams *params)
 
 int32_t setParams(const KvParams *params)
 {
-    const std::vector<uint8_t> payload {
-        static_cast<uint8_t>(params->channel), ferrow::levelByte(params->level1),
-        ferrow::levelByte(params->level2), ferrow::levelByte(params->level3),
-        ferrow::levelByte(params->level4)};
+    const std::vector<uint8_t> payload { static_cast<uint8_t>(params->channel),
+        ferrow::levelByte(params->level1), ferrow::levelByte(params->level2),
+        ferrow::levelByte(params->level3), ferrow::levelByte(params->level4) };
     link().setPreSendDelay(params->preSendDelay);
     return link().call("KV_SetParams", 105, 0, payload);
 }
@@ -177,27 +177,25 @@ int32_t KV_SetParams(const KvParams *params)
 int32_t KV_ReadEEPROM(uint16_t address, uint16_t count, uint8_t *buffer)
 {
     return guarded(given(buffer, count),
-                   [=] { return readMemory("KV_ReadEEPROM", 107, address, count, buffer); });
+        [=] { return readMemory("KV_ReadEEPROM", 107, address, count, buffer); });
 }
 
 int32_t KV_WriteEEPROM(uint16_t address, uint16_t count, const uint8_t *buffer)
 {
-    return guarded(given(buffer, count), [=] {
-        return writeMemory("KV_WriteEEPROM", 108, address, count, buffer, true);
-    });
+    return guarded(given(buffer, count),
+        [=] { return writeMemory("KV_WriteEEPROM", 108, address, count, buffer, true); });
 }
 
 int32_t KV_ReadRAM(uint16_t address, uint16_t count, uint8_t *buffer)
 {
     return guarded(given(buffer, count),
-                   [=] { return readMemory("KV_ReadRAM", 109, address, count, buffer); });
+        [=] { return readMemory("KV_ReadRAM", 109, address, count, buffer); });
 }
 
 int32_t KV_WriteRAM(uint16_t address, uint16_t count, const uint8_t *buffer)
 {
-    return guarded(given(buffer, count), [=] {
-        return writeMemory("KV_WriteRAM", 110, address, count, buffer, false);
-    });
+    return guarded(given(buffer, count),
+        [=] { return writeMemory("KV_WriteRAM", 110, address, count, buffer, false); });
 }
 
 int32_t KV_TestMode()

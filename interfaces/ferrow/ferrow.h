@@ -36,8 +36,8 @@ KRT_EXPORT int32_t KV_KVDSetParamDefaults();
 KRT_EXPORT int32_t KV_KVDSetParams(const KvdParams *params);
 KRT_EXPORT int32_t KV_KVDGetParams(KvdParams *params);
 KRT_EXPORT int32_t KV_KVDInit();
-KRT_EXPORT int32_t KV_KVDRead(const uint8_t *bits, uint16_t w, uint8_t *bitsOut, uint16_t r,
-                              uint16_t *status);
+KRT_EXPORT int32_t KV_KVDRead(
+    const uint8_t *bits, uint16_t w, uint8_t *bitsOut, uint16_t r, uint16_t *status);
 KRT_EXPORT int32_t KV_KVDWrite(const uint8_t *bits, uint16_t c, uint16_t d, uint16_t *status);
 KRT_EXPORT int32_t KV_KVDGetTiming(uint16_t *bitTime);
 KRT_EXPORT int32_t KV_KVDSetTiming(uint16_t bitTime);
@@ -49,14 +49,14 @@ KRT_EXPORT int32_t KV_I2CGetParams(KvI2cParams *params);
 KRT_EXPORT int32_t KV_I2CInit();
 KRT_EXPORT int32_t KV_I2CWrite(uint8_t device, const uint8_t *data, uint16_t count);
 KRT_EXPORT int32_t KV_I2CRead(uint8_t device, uint8_t *buffer, uint16_t count);
-KRT_EXPORT int32_t KV_I2CMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
-                                     uint16_t count);
-KRT_EXPORT int32_t KV_I2CMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer,
-                                    uint16_t count);
-KRT_EXPORT int32_t KV_SSIMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
-                                     uint16_t count);
-KRT_EXPORT int32_t KV_SSIMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer,
-                                    uint16_t count);
+KRT_EXPORT int32_t KV_I2CMemoryWrite(
+    uint8_t device, uint16_t memoryAddress, const uint8_t *data, uint16_t count);
+KRT_EXPORT int32_t KV_I2CMemoryRead(
+    uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count);
+KRT_EXPORT int32_t KV_SSIMemoryWrite(
+    uint8_t device, uint16_t memoryAddress, const uint8_t *data, uint16_t count);
+KRT_EXPORT int32_t KV_SSIMemoryRead(
+    uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count);
 KRT_EXPORT int32_t KV_SSIGetID(uint8_t device, char *id);
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace ferrow {
+namespace ferrow
+{
 
 void appendWord(std::vector<uint8_t> &bytes, uint16_t value)
 {
@@ -64,7 +65,7 @@ uint8_t settingCode(uint16_t value)
 
 uint16_t settingValue(uint8_t code)
 {
-    static const uint16_t values[] = {33000, 10000, 3300, 1000};
+    static const uint16_t values[] = { 33000, 10000, 3300, 1000 };
     return values[std::min<uint8_t>(code, 3)];
 }
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace ferrow {
+namespace ferrow
+{
 
 // Numbers on the wire are little-endian.
 void appendWord(std::vector<uint8_t> &bytes, uint16_t value);

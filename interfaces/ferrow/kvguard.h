@@ -7,7 +7,8 @@
 
 #include "interfaces/ferrow/kvrecords.h"
 
-namespace ferrow {
+namespace ferrow
+{
 
 // No exception may leave the library. The only ones its calls can meet are the
 // standard library's allocation failures.

@@ -7,9 +7,11 @@
 #include "interfaces/ferrow/kvrecords.h"
 #include "platform/clock.h"
 
-namespace ferrow {
+namespace ferrow
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t startOfHeader = 166;
 constexpr uint8_t endOfHeader = 167;
@@ -118,7 +120,7 @@ void KvLink::waitPreSendDelay()
 }
 
 int32_t KvLink::transact(uint8_t type, uint8_t subCommand, const std::vector<uint8_t> &payload,
-                         uint8_t *reply, uint16_t replyLength, uint32_t timeoutMs)
+    uint8_t *reply, uint16_t replyLength, uint32_t timeoutMs)
 {
     if (payload.size() > maxPayload)
         return errKVParam;
@@ -128,7 +130,7 @@ int32_t KvLink::transact(uint8_t type, uint8_t subCommand, const std::vector<uin
 }
 
 int32_t KvLink::call(const char *name, uint8_t type, uint8_t subCommand,
-                     const std::vector<uint8_t> &payload, uint8_t *reply, uint16_t replyLength)
+    const std::vector<uint8_t> &payload, uint8_t *reply, uint16_t replyLength)
 {
     trace_.enter(name);
     return trace_.exit(name, transact(type, subCommand, payload, reply, replyLength));
@@ -154,7 +156,7 @@ int KvLink::sendRequest(uint8_t type, uint8_t subCommand, const std::vector<uint
 {
     settle();
     const uint16_t n = static_cast<uint16_t>(payload.size());
-    std::vector<uint8_t> frame {startOfHeader, type, subCommand, 0};
+    std::vector<uint8_t> frame { startOfHeader, type, subCommand, 0 };
     frame.push_back(static_cast<uint8_t>(n));
     frame.push_back(static_cast<uint8_t>(n >> 8));
     frame.push_back(endOfHeader);
@@ -170,8 +172,8 @@ int KvLink::sendRequest(uint8_t type, uint8_t subCommand, const std::vector<uint
     return written > 0 ? 1 : 2;
 }
 
-int32_t KvLink::receiveReply(uint8_t *destination, uint8_t type, uint16_t expected,
-                             uint32_t timeoutMs)
+int32_t KvLink::receiveReply(
+    uint8_t *destination, uint8_t type, uint16_t expected, uint32_t timeoutMs)
 {
     uint8_t header[headerSize] = {};
     const int32_t headerResult = readHeader(header, type, timeoutMs);
@@ -187,7 +189,7 @@ int32_t KvLink::receiveReply(uint8_t *destination, uint8_t type, uint16_t expect
     } else {
         if (length != expected) {
             trace_.message("Wrong number of data bytes in response (expected %d, received %d)",
-                           expected, length);
+                expected, length);
             loseStep();
             return errKVBadData;
         }
@@ -248,14 +250,14 @@ int KvLink::readBytes(uint8_t *destination, uint16_t count, uint32_t timeoutMs)
     if (port_.waitForBytes(count, timeoutMs) && port_.read(destination, count) == count) {
         if (trace_.timingFlag())
             trace_.message("Timeout OK: Was %d ms, required %d ms", static_cast<int>(timeoutMs),
-                           static_cast<int>(platform::nowMs() - start));
+                static_cast<int>(platform::nowMs() - start));
         return 0;
     }
     if (trace_.timingFlag())
         reportTimeout(count, timeoutMs, start);
     const size_t waiting = port_.bytesWaiting();
     trace_.message("%ld chars expected, %ld chars received", static_cast<long>(count),
-                   static_cast<long>(waiting));
+        static_cast<long>(waiting));
     port_.read(destination, std::min<size_t>(waiting, count));
     platform::sleepMs(drainMs);
     loseStep();
@@ -269,8 +271,8 @@ void KvLink::reportTimeout(uint16_t count, uint32_t timeoutMs, uint64_t start)
     const bool late = port_.waitForBytes(count, lateReplyWatchMs);
     const int taken = static_cast<int>(platform::nowMs() - start);
     if (late)
-        trace_.message("Timeout too short: Was %d ms, required %d ms", static_cast<int>(timeoutMs),
-                       taken);
+        trace_.message(
+            "Timeout too short: Was %d ms, required %d ms", static_cast<int>(timeoutMs), taken);
     else
         trace_.message("Timeout - Waited %d ms for response", taken);
 }

@@ -8,13 +8,15 @@
 #include "platform/serial/serialport.h"
 #include "platform/serial/serialportlist.h"
 
-namespace ferrow {
+namespace ferrow
+{
 
 // The serial link to the box, the one state of the library per process: the port,
 // the box's bit time, the pre-send delay and the diagnostic output. Requests and
 // replies are framed; every failed read purges the port, and the next request
 // waits until a late answer to the failed one has come and been dropped.
-class KvLink {
+class KvLink
+{
 public:
     static constexpr uint32_t replyTimeoutMs = 500;
 
@@ -30,11 +32,11 @@ public:
     // One request and its reply. A payload too long for the 16-bit length field
     // is refused before anything is sent.
     int32_t transact(uint8_t type, uint8_t subCommand, const std::vector<uint8_t> &payload,
-                     uint8_t *reply, uint16_t replyLength, uint32_t timeoutMs = replyTimeoutMs);
+        uint8_t *reply, uint16_t replyLength, uint32_t timeoutMs = replyTimeoutMs);
     // One request and its reply, traced under the call's name.
     int32_t call(const char *name, uint8_t type, uint8_t subCommand,
-                 const std::vector<uint8_t> &payload = {}, uint8_t *reply = nullptr,
-                 uint16_t replyLength = 0);
+        const std::vector<uint8_t> &payload = {}, uint8_t *reply = nullptr,
+        uint16_t replyLength = 0);
     // The status query; a well-formed answer identifies the box on this link.
     int32_t queryStatus(uint8_t reply[2]);
     // Before the box's memory is written: noError once the box has identified itself.
@@ -48,8 +50,7 @@ public:
 
 private:
     int sendRequest(uint8_t type, uint8_t subCommand, const std::vector<uint8_t> &payload);
-    int32_t receiveReply(uint8_t *destination, uint8_t type, uint16_t expected,
-                         uint32_t timeoutMs);
+    int32_t receiveReply(uint8_t *destination, uint8_t type, uint16_t expected, uint32_t timeoutMs);
     int32_t readHeader(uint8_t header[7], uint8_t type, uint32_t timeoutMs);
     int32_t readData(uint8_t *destination, uint16_t count, uint32_t timeoutMs);
     int readBytes(uint8_t *destination, uint16_t count, uint32_t timeoutMs);

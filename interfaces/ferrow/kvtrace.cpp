@@ -6,13 +6,21 @@
 #include "interfaces/ferrow/kvrecords.h"
 #include "platform/debugoutput.h"
 
-namespace ferrow {
+namespace ferrow
+{
 
 const char *kvErrorName(int32_t result)
 {
     static const char *const names[] = {
-        "noError",     "errKVCommTimeout", "errKVComm",        "errKVBadData", "errKVOpen",
-        "errKVReload", "errKVOutOfMemory", "errKVTaskFailure", "errKVParam",
+        "noError",
+        "errKVCommTimeout",
+        "errKVComm",
+        "errKVBadData",
+        "errKVOpen",
+        "errKVReload",
+        "errKVOutOfMemory",
+        "errKVTaskFailure",
+        "errKVParam",
     };
     if (result < noError || result > errKVParam)
         return "unknown";
@@ -52,8 +60,8 @@ int32_t KvTrace::exit(const char *name, int32_t result)
         platform::debugOutput("");
     // A headless run must not stop for a dialog: the error goes out as a line.
     if (errorLine_ && result != noError)
-        platform::debugOutput(std::string("Error: Function ") + name + " returned "
-                              + kvErrorName(result));
+        platform::debugOutput(
+            std::string("Error: Function ") + name + " returned " + kvErrorName(result));
     return result;
 }
 

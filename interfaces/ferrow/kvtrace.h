@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <string>
 
-namespace ferrow {
+namespace ferrow
+{
 
 const char *kvErrorName(int32_t result);
 
 // The library's diagnostic output to the debugger output: an indented call trace
 // and messages with the trace flag, and an error line for every failing call with
 // the error flag.
-class KvTrace {
+class KvTrace
+{
 public:
     void setFlags(uint32_t flags);
     bool timingFlag() const { return timing_; }

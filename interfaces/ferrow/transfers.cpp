@@ -9,7 +9,8 @@
 
 using ferrow::KvLink;
 
-namespace {
+namespace
+{
 
 constexpr uint8_t bitSerialType = 120;
 constexpr uint8_t i2cType = 122;
@@ -43,14 +44,14 @@ uint32_t transferTimeoutMs(uint32_t totalBits)
 // instrument's answer clocked in. The box hands back every bit of the line and a
 // status word.
 int32_t bitTransfer(const char *name, const std::vector<uint8_t> &payload, uint32_t totalBits,
-                    uint8_t *bitsOut, uint16_t *status)
+    uint8_t *bitsOut, uint16_t *status)
 {
     const uint16_t replyLength = static_cast<uint16_t>(bytesForBits(totalBits) + 2);
     std::vector<uint8_t> reply(replyLength, 0);
     link().trace().enter(name);
     link().waitPreSendDelay();
-    const int32_t result = link().transact(bitSerialType, transfer, payload, reply.data(),
-                                           replyLength, transferTimeoutMs(totalBits));
+    const int32_t result = link().transact(
+        bitSerialType, transfer, payload, reply.data(), replyLength, transferTimeoutMs(totalBits));
     link().trace().exit(name, result);
     if (bitsOut)
         ferrow::unpackBits(reply.data(), totalBits, bitsOut);
@@ -61,7 +62,7 @@ int32_t bitTransfer(const char *name, const std::vector<uint8_t> &payload, uint3
 // Bytes 0-1 and 2 are the sent or total bit count and a first count's low byte,
 // bytes 3-4 the total, then the packed bits; false when a bit is not 0 or 1.
 bool bitPayload(std::vector<uint8_t> &payload, uint16_t first, uint8_t firstLow, uint16_t total,
-                const uint8_t *bits, uint16_t sent)
+    const uint8_t *bits, uint16_t sent)
 {
     ferrow::appendWord(payload, first);
     payload.push_back(firstLow);
@@ -96,8 +97,7 @@ int32_t kvdWrite(const uint8_t *bits, uint16_t c, uint16_t d, uint16_t *status)
 int32_t kvdSetParams(const KvdParams *params)
 {
     return link().call("KV_KVDSetParams", bitSerialType, 1,
-                       {ferrow::settingCode(params->setting),
-                        static_cast<uint8_t>(params->second)});
+        { ferrow::settingCode(params->setting), static_cast<uint8_t>(params->second) });
 }
 
 int32_t kvdGetParams(KvdParams *params)
@@ -147,8 +147,8 @@ int32_t connectionStatus(char *connected)
 int32_t i2cSetParams(const KvI2cParams *params)
 {
     return link().call("KV_I2CSetParams", i2cType, 1,
-                       {static_cast<uint8_t>(params->first), ferrow::settingCode(params->setting),
-                        static_cast<uint8_t>(params->third)});
+        { static_cast<uint8_t>(params->first), ferrow::settingCode(params->setting),
+            static_cast<uint8_t>(params->third) });
 }
 
 int32_t i2cGetParams(KvI2cParams *params)
@@ -168,7 +168,7 @@ uint8_t addressByte(uint8_t device, bool read)
 
 // The I2C transfers trace under the export's name and, inside it, their own.
 int32_t i2cCall(const char *outerName, const char *innerName, uint8_t subCommand,
-                const std::vector<uint8_t> &payload, uint8_t *reply, uint16_t replyLength)
+    const std::vector<uint8_t> &payload, uint8_t *reply, uint16_t replyLength)
 {
     link().trace().enter(outerName);
     link().trace().enter(innerName);
@@ -180,7 +180,7 @@ int32_t i2cCall(const char *outerName, const char *innerName, uint8_t subCommand
 
 int32_t i2cWrite(uint8_t device, const uint8_t *data, uint16_t count)
 {
-    std::vector<uint8_t> payload {addressByte(device, false)};
+    std::vector<uint8_t> payload { addressByte(device, false) };
     ferrow::appendWord(payload, count);
     payload.insert(payload.end(), data, data + count);
     return i2cCall("KV_I2CWrite", "KV_I2CWriteRead", transfer, payload, nullptr, 0);
@@ -189,38 +189,38 @@ int32_t i2cWrite(uint8_t device, const uint8_t *data, uint16_t count)
 // The request carries no read count: the box returns what the device gives.
 int32_t i2cRead(uint8_t device, uint8_t *buffer, uint16_t count)
 {
-    return i2cCall("KV_I2CRead", "KV_I2CWriteRead", transfer, {addressByte(device, true), 0, 0},
-                   buffer, count);
+    return i2cCall("KV_I2CRead", "KV_I2CWriteRead", transfer, { addressByte(device, true), 0, 0 },
+        buffer, count);
 }
 
 std::vector<uint8_t> addressedPayload(uint8_t first, uint16_t memoryAddress, uint16_t count)
 {
-    std::vector<uint8_t> payload {first};
+    std::vector<uint8_t> payload { first };
     ferrow::appendWord(payload, memoryAddress);
     ferrow::appendWord(payload, count);
     return payload;
 }
 
-int32_t i2cMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
-                       uint16_t count)
+int32_t i2cMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data, uint16_t count)
 {
-    std::vector<uint8_t> payload = addressedPayload(addressByte(device, false), memoryAddress, count);
+    std::vector<uint8_t> payload
+        = addressedPayload(addressByte(device, false), memoryAddress, count);
     payload.insert(payload.end(), data, data + count);
-    return i2cCall("KV_I2CMemoryWrite", "KV_I2CMemoryWriteRead", memoryTransfer, payload, nullptr,
-                   0);
+    return i2cCall(
+        "KV_I2CMemoryWrite", "KV_I2CMemoryWriteRead", memoryTransfer, payload, nullptr, 0);
 }
 
 int32_t i2cMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count)
 {
     return i2cCall("KV_I2CMemoryRead", "KV_I2CMemoryWriteRead", memoryTransfer,
-                   addressedPayload(addressByte(device, true), memoryAddress, count), buffer, count);
+        addressedPayload(addressByte(device, true), memoryAddress, count), buffer, count);
 }
 
-std::vector<uint8_t> ssiPayload(uint8_t device, uint8_t operation, uint16_t memoryAddress,
-                                uint16_t count)
+std::vector<uint8_t> ssiPayload(
+    uint8_t device, uint8_t operation, uint16_t memoryAddress, uint16_t count)
 {
-    std::vector<uint8_t> payload = addressedPayload(addressByte(device, operation != ssiWrite),
-                                                    memoryAddress, count);
+    std::vector<uint8_t> payload
+        = addressedPayload(addressByte(device, operation != ssiWrite), memoryAddress, count);
     payload.insert(payload.begin() + 1, operation);
     return payload;
 }
@@ -235,14 +235,14 @@ int32_t ssiMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *da
 int32_t ssiMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count)
 {
     return link().call("KV_SSIMemoryRead", i2cType, ssiTransfer,
-                       ssiPayload(device, ssiRead, memoryAddress, count), buffer, count);
+        ssiPayload(device, ssiRead, memoryAddress, count), buffer, count);
 }
 
 int32_t ssiGetId(uint8_t device, char *id)
 {
     uint8_t reply = 0;
-    const int32_t result = link().call("KV_SSIGetID", i2cType, ssiTransfer,
-                                       ssiPayload(device, ssiIdentity, 0, 2), &reply, 1);
+    const int32_t result = link().call(
+        "KV_SSIGetID", i2cType, ssiTransfer, ssiPayload(device, ssiIdentity, 0, 2), &reply, 1);
     if (result == noError)
         *id = static_cast<char>(reply);
     return result;
@@ -281,8 +281,8 @@ int32_t KV_KVDRead(const uint8_t *bits, uint16_t w, uint8_t *bitsOut, uint16_t r
 
 int32_t KV_KVDWrite(const uint8_t *bits, uint16_t c, uint16_t d, uint16_t *status)
 {
-    return guarded(given(bits, size_t(c) + d) && given(status),
-                   [=] { return kvdWrite(bits, c, d, status); });
+    return guarded(
+        given(bits, size_t(c) + d) && given(status), [=] { return kvdWrite(bits, c, d, status); });
 }
 
 int32_t KV_KVDGetTiming(uint16_t *bitTime)
@@ -330,30 +330,30 @@ int32_t KV_I2CRead(uint8_t device, uint8_t *buffer, uint16_t count)
     return guarded(given(buffer, count), [=] { return i2cRead(device, buffer, count); });
 }
 
-int32_t KV_I2CMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
-                          uint16_t count)
+int32_t KV_I2CMemoryWrite(
+    uint8_t device, uint16_t memoryAddress, const uint8_t *data, uint16_t count)
 {
-    return guarded(given(data, count),
-                   [=] { return i2cMemoryWrite(device, memoryAddress, data, count); });
+    return guarded(
+        given(data, count), [=] { return i2cMemoryWrite(device, memoryAddress, data, count); });
 }
 
 int32_t KV_I2CMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count)
 {
-    return guarded(given(buffer, count),
-                   [=] { return i2cMemoryRead(device, memoryAddress, buffer, count); });
+    return guarded(
+        given(buffer, count), [=] { return i2cMemoryRead(device, memoryAddress, buffer, count); });
 }
 
-int32_t KV_SSIMemoryWrite(uint8_t device, uint16_t memoryAddress, const uint8_t *data,
-                          uint16_t count)
+int32_t KV_SSIMemoryWrite(
+    uint8_t device, uint16_t memoryAddress, const uint8_t *data, uint16_t count)
 {
-    return guarded(given(data, count),
-                   [=] { return ssiMemoryWrite(device, memoryAddress, data, count); });
+    return guarded(
+        given(data, count), [=] { return ssiMemoryWrite(device, memoryAddress, data, count); });
 }
 
 int32_t KV_SSIMemoryRead(uint8_t device, uint16_t memoryAddress, uint8_t *buffer, uint16_t count)
 {
-    return guarded(given(buffer, count),
-                   [=] { return ssiMemoryRead(device, memoryAddress, buffer, count); });
+    return guarded(
+        given(buffer, count), [=] { return ssiMemoryRead(device, memoryAddress, buffer, count); });
 }
 
 int32_t KV_SSIGetID(uint8_t device, char *id)

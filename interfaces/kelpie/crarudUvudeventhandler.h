@@ -10,7 +10,8 @@
 // The sink of the server's events, advised to the channel 0 object. The server
 // calls it on its own threads, so the callbacks are atomics that the setters
 // replace at once.
-class CRarudUvudEventHandler : public platform::noahlink::ThreeWireEvents {
+class CRarudUvudEventHandler : public platform::noahlink::ThreeWireEvents
+{
 public:
     static constexpr uint32_t notConnected = 0xFFFFFFFFu;
 
@@ -27,10 +28,10 @@ public:
     uint32_t cookie = notConnected;
 
 private:
-    std::atomic<NlSystemErrorCallback> systemError_{nullptr};
-    std::atomic<NlBatteryStatusCallback> batteryStatus_{nullptr};
-    std::atomic<NlPowerOffCallback> powerOff_{nullptr};
-    std::atomic<NlChannelErrorCallback> channelError_{nullptr};
+    std::atomic<NlSystemErrorCallback> systemError_ { nullptr };
+    std::atomic<NlBatteryStatusCallback> batteryStatus_ { nullptr };
+    std::atomic<NlPowerOffCallback> powerOff_ { nullptr };
+    std::atomic<NlChannelErrorCallback> channelError_ { nullptr };
 };
 
 #endif

@@ -8,15 +8,16 @@
 #include "interfaces/kelpie/crarudUvudeventhandler.h"
 #include "interfaces/kelpie/kelpielink.h"
 
-namespace {
+namespace
+{
 
 CRarudUvudEventHandler eventSink;
 KelpieLink link(eventSink);
-std::atomic<bool> initialised{false};
+std::atomic<bool> initialised { false };
 
 int32_t request(KelpieWorkerThread::Message message, uintptr_t wParam)
 {
-    KelpieReply reply{&link.requestEvent(), NL_FAILURE};
+    KelpieReply reply { &link.requestEvent(), NL_FAILURE };
     link.worker().post(message, wParam, &reply);
     reply.event->wait();
     return reply.result;
@@ -24,7 +25,7 @@ int32_t request(KelpieWorkerThread::Message message, uintptr_t wParam)
 
 int32_t startWorker()
 {
-    KelpieReply startup{&link.requestEvent(), NL_FAILURE};
+    KelpieReply startup { &link.requestEvent(), NL_FAILURE };
     link.worker().start(link, startup);
     startup.event->wait();
     if (startup.result != NL_OK)
@@ -50,7 +51,8 @@ int init(int mode)
     const int32_t started = startWorker();
     if (started != NL_OK)
         return started;
-    const int32_t opened = request(KelpieWorkerThread::KELPIE_MSG_OPEN, static_cast<uintptr_t>(mode));
+    const int32_t opened
+        = request(KelpieWorkerThread::KELPIE_MSG_OPEN, static_cast<uintptr_t>(mode));
     if (opened != NL_OK) {
         stopWorker();
         return opened;
@@ -67,15 +69,16 @@ int close()
     return stopWorker();
 }
 
-int readWrite(int channel, int bitCount, const unsigned char *send, unsigned char *receive,
-              int *receivedBits)
+int readWrite(
+    int channel, int bitCount, const unsigned char *send, unsigned char *receive, int *receivedBits)
 {
     if (!initialised)
         return NL_NOT_INITIALIZED;
     if ((channel != 0 && channel != 1) || bitCount <= 0 || !send || !receive)
         return NL_BAD_ARGUMENT;
-    KelpieTransfer transfer{channel, bitCount, send, receive, receivedBits};
-    return request(KelpieWorkerThread::KELPIE_MSG_READWRITE, reinterpret_cast<uintptr_t>(&transfer));
+    KelpieTransfer transfer { channel, bitCount, send, receive, receivedBits };
+    return request(
+        KelpieWorkerThread::KELPIE_MSG_READWRITE, reinterpret_cast<uintptr_t>(&transfer));
 }
 
 template <typename F> int guarded(F f)
@@ -106,8 +109,8 @@ int nl_is_initialized()
     return initialised ? NL_OK : NL_NOT_INITIALIZED;
 }
 
-int nl_readwrite(int channel, int bitCount, const unsigned char *send, unsigned char *receive,
-                 int *receivedBits)
+int nl_readwrite(
+    int channel, int bitCount, const unsigned char *send, unsigned char *receive, int *receivedBits)
 {
     return guarded([&] { return readWrite(channel, bitCount, send, receive, receivedBits); });
 }

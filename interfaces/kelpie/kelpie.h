@@ -38,7 +38,7 @@ KRT_EXPORT int nl_is_initialized();
 // One transfer of bitCount bits on channel 0 or 1. The receive buffer holds as
 // many bytes as the send buffer; receivedBits may be null.
 KRT_EXPORT int nl_readwrite(int channel, int bitCount, const unsigned char *send,
-                            unsigned char *receive, int *receivedBits);
+    unsigned char *receive, int *receivedBits);
 
 // Each setter replaces the stored callback at once and answers the pointer passed.
 // The callbacks run on the server's thread.

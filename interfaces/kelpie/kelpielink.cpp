@@ -11,7 +11,8 @@ using platform::noahlink::HResult;
 using platform::noahlink::SafeArrayLike;
 using platform::noahlink::ThreeWireChannel;
 
-namespace {
+namespace
+{
 
 // Reply layout: bit count (big-endian) in bytes 0-1, status in byte 2, then data.
 constexpr int replyHeaderBytes = 3;
@@ -24,7 +25,7 @@ struct ModeValues {
 
 ModeValues modeValues(int mode)
 {
-    return mode == 0 ? ModeValues{0, 2, 0} : ModeValues{1, 0, 2};
+    return mode == 0 ? ModeValues { 0, 2, 0 } : ModeValues { 1, 0, 2 };
 }
 
 bool wellFormed(const SafeArrayLike &reply)
@@ -50,7 +51,10 @@ int32_t statusResult(uint8_t status)
 
 } // namespace
 
-KelpieLink::KelpieLink(CRarudUvudEventHandler &sink) : sink_(sink) { }
+KelpieLink::KelpieLink(CRarudUvudEventHandler &sink)
+    : sink_(sink)
+{
+}
 
 RequestEvent &KelpieLink::requestEvent()
 {
@@ -82,8 +86,7 @@ int32_t KelpieLink::openChannel(Channel &channel, int32_t a, int32_t b, int mode
     channel = platform::noahlink::createThreeWireChannel();
     if (!channel)
         return NL_NO_SERVER;
-    const HResult opened
-        = channel->open(0, 0, 0, a, b, openResultA_, openResultB_, linkHandle_);
+    const HResult opened = channel->open(0, 0, 0, a, b, openResultA_, openResultB_, linkHandle_);
     if (failed(opened)) {
         channel.reset();
         const bool inUse = opened == platform::noahlink::resultLinkBusy
@@ -161,8 +164,8 @@ int32_t KelpieLink::transfer(const KelpieTransfer &request)
     if (!channel)
         return NL_FAILURE;
     const int requestBytes = (request.bitCount + 7) / 8;
-    auto array = SafeArrayLike::bytes(
-        std::vector<uint8_t>(request.send, request.send + requestBytes));
+    auto array
+        = SafeArrayLike::bytes(std::vector<uint8_t>(request.send, request.send + requestBytes));
     const HResult written = channel->write(linkHandle_, request.bitCount, array, 0);
     array.reset();
     if (failed(written))

@@ -13,7 +13,8 @@ class CRarudUvudEventHandler;
 
 // The library's one link: the request event, the worker, both channel objects and
 // what open gave. openChannels, closeChannels and transfer run on the worker.
-class KelpieLink {
+class KelpieLink
+{
 public:
     explicit KelpieLink(CRarudUvudEventHandler &sink);
 

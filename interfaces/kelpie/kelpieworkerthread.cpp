@@ -27,7 +27,7 @@ void KelpieWorkerThread::post(Message message, uintptr_t wParam, KelpieReply *re
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(Posted{message, wParam, reply});
+        queue_.push_back(Posted { message, wParam, reply });
     }
     posted_.notify_one();
 }

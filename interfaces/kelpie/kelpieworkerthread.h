@@ -13,7 +13,8 @@ class KelpieLink;
 
 // The thread that owns every call into the three-wire server, with its message
 // queue. A message is answered through the KelpieReply it carries.
-class KelpieWorkerThread {
+class KelpieWorkerThread
+{
 public:
     enum Message : uint32_t {
         KELPIE_MSG_QUIT = 0,

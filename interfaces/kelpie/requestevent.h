@@ -6,7 +6,8 @@
 
 // An auto-reset event: set lets exactly one wait through, then the event is
 // unsignalled again.
-class RequestEvent {
+class RequestEvent
+{
 public:
     void set();
     void wait();

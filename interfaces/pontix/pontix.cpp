@@ -5,7 +5,8 @@
 
 #include "interfaces/pontix/pontixlibrary.h"
 
-namespace {
+namespace
+{
 
 constexpr int dllMajorVersion = 20150006;
 constexpr int dllMinorVersion = 29123005;
@@ -46,21 +47,21 @@ int Pontix_GetTiming(int mode)
 int Pontix_ReadWrite(uint16_t channel, int bitCount, const void *send, void *receive)
 {
     return guarded(PONTIX_TRANSFER_NOT_READ,
-                   [&] { return pontixLibrary().readWrite(channel, bitCount, send, receive); });
+        [&] { return pontixLibrary().readWrite(channel, bitCount, send, receive); });
 }
 
 int Pontix_ReadWriteI2C(uint16_t address, int sendLength, int receiveLength, const void *send,
-                        void *receive, int speed, int option)
+    void *receive, int speed, int option)
 {
     return guarded(PONTIX_NO_REPLY, [&] {
-        return pontixLibrary().readWriteI2C(address, sendLength, receiveLength, send, receive,
-                                            speed, option);
+        return pontixLibrary().readWriteI2C(
+            address, sendLength, receiveLength, send, receive, speed, option);
     });
 }
 
 int Pontix_PlayTone(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint16_t e, uint16_t f)
 {
-    const uint16_t values[6] = {a, b, c, d, e, f};
+    const uint16_t values[6] = { a, b, c, d, e, f };
     return guarded(0, [&] { return pontixLibrary().playTone(values); });
 }
 

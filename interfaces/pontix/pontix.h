@@ -54,9 +54,9 @@ KRT_EXPORT int Pontix_GetTiming(int mode);
 KRT_EXPORT int Pontix_ReadWrite(uint16_t channel, int bitCount, const void *send, void *receive);
 // HID variant only; speed in Hz from 400 to 400,000.
 KRT_EXPORT int Pontix_ReadWriteI2C(uint16_t address, int sendLength, int receiveLength,
-                                   const void *send, void *receive, int speed, int option);
-KRT_EXPORT int Pontix_PlayTone(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint16_t e,
-                               uint16_t f);
+    const void *send, void *receive, int speed, int option);
+KRT_EXPORT int Pontix_PlayTone(
+    uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint16_t e, uint16_t f);
 // 0 no programmer, 1 FTDI with short frames, 2 FTDI with long frames, 4 HID.
 KRT_EXPORT int Pontix_FirmwareVersion();
 KRT_EXPORT int Pontix_DllMajorVersion();

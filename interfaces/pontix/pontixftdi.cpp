@@ -6,13 +6,14 @@
 #include "interfaces/pontix/pontix.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
-constexpr uint32_t qualifyingIds[] = {0x04036001, 0xFD590001};
+constexpr uint32_t qualifyingIds[] = { 0x04036001, 0xFD590001 };
 
 // The identity answer of the programmer's firmware.
 constexpr uint8_t programmerIdentity[PontixFtdi::identityLength]
-    = {0x07, 'P', 'X', 'U', 'S', 'B', '-', '0', '1'};
+    = { 0x07, 'P', 'X', 'U', 'S', 'B', '-', '0', '1' };
 
 constexpr uint32_t shortTimeoutMs = 1000;
 constexpr uint32_t longTimeoutMs = 8000;
@@ -94,14 +95,14 @@ int PontixFtdi::exchange(const std::vector<uint8_t> &request, uint8_t *reply, ui
 bool PontixFtdi::identify()
 {
     uint8_t reply[identityLength] = {};
-    return exchange({0x05, 0x07, 0x00, 0x00, 0x08}, reply, identityLength) == 0
+    return exchange({ 0x05, 0x07, 0x00, 0x00, 0x08 }, reply, identityLength) == 0
         && std::memcmp(reply, programmerIdentity, identityLength) == 0;
 }
 
 int PontixFtdi::readFirmware()
 {
     uint8_t reply[firmwareLength] = {};
-    const int result = exchange({0x05, 0x01, 0x00, 0x00, 0x08}, reply, firmwareLength);
+    const int result = exchange({ 0x05, 0x01, 0x00, 0x00, 0x08 }, reply, firmwareLength);
     if (result != 0)
         return result;
     state_.firmwareVersion = firmwareShortFrames;
@@ -117,7 +118,7 @@ int PontixFtdi::getTiming(int mode)
 {
     uint8_t reply[timingLength] = {};
     const uint8_t channel = mode & 1;
-    const int result = exchange({0x05, 0x02, channel, 0x00, 0x07}, reply, timingLength);
+    const int result = exchange({ 0x05, 0x02, channel, 0x00, 0x07 }, reply, timingLength);
     if (result != 0)
         return withOffset(result, timingOffset);
     const uint32_t f = (reply[2] << 16) | (reply[3] << 8) | reply[4];
@@ -137,21 +138,21 @@ int PontixFtdi::getTiming(int mode)
     return 0;
 }
 
-std::vector<uint8_t> PontixFtdi::transferFrame(uint16_t channel, int byteCount,
-                                               const uint8_t *send) const
+std::vector<uint8_t> PontixFtdi::transferFrame(
+    uint16_t channel, int byteCount, const uint8_t *send) const
 {
     const uint8_t low = byteCount & 0xFF;
     const uint8_t high = (byteCount >> 8) & 0xFF;
     std::vector<uint8_t> frame;
     if (state_.longFrames) {
         const uint8_t c = static_cast<uint8_t>(low + (high != 0 ? 1 : 0));
-        frame = {0x0D, 0x04, static_cast<uint8_t>(channel & 0xFF), c, c};
+        frame = { 0x0D, 0x04, static_cast<uint8_t>(channel & 0xFF), c, c };
     } else {
-        frame = {0x0B, 0x04, static_cast<uint8_t>(channel & 0xFF), low, low};
+        frame = { 0x0B, 0x04, static_cast<uint8_t>(channel & 0xFF), low, low };
     }
     frame.insert(frame.end(), state_.ftdiTiming, state_.ftdiTiming + 6);
     if (state_.longFrames)
-        frame.insert(frame.end(), {high, high});
+        frame.insert(frame.end(), { high, high });
     frame.insert(frame.end(), send, send + byteCount);
     return frame;
 }
@@ -162,8 +163,8 @@ int PontixFtdi::readWrite(uint16_t channel, int byteCount, const uint8_t *send, 
     if (byteCount < 0 || byteCount > limit || (byteCount > 0 && !send))
         return PONTIX_TRANSFER_NOT_WRITTEN;
     std::vector<uint8_t> reply(byteCount + 1, 0);
-    const int result = exchange(transferFrame(channel, byteCount, send), reply.data(),
-                                static_cast<uint32_t>(reply.size()));
+    const int result = exchange(
+        transferFrame(channel, byteCount, send), reply.data(), static_cast<uint32_t>(reply.size()));
     // Byte 0 of the reply is not the instrument's.
     if (receive)
         std::copy(reply.begin() + 1, reply.end(), receive);

@@ -8,7 +8,8 @@
 
 // The protocol of the programmer behind an FTDI converter: every frame is written
 // whole and answered by a reply of known length.
-class PontixFtdi {
+class PontixFtdi
+{
 public:
     static constexpr uint32_t identityLength = 9;
     static constexpr int shortFrameMaxBytes = 255;
@@ -16,7 +17,10 @@ public:
     static constexpr int firmwareShortFrames = 1;
     static constexpr int firmwareLongFrames = 2;
 
-    explicit PontixFtdi(PontixState &state) : state_(state) { }
+    explicit PontixFtdi(PontixState &state)
+        : state_(state)
+    {
+    }
 
     // Whether id names one of the programmer's converters.
     static bool qualifies(uint32_t id);

@@ -114,8 +114,8 @@ int PontixHid::collectReply(int length, int timeoutMs, std::vector<uint8_t> &str
     return 0;
 }
 
-int PontixHid::transact(const std::vector<uint8_t> &message, int receiveLength, int timeoutMs,
-                        uint8_t *receive)
+int PontixHid::transact(
+    const std::vector<uint8_t> &message, int receiveLength, int timeoutMs, uint8_t *receive)
 {
     sendMessage(message, endOfMessage);
     std::vector<uint8_t> stream;
@@ -164,26 +164,25 @@ int PontixHid::getTiming(int mode)
 
 int PontixHid::readWrite(uint16_t channel, int byteCount, const uint8_t *send, uint8_t *receive)
 {
-    if (std::any_of(state_.hidTiming, state_.hidTiming + 3,
-                    [](uint32_t w) { return w < minimumTiming; }))
+    if (std::any_of(
+            state_.hidTiming, state_.hidTiming + 3, [](uint32_t w) { return w < minimumTiming; }))
         return PONTIX_TIMING_NOT_SET;
     if (byteCount < 0 || transferHeader + byteCount > maxMessageBytes || (byteCount > 0 && !send))
         return PONTIX_TRANSFER_NOT_WRITTEN;
     std::vector<uint8_t> message;
-    for (uint32_t word : {uint32_t(transferCommand), uint32_t(channel), uint32_t(byteCount),
-                          uint32_t(byteCount), state_.hidTiming[0], state_.hidTiming[1],
-                          state_.hidTiming[2]})
+    for (uint32_t word : { uint32_t(transferCommand), uint32_t(channel), uint32_t(byteCount),
+             uint32_t(byteCount), state_.hidTiming[0], state_.hidTiming[1], state_.hidTiming[2] })
         appendWord(message, word);
     message.insert(message.end(), send, send + byteCount);
     return transact(message, byteCount, transferReplyMs, receive);
 }
 
 int PontixHid::readWriteI2C(uint16_t address, int sendLength, int receiveLength,
-                            const uint8_t *send, uint8_t *receive, uint16_t divider, int option)
+    const uint8_t *send, uint8_t *receive, uint16_t divider, int option)
 {
     std::vector<uint8_t> message;
-    for (uint32_t word : {uint32_t(i2cCommand), uint32_t(address), uint32_t(sendLength),
-                          uint32_t(receiveLength), uint32_t(option & 0xFFFF), uint32_t(divider)})
+    for (uint32_t word : { uint32_t(i2cCommand), uint32_t(address), uint32_t(sendLength),
+             uint32_t(receiveLength), uint32_t(option & 0xFFFF), uint32_t(divider) })
         appendWord(message, word);
     message.insert(message.end(), send, send + sendLength);
     return transact(message, receiveLength, i2cReplyMs, receive);

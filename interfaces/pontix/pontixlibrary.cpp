@@ -4,7 +4,8 @@
 #include "interfaces/pontix/pontixftdi.h"
 #include "interfaces/pontix/pontixhid.h"
 
-namespace {
+namespace
+{
 
 constexpr int minimumSpeed = 400;
 constexpr int maximumSpeed = 400000;
@@ -118,7 +119,7 @@ int PontixLibrary::readWrite(uint16_t channel, int bitCount, const void *send, v
 }
 
 int PontixLibrary::readWriteI2C(uint16_t address, int sendLength, int receiveLength,
-                                const void *send, void *receive, int speed, int option)
+    const void *send, void *receive, int speed, int option)
 {
     if (speed < minimumSpeed || speed > maximumSpeed
         || !PontixHid::i2cFits(sendLength, receiveLength, send))
@@ -128,8 +129,7 @@ int PontixLibrary::readWriteI2C(uint16_t address, int sendLength, int receiveLen
     if (!state_.hid)
         return PONTIX_I2C_NOT_HID;
     return PontixHid(state_).readWriteI2C(address, sendLength, receiveLength,
-                                          static_cast<const uint8_t *>(send),
-                                          static_cast<uint8_t *>(receive), divider, option);
+        static_cast<const uint8_t *>(send), static_cast<uint8_t *>(receive), divider, option);
 }
 
 int PontixLibrary::playTone(const uint16_t values[6])

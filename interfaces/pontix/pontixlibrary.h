@@ -8,7 +8,8 @@
 
 // What each export of Pontix does, over the library's one state; every call that
 // talks to the programmer holds the lock.
-class PontixLibrary {
+class PontixLibrary
+{
 public:
     int init();
     int close();
@@ -16,7 +17,7 @@ public:
     int getTiming(int mode);
     int readWrite(uint16_t channel, int bitCount, const void *send, void *receive);
     int readWriteI2C(uint16_t address, int sendLength, int receiveLength, const void *send,
-                     void *receive, int speed, int option);
+        void *receive, int speed, int option);
     int playTone(const uint16_t values[6]);
     int firmwareVersion() const { return state_.firmwareVersion; }
 

@@ -9,7 +9,8 @@
 
 #include "platform/debugoutput.h"
 
-namespace {
+namespace
+{
 
 // A folder of our own: created 0700 when missing, refused when it is a link, or
 // another user's, or open to others.
@@ -17,7 +18,8 @@ bool privateFolder(const std::string &folder)
 {
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info{};
+    struct stat info {
+    };
     return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
         && (info.st_mode & 077) == 0;
 }
@@ -34,7 +36,7 @@ std::string PontixLock::lockFilePath()
 {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string folder = runtime && *runtime == '/' ? std::string(runtime)
-                                                     : "/tmp/pontix-" + std::to_string(getuid());
+                                                    : "/tmp/pontix-" + std::to_string(getuid());
     return privateFolder(folder) ? folder + "/pontix.lock" : std::string();
 }
 

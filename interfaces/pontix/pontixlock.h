@@ -8,7 +8,8 @@
 // exclusive flock on a lock file in the user's private runtime folder, which the
 // kernel releases when the holder dies, plus a recursive mutex for the threads of
 // this process. The same thread may take it again while it holds it.
-class PontixLock {
+class PontixLock
+{
 public:
     ~PontixLock();
     void lock();
@@ -27,9 +28,14 @@ private:
 };
 
 // Holds the lock for a scope.
-class PontixLockGuard {
+class PontixLockGuard
+{
 public:
-    explicit PontixLockGuard(PontixLock &lock) : lock_(lock) { lock_.lock(); }
+    explicit PontixLockGuard(PontixLock &lock)
+        : lock_(lock)
+    {
+        lock_.lock();
+    }
     ~PontixLockGuard() { lock_.unlock(); }
     PontixLockGuard(const PontixLockGuard &) = delete;
     PontixLockGuard &operator=(const PontixLockGuard &) = delete;

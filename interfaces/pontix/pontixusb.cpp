@@ -4,7 +4,8 @@
 
 #include "interfaces/pontix/systempontixusb.h"
 
-namespace {
+namespace
+{
 
 SystemPontixUsb &systemUsb()
 {
@@ -12,7 +13,7 @@ SystemPontixUsb &systemUsb()
     return usb;
 }
 
-std::atomic<PontixUsb *> replacement{nullptr};
+std::atomic<PontixUsb *> replacement { nullptr };
 
 } // namespace
 

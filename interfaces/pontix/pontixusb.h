@@ -7,7 +7,8 @@
 // The USB calls Pontix makes, between it and the libraries that do them, so that
 // tests can put fakes in their place. The FTDI calls keep the device-list
 // semantics of the FTDI library: statuses are 0 for success, else 1 to 99.
-class PontixUsb {
+class PontixUsb
+{
 public:
     using Handle = void *;
     // Device details flag: another process has the device open.
@@ -19,13 +20,12 @@ public:
     virtual int ftdiCreateDeviceList(uint32_t &count) = 0;
     // id is (vendor id << 16) | product id.
     virtual int ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id,
-                               char serial[serialSize], char description[descriptionSize])
+        char serial[serialSize], char description[descriptionSize])
         = 0;
     virtual int ftdiOpen(uint32_t index, Handle &handle) = 0;
     virtual int ftdiClose(Handle handle) = 0;
     virtual int ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, uint32_t &read) = 0;
-    virtual int ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t count,
-                          uint32_t &written)
+    virtual int ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t count, uint32_t &written)
         = 0;
     virtual int ftdiSetTimeouts(Handle handle, uint32_t readMs, uint32_t writeMs) = 0;
     // Succeeds while the device answers.

@@ -8,7 +8,8 @@
 #include "platform/clock.h"
 #include "platform/debugoutput.h"
 
-namespace {
+namespace
+{
 
 // Statuses of the FTDI device-list semantics.
 constexpr int statusOk = 0;
@@ -22,7 +23,7 @@ struct UsbId {
     int vendor;
     int product;
 };
-constexpr UsbId converterIds[] = {{0x0403, 0x6001}, {0xFD59, 0x0001}};
+constexpr UsbId converterIds[] = { { 0x0403, 0x6001 }, { 0xFD59, 0x0001 } };
 
 ftdi_context *context(PontixUsb::Handle handle)
 {
@@ -33,7 +34,8 @@ ftdi_context *context(PontixUsb::Handle handle)
 // may not be opened must not read as no programmer at all.
 void reportFtdiError(const char *call, ftdi_context *ctx)
 {
-    platform::debugOutput(std::string("Pontix: ") + call + " failed: " + ftdi_get_error_string(ctx));
+    platform::debugOutput(
+        std::string("Pontix: ") + call + " failed: " + ftdi_get_error_string(ctx));
 }
 
 void copyText(char *destination, size_t size, const char *text)
@@ -79,11 +81,11 @@ int SystemPontixUsb::ftdiCreateDeviceList(uint32_t &count)
 }
 
 int SystemPontixUsb::ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id,
-                                    char serial[serialSize], char description[descriptionSize])
+    char serial[serialSize], char description[descriptionSize])
 {
     if (index >= devices_.size())
         return statusDeviceNotFound;
-    libusb_device_descriptor descriptor{};
+    libusb_device_descriptor descriptor {};
     if (libusb_get_device_descriptor(devices_[index], &descriptor) != 0)
         return statusIoError;
     flags = 0;
@@ -92,7 +94,7 @@ int SystemPontixUsb::ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &i
     char product[descriptionSize] = {};
     char number[serialSize] = {};
     if (ftdi_usb_get_strings(listContext_, devices_[index], manufacturer, sizeof manufacturer,
-                             product, sizeof product, number, sizeof number)
+            product, sizeof product, number, sizeof number)
         < 0)
         reportFtdiError("ftdi_usb_get_strings", listContext_);
     copyText(serial, serialSize, number);
@@ -134,7 +136,8 @@ int SystemPontixUsb::ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, ui
     // libftdi hands back what has arrived; wait for the rest up to the time-out.
     const uint64_t deadline = platform::nowMs() + context(handle)->usb_read_timeout;
     while (read < count) {
-        const int n = ftdi_read_data(context(handle), buffer + read, static_cast<int>(count - read));
+        const int n
+            = ftdi_read_data(context(handle), buffer + read, static_cast<int>(count - read));
         if (n < 0)
             return statusIoError;
         read += static_cast<uint32_t>(n);
@@ -144,8 +147,8 @@ int SystemPontixUsb::ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, ui
     return statusOk;
 }
 
-int SystemPontixUsb::ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t count,
-                               uint32_t &written)
+int SystemPontixUsb::ftdiWrite(
+    Handle handle, const uint8_t *buffer, uint32_t count, uint32_t &written)
 {
     written = 0;
     if (!handle)

@@ -11,18 +11,18 @@ struct libusb_device;
 // The USB calls over libftdi (for the FTDI variant) and hidapi (for the HID
 // variant). A device that another process holds cannot be claimed, so its open
 // fails; Pontix then passes over it as over a device that is open already.
-class SystemPontixUsb : public PontixUsb {
+class SystemPontixUsb : public PontixUsb
+{
 public:
     ~SystemPontixUsb() override;
 
     int ftdiCreateDeviceList(uint32_t &count) override;
     int ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id, char serial[serialSize],
-                       char description[descriptionSize]) override;
+        char description[descriptionSize]) override;
     int ftdiOpen(uint32_t index, Handle &handle) override;
     int ftdiClose(Handle handle) override;
     int ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, uint32_t &read) override;
-    int ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t count,
-                  uint32_t &written) override;
+    int ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t count, uint32_t &written) override;
     int ftdiSetTimeouts(Handle handle, uint32_t readMs, uint32_t writeMs) override;
     int ftdiGetStatus(Handle handle) override;
 

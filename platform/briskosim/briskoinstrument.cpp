@@ -36,7 +36,8 @@ uint16_t BriskoInstrument::longHeader(uint32_t argument) const
     return acknowledgedHeader(acknowledge, argument, replyCode);
 }
 
-void BriskoInstrument::answerOwn(uint32_t command, uint32_t argument, const SimFrame &frame, Payload &payload)
+void BriskoInstrument::answerOwn(
+    uint32_t command, uint32_t argument, const SimFrame &frame, Payload &payload)
 {
     auto word = [&frame](int j) { return payloadWord(frame, j); };
     switch (command) {

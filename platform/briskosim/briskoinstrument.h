@@ -36,8 +36,8 @@ public:
 
 private:
     uint16_t longHeader(uint32_t argument) const override;
-    void answerOwn(
-        uint32_t command, uint32_t argument, const SimFrame &frame, blockframes::Payload &payload) override;
+    void answerOwn(uint32_t command, uint32_t argument, const SimFrame &frame,
+        blockframes::Payload &payload) override;
 };
 
 } // namespace platform

@@ -8,7 +8,8 @@
 
 #include "platform/export.h"
 
-namespace {
+namespace
+{
 
 // The records as the library lays them out.
 constexpr size_t paramsBytes = 1110;
@@ -16,7 +17,7 @@ constexpr size_t configBytes = 62;
 constexpr size_t calibrationWords = 69;
 constexpr size_t detectIdentification = 384;
 constexpr size_t detectNumber = 408;
-constexpr int16_t identification[11] = {100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int16_t identification[11] = { 100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 constexpr int32_t serialNumber = 1234567;
 
 struct Image {

@@ -11,8 +11,8 @@
 //                     the contract), "oversized" (8 MiB and one byte of "x") or
 //                     "null" (no text at all).
 // Kd_PrepareFile answers its first text; Kd_DecryptFile its first text read as
-// Latin-1 and given back in UTF-8. Every call is journalled to "calls.txt" in the store, credentials only as
-// whether they were right.
+// Latin-1 and given back in UTF-8. Every call is journalled to "calls.txt" in the store,
+// credentials only as whether they were right.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,7 +23,8 @@
 
 #define CLOUD_EXPORT extern "C" __attribute__((visibility("default")))
 
-namespace {
+namespace
+{
 
 using cloudstandin::CloudStore;
 
@@ -94,7 +95,7 @@ std::string unreachableText(Kind kind, const char *why)
 
 // Runs one entry point: journal, fault, then the work, into the entry's own buffer.
 const char *answer(std::string &buffer, const std::string &entry, Kind kind,
-                   const std::vector<std::string> &arguments, const std::function<std::string()> &work)
+    const std::vector<std::string> &arguments, const std::function<std::string()> &work)
 {
     journal(entry, arguments);
     const std::string fault = faultFor(entry);
@@ -127,11 +128,20 @@ std::string xmlText(const std::string &text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -139,8 +149,8 @@ std::string xmlText(const std::string &text)
 
 std::string plainText(const std::string &xml)
 {
-    static const std::pair<const char *, char> entities[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    static const std::pair<const char *, char> entities[] = { { "&amp;", '&' }, { "&lt;", '<' },
+        { "&gt;", '>' }, { "&quot;", '"' }, { "&apos;", '\'' } };
     std::string out;
     for (size_t i = 0; i < xml.size();) {
         bool replaced = false;
@@ -160,14 +170,15 @@ std::string plainText(const std::string &xml)
 }
 
 std::string between(const std::string &text, size_t from, size_t to, const std::string &open,
-                    const std::string &close)
+    const std::string &close)
 {
     const size_t start = text.find(open, from);
     if (start == std::string::npos || start >= to)
         return std::string();
     const size_t end = text.find(close, start + open.size());
-    return end == std::string::npos || end > to ? std::string()
-                                                 : plainText(text.substr(start + open.size(), end - start - open.size()));
+    return end == std::string::npos || end > to
+        ? std::string()
+        : plainText(text.substr(start + open.size(), end - start - open.size()));
 }
 
 // Stores the ear and program data of every program detail; false when the text
@@ -186,7 +197,7 @@ bool storeProgramResult(const std::string &document, int *stored)
             return false;
         const std::string serial = between(document, at, end, "<Serial>", "</Serial>");
         cloud.setRecord(serial, between(document, at, end, "ear=\"", "\""),
-                        between(document, at, end, "<ProgramData>", "</ProgramData>"));
+            between(document, at, end, "<ProgramData>", "</ProgramData>"));
         ++*stored;
     }
     return true;
@@ -199,8 +210,9 @@ std::string recordDocument(const std::string &serial)
     if (!store().record(serial, &ear, &data))
         return "No record is stored for this serial number.";
     return "<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult><ProgramResult>"
-           "<ProgramDetail ear=\"" + xmlText(ear) + "\" ><Serial>" + xmlText(serial) + "</Serial><ProgramData>"
-        + xmlText(data) + "</ProgramData></ProgramDetail></ProgramResult></HearingProgramResult>";
+           "<ProgramDetail ear=\""
+        + xmlText(ear) + "\" ><Serial>" + xmlText(serial) + "</Serial><ProgramData>" + xmlText(data)
+        + "</ProgramData></ProgramDetail></ProgramResult></HearingProgramResult>";
 }
 
 std::string utf8FromLatin1(const std::string &latin1)
@@ -237,41 +249,45 @@ std::string sessionPart(const std::string &id, int index, bool program)
 CLOUD_EXPORT const char *Kd_getProgramResult(const char *a, const char *b, const char *serial)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_getProgramResult", Kind::RecordQuery, {credentialsNote(a, b), serial}, [&] {
-        return accessGranted(a, b) ? recordDocument(serial) : std::string("Error: access denied.");
-    });
+    return answer(
+        buffer, "Kd_getProgramResult", Kind::RecordQuery, { credentialsNote(a, b), serial }, [&] {
+            return accessGranted(a, b) ? recordDocument(serial)
+                                       : std::string("Error: access denied.");
+        });
 }
 
 CLOUD_EXPORT const char *Kd_saveProgramResult(const char *a, const char *b, const char *document)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_saveProgramResult", Kind::Save, {credentialsNote(a, b), document}, [&] {
-        int stored = 0;
-        if (!accessGranted(a, b))
-            return std::string("ErrorOnSave: access denied");
-        if (!storeProgramResult(document, &stored))
-            return std::string("ErrorOnSave: the document is no program result");
-        return "Saved " + std::to_string(stored) + " program details.";
-    });
+    return answer(
+        buffer, "Kd_saveProgramResult", Kind::Save, { credentialsNote(a, b), document }, [&] {
+            int stored = 0;
+            if (!accessGranted(a, b))
+                return std::string("ErrorOnSave: access denied");
+            if (!storeProgramResult(document, &stored))
+                return std::string("ErrorOnSave: the document is no program result");
+            return "Saved " + std::to_string(stored) + " program details.";
+        });
 }
 
 CLOUD_EXPORT const char *Kd_PrepareFile(const char *a, const char *b)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_PrepareFile", Kind::Other, {a, b}, [&] { return std::string(a); });
+    return answer(buffer, "Kd_PrepareFile", Kind::Other, { a, b }, [&] { return std::string(a); });
 }
 
 CLOUD_EXPORT const char *Kd_DecryptFile(const char *a, const char *b)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_DecryptFile", Kind::Other, {a, b}, [&] { return utf8FromLatin1(a); });
+    return answer(
+        buffer, "Kd_DecryptFile", Kind::Other, { a, b }, [&] { return utf8FromLatin1(a); });
 }
 
 #ifndef KRT_CLOUD_WITHOUT_HISTORY
 CLOUD_EXPORT const char *Kd_CheckHistory(const char *sessionId, const char *serial)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_CheckHistory", Kind::Query, {sessionId, serial}, [&] {
+    return answer(buffer, "Kd_CheckHistory", Kind::Query, { sessionId, serial }, [&] {
         const std::string history = store().adjustments(sessionId);
         return history.empty() ? std::string("Error: No history found.") : history;
     });
@@ -281,48 +297,53 @@ CLOUD_EXPORT const char *Kd_CheckHistory(const char *sessionId, const char *seri
 CLOUD_EXPORT const char *Kd_GetSessionXml(const char *sessionId, const char *serial, int index)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_GetSessionXml", Kind::Query, {sessionId, serial, std::to_string(index)},
-                  [&] { return sessionPart(sessionId, index, false); });
+    return answer(buffer, "Kd_GetSessionXml", Kind::Query,
+        { sessionId, serial, std::to_string(index) },
+        [&] { return sessionPart(sessionId, index, false); });
 }
 
-CLOUD_EXPORT const char *Kd_GetSessionData(const char *sessionId, const char *serial, int index, int side)
+CLOUD_EXPORT const char *Kd_GetSessionData(
+    const char *sessionId, const char *serial, int index, int side)
 {
     static thread_local std::string buffer;
     return answer(buffer, "Kd_GetSessionData", Kind::Query,
-                  {sessionId, serial, std::to_string(index), std::to_string(side)},
-                  [&] { return sessionPart(sessionId, index, true); });
+        { sessionId, serial, std::to_string(index), std::to_string(side) },
+        [&] { return sessionPart(sessionId, index, true); });
 }
 
-CLOUD_EXPORT const char *Kd_AddFirstSession(const char *serial, const char *program, const char *version, int side)
+CLOUD_EXPORT const char *Kd_AddFirstSession(
+    const char *serial, const char *program, const char *version, int side)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_AddFirstSession", Kind::Add, {serial, program, version, std::to_string(side)}, [&] {
-        CloudStore cloud = store();
-        const std::string id = cloud.newHistory();
-        cloud.addSession(id, program, version);
-        return id;
-    });
+    return answer(buffer, "Kd_AddFirstSession", Kind::Add,
+        { serial, program, version, std::to_string(side) }, [&] {
+            CloudStore cloud = store();
+            const std::string id = cloud.newHistory();
+            cloud.addSession(id, program, version);
+            return id;
+        });
 }
 
-CLOUD_EXPORT const char *Kd_AddSessionData(const char *sessionId, const char *serial, const char *program,
-                                           const char *version, int count, int side)
+CLOUD_EXPORT const char *Kd_AddSessionData(const char *sessionId, const char *serial,
+    const char *program, const char *version, int count, int side)
 {
     static thread_local std::string buffer;
     return answer(buffer, "Kd_AddSessionData", Kind::Add,
-                  {sessionId, serial, program, version, std::to_string(count), std::to_string(side)}, [&] {
-        CloudStore cloud = store();
-        if (!cloud.hasHistory(sessionId))
-            return std::string("Error: unknown session.");
-        cloud.addSession(sessionId, program, version);
-        return std::string(sessionId) + ":" + std::to_string(count);
-    });
+        { sessionId, serial, program, version, std::to_string(count), std::to_string(side) }, [&] {
+            CloudStore cloud = store();
+            if (!cloud.hasHistory(sessionId))
+                return std::string("Error: unknown session.");
+            cloud.addSession(sessionId, program, version);
+            return std::string(sessionId) + ":" + std::to_string(count);
+        });
 }
 
 #ifndef KRT_CLOUD_WITHOUT_HISTORY
-CLOUD_EXPORT const char *Kd_UpdateHistory(const char *added, const char *serial, const char *adjustments)
+CLOUD_EXPORT const char *Kd_UpdateHistory(
+    const char *added, const char *serial, const char *adjustments)
 {
     static thread_local std::string buffer;
-    return answer(buffer, "Kd_UpdateHistory", Kind::Add, {added, serial, adjustments}, [&] {
+    return answer(buffer, "Kd_UpdateHistory", Kind::Add, { added, serial, adjustments }, [&] {
         const std::string text = added;
         const std::string id = text.substr(0, text.find(':'));
         CloudStore cloud = store();

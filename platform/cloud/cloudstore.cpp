@@ -6,9 +6,11 @@
 #include <sstream>
 #include <utility>
 
-namespace cloudstandin {
+namespace cloudstandin
+{
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -63,8 +65,8 @@ bool CloudStore::record(const std::string &serial, std::string *ear, std::string
     return true;
 }
 
-void CloudStore::setRecord(const std::string &serial, const std::string &ear,
-                           const std::string &programData)
+void CloudStore::setRecord(
+    const std::string &serial, const std::string &ear, const std::string &programData)
 {
     writeFile(fs::path(folder_) / ("record-" + hex(serial)), ear + "\n" + programData);
 }
@@ -94,14 +96,16 @@ int CloudStore::sessionCount(const std::string &id) const
     return count;
 }
 
-void CloudStore::addSession(const std::string &id, const std::string &program, const std::string &version)
+void CloudStore::addSession(
+    const std::string &id, const std::string &program, const std::string &version)
 {
     const int index = sessionCount(id);
     writeFile(fs::path(historyFolder(id)) / sessionName(index, ".pgm"), program);
     writeFile(fs::path(historyFolder(id)) / sessionName(index, ".tqm"), version);
 }
 
-bool CloudStore::session(const std::string &id, int index, std::string *program, std::string *version) const
+bool CloudStore::session(
+    const std::string &id, int index, std::string *program, std::string *version) const
 {
     const fs::path folder = historyFolder(id);
     return hasHistory(id) && readFile(folder / sessionName(index, ".pgm"), program)
@@ -123,7 +127,8 @@ void CloudStore::setAdjustments(const std::string &id, const std::string &docume
 void CloudStore::journal(const std::string &line)
 {
     fs::create_directories(folder_);
-    std::ofstream(fs::path(folder_) / "calls.txt", std::ios::binary | std::ios::app) << line << "\n";
+    std::ofstream(fs::path(folder_) / "calls.txt", std::ios::binary | std::ios::app)
+        << line << "\n";
 }
 
 std::string CloudStore::historyFolder(const std::string &id) const

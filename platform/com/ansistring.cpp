@@ -4,9 +4,11 @@
 
 #include "platform/com/comerror.h"
 
-namespace com {
+namespace com
+{
 
-namespace {
+namespace
+{
 
 QTextCodec &ansiCodec()
 {

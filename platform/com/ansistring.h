@@ -6,7 +6,8 @@
 
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 // COM strings are Unicode; the drivers speak 8-bit text in the ANSI code page.
 // Here that page is fixed, so the conversion does not depend on the computer's

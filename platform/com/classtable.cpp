@@ -4,9 +4,11 @@
 
 #include "platform/com/typelibrary.h"
 
-namespace com {
+namespace com
+{
 
-namespace {
+namespace
+{
 
 QVector<const TypeLibrary *> &libraries()
 {

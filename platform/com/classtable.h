@@ -7,7 +7,8 @@
 #include "platform/com/comerror.h"
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 class Object;
 class TypeLibrary;
@@ -15,7 +16,8 @@ class TypeLibrary;
 // The process's table of COM servers, in place of the system registry and its
 // class creation. A server enters its type library while it is loaded; clients
 // create its classes by class identifier. Used from one thread.
-class KRT_EXPORT ClassTable {
+class KRT_EXPORT ClassTable
+{
 public:
     static void add(const TypeLibrary *library);
     static void remove(const TypeLibrary *library);

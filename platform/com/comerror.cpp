@@ -1,9 +1,11 @@
 #include "platform/com/comerror.h"
 
-namespace com {
+namespace com
+{
 
 Error::Error(const std::string &description, Status status)
-    : std::runtime_error(description), status_(status)
+    : std::runtime_error(description)
+    , status_(status)
 {
 }
 

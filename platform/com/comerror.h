@@ -7,7 +7,8 @@
 
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 // The status of a call through the COM layer. Anything but Ok is a failure of the
 // call itself: the call has no result value.
@@ -24,7 +25,8 @@ enum class Status : int32_t {
 
 // Thrown by a member to fail its call as a COM error; the dispatcher turns it into
 // the status and the description of the call.
-class KRT_EXPORT Error : public std::runtime_error {
+class KRT_EXPORT Error : public std::runtime_error
+{
 public:
     explicit Error(const std::string &description, Status status = Status::Failed);
     Status status() const { return status_; }

@@ -1,6 +1,7 @@
 #include "platform/com/comobject.h"
 
-namespace com {
+namespace com
+{
 
 Object::Object() = default;
 

@@ -5,12 +5,14 @@
 
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 // A reference-counted COM object. It is born with one reference, held by whoever
 // created it; the last release deletes it. An object handed out as a result
 // carries one reference that belongs to the receiver.
-class KRT_EXPORT Object : public QObject {
+class KRT_EXPORT Object : public QObject
+{
     Q_OBJECT
 public:
     Object();

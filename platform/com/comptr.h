@@ -5,10 +5,12 @@
 
 #include "platform/com/variantreferences.h"
 
-namespace com {
+namespace com
+{
 
 // Holds one reference to a COM object and releases it when it goes.
-template <typename T> class Ptr {
+template <typename T> class Ptr
+{
 public:
     Ptr() = default;
     // Takes over a reference the caller already owns, such as a call's result.
@@ -25,12 +27,17 @@ public:
             object->addRef();
         return adopt(object);
     }
-    Ptr(const Ptr &other) : object_(other.object_)
+    Ptr(const Ptr &other)
+        : object_(other.object_)
     {
         if (object_)
             object_->addRef();
     }
-    Ptr(Ptr &&other) noexcept : object_(other.object_) { other.object_ = nullptr; }
+    Ptr(Ptr &&other) noexcept
+        : object_(other.object_)
+    {
+        other.object_ = nullptr;
+    }
     Ptr &operator=(Ptr other) noexcept
     {
         std::swap(object_, other.object_);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <vector>
 
-namespace com {
+namespace com
+{
 
-namespace {
+namespace
+{
 
 // How a parameter or result crosses: by value of a meta-type, or as an object
 // pointer (held as QObject *, checked against the class name).
@@ -42,17 +44,20 @@ Parameter parameterOf(const QByteArray &typeName)
     if (byReference)
         plain.chop(1);
     const int type = QMetaType::type(plain.constData());
-    if (type == QMetaType::QObjectStar || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject))
-        return {QMetaType::QObjectStar, QMetaType::metaObjectForType(type)->className(), byReference};
+    if (type == QMetaType::QObjectStar
+        || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject))
+        return { QMetaType::QObjectStar, QMetaType::metaObjectForType(type)->className(),
+            byReference };
     if (type == QMetaType::UnknownType && plain.endsWith('*'))
-        return {QMetaType::QObjectStar, plain.left(plain.size() - 1), byReference};
-    return {type, QByteArray(), byReference};
+        return { QMetaType::QObjectStar, plain.left(plain.size() - 1), byReference };
+    return { type, QByteArray(), byReference };
 }
 
 bool holdsObject(const QVariant &value)
 {
     const int type = value.userType();
-    return type == QMetaType::QObjectStar || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
+    return type == QMetaType::QObjectStar
+        || (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
 }
 
 bool isInteger(int type)
@@ -99,7 +104,8 @@ QVariant coerced(const QVariant &argument, const Parameter &parameter)
     if (parameter.type == QMetaType::QObjectStar) {
         if (argument.isValid() && !holdsObject(argument))
             return QVariant();
-        QObject *object = argument.isValid() ? *static_cast<QObject *const *>(argument.constData()) : nullptr;
+        QObject *object
+            = argument.isValid() ? *static_cast<QObject *const *>(argument.constData()) : nullptr;
         if (object && !object->inherits(parameter.className.constData()))
             return QVariant();
         return QVariant::fromValue(object);
@@ -136,22 +142,25 @@ Outcome call(QObject *target, const QMetaMethod &method, QVariantList &arguments
         QVariant value = coerced(arguments.at(i), parameter);
         if (!value.isValid())
             return failure(Status::TypeMismatch,
-                           QStringLiteral("argument %1 of %2 has the wrong type")
-                               .arg(i + 1)
-                               .arg(QString::fromLatin1(method.name())));
+                QStringLiteral("argument %1 of %2 has the wrong type")
+                    .arg(i + 1)
+                    .arg(QString::fromLatin1(method.name())));
         values.push_back(value);
         parameters.push_back(parameter);
     }
     const int returnType = parameterOf(method.typeName()).type;
     if (returnType == QMetaType::UnknownType)
-        return failure(Status::Failed, QStringLiteral("%1 returns a type without a meta-type")
-                                           .arg(QString::fromLatin1(method.name())));
+        return failure(Status::Failed,
+            QStringLiteral("%1 returns a type without a meta-type")
+                .arg(QString::fromLatin1(method.name())));
     QVariant result = returnType == QMetaType::Void ? QVariant() : QVariant(returnType, nullptr);
-    std::vector<void *> argv{returnType == QMetaType::Void ? nullptr : result.data()};
+    std::vector<void *> argv { returnType == QMetaType::Void ? nullptr : result.data() };
     for (QVariant &value : values)
         argv.push_back(value.data());
     const Outcome outcome = guarded(
-        [&] { target->qt_metacall(QMetaObject::InvokeMetaMethod, method.methodIndex(), argv.data()); },
+        [&] {
+            target->qt_metacall(QMetaObject::InvokeMetaMethod, method.methodIndex(), argv.data());
+        },
         result);
     for (size_t i = 0; outcome.ok() && i < parameters.size(); ++i) {
         if (parameters[i].byReference)
@@ -165,9 +174,10 @@ Outcome readProperty(QObject *target, const QMetaProperty &property)
     QVariant result(property.userType(), nullptr);
     int status = -1;
     int flags = 0;
-    void *argv[] = {result.data(), nullptr, &status, &flags};
-    return guarded([&] { target->qt_metacall(QMetaObject::ReadProperty, property.propertyIndex(), argv); },
-                   result);
+    void *argv[] = { result.data(), nullptr, &status, &flags };
+    return guarded(
+        [&] { target->qt_metacall(QMetaObject::ReadProperty, property.propertyIndex(), argv); },
+        result);
 }
 
 } // namespace
@@ -199,10 +209,10 @@ Outcome invokeByReference(QObject *target, const QString &member, QVariantList &
         return readProperty(target, meta->property(propertyIndex));
     if (named || propertyIndex >= 0)
         return failure(Status::WrongArgumentCount,
-                       QStringLiteral("%1 takes another number of arguments").arg(QString::fromLatin1(name)));
+            QStringLiteral("%1 takes another number of arguments").arg(QString::fromLatin1(name)));
     return failure(Status::NoSuchMember,
-                   QStringLiteral("%1 has no member %2")
-                       .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(name)));
+        QStringLiteral("%1 has no member %2")
+            .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(name)));
 }
 
 } // namespace com

@@ -9,7 +9,8 @@
 #include "platform/com/comerror.h"
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 // The outcome of a call by name: a status and, on Ok, the member's result (an
 // object in it carries one reference for the caller).
@@ -29,10 +30,12 @@ struct KRT_EXPORT Outcome {
 // invalid variant stands for a null object. Enumeration types must have their
 // meta-type registered (qRegisterMetaType) by their server. A member fails its
 // call by throwing com::Error.
-KRT_EXPORT Outcome invoke(QObject *target, const QString &member, const QVariantList &arguments = {});
+KRT_EXPORT Outcome invoke(
+    QObject *target, const QString &member, const QVariantList &arguments = {});
 // The same, with reference parameters: what the member leaves in them is put
 // back into arguments.
-KRT_EXPORT Outcome invokeByReference(QObject *target, const QString &member, QVariantList &arguments);
+KRT_EXPORT Outcome invokeByReference(
+    QObject *target, const QString &member, QVariantList &arguments);
 
 } // namespace com
 

@@ -3,11 +3,13 @@
 
 #include <QtPlugin>
 
-namespace com {
+namespace com
+{
 
 // The disposable interface: the client ends an object's use before it lets go of
 // the object. Reached with qobject_cast<com::Disposable *>.
-class Disposable {
+class Disposable
+{
 public:
     virtual ~Disposable() = default;
     virtual void Dispose() = 0;

@@ -4,9 +4,11 @@
 
 #include "platform/com/variantreferences.h"
 
-namespace com {
+namespace com
+{
 
-Enumerator::Enumerator(const QVariantList &items) : items_(items)
+Enumerator::Enumerator(const QVariantList &items)
+    : items_(items)
 {
     for (const QVariant &item : items_)
         retainObjects(item);

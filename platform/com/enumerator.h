@@ -5,12 +5,14 @@
 
 #include "platform/com/comobject.h"
 
-namespace com {
+namespace com
+{
 
 // The standard enumerator of a collection: a snapshot of its elements as
 // variants, walked from a cursor. It keeps a reference to every object among the
 // elements while it lives.
-class KRT_EXPORT Enumerator : public Object {
+class KRT_EXPORT Enumerator : public Object
+{
     Q_OBJECT
 public:
     explicit Enumerator(const QVariantList &items);

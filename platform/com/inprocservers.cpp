@@ -10,12 +10,15 @@
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
-namespace com {
+namespace com
+{
 
-namespace {
+namespace
+{
 
 // Where the system's package manager puts shared libraries.
-const char *const systemLibraryFolders[] = {"/lib", "/lib64", "/usr/lib", "/usr/lib64", "/usr/local/lib"};
+const char *const systemLibraryFolders[]
+    = { "/lib", "/lib64", "/usr/lib", "/usr/lib64", "/usr/local/lib" };
 
 bool isWithin(const QString &path, const QString &folder)
 {
@@ -27,7 +30,8 @@ bool isWithin(const QString &path, const QString &folder)
 
 QString InprocServers::registrationFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/krt-com-classes.ini";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + "/krt-com-classes.ini";
 }
 
 bool InprocServers::isTrustedLocation(const QString &path)
@@ -50,7 +54,9 @@ Status InprocServers::load(const QUuid &classId)
 {
     static std::list<platform::SharedLibrary> loaded;
     const QSettings registrations(registrationFile(), QSettings::IniFormat);
-    const QString path = registrations.value(classId.toString(QUuid::WithBraces).toUpper() + "/InprocServer").toString();
+    const QString path
+        = registrations.value(classId.toString(QUuid::WithBraces).toUpper() + "/InprocServer")
+              .toString();
     if (!isTrustedLocation(path))
         return Status::ClassNotRegistered;
     loaded.emplace_back();

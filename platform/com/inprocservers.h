@@ -7,7 +7,8 @@
 #include "platform/com/comerror.h"
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 // The registrations of in-process servers installed by other programs, in place
 // of the system registry: the file "krt-com-classes.ini" in the user's
@@ -17,7 +18,8 @@ namespace com {
 // program folder, or a folder of the system's libraries, links resolved.
 // Loading the library enters its type library in the ClassTable; it stays
 // loaded for the rest of the run.
-class KRT_EXPORT InprocServers {
+class KRT_EXPORT InprocServers
+{
 public:
     static QString registrationFile();
     // Ok when the class's server is loaded; ClassNotRegistered when the class has

@@ -1,6 +1,7 @@
 #include "platform/com/typelibrary.h"
 
-namespace com {
+namespace com
+{
 
 QString ClassDescription::name() const
 {
@@ -13,13 +14,12 @@ QString ClassDescription::interfaceName() const
 }
 
 TypeLibrary::TypeLibrary(const QString &name, int majorVersion, int minorVersion,
-                         const QVector<ClassDescription> &classes,
-                         const QMetaObject *enumerations)
-    : name_(name),
-      majorVersion_(majorVersion),
-      minorVersion_(minorVersion),
-      classes_(classes),
-      enumerations_(enumerations)
+    const QVector<ClassDescription> &classes, const QMetaObject *enumerations)
+    : name_(name)
+    , majorVersion_(majorVersion)
+    , minorVersion_(minorVersion)
+    , classes_(classes)
+    , enumerations_(enumerations)
 {
 }
 

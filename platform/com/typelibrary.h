@@ -8,7 +8,8 @@
 
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 class Object;
 
@@ -29,10 +30,11 @@ struct KRT_EXPORT ClassDescription {
 // What a server tells its clients: its classes and, from the meta-object of its
 // enumerations (declared with Q_ENUM_NS), the named values that cross its
 // interfaces, members in declaration order.
-class KRT_EXPORT TypeLibrary {
+class KRT_EXPORT TypeLibrary
+{
 public:
     TypeLibrary(const QString &name, int majorVersion, int minorVersion,
-                const QVector<ClassDescription> &classes, const QMetaObject *enumerations);
+        const QVector<ClassDescription> &classes, const QMetaObject *enumerations);
 
     const QString &name() const { return name_; }
     int majorVersion() const { return majorVersion_; }

@@ -2,9 +2,11 @@
 
 #include "platform/com/comobject.h"
 
-namespace com {
+namespace com
+{
 
-namespace {
+namespace
+{
 
 template <typename Action> void forEachObject(const QVariant &value, Action action)
 {
@@ -22,7 +24,8 @@ template <typename Action> void forEachObject(const QVariant &value, Action acti
 Object *objectOf(const QVariant &value)
 {
     const int type = value.userType();
-    if (type != QMetaType::QObjectStar && !(QMetaType::typeFlags(type) & QMetaType::PointerToQObject))
+    if (type != QMetaType::QObjectStar
+        && !(QMetaType::typeFlags(type) & QMetaType::PointerToQObject))
         return nullptr;
     return qobject_cast<Object *>(*static_cast<QObject *const *>(value.constData()));
 }

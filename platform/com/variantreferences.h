@@ -5,7 +5,8 @@
 
 #include "platform/export.h"
 
-namespace com {
+namespace com
+{
 
 class Object;
 

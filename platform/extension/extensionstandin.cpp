@@ -13,7 +13,8 @@
 #include "platform/export.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 // Status of a frame no instrument answered.
 constexpr int16_t noAnswer = 2;
@@ -104,7 +105,8 @@ KRT_EXPORT int16_t ReadWrite(int16_t bitCount, uint8_t *replyElements, const uin
         std::lock_guard<std::mutex> lock(standin().mutex);
         side = standin().side;
     }
-    const platform::SimReply reply = platform::instrumentSimulator().exchange(frameOf(side, bitCount, frameElements));
+    const platform::SimReply reply
+        = platform::instrumentSimulator().exchange(frameOf(side, bitCount, frameElements));
     for (int k = 0; k < bitCount; ++k) {
         const size_t byte = static_cast<size_t>(k / 8);
         replyElements[k] = byte < reply.bytes.size() ? (reply.bytes[byte] >> (7 - k % 8)) & 1 : 0;

@@ -1,14 +1,19 @@
 #include "platform/halcyra450sim/halcyra450instrument.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr int checksumWord = 47;
 
 } // namespace
 
-Halcyra450Instrument::Halcyra450Instrument(int channel) : BlockInstrument(channel, halcyra450Signature) {}
+Halcyra450Instrument::Halcyra450Instrument(int channel)
+    : BlockInstrument(channel, halcyra450Signature)
+{
+}
 
 void Halcyra450Instrument::writeImageChecksum()
 {

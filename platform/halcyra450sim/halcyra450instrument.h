@@ -5,13 +5,15 @@
 
 #include "platform/simulator/blockinstrument.h"
 
-namespace platform {
+namespace platform
+{
 
 // A Halcyra450 instrument on one channel of the instrument simulator. Every
 // 80-bit reply starts with its reply header (nibbles 11 and 8, code byte 87); it
 // answers the block commands only. Blocks 0 to 11 take loads; block 12, the
 // status block, is read-only.
-class Halcyra450Instrument : public BlockInstrument<52, 12> {
+class Halcyra450Instrument : public BlockInstrument<52, 12>
+{
 public:
     static constexpr uint16_t halcyra450Signature = 0x578B;
 

@@ -1,8 +1,10 @@
 #include "platform/halcyrasim/halcyrainstrument.h"
 
-namespace platform {
+namespace platform
+{
 
-HalcyraInstrument::HalcyraInstrument(int channel) : TarnNRInstrument(channel)
+HalcyraInstrument::HalcyraInstrument(int channel)
+    : TarnNRInstrument(channel)
 {
     signature = halcyraSignature;
     replyCode = halcyraCode;

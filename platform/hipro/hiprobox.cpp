@@ -5,9 +5,11 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr int transferSequence = 3;
 
@@ -76,7 +78,7 @@ void HiproBox::setIoVoltageByte(uint8_t value)
 void HiproBox::failNextCall(const std::string &name, int16_t status, int16_t errorNumber)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    s_.failures[name] = Failure{status, errorNumber};
+    s_.failures[name] = Failure { status, errorNumber };
 }
 
 void HiproBox::setErrorNumber(int16_t errorNumber)
@@ -88,7 +90,7 @@ void HiproBox::setErrorNumber(int16_t errorNumber)
 void HiproBox::queueInput(uint16_t bitCount, std::vector<uint8_t> bytes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    s_.rawInputs.push_back(RawInput{bitCount, std::move(bytes)});
+    s_.rawInputs.push_back(RawInput { bitCount, std::move(bytes) });
 }
 
 bool HiproBox::loggedIn() const
@@ -141,7 +143,7 @@ int16_t HiproBox::fail(int16_t errorNumber)
 int16_t HiproBox::isLoggedIn(int16_t user)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (auto scripted = record("LoggedIn", {user}))
+    if (auto scripted = record("LoggedIn", { user }))
         return *scripted;
     return s_.loggedIn ? ok : failed;
 }
@@ -149,7 +151,7 @@ int16_t HiproBox::isLoggedIn(int16_t user)
 int16_t HiproBox::login(int16_t user)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (auto scripted = record("Login", {user}))
+    if (auto scripted = record("Login", { user }))
         return *scripted;
     if (!s_.connected)
         return fail(errorNotConnected);
@@ -180,7 +182,8 @@ int16_t HiproBox::getUserId(char *userId)
 int16_t HiproBox::storeUserId(const char *userId)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::string text = userId ? std::string(userId, strnlen(userId, HIPRO_USER_ID_SIZE - 1)) : "";
+    const std::string text
+        = userId ? std::string(userId, strnlen(userId, HIPRO_USER_ID_SIZE - 1)) : "";
     if (auto scripted = recordText("SetHiProUserID", "SetHiProUserID(" + text + ")"))
         return *scripted;
     if (!s_.loggedIn)
@@ -194,7 +197,7 @@ int16_t HiproBox::getSystemId(char *const texts[5])
     std::lock_guard<std::mutex> lock(mutex_);
     if (auto scripted = record("GetSystemID", {}))
         return *scripted;
-    const std::string values[5] = {"SIM-0001", "1", s_.firmware, "1.0", ""};
+    const std::string values[5] = { "SIM-0001", "1", s_.firmware, "1.0", "" };
     for (int i = 0; i < 5; ++i)
         copyText(texts[i], HIPRO_SYSTEM_ID_SIZE, values[i]);
     return ok;
@@ -218,7 +221,7 @@ int16_t HiproBox::setting(const char *name, std::initializer_list<int> args)
 int16_t HiproBox::learnSequence(int16_t sequence)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (auto scripted = record("LearnCommandSequence", {sequence}))
+    if (auto scripted = record("LearnCommandSequence", { sequence }))
         return *scripted;
     s_.learning = sequence;
     return ok;
@@ -239,7 +242,7 @@ int16_t HiproBox::endSequence()
 int16_t HiproBox::executeSequence(int16_t sequence)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (auto scripted = record("ExecuteCommandSequence", {sequence}))
+    if (auto scripted = record("ExecuteCommandSequence", { sequence }))
         return *scripted;
     if (!s_.loggedIn)
         return fail(errorNotLoggedIn);
@@ -258,7 +261,7 @@ int16_t HiproBox::executeSequence(int16_t sequence)
 int16_t HiproBox::selectChannel(int16_t channel)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (auto scripted = record("SetSelectedHI", {channel}))
+    if (auto scripted = record("SetSelectedHI", { channel }))
         return *scripted;
     s_.channel = channel;
     return ok;
@@ -268,7 +271,7 @@ int16_t HiproBox::setOutputStream(const HiproBitStream *stream)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const int bits = stream ? stream->bitCount : 0;
-    if (auto scripted = record("SetOutputBitStream", {bits}))
+    if (auto scripted = record("SetOutputBitStream", { bits }))
         return *scripted;
     if (!stream || !stream->data)
         return failed;
@@ -281,7 +284,7 @@ int16_t HiproBox::setOutputStream(const HiproBitStream *stream)
 int16_t HiproBox::getInputData(HiproBitStream *stream)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (auto scripted = record("GetInputData", {stream ? stream->bitCount : 0}))
+    if (auto scripted = record("GetInputData", { stream ? stream->bitCount : 0 }))
         return *scripted;
     if (!stream || !stream->data)
         return failed;

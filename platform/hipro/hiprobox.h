@@ -2,8 +2,8 @@
 #define PLATFORM_HIPRO_HIPROBOX_H
 
 #include <cstdint>
-#include <initializer_list>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,14 +15,16 @@
 #include "platform/hipro/hiprointerface.h"
 #include "platform/simulator/simreply.h"
 
-namespace platform {
+namespace platform
+{
 
 // The simulated HI-PRO box behind both versions of the interface library. Like
 // the real box it keeps its user identifier and its learned command sequences
 // from one log-in to the next; sequence 3 shifts the output bit stream through
 // the instrument simulator on the selected channel. Every call is recorded as
 // "Name(arg,arg)" so that tests can check what was asked of the box.
-class KRT_EXPORT HiproBox {
+class KRT_EXPORT HiproBox
+{
 public:
     static constexpr int16_t ok = 1;
     static constexpr int16_t failed = 0;

@@ -16,12 +16,12 @@
 // layout has 12 bytes with a 32-bit buffer address at offset 8; on 64-bit Linux
 // the address is a native pointer, so the record has 8 + sizeof(void *) bytes.
 struct HiproBitStream {
-    uint8_t reserved0;  // 0
+    uint8_t reserved0; // 0
     uint16_t reserved1; // 0
-    uint16_t kind;      // 1 for an output stream
-    uint8_t reserved2;  // 0
-    uint16_t bitCount;  // bits to send, or bits expected and then received
-    uint8_t *data;      // the bytes, frame bit 0 in the most significant bit of byte 0
+    uint16_t kind; // 1 for an output stream
+    uint8_t reserved2; // 0
+    uint16_t bitCount; // bits to send, or bits expected and then received
+    uint8_t *data; // the bytes, frame bit 0 in the most significant bit of byte 0
 };
 #pragma pack(pop)
 static_assert(offsetof(HiproBitStream, bitCount) == 6, "bit count at offset 6");
@@ -41,8 +41,8 @@ KRT_EXPORT int16_t GetHiProUserID(char *userId);
 KRT_EXPORT int16_t SetHiProUserID(const char *userId);
 // Each buffer holds HIPRO_SYSTEM_ID_SIZE bytes; the third receives the firmware
 // version as decimal text.
-KRT_EXPORT int16_t GetSystemID(char *serial, char *hardware, char *firmware, char *bootLoader,
-                               char *options);
+KRT_EXPORT int16_t GetSystemID(
+    char *serial, char *hardware, char *firmware, char *bootLoader, char *options);
 KRT_EXPORT int16_t GetLastHiProError();
 
 KRT_EXPORT int16_t SetHIInterfaceToDefault();
@@ -58,8 +58,7 @@ KRT_EXPORT int16_t SetProgrammingVoltage(int16_t value);
 KRT_EXPORT int16_t SetDSDComSpec(int16_t a, int16_t b);
 KRT_EXPORT int16_t SetDSDComSpecRO(int16_t a, int16_t b, int16_t c);
 KRT_EXPORT int16_t SetDSDComSpecExt(int16_t a, int16_t b, int16_t c, int16_t d, int16_t e,
-                                    int16_t f, int16_t g, int16_t h, int16_t bitCount,
-                                    int16_t j);
+    int16_t f, int16_t g, int16_t h, int16_t bitCount, int16_t j);
 KRT_EXPORT int16_t SetTimingSpec(int16_t value);
 KRT_EXPORT int16_t LearnCommandSequence(int16_t sequence);
 KRT_EXPORT int16_t StartDataOutputAndInput(int16_t a, int16_t b, int16_t c);

@@ -35,7 +35,7 @@ int16_t SetHiProUserID(const char *userId)
 
 int16_t GetSystemID(char *serial, char *hardware, char *firmware, char *bootLoader, char *options)
 {
-    char *const texts[5] = {serial, hardware, firmware, bootLoader, options};
+    char *const texts[5] = { serial, hardware, firmware, bootLoader, options };
     return hiproBox().getSystemId(texts);
 }
 
@@ -51,63 +51,63 @@ int16_t SetHIInterfaceToDefault()
 
 int16_t SetEnable50mAbat(int16_t on)
 {
-    return hiproBox().setting("SetEnable50mAbat", {on});
+    return hiproBox().setting("SetEnable50mAbat", { on });
 }
 
 int16_t SetOutput3Specification(int16_t a, int16_t b, int16_t c)
 {
-    return hiproBox().setting("SetOutput3Specification", {a, b, c});
+    return hiproBox().setting("SetOutput3Specification", { a, b, c });
 }
 
 int16_t SetOutput4Specification(int16_t a, int16_t b, int16_t c)
 {
-    return hiproBox().setting("SetOutput4Specification", {a, b, c});
+    return hiproBox().setting("SetOutput4Specification", { a, b, c });
 }
 
 int16_t SetOutput6Specification(int16_t a, int16_t b, int16_t c)
 {
-    return hiproBox().setting("SetOutput6Specification", {a, b, c});
+    return hiproBox().setting("SetOutput6Specification", { a, b, c });
 }
 
 int16_t SetOutputDataLines(int16_t lines)
 {
-    return hiproBox().setting("SetOutputDataLines", {lines});
+    return hiproBox().setting("SetOutputDataLines", { lines });
 }
 
 int16_t SetInputThresholdVoltage(int16_t value)
 {
-    return hiproBox().setting("SetInputThresholdVoltage", {value});
+    return hiproBox().setting("SetInputThresholdVoltage", { value });
 }
 
 int16_t SetOutputVoltage(int16_t value)
 {
-    return hiproBox().setting("SetOutputVoltage", {value});
+    return hiproBox().setting("SetOutputVoltage", { value });
 }
 
 int16_t SetProgrammingVoltage(int16_t value)
 {
-    return hiproBox().setting("SetProgrammingVoltage", {value});
+    return hiproBox().setting("SetProgrammingVoltage", { value });
 }
 
 int16_t SetDSDComSpec(int16_t a, int16_t b)
 {
-    return hiproBox().setting("SetDSDComSpec", {a, b});
+    return hiproBox().setting("SetDSDComSpec", { a, b });
 }
 
 int16_t SetDSDComSpecRO(int16_t a, int16_t b, int16_t c)
 {
-    return hiproBox().setting("SetDSDComSpecRO", {a, b, c});
+    return hiproBox().setting("SetDSDComSpecRO", { a, b, c });
 }
 
 int16_t SetDSDComSpecExt(int16_t a, int16_t b, int16_t c, int16_t d, int16_t e, int16_t f,
-                         int16_t g, int16_t h, int16_t bitCount, int16_t j)
+    int16_t g, int16_t h, int16_t bitCount, int16_t j)
 {
-    return hiproBox().setting("SetDSDComSpecExt", {a, b, c, d, e, f, g, h, bitCount, j});
+    return hiproBox().setting("SetDSDComSpecExt", { a, b, c, d, e, f, g, h, bitCount, j });
 }
 
 int16_t SetTimingSpec(int16_t value)
 {
-    return hiproBox().setting("SetTimingSpec", {value});
+    return hiproBox().setting("SetTimingSpec", { value });
 }
 
 int16_t LearnCommandSequence(int16_t sequence)
@@ -117,12 +117,12 @@ int16_t LearnCommandSequence(int16_t sequence)
 
 int16_t StartDataOutputAndInput(int16_t a, int16_t b, int16_t c)
 {
-    return hiproBox().setting("StartDataOutputAndInput", {a, b, c});
+    return hiproBox().setting("StartDataOutputAndInput", { a, b, c });
 }
 
 int16_t StartDataInput(int16_t a)
 {
-    return hiproBox().setting("StartDataInput", {a});
+    return hiproBox().setting("StartDataInput", { a });
 }
 
 int16_t EndCommandSequence()
@@ -137,7 +137,7 @@ int16_t ExecuteCommandSequence(int16_t sequence)
 
 int16_t SetEnableIO(int16_t on)
 {
-    return hiproBox().setting("SetEnableIO", {on});
+    return hiproBox().setting("SetEnableIO", { on });
 }
 
 int16_t SetSelectedHI(int16_t channel)

@@ -30,8 +30,8 @@ KRT_EXPORT int16_t microcardSetParamsEx(int16_t kind, const MicrocardParams *par
 KRT_EXPORT int16_t microcardClose();
 KRT_EXPORT int16_t microcardSetSide(int16_t channel, int16_t mode);
 // Both arrays hold one element per bit (0 or 1), the frame's element 0 first.
-KRT_EXPORT int16_t microcardDSDReadWriteRaw(int16_t bitCount, const uint8_t *request, uint8_t *reply,
-                                            int16_t flags);
+KRT_EXPORT int16_t microcardDSDReadWriteRaw(
+    int16_t bitCount, const uint8_t *request, uint8_t *reply, int16_t flags);
 }
 
 #endif

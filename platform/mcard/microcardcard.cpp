@@ -4,9 +4,11 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::string callText(const std::string &name, std::initializer_list<int> args)
 {
@@ -30,7 +32,7 @@ void MicrocardCard::reset()
     open_ = false;
     port_ = 0;
     side_ = 0;
-    params_ = MicrocardParams{};
+    params_ = MicrocardParams {};
 }
 
 void MicrocardCard::setPresent(bool present)
@@ -70,7 +72,8 @@ void MicrocardCard::clearCalls()
     calls_.clear();
 }
 
-bool MicrocardCard::record(const std::string &name, std::initializer_list<int> args, int16_t &scripted)
+bool MicrocardCard::record(
+    const std::string &name, std::initializer_list<int> args, int16_t &scripted)
 {
     calls_.push_back(callText(name, args));
     if (name != failName_)
@@ -95,7 +98,7 @@ int16_t MicrocardCard::setComPort(int16_t port, int16_t mode)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     int16_t scripted = 0;
-    if (record("microcardSetComPort", {port, mode}, scripted))
+    if (record("microcardSetComPort", { port, mode }, scripted))
         return scripted;
     port_ = port;
     return 0;
@@ -117,7 +120,7 @@ int16_t MicrocardCard::getParams(int16_t kind, MicrocardParams *params)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     int16_t scripted = 0;
-    if (record("microcardGetParamsEx", {kind}, scripted))
+    if (record("microcardGetParamsEx", { kind }, scripted))
         return scripted;
     if (!open_ || !params)
         return notOpen;
@@ -129,7 +132,7 @@ int16_t MicrocardCard::setParams(int16_t kind, const MicrocardParams *params)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     int16_t scripted = 0;
-    if (record("microcardSetParamsEx", {kind, params ? params->protocol : -1}, scripted))
+    if (record("microcardSetParamsEx", { kind, params ? params->protocol : -1 }, scripted))
         return scripted;
     if (!open_ || !params)
         return notOpen;
@@ -151,7 +154,7 @@ int16_t MicrocardCard::setSide(int16_t channel, int16_t mode)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     int16_t scripted = 0;
-    if (record("microcardSetSide", {channel, mode}, scripted))
+    if (record("microcardSetSide", { channel, mode }, scripted))
         return scripted;
     if (!open_)
         return notOpen;
@@ -165,7 +168,7 @@ int16_t MicrocardCard::readWriteRaw(int16_t bitCount, const uint8_t *request, ui
     {
         std::lock_guard<std::mutex> lock(mutex_);
         int16_t scripted = 0;
-        if (record("microcardDSDReadWriteRaw", {bitCount}, scripted))
+        if (record("microcardDSDReadWriteRaw", { bitCount }, scripted))
             return scripted;
         if (!open_ || !request || !reply || bitCount <= 0)
             return notOpen;

@@ -9,12 +9,14 @@
 #include "platform/export.h"
 #include "platform/mcard/mcard32.h"
 
-namespace platform {
+namespace platform
+{
 
 // The simulated programming card behind MCARD32. Without a card, initialising
 // fails; with one, a raw exchange shifts the frame through the instrument
 // simulator on the selected side. Every call is recorded as "name(arg,arg)".
-class KRT_EXPORT MicrocardCard {
+class KRT_EXPORT MicrocardCard
+{
 public:
     static constexpr int16_t noCard = 3;
     static constexpr int16_t noAnswer = 5;
@@ -50,7 +52,7 @@ private:
     bool open_ = false;
     int16_t port_ = 0;
     int16_t side_ = 0;
-    MicrocardParams params_{};
+    MicrocardParams params_ {};
 };
 
 // The one card of the process.

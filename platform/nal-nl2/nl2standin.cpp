@@ -15,12 +15,13 @@
 
 #include "platform/export.h"
 
-namespace {
+namespace
+{
 
 constexpr int gridPoints = 19;
-const double gridHz[gridPoints] = {125, 160, 200, 250, 315, 400, 500, 630, 800, 1000,
-                                   1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000};
-const double audiogramHz[9] = {250, 500, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+const double gridHz[gridPoints] = { 125, 160, 200, 250, 315, 400, 500, 630, 800, 1000, 1250, 1600,
+    2000, 2500, 3150, 4000, 5000, 6300, 8000 };
+const double audiogramHz[9] = { 250, 500, 1000, 1500, 2000, 3000, 4000, 6000, 8000 };
 
 struct StandIn {
     std::string calls;
@@ -71,7 +72,8 @@ double hearingLevel(const double *ac, double hz)
         return ac[0];
     for (int i = 1; i < 9; ++i) {
         if (hz <= audiogramHz[i]) {
-            const double t = std::log(hz / audiogramHz[i - 1]) / std::log(audiogramHz[i] / audiogramHz[i - 1]);
+            const double t
+                = std::log(hz / audiogramHz[i - 1]) / std::log(audiogramHz[i] / audiogramHz[i - 1]);
             return ac[i - 1] + t * (ac[i] - ac[i - 1]);
         }
     }
@@ -85,7 +87,8 @@ template <typename T> bool scripted(const char *name, T *out, int count)
     if (found == state().outputs.end())
         return false;
     for (int i = 0; i < count; ++i)
-        out[i] = static_cast<T>(i < static_cast<int>(found->second.size()) ? found->second[i] : 0.0);
+        out[i]
+            = static_cast<T>(i < static_cast<int>(found->second.size()) ? found->second[i] : 0.0);
     return true;
 }
 
@@ -115,29 +118,29 @@ KRT_EXPORT int dllVersion(int *major, int *minor)
 
 KRT_EXPORT int SetAdultChild(int adultChild, int dateOfBirth)
 {
-    return record("SetAdultChild", {text(adultChild), text(dateOfBirth)});
+    return record("SetAdultChild", { text(adultChild), text(dateOfBirth) });
 }
 
-KRT_EXPORT int RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
-                                        int channels, int direction, int mic, double *acOther, int aids)
+KRT_EXPORT int RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level,
+    int limiting, int channels, int direction, int mic, double *acOther, int aids)
 {
     const int result = record("RealEarInsertionGain_NL2",
-                              {array(ac, 9), array(bc, 9), number(level), text(limiting), text(channels),
-                               text(direction), text(mic), array(acOther, 9), text(aids)});
+        { array(ac, 9), array(bc, 9), number(level), text(limiting), text(channels),
+            text(direction), text(mic), array(acOther, 9), text(aids) });
     if (!scripted("RealEarInsertionGain_NL2", gains, gridPoints))
         for (int i = 0; i < gridPoints; ++i)
             gains[i] = insertionGain(ac, level, gridHz[i]);
     return result;
 }
 
-KRT_EXPORT int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level, int limiting, int channels,
-                                  int direction, int mic, int targetType, int aidType, double *acOther, int aids,
-                                  int tubing, int vent, int reserved, int *work)
+KRT_EXPORT int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
+    int channels, int direction, int mic, int targetType, int aidType, double *acOther, int aids,
+    int tubing, int vent, int reserved, int *work)
 {
     const int result = record("TccCouplerGain_NL2",
-                              {array(ac, 9), array(bc, 9), number(level), text(limiting), text(channels),
-                               text(direction), text(mic), text(targetType), text(aidType), array(acOther, 9),
-                               text(aids), text(tubing), text(vent), text(reserved)});
+        { array(ac, 9), array(bc, 9), number(level), text(limiting), text(channels),
+            text(direction), text(mic), text(targetType), text(aidType), array(acOther, 9),
+            text(aids), text(tubing), text(vent), text(reserved) });
     if (!scripted("TccCouplerGain_NL2", gains, gridPoints))
         for (int i = 0; i < gridPoints; ++i)
             gains[i] = insertionGain(ac, level, gridHz[i]) + (gridHz[i] >= 2000 ? 4.0 : 1.0);
@@ -148,12 +151,13 @@ KRT_EXPORT int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double 
 
 KRT_EXPORT int setBWC(int channels, double *crossovers)
 {
-    return record("setBWC", {text(channels), array(crossovers, std::max(channels - 1, 0))});
+    return record("setBWC", { text(channels), array(crossovers, std::max(channels - 1, 0)) });
 }
 
 KRT_EXPORT int CenterFrequencies(int *centres, double *crossovers, int channels)
 {
-    const int result = record("CenterFrequencies", {array(crossovers, std::max(channels - 1, 0)), text(channels)});
+    const int result = record(
+        "CenterFrequencies", { array(crossovers, std::max(channels - 1, 0)), text(channels) });
     if (scripted("CenterFrequencies", centres, gridPoints))
         return result;
     // The crossovers hold channels - 1 values: past the last channel there is
@@ -170,12 +174,13 @@ KRT_EXPORT int CenterFrequencies(int *centres, double *crossovers, int channels)
     return result;
 }
 
-KRT_EXPORT int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing, int vent,
-                                   int coupler, int depth)
+KRT_EXPORT int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType,
+    int tubing, int vent, int coupler, int depth)
 {
-    const int result = record("GetRECDh_indiv9_NL2", {text(measType), text(dateOfBirth), text(aidType),
-                                                      text(tubing), text(vent), text(coupler), text(depth)});
-    static const double adult[9] = {3.5, 5.0, 7.5, 9.0, 10.5, 12.0, 14.5, 15.0, 16.0};
+    const int result = record("GetRECDh_indiv9_NL2",
+        { text(measType), text(dateOfBirth), text(aidType), text(tubing), text(vent), text(coupler),
+            text(depth) });
+    static const double adult[9] = { 3.5, 5.0, 7.5, 9.0, 10.5, 12.0, 14.5, 15.0, 16.0 };
     if (!scripted("GetRECDh_indiv9_NL2", recd, 9))
         std::copy(adult, adult + 9, recd);
     return result;
@@ -183,19 +188,20 @@ KRT_EXPORT int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, 
 
 KRT_EXPORT int SetRECDh_indiv9_NL2(double *recd)
 {
-    return record("SetRECDh_indiv9_NL2", {array(recd, 9)});
+    return record("SetRECDh_indiv9_NL2", { array(recd, 9) });
 }
 
 KRT_EXPORT int SetRECDh_indiv_NL2(double *recd)
 {
-    return record("SetRECDh_indiv_NL2", {array(recd, gridPoints)});
+    return record("SetRECDh_indiv_NL2", { array(recd, gridPoints) });
 }
 
-KRT_EXPORT int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing, int vent,
-                                  int coupler, int depth)
+KRT_EXPORT int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType,
+    int tubing, int vent, int coupler, int depth)
 {
-    const int result = record("GetRECDh_indiv_NL2", {text(measType), text(dateOfBirth), text(aidType),
-                                                     text(tubing), text(vent), text(coupler), text(depth)});
+    const int result = record("GetRECDh_indiv_NL2",
+        { text(measType), text(dateOfBirth), text(aidType), text(tubing), text(vent), text(coupler),
+            text(depth) });
     std::fill(recd, recd + gridPoints, 0.0);
     return result;
 }
@@ -203,15 +209,15 @@ KRT_EXPORT int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, i
 KRT_EXPORT int SetREURindiv(double *reur, int reserved, int dateOfBirth, int direction, int mic)
 {
     return record("SetREURindiv",
-                  {array(reur, gridPoints), text(reserved), text(dateOfBirth), text(direction), text(mic)});
+        { array(reur, gridPoints), text(reserved), text(dateOfBirth), text(direction), text(mic) });
 }
 
-KRT_EXPORT int CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac, double *bc,
-                                    int direction, int mic, int limiting, double *acOther, int aids)
+KRT_EXPORT int CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac,
+    double *bc, int direction, int mic, int limiting, double *acOther, int aids)
 {
     const int result = record("CompressionRatio_NL2",
-                              {text(channels), array(centres, channels + 1), array(ac, 9), array(bc, 9),
-                               text(direction), text(mic), text(limiting), array(acOther, 9), text(aids)});
+        { text(channels), array(centres, channels + 1), array(ac, 9), array(bc, 9), text(direction),
+            text(mic), text(limiting), array(acOther, 9), text(aids) });
     if (scripted("CompressionRatio_NL2", ratios, gridPoints))
         return result;
     std::fill(ratios, ratios + gridPoints, 0.0);
@@ -222,12 +228,12 @@ KRT_EXPORT int CompressionRatio_NL2(double *ratios, int channels, int *centres, 
     return result;
 }
 
-KRT_EXPORT int CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection, int wideband,
-                                        int aidType, int direction, int mic, int *calculate)
+KRT_EXPORT int CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection,
+    int wideband, int aidType, int direction, int mic, int *calculate)
 {
     const int result = record("CompressionThreshold_NL2",
-                              {text(bandwidth), text(gainSelection), text(wideband), text(aidType), text(direction),
-                               text(mic), array(calculate, gridPoints)});
+        { text(bandwidth), text(gainSelection), text(wideband), text(aidType), text(direction),
+            text(mic), array(calculate, gridPoints) });
     if (!scripted("CompressionThreshold_NL2", thresholds, gridPoints))
         for (int i = 0; i < gridPoints; ++i)
             thresholds[i] = calculate[i] ? wideband : 0.0;
@@ -235,10 +241,11 @@ KRT_EXPORT int CompressionThreshold_NL2(double *thresholds, int bandwidth, int g
 }
 
 #ifndef NL2_STANDIN_PARTIAL
-KRT_EXPORT int getMPO_NL2(double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting)
+KRT_EXPORT int getMPO_NL2(
+    double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting)
 {
-    const int result =
-        record("getMPO_NL2", {text(mpoType), array(ac, 9), array(bc, 9), text(channels), text(limiting)});
+    const int result = record("getMPO_NL2",
+        { text(mpoType), array(ac, 9), array(bc, 9), text(channels), text(limiting) });
     if (!scripted("getMPO_NL2", mpo, gridPoints))
         for (int i = 0; i < gridPoints; ++i)
             mpo[i] = std::min(130.0, 95.0 + 0.25 * hearingLevel(ac, gridHz[i]));
@@ -248,23 +255,23 @@ KRT_EXPORT int getMPO_NL2(double *mpo, int mpoType, double *ac, double *bc, int 
 
 KRT_EXPORT int SetExperience(int experience)
 {
-    return record("SetExperience", {text(experience)});
+    return record("SetExperience", { text(experience) });
 }
 
 KRT_EXPORT int SetCompSpeed(int speed)
 {
-    return record("SetCompSpeed", {text(speed)});
+    return record("SetCompSpeed", { text(speed) });
 }
 
 KRT_EXPORT int SetTonalLanguage(int tonal)
 {
-    return record("SetTonalLanguage", {text(tonal)});
+    return record("SetTonalLanguage", { text(tonal) });
 }
 
 #ifndef NL2_STANDIN_PARTIAL
 KRT_EXPORT int SetGender(int gender)
 {
-    return record("SetGender", {text(gender)});
+    return record("SetGender", { text(gender) });
 }
 #endif
 

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
-namespace zerlin {
+namespace zerlin
+{
 
 bool isFormat500Selection(const std::string &utf8)
 {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace zerlin {
+namespace zerlin
+{
 
 // Whether the bytes are a public instrument-selection document NOAH accepts:
 // well-formed UTF-8 XML without a document type, whose root element

@@ -8,7 +8,8 @@
 // run-time owned by the caller (so module and program share one standard
 // library ABI); documents are NUL-terminated UTF-8 bytes. The module calls the
 // program's exports EventHandler and CallBackHandler back on a thread of its own.
-namespace zerlin {
+namespace zerlin
+{
 
 using Initialize = int (*)(int manfId, int moduleId);
 using Terminate = int (*)();
@@ -35,13 +36,32 @@ using CallBackHandler = int (*)(int code);
 
 // The entry points in the order the program resolves them.
 constexpr const char *entryNames[26] = {
-    "Initialize", "Terminate", "expConnect", "expCheckNoah", "expDisconnect",
-    "CheckPatientDataFromLaunch", "expGetPatientName", "expGetLaunchInfo", "GetLatestAudiogram",
-    "GetAudiogramById", "setRightProductNames", "setSelectionRightPublicBlob",
-    "setFittingRightPrivateData", "setLeftProductNames", "setSelectionLeftPublicBlob",
-    "setFittingLeftPrivateData", "writeRightData", "writeLeftData", "writeBothData",
-    "GetActionDataFromLaunch", "getFittingLeftPrivateData", "getFittingRightPrivateData",
-    "GetLastError", "SetPatient", "GetPatientGender", "GetLanguageId",
+    "Initialize",
+    "Terminate",
+    "expConnect",
+    "expCheckNoah",
+    "expDisconnect",
+    "CheckPatientDataFromLaunch",
+    "expGetPatientName",
+    "expGetLaunchInfo",
+    "GetLatestAudiogram",
+    "GetAudiogramById",
+    "setRightProductNames",
+    "setSelectionRightPublicBlob",
+    "setFittingRightPrivateData",
+    "setLeftProductNames",
+    "setSelectionLeftPublicBlob",
+    "setFittingLeftPrivateData",
+    "writeRightData",
+    "writeLeftData",
+    "writeBothData",
+    "GetActionDataFromLaunch",
+    "getFittingLeftPrivateData",
+    "getFittingRightPrivateData",
+    "GetLastError",
+    "SetPatient",
+    "GetPatientGender",
+    "GetLanguageId",
 };
 
 } // namespace zerlin

@@ -12,7 +12,8 @@
 #include "platform/noah/zerlin.h"
 #include "platform/noah/zerlinfolder.h"
 
-namespace zerlin {
+namespace zerlin
+{
 
 ZerlinControl::ZerlinControl(ZerlinFolder &folder)
     : folder(folder)
@@ -28,16 +29,19 @@ void ZerlinControl::start()
 {
     if (worker.joinable())
         return;
-    socketPath = folder.setting("control/socket", folder.filePath("control.sock")).toString().toStdString();
+    socketPath = folder.setting("control/socket", folder.filePath("control.sock"))
+                     .toString()
+                     .toStdString();
     if (pipe(wake) != 0)
         wake[0] = wake[1] = -1;
     listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (listener >= 0 && socketPath.size() < sizeof(address.sun_path)) {
         std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
         unlink(socketPath.c_str());
-        if (bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || listen(listener, 4) != 0) {
+        if (bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
+            || listen(listener, 4) != 0) {
             close(listener);
             listener = -1;
         }
@@ -53,7 +57,7 @@ void ZerlinControl::stop()
     if (write(wake[1], &byte, 1) != 1)
         shutdown(listener, SHUT_RDWR);
     worker.join();
-    for (int fd : {listener, wake[0], wake[1]})
+    for (int fd : { listener, wake[0], wake[1] })
         if (fd >= 0)
             close(fd);
     listener = wake[0] = wake[1] = -1;
@@ -67,7 +71,7 @@ void ZerlinControl::run()
         if (!line.empty())
             execute(line);
     while (listener >= 0) {
-        pollfd watched[2] = {{listener, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        pollfd watched[2] = { { listener, POLLIN, 0 }, { wake[0], POLLIN, 0 } };
         if (poll(watched, 2, -1) < 0 || watched[1].revents != 0)
             return;
         const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
@@ -91,7 +95,7 @@ bool ZerlinControl::readLine(int client, std::string &line)
 {
     line.clear();
     for (;;) {
-        pollfd watched[2] = {{client, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        pollfd watched[2] = { { client, POLLIN, 0 }, { wake[0], POLLIN, 0 } };
         if (poll(watched, 2, -1) < 0 || watched[1].revents != 0)
             return false;
         char c = 0;
@@ -116,7 +120,8 @@ std::string ZerlinControl::execute(const std::string &line)
         const auto handler = reinterpret_cast<EventHandler>(dlsym(RTLD_DEFAULT, "EventHandler"));
         answer = handler ? (handler(code, arg), "done") : "no host";
     } else if (kind == "callback") {
-        const auto handler = reinterpret_cast<CallBackHandler>(dlsym(RTLD_DEFAULT, "CallBackHandler"));
+        const auto handler
+            = reinterpret_cast<CallBackHandler>(dlsym(RTLD_DEFAULT, "CallBackHandler"));
         answer = handler ? "answer " + std::to_string(handler(code)) : "no host";
     }
     folder.appendLine("answers.log", line + " -> " + answer);

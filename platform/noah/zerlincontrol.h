@@ -4,7 +4,8 @@
 #include <string>
 #include <thread>
 
-namespace zerlin {
+namespace zerlin
+{
 
 class ZerlinFolder;
 
@@ -16,7 +17,8 @@ class ZerlinFolder;
 //   callback <code>      calls CallBackHandler(code), answers "answer <result>"
 // Each answer also goes as "<line> -> <answer>" to "answers.log". The module
 // holds no lock of its own while it calls back.
-class ZerlinControl {
+class ZerlinControl
+{
 public:
     explicit ZerlinControl(ZerlinFolder &folder);
     ~ZerlinControl();
@@ -37,7 +39,7 @@ private:
     std::thread worker;
     std::string socketPath;
     int listener = -1;
-    int wake[2] = {-1, -1};
+    int wake[2] = { -1, -1 };
 };
 
 } // namespace zerlin

@@ -7,13 +7,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace zerlin {
+namespace zerlin
+{
 
-namespace {
+namespace
+{
 
 QString libraryFolder()
 {
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void *>(&libraryFolder), &info) == 0 || !info.dli_fname)
         return QDir::currentPath();
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();

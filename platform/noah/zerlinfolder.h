@@ -7,7 +7,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace zerlin {
+namespace zerlin
+{
 
 // The stand-in's NOAH: one folder, named by the environment variable
 // ZERLIN_FOLDER (else "zerlin" beside the library), that holds
@@ -25,7 +26,8 @@ namespace zerlin {
 //                           what the last write of a side stored.
 // Every value is read at the moment it is needed, so a test can change the
 // folder between two calls.
-class ZerlinFolder {
+class ZerlinFolder
+{
 public:
     QString path() const;
     QString filePath(const QString &name) const;

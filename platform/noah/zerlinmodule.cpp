@@ -5,9 +5,11 @@
 
 #include "platform/noah/selectiondocument.h"
 
-namespace zerlin {
+namespace zerlin
+{
 
-namespace {
+namespace
+{
 
 const char *sideName(ZerlinModule::Side side)
 {
@@ -48,7 +50,8 @@ int ZerlinModule::finish(const std::string &call, int result)
 {
     if (result != 0) {
         const QString named = folder.setting("module/lastError").toString();
-        lastFailure = named.isEmpty() ? call + " failed with " + std::to_string(result) : named.toStdString();
+        lastFailure = named.isEmpty() ? call + " failed with " + std::to_string(result)
+                                      : named.toStdString();
     }
     folder.appendLine("calls.log", call + " = " + std::to_string(result));
     return result;
@@ -61,7 +64,8 @@ bool ZerlinModule::hasPatient() const
 
 int ZerlinModule::initialize(int manfId, int moduleId)
 {
-    const std::string call = "Initialize(" + std::to_string(manfId) + ", " + std::to_string(moduleId) + ")";
+    const std::string call
+        = "Initialize(" + std::to_string(manfId) + ", " + std::to_string(moduleId) + ")";
     const int forced = folder.forcedResult("Initialize");
     if (forced != -1000)
         return finish(call, forced);
@@ -138,7 +142,8 @@ int ZerlinModule::latestAudiogram(int *id, std::string *xml)
     int latest = 0;
     if (result == 0) {
         static const QRegularExpression numbered("^audiogram-(\\d+)\\.xml$");
-        for (const QString &name : QDir(folder.path()).entryList({"audiogram-*.xml"}, QDir::Files)) {
+        for (const QString &name :
+            QDir(folder.path()).entryList({ "audiogram-*.xml" }, QDir::Files)) {
             const QRegularExpressionMatch match = numbered.match(name);
             if (match.hasMatch())
                 latest = std::max(latest, match.captured(1).toInt());
@@ -210,7 +215,8 @@ void ZerlinModule::store(Side side, int audiogramId)
     PreparedSide &data = prepared[side];
     folder.writeText(savedName(side, "public.xml"), data.publicDocument);
     folder.writeText(savedName(side, "private.xml"), data.privateDocument);
-    folder.writeText(savedName(side, "products.txt"), data.firstProductName + "\n" + data.secondProductName);
+    folder.writeText(
+        savedName(side, "products.txt"), data.firstProductName + "\n" + data.secondProductName);
     folder.writeText(savedName(side, "audiogram.txt"), std::to_string(audiogramId));
     data = PreparedSide();
 }

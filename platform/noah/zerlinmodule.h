@@ -6,7 +6,8 @@
 #include "platform/noah/zerlincontrol.h"
 #include "platform/noah/zerlinfolder.h"
 
-namespace zerlin {
+namespace zerlin
+{
 
 // What a fitting module prepared for one ear before it writes.
 struct PreparedSide {
@@ -24,7 +25,8 @@ struct PreparedSide {
 // entry point logs itself to "calls.log"; a result forced in zerlin.ini is
 // returned at once and the entry does nothing else. The program calls the
 // entries on one thread; the module's own thread only calls the program back.
-class ZerlinModule {
+class ZerlinModule
+{
 public:
     enum Side { Left = 0, Right = 1 };
 

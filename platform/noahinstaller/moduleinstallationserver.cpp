@@ -10,7 +10,8 @@
 #include "platform/com/comerror.h"
 #include "platform/com/typelibrary.h"
 
-namespace {
+namespace
+{
 
 constexpr int ok = 0;
 constexpr int failed = int(0x80004005u);
@@ -48,9 +49,9 @@ com::Object *create()
 
 const com::TypeLibrary &installerTypeLibrary()
 {
-    static const com::TypeLibrary library(
-        "NoahModuleInstaller", 1, 0,
-        {{&ModuleInstallationServer::staticMetaObject, QUuid("{DB58AAF5-5511-11D1-A4BD-00C04FC2A4C0}"), create}},
+    static const com::TypeLibrary library("NoahModuleInstaller", 1, 0,
+        { { &ModuleInstallationServer::staticMetaObject,
+            QUuid("{DB58AAF5-5511-11D1-A4BD-00C04FC2A4C0}"), create } },
         &ModuleInstallationServer::staticMetaObject);
     return library;
 }
@@ -86,7 +87,7 @@ int ModuleInstallationServer::PutNewStorage(const QString &path)
     if (!isCompoundFile(storage) || !QDir().mkpath(noahFolder()))
         return failed;
     QFile target(noahFolder() + "/GlobalStorage.stg");
-    const bool stored = target.open(QIODevice::WriteOnly | QIODevice::Truncate) && target.write(storage) == storage.size()
-        && target.flush();
+    const bool stored = target.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && target.write(storage) == storage.size() && target.flush();
     return stored ? ok : failed;
 }

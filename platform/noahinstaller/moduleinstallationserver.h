@@ -11,7 +11,8 @@
 // KRT_NOAH_INSTALLER_FAULT makes it fail: "initialize" (Initialize fails),
 // "store" (PutNewStorage fails), "throw" (PutNewStorage fails the call itself),
 // "hang" (PutNewStorage never returns).
-class ModuleInstallationServer : public com::Object {
+class ModuleInstallationServer : public com::Object
+{
     Q_OBJECT
 public:
     Q_INVOKABLE int Initialize();

@@ -2,10 +2,13 @@
 
 #include "platform/noahlink/fakethreewireserver.h"
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
-namespace {
+namespace
+{
 
 std::string argumentText(std::initializer_list<int> arguments)
 {
@@ -20,7 +23,10 @@ std::string argumentText(std::initializer_list<int> arguments)
 
 } // namespace
 
-FakeThreeWireChannel::FakeThreeWireChannel(FakeThreeWireServer &server) : server_(server) { }
+FakeThreeWireChannel::FakeThreeWireChannel(FakeThreeWireServer &server)
+    : server_(server)
+{
+}
 
 FakeThreeWireChannel::~FakeThreeWireChannel()
 {
@@ -33,11 +39,10 @@ HResult FakeThreeWireChannel::call(const char *operation, std::initializer_list<
 }
 
 HResult FakeThreeWireChannel::open(int32_t reserved1, int32_t reserved2, int32_t reserved3,
-                                   int32_t port, int32_t line, int32_t &resultA,
-                                   int32_t &resultB, uint8_t &handle)
+    int32_t port, int32_t line, int32_t &resultA, int32_t &resultB, uint8_t &handle)
 {
     port_ = port;
-    const HResult result = call("open", {reserved1, reserved2, reserved3, port, line});
+    const HResult result = call("open", { reserved1, reserved2, reserved3, port, line });
     if (failed(result))
         return result;
     resultA = 0x100 + port;
@@ -48,13 +53,13 @@ HResult FakeThreeWireChannel::open(int32_t reserved1, int32_t reserved2, int32_t
 
 HResult FakeThreeWireChannel::close(uint8_t handle)
 {
-    return call("close", {handle});
+    return call("close", { handle });
 }
 
-HResult FakeThreeWireChannel::write(uint8_t handle, int32_t bitCount,
-                                    std::unique_ptr<SafeArrayLike> &data, int32_t flags)
+HResult FakeThreeWireChannel::write(
+    uint8_t handle, int32_t bitCount, std::unique_ptr<SafeArrayLike> &data, int32_t flags)
 {
-    const HResult result = call("write", {handle, bitCount, flags});
+    const HResult result = call("write", { handle, bitCount, flags });
     if (failed(result))
         return result;
     if (!data)
@@ -65,7 +70,7 @@ HResult FakeThreeWireChannel::write(uint8_t handle, int32_t bitCount,
 
 HResult FakeThreeWireChannel::read(uint8_t handle, std::unique_ptr<SafeArrayLike> &reply)
 {
-    const HResult result = call("read", {handle});
+    const HResult result = call("read", { handle });
     if (failed(result))
         return result;
     reply = server_.answer(port_);
@@ -74,55 +79,54 @@ HResult FakeThreeWireChannel::read(uint8_t handle, std::unique_ptr<SafeArrayLike
 
 HResult FakeThreeWireChannel::beginConfiguration(int32_t value)
 {
-    return call("beginConfiguration", {value});
+    return call("beginConfiguration", { value });
 }
 
 HResult FakeThreeWireChannel::setRate(uint8_t handle, int32_t value)
 {
-    return call("setRate", {handle, value});
+    return call("setRate", { handle, value });
 }
 
 HResult FakeThreeWireChannel::setFormat(uint8_t handle, int32_t value)
 {
-    return call("setFormat", {handle, value});
+    return call("setFormat", { handle, value });
 }
 
 HResult FakeThreeWireChannel::setIdleLevel(uint8_t handle, int32_t value)
 {
-    return call("setIdleLevel", {handle, value});
+    return call("setIdleLevel", { handle, value });
 }
 
 HResult FakeThreeWireChannel::setMode(uint8_t handle, int32_t mode)
 {
-    return call("setMode", {handle, mode});
+    return call("setMode", { handle, mode });
 }
 
-HResult FakeThreeWireChannel::setLine(uint8_t handle, int32_t index, int32_t value,
-                                      int32_t value2)
+HResult FakeThreeWireChannel::setLine(uint8_t handle, int32_t index, int32_t value, int32_t value2)
 {
-    return call("setLine", {handle, index, value, value2});
+    return call("setLine", { handle, index, value, value2 });
 }
 
 HResult FakeThreeWireChannel::setModeOption(uint8_t handle, int32_t mode, int32_t option)
 {
-    return call("setModeOption", {handle, mode, option});
+    return call("setModeOption", { handle, mode, option });
 }
 
 HResult FakeThreeWireChannel::enablePower(uint8_t handle, int32_t on)
 {
-    return call("enablePower", {handle, on});
+    return call("enablePower", { handle, on });
 }
 
 HResult FakeThreeWireChannel::enableChannel(uint8_t handle, int32_t on)
 {
-    return call("enableChannel", {handle, on});
+    return call("enableChannel", { handle, on });
 }
 
-HResult FakeThreeWireChannel::endConfiguration(uint8_t handle, int32_t succeeded,
-                                               std::unique_ptr<SafeArrayLike> &result)
+HResult FakeThreeWireChannel::endConfiguration(
+    uint8_t handle, int32_t succeeded, std::unique_ptr<SafeArrayLike> &result)
 {
-    const HResult status = call("endConfiguration", {handle, succeeded});
-    result = SafeArrayLike::bytes({0});
+    const HResult status = call("endConfiguration", { handle, succeeded });
+    result = SafeArrayLike::bytes({ 0 });
     return status;
 }
 

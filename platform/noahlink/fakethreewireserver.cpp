@@ -3,10 +3,13 @@
 #include "platform/noahlink/fakethreewirechannel.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
-namespace {
+namespace
+{
 
 uint8_t reversed(uint8_t byte)
 {
@@ -63,7 +66,7 @@ void FakeThreeWireServer::failNext(const std::string &operation, int channel, HR
 void FakeThreeWireServer::queueReply(int channel, const SafeArrayLike *reply)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    replies_[channel].push_back(Queued{reply != nullptr, reply ? *reply : SafeArrayLike()});
+    replies_[channel].push_back(Queued { reply != nullptr, reply ? *reply : SafeArrayLike() });
 }
 
 std::vector<std::string> FakeThreeWireServer::calls() const
@@ -106,8 +109,8 @@ void FakeThreeWireServer::fireSystemError(int32_t code, int32_t detail, const st
         sink->systemError(code, detail, text);
 }
 
-void FakeThreeWireServer::fireBatteryStatus(int32_t a, int32_t b, int32_t c,
-                                            const std::string &text)
+void FakeThreeWireServer::fireBatteryStatus(
+    int32_t a, int32_t b, int32_t c, const std::string &text)
 {
     for (ThreeWireEvents *sink : sinks())
         sink->batteryStatus(a, b, c, text);
@@ -125,8 +128,8 @@ void FakeThreeWireServer::fireChannelError(int32_t code, const std::string &text
         sink->channelError(code, text);
 }
 
-HResult FakeThreeWireServer::record(int channel, const std::string &operation,
-                                    const std::string &arguments)
+HResult FakeThreeWireServer::record(
+    int channel, const std::string &operation, const std::string &arguments)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::string name = channel < 0 ? "ch-" : "ch" + std::to_string(channel);
@@ -139,11 +142,11 @@ HResult FakeThreeWireServer::record(int channel, const std::string &operation,
     return result;
 }
 
-void FakeThreeWireServer::storeWrite(int channel, int32_t bitCount,
-                                     const std::vector<uint8_t> &bytes)
+void FakeThreeWireServer::storeWrite(
+    int channel, int32_t bitCount, const std::vector<uint8_t> &bytes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    written_[channel] = Written{bitCount, bytes};
+    written_[channel] = Written { bitCount, bytes };
 }
 
 std::unique_ptr<SafeArrayLike> FakeThreeWireServer::answer(int channel)
@@ -165,9 +168,9 @@ std::unique_ptr<SafeArrayLike> FakeThreeWireServer::answer(int channel)
     frame.bytes = reversedBytes(written.bytes);
     const SimReply reply = instrumentSimulator().exchange(frame);
     if (!reply.answered)
-        return SafeArrayLike::bytes({0, 0, statusNoAnswer});
-    std::vector<uint8_t> bytes = {static_cast<uint8_t>(reply.bitCount >> 8),
-                                  static_cast<uint8_t>(reply.bitCount & 0xFF), 0};
+        return SafeArrayLike::bytes({ 0, 0, statusNoAnswer });
+    std::vector<uint8_t> bytes = { static_cast<uint8_t>(reply.bitCount >> 8),
+        static_cast<uint8_t>(reply.bitCount & 0xFF), 0 };
     for (uint8_t byte : reversedBytes(reply.bytes))
         bytes.push_back(byte);
     return SafeArrayLike::bytes(bytes);

@@ -9,15 +9,18 @@
 
 #include "platform/noahlink/threewireserver.h"
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
 // A scriptable three-wire server for tests. Its channels log every operation as
 // "ch<n> name(args)", where n is the port given to open ("ch-" before open). A
 // read answers a queued reply of the channel when there is one, else it passes
 // the written frame to the instrument simulator, turning the link's
 // least-significant-bit-first bytes into frame order and back.
-class FakeThreeWireServer : public ThreeWireServer {
+class FakeThreeWireServer : public ThreeWireServer
+{
 public:
     static constexpr uint8_t linkHandle = 0x2A;
 

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
 // The array in which the three-wire server takes and gives bytes. Besides the
 // one-dimensional byte vector a well-behaved server uses, it can describe what a

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
 // The events a three-wire channel fires at the sink advised to it, on a thread of
 // the server's choosing. Each handler answers 0.
-class ThreeWireEvents {
+class ThreeWireEvents
+{
 public:
     virtual ~ThreeWireEvents() = default;
     virtual int32_t systemError(int32_t code, int32_t detail, const std::string &text) = 0;

@@ -2,10 +2,13 @@
 
 #include <mutex>
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
-namespace {
+namespace
+{
 
 std::mutex serverMutex;
 ThreeWireServer *installed = nullptr;

@@ -6,12 +6,15 @@
 #include "platform/export.h"
 #include "platform/noahlink/threewirechannel.h"
 
-namespace platform {
-namespace noahlink {
+namespace platform
+{
+namespace noahlink
+{
 
 // The installed NOAHlink three-wire server, which creates channel objects. No
 // such server exists on this machine: tests install one.
-class KRT_EXPORT ThreeWireServer {
+class KRT_EXPORT ThreeWireServer
+{
 public:
     virtual ~ThreeWireServer();
     // A new channel object, or nullptr when the server cannot create one.

@@ -1,10 +1,13 @@
 #include "platform/packedsim/packedbits.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace packedbits {
+namespace packedbits
+{
 
-namespace {
+namespace
+{
 
 constexpr int wordBits = 16;
 
@@ -26,7 +29,8 @@ uint16_t wordSum(const MemoryImage &image, int base, int count)
 
 uint32_t checkFlag(const MemoryImage &image, int base, int count, int sumWord)
 {
-    return wordSum(image, base, count) == image.field(base + sumWord * wordBits, wordBits) ? checkOk : 0;
+    return wordSum(image, base, count) == image.field(base + sumWord * wordBits, wordBits) ? checkOk
+                                                                                           : 0;
 }
 
 } // namespace packedbits

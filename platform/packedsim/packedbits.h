@@ -6,11 +6,13 @@
 
 #include "platform/simulator/memoryimage.h"
 
-namespace platform {
+namespace platform
+{
 
 // The bit work of a simulated packed instrument: answer fields and the 16-bit
 // sums its memory areas carry in their last word.
-namespace packedbits {
+namespace packedbits
+{
 
 // The check flag an instrument answers with when a stored sum matches.
 constexpr uint32_t checkOk = 0xFFFF;

@@ -2,9 +2,11 @@
 
 #include "platform/packedsim/packedbits.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr int headerBits = 16;
 constexpr int wordBits = 16;
@@ -35,11 +37,11 @@ constexpr PackedInstrument::Family PackedInstrument::cadmo;
 constexpr PackedInstrument::Family PackedInstrument::varnelleg;
 
 PackedInstrument::PackedInstrument(int channel, Family family)
-    : dataLog(dataLogValues + 1, 0),
-      chipId(0),
-      channel_(channel),
-      family_(family),
-      detection_(detectionBits, 0)
+    : dataLog(dataLogValues + 1, 0)
+    , chipId(0)
+    , channel_(channel)
+    , family_(family)
+    , detection_(detectionBits, 0)
 {
     // The chip identifier is the command code with its bits in reverse order.
     for (int i = 0; i < 8; ++i)
@@ -53,15 +55,15 @@ void PackedInstrument::install()
         if (image.size() < bits)
             image.resize(bits);
     });
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &image) {
-        return answer(frame, image);
-    });
+    instrumentSimulator().setResponder(channel_,
+        [this](const SimFrame &frame, MemoryImage &image) { return answer(frame, image); });
 }
 
 uint32_t PackedInstrument::field(int pos, int width) const
 {
     uint32_t value = 0;
-    instrumentSimulator().withImage(channel_, [&](MemoryImage &image) { value = image.field(pos, width); });
+    instrumentSimulator().withImage(
+        channel_, [&](MemoryImage &image) { value = image.field(pos, width); });
     return value;
 }
 
@@ -84,8 +86,8 @@ uint16_t PackedInstrument::imageSum() const
 {
     uint16_t sum = 0;
     const int count = 4 * family_.blocksToLoad - 1;
-    instrumentSimulator().withImage(channel_,
-                                    [&](MemoryImage &image) { sum = packedbits::wordSum(image, 0, count); });
+    instrumentSimulator().withImage(
+        channel_, [&](MemoryImage &image) { sum = packedbits::wordSum(image, 0, count); });
     return sum;
 }
 

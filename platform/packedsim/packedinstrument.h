@@ -8,7 +8,8 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
 // A packed-image instrument on one channel of the instrument simulator. Its
 // memory is a run of 64-bit blocks in the channel's memory image; the last word
@@ -16,22 +17,23 @@ namespace platform {
 // blocks past the loaded ones are read-only. Every answer carries the chip
 // identifier in byte 1; answers that report the image state carry the
 // checksum-match flag (0xFFFF when the stored sum matches) in bits 16 to 31.
-class PackedInstrument {
+class PackedInstrument
+{
 public:
     struct Family {
         uint8_t commandCode;
         int blocksToRead;
         int blocksToLoad;
     };
-    static constexpr Family halcyra = {81, 12, 12};
-    static constexpr Family cadmo = {84, 19, 18};
-    static constexpr Family varnelleg = {82, 16, 16};
+    static constexpr Family halcyra = { 81, 12, 12 };
+    static constexpr Family cadmo = { 84, 19, 18 };
+    static constexpr Family varnelleg = { 82, 16, 16 };
 
     // Answers a frame the way a family does where it differs from the packed
     // answers below: fills the answer (chip identifier already in byte 1) and
     // returns true, or returns false to leave the frame to the packed answers.
-    using CommandHook
-        = std::function<bool(const SimFrame &frame, MemoryImage &image, std::vector<uint8_t> &reply)>;
+    using CommandHook = std::function<bool(
+        const SimFrame &frame, MemoryImage &image, std::vector<uint8_t> &reply)>;
 
     static constexpr int blockBits = 64;
     // The detection answers laid end to end: frame i in bits 80i to 80i + 79.
@@ -68,7 +70,7 @@ public:
     int dataLogResets = 0;
     uint32_t vcStart = 0;
     uint32_t validationMode = 0;
-    std::array<uint32_t, 3> tone{};
+    std::array<uint32_t, 3> tone {};
     // Consulted first for every frame but the chip-identifier probe; none by default.
     CommandHook commandHook;
 

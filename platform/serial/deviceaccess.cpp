@@ -11,16 +11,18 @@
 
 #include "platform/serial/serialportlist.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // The programmer's USB ids: its FTDI converter (default and own ids) and its HID variant.
 struct UsbId {
     const char *vendor;
     const char *product;
 };
-constexpr UsbId programmerIds[] = {{"0403", "6001"}, {"fd59", "0001"}, {"2047", "0884"}};
+constexpr UsbId programmerIds[] = { { "0403", "6001" }, { "fd59", "0001" }, { "2047", "0884" } };
 // How the HID variant appears in a hidraw device's uevent.
 constexpr const char *hidId = "HID_ID=0003:00002047:00000884";
 
@@ -67,7 +69,7 @@ DeviceProblem tryOpen(const std::string &node)
     const int error = errno;
     if (error != EACCES && error != EPERM)
         return {};
-    return {node, error};
+    return { node, error };
 }
 
 bool isProgrammer(const std::string &device)
@@ -85,8 +87,8 @@ std::string usbNode(const std::string &root, const std::string &device)
 {
     char node[32];
     std::snprintf(node, sizeof node, "/dev/bus/usb/%03d/%03d",
-                  std::atoi(firstLine(device + "/busnum").c_str()),
-                  std::atoi(firstLine(device + "/devnum").c_str()));
+        std::atoi(firstLine(device + "/busnum").c_str()),
+        std::atoi(firstLine(device + "/devnum").c_str()));
     return root + node;
 }
 

@@ -9,7 +9,8 @@
 
 #include "platform/clock.h"
 
-namespace platform {
+namespace platform
+{
 
 SerialPort::~SerialPort()
 {
@@ -75,7 +76,7 @@ size_t SerialPort::bytesWaiting() const
 {
     // The poll lets the tty layer hand over what the line has already delivered,
     // so that the count below is current.
-    pollfd entry {fd_, POLLIN, 0};
+    pollfd entry { fd_, POLLIN, 0 };
     poll(&entry, 1, 0);
     int count = 0;
     if (ioctl(fd_, FIONREAD, &count) != 0 || count < 0)

@@ -7,12 +7,14 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // One serial device, opened for this process alone. Reads never block: callers
 // wait for the bytes they expect with waitForBytes, whose time-out runs on the
 // platform clock.
-class KRT_EXPORT SerialPort {
+class KRT_EXPORT SerialPort
+{
 public:
     SerialPort() = default;
     ~SerialPort();

@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 std::mutex rootMutex;
 std::string chosenRoot;
@@ -35,7 +37,8 @@ std::vector<std::string> folderEntries(const std::string &folder)
 
 bool exists(const std::string &path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     return stat(path.c_str(), &info) == 0;
 }
 
@@ -114,9 +117,10 @@ bool SerialPortList::scan()
             continue;
         ++number;
         const auto found = descriptions.find(name);
-        const std::string description = found != descriptions.end() ? found->second : plainText(name);
-        ports_.push_back({number, description + " (COM" + std::to_string(number) + ")",
-                          rootFolder + "/dev/" + node});
+        const std::string description
+            = found != descriptions.end() ? found->second : plainText(name);
+        ports_.push_back({ number, description + " (COM" + std::to_string(number) + ")",
+            rootFolder + "/dev/" + node });
     }
     return true;
 }

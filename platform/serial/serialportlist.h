@@ -6,7 +6,8 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 struct SerialPortEntry {
     int number;
@@ -19,7 +20,8 @@ struct SerialPortEntry {
 // The serial devices the system has now, numbered from 1 in the order of their
 // kernel names. A device path is built only from the node name the kernel gives
 // the device (DEVNAME in sysfs), never from a descriptive name.
-class KRT_EXPORT SerialPortList {
+class KRT_EXPORT SerialPortList
+{
 public:
     // False when the tty class cannot be listed.
     bool scan();

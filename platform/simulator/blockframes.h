@@ -13,8 +13,10 @@
 // header frame answered with the signature, and 80-bit frames of a 16-bit header
 // and four 16-bit words, each least significant bit first, that read and write
 // memory in blocks of four words.
-namespace platform {
-namespace blockframes {
+namespace platform
+{
+namespace blockframes
+{
 
 constexpr int headerBits = 16;
 constexpr int frameBits = 80;
@@ -46,7 +48,8 @@ inline SimReply headerAnswer(const SimFrame &frame, uint16_t signature)
 // Acknowledge bits 0 and 1, the frame's argument in bits 4 to 7, the code byte above.
 inline uint16_t acknowledgedHeader(bool acknowledge, uint32_t argument, uint8_t code)
 {
-    return static_cast<uint16_t>((acknowledge ? 3u : 0u) | (argument & 0xF) << 4 | uint32_t { code } << 8);
+    return static_cast<uint16_t>(
+        (acknowledge ? 3u : 0u) | (argument & 0xF) << 4 | uint32_t { code } << 8);
 }
 
 inline SimReply longReply(uint16_t header, const Payload &payload)
@@ -71,8 +74,8 @@ void readBlock(const std::array<uint16_t, N> &words, uint32_t block, Payload &pa
 
 // A block below writableBlocks takes the frame's words and is noted as loaded.
 template <std::size_t N>
-void loadBlock(std::array<uint16_t, N> &words, uint32_t block, uint32_t writableBlocks, const SimFrame &frame,
-    std::vector<int> &loadedBlocks)
+void loadBlock(std::array<uint16_t, N> &words, uint32_t block, uint32_t writableBlocks,
+    const SimFrame &frame, std::vector<int> &loadedBlocks)
 {
     if (block >= writableBlocks)
         return;
@@ -82,8 +85,7 @@ void loadBlock(std::array<uint16_t, N> &words, uint32_t block, uint32_t writable
 }
 
 // Word at becomes the wrapping sum of the words below it.
-template <std::size_t N>
-void writeWordSum(std::array<uint16_t, N> &words, int at)
+template <std::size_t N> void writeWordSum(std::array<uint16_t, N> &words, int at)
 {
     uint16_t sum = 0;
     for (int w = 0; w < at; ++w)
@@ -93,8 +95,7 @@ void writeWordSum(std::array<uint16_t, N> &words, int at)
 
 // The manufacturing sum the libraries check: MANF_ID's byte, the version word,
 // reserved1 to reserved3 and the ten MANF_reserve_ words.
-template <std::size_t N>
-void writeManufacturingSum(std::array<uint16_t, N> &manufacturing)
+template <std::size_t N> void writeManufacturingSum(std::array<uint16_t, N> &manufacturing)
 {
     static_assert(N > manufacturingChecksumWord, "the area holds its sum");
     uint16_t sum = static_cast<uint16_t>(manufacturing[0] & 0xFF);

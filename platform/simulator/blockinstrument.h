@@ -8,7 +8,8 @@
 #include "platform/simulator/blockframes.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
 // An instrument of an 80-bit frame family on one channel of the instrument
 // simulator. It answers the 16-bit connected and mute frames with its signature,
@@ -16,22 +17,25 @@ namespace platform {
 // loads into the blocks below WritableBlocks, manufacturing words for detect
 // frames, set match bits after a lock or an audio switch. A family adds its own
 // commands.
-template <int MemoryWords, int WritableBlocks>
-class BlockInstrument {
+template <int MemoryWords, int WritableBlocks> class BlockInstrument
+{
 public:
     static constexpr int memoryWords = MemoryWords;
     static constexpr int writableBlocks = WritableBlocks;
     static constexpr int manufacturingWords = 16;
 
-    BlockInstrument(int channel, uint16_t ownSignature) : signature(ownSignature), channel_(channel) {}
+    BlockInstrument(int channel, uint16_t ownSignature)
+        : signature(ownSignature)
+        , channel_(channel)
+    {
+    }
     virtual ~BlockInstrument() = default;
 
     // Puts the instrument on its channel; it answers until the simulator is reset.
     void install()
     {
-        instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &) {
-            return answer(frame);
-        });
+        instrumentSimulator().setResponder(
+            channel_, [this](const SimFrame &frame, MemoryImage &) { return answer(frame); });
     }
 
     // Word 15 becomes the sum of the manufacturing words the library checks:
@@ -39,9 +43,9 @@ public:
     // MANF_reserve_ words.
     void writeManufacturingChecksum() { blockframes::writeManufacturingSum(manufacturing); }
 
-    std::array<uint16_t, memoryWords> memory{};
+    std::array<uint16_t, memoryWords> memory {};
     // Word j of detect frame f at 4f + j.
-    std::array<uint16_t, manufacturingWords> manufacturing{};
+    std::array<uint16_t, manufacturingWords> manufacturing {};
     uint16_t signature;
     uint16_t matchWord = 0x7FFF;
 
@@ -53,7 +57,7 @@ protected:
     // Elements 0 to 15 of the reply to an 80-bit frame with this argument.
     virtual uint16_t longHeader(uint32_t argument) const = 0;
     // A command other than read, load, lock, audio and detect; the payload is 0.
-    virtual void answerOwn(uint32_t, uint32_t, const SimFrame &, blockframes::Payload &) {}
+    virtual void answerOwn(uint32_t, uint32_t, const SimFrame &, blockframes::Payload &) { }
 
 private:
     enum Command : uint32_t {
@@ -74,7 +78,8 @@ private:
         return blockframes::longReply(longHeader(argument), payload);
     }
 
-    void answerLong(uint32_t command, uint32_t argument, const SimFrame &frame, blockframes::Payload &payload)
+    void answerLong(
+        uint32_t command, uint32_t argument, const SimFrame &frame, blockframes::Payload &payload)
     {
         switch (command) {
         case readCommand:

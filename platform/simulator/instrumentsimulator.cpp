@@ -1,8 +1,10 @@
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 bool validChannel(int channel)
 {

@@ -11,13 +11,15 @@
 #include "platform/simulator/simframe.h"
 #include "platform/simulator/simreply.h"
 
-namespace platform {
+namespace platform
+{
 
 // The instruments on the two channels of whatever programmer stand-in is in use.
 // Every frame is recorded. A frame is answered by the next scripted reply when
 // there is one, else by the channel's responder (which sees the channel's memory
 // image), else not at all, as when no instrument sits on the channel.
-class KRT_EXPORT InstrumentSimulator {
+class KRT_EXPORT InstrumentSimulator
+{
 public:
     static constexpr int channelCount = 2;
     using Responder = std::function<SimReply(const SimFrame &, MemoryImage &)>;

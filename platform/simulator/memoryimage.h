@@ -6,12 +6,14 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // The memory of a simulated instrument, one element per bit like the drivers'
 // own images, so that each family's responder can read and write its fields where
 // the family's layout puts them.
-class KRT_EXPORT MemoryImage {
+class KRT_EXPORT MemoryImage
+{
 public:
     void resize(int bitCount);
     int size() const { return static_cast<int>(bits_.size()); }

@@ -1,6 +1,7 @@
 #include "platform/simulator/simframe.h"
 
-namespace platform {
+namespace platform
+{
 
 int SimFrame::bit(int k) const
 {

@@ -6,7 +6,8 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // One frame as it reached the instrument: the channel (0 left, 1 right), the
 // number of bits clocked out and the bytes, frame bit 0 in the most significant

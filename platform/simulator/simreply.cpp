@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace platform
+{
 
 SimReply SimReply::none()
 {

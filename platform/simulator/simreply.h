@@ -6,7 +6,8 @@
 
 #include "platform/export.h"
 
-namespace platform {
+namespace platform
+{
 
 // What the instrument shifted back during a frame: nothing at all when no
 // instrument answered, else bitCount bits, most significant bit first in bytes.

@@ -1,10 +1,12 @@
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 
-namespace platform {
+namespace platform
+{
 
 using namespace blockframes;
 
-namespace {
+namespace
+{
 
 constexpr int checksumWord = 47;
 
@@ -17,7 +19,10 @@ enum Command : uint32_t {
 
 } // namespace
 
-TarnNRInstrument::TarnNRInstrument(int channel) : BlockInstrument(channel, 0x508B) {}
+TarnNRInstrument::TarnNRInstrument(int channel)
+    : BlockInstrument(channel, 0x508B)
+{
+}
 
 void TarnNRInstrument::writeImageChecksum()
 {
@@ -29,7 +34,8 @@ uint16_t TarnNRInstrument::longHeader(uint32_t argument) const
     return acknowledgedHeader(acknowledge, argument, replyCode);
 }
 
-void TarnNRInstrument::answerOwn(uint32_t command, uint32_t, const SimFrame &frame, Payload &payload)
+void TarnNRInstrument::answerOwn(
+    uint32_t command, uint32_t, const SimFrame &frame, Payload &payload)
 {
     switch (command) {
     case statusCommand:

@@ -5,13 +5,15 @@
 
 #include "platform/simulator/blockinstrument.h"
 
-namespace platform {
+namespace platform
+{
 
 // A TarnNR instrument on one channel of the instrument simulator. Every 80-bit
 // frame has an acknowledged reply carrying its code byte; besides the block
 // commands it answers with its boot status and counts status resets, EEPROM
 // loads and test-tone beeps.
-class TarnNRInstrument : public BlockInstrument<52, 12> {
+class TarnNRInstrument : public BlockInstrument<52, 12>
+{
 public:
     explicit TarnNRInstrument(int channel);
 
@@ -29,7 +31,7 @@ public:
 private:
     uint16_t longHeader(uint32_t argument) const override;
     void answerOwn(uint32_t command, uint32_t argument, const SimFrame &frame,
-                   blockframes::Payload &payload) override;
+        blockframes::Payload &payload) override;
 };
 
 } // namespace platform

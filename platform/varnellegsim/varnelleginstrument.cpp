@@ -1,8 +1,10 @@
 #include "platform/varnellegsim/varnelleginstrument.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr int headerBits = 16;
 constexpr int frameBits = 80;
@@ -31,8 +33,7 @@ std::vector<uint8_t> bitsOf(uint16_t header, int count)
     return bits;
 }
 
-template <std::size_t N>
-void writeSum(std::array<uint16_t, N> &words, int sumWord)
+template <std::size_t N> void writeSum(std::array<uint16_t, N> &words, int sumWord)
 {
     uint16_t sum = 0;
     for (int w = 0; w < sumWord; ++w)
@@ -42,13 +43,15 @@ void writeSum(std::array<uint16_t, N> &words, int sumWord)
 
 } // namespace
 
-VarnellEGInstrument::VarnellEGInstrument(int channel) : channel_(channel) {}
+VarnellEGInstrument::VarnellEGInstrument(int channel)
+    : channel_(channel)
+{
+}
 
 void VarnellEGInstrument::install()
 {
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &) {
-        return answer(frame);
-    });
+    instrumentSimulator().setResponder(
+        channel_, [this](const SimFrame &frame, MemoryImage &) { return answer(frame); });
 }
 
 void VarnellEGInstrument::writeImageChecksum()
@@ -61,12 +64,14 @@ void VarnellEGInstrument::writeAreaChecksum()
     writeSum(area, areaChecksumWord);
 }
 
-void VarnellEGInstrument::answerLong(uint32_t command, uint32_t argument, const SimFrame &frame,
-                                     uint16_t (&payload)[4])
+void VarnellEGInstrument::answerLong(
+    uint32_t command, uint32_t argument, const SimFrame &frame, uint16_t (&payload)[4])
 {
-    auto word = [&frame](int j) { return static_cast<uint16_t>(frame.field(headerBits + wordBits * j, wordBits)); };
+    auto word = [&frame](int j) {
+        return static_cast<uint16_t>(frame.field(headerBits + wordBits * j, wordBits));
+    };
     const int first = static_cast<int>(argument) * payloadWords;
-    commands.push_back({static_cast<int>(command), static_cast<int>(argument)});
+    commands.push_back({ static_cast<int>(command), static_cast<int>(argument) });
     switch (command) {
     case readCommand:
         for (int j = 0; j < payloadWords; ++j)

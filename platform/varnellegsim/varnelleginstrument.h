@@ -7,7 +7,8 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
 // A VarnellEG instrument on one channel of the instrument simulator. It answers
 // the 16-bit connected and mute frames with its signature, and every 80-bit frame
@@ -15,7 +16,8 @@ namespace platform {
 // blocks for reads, manufacturer data words for detect frames, set match bits
 // after a lock or an audio switch. Loads of the manufacturer data area (command
 // 11) land in writtenArea, in the order the load sends them.
-class VarnellEGInstrument {
+class VarnellEGInstrument
+{
 public:
     static constexpr int memoryWords = 64;
     static constexpr int areaWords = 16;
@@ -25,12 +27,12 @@ public:
     // Puts the instrument on its channel; it answers until the simulator is reset.
     void install();
 
-    std::array<uint16_t, memoryWords> memory{};
+    std::array<uint16_t, memoryWords> memory {};
     // Word j of detect frame f at 4f + j: Platform_ID, the algorithm version,
     // reserved1, reserved2, MANF_ID, MANF_reserve_1 to _10, the sum.
-    std::array<uint16_t, areaWords> area{};
+    std::array<uint16_t, areaWords> area {};
     // The words of the last manufacturer data load.
-    std::array<uint16_t, areaWords> writtenArea{};
+    std::array<uint16_t, areaWords> writtenArea {};
     uint16_t signature = varnellegSignature;
     // Elements 0 to 15 of every 80-bit reply.
     uint16_t replyHeader = varnellegSignature;
@@ -46,7 +48,10 @@ public:
     struct Command {
         int command;
         int argument;
-        bool operator==(const Command &o) const { return command == o.command && argument == o.argument; }
+        bool operator==(const Command &o) const
+        {
+            return command == o.command && argument == o.argument;
+        }
     };
     std::vector<Command> commands;
     int audioProgram = -1;
@@ -54,7 +59,8 @@ public:
 
 private:
     SimReply answer(const SimFrame &frame);
-    void answerLong(uint32_t command, uint32_t argument, const SimFrame &frame, uint16_t (&payload)[4]);
+    void answerLong(
+        uint32_t command, uint32_t argument, const SimFrame &frame, uint16_t (&payload)[4]);
 
     int channel_;
 };

@@ -6,7 +6,8 @@
 #include "platform/com/comerror.h"
 #include "platform/com/comptr.h"
 
-namespace {
+namespace
+{
 
 ParamsDictionary *dictionaryOf(const ParamsMap &map)
 {
@@ -78,12 +79,14 @@ ParamsDictionary *G_Velion16::GetStatus() const
 
 short G_Velion16::SetActiveVcPosition(short position)
 {
-    return onSelected([position](Velion16 &driver) { return driver.setActiveVcPosition(position); });
+    return onSelected(
+        [position](Velion16 &driver) { return driver.setActiveVcPosition(position); });
 }
 
 short G_Velion16::PlayTone(short frequency, short level, short duration)
 {
-    return onSelected([=](Velion16 &driver) { return driver.playTone(frequency, level, duration); });
+    return onSelected(
+        [=](Velion16 &driver) { return driver.playTone(frequency, level, duration); });
 }
 
 short G_Velion16::SetValidationMode(short mode)
@@ -109,7 +112,8 @@ ParamsDictionary *G_Velion16::GetDataLog() const
 // The chip driver computes the fit without a record of targets of its own.
 short G_Velion16::AutoFit(short platformId, short manfId, Target *)
 {
-    return onSelected([=](Velion16 &driver) { return driver.autoFit(platformId, manfId, nullptr); });
+    return onSelected(
+        [=](Velion16 &driver) { return driver.autoFit(platformId, manfId, nullptr); });
 }
 
 short G_Velion16::AutoFitNl2(short earMold, TargetNl2 *)

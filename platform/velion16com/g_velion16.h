@@ -13,7 +13,8 @@ class Velion16;
 // the left ear selected at first, with the family's own device operations, its
 // modelled response, status, data log and fits. Results are the chip driver's
 // codes; 4 (vxNotInitialized) once the object has been disposed.
-class KRT_EXPORT G_Velion16 : public G_Common {
+class KRT_EXPORT G_Velion16 : public G_Common
+{
     Q_OBJECT
 public:
     G_Velion16();

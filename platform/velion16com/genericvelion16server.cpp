@@ -6,9 +6,11 @@
 #include "platform/velion16com/targetfactory.h"
 #include "platform/velion16com/targetnl2.h"
 
-namespace GenericVelion16 {
+namespace GenericVelion16
+{
 
-namespace {
+namespace
+{
 
 template <typename T> com::Object *create()
 {
@@ -27,13 +29,13 @@ const ServerRegistration registration;
 
 const com::TypeLibrary &typeLibrary()
 {
-    static const com::TypeLibrary library(
-        "GenericVelion16", 1, 0,
+    static const com::TypeLibrary library("GenericVelion16", 1, 0,
         {
-            {&G_Velion16::staticMetaObject, velion16ClassId, create<G_Velion16>},
-            {&TargetFactory::staticMetaObject, targetFactoryClassId, create<TargetFactory>},
-            {&Target::staticMetaObject, QUuid("{01cc83fd-b074-44e7-9f8a-12fc5b87469a}"), nullptr},
-            {&TargetNl2::staticMetaObject, QUuid("{b0248e79-376e-4cef-9169-e86081fd511a}"), nullptr},
+            { &G_Velion16::staticMetaObject, velion16ClassId, create<G_Velion16> },
+            { &TargetFactory::staticMetaObject, targetFactoryClassId, create<TargetFactory> },
+            { &Target::staticMetaObject, QUuid("{01cc83fd-b074-44e7-9f8a-12fc5b87469a}"), nullptr },
+            { &TargetNl2::staticMetaObject, QUuid("{b0248e79-376e-4cef-9169-e86081fd511a}"),
+                nullptr },
         },
         &staticMetaObject);
     return library;

@@ -10,7 +10,8 @@
 // The GenericVelion16 type library, version 1.0: G_Velion16 and TargetFactory
 // are created by class identifier, Target and TargetNl2 only by the factory. The
 // library has no enumerations of its own.
-namespace GenericVelion16 {
+namespace GenericVelion16
+{
 Q_NAMESPACE_EXPORT(KRT_EXPORT)
 
 const QUuid velion16ClassId("{3d47f692-dca6-4a00-9431-57844ecc6b1e}");

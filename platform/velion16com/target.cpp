@@ -7,8 +7,8 @@ SingleCollection *sharedCollection(const com::Ptr<SingleCollection> &collection)
 }
 
 Target::Target()
-    : sng50_(com::Ptr<SingleCollection>::adopt(new SingleCollection)),
-      sng80_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
+    : sng50_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
+    , sng80_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
 {
 }
 

@@ -7,7 +7,8 @@
 // The targets of the family's own fit: the 50 and 80 dB gains per band, the
 // output limit and the reserve gain. The collections are the object's own; a
 // client adds the values to them.
-class KRT_EXPORT Target : public com::Object {
+class KRT_EXPORT Target : public com::Object
+{
     Q_OBJECT
     Q_PROPERTY(SingleCollection *sng50 READ sng50)
     Q_PROPERTY(SingleCollection *sng80 READ sng80)

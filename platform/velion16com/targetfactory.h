@@ -6,7 +6,8 @@
 #include "platform/velion16com/targetnl2.h"
 
 // Makes the empty target objects of the family's fits.
-class KRT_EXPORT TargetFactory : public com::Object {
+class KRT_EXPORT TargetFactory : public com::Object
+{
     Q_OBJECT
 public:
     Q_INVOKABLE Target *createTarget() const { return new Target; }

@@ -3,10 +3,10 @@
 #include "platform/velion16com/target.h"
 
 TargetNl2::TargetNl2()
-    : sng50_(com::Ptr<SingleCollection>::adopt(new SingleCollection)),
-      sng80_(com::Ptr<SingleCollection>::adopt(new SingleCollection)),
-      mpo_(com::Ptr<SingleCollection>::adopt(new SingleCollection)),
-      cr_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
+    : sng50_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
+    , sng80_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
+    , mpo_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
+    , cr_(com::Ptr<SingleCollection>::adopt(new SingleCollection))
 {
 }
 

@@ -7,7 +7,8 @@
 // The targets of a fit to the NAL-NL2 prescription: the 50 and 80 dB gains per
 // band, the output limit and compression ratio per channel, the reserve gain,
 // the speech kneepoint and whether the ratios are used.
-class KRT_EXPORT TargetNl2 : public com::Object {
+class KRT_EXPORT TargetNl2 : public com::Object
+{
     Q_OBJECT
     Q_PROPERTY(SingleCollection *sng50 READ sng50)
     Q_PROPERTY(SingleCollection *sng80 READ sng80)

@@ -1,8 +1,10 @@
 #include "platform/velion16sim/velion16instrument.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr int wordBits = 32;
 // Each page sits in a slot of 16 words of the memory image.
@@ -42,7 +44,9 @@ uint32_t sumOf(const std::vector<uint32_t> &words, std::size_t count)
 } // namespace
 
 Velion16Instrument::Velion16Instrument(int channel)
-    : dataLog(dataLogWords, 0), addressTable(addressTableWords, 0), channel_(channel)
+    : dataLog(dataLogWords, 0)
+    , addressTable(addressTableWords, 0)
+    , channel_(channel)
 {
 }
 
@@ -52,9 +56,8 @@ void Velion16Instrument::install()
         if (image.size() < pageCount * pageSlotBits)
             image.resize(pageCount * pageSlotBits);
     });
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &image) {
-        return answer(frame, image);
-    });
+    instrumentSimulator().setResponder(channel_,
+        [this](const SimFrame &frame, MemoryImage &image) { return answer(frame, image); });
 }
 
 int Velion16Instrument::pageWords(int page)
@@ -161,7 +164,7 @@ SimReply Velion16Instrument::answer(const SimFrame &frame, MemoryImage &image)
         validationMode = block;
         break;
     case playToneCommand:
-        lastTone = {data1, frameWord(frame, 2), frameWord(frame, 3)};
+        lastTone = { data1, frameWord(frame, 2), frameWord(frame, 3) };
         break;
     case activateCommand:
         ++activations;
@@ -194,8 +197,8 @@ SimReply Velion16Instrument::answer(const SimFrame &frame, MemoryImage &image)
     return SimReply::fromBits(reply);
 }
 
-void Velion16Instrument::readPage(const SimFrame &frame, const MemoryImage &image,
-                                  std::vector<uint8_t> &reply)
+void Velion16Instrument::readPage(
+    const SimFrame &frame, const MemoryImage &image, std::vector<uint8_t> &reply)
 {
     const int page = static_cast<int>(frame.field(4, 4));
     const int n = frame.bitCount / wordBits - 2;

@@ -7,7 +7,8 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace platform {
+namespace platform
+{
 
 // A Velion16 instrument on one channel of the instrument simulator. Its pages
 // (six programs of 14 words, the configuration of 3, four MDA pages of 15) live
@@ -15,7 +16,8 @@ namespace platform {
 // 32-bit status header: byte 1 the chip identifier, bit 22 muted, bits 23-25 the
 // live program, bits 26-30 the volume-control position, bit 31 the checksum-match
 // flag, which each write of a page or a prompt block sets from its sum.
-class Velion16Instrument {
+class Velion16Instrument
+{
 public:
     static constexpr int pageCount = 11;
     static constexpr int dataLogWords = 58;

@@ -2,9 +2,11 @@
 
 #include "platform/simulator/blockframes.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr uint32_t ownCode = 93;
 constexpr int frameBits = 80;
@@ -36,13 +38,15 @@ enum Command : uint32_t {
 
 } // namespace
 
-Velion8Instrument::Velion8Instrument(int channel) : channel_(channel) {}
+Velion8Instrument::Velion8Instrument(int channel)
+    : channel_(channel)
+{
+}
 
 void Velion8Instrument::install()
 {
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &) {
-        return answer(frame);
-    });
+    instrumentSimulator().setResponder(
+        channel_, [this](const SimFrame &frame, MemoryImage &) { return answer(frame); });
 }
 
 void Velion8Instrument::writeImageChecksum()
@@ -79,7 +83,8 @@ SimReply Velion8Instrument::answer(const SimFrame &frame)
     return answerCommand(frame.field(0, 4), argument, frame);
 }
 
-SimReply Velion8Instrument::answerCommand(uint32_t command, uint32_t argument, const SimFrame &frame)
+SimReply Velion8Instrument::answerCommand(
+    uint32_t command, uint32_t argument, const SimFrame &frame)
 {
     uint16_t payload[blockWords] = {};
     switch (command) {

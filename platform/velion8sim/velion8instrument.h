@@ -8,7 +8,8 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/velionsim/velionreply.h"
 
-namespace platform {
+namespace platform
+{
 
 // A Velion8 instrument on one channel of the instrument simulator. It answers the
 // connected frame (16 or 80 bits) and every 80-bit frame of its code 93 with its
@@ -17,7 +18,8 @@ namespace platform {
 // the check-match bits after a lock or a program switch. It answers the 2440-bit
 // data-log frames with 101 slots of its data log. Frames of other families go
 // unanswered.
-class Velion8Instrument {
+class Velion8Instrument
+{
 public:
     static constexpr int memoryWords = 76;
     static constexpr int manufacturingWords = 16;
@@ -36,10 +38,10 @@ public:
     // The checksum slot becomes the 24-bit sum of the other slots.
     void writeDatalogChecksum();
 
-    std::array<uint16_t, memoryWords> memory{};
+    std::array<uint16_t, memoryWords> memory {};
     // Word j of detect frame f at 4f + j.
-    std::array<uint16_t, manufacturingWords> manufacturing{};
-    std::array<uint32_t, datalogSlots> datalog{};
+    std::array<uint16_t, manufacturingWords> manufacturing {};
+    std::array<uint32_t, datalogSlots> datalog {};
     uint16_t signature = velionSignature(93);
     uint16_t matchWord = confirmationWord;
     // A data-log page left unanswered, as over a link that drops a long frame.
@@ -55,8 +57,8 @@ public:
     int vcPosition = -1;
     int validationMode = -1;
     // Payload words 0 to 2 of the last tone and test-prompt frames.
-    std::array<uint16_t, 3> tone{};
-    std::array<uint16_t, 3> prompt{};
+    std::array<uint16_t, 3> tone {};
+    std::array<uint16_t, 3> prompt {};
 
 private:
     SimReply answer(const SimFrame &frame);

@@ -1,9 +1,10 @@
 #include "platform/velionsim/velion4instrument.h"
 
+namespace platform
+{
 
-namespace platform {
-
-namespace {
+namespace
+{
 
 constexpr uint32_t ownCode = 92;
 constexpr int programFrameBits = 80;
@@ -32,13 +33,15 @@ constexpr int identityCheckWord = 19;
 
 } // namespace
 
-Velion4Instrument::Velion4Instrument(int channel) : channel_(channel) {}
+Velion4Instrument::Velion4Instrument(int channel)
+    : channel_(channel)
+{
+}
 
 void Velion4Instrument::install()
 {
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &) {
-        return answer(frame);
-    });
+    instrumentSimulator().setResponder(
+        channel_, [this](const SimFrame &frame, MemoryImage &) { return answer(frame); });
 }
 
 void Velion4Instrument::writeChecksums()
@@ -60,15 +63,17 @@ SimReply Velion4Instrument::answer(const SimFrame &frame)
         return SimReply::none();
     if (frame.bitCount == mdaFrameBits)
         return answerMdaFrame(command, block, frame);
-    return connected ? velionReply(frame.bitCount, signature, nullptr, 0) : answerProgramFrame(command, block, frame);
+    return connected ? velionReply(frame.bitCount, signature, nullptr, 0)
+                     : answerProgramFrame(command, block, frame);
 }
 
-SimReply Velion4Instrument::answerProgramFrame(uint32_t command, uint32_t block, const SimFrame &frame)
+SimReply Velion4Instrument::answerProgramFrame(
+    uint32_t command, uint32_t block, const SimFrame &frame)
 {
     switch (command) {
     case readCommand:
-        return velionReply(frame.bitCount, signature, &memory[programBlockWords * block % memoryWords],
-                           programBlockWords);
+        return velionReply(frame.bitCount, signature,
+            &memory[programBlockWords * block % memoryWords], programBlockWords);
     case loadCommand:
         takeWords(frame, &memory[programBlockWords * block % memoryWords], programBlockWords);
         loadedBlocks.push_back(static_cast<int>(block));
@@ -98,9 +103,11 @@ SimReply Velion4Instrument::answerMdaFrame(uint32_t command, uint32_t block, con
 {
     switch (command) {
     case detectCommand:
-        return velionReply(frame.bitCount, signature, &identity[mdaBlockWords * (block % 2)], mdaBlockWords);
+        return velionReply(
+            frame.bitCount, signature, &identity[mdaBlockWords * (block % 2)], mdaBlockWords);
     case readMdaCommand:
-        return velionReply(frame.bitCount, signature, &mda[mdaBlockWords * block % mdaWords], mdaBlockWords);
+        return velionReply(
+            frame.bitCount, signature, &mda[mdaBlockWords * block % mdaWords], mdaBlockWords);
     case loadMdaCommand:
         takeWords(frame, &mda[mdaBlockWords * block % mdaWords], mdaBlockWords);
         loadedMdaBlocks.push_back(static_cast<int>(block));

@@ -8,14 +8,16 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/velionsim/velionreply.h"
 
-namespace platform {
+namespace platform
+{
 
 // A Velion4 instrument on one channel of the instrument simulator. It answers
 // every frame whose code is its own (and the connected frame) with its signature:
 // 80-bit program frames with blocks of its 40-word memory, 176-bit frames with
 // blocks of its 100-word MDA or its 20-word identity, and the confirmation flags
 // after a burn or a program switch. A 16-bit frame gets the signature alone.
-class Velion4Instrument {
+class Velion4Instrument
+{
 public:
     static constexpr int memoryWords = 40;
     static constexpr int mdaWords = 100;
@@ -25,9 +27,9 @@ public:
     // Puts the instrument on its channel; it answers until the simulator is reset.
     void install();
 
-    std::array<uint16_t, memoryWords> memory{};
-    std::array<uint16_t, mdaWords> mda{};
-    std::array<uint16_t, identityWords> identity{};
+    std::array<uint16_t, memoryWords> memory {};
+    std::array<uint16_t, mdaWords> mda {};
+    std::array<uint16_t, identityWords> identity {};
     uint16_t signature = velionSignature(92);
     uint16_t confirmation = confirmationWord;
     uint16_t mdaConfirmation = confirmationWord;

@@ -1,8 +1,10 @@
 #include "platform/velionsim/velion6instrument.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr uint32_t ownCode = 91;
 constexpr int frameBits = 176;
@@ -34,13 +36,15 @@ enum Command : uint32_t {
 
 } // namespace
 
-Velion6Instrument::Velion6Instrument(int channel) : channel_(channel) {}
+Velion6Instrument::Velion6Instrument(int channel)
+    : channel_(channel)
+{
+}
 
 void Velion6Instrument::install()
 {
-    instrumentSimulator().setResponder(channel_, [this](const SimFrame &frame, MemoryImage &) {
-        return answer(frame);
-    });
+    instrumentSimulator().setResponder(
+        channel_, [this](const SimFrame &frame, MemoryImage &) { return answer(frame); });
 }
 
 void Velion6Instrument::writeChecksums()

@@ -8,14 +8,16 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/velionsim/velionreply.h"
 
-namespace platform {
+namespace platform
+{
 
 // A Velion6 instrument on one channel of the instrument simulator. It answers
 // every 176-bit frame of its own code (and the connected frame) with its
 // signature: blocks of its 110-word parameter memory, its 10-word configuration,
 // its 100-word MDA and its 20-word identity, and the confirmation flags after a
 // burn or a program switch. A 16-bit frame gets the signature alone.
-class Velion6Instrument {
+class Velion6Instrument
+{
 public:
     static constexpr int memoryWords = 110;
     static constexpr int configWords = 10;
@@ -26,10 +28,10 @@ public:
     // Puts the instrument on its channel; it answers until the simulator is reset.
     void install();
 
-    std::array<uint16_t, memoryWords> memory{};
-    std::array<uint16_t, configWords> config{};
-    std::array<uint16_t, mdaWords> mda{};
-    std::array<uint16_t, identityWords> identity{};
+    std::array<uint16_t, memoryWords> memory {};
+    std::array<uint16_t, configWords> config {};
+    std::array<uint16_t, mdaWords> mda {};
+    std::array<uint16_t, identityWords> identity {};
     uint16_t signature = velionSignature(91);
     uint16_t confirmation = confirmationWord;
 
@@ -46,7 +48,7 @@ public:
     int beeps = -1;
     int vcPosition = -1;
     int validationMode = -1;
-    std::array<uint16_t, 4> tone{};
+    std::array<uint16_t, 4> tone {};
 
 private:
     SimReply answer(const SimFrame &frame);

@@ -2,9 +2,11 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr int headerBits = 16;
 constexpr int wordBits = 16;

@@ -6,7 +6,8 @@
 #include "platform/simulator/simframe.h"
 #include "platform/simulator/simreply.h"
 
-namespace platform {
+namespace platform
+{
 
 // What a Velion instrument shifts back: its 16-bit signature in elements 0 to 15
 // and payload word k at elements 16 + 16k, each least significant bit first; as

@@ -2,7 +2,8 @@
 
 #include "platform/zo301/zo301simulator.h"
 
-namespace platform {
+namespace platform
+{
 
 void SimulatorClock::sleepMs(int ms)
 {

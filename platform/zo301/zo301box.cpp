@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr size_t eepromSize = 1024;
 constexpr size_t ramSize = 2048;
 constexpr size_t flashPages = 64;
 constexpr size_t deviceMemorySize = 65536;
 
-const Zo301Reply accepted {0, {}};
-const Zo301Reply refusal {Zo301Box::refused, {}};
+const Zo301Reply accepted { 0, {} };
+const Zo301Reply refusal { Zo301Box::refused, {} };
 
 uint16_t word(const std::vector<uint8_t> &payload, size_t at)
 {
@@ -20,8 +22,8 @@ uint16_t word(const std::vector<uint8_t> &payload, size_t at)
 }
 
 // Address and count at the start of the payload, checked against the memory.
-bool addressedRange(const std::vector<uint8_t> &payload, size_t memorySize, size_t &address,
-                    size_t &count)
+bool addressedRange(
+    const std::vector<uint8_t> &payload, size_t memorySize, size_t &address, size_t &count)
 {
     if (payload.size() < 4)
         return false;
@@ -35,7 +37,7 @@ Zo301Reply readMemory(const std::vector<uint8_t> &memory, const std::vector<uint
     size_t address = 0, count = 0;
     if (payload.size() != 4 || !addressedRange(payload, memory.size(), address, count))
         return refusal;
-    return {0, std::vector<uint8_t>(memory.begin() + address, memory.begin() + address + count)};
+    return { 0, std::vector<uint8_t>(memory.begin() + address, memory.begin() + address + count) };
 }
 
 Zo301Reply writeMemory(std::vector<uint8_t> &memory, const std::vector<uint8_t> &payload)
@@ -66,12 +68,12 @@ std::vector<uint8_t> unpackBits(const std::vector<uint8_t> &bytes, size_t first,
 } // namespace
 
 Zo301Box::Zo301Box()
-    : eeprom_(eepromSize, 0xFF),
-      ram_(ramSize, 0),
-      flash_(flashPages * flashPageSize, 0xFF),
-      parameters_(5, 0),
-      bitSerialParameters_ {3, 0},
-      i2cParameters_ {0, 3, 0}
+    : eeprom_(eepromSize, 0xFF)
+    , ram_(ramSize, 0)
+    , flash_(flashPages * flashPageSize, 0xFF)
+    , parameters_(5, 0)
+    , bitSerialParameters_ { 3, 0 }
+    , i2cParameters_ { 0, 3, 0 }
 {
 }
 
@@ -84,14 +86,14 @@ uint32_t Zo301Box::eepromWord(int index) const
 
 void Zo301Box::setEepromHeader(uint32_t mark, uint32_t word1, uint32_t word2, uint32_t version)
 {
-    const uint32_t words[4] = {mark, word1, word2, version};
+    const uint32_t words[4] = { mark, word1, word2, version };
     for (size_t i = 0; i < 16; ++i)
         eeprom_[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
 }
 
 void Zo301Box::refuseNext(uint8_t type, uint8_t subCommand, int count)
 {
-    refusals_[{type, subCommand}] += count;
+    refusals_[{ type, subCommand }] += count;
 }
 
 std::vector<uint8_t> &Zo301Box::i2cMemory(uint8_t device)
@@ -115,7 +117,7 @@ std::vector<uint8_t> &Zo301Box::ssiMemory(uint8_t device)
 
 bool Zo301Box::takeRefusal(const Zo301Request &request)
 {
-    const auto found = refusals_.find({request.type, request.subCommand});
+    const auto found = refusals_.find({ request.type, request.subCommand });
     if (found == refusals_.end() || found->second == 0)
         return false;
     --found->second;
@@ -127,7 +129,7 @@ Zo301Reply Zo301Box::answer(const Zo301Request &request)
     if (takeRefusal(request))
         return refusal;
     if (request.type == 101)
-        return request.subCommand == 0 ? Zo301Reply {0, {mode_, secondStatus_}} : refusal;
+        return request.subCommand == 0 ? Zo301Reply { 0, { mode_, secondStatus_ } } : refusal;
     if (mode_ == bootLoaderMode)
         return request.type == 102 ? bootLoader(request) : refusal;
     return application(request);
@@ -181,7 +183,7 @@ Zo301Reply Zo301Box::application(const Zo301Request &request)
     case 105:
         return storeRecord(parameters_, request.payload);
     case 106:
-        return request.payload.empty() ? Zo301Reply {0, parameters_} : refusal;
+        return request.payload.empty() ? Zo301Reply { 0, parameters_ } : refusal;
     case 107:
         return readMemory(eeprom_, request.payload);
     case 108:
@@ -203,25 +205,25 @@ Zo301Reply Zo301Box::bitSerial(const Zo301Request &request)
     const std::vector<uint8_t> &payload = request.payload;
     switch (request.subCommand) {
     case 0:
-        bitSerialParameters_ = {3, 0};
+        bitSerialParameters_ = { 3, 0 };
         return accepted;
     case 1:
         return storeRecord(bitSerialParameters_, payload);
     case 2:
-        return {0, bitSerialParameters_};
+        return { 0, bitSerialParameters_ };
     case 3:
         return accepted;
     case 10:
         return bitTransfer(payload);
     case 11:
-        return {0, {static_cast<uint8_t>(bitTime_), static_cast<uint8_t>(bitTime_ >> 8)}};
+        return { 0, { static_cast<uint8_t>(bitTime_), static_cast<uint8_t>(bitTime_ >> 8) } };
     case 12:
         if (payload.size() != 2)
             return refusal;
         bitTime_ = word(payload, 0);
         return accepted;
     case 13:
-        return {0, {connection_}};
+        return { 0, { connection_ } };
     default:
         return refusal;
     }
@@ -245,7 +247,7 @@ Zo301Reply Zo301Box::bitTransfer(const std::vector<uint8_t> &payload)
         data[i / 8] |= line[i] << (7 - i % 8);
     data[data.size() - 2] = static_cast<uint8_t>(transferStatus_);
     data[data.size() - 1] = static_cast<uint8_t>(transferStatus_ >> 8);
-    return {0, data};
+    return { 0, data };
 }
 
 Zo301Reply Zo301Box::i2cAndSsi(const Zo301Request &request)
@@ -253,12 +255,12 @@ Zo301Reply Zo301Box::i2cAndSsi(const Zo301Request &request)
     const std::vector<uint8_t> &payload = request.payload;
     switch (request.subCommand) {
     case 0:
-        i2cParameters_ = {0, 3, 0};
+        i2cParameters_ = { 0, 3, 0 };
         return accepted;
     case 1:
         return storeRecord(i2cParameters_, payload);
     case 2:
-        return {0, i2cParameters_};
+        return { 0, i2cParameters_ };
     case 3:
         return accepted;
     case 10: {
@@ -267,7 +269,7 @@ Zo301Reply Zo301Box::i2cAndSsi(const Zo301Request &request)
             return refusal;
         const uint8_t device = payload[0] >> 1;
         if (payload[0] & 1)
-            return {0, i2cReadData_[device]};
+            return { 0, i2cReadData_[device] };
         if (payload.size() != 3u + word(payload, 1))
             return refusal;
         std::vector<uint8_t> &written = i2cWritten_[device];
@@ -300,7 +302,7 @@ Zo301Reply Zo301Box::ssi(const std::vector<uint8_t> &payload)
     case 2:
         return writeMemory(ssiMemory(device), rest);
     case 5:
-        return {0, {ssiIds_.count(device) ? ssiIds_[device] : uint8_t(0)}};
+        return { 0, { ssiIds_.count(device) ? ssiIds_[device] : uint8_t(0) } };
     default:
         return refusal;
     }

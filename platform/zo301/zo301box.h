@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 struct Zo301Request {
     uint8_t type;
@@ -24,7 +25,8 @@ struct Zo301Reply {
 // What the box does with one request: its boot loader with EEPROM and flash, and
 // its application with parameters, RAM and the bit-serial, I2C and SSI channels
 // to an instrument. Requests it cannot carry out are refused with status 160.
-class Zo301Box {
+class Zo301Box
+{
 public:
     static constexpr uint8_t bootLoaderMode = 66;
     static constexpr uint8_t applicationMode = 65;

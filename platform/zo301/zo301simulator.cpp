@@ -9,9 +9,11 @@
 
 #include "platform/clock.h"
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t startOfHeader = 166;
 constexpr uint8_t endOfHeader = 167;
@@ -42,18 +44,13 @@ Zo301Simulator::~Zo301Simulator()
     }
 }
 
-std::vector<uint8_t> Zo301Simulator::replyFrame(uint8_t type, uint8_t status,
-                                                const std::vector<uint8_t> &data)
+std::vector<uint8_t> Zo301Simulator::replyFrame(
+    uint8_t type, uint8_t status, const std::vector<uint8_t> &data)
 {
     std::vector<uint8_t> frame;
     frame.reserve(headerSize + data.size() + 1);
-    frame = {startOfHeader,
-             type,
-             status,
-             0,
-             static_cast<uint8_t>(data.size()),
-             static_cast<uint8_t>(data.size() >> 8),
-             endOfHeader};
+    frame = { startOfHeader, type, status, 0, static_cast<uint8_t>(data.size()),
+        static_cast<uint8_t>(data.size() >> 8), endOfHeader };
     frame.insert(frame.end(), data.begin(), data.end());
     if (!data.empty())
         frame.push_back(endOfData);
@@ -63,8 +60,7 @@ std::vector<uint8_t> Zo301Simulator::replyFrame(uint8_t type, uint8_t status,
 void Zo301Simulator::pump()
 {
     receive();
-    while (takeFrame()) {
-    }
+    while (takeFrame()) { }
     sendDueReplies();
 }
 
@@ -114,19 +110,18 @@ void Zo301Simulator::answer(const std::vector<uint8_t> &frame)
         bytes = replyFrame(frame[1], Zo301Box::refused, {});
     } else {
         const size_t length = frame.size() > headerSize ? frame.size() - headerSize - 1 : 0;
-        const Zo301Request request {frame[1], frame[2],
-                                    std::vector<uint8_t>(frame.begin() + headerSize,
-                                                         frame.begin() + headerSize + length)};
+        const Zo301Request request { frame[1], frame[2],
+            std::vector<uint8_t>(frame.begin() + headerSize, frame.begin() + headerSize + length) };
         const Zo301Reply reply = box_.answer(request);
         bytes = replyFrame(frame[1], reply.status, reply.data);
     }
     replies_.push_back(bytes);
-    pending_.push_back({nowMs() + replyDelayMs_, std::move(bytes)});
+    pending_.push_back({ nowMs() + replyDelayMs_, std::move(bytes) });
 }
 
 void Zo301Simulator::send(const std::vector<uint8_t> &bytes)
 {
-    pending_.push_front({0, bytes});
+    pending_.push_front({ 0, bytes });
     sendDueReplies();
 }
 
@@ -143,7 +138,7 @@ void Zo301Simulator::sendDueReplies()
         // The tty layer hands bytes over to the far end a moment later; wait for
         // that, so that the reply is there by the time the caller looks.
         for (int tries = 0; tries < 1000 && waitingAtPort() < expected; ++tries) {
-            pollfd entry {slave_, POLLIN, 0};
+            pollfd entry { slave_, POLLIN, 0 };
             poll(&entry, 1, 1);
         }
     }
@@ -151,7 +146,7 @@ void Zo301Simulator::sendDueReplies()
 
 size_t Zo301Simulator::waitingAtPort() const
 {
-    pollfd entry {slave_, POLLIN, 0};
+    pollfd entry { slave_, POLLIN, 0 };
     poll(&entry, 1, 0);
     int count = 0;
     ioctl(slave_, FIONREAD, &count);

@@ -8,14 +8,16 @@
 
 #include "platform/zo301/zo301box.h"
 
-namespace platform {
+namespace platform
+{
 
 // A ZO-301 box at the far end of a pseudo-terminal pair. The program under test
 // opens devicePath() as its serial port; pump() takes in its request frames,
 // keeps each one as it arrived and answers it as the box does, after the reply
 // delay on the platform clock. Tests can put raw replies of their own in place
 // of the box's answers, or keep the box silent.
-class Zo301Simulator {
+class Zo301Simulator
+{
 public:
     Zo301Simulator();
     ~Zo301Simulator();
@@ -44,8 +46,8 @@ public:
     // is not held back until it has reached the far end.
     void setReaderElsewhere(bool elsewhere) { readerElsewhere_ = elsewhere; }
 
-    static std::vector<uint8_t> replyFrame(uint8_t type, uint8_t status,
-                                           const std::vector<uint8_t> &data);
+    static std::vector<uint8_t> replyFrame(
+        uint8_t type, uint8_t status, const std::vector<uint8_t> &data);
 
 private:
     struct PendingReply {

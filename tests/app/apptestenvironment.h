@@ -7,7 +7,8 @@
 
 // Each test of the application core runs in a fresh folder of its own, which is
 // also the user's configuration home, so settings files stay inside it.
-class ScratchFolder {
+class ScratchFolder
+{
 public:
     ScratchFolder();
     QString path() const { return folder; }

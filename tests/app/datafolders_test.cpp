@@ -14,9 +14,11 @@
 #include "apptestenvironment.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
-class DataFolderTest : public ::testing::Test {
+class DataFolderTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,8 +40,8 @@ protected:
 TEST_F(DataFolderTest, DataFolderIsTheFolderOfTheSettingsFile)
 {
     const QString folder = data.dataFolder();
-    const QString settingsFile =
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting").fileName();
+    const QString settingsFile
+        = QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting").fileName();
     EXPECT_EQ(folder, QFileInfo(settingsFile).absolutePath() + "/");
     EXPECT_TRUE(folder.endsWith("/Acme/"));
     QSettings settings(folder + "Fitting.ini", QSettings::IniFormat);
@@ -54,7 +56,8 @@ TEST_F(DataFolderTest, DatabaseOpensInTheDataFolder)
     EXPECT_TRUE(data.dbConnection->isOpen());
     EXPECT_EQ(data.dbConnection->connectionName(), "connQuillTest");
     EXPECT_TRUE(QFile::exists(data.dataFolder() + "KrtDb.db"));
-    EXPECT_TRUE(scratch.read("db.log").endsWith("] krt database is at: " + data.dataFolder() + "KrtDb.db"));
+    EXPECT_TRUE(
+        scratch.read("db.log").endsWith("] krt database is at: " + data.dataFolder() + "KrtDb.db"));
 }
 
 TEST_F(DataFolderTest, ReducedModeUsesMemoryButLogsThePath)
@@ -65,7 +68,8 @@ TEST_F(DataFolderTest, ReducedModeUsesMemoryButLogsThePath)
     EXPECT_EQ(data.dbConnection->databaseName(), ":memory:");
     QSqlQuery(*data.dbConnection).exec("CREATE TABLE t (a)");
     EXPECT_FALSE(QFile::exists(data.dataFolder() + "KrtDb.db"));
-    EXPECT_TRUE(scratch.read("db.log").contains("krt database is at: " + data.dataFolder() + "KrtDb.db"));
+    EXPECT_TRUE(
+        scratch.read("db.log").contains("krt database is at: " + data.dataFolder() + "KrtDb.db"));
 }
 
 TEST_F(DataFolderTest, FailedOpenIsTriedTwiceAndLogged)
@@ -99,13 +103,14 @@ TEST_F(DataFolderTest, DataFolderThatCannotBeMadeOrWrittenGivesTheSystemsReason)
 {
     struct Case {
         const char *name;
-        const char *configurationHome; // below the scratch folder, which holds the plain file "plain"
+        const char
+            *configurationHome; // below the scratch folder, which holds the plain file "plain"
         const char *problem;
     };
     const Case cases[] = {
-        {"writable", "config", ""},
-        {"home below a plain file", "plain/config", "Not a directory"},
-        {"data folder is a plain file", "files", "File exists"},
+        { "writable", "config", "" },
+        { "home below a plain file", "plain/config", "Not a directory" },
+        { "data folder is a plain file", "files", "File exists" },
     };
     scratch.write("plain", "");
     QDir(scratch.path()).mkpath("files");

@@ -12,10 +12,12 @@
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // The search path and the browser choice of the case, put back afterwards.
-class DesktopLinkTest : public ::testing::Test {
+class DesktopLinkTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -61,9 +63,9 @@ TEST_F(DesktopLinkTest, LinkThatNoBrowserOpensIsTold)
         QString reason;
     };
     const Case cases[] = {
-        {"xdg-open without a browser", true,
-         QString("xdg-open: no method available for opening '%1'").arg(link)},
-        {"no xdg-open", false, "execvp: No such file or directory"},
+        { "xdg-open without a browser", true,
+            QString("xdg-open: no method available for opening '%1'").arg(link) },
+        { "no xdg-open", false, "execvp: No such file or directory" },
     };
     ASSERT_TRUE(QFile::exists("/usr/bin/xdg-open")) << "tools/deps.sh installs xdg-utils";
     for (const Case &c : cases) {
@@ -72,7 +74,8 @@ TEST_F(DesktopLinkTest, LinkThatNoBrowserOpensIsTold)
         // Only the system's own tools: no browser is among them.
         searchOnly(c.realHandler ? "/usr/bin:/bin" : handlerFolder());
         openDesktopLink(QUrl(link));
-        ASSERT_TRUE(processEventsUntil([&] { return !screens.messages.isEmpty() && handlersEnded(); }));
+        ASSERT_TRUE(
+            processEventsUntil([&] { return !screens.messages.isEmpty() && handlersEnded(); }));
         ASSERT_EQ(screens.messages.size(), 1);
         EXPECT_EQ(screens.messages[0].kind, "warning");
         EXPECT_EQ(screens.messages[0].key, "Link problem");

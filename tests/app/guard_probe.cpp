@@ -17,7 +17,8 @@
 
 #include "app/singleapplication.h"
 
-namespace {
+namespace
+{
 
 void say(const char *word)
 {
@@ -41,7 +42,8 @@ void onceTheBoxIsOpen(bool hold)
             return;
         seen = box;
         QObject::connect(box, &QObject::destroyed, [] { say("closed"); });
-        if (box->windowTitle() == "Software Running" && box->text() == "Fitting Software is already running.")
+        if (box->windowTitle() == "Software Running"
+            && box->text() == "Fitting Software is already running.")
             say("box");
         if (!hold)
             box->accept();

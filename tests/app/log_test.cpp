@@ -8,16 +8,19 @@
 
 #include "apptestenvironment.h"
 
-namespace {
+namespace
+{
 
 // A record is "\n[yyyy-MM-ddThh:mm:ss.zzz] " followed by the values.
 QString withoutTimeStamps(QString text)
 {
-    static const QRegularExpression stamp("\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
+    static const QRegularExpression stamp(
+        "\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
     return text.replace(stamp, "|");
 }
 
-class LogTest : public ::testing::Test {
+class LogTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -33,9 +36,10 @@ TEST_F(LogTest, RecordStartsWithLineBreakAndTimeStamp)
     Log("t.log", 4);
     Log("t.log", 4) << "a" << 1 << " b";
     const QString text = scratch.read("t.log");
-    EXPECT_TRUE(QRegularExpression("^\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] \\n\\[")
-                    .match(text)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] \\n\\[")
+            .match(text)
+            .hasMatch())
         << text.toStdString();
     EXPECT_EQ(withoutTimeStamps(text), "||a1 b");
 }
@@ -57,7 +61,7 @@ TEST_F(LogTest, ValuesAreWrittenAsTheFormatsSay)
                     << "," << 123456789.0 << "," << 0.00001 << "," << 2.5f << "," << long(-70000)
                     << "," << QString("Ü");
     EXPECT_EQ(withoutTimeStamps(scratch.read("v.log")),
-              "|true,false,-1,0.1,1e+06,1.23457e+08,1e-05,2.5,-70000,Ü");
+        "|true,false,-1,0.1,1e+06,1.23457e+08,1e-05,2.5,-70000,Ü");
 }
 
 TEST_F(LogTest, VectorDumpRoundsLimitsAndWrapsAtSixteen)
@@ -82,14 +86,14 @@ TEST_F(LogTest, VectorDumpRoundsLimitsAndWrapsAtSixteen)
 
 TEST_F(LogTest, NameValueDumpGroupsKeysOfOneShape)
 {
-    QMap<QString, short> map{{"C1_TK", 3}, {"C2_TK", 4}, {"VC_MAP", 1}};
+    QMap<QString, short> map { { "C1_TK", 3 }, { "C2_TK", 4 }, { "VC_MAP", 1 } };
     Log("nv.log", 4) << map;
     EXPECT_EQ(withoutTimeStamps(scratch.read("nv.log")), "|\n  C1_TK = 3  4\n  VC_MAP = 1\n");
 
-    QHash<QString, long> hash{{"VC_MAP", 1}, {"VC_MAP2", 2}, {"C10_TK", 7}, {"C2_TK", 5}};
+    QHash<QString, long> hash { { "VC_MAP", 1 }, { "VC_MAP2", 2 }, { "C10_TK", 7 },
+        { "C2_TK", 5 } };
     Log("nv2.log", 4) << hash;
-    EXPECT_EQ(withoutTimeStamps(scratch.read("nv2.log")),
-              "|\n  C2_TK = 5  7\n  VC_MAP = 1  2\n");
+    EXPECT_EQ(withoutTimeStamps(scratch.read("nv2.log")), "|\n  C2_TK = 5  7\n  VC_MAP = 1  2\n");
 
     Log("nv3.log", 4) << QMap<QString, long>();
     EXPECT_EQ(withoutTimeStamps(scratch.read("nv3.log")), "|\n");
@@ -111,11 +115,12 @@ TEST(LogEscape, ControlCharactersCannotStartARecordOfTheirOwn)
         QString text;
         QString escaped;
     } cases[] = {
-        {"plain <xml> text", "plain <xml> text"},
-        {"a\n[2026-01-01T00:00:00.000] forged", "a\\n[2026-01-01T00:00:00.000] forged"},
-        {"\r\t\\", "\\r\\t\\\\"},
-        {QString("\x1b[2J") + QChar(0x7f) + QChar(0x85) + QChar(0x2028), "\\u001b[2J\\u007f\\u0085\\u2028"},
-        {QString::fromUtf8("Größe"), QString::fromUtf8("Größe")},
+        { "plain <xml> text", "plain <xml> text" },
+        { "a\n[2026-01-01T00:00:00.000] forged", "a\\n[2026-01-01T00:00:00.000] forged" },
+        { "\r\t\\", "\\r\\t\\\\" },
+        { QString("\x1b[2J") + QChar(0x7f) + QChar(0x85) + QChar(0x2028),
+            "\\u001b[2J\\u007f\\u0085\\u2028" },
+        { QString::fromUtf8("Größe"), QString::fromUtf8("Größe") },
     };
     for (const auto &c : cases)
         EXPECT_EQ(Log::escaped(c.text), c.escaped) << c.text.toStdString();

@@ -11,15 +11,16 @@
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 TEST(OutsideProgram, ArgumentsCarryVersionNamesAndMode)
 {
     EXPECT_EQ(outsideProgramArguments("2.3.6375", "Acme", "Fit", true),
-              (QStringList{"/KRT", "/2.3.6375", "/Acme", "/Fit", "/true"}));
+        (QStringList { "/KRT", "/2.3.6375", "/Acme", "/Fit", "/true" }));
     // A name with a blank stays one argument.
     EXPECT_EQ(outsideProgramArguments("2.3.6375", "Acme Hearing", "My \"Fit\"", false),
-              (QStringList{"/KRT", "/2.3.6375", "/Acme Hearing", "/My \"Fit\"", "/false"}));
+        (QStringList { "/KRT", "/2.3.6375", "/Acme Hearing", "/My \"Fit\"", "/false" }));
 }
 
 // A program named rvq.exe that writes its arguments, one a line, to a file.
@@ -28,7 +29,8 @@ void writeProgram(const QString &path, const QString &output)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + output.toUtf8() + "\"\n");
+    file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + output.toUtf8()
+        + "\"\n");
     file.close();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -37,7 +39,7 @@ TEST(OutsideProgram, StartsTheProgramOfTheWorkingFolder)
 {
     int argc = 1;
     char name[] = "test";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     QCoreApplication app(argc, argv);
     ScratchFolder scratch;
     writeProgram("rvq.exe", "args.txt");
@@ -54,7 +56,7 @@ TEST(OutsideProgram, MissingProgramIsNotNoticed)
 {
     int argc = 1;
     char name[] = "test";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     QCoreApplication app(argc, argv);
     ScratchFolder scratch;
     RecordingScreens screens;

@@ -8,7 +8,8 @@
 #include "apptestenvironment.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 TEST(QuillData, StartsWithEmptySlotsAndNeutralTables)
 {
@@ -41,8 +42,8 @@ TEST(QuillData, StartsWithEmptySlotsAndNeutralTables)
             EXPECT_EQ(data.audiogramBC[ear][point], -15);
             EXPECT_EQ(data.audiogramUC[ear][point], -15);
         }
-        for (const QVector<int> *v : {&data.tuningArrays[ear].mpo, &data.tuningArrays[ear].ratio,
-                                      &data.tuningArrays[ear].threshold, &data.tuningArrays[ear].bandGain})
+        for (const QVector<int> *v : { &data.tuningArrays[ear].mpo, &data.tuningArrays[ear].ratio,
+                 &data.tuningArrays[ear].threshold, &data.tuningArrays[ear].bandGain })
             EXPECT_EQ(*v, QVector<int>(100, 0));
     }
 }
@@ -59,15 +60,15 @@ TEST(QuillData, SlotPredicatesAndBinauralState)
         bool any, both, anySimulated, anySimulatedCalder;
     };
     const Case cases[] = {
-        {{-1, true}, {-1, true}, 1, false, false, false, false},
-        {{10, false}, {10, true}, 2, true, true, true, false},
-        {{10, true}, {10, true}, 0, true, true, true, false},
-        {{10, false}, {10, false}, 0, true, true, false, false},
-        {{19, false}, {-1, true}, 0, true, false, false, false},
-        {{-1, true}, {19, true}, 0, true, false, true, false},
-        {{100, true}, {-1, true}, 0, true, false, true, true},
-        {{-1, true}, {100, false}, 0, true, false, false, false},
-        {{100, false}, {24, true}, 2, true, true, true, false},
+        { { -1, true }, { -1, true }, 1, false, false, false, false },
+        { { 10, false }, { 10, true }, 2, true, true, true, false },
+        { { 10, true }, { 10, true }, 0, true, true, true, false },
+        { { 10, false }, { 10, false }, 0, true, true, false, false },
+        { { 19, false }, { -1, true }, 0, true, false, false, false },
+        { { -1, true }, { 19, true }, 0, true, false, true, false },
+        { { 100, true }, { -1, true }, 0, true, false, true, true },
+        { { -1, true }, { 100, false }, 0, true, false, false, false },
+        { { 100, false }, { 24, true }, 2, true, true, true, false },
     };
     for (const Case &c : cases) {
         QuillData data;
@@ -75,8 +76,8 @@ TEST(QuillData, SlotPredicatesAndBinauralState)
         data.ha1.noLiveInstrument = c.a.simulated;
         data.ha2.setAmpType(c.b.ampType);
         data.ha2.noLiveInstrument = c.b.simulated;
-        SCOPED_TRACE(testing::Message() << c.a.ampType << "/" << c.a.simulated << " "
-                                        << c.b.ampType << "/" << c.b.simulated);
+        SCOPED_TRACE(testing::Message()
+            << c.a.ampType << "/" << c.a.simulated << " " << c.b.ampType << "/" << c.b.simulated);
         EXPECT_EQ(data.binauralSelectionState(), c.state);
         EXPECT_EQ(data.anyInstrumentPresent(), c.any);
         EXPECT_EQ(data.bothInstrumentsPresent(), c.both);
@@ -97,17 +98,17 @@ TEST(QuillData, SettingASlotsTypeIsLoggedBothWays)
     static const QRegularExpression stamp("\\n\\[[^\\]]*\\] ");
     // Each slot first loads its thirteen family libraries, one record each.
     QString loads;
-    for (const char *base : {"Cadmo", "VXdriver", "Brisko", "Halcyra", "Tarn", "TarnNR", "VarnellEG", "LumbraVX3",
-                             "Calder", "Halcyra450", "Velion6", "Velion4", "Velion8"})
+    for (const char *base : { "Cadmo", "VXdriver", "Brisko", "Halcyra", "Tarn", "TarnNR",
+             "VarnellEG", "LumbraVX3", "Calder", "Halcyra450", "Velion6", "Velion4", "Velion8" })
         loads += QString("|new QLibrary(%1)   ").arg(base);
     EXPECT_EQ(scratch.read("hardware_access.log").replace(stamp, "|"),
-              loads + loads
-                  + "|left: GenericAmp::setAmpType(int ampType) = 19"
-                    "|right: GenericAmp::setAmpType(int ampType) = -1");
+        loads + loads
+            + "|left: GenericAmp::setAmpType(int ampType) = 19"
+              "|right: GenericAmp::setAmpType(int ampType) = -1");
     EXPECT_EQ(scratch.read("leftUi--hardware_access.log").replace(stamp, "|"),
-              "|GenericAmp::setAmpType(int ampType) = 19");
+        "|GenericAmp::setAmpType(int ampType) = 19");
     EXPECT_EQ(scratch.read("rightUi--hardware_access.log").replace(stamp, "|"),
-              "|GenericAmp::setAmpType(int ampType) = -1");
+        "|GenericAmp::setAmpType(int ampType) = -1");
 }
 
 TEST(QuillData, ProgramNames)
@@ -124,8 +125,8 @@ TEST(QuillData, ClearingCloudSessionsEmptiesOneSideOrBoth)
     QuillData data;
     for (CloudSideState &side : data.cloudSides) {
         side.sessionId = "id";
-        side.sessionDates = QStringList{"2026-01-01"};
-        side.sessionPrograms = QStringList{"p"};
+        side.sessionDates = QStringList { "2026-01-01" };
+        side.sessionPrograms = QStringList { "p" };
         side.detectedTubeType = "Thin";
     }
     data.clearCloudSessions2();

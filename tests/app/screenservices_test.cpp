@@ -5,17 +5,19 @@
 #include "app/quilldata.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 TEST(ScreenServices, WithoutAWindowNothingIsShownAndNothingIsFound)
 {
     ScreenServices &screens = glb_data.screens();
     EXPECT_NE(dynamic_cast<HeadlessScreens *>(&screens), nullptr);
     EXPECT_FALSE(screens.information("Key", "Title", "text", true));
-    EXPECT_FALSE(screens.warning("Key", "Title", "text", false, ScreenServices::Over::ConfigEditorOnTuningPage));
+    EXPECT_FALSE(screens.warning(
+        "Key", "Title", "text", false, ScreenServices::Over::ConfigEditorOnTuningPage));
     EXPECT_FALSE(screens.critical("Key", "Title", "text", false));
     EXPECT_EQ(screens.question("Key", "Title", "text", false, true, "Yes", "No", "Cancel"),
-              ScreenServices::NotShown);
+        ScreenServices::NotShown);
     std::unique_ptr<ProgressSink> sink = screens.progress("Working...", 0, 5);
     ASSERT_NE(sink, nullptr);
     sink->next(7);

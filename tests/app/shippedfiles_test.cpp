@@ -13,7 +13,8 @@
 // name: the pictures and documents of the product pages in the configuration,
 // the pictures of the style sheets and forms, and a style sheet for every
 // screen that applies one.
-namespace {
+namespace
+{
 
 QString readAll(const QString &path)
 {
@@ -34,7 +35,7 @@ QStringList matches(const QString &text, const QString &pattern)
 QStringList filesOf(const QString &folder, const QString &suffix)
 {
     QStringList files;
-    QDirIterator it(folder, {"*." + suffix}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, { "*." + suffix }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << QDir(folder).relativeFilePath(it.next());
     return files;
@@ -57,12 +58,13 @@ const QString source = KRT_SOURCE_DIR;
 TEST(ShippedFiles, ProductPagesFindTheirPicturesAndDataSheets)
 {
     const QString configuration = readAll(program + "/krt-conf.xml");
-    const QStringList pages =
-        matches(configuration, "<specification-description>\\s*([^<]*?)\\s*</specification-description>");
+    const QStringList pages = matches(
+        configuration, "<specification-description>\\s*([^<]*?)\\s*</specification-description>");
     ASSERT_FALSE(pages.isEmpty());
     QStringList named;
     for (const QString &page : pages)
-        named << matches(QString::fromUtf8(QByteArray::fromBase64(page.toLatin1())), "(?:src|href)=\"([^\"]+)\"");
+        named << matches(QString::fromUtf8(QByteArray::fromBase64(page.toLatin1())),
+            "(?:src|href)=\"([^\"]+)\"");
     EXPECT_GE(named.size(), 2 * pages.size());
     EXPECT_EQ(missing(program + "/images/products", named), "");
 }
@@ -79,7 +81,8 @@ TEST(ShippedFiles, StyleSheetsAndFormsFindTheirPictures)
         const QString text = readAll(source + "/ui/" + form);
         const QString folder = QFileInfo(source + "/ui/" + form).path();
         for (const QString &resource : matches(text, "resource=\"([^\"]+)\""))
-            EXPECT_TRUE(QFile::exists(folder + "/" + resource)) << qPrintable(form + ": " + resource);
+            EXPECT_TRUE(QFile::exists(folder + "/" + resource))
+                << qPrintable(form + ": " + resource);
         QStringList pictures;
         for (const QString &picture : matches(text, ">:/out/([^<]+)<"))
             pictures << "ui/resources/" + picture;
@@ -91,7 +94,8 @@ TEST(ShippedFiles, EveryScreenFindsItsStyleSheet)
 {
     QStringList applied;
     for (const QString &code : filesOf(source + "/ui", "cpp"))
-        applied << matches(readAll(source + "/ui/" + code), "applyStyleSheet\\(\\w+, \"([^\"]+)\"\\)");
+        applied << matches(
+            readAll(source + "/ui/" + code), "applyStyleSheet\\(\\w+, \"([^\"]+)\"\\)");
     EXPECT_GE(applied.size(), 17);
     EXPECT_EQ(missing(program + "/style", applied), "");
 }

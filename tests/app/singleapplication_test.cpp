@@ -12,7 +12,8 @@
 
 #include "platform/user.h"
 
-namespace {
+namespace
+{
 
 QString uniqueName()
 {
@@ -20,11 +21,12 @@ QString uniqueName()
 }
 
 // A copy of the guard probe under a name, read word by word as it reports.
-class Probe {
+class Probe
+{
 public:
     explicit Probe(const QString &name, const QStringList &options = {})
     {
-        process.start(GUARD_PROBE, QStringList{name} + options);
+        process.start(GUARD_PROBE, QStringList { name } + options);
         process.waitForStarted();
     }
     ~Probe()
@@ -75,7 +77,7 @@ private:
 void knock(const QString &name)
 {
     QProcess later;
-    later.start(GUARD_PROBE, {name});
+    later.start(GUARD_PROBE, { name });
     // Were it the first copy, the end of its input ends it.
     later.closeWriteChannel();
     ASSERT_TRUE(later.waitForFinished(5000));
@@ -92,18 +94,18 @@ TEST(SingleApplication, KeyKeepsOnlyAllowedCharactersAndIsPerUser)
         const char *key;
     };
     const Case cases[] = {
-        {"", "krt", "krt"},
-        {"Ac/me", "k:r*t.exe v2_b-c", "Acmekrt.exe v2_b-c"},
+        { "", "krt", "krt" },
+        { "Ac/me", "k:r*t.exe v2_b-c", "Acmekrt.exe v2_b-c" },
         // Letters, digits and combining marks of other scripts are kept.
-        {"", "krt\u00fc\u0394\u0663", "krt\u00fc\u0394\u0663"},
-        {"", "e\u0301@", "e\u0301"},
-        {"", "k\u00a7r\u2022t", "krt"},
+        { "", "krt\u00fc\u0394\u0663", "krt\u00fc\u0394\u0663" },
+        { "", "e\u0301@", "e\u0301" },
+        { "", "k\u00a7r\u2022t", "krt" },
     };
     for (const Case &c : cases) {
         QCoreApplication::setOrganizationName(QString::fromUtf8(c.organisation));
         QCoreApplication::setApplicationName(QString::fromUtf8(c.application));
         EXPECT_EQ(SingleApplication::instanceKey(),
-                  QString::fromUtf8(c.key) + "-" + QString::fromStdString(platform::userTag()))
+            QString::fromUtf8(c.key) + "-" + QString::fromStdString(platform::userTag()))
             << c.application;
     }
     QCoreApplication::setOrganizationName(QString());
@@ -127,7 +129,7 @@ TEST(SingleApplication, KnocksWhileTheBoxIsOpenAddNoSecondBox)
 {
     const QString name = uniqueName();
     // The box stays open until the probe is told to close it.
-    Probe first(name, {"hold"});
+    Probe first(name, { "hold" });
     ASSERT_TRUE(first.waitFor("first"));
     knock(name);
     ASSERT_TRUE(first.waitFor("box"));

@@ -9,7 +9,8 @@
 #include "app/quilldata.h"
 #include "apptestenvironment.h"
 
-namespace {
+namespace
+{
 
 TEST(SplashTitleRect, CentresHalfATextHeightAboveThePoint)
 {
@@ -18,9 +19,9 @@ TEST(SplashTitleRect, CentresHalfATextHeightAboveThePoint)
         QRect expected;
     };
     const Case cases[] = {
-        {640, 360, 50, 50, 30, QRect(0, -15, 640, 360)},
-        {640, 360, 25, 75, 31, QRect(-160, 75, 640, 360)},
-        {641, 361, 33, 10, 7, QRect(-109, -147, 641, 361)},
+        { 640, 360, 50, 50, 30, QRect(0, -15, 640, 360) },
+        { 640, 360, 25, 75, 31, QRect(-160, 75, 640, 360) },
+        { 641, 361, 33, 10, 7, QRect(-109, -147, 641, 361) },
     };
     for (const Case &c : cases) {
         const QRect r = splashTitleRect(c.w, c.h, c.px, c.py, c.t);
@@ -34,7 +35,7 @@ TEST(SplashPicture, DrawsTitleAndVersionsOnTheConfiguredPicture)
 {
     int argc = 1;
     char name[] = "test";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     QGuiApplication app(argc, argv);
     ScratchFolder scratch;
     QDir().mkdir("images");

@@ -9,13 +9,14 @@
 
 #include "apptestenvironment.h"
 
-namespace {
+namespace
+{
 
 TEST(StyleSheet, ReadsTheStyleFolderAndLeavesTheWidgetAloneWhenEmpty)
 {
     int argc = 1;
     char name[] = "test";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     QApplication app(argc, argv);
     ScratchFolder scratch;
     EXPECT_EQ(styleFolder(), "style");
@@ -27,11 +28,11 @@ TEST(StyleSheet, ReadsTheStyleFolderAndLeavesTheWidgetAloneWhenEmpty)
         QString text;
     };
     const Case cases[] = {
-        {"missing.css", QByteArray(), QString()},
-        {"empty.css", QByteArray(""), QString()},
-        {"plain.css", QByteArray("QLabel { color: blue; }"), "QLabel { color: blue; }"},
-        {"zero.css", QByteArray("QLabel {}\0junk", 14), "QLabel {}"},
-        {"utf8.css", QByteArray("/* \xc3\xbc */"), QString::fromUtf8("/* \xc3\xbc */")},
+        { "missing.css", QByteArray(), QString() },
+        { "empty.css", QByteArray(""), QString() },
+        { "plain.css", QByteArray("QLabel { color: blue; }"), "QLabel { color: blue; }" },
+        { "zero.css", QByteArray("QLabel {}\0junk", 14), "QLabel {}" },
+        { "utf8.css", QByteArray("/* \xc3\xbc */"), QString::fromUtf8("/* \xc3\xbc */") },
     };
     const QString before = "QWidget { color: red; }";
     for (const Case &c : cases) {

@@ -17,11 +17,12 @@
 // entry in each translation file, every entry is finished and keeps the
 // placeholders of its English text, and the build puts them into the program
 // folder as the language menu finds them.
-namespace {
+namespace
+{
 
 const QString source = KRT_SOURCE_DIR;
 const QString translations = source + "/app/translations";
-const QStringList codes = {"de", "fr"};
+const QStringList codes = { "de", "fr" };
 
 using Message = TranslationMessage;
 
@@ -75,7 +76,8 @@ TEST(Translations, EveryEntryIsFinishedWithTheTextsPlaceholders)
             else if (placeholders(message.source) != placeholders(message.translation))
                 wrongPlaceholders << where(message) + " -> \"" + message.translation + "\"";
         }
-        EXPECT_TRUE(unfinished.isEmpty()) << code.toStdString() << " unfinished:\n" << lines(unfinished);
+        EXPECT_TRUE(unfinished.isEmpty()) << code.toStdString() << " unfinished:\n"
+                                          << lines(unfinished);
         EXPECT_TRUE(wrongPlaceholders.isEmpty()) << code.toStdString() << " placeholders differ:\n"
                                                  << lines(wrongPlaceholders);
     }
@@ -88,12 +90,13 @@ TEST(Translations, EveryTextOfTheSourcesHasItsEntry)
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     for (const QString &code : codes)
-        ASSERT_TRUE(QFile::copy(translations + "/lang_" + code + ".ts", scratch.filePath("lang_" + code + ".ts")));
+        ASSERT_TRUE(QFile::copy(
+            translations + "/lang_" + code + ".ts", scratch.filePath("lang_" + code + ".ts")));
     QProcess update;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LUPDATE", KRT_LUPDATE);
     update.setProcessEnvironment(environment);
-    update.start(source + "/tools/update-translations.sh", {scratch.path()});
+    update.start(source + "/tools/update-translations.sh", { scratch.path() });
     ASSERT_TRUE(update.waitForFinished(120000));
     ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
     for (const QString &code : codes) {
@@ -104,9 +107,11 @@ TEST(Translations, EveryTextOfTheSourcesHasItsEntry)
             if (message.type == "unfinished" || !shipped.contains(where(message)))
                 without << where(message);
         const QSet<QString> stale = shipped - entriesOf(current);
-        EXPECT_TRUE(without.isEmpty()) << code.toStdString() << " texts without a translation:\n" << lines(without);
-        EXPECT_TRUE(stale.isEmpty()) << code.toStdString() << " entries of texts no longer in the code:\n"
-                                     << lines(QStringList(stale.begin(), stale.end()));
+        EXPECT_TRUE(without.isEmpty()) << code.toStdString() << " texts without a translation:\n"
+                                       << lines(without);
+        EXPECT_TRUE(stale.isEmpty())
+            << code.toStdString() << " entries of texts no longer in the code:\n"
+            << lines(QStringList(stale.begin(), stale.end()));
     }
 }
 
@@ -114,14 +119,16 @@ TEST(Translations, EveryTextOfTheSourcesHasItsEntry)
 // menus' texts into their language.
 TEST(Translations, ProgramFolderHoldsEachLanguage)
 {
-    const QMap<QString, QString> file = {{"de", "&Datei"}, {"fr", "&Fichier"}};
+    const QMap<QString, QString> file = { { "de", "&Datei" }, { "fr", "&Fichier" } };
     for (const QString &code : codes) {
         QTranslator translator;
         ASSERT_TRUE(translator.load("lang_" + code, KRT_PROGRAM_DIR)) << code.toStdString();
-        EXPECT_EQ(translator.translate("MainWindow", "&File").toStdString(), file[code].toStdString());
+        EXPECT_EQ(
+            translator.translate("MainWindow", "&File").toStdString(), file[code].toStdString());
     }
-    const QStringList found = QDir(KRT_PROGRAM_DIR).entryList({"lang_*.qm"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(found, (QStringList{"lang_de.qm", "lang_fr.qm"}));
+    const QStringList found
+        = QDir(KRT_PROGRAM_DIR).entryList({ "lang_*.qm" }, QDir::Files, QDir::Name);
+    EXPECT_EQ(found, (QStringList { "lang_de.qm", "lang_fr.qm" }));
 }
 
 } // namespace

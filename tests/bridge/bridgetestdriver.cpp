@@ -7,7 +7,7 @@ BridgeTestDriver::BridgeTestDriver(int16_t side)
     defaultPlatformId_ = 24;
     platformId_ = 24;
     numberOfPrograms_ = 5;
-    configLimits_ = {{"VC_MAP", 3}, {"Program_StartUp", 4}, {"test", 1}};
+    configLimits_ = { { "VC_MAP", 3 }, { "Program_StartUp", 4 }, { "test", 1 } };
     fillValidationMaps();
     programLimits_["C1_TK"] = 15;
     initializeSimulateVariables();

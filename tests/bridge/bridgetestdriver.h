@@ -9,7 +9,8 @@
 // A Velion16-like chip driver for the bridge's tests: five programs, a small
 // configuration table, image operations without an instrument, a record of the
 // instrument operations called on it and of what the bridge passed to setToTest.
-class BridgeTestDriver : public Chipcore {
+class BridgeTestDriver : public Chipcore
+{
 public:
     explicit BridgeTestDriver(int16_t side);
 
@@ -19,10 +20,14 @@ public:
     int16_t lock() override { return recorded("lock", 0); }
     int16_t loadUpdates() override { return recorded("loadUpdates", 0); }
     int16_t mute() override { return recorded("mute", Chipcore::mute()); }
-    int16_t getEEPROMData() override { return recorded("getEEPROMData", Chipcore::getEEPROMData()); }
+    int16_t getEEPROMData() override
+    {
+        return recorded("getEEPROMData", Chipcore::getEEPROMData());
+    }
     int16_t setAudioOn(int32_t program) override
     {
-        return recorded("setAudioOn(" + std::to_string(program) + ")", Chipcore::setAudioOn(program));
+        return recorded(
+            "setAudioOn(" + std::to_string(program) + ")", Chipcore::setAudioOn(program));
     }
     int16_t testTone(int16_t count) override
     {
@@ -38,9 +43,9 @@ public:
     FrArray recResponse() const { return recResponse_; }
 
 protected:
-    void packConfigs() override {}
-    void unpackConfigs() override {}
-    void saveDataAfterSuccesfullReadOrLoad() override {}
+    void packConfigs() override { }
+    void unpackConfigs() override { }
+    void saveDataAfterSuccesfullReadOrLoad() override { }
     ParamsMap handlePerAmpSpecificConfigs(ParamsMap configs) override { return configs; }
     int16_t validateParams(ProgramsMap programs) override;
 

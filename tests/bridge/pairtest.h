@@ -9,7 +9,8 @@
 
 // A pair of one family's class, reached the way the fitting program reaches it:
 // by member name. Waits run on a manual clock; the pair is disposed at the end.
-template <typename Pair> class PairTest : public ::testing::Test {
+template <typename Pair> class PairTest : public ::testing::Test
+{
 protected:
     void SetUp() override { platform::setClock(&clock); }
     void TearDown() override

@@ -6,7 +6,8 @@
 
 // A family class as the bridge expects one: it creates both drivers, starts on
 // the left ear and deletes the drivers in its clean-up step.
-class TestPair : public G_Common {
+class TestPair : public G_Common
+{
     Q_OBJECT
 public:
     TestPair();

@@ -10,7 +10,8 @@
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
-namespace {
+namespace
+{
 
 TEST(BridgeTypeLibraryTest, EveryClassButG_CommonIsCreatableByItsIdentifier)
 {
@@ -19,14 +20,14 @@ TEST(BridgeTypeLibraryTest, EveryClassButG_CommonIsCreatableByItsIdentifier)
     EXPECT_EQ(library->majorVersion(), 1);
     EXPECT_EQ(library->minorVersion(), 0);
     const std::pair<const char *, const char *> classes[] = {
-        {"IntCollection", "{bfa7f386-c0c7-47eb-9424-0f8fcf9fd83b}"},
-        {"StringCollection", "{093ae783-8d9e-4150-8f01-4d0a6b35e9fe}"},
-        {"SingleCollection", "{6aa2a297-a7b9-4436-b5a1-67d213863b1b}"},
-        {"ParamsDictionary", "{aa85f958-091b-4dd1-b7c1-ba387f8d643d}"},
-        {"BiquadDictionary", "{cf566732-4630-44e3-8b7b-de44b2fc1041}"},
-        {"StringPairDictionary", "{bfe7cd66-8bfc-4df5-84bb-a0edd854a46b}"},
-        {"ProgramsDictionary", "{17b839d4-7567-4b51-b636-3acd28283c19}"},
-        {"CollectionFactory", "{f6866f9c-1f2e-4d9b-ad2e-825bfa729c47}"},
+        { "IntCollection", "{bfa7f386-c0c7-47eb-9424-0f8fcf9fd83b}" },
+        { "StringCollection", "{093ae783-8d9e-4150-8f01-4d0a6b35e9fe}" },
+        { "SingleCollection", "{6aa2a297-a7b9-4436-b5a1-67d213863b1b}" },
+        { "ParamsDictionary", "{aa85f958-091b-4dd1-b7c1-ba387f8d643d}" },
+        { "BiquadDictionary", "{cf566732-4630-44e3-8b7b-de44b2fc1041}" },
+        { "StringPairDictionary", "{bfe7cd66-8bfc-4df5-84bb-a0edd854a46b}" },
+        { "ProgramsDictionary", "{17b839d4-7567-4b51-b636-3acd28283c19}" },
+        { "CollectionFactory", "{f6866f9c-1f2e-4d9b-ad2e-825bfa729c47}" },
     };
     for (const auto &[name, id] : classes) {
         com::Object *object = nullptr;
@@ -36,18 +37,22 @@ TEST(BridgeTypeLibraryTest, EveryClassButG_CommonIsCreatableByItsIdentifier)
         EXPECT_EQ(library->findClass(QUuid(id))->interfaceName(), QString("_") + name);
     }
     com::Object *object = nullptr;
-    EXPECT_EQ(com::ClassTable::createInstance(QUuid("{8d38690a-7605-4a5c-bd38-7403a085f5dc}"), &object),
-              com::Status::NotCreatable);
-    EXPECT_EQ(library->findClass(QUuid("{8d38690a-7605-4a5c-bd38-7403a085f5dc}"))->name(), QString("G_Common"));
+    EXPECT_EQ(
+        com::ClassTable::createInstance(QUuid("{8d38690a-7605-4a5c-bd38-7403a085f5dc}"), &object),
+        com::Status::NotCreatable);
+    EXPECT_EQ(library->findClass(QUuid("{8d38690a-7605-4a5c-bd38-7403a085f5dc}"))->name(),
+        QString("G_Common"));
 }
 
 // Every member of an enumeration, in declaration order, with its value.
-void expectMembers(const QMetaEnum &enumeration, const std::vector<std::pair<const char *, int>> &members)
+void expectMembers(
+    const QMetaEnum &enumeration, const std::vector<std::pair<const char *, int>> &members)
 {
     ASSERT_TRUE(enumeration.isValid());
     ASSERT_EQ(enumeration.keyCount(), int(members.size())) << enumeration.name();
     for (int i = 0; i < enumeration.keyCount(); ++i) {
-        EXPECT_STREQ(enumeration.key(i), members[size_t(i)].first) << enumeration.name() << " " << i;
+        EXPECT_STREQ(enumeration.key(i), members[size_t(i)].first)
+            << enumeration.name() << " " << i;
         EXPECT_EQ(enumeration.value(i), members[size_t(i)].second) << members[size_t(i)].first;
     }
 }
@@ -55,44 +60,53 @@ void expectMembers(const QMetaEnum &enumeration, const std::vector<std::pair<con
 TEST(BridgeTypeLibraryTest, EnumerationsNameChipcoresNumbersInDeclarationOrder)
 {
     const com::TypeLibrary &library = bridgewareTypeLibrary();
-    EXPECT_EQ(library.enumerationNames(), (QStringList{"errorCode", "interface_type", "ampType", "side"}));
+    EXPECT_EQ(library.enumerationNames(),
+        (QStringList { "errorCode", "interface_type", "ampType", "side" }));
 
     const QMetaEnum errors = library.enumeration("errorCode");
     EXPECT_EQ(errors.keyToValue("vxswIncompleteMethod"), 1000);
     EXPECT_EQ(errors.keyToValue("vxTrimmerMappedMoreThanOnce"), 103);
-    expectMembers(errors, {{"vxOK", 0}, {"vxNoProgrammer", 1}, {"vxNoInstrument", 2}, {"vxBadArgument", 3},
-        {"vxNotInitialized", 4}, {"vxNotRead", 5}, {"vxChecksumError", 6}, {"vxInvalidVersion", 7},
-        {"vxProgrammerError", 8}, {"vxCMFError", 9}, {"vxWrongInstrument", 10}, {"vxBootError", 11},
-        {"vxNoNLDriver", 12}, {"vxNLInUse", 13}, {"vxNLNo_Programmer", 14}, {"vxNL_Write_Error", 15},
-        {"vxNL_Read_Error", 16}, {"vxNL_Alive_Failed", 17}, {"vxNL_LLCOM_Failed", 18}, {"vxLoadExtension", 19},
-        {"vxCallExtension", 20}, {"vxBufferOverrun", 21}, {"vxWrongVCMode", 48}, {"vxWrongPasscode", 49},
-        {"vxMemoryAllocationError", 50}, {"vxWrongInstrumentObject", 51}, {"vxProxelDriverError", 52},
-        {"vxProxelNotInitialized", 53}, {"vxWrongProgrammer", 54}, {"vxParamsFromOtherParamsMode", 89},
-        {"vxProgramParameterOutOfRange", 90}, {"vxConfigParameterOutOfRange", 91},
-        {"vxMdaConfigParameterOutOfRange", 92}, {"vxInvalidParameterName", 93}, {"vxMissingParameterName", 94},
-        {"vxMdaParameterOutOfRange", 95}, {"vxExpTkSetOverCompTkError", 100}, {"vxTrimmerMappedMoreThanOnce", 103},
-        {"vxswIncompleteMethod", 1000}, {"vxswMethodNotSupported", 1001}, {"vxswAmpNotSupported", 1002},
-        {"vxswProgrammerNotSupported", 1003}});
+    expectMembers(errors,
+        { { "vxOK", 0 }, { "vxNoProgrammer", 1 }, { "vxNoInstrument", 2 }, { "vxBadArgument", 3 },
+            { "vxNotInitialized", 4 }, { "vxNotRead", 5 }, { "vxChecksumError", 6 },
+            { "vxInvalidVersion", 7 }, { "vxProgrammerError", 8 }, { "vxCMFError", 9 },
+            { "vxWrongInstrument", 10 }, { "vxBootError", 11 }, { "vxNoNLDriver", 12 },
+            { "vxNLInUse", 13 }, { "vxNLNo_Programmer", 14 }, { "vxNL_Write_Error", 15 },
+            { "vxNL_Read_Error", 16 }, { "vxNL_Alive_Failed", 17 }, { "vxNL_LLCOM_Failed", 18 },
+            { "vxLoadExtension", 19 }, { "vxCallExtension", 20 }, { "vxBufferOverrun", 21 },
+            { "vxWrongVCMode", 48 }, { "vxWrongPasscode", 49 }, { "vxMemoryAllocationError", 50 },
+            { "vxWrongInstrumentObject", 51 }, { "vxProxelDriverError", 52 },
+            { "vxProxelNotInitialized", 53 }, { "vxWrongProgrammer", 54 },
+            { "vxParamsFromOtherParamsMode", 89 }, { "vxProgramParameterOutOfRange", 90 },
+            { "vxConfigParameterOutOfRange", 91 }, { "vxMdaConfigParameterOutOfRange", 92 },
+            { "vxInvalidParameterName", 93 }, { "vxMissingParameterName", 94 },
+            { "vxMdaParameterOutOfRange", 95 }, { "vxExpTkSetOverCompTkError", 100 },
+            { "vxTrimmerMappedMoreThanOnce", 103 }, { "vxswIncompleteMethod", 1000 },
+            { "vxswMethodNotSupported", 1001 }, { "vxswAmpNotSupported", 1002 },
+            { "vxswProgrammerNotSupported", 1003 } });
 
     expectMembers(library.enumeration("interface_type"),
-                  {{"typeNone", -1}, {"typeHipro", 0}, {"typeSimulation", 2}, {"typeNoahlink", 3}, {"typeProxel", 5}});
+        { { "typeNone", -1 }, { "typeHipro", 0 }, { "typeSimulation", 2 }, { "typeNoahlink", 3 },
+            { "typeProxel", 5 } });
 
     expectMembers(library.enumeration("ampType"),
-                  {{"typeNoAmp", -1}, {"typeBrisko", 7}, {"typeCadmo", 10}, {"typeHalcyra", 18}, {"typeVelion4", 8},
-                   {"typeVelion6", 20}, {"typeVelion8", 23}, {"typeVelion16", 24}, {"typeTarn", 9},
-                   {"typeTarnNr", 16}, {"typeVarnellEg", 19}, {"typeVO1", 2}, {"typeDO2", 5},
-                   {"typeDO2_Special", 1000}, {"typeVX3", 6}, {"typeMiravo", 1001}});
+        { { "typeNoAmp", -1 }, { "typeBrisko", 7 }, { "typeCadmo", 10 }, { "typeHalcyra", 18 },
+            { "typeVelion4", 8 }, { "typeVelion6", 20 }, { "typeVelion8", 23 },
+            { "typeVelion16", 24 }, { "typeTarn", 9 }, { "typeTarnNr", 16 },
+            { "typeVarnellEg", 19 }, { "typeVO1", 2 }, { "typeDO2", 5 },
+            { "typeDO2_Special", 1000 }, { "typeVX3", 6 }, { "typeMiravo", 1001 } });
 
-    expectMembers(library.enumeration("side"), {{"EarLeft", 0}, {"EarRight", 1}});
+    expectMembers(library.enumeration("side"), { { "EarLeft", 0 }, { "EarRight", 1 } });
 }
 
 TEST(BridgeTypeLibraryTest, EnumerationsAreChipcoresOwnNumbers)
 {
     const com::TypeLibrary &library = bridgewareTypeLibrary();
-    const std::pair<const char *, int> chipcoreErrors[] = {
-        {"vxOK", vxOK}, {"vxBadArgument", vxBadArgument}, {"vxNL_LLCOM_Failed", vxNL_LLCOM_Failed},
-        {"vxWrongProgrammer", vxWrongProgrammer}, {"vxMdaParameterOutOfRange", vxMdaParameterOutOfRange},
-        {"vxswProgrammerNotSupported", vxswProgrammerNotSupported}};
+    const std::pair<const char *, int> chipcoreErrors[] = { { "vxOK", vxOK },
+        { "vxBadArgument", vxBadArgument }, { "vxNL_LLCOM_Failed", vxNL_LLCOM_Failed },
+        { "vxWrongProgrammer", vxWrongProgrammer },
+        { "vxMdaParameterOutOfRange", vxMdaParameterOutOfRange },
+        { "vxswProgrammerNotSupported", vxswProgrammerNotSupported } };
     for (const auto &[name, value] : chipcoreErrors)
         EXPECT_EQ(library.enumeration("errorCode").keyToValue(name), value) << name;
     EXPECT_EQ(library.enumeration("ampType").keyToValue("typeNoAmp"), typeUnknown);

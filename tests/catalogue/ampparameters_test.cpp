@@ -8,7 +8,8 @@
 #include "catalogue/ampparameters.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
 constexpr int dataRecords = 917;
 
@@ -58,8 +59,9 @@ QString dump(const AmpParameterTable &table)
         QStringList labels;
         for (const QString &label : p.valueLabels)
             labels.append(quoted(label));
-        out += QString("%1 type=%2 key=%3 name=%4 default=%5 range=%6..%7 step=%8 class=%9 print=%10 "
-                       "labels=[%11]\n")
+        out += QString(
+            "%1 type=%2 key=%3 name=%4 default=%5 range=%6..%7 step=%8 class=%9 print=%10 "
+            "labels=[%11]\n")
                    .arg(i)
                    .arg(p.ampType)
                    .arg(quoted(p.key), quoted(p.displayName))
@@ -161,16 +163,16 @@ TEST(AmpParameterTable, OnlyThreeKeysOccurTwiceWithinAFamily)
 {
     QMap<QPair<int, QString>, QVector<int>> seen;
     for (int i = 0; i < dataRecords; ++i)
-        seen[{ampParameters[i].ampType, ampParameters[i].key}].append(i);
+        seen[{ ampParameters[i].ampType, ampParameters[i].key }].append(i);
     QMap<QPair<int, QString>, QVector<int>> twice;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
         if (it.value().size() > 1)
             twice.insert(it.key(), it.value());
     }
     const QMap<QPair<int, QString>, QVector<int>> expected = {
-        {{16, "CoilPGM"}, {560, 617}},
-        {{10, "Switch_Tone"}, {835, 845}},
-        {{20, "Switch_Tone"}, {901, 910}},
+        { { 16, "CoilPGM" }, { 560, 617 } },
+        { { 10, "Switch_Tone" }, { 835, 845 } },
+        { { 20, "Switch_Tone" }, { 901, 910 } },
     };
     EXPECT_EQ(twice, expected);
 }
@@ -191,21 +193,47 @@ TEST(AmpParameterTable, LabelListsThatDoNotCoverTheRange)
         }
     }
     const QStringList expectedUneven = {
-        "7 MPO1_level", "7 MPO2_level", "7 MPO3_level", "7 MPO4_level", "7 MPO5_level",
-        "7 MPO6_level", "7 MPO7_level", "7 MPO Level", "7 VC_Startup", "18 Low Cut",
-        "18 High Cut", "1001 VC_StartUp", "21 VC_Startup", "21 VC_Pos", "23 VC_pos",
-        "23 VC_Digital_Startup", "24 Power_On_VC", "9 Cal_Input", "9 Low Cut", "9 High Cut",
-        "16 Cal_Input", "16 Low Cut", "16 High Cut", "16 test", "19 Switch_Tone", "19 VC_pos",
-        "2 number_of_programs", "2 Channel Crossover", "2 aux1", "5 test", "10 VC_Startup",
-        "10 VC_pos", "20 VC_pos",
+        "7 MPO1_level",
+        "7 MPO2_level",
+        "7 MPO3_level",
+        "7 MPO4_level",
+        "7 MPO5_level",
+        "7 MPO6_level",
+        "7 MPO7_level",
+        "7 MPO Level",
+        "7 VC_Startup",
+        "18 Low Cut",
+        "18 High Cut",
+        "1001 VC_StartUp",
+        "21 VC_Startup",
+        "21 VC_Pos",
+        "23 VC_pos",
+        "23 VC_Digital_Startup",
+        "24 Power_On_VC",
+        "9 Cal_Input",
+        "9 Low Cut",
+        "9 High Cut",
+        "16 Cal_Input",
+        "16 Low Cut",
+        "16 High Cut",
+        "16 test",
+        "19 Switch_Tone",
+        "19 VC_pos",
+        "2 number_of_programs",
+        "2 Channel Crossover",
+        "2 aux1",
+        "5 test",
+        "10 VC_Startup",
+        "10 VC_pos",
+        "20 VC_pos",
     };
     EXPECT_EQ(uneven, expectedUneven);
-    EXPECT_EQ(nullLabels, (QVector<int>{333, 620, 851, 907}));
+    EXPECT_EQ(nullLabels, (QVector<int> { 333, 620, 851, 907 }));
 }
 
 TEST(AmpParameterRecord, CopiesShareNothingThatTheTableCanSee)
 {
-    for (const int position : {24, dataRecords}) {
+    for (const int position : { 24, dataRecords }) {
         SCOPED_TRACE(position);
         const AmpParameter &original = ampParameters[position];
         const QString key = original.key;
@@ -233,11 +261,11 @@ TEST(AmpParameterRecord, CopiesShareNothingThatTheTableCanSee)
 
 TEST(AmpParameterTable, MatchesTheCanonicalDump)
 {
-    const QString golden =
-        QDir(qEnvironmentVariable("KRT_TEST_DATA", KRT_TEST_DATA_DIR))
-            .filePath("catalogue/ampparameters.golden");
+    const QString golden = QDir(qEnvironmentVariable("KRT_TEST_DATA", KRT_TEST_DATA_DIR))
+                               .filePath("catalogue/ampparameters.golden");
     QFile file(golden);
-    const QString expected = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const QString expected
+        = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     const QString actual = dump(ampParameters);
     if (actual != expected) {
         // Left in the work folder for a look with diff.

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Bits = std::vector<uint8_t>;
 
@@ -23,7 +24,7 @@ TEST(BitsOperations, IntToBitsAndBack)
     BitsOperations_16 ops(81);
     Bits bits(8, 0);
     ops.intToBits(bits.data(), 0x51, 8);
-    EXPECT_EQ(bits, (Bits{1, 0, 0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(bits, (Bits { 1, 0, 0, 0, 1, 0, 1, 0 }));
     EXPECT_EQ(ops.bitsToInt(bits.data(), 8), 0x51u);
 
     Bits wide(40, 7);
@@ -39,7 +40,7 @@ TEST(BitsOperations, SixteenBitHeaderPackedBothWays)
     BitsOperations_16 ops(81);
     Bits bits(16, 0);
     ops.buildCommand(bits.data(), 0, 3);
-    EXPECT_EQ(bits, (Bits{0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(bits, (Bits { 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0 }));
     uint8_t bytes[2] = {};
     ops.bitsToBytes(bits.data(), bytes, 16);
     EXPECT_EQ(bytes[0], 0x0C);
@@ -61,10 +62,10 @@ struct HeaderCase {
 TEST(BitsOperations, SixteenBitHeaderLayoutsByCode)
 {
     const HeaderCase cases[] = {
-        {84, 0, 17, {{0, 4, 0}, {4, 4, 1}, {8, 7, 84}, {15, 1, 1}}},
-        {93, 5, 9, {{0, 4, 5}, {4, 4, 9}, {8, 7, 93}, {15, 1, 0}}},
-        {91, 4, 1, {{0, 5, 4}, {5, 4, 1}, {9, 7, 91}}},
-        {82, 15, 15, {{0, 4, 15}, {4, 4, 15}, {8, 8, 82}}},
+        { 84, 0, 17, { { 0, 4, 0 }, { 4, 4, 1 }, { 8, 7, 84 }, { 15, 1, 1 } } },
+        { 93, 5, 9, { { 0, 4, 5 }, { 4, 4, 9 }, { 8, 7, 93 }, { 15, 1, 0 } } },
+        { 91, 4, 1, { { 0, 5, 4 }, { 5, 4, 1 }, { 9, 7, 91 } } },
+        { 82, 15, 15, { { 0, 4, 15 }, { 4, 4, 15 }, { 8, 8, 82 } } },
     };
     for (const HeaderCase &c : cases) {
         BitsOperations_16 ops(c.code);
@@ -93,8 +94,8 @@ TEST(BitsOperations, ThirtyTwoBitHeaderCarriesTheCommandsFifthBit)
 
 TEST(BitsOperations, UnpackingIsMostSignificantBitFirstWhateverThePacker)
 {
-    const uint8_t bytes[2] = {0x80, 0x01};
-    for (bool nl : {false, true}) {
+    const uint8_t bytes[2] = { 0x80, 0x01 };
+    for (bool nl : { false, true }) {
         BitsOperations_16 ops(81);
         if (nl)
             ops.setNLBitsPacker();
@@ -115,7 +116,7 @@ TEST(BitsOperations, PackingReadsElementsPastTheCountAsTheyStand)
     BitsOperations_16 ops(81);
     Bits bits(16, 0);
     bits[12] = bits[15] = 1;
-    uint8_t bytes[3] = {0, 0, 0xEE};
+    uint8_t bytes[3] = { 0, 0, 0xEE };
     ops.bitsToBytes(bits.data(), bytes, 12);
     EXPECT_EQ(bytes[1], 0x09);
     EXPECT_EQ(bytes[2], 0xEE) << "only (12 + 7) / 8 bytes are written";
@@ -134,7 +135,7 @@ TEST(Frames, WordFrameAndLongFramesPackToTheirBytes)
     ops.intToBits(bits.data() + frames::wordFrameDataBit(3), 0xA5C3, 16);
     std::vector<uint8_t> bytes(frames::frameBytes(frames::wordFrameBits));
     ops.bitsToBytes(bits.data(), bytes.data(), frames::wordFrameBits);
-    EXPECT_EQ(bytes, (std::vector<uint8_t>{0xC0, 0x8A, 0xC0, 0x00, 0, 0, 0, 0, 0xC3, 0xA5}));
+    EXPECT_EQ(bytes, (std::vector<uint8_t> { 0xC0, 0x8A, 0xC0, 0x00, 0, 0, 0, 0, 0xC3, 0xA5 }));
 
     EXPECT_EQ(frames::frameBytes(frames::longDetectionFrameBits), 22);
     EXPECT_EQ(frames::frameBytes(frames::pagedDetectionFrameBits), 40);

@@ -8,11 +8,13 @@
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 using platform::noahlink::FakeThreeWireServer;
 
-class NoahLinkProgrammerTest : public ::testing::Test {
+class NoahLinkProgrammerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -58,13 +60,15 @@ TEST_F(NoahLinkProgrammerTest, OpenFailuresMapToTheirCodes)
         int16_t lastError;
     };
     const Case cases[] = {
-        {"no server", [] { platform::noahlink::installThreeWireServer(nullptr); }, vxNoNLDriver, 256},
-        {"refused", [this] { server.failNext("open", 0, platform::noahlink::resultFailed); },
-         vxNoProgrammer, 257},
-        {"in use", [this] { server.failNext("open", 1, platform::noahlink::resultLinkInUse); },
-         vxNLInUse, 258},
-        {"configuration", [this] { server.failNext("setFormat", 0, platform::noahlink::resultFailed); },
-         vxNoProgrammer, -1},
+        { "no server", [] { platform::noahlink::installThreeWireServer(nullptr); }, vxNoNLDriver,
+            256 },
+        { "refused", [this] { server.failNext("open", 0, platform::noahlink::resultFailed); },
+            vxNoProgrammer, 257 },
+        { "in use", [this] { server.failNext("open", 1, platform::noahlink::resultLinkInUse); },
+            vxNLInUse, 258 },
+        { "configuration",
+            [this] { server.failNext("setFormat", 0, platform::noahlink::resultFailed); },
+            vxNoProgrammer, -1 },
     };
     for (const Case &c : cases) {
         platform::noahlink::installThreeWireServer(&server);
@@ -81,20 +85,21 @@ TEST_F(NoahLinkProgrammerTest, OneFrameEndToEndWithTheAnswerTurnedAround)
     NoahLinkProgrammer programmer(1);
     ASSERT_EQ(programmer.open(), vxOK);
     // The instrument answers 0x80 0x8A in frame order; the link carries 0x01 0x51.
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0x80, 0x8A}, 16));
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0x80, 0x8A }, 16));
     // Frame bits of header 0x0C 0x8A packed least significant bit first.
-    const uint8_t send[2] = {0x30, 0x51};
+    const uint8_t send[2] = { 0x30, 0x51 };
     uint8_t receive[2] = {};
     ASSERT_EQ(programmer.readWrite(16, send, receive), vxOK);
     EXPECT_EQ(receive[0], 0x80);
     EXPECT_EQ(receive[1], 0x8A);
-    EXPECT_EQ(server.lastWrite(1), (std::vector<uint8_t>{0x30, 0x51})) << "right side on channel 1";
+    EXPECT_EQ(server.lastWrite(1), (std::vector<uint8_t> { 0x30, 0x51 }))
+        << "right side on channel 1";
     const auto frames = platform::instrumentSimulator().frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].channel, 1);
-    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{0x0C, 0x8A}));
+    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t> { 0x0C, 0x8A }));
 
-    uint8_t untouched[2] = {0xEE, 0xEE};
+    uint8_t untouched[2] = { 0xEE, 0xEE };
     EXPECT_EQ(programmer.readWrite(16, send, untouched), vxNoInstrument) << "nobody answers";
     EXPECT_EQ(programmer.getLastError(), NL_REPLY_STATUS_1);
     uint8_t big[400] = {};

@@ -9,9 +9,11 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
-class ProxelProgrammerTest : public ::testing::Test {
+class ProxelProgrammerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -73,12 +75,13 @@ TEST_F(ProxelProgrammerTest, OneFrameThroughPontixWithItsWaits)
     ASSERT_EQ(programmer.open(), vxOK);
     EXPECT_EQ(clock.sleptMs(), 50u);
 
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0x0C, 0x8A, 9, 8}, 32));
-    const uint8_t send[4] = {0x0C, 0x8A, 0, 0};
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0x0C, 0x8A, 9, 8 }, 32));
+    const uint8_t send[4] = { 0x0C, 0x8A, 0, 0 };
     uint8_t receive[4] = {};
     ASSERT_EQ(programmer.readWrite(32, send, receive), vxOK);
     EXPECT_EQ(clock.sleptMs(), 150u);
-    EXPECT_EQ(std::vector<uint8_t>(receive, receive + 4), (std::vector<uint8_t>{0x0C, 0x8A, 9, 8}));
+    EXPECT_EQ(
+        std::vector<uint8_t>(receive, receive + 4), (std::vector<uint8_t> { 0x0C, 0x8A, 9, 8 }));
     const auto frames = platform::instrumentSimulator().frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].channel, 1);
@@ -99,7 +102,7 @@ TEST_F(ProxelProgrammerTest, OneFrameThroughPontixWithItsWaits)
     EXPECT_EQ(versions.at("Proxel_Driver_Version"), "20150006.29123005");
 
     EXPECT_EQ(programmer.close(), vxOK);
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({1, 2, 3, 4}, 32));
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 1, 2, 3, 4 }, 32));
     EXPECT_EQ(ProxelProgrammer(0).readWrite(32, send, receive), vxOK)
         << "the library stays loaded after close, for both ears";
 }

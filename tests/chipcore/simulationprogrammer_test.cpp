@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(SimulationProgrammer, SucceedsWithoutTouchingAnyBuffer)
 {
     SimulationProgrammer programmer(1);
     EXPECT_EQ(programmer.open(), 0);
-    const uint8_t send[10] = {1, 2, 3};
+    const uint8_t send[10] = { 1, 2, 3 };
     uint8_t receive[10];
     std::fill(std::begin(receive), std::end(receive), 0xEE);
     EXPECT_EQ(programmer.readWrite(80, send, receive), 0);

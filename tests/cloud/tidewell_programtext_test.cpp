@@ -4,7 +4,8 @@
 #include "files/programtext.h"
 #include "tidewellfixture.h"
 
-namespace {
+namespace
+{
 
 // A slot of the family with its factory values and what a detected instrument
 // adds to them, number_of_programs as given and a Noise_Reduction that differs
@@ -52,10 +53,11 @@ TEST_F(TidewellTest, ProgramTextLayoutsPerFamily)
         QString opener;
         QString firstProgramLine;
     } cases[] = {
-        {10, "\"Cadmo Parameters\"", true, 20, 43, "\"Program_%1\"", "\"BEQ1 = \","},
-        {20, "\"Cadmo Parameters\"", true, 20, 43, "\"Program_%1\"", "\"BEQ1 = \","},
-        {23, "\"Velion8 Parameters\"", true, 27, 43, "\"Program_%1\"", "\"input_mux = \","},
-        {19, "\"VarnellEG Parameters\"", false, 15, 27, "\"Program listing = \",%1", "\"input_mux = \","},
+        { 10, "\"Cadmo Parameters\"", true, 20, 43, "\"Program_%1\"", "\"BEQ1 = \"," },
+        { 20, "\"Cadmo Parameters\"", true, 20, 43, "\"Program_%1\"", "\"BEQ1 = \"," },
+        { 23, "\"Velion8 Parameters\"", true, 27, 43, "\"Program_%1\"", "\"input_mux = \"," },
+        { 19, "\"VarnellEG Parameters\"", false, 15, 27, "\"Program listing = \",%1",
+            "\"input_mux = \"," },
     };
     for (const auto &c : cases) {
         fit(glb_data.ha2, c.ampType, 3);
@@ -63,16 +65,18 @@ TEST_F(TidewellTest, ProgramTextLayoutsPerFamily)
         const int head = c.versionLine ? 2 : 1;
         ASSERT_EQ(lines.size(), head + c.configLines + 3 * (2 + c.programLines)) << c.ampType;
         EXPECT_EQ(lines[0], c.header);
-        EXPECT_EQ(lines[1], c.versionLine ? "\"FileFormatVersion = \",1" : "\"number_of_programs = \",2");
+        EXPECT_EQ(
+            lines[1], c.versionLine ? "\"FileFormatVersion = \",1" : "\"number_of_programs = \",2");
         for (int p = 0; p < 3; ++p) {
             const int opener = head + c.configLines + p * (2 + c.programLines);
             EXPECT_EQ(lines[opener], QString()) << c.ampType;
             EXPECT_EQ(lines[opener + 1], c.opener.arg(p + 1)) << c.ampType;
-            EXPECT_TRUE(lines[opener + 2].startsWith(c.firstProgramLine)) << lines[opener + 2].toStdString();
+            EXPECT_TRUE(lines[opener + 2].startsWith(c.firstProgramLine))
+                << lines[opener + 2].toStdString();
         }
         EXPECT_EQ(lines.count(QString()), 3) << "no empty line besides the openers'";
     }
-    for (int other : {-1, 21, 24, 100, 1001}) {
+    for (int other : { -1, 21, 24, 100, 1001 }) {
         fit(glb_data.ha1, other, 2);
         EXPECT_EQ(Tidewell().createPGM(true), QString()) << other;
     }
@@ -85,31 +89,36 @@ TEST_F(TidewellTest, ProgramTextLabelsAndMissingValues)
     glb_data.ha1.programMaps[1][10].remove("C3_TK");
     const QStringList lines = linesOf(Tidewell().createPGM(true));
     EXPECT_EQ(lines[2], "\"VC_MAP = \"," + QString::number(glb_data.ha1.get_a_config("VC_MAP")));
-    EXPECT_TRUE(lines.contains("\"VC_StartupVol = \"," + QString::number(glb_data.ha1.get_a_config("VC_Startup"))));
+    EXPECT_TRUE(lines.contains(
+        "\"VC_StartupVol = \"," + QString::number(glb_data.ha1.get_a_config("VC_Startup"))));
     EXPECT_EQ(lines.filter("\"C3_TK = \",").size(), 2);
-    EXPECT_EQ(lines.filter("\"C3_TK = \",-2"), QStringList{"\"C3_TK = \",-2"});
+    EXPECT_EQ(lines.filter("\"C3_TK = \",-2"), QStringList { "\"C3_TK = \",-2" });
     EXPECT_EQ(lines.indexOf("\"C3_TK = \",-2"), lines.indexOf("\"Program_2\"") + 12 + 16 + 3);
 }
 
 // What one slot's text holds comes back into the other slot, program by program.
 TEST_F(TidewellTest, ProgramTextsReadBackIntoTheOtherSlot)
 {
-    for (int ampType : {10, 23, 19}) {
+    for (int ampType : { 10, 23, 19 }) {
         fit(glb_data.ha1, ampType, 4);
         setInstrument(glb_data.ha2, ampType, "12AB000002", false);
         glb_data.ha2.configMap.clear();
         for (auto &program : glb_data.ha2.programMaps)
             program.clear();
         const QString text = Tidewell().createPGM(true);
-        EXPECT_EQ(Tidewell().readPgmForSimulation(text, 1), 0) << ampType << read("Tidewell.log").toStdString();
+        EXPECT_EQ(Tidewell().readPgmForSimulation(text, 1), 0)
+            << ampType << read("Tidewell.log").toStdString();
         ASSERT_EQ(glb_data.ha2.getProgramCount(), 4);
-        for (auto it = glb_data.ha2.configMap[ampType].constBegin(); it != glb_data.ha2.configMap[ampType].constEnd(); ++it)
-            EXPECT_EQ(it.value(), glb_data.ha1.get_a_config(it.key())) << ampType << " " << it.key().toStdString();
+        for (auto it = glb_data.ha2.configMap[ampType].constBegin();
+             it != glb_data.ha2.configMap[ampType].constEnd(); ++it)
+            EXPECT_EQ(it.value(), glb_data.ha1.get_a_config(it.key()))
+                << ampType << " " << it.key().toStdString();
         for (int p = 0; p < 4; ++p) {
             const QMap<QString, int> &read = glb_data.ha2.programMaps[p][ampType];
             EXPECT_GE(read.size(), 27);
             for (auto it = read.constBegin(); it != read.constEnd(); ++it)
-                EXPECT_EQ(it.value(), glb_data.ha1.get_a_param(p, it.key())) << ampType << " " << it.key().toStdString();
+                EXPECT_EQ(it.value(), glb_data.ha1.get_a_param(p, it.key()))
+                    << ampType << " " << it.key().toStdString();
         }
     }
 }
@@ -128,23 +137,31 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
         short result;
         QString missing; // the log record's list, empty for none
     } cases[] = {
-        {"empty text", 10, false, "", -5, ""},
-        {"header of another family", 23, false, cadmo, -1, ""},
-        {"header in other letter case", 10, false, QString(cadmo).replace("Cadmo Parameters", "cadmo parameters"), -1, ""},
-        {"keys in any letter case", 10, false, QString(cadmo).replace("\"VC_MAP = \"", "\"vc_map = \""), 0, ""},
-        {"two keys missing, in look-up order", 10, false, withoutLine(withoutLine(cadmo, "POL"), "POD"), -2, "POD, POL"},
-        {"a negative value is a value the writer did not have", 10, false, withLine(cadmo, "ATC", "-12"), -2, "ATC"},
-        {"a value of no digits reads as 0", 10, false, withLine(cadmo, "ATC", "abc"), 0, ""},
-        {"a program key of every block", 10, false, QString(cadmo).remove("\"TimeConstants = \""), -3,
-         "TimeConstants, TimeConstants, TimeConstants, TimeConstants, TimeConstants"},
-        {"volume position of a live instrument is not read", 10, true, withoutLine(cadmo, "VC_pos"), 0, ""},
-        {"volume position of a simulated one is", 10, false, withoutLine(cadmo, "VC_pos"), -2, "VC_pos"},
-        {"spaced keys", 19, false, varnell, 0, ""},
-        {"underscore keys chosen by one BEQ1_gain line", 19, false, varnell + "\"BEQ1_gain = \",3\r\n", -3, ""},
-        {"a family without a layout", 21, false, cadmo, 0, ""},
-        {"a text of 64 MiB", 10, false, cadmo + QString(64 * 1024 * 1024 - cadmo.size(), '\n'), -5, ""},
-        {"a text at the 4 MiB of a program file", 10, false,
-         cadmo + QString(int(ProgramText::maximumSize) - cadmo.size(), '\n'), 0, ""},
+        { "empty text", 10, false, "", -5, "" },
+        { "header of another family", 23, false, cadmo, -1, "" },
+        { "header in other letter case", 10, false,
+            QString(cadmo).replace("Cadmo Parameters", "cadmo parameters"), -1, "" },
+        { "keys in any letter case", 10, false,
+            QString(cadmo).replace("\"VC_MAP = \"", "\"vc_map = \""), 0, "" },
+        { "two keys missing, in look-up order", 10, false,
+            withoutLine(withoutLine(cadmo, "POL"), "POD"), -2, "POD, POL" },
+        { "a negative value is a value the writer did not have", 10, false,
+            withLine(cadmo, "ATC", "-12"), -2, "ATC" },
+        { "a value of no digits reads as 0", 10, false, withLine(cadmo, "ATC", "abc"), 0, "" },
+        { "a program key of every block", 10, false, QString(cadmo).remove("\"TimeConstants = \""),
+            -3, "TimeConstants, TimeConstants, TimeConstants, TimeConstants, TimeConstants" },
+        { "volume position of a live instrument is not read", 10, true,
+            withoutLine(cadmo, "VC_pos"), 0, "" },
+        { "volume position of a simulated one is", 10, false, withoutLine(cadmo, "VC_pos"), -2,
+            "VC_pos" },
+        { "spaced keys", 19, false, varnell, 0, "" },
+        { "underscore keys chosen by one BEQ1_gain line", 19, false,
+            varnell + "\"BEQ1_gain = \",3\r\n", -3, "" },
+        { "a family without a layout", 21, false, cadmo, 0, "" },
+        { "a text of 64 MiB", 10, false, cadmo + QString(64 * 1024 * 1024 - cadmo.size(), '\n'), -5,
+            "" },
+        { "a text at the 4 MiB of a program file", 10, false,
+            cadmo + QString(int(ProgramText::maximumSize) - cadmo.size(), '\n'), 0, "" },
     };
     for (const auto &c : cases) {
         QFile::remove("Tidewell.log");
@@ -154,7 +171,9 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
         const QString log = read("Tidewell.log");
         const QString lastRecord = log.mid(log.lastIndexOf("] ") + 2);
         if (!c.missing.isEmpty()) {
-            EXPECT_EQ(lastRecord, "Read data from PGM is missing the following parameters: " + c.missing) << c.name;
+            EXPECT_EQ(
+                lastRecord, "Read data from PGM is missing the following parameters: " + c.missing)
+                << c.name;
         }
         if (c.result == 0) {
             EXPECT_FALSE(log.contains("is missing the following")) << c.name;
@@ -175,17 +194,17 @@ TEST_F(TidewellTest, AFailedReadIsShownWithItsText)
     Tidewell().loadSimulatedSession(QString(), 0);
     Tidewell().loadSimulatedSession(Tidewell().createPGM(false), 0);
     EXPECT_EQ(screens.messageTexts(),
-              QStringList{"Parameter file read error | Some issue in finding or opening the parameter file"});
+        QStringList {
+            "Parameter file read error | Some issue in finding or opening the parameter file" });
     EXPECT_EQ(screens.messages.value(0).key, "KDsessionLoadSimulate");
     const struct {
         int code;
         const char *text;
-    } texts[] = {{0, "No error"},
-                 {-1, "Parameter file is not of the correct amp type"},
-                 {-2, "Some instrument parameters not found in parameter file"},
-                 {-3, "Many instrument parameters not found in parameter file"},
-                 {-5, "Some issue in finding or opening the parameter file"},
-                 {-4, "Unknown error with parameter file."}};
+    } texts[] = { { 0, "No error" }, { -1, "Parameter file is not of the correct amp type" },
+        { -2, "Some instrument parameters not found in parameter file" },
+        { -3, "Many instrument parameters not found in parameter file" },
+        { -5, "Some issue in finding or opening the parameter file" },
+        { -4, "Unknown error with parameter file." } };
     for (const auto &t : texts)
         EXPECT_EQ(Tidewell::simulationPgmErrorText(t.code), t.text);
 }

@@ -8,7 +8,8 @@
 #include "tests/database/damagedfile.h"
 #include "tidewellfixture.h"
 
-namespace {
+namespace
+{
 
 QString programResult(const QString &details)
 {
@@ -18,7 +19,8 @@ QString programResult(const QString &details)
 
 QString detail(const QString &ear, const QString &serial, const QString &data)
 {
-    return QString("<ProgramDetail ear=\"%1\" ><Serial>%2</Serial><ProgramData>%3</ProgramData></ProgramDetail>")
+    return QString("<ProgramDetail ear=\"%1\" "
+                   "><Serial>%2</Serial><ProgramData>%3</ProgramData></ProgramDetail>")
         .arg(ear, serial, data);
 }
 
@@ -52,8 +54,8 @@ TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
         tidewell.writeXmlToDb(three);
         tidewell.sendXMLfilesFromDb();
     }
-    EXPECT_EQ(savedDocuments(journal()), (QStringList{one, "<not a program result/>", three}));
-    EXPECT_EQ(queued(), (QMap<int, QString>{{2, "<not a program result/>"}}));
+    EXPECT_EQ(savedDocuments(journal()), (QStringList { one, "<not a program result/>", three }));
+    EXPECT_EQ(queued(), (QMap<int, QString> { { 2, "<not a program result/>" } }));
     ASSERT_EQ(screens.progressRuns.size(), 1);
     EXPECT_EQ(screens.progressRuns[0].maximum, 3);
     EXPECT_EQ(screens.progressRuns[0].steps, 3);
@@ -62,7 +64,7 @@ TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
 
     // IDs are never handed out again while the file lives.
     Tidewell().writeXmlToDb(one);
-    EXPECT_EQ(queued().keys(), (QList<int>{2, 4}));
+    EXPECT_EQ(queued().keys(), (QList<int> { 2, 4 }));
 }
 
 TEST_F(TidewellTest, AnEmptiedQueueTakesItsFileAlong)
@@ -73,7 +75,7 @@ TEST_F(TidewellTest, AnEmptiedQueueTakesItsFileAlong)
     Tidewell().sendXMLfilesFromDb();
     EXPECT_FALSE(QFile::exists(queueFile()));
     Tidewell().writeXmlToDb("<refused/>");
-    EXPECT_EQ(queued().keys(), QList<int>{1});
+    EXPECT_EQ(queued().keys(), QList<int> { 1 });
 }
 
 // A queue that cannot be read may still hold unsent sessions: nothing is sent,
@@ -84,19 +86,23 @@ TEST_F(TidewellTest, AQueueThatCannotBeReadIsKept)
         const char *name;
         std::function<void(const QString &)> damage;
     } cases[] = {
-        {"not a database",
-         [](const QString &file) {
-             QFile text(file);
-             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-             text.write(QByteArray(3000, 'x'));
-         }},
-        {"damaged rows", [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblFailedTidewells"); }},
+        { "not a database",
+            [](const QString &file) {
+                QFile text(file);
+                ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+                text.write(QByteArray(3000, 'x'));
+            } },
+        { "damaged rows",
+            [](const QString &file) {
+                damagedfile::corruptLastPageOf(file, "tblFailedTidewells");
+            } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(queueFile());
         for (int row = 0; row < 8; ++row)
-            Tidewell().writeXmlToDb(programResult(detail("left", "11AA000001", QString(2000, QChar('a' + row)))));
+            Tidewell().writeXmlToDb(
+                programResult(detail("left", "11AA000001", QString(2000, QChar('a' + row)))));
         c.damage(queueFile());
         QFile file(queueFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -109,21 +115,24 @@ TEST_F(TidewellTest, AQueueThatCannotBeReadIsKept)
         EXPECT_EQ(file.readAll(), before);
         file.close();
         EXPECT_EQ(journal().filter("Kd_saveProgramResult ").size(), saves) << "nothing is sent";
-        EXPECT_TRUE(read("Tidewell.log").contains("] ERROR: the queue of sessions to send cannot be read and is kept"));
+        EXPECT_TRUE(
+            read("Tidewell.log")
+                .contains("] ERROR: the queue of sessions to send cannot be read and is kept"));
     }
 }
 
 TEST_F(TidewellTest, OfflineDocumentsOfNewDevicesGoOutAsMade)
 {
     const QString document = programResult(detail("left", "11AA000001", "TW7 NotConnected inside")
-                                           + detail("right", "22BB000002", "TW8"));
+        + detail("right", "22BB000002", "TW8"));
     Tidewell tidewell;
     EXPECT_EQ(tidewell.queuedStatus(document + "NotConnected"), "NotConnected");
     EXPECT_EQ(tidewell.queuedStatus(document), "Status Unknown");
     tidewell.writeXmlToDb(document + "NotConnected");
     tidewell.sendXMLfilesFromDb();
-    EXPECT_EQ(savedDocuments(journal()), QStringList{document});
-    EXPECT_EQ(calls().filter("Kd_getProgramResult").size(), 2) << "each side is asked for its history first";
+    EXPECT_EQ(savedDocuments(journal()), QStringList { document });
+    EXPECT_EQ(calls().filter("Kd_getProgramResult").size(), 2)
+        << "each side is asked for its history first";
     EXPECT_FALSE(QFile::exists(queueFile()));
 }
 
@@ -146,17 +155,21 @@ TEST_F(TidewellTest, AnOfflineSessionJoinsTheHistoryItsDeviceAlreadyHas)
 
     // The instruments in use keep their state across the pass.
     setFault("");
-    glb_data.cloudSides[0] = CloudSideState{"TW-in-use", {"date"}, {"program"}, "ITE", "Tight"};
+    glb_data.cloudSides[0]
+        = CloudSideState { "TW-in-use", { "date" }, { "program" }, "ITE", "Tight" };
     Tidewell().sendXMLfilesFromDb();
     EXPECT_EQ(glb_data.cloudSides[0].sessionId, "TW-in-use");
-    EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms, QStringList{"program"});
+    EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms, QStringList { "program" });
     EXPECT_EQ(glb_data.cloudStatus, "NotConnected");
 
     EXPECT_EQ(journal().filter("Kd_GetSessionData TW000002|11AA000001|100|0").size(), 1);
-    EXPECT_TRUE(journal().filter("Kd_AddSessionData TW000001|11AA000001|").value(0).endsWith("|1|0"));
-    EXPECT_EQ(journal().filter("Kd_AddSessionData").size(), 1) << "the new device's part goes out as stored";
+    EXPECT_TRUE(
+        journal().filter("Kd_AddSessionData TW000001|11AA000001|").value(0).endsWith("|1|0"));
+    EXPECT_EQ(journal().filter("Kd_AddSessionData").size(), 1)
+        << "the new device's part goes out as stored";
     EXPECT_EQ(savedDocuments(journal()).last(),
-              programResult(detail("left", "11AA000001", "TW000001") + detail("right", "22BB000002", "TW000003")));
+        programResult(
+            detail("left", "11AA000001", "TW000001") + detail("right", "22BB000002", "TW000003")));
     EXPECT_FALSE(QFile::exists(queueFile()));
 
     // The device's history now holds the offline session as its second one.

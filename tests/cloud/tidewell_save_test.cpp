@@ -8,7 +8,8 @@
 #include "platform/clock.h"
 #include "tidewellfixture.h"
 
-namespace {
+namespace
+{
 
 const char *const leftSerial = "12AB000001";
 const char *const rightSerial = "12CD000002";
@@ -18,7 +19,7 @@ void fitPair()
 {
     TidewellTest::setInstrument(glb_data.ha1, 10, leftSerial, true);
     TidewellTest::setInstrument(glb_data.ha2, 19, rightSerial, true);
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         amp->restoreDefaults(QString());
         amp->set_a_config_short("number_of_programs", 1);
         amp->setTubingTypeKrtSide(3, true);
@@ -51,16 +52,21 @@ TEST_F(TidewellTest, SavedSessionsComeBackAtTheNextDetection)
     EXPECT_EQ(glb_data.cloudStatus, "Connected");
     EXPECT_TRUE(Tidewell().SaveProgramResult());
     const QStringList first = journal().mid(journal().size() - 3);
-    EXPECT_TRUE(first.value(0).startsWith(QString("Kd_AddFirstSession ") + leftSerial + "|\"Cadmo Parameters\""));
+    EXPECT_TRUE(first.value(0).startsWith(
+        QString("Kd_AddFirstSession ") + leftSerial + "|\"Cadmo Parameters\""));
     EXPECT_TRUE(first.value(0).endsWith("</TQMVersionFile>|0"));
-    EXPECT_TRUE(first.value(1).startsWith(QString("Kd_AddFirstSession ") + rightSerial + "|\"VarnellEG Parameters\""));
+    EXPECT_TRUE(first.value(1).startsWith(
+        QString("Kd_AddFirstSession ") + rightSerial + "|\"VarnellEG Parameters\""));
     EXPECT_TRUE(first.value(1).endsWith("|1"));
     EXPECT_EQ(first.value(2),
-              QString("Kd_saveProgramResult <access ok>|<?xml version='1.0' encoding='UTF-8'?><HearingProgramResult>"
-                      "<ProgramResult><ProgramDetail ear=\"left\" ><Serial>%1</Serial><ProgramData>TW000001"
-                      "</ProgramData></ProgramDetail><ProgramDetail ear=\"right\" ><Serial>%2</Serial><ProgramData>"
-                      "TW000002</ProgramData></ProgramDetail></ProgramResult></HearingProgramResult>")
-                  .arg(leftSerial, rightSerial));
+        QString(
+            "Kd_saveProgramResult <access ok>|<?xml version='1.0' "
+            "encoding='UTF-8'?><HearingProgramResult>"
+            "<ProgramResult><ProgramDetail ear=\"left\" ><Serial>%1</Serial><ProgramData>TW000001"
+            "</ProgramData></ProgramDetail><ProgramDetail ear=\"right\" "
+            "><Serial>%2</Serial><ProgramData>"
+            "TW000002</ProgramData></ProgramDetail></ProgramResult></HearingProgramResult>")
+            .arg(leftSerial, rightSerial));
 
     glb_data.ha1.set_a_param(0, "Noise_Reduction", 3);
     const QString secondProgram = programOf(0);
@@ -69,9 +75,13 @@ TEST_F(TidewellTest, SavedSessionsComeBackAtTheNextDetection)
     EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), 1);
     EXPECT_TRUE(Tidewell().SaveProgramResult());
     EXPECT_TRUE(journal().filter("Kd_AddSessionData TW000001|").value(0).endsWith("|1|0"));
-    EXPECT_TRUE(journal().filter("Kd_UpdateHistory").value(0).startsWith(
-        QString("Kd_UpdateHistory TW000001:1|%1|<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                "<adjustments count=\"1\">").arg(leftSerial)));
+    EXPECT_TRUE(journal()
+                    .filter("Kd_UpdateHistory")
+                    .value(0)
+                    .startsWith(QString("Kd_UpdateHistory TW000001:1|%1|<?xml version=\"1.0\" "
+                                        "encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                        "<adjustments count=\"1\">")
+                                    .arg(leftSerial)));
 
     detect();
     const CloudSideState &left = glb_data.cloudSides[0];
@@ -79,7 +89,8 @@ TEST_F(TidewellTest, SavedSessionsComeBackAtTheNextDetection)
     EXPECT_EQ(left.sessionPrograms[1], secondProgram);
     EXPECT_NE(left.sessionPrograms[0], secondProgram);
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d [-+]?\\d+:\\d\\d$")
-                    .match(left.sessionDates[1]).hasMatch());
+                    .match(left.sessionDates[1])
+                    .hasMatch());
 }
 
 // Two saves without a retrieval between them hand the library the same session
@@ -100,7 +111,7 @@ TEST_F(TidewellTest, SavesWithoutARetrievalBetweenThemExtendTheSameHistory)
         ASSERT_TRUE(Tidewell().SaveProgramResult());
     const QStringList added = journal().filter("Kd_AddSessionData ");
     ASSERT_EQ(added.size(), 4);
-    for (int save : {0, 2}) {
+    for (int save : { 0, 2 }) {
         EXPECT_TRUE(added[save].startsWith("Kd_AddSessionData " + found.sessionId + "|"));
         EXPECT_TRUE(added[save].endsWith(QString("|%1|0").arg(found.sessionPrograms.size())));
     }
@@ -117,17 +128,20 @@ TEST_F(TidewellTest, AHistoryCountBeyondWhatASessionHoldsIsRefused)
     detect();
     ASSERT_TRUE(Tidewell().SaveProgramResult());
     ASSERT_TRUE(Tidewell().SaveProgramResult());
-    const QStringList histories = QDir(storePath()).entryList({"history-*"});
+    const QStringList histories = QDir(storePath()).entryList({ "history-*" });
     ASSERT_FALSE(histories.isEmpty());
     const struct {
         int count;
         bool taken;
-    } cases[] = {{Tidewell::maximumHistoryCount, true}, {Tidewell::topLevelSession, false}, {32767, false}};
+    } cases[] = { { Tidewell::maximumHistoryCount, true }, { Tidewell::topLevelSession, false },
+        { 32767, false } };
     for (const auto &c : cases) {
         for (const QString &history : histories) {
             QFile file(storePath() + "/" + history + "/adjustments.xml");
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QString("<?xml version=\"1.0\"?><adjustments count=\"%1\"/>").arg(c.count).toUtf8());
+            file.write(QString("<?xml version=\"1.0\"?><adjustments count=\"%1\"/>")
+                           .arg(c.count)
+                           .toUtf8());
         }
         QFile::remove("Tidewell.log");
         const int before = journal().size();
@@ -135,10 +149,14 @@ TEST_F(TidewellTest, AHistoryCountBeyondWhatASessionHoldsIsRefused)
         EXPECT_EQ(Tidewell().retrieveSessions(leftSerial, 0), c.taken) << c.count;
         const QStringList asked = journal().mid(before);
         EXPECT_EQ(asked.filter("Kd_GetSessionXml").size(), c.taken ? c.count + 1 : 0) << c.count;
-        EXPECT_TRUE(asked.filter(QString("|%1").arg(Tidewell::topLevelSession)).isEmpty()) << c.count;
-        EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), c.taken ? c.count + 1 : 0) << c.count;
-        EXPECT_EQ(read("Tidewell.log").contains(QString("history refused: a count of %1 is more than 99").arg(c.count)),
-                  !c.taken)
+        EXPECT_TRUE(asked.filter(QString("|%1").arg(Tidewell::topLevelSession)).isEmpty())
+            << c.count;
+        EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), c.taken ? c.count + 1 : 0)
+            << c.count;
+        EXPECT_EQ(
+            read("Tidewell.log")
+                .contains(QString("history refused: a count of %1 is more than 99").arg(c.count)),
+            !c.taken)
             << c.count;
     }
 }
@@ -153,8 +171,9 @@ TEST_F(TidewellTest, AnAnswerLongerThanAnyTextIsReadAsEmpty)
     glb_data.clearCloudSessions();
     EXPECT_FALSE(Tidewell().retrieveSessions(leftSerial, 0));
     EXPECT_TRUE(glb_data.cloudSides[0].sessionPrograms.isEmpty());
-    EXPECT_TRUE(read("Tidewell.log").contains(
-        QString("answer refused: longer than %1 bytes").arg(Tidewell::maximumAnswerLength)));
+    EXPECT_TRUE(read("Tidewell.log")
+                    .contains(QString("answer refused: longer than %1 bytes")
+                                  .arg(Tidewell::maximumAnswerLength)));
 }
 
 TEST_F(TidewellTest, AChangedTubeOrAResetStartsANewHistory)
@@ -165,19 +184,22 @@ TEST_F(TidewellTest, AChangedTubeOrAResetStartsANewHistory)
         bool reset;
         bool newHistory;
     } cases[] = {
-        {"unchanged", "BTE Earhook", false, false},
-        {"tube changed", "BTE Thin Tube", false, true},
-        {"unknown at detection never counts", "Unknown", false, false},
-        {"history reset requested", "BTE Earhook", true, true},
+        { "unchanged", "BTE Earhook", false, false },
+        { "tube changed", "BTE Thin Tube", false, true },
+        { "unknown at detection never counts", "Unknown", false, false },
+        { "history reset requested", "BTE Earhook", true, true },
     };
     for (const auto &c : cases) {
         fitPair();
         glb_data.ha2.setAmpType(21);
-        glb_data.cloudSides[0] = CloudSideState{"TW000009", {"d"}, {"p"}, c.detectedTube, "Unknown"};
+        glb_data.cloudSides[0]
+            = CloudSideState { "TW000009", { "d" }, { "p" }, c.detectedTube, "Unknown" };
         glb_data.tidewellFlag = c.reset;
         const int before = journal().size();
         EXPECT_TRUE(Tidewell().SaveProgramResult());
-        EXPECT_EQ(calls().mid(before).value(0), c.newHistory ? "Kd_AddFirstSession" : "Kd_AddSessionData") << c.name;
+        EXPECT_EQ(
+            calls().mid(before).value(0), c.newHistory ? "Kd_AddFirstSession" : "Kd_AddSessionData")
+            << c.name;
     }
 }
 
@@ -191,11 +213,14 @@ TEST_F(TidewellTest, ARefusedOrUnansweredSaveIsQueued)
         bool sent;
         bool marked;
     } cases[] = {
-        {"refused", "Kd_saveProgramResult:refuse", "Connected", false, true, false},
-        {"refused while unreachable at detection", "Kd_saveProgramResult:refuse", "NotConnected", false, true, true},
-        {"no answer", "Kd_saveProgramResult:null", "Connected", false, true, false},
-        {"an answer of no known kind counts as stored", "Kd_saveProgramResult:garbage", "Connected", true, true, false},
-        {"a session without an answer is not sent", "Kd_AddFirstSession:null", "NotConnected", false, false, true},
+        { "refused", "Kd_saveProgramResult:refuse", "Connected", false, true, false },
+        { "refused while unreachable at detection", "Kd_saveProgramResult:refuse", "NotConnected",
+            false, true, true },
+        { "no answer", "Kd_saveProgramResult:null", "Connected", false, true, false },
+        { "an answer of no known kind counts as stored", "Kd_saveProgramResult:garbage",
+            "Connected", true, true, false },
+        { "a session without an answer is not sent", "Kd_AddFirstSession:null", "NotConnected",
+            false, false, true },
     };
     for (const auto &c : cases) {
         fitPair();
@@ -225,7 +250,8 @@ TEST_F(TidewellTest, ADocumentTheQueueCannotTakeIsReported)
     QDir().mkpath(queueFile()); // a folder where the queue file belongs
     EXPECT_FALSE(Tidewell().SaveProgramResult());
     EXPECT_EQ(screens.messageTexts(),
-              QStringList{"Cloud save error | The fitting could not be kept for a later upload to the cloud service."});
+        QStringList { "Cloud save error | The fitting could not be kept for a later upload to the "
+                      "cloud service." });
 }
 
 TEST_F(TidewellTest, ASaveThatTimesOutWaitsOnTheClockAndIsQueued)
@@ -246,10 +272,10 @@ TEST_F(TidewellTest, WhatTheRecordQueryAnswersDecidesTheStatus)
         QString fault;
         QString status;
     } cases[] = {
-        {"Kd_getProgramResult:unreachable", "NotConnected"},
-        {"Kd_getProgramResult:null", "NotConnected"},
-        {"Kd_getProgramResult:garbage", "Connected"},
-        {"", "Connected"},
+        { "Kd_getProgramResult:unreachable", "NotConnected" },
+        { "Kd_getProgramResult:null", "NotConnected" },
+        { "Kd_getProgramResult:garbage", "Connected" },
+        { "", "Connected" },
     };
     for (const auto &c : cases) {
         setFault(c.fault);
@@ -271,14 +297,14 @@ TEST_F(TidewellTest, ARecordOfTheOtherEar)
 
     // Live: the retrieval stops and asks for a new history.
     glb_data.ha2.noLiveInstrument = false;
-    glb_data.cloudSides[1] = CloudSideState{"kept", {"d"}, {"p"}, "Unknown", "Unknown"};
+    glb_data.cloudSides[1] = CloudSideState { "kept", { "d" }, { "p" }, "Unknown", "Unknown" };
     {
         Tidewell tidewell;
         EXPECT_FALSE(tidewell.retrieveSessions(leftSerial, 1));
         EXPECT_FALSE(tidewell.retrievedEarMatches());
     }
     EXPECT_TRUE(glb_data.tidewellFlag);
-    EXPECT_EQ(glb_data.cloudSides[1].sessionPrograms, QStringList{"p"});
+    EXPECT_EQ(glb_data.cloudSides[1].sessionPrograms, QStringList { "p" });
 
     // Simulated: the right instrument shows the left record, with its devices.
     glb_data.ha1.noLiveInstrument = glb_data.ha2.noLiveInstrument = true;
@@ -286,8 +312,8 @@ TEST_F(TidewellTest, ARecordOfTheOtherEar)
     EXPECT_TRUE(Tidewell().retrieveSessions(leftSerial, 1));
     EXPECT_FALSE(glb_data.tidewellFlag);
     EXPECT_EQ(journal().mid(before).filter("Kd_GetSessionData").value(0),
-              QString("Kd_GetSessionData TW000001|%1|100|0").arg(leftSerial));
-    EXPECT_EQ(glb_data.cloudSides[1].sessionPrograms, QStringList{programOf(0)});
+        QString("Kd_GetSessionData TW000001|%1|100|0").arg(leftSerial));
+    EXPECT_EQ(glb_data.cloudSides[1].sessionPrograms, QStringList { programOf(0) });
     EXPECT_EQ(glb_data.ha2.getSimulatedTubingType(), 3);
     EXPECT_EQ(glb_data.ha2.getSimulatedTipVentType(), glb_data.ha1.getTipVentTypeKrtSide());
 }
@@ -299,35 +325,43 @@ TEST_F(TidewellTest, AFailedHistoryIsReportedOnASimulatedPairOnly)
     ASSERT_TRUE(Tidewell().SaveProgramResult());
     ASSERT_TRUE(Tidewell().SaveProgramResult());
     setFault("Kd_CheckHistory:garbage");
-    for (bool simulated : {false, true}) {
+    for (bool simulated : { false, true }) {
         glb_data.ha1.noLiveInstrument = glb_data.ha2.noLiveInstrument = simulated;
         screens.messages.clear();
         EXPECT_FALSE(Tidewell().retrieveSessions(leftSerial, 0));
         EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms, QStringList());
         EXPECT_EQ(screens.messageTexts(),
-                  simulated ? QStringList{"Retrieve data error | Unable to retreive any session data."} : QStringList())
+            simulated ? QStringList { "Retrieve data error | Unable to retreive any session data." }
+                      : QStringList())
             << simulated;
     }
 }
 
 TEST_F(TidewellTest, VersionFilesGiveTheDevicesTheirTypes)
 {
-    const QString head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><TQMVersionFile>"
-                         "<InitialProgramDate>2014-03-05T14:07:09 +1:00</InitialProgramDate><Devices>";
+    const QString head
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><TQMVersionFile>"
+          "<InitialProgramDate>2014-03-05T14:07:09 +1:00</InitialProgramDate><Devices>";
     const struct {
         const char *name;
         QString version;
         int tubing;
         int tipVent;
     } cases[] = {
-        {"version file", head + "<Left><TubeType>BTE Earhook</TubeType><TipType>2mm vent</TipType></Left><Right>"
-                                "<TubeType>BTE Thin Tube</TubeType><TipType>Open Dome</TipType></Right></Devices>"
-                                "</TQMVersionFile>", 3, 5},
-        {"an ITE tube is not taken", "junk" + head + "<Left><TubeType>ITE</TubeType><TipType>Tight</TipType>"
-                                     "</Left></Devices></TQMVersionFile>", 0, 1},
-        {"older form by its fitting range", head + "</Devices><CORFIG>Thin tube open tip</CORFIG></TQMVersionFile>\n",
-         2, 7},
-        {"no XML", "Error: No session found.", 0, 0},
+        { "version file",
+            head
+                + "<Left><TubeType>BTE Earhook</TubeType><TipType>2mm vent</TipType></Left><Right>"
+                  "<TubeType>BTE Thin Tube</TubeType><TipType>Open Dome</TipType></Right></Devices>"
+                  "</TQMVersionFile>",
+            3, 5 },
+        { "an ITE tube is not taken",
+            "junk" + head
+                + "<Left><TubeType>ITE</TubeType><TipType>Tight</TipType>"
+                  "</Left></Devices></TQMVersionFile>",
+            0, 1 },
+        { "older form by its fitting range",
+            head + "</Devices><CORFIG>Thin tube open tip</CORFIG></TQMVersionFile>\n", 2, 7 },
+        { "no XML", "Error: No session found.", 0, 0 },
     };
     for (const auto &c : cases) {
         Tidewell tidewell;
@@ -336,7 +370,8 @@ TEST_F(TidewellTest, VersionFilesGiveTheDevicesTheirTypes)
         EXPECT_EQ(glb_data.ha1.getSimulatedTubingType(), c.tubing) << c.name;
         EXPECT_EQ(glb_data.ha1.getSimulatedTipVentType(), c.tipVent) << c.name;
         EXPECT_EQ(tidewell.parseTqmVersionFile(c.version),
-                  c.tubing == 0 && c.tipVent == 0 ? "Session available with unknown date." : "2014-03-05T14:07:09 +1:00")
+            c.tubing == 0 && c.tipVent == 0 ? "Session available with unknown date."
+                                            : "2014-03-05T14:07:09 +1:00")
             << c.name;
     }
 }

@@ -14,7 +14,8 @@
 
 const char *const TidewellTest::accessValue = "kqzvtmwrbx7pa";
 
-namespace {
+namespace
+{
 
 void resetSlot(GenericAmp &amp)
 {
@@ -67,10 +68,11 @@ void TidewellTest::writeConfiguration(bool leftEarFirst)
 {
     QFile conf("krt-conf.xml");
     conf.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    conf.write(QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><sealed-date-code> 2026-12-01-A17 "
-                       "</sealed-date-code><leftear-position>%1</leftear-position></root>")
-                   .arg(leftEarFirst ? " Left Ear " : "right")
-                   .toUtf8());
+    conf.write(
+        QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><sealed-date-code> 2026-12-01-A17 "
+                "</sealed-date-code><leftear-position>%1</leftear-position></root>")
+            .arg(leftEarFirst ? " Left Ear " : "right")
+            .toUtf8());
 }
 
 void TidewellTest::setInstrument(GenericAmp &amp, int ampType, const QString &serial, bool live)

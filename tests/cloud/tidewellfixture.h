@@ -17,7 +17,8 @@ class GenericAmp;
 // data folder, the stand-in service's store), logging on, a configuration file
 // with the ear layout, the access value provisioned, recording screens, and both
 // slots empty with no cloud state.
-class TidewellTest : public ::testing::Test {
+class TidewellTest : public ::testing::Test
+{
 public:
     // A slot of a family with its serial number; live or simulated.
     static void setInstrument(GenericAmp &amp, int ampType, const QString &serial, bool live);

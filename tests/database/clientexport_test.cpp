@@ -14,16 +14,17 @@
 #include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // Client tables' rows per client number, as "table:client" words.
 QStringList clientsIn(OtherFile &file)
 {
     QStringList found;
-    const char *const tables[][2] = {{"tblPatientInfo", "Id"},          {"tblAudiograms", "Client_ID"},
-                                     {"tblPatientInstruments", "ClientNumber"}, {"Brisko_Fitting", "ClientNumber"},
-                                     {"ConfigBrisko", "ClientNumber"},   {"Velion16_Fitting", "ClientNumber"},
-                                     {"EG_Config", "ClientNumber"}};
+    const char *const tables[][2] = { { "tblPatientInfo", "Id" }, { "tblAudiograms", "Client_ID" },
+        { "tblPatientInstruments", "ClientNumber" }, { "Brisko_Fitting", "ClientNumber" },
+        { "ConfigBrisko", "ClientNumber" }, { "Velion16_Fitting", "ClientNumber" },
+        { "EG_Config", "ClientNumber" } };
     for (const auto &table : tables) {
         QSqlQuery query(file.database);
         query.exec(QString("SELECT %2 FROM %1 ORDER BY %2").arg(table[0], table[1]));
@@ -35,7 +36,8 @@ QStringList clientsIn(OtherFile &file)
 
 // The database as the program's start-up leaves it, with its version row, so
 // that its client files carry the version of their forms.
-class ClientExportTest : public MaintenanceTest {
+class ClientExportTest : public MaintenanceTest
+{
 protected:
     void SetUp() override
     {
@@ -58,9 +60,9 @@ TEST_F(ClientExportTest, TheExportKeepsTheChosenClientOnly)
 {
     exportTwelve();
     OtherFile file(clientFile());
-    EXPECT_EQ(clientsIn(file), QStringList({"tblPatientInfo:12", "tblAudiograms:12", "tblPatientInstruments:12",
-                                            "Brisko_Fitting:12", "ConfigBrisko:12", "Velion16_Fitting:12",
-                                            "EG_Config:12"}));
+    EXPECT_EQ(clientsIn(file),
+        QStringList({ "tblPatientInfo:12", "tblAudiograms:12", "tblPatientInstruments:12",
+            "Brisko_Fitting:12", "ConfigBrisko:12", "Velion16_Fitting:12", "EG_Config:12" }));
     EXPECT_EQ(QFileInfo(clientFile()).permissions() & 0x0077, 0) << "readable by others";
     QFile raw(clientFile());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -77,13 +79,14 @@ TEST_F(ClientExportTest, TheExportNeverWritesOverAFile)
     other.write("someone else's file");
     other.close();
     const QString before = dumpAll();
-    for (const QString &target : {clientFile(), path, folder.filePath("missing/Client.db")}) {
+    for (const QString &target : { clientFile(), path, folder.filePath("missing/Client.db") }) {
         EXPECT_FALSE(ClientExport::exportClientData(12, target)) << target.toStdString();
     }
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), "someone else's file");
     EXPECT_EQ(dumpAll(), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no file left behind";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no file left behind";
 }
 
 TEST_F(ClientExportTest, AnImportedClientGetsANewNumberWithItsSessionsAndAudiograms)
@@ -91,12 +94,17 @@ TEST_F(ClientExportTest, AnImportedClientGetsANewNumberWithItsSessionsAndAudiogr
     exportTwelve();
     emptyClients();
     EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
-    EXPECT_EQ(scalar("SELECT LastName || '/' || SocialNumber FROM tblPatientInfo WHERE Id = 2").toString(),
-              "Twelve/123-45");
-    EXPECT_EQ(dump("tblPatientInstruments"), "1|2|3|<null>|0|7|<null>|<null>|<null>|<null>|1700000012|\n");
-    EXPECT_EQ(count("ConfigBrisko", "ClientNumber = '2' AND StorageTime = 1700000012 AND TipVentType = 4"), 1);
+    EXPECT_EQ(scalar("SELECT LastName || '/' || SocialNumber FROM tblPatientInfo WHERE Id = 2")
+                  .toString(),
+        "Twelve/123-45");
+    EXPECT_EQ(dump("tblPatientInstruments"),
+        "1|2|3|<null>|0|7|<null>|<null>|<null>|<null>|1700000012|\n");
+    EXPECT_EQ(count("ConfigBrisko",
+                  "ClientNumber = '2' AND StorageTime = 1700000012 AND TipVentType = 4"),
+        1);
     EXPECT_EQ(count("EG_Config", "ClientNumber = '2' AND WhichEar = 1"), 1);
-    EXPECT_EQ(scalar("SELECT ACValues FROM tblAudiograms WHERE Client_ID = 2").toString(), "10,m45,-15,12");
+    EXPECT_EQ(scalar("SELECT ACValues FROM tblAudiograms WHERE Client_ID = 2").toString(),
+        "10,m45,-15,12");
 }
 
 TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
@@ -107,15 +115,16 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
     const QString before = dumpAll();
     {
         RecordingScreens watcher;
-        watcher.answers = {ScreenServices::No};
+        watcher.answers = { ScreenServices::No };
         EXPECT_EQ(ClientExport::importClientData(clientFile()), QString()) << "declined";
-        EXPECT_EQ(watcher.messageTexts(), QStringList({"The data in database is newer or same | "
-                                                 "Are you sure you want to import client ?"}));
+        EXPECT_EQ(watcher.messageTexts(),
+            QStringList({ "The data in database is newer or same | "
+                          "Are you sure you want to import client ?" }));
     }
     EXPECT_EQ(dumpAll(), before);
-    for (int copies : {1, 2}) {
+    for (int copies : { 1, 2 }) {
         RecordingScreens watcher;
-        watcher.answers = {ScreenServices::Yes};
+        watcher.answers = { ScreenServices::Yes };
         EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
         EXPECT_EQ(count("tblPatientInfo"), 2);
         EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '2'"), copies);
@@ -144,7 +153,8 @@ TEST_F(ClientExportTest, OnlyTheFirstClientsRowsOfAFileAreTaken)
 
 TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
 {
-    run("UPDATE tblAudiograms SET ACValues = ' 10 -45  0 60 0', BCValues = ' 0 0' WHERE Client_ID = 12");
+    run("UPDATE tblAudiograms SET ACValues = ' 10 -45  0 60 0', BCValues = ' 0 0' WHERE Client_ID "
+        "= 12");
     exportTwelve();
     const QString stored = " 10 -45  0 60 0 /  0 0";
     const QString rewritten = "10,m45,-15,60,-15 / -15,-15";
@@ -152,24 +162,26 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
         QString fileVersion;
         QString copied;
     } cases[] = {
-        {"2.0", rewritten},
+        { "2.0", rewritten },
         // A file without a version row counts as different.
-        {"", rewritten},
-        {"2.3.6", stored},
+        { "", rewritten },
+        { "2.3.6", stored },
     };
-    QStringList expected{stored};
+    QStringList expected { stored };
     for (const auto &c : cases) {
         {
             OtherFile file(clientFile());
             file.run("DELETE FROM tblVersion");
             if (!c.fileVersion.isEmpty())
-                file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')", {c.fileVersion});
+                file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')",
+                    { c.fileVersion });
         }
         RecordingScreens watcher;
-        watcher.answers = {ScreenServices::Yes};
+        watcher.answers = { ScreenServices::Yes };
         EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
         EXPECT_EQ(watcher.messageTexts().size(), 1);
-        QSqlQuery query = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
+        QSqlQuery query
+            = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
         QStringList values;
         while (query.next())
             values << query.value(0).toString() + " / " + query.value(1).toString();
@@ -202,27 +214,31 @@ TEST_F(ClientExportTest, AnImportFromABadFileSaysWhyAndChangesNothing)
         std::function<void(const QString &)> damage;
         QString reason;
     } cases[] = {
-        {"damaged instrument page",
-         [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "it is damaged."},
-        {"corrupt header", damagedfile::corruptHeader, "it is not a database."},
-        {"truncated", damagedfile::truncate, "it is damaged."},
-        {"text", replaceBy(QByteArray(3000, 'x')), "it is not a database."},
-        {"no client", [](const QString &file) { OtherFile(file).run("DELETE FROM tblPatientInfo"); },
-         "it holds no client."},
-        {"other database",
-         [](const QString &file) {
-             QFile::remove(file);
-             OtherFile(file).run("CREATE TABLE notes (a)");
-         },
-         "it is not a client file of this program."},
-        {"missing", [](const QString &file) { QFile::remove(file); }, "it cannot be opened."},
+        { "damaged instrument page",
+            [](const QString &file) {
+                damagedfile::corruptLastPageOf(file, "tblPatientInstruments");
+            },
+            "it is damaged." },
+        { "corrupt header", damagedfile::corruptHeader, "it is not a database." },
+        { "truncated", damagedfile::truncate, "it is damaged." },
+        { "text", replaceBy(QByteArray(3000, 'x')), "it is not a database." },
+        { "no client",
+            [](const QString &file) { OtherFile(file).run("DELETE FROM tblPatientInfo"); },
+            "it holds no client." },
+        { "other database",
+            [](const QString &file) {
+                QFile::remove(file);
+                OtherFile(file).run("CREATE TABLE notes (a)");
+            },
+            "it is not a client file of this program." },
+        { "missing", [](const QString &file) { QFile::remove(file); }, "it cannot be opened." },
     };
     for (const auto &c : cases) {
         QFile::remove(clientFile());
         ASSERT_TRUE(QFile::copy(pristine, clientFile()));
         c.damage(clientFile());
         EXPECT_EQ(ClientExport::importClientData(clientFile()),
-                  "The file \"" + clientFile() + "\" cannot be imported: " + c.reason)
+            "The file \"" + clientFile() + "\" cannot be imported: " + c.reason)
             << c.name;
         EXPECT_EQ(dumpAll(), before) << c.name;
     }
@@ -241,22 +257,24 @@ TEST_F(ClientExportTest, AnImportIntoADatabaseThatCannotTakeItChangesNothing)
         std::function<void()> prepare;
         QString reason;
     } cases[] = {
-        {"read-only database",
-         [this] {
-             closeConnection();
-             openConnection("QSQLITE_OPEN_READONLY");
-         },
-         writereasons::readOnly},
-        {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, writereasons::locked},
+        { "read-only database",
+            [this] {
+                closeConnection();
+                openConnection("QSQLITE_OPEN_READONLY");
+            },
+            writereasons::readOnly },
+        { "locked database", [&] { other = std::make_unique<OtherProgram>(path); },
+            writereasons::locked },
         // Every row is written; a reader of the database keeps the COMMIT from taking place.
-        {"commit refused", [&] { other = std::make_unique<OtherProgram>(path, OtherProgram::Hold::read); },
-         writereasons::locked},
+        { "commit refused",
+            [&] { other = std::make_unique<OtherProgram>(path, OtherProgram::Hold::read); },
+            writereasons::locked },
     };
     for (const auto &c : cases) {
         c.prepare();
         const QString before = dumpAll();
         EXPECT_EQ(ClientExport::importClientData(clientFile()),
-                  "The client cannot be stored in the database. " + c.reason)
+            "The client cannot be stored in the database. " + c.reason)
             << c.name;
         EXPECT_EQ(dumpAll(), before) << c.name;
         other.reset();

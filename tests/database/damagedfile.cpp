@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace damagedfile {
+namespace damagedfile
+{
 
-namespace {
+namespace
+{
 
 void overwrite(const QString &path, qint64 offset, const QByteArray &bytes)
 {
@@ -38,7 +40,8 @@ void corruptLastPageOf(const QString &path, const QString &table)
         ASSERT_TRUE(query.exec("PRAGMA page_size") && query.next());
         pageSize = query.value(0).toLongLong();
         // Rows appended in order fill the leaf pages in order of their numbers.
-        query.prepare("SELECT MAX(pageno), COUNT(*) FROM dbstat WHERE name = ? AND pagetype = 'leaf'");
+        query.prepare(
+            "SELECT MAX(pageno), COUNT(*) FROM dbstat WHERE name = ? AND pagetype = 'leaf'");
         query.bindValue(0, table);
         ASSERT_TRUE(query.exec() && query.next());
         page = query.value(0).toLongLong();

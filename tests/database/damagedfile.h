@@ -5,7 +5,8 @@
 
 // The ways a database file is found damaged on a user's disk. No connection may
 // be open on the file while it is damaged.
-namespace damagedfile {
+namespace damagedfile
+{
 
 // The file's first page no longer says it is a database.
 void corruptHeader(const QString &path);

@@ -10,8 +10,8 @@
 #include <QFileInfo>
 
 #include "app/quilldata.h"
-#include "database/databasebackup.h"
 #include "database/clienttables.h"
+#include "database/databasebackup.h"
 #include "database/databaseversion.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
@@ -20,7 +20,8 @@
 #include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 QByteArray contentOf(const QString &path)
 {
@@ -35,16 +36,22 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
-class DatabaseBackupTest : public MaintenanceTest {
+class DatabaseBackupTest : public MaintenanceTest
+{
 protected:
     QString backupPath() { return folder.filePath("Fit-backup.db"); }
-    QString version() { return scalar("SELECT DatabaseVersion || '/' || Info FROM tblVersion WHERE ID = 1").toString(); }
+    QString version()
+    {
+        return scalar("SELECT DatabaseVersion || '/' || Info FROM tblVersion WHERE ID = 1")
+            .toString();
+    }
     void setBackupVersion(const QString &backup)
     {
         OtherFile file(backupPath());
         file.run("DELETE FROM tblVersion");
         if (!backup.isEmpty())
-            file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')", {backup});
+            file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')",
+                { backup });
     }
 };
 
@@ -54,7 +61,8 @@ TEST_F(DatabaseBackupTest, ABackupReplacesTheDestinationWithAPrivateCopy)
     EXPECT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
     EXPECT_EQ(contentOf(backupPath()), contentOf(path));
     EXPECT_EQ(QFileInfo(backupPath()).permissions() & 0x0077, 0) << "readable by others";
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no file left behind";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no file left behind";
 }
 
 TEST_F(DatabaseBackupTest, ABackupThatCannotBeMadeSaysSoAndTouchesNothing)
@@ -65,16 +73,17 @@ TEST_F(DatabaseBackupTest, ABackupThatCannotBeMadeSaysSoAndTouchesNothing)
         QString destination;
         QString message;
     } cases[] = {
-        {folder.filePath("missing.db"), backupPath(), "Backup | Backup file does not exist"},
-        {backupPath(), path, "Backup | Backup file cannot be copied"},
-        {path, path, "Backup | Backup file cannot be copied"},
-        {path, folder.filePath("missing/backup.db"), "Backup | Backup file cannot be copied"},
+        { folder.filePath("missing.db"), backupPath(), "Backup | Backup file does not exist" },
+        { backupPath(), path, "Backup | Backup file cannot be copied" },
+        { path, path, "Backup | Backup file cannot be copied" },
+        { path, folder.filePath("missing/backup.db"), "Backup | Backup file cannot be copied" },
     };
     const QString before = dumpAll();
     for (const auto &c : cases) {
         RecordingScreens watcher;
         EXPECT_FALSE(DatabaseBackup::backupDatabaseFile(c.source, c.destination));
-        EXPECT_EQ(watcher.messageTexts(), QStringList({c.message})) << c.destination.toStdString();
+        EXPECT_EQ(watcher.messageTexts(), QStringList({ c.message }))
+            << c.destination.toStdString();
     }
     EXPECT_EQ(contentOf(backupPath()), "an older backup");
     EXPECT_EQ(dumpAll(), before) << "the database in use is intact";
@@ -82,7 +91,8 @@ TEST_F(DatabaseBackupTest, ABackupThatCannotBeMadeSaysSoAndTouchesNothing)
 
 TEST_F(DatabaseBackupTest, ARestoreBringsBackEveryClientTableWithItsRowNumbers)
 {
-    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.3.6', 'KRT 2.3.6 Database')");
+    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.3.6', 'KRT 2.3.6 "
+        "Database')");
     ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
     const QString backedUp = dumpAll();
     run("DELETE FROM tblPatientInfo WHERE Id = 13");
@@ -105,11 +115,11 @@ TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheData
         OtherFile other(folder.filePath("other.db"));
         other.run("CREATE TABLE notes (a)");
     }
-    for (const QString &file : {folder.filePath("text.db"), folder.filePath("other.db"),
-                                folder.filePath("missing.db"), path}) {
+    for (const QString &file : { folder.filePath("text.db"), folder.filePath("other.db"),
+             folder.filePath("missing.db"), path }) {
         RecordingScreens watcher;
         EXPECT_EQ(DatabaseBackup::importDatabase(file),
-                  "The chosen file cannot be read as a database of this program.")
+            "The chosen file cannot be read as a database of this program.")
             << file.toStdString();
         EXPECT_TRUE(watcher.messages.isEmpty()) << "the caller tells the user";
         EXPECT_EQ(dumpAll(), before) << file.toStdString();
@@ -120,15 +130,17 @@ TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheData
 TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.db"));
-    const auto filesInFolder = [this] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+    const auto filesInFolder
+        = [this] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
     {
         RecordingScreens screens;
-        EXPECT_FALSE(DatabaseBackup::backupDatabaseFile(path, folder.filePath("folder.db"))) << "renamed over a folder";
-        EXPECT_EQ(screens.messageTexts(), QStringList({"Backup | Backup file cannot be copied"}));
+        EXPECT_FALSE(DatabaseBackup::backupDatabaseFile(path, folder.filePath("folder.db")))
+            << "renamed over a folder";
+        EXPECT_EQ(screens.messageTexts(), QStringList({ "Backup | Backup file cannot be copied" }));
     }
     EXPECT_TRUE(QFileInfo(folder.filePath("folder.db")).isDir());
     // The disk takes no more than the first pages of the copy.
-    rlimit saved{};
+    rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 16384;
@@ -139,11 +151,11 @@ TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
         RecordingScreens screens;
         copied = DatabaseBackup::backupDatabaseFile(path, backupPath());
         setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_EQ(screens.messageTexts(), QStringList({"Backup | Backup file cannot be copied"}));
+        EXPECT_EQ(screens.messageTexts(), QStringList({ "Backup | Backup file cannot be copied" }));
     }
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(copied);
-    EXPECT_EQ(filesInFolder(), QStringList({"KrtDb.db"}));
+    EXPECT_EQ(filesInFolder(), QStringList({ "KrtDb.db" }));
 }
 
 TEST_F(DatabaseBackupTest, ARestoreWithoutTheDatabaseOpenTouchesNoFile)
@@ -177,41 +189,45 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
         QString problem;
     };
     std::vector<Case> cases = {
-        {"damaged client page", [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
-         "The chosen file is damaged: its table tblPatientInfo cannot be read to the end."},
-        {"corrupt header", [this] { damagedfile::corruptHeader(backupPath()); }, unreadable},
-        {"truncated", [this] { damagedfile::truncate(backupPath()); }, unreadable},
-        {"row the database refuses",
-         [this] {
-             OtherFile file(backupPath());
-             file.run("DROP TABLE tblAudiograms");
-             file.run("CREATE TABLE tblAudiograms (ID TEXT, Client_ID INTEGER)");
-             file.run("INSERT INTO tblAudiograms VALUES ('first', 12)");
-         },
-         cannotWrite + "The database reported: datatype mismatch"},
-        {"read-only database",
-         [this] {
-             closeConnection();
-             openConnection("QSQLITE_OPEN_READONLY");
-         },
-         cannotWrite + writereasons::readOnly},
-        {"locked database", [&] { other = std::make_unique<OtherProgram>(path); }, cannotWrite + writereasons::locked},
+        { "damaged client page",
+            [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
+            "The chosen file is damaged: its table tblPatientInfo cannot be read to the end." },
+        { "corrupt header", [this] { damagedfile::corruptHeader(backupPath()); }, unreadable },
+        { "truncated", [this] { damagedfile::truncate(backupPath()); }, unreadable },
+        { "row the database refuses",
+            [this] {
+                OtherFile file(backupPath());
+                file.run("DROP TABLE tblAudiograms");
+                file.run("CREATE TABLE tblAudiograms (ID TEXT, Client_ID INTEGER)");
+                file.run("INSERT INTO tblAudiograms VALUES ('first', 12)");
+            },
+            cannotWrite + "The database reported: datatype mismatch" },
+        { "read-only database",
+            [this] {
+                closeConnection();
+                openConnection("QSQLITE_OPEN_READONLY");
+            },
+            cannotWrite + writereasons::readOnly },
+        { "locked database", [&] { other = std::make_unique<OtherProgram>(path); },
+            cannotWrite + writereasons::locked },
         // Every row is copied; a reader of the database keeps the COMMIT from taking place.
-        {"commit refused", [&] { other = std::make_unique<OtherProgram>(path, OtherProgram::Hold::read); },
-         cannotWrite + writereasons::locked},
+        { "commit refused",
+            [&] { other = std::make_unique<OtherProgram>(path, OtherProgram::Hold::read); },
+            cannotWrite + writereasons::locked },
     };
     // Each client table in turn refuses to be emptied, with a message of its
     // own; every table holds a row, for a trigger runs for each row deleted.
     for (const ClientTable &client : clientTables())
-        run(QString("INSERT OR IGNORE INTO \"%1\" (\"%2\") VALUES (15)").arg(client.table, client.clientColumn));
+        run(QString("INSERT OR IGNORE INTO \"%1\" (\"%2\") VALUES (15)")
+                .arg(client.table, client.clientColumn));
     for (const ClientTable &client : clientTables())
-        cases.push_back({"table that cannot be emptied: " + client.table.toStdString(),
-                         [this, table = client.table] {
-                             run(QString("CREATE TRIGGER kept BEFORE DELETE ON \"%1\" BEGIN "
-                                         "SELECT RAISE(ABORT, 'kept in %1'); END")
-                                     .arg(table));
-                         },
-                         cannotWrite + "The database reported: kept in " + client.table});
+        cases.push_back({ "table that cannot be emptied: " + client.table.toStdString(),
+            [this, table = client.table] {
+                run(QString("CREATE TRIGGER kept BEFORE DELETE ON \"%1\" BEGIN "
+                            "SELECT RAISE(ABORT, 'kept in %1'); END")
+                        .arg(table));
+            },
+            cannotWrite + "The database reported: kept in " + client.table });
     for (const auto &c : cases) {
         ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
         addClient(40, "Not in the backup", QVariant());
@@ -235,18 +251,20 @@ TEST_F(DatabaseBackupTest, ARestoreMarksTheDatabaseWhenTheBackupHoldsOlderAudiog
         QString backup;
         QString after;
     } cases[] = {
-        {"2.3.6", "2.0", "2.0/KRT 2.0 Database"},
-        {"2.0", "2.0", "2.0/mine"},
-        {"2.0", "2.3.6", "2.0/mine"},
+        { "2.3.6", "2.0", "2.0/KRT 2.0 Database" },
+        { "2.0", "2.0", "2.0/mine" },
+        { "2.0", "2.3.6", "2.0/mine" },
         // A file without a version row holds the current forms.
-        {"2.3.6", "", "2.3.6/mine"},
+        { "2.3.6", "", "2.3.6/mine" },
     };
     ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
     for (const auto &c : cases) {
         setBackupVersion(c.backup);
-        run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'mine')", {c.current});
+        run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'mine')",
+            { c.current });
         EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
-        EXPECT_EQ(version(), c.after) << c.current.toStdString() << " <- " << c.backup.toStdString();
+        EXPECT_EQ(version(), c.after)
+            << c.current.toStdString() << " <- " << c.backup.toStdString();
     }
 }
 
@@ -255,14 +273,16 @@ TEST_F(DatabaseBackupTest, ColumnsTheBackupLacksStayEmptyAndColumnsItAddsAreLeft
     {
         OtherFile older(backupPath());
         older.run("CREATE TABLE tblPatientInfo (Id INTEGER PRIMARY KEY, LastName TEXT)");
-        older.run("CREATE TABLE VX_Config (ID INTEGER PRIMARY KEY, ClientNumber TEXT, StorageTime DATE, "
-                  "WhichEar INTEGER, Future TEXT)");
+        older.run(
+            "CREATE TABLE VX_Config (ID INTEGER PRIMARY KEY, ClientNumber TEXT, StorageTime DATE, "
+            "WhichEar INTEGER, Future TEXT)");
         older.run("INSERT INTO tblPatientInfo VALUES (5, 'Five')");
         older.run("INSERT INTO VX_Config VALUES (9, '5', 1600000000, 1, 'new')");
     }
     EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
-    EXPECT_EQ(dump("tblPatientInfo"), "5|<null>|Five|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
-                                      "<null>|<null>|<null>|\n");
+    EXPECT_EQ(dump("tblPatientInfo"),
+        "5|<null>|Five|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
+        "<null>|<null>|<null>|\n");
     EXPECT_EQ(count("VX_Config", "ID = 9 AND TipVentType IS NULL AND TubingType IS NULL"), 1);
     EXPECT_EQ(count("tblPatientInstruments"), 0);
 }

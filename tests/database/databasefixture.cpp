@@ -6,8 +6,8 @@
 
 #include "app/quilldata.h"
 #include "app/usersettings.h"
-#include "database/familytables.h"
 #include "catalogue/ampparamlookups.h"
+#include "database/familytables.h"
 #include "instrument/genericamp.h"
 #include "tests/support/qttestsupport.h"
 
@@ -44,7 +44,8 @@ void DatabaseTest::openConnection(const QString &options)
     glb_data.dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
     glb_data.dbConnection->setDatabaseName(path);
     glb_data.dbConnection->setConnectOptions(options);
-    ASSERT_TRUE(glb_data.dbConnection->open()) << glb_data.dbConnection->lastError().text().toStdString();
+    ASSERT_TRUE(glb_data.dbConnection->open())
+        << glb_data.dbConnection->lastError().text().toStdString();
 }
 
 void DatabaseTest::closeConnection()
@@ -60,10 +61,12 @@ void DatabaseTest::closeConnection()
 QSqlQuery DatabaseTest::run(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(*glb_data.dbConnection);
-    EXPECT_TRUE(query.prepare(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    EXPECT_TRUE(query.prepare(sql))
+        << sql.toStdString() << ": " << query.lastError().text().toStdString();
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
-    EXPECT_TRUE(query.exec()) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    EXPECT_TRUE(query.exec()) << sql.toStdString() << ": "
+                              << query.lastError().text().toStdString();
     return query;
 }
 
@@ -90,7 +93,8 @@ QStringList DatabaseTest::columnsOf(const QString &table)
 void DatabaseTest::silenceMessage(const QString &key, bool silenced)
 {
     const auto settings = openUserSettings();
-    QStringList keys = settings->value("DisabledMsgBoxList").toString().split(',', Qt::SkipEmptyParts);
+    QStringList keys
+        = settings->value("DisabledMsgBoxList").toString().split(',', Qt::SkipEmptyParts);
     keys.removeAll(key);
     if (silenced)
         keys << key;
@@ -116,7 +120,8 @@ void resetSlot(GenericAmp &amp, int ampTypeCode)
     amp.microphoneName.clear();
 }
 
-namespace {
+namespace
+{
 
 // A value inside the catalogue's range of the key, different for each step.
 int valueInRange(int ampType, const QString &key, int step)
@@ -135,10 +140,14 @@ void fillFamily(GenericAmp &amp, int programs)
     amp.setProgramCount(programs);
     int step = 1;
     for (const FamilyColumn &column : family->config)
-        if (column.route != ColumnRoute::Unfilled && !QStringList({"number_of_programs", "Num_Programs", "num_programs"}).contains(column.key))
-            amp.set_a_config(column.key, QString::number(valueInRange(amp.ampType(), column.key, step++)));
+        if (column.route != ColumnRoute::Unfilled
+            && !QStringList({ "number_of_programs", "Num_Programs", "num_programs" })
+                    .contains(column.key))
+            amp.set_a_config(
+                column.key, QString::number(valueInRange(amp.ampType(), column.key, step++)));
     for (short program = 0; program < programs; ++program)
         for (const FamilyColumn &column : family->fitting)
             if (column.route != ColumnRoute::Unfilled)
-                amp.set_a_param(program, column.key, valueInRange(amp.ampType(), column.key, step++));
+                amp.set_a_param(
+                    program, column.key, valueInRange(amp.ampType(), column.key, step++));
 }

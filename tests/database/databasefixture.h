@@ -14,7 +14,8 @@ class GenericAmp;
 // Each test runs on a real SQLite file "KrtDb.db" in a fresh temporary folder,
 // opened as the global data object's main connection, with both instrument
 // slots empty, a client selected and the two messages of a save silenced.
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -5,19 +5,22 @@
 #include "tests/database/maintenancetesting.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // The older form of the worked example: 10, masked 45, no value, 60, no value.
 const char *const olderExample = " 10 -45  0 60 0";
 const char *const newExample = "10,m45,-15,60,-15";
 
-class DatabaseVersionTest : public MaintenanceTest {
+class DatabaseVersionTest : public MaintenanceTest
+{
 protected:
     QStringList valuesOf(int id)
     {
-        QSqlQuery query = run("SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE ID = ?", {id});
+        QSqlQuery query
+            = run("SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE ID = ?", { id });
         query.next();
-        return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+        return { query.value(0).toString(), query.value(1).toString(), query.value(2).toString() };
     }
     int addOlderAudiogram(int client, const QString &values)
     {
@@ -30,13 +33,15 @@ TEST_F(DatabaseVersionTest, AMissingVersionRowReadsCurrentAndIsWritten)
 {
     EXPECT_EQ(count("tblVersion"), 0);
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.3.6");
-    EXPECT_EQ(scalar("SELECT ID || '/' || DatabaseVersion || '/' || Info FROM tblVersion").toString(),
-              "1/2.3.6/KRT 2.3.6 Database");
+    EXPECT_EQ(
+        scalar("SELECT ID || '/' || DatabaseVersion || '/' || Info FROM tblVersion").toString(),
+        "1/2.3.6/KRT 2.3.6 Database");
 }
 
 TEST_F(DatabaseVersionTest, TheStoredVersionIsTrimmedAndReplacedByTheCurrentOne)
 {
-    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ' 2.0 ', 'KRT 2.0 Database')");
+    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ' 2.0 ', 'KRT 2.0 "
+        "Database')");
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
     DatabaseVersion::writeDatabaseVersion();
     EXPECT_EQ(count("tblVersion"), 1);
@@ -49,16 +54,16 @@ TEST_F(DatabaseVersionTest, TheRewriteGivesTheCurrentFormInEveryColumn)
         const char *older;
         const char *current;
     } cases[] = {
-        {olderExample, newExample},
-        {" 0 0 -20 35", "-15,-15,m20,35"},
-        {"  10  20-100", "10,20,m100"},
-        {"", ""},
+        { olderExample, newExample },
+        { " 0 0 -20 35", "-15,-15,m20,35" },
+        { "  10  20-100", "10,20,m100" },
+        { "", "" },
     };
     for (const auto &c : cases) {
         const int id = addOlderAudiogram(12, c.older);
         EXPECT_TRUE(DatabaseVersion::convertAudiogramValues());
-        EXPECT_EQ(valuesOf(id), QStringList({c.current, c.current, c.current})) << c.older;
-        run("DELETE FROM tblAudiograms WHERE ID = ?", {id});
+        EXPECT_EQ(valuesOf(id), QStringList({ c.current, c.current, c.current })) << c.older;
+        run("DELETE FROM tblAudiograms WHERE ID = ?", { id });
     }
     run("UPDATE tblAudiograms SET ACValues = NULL WHERE Client_ID = 12");
     DatabaseVersion::convertAudiogramValues();
@@ -81,8 +86,9 @@ TEST_F(DatabaseVersionTest, ASecondRewriteDamagesTheValuesSoTheUpgradeRunsOnce)
     DatabaseVersion::convertAudiogramValues();
     EXPECT_EQ(valuesOf(id)[0], "0,m45,m15,60,m15");
 
-    run("UPDATE tblAudiograms SET ACValues = ? WHERE ID = ?", {olderExample, id});
-    run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    run("UPDATE tblAudiograms SET ACValues = ? WHERE ID = ?", { olderExample, id });
+    run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 "
+        "Database')");
     const QString backup = folder.filePath("upgrade-backup.db");
     EXPECT_TRUE(DatabaseVersion::upgradeDatabase(backup));
     EXPECT_TRUE(QFile::exists(backup));
@@ -98,7 +104,7 @@ TEST_F(DatabaseVersionTest, TheUpgradeRewritesNothingWithoutItsBackup)
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
     RecordingScreens watcher;
     EXPECT_FALSE(DatabaseVersion::upgradeDatabase(folder.filePath("no-such-folder/backup.db")));
-    EXPECT_EQ(watcher.messageTexts(), QStringList({"Backup | Backup file cannot be copied"}));
+    EXPECT_EQ(watcher.messageTexts(), QStringList({ "Backup | Backup file cannot be copied" }));
     EXPECT_EQ(valuesOf(id)[0], olderExample);
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
 }

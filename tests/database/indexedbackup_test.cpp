@@ -12,9 +12,11 @@
 #include "database/tableinserter.h"
 #include "tests/database/maintenancetesting.h"
 
-namespace {
+namespace
+{
 
-class IndexedBackupTest : public MaintenanceTest {
+class IndexedBackupTest : public MaintenanceTest
+{
 protected:
     QString file(const char *name) { return folder.filePath(name); }
 
@@ -39,12 +41,17 @@ protected:
     QString tableDefinitions()
     {
         QString text;
-        QSqlQuery query = run("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        QSqlQuery query
+            = run("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
         while (query.next())
             text += query.value(0).toString() + ": " + query.value(1).toString() + "\n";
         return text;
     }
-    int indexCount() { return scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL").toInt(); }
+    int indexCount()
+    {
+        return scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")
+            .toInt();
+    }
 
     // The restore of the earlier program: every row of each client table of the
     // backup inserted by column name, its row number included.
@@ -56,8 +63,8 @@ protected:
         for (const ClientTable &client : clientTables()) {
             const QSqlRecord columns = backup.database.record(client.table);
             TableInserter inserter(*glb_data.dbConnection, client.table,
-                                   TableInserter::sharedColumns(glb_data.dbConnection->record(client.table), columns,
-                                                                true));
+                TableInserter::sharedColumns(
+                    glb_data.dbConnection->record(client.table), columns, true));
             QSqlQuery rows(backup.database);
             ASSERT_TRUE(rows.exec("SELECT * FROM " + client.table));
             while (rows.next())
@@ -90,11 +97,14 @@ TEST_F(IndexedBackupTest, AnIndexedBackupAndAnEarlierDatabaseRestoreIntoEachOthe
     EXPECT_EQ(DatabaseBackup::importDatabase(file("earlier-backup.db")), QString());
     EXPECT_EQ(dumpAll(), earlierRows);
     EXPECT_EQ(indexCount(), 33) << "the restore keeps the indexes";
-    EXPECT_EQ(scalar("PRAGMA integrity_check").toString(), "ok") << "every index holds the restored rows";
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM tblPatientInstruments INDEXED BY tblPatientInstruments_Session "
-                     "WHERE ClientNumber = '12'")
-                  .toInt(),
-              1);
+    EXPECT_EQ(scalar("PRAGMA integrity_check").toString(), "ok")
+        << "every index holds the restored rows";
+    EXPECT_EQ(
+        scalar(
+            "SELECT COUNT(*) FROM tblPatientInstruments INDEXED BY tblPatientInstruments_Session "
+            "WHERE ClientNumber = '12'")
+            .toInt(),
+        1);
 }
 
 } // namespace

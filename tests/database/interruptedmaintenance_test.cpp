@@ -5,13 +5,15 @@
 #include "tests/database/maintenancetesting.h"
 #include "tests/database/steppedprogram.h"
 
-namespace {
+namespace
+{
 
 // The restoring or importing program on a database file.
-class MaintenanceProgram {
+class MaintenanceProgram
+{
 public:
     MaintenanceProgram(const QString &database, const QString &work, const QString &file)
-        : program(MAINTENANCE_CHILD, {database, work, file})
+        : program(MAINTENANCE_CHILD, { database, work, file })
     {
     }
     bool started() { return program.started(); }
@@ -60,7 +62,9 @@ void PrintTo(const Work &work, std::ostream *out)
     *out << work.name;
 }
 
-class InterruptedMaintenanceTest : public MaintenanceTest, public ::testing::WithParamInterface<Work> {
+class InterruptedMaintenanceTest : public MaintenanceTest,
+                                   public ::testing::WithParamInterface<Work>
+{
 protected:
     QString file(const char *name) { return folder.filePath(name); }
 
@@ -78,7 +82,7 @@ protected:
         }
         if (rows.isEmpty() || lastCommit < 0)
             return {};
-        return {rows.first(), rows[rows.size() / 2], lastCommit};
+        return { rows.first(), rows[rows.size() / 2], lastCommit };
     }
 
     // Makes the file the work reads, and changes this database so that the
@@ -112,13 +116,16 @@ protected:
     {
         const QString older = file("pwl.db");
         OtherFile tables(older);
-        tables.run("CREATE TABLE Client (ID INTEGER PRIMARY KEY, ClientNumber TEXT, FirstName TEXT, LastName TEXT, "
+        tables.run("CREATE TABLE Client (ID INTEGER PRIMARY KEY, ClientNumber TEXT, FirstName "
+                   "TEXT, LastName TEXT, "
                    "DOB TEXT, SSNumber TEXT, Sex TEXT)");
-        tables.run("CREATE TABLE Audiogram (ID INTEGER PRIMARY KEY, ClientNumber TEXT, DateTime, ACL0, ACLM0)");
+        tables.run("CREATE TABLE Audiogram (ID INTEGER PRIMARY KEY, ClientNumber TEXT, DateTime, "
+                   "ACL0, ACLM0)");
         tables.run("INSERT INTO Client (ClientNumber, FirstName, LastName, DOB, SSNumber, Sex) "
                    "VALUES ('8', 'Eve', 'Older', '1995-05-20', '77', 0)");
-        tables.run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0) "
-                   "VALUES ('8', '5/20/2010 3:04:05 PM', 20, 1), ('8', '5/21/2010 3:04:05 PM', 25, 1)");
+        tables.run(
+            "INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0) "
+            "VALUES ('8', '5/20/2010 3:04:05 PM', 20, 1), ('8', '5/21/2010 3:04:05 PM', 25, 1)");
         return older;
     }
 };
@@ -171,8 +178,8 @@ TEST_P(InterruptedMaintenanceTest, KillingItLeavesTheDatabaseAsItWas)
 
 // The fixture's clients are 12, 13 and 14.
 INSTANTIATE_TEST_SUITE_P(RestoresAndImports, InterruptedMaintenanceTest,
-                         ::testing::Values(Work{"Restore", "restore", 3}, Work{"ClientFile", "client", 4},
-                                           Work{"OlderProgram", "older", 4}),
-                         [](const ::testing::TestParamInfo<Work> &info) { return std::string(info.param.name); });
+    ::testing::Values(Work { "Restore", "restore", 3 }, Work { "ClientFile", "client", 4 },
+        Work { "OlderProgram", "older", 4 }),
+    [](const ::testing::TestParamInfo<Work> &info) { return std::string(info.param.name); });
 
 } // namespace

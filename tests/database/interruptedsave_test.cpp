@@ -4,7 +4,8 @@
 #include "tests/database/databasefixture.h"
 #include "tests/database/steppedprogram.h"
 
-namespace {
+namespace
+{
 
 // Where in the second session it saves the saving program is killed.
 struct KillPoint {
@@ -17,10 +18,11 @@ struct KillPoint {
 
 // The saving program on the test's file: it reports every step of its saves and
 // waits for the test before it goes on, so the test kills it exactly there.
-class SavingProgram {
+class SavingProgram
+{
 public:
     SavingProgram(const QString &path, int firstClient)
-        : program(SAVE_CHILD, {path, QString::number(firstClient)})
+        : program(SAVE_CHILD, { path, QString::number(firstClient) })
     {
     }
     bool started() { return program.started(); }
@@ -29,7 +31,8 @@ public:
     int rowsOfTheFirstSession()
     {
         int rows = 0;
-        for (QByteArray step = program.nextStep(); !step.startsWith("saved"); step = program.nextStep()) {
+        for (QByteArray step = program.nextStep(); !step.startsWith("saved");
+             step = program.nextStep()) {
             if (step.isEmpty())
                 return -1;
             rows += step.startsWith("row ");
@@ -45,7 +48,8 @@ public:
         const int row = point.row > 0 ? point.row : rowsPerSession;
         int rows = 0;
         QByteArray step;
-        for (step = program.nextStep(); !step.isEmpty() && !step.startsWith("saved"); step = program.nextStep()) {
+        for (step = program.nextStep(); !step.isEmpty() && !step.startsWith("saved");
+             step = program.nextStep()) {
             rows += step.startsWith("row ");
             if (rows == row && (point.atCommit ? step == "commit" : step.startsWith("row ")))
                 break;
@@ -60,22 +64,28 @@ private:
     SteppedProgram program;
 };
 
-class InterruptedSaveTest : public DatabaseTest {
+class InterruptedSaveTest : public DatabaseTest
+{
 protected:
     // Every client's session whole: its rows in every table of the two slots.
     void expectWholeSessions(int clients)
     {
         const std::pair<const char *, int> rowsPerClient[] = {
-            {"tblPatientInstruments", 2}, {"Calder_Config", 1}, {"Calder_Fitting", 1},
-            {"Velion16_Config", 1},       {"Velion16_Fitting", 5},
+            { "tblPatientInstruments", 2 },
+            { "Calder_Config", 1 },
+            { "Calder_Fitting", 1 },
+            { "Velion16_Config", 1 },
+            { "Velion16_Fitting", 5 },
         };
         for (const auto &table : rowsPerClient) {
-            QSqlQuery counts = run(QString("SELECT ClientNumber, COUNT(*) FROM %1 GROUP BY ClientNumber").arg(table.first));
+            QSqlQuery counts
+                = run(QString("SELECT ClientNumber, COUNT(*) FROM %1 GROUP BY ClientNumber")
+                          .arg(table.first));
             int seen = 0;
             while (counts.next()) {
                 ++seen;
-                EXPECT_EQ(counts.value(1).toInt(), table.second) << table.first << " client "
-                                                                  << counts.value(0).toString().toStdString();
+                EXPECT_EQ(counts.value(1).toInt(), table.second)
+                    << table.first << " client " << counts.value(0).toString().toStdString();
             }
             EXPECT_EQ(seen, clients) << table.first;
         }
@@ -88,10 +98,10 @@ protected:
 TEST_F(InterruptedSaveTest, KillingTheProcessInsideASaveLeavesEveryEarlierSessionWhole)
 {
     const KillPoint points[] = {
-        {"after the first row", 1, false},
-        {"after a row in the middle", 5, false},
-        {"after the last row", 0, false},
-        {"just before the commit", 0, true},
+        { "after the first row", 1, false },
+        { "after a row in the middle", 5, false },
+        { "after the last row", 0, false },
+        { "just before the commit", 0, true },
     };
     closeConnection();
     int clients = 0;
@@ -102,12 +112,14 @@ TEST_F(InterruptedSaveTest, KillingTheProcessInsideASaveLeavesEveryEarlierSessio
         const int rowsPerSession = child.rowsOfTheFirstSession();
         ASSERT_EQ(rowsPerSession, 10) << "two instrument rows, two Config rows, six Fitting rows";
         const QByteArray step = child.killAt(point, rowsPerSession);
-        EXPECT_TRUE(point.atCommit ? step == "commit" : step.startsWith("row ")) << step.toStdString();
+        EXPECT_TRUE(point.atCommit ? step == "commit" : step.startsWith("row "))
+            << step.toStdString();
         EXPECT_TRUE(child.crashed());
 
         openConnection();
         EXPECT_EQ(scalar("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(scalar("SELECT COUNT(DISTINCT ClientNumber) FROM tblPatientInstruments").toInt(), clients + 1)
+        EXPECT_EQ(scalar("SELECT COUNT(DISTINCT ClientNumber) FROM tblPatientInstruments").toInt(),
+            clients + 1)
             << "the whole session stays, the interrupted one leaves nothing";
         clients += 1;
         expectWholeSessions(clients);

@@ -15,7 +15,8 @@
 #include "tests/database/pwldatabasesource.h"
 #include "tests/database/stephooks.h"
 
-namespace {
+namespace
+{
 
 QString importOlderTables(const QSqlDatabase &database, const QString &path)
 {
@@ -51,7 +52,8 @@ int main(int argc, char **argv)
     if (!database.open())
         return 1;
     reportEveryStep(database);
-    const QString problem = runWork(database, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    const QString problem
+        = runWork(database, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     reportStep("done", problem.toLocal8Bit().constData());
     return 0;
 }

@@ -45,7 +45,7 @@ void MaintenanceTest::SetUp()
     addClient(12, "Twelve", "123-45");
     addClient(13, "Thirteen", "999");
     addClient(14, "Fourteen", QVariant());
-    for (int client : {12, 13, 14}) {
+    for (int client : { 12, 13, 14 }) {
         addSession(client, 1700000000 + client);
         addAudiogram(client, QString("10,m45,-15,%1").arg(client));
     }
@@ -53,29 +53,35 @@ void MaintenanceTest::SetUp()
 
 void MaintenanceTest::addClient(int id, const QString &lastName, const QVariant &socialNumber)
 {
-    run("INSERT INTO tblPatientInfo (Id, FirstName, LastName, SocialNumber) VALUES (?, 'Ann', ?, ?)",
-        {id, lastName, socialNumber});
+    run("INSERT INTO tblPatientInfo (Id, FirstName, LastName, SocialNumber) VALUES (?, 'Ann', ?, "
+        "?)",
+        { id, lastName, socialNumber });
 }
 
 void MaintenanceTest::addSession(int client, qint64 storageTime)
 {
-    run("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, ModellID) "
+    run("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
+        "ModellID) "
         "VALUES (?, ?, 0, '7', '3')",
-        {client, storageTime});
-    run("INSERT INTO Brisko_Fitting (ClientNumber, StorageTime, ProgramNumber, WhichEar) VALUES (?, ?, 0, 0)",
-        {client, storageTime});
-    run("INSERT INTO ConfigBrisko (ClientNumber, StorageTime, WhichEar, TipVentType) VALUES (?, ?, 0, 4)",
-        {client, storageTime});
-    run("INSERT INTO Velion16_Fitting (ClientNumber, StorageTime, ProgramNumber, WhichEar) VALUES (?, ?, 1, 0)",
-        {client, storageTime});
-    run("INSERT INTO EG_Config (ClientNumber, StorageTime, WhichEar) VALUES (?, ?, 1)", {client, storageTime});
+        { client, storageTime });
+    run("INSERT INTO Brisko_Fitting (ClientNumber, StorageTime, ProgramNumber, WhichEar) VALUES "
+        "(?, ?, 0, 0)",
+        { client, storageTime });
+    run("INSERT INTO ConfigBrisko (ClientNumber, StorageTime, WhichEar, TipVentType) VALUES (?, ?, "
+        "0, 4)",
+        { client, storageTime });
+    run("INSERT INTO Velion16_Fitting (ClientNumber, StorageTime, ProgramNumber, WhichEar) VALUES "
+        "(?, ?, 1, 0)",
+        { client, storageTime });
+    run("INSERT INTO EG_Config (ClientNumber, StorageTime, WhichEar) VALUES (?, ?, 1)",
+        { client, storageTime });
 }
 
 void MaintenanceTest::addAudiogram(int client, const QString &values)
 {
     run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
         "VALUES ('1600000000', ?, ?, ?, ?)",
-        {values, values, values, client});
+        { values, values, values, client });
 }
 
 QString MaintenanceTest::dump(const QString &table)

@@ -9,7 +9,8 @@
 
 // A second SQLite file beside the main database, for backups, client files and
 // the older program's tables.
-class OtherFile {
+class OtherFile
+{
 public:
     explicit OtherFile(const QString &path);
     ~OtherFile();
@@ -25,7 +26,8 @@ private:
 
 // The main database with its schema and a few rows of clients 12, 13 and 14:
 // each with a client row, an audiogram and a session in several family tables.
-class MaintenanceTest : public DatabaseTest {
+class MaintenanceTest : public DatabaseTest
+{
 protected:
     void SetUp() override;
 

@@ -7,7 +7,8 @@
 // Another program that holds a database file's lock from its construction
 // until it lets go: the write lock, or the read lock of a transaction that has
 // read the instrument rows (which lets a writer start but not commit).
-class OtherProgram {
+class OtherProgram
+{
 public:
     enum class Hold { write, read };
     explicit OtherProgram(const QString &path, Hold hold = Hold::write);

@@ -13,7 +13,8 @@
 #include "tests/database/maintenancetesting.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // Access dates are local time.
 const bool pinnedTime = [] {
@@ -26,7 +27,8 @@ const QString exportedDate = "yyyy-MM-dd HH:mm:ss";
 
 // A real Access file, written by Microsoft Access, read through the reader
 // program and checked against MDB Tools' own export of it.
-class PwlAccessSourceTest : public MaintenanceTest {
+class PwlAccessSourceTest : public MaintenanceTest
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +36,8 @@ protected:
         MaintenanceTest::SetUp();
         platform::setProgramFolder(qgetenv("KRT_PROGRAM_DIR").toStdString());
         if (!QFile::exists(sharedAccessFile))
-            GTEST_SKIP() << "The shared folder of real files is missing: " << sharedAccessFile.toStdString();
+            GTEST_SKIP() << "The shared folder of real files is missing: "
+                         << sharedAccessFile.toStdString();
         accessFile = folder.filePath("DateTestDatabase.mdb");
         ASSERT_TRUE(QFile::copy(sharedAccessFile, accessFile));
         QFile::setPermissions(accessFile, QFile::ReadOwner | QFile::WriteOwner);
@@ -101,7 +104,8 @@ QVector<QStringList> csvRows(const QString &text)
 
 QString exportText(const QVariant &value)
 {
-    return value.type() == QVariant::DateTime ? value.toDateTime().toString(exportedDate) : value.toString();
+    return value.type() == QVariant::DateTime ? value.toDateTime().toString(exportedDate)
+                                              : value.toString();
 }
 
 TEST_F(PwlAccessSourceTest, ItsTablesAreTheUserTablesWithTheirColumnTypes)
@@ -110,13 +114,17 @@ TEST_F(PwlAccessSourceTest, ItsTablesAreTheUserTablesWithTheirColumnTypes)
     EXPECT_EQ(source.problem(), "");
     EXPECT_TRUE(source.hasTable("DateTest"));
     EXPECT_TRUE(source.hasTable("datetest")) << "Access names tables without regard to case";
-    for (const char *table : {"MSysObjects", "MSysAccessStorage", "Client"})
+    for (const char *table : { "MSysObjects", "MSysAccessStorage", "Client" })
         EXPECT_FALSE(source.hasTable(table)) << table;
     const QVector<QSqlRecord> rows = source.select("DateTest", {});
     ASSERT_EQ(rows.size(), 6);
     const std::pair<const char *, QVariant::Type> columns[] = {
-        {"IDCol", QVariant::Int},          {"DateTimeCol", QVariant::DateTime}, {"DateCol", QVariant::DateTime},
-        {"TimeCol", QVariant::DateTime},   {"LongTextCol", QVariant::String},   {"ShortTextCol", QVariant::String},
+        { "IDCol", QVariant::Int },
+        { "DateTimeCol", QVariant::DateTime },
+        { "DateCol", QVariant::DateTime },
+        { "TimeCol", QVariant::DateTime },
+        { "LongTextCol", QVariant::String },
+        { "ShortTextCol", QVariant::String },
     };
     ASSERT_EQ(rows[0].count(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -131,9 +139,12 @@ TEST_F(PwlAccessSourceTest, ItsTablesAreTheUserTablesWithTheirColumnTypes)
 TEST_F(PwlAccessSourceTest, DateTestRowsAreWhatMdbExportPrints)
 {
     QProcess mdbExport;
-    mdbExport.start("mdb-export", {"-D", "%Y-%m-%d %H:%M:%S", "-T", "%Y-%m-%d %H:%M:%S", accessFile, "DateTest"});
-    ASSERT_TRUE(mdbExport.waitForFinished(-1)) << "mdb-export (Debian package mdbtools) cannot be run";
-    const QVector<QStringList> exported = csvRows(QString::fromUtf8(mdbExport.readAllStandardOutput()));
+    mdbExport.start("mdb-export",
+        { "-D", "%Y-%m-%d %H:%M:%S", "-T", "%Y-%m-%d %H:%M:%S", accessFile, "DateTest" });
+    ASSERT_TRUE(mdbExport.waitForFinished(-1))
+        << "mdb-export (Debian package mdbtools) cannot be run";
+    const QVector<QStringList> exported
+        = csvRows(QString::fromUtf8(mdbExport.readAllStandardOutput()));
     PwlAccessSource source(accessFile);
     const QVector<QSqlRecord> rows = source.select("DateTest", {});
     ASSERT_EQ(exported.size(), rows.size() + 1);
@@ -147,7 +158,8 @@ TEST_F(PwlAccessSourceTest, DateTestRowsAreWhatMdbExportPrints)
                 ++edgeDates;
                 continue;
             }
-            EXPECT_EQ(exportText(rows[r].value(c)), text) << "row " << r << ", " << exported[0][c].toStdString();
+            EXPECT_EQ(exportText(rows[r].value(c)), text)
+                << "row " << r << ", " << exported[0][c].toStdString();
         }
     }
     EXPECT_EQ(edgeDates, 8);
@@ -159,21 +171,24 @@ TEST_F(PwlAccessSourceTest, DatesAtTheEdgesAreTheDaysAccessStoredAndNoSessionTim
         int id;
         QDate dateTime, date, time;
     } cases[] = {
-        {1, QDate(2021, 12, 2), QDate(2021, 12, 2), QDate(2021, 12, 2)},
-        {2, QDate(9999, 1, 1), QDate(9999, 1, 1), QDate(9999, 1, 1)},
-        {3, QDate(1898, 1, 1), QDate(1899, 1, 1), QDate(1900, 1, 1)},
-        {4, QDate(632, 1, 1), QDate(633, 1, 1), QDate(634, 1, 1)},
+        { 1, QDate(2021, 12, 2), QDate(2021, 12, 2), QDate(2021, 12, 2) },
+        { 2, QDate(9999, 1, 1), QDate(9999, 1, 1), QDate(9999, 1, 1) },
+        { 3, QDate(1898, 1, 1), QDate(1899, 1, 1), QDate(1900, 1, 1) },
+        { 4, QDate(632, 1, 1), QDate(633, 1, 1), QDate(634, 1, 1) },
     };
     PwlAccessSource source(accessFile);
     for (const auto &c : cases) {
-        const QVector<QSqlRecord> rows = source.select("DateTest", {{"IDCol", QString::number(c.id)}});
+        const QVector<QSqlRecord> rows
+            = source.select("DateTest", { { "IDCol", QString::number(c.id) } });
         ASSERT_EQ(rows.size(), 1) << c.id;
-        const QDate expected[] = {c.dateTime, c.date, c.time};
+        const QDate expected[] = { c.dateTime, c.date, c.time };
         for (int column = 1; column <= 3; ++column) {
             QVariant value = rows[0].value(column);
-            EXPECT_EQ(value.toDateTime(), QDateTime(expected[column - 1], QTime(0, 0))) << c.id << "/" << column;
-            const quint32 time = c.id == 1 ? quint32(QDateTime(c.date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch())
-                                           : PwlImport::invalidTime;
+            EXPECT_EQ(value.toDateTime(), QDateTime(expected[column - 1], QTime(0, 0)))
+                << c.id << "/" << column;
+            const quint32 time = c.id == 1
+                ? quint32(QDateTime(c.date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch())
+                : PwlImport::invalidTime;
             EXPECT_EQ(PwlImport::parsePWLDateTime(value, 0), time) << c.id << "/" << column;
         }
     }
@@ -185,18 +200,18 @@ TEST_F(PwlAccessSourceTest, AStoredMomentIsItsDayAndTheFractionAsTimeOfDay)
         double days;
         QDateTime moment;
     } cases[] = {
-        {0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
-        {1.75, QDateTime(QDate(1899, 12, 31), QTime(18, 0))},
+        { 0, QDateTime(QDate(1899, 12, 30), QTime(0, 0)) },
+        { 1.75, QDateTime(QDate(1899, 12, 31), QTime(18, 0)) },
         // Before 1899-12-30 the fraction still counts forward from midnight.
-        {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))},
-        {-0.5, QDateTime(QDate(1899, 12, 30), QTime(12, 0))},
-        {44532.6354166667, QDateTime(QDate(2021, 12, 2), QTime(15, 15))},
-        {-657434, QDateTime(QDate(100, 1, 1), QTime(0, 0))},
-        {2958465.5, QDateTime(QDate(9999, 12, 31), QTime(12, 0))},
-        {-657435, QDateTime()},
-        {2958466, QDateTime()},
-        {1e300, QDateTime()},
-        {std::nan(""), QDateTime()},
+        { -1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0)) },
+        { -0.5, QDateTime(QDate(1899, 12, 30), QTime(12, 0)) },
+        { 44532.6354166667, QDateTime(QDate(2021, 12, 2), QTime(15, 15)) },
+        { -657434, QDateTime(QDate(100, 1, 1), QTime(0, 0)) },
+        { 2958465.5, QDateTime(QDate(9999, 12, 31), QTime(12, 0)) },
+        { -657435, QDateTime() },
+        { 2958466, QDateTime() },
+        { 1e300, QDateTime() },
+        { std::nan(""), QDateTime() },
     };
     for (const auto &c : cases)
         EXPECT_EQ(PwlAccessSource::dateTimeOf(c.days), c.moment) << c.days;
@@ -209,10 +224,10 @@ TEST_F(PwlAccessSourceTest, SelectionsCompareTextsAsTheFileDoes)
         QVector<PwlCondition> conditions;
         QVector<int> ids;
     } cases[] = {
-        {{{"IDCol", "3"}}, {3}},
-        {{{"ShortTextCol", "hello"}}, {1}},
-        {{{"IDCol", "3", false}, {"LongTextCol", "Hello", false}}, {2, 4, 5, 6}},
-        {{{"NoSuchCol", "3", false}}, {}},
+        { { { "IDCol", "3" } }, { 3 } },
+        { { { "ShortTextCol", "hello" } }, { 1 } },
+        { { { "IDCol", "3", false }, { "LongTextCol", "Hello", false } }, { 2, 4, 5, 6 } },
+        { { { "NoSuchCol", "3", false } }, {} },
     };
     for (const auto &c : cases) {
         QVector<int> ids;
@@ -226,10 +241,11 @@ TEST_F(PwlAccessSourceTest, ItsImportIsRefusedWithTheDatabaseUnchanged)
 {
     const QString before = dumpAll();
     RecordingScreens screens;
-    const std::unique_ptr<ProgressSink> progress = screens.progress("Importing from PWL database...", 0, 15);
+    const std::unique_ptr<ProgressSink> progress
+        = screens.progress("Importing from PWL database...", 0, 15);
     PwlImport importer;
     EXPECT_EQ(importer.importPWLdatabase(progress.get(), accessFile),
-              "The file is not a PWL database: it has no Client table.");
+        "The file is not a PWL database: it has no Client table.");
     EXPECT_EQ(importer.clientsFound, 0);
     EXPECT_EQ(screens.progressRuns[0].steps, 2);
     EXPECT_EQ(dumpAll(), before);
@@ -256,15 +272,15 @@ TEST_F(PwlAccessSourceTest, ACutRandomOrMissingFileIsRefusedAndTakesNothing)
         QString file;
         QString problem;
     } cases[] = {
-        {fileOf("half.mdb", whole.left(whole.size() / 2)), damaged},
-        {fileOf("pages.mdb", whole.left(32 * 4096)), damaged},
-        {fileOf("lastpage.mdb", whole.left(whole.size() - 4096)), damaged},
-        {fileOf("shortpage.mdb", whole.left(whole.size() - 100)), damaged},
-        {fileOf("lostmemo.mdb", lostMemo), damaged},
-        {fileOf("random.mdb", random), "The file is not an Access database."},
-        {fileOf("empty.mdb", QByteArray()), "The file is not an Access database."},
-        {folder.filePath("missing.mdb"), "The file cannot be opened."},
-        {folder.path(), "The file cannot be opened."},
+        { fileOf("half.mdb", whole.left(whole.size() / 2)), damaged },
+        { fileOf("pages.mdb", whole.left(32 * 4096)), damaged },
+        { fileOf("lastpage.mdb", whole.left(whole.size() - 4096)), damaged },
+        { fileOf("shortpage.mdb", whole.left(whole.size() - 100)), damaged },
+        { fileOf("lostmemo.mdb", lostMemo), damaged },
+        { fileOf("random.mdb", random), "The file is not an Access database." },
+        { fileOf("empty.mdb", QByteArray()), "The file is not an Access database." },
+        { folder.filePath("missing.mdb"), "The file cannot be opened." },
+        { folder.path(), "The file cannot be opened." },
     };
     const QString before = dumpAll();
     const QString console = folder.filePath("console.txt");
@@ -311,10 +327,12 @@ TEST_F(PwlAccessSourceTest, AReaderThatFailsRefusesTheFile)
         QString reader;
         QString problem;
     } cases[] = {
-        {readerOf("crashing", "kill -SEGV $$"), "The file is damaged: the reader of Access files stopped on it."},
-        {readerOf("talking", "echo 'offset 139264 is beyond EOF'"), "The reader of Access files did not finish."},
-        {readerOf("failing", "exit 3"), "The reader of Access files did not finish."},
-        {folder.filePath("no-reader"), "The reader of Access files cannot be run."},
+        { readerOf("crashing", "kill -SEGV $$"),
+            "The file is damaged: the reader of Access files stopped on it." },
+        { readerOf("talking", "echo 'offset 139264 is beyond EOF'"),
+            "The reader of Access files did not finish." },
+        { readerOf("failing", "exit 3"), "The reader of Access files did not finish." },
+        { folder.filePath("no-reader"), "The reader of Access files cannot be run." },
     };
     for (const auto &c : cases) {
         PwlAccessSource source(accessFile, c.reader);

@@ -13,7 +13,8 @@ PwlDatabaseSource::PwlDatabaseSource(const QSqlDatabase &database)
 {
 }
 
-QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVector<PwlCondition> &conditions)
+QVector<QSqlRecord> PwlDatabaseSource::select(
+    const QString &table, const QVector<PwlCondition> &conditions)
 {
     QVector<QSqlRecord> rows;
     if (!database.isOpen())
@@ -21,7 +22,8 @@ QVector<QSqlRecord> PwlDatabaseSource::select(const QString &table, const QVecto
     const QSqlDriver &driver = *database.driver();
     QStringList tests;
     for (const PwlCondition &condition : conditions)
-        tests << driver.escapeIdentifier(condition.column, QSqlDriver::FieldName) + (condition.equal ? " = ?" : " <> ?");
+        tests << driver.escapeIdentifier(condition.column, QSqlDriver::FieldName)
+                + (condition.equal ? " = ?" : " <> ?");
     QString sql = "SELECT * FROM " + quotedTable(database, table);
     if (!tests.isEmpty())
         sql += " WHERE " + tests.join(" AND ");

@@ -7,11 +7,13 @@
 
 // The older program's tables in a database of the same tables, which the tests
 // fill: the import's handling of those tables is tested through it.
-class PwlDatabaseSource : public PwlSource {
+class PwlDatabaseSource : public PwlSource
+{
 public:
     explicit PwlDatabaseSource(const QSqlDatabase &database);
 
-    QVector<QSqlRecord> select(const QString &table, const QVector<PwlCondition> &conditions) override;
+    QVector<QSqlRecord> select(
+        const QString &table, const QVector<PwlCondition> &conditions) override;
 
 private:
     QSqlDatabase database;

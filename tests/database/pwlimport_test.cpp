@@ -14,7 +14,8 @@
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // Dates of the older database are local time, and its birthdays are written
 // with the system's day and month names.
@@ -28,32 +29,43 @@ const quint32 may20At1504 = 1274367845;
 
 // The older program's tables in an SQLite file, read through the same reader as
 // its Access file.
-class PwlImportTest : public MaintenanceTest {
+class PwlImportTest : public MaintenanceTest
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pinnedTimeAndLanguage);
         MaintenanceTest::SetUp();
         older = std::make_unique<OtherFile>(folder.filePath("pwl.db"));
-        older->run("CREATE TABLE Client (ID INTEGER PRIMARY KEY, ClientNumber TEXT, FirstName TEXT, LastName TEXT, "
-                   "Zip TEXT, City TEXT, DOB TEXT, SSNumber TEXT, Sex TEXT, HomePhone TEXT, InsuranceCompany TEXT, "
+        older->run("CREATE TABLE Client (ID INTEGER PRIMARY KEY, ClientNumber TEXT, FirstName "
+                   "TEXT, LastName TEXT, "
+                   "Zip TEXT, City TEXT, DOB TEXT, SSNumber TEXT, Sex TEXT, HomePhone TEXT, "
+                   "InsuranceCompany TEXT, "
                    "PolicyNumber TEXT, Physician TEXT, Email TEXT)");
-        older->run("CREATE TABLE Session (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SessionID TEXT, DateTime)");
-        older->run("CREATE TABLE Device (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SerialNumber_Left TEXT, "
+        older->run("CREATE TABLE Session (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SessionID "
+                   "TEXT, DateTime)");
+        older->run("CREATE TABLE Device (ID INTEGER PRIMARY KEY, ClientNumber TEXT, "
+                   "SerialNumber_Left TEXT, "
                    "SerialNumber_Right TEXT)");
-        older->run("CREATE TABLE FittingVX (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SessionID TEXT, Memory, Ear, "
+        older->run("CREATE TABLE FittingVX (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SessionID "
+                   "TEXT, Memory, Ear, "
                    "Aux2 TEXT)");
-        older->run("CREATE TABLE DeviceVX (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SessionID TEXT, Ear, Aux1 TEXT)");
-        older->run("CREATE TABLE Audiogram (ID INTEGER PRIMARY KEY, ClientNumber TEXT, DateTime, ACL0, ACLM0, ACL3, "
+        older->run("CREATE TABLE DeviceVX (ID INTEGER PRIMARY KEY, ClientNumber TEXT, SessionID "
+                   "TEXT, Ear, Aux1 TEXT)");
+        older->run("CREATE TABLE Audiogram (ID INTEGER PRIMARY KEY, ClientNumber TEXT, DateTime, "
+                   "ACL0, ACLM0, ACL3, "
                    "ACLM3, ACR1, ACRM1, BCL10, BCLM10, BCR2)");
     }
 
-    void addOlderClient(const QString &number, const QVariant &sex, const QString &physician = "Dr. No")
+    void addOlderClient(
+        const QString &number, const QVariant &sex, const QString &physician = "Dr. No")
     {
-        older->run("INSERT INTO Client (ClientNumber, FirstName, LastName, Zip, City, DOB, SSNumber, Sex, HomePhone, "
+        older->run("INSERT INTO Client (ClientNumber, FirstName, LastName, Zip, City, DOB, "
+                   "SSNumber, Sex, HomePhone, "
                    "InsuranceCompany, PolicyNumber, Physician, Email) "
-                   "VALUES (?, 'Eve', ?, '1234', 'Town', '1995-05-20', '77', ?, '555', 'Insure', 'P-9', ?, 'e@x')",
-                   {number, "Older" + number, sex, physician});
+                   "VALUES (?, 'Eve', ?, '1234', 'Town', '1995-05-20', '77', ?, '555', 'Insure', "
+                   "'P-9', ?, 'e@x')",
+            { number, "Older" + number, sex, physician });
     }
 
     bool import(ProgressSink *progress = nullptr)
@@ -71,22 +83,25 @@ TEST_F(PwlImportTest, ClientsFollowTheLargestNumberWithTheirNamesGenderAndNotes)
     const struct {
         QVariant sex;
         QString gender;
-    } cases[] = {{QVariant(), "2"}, {"", "2"}, {"0", "1"}, {"1", "2"}, {"x", "1"}, {"2", "<null>"}};
+    } cases[] = { { QVariant(), "2" }, { "", "2" }, { "0", "1" }, { "1", "2" }, { "x", "1" },
+        { "2", "<null>" } };
     for (int i = 0; i < 6; ++i)
         addOlderClient(QString::number(100 + i), cases[i].sex, i == 0 ? QString() : "Dr. No");
     EXPECT_TRUE(import());
     for (int i = 0; i < 6; ++i) {
-        QSqlQuery query = run("SELECT LastName, ZipCode, Town, SocialNumber, PhoneNumber, Email, BirthDay, "
-                              "coalesce(Gender, '<null>'), Notes FROM tblPatientInfo WHERE Id = ?",
-                              {15 + i});
+        QSqlQuery query
+            = run("SELECT LastName, ZipCode, Town, SocialNumber, PhoneNumber, Email, BirthDay, "
+                  "coalesce(Gender, '<null>'), Notes FROM tblPatientInfo WHERE Id = ?",
+                { 15 + i });
         ASSERT_TRUE(query.next()) << i;
         QStringList row;
         for (int column = 0; column < 9; ++column)
             row << query.value(column).toString();
-        EXPECT_EQ(row, QStringList({"Older" + QString::number(100 + i), "1234", "Town", "77", "555", "e@x",
-                                    "Sat May 20 1995", cases[i].gender,
-                                    QString("Physician: %1\nPolicy Number: P-9\nInsurance company: Insure")
-                                        .arg(i == 0 ? "" : "Dr. No")}));
+        EXPECT_EQ(row,
+            QStringList({ "Older" + QString::number(100 + i), "1234", "Town", "77", "555", "e@x",
+                "Sat May 20 1995", cases[i].gender,
+                QString("Physician: %1\nPolicy Number: P-9\nInsurance company: Insure")
+                    .arg(i == 0 ? "" : "Dr. No") }));
     }
 }
 
@@ -96,26 +111,32 @@ TEST_F(PwlImportTest, SessionsGiveInstrumentAndFamilyRowsUnderTheNewClient)
     older->run("INSERT INTO Device (ClientNumber, SerialNumber_Left, SerialNumber_Right) VALUES "
                "('7''1', 'L1', 'R1'), ('7''1', 'L2', 'R2'), ('8', 'L8', 'R8')");
     older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES "
-               "('7''1', 'S0000000042', '5/20/2010 3:04:05 PM'), ('7''1', 'Audiogram', '5/20/2010 3:04:05 PM'), "
+               "('7''1', 'S0000000042', '5/20/2010 3:04:05 PM'), ('7''1', 'Audiogram', '5/20/2010 "
+               "3:04:05 PM'), "
                "('8', 'S1', '5/20/2010 3:04:05 PM')");
     older->run("INSERT INTO FittingVX (ClientNumber, SessionID, Memory, Ear, Aux2) VALUES "
-               "('7''1', 'S0000000042', 0, 1, '5'), ('7''1', 'S0000000042', 1, 1, '6'), ('7''1', 'S1', 0, 1, '9')");
-    older->run("INSERT INTO DeviceVX (ClientNumber, SessionID, Ear, Aux1) VALUES ('7''1', 'S0000000042', 1, '3')");
+               "('7''1', 'S0000000042', 0, 1, '5'), ('7''1', 'S0000000042', 1, 1, '6'), ('7''1', "
+               "'S1', 0, 1, '9')");
+    older->run("INSERT INTO DeviceVX (ClientNumber, SessionID, Ear, Aux1) VALUES ('7''1', "
+               "'S0000000042', 1, '3')");
     import();
     EXPECT_EQ(count("tblPatientInfo"), 4);
     EXPECT_EQ(dump("tblPatientInstruments").section('\n', 3),
-              QString("4|15|0|R1|1|-1|||1||%1|\n5|15|0|L1|0|-1|||1||%1|\n").arg(may20At1504));
-    QSqlQuery fitting = run("SELECT ClientNumber, ProgramNumber, WhichEar, StorageTime, EnvMod, Aux2 FROM VX_Fitting");
+        QString("4|15|0|R1|1|-1|||1||%1|\n5|15|0|L1|0|-1|||1||%1|\n").arg(may20At1504));
+    QSqlQuery fitting = run(
+        "SELECT ClientNumber, ProgramNumber, WhichEar, StorageTime, EnvMod, Aux2 FROM VX_Fitting");
     QStringList rows;
     while (fitting.next())
-        rows << QStringList({fitting.value(0).toString(), fitting.value(1).toString(), fitting.value(2).toString(),
-                             fitting.value(3).toString(), fitting.value(4).toString(), fitting.value(5).toString()})
+        rows << QStringList({ fitting.value(0).toString(), fitting.value(1).toString(),
+                                fitting.value(2).toString(), fitting.value(3).toString(),
+                                fitting.value(4).toString(), fitting.value(5).toString() })
                     .join(",");
     const QString time = QString::number(may20At1504);
-    EXPECT_EQ(rows, QStringList({"15,0,1," + time + ",-1,5", "15,1,1," + time + ",-1,6"}));
-    EXPECT_EQ(count("VX_Config", "ClientNumber = '15' AND WhichEar = 1 AND Aux1 = '3' AND StorageTime = ?",
-                    {qint64(may20At1504)}),
-              1);
+    EXPECT_EQ(rows, QStringList({ "15,0,1," + time + ",-1,5", "15,1,1," + time + ",-1,6" }));
+    EXPECT_EQ(count("VX_Config",
+                  "ClientNumber = '15' AND WhichEar = 1 AND Aux1 = '3' AND StorageTime = ?",
+                  { qint64(may20At1504) }),
+        1);
     EXPECT_EQ(count("EG_Config"), 3) << "no rows of the families the older program lacks";
 }
 
@@ -125,19 +146,21 @@ TEST_F(PwlImportTest, AudiogramsTakeTheirMarkersAndEndInTheCurrentForm)
     // Left air 10 with its plain marker X and -20 at point 3; right air 45 with
     // another curve's marker; left bone 30 at point 10 with its plain marker >;
     // right bone 20 without a marker column.
-    older->run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0, ACL3, ACLM3, ACR1, ACRM1, BCL10, BCLM10, "
+    older->run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0, ACL3, ACLM3, ACR1, "
+               "ACRM1, BCL10, BCLM10, "
                "BCR2) VALUES ('9', '2010-05-20T15:04:05', 10, 88, -20, 88, 45, 88, 30, 62, 20)");
     older->run("INSERT INTO Audiogram (ClientNumber, DateTime) VALUES ('9', 'not a date')");
     import();
-    QSqlQuery query = run("SELECT ACValues, BCValues, UCValues, audiogram_date FROM tblAudiograms WHERE Client_ID = 15 "
+    QSqlQuery query = run("SELECT ACValues, BCValues, UCValues, audiogram_date FROM tblAudiograms "
+                          "WHERE Client_ID = 15 "
                           "ORDER BY ID");
     const QString none = "-15";
     auto values = [](QStringList list) { return list.join(","); };
     ASSERT_TRUE(query.next());
-    QStringList leftAir = {"10", "10", "10"};
-    QStringList rightAir = {none, none, none, "m45"};
+    QStringList leftAir = { "10", "10", "10" };
+    QStringList rightAir = { none, none, none, "m45" };
     QStringList leftBone;
-    QStringList rightBone = {none, none, none, none, "m20"};
+    QStringList rightBone = { none, none, none, none, "m20" };
     while (leftAir.size() < 13)
         leftAir << none;
     while (rightAir.size() < 13)
@@ -153,8 +176,10 @@ TEST_F(PwlImportTest, AudiogramsTakeTheirMarkersAndEndInTheCurrentForm)
     EXPECT_EQ(query.value(3).toLongLong(), may20At1504);
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(3).toLongLong(), PwlImport::invalidTime);
-    EXPECT_EQ(count("tblAudiograms", "Client_ID = 12"), 1) << "other clients' audiograms keep their form";
-    EXPECT_EQ(scalar("SELECT ACValues FROM tblAudiograms WHERE Client_ID = 12").toString(), "10,m45,-15,12");
+    EXPECT_EQ(count("tblAudiograms", "Client_ID = 12"), 1)
+        << "other clients' audiograms keep their form";
+    EXPECT_EQ(scalar("SELECT ACValues FROM tblAudiograms WHERE Client_ID = 12").toString(),
+        "10,m45,-15,12");
 }
 
 TEST_F(PwlImportTest, SessionTimesFollowThePatternOfTheirText)
@@ -164,19 +189,20 @@ TEST_F(PwlImportTest, SessionTimesFollowThePatternOfTheirText)
         int extraSeconds;
         quint32 time;
     } cases[] = {
-        {"5/20/2010 3:04:05 PM", 42, may20At1504},
-        {"20.05.2010 3:04:05 PM", 42, may20At1504},
-        {"2010-05-20 3:04:05 P", 0, may20At1504},
-        {"2010-05-20 15:04:05", 0, PwlImport::invalidTime},
-        {"2010-05-20T3:04:05 PM", 0, PwlImport::invalidTime},
-        {"1/01/1960 1:00:00 AM", 0, PwlImport::invalidTime},
-        {"5/20/2110 3:04:05 PM", 0, PwlImport::invalidTime},
-        {QDateTime(QDate(2010, 5, 20), QTime(15, 4, 5)), 42, may20At1504 + 42},
-        {12345, 0, PwlImport::invalidTime},
+        { "5/20/2010 3:04:05 PM", 42, may20At1504 },
+        { "20.05.2010 3:04:05 PM", 42, may20At1504 },
+        { "2010-05-20 3:04:05 P", 0, may20At1504 },
+        { "2010-05-20 15:04:05", 0, PwlImport::invalidTime },
+        { "2010-05-20T3:04:05 PM", 0, PwlImport::invalidTime },
+        { "1/01/1960 1:00:00 AM", 0, PwlImport::invalidTime },
+        { "5/20/2110 3:04:05 PM", 0, PwlImport::invalidTime },
+        { QDateTime(QDate(2010, 5, 20), QTime(15, 4, 5)), 42, may20At1504 + 42 },
+        { 12345, 0, PwlImport::invalidTime },
     };
     for (const auto &c : cases) {
         QVariant value = c.value;
-        EXPECT_EQ(PwlImport::parsePWLDateTime(value, c.extraSeconds), c.time) << c.value.toString().toStdString();
+        EXPECT_EQ(PwlImport::parsePWLDateTime(value, c.extraSeconds), c.time)
+            << c.value.toString().toStdString();
     }
 }
 
@@ -187,31 +213,37 @@ TEST_F(PwlImportTest, AClientOfWhomOneRowCannotBeStoredIsLeftOutWholeAndCounted)
     const struct {
         const char *refusal;
     } cases[] = {
-        {"BEFORE INSERT ON tblPatientInfo WHEN NEW.LastName = 'Older2'"},
-        {"BEFORE INSERT ON tblPatientInstruments WHEN NEW.SerialNumber = 'L2'"},
-        {"BEFORE INSERT ON VX_Fitting WHEN NEW.Aux2 = 'two'"},
-        {"BEFORE INSERT ON tblAudiograms WHEN NEW.ACValues LIKE '  20%'"},
-        {"BEFORE UPDATE ON tblAudiograms WHEN OLD.ACValues LIKE '  20%'"},
+        { "BEFORE INSERT ON tblPatientInfo WHEN NEW.LastName = 'Older2'" },
+        { "BEFORE INSERT ON tblPatientInstruments WHEN NEW.SerialNumber = 'L2'" },
+        { "BEFORE INSERT ON VX_Fitting WHEN NEW.Aux2 = 'two'" },
+        { "BEFORE INSERT ON tblAudiograms WHEN NEW.ACValues LIKE '  20%'" },
+        { "BEFORE UPDATE ON tblAudiograms WHEN OLD.ACValues LIKE '  20%'" },
     };
-    for (const char *number : {"1", "2", "3"}) {
+    for (const char *number : { "1", "2", "3" }) {
         addOlderClient(number, "0");
-        older->run("INSERT INTO Device (ClientNumber, SerialNumber_Left, SerialNumber_Right) VALUES (?, ?, 'R')",
-                   {number, QString("L") + number});
-        older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES (?, 'S1', '5/20/2010 3:04:05 PM')",
-                   {number});
-        older->run("INSERT INTO FittingVX (ClientNumber, SessionID, Memory, Ear, Aux2) VALUES (?, 'S1', 0, 1, ?)",
-                   {number, QString(number) == "2" ? "two" : "other"});
-        older->run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0) VALUES (?, '2010-05-20T15:04:05', ?, "
+        older->run("INSERT INTO Device (ClientNumber, SerialNumber_Left, SerialNumber_Right) "
+                   "VALUES (?, ?, 'R')",
+            { number, QString("L") + number });
+        older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES (?, 'S1', "
+                   "'5/20/2010 3:04:05 PM')",
+            { number });
+        older->run("INSERT INTO FittingVX (ClientNumber, SessionID, Memory, Ear, Aux2) VALUES (?, "
+                   "'S1', 0, 1, ?)",
+            { number, QString(number) == "2" ? "two" : "other" });
+        older->run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL0, ACLM0) VALUES (?, "
+                   "'2010-05-20T15:04:05', ?, "
                    "88)",
-                   {number, QString(number).toInt() * 10});
+            { number, QString(number).toInt() * 10 });
     }
     for (const auto &refused : cases) {
         SCOPED_TRACE(refused.refusal);
         const QString before = dumpAll();
-        run(QString("CREATE TRIGGER refused %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(refused.refusal));
+        run(QString("CREATE TRIGGER refused %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(refused.refusal));
         PwlDatabaseSource source(older->database);
         PwlImport importer;
-        EXPECT_FALSE(importer.importFrom(source, nullptr)) << "an import that left a client out is no success";
+        EXPECT_FALSE(importer.importFrom(source, nullptr))
+            << "an import that left a client out is no success";
         EXPECT_EQ(importer.clientsFound, 3);
         EXPECT_EQ(importer.clientsStored, 2);
         run("DROP TRIGGER refused");
@@ -220,10 +252,13 @@ TEST_F(PwlImportTest, AClientOfWhomOneRowCannotBeStoredIsLeftOutWholeAndCounted)
         EXPECT_EQ(count("tblPatientInstruments", "SerialNumber = 'L2'"), 0);
         EXPECT_EQ(count("VX_Fitting", "Aux2 = 'two'"), 0);
         EXPECT_EQ(count("tblAudiograms", "ACValues LIKE '  20%' OR ACValues LIKE '20,%'"), 0);
-        EXPECT_EQ(count("tblAudiograms", "Client_ID > 14"), 2) << "the stored clients' audiograms are all there";
+        EXPECT_EQ(count("tblAudiograms", "Client_ID > 14"), 2)
+            << "the stored clients' audiograms are all there";
         // Undo this case's two stored clients for the next.
-        for (const char *table : {"tblPatientInfo", "tblPatientInstruments", "VX_Fitting", "VX_Config"})
-            run(QString("DELETE FROM %1 WHERE %2 > 14").arg(table, QString(table) == "tblPatientInfo" ? "Id" : "ClientNumber"));
+        for (const char *table :
+            { "tblPatientInfo", "tblPatientInstruments", "VX_Fitting", "VX_Config" })
+            run(QString("DELETE FROM %1 WHERE %2 > 14")
+                    .arg(table, QString(table) == "tblPatientInfo" ? "Id" : "ClientNumber"));
         run("DELETE FROM tblAudiograms WHERE Client_ID > 14");
         EXPECT_EQ(dumpAll(), before);
     }
@@ -233,7 +268,8 @@ TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
 {
     const QString before = dumpAll();
     RecordingScreens screens;
-    const std::unique_ptr<ProgressSink> progress = screens.progress("Importing from PWL database...", 0, 15);
+    const std::unique_ptr<ProgressSink> progress
+        = screens.progress("Importing from PWL database...", 0, 15);
     EXPECT_TRUE(import(progress.get())) << "an empty older database is imported";
     EXPECT_EQ(screens.progressRuns[0].steps, 2);
     QFile::remove(folder.filePath("pwl.db"));
@@ -241,8 +277,8 @@ TEST_F(PwlImportTest, AnEmptyOrUnreadableOlderDatabaseAddsNothing)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("Client;Eve;Older\n");
     text.close();
-    const QString files[] = {folder.filePath("missing.mdb"), folder.filePath("a;DRIVER={SQLite3}"),
-                             folder.filePath("notes.mdb")};
+    const QString files[] = { folder.filePath("missing.mdb"), folder.filePath("a;DRIVER={SQLite3}"),
+        folder.filePath("notes.mdb") };
     platform::setProgramFolder(qgetenv("KRT_PROGRAM_DIR").toStdString());
     for (const QString &file : files) {
         PwlImport importer;
@@ -269,7 +305,7 @@ TEST_F(PwlImportTest, AnOlderTableThatBreaksOffGivesNoRowsAtAll)
 
 TEST_F(PwlImportTest, ALockedDatabaseIsWaitedForOnceAndTakesNothing)
 {
-    for (const char *number : {"1", "2", "3"})
+    for (const char *number : { "1", "2", "3" })
         addOlderClient(number, "0");
     const QString before = dumpAll();
     platform::ManualClock clock;
@@ -287,7 +323,7 @@ TEST_F(PwlImportTest, AClientWhoseCommitIsRefusedIsNotCountedAsStored)
 {
     // Every row of each client is written; a reader of the main database keeps
     // each client's COMMIT from taking place.
-    for (const char *number : {"1", "2"})
+    for (const char *number : { "1", "2" })
         addOlderClient(number, "0");
     const QString before = dumpAll();
     platform::ManualClock clock;
@@ -301,7 +337,8 @@ TEST_F(PwlImportTest, AClientWhoseCommitIsRefusedIsNotCountedAsStored)
     platform::setClock(nullptr);
     EXPECT_EQ(importer.clientsFound, 2);
     EXPECT_EQ(importer.clientsStored, 0);
-    EXPECT_EQ(clock.sleptMs(), uint64_t(2 * WriteTransaction::lockWaitMs)) << "each commit waited once";
+    EXPECT_EQ(clock.sleptMs(), uint64_t(2 * WriteTransaction::lockWaitMs))
+        << "each commit waited once";
     EXPECT_EQ(dumpAll(), before);
 }
 

@@ -21,7 +21,8 @@
 #include "instrument/genericamp.h"
 #include "tests/database/databasefixture.h"
 
-namespace {
+namespace
+{
 
 sqlite3 *handleOf(const QSqlDatabase &database)
 {
@@ -30,7 +31,8 @@ sqlite3 *handleOf(const QSqlDatabase &database)
 
 // The text of every statement the connection runs while the recorder lives,
 // each once, as it was prepared: with its placeholders, not its values.
-class StatementRecorder {
+class StatementRecorder
+{
 public:
     explicit StatementRecorder(sqlite3 *handle)
         : handle(handle)
@@ -65,10 +67,11 @@ QStringList fullScans(sqlite3 *handle, const QString &statement)
     sqlite3_stmt *plan = nullptr;
     const QByteArray sql = "EXPLAIN QUERY PLAN " + statement.toUtf8();
     if (sqlite3_prepare_v2(handle, sql.constData(), -1, &plan, nullptr) != SQLITE_OK)
-        return {"no plan: " + QString::fromUtf8(sqlite3_errmsg(handle))};
+        return { "no plan: " + QString::fromUtf8(sqlite3_errmsg(handle)) };
     QStringList scans;
     while (sqlite3_step(plan) == SQLITE_ROW) {
-        const QString detail = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
+        const QString detail
+            = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
         const QRegularExpressionMatch match = scan.match(detail);
         if (match.hasMatch() && clientTableNames.contains(match.captured(1).toLower()))
             scans << detail;
@@ -77,7 +80,8 @@ QStringList fullScans(sqlite3 *handle, const QString &statement)
     return scans;
 }
 
-class QueryPlanTest : public DatabaseTest {
+class QueryPlanTest : public DatabaseTest
+{
 protected:
     static constexpr int client = 7;
 
@@ -87,10 +91,10 @@ protected:
         ASSERT_TRUE(DatabaseFunctions().createTables());
         run("INSERT INTO tblPatientInfo (Id, FirstName, LastName, BirthDay, Gender) "
             "VALUES (7, 'Ann', 'Smith', '1950-02-03', '2')");
-        ASSERT_TRUE(AudiogramStore().add(client, 1600000000, {"10,20", "15,25", "m,m"}));
+        ASSERT_TRUE(AudiogramStore().add(client, 1600000000, { "10,20", "15,25", "m,m" }));
         // A session of every family, both slots alike.
         for (const FamilyTables &family : familyTables()) {
-            for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+            for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
                 resetSlot(*amp, family.codes.first());
                 fillFamily(*amp, 2);
             }
@@ -106,59 +110,61 @@ TEST_F(QueryPlanTest, NoStatementThatSelectsByClientReadsAClientTableWhole)
         const char *work;
         std::function<void()> run;
     } works[] = {
-        {"reading the newest session and one by its time",
-         [] {
-             SessionReader reader;
-             for (int ear = 0; ear < 2; ++ear) {
-                 int ampType = -1;
-                 int modelId = 0;
-                 QString receiver;
-                 QString microphone;
-                 const qint64 time = reader.findSessionRecord(client, ear, 0, ampType, receiver, microphone, modelId);
-                 reader.findSessionRecord(client, ear, time, ampType, receiver, microphone, modelId);
-             }
-         }},
-        {"reading the Config and program rows of every family",
-         [] {
-             SessionReader reader;
-             for (const FamilyTables &family : familyTables()) {
-                 GenericAmp amp;
-                 resetSlot(amp, family.codes.first());
-                 reader.readDbConfig(amp, family.codes.first(), client, 1600000000, 0);
-                 reader.readDbFitting(amp, family.codes.first(), client, 1600000000, 0);
-             }
-         }},
-        {"listing the sessions",
-         [] {
-             SessionIndex index;
-             index.count(client);
-             index.sessions(client);
-             for (int ear = 0; ear < 2; ++ear) {
-                 index.newestAmpType(client, ear);
-                 for (const FamilyTables &family : familyTables())
-                     index.newestRows(client, family.configTable, family.fittingTable, ear, 5);
-             }
-         }},
-        {"reading the audiograms",
-         [] {
-             AudiogramStore store;
-             store.count(client);
-             store.dates(client);
-             store.valueTexts(client, 0);
-             store.valueTexts(client, store.latestDate(client));
-         }},
-        {"reading the client's values",
-         [] {
-             ClientStore store;
-             store.birthDay(client);
-             store.gender(client);
-         }},
-        {"overwriting the newest session",
-         [] {
-             SessionWriter writer(*glb_data.dbConnection, 0);
-             writer.storeSession(client, 1700000000, true, glb_data.ha2, glb_data.ha1);
-         }},
-        {"removing the client", [] { ClientStore().remove(client); }},
+        { "reading the newest session and one by its time",
+            [] {
+                SessionReader reader;
+                for (int ear = 0; ear < 2; ++ear) {
+                    int ampType = -1;
+                    int modelId = 0;
+                    QString receiver;
+                    QString microphone;
+                    const qint64 time = reader.findSessionRecord(
+                        client, ear, 0, ampType, receiver, microphone, modelId);
+                    reader.findSessionRecord(
+                        client, ear, time, ampType, receiver, microphone, modelId);
+                }
+            } },
+        { "reading the Config and program rows of every family",
+            [] {
+                SessionReader reader;
+                for (const FamilyTables &family : familyTables()) {
+                    GenericAmp amp;
+                    resetSlot(amp, family.codes.first());
+                    reader.readDbConfig(amp, family.codes.first(), client, 1600000000, 0);
+                    reader.readDbFitting(amp, family.codes.first(), client, 1600000000, 0);
+                }
+            } },
+        { "listing the sessions",
+            [] {
+                SessionIndex index;
+                index.count(client);
+                index.sessions(client);
+                for (int ear = 0; ear < 2; ++ear) {
+                    index.newestAmpType(client, ear);
+                    for (const FamilyTables &family : familyTables())
+                        index.newestRows(client, family.configTable, family.fittingTable, ear, 5);
+                }
+            } },
+        { "reading the audiograms",
+            [] {
+                AudiogramStore store;
+                store.count(client);
+                store.dates(client);
+                store.valueTexts(client, 0);
+                store.valueTexts(client, store.latestDate(client));
+            } },
+        { "reading the client's values",
+            [] {
+                ClientStore store;
+                store.birthDay(client);
+                store.gender(client);
+            } },
+        { "overwriting the newest session",
+            [] {
+                SessionWriter writer(*glb_data.dbConnection, 0);
+                writer.storeSession(client, 1700000000, true, glb_data.ha2, glb_data.ha1);
+            } },
+        { "removing the client", [] { ClientStore().remove(client); } },
     };
     sqlite3 *handle = handleOf(*glb_data.dbConnection);
     for (const auto &work : works) {
@@ -166,12 +172,13 @@ TEST_F(QueryPlanTest, NoStatementThatSelectsByClientReadsAClientTableWhole)
         {
             StatementRecorder recorder(handle);
             work.run();
-            statements = recorder.statements.filter(QRegularExpression("^\\s*(SELECT|DELETE|UPDATE)\\b",
-                                                                       QRegularExpression::CaseInsensitiveOption));
+            statements = recorder.statements.filter(QRegularExpression(
+                "^\\s*(SELECT|DELETE|UPDATE)\\b", QRegularExpression::CaseInsensitiveOption));
         }
         EXPECT_FALSE(statements.isEmpty()) << work.work << ": no statement ran";
         for (const QString &statement : statements)
-            EXPECT_EQ(fullScans(handle, statement), QStringList()) << work.work << ": " << statement.toStdString();
+            EXPECT_EQ(fullScans(handle, statement), QStringList())
+                << work.work << ": " << statement.toStdString();
     }
 }
 

@@ -11,11 +11,13 @@
 #include "instrument/genericamp.h"
 #include "tests/database/databasefixture.h"
 
-namespace {
+namespace
+{
 
-const int familyCodes[] = {2, 5, 1000, 6, 7, 8, 9, 10, 20, 16, 18, 19, 21, 23, 24, 100, 1001};
+const int familyCodes[] = { 2, 5, 1000, 6, 7, 8, 9, 10, 20, 16, 18, 19, 21, 23, 24, 100, 1001 };
 
-class RoundTripTest : public DatabaseTest {
+class RoundTripTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -32,7 +34,8 @@ protected:
         int modelId = 0;
         QString receiver;
         QString microphone;
-        const qint64 time = db.findSessionRecord(client, whichEar, 0, ampType, receiver, microphone, modelId);
+        const qint64 time
+            = db.findSessionRecord(client, whichEar, 0, ampType, receiver, microphone, modelId);
         auto amp = std::make_unique<GenericAmp>();
         resetSlot(*amp, ampType);
         amp->noLiveInstrument = !live;
@@ -67,7 +70,7 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
         glb_data.skipOverwriteQuestion = true;
         DatabaseFunctions db;
         EXPECT_TRUE(db.saveSession());
-        for (const int whichEar : {0, 1}) {
+        for (const int whichEar : { 0, 1 }) {
             GenericAmp &saved = glb_data.slot(whichEar);
             const std::unique_ptr<GenericAmp> loaded = loadNewest(whichEar);
             ASSERT_EQ(loaded->ampType(), code);
@@ -78,19 +81,22 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
             // line, which sets their CoilPGM.
             for (auto it = savedValues.begin(); it != savedValues.end(); ++it) {
                 if (it.key() != "CoilPGM") {
-                    EXPECT_EQ(loadedValues.value(it.key()), it.value()) << code << " " << it.key().toStdString();
+                    EXPECT_EQ(loadedValues.value(it.key()), it.value())
+                        << code << " " << it.key().toStdString();
                 }
             }
             const int programs = saved.getProgramCount();
             EXPECT_EQ(loaded->getProgramCount(), programs) << code;
             for (int program = 0; program < programs; ++program)
-                EXPECT_EQ(loaded->programMaps[program].value(code), saved.programMaps[program].value(code))
+                EXPECT_EQ(loaded->programMaps[program].value(code),
+                    saved.programMaps[program].value(code))
                     << code << " program " << program;
             EXPECT_EQ(loaded->getTipVentTypeKrtSide(), 5);
             EXPECT_EQ(loaded->getTubingTypeKrtSide(), 2);
             for (const FamilyColumn &column : family.config) {
                 if (column.route == ColumnRoute::WrittenOnly) {
-                    EXPECT_FALSE(loaded->configMap.value(code).contains(column.key)) << column.key.toStdString();
+                    EXPECT_FALSE(loaded->configMap.value(code).contains(column.key))
+                        << column.key.toStdString();
                 }
             }
         }
@@ -102,7 +108,13 @@ TEST_F(RoundTripTest, ALiveSlotKeepsItsGuardedValues)
 {
     // Family, configuration keys loaded into a live slot, program keys loaded.
     const std::tuple<int, int, int> cases[] = {
-        {21, 26, 28}, {24, 27, 92}, {19, 14, 28}, {8, 19, 29}, {1001, 17, 54}, {100, 26, 114}, {2, 19, 30},
+        { 21, 26, 28 },
+        { 24, 27, 92 },
+        { 19, 14, 28 },
+        { 8, 19, 29 },
+        { 1001, 17, 54 },
+        { 100, 26, 114 },
+        { 2, 19, 30 },
     };
     for (const auto &[code, configKeys, programKeys] : cases) {
         resetSlot(glb_data.ha1, code);
@@ -160,7 +172,7 @@ TEST_F(RoundTripTest, CodesWithoutTablesLoadNothingAndFillNothing)
     DatabaseFunctions db;
     EXPECT_TRUE(db.saveSession());
     const QSqlRecord row = configRow("Velion4_Config");
-    for (const int code : {-1, 17, 22}) {
+    for (const int code : { -1, 17, 22 }) {
         GenericAmp amp;
         resetSlot(amp, code);
         SessionReader::loadConfigRecord(row, amp);
@@ -187,7 +199,8 @@ TEST_F(RoundTripTest, NumberedKeysMapToTheirColumns)
     glb_data.ha2.set_a_param(0, "BEQ_Gain_16", 15);
     DatabaseFunctions db;
     EXPECT_TRUE(db.saveSession());
-    QSqlQuery calder = run("SELECT BEQ_0, BEQ_31, Exp_Ratio_7, ENR_Config, Input_Mode FROM Calder_Fitting");
+    QSqlQuery calder
+        = run("SELECT BEQ_0, BEQ_31, Exp_Ratio_7, ENR_Config, Input_Mode FROM Calder_Fitting");
     ASSERT_TRUE(calder.next());
     EXPECT_EQ(calder.value(0).toString(), "11");
     EXPECT_EQ(calder.value(1).toString(), "12");
@@ -208,7 +221,8 @@ TEST_F(RoundTripTest, LoadingTwiceOrARepeatedProgramOverwrites)
     EXPECT_TRUE(db.saveSession());
     const std::unique_ptr<GenericAmp> once = loadNewest(0);
     const QMap<QString, int> first = once->programMaps[1].value(18);
-    SessionReader().readDbFitting(*once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);
+    SessionReader().readDbFitting(
+        *once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);
     EXPECT_EQ(once->programMaps[1].value(18), first);
     QSqlQuery rows = run("SELECT * FROM Halcyra_Fitting ORDER BY ID");
     ASSERT_TRUE(rows.next());

@@ -18,9 +18,11 @@
 #include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
-class SaveSessionTest : public DatabaseTest {
+class SaveSessionTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -46,14 +48,14 @@ TEST_F(SaveSessionTest, WritesBothSlotsUnderOneClientAndTime)
     EXPECT_EQ(count("Velion4_Fitting", "WhichEar = 0"), 3);
     EXPECT_EQ(count("Velion6_Fitting", "WhichEar = 1"), 2);
     const QVariant time = scalar("SELECT StorageTime FROM tblPatientInstruments LIMIT 1");
-    for (const char *table : {"tblPatientInstruments", "Velion4_Config", "Velion6_Config", "Velion4_Fitting",
-                              "Velion6_Fitting"})
-        EXPECT_EQ(count(table, "StorageTime = ?", {time}), count(table)) << table;
+    for (const char *table : { "tblPatientInstruments", "Velion4_Config", "Velion6_Config",
+             "Velion4_Fitting", "Velion6_Fitting" })
+        EXPECT_EQ(count(table, "StorageTime = ?", { time }), count(table)) << table;
     QSqlQuery order = run("SELECT WhichEar FROM tblPatientInstruments ORDER BY Id");
     ASSERT_TRUE(order.next());
     EXPECT_EQ(order.value(0).toInt(), 1) << "slot 1 is written first";
     QSqlQuery programs = run("SELECT ProgramNumber FROM Velion4_Fitting ORDER BY ID");
-    for (const char *program : {"0", "1", "2"}) {
+    for (const char *program : { "0", "1", "2" }) {
         ASSERT_TRUE(programs.next());
         EXPECT_EQ(programs.value(0).toString(), program);
     }
@@ -72,9 +74,10 @@ TEST_F(SaveSessionTest, TheInstrumentRowCarriesTheSlotsIdentity)
     glb_data.ha2.setModelId(-1);
     DatabaseFunctions db;
     EXPECT_TRUE(db.saveSession());
-    QSqlQuery row = run("SELECT ClientNumber, ModellID, SerialNumber, AmpType, ReceiverName, MicrophoneName, "
-                        "PageIndex, typeof(ClientNumber), typeof(StorageTime) FROM tblPatientInstruments "
-                        "WHERE WhichEar = 0");
+    QSqlQuery row
+        = run("SELECT ClientNumber, ModellID, SerialNumber, AmpType, ReceiverName, MicrophoneName, "
+              "PageIndex, typeof(ClientNumber), typeof(StorageTime) FROM tblPatientInstruments "
+              "WHERE WhichEar = 0");
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), "7");
     EXPECT_EQ(row.value(1).toString(), "412");
@@ -86,7 +89,8 @@ TEST_F(SaveSessionTest, TheInstrumentRowCarriesTheSlotsIdentity)
     EXPECT_EQ(row.value(7).toString(), "text");
     EXPECT_EQ(row.value(8).toString(), "integer");
     // A slot without an instrument keeps its row but has no family rows and no sync mark.
-    EXPECT_EQ(count("tblPatientInstruments", "WhichEar = 1 AND AmpType = '-1' AND ModellID = '-1'"), 1);
+    EXPECT_EQ(
+        count("tblPatientInstruments", "WhichEar = 1 AND AmpType = '-1' AND ModellID = '-1'"), 1);
     EXPECT_EQ(count("Velion6_Config"), 0);
     EXPECT_TRUE(glb_data.ha2.databaseUnsynced);
 }
@@ -105,8 +109,9 @@ TEST_F(SaveSessionTest, ValuesAreStoredAsDecimalTextAndTheSaveOwnsItsColumns)
     EXPECT_EQ(program.value(0).toString(), "0");
     EXPECT_EQ(program.value(1).toString(), "text");
     EXPECT_EQ(program.value(2).toString(), "-2");
-    QSqlQuery config = run("SELECT Tone_Level, TipVentType, TubingType, ConfigID, Number_Of_Programs, "
-                           "typeof(StorageTime) FROM Velion4_Config");
+    QSqlQuery config
+        = run("SELECT Tone_Level, TipVentType, TubingType, ConfigID, Number_Of_Programs, "
+              "typeof(StorageTime) FROM Velion4_Config");
     ASSERT_TRUE(config.next());
     EXPECT_EQ(config.value(0).toString(), "-2");
     EXPECT_EQ(config.value(1).toInt(), 5);
@@ -118,7 +123,7 @@ TEST_F(SaveSessionTest, ValuesAreStoredAsDecimalTextAndTheSaveOwnsItsColumns)
 
 TEST_F(SaveSessionTest, WithoutAClientNothingIsWritten)
 {
-    for (const char *client : {"", "0", "-3", "abc"}) {
+    for (const char *client : { "", "0", "-3", "abc" }) {
         glb_data.currentPatientID = client;
         glb_data.skipOverwriteQuestion = true;
         DatabaseFunctions db;
@@ -128,7 +133,7 @@ TEST_F(SaveSessionTest, WithoutAClientNothingIsWritten)
         EXPECT_TRUE(glb_data.ha1.databaseUnsynced);
     }
     const QString noClient = "Client Selection | No client is selected.  Save not allowed yet";
-    EXPECT_EQ(screens.messageTexts(), QStringList({noClient, noClient, noClient, noClient}));
+    EXPECT_EQ(screens.messageTexts(), QStringList({ noClient, noClient, noClient, noClient }));
 }
 
 TEST_F(SaveSessionTest, AnsweringYesReplacesTheNewestInstrumentRows)
@@ -142,10 +147,13 @@ TEST_F(SaveSessionTest, AnsweringYesReplacesTheNewestInstrumentRows)
     DatabaseFunctions db;
     EXPECT_TRUE(db.saveSession());
     EXPECT_EQ(screens.messageTexts(),
-              QStringList({"Question | An Instrument session exists in the database\n\nDo you want to OVERWRITE the "
-                           "most recent session?"}));
+        QStringList({ "Question | An Instrument session exists in the database\n\nDo you want to "
+                      "OVERWRITE the "
+                      "most recent session?" }));
     EXPECT_EQ(sessions(), 2);
-    EXPECT_EQ(count("tblPatientInstruments", "StorageTime = (SELECT MAX(StorageTime) FROM Velion4_Config)"), 2);
+    EXPECT_EQ(count("tblPatientInstruments",
+                  "StorageTime = (SELECT MAX(StorageTime) FROM Velion4_Config)"),
+        2);
     EXPECT_EQ(count("Velion4_Config"), 2) << "the replaced session's family rows stay";
 }
 
@@ -157,7 +165,7 @@ TEST_F(SaveSessionTest, NoOrNoAnswerAddsASessionBesideTheOld)
     }
     // The question is asked after every save; without an answer it counts as No.
     screens.answers << ScreenServices::No;
-    for (int saved : {4, 6}) {
+    for (int saved : { 4, 6 }) {
         DatabaseFunctions db;
         EXPECT_TRUE(db.saveSession());
         EXPECT_EQ(sessions(), saved);
@@ -167,7 +175,8 @@ TEST_F(SaveSessionTest, NoOrNoAnswerAddsASessionBesideTheOld)
 
 TEST_F(SaveSessionTest, DeletingTheLastSessionTouchesOnlyTheGivenClientsSlot)
 {
-    run("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar) VALUES ('7', 0), ('7', 0), ('8', 0), ('7', 1)");
+    run("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar) VALUES ('7', 0), ('7', 0), "
+        "('8', 0), ('7', 1)");
     // The client is the one the writer is given, whichever the screens show.
     glb_data.currentPatientID = "8";
     SessionWriter writer(mainConnection(), 0);
@@ -183,14 +192,16 @@ TEST_F(SaveSessionTest, DeletingTheLastSessionTouchesOnlyTheGivenClientsSlot)
 TEST_F(SaveSessionTest, AFailingRowLeavesNoRowOfTheSessionAndNoSyncMark)
 {
     run("DROP TABLE Velion4_Fitting");
-    run("CREATE TABLE Velion4_Fitting (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text NOT NULL "
+    run("CREATE TABLE Velion4_Fitting (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text NOT "
+        "NULL "
         "CHECK (ClientNumber = 'never'), StorageTime Text, ProgramNumber Text, WhichEar INTEGER)");
     DatabaseFunctions db;
     EXPECT_FALSE(db.saveSession());
     ASSERT_EQ(screens.messages.size(), 1);
     EXPECT_EQ(screens.messages[0].kind, "critical");
-    EXPECT_TRUE(screens.messages[0].text.startsWith(
-        "The session could not be saved, and nothing of it was stored.\n\nThe database reported: CHECK constraint"));
+    EXPECT_TRUE(
+        screens.messages[0].text.startsWith("The session could not be saved, and nothing of it was "
+                                            "stored.\n\nThe database reported: CHECK constraint"));
     EXPECT_EQ(sessions(), 0);
     EXPECT_EQ(count("Velion6_Config"), 0);
     EXPECT_TRUE(glb_data.ha1.databaseUnsynced);
@@ -198,7 +209,8 @@ TEST_F(SaveSessionTest, AFailingRowLeavesNoRowOfTheSessionAndNoSyncMark)
 }
 
 // A clock on which the other program lets the file go during the first wait.
-class LettingGoClock : public platform::ManualClock {
+class LettingGoClock : public platform::ManualClock
+{
 public:
     explicit LettingGoClock(OtherProgram &other)
         : other(other)
@@ -214,7 +226,8 @@ private:
     OtherProgram &other;
 };
 
-class SaveFailureTest : public SaveSessionTest {
+class SaveFailureTest : public SaveSessionTest
+{
 protected:
     void SetUp() override
     {
@@ -259,15 +272,17 @@ TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
         std::optional<Hold> other;
         QString reason;
     } cases[] = {
-        {"corrupt header", damagedfile::corruptHeader, "", {}, writereasons::damaged},
-        {"corrupt page",
-         [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInstruments"); }, "", {},
-         writereasons::damaged},
-        {"truncated", damagedfile::truncate, "", {}, writereasons::damaged},
-        {"read-only", nullptr, "QSQLITE_OPEN_READONLY", {}, writereasons::readOnly},
-        {"locked", nullptr, "", Hold::write, writereasons::locked},
+        { "corrupt header", damagedfile::corruptHeader, "", {}, writereasons::damaged },
+        { "corrupt page",
+            [](const QString &file) {
+                damagedfile::corruptLastPageOf(file, "tblPatientInstruments");
+            },
+            "", {}, writereasons::damaged },
+        { "truncated", damagedfile::truncate, "", {}, writereasons::damaged },
+        { "read-only", nullptr, "QSQLITE_OPEN_READONLY", {}, writereasons::readOnly },
+        { "locked", nullptr, "", Hold::write, writereasons::locked },
         // Every row is written; only the COMMIT is refused, by a reader's lock.
-        {"commit refused", nullptr, "", Hold::read, writereasons::locked},
+        { "commit refused", nullptr, "", Hold::read, writereasons::locked },
     };
     for (const auto &c : cases) {
         closeConnection();
@@ -282,15 +297,19 @@ TEST_F(SaveFailureTest, ASaveThatCannotBeStoredSaysWhyAndChangesNothing)
         const QByteArray before = fileContent();
         const uint64_t sleptBefore = clock.sleptMs();
         {
-            std::unique_ptr<OtherProgram> other(c.other ? new OtherProgram(path, *c.other) : nullptr);
+            std::unique_ptr<OtherProgram> other(
+                c.other ? new OtherProgram(path, *c.other) : nullptr);
             DatabaseFunctions db;
             EXPECT_FALSE(db.saveSession()) << c.name;
         }
         EXPECT_EQ(screens.messageTexts(),
-                  QStringList({"Save Session | The session could not be saved, and nothing of it was stored.\n\n" +
-                               c.reason}))
+            QStringList(
+                { "Save Session | The session could not be saved, and nothing of it was stored.\n\n"
+                    + c.reason }))
             << c.name;
-        EXPECT_EQ(clock.sleptMs() - sleptBefore, c.other ? uint64_t(WriteTransaction::lockWaitMs) : 0) << c.name;
+        EXPECT_EQ(
+            clock.sleptMs() - sleptBefore, c.other ? uint64_t(WriteTransaction::lockWaitMs) : 0)
+            << c.name;
         EXPECT_EQ(fileContent(), before) << c.name;
         EXPECT_TRUE(glb_data.skipOverwriteQuestion) << c.name;
         EXPECT_TRUE(glb_data.ha1.databaseUnsynced && glb_data.ha2.databaseUnsynced) << c.name;
@@ -349,7 +368,8 @@ TEST_F(SaveSessionTest, AReadSessionLeavesTheFileFreeForAnotherProgramsWrite)
         int modelId = 0;
         QString receiver;
         QString microphone;
-        const qint64 time = reader.findSessionRecord(7, ear, 0, ampType, receiver, microphone, modelId);
+        const qint64 time
+            = reader.findSessionRecord(7, ear, 0, ampType, receiver, microphone, modelId);
         GenericAmp amp;
         amp.currentAmpType = ampType;
         ASSERT_TRUE(reader.readDbConfig(amp, ampType, 7, time, ear));
@@ -385,7 +405,8 @@ TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
     QString receiver;
     QString microphone;
     SessionReader reader(other.database());
-    EXPECT_EQ(reader.findSessionRecord(9, 0, 0, ampType, receiver, microphone, modelId), storageTime);
+    EXPECT_EQ(
+        reader.findSessionRecord(9, 0, 0, ampType, receiver, microphone, modelId), storageTime);
     EXPECT_EQ(ampType, 21);
     EXPECT_EQ(sessions(), 0) << "nothing went to the main connection";
     QSqlQuery page(other.database());

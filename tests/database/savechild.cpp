@@ -12,7 +12,8 @@
 #include "database/familytables.h"
 #include "tests/database/stephooks.h"
 
-namespace {
+namespace
+{
 
 void fillSlot(GenericAmp &amp, int ampTypeCode, int programs)
 {

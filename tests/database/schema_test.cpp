@@ -11,9 +11,11 @@
 #include "tests/database/databasefixture.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
-class SchemaTest : public DatabaseTest {
+class SchemaTest : public DatabaseTest
+{
 protected:
     // Every table with its CREATE text and columns with their declared types.
     QString dumpSchema()
@@ -22,7 +24,8 @@ protected:
         QSqlQuery tables = run("SELECT name, sql FROM sqlite_master ORDER BY name");
         while (tables.next()) {
             dump += tables.value(0).toString() + "\n" + tables.value(1).toString() + "\n";
-            QSqlQuery columns = run(QString("PRAGMA table_info(%1)").arg(tables.value(0).toString()));
+            QSqlQuery columns
+                = run(QString("PRAGMA table_info(%1)").arg(tables.value(0).toString()));
             while (columns.next())
                 dump += columns.value(1).toString() + " " + columns.value(2).toString() + "\n";
         }
@@ -31,7 +34,8 @@ protected:
     QStringList userTables()
     {
         QStringList names;
-        QSqlQuery query = run("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'");
+        QSqlQuery query = run(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'");
         while (query.next())
             names << query.value(0).toString();
         return names;
@@ -49,7 +53,8 @@ QSet<QString> lowerSet(const QStringList &names)
 TEST_F(SchemaTest, AnEmptyFileGainsTheThirtyFourTables)
 {
     ASSERT_TRUE(DatabaseFunctions().createTables());
-    QStringList expected = {"tblAudiograms", "tblPatientInfo", "tblVersion", "tblPatientInstruments"};
+    QStringList expected
+        = { "tblAudiograms", "tblPatientInfo", "tblVersion", "tblPatientInstruments" };
     for (const FamilyTables &family : familyTables())
         expected << family.fittingTable << family.configTable;
     QStringList tables = userTables();
@@ -67,19 +72,21 @@ TEST_F(SchemaTest, CommonTablesHaveTheirColumnsInOrder)
 {
     ASSERT_TRUE(DatabaseFunctions().createTables());
     const std::pair<const char *, QStringList> tables[] = {
-        {"tblAudiograms", {"ID", "audiogram_date", "ACValues", "BCValues", "UCValues", "Client_ID"}},
-        {"tblPatientInfo",
-         {"Id", "FirstName", "LastName", "Address", "Town", "State", "ZipCode", "MobNumber", "PhoneNumber", "Email",
-          "BirthDay", "SocialNumber", "Notes", "Gender"}},
-        {"tblVersion", {"ID", "DatabaseVersion", "Info"}},
-        {"tblPatientInstruments",
-         {"Id", "ClientNumber", "ModellID", "SerialNumber", "WhichEar", "AmpType", "AmpModelName", "ReceiverName",
-          "PageIndex", "MicrophoneName", "StorageTime"}},
+        { "tblAudiograms",
+            { "ID", "audiogram_date", "ACValues", "BCValues", "UCValues", "Client_ID" } },
+        { "tblPatientInfo",
+            { "Id", "FirstName", "LastName", "Address", "Town", "State", "ZipCode", "MobNumber",
+                "PhoneNumber", "Email", "BirthDay", "SocialNumber", "Notes", "Gender" } },
+        { "tblVersion", { "ID", "DatabaseVersion", "Info" } },
+        { "tblPatientInstruments",
+            { "Id", "ClientNumber", "ModellID", "SerialNumber", "WhichEar", "AmpType",
+                "AmpModelName", "ReceiverName", "PageIndex", "MicrophoneName", "StorageTime" } },
     };
     for (const auto &table : tables)
         EXPECT_EQ(columnsOf(table.first), table.second) << table.first;
-    EXPECT_EQ(scalar("SELECT type FROM pragma_table_info('tblPatientInstruments') WHERE name = 'StorageTime'"),
-              "DATE");
+    EXPECT_EQ(scalar("SELECT type FROM pragma_table_info('tblPatientInstruments') WHERE name = "
+                     "'StorageTime'"),
+        "DATE");
 }
 
 // The family tables drive the writer and the loaders; the schema must hold
@@ -87,27 +94,32 @@ TEST_F(SchemaTest, CommonTablesHaveTheirColumnsInOrder)
 TEST_F(SchemaTest, FamilyTablesHoldExactlyTheColumnsOfTheirLists)
 {
     ASSERT_TRUE(DatabaseFunctions().createTables());
-    const QStringList fittingKeys = {"ID", "ClientNumber", "StorageTime", "ProgramNumber", "WhichEar"};
-    const QStringList configKeys = {"ID",        "ClientNumber", "ConfigID",  "StorageTime",
-                                    "WhichEar", "TipVentType",  "TubingType"};
+    const QStringList fittingKeys
+        = { "ID", "ClientNumber", "StorageTime", "ProgramNumber", "WhichEar" };
+    const QStringList configKeys = { "ID", "ClientNumber", "ConfigID", "StorageTime", "WhichEar",
+        "TipVentType", "TubingType" };
     for (const FamilyTables &family : familyTables()) {
-        const std::pair<const QString &, const QVector<FamilyColumn> &> parts[] = {
-            {family.fittingTable, family.fitting}, {family.configTable, family.config}};
+        const std::pair<const QString &, const QVector<FamilyColumn> &> parts[]
+            = { { family.fittingTable, family.fitting }, { family.configTable, family.config } };
         for (const auto &part : parts) {
             QStringList listed = part.first == family.fittingTable ? fittingKeys : configKeys;
             for (const FamilyColumn &column : part.second)
                 listed << column.column;
             const QStringList schema = columnsOf(part.first);
             EXPECT_EQ(lowerSet(schema), lowerSet(listed)) << part.first.toStdString();
-            EXPECT_EQ(schema.size(), listed.size()) << part.first.toStdString() << ": a column twice";
+            EXPECT_EQ(schema.size(), listed.size())
+                << part.first.toStdString() << ": a column twice";
             for (const FamilyColumn &column : part.second) {
-                const QString type = scalar(QString("SELECT type FROM pragma_table_info('%1') WHERE name = ? "
-                                                    "COLLATE NOCASE")
-                                                .arg(part.first),
-                                            {column.column})
-                                         .toString();
-                const bool integer = column.column == "TipVentType" || column.column == "TubingType";
-                EXPECT_EQ(type.toUpper(), integer ? "INTEGER" : "TEXT") << column.column.toStdString();
+                const QString type
+                    = scalar(QString("SELECT type FROM pragma_table_info('%1') WHERE name = ? "
+                                     "COLLATE NOCASE")
+                                 .arg(part.first),
+                        { column.column })
+                          .toString();
+                const bool integer
+                    = column.column == "TipVentType" || column.column == "TubingType";
+                EXPECT_EQ(type.toUpper(), integer ? "INTEGER" : "TEXT")
+                    << column.column.toStdString();
             }
         }
     }
@@ -131,12 +143,13 @@ TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
     for (const auto &table : counts)
         EXPECT_EQ(columnsOf(table.first).size(), table.second) << table.first;
     const QStringList do2 = columnsOf("DO2_Fitting");
-    EXPECT_EQ(do2.mid(0, 5), QStringList({"ID", "ClientNumber", "ProgramNumber", "BEQ1_gain", "BEQ10_gain"}));
-    EXPECT_EQ(do2.mid(30), QStringList({"WhichEar", "StorageTime", "EnvMod"}));
+    EXPECT_EQ(do2.mid(0, 5),
+        QStringList({ "ID", "ClientNumber", "ProgramNumber", "BEQ1_gain", "BEQ10_gain" }));
+    EXPECT_EQ(do2.mid(30), QStringList({ "WhichEar", "StorageTime", "EnvMod" }));
     EXPECT_EQ(columnsOf("Cadmo_Config").mid(0, 6),
-              QStringList({"ID", "ClientNumber", "ConfigID", "PlatformID", "StorageTime", "WhichEar"}));
+        QStringList({ "ID", "ClientNumber", "ConfigID", "PlatformID", "StorageTime", "WhichEar" }));
     EXPECT_EQ(columnsOf("VX_Config").mid(37),
-              QStringList({"StorageTime", "WhichEar", "ConfigID", "TipVentType", "TubingType"}));
+        QStringList({ "StorageTime", "WhichEar", "ConfigID", "TipVentType", "TubingType" }));
     EXPECT_EQ(columnsOf("Calder_Fitting").value(36), "BEQ_31");
     EXPECT_EQ(columnsOf("Calder_Fitting").value(37), "CT1_0");
 }
@@ -171,16 +184,19 @@ TEST_F(SchemaTest, OnlyTheAlterStatementsOfPresentColumnsFailOnAnEmptyFile)
 
 TEST_F(SchemaTest, AnOlderDatabaseGainsTheLaterColumnsWithNullInItsRows)
 {
-    run("CREATE TABLE Tarn_Config (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text, VC_Map Text)");
+    run("CREATE TABLE Tarn_Config (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text, VC_Map "
+        "Text)");
     run("INSERT INTO Tarn_Config (ClientNumber, VC_Map) VALUES ('3', '1')");
     run("CREATE TABLE Velion8_Config (ID INTEGER PRIMARY KEY AUTOINCREMENT, ClientNumber Text)");
     run("CREATE TABLE Velion6_Fitting (ID INTEGER PRIMARY KEY AUTOINCREMENT, EnvMod Text)");
     EXPECT_TRUE(DatabaseFunctions().createTables());
-    EXPECT_EQ(columnsOf("Tarn_Config"), QStringList({"ID", "ClientNumber", "VC_Map", "TipVentType", "TubingType"}));
+    EXPECT_EQ(columnsOf("Tarn_Config"),
+        QStringList({ "ID", "ClientNumber", "VC_Map", "TipVentType", "TubingType" }));
     EXPECT_EQ(columnsOf("Velion8_Config"),
-              QStringList({"ID", "ClientNumber", "VC_Mode", "TipVentType", "TubingType"}));
-    EXPECT_EQ(columnsOf("Velion6_Fitting"), QStringList({"ID", "EnvMod", "VcPosition"}));
-    EXPECT_EQ(count("Tarn_Config", "TipVentType IS NULL AND TubingType IS NULL AND VC_Map = '1'"), 1);
+        QStringList({ "ID", "ClientNumber", "VC_Mode", "TipVentType", "TubingType" }));
+    EXPECT_EQ(columnsOf("Velion6_Fitting"), QStringList({ "ID", "EnvMod", "VcPosition" }));
+    EXPECT_EQ(
+        count("Tarn_Config", "TipVentType IS NULL AND TubingType IS NULL AND VC_Map = '1'"), 1);
 }
 
 TEST_F(SchemaTest, AScriptThatCannotRunInFullLeavesTheFileAsItWas)
@@ -239,7 +255,7 @@ TEST_F(SchemaTest, AFileLockedByAnotherProgramGetsItsSchemaOnceItIsFree)
     QSqlDatabase::removeDatabase("otherProgram");
     platform::setClock(nullptr);
     EXPECT_EQ(clock.sleptMs(), 0u) << "the set-up waits for no lock";
-    EXPECT_EQ(userTables(), QStringList({"notes"}));
+    EXPECT_EQ(userTables(), QStringList({ "notes" }));
     // The next save sets the file up and stores its session.
     EXPECT_TRUE(DatabaseFunctions().saveSession());
     EXPECT_EQ(userTables().size(), 35);
@@ -260,7 +276,7 @@ TEST_F(SchemaTest, WithoutAConnectionNothingRunsAndTheExclusionsHold)
 TEST_F(SchemaTest, EveryTableOfTheScriptIsAClientTableOrTheVersion)
 {
     ASSERT_TRUE(DatabaseFunctions().createTables());
-    QStringList listed{"tblVersion"};
+    QStringList listed { "tblVersion" };
     for (const ClientTable &client : clientTables())
         listed << client.table;
     listed.sort(Qt::CaseInsensitive);
@@ -302,7 +318,8 @@ TEST(DatabaseCompareExclusions, FragmentsForEveryFamilyAndListsAsSpelt)
     };
     // clang-format on
     for (const auto &[code, name, excluded] : cases)
-        EXPECT_EQ(DatabaseFunctions::isExcludedFromCompare(code, name), excluded) << code << " " << name;
+        EXPECT_EQ(DatabaseFunctions::isExcludedFromCompare(code, name), excluded)
+            << code << " " << name;
 }
 
 } // namespace

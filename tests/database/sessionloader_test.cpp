@@ -11,14 +11,16 @@
 #include "tests/database/maintenancetesting.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 const int halcyra = 18;
 const int storedModel = 301;
 
 // The screens over a model library of two Halcyra models, and instruments
 // whose detection and reading the test decides.
-class ScriptedScreens : public SessionLoadServices {
+class ScriptedScreens : public SessionLoadServices
+{
 public:
     struct Detection {
         short result = -1;
@@ -44,7 +46,7 @@ public:
     void clickSimulate() override
     {
         calls << "simulate";
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->setAmpType(-1);
             amp->modelId = -1;
             amp->noLiveInstrument = true;
@@ -52,24 +54,34 @@ public:
     }
     bool isModelIdKnown(int modelId) override { return models.contains(modelId); }
     QString modelNameForId(int modelId) override { return models.value(modelId); }
-    void selectModelByName(const QString &name, int side) override { calls << QString("select %1 %2").arg(name).arg(side); }
+    void selectModelByName(const QString &name, int side) override
+    {
+        calls << QString("select %1 %2").arg(name).arg(side);
+    }
     QString microphoneNameForId(int) override { return "Mic"; }
     QStringList microphoneResponse(const QString &) override { return {}; }
     QStringList receiverResponse(const QString &) override { return {}; }
-    bool compareWithStoredSession(const QString &fitting, const QString &config, int type, int side) override
+    bool compareWithStoredSession(
+        const QString &fitting, const QString &config, int type, int side) override
     {
         calls << QString("compare %1 %2 %3 %4").arg(fitting, config).arg(type).arg(side);
         return sameValues;
     }
-    void checkCouplerType(bool simulateDefaults) override { calls << QString("coupler %1").arg(simulateDefaults); }
-    void restoreModelSettings(int side) override { calls << QString("model settings %1").arg(side); }
+    void checkCouplerType(bool simulateDefaults) override
+    {
+        calls << QString("coupler %1").arg(simulateDefaults);
+    }
+    void restoreModelSettings(int side) override
+    {
+        calls << QString("model settings %1").arg(side);
+    }
     int mainScreenIndex() override { return 1; }
-    void showOrHideTipTypeAndReceivers() override {}
+    void showOrHideTipTypeAndReceivers() override { }
     void updateGraphsOnShow(int) override { calls << "graphs"; }
     void refreshAfterLoad() override { calls << "refresh"; }
     void resetUndo() override { calls << "undo"; }
 
-    QMap<int, QString> models = {{301, "Halcyra -> H1"}, {302, "Halcyra -> H2"}};
+    QMap<int, QString> models = { { 301, "Halcyra -> H1" }, { 302, "Halcyra -> H2" } };
     QMap<int, Detection> detections;
     bool sameValues = true;
     int instrumentGain = 7;
@@ -78,7 +90,8 @@ public:
 
 // Client 7 has one stored session: a Halcyra of model 301 on slot 0, nothing on
 // slot 1.
-class SessionLoaderTest : public MaintenanceTest {
+class SessionLoaderTest : public MaintenanceTest
+{
 protected:
     void SetUp() override
     {
@@ -104,9 +117,11 @@ protected:
         for (short program = 0; program < 3; ++program)
             for (const FamilyColumn &column : familyTablesOf(halcyra)->fitting)
                 if (column.route == ColumnRoute::Stored)
-                    values << QString("%1:%2=%3").arg(program).arg(column.key).arg(amp.programMaps[program]
-                                                                                      .value(halcyra)
-                                                                                      .value(column.key, -99));
+                    values << QString("%1:%2=%3")
+                                  .arg(program)
+                                  .arg(column.key)
+                                  .arg(amp.programMaps[program].value(halcyra).value(
+                                      column.key, -99));
         return values;
     }
 
@@ -136,7 +151,7 @@ TEST_F(SessionLoaderTest, WithoutAnInstrumentTheStoredSessionIsSimulated)
     EXPECT_TRUE(glb_data.skipOverwriteQuestion);
     EXPECT_FALSE(amp.databaseUnsynced);
     EXPECT_EQ(screens.calls.filter("detect").size(), 1);
-    EXPECT_EQ(screens.calls.filter("model settings"), QStringList({"model settings 0"}));
+    EXPECT_EQ(screens.calls.filter("model settings"), QStringList({ "model settings 0" }));
 }
 
 TEST_F(SessionLoaderTest, ADetectedInstrumentIsCheckedAgainstTheStoredSession)
@@ -153,39 +168,51 @@ TEST_F(SessionLoaderTest, ADetectedInstrumentIsCheckedAgainstTheStoredSession)
         bool fromDatabase;
         bool unsynced;
     } cases[] = {
-        {"same model, same values", halcyra, storedModel, true, "", halcyra, storedModel, true, false, false},
-        {"same model, other values", halcyra, storedModel, false,
-         "Warning: Mismatched Parameters | Using detected instrument on right side.\n\nParameters in detected "
-         "instrument are different from the most recent database record for this client.\n\nTo use the database "
-         "parameters use \"Open session\" from the \"File\" menu.",
-         halcyra, storedModel, true, false, true},
-        {"another family", 19, 500, true,
-         "Error: Different Amp Type | To use right Instrument with this client, click \"Detect\" on the Instrument "
-         "selection page.\n\nAmplifer type in database is different than connected amplifier type.",
-         -1, -1, false, false, true},
-        {"another maker", -3, -1, true,
-         "Error: Different Amp Type | To use right Instrument with this client, click \"Detect\" on the Instrument "
-         "selection page.\n\nAmplifer type in database is different than connected amplifier type.",
-         -1, -1, false, false, true},
-        {"another known model", halcyra, 302, true,
-         "Warning: Different Model Detected | Using detected instrument on right side.\n\nDetected instrument model "
-         "is different than instrument model in most recent database record.",
-         halcyra, 302, true, false, false},
-        {"an unknown model", halcyra, 999, true,
-         "Error: Invalid Model Detected | You must connect a different instrument to right side.\n\nSimulating "
-         "instrument model from most recent database record.\n\nDetected instrument model is not valid for this "
-         "software version.",
-         halcyra, storedModel, false, true, false},
+        { "same model, same values", halcyra, storedModel, true, "", halcyra, storedModel, true,
+            false, false },
+        { "same model, other values", halcyra, storedModel, false,
+            "Warning: Mismatched Parameters | Using detected instrument on right "
+            "side.\n\nParameters in detected "
+            "instrument are different from the most recent database record for this client.\n\nTo "
+            "use the database "
+            "parameters use \"Open session\" from the \"File\" menu.",
+            halcyra, storedModel, true, false, true },
+        { "another family", 19, 500, true,
+            "Error: Different Amp Type | To use right Instrument with this client, click "
+            "\"Detect\" on the Instrument "
+            "selection page.\n\nAmplifer type in database is different than connected amplifier "
+            "type.",
+            -1, -1, false, false, true },
+        { "another maker", -3, -1, true,
+            "Error: Different Amp Type | To use right Instrument with this client, click "
+            "\"Detect\" on the Instrument "
+            "selection page.\n\nAmplifer type in database is different than connected amplifier "
+            "type.",
+            -1, -1, false, false, true },
+        { "another known model", halcyra, 302, true,
+            "Warning: Different Model Detected | Using detected instrument on right "
+            "side.\n\nDetected instrument model "
+            "is different than instrument model in most recent database record.",
+            halcyra, 302, true, false, false },
+        { "an unknown model", halcyra, 999, true,
+            "Error: Invalid Model Detected | You must connect a different instrument to right "
+            "side.\n\nSimulating "
+            "instrument model from most recent database record.\n\nDetected instrument model is "
+            "not valid for this "
+            "software version.",
+            halcyra, storedModel, false, true, false },
     };
     for (const auto &c : cases) {
         resetSlot(glb_data.ha1, -1);
         glb_data.ha1.holdMute = false;
-        screens.detections[0] = {c.detected, c.detectedModel};
+        screens.detections[0] = { c.detected, c.detectedModel };
         screens.sameValues = c.sameValues;
         RecordingScreens watcher;
         load(false);
         GenericAmp &amp = glb_data.ha1;
-        EXPECT_EQ(watcher.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList({c.message})) << c.name;
+        EXPECT_EQ(watcher.messageTexts(),
+            c.message.isEmpty() ? QStringList() : QStringList({ c.message }))
+            << c.name;
         EXPECT_EQ(amp.ampType(), c.ampType) << c.name;
         EXPECT_EQ(amp.modelId, c.modelId) << c.name;
         EXPECT_EQ(!amp.noLiveInstrument, c.live) << c.name;
@@ -212,10 +239,11 @@ TEST_F(SessionLoaderTest, AStoredCalderSessionIsSimulatedWithItsStoredValues)
     ASSERT_TRUE(DatabaseFunctions().saveSession());
     resetSlot(glb_data.ha1, -1);
     resetSlot(glb_data.ha2, -1);
-    screens.detections[1] = {halcyra, storedModel};
+    screens.detections[1] = { halcyra, storedModel };
     load(false);
     GenericAmp &amp = glb_data.ha2;
-    EXPECT_EQ(screens.calls.filter("detect"), QStringList()) << "a Calder instrument is never detected";
+    EXPECT_EQ(screens.calls.filter("detect"), QStringList())
+        << "a Calder instrument is never detected";
     EXPECT_EQ(amp.ampType(), 100);
     EXPECT_TRUE(amp.noLiveInstrument);
     QStringList differing;
@@ -228,13 +256,15 @@ TEST_F(SessionLoaderTest, AStoredCalderSessionIsSimulatedWithItsStoredValues)
 TEST_F(SessionLoaderTest, NeitherModelKnownRefusesTheSlot)
 {
     screens.models.clear();
-    screens.detections[0] = {halcyra, 999};
+    screens.detections[0] = { halcyra, 999 };
     RecordingScreens watcher;
     load(false);
     EXPECT_EQ(watcher.messageTexts(),
-              QStringList({"Error: Invalid Instruments | You must connect a different instrument to right side.\n\n"
-                           "Unable to proceed with any instruments.\n\nInstrument model from both most recent "
-                           "database record and detected instrument do not exist in this software version."}));
+        QStringList(
+            { "Error: Invalid Instruments | You must connect a different instrument to right "
+              "side.\n\n"
+              "Unable to proceed with any instruments.\n\nInstrument model from both most recent "
+              "database record and detected instrument do not exist in this software version." }));
     EXPECT_EQ(glb_data.ha1.ampType(), -1);
 }
 
@@ -248,8 +278,10 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
         RecordingScreens watcher;
         EXPECT_FALSE(load(true)) << "a refused slot fails the load";
         EXPECT_EQ(watcher.messageTexts(),
-                  QStringList({"Error | Unable to load this session because of different instrument on the right "
-                               "side.\n\nDatabase contains a \"Halcyra -> H1\", you are using \"Halcyra -> H2\"."}));
+            QStringList({ "Error | Unable to load this session because of different instrument on "
+                          "the right "
+                          "side.\n\nDatabase contains a \"Halcyra -> H1\", you are using \"Halcyra "
+                          "-> H2\"." }));
         EXPECT_EQ(amp.get_a_param(0, "Gain"), 1) << "nothing loaded";
         EXPECT_FALSE(glb_data.skipOverwriteQuestion);
         EXPECT_EQ(screens.calls.filter("refresh"), QStringList());
@@ -270,7 +302,7 @@ TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWho
 {
     // The session's own rows go last, onto the page that is damaged: the load
     // finds them by their index and reads no other client's page.
-    for (const char *table : {"Halcyra_Config", "Halcyra_Fitting"}) {
+    for (const char *table : { "Halcyra_Config", "Halcyra_Fitting" }) {
         run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
                     "INSERT INTO %1 (ClientNumber) SELECT printf('x%0300d', i) FROM n")
                 .arg(table));
@@ -279,7 +311,7 @@ TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWho
     closeConnection();
     const QString pristine = folder.filePath("pristine.db");
     ASSERT_TRUE(QFile::copy(path, pristine));
-    for (const char *table : {"Halcyra_Config", "Halcyra_Fitting"}) {
+    for (const char *table : { "Halcyra_Config", "Halcyra_Fitting" }) {
         QFile::remove(path);
         ASSERT_TRUE(QFile::copy(pristine, path));
         damagedfile::corruptLastPageOf(path, table);
@@ -288,9 +320,11 @@ TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWho
         RecordingScreens watcher;
         load(false);
         EXPECT_EQ(watcher.messageTexts(),
-                  QStringList({"Error: Stored Session Unreadable | The stored session of the right side cannot be "
-                               "read completely: the database file is damaged.\n\nCheck the instrument's settings "
-                               "before you use them, and restore the database from a backup."}))
+            QStringList({ "Error: Stored Session Unreadable | The stored session of the right side "
+                          "cannot be "
+                          "read completely: the database file is damaged.\n\nCheck the "
+                          "instrument's settings "
+                          "before you use them, and restore the database from a backup." }))
             << table;
         EXPECT_NE(storedValues(glb_data.ha1), stored) << table;
         EXPECT_TRUE(glb_data.ha1.databaseUnsynced) << table;

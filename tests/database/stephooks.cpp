@@ -9,7 +9,8 @@
 
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
 void rowWritten(void *, int, const char *, const char *table, sqlite3_int64)
 {

@@ -8,7 +8,8 @@
 // A program that writes to a database file, reports every step and waits for
 // the test after each one (tests/database/stephooks.h), so that the test
 // kills it exactly there.
-class SteppedProgram {
+class SteppedProgram
+{
 public:
     SteppedProgram(const QString &program, const QStringList &arguments);
 

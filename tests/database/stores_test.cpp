@@ -4,9 +4,11 @@
 #include "database/sessionindex.h"
 #include "tests/database/databasefixture.h"
 
-namespace {
+namespace
+{
 
-QVariantMap client(const QString &first, const QString &last, const QString &patientId, int gender = 2)
+QVariantMap client(
+    const QString &first, const QString &last, const QString &patientId, int gender = 2)
 // clang-format off
 {
     return {{"FirstName", first}, {"LastName", last},  {"Address", "Main St 1"}, {"MobNumber", "079"},
@@ -16,7 +18,8 @@ QVariantMap client(const QString &first, const QString &last, const QString &pat
 }
 // clang-format on
 
-class StoresTest : public DatabaseTest {
+class StoresTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +41,7 @@ TEST_F(StoresTest, TheClientStoreWritesAndAnswersForOneClient)
     moved["BirthDay"] = "1951-03-04";
     ASSERT_TRUE(store.update(1, moved));
     EXPECT_EQ(scalar("SELECT LastName || SocialNumber FROM tblPatientInfo WHERE Id = 1").toString(),
-              QString("JonesP-101"));
+        QString("JonesP-101"));
     EXPECT_EQ(store.gender(1), 1);
     EXPECT_EQ(store.birthDay(1), QString("1951-03-04"));
     EXPECT_EQ(store.gender(9), 0);
@@ -55,9 +58,11 @@ TEST_F(StoresTest, DuplicatesAreFoundLiterallyAndBesideTheClientItself)
         int except;
         bool taken;
     };
-    for (const Case &c : {Case{"P_1%", 0, true}, Case{"p_1%", 0, true}, Case{"PX1%", 0, false},
-                          Case{"P_1x", 0, false}, Case{"P_1%", 1, false}, Case{"", 0, false}})
-        EXPECT_EQ(store.patientIdTaken(c.patientId, c.except), c.taken) << c.patientId << " " << c.except;
+    for (const Case &c :
+        { Case { "P_1%", 0, true }, Case { "p_1%", 0, true }, Case { "PX1%", 0, false },
+            Case { "P_1x", 0, false }, Case { "P_1%", 1, false }, Case { "", 0, false } })
+        EXPECT_EQ(store.patientIdTaken(c.patientId, c.except), c.taken)
+            << c.patientId << " " << c.except;
     EXPECT_TRUE(store.nameTaken("ÉLODIE", "STRÖM", 0));
     EXPECT_FALSE(store.nameTaken("ÉLODIE", "STRÖM", 1));
     EXPECT_FALSE(store.nameTaken("Elodie", "Strom", 0));
@@ -68,13 +73,13 @@ TEST_F(StoresTest, RemovingAClientTakesEveryRowOfItAndNoOther)
     ClientStore store;
     ASSERT_TRUE(store.insert(client("Mary", "Smith", "P-100")));
     ASSERT_TRUE(store.insert(client("John", "Adams", "P-200")));
-    for (int id : {1, 2}) {
-        run("INSERT INTO tblAudiograms (audiogram_date, Client_ID) VALUES (1, ?)", {id});
-        run("INSERT INTO tblPatientInstruments (ClientNumber, AmpType) VALUES (?, 21)", {id});
-        run("INSERT INTO Velion4_Config (ClientNumber, WhichEar) VALUES (?, 0)", {id});
+    for (int id : { 1, 2 }) {
+        run("INSERT INTO tblAudiograms (audiogram_date, Client_ID) VALUES (1, ?)", { id });
+        run("INSERT INTO tblPatientInstruments (ClientNumber, AmpType) VALUES (?, 21)", { id });
+        run("INSERT INTO Velion4_Config (ClientNumber, WhichEar) VALUES (?, 0)", { id });
     }
     ASSERT_TRUE(store.remove(1));
-    for (const char *table : {"tblAudiograms", "tblPatientInstruments", "Velion4_Config"})
+    for (const char *table : { "tblAudiograms", "tblPatientInstruments", "Velion4_Config" })
         EXPECT_EQ(count(table), 1) << table;
     EXPECT_EQ(count("tblPatientInfo", "Id = 2"), 1);
     run("DROP TABLE Velion4_Config");
@@ -87,26 +92,28 @@ TEST_F(StoresTest, AudiogramsComeBackByDateOrTheLastStored)
 {
     AudiogramStore store;
     EXPECT_EQ(store.latestDate(7), 0);
-    EXPECT_EQ(store.valueTexts(7, 0), (QStringList{"", "", ""}));
-    ASSERT_TRUE(store.add(7, 2000, {"ac2", "bc2", "uc2"}));
-    ASSERT_TRUE(store.add(7, 1000, {" ac1 ", "bc1", "uc1"}));
-    ASSERT_TRUE(store.add(8, 3000, {"other", "", ""}));
+    EXPECT_EQ(store.valueTexts(7, 0), (QStringList { "", "", "" }));
+    ASSERT_TRUE(store.add(7, 2000, { "ac2", "bc2", "uc2" }));
+    ASSERT_TRUE(store.add(7, 1000, { " ac1 ", "bc1", "uc1" }));
+    ASSERT_TRUE(store.add(8, 3000, { "other", "", "" }));
     EXPECT_EQ(store.count(7), 2);
     EXPECT_EQ(store.latestDate(7), 2000);
-    EXPECT_EQ(store.dates(7), (QStringList{"2000", "1000"}));
-    EXPECT_EQ(store.valueTexts(7, 2000), (QStringList{"ac2", "bc2", "uc2"}));
-    EXPECT_EQ(store.valueTexts(7, 0), (QStringList{"ac1", "bc1", "uc1"}));
+    EXPECT_EQ(store.dates(7), (QStringList { "2000", "1000" }));
+    EXPECT_EQ(store.valueTexts(7, 2000), (QStringList { "ac2", "bc2", "uc2" }));
+    EXPECT_EQ(store.valueTexts(7, 0), (QStringList { "ac1", "bc1", "uc1" }));
     run("DROP TABLE tblAudiograms");
-    EXPECT_FALSE(store.add(7, 4000, {"", "", ""}));
+    EXPECT_FALSE(store.add(7, 4000, { "", "", "" }));
     EXPECT_FALSE(store.lastError().isEmpty());
 }
 
 TEST_F(StoresTest, TheSessionIndexListsSessionsAndTheNewestRowsOfAnEar)
 {
-    for (const QVariantList &row : {QVariantList{7, 100, "Velion4 A", 3, 21, 0}, QVariantList{7, 100, "Velion4 A", 3, 21, 1},
-                                    QVariantList{7, 200, "Velion4 B", 5, 21, 0}, QVariantList{7, 300, "", 0, -1, 0},
-                                    QVariantList{8, 400, "Other", 1, 23, 0}})
-        run("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, AmpModelName, PageIndex, AmpType, "
+    for (const QVariantList &row : { QVariantList { 7, 100, "Velion4 A", 3, 21, 0 },
+             QVariantList { 7, 100, "Velion4 A", 3, 21, 1 },
+             QVariantList { 7, 200, "Velion4 B", 5, 21, 0 }, QVariantList { 7, 300, "", 0, -1, 0 },
+             QVariantList { 8, 400, "Other", 1, 23, 0 } })
+        run("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, AmpModelName, "
+            "PageIndex, AmpType, "
             "WhichEar) VALUES (?, ?, ?, ?, ?, ?)",
             row);
     SessionIndex index;
@@ -121,19 +128,24 @@ TEST_F(StoresTest, TheSessionIndexListsSessionsAndTheNewestRowsOfAnEar)
     EXPECT_EQ(index.newestAmpType(7, 1), 21);
     EXPECT_EQ(index.newestAmpType(9, 0), 0);
 
-    for (int time : {100, 200})
-        run("INSERT INTO Velion4_Config (ClientNumber, StorageTime, WhichEar, ATC) VALUES (7, ?, 0, ?)", {time, time / 100});
-    for (int program : {0, 1, 2})
-        run("INSERT INTO Velion4_Fitting (ClientNumber, StorageTime, WhichEar, ProgramNumber, BEQ1_gain) "
+    for (int time : { 100, 200 })
+        run("INSERT INTO Velion4_Config (ClientNumber, StorageTime, WhichEar, ATC) VALUES (7, ?, "
+            "0, ?)",
+            { time, time / 100 });
+    for (int program : { 0, 1, 2 })
+        run("INSERT INTO Velion4_Fitting (ClientNumber, StorageTime, WhichEar, ProgramNumber, "
+            "BEQ1_gain) "
             "VALUES (7, 200, 0, ?, ?)",
-            {program, program + 10});
-    const SessionIndex::NewestRows rows = index.newestRows(7, "Velion4_Config", "Velion4_Fitting", 0, 2);
+            { program, program + 10 });
+    const SessionIndex::NewestRows rows
+        = index.newestRows(7, "Velion4_Config", "Velion4_Fitting", 0, 2);
     EXPECT_EQ(rows.config.value("ATC").toInt(), 2);
     EXPECT_EQ(rows.config.value("atc").toInt(), 2) << "columns are named in any case";
     EXPECT_TRUE(rows.config.value("Auto_Save").isNull());
     ASSERT_EQ(rows.programs.size(), 2);
     EXPECT_EQ(rows.programs[1].value("BEQ1_gain").toInt(), 11);
-    const SessionIndex::NewestRows none = index.newestRows(7, "Velion4_Config", "Velion4_Fitting", 1, 5);
+    const SessionIndex::NewestRows none
+        = index.newestRows(7, "Velion4_Config", "Velion4_Fitting", 1, 5);
     EXPECT_TRUE(none.config.isEmpty());
     EXPECT_TRUE(none.programs.isEmpty());
 }

@@ -6,11 +6,13 @@ void CalderTest::SetUp()
 {
     ProgramFileTest::SetUp();
     platform::setProgramFolder(CALDER_STANDIN_DIR);
-    ASSERT_TRUE(standIn.open(std::string(CALDER_STANDIN_DIR) + "/libCalder.so")) << standIn.errorText();
+    ASSERT_TRUE(standIn.open(std::string(CALDER_STANDIN_DIR) + "/libCalder.so"))
+        << standIn.errorText();
     standIn.entry<void (*)()>("calderstandin_clear")();
-    writeFile("krt-conf.xml", "<root><HA-library><family>"
-                              "<model><model-id>12</model-id><program-file>calder.xml</program-file></model>"
-                              "</family></HA-library></root>");
+    writeFile("krt-conf.xml",
+        "<root><HA-library><family>"
+        "<model><model-id>12</model-id><program-file>calder.xml</program-file></model>"
+        "</family></HA-library></root>");
     makeSlot(100);
     amp->modelId = 12;
 }
@@ -31,7 +33,8 @@ void CalderTest::makeLive()
 
 void CalderTest::writeProgramFile(const QString &inner)
 {
-    writeFile("calder.xml", ("<?xml version=\"1.0\"?><calderprogram>" + inner + "</calderprogram>").toUtf8());
+    writeFile("calder.xml",
+        ("<?xml version=\"1.0\"?><calderprogram>" + inner + "</calderprogram>").toUtf8());
 }
 
 std::string CalderTest::calls()
@@ -64,7 +67,8 @@ QString paramsXml(const ParamList &params)
 
 QString profilesXml(int maxProfiles, const std::vector<ParamList> &profiles)
 {
-    QString xml = QString("<MaxNumberOfProfiles>%1</MaxNumberOfProfiles><profiles>").arg(maxProfiles);
+    QString xml
+        = QString("<MaxNumberOfProfiles>%1</MaxNumberOfProfiles><profiles>").arg(maxProfiles);
     for (const ParamList &profile : profiles)
         xml += "<profile enabled=\"true\">" + paramsXml(profile) + "</profile>";
     return xml + "</profiles>";

@@ -11,7 +11,8 @@
 
 // A Calder slot of model 12 over the stand-in Calder library, whose program file
 // "krt-conf.xml" names "calder.xml".
-class CalderTest : public ProgramFileTest {
+class CalderTest : public ProgramFileTest
+{
 public:
     void SetUp() override;
     void TearDown() override;

@@ -7,7 +7,8 @@
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/hostilexml.h"
 
-namespace {
+namespace
+{
 
 using Tables = FittingAdviceFile::AdviceTables;
 
@@ -31,16 +32,17 @@ void write(const char *name, const QByteArray &bytes)
 
 bool isEmpty(const Tables &tables)
 {
-    return tables.categoryList.isEmpty() && tables.situationsByCategory.isEmpty() && tables.situationFiles.isEmpty()
-           && tables.observationsByAmpType.isEmpty() && tables.solutionsByObservation.isEmpty()
-           && tables.alternateDescriptions.isEmpty() && tables.solutionCaptions.isEmpty()
-           && tables.adjustmentNamesBySolution.isEmpty() && tables.adjustmentValues.isEmpty()
-           && tables.adjustmentActions.isEmpty();
+    return tables.categoryList.isEmpty() && tables.situationsByCategory.isEmpty()
+        && tables.situationFiles.isEmpty() && tables.observationsByAmpType.isEmpty()
+        && tables.solutionsByObservation.isEmpty() && tables.alternateDescriptions.isEmpty()
+        && tables.solutionCaptions.isEmpty() && tables.adjustmentNamesBySolution.isEmpty()
+        && tables.adjustmentValues.isEmpty() && tables.adjustmentActions.isEmpty();
 }
 
 } // namespace
 
-class FittingAdviceFileTest : public ::testing::Test {
+class FittingAdviceFileTest : public ::testing::Test
+{
 protected:
     CaseWorkFolder folder;
 };
@@ -51,17 +53,21 @@ TEST_F(FittingAdviceFileTest, ReadsEveryTableOfAWholeFile)
     QString reason = "stale";
     const Tables tables = FittingAdviceFile::read("fitting-advice_de.xml", &reason);
     EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
-    EXPECT_EQ(tables.categoryList, QStringList{"Home"});
-    EXPECT_EQ(tables.situationsByCategory.value("Home"), QStringList{"Kitchen"});
+    EXPECT_EQ(tables.categoryList, QStringList { "Home" });
+    EXPECT_EQ(tables.situationsByCategory.value("Home"), QStringList { "Kitchen" });
     EXPECT_EQ(tables.situationFiles.value("Kitchen"), "kitchen.wav");
-    EXPECT_EQ(tables.observationsByAmpType.value("21"), QStringList{"Too loud"});
-    EXPECT_EQ(tables.solutionsByObservation.value(Tables::adviceKey("21", "Too loud")), QStringList{"Compress more"});
+    EXPECT_EQ(tables.observationsByAmpType.value("21"), QStringList { "Too loud" });
+    EXPECT_EQ(tables.solutionsByObservation.value(Tables::adviceKey("21", "Too loud")),
+        QStringList { "Compress more" });
     EXPECT_EQ(tables.alternateDescriptions.value(Tables::adviceKey("21", "Compress more")), "HI");
-    EXPECT_EQ(tables.solutionCaptions.value(Tables::adviceKey("21", "Compress more")), "Raises the ratio.");
+    EXPECT_EQ(tables.solutionCaptions.value(Tables::adviceKey("21", "Compress more")),
+        "Raises the ratio.");
     EXPECT_EQ(tables.adjustmentNamesBySolution.value(Tables::adviceKey("21", "Compress more")),
-              QStringList{"C1_ratio"});
-    EXPECT_EQ(tables.adjustmentValues.value(Tables::adviceKey("21", "Compress more", "C1_ratio")), "2");
-    EXPECT_EQ(tables.adjustmentActions.value(Tables::adviceKey("21", "Compress more", "C1_ratio")), "increase");
+        QStringList { "C1_ratio" });
+    EXPECT_EQ(
+        tables.adjustmentValues.value(Tables::adviceKey("21", "Compress more", "C1_ratio")), "2");
+    EXPECT_EQ(tables.adjustmentActions.value(Tables::adviceKey("21", "Compress more", "C1_ratio")),
+        "increase");
 }
 
 TEST_F(FittingAdviceFileTest, ChoosesTheLanguagesFileThenEnglishThenTheBareName)
@@ -87,7 +93,7 @@ TEST_F(FittingAdviceFileTest, AHostileFileGivesEmptyTablesAndSaysWhy)
     write("fitting-advice_de.xml", "<advice>" + adviceSet + "<broken></advice>");
     QString reason;
     const Tables partial = FittingAdviceFile::read("fitting-advice_de.xml", &reason);
-    EXPECT_EQ(partial.observationsByAmpType.value("21"), QStringList{"Too loud"});
-    EXPECT_EQ(partial.categoryList, QStringList{"Home"});
+    EXPECT_EQ(partial.observationsByAmpType.value("21"), QStringList { "Too loud" });
+    EXPECT_EQ(partial.categoryList, QStringList { "Home" });
     EXPECT_TRUE(reason.contains("(line 10, column")) << reason.toStdString();
 }

@@ -8,29 +8,34 @@
 #include "tests/files/pgmlayouts.h"
 #include "tests/files/programfilefixture.h"
 
-namespace {
+namespace
+{
 
 const QString openRecord = "|static int PGMHandle::OpenPGM(QString, QString*)";
 const QString readRecord = "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int)";
 
 QString layoutText(const PgmLayout &layout, int blocks, const QStringList &skipKeys = {})
 {
-    return QString::fromLatin1(
-        ProgramFileTest::crlf(layoutLines(layout, blocks, [&](const QString &name, int program) {
+    return QString::fromLatin1(ProgramFileTest::crlf(layoutLines(
+        layout, blocks,
+        [&](const QString &name, int program) {
             return inRangeValue(layout.ampType, name, program);
-        }, skipKeys)));
+        },
+        skipKeys)));
 }
 
 // The layout's text with its number of programs less one set to the count.
 QString withProgramCount(QString text, int count)
 {
     return text.replace(QRegularExpression("\"number_of_programs = \",\\d+"),
-                        QString("\"number_of_programs = \",%1").arg(count));
+        QString("\"number_of_programs = \",%1").arg(count));
 }
 
 } // namespace
 
-class PgmHandleTest : public ProgramFileTest {};
+class PgmHandleTest : public ProgramFileTest
+{
+};
 
 TEST_F(PgmHandleTest, OpenReadsTheWholeFileOrSaysWhyNot)
 {
@@ -42,15 +47,16 @@ TEST_F(PgmHandleTest, OpenReadsTheWholeFileOrSaysWhyNot)
         QString record;
     };
     const Case cases[] = {
-        {"missing", QByteArray(), 1, "before", openRecord + ": PGM File missing."},
-        {"folder", QByteArray(), 1, "before", openRecord + ": PGM File missing."},
-        {"empty", QByteArray(""), 3, "", openRecord + ": PGM File is empty."},
-        {"lines", QByteArray("\"A\"\r\n\"B = \",1\n"), 0, "\"A\"\r\n\"B = \",1\n", ""},
-        {"utf8 mark", QByteArray("\xef\xbb\xbf\"A\""), 0, "\"A\"", ""},
-        {"utf16 mark", QByteArray("\xff\xfe\"\0A\0\"\0", 8), 0, "\"A\"", ""},
-        {"oversized", QByteArray(int(ProgramText::maximumSize) + 1, 'x'), 2, "before",
-         openRecord + ": PGM Parsing failed."},
-        {"64 MiB", QByteArray(64 * 1024 * 1024, 'x'), 2, "before", openRecord + ": PGM Parsing failed."},
+        { "missing", QByteArray(), 1, "before", openRecord + ": PGM File missing." },
+        { "folder", QByteArray(), 1, "before", openRecord + ": PGM File missing." },
+        { "empty", QByteArray(""), 3, "", openRecord + ": PGM File is empty." },
+        { "lines", QByteArray("\"A\"\r\n\"B = \",1\n"), 0, "\"A\"\r\n\"B = \",1\n", "" },
+        { "utf8 mark", QByteArray("\xef\xbb\xbf\"A\""), 0, "\"A\"", "" },
+        { "utf16 mark", QByteArray("\xff\xfe\"\0A\0\"\0", 8), 0, "\"A\"", "" },
+        { "oversized", QByteArray(int(ProgramText::maximumSize) + 1, 'x'), 2, "before",
+            openRecord + ": PGM Parsing failed." },
+        { "64 MiB", QByteArray(64 * 1024 * 1024, 'x'), 2, "before",
+            openRecord + ": PGM Parsing failed." },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,13 +82,13 @@ TEST_F(PgmHandleTest, RejectedTextsLeaveTheSlotAsItWas)
         const char *record;
     };
     const Case cases[] = {
-        {"empty text", "", -1, 4, ": PGM String is empty."},
-        {"unknown family", "\"Nothing Parameters\"", -1, 7, ": Invalid amp type."},
-        {"upper-case word", "\"VELION8 PARAMETERS\"", -1, 7, ": Invalid amp type."},
-        {"blank inside the name", "\"Velion 8 Parameters\"", -1, 0, ""},
-        {"word then text", "\"Velion8 files Parameters\"", -1, 7, ": Invalid amp type."},
-        {"Velion16 given", "\"Velion8 Parameters\"", 24, 9, ": Amp not supported."},
-        {"Calder given", "\"Velion8 Parameters\"", 100, 9, ": Amp not supported."},
+        { "empty text", "", -1, 4, ": PGM String is empty." },
+        { "unknown family", "\"Nothing Parameters\"", -1, 7, ": Invalid amp type." },
+        { "upper-case word", "\"VELION8 PARAMETERS\"", -1, 7, ": Invalid amp type." },
+        { "blank inside the name", "\"Velion 8 Parameters\"", -1, 0, "" },
+        { "word then text", "\"Velion8 files Parameters\"", -1, 7, ": Invalid amp type." },
+        { "Velion16 given", "\"Velion8 Parameters\"", 24, 9, ": Amp not supported." },
+        { "Calder given", "\"Velion8 Parameters\"", 100, 9, ": Amp not supported." },
     };
     makeSlot(23);
     amp->restoreDefaults(QString());
@@ -106,11 +112,29 @@ TEST_F(PgmHandleTest, RejectedTextsLeaveTheSlotAsItWas)
 TEST_F(PgmHandleTest, FamilyWordsNameTheirAmpTypes)
 {
     const std::pair<const char *, int> words[] = {
-        {"cadmo", 10}, {"varnelleg", 19}, {"velion8", 23}, {"velion6", 1001}, {"velion4", 21},
-        {"brisko", 7}, {"halcyra450", 8}, {"halcyra", 18}, {"miravo", 20}, {"tarn", 9},
-        {"tarnnr", 16}, {"vx", 2}, {"do2", 5}, {"do2special", 1000}, {"vx3", 6},
-        {"VarnellEG", 19}, {"VX", 2}, {"velion16", -1}, {"calder", -1}, {"velion 8", -1},
-        {" tarn", -1}, {"tarnparameters", -1}, {"", -1},
+        { "cadmo", 10 },
+        { "varnelleg", 19 },
+        { "velion8", 23 },
+        { "velion6", 1001 },
+        { "velion4", 21 },
+        { "brisko", 7 },
+        { "halcyra450", 8 },
+        { "halcyra", 18 },
+        { "miravo", 20 },
+        { "tarn", 9 },
+        { "tarnnr", 16 },
+        { "vx", 2 },
+        { "do2", 5 },
+        { "do2special", 1000 },
+        { "vx3", 6 },
+        { "VarnellEG", 19 },
+        { "VX", 2 },
+        { "velion16", -1 },
+        { "calder", -1 },
+        { "velion 8", -1 },
+        { " tarn", -1 },
+        { "tarnparameters", -1 },
+        { "", -1 },
     };
     for (const auto &word : words)
         EXPECT_EQ(PGMHandle::ampTypeFromFamilyName(word.first), word.second) << word.first;
@@ -119,15 +143,20 @@ TEST_F(PgmHandleTest, FamilyWordsNameTheirAmpTypes)
 TEST_F(PgmHandleTest, TheHeaderLosesQuotesEqualsSignsBlanksAndTheWordParameters)
 {
     const char *const headers[] = {
-        "Velion8 Parameters", "\"=Velion8 = Parameters\"", "  \"velion8Parameters\"  ",
-        "\"V e l i o n 8 Parameters\"", "\"Velion8\tParameters\"",
+        "Velion8 Parameters",
+        "\"=Velion8 = Parameters\"",
+        "  \"velion8Parameters\"  ",
+        "\"V e l i o n 8 Parameters\"",
+        "\"Velion8\tParameters\"",
     };
     makeSlot(23);
     for (const char *header : headers) {
-        const QString text = layoutText(velion8Layout(), 5).replace("\"Velion8 Parameters\"", header);
+        const QString text
+            = layoutText(velion8Layout(), 5).replace("\"Velion8 Parameters\"", header);
         EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 0) << header;
     }
-    const QString tabInside = layoutText(velion8Layout(), 5).replace("\"Velion8 Parameters\"", "\"Vel\tion8\"");
+    const QString tabInside
+        = layoutText(velion8Layout(), 5).replace("\"Velion8 Parameters\"", "\"Vel\tion8\"");
     EXPECT_EQ(PGMHandle::ReadPGM(tabInside, amp.get(), -1), 7);
 }
 
@@ -152,26 +181,30 @@ TEST_F(PgmHandleTest, TheProgramCountDecidesWhichBlocksAreRead)
         int storedCount;
         int code;
     };
-    const Case cases[] = {{4, 4, 10}, {4, 3, 0}, {5, 4, 0}, {2, 0, 0}};
+    const Case cases[] = { { 4, 4, 10 }, { 4, 3, 0 }, { 5, 4, 0 }, { 2, 0, 0 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.blocks * 10 + c.storedCount);
         makeSlot(19);
-        const QString text = withProgramCount(layoutText(varnellEgLayout(), c.blocks), c.storedCount);
+        const QString text
+            = withProgramCount(layoutText(varnellEgLayout(), c.blocks), c.storedCount);
         EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), c.code);
         for (int program = 0; program < 5; ++program) {
             const bool read = program <= c.storedCount && program < c.blocks;
-            EXPECT_EQ(programOf(program).value("CR1", -1), read ? inRangeValue(19, "CR1", program) : -1)
+            EXPECT_EQ(
+                programOf(program).value("CR1", -1), read ? inRangeValue(19, "CR1", program) : -1)
                 << program;
         }
-        EXPECT_EQ(records("pgmhandle.log"), c.code == 10 ? readRecord + ": Missing params." : QString());
+        EXPECT_EQ(
+            records("pgmhandle.log"), c.code == 10 ? readRecord + ": Missing params." : QString());
     }
 }
 
 TEST_F(PgmHandleTest, AKeyRepeatedInTheConfigurationShiftsEveryBlock)
 {
     makeSlot(10);
-    const QString text = layoutText(cadmoLayout(), 5).replace(
-        "\"VC_Range = \"", QString("\"VC_MAP = \",1\r\n\"VC_Range = \""));
+    const QString text
+        = layoutText(cadmoLayout(), 5)
+              .replace("\"VC_Range = \"", QString("\"VC_MAP = \",1\r\n\"VC_Range = \""));
     // The count is among the lost configuration values: no program is read.
     EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 11);
     EXPECT_EQ(config().value("VC_MAP"), inRangeValue(10, "VC_MAP", -1));
@@ -184,7 +217,8 @@ TEST_F(PgmHandleTest, AKeyRepeatedInTheConfigurationShiftsEveryBlock)
     EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), 10), 10);
     EXPECT_FALSE(programOf(0).contains("BEQ1_gain"));
     for (int program = 1; program < 5; ++program)
-        EXPECT_EQ(programOf(program).value("BEQ1_gain"), inRangeValue(10, "BEQ1_gain", program - 1)) << program;
+        EXPECT_EQ(programOf(program).value("BEQ1_gain"), inRangeValue(10, "BEQ1_gain", program - 1))
+            << program;
 }
 
 TEST_F(PgmHandleTest, LineEndsMarkersAndSingleEmptyLinesDoNotChangeTheValues)
@@ -199,7 +233,7 @@ TEST_F(PgmHandleTest, LineEndsMarkersAndSingleEmptyLinesDoNotChangeTheValues)
     QString lfOnly = full;
     lfOnly.remove('\r');
     const QString extraEmptyLine = QString(full).replace("\r\n\r\n", "\r\n\r\n\r\n");
-    for (const QString &text : {withoutMarkers, lfOnly, extraEmptyLine}) {
+    for (const QString &text : { withoutMarkers, lfOnly, extraEmptyLine }) {
         amp->programMaps = mapVars();
         amp->configMap.clear();
         EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 0);
@@ -213,7 +247,8 @@ TEST_F(PgmHandleTest, ASecondEmptyKeyInOneBlockOpensTheNextBlock)
     makeSlot(19);
     // Two pairs of empty lines before the first program block: the second pair
     // repeats the empty key and pushes every program one block on.
-    const QString text = layoutText(varnellEgLayout(), 5).replace("\r\n\r\n", "\r\n\r\n\r\n\r\n\r\n");
+    const QString text
+        = layoutText(varnellEgLayout(), 5).replace("\r\n\r\n", "\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 10);
     EXPECT_FALSE(programOf(0).contains("CR1"));
 }
@@ -224,11 +259,13 @@ TEST_F(PgmHandleTest, ValuesKeepTheirDigitsOnly)
         const char *value;
         int stored;
     };
-    const Case cases[] = {{"-3", 3}, {"1.5", 15}, {"\" 2 \"", 2}, {"", 0}, {"none", 0}, {"99999999999", 0}};
+    const Case cases[] = { { "-3", 3 }, { "1.5", 15 }, { "\" 2 \"", 2 }, { "", 0 }, { "none", 0 },
+        { "99999999999", 0 } };
     for (const Case &c : cases) {
         makeSlot(19);
-        const QString text = layoutText(varnellEgLayout(), 5).replace(
-            QRegularExpression("\"TKCal = \",\\d+"), QString("\"TKCal = \",%1").arg(c.value));
+        const QString text = layoutText(varnellEgLayout(), 5)
+                                 .replace(QRegularExpression("\"TKCal = \",\\d+"),
+                                     QString("\"TKCal = \",%1").arg(c.value));
         EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 0) << c.value;
         EXPECT_EQ(config().value("TKCal", -1), c.stored) << c.value;
     }
@@ -236,7 +273,7 @@ TEST_F(PgmHandleTest, ValuesKeepTheirDigitsOnly)
 
 TEST_F(PgmHandleTest, Velion4AndVelion6SlotsGetTheirPositionsAfterTheRows)
 {
-    for (int ampType : {21, 1001, 23}) {
+    for (int ampType : { 21, 1001, 23 }) {
         SCOPED_TRACE(ampType);
         makeSlot(ampType);
         EXPECT_EQ(PGMHandle::ReadPGM(layoutText(velion8Layout(), 5), amp.get(), -1), 0);

@@ -2,13 +2,14 @@
 
 #include "catalogue/ampparamlookups.h"
 
-namespace {
+namespace
+{
 
 std::vector<LayoutKey> bandGains()
 {
     std::vector<LayoutKey> gains;
     for (int band = 1; band <= 12; ++band)
-        gains.push_back({QString("BEQ%1").arg(band), QString("BEQ%1_gain").arg(band)});
+        gains.push_back({ QString("BEQ%1").arg(band), QString("BEQ%1_gain").arg(band) });
     return gains;
 }
 
@@ -18,7 +19,7 @@ std::vector<LayoutKey> channelRun(const char *kind)
     std::vector<LayoutKey> run;
     for (int channel = 1; channel <= 8; ++channel) {
         const QString key = QString("C%1_%2").arg(channel).arg(kind);
-        run.push_back({key, key});
+        run.push_back({ key, key });
     }
     return run;
 }
@@ -35,7 +36,7 @@ std::vector<LayoutKey> same(std::initializer_list<const char *> keys)
 {
     std::vector<LayoutKey> list;
     for (const char *key : keys)
-        list.push_back({key, key});
+        list.push_back({ key, key });
     return list;
 }
 
@@ -48,56 +49,67 @@ QString valueLine(const QString &key, int value)
 
 const PgmLayout &cadmoLayout()
 {
-    static const PgmLayout layout{
-        10, "Cadmo", true, false,
-        joined({same({"VC_MAP", "VC_pos", "VC_Range"}), {{"VC_StartupVol", "VC_Startup"}},
-                same({"ATC", "AD_Sens"}), {{"Cal_Input", ""}, {"Mic_Cal", ""}},
-                same({"Switch_Tone", "Switch_Mode", "Low_Batt_Warning", "Tone_Level", "Tone_Frequency",
-                      "Tone_Reference", "number_of_programs", "Noise_Level", "POD", "POL"}),
-                {{"AlgVer_Major", ""}, {"AlgVer_Minor", ""}}}),
-        joined({bandGains(), channelRun("MPO"), channelRun("Ratio"), channelRun("TK"),
-                same({"FBC_Enable", "input_mux", "matrix_gain", "Noise_Reduction", "preamp_gain0",
-                      "preamp_gain1", "TimeConstants"})}),
+    static const PgmLayout layout {
+        10,
+        "Cadmo",
+        true,
+        false,
+        joined({ same({ "VC_MAP", "VC_pos", "VC_Range" }), { { "VC_StartupVol", "VC_Startup" } },
+            same({ "ATC", "AD_Sens" }), { { "Cal_Input", "" }, { "Mic_Cal", "" } },
+            same({ "Switch_Tone", "Switch_Mode", "Low_Batt_Warning", "Tone_Level", "Tone_Frequency",
+                "Tone_Reference", "number_of_programs", "Noise_Level", "POD", "POL" }),
+            { { "AlgVer_Major", "" }, { "AlgVer_Minor", "" } } }),
+        joined({ bandGains(), channelRun("MPO"), channelRun("Ratio"), channelRun("TK"),
+            same({ "FBC_Enable", "input_mux", "matrix_gain", "Noise_Reduction", "preamp_gain0",
+                "preamp_gain1", "TimeConstants" }) }),
     };
     return layout;
 }
 
 const PgmLayout &velion8Layout()
 {
-    static const PgmLayout layout{
-        23, "Velion8", true, false,
-        joined({{{"AlgVer_Major", ""}, {"AlgVer_Minor", ""}},
-                same({"AutoSave_Enable", "ATC", "EnableHPmode", "Noise_Level", "POL", "POD", "AD_Sens"}),
-                {{"Cal_Input", ""}, {"Dir_Spacing", ""}, {"Mic_Cal", ""}},
-                same({"number_of_programs", "PGM_Startup", "Switch_Mode", "Program_Prompt_Mode",
-                      "Warning_Prompt_Mode", "Tone_Frequency", "Tone_Level", "VC_Enable", "VC_Analog_Range",
-                      "VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize", "VC_Mode", "VC_pos",
-                      "VC_Prompt_Mode"})}),
-        joined({same({"input_mux", "preamp_gain0", "preamp_gain1"}), channelRun("Ratio"), channelRun("TK"),
-                channelRun("MPO"), bandGains(),
-                same({"matrix_gain", "Noise_Reduction", "FBC_Enable", "TimeConstants"})}),
+    static const PgmLayout layout {
+        23,
+        "Velion8",
+        true,
+        false,
+        joined({ { { "AlgVer_Major", "" }, { "AlgVer_Minor", "" } },
+            same({ "AutoSave_Enable", "ATC", "EnableHPmode", "Noise_Level", "POL", "POD",
+                "AD_Sens" }),
+            { { "Cal_Input", "" }, { "Dir_Spacing", "" }, { "Mic_Cal", "" } },
+            same({ "number_of_programs", "PGM_Startup", "Switch_Mode", "Program_Prompt_Mode",
+                "Warning_Prompt_Mode", "Tone_Frequency", "Tone_Level", "VC_Enable",
+                "VC_Analog_Range", "VC_Digital_Numsteps", "VC_Digital_Startup",
+                "VC_Digital_Stepsize", "VC_Mode", "VC_pos", "VC_Prompt_Mode" }) }),
+        joined({ same({ "input_mux", "preamp_gain0", "preamp_gain1" }), channelRun("Ratio"),
+            channelRun("TK"), channelRun("MPO"), bandGains(),
+            same({ "matrix_gain", "Noise_Reduction", "FBC_Enable", "TimeConstants" }) }),
     };
     return layout;
 }
 
 const PgmLayout &varnellEgLayout()
 {
-    static const PgmLayout layout{
-        19, "VarnellEG", false, true,
-        joined({same({"number_of_programs", "VC_MAP", "VC_Mode", "VC_NumSteps", "VC_Stepsize", "VC_pos",
-                      "OpMode", "SW_Mode"}),
-                {{"Auto T-Coil", "ATC"}, {"Coil Program", "CoilPGM"}, {"Switch Tone", "Switch_Tone"},
-                 {"Low Batt Warning", "Low_Batt_Warning"}, {"Tone Frequency", "Tone_Frequency"},
-                 {"Tone Level", "Tone_Level"}},
-                same({"TKCal"})}),
-        joined({same({"input_mux"}),
-                {{"preamp_gain CH0", "preamp_gain0"}, {"preamp_gain CH1", "preamp_gain1"},
-                 {"Time Constants", "Time_Constants"}, {"Channel 1 Ratio", "CR1"}, {"Channel 2 Ratio", "CR2"},
-                 {"Channel 3 Ratio", "CR3"}, {"Channel 4 Ratio", "CR4"}, {"Channel threshold", "threshold"},
-                 {"Low Cut", "Low_Cut"}, {"High Cut", "High_Cut"}},
-                bandGains(),
-                {{"Matrix Gain", "matrix_gain"}, {"MPO_level", "MPO_level"}, {"FBC", "FBC_Enable"},
-                 {"Noise Reduction", "Noise_Reduction"}}}),
+    static const PgmLayout layout {
+        19,
+        "VarnellEG",
+        false,
+        true,
+        joined({ same({ "number_of_programs", "VC_MAP", "VC_Mode", "VC_NumSteps", "VC_Stepsize",
+                     "VC_pos", "OpMode", "SW_Mode" }),
+            { { "Auto T-Coil", "ATC" }, { "Coil Program", "CoilPGM" },
+                { "Switch Tone", "Switch_Tone" }, { "Low Batt Warning", "Low_Batt_Warning" },
+                { "Tone Frequency", "Tone_Frequency" }, { "Tone Level", "Tone_Level" } },
+            same({ "TKCal" }) }),
+        joined({ same({ "input_mux" }),
+            { { "preamp_gain CH0", "preamp_gain0" }, { "preamp_gain CH1", "preamp_gain1" },
+                { "Time Constants", "Time_Constants" }, { "Channel 1 Ratio", "CR1" },
+                { "Channel 2 Ratio", "CR2" }, { "Channel 3 Ratio", "CR3" },
+                { "Channel 4 Ratio", "CR4" }, { "Channel threshold", "threshold" },
+                { "Low Cut", "Low_Cut" }, { "High Cut", "High_Cut" } },
+            bandGains(),
+            { { "Matrix Gain", "matrix_gain" }, { "MPO_level", "MPO_level" },
+                { "FBC", "FBC_Enable" }, { "Noise Reduction", "Noise_Reduction" } } }),
     };
     return layout;
 }
@@ -116,9 +128,10 @@ int inRangeValue(int ampType, const QString &name, int program)
     return parameter->min + (seed % span) * qMax(1, parameter->step);
 }
 
-QStringList layoutLines(const PgmLayout &layout, int blocks, const LayoutValues &values, const QStringList &skipKeys)
+QStringList layoutLines(
+    const PgmLayout &layout, int blocks, const LayoutValues &values, const QStringList &skipKeys)
 {
-    QStringList lines{QString("\"%1 Parameters\"").arg(layout.family)};
+    QStringList lines { QString("\"%1 Parameters\"").arg(layout.family) };
     if (layout.versionLine)
         lines << valueLine("FileFormatVersion", 1);
     auto add = [&](const LayoutKey &key, int program) {

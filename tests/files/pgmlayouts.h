@@ -41,6 +41,6 @@ int inRangeValue(int ampType, const QString &name, int program);
 // each block an empty line, its marker and the program's lines. Keys listed in
 // skipKeys are left out.
 QStringList layoutLines(const PgmLayout &layout, int blocks, const LayoutValues &values,
-                        const QStringList &skipKeys = {});
+    const QStringList &skipKeys = {});
 
 #endif

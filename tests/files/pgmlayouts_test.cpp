@@ -6,7 +6,8 @@
 #include "tests/files/pgmlayouts.h"
 #include "tests/files/programfilefixture.h"
 
-namespace {
+namespace
+{
 
 // The parameter store puts the model's own gains in place of the file's
 // preamplifier gains, and keeps the start-up volume on the control's steps;
@@ -20,14 +21,14 @@ int layoutValue(int ampType, const QString &name, int program)
 
 QByteArray layoutFile(const PgmLayout &layout, int valuesOf)
 {
-    return ProgramFileTest::crlf(layoutLines(layout, 5, [&](const QString &name, int program) {
-        return layoutValue(valuesOf, name, program);
-    }));
+    return ProgramFileTest::crlf(layoutLines(layout, 5,
+        [&](const QString &name, int program) { return layoutValue(valuesOf, name, program); }));
 }
 
 } // namespace
 
-class PgmLayoutTest : public ProgramFileTest {
+class PgmLayoutTest : public ProgramFileTest
+{
 public:
     // Every key of the layout that the reader takes holds the file's value.
     void expectLayoutValues(const PgmLayout &layout, int valuesOf)
@@ -36,11 +37,13 @@ public:
             if (key.name.isEmpty())
                 EXPECT_FALSE(config().contains(key.key)) << qPrintable(key.key);
             else
-                EXPECT_EQ(config().value(key.name, -1), layoutValue(valuesOf, key.name, -1)) << qPrintable(key.key);
+                EXPECT_EQ(config().value(key.name, -1), layoutValue(valuesOf, key.name, -1))
+                    << qPrintable(key.key);
         }
         for (int program = 0; program < 5; ++program) {
             for (const LayoutKey &key : layout.program)
-                EXPECT_EQ(programOf(program).value(key.name, -1), layoutValue(valuesOf, key.name, program))
+                EXPECT_EQ(programOf(program).value(key.name, -1),
+                    layoutValue(valuesOf, key.name, program))
                     << qPrintable(key.key) << " in program " << program;
         }
     }
@@ -53,7 +56,10 @@ TEST_F(PgmLayoutTest, EachWrittenLayoutReadsBackIntoItsFamily)
         int ampType;
     };
     const Case cases[] = {
-        {cadmoLayout(), 10}, {cadmoLayout(), 20}, {velion8Layout(), 23}, {varnellEgLayout(), 19},
+        { cadmoLayout(), 10 },
+        { cadmoLayout(), 20 },
+        { velion8Layout(), 23 },
+        { varnellEgLayout(), 19 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ampType);
@@ -90,13 +96,13 @@ TEST_F(PgmLayoutTest, AShipProgramFileThatCannotBeUsedGivesTheFactoryDefaults)
         const char *record;
     };
     const Case cases[] = {
-        {"empty", "", "|static int PGMHandle::OpenPGM(QString, QString*): PGM File is empty."},
-        {"other header", QByteArray(good).replace("VarnellEG", "Acme"),
-         "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int): Invalid amp type."},
-        {"no family rows", QByteArray(good).replace("VarnellEG", "Calder"),
-         "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int): Invalid amp type."},
-        {"binary", QByteArray("\0\x01\xff\xfe\r\r\n\0", 8),
-         "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int): Invalid amp type."},
+        { "empty", "", "|static int PGMHandle::OpenPGM(QString, QString*): PGM File is empty." },
+        { "other header", QByteArray(good).replace("VarnellEG", "Acme"),
+            "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int): Invalid amp type." },
+        { "no family rows", QByteArray(good).replace("VarnellEG", "Calder"),
+            "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int): Invalid amp type." },
+        { "binary", QByteArray("\0\x01\xff\xfe\r\r\n\0", 8),
+            "|static int PGMHandle::ReadPGM(QString, GenericAmp*, int): Invalid amp type." },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

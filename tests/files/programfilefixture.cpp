@@ -52,7 +52,8 @@ QString ProgramFileTest::records(const QString &file)
     QFile log(file);
     if (!log.open(QIODevice::ReadOnly))
         return QString();
-    static const QRegularExpression stamp("\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
+    static const QRegularExpression stamp(
+        "\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
     const QString text = QString::fromUtf8(log.readAll()).replace(stamp, "|");
     log.remove();
     return text;

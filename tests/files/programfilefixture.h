@@ -16,7 +16,8 @@
 // A slot of a chosen family in a fresh working folder with logging on. The
 // folder is also the program folder: no family library is found there unless a
 // test names another program folder before it makes the slot.
-class ProgramFileTest : public ::testing::Test {
+class ProgramFileTest : public ::testing::Test
+{
 public:
     void SetUp() override;
     void TearDown() override;

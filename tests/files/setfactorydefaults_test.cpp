@@ -7,30 +7,34 @@
 #include "tests/files/pgmlayouts.h"
 #include "tests/files/programfilefixture.h"
 
-namespace {
+namespace
+{
 
 QByteArray confWithShipFile(const QString &shipFile)
 {
-    return QString("<root><HA-library><family><model><model-id>7</model-id>"
-                   "<ship-program-file> %1 </ship-program-file></model></family></HA-library></root>")
+    return QString(
+        "<root><HA-library><family><model><model-id>7</model-id>"
+        "<ship-program-file> %1 </ship-program-file></model></family></HA-library></root>")
         .arg(shipFile)
         .toUtf8();
 }
 
 QByteArray egFile(bool atc)
 {
-    return ProgramFileTest::crlf(layoutLines(varnellEgLayout(), 5, [&](const QString &name, int program) {
-        if (name == "ATC")
-            return atc ? 1 : 0;
-        if (name == "number_of_programs")
-            return 2;
-        return name.startsWith("preamp_gain") ? 0 : inRangeValue(19, name, program);
-    }));
+    return ProgramFileTest::crlf(
+        layoutLines(varnellEgLayout(), 5, [&](const QString &name, int program) {
+            if (name == "ATC")
+                return atc ? 1 : 0;
+            if (name == "number_of_programs")
+                return 2;
+            return name.startsWith("preamp_gain") ? 0 : inRangeValue(19, name, program);
+        }));
 }
 
 } // namespace
 
-class SetFactoryDefaultsTest : public ProgramFileTest {
+class SetFactoryDefaultsTest : public ProgramFileTest
+{
 public:
     void SetUp() override
     {
@@ -46,7 +50,10 @@ public:
         amp->modelId = 7;
     }
 
-    bool channelSelected() { return records("leftUi--GenericAmp.log").contains("Set_RL_Channel(0) -> "); }
+    bool channelSelected()
+    {
+        return records("leftUi--GenericAmp.log").contains("Set_RL_Channel(0) -> ");
+    }
 };
 
 TEST_F(SetFactoryDefaultsTest, AFamilyWithoutAFileOrAReaderGetsNothing)
@@ -92,7 +99,7 @@ TEST_F(SetFactoryDefaultsTest, AFailedResetLeavesTheMapsAsTheyWere)
 {
     QDir().mkdir("elsewhere");
     writeFile("elsewhere/eg.pgm", egFile(false));
-    writeFile("program/cadmo.pgm", crlf(QStringList{"\"Cadmo Parameters\""}));
+    writeFile("program/cadmo.pgm", crlf(QStringList { "\"Cadmo Parameters\"" }));
     QFile::link(QDir::current().filePath("elsewhere/eg.pgm"), "program/link.pgm");
     // A factory file of 64 MiB: the family's own file, filled up with blank lines.
     QByteArray big = egFile(true);
@@ -102,12 +109,12 @@ TEST_F(SetFactoryDefaultsTest, AFailedResetLeavesTheMapsAsTheyWere)
         QString file;
         int result;
     } cases[] = {
-        {"missing.pgm", -5},
-        {"cadmo.pgm", -1},
-        {"../elsewhere/eg.pgm", -5},
-        {"link.pgm", -5},
-        {QDir::current().filePath("elsewhere/eg.pgm"), -5},
-        {"big.pgm", -5},
+        { "missing.pgm", -5 },
+        { "cadmo.pgm", -1 },
+        { "../elsewhere/eg.pgm", -5 },
+        { "link.pgm", -5 },
+        { QDir::current().filePath("elsewhere/eg.pgm"), -5 },
+        { "big.pgm", -5 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.file));
@@ -134,23 +141,23 @@ TEST_F(SetFactoryDefaultsTest, EachFamilyReadsTheFileOfItsOwnReader)
         const char *header;
         const char *reader;
     } cases[] = {
-        {10, "Cadmo Parameters", "openCadmoMiravoPgmFile"},
-        {20, "Cadmo Parameters", "openCadmoMiravoPgmFile"},
-        {19, "VarnellEG Parameters", "openVarnellEgPgmFile"},
-        {23, "Velion8 Parameters", "openVelion8PgmFile"},
+        { 10, "Cadmo Parameters", "openCadmoMiravoPgmFile" },
+        { 20, "Cadmo Parameters", "openCadmoMiravoPgmFile" },
+        { 19, "VarnellEG Parameters", "openVarnellEgPgmFile" },
+        { 23, "Velion8 Parameters", "openVelion8PgmFile" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ampType);
         records("errors.log");
-        writeFile("program/factory.pgm", crlf(QStringList{QString("\"%1\"").arg(c.header)}));
+        writeFile("program/factory.pgm", crlf(QStringList { QString("\"%1\"").arg(c.header) }));
         makeModel(c.ampType, "factory.pgm");
         // The header alone: every value is missing.
         EXPECT_EQ(amp->SetFactoryDefaults(), -3);
         EXPECT_TRUE(records("errors.log").startsWith(QString("|%1(): ").arg(c.reader)));
     }
-    for (const int ampType : {2, 5, 6, 7, 8, 9, 16, 18, 21, 24, 100, 1000, 1001}) {
+    for (const int ampType : { 2, 5, 6, 7, 8, 9, 16, 18, 21, 24, 100, 1000, 1001 }) {
         SCOPED_TRACE(ampType);
-        writeFile("program/factory.pgm", crlf(QStringList{"\"Cadmo Parameters\""}));
+        writeFile("program/factory.pgm", crlf(QStringList { "\"Cadmo Parameters\"" }));
         makeModel(ampType, "factory.pgm");
         EXPECT_EQ(amp->SetFactoryDefaults(), -10);
         EXPECT_EQ(records("errors.log"), "");

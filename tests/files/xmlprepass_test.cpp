@@ -9,9 +9,10 @@
 #include "files/xmlprepass.h"
 #include "tests/support/hostilexml.h"
 
-namespace {
+namespace
+{
 
-const XmlPrePass::Limits fileLimits{4 * 1024 * 1024};
+const XmlPrePass::Limits fileLimits { 4 * 1024 * 1024 };
 
 QString nested(int depth)
 {
@@ -20,7 +21,8 @@ QString nested(int depth)
 
 } // namespace
 
-class XmlPrePassTest : public ::testing::Test {
+class XmlPrePassTest : public ::testing::Test
+{
 protected:
     QString write(const QByteArray &bytes)
     {
@@ -40,11 +42,13 @@ TEST_F(XmlPrePassTest, RefusesEveryHostileDocumentAndBuildsNothing)
         QDomDocument document;
         document.setContent(QString("<old/>"));
         QString reason;
-        EXPECT_FALSE(XmlPrePass::parseFile(write(c.bytes), fileLimits, false, document, &reason)) << c.what;
+        EXPECT_FALSE(XmlPrePass::parseFile(write(c.bytes), fileLimits, false, document, &reason))
+            << c.what;
         EXPECT_TRUE(document.documentElement().isNull()) << c.what;
         EXPECT_TRUE(reason.startsWith(c.reason)) << c.what << ": " << reason.toStdString();
         EXPECT_FALSE(reason.isEmpty()) << c.what;
-        EXPECT_FALSE(XmlPrePass::parseFileUpToError(write(c.bytes), fileLimits, false, document)) << c.what;
+        EXPECT_FALSE(XmlPrePass::parseFileUpToError(write(c.bytes), fileLimits, false, document))
+            << c.what;
         EXPECT_TRUE(document.elementsByTagName("kept").isEmpty()) << c.what;
     }
 }
@@ -55,24 +59,27 @@ TEST_F(XmlPrePassTest, TakesWhatWellFormedDocumentsHold)
         const char *what;
         QString text;
     } cases[] = {
-        {"XML's own entities and character references", "<r a=\"&quot;\">&amp;&lt;&gt;&apos;&#65;&#x42;</r>"},
-        {"a declaration, comments and processing instructions",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- c --><?pi x?><r><![CDATA[<&>]]></r>"},
-        {"namespaces", "<n:r xmlns:n=\"urn:x\"><n:c/></n:r>"},
-        {"nesting at the depth", nested(XmlPrePass::defaultDepth)},
+        { "XML's own entities and character references",
+            "<r a=\"&quot;\">&amp;&lt;&gt;&apos;&#65;&#x42;</r>" },
+        { "a declaration, comments and processing instructions",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- c --><?pi x?><r><![CDATA[<&>]]></r>" },
+        { "namespaces", "<n:r xmlns:n=\"urn:x\"><n:c/></n:r>" },
+        { "nesting at the depth", nested(XmlPrePass::defaultDepth) },
     };
     for (const auto &c : cases) {
         QDomDocument document;
         QString reason;
-        EXPECT_TRUE(XmlPrePass::parse(c.text, {1 << 20}, true, document, &reason)) << c.what << reason.toStdString();
+        EXPECT_TRUE(XmlPrePass::parse(c.text, { 1 << 20 }, true, document, &reason))
+            << c.what << reason.toStdString();
         EXPECT_TRUE(reason.isEmpty()) << c.what;
         EXPECT_FALSE(document.documentElement().isNull()) << c.what;
     }
     QDomDocument document;
-    EXPECT_FALSE(XmlPrePass::parse(nested(XmlPrePass::defaultDepth + 1), {1 << 20}, true, document));
+    EXPECT_FALSE(
+        XmlPrePass::parse(nested(XmlPrePass::defaultDepth + 1), { 1 << 20 }, true, document));
     const QString atLength = "<r>" + QString(100 - 7, 'x') + "</r>";
-    EXPECT_TRUE(XmlPrePass::parse(atLength, {100}, false, document));
-    EXPECT_FALSE(XmlPrePass::parse(atLength + " ", {100}, false, document));
+    EXPECT_TRUE(XmlPrePass::parse(atLength, { 100 }, false, document));
+    EXPECT_FALSE(XmlPrePass::parse(atLength + " ", { 100 }, false, document));
 }
 
 TEST_F(XmlPrePassTest, AFileIsReadInItsDeclaredEncoding)
@@ -82,9 +89,10 @@ TEST_F(XmlPrePassTest, AFileIsReadInItsDeclaredEncoding)
         const char *what;
         QByteArray bytes;
     } cases[] = {
-        {"UTF-8 without a declaration", text.toUtf8()},
-        {"Latin-1 by its declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + text.toLatin1()},
-        {"UTF-16 by its byte-order mark", QTextCodec::codecForName("UTF-16")->fromUnicode(text)},
+        { "UTF-8 without a declaration", text.toUtf8() },
+        { "Latin-1 by its declaration",
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + text.toLatin1() },
+        { "UTF-16 by its byte-order mark", QTextCodec::codecForName("UTF-16")->fromUnicode(text) },
     };
     for (const auto &c : cases) {
         QDomDocument document;
@@ -112,6 +120,7 @@ TEST_F(XmlPrePassTest, AMalformedFileKeepsWhatCameBeforeTheErrorOnlyWhenAsked)
     EXPECT_NE(reason.indexOf("(line 1, column"), -1) << reason.toStdString();
     EXPECT_FALSE(XmlPrePass::parseFileUpToError(path, fileLimits, false, document));
     EXPECT_EQ(document.elementsByTagName("kept").size(), 1);
-    EXPECT_FALSE(XmlPrePass::parseFile(folder.filePath("missing.xml"), fileLimits, false, document, &reason));
+    EXPECT_FALSE(XmlPrePass::parseFile(
+        folder.filePath("missing.xml"), fileLimits, false, document, &reason));
     EXPECT_FALSE(reason.isEmpty());
 }

@@ -3,7 +3,8 @@
 #include "drivers/varnelleg/varnellegrecords.h"
 #include "tests/fitting/recordtext.h"
 
-namespace {
+namespace
+{
 
 QString boolean(bool value)
 {
@@ -101,17 +102,18 @@ void FakeFittingSlot::SwapPrograms(int first, int second)
     call(QStringLiteral("SwapPrograms(%1,%2)").arg(first).arg(second));
 }
 
-template <typename Record> short FakeFittingSlot::capture(const QString &entry, const Record *record)
+template <typename Record>
+short FakeFittingSlot::capture(const QString &entry, const Record *record)
 {
     call(entry);
     fitRecord = recordtext::of(*record);
     return entryResult;
 }
 
-#define FAKE_PLAIN_ENTRY(method, Record)                                                      \
-    short FakeFittingSlot::method(int16_t first, int16_t second, Record *target)              \
-    {                                                                                         \
-        return capture(QStringLiteral(#method "(%1,%2)").arg(first).arg(second), target);     \
+#define FAKE_PLAIN_ENTRY(method, Record)                                                           \
+    short FakeFittingSlot::method(int16_t first, int16_t second, Record *target)                   \
+    {                                                                                              \
+        return capture(QStringLiteral(#method "(%1,%2)").arg(first).arg(second), target);          \
     }
 
 FAKE_PLAIN_ENTRY(vxAutoFit, VX_Target)
@@ -164,7 +166,8 @@ short FakeFittingSlot::calderRead(int16_t page)
     return 0;
 }
 
-short FakeFittingSlot::calderAutofit(int16_t amp, int16_t manId, Calder_Target *target, Calder_Params *)
+short FakeFittingSlot::calderAutofit(
+    int16_t amp, int16_t manId, Calder_Target *target, Calder_Params *)
 {
     return capture(QStringLiteral("calderAutofit(%1,%2)").arg(amp).arg(manId), target);
 }

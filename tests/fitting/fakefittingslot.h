@@ -9,7 +9,8 @@
 // A slot for the fitting tests: answers what the test set, records every call
 // that changes something as one text, and keeps the bytes of the target record
 // handed to the family fitting entry.
-class FakeFittingSlot : public FittingSlot, public FamilyFitEntries {
+class FakeFittingSlot : public FittingSlot, public FamilyFitEntries
+{
 public:
     FakeFittingSlot();
 
@@ -22,11 +23,11 @@ public:
     bool both = false;
     int gender = 0;
     QString folder;
-    MQZTargetRecord mqz{};
-    NL2_2ChTarget target2{};
-    NL2_4ChTarget target4{};
-    NL2_6ChTarget target6{};
-    NL2_8ChTarget target8{};
+    MQZTargetRecord mqz {};
+    NL2_2ChTarget target2 {};
+    NL2_4ChTarget target4 {};
+    NL2_6ChTarget target6 {};
+    NL2_8ChTarget target8 {};
     int type = -1;
     int ear = 0;
     bool live = false;
@@ -125,7 +126,8 @@ public:
     short calderGetParams(Calder_Params *params) override;
     short calderSetParams(Calder_Params *params) override;
     short calderRead(int16_t page) override;
-    short calderAutofit(int16_t ampType, int16_t manId, Calder_Target *target, Calder_Params *params) override;
+    short calderAutofit(
+        int16_t ampType, int16_t manId, Calder_Target *target, Calder_Params *params) override;
     int velion16AutoFit(int datversion, int manId, const Velion16Target &target) override;
 
     // The captured Velion16 target.

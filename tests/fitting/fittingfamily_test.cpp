@@ -4,7 +4,8 @@
 
 #include "instrument/amptypecode.h"
 
-namespace {
+namespace
+{
 
 // Every family code has a row of the fitting's own: a library fit, a NAL-NL2
 // channel layout and an environment preset. A code that names no family fits
@@ -19,7 +20,7 @@ TEST(FittingFamily, EveryFamilyCodeHasAFittingRow)
         EXPECT_GT(family.nl2Layout.channels, 0);
         EXPECT_NE(family.environmentPreset, nullptr);
     }
-    for (const int unknown : {int(AmpTypeCode::typeNone), 3, 25, 1002}) {
+    for (const int unknown : { int(AmpTypeCode::typeNone), 3, 25, 1002 }) {
         SCOPED_TRACE(unknown);
         const FittingFamily &family = fittingFamily(unknown);
         EXPECT_EQ(family.fit, FitEntry::none);

@@ -11,7 +11,8 @@ void FittingTest::SetUp()
     QFile("qqq").open(QIODevice::WriteOnly);
     Log::resetSwitchForTest();
     slot.folder = NL2_STANDIN_DIR;
-    ASSERT_TRUE(standIn.open(std::string(NL2_STANDIN_DIR) + "/libNAL-NL2.so")) << standIn.errorText();
+    ASSERT_TRUE(standIn.open(std::string(NL2_STANDIN_DIR) + "/libNAL-NL2.so"))
+        << standIn.errorText();
     standIn.entry<void (*)()>("nl2standin_clear")();
 }
 
@@ -25,7 +26,8 @@ QStringList FittingTest::takeRecords(const QString &file)
 {
     QFile log(file);
     log.open(QIODevice::ReadOnly);
-    static const QRegularExpression stamp("\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
+    static const QRegularExpression stamp(
+        "\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
     QStringList records = QString::fromUtf8(log.readAll()).split(stamp);
     log.remove();
     records.removeFirst();
@@ -34,7 +36,8 @@ QStringList FittingTest::takeRecords(const QString &file)
 
 QStringList FittingTest::takeNl2Calls()
 {
-    const QString calls = QString::fromLatin1(standIn.entry<const char *(*)()>("nl2standin_calls")());
+    const QString calls
+        = QString::fromLatin1(standIn.entry<const char *(*)()>("nl2standin_calls")());
     standIn.entry<void (*)()>("nl2standin_clear")();
     QStringList lines = calls.split('\n', Qt::SkipEmptyParts);
     lines.removeAll(QStringLiteral("dllVersion()"));

@@ -21,7 +21,8 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
-class FittingTest : public ::testing::Test {
+class FittingTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

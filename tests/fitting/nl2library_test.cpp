@@ -5,16 +5,19 @@
 #include "fitting/nl2library.h"
 #include "tests/fitting/fittingfixture.h"
 
-namespace {
+namespace
+{
 
-class Nl2LibraryTest : public FittingTest {
+class Nl2LibraryTest : public FittingTest
+{
 protected:
     // The eighteen resolution records of one binding, then its version record.
     static QStringList resolutionRecords(const QStringList &answers, const QString &version)
     {
         QStringList records;
         for (int i = 0; i < 18; ++i)
-            records << QString::fromLatin1(Nl2Library::decoratedNames[i]) + " resolve result: " + answers.at(i);
+            records << QString::fromLatin1(Nl2Library::decoratedNames[i])
+                    + " resolve result: " + answers.at(i);
         records << "NL2 library (DLL) version: " + version;
         return records;
     }
@@ -26,23 +29,17 @@ protected:
         double d9[9] = {};
         int i19[19] = {};
         double xo[18] = {};
-        return {lib.SetAdultChild(0, 0),
-                lib.RealEarInsertionGain_NL2(d19, d9, d9, 50, 1, 4, 0, 1, d9, 0),
-                lib.TccCouplerGain_NL2(d19, d9, d9, 50, 1, 4, 0, 1, 0, 3, d9, 0, 0, 0, 0, i19),
-                lib.setBWC(4, xo),
-                lib.CenterFrequencies(i19, xo, 4),
-                lib.GetRECDh_indiv9_NL2(d9, 0, 0, 3, 0, 0, 0, 0),
-                lib.SetRECDh_indiv9_NL2(d9),
-                lib.SetRECDh_indiv_NL2(d19),
-                lib.GetRECDh_indiv_NL2(d19, 0, 0, 3, 0, 0, 0, 0),
-                lib.SetREURindiv(d19, 0, 0, 0, 1),
-                lib.CompressionRatio_NL2(d19, 4, i19, d9, d9, 0, 1, 1, d9, 0),
-                lib.CompressionThreshold_NL2(d19, 1, 0, 50, 3, 0, 1, i19),
-                lib.getMPO_NL2(d19, 1, d9, d9, 4, 1),
-                lib.SetExperience(1),
-                lib.SetCompSpeed(2),
-                lib.SetTonalLanguage(0),
-                lib.SetGender(2)};
+        return { lib.SetAdultChild(0, 0),
+            lib.RealEarInsertionGain_NL2(d19, d9, d9, 50, 1, 4, 0, 1, d9, 0),
+            lib.TccCouplerGain_NL2(d19, d9, d9, 50, 1, 4, 0, 1, 0, 3, d9, 0, 0, 0, 0, i19),
+            lib.setBWC(4, xo), lib.CenterFrequencies(i19, xo, 4),
+            lib.GetRECDh_indiv9_NL2(d9, 0, 0, 3, 0, 0, 0, 0), lib.SetRECDh_indiv9_NL2(d9),
+            lib.SetRECDh_indiv_NL2(d19), lib.GetRECDh_indiv_NL2(d19, 0, 0, 3, 0, 0, 0, 0),
+            lib.SetREURindiv(d19, 0, 0, 0, 1),
+            lib.CompressionRatio_NL2(d19, 4, i19, d9, d9, 0, 1, 1, d9, 0),
+            lib.CompressionThreshold_NL2(d19, 1, 0, 50, 3, 0, 1, i19),
+            lib.getMPO_NL2(d19, 1, d9, d9, 4, 1), lib.SetExperience(1), lib.SetCompSpeed(2),
+            lib.SetTonalLanguage(0), lib.SetGender(2) };
     }
 };
 
@@ -51,7 +48,8 @@ TEST_F(Nl2LibraryTest, WithoutTheLibraryNothingResolvesAndEveryOperationAnswersM
     Nl2Library lib(NO_NL2_DIR);
     EXPECT_FALSE(lib.isLoaded());
     EXPECT_EQ(takeRecords("nl2.log"),
-              resolutionRecords(QVector<QString>(18, "false").toList(), "function dllVersion() not resolved"));
+        resolutionRecords(
+            QVector<QString>(18, "false").toList(), "function dllVersion() not resolved"));
     EXPECT_EQ(callEveryOperation(lib), QVector<int>(17, -1));
     EXPECT_TRUE(takeNl2Calls().isEmpty());
 }
@@ -60,17 +58,18 @@ TEST_F(Nl2LibraryTest, WithTheLibraryEveryNameResolvesAndTheVersionIsMajorDotMin
 {
     Nl2Library lib(NL2_STANDIN_DIR);
     EXPECT_TRUE(lib.isLoaded());
-    EXPECT_EQ(takeRecords("nl2.log"), resolutionRecords(QVector<QString>(18, "true").toList(), "1.3"));
+    EXPECT_EQ(
+        takeRecords("nl2.log"), resolutionRecords(QVector<QString>(18, "true").toList(), "1.3"));
     EXPECT_EQ(callEveryOperation(lib), QVector<int>(17, 0));
 }
 
 TEST_F(Nl2LibraryTest, OptionSettersAnswerZeroWhateverTheLibrarySaysOthersPassItOn)
 {
-    for (const char *name : {"SetAdultChild", "SetExperience", "SetCompSpeed", "SetTonalLanguage", "SetGender",
-                             "setBWC", "getMPO_NL2", "SetRECDh_indiv9_NL2"})
+    for (const char *name : { "SetAdultChild", "SetExperience", "SetCompSpeed", "SetTonalLanguage",
+             "SetGender", "setBWC", "getMPO_NL2", "SetRECDh_indiv9_NL2" })
         scriptResult(name, 5);
     Nl2Library lib(NL2_STANDIN_DIR);
-    double xo[18] = {750, 1750, 3750};
+    double xo[18] = { 750, 1750, 3750 };
     double d9[9] = {};
     double d19[19] = {};
     EXPECT_EQ(lib.SetAdultChild(0, 0), 0);

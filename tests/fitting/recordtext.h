@@ -24,7 +24,8 @@ struct VX_Target;
 // "sng50=1 2 ...|sng80=...|MPO=118|ResGain=6". The Velion families' records
 // headers cannot be included together, so each is written out in a file of its
 // own, outside the test program.
-namespace recordtext {
+namespace recordtext
+{
 
 QString of(const VX_Target &record);
 QString of(const VX3_Target &record);
@@ -57,17 +58,16 @@ template <typename T> QString field(const char *name, T value)
 // The plain 92-byte layout.
 template <typename Record> QString plain(const Record &record)
 {
-    return QStringList{field("sng50", record.sng50, 11), field("sng80", record.sng80, 11),
-                       field("MPO", record.MPO), field("ResGain", record.ResGain)}
+    return QStringList { field("sng50", record.sng50, 11), field("sng80", record.sng80, 11),
+        field("MPO", record.MPO), field("ResGain", record.ResGain) }
         .join('|');
 }
 // The eight-channel layout of the Cadmo and Velion8 NAL-NL2 entries.
 template <typename Record> QString eightChannels(const Record &record)
 {
-    return QStringList{field("sng50", record.sng50, 11), field("sng80", record.sng80, 11),
-                       field("CR", record.CR, 8),         field("SpeechTK", record.SpeechTK),
-                       field("MPO", record.MPO, 8),       field("ResGain", record.ResGain),
-                       field("Use_CR", record.Use_CR)}
+    return QStringList { field("sng50", record.sng50, 11), field("sng80", record.sng80, 11),
+        field("CR", record.CR, 8), field("SpeechTK", record.SpeechTK), field("MPO", record.MPO, 8),
+        field("ResGain", record.ResGain), field("Use_CR", record.Use_CR) }
         .join('|');
 }
 

@@ -5,17 +5,19 @@
 #include "tests/fitting/fittingfixture.h"
 #include "tests/fitting/recordtext.h"
 
-namespace {
+namespace
+{
 
 using recordtext::field;
 
-class SlotFittingTest : public FittingTest {
+class SlotFittingTest : public FittingTest
+{
 protected:
     void SetUp() override
     {
         FittingTest::SetUp();
-        setAudiogram(slot.ac[0], {20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80});
-        setAudiogram(slot.ac[1], {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30});
+        setAudiogram(slot.ac[0], { 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80 });
+        setAudiogram(slot.ac[1], { 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30 });
     }
 
     // A refresh of the targets, then the fit of one program, as the quick fit
@@ -32,22 +34,24 @@ TEST_F(SlotFittingTest, FamiliesFittedWithNl2ByManufacturer)
 {
     SlotFitting fitting(slot);
     QVector<int> supported;
-    for (int type : {-1, 2, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21, 22, 23, 24, 100, 1000, 1001})
+    for (int type :
+        { -1, 2, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21, 22, 23, 24, 100, 1000, 1001 })
         if (fitting.IsAmpNL2Supported(type))
             supported << type;
-    EXPECT_EQ(supported, (QVector<int>{2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001}));
+    EXPECT_EQ(supported,
+        (QVector<int> { 2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001 }));
     slot.manufacturer = 39;
     supported.clear();
-    for (int type : {-1, 2, 10, 19, 20, 21, 23, 24, 100})
+    for (int type : { -1, 2, 10, 19, 20, 21, 23, 24, 100 })
         if (fitting.IsAmpNL2Supported(type))
             supported << type;
-    EXPECT_EQ(supported, (QVector<int>{10, 19, 20, 23, 24}));
+    EXPECT_EQ(supported, (QVector<int> { 10, 19, 20, 23, 24 }));
 }
 
 TEST_F(SlotFittingTest, EachRefreshLeavesElevenPointsPerCurve)
 {
     slot.type = 8;
-    for (int autofit : {0, 1}) {
+    for (int autofit : { 0, 1 }) {
         slot.autofit = autofit;
         SlotFitting fitting(slot);
         fitting.refreshTargets();
@@ -89,8 +93,10 @@ TEST_F(SlotFittingTest, NoNl2WhenItIsNotChosenNotUsableOrNotForTheFamily)
         bool capable;
         const char *label;
     } cases[] = {
-        {8, 0, 0, true, "UQXAutoFit"},          {8, 0, 1, false, "PrescriptionNALNL2"},
-        {21, 39, 1, true, "PrescriptionNALNL2"}, {24, 0, 1, true, "PrescriptionNALNL2"},
+        { 8, 0, 0, true, "UQXAutoFit" },
+        { 8, 0, 1, false, "PrescriptionNALNL2" },
+        { 21, 39, 1, true, "PrescriptionNALNL2" },
+        { 24, 0, 1, true, "PrescriptionNALNL2" },
     };
     for (const auto &c : cases) {
         slot.type = c.type;
@@ -103,8 +109,9 @@ TEST_F(SlotFittingTest, NoNl2WhenItIsNotChosenNotUsableOrNotForTheFamily)
         EXPECT_TRUE(slot.calls.contains("reportDriverResult(AutoFitUQX,0)")) << c.type;
         const QStringList log = takeRecords("leftUi--GenericAmp.log");
         EXPECT_EQ(log.value(0), "AutoFit( program 0 )");
-        EXPECT_EQ(log.value(1), QString("IsAmpNL2Supported: %1, NL2fitCapable: %2, autofitType: %3")
-                                    .arg(c.type == 21 ? "false" : "true", c.capable ? "true" : "false", c.label));
+        EXPECT_EQ(log.value(1),
+            QString("IsAmpNL2Supported: %1, NL2fitCapable: %2, autofitType: %3")
+                .arg(c.type == 21 ? "false" : "true", c.capable ? "true" : "false", c.label));
     }
 }
 
@@ -114,43 +121,46 @@ using ExpectedRecord = std::function<QString(const FakeFittingSlot &)>;
 QString egRecord(const FakeFittingSlot &s)
 {
     const NL2_4ChTarget &t = s.target4;
-    return QStringList{field("sng50", t.sng50, 11), field("sng80", t.sng80, 11), field("CR", t.CR, 4),
-                       field("TK", t.TK, 4),        field("MPO", t.MPO),         field("SpeechTK", t.SpeechTK),
-                       field("ResGain", t.ResGain), field("Use_CR", t.Use_CR)}
+    return QStringList { field("sng50", t.sng50, 11), field("sng80", t.sng80, 11),
+        field("CR", t.CR, 4), field("TK", t.TK, 4), field("MPO", t.MPO),
+        field("SpeechTK", t.SpeechTK), field("ResGain", t.ResGain), field("Use_CR", t.Use_CR) }
         .join('|');
 }
 
 QString velion4Record(const FakeFittingSlot &s)
 {
     const NL2_4ChTarget &t = s.target4;
-    return QStringList{field("sng50", t.sng50, 11), field("sng80", t.sng80, 11), field("CR", t.CR, 4),
-                       field("TK", (t.TK[1] + t.TK[2]) / 2), field("MPO", t.MPO), field("ResGain", t.ResGain),
-                       field("useCR", 1), field("isNL2", 1)}
+    return QStringList { field("sng50", t.sng50, 11), field("sng80", t.sng80, 11),
+        field("CR", t.CR, 4), field("TK", (t.TK[1] + t.TK[2]) / 2), field("MPO", t.MPO),
+        field("ResGain", t.ResGain), field("useCR", 1), field("isNL2", 1) }
         .join('|');
 }
 
 QString calderRecord(const FakeFittingSlot &s)
 {
     const NL2_8ChTarget &t = s.target8;
-    const int16_t least = std::min({t.MPO[2], t.MPO[3], t.MPO[4], t.MPO[5]});
-    return QStringList{field("sng50", t.sng50, 11), field("sng80", t.sng80, 11), field("MPO", least),
-                       field("ResGain", t.ResGain)}
+    const int16_t least = std::min({ t.MPO[2], t.MPO[3], t.MPO[4], t.MPO[5] });
+    return QStringList { field("sng50", t.sng50, 11), field("sng80", t.sng80, 11),
+        field("MPO", least), field("ResGain", t.ResGain) }
         .join('|');
 }
 
 QString velion6Record(const FakeFittingSlot &s)
 {
     const NL2_6ChTarget &t = s.target6;
-    return QStringList{field("sng50", t.sng50, 11), field("sng80", t.sng80, 11), field("MPO", t.MPO[0]),
-                       field("ResGain", t.ResGain)}
+    return QStringList { field("sng50", t.sng50, 11), field("sng80", t.sng80, 11),
+        field("MPO", t.MPO[0]), field("ResGain", t.ResGain) }
         .join('|');
 }
 
 TEST_F(SlotFittingTest, Nl2FitByFamilyManufacturerModelTubingAndVent)
 {
-    const ExpectedRecord two = [](const FakeFittingSlot &s) { return recordtext::plain(s.target2); };
-    const ExpectedRecord four = [](const FakeFittingSlot &s) { return recordtext::plain(s.target4); };
-    const ExpectedRecord eight = [](const FakeFittingSlot &s) { return recordtext::eightChannels(s.target8); };
+    const ExpectedRecord two
+        = [](const FakeFittingSlot &s) { return recordtext::plain(s.target2); };
+    const ExpectedRecord four
+        = [](const FakeFittingSlot &s) { return recordtext::plain(s.target4); };
+    const ExpectedRecord eight
+        = [](const FakeFittingSlot &s) { return recordtext::eightChannels(s.target8); };
     const struct {
         int type;
         int manufacturer;
@@ -163,25 +173,33 @@ TEST_F(SlotFittingTest, Nl2FitByFamilyManufacturerModelTubingAndVent)
         const char *entry;
         ExpectedRecord record;
     } cases[] = {
-        {2, 0, 1, 0, 0, 0, 0, "setBWC(2,[1500])", "vxAutoFit(1,0)", two},
-        {5, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "vxAutoFit(5,0)", four},
-        {1000, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "vxAutoFit(1,0)", four},
-        {6, 0, 1, 0, 0, 2, 1, "setBWC(4,[750 1750 3750])", "vx3AutoFit(1,0)", four},
-        {7, 0, 1, 0, 0, 4, 4, "setBWC(4,[750 1750 3750])", "briskoAutoFit(1,0)", four},
-        {8, 0, 1, 0, 0, 4, 5, "setBWC(4,[750 1750 3750])", "halcyra450AutoFit(1,0)", four},
-        {9, 0, 1, 0, 0, 0, 0, "setBWC(2,[1750])", "tarnAutoFit(1,0)", two},
-        {16, 0, 1, 0, 0, 1, 2, "setBWC(4,[750 1750 3750])", "tarnNrAutoFit(1,0)", two},
-        {18, 0, 1, 0, 0, 3, 3, "setBWC(2,[1750])", "halcyraAutoFit(1,0)", two},
-        {10, 0, 146, 2, 7, 2, 1, "setBWC(8,[375 750 1250 1750 2750 3750 5750])", "cadmoAutoFit2(0)", eight},
-        {20, 39, 100, 2, 7, 2, 1, "setBWC(8,[375 750 1250 1750 2750 3750 5750])", "cadmoAutoFit2(1)", eight},
-        {10, 39, 146, 0, 0, 3, 6, "setBWC(8,[375 750 1250 1750 2750 3750 5750])", "cadmoAutoFit2(1)", eight},
-        {23, 39, 150, 2, 6, 2, 5, "setBWC(8,[375 750 1250 1750 2750 3750 5750])", "velion8AutoFit2(0)", eight},
-        {23, 0, 150, 0, 0, 3, 6, "setBWC(8,[375 750 1250 1750 2750 3750 5750])", "velion8AutoFit2(0)", eight},
-        {19, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "varnellEgAutoFit(259,0)", egRecord},
-        {19, 39, 146, 0, 0, 2, 3, "setBWC(4,[750 1750 3750])", "varnellEgAutoFit(259,1)", egRecord},
-        {21, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "velion4AutoFit(1,0)", velion4Record},
-        {100, 0, 1, 0, 0, 3, 6, "setBWC(8,[375 875 1375 1875 2875 3875 5625])", "calderAutofit(100,0)", calderRecord},
-        {1001, 0, 1, 0, 0, 3, 4, "setBWC(6,[750 1750 2750 3750 5750])", "velion6AutoFit(1,0)", velion6Record},
+        { 2, 0, 1, 0, 0, 0, 0, "setBWC(2,[1500])", "vxAutoFit(1,0)", two },
+        { 5, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "vxAutoFit(5,0)", four },
+        { 1000, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "vxAutoFit(1,0)", four },
+        { 6, 0, 1, 0, 0, 2, 1, "setBWC(4,[750 1750 3750])", "vx3AutoFit(1,0)", four },
+        { 7, 0, 1, 0, 0, 4, 4, "setBWC(4,[750 1750 3750])", "briskoAutoFit(1,0)", four },
+        { 8, 0, 1, 0, 0, 4, 5, "setBWC(4,[750 1750 3750])", "halcyra450AutoFit(1,0)", four },
+        { 9, 0, 1, 0, 0, 0, 0, "setBWC(2,[1750])", "tarnAutoFit(1,0)", two },
+        { 16, 0, 1, 0, 0, 1, 2, "setBWC(4,[750 1750 3750])", "tarnNrAutoFit(1,0)", two },
+        { 18, 0, 1, 0, 0, 3, 3, "setBWC(2,[1750])", "halcyraAutoFit(1,0)", two },
+        { 10, 0, 146, 2, 7, 2, 1, "setBWC(8,[375 750 1250 1750 2750 3750 5750])",
+            "cadmoAutoFit2(0)", eight },
+        { 20, 39, 100, 2, 7, 2, 1, "setBWC(8,[375 750 1250 1750 2750 3750 5750])",
+            "cadmoAutoFit2(1)", eight },
+        { 10, 39, 146, 0, 0, 3, 6, "setBWC(8,[375 750 1250 1750 2750 3750 5750])",
+            "cadmoAutoFit2(1)", eight },
+        { 23, 39, 150, 2, 6, 2, 5, "setBWC(8,[375 750 1250 1750 2750 3750 5750])",
+            "velion8AutoFit2(0)", eight },
+        { 23, 0, 150, 0, 0, 3, 6, "setBWC(8,[375 750 1250 1750 2750 3750 5750])",
+            "velion8AutoFit2(0)", eight },
+        { 19, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "varnellEgAutoFit(259,0)", egRecord },
+        { 19, 39, 146, 0, 0, 2, 3, "setBWC(4,[750 1750 3750])", "varnellEgAutoFit(259,1)",
+            egRecord },
+        { 21, 0, 1, 0, 0, 3, 6, "setBWC(4,[750 1750 3750])", "velion4AutoFit(1,0)", velion4Record },
+        { 100, 0, 1, 0, 0, 3, 6, "setBWC(8,[375 875 1375 1875 2875 3875 5625])",
+            "calderAutofit(100,0)", calderRecord },
+        { 1001, 0, 1, 0, 0, 3, 4, "setBWC(6,[750 1750 2750 3750 5750])", "velion6AutoFit(1,0)",
+            velion6Record },
     };
     for (const auto &c : cases) {
         slot.type = c.type;
@@ -197,26 +215,27 @@ TEST_F(SlotFittingTest, Nl2FitByFamilyManufacturerModelTubingAndVent)
         const QStringList calls = takeNl2Calls();
         const bool realEar = c.manufacturer == 39;
         EXPECT_EQ(calls.size(), realEar ? 26 : 28) << c.entry;
-        EXPECT_EQ(calls.filter("setBWC"), (QStringList{c.bandwidths, c.bandwidths})) << c.entry;
+        EXPECT_EQ(calls.filter("setBWC"), (QStringList { c.bandwidths, c.bandwidths })) << c.entry;
         const QString gains = realEar ? "RealEarInsertionGain_NL2" : "TccCouplerGain_NL2";
         const QStringList gainCalls = calls.filter(gains);
         ASSERT_EQ(gainCalls.size(), 2) << c.entry;
         EXPECT_TRUE(gainCalls[0].contains("],50,") && gainCalls[1].contains("],80,")) << c.entry;
         if (!realEar) {
-            EXPECT_TRUE(gainCalls[0].endsWith(QString(",%1,%2,0)").arg(c.tubingNl2).arg(c.ventNl2))) << c.entry;
+            EXPECT_TRUE(gainCalls[0].endsWith(QString(",%1,%2,0)").arg(c.tubingNl2).arg(c.ventNl2)))
+                << c.entry;
         }
         EXPECT_TRUE(slot.calls.contains(c.entry)) << c.entry;
         EXPECT_EQ(slot.fitRecord, c.record(slot)) << c.entry;
         EXPECT_EQ(slot.calls.filter("reportDriverResult"),
-                  (QStringList{"reportDriverResult(AutoFitNL2,0)", "reportDriverResult(AutoFit,0)"}))
+            (QStringList { "reportDriverResult(AutoFitNL2,0)", "reportDriverResult(AutoFit,0)" }))
             << c.entry;
     }
 }
 
 QString ownRecord(const MQZTargetRecord &own)
 {
-    return QStringList{field("sng50", own.tar50, 11), field("sng80", own.tar80, 11), field("MPO", own.MPO),
-                       field("ResGain", own.ResGain)}
+    return QStringList { field("sng50", own.tar50, 11), field("sng80", own.tar80, 11),
+        field("MPO", own.MPO), field("ResGain", own.ResGain) }
         .join('|');
 }
 
@@ -247,7 +266,7 @@ TEST_F(SlotFittingTest, OwnMethodFitByFamily)
         EXPECT_TRUE(slot.calls.contains(c.entry)) << c.entry;
         EXPECT_EQ(slot.fitRecord, ownRecord(slot.mqz)) << c.entry;
         EXPECT_EQ(slot.calls.filter("reportDriverResult"),
-                  (QStringList{"reportDriverResult(AutoFitUQX,0)", "reportDriverResult(AutoFit,0)"}))
+            (QStringList { "reportDriverResult(AutoFitUQX,0)", "reportDriverResult(AutoFit,0)" }))
             << c.entry;
     }
 }
@@ -257,20 +276,21 @@ TEST_F(SlotFittingTest, OwnMethodFieldsThatDoNotComeFromTheTarget)
     slot.autofit = 0;
     slot.type = 21;
     refreshAndFit();
-    EXPECT_EQ(slot.fitRecord, ownGains(slot.mqz) + "|CR=0 0 0 0|TK=50|MPO=" + QString::number(slot.mqz.MPO) +
-                                  "|ResGain=6|useCR=0|isNL2=0");
+    EXPECT_EQ(slot.fitRecord,
+        ownGains(slot.mqz) + "|CR=0 0 0 0|TK=50|MPO=" + QString::number(slot.mqz.MPO)
+            + "|ResGain=6|useCR=0|isNL2=0");
 
     // VarnellEG: ratios and threshold of the program, fixed output and reserve,
     // and the data version of the manufacturer data even without an instrument.
     slot.type = 19;
-    slot.params = {{"CR1", 2}, {"CR2", 3}, {"CR3", 4}, {"CR4", 5}, {"threshold", 45}};
+    slot.params = { { "CR1", 2 }, { "CR2", 3 }, { "CR3", 4 }, { "CR4", 5 }, { "threshold", 45 } };
     slot.algVerMajor = 1;
     slot.algVerMinor = 5;
     slot.calls.clear();
     refreshAndFit(2);
     EXPECT_TRUE(slot.calls.contains("varnellEgAutoFit(261,0)"));
     EXPECT_EQ(slot.fitRecord,
-              ownGains(slot.mqz) + "|CR=2 3 4 5|TK=45 45 45 45|MPO=125|SpeechTK=52|ResGain=0|Use_CR=0");
+        ownGains(slot.mqz) + "|CR=2 3 4 5|TK=45 45 45 45|MPO=125|SpeechTK=52|ResGain=0|Use_CR=0");
 }
 
 TEST_F(SlotFittingTest, VarnellEgDataVersionOfALiveInstrument)
@@ -299,10 +319,10 @@ TEST_F(SlotFittingTest, Velion16IsFittedToTheOwnPrescriptionEvenWithNl2Chosen)
     EXPECT_EQ(target.MPO, slot.mqz.MPO);
     EXPECT_EQ(target.ResGain, slot.mqz.ResGain);
     EXPECT_EQ(slot.calls.filter("setToneLevel").value(0),
-              QString("setToneLevelFromAudiogram(%1,%2,%3)")
-                  .arg(slot.mqz.tar50[4], 0, 'g', 6)
-                  .arg(slot.mqz.tar50[6], 0, 'g', 6)
-                  .arg(slot.mqz.tar50[8], 0, 'g', 6));
+        QString("setToneLevelFromAudiogram(%1,%2,%3)")
+            .arg(slot.mqz.tar50[4], 0, 'g', 6)
+            .arg(slot.mqz.tar50[6], 0, 'g', 6)
+            .arg(slot.mqz.tar50[8], 0, 'g', 6));
 }
 
 TEST_F(SlotFittingTest, Velion4ThresholdIsTheMeanOfTheMiddleChannelsTruncated)
@@ -312,7 +332,7 @@ TEST_F(SlotFittingTest, Velion4ThresholdIsTheMeanOfTheMiddleChannelsTruncated)
         int16_t tk1;
         int16_t tk2;
         const char *expected;
-    } cases[] = {{45, 50, "|TK=47|"}, {-3, 0, "|TK=-1|"}};
+    } cases[] = { { 45, 50, "|TK=47|" }, { -3, 0, "|TK=-1|" } };
     for (const auto &c : cases) {
         slot.target4.TK[1] = c.tk1;
         slot.target4.TK[2] = c.tk2;
@@ -323,12 +343,14 @@ TEST_F(SlotFittingTest, Velion4ThresholdIsTheMeanOfTheMiddleChannelsTruncated)
 
 TEST_F(SlotFittingTest, TarnFitsSetProgramZerosOutputLevelAndPushTheProgramsFirst)
 {
-    for (int type : {9, 16}) {
+    for (int type : { 9, 16 }) {
         slot.type = type;
         slot.calls.clear();
         refreshAndFit(3);
         const int fit = slot.calls.indexOf(type == 9 ? "tarnAutoFit(1,0)" : "tarnNrAutoFit(1,0)");
-        EXPECT_EQ(slot.calls.mid(fit - 2, 2), (QStringList{"set_a_param(0,MPO_level,0)", "Set_Params"})) << type;
+        EXPECT_EQ(slot.calls.mid(fit - 2, 2),
+            (QStringList { "set_a_param(0,MPO_level,0)", "Set_Params" }))
+            << type;
     }
 }
 
@@ -339,20 +361,21 @@ TEST_F(SlotFittingTest, CalderFitSequenceAndTheLeastChannelOutput)
     slot.atcProgram = 3;
     SlotFitting fitting(slot);
     fitting.refreshTargets();
-    const int16_t mpo[8] = {120, 118, 110, 115, 108, 112, 100, 99};
+    const int16_t mpo[8] = { 120, 118, 110, 115, 108, 112, 100, 99 };
     std::copy(mpo, mpo + 8, slot.target8.MPO);
     slot.calls.clear();
     takeRecords("leftUi--GenericAmp.log");
     EXPECT_EQ(fitting.AutoFit(2), 0);
-    EXPECT_EQ(slot.calls, (QStringList{"Set_RL_Channel", "set_a_param(2,MPO_Enable,1)", "calderGetParams",
-                                       "calderRead(0)", "Set_Active_Program(2,false)", "calderAutofit(100,0)",
-                                       "calderSetParams", "Get_Params", "configATCafterGetParamConfig(0)",
-                                       "SwapPrograms(2,4)", "reportDriverResult(AutoFitNL2,0)",
-                                       "reportDriverResult(AutoFit,0)"}));
+    EXPECT_EQ(slot.calls,
+        (QStringList { "Set_RL_Channel", "set_a_param(2,MPO_Enable,1)", "calderGetParams",
+            "calderRead(0)", "Set_Active_Program(2,false)", "calderAutofit(100,0)",
+            "calderSetParams", "Get_Params", "configATCafterGetParamConfig(0)", "SwapPrograms(2,4)",
+            "reportDriverResult(AutoFitNL2,0)", "reportDriverResult(AutoFit,0)" }));
     EXPECT_TRUE(slot.fitRecord.contains("|MPO=108|"));
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log").filter("MPO min = "),
-              (QStringList{"AutoFitNL2: Calder target.MPO min = 110", "AutoFitNL2: Calder target.MPO min = 108",
-                           "AutoFitNL2: Calder target.MPO min = 108"}));
+        (QStringList { "AutoFitNL2: Calder target.MPO min = 110",
+            "AutoFitNL2: Calder target.MPO min = 108",
+            "AutoFitNL2: Calder target.MPO min = 108" }));
     EXPECT_TRUE(takeRecords("hardware_access.log").contains("ampCalder.Autofit: 0"));
 }
 
@@ -363,7 +386,8 @@ TEST_F(SlotFittingTest, CalderWithoutAnAtcProgramNumberExchangesNothing)
     slot.atcProgram = 0;
     refreshAndFit(1);
     EXPECT_TRUE(slot.calls.filter("SwapPrograms").isEmpty());
-    EXPECT_TRUE(takeRecords("leftUi--errors.log").contains("ERROR ERRROR ERROR: tempATCprogram = 0"));
+    EXPECT_TRUE(
+        takeRecords("leftUi--errors.log").contains("ERROR ERRROR ERROR: tempATCprogram = 0"));
 }
 
 TEST_F(SlotFittingTest, Velion8SetsTheToneLevelFromTheFittedTargets)
@@ -371,21 +395,23 @@ TEST_F(SlotFittingTest, Velion8SetsTheToneLevelFromTheFittedTargets)
     slot.type = 23;
     refreshAndFit();
     const NL2_8ChTarget &t = slot.target8;
-    EXPECT_EQ(slot.calls.filter("setToneLevel").value(0), QString("setToneLevelFromAudiogram(%1,%2,%3)")
-                                                              .arg(t.sng50[4], 0, 'g', 6)
-                                                              .arg(t.sng50[6], 0, 'g', 6)
-                                                              .arg(t.sng50[8], 0, 'g', 6));
+    EXPECT_EQ(slot.calls.filter("setToneLevel").value(0),
+        QString("setToneLevelFromAudiogram(%1,%2,%3)")
+            .arg(t.sng50[4], 0, 'g', 6)
+            .arg(t.sng50[6], 0, 'g', 6)
+            .arg(t.sng50[8], 0, 'g', 6));
 }
 
 TEST_F(SlotFittingTest, AFamilyWithoutAFittingBranchAnswersMinusTwo)
 {
-    for (int autofit : {0, 1}) {
+    for (int autofit : { 0, 1 }) {
         slot.type = 17;
         slot.autofit = autofit;
         slot.calls.clear();
         EXPECT_EQ(refreshAndFit(), -2);
-        EXPECT_EQ(slot.calls, (QStringList{"Set_RL_Channel", "reportDriverResult(AutoFitUQX,-2)",
-                                           "reportDriverResult(AutoFit,-2)"}));
+        EXPECT_EQ(slot.calls,
+            (QStringList { "Set_RL_Channel", "reportDriverResult(AutoFitUQX,-2)",
+                "reportDriverResult(AutoFit,-2)" }));
     }
 }
 
@@ -397,7 +423,7 @@ TEST_F(SlotFittingTest, ARejectedAudiogramIsNeverFittedToThePreviousOne)
     EXPECT_EQ(refreshAndFit(), 0);
     const QString previousTargets = ownRecord(slot.mqz);
 
-    for (int autofit : {0, 1}) {
+    for (int autofit : { 0, 1 }) {
         slot.autofit = autofit;
         slot.ac[0][6] = 121;
         slot.calls.clear();
@@ -408,7 +434,8 @@ TEST_F(SlotFittingTest, ARejectedAudiogramIsNeverFittedToThePreviousOne)
         EXPECT_TRUE(fitting.targetCurve50.isEmpty());
         EXPECT_TRUE(fitting.targetCurve80.isEmpty());
         EXPECT_EQ(fitting.AutoFit(0), SlotFitting::rejectedAudiogramResult);
-        EXPECT_EQ(slot.calls, (QStringList{"reportRejectedAudiogram", "reportDriverResult(AutoFit,3)"}));
+        EXPECT_EQ(slot.calls,
+            (QStringList { "reportRejectedAudiogram", "reportDriverResult(AutoFit,3)" }));
         EXPECT_TRUE(slot.fitRecord.isEmpty());
         EXPECT_TRUE(takeNl2Calls().isEmpty());
         EXPECT_EQ(ownRecord(slot.mqz), previousTargets);
@@ -429,7 +456,7 @@ TEST_F(SlotFittingTest, TheLatestValidationDecidesWhetherTheSlotIsFitted)
     SlotFitting fitting(slot);
     slot.ac[0][6] = 121;
     fitting.refreshTargets();
-    MQZAud audiogram{{20, 30, 40, 45, 50, 55, 60, 65, 70, 75, 80, 100}};
+    MQZAud audiogram { { 20, 30, 40, 45, 50, 55, 60, 65, 70, 75, 80, 100 } };
     EXPECT_TRUE(fitting.acceptAudiogram(audiogram));
     EXPECT_EQ(fitting.AutoFit(0), 0);
     audiogram.element[4] = 121;

@@ -12,7 +12,8 @@
 #include "tests/instrument/fakecalls.h"
 #include "tests/instrument/wrapperfixture.h"
 
-namespace {
+namespace
+{
 
 // A detection record of the Calder library as far as the wrapper reads it,
 // up to offset 412: identification words and the number.
@@ -50,14 +51,14 @@ TEST_F(WrapperTest, UnboundEntriesWriteTheirFamilysErrorLineOrNothing)
     EXPECT_EQ(velion8.Set_RL_channel(1), -2);
     EXPECT_EQ(velion8.TestTone(2), -2);
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              "|Initialize: ERROR"
-              "|Varnell_EG::Initialize: Driver access ERROR"
-              "|VX_initialize: Error"
-              "|VX_connected: Error"
-              "|Velion4::Set_RL_channel(1) : Driver access ERROR"
-              "|Velion4::Set_Set_params: Driver access ERROR"
-              "|Velion8::Set_RL_channel: Driver access ERROR"
-              "|Velion8::TestTone: Driver access ERROR");
+        "|Initialize: ERROR"
+        "|Varnell_EG::Initialize: Driver access ERROR"
+        "|VX_initialize: Error"
+        "|VX_connected: Error"
+        "|Velion4::Set_RL_channel(1) : Driver access ERROR"
+        "|Velion4::Set_Set_params: Driver access ERROR"
+        "|Velion8::Set_RL_channel: Driver access ERROR"
+        "|Velion8::TestTone: Driver access ERROR");
 }
 
 TEST_F(WrapperTest, RecordsCarryTheirArgumentAndTheSignedResult)
@@ -79,28 +80,32 @@ TEST_F(WrapperTest, RecordsCarryTheirArgumentAndTheSignedResult)
     answer(-1);
     EXPECT_EQ(cadmo.Set_RL_channel(1), -1);
     EXPECT_EQ(cadmo.Set_interface_type(3), -1);
-    EXPECT_EQ(takeCalls(), "Cadmo_Get_active_program(" + fakecalls::text(&program) + ");"
-                           "Cadmo_Set_active_program(2);Cadmo_SetRec_Saturation(2.5);"
-                           "Cadmo_Set_RL_channel(1);Cadmo_Set_interface_type(3);");
+    EXPECT_EQ(takeCalls(),
+        "Cadmo_Get_active_program(" + fakecalls::text(&program)
+            + ");"
+              "Cadmo_Set_active_program(2);Cadmo_SetRec_Saturation(2.5);"
+              "Cadmo_Set_RL_channel(1);Cadmo_Set_interface_type(3);");
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              "|Cadmo_Get_active_program() -> 3 : 0"
-              "|Cadmo_Set_active_program(2): 0"
-              "|Cadmo_SetRec_Saturation(2.5) : 0"
-              "|Cadmo_Set_RL_channel(1) : -1"
-              "|Cadmo_Set_interface_type: -1");
+        "|Cadmo_Get_active_program() -> 3 : 0"
+        "|Cadmo_Set_active_program(2): 0"
+        "|Cadmo_SetRec_Saturation(2.5) : 0"
+        "|Cadmo_Set_RL_channel(1) : -1"
+        "|Cadmo_Set_interface_type: -1");
 
     useFake("VXdriver");
     answer(0);
     EXPECT_EQ(vx.set_interface_type(3), 0);
     EXPECT_EQ(vx.get_params2(1, nullptr), 0);
-    EXPECT_EQ(takeCalls(), "VX_set_interface_type(3);DO2_get_params(1," + fakecalls::text(nullptr) + ");");
+    EXPECT_EQ(takeCalls(),
+        "VX_set_interface_type(3);DO2_get_params(1," + fakecalls::text(nullptr) + ");");
     useFake("VarnellEG");
     answer(0);
     EXPECT_EQ(varnellEg.Set_active_program(2), 0);
     EXPECT_EQ(varnellEg.Set_mic_response(nullptr, 1), 0);
     EXPECT_EQ(varnellEg.Get_MDA(1, nullptr), 0);
-    EXPECT_EQ(takeCalls(), "Set_active_program(2);Set_mic_response(" + fakecalls::text(nullptr) + ",1);Get_MDA(1,"
-                               + fakecalls::text(nullptr) + ");");
+    EXPECT_EQ(takeCalls(),
+        "Set_active_program(2);Set_mic_response(" + fakecalls::text(nullptr) + ",1);Get_MDA(1,"
+            + fakecalls::text(nullptr) + ");");
     useFake("Velion8");
     answer(0);
     EXPECT_EQ(velion8.SetRec_Saturation(883883.0f), 0);
@@ -110,10 +115,10 @@ TEST_F(WrapperTest, RecordsCarryTheirArgumentAndTheSignedResult)
     EXPECT_EQ(halcyra.Connected(), 0);
     EXPECT_EQ(halcyra.Detect(nullptr), 800);
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              "|VX_set_interface_type: 0|DO2_get_params: 0"
-              "|Varnell_EG::Set_active_program2: 0|Set_mic_response: 0"
-              "|Velion8::SetRec_Saturation(883883): 0|Velion8::Read(-1): 0"
-              "|Halcyra::Connected: 0");
+        "|VX_set_interface_type: 0|DO2_get_params: 0"
+        "|Varnell_EG::Set_active_program2: 0|Set_mic_response: 0"
+        "|Velion8::SetRec_Saturation(883883): 0|Velion8::Read(-1): 0"
+        "|Halcyra::Connected: 0");
     EXPECT_EQ(takeRecords("s_access.log"), "|Detect: Halcyra :  800");
 }
 
@@ -136,15 +141,19 @@ TEST_F(WrapperTest, TheExtensionPathReachesTheLibraryAsZeroTerminatedUtf8WithinI
     answer(0);
     EXPECT_EQ(velion8.Set_extension("/opt/prog/libext.so"), 0);
     EXPECT_EQ(velion8.Set_extension(""), 0);
-    EXPECT_EQ(velion8.Set_extension(QString::fromUtf8("/opt/\xc5\x81\xc3\xb3" "d\xc5\xba")), 0);
+    EXPECT_EQ(velion8.Set_extension(QString::fromUtf8("/opt/\xc5\x81\xc3\xb3"
+                                                      "d\xc5\xba")),
+        0);
     EXPECT_EQ(velion8.Set_extension(tooLong.left(263)), 0);
     EXPECT_EQ(velion8.Set_extension(tooLong), 3);
-    EXPECT_EQ(takeCalls(), "Set_extension(\"/opt/prog/libext.so\");Set_extension(\"\");"
-                           "Set_extension(\"/opt/\xc5\x81\xc3\xb3" "d\xc5\xba\");Set_extension(\""
-                               + tooLong.left(263).toStdString() + "\");");
+    EXPECT_EQ(takeCalls(),
+        "Set_extension(\"/opt/prog/libext.so\");Set_extension(\"\");"
+        "Set_extension(\"/opt/\xc5\x81\xc3\xb3"
+        "d\xc5\xba\");Set_extension(\""
+            + tooLong.left(263).toStdString() + "\");");
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              "|Velion8::Set_extension: 0|Velion8::Set_extension: 0|Velion8::Set_extension: 0"
-              "|Velion8::Set_extension: 0|Velion8::Set_extension: 3");
+        "|Velion8::Set_extension: 0|Velion8::Set_extension: 0|Velion8::Set_extension: 0"
+        "|Velion8::Set_extension: 0|Velion8::Set_extension: 3");
 
     platform::setProgramFolder(NO_PROGRAM_DIR);
     Velion8 missing;
@@ -171,10 +180,10 @@ TEST_F(WrapperTest, WithoutItsLibraryCalderDetectsNoInstrumentAndLogsItsSteps)
     EXPECT_EQ(channel, 9);
     EXPECT_EQ(info.serialNumber, "");
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              "|wrapper Calder::initialize"
-              "|wrapper Calder::close()|Calder::close in the end = -2"
-              "|Calder::detect()|Calder::detect in the end = 2"
-              "|Get_DataLog cannot resolve|Reset_DataLog cannot resolve");
+        "|wrapper Calder::initialize"
+        "|wrapper Calder::close()|Calder::close in the end = -2"
+        "|Calder::detect()|Calder::detect in the end = 2"
+        "|Get_DataLog cannot resolve|Reset_DataLog cannot resolve");
     EXPECT_EQ(takeRecords("get_rl.log"), "");
 }
 
@@ -193,15 +202,16 @@ TEST_F(WrapperTest, CalderCloseInitializeAndTheChannelLogTheirResults)
     EXPECT_EQ(calder.close(), 5);
     EXPECT_EQ(calder.Get_Params(1, nullptr), 5);
     EXPECT_EQ(calder.Get_DataLog(7, nullptr), 5);
-    EXPECT_EQ(takeCalls(), "Calder_Close();Calder_Initialize();Calder_Get_RL_channel(" + fakecalls::text(&channel)
-                               + ");Calder_Close();Calder_Get_Params(" + fakecalls::text(nullptr)
-                               + ");Calder_Get_DataLog(" + fakecalls::text(nullptr) + ");");
+    EXPECT_EQ(takeCalls(),
+        "Calder_Close();Calder_Initialize();Calder_Get_RL_channel(" + fakecalls::text(&channel)
+            + ");Calder_Close();Calder_Get_Params(" + fakecalls::text(nullptr)
+            + ");Calder_Get_DataLog(" + fakecalls::text(nullptr) + ");");
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              "|wrapper Calder::close()|wrapper Calder::close: 0|wrapper Calder::close Result 0"
-              "|Calder::close in the end = 0"
-              "|wrapper Calder::initialize|Error codes: Initialize=0"
-              "|wrapper Calder::close()|wrapper Calder::close: 5|Calder::close in the end = 5"
-              "|Calder::Get_Params: 5|Get_DataLog: 5");
+        "|wrapper Calder::close()|wrapper Calder::close: 0|wrapper Calder::close Result 0"
+        "|Calder::close in the end = 0"
+        "|wrapper Calder::initialize|Error codes: Initialize=0"
+        "|wrapper Calder::close()|wrapper Calder::close: 5|Calder::close in the end = 5"
+        "|Calder::Get_Params: 5|Get_DataLog: 5");
     EXPECT_EQ(takeRecords("get_rl.log"), "|Get_RL_channel: 0   0");
 }
 
@@ -215,9 +225,10 @@ TEST_F(WrapperTest, CalderDetectionFillsTheInfoFromItsOwnPresetRecord)
         uint16_t pair12, pair34;
     };
     const Case cases[] = {
-        {{0, 0x34, 0x12, 0x78, 0x56, 5, 6, 7, 8, 9, -1}, 1234567, 0, "12-34567", 0x1234, 0x5678},
-        {{0, 0xff, 0xff, 0x01, 0x00, 0, 0, 0, 0, 0, 0}, 5, 0, "5 -", 0xffff, 0x0001},
-        {{0}, -987, 0, "-9-87", 0, 0},
+        { { 0, 0x34, 0x12, 0x78, 0x56, 5, 6, 7, 8, 9, -1 }, 1234567, 0, "12-34567", 0x1234,
+            0x5678 },
+        { { 0, 0xff, 0xff, 0x01, 0x00, 0, 0, 0, 0, 0, 0 }, 5, 0, "5 -", 0xffff, 0x0001 },
+        { { 0 }, -987, 0, "-9-87", 0, 0 },
     };
     useFake("Calder");
     Calder calder;
@@ -233,7 +244,8 @@ TEST_F(WrapperTest, CalderDetectionFillsTheInfoFromItsOwnPresetRecord)
         EXPECT_EQ(info.pairWord12, c.pair12);
         EXPECT_EQ(info.pairWord34, c.pair34);
         EXPECT_EQ(info.identWords[10], static_cast<uint16_t>(c.words[10]));
-        EXPECT_EQ(takeRecords("hardware_access.log"), "|Calder::detect()|Calder::detect in the end = 0");
+        EXPECT_EQ(
+            takeRecords("hardware_access.log"), "|Calder::detect()|Calder::detect in the end = 0");
     }
 
     fill("");
@@ -252,5 +264,5 @@ TEST_F(WrapperTest, CalderErrorTextArrivesAsUtf8AndIsLogged)
     clearRecords();
     EXPECT_EQ(calder.func_Get_Last_Error_String(), QString::fromUtf8("Stufe \xe2\x80\x93 3"));
     EXPECT_EQ(takeRecords("hardware_access.log"),
-              QString::fromUtf8("|Calder::func_Get_Last_Error_String: Stufe \xe2\x80\x93 3"));
+        QString::fromUtf8("|Calder::func_Get_Last_Error_String: Stufe \xe2\x80\x93 3"));
 }

@@ -175,8 +175,8 @@ std::vector<Member> members()
             "GetConfig" },
         { "Get_MDA", [](GenericAmp &a) { return a.Get_MDA(1); }, { 19, 21, 1001 }, "get_mda",
             nullptr, -1, { { 100, -2 } } },
-        { "Set_MDA", [](GenericAmp &a) { return a.Set_MDA(1); }, { 19, 21, 100, 1001 },
-            "get_mda", nullptr, -1 },
+        { "Set_MDA", [](GenericAmp &a) { return a.Set_MDA(1); }, { 19, 21, 100, 1001 }, "get_mda",
+            nullptr, -1 },
         // The families that keep the tubing type in their configuration read
         // it there.
         { "getTubingTypeFromConfig", [](GenericAmp &a) { return a.getTubingTypeFromConfig(); },

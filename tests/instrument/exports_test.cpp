@@ -13,7 +13,8 @@
 #include "platform/programfolder.h"
 #include "tests/instrument/wrapperfixture.h"
 
-namespace {
+namespace
+{
 
 // The delivered libraries, the names each wrapper binds and the one name that
 // the library leaves out, if any.
@@ -24,14 +25,14 @@ struct Delivered {
 };
 
 const Delivered delivered[] = {
-    {"Brisko", Brisko::entryNames(), "Brisko_ResetBootStatus"},
-    {"Halcyra", Halcyra::entryNames(), nullptr},
-    {"Halcyra450", Halcyra450::entryNames(), "Get_interface_type"},
-    {"TarnNR", TarnNR::entryNames(), nullptr},
-    {"VarnellEG", Varnell_EG::entryNames(), "ResetBootStatus"},
-    {"Velion4", Velion4::entryNames(), nullptr},
-    {"Velion6", Velion6::entryNames(), "AutoFit2"},
-    {"Velion8", Velion8::entryNames(), "TestTone"},
+    { "Brisko", Brisko::entryNames(), "Brisko_ResetBootStatus" },
+    { "Halcyra", Halcyra::entryNames(), nullptr },
+    { "Halcyra450", Halcyra450::entryNames(), "Get_interface_type" },
+    { "TarnNR", TarnNR::entryNames(), nullptr },
+    { "VarnellEG", Varnell_EG::entryNames(), "ResetBootStatus" },
+    { "Velion4", Velion4::entryNames(), nullptr },
+    { "Velion6", Velion6::entryNames(), "AutoFit2" },
+    { "Velion8", Velion8::entryNames(), "TestTone" },
 };
 
 void PrintTo(const Delivered &library, std::ostream *out)
@@ -39,7 +40,8 @@ void PrintTo(const Delivered &library, std::ostream *out)
     *out << library.baseName;
 }
 
-class DeliveredLibraryTest : public WrapperTest, public ::testing::WithParamInterface<Delivered> {
+class DeliveredLibraryTest : public WrapperTest, public ::testing::WithParamInterface<Delivered>
+{
 };
 
 TEST_P(DeliveredLibraryTest, ExportsEveryEntryTheWrapperBinds)
@@ -50,22 +52,24 @@ TEST_P(DeliveredLibraryTest, ExportsEveryEntryTheWrapperBinds)
     ASSERT_TRUE(real.open(path)) << real.errorText();
     for (const QString &name : library.names) {
         const bool missing = library.notExported && name == library.notExported;
-        EXPECT_EQ(real.resolve(name.toLatin1().constData()) == nullptr, missing) << name.toStdString();
+        EXPECT_EQ(real.resolve(name.toLatin1().constData()) == nullptr, missing)
+            << name.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Delivered, DeliveredLibraryTest, ::testing::ValuesIn(delivered),
-                         [](const ::testing::TestParamInfo<Delivered> &info) {
-                             return std::string(info.param.baseName);
-                         });
+    [](const ::testing::TestParamInfo<Delivered> &info) {
+        return std::string(info.param.baseName);
+    });
 
 } // namespace
 
 TEST_F(WrapperTest, NamesTheDeliveredLibrariesLackAnswerMinusTwoAndWriteNothing)
 {
     platform::setProgramFolder(REAL_PROGRAM_DIR);
-    for (const char *library : {"/libBrisko.so", "/libHalcyra450.so", "/libVelion6.so"})
-        ASSERT_TRUE(QFile::exists(QString(REAL_PROGRAM_DIR) + library)) << library << ": the build makes it";
+    for (const char *library : { "/libBrisko.so", "/libHalcyra450.so", "/libVelion6.so" })
+        ASSERT_TRUE(QFile::exists(QString(REAL_PROGRAM_DIR) + library))
+            << library << ": the build makes it";
     Brisko brisko;
     Halcyra450 halcyra450;
     Velion6 velion6;

@@ -2,7 +2,8 @@
 
 #include "tests/instrument/paramstorefixture.h"
 
-namespace {
+namespace
+{
 
 struct FamilyDefaultsCase {
     int ampType;
@@ -12,7 +13,8 @@ struct FamilyDefaultsCase {
     QMap<QString, int> programSample;
 };
 
-class FactoryDefaultsTest : public ParamStoreTest {
+class FactoryDefaultsTest : public ParamStoreTest
+{
 public:
     void SetUp() override
     {
@@ -33,28 +35,42 @@ QMap<QString, int> sampleOf(const QMap<QString, int> &values, const QMap<QString
 TEST_F(FactoryDefaultsTest, EveryFamilyGetsItsConfigurationAndTheSameValuesInEveryProgram)
 {
     const FamilyDefaultsCase cases[] = {
-        {2, 20, 31, {{"number_of_programs", 1}, {"MANF_ID", 0}}, {{"channel_crossover", 2}, {"EQ6500_gain", 4},
-                                                                  {"input_mux", 3}, {"preamp_gain", 4}}},
-        {5, 10, 28, {{"FB_Filter_Config", 1}, {"Switch_Tone", 1}}, {{"CA_threshold", 6}, {"BEQ3_gain", 10},
-                                                                    {"BEQ12_gain", 12}, {"preamp_gain", 4}}},
-        {1000, 10, 28, {{"FB_Filter_Config", 1}}, {{"expansion", 0}, {"time_const", 7}}},
-        {6, 10, 28, {{"Tone_Level", 3}}, {{"CA_threshold", 4}, {"MPO_level", 1}, {"Noise_Reduction", 1}}},
-        {7, 14, 28, {{"Tone_Level", 2}, {"VC_Range", 2}, {"VC_Startup", 0}}, {{"CD_threshold", 3},
-                                                                              {"matrix_gain", 15}}},
-        {9, 20, 26, {{"VC_MAP", 1}, {"CoilPGM", 4}}, {{"Mic_Cal", 20}, {"threshold", 6}, {"preamp_gain1", 4}}},
-        {16, 20, 27, {{"VC_MAP", 0}, {"Mic_Expansion", 0}}, {{"Noise_Reduction", 1}, {"Low_Cut", 1}}},
-        {18, 20, 27, {{"FBN_MAP", 0}, {"Tone_Frequency", 3}}, {{"FB_Notch", 1}, {"Mic_Expansion", 0}}},
-        {10, 21, 44, {{"VC_pos", 0}, {"VC_Startup", 0}}, {{"C8_TK", 3}, {"C3_MPO", 2}, {"BEQ4_gain", 16}}},
-        {20, 20, 44, {{"EnableHPMode", 0}}, {{"C1_MPO", 2}, {"BEQ2_gain", 14}}},
-        {100, 26, 113, {{"num_programs", 1}, {"sw_beep_freq", 500}, {"DataLog_enable", 1}},
-         {{"XFREQUE[6]", 5625}, {"BEQ[31]", -20}, {"Mixing_Ratio", -6}, {"MPO_Level[7]", 20}, {"CT2[0]", 5}}},
-        {19, 14, 29, {{"VC_Mode", 2}, {"VC_pos", 0}, {"TKCal", 0}}, {{"CR4", 0}, {"BEQ4_gain", 12}}},
-        {8, 22, 29, {{"Tone_Frequency", 1}, {"T3_DIR", 0}}, {{"BEQ4_gain", 10}, {"threshold", 3}}},
-        {1001, 20, 55, {{"VC_DigitalStepSize", 4}, {"Switch_Mode", 1}}, {{"C6_Ratio", 4}, {"VcPosition", 0}}},
-        {21, 30, 28, {{"VC_Pos", 0}, {"number_of_programs", 2}}, {{"C4_ratio", 0}, {"MPO_level", 1}}},
-        {23, 25, 44, {{"VC_Mode", 3}, {"VC_pos", 0}}, {{"input_mux", 0}, {"C8_MPO", 1}, {"BEQ4_gain", 10}}},
-        {24, 27, 93, {{"Dir_Mic_Cal", 31}, {"Num_Programs", 2}}, {{"Matrix_Gain", 47}, {"BEQ_Gain_1", 20},
-                                                                  {"MPO_Threshold_16", 11}}},
+        { 2, 20, 31, { { "number_of_programs", 1 }, { "MANF_ID", 0 } },
+            { { "channel_crossover", 2 }, { "EQ6500_gain", 4 }, { "input_mux", 3 },
+                { "preamp_gain", 4 } } },
+        { 5, 10, 28, { { "FB_Filter_Config", 1 }, { "Switch_Tone", 1 } },
+            { { "CA_threshold", 6 }, { "BEQ3_gain", 10 }, { "BEQ12_gain", 12 },
+                { "preamp_gain", 4 } } },
+        { 1000, 10, 28, { { "FB_Filter_Config", 1 } },
+            { { "expansion", 0 }, { "time_const", 7 } } },
+        { 6, 10, 28, { { "Tone_Level", 3 } },
+            { { "CA_threshold", 4 }, { "MPO_level", 1 }, { "Noise_Reduction", 1 } } },
+        { 7, 14, 28, { { "Tone_Level", 2 }, { "VC_Range", 2 }, { "VC_Startup", 0 } },
+            { { "CD_threshold", 3 }, { "matrix_gain", 15 } } },
+        { 9, 20, 26, { { "VC_MAP", 1 }, { "CoilPGM", 4 } },
+            { { "Mic_Cal", 20 }, { "threshold", 6 }, { "preamp_gain1", 4 } } },
+        { 16, 20, 27, { { "VC_MAP", 0 }, { "Mic_Expansion", 0 } },
+            { { "Noise_Reduction", 1 }, { "Low_Cut", 1 } } },
+        { 18, 20, 27, { { "FBN_MAP", 0 }, { "Tone_Frequency", 3 } },
+            { { "FB_Notch", 1 }, { "Mic_Expansion", 0 } } },
+        { 10, 21, 44, { { "VC_pos", 0 }, { "VC_Startup", 0 } },
+            { { "C8_TK", 3 }, { "C3_MPO", 2 }, { "BEQ4_gain", 16 } } },
+        { 20, 20, 44, { { "EnableHPMode", 0 } }, { { "C1_MPO", 2 }, { "BEQ2_gain", 14 } } },
+        { 100, 26, 113, { { "num_programs", 1 }, { "sw_beep_freq", 500 }, { "DataLog_enable", 1 } },
+            { { "XFREQUE[6]", 5625 }, { "BEQ[31]", -20 }, { "Mixing_Ratio", -6 },
+                { "MPO_Level[7]", 20 }, { "CT2[0]", 5 } } },
+        { 19, 14, 29, { { "VC_Mode", 2 }, { "VC_pos", 0 }, { "TKCal", 0 } },
+            { { "CR4", 0 }, { "BEQ4_gain", 12 } } },
+        { 8, 22, 29, { { "Tone_Frequency", 1 }, { "T3_DIR", 0 } },
+            { { "BEQ4_gain", 10 }, { "threshold", 3 } } },
+        { 1001, 20, 55, { { "VC_DigitalStepSize", 4 }, { "Switch_Mode", 1 } },
+            { { "C6_Ratio", 4 }, { "VcPosition", 0 } } },
+        { 21, 30, 28, { { "VC_Pos", 0 }, { "number_of_programs", 2 } },
+            { { "C4_ratio", 0 }, { "MPO_level", 1 } } },
+        { 23, 25, 44, { { "VC_Mode", 3 }, { "VC_pos", 0 } },
+            { { "input_mux", 0 }, { "C8_MPO", 1 }, { "BEQ4_gain", 10 } } },
+        { 24, 27, 93, { { "Dir_Mic_Cal", 31 }, { "Num_Programs", 2 } },
+            { { "Matrix_Gain", 47 }, { "BEQ_Gain_1", 20 }, { "MPO_Threshold_16", 11 } } },
     };
     for (const FamilyDefaultsCase &c : cases) {
         SCOPED_TRACE(c.ampType);
@@ -75,13 +91,13 @@ TEST_F(FactoryDefaultsTest, EveryFamilyGetsItsConfigurationAndTheSameValuesInEve
 
 TEST_F(FactoryDefaultsTest, TheVxFamiliesFillFourProgramsAndDo2AloneGetsItsPlatform)
 {
-    for (int type : {2, 5, 1000}) {
+    for (int type : { 2, 5, 1000 }) {
         SCOPED_TRACE(type);
         amp->currentAmpType = type;
-        amp->programMaps[4][type] = {{"untouched", 1}};
+        amp->programMaps[4][type] = { { "untouched", 1 } };
         callsOf("VXdriver");
         amp->restoreDefaults(QString());
-        EXPECT_EQ(programOf(4), (QMap<QString, int>{{"untouched", 1}}));
+        EXPECT_EQ(programOf(4), (QMap<QString, int> { { "untouched", 1 } }));
         const std::string calls = callsOf("VXdriver");
         EXPECT_NE(calls.find("VX_set_interface_type(2);"), std::string::npos);
         EXPECT_EQ(calls.find("VX_set_platform_id(5);") != std::string::npos, type == 5);
@@ -117,11 +133,14 @@ TEST_F(FactoryDefaultsTest, Velion16ValuesAboveTheCatalogueAreLowered)
     amp->currentAmpType = 24;
     takeRecords("errors.log");
     amp->restoreDefaults(QString());
-    EXPECT_EQ(sampleOf(config(), {{"Power_On_Program", 0}, {"VC_Num_Steps", 0}, {"Pulsegate_Mode", 0}}),
-              (QMap<QString, int>{{"Power_On_Program", 3}, {"VC_Num_Steps", 1}, {"Pulsegate_Mode", 1}}));
-    EXPECT_EQ(takeRecords("errors.log"), "|ampParamValidate(Power_On_Program) value = 5; range 0 to 3"
-                                         "|ampParamValidate(VC_Num_Steps) value = 5; range 0 to 1"
-                                         "|ampParamValidate(Pulsegate_Mode) value = 2; range 0 to 1");
+    EXPECT_EQ(sampleOf(config(),
+                  { { "Power_On_Program", 0 }, { "VC_Num_Steps", 0 }, { "Pulsegate_Mode", 0 } }),
+        (QMap<QString, int> {
+            { "Power_On_Program", 3 }, { "VC_Num_Steps", 1 }, { "Pulsegate_Mode", 1 } }));
+    EXPECT_EQ(takeRecords("errors.log"),
+        "|ampParamValidate(Power_On_Program) value = 5; range 0 to 3"
+        "|ampParamValidate(VC_Num_Steps) value = 5; range 0 to 1"
+        "|ampParamValidate(Pulsegate_Mode) value = 2; range 0 to 1");
 }
 
 TEST_F(FactoryDefaultsTest, TheDispatchLeavesTheLastProgramCurrentAndNoFamilyAlone)
@@ -171,7 +190,8 @@ TEST_F(FactoryDefaultsTest, MissingNamesAreErrorsOnceTheDefaultsAreIn)
     EXPECT_EQ(slotRecords("errors.log"), "");
     amp->restoreDefaults(QString());
     amp->get_a_param(1, "nothing");
-    EXPECT_EQ(slotRecords("errors.log"), "|get_a_param(1,nothing) NOT FOUND!!!     Error: bad parameter");
+    EXPECT_EQ(
+        slotRecords("errors.log"), "|get_a_param(1,nothing) NOT FOUND!!!     Error: bad parameter");
 }
 
 TEST_F(FactoryDefaultsTest, ProgramValuesAreStoredInListOrder)
@@ -185,8 +205,9 @@ TEST_F(FactoryDefaultsTest, ProgramValuesAreStoredInListOrder)
         if (record.startsWith("set_a_param("))
             stored << record;
     EXPECT_EQ(stored.size(), 29);
-    EXPECT_EQ(stored.mid(0, 3), (QStringList{"set_a_param(2,input_mux,1)", "set_a_param(2,preamp_gain0,4)",
-                                             "set_a_param(2,preamp_gain1,4)"}));
+    EXPECT_EQ(stored.mid(0, 3),
+        (QStringList { "set_a_param(2,input_mux,1)", "set_a_param(2,preamp_gain0,4)",
+            "set_a_param(2,preamp_gain1,4)" }));
     EXPECT_EQ(stored.last(), "set_a_param(2,EnvMod,-1)");
 }
 

@@ -9,7 +9,8 @@
 
 // How a fake driver library writes the arguments it received, so that a test
 // can build the same text for what it passed.
-namespace fakecalls {
+namespace fakecalls
+{
 
 template <typename T> std::string text(T value)
 {
@@ -39,7 +40,7 @@ inline std::string text(std::nullptr_t)
 template <typename... Args> std::string call(const char *entry, Args... args)
 {
     std::string list;
-    for (const std::string &argument : std::initializer_list<std::string>{text(args)...})
+    for (const std::string &argument : std::initializer_list<std::string> { text(args)... })
         list += (list.empty() ? "" : ",") + argument;
     return std::string(entry) + "(" + list + ");";
 }

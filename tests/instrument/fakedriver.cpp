@@ -2,7 +2,8 @@
 
 #include "platform/export.h"
 
-namespace fakedriver {
+namespace fakedriver
+{
 
 State &state()
 {

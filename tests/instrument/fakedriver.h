@@ -11,7 +11,8 @@
 // The state of one fake driver library: every entry records its call, writes
 // the chosen value into each 16-bit out value, copies the chosen bytes into
 // each record and answers the chosen result.
-namespace fakedriver {
+namespace fakedriver
+{
 
 struct State {
     int16_t result = 0;

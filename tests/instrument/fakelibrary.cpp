@@ -6,9 +6,15 @@
 #include "platform/export.h"
 #include "tests/instrument/fakedriver.h"
 
-#define FAKE_ENTRY(method, entry, params, args, record) \
-    extern "C" KRT_EXPORT int16_t entry params { return fakedriver::answered<int16_t>(#entry) args; }
-#define FAKE_ENTRY_S(type, method, entry, params, args) \
-    extern "C" KRT_EXPORT type entry params { return fakedriver::answered<type>(#entry) args; }
+#define FAKE_ENTRY(method, entry, params, args, record)                                            \
+    extern "C" KRT_EXPORT int16_t entry params                                                     \
+    {                                                                                              \
+        return fakedriver::answered<int16_t>(#entry) args;                                         \
+    }
+#define FAKE_ENTRY_S(type, method, entry, params, args)                                            \
+    extern "C" KRT_EXPORT type entry params                                                        \
+    {                                                                                              \
+        return fakedriver::answered<type>(#entry) args;                                            \
+    }
 
 FAKE_TABLE(FAKE_ENTRY, FAKE_ENTRY_S)

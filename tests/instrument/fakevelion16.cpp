@@ -2,7 +2,8 @@
 
 #include "platform/com/comptr.h"
 
-namespace {
+namespace
+{
 
 ParamsDictionary *dictionaryOf(const FakeVelion16::Program &entries)
 {

@@ -13,7 +13,8 @@
 // A slot's Velion16 COM object that hands out the programs and the status it
 // is given, each key in the order given; a program without an entry has no
 // dictionary.
-class FakeVelion16 : public com::Object {
+class FakeVelion16 : public com::Object
+{
     Q_OBJECT
 public:
     using Program = QVector<QPair<QString, int>>;

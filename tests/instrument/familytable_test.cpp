@@ -4,7 +4,8 @@
 
 #include "instrument/amptypecode.h"
 
-namespace {
+namespace
+{
 
 // Every family code has a row of operations and values of its own: channels
 // and program slots. A code that names no family has no row and the defaults,
@@ -19,7 +20,7 @@ TEST(FamilyTable, EveryFamilyCodeNamesAFamily)
         EXPECT_GT(familyValues(code).channels, 0) << "a code without values";
         EXPECT_GT(familyValues(code).programSlots, 0);
     }
-    for (const int unknown : {int(AmpTypeCode::typeNone), 3, 25, 1002}) {
+    for (const int unknown : { int(AmpTypeCode::typeNone), 3, 25, 1002 }) {
         SCOPED_TRACE(unknown);
         EXPECT_EQ(familyOf(unknown), nullptr);
         EXPECT_EQ(familyValues(unknown).channels, 0);

@@ -7,7 +7,8 @@
 #include "platform/com/comptr.h"
 #include "tests/instrument/genericampfixture.h"
 
-namespace {
+namespace
+{
 
 // Turning the automatic telecoil on, from two programs in use: a family with
 // the program moves its last slot's program behind the two and gives it the
@@ -20,23 +21,23 @@ struct AtcCase {
 };
 
 const AtcCase atcCases[] = {
-    {2, nullptr, 0, nullptr},
-    {5, nullptr, 0, nullptr},
-    {1000, nullptr, 0, nullptr},
-    {6, nullptr, 0, nullptr},
-    {7, "input_mux", 0, "Auto_Tcoil"},
-    {8, "input_mux", 0, "ATC"},
-    {9, "input_mux", 2, "ATC"},
-    {16, "input_mux", 2, "ATC"},
-    {18, "input_mux", 2, "ATC"},
-    {10, "input_mux", 2, "ATC"},
-    {20, "input_mux", 2, "ATC"},
-    {19, "input_mux", 2, "ATC"},
-    {21, "input_mux", 0, "ATC"},
-    {1001, "input_mux", 0, "Auto_Telecoil_Enable"},
-    {23, "input_mux", 2, "ATC"},
-    {24, "Input_Mux", 2, "Auto_Telecoil"},
-    {100, "Input_Mode", 1, nullptr},
+    { 2, nullptr, 0, nullptr },
+    { 5, nullptr, 0, nullptr },
+    { 1000, nullptr, 0, nullptr },
+    { 6, nullptr, 0, nullptr },
+    { 7, "input_mux", 0, "Auto_Tcoil" },
+    { 8, "input_mux", 0, "ATC" },
+    { 9, "input_mux", 2, "ATC" },
+    { 16, "input_mux", 2, "ATC" },
+    { 18, "input_mux", 2, "ATC" },
+    { 10, "input_mux", 2, "ATC" },
+    { 20, "input_mux", 2, "ATC" },
+    { 19, "input_mux", 2, "ATC" },
+    { 21, "input_mux", 0, "ATC" },
+    { 1001, "input_mux", 0, "Auto_Telecoil_Enable" },
+    { 23, "input_mux", 2, "ATC" },
+    { 24, "Input_Mux", 2, "Auto_Telecoil" },
+    { 100, "Input_Mode", 1, nullptr },
 };
 
 TEST_F(GenericAmpTest, TheAutomaticTelecoilProgramTakesTheFamilysLastSlotAndTelecoilInput)
@@ -49,14 +50,16 @@ TEST_F(GenericAmpTest, TheAutomaticTelecoilProgramTakesTheFamilysLastSlotAndTele
         if (c.configSwitch)
             amp->configMap[c.ampType][c.configSwitch] = 0;
         for (int program = 0; program < 5; ++program)
-            amp->programMaps[size_t(program)][c.ampType] = {{"Marker", program + 1}, {"Auto_SW", 0}};
+            amp->programMaps[size_t(program)][c.ampType]
+                = { { "Marker", program + 1 }, { "Auto_SW", 0 } };
         amp->setProgramCount(2);
         amp->programCount = 2;
         amp->enableATC(1);
         if (!c.inputKey) {
             EXPECT_EQ(amp->getProgramCount(), 2);
             for (int program = 0; program < 5; ++program)
-                EXPECT_EQ(amp->programMaps[size_t(program)][c.ampType].value("Marker"), program + 1) << program;
+                EXPECT_EQ(amp->programMaps[size_t(program)][c.ampType].value("Marker"), program + 1)
+                    << program;
             continue;
         }
         EXPECT_EQ(amp->getProgramCount(), 3);
@@ -85,24 +88,24 @@ struct KeysCase {
 };
 
 const KeysCase keysCases[] = {
-    {2, "number_of_programs", nullptr, 10, 2, 15, "LC_threshold", {10, 10}},
-    {5, "number_of_programs", nullptr, 10, 5, 21, "CC_ratio", {10, 10}},
-    {1000, "number_of_programs", nullptr, 10, 1000, 21, "CC_ratio", {10, 10}},
-    {6, "number_of_programs", nullptr, 16, 6, 21, "CC_ratio", {10, 10}},
-    {7, "number_of_programs", "Auto_Tcoil", 17, 7, 21, "CC_ratio", {10, 10}},
-    {8, "number_of_programs", "ATC", 17, 8, 19, "CC_ratio", {10, 20}},
-    {9, "number_of_programs", "ATC", 17, 9, 17, "threshold", {10, 20}},
-    {16, "number_of_programs", "ATC", 17, 16, 17, "threshold", {10, 20}},
-    {18, "number_of_programs", "ATC", 17, 18, 17, "threshold", {10, 20}},
-    {10, "number_of_programs", "ATC", 15, 20, 36, "BEQ1_gain", {20, 10}},
-    {20, "number_of_programs", "ATC", 15, 20, 36, "BEQ1_gain", {10, 10}}, // no telecoil input
-    {19, "number_of_programs", "ATC", 16, 19, 19, "CR3", {10, 20}},
-    {21, "number_of_programs", "ATC", 16, 21, 19, "C3_ratio", {10, 20}},
-    {1001, "number_of_programs", "Auto_Telecoil_Enable", 16, 1001, 30, "C2_MPO", {10, 20}},
-    {23, "number_of_programs", "ATC", 15, 23, 36, "C2_MPO", {20, 10}},
-    {24, "Num_Programs", "Auto_Telecoil", 17, 24, 64, "Comp_Threshold_1", {20, 10}},
-    {100, "num_programs", nullptr, 0, 100, 56, "BEQ[3]", {10, 10}},
-    {-1, "number_of_programs", nullptr, 0, -1, 0, "", {10, 10}},
+    { 2, "number_of_programs", nullptr, 10, 2, 15, "LC_threshold", { 10, 10 } },
+    { 5, "number_of_programs", nullptr, 10, 5, 21, "CC_ratio", { 10, 10 } },
+    { 1000, "number_of_programs", nullptr, 10, 1000, 21, "CC_ratio", { 10, 10 } },
+    { 6, "number_of_programs", nullptr, 16, 6, 21, "CC_ratio", { 10, 10 } },
+    { 7, "number_of_programs", "Auto_Tcoil", 17, 7, 21, "CC_ratio", { 10, 10 } },
+    { 8, "number_of_programs", "ATC", 17, 8, 19, "CC_ratio", { 10, 20 } },
+    { 9, "number_of_programs", "ATC", 17, 9, 17, "threshold", { 10, 20 } },
+    { 16, "number_of_programs", "ATC", 17, 16, 17, "threshold", { 10, 20 } },
+    { 18, "number_of_programs", "ATC", 17, 18, 17, "threshold", { 10, 20 } },
+    { 10, "number_of_programs", "ATC", 15, 20, 36, "BEQ1_gain", { 20, 10 } },
+    { 20, "number_of_programs", "ATC", 15, 20, 36, "BEQ1_gain", { 10, 10 } }, // no telecoil input
+    { 19, "number_of_programs", "ATC", 16, 19, 19, "CR3", { 10, 20 } },
+    { 21, "number_of_programs", "ATC", 16, 21, 19, "C3_ratio", { 10, 20 } },
+    { 1001, "number_of_programs", "Auto_Telecoil_Enable", 16, 1001, 30, "C2_MPO", { 10, 20 } },
+    { 23, "number_of_programs", "ATC", 15, 23, 36, "C2_MPO", { 20, 10 } },
+    { 24, "Num_Programs", "Auto_Telecoil", 17, 24, 64, "Comp_Threshold_1", { 20, 10 } },
+    { 100, "num_programs", nullptr, 0, 100, 56, "BEQ[3]", { 10, 10 } },
+    { -1, "number_of_programs", nullptr, 0, -1, 0, "", { 10, 10 } },
 };
 
 TEST_F(GenericAmpTest, EachFamilyKeepsItsKeysWhereItsMapsHoldThem)

@@ -6,7 +6,8 @@
 #include "app/quilldata.h"
 #include "tests/instrument/genericampfixture.h"
 
-namespace {
+namespace
+{
 
 QString loadRecords()
 {
@@ -74,7 +75,8 @@ TEST_F(GenericAmpTest, TheChannelIsSelectedOnlyWhenTheProgrammerPointsElsewhere)
     EXPECT_EQ(amp->Set_RL_Channel(false), 0);
     EXPECT_EQ(callsOf("TarnNR"), "Set_RL_channel(1);");
     EXPECT_EQ(glb_data.currentRLChannel, 1);
-    EXPECT_EQ(takeRecords("leftUi--hardware_access.log"), "|GenericAmp::Set_RL_Channel(): sideChannel = 1");
+    EXPECT_EQ(takeRecords("leftUi--hardware_access.log"),
+        "|GenericAmp::Set_RL_Channel(): sideChannel = 1");
     EXPECT_EQ(takeRecords("rightUi--GenericAmp.log"), "|Set_RL_channel(1, false)");
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "|Set_RL_Channel(1) -> 0");
 
@@ -90,7 +92,8 @@ TEST_F(GenericAmpTest, TheChannelIsSelectedOnlyWhenTheProgrammerPointsElsewhere)
     answerOf("TarnNR", 8);
     EXPECT_EQ(amp->Set_RL_Channel(false), 8);
     EXPECT_EQ(glb_data.currentRLChannel, 4);
-    EXPECT_TRUE(takeRecords("leftUi--wrapper.result.errors.log").startsWith("|Error in Set_RL_Channel - vxProgrammerError"));
+    EXPECT_TRUE(takeRecords("leftUi--wrapper.result.errors.log")
+                    .startsWith("|Error in Set_RL_Channel - vxProgrammerError"));
 }
 
 TEST_F(GenericAmpTest, TheInterfaceGoesToTwelveLibrariesAndTheirResultsAreJoined)
@@ -105,17 +108,22 @@ TEST_F(GenericAmpTest, TheInterfaceGoesToTwelveLibrariesAndTheirResultsAreJoined
     glb_data.ha1.currentAmpType = -1;
     glb_data.ha2.currentAmpType = -1;
     const std::map<std::string, std::string> calls = {
-        {"Cadmo", "Cadmo_Set_interface_type(3);"}, {"VXdriver", "VX_set_interface_type(3);"},
-        {"Brisko", "Brisko_Set_interface_type(3);"}, {"LumbraVX3", "VX3_set_interface_type(3);"},
-        {"Calder", ""},
+        { "Cadmo", "Cadmo_Set_interface_type(3);" },
+        { "VXdriver", "VX_set_interface_type(3);" },
+        { "Brisko", "Brisko_Set_interface_type(3);" },
+        { "LumbraVX3", "VX3_set_interface_type(3);" },
+        { "Calder", "" },
     };
     for (const char *base : familyBaseNames) {
         const auto special = calls.find(base);
-        EXPECT_EQ(callsOf(base), special != calls.end() ? special->second : "Set_interface_type(3);") << base;
+        EXPECT_EQ(
+            callsOf(base), special != calls.end() ? special->second : "Set_interface_type(3);")
+            << base;
     }
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "|Set_interface_type(3), result = 9");
     EXPECT_EQ(takeRecords("rightUi--GenericAmp.log"), "|Set_interface_type(3), result = 9");
-    EXPECT_TRUE(takeRecords("rightUi--wrapper.result.errors.log").startsWith("|Error in Set_Interface_Type - vxCMFError"));
+    EXPECT_TRUE(takeRecords("rightUi--wrapper.result.errors.log")
+                    .startsWith("|Error in Set_Interface_Type - vxCMFError"));
 }
 
 TEST_F(GenericAmpTest, AFailureIsRecordedWithItsTextAndTheMapsItFailedOn)
@@ -123,29 +131,31 @@ TEST_F(GenericAmpTest, AFailureIsRecordedWithItsTextAndTheMapsItFailedOn)
     amp->setEarIndex(1);
     amp->currentAmpType = 16;
     amp->activeProgram = 2;
-    amp->programMaps[2][16] = {{"C1_TK", 3}, {"C2_TK", 4}};
-    amp->programMaps[0][16] = {{"C1_TK", 9}};
-    amp->configMap[16] = {{"VC_MAP", 1}};
-    amp->configMap[19] = {{"VC_pos", 2}};
+    amp->programMaps[2][16] = { { "C1_TK", 3 }, { "C2_TK", 4 } };
+    amp->programMaps[0][16] = { { "C1_TK", 9 } };
+    amp->configMap[16] = { { "VC_MAP", 1 } };
+    amp->configMap[19] = { { "VC_pos", 2 } };
     EXPECT_EQ(amp->reportDriverResult("Mute", 8), 8);
     EXPECT_EQ(takeRecords("rightUi--wrapper.result.errors.log"),
-              "|Error in Mute - vxProgrammerError : generic Comm error with programmer"
-              "             Active Program = 2\n"
-              " Params: \n  C1_TK = 3  4\n\n"
-              " Config: \n  VC_MAP = 1\n\n");
+        "|Error in Mute - vxProgrammerError : generic Comm error with programmer"
+        "             Active Program = 2\n"
+        " Params: \n  C1_TK = 3  4\n\n"
+        " Config: \n  VC_MAP = 1\n\n");
 
     struct Case {
         short result;
         const char *text; // none: not a failure
     };
     const Case cases[] = {
-        {0, nullptr},
-        {-2, nullptr},
-        {10, "vxWrongInstrument : Instrument connected is not the one specified in Set_Platform_ID"},
-        {18, "vxNL_LLCOM_Failed : General LLCOM Failure"},
-        {19, "19 : UNKNOWN ERROR"},
-        {1000, "1000 : UNKNOWN ERROR"},
-        {-1, "-1 : UNKNOWN ERROR"},
+        { 0, nullptr },
+        { -2, nullptr },
+        { 10,
+            "vxWrongInstrument : Instrument connected is not the one specified in "
+            "Set_Platform_ID" },
+        { 18, "vxNL_LLCOM_Failed : General LLCOM Failure" },
+        { 19, "19 : UNKNOWN ERROR" },
+        { 1000, "1000 : UNKNOWN ERROR" },
+        { -1, "-1 : UNKNOWN ERROR" },
     };
     amp->activeProgram = 7; // repaired to 0 by the record
     for (const Case &c : cases) {
@@ -153,7 +163,8 @@ TEST_F(GenericAmpTest, AFailureIsRecordedWithItsTextAndTheMapsItFailedOn)
         EXPECT_EQ(amp->reportDriverResult("Op", c.result), c.result);
         const QString record = takeRecords("rightUi--wrapper.result.errors.log");
         if (c.text)
-            EXPECT_TRUE(record.startsWith(QString("|Error in Op - %1             Active Program = 0\n").arg(c.text)))
+            EXPECT_TRUE(record.startsWith(
+                QString("|Error in Op - %1             Active Program = 0\n").arg(c.text)))
                 << record.toStdString();
         else
             EXPECT_EQ(record, "");
@@ -168,8 +179,8 @@ TEST_F(GenericAmpTest, ProgramSelection)
     EXPECT_EQ(amp->Set_Active_Program(5, true), -2);
     EXPECT_EQ(amp->Set_Active_Program(-1, true), -2);
     EXPECT_EQ(takeRecords("genericamp.log"),
-              "|GenericAmp::Set_Active_Program(5)    ERROR!!!   program needs to be between 0 and 4"
-              "|GenericAmp::Set_Active_Program(-1)    ERROR!!!   program needs to be between 0 and 4");
+        "|GenericAmp::Set_Active_Program(5)    ERROR!!!   program needs to be between 0 and 4"
+        "|GenericAmp::Set_Active_Program(-1)    ERROR!!!   program needs to be between 0 and 4");
     EXPECT_EQ(amp->getActiveProgram(), 0);
     EXPECT_EQ(callsOf("TarnNR"), "");
 
@@ -177,11 +188,14 @@ TEST_F(GenericAmpTest, ProgramSelection)
     EXPECT_EQ(callsOf("TarnNR"), "Set_active_program(2);");
     EXPECT_EQ(amp->getActiveProgram(), 2);
     // The selection's own records, among those of the parameter reads it makes.
-    const QStringList selection =
-        takeRecords("leftUi--GenericAmp.log").split('|').filter(QRegularExpression("^GenericAmp::Set_Active"));
-    EXPECT_EQ(selection, (QStringList{"GenericAmp::Set_Active_Program: requested ActiveProgram = 2, ATC Program = 4, "
-                                      "AudioOn = true",
-                                      "GenericAmp::Set_Active_Program(2): setting mic response"}));
+    const QStringList selection = takeRecords("leftUi--GenericAmp.log")
+                                      .split('|')
+                                      .filter(QRegularExpression("^GenericAmp::Set_Active"));
+    EXPECT_EQ(selection,
+        (QStringList {
+            "GenericAmp::Set_Active_Program: requested ActiveProgram = 2, ATC Program = 4, "
+            "AudioOn = true",
+            "GenericAmp::Set_Active_Program(2): setting mic response" }));
     amp->selectProgram(3, false);
     EXPECT_EQ(callsOf("TarnNR"), "SetProgram(3);");
     amp->selectProgram(3, true);
@@ -256,11 +270,11 @@ TEST_F(GenericAmpTest, SyncFlagsSignalAndLog)
     amp->currentAmpType = 16;
     EXPECT_TRUE(amp->isDeviceOutOfSync());
     EXPECT_EQ(takeRecords("sync.log"),
-              "|setDeviceSync()          DLL      = unsynced"
-              "|setDatabaseSync()        Database = unsynced"
-              "|isDeviceOutOfSync(-1)                                 and DLL      = unsynced"
-              "|isDatabaseOutOfSync(-1)                               and Database = unsynced"
-              "|isDeviceOutOfSync(16)                                 and DLL      = unsynced");
+        "|setDeviceSync()          DLL      = unsynced"
+        "|setDatabaseSync()        Database = unsynced"
+        "|isDeviceOutOfSync(-1)                                 and DLL      = unsynced"
+        "|isDatabaseOutOfSync(-1)                               and Database = unsynced"
+        "|isDeviceOutOfSync(16)                                 and DLL      = unsynced");
     EXPECT_EQ(deviceSignals, 1);
     EXPECT_EQ(databaseSignals, 1);
 
@@ -291,8 +305,8 @@ TEST_F(GenericAmpTest, MuteStateNeedsALiveInstrument)
 
 TEST_F(GenericAmpTest, ChannelCountsSideNamesAndAccessors)
 {
-    const std::pair<int, int> channels[] = {{-1, 0}, {22, 0}, {17, 0}, {2, 2},  {18, 2},  {5, 4},
-                                            {1000, 4}, {1001, 6}, {10, 8}, {100, 8}, {24, 16}};
+    const std::pair<int, int> channels[] = { { -1, 0 }, { 22, 0 }, { 17, 0 }, { 2, 2 }, { 18, 2 },
+        { 5, 4 }, { 1000, 4 }, { 1001, 6 }, { 10, 8 }, { 100, 8 }, { 24, 16 } };
     for (const auto &[type, count] : channels) {
         amp->currentAmpType = type;
         EXPECT_EQ(amp->numberOfChannels(), count) << type;

@@ -117,7 +117,7 @@ TEST_F(SlotFittingWiringTest, TheFittedRecordIsTheRefreshedTarget)
 // other ear's targets were refreshed after its own.
 TEST_F(SlotFittingWiringTest, EachEarIsFittedToItsOwnTargets)
 {
-    constexpr int otherAudiogram[13] = {60, 60, 65, 65, 70, 75, 80, 80, 85, 85, 90, 90, 90};
+    constexpr int otherAudiogram[13] = { 60, 60, 65, 65, 70, 75, 80, 80, 85, 85, 90, 90, 90 };
     std::copy(std::begin(otherAudiogram), std::end(otherAudiogram), glb_data.audiogramAC[1]);
     GenericAmp right;
     right.setEarIndex(1);

@@ -4,8 +4,8 @@
 
 #include "app/quilldata.h"
 
-const char *const familyBaseNames[13] = {"Cadmo", "VXdriver", "Brisko", "Halcyra", "Tarn", "TarnNR", "VarnellEG",
-                                         "LumbraVX3", "Calder", "Halcyra450", "Velion6", "Velion4", "Velion8"};
+const char *const familyBaseNames[13] = { "Cadmo", "VXdriver", "Brisko", "Halcyra", "Tarn",
+    "TarnNR", "VarnellEG", "LumbraVX3", "Calder", "Halcyra450", "Velion6", "Velion4", "Velion8" };
 
 void GenericAmpTest::SetUp()
 {
@@ -55,8 +55,9 @@ void GenericAmpTest::clearAll()
 {
     for (const char *base : familyBaseNames)
         fakeOf(base).entry<void (*)()>("fake_clear")();
-    for (const char *file : {"hardware_access.log", "leftUi--hardware_access.log", "rightUi--hardware_access.log",
-                             "leftUi--GenericAmp.log", "rightUi--GenericAmp.log", "sync.log", "genericamp.log",
-                             "leftUi--wrapper.result.errors.log", "rightUi--wrapper.result.errors.log"})
+    for (const char *file :
+        { "hardware_access.log", "leftUi--hardware_access.log", "rightUi--hardware_access.log",
+            "leftUi--GenericAmp.log", "rightUi--GenericAmp.log", "sync.log", "genericamp.log",
+            "leftUi--wrapper.result.errors.log", "rightUi--wrapper.result.errors.log" })
         QFile::remove(file);
 }

@@ -12,7 +12,8 @@
 // A slot built in a fresh working folder with logging on, whose wrappers bind
 // the fake family libraries. The fakes are reached by base name; the global
 // data object's channel and write preferences start neutral.
-class GenericAmpTest : public WrapperTest {
+class GenericAmpTest : public WrapperTest
+{
 public:
     void SetUp() override;
     void TearDown() override;

@@ -8,9 +8,11 @@
 #include "platform/com/comptr.h"
 #include "tests/instrument/genericampfixture.h"
 
-namespace {
+namespace
+{
 
-com::Ptr<ParamsDictionary> detectionInfo(std::initializer_list<std::pair<const char *, int>> entries)
+com::Ptr<ParamsDictionary> detectionInfo(
+    std::initializer_list<std::pair<const char *, int>> entries)
 {
     auto info = com::Ptr<ParamsDictionary>::adopt(new ParamsDictionary);
     for (const auto &[key, value] : entries)
@@ -23,11 +25,13 @@ TEST_F(GenericAmpTest, ThePlatformIdentifierGivesTheFamilyCode)
     struct Case {
         int platform, major, code;
     };
-    const Case cases[] = {{6, 3, 1000}, {6, 4, 6},  {10, 3, 10}, {10, 4, 20},  {20, 0, 1001},
-                          {20, 9, 1001}, {17, 0, 17}, {24, 1, 24}, {2, 0, 2}};
+    const Case cases[] = { { 6, 3, 1000 }, { 6, 4, 6 }, { 10, 3, 10 }, { 10, 4, 20 },
+        { 20, 0, 1001 }, { 20, 9, 1001 }, { 17, 0, 17 }, { 24, 1, 24 }, { 2, 0, 2 } };
     for (const Case &c : cases) {
-        const auto info = detectionInfo({{"Platform_ID", c.platform}, {"AlgVer_Major", c.major}});
-        EXPECT_EQ(amp->ampTypeFromDetectionInfo(info.get()), c.code) << c.platform << "/" << c.major;
+        const auto info
+            = detectionInfo({ { "Platform_ID", c.platform }, { "AlgVer_Major", c.major } });
+        EXPECT_EQ(amp->ampTypeFromDetectionInfo(info.get()), c.code)
+            << c.platform << "/" << c.major;
     }
 }
 
@@ -35,9 +39,9 @@ TEST_F(GenericAmpTest, DetectionCopiesTheFamilysKeysAndTheTubeAndTipWord)
 {
     glb_data.currentRLChannel = 0;
     amp->currentAmpType = 16;
-    const auto info = detectionInfo({{"Platform_ID", 16}, {"AlgVer_Major", 2}, {"AlgVer_Minor", 1},
-                                     {"reserved1", 11}, {"reserved2", 12}, {"reserved3", 77},
-                                     {"MANF_ID", 39}, {"MANF_reserve_10", 43}, {"ModelID", 5}});
+    const auto info = detectionInfo({ { "Platform_ID", 16 }, { "AlgVer_Major", 2 },
+        { "AlgVer_Minor", 1 }, { "reserved1", 11 }, { "reserved2", 12 }, { "reserved3", 77 },
+        { "MANF_ID", 39 }, { "MANF_reserve_10", 43 }, { "ModelID", 5 } });
     EXPECT_EQ(amp->detectModelId(info.get()), 77);
     EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
     EXPECT_EQ(amp->getTubingTypeKrtSide(), 3);
@@ -54,12 +58,14 @@ TEST_F(GenericAmpTest, DetectionCopiesTheFamilysKeysAndTheTubeAndTipWord)
     EXPECT_EQ(amp->detectRecord.MANF_ID, 39);
     EXPECT_EQ(amp->detectRecord.MANF_reserve[9], 43);
     const QString records = takeRecords("leftUi--GenericAmp.log");
-    EXPECT_TRUE(records.startsWith("|setTipVentTypeKrtSide(): newvt = 5, oldvt = -2"
-                                   "|setTubingTypeKrtSide(): tubingTypeKrtSide = 3"
-                                   "|GenericAmp::Detect(): |    AlgVer_Major = 2|    AlgVer_Minor = 1"
-                                   "|    MANF_ID = 39|    MANF_reserve_1 = 0"))
+    EXPECT_TRUE(
+        records.startsWith("|setTipVentTypeKrtSide(): newvt = 5, oldvt = -2"
+                           "|setTubingTypeKrtSide(): tubingTypeKrtSide = 3"
+                           "|GenericAmp::Detect(): |    AlgVer_Major = 2|    AlgVer_Minor = 1"
+                           "|    MANF_ID = 39|    MANF_reserve_1 = 0"))
         << records.toStdString();
-    EXPECT_TRUE(records.endsWith("|    Platform_ID = 16|    reserved1 = 11|    reserved2 = 12|    reserved3 = 77"))
+    EXPECT_TRUE(records.endsWith(
+        "|    Platform_ID = 16|    reserved1 = 11|    reserved2 = 12|    reserved3 = 77"))
         << records.toStdString();
 }
 
@@ -83,12 +89,12 @@ TEST_F(GenericAmpTest, TheModelIdComesFromTheFamilysField)
     for (const Case &c : cases) {
         amp->currentAmpType = c.ampType;
         amp->modelId = -1;
-        const auto info = detectionInfo({{c.key, c.value}});
+        const auto info = detectionInfo({ { c.key, c.value } });
         EXPECT_EQ(amp->detectModelId(info.get()), c.modelId) << c.ampType;
     }
     // Miravo from algorithm version 4 on.
     amp->currentAmpType = 10;
-    amp->detectModelId(detectionInfo({{"AlgVer_Major", 4}, {"reserved1", 9}}).get());
+    amp->detectModelId(detectionInfo({ { "AlgVer_Major", 4 }, { "reserved1", 9 } }).get());
     EXPECT_EQ(amp->ampType(), 20);
 }
 

@@ -4,7 +4,8 @@
 
 #include "tests/instrument/genericampfixture.h"
 
-namespace {
+namespace
+{
 
 const char modelLibrary[] = R"(<?xml version="1.0"?>
 <root><HA-library><family name="F">
@@ -20,7 +21,8 @@ const char modelLibrary[] = R"(<?xml version="1.0"?>
   <model><model-id>5</model-id><style>ITE</style></model>
 </family></HA-library></root>)";
 
-class GenericAmpModelTest : public GenericAmpTest {
+class GenericAmpModelTest : public GenericAmpTest
+{
 protected:
     void SetUp() override
     {
@@ -37,9 +39,9 @@ TEST_F(GenericAmpModelTest, PropertiesAreReadInTheirForms)
     amp->modelId = 5;
     EXPECT_FALSE(amp->hasVolumeControl());
     EXPECT_TRUE(amp->hasATCcapability());
-    EXPECT_EQ(amp->showInConfigEditor(), (QStringList{"VC_MAP", "Auto_SW", "'x", ""}));
-    EXPECT_EQ(amp->getInputMuxNames(), (QStringList{"Front Mic", "Telecoil"}));
-    EXPECT_EQ(amp->getInputMuxList(), (QStringList{"Front Mic", "Telecoil"}));
+    EXPECT_EQ(amp->showInConfigEditor(), (QStringList { "VC_MAP", "Auto_SW", "'x", "" }));
+    EXPECT_EQ(amp->getInputMuxNames(), (QStringList { "Front Mic", "Telecoil" }));
+    EXPECT_EQ(amp->getInputMuxList(), (QStringList { "Front Mic", "Telecoil" }));
     EXPECT_EQ(amp->hasMultipleReceiverModels(), 1);
     EXPECT_EQ(amp->getModelTubingType(), 0);
     EXPECT_EQ(amp->getStyle(), "BTE"); // the first model of the id answers
@@ -54,7 +56,7 @@ TEST_F(GenericAmpModelTest, PropertiesAreReadInTheirForms)
     EXPECT_TRUE(amp->showInConfigEditor().isEmpty());
 
     // Absent and empty elements, an unknown model and no model at all.
-    for (int id : {7, 99, -1}) {
+    for (int id : { 7, 99, -1 }) {
         amp->modelId = id;
         EXPECT_TRUE(amp->hasVolumeControl()) << id;
         EXPECT_TRUE(amp->hasATCcapability()) << id;
@@ -67,7 +69,7 @@ TEST_F(GenericAmpModelTest, PropertiesAreReadInTheirForms)
 TEST_F(GenericAmpModelTest, TheOlderFamiliesHaveNoAutomaticTelecoilWhateverTheModelSays)
 {
     amp->modelId = 5;
-    for (int type : {2, 5, 6, 1000}) {
+    for (int type : { 2, 5, 6, 1000 }) {
         amp->currentAmpType = type;
         EXPECT_FALSE(amp->hasATCcapability()) << type;
     }
@@ -90,15 +92,15 @@ TEST_F(GenericAmpTest, TheVolumeControlIsJudgedFromTheConfiguration)
         bool vc;
     };
     const Case cases[] = {
-        {16, {{"VC_MAP", 1}}, true},
-        {16, {{"VC_MAP", 0}}, false},
-        {16, {}, true}, // a missing value reads -2
-        {21, {{"VC_Enable", 0}}, false},
-        {24, {{"VC_Enable", 1}}, true},
-        {100, {{"vc_Range", 5}, {"user_control_mode", 3}, {"rocker_mode", 2}}, false},
-        {100, {{"vc_Range", 5}, {"user_control_mode", 3}, {"rocker_mode", 1}}, true},
-        {100, {{"vc_Range", 0}, {"user_control_mode", 1}}, false},
-        {-1, {{"VC_MAP", 1}}, false},
+        { 16, { { "VC_MAP", 1 } }, true },
+        { 16, { { "VC_MAP", 0 } }, false },
+        { 16, {}, true }, // a missing value reads -2
+        { 21, { { "VC_Enable", 0 } }, false },
+        { 24, { { "VC_Enable", 1 } }, true },
+        { 100, { { "vc_Range", 5 }, { "user_control_mode", 3 }, { "rocker_mode", 2 } }, false },
+        { 100, { { "vc_Range", 5 }, { "user_control_mode", 3 }, { "rocker_mode", 1 } }, true },
+        { 100, { { "vc_Range", 0 }, { "user_control_mode", 1 } }, false },
+        { -1, { { "VC_MAP", 1 } }, false },
     };
     for (const Case &c : cases) {
         amp->currentAmpType = c.ampType;
@@ -114,7 +116,7 @@ TEST_F(GenericAmpTest, SerialNumberLettersNameTheirModels)
     EXPECT_EQ(GenericAmp::modelNameFromSerialLetter("I"), "Unknown Model");
     EXPECT_EQ(GenericAmp::modelNameFromSerialLetter("p"), "Unknown Model");
     EXPECT_EQ(GenericAmp::modelNameFromSerialLetter(""), "Unknown Model");
-    for (int id : {145, 1025}) {
+    for (int id : { 145, 1025 }) {
         amp->setModelId(id);
         EXPECT_TRUE(amp->isModelLetterOfModelId("P")) << id;
         EXPECT_FALSE(amp->isModelLetterOfModelId("A")) << id;

@@ -14,7 +14,8 @@
 // libVelion8.so, a libVelion4.so cut to its first 4 KiB and no libVelion6.so.
 // The global data object, with both slots and their wrappers, was built before
 // main in that folder.
-namespace {
+namespace
+{
 
 QString beside(const char *file)
 {
@@ -34,7 +35,8 @@ bool mapped(const QString &path)
 
 using GlobalDataTest = WrapperTest;
 
-TEST_F(GlobalDataTest, TheSlotsAreBuiltWithoutOpeningALibraryAndTheFirstCallRefusesADamagedOrMissingOne)
+TEST_F(GlobalDataTest,
+    TheSlotsAreBuiltWithoutOpeningALibraryAndTheFirstCallRefusesADamagedOrMissingOne)
 {
     platform::setProgramFolder("");
     const QString whole = beside("libVelion8.so");
@@ -52,19 +54,21 @@ TEST_F(GlobalDataTest, TheSlotsAreBuiltWithoutOpeningALibraryAndTheFirstCallRefu
     EXPECT_EQ(glb_data.ha1.ampVelion6.Initialize(), -2);
     const QStringList records = takeRecords("driver_load.log").split('|', Qt::SkipEmptyParts);
     ASSERT_EQ(records.size(), 2) << records.join('|').toStdString();
-    EXPECT_TRUE(records[0].startsWith("load(" + cut + ")   ERROR:  " + cut + ": cut short: a loadable segment"))
+    EXPECT_TRUE(records[0].startsWith(
+        "load(" + cut + ")   ERROR:  " + cut + ": cut short: a loadable segment"))
         << records[0].toStdString();
-    EXPECT_EQ(records[1], "load(" + missing + ")   ERROR:  " + missing + ": No such file or directory");
+    EXPECT_EQ(
+        records[1], "load(" + missing + ")   ERROR:  " + missing + ": No such file or directory");
 
     struct Case {
         DriverLibrary &library;
         QString problem;
     };
     const Case cases[] = {
-        {glb_data.ha1.ampVelion4, cut + ": cut short: a loadable segment ends at byte "},
-        {glb_data.ha2.ampVelion4, cut + ": cut short: a loadable segment ends at byte "},
-        {glb_data.ha2.ampVelion6, missing + ": No such file or directory"},
-        {glb_data.ha1.ampVelion8, QString()},
+        { glb_data.ha1.ampVelion4, cut + ": cut short: a loadable segment ends at byte " },
+        { glb_data.ha2.ampVelion4, cut + ": cut short: a loadable segment ends at byte " },
+        { glb_data.ha2.ampVelion6, missing + ": No such file or directory" },
+        { glb_data.ha1.ampVelion8, QString() },
     };
     for (const Case &c : cases) {
         const QString problem = c.library.loadProblem();
@@ -72,5 +76,6 @@ TEST_F(GlobalDataTest, TheSlotsAreBuiltWithoutOpeningALibraryAndTheFirstCallRefu
         EXPECT_EQ(problem.isEmpty(), c.problem.isEmpty()) << problem.toStdString();
     }
     EXPECT_TRUE(mapped(whole));
-    EXPECT_EQ(takeRecords("driver_load.log").count("ERROR"), 2) << "ha2's wrappers record their own failures";
+    EXPECT_EQ(takeRecords("driver_load.log").count("ERROR"), 2)
+        << "ha2's wrappers record their own failures";
 }

@@ -10,7 +10,8 @@
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/hostilexml.h"
 
-namespace {
+namespace
+{
 
 // "<p>Fjord ü</p>" in Base64.
 const char fjordPage[] = "PHA+RmpvcmQgw7w8L3A+";
@@ -77,7 +78,8 @@ const char libraryText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </root>
 )";
 
-class ModelLibraryTest : public ::testing::Test {
+class ModelLibraryTest : public ::testing::Test
+{
 protected:
     void SetUp() override { write(QString(libraryText).replace("PAGE", fjordPage)); }
     void TearDown() override { library.load("absent.xml", glb_data); }
@@ -99,8 +101,8 @@ const QString v4Mini = "Velion4 -> V4 Mini";
 
 TEST_F(ModelLibraryTest, KeysFollowTheDocumentAndKeepEveryRepeat)
 {
-    EXPECT_EQ(library.modelKeys, (QStringList{v4Mini, v4Mini, "Velion4 -> V4 Power", " Spaced  -> ",
-                                               " -> Orphan", ""}));
+    EXPECT_EQ(library.modelKeys,
+        (QStringList { v4Mini, v4Mini, "Velion4 -> V4 Power", " Spaced  -> ", " -> Orphan", "" }));
     EXPECT_EQ(library.familyByKey.value(" Spaced  -> "), " Spaced ");
     EXPECT_EQ(library.familyByKey.value(" -> Orphan"), "");
     EXPECT_TRUE(library.familyByKey.contains(""));
@@ -123,20 +125,23 @@ TEST_F(ModelLibraryTest, EachElementIsStoredWithItsConversion)
         QString expected;
     };
     const Case cases[] = {
-        {"mic", library.micByKey.value(v4Mini), "Omni A"},
-        {"receiver", library.receiverByKey.value(v4Mini), "R-12"},
-        {"receiver-thin-tube", library.receiverThinTubeByKey.value(v4Mini), "R-TT"},
-        {"telecoil", library.telecoilByKey.value(v4Mini), "T1"},
-        {"preamp-gain", library.preampGainByKey.value(v4Mini), "12"},
-        {"telecoil-preamp-gain", library.telecoilPreampGainByKey.value(v4Mini), "6"},
-        {"ModelLink keeps its blanks", library.modelLinkByKey.value(v4Mini), " link A "},
-        {"ship-program-file keeps its blanks", library.shipProgramFileByKey.value(v4Mini), " v4.xml "},
-        {"matrix-gain-ceiling", glb_data.matrixGainCeilings.value(v4Mini), "40"},
-        {"telecoil-matrix-gain-ceiling", glb_data.telecoilMatrixGainCeilings.value(v4Mini), "30"},
-        {"serialNumberStyle", QString::number(library.serialStyleByKey.value(v4Mini)), "1"},
-        {"a model-id in hexadecimal", QString::number(library.modelIdByKey.value("Velion4 -> V4 Power")), "0"},
-        {"an amp-type of letters", QString::number(library.ampTypeByKey.value("Velion4 -> V4 Power", -5)), "0"},
-        {"style of the nameless model", library.styleByKey.value(" Spaced  -> "), "BTE"},
+        { "mic", library.micByKey.value(v4Mini), "Omni A" },
+        { "receiver", library.receiverByKey.value(v4Mini), "R-12" },
+        { "receiver-thin-tube", library.receiverThinTubeByKey.value(v4Mini), "R-TT" },
+        { "telecoil", library.telecoilByKey.value(v4Mini), "T1" },
+        { "preamp-gain", library.preampGainByKey.value(v4Mini), "12" },
+        { "telecoil-preamp-gain", library.telecoilPreampGainByKey.value(v4Mini), "6" },
+        { "ModelLink keeps its blanks", library.modelLinkByKey.value(v4Mini), " link A " },
+        { "ship-program-file keeps its blanks", library.shipProgramFileByKey.value(v4Mini),
+            " v4.xml " },
+        { "matrix-gain-ceiling", glb_data.matrixGainCeilings.value(v4Mini), "40" },
+        { "telecoil-matrix-gain-ceiling", glb_data.telecoilMatrixGainCeilings.value(v4Mini), "30" },
+        { "serialNumberStyle", QString::number(library.serialStyleByKey.value(v4Mini)), "1" },
+        { "a model-id in hexadecimal",
+            QString::number(library.modelIdByKey.value("Velion4 -> V4 Power")), "0" },
+        { "an amp-type of letters",
+            QString::number(library.ampTypeByKey.value("Velion4 -> V4 Power", -5)), "0" },
+        { "style of the nameless model", library.styleByKey.value(" Spaced  -> "), "BTE" },
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.value, c.expected) << c.what;
@@ -144,18 +149,19 @@ TEST_F(ModelLibraryTest, EachElementIsStoredWithItsConversion)
 
 TEST_F(ModelLibraryTest, ListsKeepEmptyPartsAndResponsesDropThem)
 {
-    EXPECT_EQ(glb_data.coverRanges.value(v4Mini), (QStringList{"20", "", "40", "60"}));
-    EXPECT_EQ(glb_data.coverRangesThinTube.value(v4Mini), QStringList{""});
-    EXPECT_EQ(glb_data.multipleReceiverModels.value(v4Mini), (QStringList{"1", "x"}));
-    EXPECT_EQ(glb_data.gainCeilingArrays.value(v4Mini), (QStringList{"10", "12"}));
+    EXPECT_EQ(glb_data.coverRanges.value(v4Mini), (QStringList { "20", "", "40", "60" }));
+    EXPECT_EQ(glb_data.coverRangesThinTube.value(v4Mini), QStringList { "" });
+    EXPECT_EQ(glb_data.multipleReceiverModels.value(v4Mini), (QStringList { "1", "x" }));
+    EXPECT_EQ(glb_data.gainCeilingArrays.value(v4Mini), (QStringList { "10", "12" }));
     EXPECT_EQ(glb_data.gainCeilingArraysParsed, glb_data.gainCeilingArrays);
 
-    EXPECT_EQ(library.microphoneResponse("Omni A"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(library.microphoneResponse("Omni A"), (QStringList { "1", "2", "3" }));
     EXPECT_EQ(library.microphoneResponse("Empty"), QStringList());
     EXPECT_TRUE(library.microphoneResponses.contains("")) << "the comment is a response too";
-    EXPECT_EQ(library.receiverResponse(" R-12 "), (QStringList{"4", "5"})) << "response names are not trimmed";
+    EXPECT_EQ(library.receiverResponse(" R-12 "), (QStringList { "4", "5" }))
+        << "response names are not trimmed";
     EXPECT_EQ(library.receiverResponse("R-12"), QStringList());
-    EXPECT_EQ(library.telecoilResponse("T1"), QStringList{"7"});
+    EXPECT_EQ(library.telecoilResponse("T1"), QStringList { "7" });
 }
 
 TEST_F(ModelLibraryTest, SpecificationPagesAreDecodedOrSayThereIsNone)
@@ -166,8 +172,11 @@ TEST_F(ModelLibraryTest, SpecificationPagesAreDecodedOrSayThereIsNone)
     // Plain HTML is no Base64: what decodes is not the page.
     EXPECT_NE(library.specificationByKey.value(v4Mini), "<p>plain</p>");
 
-    write(QString(libraryText).replace("PAGE", fjordPage).replace(
-        "<specification-description>&lt;p&gt;plain&lt;/p&gt;</specification-description>", ""));
+    write(QString(libraryText)
+              .replace("PAGE", fjordPage)
+              .replace(
+                  "<specification-description>&lt;p&gt;plain&lt;/p&gt;</specification-description>",
+                  ""));
     EXPECT_EQ(library.specificationByKey.value(v4Mini), QString::fromUtf8("<p>Fjord \xc3\xbc</p>"));
 }
 
@@ -200,16 +209,18 @@ TEST_F(ModelLibraryTest, AFileThatCannotBeReadGivesAnEmptyLibrary)
         EXPECT_TRUE(glb_data.gainCeilingArrays.isEmpty());
         EXPECT_FALSE(library.isModelIdKnown(0));
     }
-    EXPECT_EQ(library.microphoneResponse("M"), (QStringList{"1", "2"})) << "no HA-library, responses still read";
+    EXPECT_EQ(library.microphoneResponse("M"), (QStringList { "1", "2" }))
+        << "no HA-library, responses still read";
 }
 
 TEST_F(ModelLibraryTest, AHostileFileGivesAnEmptyLibraryAndSaysWhy)
 {
     QFile("qqq").open(QIODevice::WriteOnly);
     Log::resetSwitchForTest();
-    const QByteArray library = "<HA-library><family name=\"F\"><model name=\"M\"><model-id>7</model-id>"
-                               "<cover-range>1 2</cover-range></model></family></HA-library>"
-                               "<microphones><m name=\"M\">1 2</m></microphones>";
+    const QByteArray library
+        = "<HA-library><family name=\"F\"><model name=\"M\"><model-id>7</model-id>"
+          "<cover-range>1 2</cover-range></model></family></HA-library>"
+          "<microphones><m name=\"M\">1 2</m></microphones>";
     for (const HostileXml::Case &c : HostileXml::cases("root", library)) {
         QFile file("krt-conf.xml");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -231,15 +242,15 @@ TEST_F(ModelLibraryTest, AHostileFileGivesAnEmptyLibraryAndSaysWhy)
 TEST(ModelLibraryKey, SerialStyleCodes)
 {
     const std::pair<const char *, int> cases[] = {
-        {"####### = 7 Digits (STANDARD)", 0},
-        {"###### = 6 Digits", 1},
-        {"# to ####### = 1 to 7 Digits", 2},
-        {"A##### = 1 Cap Letter + 5 Digits", 3},
-        {"A#### = 1 Cap Letter + 4 Digits", 4},
-        {"CCCCCCCCCC = 10 digit combination (alpha numeric)", 5},
-        {"###### = 6 digits", 0},
-        {"######  = 6 Digits", 0},
-        {"", 0},
+        { "####### = 7 Digits (STANDARD)", 0 },
+        { "###### = 6 Digits", 1 },
+        { "# to ####### = 1 to 7 Digits", 2 },
+        { "A##### = 1 Cap Letter + 5 Digits", 3 },
+        { "A#### = 1 Cap Letter + 4 Digits", 4 },
+        { "CCCCCCCCCC = 10 digit combination (alpha numeric)", 5 },
+        { "###### = 6 digits", 0 },
+        { "######  = 6 Digits", 0 },
+        { "", 0 },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ModelLibrary::serialStyleCode(c.first), c.second) << c.first;

@@ -5,7 +5,8 @@
 #include "app/quilldata.h"
 #include "tests/instrument/paramstorefixture.h"
 
-namespace {
+namespace
+{
 
 // The records of a file without the map reads that the input-selection and
 // volume-control rules make on the way.
@@ -23,26 +24,33 @@ TEST_F(ParamStoreTest, EveryAccessLeavesItsRecordInTheSlotsFiles)
         const char *errorsLog;
     };
     const Case cases[] = {
-        {"set", [](GenericAmp &a) { a.set_a_param(2, "C1_TK", 5); }, "|set_a_param(2,C1_TK,5)", ""},
-        {"set, bad program", [](GenericAmp &a) { a.set_a_param(7, "C1_TK", 5); }, "|set_a_param(7,C1_TK,5)",
-         "|set_a_param(7,C1_TK,5)                  ERROR: bad program number"},
-        {"get", [](GenericAmp &a) { a.get_a_param(1, "C1_TK"); }, "|get_a_param(1,C1_TK) -> 3", ""},
-        {"get, bad program", [](GenericAmp &a) { a.get_a_param(-1, "C1_TK"); }, "|get_a_param(0,C1_TK) -> 4",
-         "|get_a_param(-1,C1_TK)                  ERROR: bad program number"},
-        {"get, missing", [](GenericAmp &a) { a.get_a_param(1, "nothing"); }, "|get_a_param(1,nothing) -> -2", ""},
-        {"config text", [](GenericAmp &a) { a.set_a_config("VC_MAP", "1"); }, "|set_a_config(VC_MAP,1)", ""},
-        {"config short", [](GenericAmp &a) { a.set_a_config_short("VC_MAP", 1); },
-         "|set_a_config(VC_MAP, (short)1)", ""},
-        {"get config", [](GenericAmp &a) { a.get_a_config("VC_MAP"); }, "|get_a_config(VC_MAP, (short)2)", ""},
-        {"get config, missing", [](GenericAmp &a) { a.get_a_config("nothing"); },
-         "|get_a_config(nothing, (short)-2)", "|get_a_config(nothing) -> -2"},
+        { "set", [](GenericAmp &a) { a.set_a_param(2, "C1_TK", 5); }, "|set_a_param(2,C1_TK,5)",
+            "" },
+        { "set, bad program", [](GenericAmp &a) { a.set_a_param(7, "C1_TK", 5); },
+            "|set_a_param(7,C1_TK,5)",
+            "|set_a_param(7,C1_TK,5)                  ERROR: bad program number" },
+        { "get", [](GenericAmp &a) { a.get_a_param(1, "C1_TK"); }, "|get_a_param(1,C1_TK) -> 3",
+            "" },
+        { "get, bad program", [](GenericAmp &a) { a.get_a_param(-1, "C1_TK"); },
+            "|get_a_param(0,C1_TK) -> 4",
+            "|get_a_param(-1,C1_TK)                  ERROR: bad program number" },
+        { "get, missing", [](GenericAmp &a) { a.get_a_param(1, "nothing"); },
+            "|get_a_param(1,nothing) -> -2", "" },
+        { "config text", [](GenericAmp &a) { a.set_a_config("VC_MAP", "1"); },
+            "|set_a_config(VC_MAP,1)", "" },
+        { "config short", [](GenericAmp &a) { a.set_a_config_short("VC_MAP", 1); },
+            "|set_a_config(VC_MAP, (short)1)", "" },
+        { "get config", [](GenericAmp &a) { a.get_a_config("VC_MAP"); },
+            "|get_a_config(VC_MAP, (short)2)", "" },
+        { "get config, missing", [](GenericAmp &a) { a.get_a_config("nothing"); },
+            "|get_a_config(nothing, (short)-2)", "|get_a_config(nothing) -> -2" },
     };
     amp->currentAmpType = 10;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        amp->programMaps[0][10] = {{"C1_TK", 4}};
-        amp->programMaps[1][10] = {{"C1_TK", 3}};
-        amp->configMap[10] = {{"VC_MAP", 2}};
+        amp->programMaps[0][10] = { { "C1_TK", 4 } };
+        amp->programMaps[1][10] = { { "C1_TK", 3 } };
+        amp->configMap[10] = { { "VC_MAP", 2 } };
         c.access(*amp);
         EXPECT_EQ(slotRecords("GenericAmp.log"), c.genericAmpLog);
         EXPECT_EQ(slotRecords("errors.log"), c.errorsLog);
@@ -52,7 +60,7 @@ TEST_F(ParamStoreTest, EveryAccessLeavesItsRecordInTheSlotsFiles)
 TEST_F(ParamStoreTest, ABadProgramNumberReachesProgramZero)
 {
     amp->currentAmpType = 10;
-    for (short program : {short(5), short(7), short(-1)}) {
+    for (short program : { short(5), short(7), short(-1) }) {
         amp->set_a_param(program, "C1_TK", 6);
         EXPECT_EQ(programOf(0).value("C1_TK"), 6) << program;
         amp->programMaps[0][10].clear();
@@ -69,7 +77,8 @@ TEST_F(ParamStoreTest, AMissingParameterCountsAsAnErrorOnlyAfterTheDefaults)
     EXPECT_EQ(slotRecords("errors.log"), "");
     amp->defaultsLoaded = true;
     EXPECT_EQ(amp->get_a_param(3, "C1_TK"), -2);
-    EXPECT_EQ(slotRecords("errors.log"), "|get_a_param(3,C1_TK) NOT FOUND!!!     Error: bad parameter");
+    EXPECT_EQ(
+        slotRecords("errors.log"), "|get_a_param(3,C1_TK) NOT FOUND!!!     Error: bad parameter");
     EXPECT_EQ(slotRecords("GenericAmp.log"), "|get_a_param(3,C1_TK) -> -2");
 }
 
@@ -95,14 +104,15 @@ TEST_F(ParamStoreTest, ValuesAreClampedToTheCatalogueOnTheWayInAndOut)
     amp->defaultsLoaded = true;
     slotRecords("errors.log");
     EXPECT_EQ(amp->get_a_param(0, "unknown"), -2);
-    EXPECT_EQ(slotRecords("errors.log"), "|get_a_param(0,unknown) NOT FOUND!!!     Error: bad parameter");
+    EXPECT_EQ(
+        slotRecords("errors.log"), "|get_a_param(0,unknown) NOT FOUND!!!     Error: bad parameter");
 
     slotRecords("GenericAmp.log");
     amp->set_a_config("number_of_programs", "9");
     amp->set_a_config_short("VC_Startup", 40);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 4}, {"VC_Startup", 31}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 4 }, { "VC_Startup", 31 } }));
     EXPECT_EQ(withoutReads(slotRecords("GenericAmp.log")),
-              "|set_a_config(number_of_programs,9)|set_a_config(VC_Startup, (short)40)");
+        "|set_a_config(number_of_programs,9)|set_a_config(VC_Startup, (short)40)");
 }
 
 TEST_F(ParamStoreTest, EachFamilyKeepsItsOwnValues)
@@ -120,7 +130,7 @@ TEST_F(ParamStoreTest, EachFamilyKeepsItsOwnValues)
     amp->currentAmpType = -1;
     amp->set_a_param(1, "matrix_gain", 12);
     EXPECT_EQ(amp->get_a_param(1, "matrix_gain"), 12);
-    EXPECT_EQ(amp->programMaps[1].keys(), (QList<int>{-1, 21, 23}));
+    EXPECT_EQ(amp->programMaps[1].keys(), (QList<int> { -1, 21, 23 }));
 }
 
 TEST_F(ParamStoreTest, TheModelsMatrixGainIsTheLowerLimit)
@@ -153,10 +163,13 @@ TEST_F(ParamStoreTest, PreampGainsAreTheModelsAndOnlyAnotherRequestCountsAsACorr
         bool corrected;
     };
     const Case cases[] = {
-        {18, "preamp_gain0", 5, false}, // the microphone gain itself
-        {18, "preamp_gain1", 2, false}, // the telecoil gain: replaced, not a correction
-        {18, "preamp_gain0", 6, true},  {7, "preamp_gain", 6, true},   {7, "preamp_gain", 5, false},
-        {23, "preamp_gain1", 0, true},  {19, "preamp_gain1", 2, false},
+        { 18, "preamp_gain0", 5, false }, // the microphone gain itself
+        { 18, "preamp_gain1", 2, false }, // the telecoil gain: replaced, not a correction
+        { 18, "preamp_gain0", 6, true },
+        { 7, "preamp_gain", 6, true },
+        { 7, "preamp_gain", 5, false },
+        { 23, "preamp_gain1", 0, true },
+        { 19, "preamp_gain1", 2, false },
     };
     amp->preampGain = 5;
     amp->telecoilPreampGain = 2;
@@ -170,13 +183,14 @@ TEST_F(ParamStoreTest, PreampGainsAreTheModelsAndOnlyAnotherRequestCountsAsACorr
     }
     slotRecords("GenericAmp.log");
     amp->currentAmpType = 18;
-    for (bool reconnect : {true, false}) {
+    for (bool reconnect : { true, false }) {
         amp->holdMute = reconnect;
         amp->bulkUpdate = !reconnect;
         amp->set_a_param(1, "preamp_gain0", 3);
         EXPECT_EQ(programOf(1).value("preamp_gain0"), 3);
     }
-    EXPECT_EQ(slotRecords("GenericAmp.log"), "|set_a_param(1,preamp_gain0,3)|set_a_param(1,preamp_gain0,3)");
+    EXPECT_EQ(slotRecords("GenericAmp.log"),
+        "|set_a_param(1,preamp_gain0,3)|set_a_param(1,preamp_gain0,3)");
 }
 
 TEST_F(ParamStoreTest, ThePreampChoiceIsRecorded)
@@ -186,8 +200,8 @@ TEST_F(ParamStoreTest, ThePreampChoiceIsRecorded)
     amp->telecoilPreampGain = 1;
     EXPECT_EQ(amp->preampParamValidate(3, 1), 6);
     EXPECT_EQ(withoutReads(slotRecords("GenericAmp.log")),
-              "|preampParamValidate(): preampGain = 6; telecoilPreampGain = 1"
-              "|preampParamValidate( program#3, preamp#1): validatedValue = 6");
+        "|preampParamValidate(): preampGain = 6; telecoilPreampGain = 1"
+        "|preampParamValidate( program#3, preamp#1): validatedValue = 6");
     EXPECT_EQ(amp->preampGainValidate(3), 6);
 }
 
@@ -196,7 +210,8 @@ TEST_F(ParamStoreTest, ReadGainsAreRecheckedWithoutTheSettersRecord)
     amp->currentAmpType = 16;
     amp->preampGain = 4;
     glb_data.matrixGainCeilings.insert(QString(), "8");
-    amp->programMaps[2][16] = {{"preamp_gain0", 4}, {"preamp_gain1", 6}, {"matrix_gain", 3}};
+    amp->programMaps[2][16]
+        = { { "preamp_gain0", 4 }, { "preamp_gain1", 6 }, { "matrix_gain", 3 } };
     amp->revalidatePreampGain(2, 0, 4);
     EXPECT_FALSE(amp->valuesCorrected);
     amp->revalidatePreampGain(2, 7, 6);
@@ -204,7 +219,9 @@ TEST_F(ParamStoreTest, ReadGainsAreRecheckedWithoutTheSettersRecord)
     amp->revalidatePreampGain(2, 1, 6);
     amp->revalidateMatrixGain(2, 3);
     EXPECT_TRUE(amp->valuesCorrected);
-    EXPECT_EQ(programOf(2), (QMap<QString, int>{{"preamp_gain0", 4}, {"preamp_gain1", 4}, {"matrix_gain", 8}}));
+    EXPECT_EQ(programOf(2),
+        (QMap<QString, int> {
+            { "preamp_gain0", 4 }, { "preamp_gain1", 4 }, { "matrix_gain", 8 } }));
     EXPECT_FALSE(slotRecords("GenericAmp.log").contains("set_a_param"));
 
     amp->valuesCorrected = false;
@@ -220,7 +237,7 @@ TEST_F(ParamStoreTest, TheCurrentProgramFormsUseTheActiveProgram)
     amp->activeProgram = 3;
     amp->set_current_param("C1_TK", 2);
     amp->set_current_param_text("C2_TK", "5");
-    EXPECT_EQ(programOf(3), (QMap<QString, int>{{"C1_TK", 2}, {"C2_TK", 5}}));
+    EXPECT_EQ(programOf(3), (QMap<QString, int> { { "C1_TK", 2 }, { "C2_TK", 5 } }));
     EXPECT_EQ(amp->get_current_param("C2_TK"), 5);
 }
 
@@ -234,17 +251,19 @@ TEST_F(ParamStoreTest, TheProgramsInputChoosesTheModelsPreampGain)
     };
     // Microphone gain 5, telecoil gain 2.
     const Case cases[] = {
-        {18, 1, 5, 5}, {18, 2, 5, 2}, {18, 4, 5, 5},   // Halcyra: front mic, telecoil, front mic + telecoil
-        {19, 2, 5, 2}, {19, 4, 5, 2}, {19, 1, 5, 5},   // VarnellEG
-        {10, 0, 5, 5}, {10, 2, 2, 5}, {10, 11, 5, 2},  // Cadmo
-        {7, 1, 5, 0},  {7, 0, 2, 0},  {7, 13, 2, 0},   // Brisko: one gain, the smaller one when mixed
+        { 18, 1, 5, 5 }, { 18, 2, 5, 2 },
+        { 18, 4, 5, 5 }, // Halcyra: front mic, telecoil, front mic + telecoil
+        { 19, 2, 5, 2 }, { 19, 4, 5, 2 }, { 19, 1, 5, 5 }, // VarnellEG
+        { 10, 0, 5, 5 }, { 10, 2, 2, 5 }, { 10, 11, 5, 2 }, // Cadmo
+        { 7, 1, 5, 0 }, { 7, 0, 2, 0 },
+        { 7, 13, 2, 0 }, // Brisko: one gain, the smaller one when mixed
     };
     amp->preampGain = 5;
     amp->telecoilPreampGain = 2;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.ampType) + " input " + std::to_string(c.input));
         amp->currentAmpType = c.ampType;
-        amp->programMaps[1][c.ampType] = {{"input_mux", c.input}};
+        amp->programMaps[1][c.ampType] = { { "input_mux", c.input } };
         if (c.ampType == 7) {
             EXPECT_EQ(amp->preampGainValidate(1), c.gain0);
             continue;
@@ -253,11 +272,11 @@ TEST_F(ParamStoreTest, TheProgramsInputChoosesTheModelsPreampGain)
         EXPECT_EQ(amp->preampParamValidate(1, 1), c.gain1);
     }
     amp->currentAmpType = 24;
-    amp->programMaps[0][24] = {{"Input_Mux", 2}};
+    amp->programMaps[0][24] = { { "Input_Mux", 2 } };
     amp->activeProgram = 0;
     EXPECT_TRUE(amp->isTelecoilProgram(-2));
     amp->currentAmpType = 100;
-    amp->programMaps[0][100] = {{"input_mux", 2}, {"Input_Mode", 1}};
+    amp->programMaps[0][100] = { { "input_mux", 2 }, { "Input_Mode", 1 } };
     EXPECT_FALSE(amp->isTelecoilProgram(0));
     EXPECT_FALSE(amp->isTelecoilInput(0));
 }

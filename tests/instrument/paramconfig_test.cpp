@@ -278,10 +278,18 @@ TEST_F(ParamConfigTest, EachFamilyWritesItsOwnRowsAndKeepsTheDriversFields)
 QString atcSwitchOf(int ampType)
 {
     switch (ampType) {
-    case 2: case 5: case 6: case 100: case 1000: return QString();
-    case 7: return QStringLiteral("Auto_Tcoil");
-    case 1001: return QStringLiteral("Auto_Telecoil_Enable");
-    default: return QStringLiteral("ATC");
+    case 2:
+    case 5:
+    case 6:
+    case 100:
+    case 1000:
+        return QString();
+    case 7:
+        return QStringLiteral("Auto_Tcoil");
+    case 1001:
+        return QStringLiteral("Auto_Telecoil_Enable");
+    default:
+        return QStringLiteral("ATC");
     }
 }
 

@@ -7,14 +7,15 @@
 #include "catalogue/ampparameters.h"
 #include "database/familytables.h"
 
-namespace {
+namespace
+{
 
 // The keys that the family's session tables store.
 QStringList storedColumnsOf(int ampTypeCode)
 {
     QStringList keys;
     if (const FamilyTables *family = familyTablesOf(ampTypeCode))
-        for (const QVector<FamilyColumn> &columns : {family->fitting, family->config})
+        for (const QVector<FamilyColumn> &columns : { family->fitting, family->config })
             for (const FamilyColumn &column : columns)
                 keys << column.key;
     return keys;
@@ -39,7 +40,8 @@ TEST(ParameterCompareIgnoreList, NamesAreSkippedByTheirPartsOrByTheFamilysList)
     };
     // clang-format on
     for (const Case &c : cases)
-        EXPECT_EQ(isIgnoredCompareParameter(c.ampType, c.name), c.ignored) << c.ampType << " " << c.name;
+        EXPECT_EQ(isIgnoredCompareParameter(c.ampType, c.name), c.ignored)
+            << c.ampType << " " << c.name;
 }
 
 TEST(ParameterCompareIgnoreList, EveryNameIsSpeltAsItsFamilysKey)
@@ -54,40 +56,46 @@ TEST(ParameterCompareIgnoreList, EveryNameIsSpeltAsItsFamilysKey)
             if (row.ampType == family.key())
                 keys << row.key;
         for (const QString &name : family.value()) {
-            const QStringList alike = keys.filter(QRegularExpression("^" + name + "$",
-                                                                     QRegularExpression::CaseInsensitiveOption));
+            const QStringList alike = keys.filter(
+                QRegularExpression("^" + name + "$", QRegularExpression::CaseInsensitiveOption));
             EXPECT_TRUE(alike.isEmpty() || alike.contains(name))
-                << family.key() << " " << name.toStdString() << " is the key " << alike.first().toStdString();
+                << family.key() << " " << name.toStdString() << " is the key "
+                << alike.first().toStdString();
         }
     }
 }
 
 TEST(ParameterCompareIgnoreList, EachFamilyPassesOverItsOwnNamesInItsOwnOrder)
 {
-    const QStringList cadmo{"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID"};
-    const QStringList trimmers{"VC_pos", "T1_POS", "T2_POS", "T3_POS"};
-    const QMap<int, QStringList> expected{
-        {10, cadmo},
-        {20, cadmo},
-        {2, {"aux3", "trim_pos_1", "trim_pos_2", "trim_pos_3", "trim_pos_4", "VC_pos", "PlatformID"}},
-        {7, {"VC_pos", "Dir_Spacing", "T3_DIR", "Mic_Cal", "Cal_Input", "VC_Startup"}},
-        {18, trimmers},
-        {9, trimmers},
-        {16, trimmers},
-        {19, {"VC_pos"}},
-        {8, {"VC_Pos", "T1_POS", "T2_POS", "T3_POS"}},
-        {6, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal"}},
-        {1001, {"Cal_Input", "Dir_Spacing", "Mic_Cal"}},
-        {21, {"Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos", "Active_PGM"}},
+    const QStringList cadmo { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID" };
+    const QStringList trimmers { "VC_pos", "T1_POS", "T2_POS", "T3_POS" };
+    const QMap<int, QStringList> expected {
+        { 10, cadmo },
+        { 20, cadmo },
+        { 2,
+            { "aux3", "trim_pos_1", "trim_pos_2", "trim_pos_3", "trim_pos_4", "VC_pos",
+                "PlatformID" } },
+        { 7, { "VC_pos", "Dir_Spacing", "T3_DIR", "Mic_Cal", "Cal_Input", "VC_Startup" } },
+        { 18, trimmers },
+        { 9, trimmers },
+        { 16, trimmers },
+        { 19, { "VC_pos" } },
+        { 8, { "VC_Pos", "T1_POS", "T2_POS", "T3_POS" } },
+        { 6, { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal" } },
+        { 1001, { "Cal_Input", "Dir_Spacing", "Mic_Cal" } },
+        { 21,
+            { "Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos", "Active_PGM" } },
         // Velion8's stored session has no volume-control map, so the map is passed over too.
-        {23, {"VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID", "VC_Map"}},
+        { 23, { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID", "VC_Map" } },
     };
     const QMap<int, QStringList> &lists = ParameterCompareIgnoreList::lists();
-    EXPECT_EQ(lists.keys(), expected.keys()) << "DO2 (5, 1000), Velion16 (24) and Calder (100) have no list";
+    EXPECT_EQ(lists.keys(), expected.keys())
+        << "DO2 (5, 1000), Velion16 (24) and Calder (100) have no list";
     for (auto family = expected.cbegin(); family != expected.cend(); ++family) {
         EXPECT_EQ(lists.value(family.key()), family.value()) << family.key();
         for (const QString &name : family.value())
-            EXPECT_TRUE(isIgnoredCompareParameter(family.key(), name)) << family.key() << " " << name.toStdString();
+            EXPECT_TRUE(isIgnoredCompareParameter(family.key(), name))
+                << family.key() << " " << name.toStdString();
     }
 }
 

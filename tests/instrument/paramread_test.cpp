@@ -8,7 +8,8 @@
 #include "tests/instrument/fakevelion16.h"
 #include "tests/instrument/paramstorefixture.h"
 
-namespace {
+namespace
+{
 
 struct FamilyRecord {
     int ampType;
@@ -19,22 +20,22 @@ struct FamilyRecord {
 };
 
 const FamilyRecord familyRecords[] = {
-    {2, "VXdriver", "VX_get_params(1,@", 232, 29},
-    {5, "VXdriver", "DO2_get_params(1,@", 216, 27},
-    {1000, "VXdriver", "DO2_get_params(1,@", 216, 27},
-    {6, "LumbraVX3", "VX3_get_params(1,@", 216, 27},
-    {7, "Brisko", "Brisko_Get_params(1,@", 270, 27},
-    {8, "Halcyra450", "Get_params(1,@", 280, 28},
-    {9, "Tarn", "Get_params(1,@", 250, 25},
-    {10, "Cadmo", "Cadmo_Get_params(1,@", 430, 43},
-    {20, "Cadmo", "Cadmo_Get_params(1,@", 430, 43},
-    {16, "TarnNR", "Get_params(1,@", 260, 26},
-    {18, "Halcyra", "Get_params(1,@", 260, 26},
-    {19, "VarnellEG", "Get_params(1,@", 540, 27},
-    {21, "Velion4", "Get_params(1,@", 270, 27},
-    {23, "Velion8", "Get_params(1,@", 430, 43},
-    {100, "Calder", "Calder_Get_Params(@", 1110, 111},
-    {1001, "Velion6", "Get_paramsClassic(1,@", 534, 54},
+    { 2, "VXdriver", "VX_get_params(1,@", 232, 29 },
+    { 5, "VXdriver", "DO2_get_params(1,@", 216, 27 },
+    { 1000, "VXdriver", "DO2_get_params(1,@", 216, 27 },
+    { 6, "LumbraVX3", "VX3_get_params(1,@", 216, 27 },
+    { 7, "Brisko", "Brisko_Get_params(1,@", 270, 27 },
+    { 8, "Halcyra450", "Get_params(1,@", 280, 28 },
+    { 9, "Tarn", "Get_params(1,@", 250, 25 },
+    { 10, "Cadmo", "Cadmo_Get_params(1,@", 430, 43 },
+    { 20, "Cadmo", "Cadmo_Get_params(1,@", 430, 43 },
+    { 16, "TarnNR", "Get_params(1,@", 260, 26 },
+    { 18, "Halcyra", "Get_params(1,@", 260, 26 },
+    { 19, "VarnellEG", "Get_params(1,@", 540, 27 },
+    { 21, "Velion4", "Get_params(1,@", 270, 27 },
+    { 23, "Velion8", "Get_params(1,@", 430, 43 },
+    { 100, "Calder", "Calder_Get_Params(@", 1110, 111 },
+    { 1001, "Velion6", "Get_paramsClassic(1,@", 534, 54 },
 };
 
 const FamilyRecord &familyOf(int ampType)
@@ -57,7 +58,8 @@ std::string recordWith(int bytes, int offset = -1, int16_t value = 0)
     return record;
 }
 
-class ParamReadTest : public ParamStoreTest {
+class ParamReadTest : public ParamStoreTest
+{
 public:
     // The maps after a read of the record by the family's library.
     mapVars readOf(int ampType, const std::string &record)
@@ -80,12 +82,12 @@ TEST_F(ParamReadTest, EveryFamilyReadsItsWholeRecordForEveryProgram)
         const mapVars maps = readOf(family.ampType, recordWith(family.bytes));
         EXPECT_NE(callsOf(family.base).find(family.call), std::string::npos);
         const int programs = family.ampType == 2 || family.ampType == 5 || family.ampType == 6
-                                     || family.ampType == 1000
-                                 ? 4
-                                 : 5;
+                || family.ampType == 1000
+            ? 4
+            : 5;
         for (int program = 0; program < 5; ++program)
             EXPECT_EQ(maps[size_t(program)].value(family.ampType).size(),
-                      program < programs ? family.keysPerProgram : 0)
+                program < programs ? family.keysPerProgram : 0)
                 << program;
     }
     EXPECT_EQ(ParamRecordLayout::forAmpType(24), nullptr);
@@ -192,7 +194,8 @@ TEST_F(ParamReadTest, CalderValuesLieAtTheirByteOffsetsProgramByProgram)
         QMap<QString, int> expected;
         for (const Field &field : fields) {
             for (int j = 0; j < field.values; ++j) {
-                const QString key = field.values == 1 ? QString(field.name) : QString("%1[%2]").arg(field.name).arg(j);
+                const QString key = field.values == 1 ? QString(field.name)
+                                                      : QString("%1[%2]").arg(field.name).arg(j);
                 expected[key] = (field.offset + 2 * (field.values * program + j)) / 2 - 300;
             }
         }
@@ -205,7 +208,7 @@ TEST_F(ParamReadTest, CalderValuesLieAtTheirByteOffsetsProgramByProgram)
 TEST_F(ParamReadTest, AFailedReadLeavesTheMapsAsTheyWere)
 {
     amp->currentAmpType = 7;
-    amp->programMaps[1][7] = {{"matrix_gain", 12}};
+    amp->programMaps[1][7] = { { "matrix_gain", 12 } };
     const mapVars before = amp->programMaps;
     fillOf("Brisko", recordWith(270, 0, 1));
     answerOf("Brisko", 2);
@@ -213,7 +216,8 @@ TEST_F(ParamReadTest, AFailedReadLeavesTheMapsAsTheyWere)
     EXPECT_EQ(amp->programMaps, before);
     const QString errors = takeRecords("leftUi--wrapper.result.errors.log");
     // The fake answers every entry so, the channel's too.
-    EXPECT_TRUE(errors.contains("|Error in Get_Params - vxNoInstrument : no hearing instrument found"));
+    EXPECT_TRUE(
+        errors.contains("|Error in Get_Params - vxNoInstrument : no hearing instrument found"));
 
     // A family without a read, and libraries that are not there.
     amp->currentAmpType = 17;
@@ -223,7 +227,7 @@ TEST_F(ParamReadTest, AFailedReadLeavesTheMapsAsTheyWere)
     platform::setProgramFolder(NO_PROGRAM_DIR);
     amp = std::make_unique<GenericAmp>();
     amp->currentAmpType = 1001;
-    amp->programMaps[0][1001] = {{"input_mux", 1}};
+    amp->programMaps[0][1001] = { { "input_mux", 1 } };
     const mapVars kept = amp->programMaps;
     EXPECT_EQ(amp->Get_Params(), -2);
     EXPECT_EQ(amp->programMaps, kept);
@@ -238,7 +242,8 @@ TEST_F(ParamReadTest, Velion6sConvertedRecordIsStoredAndReported)
     answerOf("Velion6", 89);
     EXPECT_EQ(amp->Get_Params(), 89);
     EXPECT_EQ(programOf(3).value("input_mux"), 2);
-    EXPECT_TRUE(takeRecords("leftUi--wrapper.result.errors.log").contains("|Error in Get_Params - 89 : UNKNOWN ERROR"));
+    EXPECT_TRUE(takeRecords("leftUi--wrapper.result.errors.log")
+                    .contains("|Error in Get_Params - 89 : UNKNOWN ERROR"));
 }
 
 TEST_F(ParamReadTest, AReconnectsReadRechecksTheGainsItRead)
@@ -273,11 +278,11 @@ TEST_F(ParamReadTest, AReconnectsReadRechecksTheGainsItRead)
 
 TEST_F(ParamReadTest, FourProgramFamiliesLeaveTheFifthProgramAlone)
 {
-    amp->programMaps[4][6] = {{"input_mux", 2}};
+    amp->programMaps[4][6] = { { "input_mux", 2 } };
     amp->currentAmpType = 6;
     fillOf("LumbraVX3", recordWith(216));
     EXPECT_EQ(amp->Get_Params(), 0);
-    EXPECT_EQ(programOf(4), (QMap<QString, int>{{"input_mux", 2}}));
+    EXPECT_EQ(programOf(4), (QMap<QString, int> { { "input_mux", 2 } }));
 }
 
 TEST_F(ParamReadTest, Velion16ProgramsComeWithEveryKeyUnchecked)
@@ -285,17 +290,18 @@ TEST_F(ParamReadTest, Velion16ProgramsComeWithEveryKeyUnchecked)
     amp->velion16Com->release();
     auto *device = new FakeVelion16;
     amp->velion16Com = device;
-    device->programs[0] = {{"Input_Mux", 1}, {"Zeta", 7}, {"Alpha", -5}};
-    device->programs[1] = {{"Only", 4}};
+    device->programs[0] = { { "Input_Mux", 1 }, { "Zeta", 7 }, { "Alpha", -5 } };
+    device->programs[1] = { { "Only", 4 } };
     device->programs[3] = {};
-    device->programs[5] = {{"Beyond", 1}};
+    device->programs[5] = { { "Beyond", 1 } };
     amp->currentAmpType = 24;
-    amp->programMaps[2][24] = {{"kept", 2}};
+    amp->programMaps[2][24] = { { "kept", 2 } };
     amp->holdMute = true;
     EXPECT_EQ(amp->Get_Params(), 0);
-    EXPECT_EQ(programOf(0), (QMap<QString, int>{{"Input_Mux", 1}, {"Zeta", 7}, {"Alpha", -5}}));
-    EXPECT_EQ(programOf(1), (QMap<QString, int>{{"Only", 4}}));
-    EXPECT_EQ(programOf(2), (QMap<QString, int>{{"kept", 2}}));
+    EXPECT_EQ(
+        programOf(0), (QMap<QString, int> { { "Input_Mux", 1 }, { "Zeta", 7 }, { "Alpha", -5 } }));
+    EXPECT_EQ(programOf(1), (QMap<QString, int> { { "Only", 4 } }));
+    EXPECT_EQ(programOf(2), (QMap<QString, int> { { "kept", 2 } }));
     EXPECT_TRUE(programOf(3).isEmpty());
     EXPECT_TRUE(programOf(4).isEmpty());
 }

@@ -20,7 +20,8 @@ void ParamStoreTest::TearDown()
 
 void ParamStoreTest::fillOf(const std::string &baseName, const std::string &bytes)
 {
-    fakeOf(baseName).entry<void (*)(const char *, int)>("fake_fill")(bytes.data(), static_cast<int>(bytes.size()));
+    fakeOf(baseName).entry<void (*)(const char *, int)>("fake_fill")(
+        bytes.data(), static_cast<int>(bytes.size()));
 }
 
 QMap<QString, int> ParamStoreTest::programOf(int program) const

@@ -10,7 +10,8 @@
 
 // A slot over the fake family libraries with its parameter store in view: the
 // maps of the current family and the records of the slot's log files.
-class ParamStoreTest : public GenericAmpTest {
+class ParamStoreTest : public GenericAmpTest
+{
 public:
     void SetUp() override;
     void TearDown() override;

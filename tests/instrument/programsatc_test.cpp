@@ -2,51 +2,53 @@
 
 #include "tests/instrument/paramstorefixture.h"
 
-namespace {
+namespace
+{
 
 // Each program's map marked with its own slot number.
 void markPrograms(GenericAmp &amp, int ampType)
 {
     for (int program = 0; program < 5; ++program)
-        amp.programMaps[size_t(program)][ampType] = {{"mark", program}, {"input_mux", 1}};
+        amp.programMaps[size_t(program)][ampType] = { { "mark", program }, { "input_mux", 1 } };
 }
 
 TEST_F(ParamStoreTest, SwitchingTheBriskoAtcOnAndOff)
 {
     amp->currentAmpType = 7;
     markPrograms(*amp, 7);
-    amp->configMap[7] = {{"number_of_programs", 2}, {"Auto_Tcoil", 0}};
+    amp->configMap[7] = { { "number_of_programs", 2 }, { "Auto_Tcoil", 0 } };
     amp->enableATC(1);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 3}, {"Auto_Tcoil", 1}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 3 }, { "Auto_Tcoil", 1 } }));
     EXPECT_EQ(amp->programCount, 4);
-    EXPECT_EQ(programOf(3), (QMap<QString, int>{{"mark", 4}, {"input_mux", 0}}));
+    EXPECT_EQ(programOf(3), (QMap<QString, int> { { "mark", 4 }, { "input_mux", 0 } }));
     EXPECT_EQ(programOf(4).value("mark"), 3);
     EXPECT_TRUE(amp->isATCenabled());
     EXPECT_EQ(amp->getProgramCount(), 4);
     EXPECT_EQ(amp->getProgramCountNonATC(), 3);
 
     amp->enableATC(0);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 2}, {"Auto_Tcoil", 0}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 2 }, { "Auto_Tcoil", 0 } }));
     EXPECT_EQ(amp->programCount, 4);
     EXPECT_EQ(programOf(3).value("mark"), 3);
-    EXPECT_EQ(programOf(4), (QMap<QString, int>{{"mark", 4}, {"input_mux", 0}}));
+    EXPECT_EQ(programOf(4), (QMap<QString, int> { { "mark", 4 }, { "input_mux", 0 } }));
 }
 
 TEST_F(ParamStoreTest, TheSwitchIsOnlyRecordedWhenNothingChanges)
 {
     amp->currentAmpType = 5; // DO2 has no ATC program
-    amp->configMap[5] = {{"number_of_programs", 1}};
+    amp->configMap[5] = { { "number_of_programs", 1 } };
     slotRecords("GenericAmp.log");
     amp->enableATC(1);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 1}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 1 } }));
     EXPECT_EQ(slotRecords("GenericAmp.log"),
-              "|get_a_config(number_of_programs, (short)1)|GenericAmp::enableATC(1): call isATCenabled()");
+        "|get_a_config(number_of_programs, (short)1)|GenericAmp::enableATC(1): call "
+        "isATCenabled()");
 
     amp->currentAmpType = 9;
-    amp->configMap[9] = {{"number_of_programs", 1}, {"ATC", 1}};
+    amp->configMap[9] = { { "number_of_programs", 1 }, { "ATC", 1 } };
     markPrograms(*amp, 9);
     amp->enableATC(1);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 1}, {"ATC", 1}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 1 }, { "ATC", 1 } }));
     EXPECT_EQ(programOf(1).value("mark"), 1);
 }
 
@@ -54,25 +56,26 @@ TEST_F(ParamStoreTest, NoAtcProgramFitsBehindAFullSetOfPrograms)
 {
     amp->currentAmpType = 18;
     markPrograms(*amp, 18);
-    amp->configMap[18] = {{"number_of_programs", 4}, {"ATC", 0}};
+    amp->configMap[18] = { { "number_of_programs", 4 }, { "ATC", 0 } };
     amp->enableATC(1);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"number_of_programs", 4}, {"ATC", 0}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 4 }, { "ATC", 0 } }));
     for (int program = 0; program < 5; ++program)
-        EXPECT_EQ(programOf(program), (QMap<QString, int>{{"mark", program}, {"input_mux", 1}}));
+        EXPECT_EQ(
+            programOf(program), (QMap<QString, int> { { "mark", program }, { "input_mux", 1 } }));
     EXPECT_EQ(slotRecords("errors.log"),
-              "|GenericAmp::enableATC(1): ERROR: 5 programs leave no slot for the ATC program");
+        "|GenericAmp::enableATC(1): ERROR: 5 programs leave no slot for the ATC program");
 }
 
 TEST_F(ParamStoreTest, CalderKeepsItsSwitchInTheAtcProgram)
 {
     amp->currentAmpType = 100;
     markPrograms(*amp, 100);
-    amp->configMap[100] = {{"num_programs", 1}};
+    amp->configMap[100] = { { "num_programs", 1 } };
     for (int program = 0; program < 5; ++program)
         amp->programMaps[size_t(program)][100]["Auto_SW"] = 0;
     EXPECT_FALSE(amp->isATCenabled());
     amp->enableATC(1);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"num_programs", 2}}));
+    EXPECT_EQ(config(), (QMap<QString, int> { { "num_programs", 2 } }));
     EXPECT_EQ(amp->programCount, 3);
     for (int program = 0; program < 5; ++program)
         EXPECT_EQ(programOf(program).value("Auto_SW"), program == 2 ? 1 : 0) << program;
@@ -85,7 +88,7 @@ TEST_F(ParamStoreTest, CalderKeepsItsSwitchInTheAtcProgram)
 TEST_F(ParamStoreTest, TheProgramCountAndItsMissingKey)
 {
     amp->currentAmpType = 10;
-    amp->configMap[10] = {{"ATC", 0}};
+    amp->configMap[10] = { { "ATC", 0 } };
     EXPECT_EQ(amp->getProgramCount(), 1);
     EXPECT_EQ(amp->getProgramCountNonATC(), -1);
     amp->configMap[10].remove("ATC"); // a missing switch reads as on
@@ -96,22 +99,25 @@ TEST_F(ParamStoreTest, TheProgramCountAndItsMissingKey)
     amp->currentAmpType = 24;
     slotRecords("GenericAmp.log");
     amp->setProgramCount(3);
-    EXPECT_EQ(config(), (QMap<QString, int>{{"Num_Programs", 2}}));
-    EXPECT_EQ(slotRecords("GenericAmp.log"), "|set_a_config(Num_Programs, (short)2)|setProgramCount(3)");
+    EXPECT_EQ(config(), (QMap<QString, int> { { "Num_Programs", 2 } }));
+    EXPECT_EQ(
+        slotRecords("GenericAmp.log"), "|set_a_config(Num_Programs, (short)2)|setProgramCount(3)");
     EXPECT_EQ(amp->telecoilInputCode(), 2);
-    for (int type : {2, 5, 6, 7, 8, 21, 1000, 1001})
+    for (int type : { 2, 5, 6, 7, 8, 21, 1000, 1001 })
         EXPECT_EQ((amp->currentAmpType = type, amp->telecoilInputCode()), 0) << type;
 }
 
 TEST_F(ParamStoreTest, ProgramNamesEndWithTheAtcProgram)
 {
     amp->currentAmpType = 16;
-    amp->configMap[16] = {{"number_of_programs", 3}, {"ATC", 1}};
+    amp->configMap[16] = { { "number_of_programs", 3 }, { "ATC", 1 } };
     amp->buildProgramNames();
-    EXPECT_EQ(amp->getProgramNames(5), (QStringList{"Program 1", "Program 2", "Program 3", "Auto Telecoil", ""}));
+    EXPECT_EQ(amp->getProgramNames(5),
+        (QStringList { "Program 1", "Program 2", "Program 3", "Auto Telecoil", "" }));
     amp->configMap[16]["ATC"] = 0;
     amp->buildProgramNames();
-    EXPECT_EQ(amp->getProgramNames(5), (QStringList{"Program 1", "Program 2", "Program 3", "Program 4", ""}));
+    EXPECT_EQ(amp->getProgramNames(5),
+        (QStringList { "Program 1", "Program 2", "Program 3", "Program 4", "" }));
     EXPECT_EQ(amp->getProgramName(-1), "");
 }
 
@@ -129,18 +135,18 @@ TEST_F(ParamStoreTest, TheFixUpMovesTheAtcProgramBehindTheRegularOnes)
         int coilPgm; // -2: not set
     };
     const Case cases[] = {
-        {"two programs and the ATC", 19, 1, 1, true, 3, 2, {0, 1, 4, 3, 2}, 4},
-        {"five read", 16, 4, 1, true, 5, 4, {0, 1, 2, 3, 4}, 4},
-        {"maps' layout", 21, 2, 1, false, 3, 2, {0, 1, 2, 3, 4}, -2},
-        {"ATC off", 8, 1, 0, true, 3, 1, {0, 1, 2, 3, 4}, 4},
-        {"no ATC program", 2, 1, 1, true, 3, 1, {0, 1, 2, 3, 4}, -2},
+        { "two programs and the ATC", 19, 1, 1, true, 3, 2, { 0, 1, 4, 3, 2 }, 4 },
+        { "five read", 16, 4, 1, true, 5, 4, { 0, 1, 2, 3, 4 }, 4 },
+        { "maps' layout", 21, 2, 1, false, 3, 2, { 0, 1, 2, 3, 4 }, -2 },
+        { "ATC off", 8, 1, 0, true, 3, 1, { 0, 1, 2, 3, 4 }, 4 },
+        { "no ATC program", 2, 1, 1, true, 3, 1, { 0, 1, 2, 3, 4 }, -2 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         amp->currentAmpType = c.ampType;
         markPrograms(*amp, c.ampType);
         amp->programCount = 5;
-        amp->configMap[c.ampType] = {{"number_of_programs", c.countKey}, {"ATC", c.atc}};
+        amp->configMap[c.ampType] = { { "number_of_programs", c.countKey }, { "ATC", c.atc } };
         EXPECT_EQ(amp->configATCafterGetParamConfig(c.instrumentLayout), -2);
         EXPECT_EQ(amp->programCount, c.programCount);
         EXPECT_EQ(config().value("number_of_programs"), c.countKeyAfter);
@@ -155,8 +161,8 @@ TEST_F(ParamStoreTest, ASwapExchangesWholeProgramsOfEveryFamily)
 {
     amp->currentAmpType = 9;
     amp->programCount = 4;
-    amp->programMaps[1] = {{9, {{"a", 1}}}, {21, {{"b", 2}}}};
-    amp->programMaps[3] = {{9, {{"c", 3}}}};
+    amp->programMaps[1] = { { 9, { { "a", 1 } } }, { 21, { { "b", 2 } } } };
+    amp->programMaps[3] = { { 9, { { "c", 3 } } } };
     const mapVars before = amp->programMaps;
     amp->SwapPrograms(2, 2);
     EXPECT_EQ(slotRecords("GenericAmp.log"), "");
@@ -169,7 +175,8 @@ TEST_F(ParamStoreTest, ASwapExchangesWholeProgramsOfEveryFamily)
 
     amp->SwapPrograms(4, 5);
     EXPECT_EQ(amp->programMaps, before);
-    EXPECT_EQ(slotRecords("errors.log"), "|GenericAmp::SwapPrograms(4, 5): ERROR: programs run from 0 to 4");
+    EXPECT_EQ(slotRecords("errors.log"),
+        "|GenericAmp::SwapPrograms(4, 5): ERROR: programs run from 0 to 4");
 }
 
 } // namespace

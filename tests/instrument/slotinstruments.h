@@ -16,7 +16,8 @@
 // Simulated instruments of each delivered family as a slot detects, reads and
 // writes them through the HI-PRO stand-in, shared by the slot tests and the
 // slot benchmark.
-namespace slotinstruments {
+namespace slotinstruments
+{
 
 // The delivered libraries of the program folder over a fresh simulator and box,
 // the waits counted by the clock; a configuration that holds the
@@ -58,7 +59,8 @@ template <typename Instrument> void prepareTarnFrames(Instrument &instrument, ui
         instrument.memory[size_t(w)] = 0x7000;
     instrument.memory[34] = 16;
     instrument.writeImageChecksum();
-    instrument.manufacturing = {0x0005, 0x0203, platformId, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
+    instrument.manufacturing
+        = { 0x0005, 0x0203, platformId, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0 };
     instrument.writeManufacturingChecksum();
 }
 
@@ -68,7 +70,8 @@ inline void prepareBrisko(platform::BriskoInstrument &instrument)
     instrument.memory[0] = 0x8000 | (5 << 9);
     instrument.memory[38] = 0x8007;
     instrument.writeImageChecksum();
-    instrument.manufacturing = {0x0005, 0x0203, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
+    instrument.manufacturing
+        = { 0x0005, 0x0203, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0 };
     instrument.writeManufacturingChecksum();
 }
 
@@ -79,7 +82,7 @@ inline void prepareVarnellEG(platform::VarnellEGInstrument &instrument)
         instrument.memory[size_t(w)] = 0x7000;
     instrument.memory[61] = 9;
     instrument.writeImageChecksum();
-    instrument.area = {19, 0x0203, 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+    instrument.area = { 19, 0x0203, 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
     instrument.writeAreaChecksum();
 }
 
@@ -87,7 +90,7 @@ inline void prepareVelion8(platform::Velion8Instrument &instrument)
 {
     instrument.install();
     instrument.writeImageChecksum();
-    instrument.manufacturing = {0xAB05, 0x3512, 23, 0x1234, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0};
+    instrument.manufacturing = { 0xAB05, 0x3512, 23, 0x1234, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0 };
     instrument.writeManufacturingChecksum();
 }
 
@@ -96,7 +99,8 @@ inline void prepareVelion8(platform::Velion8Instrument &instrument)
 template <typename Instrument> void prepareVelion(Instrument &instrument, uint16_t platformId)
 {
     instrument.install();
-    const uint16_t identity[14] = {platformId, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const uint16_t identity[14]
+        = { platformId, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
     for (int w = 0; w < 14; ++w)
         instrument.identity[size_t(w)] = identity[w];
     instrument.writeChecksums();
@@ -104,8 +108,8 @@ template <typename Instrument> void prepareVelion(Instrument &instrument, uint16
 
 inline void prepareVelion16(platform::Velion16Instrument &instrument)
 {
-    const uint32_t identity[8] = {24, 0x00020103, 0x12341005, 0x00020001, 0x00040003,
-                                  0x00060005, 0x00080007, 0x002B0009};
+    const uint32_t identity[8] = { 24, 0x00020103, 0x12341005, 0x00020001, 0x00040003, 0x00060005,
+        0x00080007, 0x002B0009 };
     instrument.install();
     instrument.setIdentity(identity);
 }

@@ -16,7 +16,8 @@
 #include "tests/support/hostilexml.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // Models by housing style; 20 and 21 are marked TC-DAI-Swap.
 const char styleLibrary[] = R"(<?xml version="1.0"?>
@@ -32,7 +33,8 @@ const char styleLibrary[] = R"(<?xml version="1.0"?>
 
 // A slot of the family on the left channel, the programmer already pointing
 // there, with a live instrument that passed its detection.
-class SlotOperationsTest : public GenericAmpTest {
+class SlotOperationsTest : public GenericAmpTest
+{
 protected:
     void liveSlot(int ampType)
     {
@@ -57,7 +59,8 @@ protected:
     }
     void fillOf(const std::string &baseName, const std::string &bytes)
     {
-        fakeOf(baseName).entry<void (*)(const char *, int)>("fake_fill")(bytes.data(), int(bytes.size()));
+        fakeOf(baseName).entry<void (*)(const char *, int)>("fake_fill")(
+            bytes.data(), int(bytes.size()));
     }
 };
 
@@ -97,32 +100,33 @@ TEST_F(SlotOperationsTest, SerialNumberForms)
         const char *serial;
     };
     const Case cases[] = {
-        {0, 16, 70, 0, 1, 2, 0, "6-0065538"},
-        {1, 16, 70, 0, 0, 42, 0, "6-000042"},
-        {2, 16, 70, 0, 0, 42, 0, "6-42"},
-        {3, 16, 1, 0, 0x19, 5, 0, "1-D65541"},
-        {4, 16, 1, 0, 0x18, 5, 0, "1-D5"},
-        {5, 7, 0x4142, 0, 0, 0, 0, "AB"},
-        {5, 7, 0x4142, 0x4344, 0, 0, 0x4546, "ABCDEF"},
-        {5, 2, 0x4142, 0, 0, 0, 0x4546, "AB"},
-        {6, 16, 70, 0, 1, 2, 0, ""},
+        { 0, 16, 70, 0, 1, 2, 0, "6-0065538" },
+        { 1, 16, 70, 0, 0, 42, 0, "6-000042" },
+        { 2, 16, 70, 0, 0, 42, 0, "6-42" },
+        { 3, 16, 1, 0, 0x19, 5, 0, "1-D65541" },
+        { 4, 16, 1, 0, 0x18, 5, 0, "1-D5" },
+        { 5, 7, 0x4142, 0, 0, 0, 0, "AB" },
+        { 5, 7, 0x4142, 0x4344, 0, 0, 0x4546, "ABCDEF" },
+        { 5, 2, 0x4142, 0, 0, 0, 0x4546, "AB" },
+        { 6, 16, 70, 0, 1, 2, 0, "" },
     };
     for (const Case &c : cases) {
         amp->currentAmpType = c.ampType;
         amp->serialNumberStyle = c.style;
-        amp->detectMap = {{"MANF_reserve_1", c.r1}, {"MANF_reserve_2", c.r2}, {"MANF_reserve_3", c.r3},
-                          {"MANF_reserve_4", c.r4}, {"MANF_reserve_5", c.r5}};
+        amp->detectMap = { { "MANF_reserve_1", c.r1 }, { "MANF_reserve_2", c.r2 },
+            { "MANF_reserve_3", c.r3 }, { "MANF_reserve_4", c.r4 }, { "MANF_reserve_5", c.r5 } };
         amp->setFullSerialNumber();
         EXPECT_EQ(amp->getFullSerialNumber(), c.serial) << "style " << c.style;
     }
-    EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "|Set Full Serial Number(): wrong Sn Style found.");
+    EXPECT_EQ(
+        takeRecords("leftUi--GenericAmp.log"), "|Set Full Serial Number(): wrong Sn Style found.");
 }
 
 TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
 {
     liveSlot(16);
-    amp->programMaps[0][16] = {{"BEQ1_gain", 3}, {"matrix_gain", 7}};
-    amp->configMap[16] = {{"VC_Startup", 1}};
+    amp->programMaps[0][16] = { { "BEQ1_gain", 3 }, { "matrix_gain", 7 } };
+    amp->configMap[16] = { { "VC_Startup", 1 } };
     amp->receiverName = "R1";
     // The driver update that every computation makes completes the maps first.
     amp->Set_Config(0);
@@ -136,7 +140,7 @@ TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
     key += "R1";
     EXPECT_EQ(amp->Get_FR_Array(50), 0);
     EXPECT_EQ(amp->frArrays.value(50).size(), 65);
-    EXPECT_EQ(amp->frArrayCache.keys(), QStringList{key});
+    EXPECT_EQ(amp->frArrayCache.keys(), QStringList { key });
     EXPECT_NE(callsOf("TarnNR").find("Get_FR_array(50,"), std::string::npos);
     clearAll();
     takeRecords("leftUi--Get_FR_Array.log");
@@ -147,10 +151,10 @@ TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
     EXPECT_EQ(amp->frArrays.value(50).size(), 65);
     EXPECT_EQ(callsOf("TarnNR"), "");
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"),
-              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen 5 on the Left side");
+        "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen 5 on the Left side");
     EXPECT_EQ(takeRecords("leftUi--Get_FR_Array.log"),
-              "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen 5 on the Left side"
-              "|Get_FR_Array: LEFT receiverName = R1, microphoneName = ");
+        "|Get_FR_Array(50) USING CACHED for amp = 16 on P1   for screen 5 on the Left side"
+        "|Get_FR_Array: LEFT receiverName = R1, microphoneName = ");
     // A failed computation is shown but not kept.
     answerOf("TarnNR", 2);
     EXPECT_EQ(amp->Get_FR_Array(80), 2);
@@ -162,7 +166,7 @@ TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
 TEST_F(SlotOperationsTest, TheMicrophoneResponseIsPaddedAndVelion16NeedsAllPoints)
 {
     liveSlot(16);
-    EXPECT_EQ(amp->Set_Mic_Response(QStringList{"1.5", "x"}), 0);
+    EXPECT_EQ(amp->Set_Mic_Response(QStringList { "1.5", "x" }), 0);
     EXPECT_NE(callsOf("TarnNR").find("Set_mic_response("), std::string::npos);
     liveSlot(24);
     QStringList points;
@@ -211,7 +215,7 @@ TEST_F(SlotOperationsTest, TheTypesAreReadFromTheFamilysIdentityWord)
         amp->tubingType = -2;
         amp->tipVentType = -2;
         const int offset = c.offset >= 0 ? c.offset : 52;
-        fillOf(c.base, recordBytes(offset + 4, {{offset, word}}));
+        fillOf(c.base, recordBytes(offset + 4, { { offset, word } }));
         const short result = amp->Read_TubeTipTypes();
         EXPECT_EQ(result, c.offset >= 0 ? 0 : -2);
         EXPECT_EQ(amp->tubingType, c.offset >= 0 ? 3 : -2);
@@ -230,22 +234,22 @@ TEST_F(SlotOperationsTest, TheTypesAreKeptWhereTheFamilyKeepsThem)
         Place place;
         int mdaOffset;
     } cases[] = {
-        {6, "LumbraVX3", config, 0},
-        {7, "Brisko", config, 0},
-        {8, "Halcyra450", config, 0},
-        {9, "Tarn", config, 0},
-        {10, "Cadmo", config, 0},
-        {16, "TarnNR", config, 0},
-        {18, "Halcyra", config, 0},
-        {20, "Cadmo", config, 0},
-        {23, "Velion8", config, 0},
-        {19, "VarnellEG", mda, int(offsetof(EG_MDA, MANF_reserve_10))},
-        {21, "Velion4", mda, velion4mda::reserve(5)},
-        {1001, "Velion6", mda, velion6mda::reserve(5)},
-        {2, "VXdriver", nowhere, 0},
-        {5, "VXdriver", nowhere, 0},
-        {1000, "VXdriver", nowhere, 0},
-        {100, "Calder", nowhere, 0},
+        { 6, "LumbraVX3", config, 0 },
+        { 7, "Brisko", config, 0 },
+        { 8, "Halcyra450", config, 0 },
+        { 9, "Tarn", config, 0 },
+        { 10, "Cadmo", config, 0 },
+        { 16, "TarnNR", config, 0 },
+        { 18, "Halcyra", config, 0 },
+        { 20, "Cadmo", config, 0 },
+        { 23, "Velion8", config, 0 },
+        { 19, "VarnellEG", mda, int(offsetof(EG_MDA, MANF_reserve_10)) },
+        { 21, "Velion4", mda, velion4mda::reserve(5) },
+        { 1001, "Velion6", mda, velion6mda::reserve(5) },
+        { 2, "VXdriver", nowhere, 0 },
+        { 5, "VXdriver", nowhere, 0 },
+        { 1000, "VXdriver", nowhere, 0 },
+        { 100, "Calder", nowhere, 0 },
     };
     const std::regex mdaWrite("set_mda", std::regex::icase);
     for (const auto &c : cases) {
@@ -256,12 +260,13 @@ TEST_F(SlotOperationsTest, TheTypesAreKeptWhereTheFamilyKeepsThem)
         if (c.place == config)
             amp->configMap[c.ampType]["MANF_reserve_10"] = 0x1233;
         if (c.place == mda)
-            fillOf(c.base, recordBytes(c.mdaOffset + 4, {{c.mdaOffset, 0x1233}}));
+            fillOf(c.base, recordBytes(c.mdaOffset + 4, { { c.mdaOffset, 0x1233 } }));
         EXPECT_EQ(amp->getTubingTypeFromConfig(), c.place == nowhere ? -2 : 3);
         amp->setManfReservedTipAndTubeInDevice(2, 7);
         // The record that the last entry received: the write's, if any.
         std::string written(size_t(c.mdaOffset + 4), '\0');
-        fakeOf(c.base).entry<void (*)(char *, int)>("fake_received")(&written[0], int(written.size()));
+        fakeOf(c.base).entry<void (*)(char *, int)>("fake_received")(
+            &written[0], int(written.size()));
         const std::string calls = callsOf(c.base);
         EXPECT_EQ(std::regex_search(calls, mdaWrite), c.place == mda) << calls;
         if (c.place == mda) {
@@ -269,7 +274,8 @@ TEST_F(SlotOperationsTest, TheTypesAreKeptWhereTheFamilyKeepsThem)
             std::memcpy(&packed, &written[size_t(c.mdaOffset)], sizeof packed);
             EXPECT_EQ(packed & 0xFFFF, 0x123A) << calls;
         }
-        EXPECT_EQ(amp->configMap.value(c.ampType).value("MANF_reserve_10", -1), c.place == config ? 0x123A : -1);
+        EXPECT_EQ(amp->configMap.value(c.ampType).value("MANF_reserve_10", -1),
+            c.place == config ? 0x123A : -1);
     }
 }
 
@@ -297,14 +303,14 @@ TEST_F(SlotOperationsTest, TipVentChoicesByHousingStyle)
     };
     // No model in the configuration: the widest choice, each accepted code recorded.
     amp->currentAmpType = 16;
-    const Case cases[] = {{0, 3, 6}, {0, 1, 6}, {0, 5, 5}, {2, 7, 7}};
+    const Case cases[] = { { 0, 3, 6 }, { 0, 1, 6 }, { 0, 5, 5 }, { 2, 7, 7 } };
     for (const Case &c : cases) {
         amp->tubingType = c.tubing;
         EXPECT_EQ(amp->validateTipTypeKrtSide(c.code), c.accepted) << c.code;
     }
     amp->populateTipVentTypeNameList();
     EXPECT_EQ(amp->getTipVentTypeNameList(),
-              (QStringList{"Occluded", "1mm vent", "2mm vent", "3mm vent", "Open Dome"}));
+        (QStringList { "Occluded", "1mm vent", "2mm vent", "3mm vent", "Open Dome" }));
     EXPECT_EQ(GenericAmp::tipVentTypeFromName("Open Dome"), 7);
     EXPECT_EQ(GenericAmp::tipVentTypeFromName("open dome"), 0);
     EXPECT_EQ(GenericAmp::tubingTypeName(9), "Unknown");
@@ -324,23 +330,27 @@ TEST_F(SlotOperationsTest, TipVentChoicesFollowTheHousingStyle)
         int model, tubing;
         short code, accepted;
     };
-    const Case cases[] = {{1, 0, 3, 6}, {1, 0, 1, 6}, {1, 0, 4, 4}, {2, 2, 2, 2}, {2, 2, 7, 7}, {2, 2, 4, 2},
-                          {2, 3, 7, 6}, {2, 3, 5, 5}, {3, 0, 2, 7}, {3, 0, 6, 7}, {4, 0, 1, 6}};
+    const Case cases[] = { { 1, 0, 3, 6 }, { 1, 0, 1, 6 }, { 1, 0, 4, 4 }, { 2, 2, 2, 2 },
+        { 2, 2, 7, 7 }, { 2, 2, 4, 2 }, { 2, 3, 7, 6 }, { 2, 3, 5, 5 }, { 3, 0, 2, 7 },
+        { 3, 0, 6, 7 }, { 4, 0, 1, 6 } };
     for (const Case &c : cases) {
         amp->modelId = c.model;
         amp->tubingType = c.tubing;
         EXPECT_EQ(amp->validateTipTypeKrtSide(c.code), c.accepted) << c.model << "/" << c.code;
     }
-    EXPECT_EQ(takeRecords("errors.log"), "") << "a replaced code of an unknown style is not recorded";
+    EXPECT_EQ(takeRecords("errors.log"), "")
+        << "a replaced code of an unknown style is not recorded";
     amp->validateTipTypeKrtSide(5);
-    EXPECT_EQ(takeRecords("errors.log"), "|validateTipTypeKrtSide(): model type is unknown!  modelType : CIC");
+    EXPECT_EQ(takeRecords("errors.log"),
+        "|validateTipTypeKrtSide(): model type is unknown!  modelType : CIC");
     amp->modelId = 3;
     amp->populateTipVentTypeNameList();
-    EXPECT_EQ(amp->getTipVentTypeNameList(), QStringList{"Open Dome"});
+    EXPECT_EQ(amp->getTipVentTypeNameList(), QStringList { "Open Dome" });
     amp->modelId = 2;
     amp->tubingType = 3;
     amp->populateTipVentTypeNameList();
-    EXPECT_EQ(amp->getTipVentTypeNameList(), (QStringList{"Occluded", "1mm vent", "2mm vent", "3mm vent"}));
+    EXPECT_EQ(amp->getTipVentTypeNameList(),
+        (QStringList { "Occluded", "1mm vent", "2mm vent", "3mm vent" }));
     // A slot without a family keeps its type; a changed type is marked.
     amp->currentAmpType = -1;
     amp->setTipVentTypeKrtSide(7, false);
@@ -360,9 +370,16 @@ TEST_F(SlotOperationsTest, NalNl2InputsFollowTheStyleAndTheTypes)
         int aid, tube, vent, depth;
     };
     const Case cases[] = {
-        {1, 1, 0, 3, 4, 6, 0}, {2, 3, 2, 3, 2, 1, 0}, {2, 2, 7, 3, 3, 6, 0}, {2, 1, 1, 3, 5, 0, 0},
-        {3, 2, 2, 3, 5, 6, 0}, {4, 2, 2, 0, 5, 1, 0}, {5, 2, 2, 1, 5, 1, 2}, {6, 2, 2, 0, 5, 1, 2},
-        {7, 2, 2, 3, 5, 1, 0}, {2, 2, -2, 3, 3, 6, 0},
+        { 1, 1, 0, 3, 4, 6, 0 },
+        { 2, 3, 2, 3, 2, 1, 0 },
+        { 2, 2, 7, 3, 3, 6, 0 },
+        { 2, 1, 1, 3, 5, 0, 0 },
+        { 3, 2, 2, 3, 5, 6, 0 },
+        { 4, 2, 2, 0, 5, 1, 0 },
+        { 5, 2, 2, 1, 5, 1, 2 },
+        { 6, 2, 2, 0, 5, 1, 2 },
+        { 7, 2, 2, 3, 5, 1, 0 },
+        { 2, 2, -2, 3, 3, 6, 0 },
     };
     for (const Case &c : cases) {
         amp->modelId = c.model;
@@ -382,14 +399,14 @@ TEST_F(SlotOperationsTest, TheSnapshotCoversTheCurrentFamilyOnly)
 {
     amp->currentAmpType = 2;
     for (int program = 0; program < 5; ++program)
-        amp->programMaps[size_t(program)][2] = {{"matrix_gain", program}};
-    amp->programMaps[0][16] = {{"matrix_gain", 40}};
-    amp->configMap[2] = {{"VC_MAP", 1}};
+        amp->programMaps[size_t(program)][2] = { { "matrix_gain", program } };
+    amp->programMaps[0][16] = { { "matrix_gain", 40 } };
+    amp->configMap[2] = { { "VC_MAP", 1 } };
     amp->saveConfigParams();
     for (int program = 0; program < 5; ++program)
-        amp->programMaps[size_t(program)][2] = {{"matrix_gain", 9}};
-    amp->programMaps[0][16] = {{"matrix_gain", 41}};
-    amp->configMap[2] = {{"VC_MAP", 2}};
+        amp->programMaps[size_t(program)][2] = { { "matrix_gain", 9 } };
+    amp->programMaps[0][16] = { { "matrix_gain", 41 } };
+    amp->configMap[2] = { { "VC_MAP", 2 } };
     amp->restoreConfigParams();
     for (int program = 0; program < 4; ++program)
         EXPECT_EQ(amp->programMaps[size_t(program)][2].value("matrix_gain"), program);
@@ -445,7 +462,8 @@ TEST_F(SlotOperationsTest, TheToneLevelFollowsTheAudiogram)
     liveSlot(16);
     amp->modelId = 1030;
     // Level 9 is cut to 6, and the store keeps the catalogue's maximum, 3.
-    const float cases[][4] = {{0, 5, 12, 0}, {10, 20, 30, 3}, {0, 5, 12, 0}, {40, 50, 60, 3}};
+    const float cases[][4]
+        = { { 0, 5, 12, 0 }, { 10, 20, 30, 3 }, { 0, 5, 12, 0 }, { 40, 50, 60, 3 } };
     for (const auto &c : cases) {
         amp->setToneLevelFromAudiogram(c[0], c[1], c[2]);
         EXPECT_EQ(amp->configMap.value(16).value("Tone_Level", -1), int(c[3])) << c[0];
@@ -460,7 +478,8 @@ TEST_F(SlotOperationsTest, ThePasscodeComesFromTheFirstElement)
 {
     QFile file("krt-conf.xml");
     file.open(QIODevice::WriteOnly);
-    file.write("<krt-conf><a><disc-analogue>NDMy\nMQ==</disc-analogue></a><disc-analogue>OTk=</disc-analogue>"
+    file.write("<krt-conf><a><disc-analogue>NDMy\nMQ==</disc-analogue></a><disc-analogue>OTk=</"
+               "disc-analogue>"
                "</krt-conf>");
     file.close();
     EXPECT_EQ(amp->readMdaPasscode(), 4321);
@@ -471,13 +490,15 @@ TEST_F(SlotOperationsTest, ThePasscodeComesFromTheFirstElement)
     file.write("<krt-conf><disc-analogue>YWJj</disc-analogue></krt-conf>");
     file.close();
     EXPECT_EQ(amp->readMdaPasscode(), 0) << "letters";
-    const QString records = takeRecords("leftUi--GenericAmp.log") + takeRecords("hardware_access.log");
+    const QString records
+        = takeRecords("leftUi--GenericAmp.log") + takeRecords("hardware_access.log");
     EXPECT_FALSE(records.contains("4321"));
 }
 
 TEST_F(SlotOperationsTest, AHostileConfigurationGivesNoPasscodeAndIsShown)
 {
-    for (const HostileXml::Case &c : HostileXml::cases("krt-conf", "<disc-analogue>NDMyMQ==</disc-analogue>")) {
+    for (const HostileXml::Case &c :
+        HostileXml::cases("krt-conf", "<disc-analogue>NDMyMQ==</disc-analogue>")) {
         QFile file("krt-conf.xml");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.bytes);
@@ -485,7 +506,7 @@ TEST_F(SlotOperationsTest, AHostileConfigurationGivesNoPasscodeAndIsShown)
         RecordingScreens screens;
         EXPECT_EQ(amp->readMdaPasscode(), 0) << c.what;
         EXPECT_EQ(screens.messageTexts(),
-                  QStringList{"Error | Can't load config file. Make sure it's present, and valid."})
+            QStringList { "Error | Can't load config file. Make sure it's present, and valid." })
             << c.what;
     }
 }
@@ -553,14 +574,16 @@ TEST_F(SlotOperationsTest, ACalderLockMapsItsPages)
     EXPECT_EQ(amp->Lock(5), 0);
     const std::string calls = callsOf("Calder");
     EXPECT_NE(calls.find("Calder_Lock(0);Calder_Lock(2);"), std::string::npos) << calls;
-    EXPECT_EQ(calls.rfind("Calder_Lock("), calls.find("Calder_Lock(0);", calls.find("Calder_Lock(2);")));
+    EXPECT_EQ(
+        calls.rfind("Calder_Lock("), calls.find("Calder_Lock(0);", calls.find("Calder_Lock(2);")));
 }
 
 // The calls among the fake's record whose entry is one of the names, in order.
 std::string stepsAmong(const std::string &calls, std::initializer_list<const char *> names)
 {
     std::string steps;
-    for (size_t start = 0, end; (end = calls.find(';', start)) != std::string::npos; start = end + 1) {
+    for (size_t start = 0, end; (end = calls.find(';', start)) != std::string::npos;
+         start = end + 1) {
         const std::string call = calls.substr(start, end + 1 - start);
         for (const char *name : names)
             if (call.compare(0, std::strlen(name) + 1, std::string(name) + "(") == 0)
@@ -586,18 +609,18 @@ TEST_F(SlotOperationsTest, Velion6StepsStopAtTheFirstThatFails)
         std::vector<Case> cases;
     };
     const Operation operations[] = {
-        {"read", [](GenericAmp &a) { return a.Read(-1); }, {"ReadParams", "ReadConfig", "ReadMDA"},
-         {{"ReadParams", "ReadParams();"},
-          {"ReadConfig", "ReadParams();ReadConfig();"},
-          {"ReadMDA", "ReadParams();ReadConfig();ReadMDA();"}}},
-        {"load", [](GenericAmp &a) { return a.Load(1, false, true); }, {"LoadParams", "LoadConfig", "LoadMDA"},
-         {{"LoadParams", "LoadParams();"},
-          {"LoadConfig", "LoadParams();LoadConfig();"},
-          {"LoadMDA", "LoadParams();LoadConfig();LoadMDA();"}}},
-        {"lock", [](GenericAmp &a) { return a.Lock(1); }, {"LockParams", "LockConfig", "LockMDA"},
-         {{"LockParams", "LockParams();"},
-          {"LockConfig", "LockParams();LockConfig();"},
-          {"LockMDA", "LockParams();LockConfig();LockMDA();"}}},
+        { "read", [](GenericAmp &a) { return a.Read(-1); },
+            { "ReadParams", "ReadConfig", "ReadMDA" },
+            { { "ReadParams", "ReadParams();" }, { "ReadConfig", "ReadParams();ReadConfig();" },
+                { "ReadMDA", "ReadParams();ReadConfig();ReadMDA();" } } },
+        { "load", [](GenericAmp &a) { return a.Load(1, false, true); },
+            { "LoadParams", "LoadConfig", "LoadMDA" },
+            { { "LoadParams", "LoadParams();" }, { "LoadConfig", "LoadParams();LoadConfig();" },
+                { "LoadMDA", "LoadParams();LoadConfig();LoadMDA();" } } },
+        { "lock", [](GenericAmp &a) { return a.Lock(1); },
+            { "LockParams", "LockConfig", "LockMDA" },
+            { { "LockParams", "LockParams();" }, { "LockConfig", "LockParams();LockConfig();" },
+                { "LockMDA", "LockParams();LockConfig();LockMDA();" } } },
     };
     for (const Operation &operation : operations) {
         for (const Case &c : operation.cases) {
@@ -633,15 +656,16 @@ TEST_F(SlotOperationsTest, APermanentWriteSendsBothMapsInItsOrderThenWritesAndLo
     const char *const configFirst = "Set_config;Set_paramsClassic;LoadParams;LockParams;";
     const char *const programsFirst = "Set_paramsClassic;Set_config;LoadParams;LockParams;";
     const Case cases[] = {
-        {Order::ConfigurationFirst, "", true, configFirst},
-        {Order::ProgramsFirst, "", true, programsFirst},
-        {Order::ConfigurationFirst, "Set_config", false, configFirst},
-        {Order::ProgramsFirst, "Set_paramsClassic", false, programsFirst},
-        {Order::ConfigurationFirst, "LockParams", false, configFirst},
+        { Order::ConfigurationFirst, "", true, configFirst },
+        { Order::ProgramsFirst, "", true, programsFirst },
+        { Order::ConfigurationFirst, "Set_config", false, configFirst },
+        { Order::ProgramsFirst, "Set_paramsClassic", false, programsFirst },
+        { Order::ConfigurationFirst, "LockParams", false, configFirst },
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.order == Order::ProgramsFirst ? "programs first" : "configuration first")
-                     + ", failing: " + c.failing);
+        SCOPED_TRACE(
+            std::string(c.order == Order::ProgramsFirst ? "programs first" : "configuration first")
+            + ", failing: " + c.failing);
         liveSlot(1001);
         callsOf("Velion6");
         fakeOf("Velion6").entry<void (*)(const char *, int16_t)>("fake_fail")(c.failing, 6);
@@ -650,9 +674,11 @@ TEST_F(SlotOperationsTest, APermanentWriteSendsBothMapsInItsOrderThenWritesAndLo
         EXPECT_EQ(progress.count, 4);
         std::string names;
         const std::string calls = callsOf("Velion6");
-        for (size_t start = 0, end; (end = calls.find(';', start)) != std::string::npos; start = end + 1) {
+        for (size_t start = 0, end; (end = calls.find(';', start)) != std::string::npos;
+             start = end + 1) {
             const std::string name = calls.substr(start, calls.find('(', start) - start);
-            for (const char *entry : {"Set_config", "Set_paramsClassic", "LoadParams", "LockParams"})
+            for (const char *entry :
+                { "Set_config", "Set_paramsClassic", "LoadParams", "LockParams" })
                 if (name == entry)
                     names += name + ";";
         }
@@ -665,12 +691,13 @@ TEST_F(SlotOperationsTest, APermanentWriteSendsBothMapsInItsOrderThenWritesAndLo
 // is shown then, once; the changes stay marked until their lock succeeds.
 TEST_F(SlotOperationsTest, AVelion6PasscodeErrorIsShownWithTheManufacturerDataLock)
 {
-    const QString box = "|critical [MDA Error] MDA Passcode error!: Password for Instrument Manufactures Data "
-                        "set to unknown value. Unable to program device fully!\n";
+    const QString box
+        = "|critical [MDA Error] MDA Passcode error!: Password for Instrument Manufactures Data "
+          "set to unknown value. Unable to program device fully!\n";
     liveSlot(1001);
     amp->mdaPasscodeErrorV6 = true;
     EXPECT_EQ(amp->Lock(0), 0);
-    EXPECT_EQ(stepsAmong(callsOf("Velion6"), {"LockMDA"}), "");
+    EXPECT_EQ(stepsAmong(callsOf("Velion6"), { "LockMDA" }), "");
     EXPECT_TRUE(amp->mdaPasscodeErrorV6) << "kept for the lock that reaches the manufacturer data";
     EXPECT_EQ(takeRecords("messages.log"), "");
 
@@ -683,7 +710,7 @@ TEST_F(SlotOperationsTest, AVelion6PasscodeErrorIsShownWithTheManufacturerDataLo
 
     callsOf("Velion6");
     EXPECT_EQ(amp->Lock(0), 0);
-    EXPECT_EQ(stepsAmong(callsOf("Velion6"), {"LockMDA"}), "LockMDA();");
+    EXPECT_EQ(stepsAmong(callsOf("Velion6"), { "LockMDA" }), "LockMDA();");
     EXPECT_FALSE(amp->tubingTypeChanged);
     EXPECT_EQ(takeRecords("messages.log"), "") << "shown once";
 }
@@ -696,7 +723,7 @@ TEST_F(SlotOperationsTest, ACalderPageZeroLockFailureEndsTheLock)
     amp->setDeviceSync(false);
     fakeOf("Calder").entry<void (*)(const char *, int16_t)>("fake_fail")("Calder_Lock", 4);
     EXPECT_EQ(amp->Lock(-1), 4);
-    EXPECT_EQ(stepsAmong(callsOf("Calder"), {"Calder_Lock"}), "Calder_Lock(0);");
+    EXPECT_EQ(stepsAmong(callsOf("Calder"), { "Calder_Lock" }), "Calder_Lock(0);");
     EXPECT_TRUE(amp->isDeviceOutOfSync());
 }
 
@@ -708,7 +735,7 @@ TEST_F(SlotOperationsTest, TestTonesServeOnlyTheirFamilies)
     EXPECT_TRUE(amp->supportsTestTone());
     EXPECT_EQ(amp->TestTone(3), 0);
     EXPECT_NE(callsOf("TarnNR").find("TestTone(3);"), std::string::npos);
-    for (int type : {2, 5, 8, 100, 1000}) {
+    for (int type : { 2, 5, 8, 100, 1000 }) {
         liveSlot(type);
         EXPECT_EQ(amp->TestTone(2), -2) << type;
     }
@@ -769,7 +796,7 @@ TEST_F(SlotOperationsTest, TheStartUpPositionGoesWhereItsFamilyKeepsIt)
     struct Case {
         int ampType;
         const char *base; // the library that receives it
-        const char *key;  // or the configuration key that keeps it
+        const char *key; // or the configuration key that keeps it
         short result;
     };
     // clang-format off
@@ -786,7 +813,8 @@ TEST_F(SlotOperationsTest, TheStartUpPositionGoesWhereItsFamilyKeepsIt)
         EXPECT_EQ(amp->SetVC_Start(9, false), c.result) << c.ampType;
         for (const char *base : familyBaseNames) {
             const bool receives = c.base && std::string(base) == c.base;
-            EXPECT_EQ(callsOf(base).find("SetVC_Start(9)") != std::string::npos, receives) << c.ampType << " " << base;
+            EXPECT_EQ(callsOf(base).find("SetVC_Start(9)") != std::string::npos, receives)
+                << c.ampType << " " << base;
         }
         if (c.key) {
             EXPECT_EQ(amp->configMap[c.ampType].value(c.key), 9) << c.ampType;
@@ -812,34 +840,37 @@ TEST_F(SlotOperationsTest, CadmoSendsAChangedStartUpPositionAndTellsOfItAboveMap
         bool told;
     };
     const Case cases[] = {
-        {"map 1", 1, 4, true, true, false},
-        {"map 2", 2, 4, true, true, true},
-        {"unchanged", 2, 9, true, false, false},
-        {"no control", 2, 4, false, false, false},
+        { "map 1", 1, 4, true, true, false },
+        { "map 2", 2, 4, true, true, true },
+        { "unchanged", 2, 9, true, false, false },
+        { "no control", 2, 4, false, false, false },
     };
-    const QString told = "|warning [Cadmo_SetVC_Start] Right Instrument Volume Changed: A new VC Startup value "
-                         "has been loaded to the Right instrument. The volume control is now at the VC start up "
-                         "level.\n\nRead the Right instrument to see the new response.";
+    const QString told
+        = "|warning [Cadmo_SetVC_Start] Right Instrument Volume Changed: A new VC Startup value "
+          "has been loaded to the Right instrument. The volume control is now at the VC start up "
+          "level.\n\nRead the Right instrument to see the new response.";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QFile file("krt-conf.xml");
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray("<root><HA-library><family name=\"F\"><model><model-id>3</model-id>"
-                              "<has-volume-control>") +
-                   (c.modelHasControl ? "1" : "0") + "</has-volume-control></model></family></HA-library></root>");
+                              "<has-volume-control>")
+            + (c.modelHasControl ? "1" : "0")
+            + "</has-volume-control></model></family></HA-library></root>");
         file.close();
         clearAll();
         liveSlot(10);
         amp->modelId = 3;
         amp->vcStartup = c.readStartup;
-        amp->configMap[10] = {{"VC_MAP", c.map}, {"VC_Startup", 9}};
+        amp->configMap[10] = { { "VC_MAP", c.map }, { "VC_Startup", 9 } };
         EXPECT_EQ(amp->SetVC_Start(9, false), c.sent ? 0 : -2);
         EXPECT_EQ(callsOf("Cadmo").find("SetVC_Start(9)") != std::string::npos, c.sent);
         EXPECT_EQ(takeRecords("messages.log"), c.told ? told : "");
     }
 }
 
-class InputSelectionTest : public SlotOperationsTest {
+class InputSelectionTest : public SlotOperationsTest
+{
 protected:
     void SetUp() override
     {
@@ -866,20 +897,33 @@ TEST_F(InputSelectionTest, TelecoilAndDaiExchangeForMarkedModels)
         bool corrected;
     };
     const Case cases[] = {
-        {8, 21, 0, 0, 2, false},  {8, 21, 2, 1, 0, false},  {8, 21, 5, 0, 5, false},
-        {7, 20, 13, 1, 1, true},  {7, 20, 0, 1, 2, false},  {23, 21, 1, 0, 2, false},
-        {23, 21, 2, 0, 1, false}, {23, 21, 11, 0, 12, false}, {23, 21, 12, 0, 11, false},
-        {23, 21, 13, 0, 13, false}, {2, 21, 1, 0, 2, false}, {2, 21, 2, 0, 1, false},
-        {2, 21, 3, 0, 3, false},  {7, 22, 0, 0, 0, false},  {7, 22, 0, 1, 1, true},
-        {7, 22, 2, 1, 2, false},  {7, 23, 0, 1, 0, true},
+        { 8, 21, 0, 0, 2, false },
+        { 8, 21, 2, 1, 0, false },
+        { 8, 21, 5, 0, 5, false },
+        { 7, 20, 13, 1, 1, true },
+        { 7, 20, 0, 1, 2, false },
+        { 23, 21, 1, 0, 2, false },
+        { 23, 21, 2, 0, 1, false },
+        { 23, 21, 11, 0, 12, false },
+        { 23, 21, 12, 0, 11, false },
+        { 23, 21, 13, 0, 13, false },
+        { 2, 21, 1, 0, 2, false },
+        { 2, 21, 2, 0, 1, false },
+        { 2, 21, 3, 0, 3, false },
+        { 7, 22, 0, 0, 0, false },
+        { 7, 22, 0, 1, 1, true },
+        { 7, 22, 2, 1, 2, false },
+        { 7, 23, 0, 1, 0, true },
     };
     for (const Case &c : cases) {
         amp->valuesCorrected = false;
         EXPECT_EQ(swapped(c.ampType, c.model, c.value, c.direction), c.result)
             << c.ampType << "/" << c.model << "/" << c.value << "/" << c.direction;
-        EXPECT_EQ(amp->valuesCorrected, c.corrected) << c.ampType << "/" << c.model << "/" << c.value;
+        EXPECT_EQ(amp->valuesCorrected, c.corrected)
+            << c.ampType << "/" << c.model << "/" << c.value;
     }
-    EXPECT_TRUE(takeRecords("leftUi--GenericAmp.log").contains("swapTcDaiInputMux(): no value for the input"));
+    EXPECT_TRUE(takeRecords("leftUi--GenericAmp.log")
+                    .contains("swapTcDaiInputMux(): no value for the input"));
 }
 
 TEST_F(InputSelectionTest, TelecoilTestsAndPreampGains)

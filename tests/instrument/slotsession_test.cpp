@@ -12,14 +12,15 @@
 #include "platform/halcyra450sim/halcyra450instrument.h"
 #include "platform/halcyrasim/halcyrainstrument.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
-#include "platform/velionsim/velion4instrument.h"
 #include "platform/velion16com/genericvelion16server.h"
+#include "platform/velionsim/velion4instrument.h"
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/instrument/wrapperfixture.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // The message boxes of a validation need an application.
 void ensureApplication()
@@ -29,7 +30,7 @@ void ensureApplication()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_instrument_slotsession";
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     new QApplication(argc, argv);
 }
 
@@ -37,7 +38,8 @@ void ensureApplication()
 // over the instrument simulator behind the HI-PRO stand-in; detection runs
 // through the Velion16 family's COM classes and the chip driver, and the write
 // timer's slot is triggered directly.
-class SlotSessionTest : public WrapperTest {
+class SlotSessionTest : public WrapperTest
+{
 protected:
     void SetUp() override
     {
@@ -66,12 +68,14 @@ struct Received {
 
 template <typename Instrument> Received blocksOf(Instrument &instrument)
 {
-    return {[&instrument] { instrument.loadedBlocks.clear(); },
-            [&instrument] { return !instrument.loadedBlocks.empty(); }, [&instrument] { return instrument.locks; }};
+    return { [&instrument] { instrument.loadedBlocks.clear(); },
+        [&instrument] { return !instrument.loadedBlocks.empty(); },
+        [&instrument] { return instrument.locks; } };
 }
 
 // Detect, read, change one program value, the timer's write and lock, read back.
-void runSession(GenericAmp &amp, const Received &received, int ampType, const char *key = "BEQ1_gain")
+void runSession(
+    GenericAmp &amp, const Received &received, int ampType, const char *key = "BEQ1_gain")
 {
     ASSERT_EQ(amp.openDetectedAmp(0), ampType);
     EXPECT_FALSE(amp.noLiveInstrument);
@@ -91,7 +95,8 @@ void runSession(GenericAmp &amp, const Received &received, int ampType, const ch
         EXPECT_EQ(screens.progressRuns[0].maximum, 5);
         EXPECT_EQ(screens.progressRuns[0].steps, 4);
         EXPECT_TRUE(screens.progressRuns[0].ended);
-        EXPECT_EQ(screens.writtenSlots, QList<int>{amp.getEarIndex()}) << "the finalization page hears of the write";
+        EXPECT_EQ(screens.writtenSlots, QList<int> { amp.getEarIndex() })
+            << "the finalization page hears of the write";
     }
     EXPECT_TRUE(received.written());
     EXPECT_EQ(received.locks(), 1);
@@ -103,7 +108,7 @@ void runSession(GenericAmp &amp, const Received &received, int ampType, const ch
 
 TEST_F(SlotSessionTest, TarnNRRunsAWholeSession)
 {
-    platform::TarnNRInstrument instrument{0};
+    platform::TarnNRInstrument instrument { 0 };
     slotinstruments::prepareTarnFrames(instrument, 16);
     runSession(*amp, blocksOf(instrument), 16);
     EXPECT_EQ(amp->detectMap.value("MANF_reserve_10"), 0x2A);
@@ -126,57 +131,64 @@ struct FamilySession {
 };
 
 const FamilySession familySessions[] = {
-    {"Brisko", [](GenericAmp &amp) {
-         platform::BriskoInstrument instrument{0};
-         slotinstruments::prepareBrisko(instrument);
-         runSession(amp, blocksOf(instrument), 7, "matrix_gain");
-     }},
-    {"VarnellEG", [](GenericAmp &amp) {
-         platform::VarnellEGInstrument instrument{0};
-         slotinstruments::prepareVarnellEG(instrument);
-         const auto count = [&instrument](int command) {
-             return int(std::count_if(instrument.commands.begin(), instrument.commands.end(),
-                                      [command](const auto &sent) { return sent.command == command; }));
-         };
-         runSession(amp,
-                    {[&instrument] { instrument.commands.clear(); }, [count] { return count(1) > 0; },
-                     [count] { return count(2); }},
-                    19, "matrix_gain");
-     }},
-    {"Velion8", [](GenericAmp &amp) {
-         platform::Velion8Instrument instrument{0};
-         slotinstruments::prepareVelion8(instrument);
-         runSession(amp, blocksOf(instrument), 23, "matrix_gain");
-     }},
+    { "Brisko",
+        [](GenericAmp &amp) {
+            platform::BriskoInstrument instrument { 0 };
+            slotinstruments::prepareBrisko(instrument);
+            runSession(amp, blocksOf(instrument), 7, "matrix_gain");
+        } },
+    { "VarnellEG",
+        [](GenericAmp &amp) {
+            platform::VarnellEGInstrument instrument { 0 };
+            slotinstruments::prepareVarnellEG(instrument);
+            const auto count = [&instrument](int command) {
+                return int(std::count_if(instrument.commands.begin(), instrument.commands.end(),
+                    [command](const auto &sent) { return sent.command == command; }));
+            };
+            runSession(amp,
+                { [&instrument] { instrument.commands.clear(); }, [count] { return count(1) > 0; },
+                    [count] { return count(2); } },
+                19, "matrix_gain");
+        } },
+    { "Velion8",
+        [](GenericAmp &amp) {
+            platform::Velion8Instrument instrument { 0 };
+            slotinstruments::prepareVelion8(instrument);
+            runSession(amp, blocksOf(instrument), 23, "matrix_gain");
+        } },
     // The generic detection knows the Halcyra450 chip by its library's code
     // byte; its identity keeps the platform in reserved1, the model in reserved3
     // and the tube/tip word in MANF_reserve_10.
-    {"Halcyra450", [](GenericAmp &amp) {
-         platform::Halcyra450Instrument instrument{0};
-         instrument.install();
-         instrument.writeImageChecksum();
-         instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0x0009, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0};
-         instrument.writeManufacturingChecksum();
-         runSession(amp, blocksOf(instrument), 8, "matrix_gain");
-         EXPECT_EQ(amp.getModelId(), 9);
-         EXPECT_EQ(amp.detectMap.value("reserved1"), 8);
-         EXPECT_EQ(amp.getTubingTypeKrtSide(), 2);
-         EXPECT_EQ(amp.getTipVentTypeKrtSide(), 5);
-     }},
-    {"Velion4", [](GenericAmp &amp) {
-         platform::Velion4Instrument instrument{0};
-         slotinstruments::prepareVelion(instrument, 21);
-         runSession(amp, blocksOf(instrument), 21, "matrix_gain");
-     }},
-    {"Velion6", [](GenericAmp &amp) {
-         platform::Velion6Instrument instrument{0};
-         slotinstruments::prepareVelion(instrument, 20);
-         runSession(amp,
-                    {[&instrument] { instrument.loadedBlocks.clear(); },
-                     [&instrument] { return !instrument.loadedBlocks.empty(); },
-                     [&instrument] { return instrument.locks[0]; }},
-                    1001, "matrix_gain");
-     }},
+    { "Halcyra450",
+        [](GenericAmp &amp) {
+            platform::Halcyra450Instrument instrument { 0 };
+            instrument.install();
+            instrument.writeImageChecksum();
+            instrument.manufacturing
+                = { 0x0005, 0x0203, 0x0008, 0x0007, 0x0009, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0 };
+            instrument.writeManufacturingChecksum();
+            runSession(amp, blocksOf(instrument), 8, "matrix_gain");
+            EXPECT_EQ(amp.getModelId(), 9);
+            EXPECT_EQ(amp.detectMap.value("reserved1"), 8);
+            EXPECT_EQ(amp.getTubingTypeKrtSide(), 2);
+            EXPECT_EQ(amp.getTipVentTypeKrtSide(), 5);
+        } },
+    { "Velion4",
+        [](GenericAmp &amp) {
+            platform::Velion4Instrument instrument { 0 };
+            slotinstruments::prepareVelion(instrument, 21);
+            runSession(amp, blocksOf(instrument), 21, "matrix_gain");
+        } },
+    { "Velion6",
+        [](GenericAmp &amp) {
+            platform::Velion6Instrument instrument { 0 };
+            slotinstruments::prepareVelion(instrument, 20);
+            runSession(amp,
+                { [&instrument] { instrument.loadedBlocks.clear(); },
+                    [&instrument] { return !instrument.loadedBlocks.empty(); },
+                    [&instrument] { return instrument.locks[0]; } },
+                1001, "matrix_gain");
+        } },
 };
 
 void PrintTo(const FamilySession &session, std::ostream *out)
@@ -184,7 +196,9 @@ void PrintTo(const FamilySession &session, std::ostream *out)
     *out << session.name;
 }
 
-class FamilySlotSessionTest : public SlotSessionTest, public ::testing::WithParamInterface<FamilySession> {
+class FamilySlotSessionTest : public SlotSessionTest,
+                              public ::testing::WithParamInterface<FamilySession>
+{
 };
 
 TEST_P(FamilySlotSessionTest, RunsAWholeSession)
@@ -193,16 +207,16 @@ TEST_P(FamilySlotSessionTest, RunsAWholeSession)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilySlotSessionTest, ::testing::ValuesIn(familySessions),
-                         [](const ::testing::TestParamInfo<FamilySession> &info) {
-                             return std::string(info.param.name);
-                         });
+    [](const ::testing::TestParamInfo<FamilySession> &info) {
+        return std::string(info.param.name);
+    });
 
 // A VarnellEG instrument holds up to ten programs, the suite works on the first
 // five: writing after a read leaves programs 6 to 10 and the instrument's count
 // as they were, and a count that the user chooses is written.
 TEST_F(SlotSessionTest, VarnellEGKeepsItsProgramsBeyondTheFiveSlots)
 {
-    platform::VarnellEGInstrument instrument{0};
+    platform::VarnellEGInstrument instrument { 0 };
     slotinstruments::prepareVarnellEG(instrument);
     ASSERT_EQ(instrument.memory[61] & 0xF, 9) << "ten programs";
     // The band gains of programs 6 to 10, six words each from word 30.
@@ -212,7 +226,8 @@ TEST_F(SlotSessionTest, VarnellEGKeepsItsProgramsBeyondTheFiveSlots)
     }
     instrument.writeImageChecksum();
     const auto beyondTheSlots = [&instrument] {
-        return std::vector<uint16_t>(instrument.memory.begin() + 30, instrument.memory.begin() + 60);
+        return std::vector<uint16_t>(
+            instrument.memory.begin() + 30, instrument.memory.begin() + 60);
     };
     const std::vector<uint16_t> before = beyondTheSlots();
     ASSERT_EQ(amp->openDetectedAmp(0), 19);
@@ -235,7 +250,7 @@ TEST_F(SlotSessionTest, VarnellEGKeepsItsProgramsBeyondTheFiveSlots)
 
 TEST_F(SlotSessionTest, Velion4TubeAndTipReachTheManufacturerDataOnlyWithItsPasscode)
 {
-    platform::Velion4Instrument instrument{0};
+    platform::Velion4Instrument instrument { 0 };
     slotinstruments::prepareVelion(instrument, 21);
     ASSERT_EQ(amp->openDetectedAmp(0), 21);
     ASSERT_EQ(amp->Read(-1), 0);
@@ -252,14 +267,15 @@ TEST_F(SlotSessionTest, Velion4TubeAndTipReachTheManufacturerDataOnlyWithItsPass
     EXPECT_EQ(amp->getV4_CouplerTypeFromMDA(4321), 2);
     RawRecord<velion4mda::bytes> mda;
     ASSERT_EQ(amp->Get_MDA(1, mda.as<Velion4_MDA>()), 0);
-    EXPECT_EQ(mda.word(velion4mda::reserve(5)) & 0x3F, 0x3A) << "tip/vent 7 in bits 3-5, tubing 2 in bits 0-2";
+    EXPECT_EQ(mda.word(velion4mda::reserve(5)) & 0x3F, 0x3A)
+        << "tip/vent 7 in bits 3-5, tubing 2 in bits 0-2";
     EXPECT_EQ(mda.word(velion4mda::reserve(5)) >> 16, 0);
     EXPECT_EQ(mda.word(velion4mda::passCode), 4321);
 }
 
 TEST_F(SlotSessionTest, AnotherInstrumentIsNeitherWrittenNorLocked)
 {
-    platform::TarnNRInstrument instrument{0};
+    platform::TarnNRInstrument instrument { 0 };
     slotinstruments::prepareTarnFrames(instrument, 16);
     ASSERT_EQ(amp->openDetectedAmp(0), 16);
     ASSERT_EQ(amp->Read(-1), 0);
@@ -269,10 +285,11 @@ TEST_F(SlotSessionTest, AnotherInstrumentIsNeitherWrittenNorLocked)
     instrument.loadedBlocks.clear();
     RecordingScreens screens;
     EXPECT_EQ(amp->validateInstrument(), 103);
-    EXPECT_EQ(screens.messageTexts(), QStringList{"Error: Different Instrument Detected | Connected instrument is "
-                                                  "different than this fitting session started with.\n\nTo fit a "
-                                                  "different instrument you must first click \"Detect\" on the "
-                                                  "Instrument Selection page."});
+    EXPECT_EQ(screens.messageTexts(),
+        QStringList { "Error: Different Instrument Detected | Connected instrument is "
+                      "different than this fitting session started with.\n\nTo fit a "
+                      "different instrument you must first click \"Detect\" on the "
+                      "Instrument Selection page." });
     amp->doLockAndLoad();
     EXPECT_EQ(amp->Load(-1, true, true), 10);
     EXPECT_EQ(screens.messages.size(), 3) << "each write validates again";
@@ -286,7 +303,7 @@ TEST_F(SlotSessionTest, AnotherInstrumentIsNeitherWrittenNorLocked)
 
 TEST_F(SlotSessionTest, AFailedWriteIsNotLockedAndAFailedReadKeepsTheMaps)
 {
-    platform::TarnNRInstrument instrument{0};
+    platform::TarnNRInstrument instrument { 0 };
     slotinstruments::prepareTarnFrames(instrument, 16);
     ASSERT_EQ(amp->openDetectedAmp(0), 16);
     ASSERT_EQ(amp->Read(-1), 0);
@@ -304,7 +321,7 @@ TEST_F(SlotSessionTest, AFailedWriteIsNotLockedAndAFailedReadKeepsTheMaps)
 TEST_F(SlotSessionTest, AnotherManufacturersInstrumentIsRefused)
 {
     glb_data.manufacturerIdCache = 39;
-    platform::TarnNRInstrument instrument{0};
+    platform::TarnNRInstrument instrument { 0 };
     slotinstruments::prepareTarnFrames(instrument, 16);
     instrument.manufacturing[0] = 7;
     instrument.writeManufacturingChecksum();
@@ -338,7 +355,7 @@ TEST_F(SlotSessionTest, NoInstrumentOnTheChannel)
 
 TEST_F(SlotSessionTest, Velion16RunsThroughItsComObject)
 {
-    platform::Velion16Instrument instrument{0};
+    platform::Velion16Instrument instrument { 0 };
     slotinstruments::prepareVelion16(instrument);
     ASSERT_EQ(amp->openDetectedAmp(0), 24);
     EXPECT_EQ(amp->Read(-1), 0);
@@ -361,7 +378,7 @@ TEST_F(SlotSessionTest, Velion16RunsThroughItsComObject)
 // the program ends.
 TEST_F(SlotSessionTest, ClosingAVelion16ReleasesTheProgrammer)
 {
-    platform::Velion16Instrument instrument{0};
+    platform::Velion16Instrument instrument { 0 };
     slotinstruments::prepareVelion16(instrument);
     ASSERT_EQ(amp->openDetectedAmp(0), 24);
     amp->closeAll();
@@ -374,7 +391,8 @@ TEST_F(SlotSessionTest, ClosingAVelion16ReleasesTheProgrammer)
     EXPECT_FALSE(platform::hiproBox().loggedIn());
     platform::hiproBox().clearCalls();
     amp.reset();
-    EXPECT_EQ(platform::hiproBox().calls(), std::vector<std::string>()) << "the slot still held the programmer";
+    EXPECT_EQ(platform::hiproBox().calls(), std::vector<std::string>())
+        << "the slot still held the programmer";
 }
 
 } // namespace

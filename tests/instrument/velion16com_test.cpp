@@ -14,20 +14,22 @@
 #include "platform/velion16com/genericvelion16server.h"
 #include "platform/velion16sim/velion16instrument.h"
 
-namespace {
+namespace
+{
 
 // The family's COM classes as the fitting program reaches them: created by
 // class identifier from the class table and called by member name, over a
 // simulated Velion16 instrument on the left channel of the HI-PRO stand-in.
-class Velion16ComTest : public ::testing::Test {
+class Velion16ComTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         platform::hiproBox().reset();
         platform::instrumentSimulator().reset();
         platform::setClock(&clock);
-        const uint32_t identity[8] = {24, 0x00020103, 0x12341005, 0x00020001, 0x00040003,
-                                      0x00060005, 0x00080007, 0x002B0009};
+        const uint32_t identity[8] = { 24, 0x00020103, 0x12341005, 0x00020001, 0x00040003,
+            0x00060005, 0x00080007, 0x002B0009 };
         instrument.install();
         instrument.setIdentity(identity);
     }
@@ -49,8 +51,9 @@ protected:
         EXPECT_TRUE(outcome.ok()) << member << ": " << outcome.description.toStdString();
         return outcome.value.toInt();
     }
-    template <typename T> static com::Ptr<T> object(QObject *target, const char *member,
-                                                    const QVariantList &arguments = {})
+    template <typename T>
+    static com::Ptr<T> object(
+        QObject *target, const char *member, const QVariantList &arguments = {})
     {
         const com::Outcome outcome = com::invoke(target, member, arguments);
         EXPECT_TRUE(outcome.ok()) << member << ": " << outcome.description.toStdString();
@@ -58,15 +61,15 @@ protected:
     }
 
     platform::ManualClock clock;
-    platform::Velion16Instrument instrument{0};
+    platform::Velion16Instrument instrument { 0 };
 };
 
 TEST_F(Velion16ComTest, DetectsASimulatedInstrumentThroughTheBridgeAndTheChipDriver)
 {
     const auto velion16 = create(GenericVelion16::velion16ClassId);
     ASSERT_TRUE(velion16);
-    EXPECT_EQ(call(velion16.get(), "SetInterfaceType", {0}), vxOK);
-    EXPECT_EQ(call(velion16.get(), "SetRLChannel", {0}), vxOK);
+    EXPECT_EQ(call(velion16.get(), "SetInterfaceType", { 0 }), vxOK);
+    EXPECT_EQ(call(velion16.get(), "SetRLChannel", { 0 }), vxOK);
     EXPECT_EQ(call(velion16.get(), "Detect"), vxOK);
     const auto info = object<ParamsDictionary>(velion16.get(), "GetDetectionInfo");
     ASSERT_TRUE(info);
@@ -75,7 +78,7 @@ TEST_F(Velion16ComTest, DetectsASimulatedInstrumentThroughTheBridgeAndTheChipDri
     EXPECT_EQ(call(velion16.get(), "Read"), vxOK);
     EXPECT_EQ(call(velion16.get(), "GetRLChannel"), 0);
 
-    const auto response = object<SingleCollection>(velion16.get(), "GetFrequencyResponse", {65});
+    const auto response = object<SingleCollection>(velion16.get(), "GetFrequencyResponse", { 65 });
     ASSERT_TRUE(response);
     EXPECT_EQ(response->Count(), 65);
     const auto status = object<ParamsDictionary>(velion16.get(), "GetStatus");
@@ -87,9 +90,9 @@ TEST_F(Velion16ComTest, DetectsASimulatedInstrumentThroughTheBridgeAndTheChipDri
     EXPECT_GT(dataLog->Count(), 0);
     EXPECT_EQ(call(velion16.get(), "ResetDataLog"), vxOK);
     EXPECT_EQ(instrument.dataLogResets, 1);
-    EXPECT_EQ(call(velion16.get(), "SetValidationMode", {1}), vxOK);
+    EXPECT_EQ(call(velion16.get(), "SetValidationMode", { 1 }), vxOK);
     EXPECT_EQ(instrument.validationMode, 1u);
-    EXPECT_EQ(call(velion16.get(), "PlayTone", {3, 10, 500}), vxOK);
+    EXPECT_EQ(call(velion16.get(), "PlayTone", { 3, 10, 500 }), vxOK);
     EXPECT_EQ(instrument.lastTone.frequency, 3u);
     EXPECT_EQ(call(velion16.get(), "GetEepromData"), vxOK);
     EXPECT_EQ(instrument.eepromReads, 1);
@@ -100,9 +103,9 @@ TEST_F(Velion16ComTest, DetectsASimulatedInstrumentThroughTheBridgeAndTheChipDri
 TEST_F(Velion16ComTest, CloseReleasesTheProgrammerOfBothEars)
 {
     auto velion16 = create(GenericVelion16::velion16ClassId);
-    ASSERT_EQ(call(velion16.get(), "SetInterfaceType", {0}), vxOK);
+    ASSERT_EQ(call(velion16.get(), "SetInterfaceType", { 0 }), vxOK);
     EXPECT_TRUE(platform::hiproBox().loggedIn());
-    EXPECT_EQ(call(velion16.get(), "SetRLChannel", {1}), vxOK);
+    EXPECT_EQ(call(velion16.get(), "SetRLChannel", { 1 }), vxOK);
     EXPECT_EQ(call(velion16.get(), "Close"), vxOK);
     EXPECT_FALSE(platform::hiproBox().loggedIn());
     platform::hiproBox().clearCalls();
@@ -121,17 +124,19 @@ TEST_F(Velion16ComTest, TheFactoryMakesTargetsThatTheFitsTake)
     ASSERT_TRUE(nl2);
     const auto sng50 = object<SingleCollection>(target.get(), "sng50");
     ASSERT_TRUE(sng50);
-    call(sng50.get(), "Add", {12.5});
+    call(sng50.get(), "Add", { 12.5 });
     EXPECT_FLOAT_EQ(object<SingleCollection>(target.get(), "sng50")->Item(0), 12.5f);
-    call(target.get(), "SetMPO", {110});
+    call(target.get(), "SetMPO", { 110 });
     EXPECT_EQ(call(target.get(), "MPO"), 110);
-    call(object<SingleCollection>(nl2.get(), "CR").get(), "Add", {1.5});
-    call(nl2.get(), "SetUseCr", {1});
+    call(object<SingleCollection>(nl2.get(), "CR").get(), "Add", { 1.5 });
+    call(nl2.get(), "SetUseCr", { 1 });
     EXPECT_EQ(call(nl2.get(), "UseCr"), 1);
     EXPECT_EQ(object<SingleCollection>(nl2.get(), "CR")->Count(), 1);
     // The chip driver offers no fit of its own for the family.
-    EXPECT_EQ(call(velion16.get(), "AutoFit", {24, 0, QVariant::fromValue(target.get())}), vxswIncompleteMethod);
-    EXPECT_EQ(call(velion16.get(), "AutoFitNl2", {1, QVariant::fromValue(nl2.get())}), vxswIncompleteMethod);
+    EXPECT_EQ(call(velion16.get(), "AutoFit", { 24, 0, QVariant::fromValue(target.get()) }),
+        vxswIncompleteMethod);
+    EXPECT_EQ(call(velion16.get(), "AutoFitNl2", { 1, QVariant::fromValue(nl2.get()) }),
+        vxswIncompleteMethod);
 }
 
 TEST_F(Velion16ComTest, SwitchedOffTheClassIsNotRegisteredAndTheSlotCallsNothing)
@@ -139,7 +144,7 @@ TEST_F(Velion16ComTest, SwitchedOffTheClassIsNotRegisteredAndTheSlotCallsNothing
     GenericVelion16::setRegistered(false);
     com::Object *object = nullptr;
     EXPECT_EQ(com::ClassTable::createInstance(GenericVelion16::velion16ClassId, &object),
-              com::Status::ClassNotRegistered);
+        com::Status::ClassNotRegistered);
     EXPECT_EQ(object, nullptr);
     GenericAmp amp;
     EXPECT_EQ(amp.velion16Com, nullptr);

@@ -24,7 +24,8 @@ QString WrapperTest::takeRecords(const QString &file)
 {
     QFile log(file);
     log.open(QIODevice::ReadOnly);
-    static const QRegularExpression stamp("\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
+    static const QRegularExpression stamp(
+        "\\n\\[\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] ");
     const QString records = QString::fromUtf8(log.readAll()).replace(stamp, "|");
     log.remove();
     return records;
@@ -32,13 +33,14 @@ QString WrapperTest::takeRecords(const QString &file)
 
 void WrapperTest::clearRecords()
 {
-    for (const char *file : {"hardware_access.log", "s_access.log", "get_rl.log"})
+    for (const char *file : { "hardware_access.log", "s_access.log", "get_rl.log" })
         QFile::remove(file);
 }
 
 void WrapperTest::useFake(const char *baseName)
 {
-    ASSERT_TRUE(fake.open(std::string(FAKE_PROGRAM_DIR) + "/lib" + baseName + ".so")) << fake.errorText();
+    ASSERT_TRUE(fake.open(std::string(FAKE_PROGRAM_DIR) + "/lib" + baseName + ".so"))
+        << fake.errorText();
     fake.entry<void (*)()>("fake_clear")();
 }
 
@@ -49,7 +51,8 @@ void WrapperTest::answer(int16_t result, int16_t out)
 
 void WrapperTest::fill(const std::string &bytes)
 {
-    fake.entry<void (*)(const char *, int)>("fake_fill")(bytes.data(), static_cast<int>(bytes.size()));
+    fake.entry<void (*)(const char *, int)>("fake_fill")(
+        bytes.data(), static_cast<int>(bytes.size()));
 }
 
 std::string WrapperTest::takeCalls()

@@ -13,7 +13,8 @@
 
 // A fresh working folder with logging on; wrappers built in it find their
 // libraries in the folder that the test chooses.
-class WrapperTest : public ::testing::Test {
+class WrapperTest : public ::testing::Test
+{
 public:
     void SetUp() override;
     void TearDown() override;

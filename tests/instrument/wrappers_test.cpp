@@ -17,7 +17,8 @@
 #include "tests/instrument/fakecalls.h"
 #include "tests/instrument/wrapperfixture.h"
 
-namespace {
+namespace
+{
 
 // The values every swept method is called with, and how a record shows them.
 alignas(8) char sweepRecord[4096];
@@ -55,7 +56,8 @@ template <typename First, typename... Rest> QString firstEcho()
 // once with no library: the entry is called once with the arguments unchanged
 // and its result is handed back and logged; without the library the answer is
 // -2, no call, and only the null record if the method has one.
-template <typename W> class Sweeper {
+template <typename W> class Sweeper
+{
 public:
     explicit Sweeper(WrapperTest &test)
         : test(test)
@@ -80,14 +82,14 @@ public:
 
         EXPECT_EQ(((*absent).*method)(sample<P>()...), -2) << entry;
         EXPECT_EQ(test.takeCalls(), "") << entry;
-        expectRecord(record.nullText ? record.file : nullptr, QString(record.nullText).replace("%1", echo),
-                     entry);
+        expectRecord(record.nullText ? record.file : nullptr,
+            QString(record.nullText).replace("%1", echo), entry);
     }
 
 private:
     static void expectRecord(const char *file, const QString &text, const char *entry)
     {
-        for (const char *log : {"hardware_access.log", "s_access.log"}) {
+        for (const char *log : { "hardware_access.log", "s_access.log" }) {
             const QString expected = file && QString(file) == log ? "|" + text : QString();
             EXPECT_EQ(WrapperTest::takeRecords(log), expected) << entry << " in " << log;
         }
@@ -100,16 +102,16 @@ private:
 
 } // namespace
 
-#define SWEEP_ROW(method, entry, params, args, record) \
-    sweeper.check(#entry, wrappercall::Record{KRT_UNPAREN record}, &Swept::method);
+#define SWEEP_ROW(method, entry, params, args, record)                                             \
+    sweeper.check(#entry, wrappercall::Record { KRT_UNPAREN record }, &Swept::method);
 
-#define SWEEP_TEST(Class, baseName, TABLE)                                  \
-    TEST_F(WrapperTest, Class##MethodsCallTheirEntryOnceAndLogTheResult)   \
-    {                                                                       \
-        using Swept = Class;                                                \
-        useFake(baseName);                                                  \
-        Sweeper<Swept> sweeper(*this);                                      \
-        TABLE(SWEEP_ROW, KRT_WRAPPER_NONE)                                  \
+#define SWEEP_TEST(Class, baseName, TABLE)                                                         \
+    TEST_F(WrapperTest, Class##MethodsCallTheirEntryOnceAndLogTheResult)                           \
+    {                                                                                              \
+        using Swept = Class;                                                                       \
+        useFake(baseName);                                                                         \
+        Sweeper<Swept> sweeper(*this);                                                             \
+        TABLE(SWEEP_ROW, KRT_WRAPPER_NONE)                                                         \
     }
 
 SWEEP_TEST(Cadmo, "Cadmo", KRT_CADMO_ENTRIES)

@@ -7,45 +7,50 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 QString debugRecords()
 {
     QFile file("debug.txt");
     file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll()).section("] ", 1).replace(QRegularExpression("\\n\\[[^\\]]*\\] "), "|");
+    return QString::fromUtf8(file.readAll())
+        .section("] ", 1)
+        .replace(QRegularExpression("\\n\\[[^\\]]*\\] "), "|");
 }
 
 TEST_F(NoahTest, ConstructionInitialisesTheModuleAndDestructionDisconnectsThenTerminates)
 {
     makeNoah();
-    EXPECT_EQ(takeCalls(false), QStringList{"Initialize(12, 34) = 0"});
+    EXPECT_EQ(takeCalls(false), QStringList { "Initialize(12, 34) = 0" });
     EXPECT_EQ(debugRecords(), "manfID: 12 moduleID: 34|manfID: 12 moduleID: 34");
     noah.reset();
-    EXPECT_EQ(takeCalls(), (QStringList{"expDisconnect()", "Terminate()"}));
+    EXPECT_EQ(takeCalls(), (QStringList { "expDisconnect()", "Terminate()" }));
     EXPECT_EQ(takeNoahRecords(), "");
 }
 
 TEST_F(NoahTest, WithoutTheModuleEveryWrapperAnswersMissingAndLogsIt)
 {
     makeNoah(NO_NOAH_DIR);
-    EXPECT_EQ(takeNoahRecords(), "|int Noah::loadDll(): Dll or dll method missing"
-                                 "|int Noah::init(int, int): Dll or dll method missing");
+    EXPECT_EQ(takeNoahRecords(),
+        "|int Noah::loadDll(): Dll or dll method missing"
+        "|int Noah::init(int, int): Dll or dll method missing");
     int a = 0, b = 0, c = 0;
     const struct {
         int result;
         const char *signature;
     } calls[] = {
-        {noah->connect(), "int Noah::connect()"},
-        {noah->checkModuleConnected(), "int Noah::checkModuleConnected()"},
-        {noah->getLaunchInfo(), "int Noah::getLaunchInfo()"},
-        {noah->setPatient(), "int Noah::setPatient()"},
-        {noah->checkPatientDataFromLaunch(&a, &b, &c), "int Noah::checkPatientDataFromLaunch(int*, int*, int*)"},
-        {noah->getActionDataFromLaunch(&a, &b), "int Noah::getActionDataFromLaunch(int*, int*)"},
-        {noah->setLeftProductNames("a", "b"), "int Noah::setLeftProductNames(QString, QString)"},
-        {noah->setRightPublicData("x"), "int Noah::setRightPublicData(QString)"},
-        {noah->setLeftPrivateData("x"), "int Noah::setLeftPrivateData(QString)"},
-        {noah->writeBothData(1), "int Noah::writeBothData(int)"},
+        { noah->connect(), "int Noah::connect()" },
+        { noah->checkModuleConnected(), "int Noah::checkModuleConnected()" },
+        { noah->getLaunchInfo(), "int Noah::getLaunchInfo()" },
+        { noah->setPatient(), "int Noah::setPatient()" },
+        { noah->checkPatientDataFromLaunch(&a, &b, &c),
+            "int Noah::checkPatientDataFromLaunch(int*, int*, int*)" },
+        { noah->getActionDataFromLaunch(&a, &b), "int Noah::getActionDataFromLaunch(int*, int*)" },
+        { noah->setLeftProductNames("a", "b"), "int Noah::setLeftProductNames(QString, QString)" },
+        { noah->setRightPublicData("x"), "int Noah::setRightPublicData(QString)" },
+        { noah->setLeftPrivateData("x"), "int Noah::setLeftPrivateData(QString)" },
+        { noah->writeBothData(1), "int Noah::writeBothData(int)" },
     };
     QString expected;
     for (const auto &call : calls) {
@@ -58,15 +63,17 @@ TEST_F(NoahTest, WithoutTheModuleEveryWrapperAnswersMissingAndLogsIt)
     EXPECT_EQ(noah->getLatestAudiogram(), "");
     EXPECT_EQ(noah->audiogramId, 0);
     EXPECT_EQ(noah->getFittingRightPrivateData(), "");
-    EXPECT_EQ(takeNoahRecords(), "|int Noah::getPatientGender(): Dll or dll method missing"
-                                 "|int Noah::getLanguageId(): Dll or dll method missing"
-                                 "|QString Noah::getLatestAudiogram(): Dll or dll method missing"
-                                 "|QString Noah::getFittingRightPrivateData(): Dll or dll method missing");
+    EXPECT_EQ(takeNoahRecords(),
+        "|int Noah::getPatientGender(): Dll or dll method missing"
+        "|int Noah::getLanguageId(): Dll or dll method missing"
+        "|QString Noah::getLatestAudiogram(): Dll or dll method missing"
+        "|QString Noah::getFittingRightPrivateData(): Dll or dll method missing");
     EXPECT_EQ(noah->getLastError(), "");
     EXPECT_EQ(takeNoahRecords(), "");
     noah.reset();
-    EXPECT_EQ(takeNoahRecords(), "|int Noah::disconnect(): Dll or dll method missing"
-                                 "|int Noah::terminate(): Dll or dll method missing");
+    EXPECT_EQ(takeNoahRecords(),
+        "|int Noah::disconnect(): Dll or dll method missing"
+        "|int Noah::terminate(): Dll or dll method missing");
 }
 
 TEST_F(NoahTest, AMissingEntryPointFailsAloneAndTheLastErrorTextIsThenEmpty)
@@ -79,9 +86,10 @@ TEST_F(NoahTest, AMissingEntryPointFailsAloneAndTheLastErrorTextIsThenEmpty)
     EXPECT_EQ(noah->getLanguageId(), 0);
     EXPECT_EQ(noah->setLeftProductNames("a", "b"), -2);
     EXPECT_EQ(noah->setRightProductNames("a", "b"), 0);
-    EXPECT_EQ(takeNoahRecords(), "|QString Noah::getLatestAudiogram(): Dll or dll method missing"
-                                 "|int Noah::getLanguageId(): Dll or dll method missing"
-                                 "|int Noah::setLeftProductNames(QString, QString): Dll or dll method missing");
+    EXPECT_EQ(takeNoahRecords(),
+        "|QString Noah::getLatestAudiogram(): Dll or dll method missing"
+        "|int Noah::getLanguageId(): Dll or dll method missing"
+        "|int Noah::setLeftProductNames(QString, QString): Dll or dll method missing");
     EXPECT_EQ(noah->errorText("f", -1), "Dll error");
     EXPECT_EQ(noah->errorText("f", 8), "Error on save to noah;");
     EXPECT_EQ(takeNoahRecords(), "|f: |f: Error on save to noah;|f: AND ERROR FROM DLL = ");
@@ -99,12 +107,14 @@ TEST_F(NoahTest, AFailedCallIsLoggedWithTheTextOfItsCode)
         const char *code;
         const char *log;
     } cases[] = {
-        {"3", "|int Noah::getPatientGender(): No current patient;"},
-        {"-1", "|int Noah::getPatientGender(): module says no"},
-        {"8", "|int Noah::getPatientGender(): Error on save to noah;"
-              "|int Noah::getPatientGender(): AND ERROR FROM DLL = module says no"},
-        {"16", "|int Noah::getPatientGender(): Unknown error;"},
-        {"54", "|int Noah::getPatientGender(): The retrieved KRT session is based on NO audiogram;"},
+        { "3", "|int Noah::getPatientGender(): No current patient;" },
+        { "-1", "|int Noah::getPatientGender(): module says no" },
+        { "8",
+            "|int Noah::getPatientGender(): Error on save to noah;"
+            "|int Noah::getPatientGender(): AND ERROR FROM DLL = module says no" },
+        { "16", "|int Noah::getPatientGender(): Unknown error;" },
+        { "54",
+            "|int Noah::getPatientGender(): The retrieved KRT session is based on NO audiogram;" },
     };
     for (const auto &c : cases) {
         setNoah("results/GetPatientGender", c.code);
@@ -122,7 +132,8 @@ TEST_F(NoahTest, LaunchInformationValuesAreNoFailures)
     const struct {
         int info;
         bool logged;
-    } cases[] = {{0, false}, {1, false}, {2, false}, {5, false}, {-1, true}, {-2, true}, {-5, false}};
+    } cases[] = { { 0, false }, { 1, false }, { 2, false }, { 5, false }, { -1, true },
+        { -2, true }, { -5, false } };
     for (const auto &c : cases) {
         setNoah("results/expGetLaunchInfo", c.info);
         EXPECT_EQ(noah->getLaunchInfo(), c.info);
@@ -136,18 +147,18 @@ TEST_F(NoahTest, ErrorTextsOfTheCodes)
         int code;
         const char *text;
     } cases[] = {
-        {0, "OK"},
-        {-2, "Dll or dll method missing"},
-        {-1, "Dll error"},
-        {1, "Not initialized;"},
-        {12, "No audiogram founded;"},
-        {15, "Failed to update actions;"},
-        {16, "Unknown error;"},
-        {49, "Unknown error;"},
-        {50, "Empty string retrieved from Noah for private fitting data;"},
-        {53, "Parsing audiogram data failed;"},
-        {55, "Unknown error;"},
-        {-3, "Unknown error;"},
+        { 0, "OK" },
+        { -2, "Dll or dll method missing" },
+        { -1, "Dll error" },
+        { 1, "Not initialized;" },
+        { 12, "No audiogram founded;" },
+        { 15, "Failed to update actions;" },
+        { 16, "Unknown error;" },
+        { 49, "Unknown error;" },
+        { 50, "Empty string retrieved from Noah for private fitting data;" },
+        { 53, "Parsing audiogram data failed;" },
+        { 55, "Unknown error;" },
+        { -3, "Unknown error;" },
     };
     makeNoah();
     takeNoahRecords();
@@ -166,12 +177,15 @@ TEST_F(NoahTest, TextsCrossTheModuleBoundaryAsUtf8)
     makeNoah();
     noah->connect();
     EXPECT_EQ(noah->getPatientName(), QString::fromUtf8("Zoë Łukasz 中"));
-    EXPECT_EQ(noah->setRightProductNames(QString::fromUtf8("Halcyra Ω 2"), QString::fromUtf8("Ω 2")), 0);
+    EXPECT_EQ(
+        noah->setRightProductNames(QString::fromUtf8("Halcyra Ω 2"), QString::fromUtf8("Ω 2")), 0);
     EXPECT_EQ(noah->setRightPublicData("<HearingInstrumentSelection Version=\"500\"/>"), 0);
-    EXPECT_EQ(noah->setRightPrivateData(QString::fromUtf8("<VarnellFitting>Zoë</VarnellFitting>")), 0);
+    EXPECT_EQ(
+        noah->setRightPrivateData(QString::fromUtf8("<VarnellFitting>Zoë</VarnellFitting>")), 0);
     EXPECT_EQ(noah->writeRightData(3), 0);
     EXPECT_EQ(noahFile("saved-right-products.txt"), QString::fromUtf8("Halcyra Ω 2\nΩ 2"));
-    EXPECT_EQ(noahFile("saved-right-private.xml"), QString::fromUtf8("<VarnellFitting>Zoë</VarnellFitting>"));
+    EXPECT_EQ(noahFile("saved-right-private.xml"),
+        QString::fromUtf8("<VarnellFitting>Zoë</VarnellFitting>"));
     EXPECT_EQ(noahFile("saved-right-audiogram.txt"), "3");
     // An out-text ends at its first NUL.
     QFile launched(QString::fromUtf8(qgetenv("ZERLIN_FOLDER")) + "/launch-left.xml");

@@ -9,7 +9,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // The instrument of slot 0 as a live Halcyra on the right ear with the
 // automatic telecoil program on.
@@ -23,9 +24,11 @@ void liveHalcyra(GenericAmp &amp)
     amp.tubingType = 2;
     amp.tipVentType = 7;
     QMap<QString, int> &config = amp.configMap[18];
-    config = {{"number_of_programs", 3}, {"ATC", 1}, {"VC_MAP", 1}, {"MANF_reserve_1", 5}, {"MANF_reserve_10", 9}};
+    config = { { "number_of_programs", 3 }, { "ATC", 1 }, { "VC_MAP", 1 }, { "MANF_reserve_1", 5 },
+        { "MANF_reserve_10", 9 } };
     for (int program = 0; program < 5; ++program)
-        amp.programMaps[size_t(program)][18] = {{"CRL", program}, {"threshold", 1 + program}, {"EnvMod", 1}};
+        amp.programMaps[size_t(program)][18]
+            = { { "CRL", program }, { "threshold", 1 + program }, { "EnvMod", 1 } };
 }
 
 QDomElement elementAt(const QDomDocument &document, const QString &path)
@@ -39,7 +42,8 @@ QDomElement elementAt(const QDomDocument &document, const QString &path)
 QStringList childNames(const QDomElement &element)
 {
     QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
         names << child.tagName() + "=" + child.text();
     return names;
 }
@@ -78,23 +82,32 @@ TEST_F(NoahTest, ThePublicSelectionDocument)
         QString serial;
         QString expected;
     } cases[] = {
-        {"Halcyra -> HX & <312>", "0H1",
-         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
-         "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"
-         "HX &amp; &lt;312&gt;</InstrumentTypeName><SerialNumber>0H1</SerialNumber></HearingInstrumentSelection>"},
-        {"F -> " + QString(50, 'M'), "%2",
-         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
-         "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"
-             + QString(41, 'M') + "</InstrumentTypeName><SerialNumber>%2</SerialNumber></HearingInstrumentSelection>"},
-        {"", "%1 \"A\"",
-         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
-         "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"
-         "</InstrumentTypeName><SerialNumber>%1 \"A\"</SerialNumber></HearingInstrumentSelection>"},
-        {"", "A&B<1>" + QString(50, '9'),
-         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
-         "xmlns=\"http://www.himsa.com/Measurement/HearingInstrumentSelection\"><InstrumentTypeName>"
-         "</InstrumentTypeName><SerialNumber>A&amp;B&lt;1&gt;" + QString(50, '9')
-             + "</SerialNumber></HearingInstrumentSelection>"},
+        { "Halcyra -> HX & <312>", "0H1",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
+            "xmlns=\"http://www.himsa.com/Measurement/"
+            "HearingInstrumentSelection\"><InstrumentTypeName>"
+            "HX &amp; "
+            "&lt;312&gt;</InstrumentTypeName><SerialNumber>0H1</SerialNumber></"
+            "HearingInstrumentSelection>" },
+        { "F -> " + QString(50, 'M'), "%2",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
+            "xmlns=\"http://www.himsa.com/Measurement/"
+            "HearingInstrumentSelection\"><InstrumentTypeName>"
+                + QString(41, 'M')
+                + "</InstrumentTypeName><SerialNumber>%2</SerialNumber></"
+                  "HearingInstrumentSelection>" },
+        { "", "%1 \"A\"",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
+            "xmlns=\"http://www.himsa.com/Measurement/"
+            "HearingInstrumentSelection\"><InstrumentTypeName>"
+            "</InstrumentTypeName><SerialNumber>%1 "
+            "\"A\"</SerialNumber></HearingInstrumentSelection>" },
+        { "", "A&B<1>" + QString(50, '9'),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><HearingInstrumentSelection Version=\"500\" "
+            "xmlns=\"http://www.himsa.com/Measurement/"
+            "HearingInstrumentSelection\"><InstrumentTypeName>"
+            "</InstrumentTypeName><SerialNumber>A&amp;B&lt;1&gt;"
+                + QString(50, '9') + "</SerialNumber></HearingInstrumentSelection>" },
     };
     for (const auto &c : cases) {
         screens->familyModelTexts[0] = c.familyAndModel;
@@ -118,28 +131,29 @@ TEST_F(NoahTest, APrivateDocumentOfAFamilyWithoutListsHoldsTheDeviceAndEnvModOnl
     noah->audiogramId = 7;
     QString programs;
     for (int program = 0; program < 5; ++program)
-        programs += QString("   <Program%1>\n    <EnvMod>-2</EnvMod>\n   </Program%1>\n").arg(program);
+        programs
+            += QString("   <Program%1>\n    <EnvMod>-2</EnvMod>\n   </Program%1>\n").arg(program);
     QString reserve;
     for (int i = 1; i <= 10; ++i)
         reserve += QString("  <MANF_reserve_%1>0</MANF_reserve_%1>\n").arg(i);
     EXPECT_EQ(noah->createPrivateFittingXml(amp),
-              "<VarnellFitting>\n"
-              " <KrtVersion>2.3.6375</KrtVersion>\n"
-              " <KrtXmlLayoutVersion>1.0</KrtXmlLayoutVersion>\n"
-              " <PatientName>Jane Doe</PatientName>\n"
-              " <EarSide>1</EarSide>\n"
-              " <PerscriptionFit>NAL - NL2</PerscriptionFit>\n"
-              " <AudiogramRef>7</AudiogramRef>\n"
-              " <AudDataFormatVer>500</AudDataFormatVer>\n"
-              " <Device>\n"
-              "  <AmpID>24</AmpID>\n"
-              "  <SerialNo>Simulated</SerialNo>\n"
-              "  <ModelID>-1</ModelID>\n"
-              "  <TubeType>3</TubeType>\n"
-              "  <TipType>-2</TipType>\n"
-              "  <ReserveGain>6</ReserveGain>\n"
-                  + reserve + " </Device>\n <FittingData>\n  <Config/>\n  <Params>\n" + programs
-                  + "  </Params>\n </FittingData>\n</VarnellFitting>\n");
+        "<VarnellFitting>\n"
+        " <KrtVersion>2.3.6375</KrtVersion>\n"
+        " <KrtXmlLayoutVersion>1.0</KrtXmlLayoutVersion>\n"
+        " <PatientName>Jane Doe</PatientName>\n"
+        " <EarSide>1</EarSide>\n"
+        " <PerscriptionFit>NAL - NL2</PerscriptionFit>\n"
+        " <AudiogramRef>7</AudiogramRef>\n"
+        " <AudDataFormatVer>500</AudDataFormatVer>\n"
+        " <Device>\n"
+        "  <AmpID>24</AmpID>\n"
+        "  <SerialNo>Simulated</SerialNo>\n"
+        "  <ModelID>-1</ModelID>\n"
+        "  <TubeType>3</TubeType>\n"
+        "  <TipType>-2</TipType>\n"
+        "  <ReserveGain>6</ReserveGain>\n"
+            + reserve + " </Device>\n <FittingData>\n  <Config/>\n  <Params>\n" + programs
+            + "  </Params>\n </FittingData>\n</VarnellFitting>\n");
 }
 
 TEST_F(NoahTest, APrivateDocumentSplitsTheConfigurationBetweenDeviceAndConfig)
@@ -151,13 +165,14 @@ TEST_F(NoahTest, APrivateDocumentSplitsTheConfigurationBetweenDeviceAndConfig)
     EXPECT_EQ(elementAt(document, "EarSide").text(), "1");
     EXPECT_EQ(elementAt(document, "PerscriptionFit").text(), "VarnellStandard");
     const QStringList device = childNames(elementAt(document, "Device"));
-    EXPECT_EQ(device.mid(0, 6), (QStringList{"AmpID=18", "SerialNo=0H12345678", "ModelID=4", "TubeType=2",
-                                             "TipType=7", "ReserveGain=" + QString::number(GenericAmp::autoReserveGain())}));
+    EXPECT_EQ(device.mid(0, 6),
+        (QStringList { "AmpID=18", "SerialNo=0H12345678", "ModelID=4", "TubeType=2", "TipType=7",
+            "ReserveGain=" + QString::number(GenericAmp::autoReserveGain()) }));
     // The last ten names of the list; a name the instrument lacks reads -2.
-    EXPECT_EQ(device.mid(6), (QStringList{"MANF_reserve_1=5", "MANF_reserve_2=-2", "MANF_reserve_3=-2",
-                                          "MANF_reserve_4=-2", "MANF_reserve_5=-2", "MANF_reserve_6=-2",
-                                          "MANF_reserve_7=-2", "MANF_reserve_8=-2", "MANF_reserve_9=-2",
-                                          "MANF_reserve_10=9"}));
+    EXPECT_EQ(device.mid(6),
+        (QStringList { "MANF_reserve_1=5", "MANF_reserve_2=-2", "MANF_reserve_3=-2",
+            "MANF_reserve_4=-2", "MANF_reserve_5=-2", "MANF_reserve_6=-2", "MANF_reserve_7=-2",
+            "MANF_reserve_8=-2", "MANF_reserve_9=-2", "MANF_reserve_10=9" }));
     const QStringList config = childNames(elementAt(document, "FittingData/Config"));
     EXPECT_EQ(config.size(), 30);
     // The stored count leaves the automatic telecoil program out; the instrument keeps its own.
@@ -166,7 +181,7 @@ TEST_F(NoahTest, APrivateDocumentSplitsTheConfigurationBetweenDeviceAndConfig)
     EXPECT_TRUE(config.contains("ATC=1"));
     const QStringList program4 = childNames(elementAt(document, "FittingData/Params/Program4"));
     EXPECT_EQ(program4.size(), 27);
-    EXPECT_EQ(program4.mid(3, 3), (QStringList{"CRL=4", "CRH=-2", "threshold=5"}));
+    EXPECT_EQ(program4.mid(3, 3), (QStringList { "CRL=4", "CRH=-2", "threshold=5" }));
     EXPECT_EQ(program4.last(), "EnvMod=1");
 }
 
@@ -181,27 +196,37 @@ TEST_F(NoahTest, ManufacturerItemsFollowTheFamily)
         int configNames;
     } cases[] = {
         // DO2 keeps its reserve words apart in its list, in this order.
-        {5, false, {"MANF_reserve_1=1", "MANF_reserve_3=3", "MANF_reserve_2=2", "MANF_reserve_4=4"}, 17},
-        {2, false, {"MANF_reserve_1=1", "MANF_reserve_2=2", "MANF_reserve_3=3", "MANF_reserve_4=4"}, 31},
+        { 5, false,
+            { "MANF_reserve_1=1", "MANF_reserve_3=3", "MANF_reserve_2=2", "MANF_reserve_4=4" },
+            17 },
+        { 2, false,
+            { "MANF_reserve_1=1", "MANF_reserve_2=2", "MANF_reserve_3=3", "MANF_reserve_4=4" },
+            31 },
         // A VarnellEG whose manufacturer data cannot be read: no items, every name in Config.
-        {19, false, {}, 15},
-        {19, true, {"MANF_reserve_1=0", "MANF_reserve_2=0", "MANF_reserve_3=0", "MANF_reserve_4=0",
-                    "MANF_reserve_5=0", "MANF_reserve_6=0", "MANF_reserve_7=0", "MANF_reserve_8=0",
-                    "MANF_reserve_9=0", "MANF_reserve_10=0"}, 15},
+        { 19, false, {}, 15 },
+        { 19, true,
+            { "MANF_reserve_1=0", "MANF_reserve_2=0", "MANF_reserve_3=0", "MANF_reserve_4=0",
+                "MANF_reserve_5=0", "MANF_reserve_6=0", "MANF_reserve_7=0", "MANF_reserve_8=0",
+                "MANF_reserve_9=0", "MANF_reserve_10=0" },
+            15 },
         // A simulated VO1 still leaves its four reserve names out of Config.
-        {2, true, {"MANF_reserve_1=0", "MANF_reserve_2=0", "MANF_reserve_3=0", "MANF_reserve_4=0",
-                   "MANF_reserve_5=0", "MANF_reserve_6=0", "MANF_reserve_7=0", "MANF_reserve_8=0",
-                   "MANF_reserve_9=0", "MANF_reserve_10=0"}, 31},
+        { 2, true,
+            { "MANF_reserve_1=0", "MANF_reserve_2=0", "MANF_reserve_3=0", "MANF_reserve_4=0",
+                "MANF_reserve_5=0", "MANF_reserve_6=0", "MANF_reserve_7=0", "MANF_reserve_8=0",
+                "MANF_reserve_9=0", "MANF_reserve_10=0" },
+            31 },
     };
     for (const auto &c : cases) {
         amp.setAmpType(c.ampType);
         amp.noLiveInstrument = c.simulated;
-        amp.configMap[c.ampType] = {{"MANF_reserve_1", 1}, {"MANF_reserve_2", 2}, {"MANF_reserve_3", 3},
-                                    {"MANF_reserve_4", 4}};
+        amp.configMap[c.ampType] = { { "MANF_reserve_1", 1 }, { "MANF_reserve_2", 2 },
+            { "MANF_reserve_3", 3 }, { "MANF_reserve_4", 4 } };
         QDomDocument document;
         ASSERT_TRUE(document.setContent(noah->createPrivateFittingXml(amp)));
-        EXPECT_EQ(childNames(elementAt(document, "Device")).mid(6), c.device) << c.ampType << c.simulated;
-        EXPECT_EQ(childNames(elementAt(document, "FittingData/Config")).size(), c.configNames) << c.ampType;
+        EXPECT_EQ(childNames(elementAt(document, "Device")).mid(6), c.device)
+            << c.ampType << c.simulated;
+        EXPECT_EQ(childNames(elementAt(document, "FittingData/Config")).size(), c.configNames)
+            << c.ampType;
     }
 }
 
@@ -232,16 +257,18 @@ TEST_F(NoahTest, OnlyNamesTheFamilyKnowsBecomeParameterNames)
 {
     makeNoah();
     takeNoahRecords();
-    const QString document = "<VarnellFitting><EarSide>0</EarSide><Device><AmpID>19</AmpID>"
-                             "<SerialNo>Simulated</SerialNo></Device><FittingData><Config><ATC>0</ATC>"
-                             "<Injected>1</Injected></Config><Params><Program0><CR1>2</CR1><Bogus>3</Bogus>"
-                             "</Program0></Params></FittingData></VarnellFitting>";
+    const QString document
+        = "<VarnellFitting><EarSide>0</EarSide><Device><AmpID>19</AmpID>"
+          "<SerialNo>Simulated</SerialNo></Device><FittingData><Config><ATC>0</ATC>"
+          "<Injected>1</Injected></Config><Params><Program0><CR1>2</CR1><Bogus>3</Bogus>"
+          "</Program0></Params></FittingData></VarnellFitting>";
     EXPECT_EQ(noah->readPrivateFittingXml(document), 0);
     EXPECT_TRUE(noah->launchedSessionSimulated);
-    EXPECT_EQ(noah->launchedSession[0].configParams.keys(), QStringList{"ATC"});
-    EXPECT_EQ(noah->launchedSession[0].programParams.value(0).keys(), QStringList{"CR1"});
-    EXPECT_EQ(takeNoahRecords(), "|int Noah::readPrivateFittingXml(QString): not a parameter name: Bogus"
-                                 "|int Noah::readPrivateFittingXml(QString): not a parameter name: Injected");
+    EXPECT_EQ(noah->launchedSession[0].configParams.keys(), QStringList { "ATC" });
+    EXPECT_EQ(noah->launchedSession[0].programParams.value(0).keys(), QStringList { "CR1" });
+    EXPECT_EQ(takeNoahRecords(),
+        "|int Noah::readPrivateFittingXml(QString): not a parameter name: Bogus"
+        "|int Noah::readPrivateFittingXml(QString): not a parameter name: Injected");
     // However many names a document drops, the log names only the first twenty.
     QString many;
     for (int i = 0; i < 5000; ++i)
@@ -250,8 +277,10 @@ TEST_F(NoahTest, OnlyNamesTheFamilyKnowsBecomeParameterNames)
     EXPECT_EQ(noah->readPrivateFittingXml(QString(document).replace("<ATC>0</ATC>", many)), 0);
     const QStringList records = takeNoahRecords().split('|', Qt::SkipEmptyParts);
     ASSERT_EQ(records.size(), 21);
-    EXPECT_TRUE(records.value(19).startsWith("int Noah::readPrivateFittingXml(QString): not a parameter name: Bogus"));
-    EXPECT_EQ(records.value(20), "int Noah::readPrivateFittingXml(QString): 4982 more names that are no parameter names");
+    EXPECT_TRUE(records.value(19).startsWith(
+        "int Noah::readPrivateFittingXml(QString): not a parameter name: Bogus"));
+    EXPECT_EQ(records.value(20),
+        "int Noah::readPrivateFittingXml(QString): 4982 more names that are no parameter names");
     // A refused document leaves the audiogram id as it was.
     noah->audiogramId = 4;
     EXPECT_EQ(noah->readPrivateFittingXml("<VarnellFitting><AudiogramRef>9</AudiogramRef>"), 51);

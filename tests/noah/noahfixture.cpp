@@ -10,7 +10,8 @@
 #include "platform/programfolder.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
 void emptySlot(GenericAmp &amp, int side)
 {

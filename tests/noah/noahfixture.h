@@ -16,7 +16,8 @@
 // A test case's own working folder (logging on, a "krt-conf.xml" with the NOAH
 // identifiers 12 and 34), its own NOAH folder for the stand-in module, the
 // recording screens and host, and both slots emptied.
-class NoahTest : public ::testing::Test {
+class NoahTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

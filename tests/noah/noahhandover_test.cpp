@@ -13,10 +13,12 @@
 extern "C" void EventHandler(int code, int arg);
 extern "C" int CallBackHandler(int code);
 
-namespace {
+namespace
+{
 
 // The module's control line: each line runs on the module's thread.
-class ModuleControl {
+class ModuleControl
+{
 public:
     ModuleControl()
     {
@@ -31,8 +33,7 @@ public:
     // The module's answer to the oldest line not yet answered.
     QString answer()
     {
-        while (!socket.canReadLine() && socket.waitForReadyRead(5000)) {
-        }
+        while (!socket.canReadLine() && socket.waitForReadyRead(5000)) { }
         return QString::fromUtf8(socket.readLine()).trimmed();
     }
     QString run(const QString &line)
@@ -52,14 +53,15 @@ TEST_F(NoahTest, EventsAreHandledAtTheNextTickOfTheEventTimer)
         QStringList calls;
         QStringList moduleCalls;
     } cases[] = {
-        {{"event 13 0"}, {"setTitlePatientName Jane Doe"}, {"expGetPatientName()"}},
+        { { "event 13 0" }, { "setTitlePatientName Jane Doe" }, { "expGetPatientName()" } },
         // Code 6 names an audiogram: only the current one is reloaded.
-        {{"event 6 7"}, {"refreshAudiogramScreen"}, {"GetAudiogramById(7)"}},
-        {{"event 6 8"}, {}, {}},
-        {{"event 1 0"}, {"refreshAudiogramScreen"}, {"GetLatestAudiogram()"}},
-        {{"event 2 0", "event 26 0", "event -1 0"}, {}, {}},
+        { { "event 6 7" }, { "refreshAudiogramScreen" }, { "GetAudiogramById(7)" } },
+        { { "event 6 8" }, {}, {} },
+        { { "event 1 0" }, { "refreshAudiogramScreen" }, { "GetLatestAudiogram()" } },
+        { { "event 2 0", "event 26 0", "event -1 0" }, {}, {} },
         // No queue: the later of two events is the one handled.
-        {{"event 1 0", "event 13 0"}, {"setTitlePatientName Jane Doe"}, {"expGetPatientName()"}},
+        { { "event 1 0", "event 13 0" }, { "setTitlePatientName Jane Doe" },
+            { "expGetPatientName()" } },
     };
     writeNoahFile("audiogram-7.xml", fixture("NoahAudiogramRightOnly.xml"));
     connectedNoah();
@@ -99,10 +101,10 @@ TEST_F(NoahTest, ACallbackWaitsOnTheModulesThreadForTheUsersAnswer)
         QString reply;
         QStringList questions;
     } cases[] = {
-        {1, {ScreenServices::Yes}, "answer 1", {"NoahAcceptToDisconnect"}},
-        {1, {ScreenServices::No}, "answer 0", {"NoahAcceptToDisconnect"}},
-        {2, {ScreenServices::Yes}, "answer 1", {"NoahCanSwitchPatient"}},
-        {2, {}, "answer 0", {"NoahCanSwitchPatient"}},
+        { 1, { ScreenServices::Yes }, "answer 1", { "NoahAcceptToDisconnect" } },
+        { 1, { ScreenServices::No }, "answer 0", { "NoahAcceptToDisconnect" } },
+        { 2, { ScreenServices::Yes }, "answer 1", { "NoahCanSwitchPatient" } },
+        { 2, {}, "answer 0", { "NoahCanSwitchPatient" } },
     };
     connectedNoah();
     ModuleControl module;
@@ -128,7 +130,8 @@ TEST_F(NoahTest, ACallbackWaitsOnTheModulesThreadForTheUsersAnswer)
     EXPECT_EQ(module.run("callback 3"), "answer 0");
     EXPECT_EQ(module.run("callback 0"), "answer 0");
     EXPECT_EQ(noah->lastCallBack, 0);
-    EXPECT_EQ(noahFile("answers.log").split('\n', Qt::SkipEmptyParts).last(), "callback 0 -> answer 0");
+    EXPECT_EQ(
+        noahFile("answers.log").split('\n', Qt::SkipEmptyParts).last(), "callback 0 -> answer 0");
 }
 
 TEST_F(NoahTest, ACallbackThatNobodyCouldAnswerReturnsZeroAtOnce)
@@ -147,7 +150,7 @@ TEST_F(NoahTest, ACallbackThatNobodyCouldAnswerReturnsZeroAtOnce)
 TEST_F(NoahTest, CallbacksAreServedOneAtATime)
 {
     connectedNoah();
-    screens->answers = {ScreenServices::Yes, ScreenServices::No};
+    screens->answers = { ScreenServices::Yes, ScreenServices::No };
     std::future<int> first = std::async(std::launch::async, [] { return CallBackHandler(1); });
     ASSERT_TRUE(processEventsUntil([&] { return noah->lastCallBack == 1; }));
     std::future<int> second = std::async(std::launch::async, [] { return CallBackHandler(2); });
@@ -169,7 +172,7 @@ TEST_F(NoahTest, DestroyingNoahReleasesAWaitingCallbackAndStopsTheExports)
     noah.reset();
     EXPECT_EQ(waiting.get(), 0);
     const QStringList calls = takeCalls();
-    EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList{"expDisconnect()", "Terminate()"}));
+    EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList { "expDisconnect()", "Terminate()" }));
     EventHandler(13, 0);
     EXPECT_EQ(CallBackHandler(1), 0);
 }
@@ -182,14 +185,15 @@ TEST_F(NoahTest, NoahAsksTheModuleToLeave)
     host.calls.clear();
     noah->handleLastNoahEvent();
     EXPECT_EQ(screens->messageTexts(),
-              QStringList{"Noah has asked to disconnect. | Module needs to disconnect and close Fitting Software."});
+        QStringList { "Noah has asked to disconnect. | Module needs to disconnect and close "
+                      "Fitting Software." });
     EXPECT_EQ(screens->messages[0].key, "NoahModuleDisconnect");
-    EXPECT_EQ(host.calls, (QStringList{"exitRequestedByNoah", "quitApplication"}));
+    EXPECT_EQ(host.calls, (QStringList { "exitRequestedByNoah", "quitApplication" }));
     // The code stays: the save before leaving looks for it.
     EXPECT_EQ(noah->lastEvent, 25);
     host.calls.clear();
     noah->handleBeforeModuleDisconnect();
-    EXPECT_EQ(host.calls, QStringList{"writeAndSaveAll"});
+    EXPECT_EQ(host.calls, QStringList { "writeAndSaveAll" });
     module.run("event 13 0");
     host.calls.clear();
     noah->handleBeforeModuleDisconnect();
@@ -203,10 +207,12 @@ TEST_F(NoahTest, ANewLaunchStartsAfreshFromTheInstrumentScreen)
         QStringList calls;
     } cases[] = {
         // Without a patient the emptied audiogram is shown first.
-        {"", {"refreshAudiogramScreen", "showInstrumentSelection", "simulateInstruments", "setTitlePatientName ",
-              "showInstrumentSelection", "detectInstruments"}},
-        {"John Roe", {"showInstrumentSelection", "simulateInstruments", "setTitlePatientName John Roe",
-                      "showInstrumentSelection", "detectInstruments"}},
+        { "",
+            { "refreshAudiogramScreen", "showInstrumentSelection", "simulateInstruments",
+                "setTitlePatientName ", "showInstrumentSelection", "detectInstruments" } },
+        { "John Roe",
+            { "showInstrumentSelection", "simulateInstruments", "setTitlePatientName John Roe",
+                "showInstrumentSelection", "detectInstruments" } },
     };
     connectedNoah();
     ModuleControl module;

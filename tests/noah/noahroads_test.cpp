@@ -5,7 +5,8 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // A private document of slot 0's ear, from the instrument as it stands.
 QString documentOf(Noah &noah, GenericAmp &amp)
@@ -30,9 +31,11 @@ void liveVarnellEg(GenericAmp &amp, const QString &serial, int modelId)
     amp.tubingType = 2;
     amp.tipVentType = 5;
     amp.valuesCorrected = false;
-    amp.configMap[19] = {{"number_of_programs", 3}, {"VC_MAP", 1}, {"ATC", 0}, {"VC_pos", 4}};
+    amp.configMap[19]
+        = { { "number_of_programs", 3 }, { "VC_MAP", 1 }, { "ATC", 0 }, { "VC_pos", 4 } };
     for (int program = 0; program < 5; ++program)
-        amp.programMaps[size_t(program)][19] = {{"CR1", 2}, {"threshold", 3}, {"Reserved_x", program}};
+        amp.programMaps[size_t(program)][19]
+            = { { "CR1", 2 }, { "threshold", 3 }, { "Reserved_x", program } };
 }
 
 TEST_F(NoahTest, NoahsLanguageIsTakenAtConnection)
@@ -43,12 +46,12 @@ TEST_F(NoahTest, NoahsLanguageIsTakenAtConnection)
         QStringList calls;
         bool noticeShown;
     } cases[] = {
-        {1033, "en", {}, false},
-        {0, "en", {"changeLanguage en"}, false},
-        {1031, "en", {"changeLanguage de"}, false},
-        {1031, "de", {}, false},
-        {1036, "de", {"changeLanguage en"}, true},
-        {4242, "en", {"changeLanguage en"}, true},
+        { 1033, "en", {}, false },
+        { 0, "en", { "changeLanguage en" }, false },
+        { 1031, "en", { "changeLanguage de" }, false },
+        { 1031, "de", {}, false },
+        { 1036, "de", { "changeLanguage en" }, true },
+        { 4242, "en", { "changeLanguage en" }, true },
     };
     setNoah("launch/info", 2);
     for (const auto &c : cases) {
@@ -60,9 +63,10 @@ TEST_F(NoahTest, NoahsLanguageIsTakenAtConnection)
         EXPECT_EQ(noah->connectToNoah(), 0) << c.languageId;
         EXPECT_EQ(host.calls, c.calls) << c.languageId;
         EXPECT_EQ(screens->messageTexts(),
-                  c.noticeShown ? QStringList{"Noah language not supported | The current language in Noah is not "
-                                              "supported. Language set to default."}
-                                : QStringList())
+            c.noticeShown
+                ? QStringList { "Noah language not supported | The current language in Noah is not "
+                                "supported. Language set to default." }
+                : QStringList())
             << c.languageId;
     }
     EXPECT_EQ(screens->messages.value(0).key, "NoahLaunchLang");
@@ -77,7 +81,7 @@ TEST_F(NoahTest, AConnectionStartsThePollTimersAndAFailedOneLeavesThemStopped)
     EXPECT_TRUE(noah->eventTimer.isActive());
     EXPECT_EQ(noah->eventTimer.interval(), 5000);
     EXPECT_EQ(noah->callBackTimer.interval(), 5000);
-    for (const char *failing : {"expConnect", "expCheckNoah"}) {
+    for (const char *failing : { "expConnect", "expCheckNoah" }) {
         setNoah(QString("results/") + failing, 9);
         makeNoah();
         EXPECT_EQ(noah->connectToNoah(), 9) << failing;
@@ -98,16 +102,16 @@ TEST_F(NoahTest, TheLaunchInformationDecidesWhatIsRead)
         QStringList reads;
         bool audiogramOnly;
     } cases[] = {
-        {2, 0, 0, 0, {}, true},
-        {5, 0, 0, -2, {}, true},
-        {-1, 0, 0, 0, {}, true},
-        {0, 0, 0, 0, {"GetLatestAudiogram()"}, true},
+        { 2, 0, 0, 0, {}, true },
+        { 5, 0, 0, -2, {}, true },
+        { -1, 0, 0, 0, {}, true },
+        { 0, 0, 0, 0, { "GetLatestAudiogram()" }, true },
         // Both ears: the left document first; without it the right one is not read.
-        {0, 1, 3, 50, {"getFittingLeftPrivateData()"}, false},
-        {0, 1, -1, 50, {"getFittingRightPrivateData()"}, false},
-        {0, 7, 0, 0, {}, true},
-        {1, 0, 3, 50, {"getFittingLeftPrivateData()"}, false},
-        {1, 0, 2, -2, {}, false},
+        { 0, 1, 3, 50, { "getFittingLeftPrivateData()" }, false },
+        { 0, 1, -1, 50, { "getFittingRightPrivateData()" }, false },
+        { 0, 7, 0, 0, {}, true },
+        { 1, 0, 3, 50, { "getFittingLeftPrivateData()" }, false },
+        { 1, 0, 2, -2, {}, false },
     };
     for (const auto &c : cases) {
         setNoah("results/expGetLaunchInfo", c.info);
@@ -121,7 +125,8 @@ TEST_F(NoahTest, TheLaunchInformationDecidesWhatIsRead)
             if (call.startsWith("getFitting") || call.startsWith("GetLatestAudiogram"))
                 reads << call;
         EXPECT_EQ(reads, c.reads) << c.info << " " << c.kind << " " << c.side;
-        EXPECT_EQ(noah->audiogramOnlyLaunch, c.audiogramOnly) << c.info << " " << c.kind << " " << c.side;
+        EXPECT_EQ(noah->audiogramOnlyLaunch, c.audiogramOnly)
+            << c.info << " " << c.kind << " " << c.side;
     }
 }
 
@@ -142,7 +147,7 @@ TEST_F(NoahTest, ALaunchWithFittingDataFillsBothSessionsAndTheAudiogram)
     EXPECT_EQ(noah->launchedSession[1].serialNo, "0E00000002");
     EXPECT_EQ(noah->audiogramId, 8);
     EXPECT_EQ(glb_data.audiogramAC[1][4], 35);
-    EXPECT_EQ(host.calls, QStringList{"refreshAudiogramScreen"});
+    EXPECT_EQ(host.calls, QStringList { "refreshAudiogramScreen" });
     EXPECT_FALSE(noah->audiogramOnlyLaunch);
 }
 
@@ -158,16 +163,16 @@ TEST_F(NoahTest, AudiogramsAreLoadedByIdOrAsTheLatest)
         const char *call;
         bool refreshed;
     } cases[] = {
-        {0, 0, "GetLatestAudiogram()", true},
-        {7, 0, "GetAudiogramById(7)", true},
-        {4, 53, "GetAudiogramById(4)", false},
-        {3, 52, "GetAudiogramById(3)", false},
+        { 0, 0, "GetLatestAudiogram()", true },
+        { 7, 0, "GetAudiogramById(7)", true },
+        { 4, 53, "GetAudiogramById(4)", false },
+        { 3, 52, "GetAudiogramById(3)", false },
     };
     for (const auto &c : cases) {
         host.calls.clear();
         takeCalls();
         EXPECT_EQ(noah->loadAudiogram(c.id), c.result) << c.id;
-        EXPECT_EQ(takeCalls(), QStringList{c.call}) << c.id;
+        EXPECT_EQ(takeCalls(), QStringList { c.call }) << c.id;
         EXPECT_EQ(host.calls.contains("refreshAudiogramScreen"), c.refreshed) << c.id;
     }
 }
@@ -183,14 +188,20 @@ TEST_F(NoahTest, SavingMakesTheLeftAndRightCallsForTheEarOfEachInstrument)
         QString leftSerial;
         QString rightSerial;
     } cases[] = {
-        {false, true, 1, {"setLeftProductNames()", "setSelectionLeftPublicBlob()", "setFittingLeftPrivateData()",
-                          "writeLeftData(0)"}, "0E00000002", ""},
-        {true, true, 1, {"setLeftProductNames()", "setRightProductNames()", "setSelectionLeftPublicBlob()",
-                         "setSelectionRightPublicBlob()", "setFittingLeftPrivateData()",
-                         "setFittingRightPrivateData()", "writeBothData(0)"}, "0E00000002", "0E00000001"},
-        {true, false, 0, {"setLeftProductNames()", "setSelectionLeftPublicBlob()", "setFittingLeftPrivateData()",
-                          "writeLeftData(0)"}, "0E00000001", ""},
-        {false, false, 0, {}, "", ""},
+        { false, true, 1,
+            { "setLeftProductNames()", "setSelectionLeftPublicBlob()",
+                "setFittingLeftPrivateData()", "writeLeftData(0)" },
+            "0E00000002", "" },
+        { true, true, 1,
+            { "setLeftProductNames()", "setRightProductNames()", "setSelectionLeftPublicBlob()",
+                "setSelectionRightPublicBlob()", "setFittingLeftPrivateData()",
+                "setFittingRightPrivateData()", "writeBothData(0)" },
+            "0E00000002", "0E00000001" },
+        { true, false, 0,
+            { "setLeftProductNames()", "setSelectionLeftPublicBlob()",
+                "setFittingLeftPrivateData()", "writeLeftData(0)" },
+            "0E00000001", "" },
+        { false, false, 0, {}, "", "" },
     };
     for (const auto &c : cases) {
         glb_data.ha1.setAmpType(-1);
@@ -203,7 +214,7 @@ TEST_F(NoahTest, SavingMakesTheLeftAndRightCallsForTheEarOfEachInstrument)
         glb_data.ha2.setSide(1 - c.slot0Side);
         glb_data.ha1.setDatabaseSync(false);
         glb_data.ha2.setDatabaseSync(false);
-        for (const char *name : {"saved-left-public.xml", "saved-right-public.xml"})
+        for (const char *name : { "saved-left-public.xml", "saved-right-public.xml" })
             writeNoahFile(name, "");
         takeCalls();
         EXPECT_EQ(noah->saveToNoah(), c.slot0 || c.slot1 ? 0 : -2);
@@ -211,9 +222,10 @@ TEST_F(NoahTest, SavingMakesTheLeftAndRightCallsForTheEarOfEachInstrument)
         EXPECT_EQ(!glb_data.ha1.databaseUnsynced, c.slot0);
         EXPECT_EQ(!glb_data.ha2.databaseUnsynced, c.slot1);
         EXPECT_EQ(noahFile("saved-left-public.xml").contains("<SerialNumber>" + c.leftSerial + "<"),
-                  !c.leftSerial.isEmpty());
-        EXPECT_EQ(noahFile("saved-right-public.xml").contains("<SerialNumber>" + c.rightSerial + "<"),
-                  !c.rightSerial.isEmpty());
+            !c.leftSerial.isEmpty());
+        EXPECT_EQ(
+            noahFile("saved-right-public.xml").contains("<SerialNumber>" + c.rightSerial + "<"),
+            !c.rightSerial.isEmpty());
     }
 }
 
@@ -224,7 +236,8 @@ TEST_F(NoahTest, TheProductNamesComeFromTheModelSelection)
     screens->familyModelTexts[0] = "VarnellEG -> EG 312";
     EXPECT_EQ(noah->saveToNoah(), 0);
     EXPECT_EQ(noahFile("saved-left-products.txt"), "VarnellEG EG 312\nEG 312");
-    EXPECT_TRUE(noahFile("saved-left-public.xml").contains("<InstrumentTypeName>EG 312</InstrumentTypeName>"));
+    EXPECT_TRUE(noahFile("saved-left-public.xml")
+                    .contains("<InstrumentTypeName>EG 312</InstrumentTypeName>"));
 }
 
 TEST_F(NoahTest, AFailedSaveStopsAtTheFailingCallAndKeepsTheFlags)
@@ -236,8 +249,8 @@ TEST_F(NoahTest, AFailedSaveStopsAtTheFailingCallAndKeepsTheFlags)
         const char *entry;
         int code;
         int calls;
-    } cases[] = {{"setLeftProductNames", 2, 1}, {"setSelectionRightPublicBlob", 5, 4},
-                 {"setFittingLeftPrivateData", 6, 5}, {"writeBothData", 8, 7}};
+    } cases[] = { { "setLeftProductNames", 2, 1 }, { "setSelectionRightPublicBlob", 5, 4 },
+        { "setFittingLeftPrivateData", 6, 5 }, { "writeBothData", 8, 7 } };
     for (const auto &c : cases) {
         setNoah(QString("results/") + c.entry, c.code);
         glb_data.ha1.setDatabaseSync(false);
@@ -261,10 +274,10 @@ TEST_F(NoahTest, TheLaunchResultShowsTheScreenThatFitsIt)
         bool simulated;
         QStringList calls;
     } cases[] = {
-        {true, 0, false, {}},
-        {true, 1, true, {"showInstrumentSelection", "detectInstruments"}},
-        {false, 0, false, {"showInstrumentSelection", "detectInstruments"}},
-        {false, 0, true, {"showInstrumentSelection", "selectModelByName EG 312 1"}},
+        { true, 0, false, {} },
+        { true, 1, true, { "showInstrumentSelection", "detectInstruments" } },
+        { false, 0, false, { "showInstrumentSelection", "detectInstruments" } },
+        { false, 0, true, { "showInstrumentSelection", "selectModelByName EG 312 1" } },
     };
     for (const auto &c : cases) {
         noah->resetState();
@@ -300,19 +313,22 @@ TEST_F(NoahTest, ConnectedInstrumentsAgainstTheLaunchedSession)
         QStringList questions;
         bool slot0Copied;
     } cases[] = {
-        {"same data", "0E00000001", "0E00000002", 3, 3, 3, 4, {}, {"showTuning"}, {}, false},
+        { "same data", "0E00000001", "0E00000002", 3, 3, 3, 4, {}, { "showTuning" }, {}, false },
         // The family's comparison passes over the volume-control position.
-        {"only an excluded value changed", "0E00000001", "0E00000002", 3, 3, 3, 9, {}, {"showTuning"}, {}, false},
-        {"swapped, not continued", "0E00000002", "0E00000001", 3, 3, 3, 4, {ScreenServices::No}, {"clickSimulate"},
-         {"NoahSwappedSide"}, false},
-        {"one value changed, instrument kept", "0E00000001", "0E00000002", 3, 3, 4, 4, {ScreenServices::Yes},
-         {"showTuning"}, {"Different data"}, false},
-        {"one value changed, session taken", "0E00000001", "0E00000002", 3, 3, 4, 4, {ScreenServices::No},
-         {"showTuning"}, {"Different data"}, true},
-        {"slot 1 replaced", "0E00000001", "0E00000009", 3, 3, 3, 4, {},
-         {"runInstrumentReplacement 0 1", "showTuning"}, {}, false},
-        {"slot 1 of another model", "0E00000001", "0E00000009", 3, 8, 3, 4, {}, {"showTuning"}, {}, false},
-        {"both of other models", "0E00000001", "0E00000002", 8, 8, 3, 4, {}, {"showPreFitting"}, {}, false},
+        { "only an excluded value changed", "0E00000001", "0E00000002", 3, 3, 3, 9, {},
+            { "showTuning" }, {}, false },
+        { "swapped, not continued", "0E00000002", "0E00000001", 3, 3, 3, 4, { ScreenServices::No },
+            { "clickSimulate" }, { "NoahSwappedSide" }, false },
+        { "one value changed, instrument kept", "0E00000001", "0E00000002", 3, 3, 4, 4,
+            { ScreenServices::Yes }, { "showTuning" }, { "Different data" }, false },
+        { "one value changed, session taken", "0E00000001", "0E00000002", 3, 3, 4, 4,
+            { ScreenServices::No }, { "showTuning" }, { "Different data" }, true },
+        { "slot 1 replaced", "0E00000001", "0E00000009", 3, 3, 3, 4, {},
+            { "runInstrumentReplacement 0 1", "showTuning" }, {}, false },
+        { "slot 1 of another model", "0E00000001", "0E00000009", 3, 8, 3, 4, {}, { "showTuning" },
+            {}, false },
+        { "both of other models", "0E00000001", "0E00000002", 8, 8, 3, 4, {}, { "showPreFitting" },
+            {}, false },
     };
     for (const auto &c : cases) {
         liveVarnellEg(glb_data.ha1, "0E00000001", 3);
@@ -338,10 +354,12 @@ TEST_F(NoahTest, ConnectedInstrumentsAgainstTheLaunchedSession)
         for (const RecordingScreens::Message &message : screens->messages)
             questions << message.key;
         EXPECT_EQ(questions, c.questions) << c.name;
-        if (c.questions == QStringList{"Different data"})
-            EXPECT_EQ(screens->messageTexts(), QStringList{"Different data | Left instrument data is different than "
-                                                           "the session. Proceed with:"});
-        EXPECT_EQ(glb_data.ha1.get_a_param(2, "threshold"), c.slot0Copied ? 3 : c.changedThreshold) << c.name;
+        if (c.questions == QStringList { "Different data" })
+            EXPECT_EQ(screens->messageTexts(),
+                QStringList { "Different data | Left instrument data is different than "
+                              "the session. Proceed with:" });
+        EXPECT_EQ(glb_data.ha1.get_a_param(2, "threshold"), c.slot0Copied ? 3 : c.changedThreshold)
+            << c.name;
         EXPECT_EQ(glb_data.ha1.isDeviceOutOfSync(), c.slot0Copied) << c.name;
     }
     EXPECT_EQ(host.lastReplacement.sessionSerial1, "0E00000002");
@@ -358,7 +376,7 @@ TEST_F(NoahTest, CopyingASessionKeepsTheProgramsTheStoreHolds)
     session.programParams[0]["CR1"] = 4;
     session.programParams[5]["CR1"] = 1;
     session.configParams["VC_MAP"] = 0;
-    for (int autoLoad : {0, 1}) {
+    for (int autoLoad : { 0, 1 }) {
         glb_data.autoLoad = autoLoad;
         glb_data.ha1.writeTimer.stop();
         EXPECT_EQ(noah->copySessionParamsToAmp(session, &glb_data.ha1), 0);
@@ -380,10 +398,10 @@ TEST_F(NoahTest, NoahChangesItsLanguage)
         QStringList calls;
         bool noticeShown;
     } cases[] = {
-        {1031, "de", {}, false},
-        {1036, "de", {"changeLanguage fr"}, false},
-        {0, "de", {"changeLanguage en"}, true},
-        {4242, "en", {"changeLanguage en"}, true},
+        { 1031, "de", {}, false },
+        { 1036, "de", { "changeLanguage fr" }, false },
+        { 0, "de", { "changeLanguage en" }, true },
+        { 4242, "en", { "changeLanguage en" }, true },
     };
     for (const auto &c : cases) {
         setNoah("noah/language", c.languageId);
@@ -393,9 +411,10 @@ TEST_F(NoahTest, NoahChangesItsLanguage)
         noah->languageChanged();
         EXPECT_EQ(host.calls, c.calls) << c.languageId;
         EXPECT_EQ(screens->messageTexts(),
-                  c.noticeShown ? QStringList{"Noah language was changed | The current language in Noah is not "
-                                              "supported. Language set to default."}
-                                : QStringList())
+            c.noticeShown
+                ? QStringList { "Noah language was changed | The current language in Noah is not "
+                                "supported. Language set to default." }
+                : QStringList())
             << c.languageId;
     }
 }
@@ -413,19 +432,26 @@ TEST_F(NoahTest, NoahsQuestionsAreAnsweredByTheUser)
         QStringList calls;
         int questions;
     } cases[] = {
-        {"disconnect accepted", false, "", {ScreenServices::Yes}, 1, {"activateMainWindow"}, 1},
-        {"disconnect refused", false, "", {ScreenServices::No}, 0, {"activateMainWindow"}, 1},
-        {"disconnect silenced", false, "", {}, 0, {"activateMainWindow"}, 1},
-        {"switch refused", true, "Left: not saved", {ScreenServices::No}, 0, {"activateMainWindow"}, 1},
-        {"switch, nothing unsaved", true, "", {ScreenServices::Yes}, 1, {"activateMainWindow"}, 1},
-        {"switch, write and save", true, "Left: not saved", {ScreenServices::Yes, ScreenServices::Yes}, 1,
-         {"activateMainWindow", "writeAndSaveAll", "setChangesHandled 1"}, 2},
-        {"switch, write only", true, "Left: not saved", {ScreenServices::Yes, ScreenServices::No}, 1,
-         {"activateMainWindow", "writeToAllDevices", "setChangesHandled 1"}, 2},
-        {"switch, save to NOAH", true, "Left: not saved", {ScreenServices::Yes, ScreenServices::Extra}, 1,
-         {"activateMainWindow", "setChangesHandled 1"}, 2},
-        {"switch without saving", true, "Left: not saved", {ScreenServices::Yes, ScreenServices::Accepted}, 1,
-         {"activateMainWindow", "setChangesHandled 1"}, 2},
+        { "disconnect accepted", false, "", { ScreenServices::Yes }, 1, { "activateMainWindow" },
+            1 },
+        { "disconnect refused", false, "", { ScreenServices::No }, 0, { "activateMainWindow" }, 1 },
+        { "disconnect silenced", false, "", {}, 0, { "activateMainWindow" }, 1 },
+        { "switch refused", true, "Left: not saved", { ScreenServices::No }, 0,
+            { "activateMainWindow" }, 1 },
+        { "switch, nothing unsaved", true, "", { ScreenServices::Yes }, 1, { "activateMainWindow" },
+            1 },
+        { "switch, write and save", true, "Left: not saved",
+            { ScreenServices::Yes, ScreenServices::Yes }, 1,
+            { "activateMainWindow", "writeAndSaveAll", "setChangesHandled 1" }, 2 },
+        { "switch, write only", true, "Left: not saved",
+            { ScreenServices::Yes, ScreenServices::No }, 1,
+            { "activateMainWindow", "writeToAllDevices", "setChangesHandled 1" }, 2 },
+        { "switch, save to NOAH", true, "Left: not saved",
+            { ScreenServices::Yes, ScreenServices::Extra }, 1,
+            { "activateMainWindow", "setChangesHandled 1" }, 2 },
+        { "switch without saving", true, "Left: not saved",
+            { ScreenServices::Yes, ScreenServices::Accepted }, 1,
+            { "activateMainWindow", "setChangesHandled 1" }, 2 },
     };
     for (const auto &c : cases) {
         host.unsaved = c.unsaved;
@@ -433,17 +459,22 @@ TEST_F(NoahTest, NoahsQuestionsAreAnsweredByTheUser)
         screens->messages.clear();
         screens->answers = c.answers;
         writeNoahFile("saved-left-public.xml", "");
-        EXPECT_EQ(c.patientSwitch ? noah->askAllowPatientSwitch() : noah->askAcceptDisconnect(), c.result) << c.name;
+        EXPECT_EQ(
+            c.patientSwitch ? noah->askAllowPatientSwitch() : noah->askAcceptDisconnect(), c.result)
+            << c.name;
         EXPECT_EQ(host.calls, c.calls) << c.name;
         EXPECT_EQ(screens->messages.size(), c.questions) << c.name;
-        EXPECT_EQ(noahFile("saved-left-public.xml").isEmpty(), QString(c.name) != "switch, save to NOAH") << c.name;
+        EXPECT_EQ(
+            noahFile("saved-left-public.xml").isEmpty(), QString(c.name) != "switch, save to NOAH")
+            << c.name;
     }
     const RecordingScreens::Message &save = screens->messages.last();
     EXPECT_EQ(save.key, "Save Data");
     EXPECT_EQ(save.title, "Parameters have changed.");
     EXPECT_EQ(save.text, "Left: not saved");
-    EXPECT_EQ(save.buttons, (QStringList{"Save to instrument(s) and session", "Save instrument(s)", "Save to session",
-                                         "Proceed without saving"}));
+    EXPECT_EQ(save.buttons,
+        (QStringList { "Save to instrument(s) and session", "Save instrument(s)", "Save to session",
+            "Proceed without saving" }));
 }
 
 } // namespace

@@ -52,9 +52,11 @@ void RecordingNoahHost::selectModelByName(const QString &modelName, int earIndex
     calls << QString("selectModelByName %1 %2").arg(modelName).arg(earIndex);
 }
 
-void RecordingNoahHost::runInstrumentReplacement(Noah &noah, const InstrumentReplacementRequest &request)
+void RecordingNoahHost::runInstrumentReplacement(
+    Noah &noah, const InstrumentReplacementRequest &request)
 {
-    calls << QString("runInstrumentReplacement %1 %2").arg(request.showSlot0).arg(request.showSlot1);
+    calls
+        << QString("runInstrumentReplacement %1 %2").arg(request.showSlot0).arg(request.showSlot1);
     lastReplacement = request;
     if (request.showSlot0)
         noah.setUseInstrumentDataRight(keepInstrument0);

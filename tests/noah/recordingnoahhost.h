@@ -9,11 +9,12 @@
 // The main window as Noah sees it, for tests: every call is recorded as text,
 // the languages and the unsaved-data text are set by the test, and the
 // replacement dialog answers with the choices the test put in.
-class RecordingNoahHost : public NoahHost {
+class RecordingNoahHost : public NoahHost
+{
 public:
     QStringList calls;
     QString language = "en";
-    QStringList languages = {"en", "de"};
+    QStringList languages = { "en", "de" };
     QString unsaved;
     // The replacement dialog's answers: keep the connected instrument's data.
     bool keepInstrument0 = true;

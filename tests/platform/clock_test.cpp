@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct ClockGuard {
     ~ClockGuard() { platform::setClock(nullptr); }

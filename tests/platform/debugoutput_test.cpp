@@ -12,5 +12,5 @@ TEST(DebugOutput, LinesReachTheSink)
     platform::debugOutput("second");
     platform::setDebugSink(nullptr);
     platform::debugOutput("not caught");
-    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(lines, (std::vector<std::string> { "first", "second" }));
 }

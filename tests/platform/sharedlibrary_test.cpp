@@ -11,7 +11,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 using Bytes = std::string;
 
@@ -27,7 +28,8 @@ struct DamageCase {
     const char *reason;
 };
 
-class DamagedLibrary : public ::testing::TestWithParam<DamageCase> {
+class DamagedLibrary : public ::testing::TestWithParam<DamageCase>
+{
 };
 
 // A real library, damaged in the test's own folder, is refused with its reason
@@ -50,33 +52,33 @@ TEST_P(DamagedLibrary, IsRefusedWithItsReason)
     fs::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SharedLibrary, DamagedLibrary,
-    ::testing::Values(
-        DamageCase {"CutTo4KiB", [](Bytes b) { return b.substr(0, 4096); },
-                    "cut short: a loadable segment ends at byte"},
-        DamageCase {"CutInsideTheHeader", [](Bytes b) { return b.substr(0, 40); },
-                    "the file ends inside its ELF header"},
-        DamageCase {"Empty", [](Bytes) { return Bytes(); }, "the file ends inside its ELF header"},
-        DamageCase {"Text", [](Bytes) { return Bytes(200, 'x'); }, "not an ELF file"},
-        DamageCase {"OtherMachine",
-                    [](Bytes b) {
-                        b[offsetof(Elf64_Ehdr, e_machine)] = static_cast<char>(EM_PPC);
-                        return b;
-                    },
-                    "built for another kind of machine"},
-        DamageCase {"Program",
-                    [](Bytes b) {
-                        b[offsetof(Elf64_Ehdr, e_type)] = static_cast<char>(ET_EXEC);
-                        return b;
-                    },
-                    "not a shared library"}),
+INSTANTIATE_TEST_SUITE_P(SharedLibrary, DamagedLibrary,
+    ::testing::Values(DamageCase { "CutTo4KiB", [](Bytes b) { return b.substr(0, 4096); },
+                          "cut short: a loadable segment ends at byte" },
+        DamageCase { "CutInsideTheHeader", [](Bytes b) { return b.substr(0, 40); },
+            "the file ends inside its ELF header" },
+        DamageCase {
+            "Empty", [](Bytes) { return Bytes(); }, "the file ends inside its ELF header" },
+        DamageCase { "Text", [](Bytes) { return Bytes(200, 'x'); }, "not an ELF file" },
+        DamageCase { "OtherMachine",
+            [](Bytes b) {
+                b[offsetof(Elf64_Ehdr, e_machine)] = static_cast<char>(EM_PPC);
+                return b;
+            },
+            "built for another kind of machine" },
+        DamageCase { "Program",
+            [](Bytes b) {
+                b[offsetof(Elf64_Ehdr, e_type)] = static_cast<char>(ET_EXEC);
+                return b;
+            },
+            "not a shared library" }),
     [](const ::testing::TestParamInfo<DamageCase> &info) { return info.param.name; });
 
 TEST(SharedLibrary, LoadsByAbsolutePathAndResolvesEntries)
 {
     platform::SharedLibrary lib;
-    ASSERT_TRUE(lib.open(std::string(TEST_LIBRARY_DIR) + "/libkrttestlibrary.so")) << lib.errorText();
+    ASSERT_TRUE(lib.open(std::string(TEST_LIBRARY_DIR) + "/libkrttestlibrary.so"))
+        << lib.errorText();
     auto answer = lib.entry<int (*)()>("krt_test_answer");
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
@@ -86,7 +88,8 @@ TEST(SharedLibrary, LoadsByAbsolutePathAndResolvesEntries)
 TEST(SharedLibrary, RefusesRelativeAndMissingPaths)
 {
     platform::SharedLibrary lib;
-    for (const char *path : {"libkrttestlibrary.so", "./libkrttestlibrary.so", "", "/no/such/libX.so"}) {
+    for (const char *path :
+        { "libkrttestlibrary.so", "./libkrttestlibrary.so", "", "/no/such/libX.so" }) {
         EXPECT_FALSE(lib.open(path)) << path;
         EXPECT_FALSE(lib.isOpen());
         EXPECT_FALSE(lib.errorText().empty());

@@ -14,9 +14,11 @@
 // one program side by side in one work folder: files a case writes by a relative
 // name (settings files, logs, caches) land here and meet no other case's files.
 // A member of the case's fixture: made before SetUp, removed after TearDown.
-class CaseWorkFolder {
+class CaseWorkFolder
+{
 public:
-    CaseWorkFolder() : previous_(std::filesystem::current_path())
+    CaseWorkFolder()
+        : previous_(std::filesystem::current_path())
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "krt-case-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -34,7 +36,10 @@ public:
     CaseWorkFolder &operator=(const CaseWorkFolder &) = delete;
 
     const std::string &path() const { return path_; }
-    std::string filePath(const std::string &name) const { return (std::filesystem::path(path_) / name).string(); }
+    std::string filePath(const std::string &name) const
+    {
+        return (std::filesystem::path(path_) / name).string();
+    }
 
 private:
     std::filesystem::path previous_;

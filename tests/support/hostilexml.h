@@ -7,7 +7,8 @@
 // XML documents that no reader of outside input may build: each wraps content
 // the reader would otherwise take, so a test sees that none of it was taken.
 //     for (const HostileXml::Case &c : HostileXml::cases("root", "<x>1</x>")) ...
-namespace HostileXml {
+namespace HostileXml
+{
 
 struct Case {
     const char *what;

@@ -18,7 +18,7 @@ inline void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "krt_test";
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     if (QCoreApplication::instance())
         return;
     qputenv("XDG_CONFIG_HOME", QDir::current().filePath("config").toUtf8());

@@ -2,10 +2,12 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // Counts the steps into its run; destruction marks the run ended.
-class RecordingSink : public ProgressSink {
+class RecordingSink : public ProgressSink
+{
 public:
     RecordingSink(QList<RecordingScreens::ProgressRun> &runs, int index)
         : runs(runs)
@@ -42,34 +44,33 @@ QStringList RecordingScreens::messageTexts() const
 }
 
 bool RecordingScreens::record(const char *kind, const QString &key, const QString &title,
-                              const QString &text, bool offerDontShow, Over over)
+    const QString &text, bool offerDontShow, Over over)
 {
-    messages.append({kind, key, title, text, offerDontShow, over, {}});
+    messages.append({ kind, key, title, text, offerDontShow, over, {} });
     return messagesShown;
 }
 
-bool RecordingScreens::information(const QString &key, const QString &title, const QString &text,
-                                   bool offerDontShow)
+bool RecordingScreens::information(
+    const QString &key, const QString &title, const QString &text, bool offerDontShow)
 {
     return record("information", key, title, text, offerDontShow, Over::Window);
 }
 
-bool RecordingScreens::warning(const QString &key, const QString &title, const QString &text,
-                               bool offerDontShow, Over over)
+bool RecordingScreens::warning(
+    const QString &key, const QString &title, const QString &text, bool offerDontShow, Over over)
 {
     return record("warning", key, title, text, offerDontShow, over);
 }
 
-bool RecordingScreens::critical(const QString &key, const QString &title, const QString &text,
-                                bool offerDontShow)
+bool RecordingScreens::critical(
+    const QString &key, const QString &title, const QString &text, bool offerDontShow)
 {
     return record("critical", key, title, text, offerDontShow, Over::Window);
 }
 
 int RecordingScreens::question(const QString &key, const QString &title, const QString &text,
-                               bool offerDontShow, bool, const QString &yesText,
-                               const QString &noText, const QString &extraText,
-                               const QString &acceptText)
+    bool offerDontShow, bool, const QString &yesText, const QString &noText,
+    const QString &extraText, const QString &acceptText)
 {
     record("question", key, title, text, offerDontShow, Over::Window);
     QStringList &buttons = messages.last().buttons;
@@ -86,9 +87,10 @@ void RecordingScreens::statusMessage(const QString &text, int)
     statusTexts << text;
 }
 
-std::unique_ptr<ProgressSink> RecordingScreens::progress(const QString &text, int minimum, int maximum)
+std::unique_ptr<ProgressSink> RecordingScreens::progress(
+    const QString &text, int minimum, int maximum)
 {
-    progressRuns.append({text, minimum, maximum, 0, false});
+    progressRuns.append({ text, minimum, maximum, 0, false });
     return std::make_unique<RecordingSink>(progressRuns, progressRuns.size() - 1);
 }
 
@@ -102,7 +104,7 @@ int RecordingScreens::currentPage()
     return page;
 }
 
-void RecordingScreens::returnToInstrumentSelection() {}
+void RecordingScreens::returnToInstrumentSelection() { }
 
 bool RecordingScreens::leftEarFirst()
 {

@@ -11,7 +11,8 @@
 // The screens for tests below the GUI. While it lives it is what
 // glb_data.screens() returns: it records every message, status text and piece of
 // progress, answers questions from a script and look-ups from its tables.
-class RecordingScreens : public ScreenServices {
+class RecordingScreens : public ScreenServices
+{
 public:
     struct Message {
         QString kind; // "information", "warning", "critical" or "question"
@@ -54,15 +55,15 @@ public:
     bool modelSelected = false;
     QHash<int, QString> familyModelTexts;
 
-    bool information(const QString &key, const QString &title, const QString &text,
-                     bool offerDontShow) override;
+    bool information(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow) override;
     bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 Over over = Over::Window) override;
-    bool critical(const QString &key, const QString &title, const QString &text,
-                  bool offerDontShow) override;
+        Over over = Over::Window) override;
+    bool critical(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow) override;
     int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 bool withCloseButton, const QString &yesText, const QString &noText,
-                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
+        bool withCloseButton, const QString &yesText, const QString &noText,
+        const QString &extraText = QString(), const QString &acceptText = QString()) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
     ProgressSurface progressSurface() override;
@@ -79,7 +80,7 @@ public:
 
 private:
     bool record(const char *kind, const QString &key, const QString &title, const QString &text,
-                bool offerDontShow, Over over);
+        bool offerDontShow, Over over);
 };
 
 #endif

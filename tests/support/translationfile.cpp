@@ -17,7 +17,7 @@ QList<TranslationMessage> readTranslationFile(const QString &path)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("message"))
-            messages << TranslationMessage{context, {}, {}, {}};
+            messages << TranslationMessage { context, {}, {}, {} };
         else if (xml.name() == QLatin1String("source") && !messages.isEmpty())
             messages.last().source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {

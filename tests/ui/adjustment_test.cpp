@@ -16,7 +16,8 @@
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // Velion4 advice: "C1_ratio" runs 0 to 6, "BEQ1_gain" 0 to 15.
 const char adviceFile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -70,7 +71,8 @@ QStringList topLevelTexts(const QTreeWidget &tree)
 
 } // namespace
 
-class AdjustmentTest : public QObject {
+class AdjustmentTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -92,33 +94,34 @@ private slots:
         auto &suggestions = *child<QTreeWidget>(screen, "treeSuggestion");
         auto &situations = *child<QTreeWidget>(screen, "treeSituation");
         QCOMPARE(screen.ampTypeKey, QString("21"));
-        QCOMPARE(topLevelTexts(observations), (QStringList{"Too loud", "Too soft"}));
-        QCOMPARE(topLevelTexts(situations), (QStringList{"Home", "Outside"}));
+        QCOMPARE(topLevelTexts(observations), (QStringList { "Too loud", "Too soft" }));
+        QCOMPARE(topLevelTexts(situations), (QStringList { "Home", "Outside" }));
         QCOMPARE(situations.topLevelItem(0)->childCount(), 2);
         QVERIFY(situations.isHidden());
         QVERIFY(suggestions.topLevelItemCount() == 0);
-        for (const char *name : {"butLeft", "butRight", "butBoth"})
+        for (const char *name : { "butLeft", "butRight", "butBoth" })
             QVERIFY2(!child<QPushButton>(screen, name)->isEnabled(), name);
 
         choose(observations, "Too loud");
-        QCOMPARE(topLevelTexts(suggestions), (QStringList{"Compress more", "See a doctor"}));
+        QCOMPARE(topLevelTexts(suggestions), (QStringList { "Compress more", "See a doctor" }));
         choose(suggestions, "Compress more");
         QCOMPARE(child<QLabel>(screen, "labelModificationDescription")->text(),
-                 QString("Raises the ratio of the first channel."));
-        for (const char *name : {"butLeft", "butRight", "butBoth"})
+            QString("Raises the ratio of the first channel."));
+        for (const char *name : { "butLeft", "butRight", "butBoth" })
             QVERIFY2(child<QPushButton>(screen, name)->isEnabled(), name);
         QVERIFY(!saveScreenshot(*fixture.window, "adjustment-solution-chosen").isEmpty());
 
         choose(suggestions, "See a doctor");
-        QCOMPARE(child<QLabel>(screen, "labelModificationDescription")->text(), QString("Refer the client."));
-        for (const char *name : {"butLeft", "butRight", "butBoth"}) {
+        QCOMPARE(child<QLabel>(screen, "labelModificationDescription")->text(),
+            QString("Refer the client."));
+        for (const char *name : { "butLeft", "butRight", "butBoth" }) {
             QVERIFY2(!child<QPushButton>(screen, name)->isEnabled(), name);
             QVERIFY2(child<QPushButton>(screen, name)->isHidden(), name);
         }
 
         // Another observation empties the caption and locks the buttons again.
         choose(observations, "Too soft");
-        QCOMPARE(topLevelTexts(suggestions), QStringList{"Lift the bass"});
+        QCOMPARE(topLevelTexts(suggestions), QStringList { "Lift the bass" });
         QCOMPARE(child<QLabel>(screen, "labelModificationDescription")->text(), QString());
     }
 
@@ -147,8 +150,9 @@ private slots:
         Adjustment &screen = showAdviser();
         const QString key = Adjustment::adviceKey("21", "Compress more", "C1_ratio");
         QCOMPARE(screen.adjustmentValues.value(key), QString("2"));
-        QCOMPARE(screen.adjustmentNamesBySolution.value(Adjustment::adviceKey("21", "Compress more")),
-                 (QStringList{"C1_ratio", "Not_A_Parameter", "BEQ1_gain"}));
+        QCOMPARE(
+            screen.adjustmentNamesBySolution.value(Adjustment::adviceKey("21", "Compress more")),
+            (QStringList { "C1_ratio", "Not_A_Parameter", "BEQ1_gain" }));
         QCOMPARE(screen.situationFileName("Kitchen"), QString("kitchen.wav"));
         QCOMPARE(screen.situationFileName("street.wav"), QString("Street"));
         QCOMPARE(screen.situationFileName("Garden"), QString("Garden"));
@@ -160,7 +164,7 @@ private slots:
         writeTextFile("fitting-advice_de.xml", R"(<a><fitting-advice amptype="21"><observationlist>
             <observation description="Zu laut"/></observationlist></fitting-advice></a>)");
         screen.readFittingAdvice("fitting-advice_de.xml");
-        QCOMPARE(screen.observationsByAmpType.value("21"), QStringList{"Zu laut"});
+        QCOMPARE(screen.observationsByAmpType.value("21"), QStringList { "Zu laut" });
         QVERIFY(screen.observationsByAmpType.value("1001").isEmpty());
         QVERIFY(screen.categoryList.isEmpty());
         QCOMPARE(screen.situationFileName("kitchen.wav"), QString("kitchen.wav"));
@@ -174,7 +178,7 @@ private slots:
 
         writeTextFile("fitting-advice.xml", adviceFile);
         screen.readFittingAdvice("fitting-advice_fr.xml");
-        QCOMPARE(screen.categoryList, (QStringList{"Home", "Outside"}));
+        QCOMPARE(screen.categoryList, (QStringList { "Home", "Outside" }));
     }
 
     // A refused file reads as no file at all; a merely malformed one still
@@ -192,7 +196,7 @@ private slots:
         }
         writeTextFile("fitting-advice_de.xml", "<a>" + advice + "<broken></a>");
         screen.readFittingAdvice("fitting-advice_de.xml");
-        QCOMPARE(screen.observationsByAmpType.value("21"), QStringList{"Zu laut"});
+        QCOMPARE(screen.observationsByAmpType.value("21"), QStringList { "Zu laut" });
         QFile::remove("fitting-advice_de.xml");
     }
 
@@ -210,10 +214,10 @@ private slots:
         QVERIFY(!glb_data.ha1.programMaps[0][21].contains("Not_A_Parameter"));
         QCOMPARE(glb_data.ha2.get_a_param(0, "C1_ratio"), 1);
         QCOMPARE(takeRecords("adjustment.log"),
-                 (QStringList{"Adjustment::applySolution(): side 0",
-                              "Adjustment::applySolution(): increase C1_ratio to value 7",
-                              "Adjustment::applySolution(): no parameter Not_A_Parameter",
-                              "Adjustment::applySolution(): decrease BEQ1_gain to value 10"}));
+            (QStringList { "Adjustment::applySolution(): side 0",
+                "Adjustment::applySolution(): increase C1_ratio to value 7",
+                "Adjustment::applySolution(): no parameter Not_A_Parameter",
+                "Adjustment::applySolution(): decrease BEQ1_gain to value 10" }));
         QCOMPARE(fixture.window->undo.undoCount(), undoBefore + 1);
 
         chooseSolution(screen, "Too soft", "Lift the bass");
@@ -233,7 +237,8 @@ private slots:
         QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 6);
         QCOMPARE(glb_data.ha2.get_a_param(0, "C1_ratio"), 3);
         QCOMPARE(takeRecords("adjustment.log").filter("side"),
-                 (QStringList{"Adjustment::applySolution(): side 1", "Adjustment::applySolution(): side 0"}));
+            (QStringList {
+                "Adjustment::applySolution(): side 1", "Adjustment::applySolution(): side 0" }));
         QCOMPARE(fixture.window->undo.undoCount(), undoBefore + 1);
         QVERIFY(!child<QPushButton>(screen, "butBoth")->isChecked());
         fixture.window->on_action_Undo_triggered();
@@ -342,7 +347,7 @@ private slots:
         Adjustment &screen = showAdviser();
         auto &left = *child<QStackedWidget>(screen, "stackedWidgetStatusDbLeft");
         auto &right = *child<QStackedWidget>(screen, "stackedWidgetStatusDbRight");
-        for (int slot : {0, 1}) {
+        for (int slot : { 0, 1 }) {
             glb_data.slot(slot).setDatabaseSync(false);
             glb_data.slot(1 - slot).setDatabaseSync(true);
             QCOMPARE(left.currentIndex(), slot == 0 ? 1 : 0);
@@ -354,11 +359,12 @@ private slots:
     {
         Adjustment &screen = showAdviser();
         writeTextFile("fitting-advice_" + fixture.window->currentLanguage().toUtf8() + ".xml",
-                      R"(<a><fitting-advice amptype="21"><observationlist>
+            R"(<a><fitting-advice amptype="21"><observationlist>
                       <observation description="Whistling"/></observationlist></fitting-advice></a>)");
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&screen, &change);
-        QCOMPARE(topLevelTexts(*child<QTreeWidget>(screen, "treeObservations")), QStringList{"Whistling"});
+        QCOMPARE(topLevelTexts(*child<QTreeWidget>(screen, "treeObservations")),
+            QStringList { "Whistling" });
         QCOMPARE(child<QTreeWidget>(screen, "treeSituation")->topLevelItemCount(), 0);
     }
 

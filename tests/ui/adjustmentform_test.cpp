@@ -11,7 +11,8 @@
 #include "ui_adjustment.h"
 
 // The fitting adviser's built-in form as its setup leaves it.
-class AdjustmentFormTest : public QObject {
+class AdjustmentFormTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -41,7 +42,7 @@ private slots:
         QCOMPARE(form.butBoth->toolTip(), QString("Apply Suggested Change to Both Sides"));
         QCOMPARE(form.butLeft->toolTip(), QString("Apply Suggested Change to Just This Side"));
         QCOMPARE(form.butRight->toolTip(), form.butLeft->toolTip());
-        for (QPushButton *button : {form.butLeft, form.butRight, form.butBoth, form.butUndo})
+        for (QPushButton *button : { form.butLeft, form.butRight, form.butBoth, form.butUndo })
             QCOMPARE(button->text(), QString());
         QVERIFY(form.butBoth->isCheckable());
         QVERIFY(!form.butBoth->isChecked());
@@ -59,10 +60,14 @@ private slots:
         QTest::addColumn<QString>("stack");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("statusTip");
-        QTest::newRow("left database") << "stackedWidgetStatusDbLeft" << 0 << "All data is synchronized with the database.";
-        QTest::newRow("right database") << "stackedWidgetStatusDbRight" << 0 << "All data is synchronized with the database.";
-        QTest::newRow("left instrument") << "stackedWidgetStatusHaLeft" << 1 << "Data is NOT synchronized with Instrument.";
-        QTest::newRow("right instrument") << "stackedWidgetStatusHaRight" << 1 << "Data is NOT synchronized with Instrument.";
+        QTest::newRow("left database")
+            << "stackedWidgetStatusDbLeft" << 0 << "All data is synchronized with the database.";
+        QTest::newRow("right database")
+            << "stackedWidgetStatusDbRight" << 0 << "All data is synchronized with the database.";
+        QTest::newRow("left instrument")
+            << "stackedWidgetStatusHaLeft" << 1 << "Data is NOT synchronized with Instrument.";
+        QTest::newRow("right instrument")
+            << "stackedWidgetStatusHaRight" << 1 << "Data is NOT synchronized with Instrument.";
         QTest::newRow("first mute") << "stackedWidgetMuting1" << 0 << "Unmute the Instrument";
         QTest::newRow("second mute") << "stackedWidgetMuting2" << 0 << "Unmute the Instrument";
     }
@@ -84,11 +89,12 @@ private slots:
     {
         QCOMPARE(form.butMute1->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(form.butMute2->focusPolicy(), Qt::StrongFocus);
-        for (QWidget *widget : {static_cast<QWidget *>(form.butUnMute1), static_cast<QWidget *>(form.butUnMute2),
-                                static_cast<QWidget *>(form.btnWriteToDevice), static_cast<QWidget *>(form.butUndo),
-                                static_cast<QWidget *>(form.butLeft), static_cast<QWidget *>(form.butBoth),
-                                static_cast<QWidget *>(form.comboChooseProgram),
-                                static_cast<QWidget *>(form.treeSituation)})
+        for (QWidget *widget :
+            { static_cast<QWidget *>(form.butUnMute1), static_cast<QWidget *>(form.butUnMute2),
+                static_cast<QWidget *>(form.btnWriteToDevice), static_cast<QWidget *>(form.butUndo),
+                static_cast<QWidget *>(form.butLeft), static_cast<QWidget *>(form.butBoth),
+                static_cast<QWidget *>(form.comboChooseProgram),
+                static_cast<QWidget *>(form.treeSituation) })
             QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
     }
 
@@ -96,9 +102,12 @@ private slots:
     {
         QTest::addColumn<QString>("tree");
         QTest::addColumn<QString>("header");
-        QTest::newRow("situation") << "treeSituation" << "Situation";
-        QTest::newRow("observation") << "treeObservations" << "Observation";
-        QTest::newRow("suggestion") << "treeSuggestion" << "Suggested Change";
+        QTest::newRow("situation") << "treeSituation"
+                                   << "Situation";
+        QTest::newRow("observation") << "treeObservations"
+                                     << "Observation";
+        QTest::newRow("suggestion") << "treeSuggestion"
+                                    << "Suggested Change";
     }
     void treesHaveOneColumn()
     {

@@ -19,11 +19,12 @@
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // The fields of a slot in point order, without the slot's letter.
-const QStringList pointNames = {"125Spin", "125_250Spin", "250Spin", "250_500Spin", "500Spin", "500_1kSpin", "1kSpin",
-                                "1k_2kSpin", "2kSpin", "2k_4kSpin", "4kSpin", "4k_8kSpin", "8kSpin"};
+const QStringList pointNames = { "125Spin", "125_250Spin", "250Spin", "250_500Spin", "500Spin",
+    "500_1kSpin", "1kSpin", "1k_2kSpin", "2kSpin", "2k_4kSpin", "4kSpin", "4k_8kSpin", "8kSpin" };
 
 const QString noCurve = QStringList(QVector<QString>(26, "-15").toList()).join(',');
 
@@ -31,9 +32,10 @@ void writeConfiguration(int dbType, int manufacturerId)
 {
     QFile conf("krt-conf.xml");
     conf.open(QIODevice::WriteOnly);
-    conf.write(QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id>"
-                       "<leftear-position>left</leftear-position><leftside-graph-color>blue</leftside-graph-color>"
-                       "<rightside-graph-color>red</rightside-graph-color></config>")
+    conf.write(QString(
+        "<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id>"
+        "<leftear-position>left</leftear-position><leftside-graph-color>blue</leftside-graph-color>"
+        "<rightside-graph-color>red</rightside-graph-color></config>")
                    .arg(dbType)
                    .arg(manufacturerId)
                    .toUtf8());
@@ -52,18 +54,20 @@ QString column(const QMap<int, QString> &tokens)
 QList<QStringList> storedRows()
 {
     QSqlQuery query(*glb_data.dbConnection);
-    query.exec("SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE Client_ID = 7 ORDER BY ID");
+    query.exec(
+        "SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE Client_ID = 7 ORDER BY ID");
     QList<QStringList> rows;
     while (query.next())
-        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+        rows.append(
+            { query.value(0).toString(), query.value(1).toString(), query.value(2).toString() });
     return rows;
 }
 
 void storeRow(const QStringList &texts, uint date = 1000)
 {
-    QVERIFY(clientdatabase::execute(
-        "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) VALUES (?, ?, ?, ?, 7)",
-        {date, texts.value(0), texts.value(1), texts.value(2)}));
+    QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, "
+                                    "BCValues, UCValues, Client_ID) VALUES (?, ?, ?, ?, 7)",
+        { date, texts.value(0), texts.value(1), texts.value(2) }));
 }
 
 QList<int> levelsOf(const QList<QPointF> &nodes)
@@ -77,7 +81,8 @@ QList<int> levelsOf(const QList<QPointF> &nodes)
 } // namespace
 
 // The audiogram page of a main window over the real database, client 7 open.
-class AudiogramTest : public QObject {
+class AudiogramTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -103,7 +108,7 @@ private slots:
         selectType(type);
         field(name)->setValue(40);
         AudiogramGraph *graph = screen->graphAt(slot);
-        QCOMPARE(graph->curveNodes(slot, type), (QList<QPointF>{QPointF(point, 40)}));
+        QCOMPARE(graph->curveNodes(slot, type), (QList<QPointF> { QPointF(point, 40) }));
         QCOMPARE(arrayOf(type)[slot][point], 40);
         QVERIFY(window->audiogramChanged());
         QCOMPARE(screen->graphAt(1 - slot)->curveNodes(1 - slot, type), QList<QPointF>());
@@ -119,9 +124,10 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<QPointF>>("points");
-        QTest::newRow("43 up to 45") << 43 << "45" << QList<QPointF>{QPointF(2, 45)};
-        QTest::newRow("-8 down to -10") << -8 << "-10" << QList<QPointF>{QPointF(2, -10)};
-        QTest::newRow("140 held at the range") << 140 << "130" << QList<QPointF>{QPointF(2, 130)};
+        QTest::newRow("43 up to 45") << 43 << "45" << QList<QPointF> { QPointF(2, 45) };
+        QTest::newRow("-8 down to -10") << -8 << "-10" << QList<QPointF> { QPointF(2, -10) };
+        QTest::newRow("140 held at the range")
+            << 140 << "130" << QList<QPointF> { QPointF(2, 130) };
         QTest::newRow("-30 is no value") << -30 << "" << QList<QPointF>();
     }
     void aGraphClickSetsItsFieldRounded()
@@ -140,7 +146,7 @@ private slots:
         screen->lSpinBoxValues(4, 45);
         screen->graphAt(0)->nodeList[0][0].clear();
         screen->lSpinBoxValues(4, 44);
-        QCOMPARE(screen->graphAt(0)->curveNodes(0, 0), (QList<QPointF>{QPointF(4, 45)}));
+        QCOMPARE(screen->graphAt(0)->curveNodes(0, 0), (QList<QPointF> { QPointF(4, 45) }));
         QCOMPARE(glb_data.audiogramAC[0][4], 45);
     }
 
@@ -173,15 +179,16 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("stored");
         QTest::newRow("air conduction, masked at 500 Hz")
-            << 0 << QStringList{"l500Spin=40m", "l1kSpin=45"}
-            << QStringList{column({{4, "40m"}, {6, "45"}}), noCurve, noCurve};
+            << 0 << QStringList { "l500Spin=40m", "l1kSpin=45" }
+            << QStringList { column({ { 4, "40m" }, { 6, "45" } }), noCurve, noCurve };
         QTest::newRow("bone conduction of slot 1 at the limits")
-            << 1 << QStringList{"r250Spin=-10", "r8kSpin=130m"}
-            << QStringList{noCurve, column({{15, "-10"}, {25, "130m"}}), noCurve};
+            << 1 << QStringList { "r250Spin=-10", "r8kSpin=130m" }
+            << QStringList { noCurve, column({ { 15, "-10" }, { 25, "130m" } }), noCurve };
         QTest::newRow("uncomfortable levels of both slots")
-            << 2 << QStringList{"l125Spin=-5", "r125Spin=90"}
-            << QStringList{noCurve, noCurve, column({{0, "-5"}, {13, "90"}})};
-        QTest::newRow("nothing entered") << 0 << QStringList() << QStringList{noCurve, noCurve, noCurve};
+            << 2 << QStringList { "l125Spin=-5", "r125Spin=90" }
+            << QStringList { noCurve, noCurve, column({ { 0, "-5" }, { 13, "90" } }) };
+        QTest::newRow("nothing entered")
+            << 0 << QStringList() << QStringList { noCurve, noCurve, noCurve };
     }
     void aSaveStoresTheExactValueStrings()
     {
@@ -191,7 +198,7 @@ private slots:
         selectType(type);
         enter(entries);
         save();
-        QCOMPARE(storedRows(), QList<QStringList>{stored});
+        QCOMPARE(storedRows(), QList<QStringList> { stored });
         QCOMPARE(window->statusBar()->currentMessage(), QString("Audiogram saved"));
         QVERIFY(!window->audiogramChanged());
 
@@ -213,7 +220,7 @@ private slots:
 
     void anEditMadeBeforeLeavingThePageIsSaved()
     {
-        storeRow({column({{6, "30"}}), noCurve, noCurve});
+        storeRow({ column({ { 6, "30" } }), noCurve, noCurve });
         screen->read_aud_from_DB(0);
         window->when_butAudiogram_clicked();
         QVERIFY(!window->audiogramChanged());
@@ -226,7 +233,7 @@ private slots:
         QVERIFY(window->audiogramChanged());
         save();
         QCOMPARE(storedRows().size(), 2);
-        QCOMPARE(storedRows().last().first(), column({{6, "50"}}));
+        QCOMPARE(storedRows().last().first(), column({ { 6, "50" } }));
     }
 
     void aClientWithoutAudiogramsStoresTheFirstSaveEvenEmpty()
@@ -234,7 +241,7 @@ private slots:
         window->when_butAudiogram_clicked();
         QVERIFY(glb_data.audiogramNotStored);
         save();
-        QCOMPARE(storedRows(), (QList<QStringList>{{noCurve, noCurve, noCurve}}));
+        QCOMPARE(storedRows(), (QList<QStringList> { { noCurve, noCurve, noCurve } }));
         // Stored "-15" tokens joined by commas are an audiogram all the same.
         window->gotoBlankScreen();
         window->when_butAudiogram_clicked();
@@ -248,14 +255,16 @@ private slots:
         glb_data.currentPatientID = "0";
         field("l500Spin")->setValue(20);
         QVERIFY(!screen->saveAudiogram());
-        QCOMPARE(MsgBoxScript::shown().last().text, QString("Please select patient before saving audigram"));
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            QString("Please select patient before saving audigram"));
         QVERIFY(window->audiogramChanged());
     }
 
     void aFailedInsertKeepsTheEditsUnsaved()
     {
-        QVERIFY(clientdatabase::execute("CREATE TRIGGER refuseAudiogram BEFORE INSERT ON tblAudiograms "
-                                        "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        QVERIFY(
+            clientdatabase::execute("CREATE TRIGGER refuseAudiogram BEFORE INSERT ON tblAudiograms "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
         window->when_butAudiogram_clicked();
         field("l500Spin")->setValue(20);
         save();
@@ -279,18 +288,21 @@ private slots:
         QList<int> three = none;
         three[0] = 10;
         three[2] = 20;
-        QTest::newRow("three tokens") << "10,-15,20" << three << none << QList<int>{10, 2020};
+        QTest::newRow("three tokens") << "10,-15,20" << three << none << QList<int> { 10, 2020 };
         QList<int> low = none;
         low[1] = -12;
-        QTest::newRow("-12 is no point but kept") << column({{1, "-12"}}) << low << none << QList<int>{};
-        QTest::newRow("-15 masked is no value") << column({{3, "-15m"}}) << none << none << QList<int>{};
+        QTest::newRow("-12 is no point but kept")
+            << column({ { 1, "-12" } }) << low << none << QList<int> {};
+        QTest::newRow("-15 masked is no value")
+            << column({ { 3, "-15m" } }) << none << none << QList<int> {};
         QList<int> zero = none;
         zero[5] = 0;
-        QTest::newRow("no number is 0 dB") << column({{5, "abc"}}) << zero << none << QList<int>{5000};
+        QTest::newRow("no number is 0 dB")
+            << column({ { 5, "abc" } }) << zero << none << QList<int> { 5000 };
         QList<int> right = none;
         right[12] = 70;
-        QTest::newRow("tokens past 26 are left out") << column({{25, "70"}}) + ",80,90" << none << right
-                                                    << QList<int>{};
+        QTest::newRow("tokens past 26 are left out")
+            << column({ { 25, "70" } }) + ",80,90" << none << right << QList<int> {};
     }
     void storedTextsAreReadAsFarAsTheyGo()
     {
@@ -298,18 +310,19 @@ private slots:
         QFETCH(QList<int>, slot0);
         QFETCH(QList<int>, slot1);
         QFETCH(QList<int>, points0);
-        storeRow({text, QString(), noCurve});
+        storeRow({ text, QString(), noCurve });
         screen->read_aud_from_DB(0);
         QCOMPARE(QList<int>(glb_data.audiogramAC[0], glb_data.audiogramAC[0] + 13), slot0);
         QCOMPARE(QList<int>(glb_data.audiogramAC[1], glb_data.audiogramAC[1] + 13), slot1);
         QCOMPARE(levelsOf(screen->graphAt(0)->curveNodes(0, 0)), points0);
-        QCOMPARE(QList<int>(glb_data.audiogramBC[0], glb_data.audiogramBC[0] + 13), QVector<int>(13, -15).toList());
+        QCOMPARE(QList<int>(glb_data.audiogramBC[0], glb_data.audiogramBC[0] + 13),
+            QVector<int>(13, -15).toList());
     }
 
     void theNewestOrAChosenRowIsLoaded()
     {
-        storeRow({column({{0, "10"}}), noCurve, noCurve}, 3000);
-        storeRow({column({{0, "20"}}), noCurve, noCurve}, 2000);
+        storeRow({ column({ { 0, "10" } }), noCurve, noCurve }, 3000);
+        storeRow({ column({ { 0, "20" } }), noCurve, noCurve }, 2000);
         screen->read_aud_from_DB(0);
         QCOMPARE(field("l125Spin")->value(), 20);
         screen->loadLastAudiogram();
@@ -324,14 +337,14 @@ private slots:
         field("l500Spin")->setValue(40);
         screen->findChild<QPushButton *>("buttonMask")->click();
         field("l1kSpin")->setValue(50);
-        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool>{true, false}));
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool> { true, false }));
         screen->findChild<QPushButton *>("buttonMask")->click();
         selectType(1);
         QVERIFY(screen->findChild<QPushButton *>("buttonMask")->isDown());
         field("l500Spin")->setValue(30);
         selectType(0);
-        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool>{true, false}));
-        QCOMPARE(screen->graphAt(0)->maskedList[1][0], (QList<bool>{true}));
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool> { true, false }));
+        QCOMPARE(screen->graphAt(0)->maskedList[1][0], (QList<bool> { true }));
         QCOMPARE(field("l500Spin")->value(), 40);
         QVERIFY(screen->findChild<QPushButton *>("btnAC")->isDown());
         QVERIFY(!screen->findChild<QPushButton *>("btnBC")->isDown());
@@ -341,15 +354,15 @@ private slots:
     // not the flag of the last column the switch rewrote.
     void anEditAfterATypeSwitchKeepsItsOwnMaskedFlag()
     {
-        storeRow({column({{4, "40"}, {8, "55m"}}), noCurve, noCurve});
+        storeRow({ column({ { 4, "40" }, { 8, "55m" } }), noCurve, noCurve });
         screen->read_aud_from_DB(0);
         selectType(1);
         selectType(0);
         QVERIFY(!screen->findChild<QPushButton *>("buttonMask")->isDown());
         field("l500Spin")->setValue(45);
-        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool>{false, true}));
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], (QList<bool> { false, true }));
         save();
-        QCOMPARE(storedRows().last().first(), column({{4, "45"}, {8, "55m"}}));
+        QCOMPARE(storedRows().last().first(), column({ { 4, "45" }, { 8, "55m" } }));
     }
 
     void copyAndClearActOnTheActiveCurve()
@@ -363,17 +376,18 @@ private slots:
         screen->findChild<QPushButton *>("butCopyDataToLeftEar")->click();
         AudiogramGraph *second = screen->graphAt(1);
         QCOMPARE(second->curveNodes(1, 1), screen->graphAt(0)->curveNodes(0, 1));
-        QCOMPARE(second->maskedList[1][1], (QList<bool>{true, false}));
+        QCOMPARE(second->maskedList[1][1], (QList<bool> { true, false }));
         QCOMPARE(field("r500Spin")->value(), 40);
         QCOMPARE(QList<int>(glb_data.audiogramBC[1], glb_data.audiogramBC[1] + 13),
-                 QList<int>(glb_data.audiogramBC[0], glb_data.audiogramBC[0] + 13));
-        QCOMPARE(second->curveNodes(1, 0), (QList<QPointF>{QPointF(6, 35)}));
+            QList<int>(glb_data.audiogramBC[0], glb_data.audiogramBC[0] + 13));
+        QCOMPARE(second->curveNodes(1, 0), (QList<QPointF> { QPointF(6, 35) }));
 
         window->setAudiogramChanged(false);
         screen->findChild<QPushButton *>("butClearRight")->click();
         QCOMPARE(second->curveNodes(1, 1), QList<QPointF>());
-        QCOMPARE(QList<int>(glb_data.audiogramBC[1], glb_data.audiogramBC[1] + 13), QVector<int>(13, -15).toList());
-        QCOMPARE(second->curveNodes(1, 0), (QList<QPointF>{QPointF(6, 35)}));
+        QCOMPARE(QList<int>(glb_data.audiogramBC[1], glb_data.audiogramBC[1] + 13),
+            QVector<int>(13, -15).toList());
+        QCOMPARE(second->curveNodes(1, 0), (QList<QPointF> { QPointF(6, 35) }));
         QCOMPARE(screen->graphAt(0)->curveNodes(0, 1).size(), 2);
         QVERIFY(window->audiogramChanged());
     }
@@ -390,8 +404,9 @@ private slots:
             for (int type = 0; type < 3; ++type)
                 QCOMPARE(screen->graphAt(slot)->curveNodes(slot, type), QList<QPointF>());
             for (int k = 0; k < 13; ++k)
-                QCOMPARE(glb_data.audiogramAC[slot][k] + glb_data.audiogramBC[slot][k] + glb_data.audiogramUC[slot][k],
-                         -45);
+                QCOMPARE(glb_data.audiogramAC[slot][k] + glb_data.audiogramBC[slot][k]
+                        + glb_data.audiogramUC[slot][k],
+                    -45);
         }
         QVERIFY(screen->findChild<QPushButton *>("btnAC")->isDown());
         QVERIFY(window->audiogramChanged());
@@ -404,7 +419,8 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("Yes stores the edit") << int(MsgBoxScript::PressYes) << 2 << 60 << int(PageBlank) << false;
+        QTest::newRow("Yes stores the edit")
+            << int(MsgBoxScript::PressYes) << 2 << 60 << int(PageBlank) << false;
         QTest::newRow("No takes the stored audiogram back")
             << int(MsgBoxScript::PressNo) << 1 << 30 << int(PageBlank) << false;
         QTest::newRow("Cancel keeps the edit on the page")
@@ -421,19 +437,21 @@ private slots:
         QFETCH(bool, changed);
         stop();
         start(555, 7);
-        storeRow({column({{6, "30"}}), noCurve, noCurve});
+        storeRow({ column({ { 6, "30" } }), noCurve, noCurve });
         screen->read_aud_from_DB(0);
         window->when_butAudiogram_clicked();
         field("l1kSpin")->setValue(60);
         MsgBoxScript::queue(MsgBoxScript::Reply(reply));
         QString shot;
-        MsgBoxScript::setObserver([&shot](QDialog &box) { shot = saveScreenshot(box, "audiogram-leave-question"); });
+        MsgBoxScript::setObserver(
+            [&shot](QDialog &box) { shot = saveScreenshot(box, "audiogram-leave-question"); });
         window->gotoBlankScreen();
         MsgBoxScript::setObserver(nullptr);
         QVERIFY2(!shot.isEmpty(), "the question's picture is written");
         QCOMPARE(MsgBoxScript::shown().size(), 1);
-        QCOMPARE(MsgBoxScript::shown()[0].text, QString("Do you want to save the changes to audiogram?"));
-        QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList{"Yes", "No", "Cancel"}));
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            QString("Do you want to save the changes to audiogram?"));
+        QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList { "Yes", "No", "Cancel" }));
         QVERIFY(!MsgBoxScript::shown()[0].dontShowOffered);
         QVERIFY(QTest::qWaitFor([&] { return window->currentPage() == page; }));
         QTest::qWait(0);
@@ -449,11 +467,12 @@ private slots:
         QTest::addColumn<int>("manufacturerId");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<bool>("editable");
-        const QStringList all = {"newAudiogramBut", "saveAudiogramBut", "butClearLeft",  "butClearRight",
-                                 "butCopyDataToLeftEar", "butCopyDataToRightEar", "buttonMask", "btnAC",
-                                 "btnBC", "btnUC", "frameTextEntries"};
+        const QStringList all = { "newAudiogramBut", "saveAudiogramBut", "butClearLeft",
+            "butClearRight", "butCopyDataToLeftEar", "butCopyDataToRightEar", "buttonMask", "btnAC",
+            "btnBC", "btnUC", "frameTextEntries" };
         QTest::newRow("NOAH shows only") << 999 << 7 << all << false;
-        QTest::newRow("cloud edition") << 0 << 39 << QStringList{"newAudiogramBut", "saveAudiogramBut"} << true;
+        QTest::newRow("cloud edition")
+            << 0 << 39 << QStringList { "newAudiogramBut", "saveAudiogramBut" } << true;
         QTest::newRow("stand-alone") << 0 << 7 << QStringList() << true;
     }
     void modesHideTheEditingControls()
@@ -499,11 +518,11 @@ private slots:
         QCOMPARE(field("l500Spin")->value(), 35);
         QCOMPARE(field("l1kSpin")->text(), QString());
         QCOMPARE(glb_data.audiogramBC[0][6], -12);
-        QCOMPARE(screen->graphAt(0)->maskedList[0][0], QList<bool>{true});
-        QCOMPARE(screen->graphAt(0)->maskedList[1][0], QList<bool>{true});
-        QCOMPARE(screen->graphAt(1)->curveNodes(1, 0), (QList<QPointF>{QPointF(2, 140)}));
-        QCOMPARE(screen->graphAt(1)->curveNodes(1, 1), (QList<QPointF>{QPointF(2, 130)}));
-        QCOMPARE(screen->graphAt(1)->maskedList[1][1], QList<bool>{false});
+        QCOMPARE(screen->graphAt(0)->maskedList[0][0], QList<bool> { true });
+        QCOMPARE(screen->graphAt(0)->maskedList[1][0], QList<bool> { true });
+        QCOMPARE(screen->graphAt(1)->curveNodes(1, 0), (QList<QPointF> { QPointF(2, 140) }));
+        QCOMPARE(screen->graphAt(1)->curveNodes(1, 1), (QList<QPointF> { QPointF(2, 130) }));
+        QCOMPARE(screen->graphAt(1)->maskedList[1][1], QList<bool> { false });
         QCOMPARE(glb_data.audiogramBC[1][2], 130);
         QCOMPARE(glb_data.audiogramAC[1][2], 140);
     }
@@ -522,7 +541,8 @@ private slots:
         QVERIFY(size && pos);
         QCOMPARE(size->duration(), 350);
         QCOMPARE(size->endValue().toSize(), rest.size() * 2);
-        QCOMPARE(pos->endValue().toPoint(), rest.topLeft() - QPoint(rest.width() / 2, rest.height() / 2));
+        QCOMPARE(pos->endValue().toPoint(),
+            rest.topLeft() - QPoint(rest.width() / 2, rest.height() / 2));
         QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(box, &leave);
@@ -537,14 +557,15 @@ private slots:
         window->resize(1280, 900);
         window->when_butAudiogram_clicked();
         screen->findChild<QPushButton *>("buttonMask")->click();
-        enter({"l500Spin=40", "r500Spin=45"});
+        enter({ "l500Spin=40", "r500Spin=45" });
         screen->findChild<QPushButton *>("buttonMask")->click();
-        enter({"l125Spin=10", "l250Spin=20", "l1kSpin=50", "l2kSpin=60", "l4kSpin=70", "l8kSpin=80",
-               "r125Spin=15", "r250Spin=25", "r1kSpin=55", "r2kSpin=65", "r4kSpin=75", "r8kSpin=85"});
+        enter({ "l125Spin=10", "l250Spin=20", "l1kSpin=50", "l2kSpin=60", "l4kSpin=70",
+            "l8kSpin=80", "r125Spin=15", "r250Spin=25", "r1kSpin=55", "r2kSpin=65", "r4kSpin=75",
+            "r8kSpin=85" });
         selectType(1);
-        enter({"l500Spin=30", "l1kSpin=40", "r1kSpin=45", "r2kSpin=50"});
+        enter({ "l500Spin=30", "l1kSpin=40", "r1kSpin=45", "r2kSpin=50" });
         selectType(2);
-        enter({"l1kSpin=100", "r1kSpin=105"});
+        enter({ "l1kSpin=100", "r1kSpin=105" });
         selectType(0);
         QVERIFY(!saveScreenshot(*window, "audiogram-page-1280").isEmpty());
         window->resize(1024, 768);
@@ -589,7 +610,7 @@ private:
     }
     void selectType(int type)
     {
-        screen->findChild<QPushButton *>(QStringList{"btnAC", "btnBC", "btnUC"}[type])->click();
+        screen->findChild<QPushButton *>(QStringList { "btnAC", "btnBC", "btnUC" }[type])->click();
     }
     void enter(const QStringList &entries)
     {
@@ -611,7 +632,9 @@ private:
     }
     static int (*arrayOf(int type))[13]
     {
-        return type == 0 ? glb_data.audiogramAC : type == 1 ? glb_data.audiogramBC : glb_data.audiogramUC;
+        return type == 0 ? glb_data.audiogramAC
+            : type == 1  ? glb_data.audiogramBC
+                         : glb_data.audiogramUC;
     }
 
     UiScratchFolder scratch;

@@ -12,21 +12,23 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // The first fifteen words of the Calder library's data-log record: the stand-in
 // copies them into every record it is handed, and the smallest record of a
 // read holds no more.
 QByteArray calderRecord()
 {
-    const int32_t words[15] = {1, 1200, 19, 700, 200, 100, 50, -5, 1, 0, 10, 20, 30, 40, 50};
+    const int32_t words[15] = { 1, 1200, 19, 700, 200, 100, 50, -5, 1, 0, 10, 20, 30, 40, 50 };
     return QByteArray(reinterpret_cast<const char *>(words), int(sizeof words));
 }
 
 QStringList usageValues(QWidget *page)
 {
     QStringList values;
-    for (QLineEdit *value : page->findChild<QWidget *>("scrollAreaWidgetUsageTimes")->findChildren<QLineEdit *>())
+    for (QLineEdit *value :
+        page->findChild<QWidget *>("scrollAreaWidgetUsageTimes")->findChildren<QLineEdit *>())
         values << value->text();
     return values;
 }
@@ -36,7 +38,8 @@ QStringList usageValues(QWidget *page)
 // The Calder page over a stand-in of the Calder library beside the test program,
 // which the slots bind as the program starts: it hands out a fixed data-log
 // record and takes every reset.
-class CalderDataLoggingTest : public QObject {
+class CalderDataLoggingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -47,8 +50,8 @@ private slots:
         QVERIFY2(library.load(), qPrintable(library.errorString()));
         reinterpret_cast<void (*)()>(library.resolve("fake_clear"))();
         const QByteArray record = calderRecord();
-        reinterpret_cast<void (*)(const char *, int)>(library.resolve("fake_fill"))(record.constData(),
-                                                                                    record.size());
+        reinterpret_cast<void (*)(const char *, int)>(library.resolve("fake_fill"))(
+            record.constData(), record.size());
         InstrumentScreenFixture::makeLive(glb_data.ha2, 100, 0);
     }
     void cleanup()
@@ -62,7 +65,8 @@ private slots:
     {
         fixture.window->when_butDatalogging_clicked();
         QWidget *page = fixture.window->findChild<QWidget *>("CalderDatalogging");
-        QCOMPARE(page->findChild<QComboBox *>("comboBoxLeftOrRight")->currentText(), QString("Right"));
+        QCOMPARE(
+            page->findChild<QComboBox *>("comboBoxLeftOrRight")->currentText(), QString("Right"));
 
         page->findChild<QPushButton *>("readDatalogPB")->click();
 
@@ -71,7 +75,7 @@ private slots:
         QCOMPARE(edit(page, "efActivationCount"), QString("19"));
         QCOMPARE(edit(page, "efTime5"), QString("-5"));
         // Activation 19: the most recent entry is ring element 0, then 15, 14, ...
-        QCOMPARE(usageValues(page).mid(11), QStringList({"50", "40", "30", "20", "10"}));
+        QCOMPARE(usageValues(page).mid(11), QStringList({ "50", "40", "30", "20", "10" }));
         QVERIFY(glb_data.calderDatalogRead[1]);
         QVERIFY(!saveScreenshot(*fixture.window, "calderdatalogging-read").isEmpty());
 
@@ -86,7 +90,10 @@ private slots:
     }
 
 private:
-    static QString edit(QWidget *page, const char *name) { return page->findChild<QLineEdit *>(name)->text(); }
+    static QString edit(QWidget *page, const char *name)
+    {
+        return page->findChild<QLineEdit *>(name)->text();
+    }
 
     InstrumentScreenFixture fixture;
     QLibrary library;

@@ -13,7 +13,8 @@
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 using clientdatabase::count;
 
@@ -24,10 +25,10 @@ void execute(const QString &statement, const QVariantList &values = {})
 
 } // namespace
 
-
 // Saving, searching and deleting clients on the real database: clients 1
 // "Jörg O'Neil" (P-7), 2 "Ann Lee" (AB-1) and 3 "Bo 100%" with a null Patient ID.
-class ClientRecordsTest : public QObject, public ClientScreenFixture {
+class ClientRecordsTest : public QObject, public ClientScreenFixture
+{
     Q_OBJECT
 
 private slots:
@@ -35,11 +36,15 @@ private slots:
     {
         start();
         glb_data.forcePatientID = 0;
-        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) VALUES (?, ?, ?, '1')",
-                {"Jörg", "O'Neil", "P-7"});
-        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) VALUES (?, ?, ?, '2')",
-                {"Ann", "Lee", "AB-1"});
-        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber) VALUES (?, ?, NULL)", {"Bo", "100%"});
+        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) VALUES (?, "
+                "?, ?, '1')",
+            { "Jörg", "O'Neil", "P-7" });
+        execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) VALUES (?, "
+                "?, ?, '2')",
+            { "Ann", "Lee", "AB-1" });
+        execute(
+            "INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber) VALUES (?, ?, NULL)",
+            { "Bo", "100%" });
         showStoredClients();
     }
     void cleanup() { stop(); }
@@ -52,13 +57,26 @@ private slots:
         QTest::addColumn<int>("force");
         QTest::addColumn<QString>("warning");
         const QString two = "You must enter the required fields: First Name and Last Name.";
-        const QString three = "You must enter the required fields: First Name, Last Name, and Patient ID.";
-        QTest::newRow("no last name") << "Eva" << "" << "9" << 0 << two;
-        QTest::newRow("no first name") << "" << "Roth" << "9" << 0 << two;
-        QTest::newRow("no Patient ID while forced") << "Eva" << "Roth" << "" << 1 << three;
-        QTest::newRow("no last name while forced") << "Eva" << "" << "9" << 1 << three;
-        QTest::newRow("blanks count as filled") << " " << " " << "" << 0 << QString();
-        QTest::newRow("no Patient ID needed") << "Eva" << "Roth" << "" << 0 << QString();
+        const QString three
+            = "You must enter the required fields: First Name, Last Name, and Patient ID.";
+        QTest::newRow("no last name") << "Eva"
+                                      << ""
+                                      << "9" << 0 << two;
+        QTest::newRow("no first name") << ""
+                                       << "Roth"
+                                       << "9" << 0 << two;
+        QTest::newRow("no Patient ID while forced") << "Eva"
+                                                    << "Roth"
+                                                    << "" << 1 << three;
+        QTest::newRow("no last name while forced") << "Eva"
+                                                   << ""
+                                                   << "9" << 1 << three;
+        QTest::newRow("blanks count as filled") << " "
+                                                << " "
+                                                << "" << 0 << QString();
+        QTest::newRow("no Patient ID needed") << "Eva"
+                                              << "Roth"
+                                              << "" << 0 << QString();
     }
     void requiredFields()
     {
@@ -98,8 +116,10 @@ private slots:
         if (refused) {
             QCOMPARE(MsgBoxScript::shown().first().title, QString("Patient ID Number Exists"));
             QCOMPARE(MsgBoxScript::shown().first().text,
-                     QString("Another patient record with the same Patient ID Number exists. Use a different Patient "
-                             "ID or use the search option to find the other patient record and update it."));
+                QString(
+                    "Another patient record with the same Patient ID Number exists. Use a "
+                    "different Patient "
+                    "ID or use the search option to find the other patient record and update it."));
         }
     }
 
@@ -131,7 +151,9 @@ private slots:
         button("butSave")->click();
         QCOMPARE(glb_data.currentPatientID, QString("4"));
         QCOMPARE(table->currentIndex().row(), 1);
-        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE LastName = 'Abbot' AND Gender = '2'"), 1);
+        QCOMPARE(
+            count("SELECT count(*) FROM tblPatientInfo WHERE LastName = 'Abbot' AND Gender = '2'"),
+            1);
         QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 4);
     }
 
@@ -143,10 +165,13 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("patientId");
         QTest::addColumn<bool>("saved");
-        for (const char *action : {"actionSave", "actionSave_New_Session"}) {
-            QTest::addRow("%s, a new client", action) << action << "Eva" << "P-9" << true;
-            QTest::addRow("%s, no first name", action) << action << "" << "P-9" << false;
-            QTest::addRow("%s, a Patient ID taken", action) << action << "Eva" << "AB-1" << false;
+        for (const char *action : { "actionSave", "actionSave_New_Session" }) {
+            QTest::addRow("%s, a new client", action) << action << "Eva"
+                                                      << "P-9" << true;
+            QTest::addRow("%s, no first name", action) << action << ""
+                                                       << "P-9" << false;
+            QTest::addRow("%s, a Patient ID taken", action) << action << "Eva"
+                                                            << "AB-1" << false;
         }
     }
     void theMenuSaysClientSavedOnlyAfterASave()
@@ -164,7 +189,8 @@ private slots:
         edit("txtSocialNumber")->setText(patientId);
         window->findChild<QAction *>(action)->trigger();
         QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), saved ? 4 : 3);
-        QCOMPARE(window->statusBar()->currentMessage(), saved ? QString("Client saved") : QString());
+        QCOMPARE(
+            window->statusBar()->currentMessage(), saved ? QString("Client saved") : QString());
     }
 
     void anEditAfterASearchStillUpdatesTheLoadedClient()
@@ -194,13 +220,21 @@ private slots:
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("nothing typed lists every client") << "" << "" << QStringList{"100%", "Lee", "O'Neil"};
-        QTest::newRow("blanks only") << "  " << " " << QStringList{"100%", "Lee", "O'Neil"};
-        QTest::newRow("a quote") << "" << "'n" << QStringList{"O'Neil"};
-        QTest::newRow("mixed case in the middle") << "N" << "" << QStringList{"Lee"};
-        QTest::newRow("percent sign") << "" << "%" << QStringList{"100%"};
-        QTest::newRow("percent sign as first name") << "%" << "" << QStringList{};
-        QTest::newRow("underscore") << "_" << "" << QStringList{};
+        QTest::newRow("nothing typed lists every client")
+            << ""
+            << "" << QStringList { "100%", "Lee", "O'Neil" };
+        QTest::newRow("blanks only") << "  "
+                                     << " " << QStringList { "100%", "Lee", "O'Neil" };
+        QTest::newRow("a quote") << ""
+                                 << "'n" << QStringList { "O'Neil" };
+        QTest::newRow("mixed case in the middle") << "N"
+                                                  << "" << QStringList { "Lee" };
+        QTest::newRow("percent sign") << ""
+                                      << "%" << QStringList { "100%" };
+        QTest::newRow("percent sign as first name") << "%"
+                                                    << "" << QStringList {};
+        QTest::newRow("underscore") << "_"
+                                    << "" << QStringList {};
     }
     void searchMatchesLiterally()
     {
@@ -220,15 +254,18 @@ private slots:
     {
         for (const ClientTable &table : clientTables()) {
             if (table.table != "tblPatientInfo")
-                execute(QString("INSERT INTO %1 (%2) VALUES (1), (2)").arg(table.table, table.clientColumn));
+                execute(QString("INSERT INTO %1 (%2) VALUES (1), (2)")
+                            .arg(table.table, table.clientColumn));
         }
         clickClient(1);
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         button("butDelete")->click();
-        QCOMPARE(MsgBoxScript::shown().first().text, QString("Are you sure you want to delete patient Jörg O'Neil (P-7)?"));
+        QCOMPARE(MsgBoxScript::shown().first().text,
+            QString("Are you sure you want to delete patient Jörg O'Neil (P-7)?"));
         QCOMPARE(MsgBoxScript::shown().first().title, QString("Permanently Delete Patient?"));
         for (const ClientTable &table : clientTables()) {
-            const QString rows = QString("SELECT count(*) FROM %1 WHERE %2 = ").arg(table.table, table.clientColumn);
+            const QString rows = QString("SELECT count(*) FROM %1 WHERE %2 = ")
+                                     .arg(table.table, table.clientColumn);
             QCOMPARE(count(rows + "1"), 0);
             QCOMPARE(count(rows + "2"), 1);
         }
@@ -240,7 +277,8 @@ private slots:
     void aFailingDeletionKeepsEverything()
     {
         execute("INSERT INTO tblAudiograms (Client_ID) VALUES (1)");
-        execute("CREATE TRIGGER keep BEFORE DELETE ON tblPatientInstruments BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        execute("CREATE TRIGGER keep BEFORE DELETE ON tblPatientInstruments BEGIN SELECT "
+                "RAISE(ABORT, 'kept'); END");
         execute("INSERT INTO tblPatientInstruments (ClientNumber) VALUES (1)");
         clickClient(1);
         MsgBoxScript::queue(MsgBoxScript::PressYes);
@@ -256,7 +294,8 @@ private slots:
         clickClient(3);
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         button("butDelete")->click();
-        QCOMPARE(MsgBoxScript::shown().first().text, QString("Are you sure you want to delete patient Bo 100% ?"));
+        QCOMPARE(MsgBoxScript::shown().first().text,
+            QString("Are you sure you want to delete patient Bo 100% ?"));
         QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 3);
         QCOMPARE(glb_data.currentPatientID, QString("3"));
     }

@@ -44,7 +44,8 @@ void ClientScreenFixture::stop()
     scratch.leave();
 }
 
-namespace clientdatabase {
+namespace clientdatabase
+{
 
 bool emptyClientTables()
 {

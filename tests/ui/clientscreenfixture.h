@@ -12,7 +12,8 @@ class patientPersonalInfo;
 
 // A main window over empty client tables, with its client screen and list, and
 // the message boxes answered by the test's script.
-class ClientScreenFixture {
+class ClientScreenFixture
+{
 public:
     void start();
     void stop();
@@ -30,7 +31,8 @@ private:
 // The client tables of the program's database as the screen tests see them.
 // The settings' folder, and with it the database, is the same for every test
 // case of a test program, so each case starts from empty client tables.
-namespace clientdatabase {
+namespace clientdatabase
+{
 
 // Empties every client-keyed table and restarts the client numbers at 1.
 bool emptyClientTables();

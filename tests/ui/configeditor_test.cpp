@@ -23,7 +23,8 @@
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // Model 1 has a volume control and no list of its own, model 2 no volume
 // control; models 3 to 6 name the features they offer.
@@ -46,11 +47,12 @@ void writeFile(const QString &path, const QByteArray &text)
 
 void writeConfiguration(int manufacturer)
 {
-    writeFile("krt-conf.xml", QString("<root><db-type>0</db-type><manufacturer-id>%1</manufacturer-id>"
-                                      "<leftear-position>left</leftear-position>%2</root>")
-                                  .arg(manufacturer)
-                                  .arg(modelLibrary)
-                                  .toUtf8());
+    writeFile("krt-conf.xml",
+        QString("<root><db-type>0</db-type><manufacturer-id>%1</manufacturer-id>"
+                "<leftear-position>left</leftear-position>%2</root>")
+            .arg(manufacturer)
+            .arg(modelLibrary)
+            .toUtf8());
 }
 
 // A simulated instrument of the family and model at its family's settings and
@@ -115,8 +117,8 @@ QStringList onBoth(const QStringList &keys, const QStringList &secondKeys)
 }
 
 // Velion4's print-flagged configuration records, by the volume-control state.
-const QStringList velion4Plain = {"Auto_Save", "Power_On_Level", "Power_On_Delay", "Program_StartUp",
-                                  "Switch_Tone", "Tone_Frequency", "Tone_Level"};
+const QStringList velion4Plain = { "Auto_Save", "Power_On_Level", "Power_On_Delay",
+    "Program_StartUp", "Switch_Tone", "Tone_Frequency", "Tone_Level" };
 QStringList velion4With(const QStringList &vcKeys)
 {
     QStringList keys = velion4Plain;
@@ -124,11 +126,11 @@ QStringList velion4With(const QStringList &vcKeys)
         keys << key;
     return keys;
 }
-const QStringList velion4Analog = velion4With({"VC_AnalogRange", "VC_Enable"});
-const QStringList velion4Digital =
-    velion4With({"VC_Beep_Enable", "VC_DigitalNumSteps", "VC_DigitalStepSize", "VC_Enable", "VC_Startup"});
-const QStringList velion4Every = velion4With(
-    {"VC_AnalogRange", "VC_Beep_Enable", "VC_DigitalNumSteps", "VC_DigitalStepSize", "VC_Enable", "VC_Startup"});
+const QStringList velion4Analog = velion4With({ "VC_AnalogRange", "VC_Enable" });
+const QStringList velion4Digital = velion4With(
+    { "VC_Beep_Enable", "VC_DigitalNumSteps", "VC_DigitalStepSize", "VC_Enable", "VC_Startup" });
+const QStringList velion4Every = velion4With({ "VC_AnalogRange", "VC_Beep_Enable",
+    "VC_DigitalNumSteps", "VC_DigitalStepSize", "VC_Enable", "VC_Startup" });
 
 QStringList itemsOf(const QComboBox &box)
 {
@@ -140,7 +142,8 @@ QStringList itemsOf(const QComboBox &box)
 
 } // namespace
 
-class ConfigEditorTest : public QObject {
+class ConfigEditorTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -181,19 +184,20 @@ private slots:
         QTest::addColumn<int>("model1");
         QTest::addColumn<QStringList>("settings1");
         QTest::addColumn<QStringList>("layout");
-        const QStringList analog{"VC_Mode=0"};
-        const QStringList digital{"VC_Mode=1"};
-        QTest::newRow("no instrument") << -1 << 1 << QStringList() << -1 << 1 << QStringList() << QStringList();
+        const QStringList analog { "VC_Mode=0" };
+        const QStringList digital { "VC_Mode=1" };
+        QTest::newRow("no instrument")
+            << -1 << 1 << QStringList() << -1 << 1 << QStringList() << QStringList();
         QTest::newRow("second slot only, analog")
             << -1 << 1 << QStringList() << 21 << 1 << analog << onSlot(velion4Analog, 1);
-        QTest::newRow("both digital") << 21 << 1 << digital << 21 << 1 << digital
-                                      << onBoth(velion4Digital, velion4Digital);
+        QTest::newRow("both digital")
+            << 21 << 1 << digital << 21 << 1 << digital << onBoth(velion4Digital, velion4Digital);
         QTest::newRow("both analog, first without volume control")
             << 21 << 2 << analog << 21 << 1 << analog << onBoth(velion4Plain, velion4Plain);
         QTest::newRow("second without volume control")
             << 21 << 1 << digital << 21 << 2 << digital << onBoth(velion4Digital, velion4Plain);
-        QTest::newRow("mode absent") << 21 << 1 << QStringList{"VC_Mode=absent"} << -1 << 1 << QStringList()
-                                     << onSlot(velion4Every, 0);
+        QTest::newRow("mode absent") << 21 << 1 << QStringList { "VC_Mode=absent" } << -1 << 1
+                                     << QStringList() << onSlot(velion4Every, 0);
     }
     void featuresFollowTheSlotsAndModels()
     {
@@ -211,11 +215,11 @@ private slots:
 
     void ownListOffersEveryRecordAndManufacturer39NoNoiseLevel()
     {
-        simulate(glb_data.ha1, 21, 3, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 3, { "VC_Mode=1" });
         simulate(glb_data.ha2, 23, 1);
         openEditor();
         const QStringList layout = layoutOf(*editor);
-        for (const char *entry : {"VC_Mode/0", "Cal_Input/0", "ATC/0", "Noise_Level/1"})
+        for (const char *entry : { "VC_Mode/0", "Cal_Input/0", "ATC/0", "Noise_Level/1" })
             QVERIFY2(layout.contains(entry), entry);
         QVERIFY(!layout.contains("Cal_Input/1"));
         delete editor;
@@ -228,8 +232,8 @@ private slots:
 
     void lookUpsByNameAndCode()
     {
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
-        simulate(glb_data.ha2, 21, 1, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
+        simulate(glb_data.ha2, 21, 1, { "VC_Mode=1" });
         openEditor();
         ConfigFeature *byLabel = editor->findFeature("Auto Save", 1);
         QVERIFY(byLabel);
@@ -248,8 +252,8 @@ private slots:
 
     void rowsOfBothInstruments()
     {
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
-        simulate(glb_data.ha2, 21, 1, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
+        simulate(glb_data.ha2, 21, 1, { "VC_Mode=1" });
         openEditor();
         auto *grid = qobject_cast<QGridLayout *>(editor->layout());
         QVERIFY(grid);
@@ -260,10 +264,10 @@ private slots:
             int column;
             int id;
             const char *text;
-        } controls[] = {{"butLeftMinus0", 0, 1, "-"},  {"butLeftPlus0", 1, 2, "+"},
-                        {"paramIndicator0", 2, -1, ""}, {"paramName32", 3, -1, "Auto Save Program & VC"},
-                        {"butRightMinus8", 4, 11, "-"}, {"butRightPlus8", 5, 12, "+"},
-                        {"paramIndicator8", 6, -1, ""}};
+        } controls[] = { { "butLeftMinus0", 0, 1, "-" }, { "butLeftPlus0", 1, 2, "+" },
+            { "paramIndicator0", 2, -1, "" }, { "paramName32", 3, -1, "Auto Save Program & VC" },
+            { "butRightMinus8", 4, 11, "-" }, { "butRightPlus8", 5, 12, "+" },
+            { "paramIndicator8", 6, -1, "" } };
         for (const auto &control : controls) {
             QWidget *widget = editor->findChild<QWidget *>(control.name);
             QVERIFY2(widget, control.name);
@@ -279,14 +283,16 @@ private slots:
             } else if (auto *label = qobject_cast<QLabel *>(widget)) {
                 QCOMPARE(label->text(), QString(control.text));
             } else {
-                QCOMPARE(itemsOf(*qobject_cast<QComboBox *>(widget)), (QStringList{"Disable", "Enable"}));
+                QCOMPARE(itemsOf(*qobject_cast<QComboBox *>(widget)),
+                    (QStringList { "Disable", "Enable" }));
                 QCOMPARE(widget->minimumWidth(), 220);
             }
         }
         // One row per key, the closing empty label right below.
         const int keys = velion4Digital.size();
-        QCOMPARE(editor->findChild<QLabel *>(QString("paramName%1").arg(8 * (2 * (keys - 1) + 4)))->text(),
-                 QString("VC Start Up Position"));
+        QCOMPARE(editor->findChild<QLabel *>(QString("paramName%1").arg(8 * (2 * (keys - 1) + 4)))
+                     ->text(),
+            QString("VC Start Up Position"));
         QLayoutItem *closing = grid->itemAtPosition(2 + keys, 2);
         QVERIFY(closing && qobject_cast<QLabel *>(closing->widget()));
         QVERIFY(qobject_cast<QLabel *>(closing->widget())->text().isEmpty());
@@ -301,19 +307,20 @@ private slots:
 
     void rowsOfTheSecondInstrumentAlone()
     {
-        simulate(glb_data.ha2, 21, 1, {"VC_Mode=0"});
+        simulate(glb_data.ha2, 21, 1, { "VC_Mode=0" });
         openEditor();
         auto *grid = qobject_cast<QGridLayout *>(editor->layout());
         for (int p = 0; p < editor->features.size(); ++p) {
             QCOMPARE(editor->buttonCode(p, 0), 8 * p);
             QCOMPARE(editor->buttonCode(p, 1), 8 * p);
             QCOMPARE(editor->buttonCode(p, 4), 8 * p);
-            for (const char *prefix : {"butRightMinus", "butRightPlus", "paramIndicator", "paramName"})
+            for (const char *prefix :
+                { "butRightMinus", "butRightPlus", "paramIndicator", "paramName" })
                 QVERIFY(editor->findChild<QWidget *>(prefix + QString::number(8 * p)));
             QVERIFY(!editor->findChild<QWidget *>("butLeftMinus" + QString::number(8 * p)));
             QCOMPARE(grid->itemAtPosition(2 + p, 0), nullptr);
         }
-        for (const char *name : {"butLinked", "lineLinked", "lineUnLinked", "lblLeft"})
+        for (const char *name : { "butLinked", "lineLinked", "lineUnLinked", "lblLeft" })
             QVERIFY2(editor->findChild<QWidget *>(name)->isHidden(), name);
         QVERIFY(editor->findChild<QWidget *>("lblRight")->isVisible());
         QVERIFY(editor->findChild<QPushButton *>("butLinked")->text().isEmpty());
@@ -324,13 +331,13 @@ private slots:
     // a feature, which is reported once.
     void listedNamesPlaceTheRows()
     {
-        simulate(glb_data.ha1, 21, 3, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 3, { "VC_Mode=1" });
         openEditor();
         auto *grid = qobject_cast<QGridLayout *>(editor->layout());
         const struct {
             int row;
             const char *name;
-        } rows[] = {{2, "VC Mode"}, {4, "Auto Save Program & VC"}, {5, "VC Enable"}};
+        } rows[] = { { 2, "VC Mode" }, { 4, "Auto Save Program & VC" }, { 5, "VC Enable" } };
         for (const auto &row : rows) {
             QLayoutItem *item = grid->itemAtPosition(row.row, 3);
             QVERIFY(item);
@@ -338,7 +345,8 @@ private slots:
         }
         QVERIFY(!grid->itemAtPosition(3, 3));
         QVERIFY(!grid->itemAtPosition(3, 0));
-        QCOMPARE(records("ConfigParams.log"), QStringList{"Config Parameter: Nothing from XML not found"});
+        QCOMPARE(records("ConfigParams.log"),
+            QStringList { "Config Parameter: Nothing from XML not found" });
     }
 
     void headerFollowsTheTuningScreen_data()
@@ -347,16 +355,19 @@ private slots:
         QTest::addColumn<bool>("leftEarFirst");
         QTest::addColumn<QString>("buttonText");
         QTest::addColumn<QString>("leftName");
-        QTest::newRow("linked") << true << true << "Linked" << "Left";
-        QTest::newRow("unlinked") << false << true << "UnLinked" << "Left";
-        QTest::newRow("right ear first") << true << false << "Linked" << "Right";
+        QTest::newRow("linked") << true << true << "Linked"
+                                << "Left";
+        QTest::newRow("unlinked") << false << true << "UnLinked"
+                                  << "Left";
+        QTest::newRow("right ear first") << true << false << "Linked"
+                                         << "Right";
     }
     void headerFollowsTheTuningScreen()
     {
         QFETCH(bool, linked);
         QFETCH(bool, leftEarFirst);
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
-        simulate(glb_data.ha2, 21, 1, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
+        simulate(glb_data.ha2, 21, 1, { "VC_Mode=1" });
         window->tuningScreen()->setUnlinked(!linked);
         window->isLeftEarFirst = leftEarFirst;
         openEditor();
@@ -366,7 +377,8 @@ private slots:
         QCOMPARE(editor->findChild<QLabel *>("lineLinked")->isVisible(), linked);
         QCOMPARE(editor->findChild<QLabel *>("lineUnLinked")->isVisible(), !linked);
         QTEST(editor->findChild<QLabel *>("lblLeft")->text(), "leftName");
-        QCOMPARE(editor->findChild<QLabel *>("lblRight")->text(), QString(leftEarFirst ? "Right" : "Left"));
+        QCOMPARE(editor->findChild<QLabel *>("lblRight")->text(),
+            QString(leftEarFirst ? "Right" : "Left"));
         editor->findChild<QPushButton *>("butLinked")->click();
         QCOMPARE(window->tuningScreen()->linked, !linked);
     }
@@ -382,32 +394,35 @@ private slots:
         QTest::addColumn<bool>("boxEnabled");
         QTest::addColumn<bool>("buttonsEnabled");
         QTest::addColumn<int>("stored");
-        const QStringList sixSteps{"Max", "-1 dB", "-2 dB", "-3 dB", "-4 dB", "-5 dB"};
+        const QStringList sixSteps { "Max", "-1 dB", "-2 dB", "-3 dB", "-4 dB", "-5 dB" };
         QTest::newRow("Velion6 start-up beyond the texts")
             << 1001 << 1
-            << QStringList{"VC_Mode=1", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0", "VC_StartUp=9"}
+            << QStringList { "VC_Mode=1", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=0",
+                   "VC_StartUp=9" }
             << "VC_StartUp" << sixSteps << 5 << true << true << 5;
         QTest::newRow("Velion8 power-on position kept while saving automatically")
-            << 23 << 1 << QStringList{"VC_Mode=1", "AutoSave_Enable=1", "VC_Digital_Startup=3"}
-            << "VC_Digital_Startup" << QStringList{"NOT ACTIVE"} << 0 << false << false << 3;
+            << 23 << 1 << QStringList { "VC_Mode=1", "AutoSave_Enable=1", "VC_Digital_Startup=3" }
+            << "VC_Digital_Startup" << QStringList { "NOT ACTIVE" } << 0 << false << false << 3;
         QTest::newRow("Velion8 power-on program while saving automatically")
-            << 23 << 1 << QStringList{"VC_Mode=2", "AutoSave_Enable=1", "PGM_Startup=1"} << "PGM_Startup"
-            << QStringList{"NOT ACTIVE"} << 0 << false << true << 1;
+            << 23 << 1 << QStringList { "VC_Mode=2", "AutoSave_Enable=1", "PGM_Startup=1" }
+            << "PGM_Startup" << QStringList { "NOT ACTIVE" } << 0 << false << true << 1;
         QTest::newRow("Velion8 power-on program of three programs")
-            << 23 << 1 << QStringList{"VC_Mode=2", "AutoSave_Enable=0", "number_of_programs=2", "PGM_Startup=1"}
-            << "PGM_Startup" << QStringList{"1", "2", "3"} << 1 << true << true << 1;
+            << 23 << 1
+            << QStringList { "VC_Mode=2", "AutoSave_Enable=0", "number_of_programs=2",
+                   "PGM_Startup=1" }
+            << "PGM_Startup" << QStringList { "1", "2", "3" } << 1 << true << true << 1;
         QTest::newRow("Velion4 start-up while saving automatically")
-            << 21 << 1 << QStringList{"VC_Mode=1", "Auto_Save=1", "VC_Startup=2"} << "VC_Startup"
-            << QStringList{"NOT AVAILABLE"} << 0 << false << true << 2;
+            << 21 << 1 << QStringList { "VC_Mode=1", "Auto_Save=1", "VC_Startup=2" } << "VC_Startup"
+            << QStringList { "NOT AVAILABLE" } << 0 << false << true << 2;
         QTest::newRow("Velion4 power-on program while saving automatically")
-            << 21 << 1 << QStringList{"VC_Mode=1", "Auto_Save=1", "Program_StartUp=2"} << "Program_StartUp"
-            << QStringList{"NOT AVAILABLE"} << 0 << false << true << 2;
+            << 21 << 1 << QStringList { "VC_Mode=1", "Auto_Save=1", "Program_StartUp=2" }
+            << "Program_StartUp" << QStringList { "NOT AVAILABLE" } << 0 << false << true << 2;
         QTest::newRow("Cadmo start-up without a digital source")
-            << 10 << 1 << QStringList{"VC_MAP=1", "VC_Startup=8"} << "VC_Startup" << QStringList{"NOT ACTIVE"} << 0
-            << false << true << 8;
-        QTest::newRow("Halcyra threshold by its step") << 18 << 4 << QStringList{"Threshold=60"} << "Threshold"
-                                                       << QStringList{"45", "50", "55", "60", "65", "70", "75"} << 3
-                                                       << true << true << 60;
+            << 10 << 1 << QStringList { "VC_MAP=1", "VC_Startup=8" } << "VC_Startup"
+            << QStringList { "NOT ACTIVE" } << 0 << false << true << 8;
+        QTest::newRow("Halcyra threshold by its step")
+            << 18 << 4 << QStringList { "Threshold=60" } << "Threshold"
+            << QStringList { "45", "50", "55", "60", "65", "70", "75" } << 3 << true << true << 60;
     }
     void valuesFollowTheConfiguration()
     {
@@ -423,14 +438,15 @@ private slots:
         QTEST(itemsOf(*box), "items");
         QTEST(box->currentIndex(), "index");
         QTEST(box->isEnabled(), "boxEnabled");
-        QTEST(editor->findChild<QPushButton *>(QString("butLeftMinus%1").arg(8 * position))->isEnabled(),
-              "buttonsEnabled");
+        QTEST(editor->findChild<QPushButton *>(QString("butLeftMinus%1").arg(8 * position))
+                  ->isEnabled(),
+            "buttonsEnabled");
         QTEST(glb_data.ha1.configMap[family][key], "stored");
     }
 
     void longTextsWidenTheList()
     {
-        simulate(glb_data.ha1, 23, 1, {"VC_Mode=1", "VC_Digital_Numsteps=0"});
+        simulate(glb_data.ha1, 23, 1, { "VC_Mode=1", "VC_Digital_Numsteps=0" });
         openEditor();
         const auto policyOf = [this](const char *key) {
             const QString name = QString("paramIndicator%1").arg(8 * positionOf(key, 0));
@@ -444,13 +460,17 @@ private slots:
     // Velion8 rows by the volume-control mode; the mode is changed in the editor.
     void velion8RowsFollowTheMode()
     {
-        simulate(glb_data.ha1, 23, 5, {"VC_Mode=0", "AutoSave_Enable=0"});
+        simulate(glb_data.ha1, 23, 5, { "VC_Mode=0", "AutoSave_Enable=0" });
         openEditor();
         const auto visible = [this](const QString &key) {
-            return editor->findChild<QWidget *>(QString("paramName%1").arg(8 * (positionOf(key, 0) + 4)))->isVisible();
+            return editor
+                ->findChild<QWidget *>(QString("paramName%1").arg(8 * (positionOf(key, 0) + 4)))
+                ->isVisible();
         };
         const auto autoSaveName = [this]() {
-            return editor->findChild<QLabel *>(QString("paramName%1").arg(8 * (positionOf("AutoSave_Enable", 0) + 4)))
+            return editor
+                ->findChild<QLabel *>(
+                    QString("paramName%1").arg(8 * (positionOf("AutoSave_Enable", 0) + 4)))
                 ->text();
         };
         QVERIFY(visible("VC_Analog_Range"));
@@ -468,7 +488,7 @@ private slots:
     // each row's controls still step the feature its name shows.
     void rowsFollowAListThatChanges()
     {
-        simulate(glb_data.ha1, 21, 6, {"VC_Mode=0", "Tone_Level=1"});
+        simulate(glb_data.ha1, 21, 6, { "VC_Mode=0", "Tone_Level=1" });
         openEditor();
         QVERIFY(layoutOf(*editor).contains("VC_AnalogRange/0"));
         QVERIFY(!layoutOf(*editor).contains("VC_Startup/0"));
@@ -476,10 +496,11 @@ private slots:
         QVERIFY(!layoutOf(*editor).contains("VC_AnalogRange/0"));
         QVERIFY(layoutOf(*editor).contains("VC_Startup/0"));
         // The rows that the mode shows are named after their features.
-        const QMap<QString, QString> names{
-            {"Tone_Level", "Tone Level"}, {"VC_Mode", "VC Mode"}, {"VC_Startup", "VC Start Up Position"}};
+        const QMap<QString, QString> names { { "Tone_Level", "Tone Level" },
+            { "VC_Mode", "VC Mode" }, { "VC_Startup", "VC Start Up Position" } };
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
-            auto *label = editor->findChild<QLabel *>(QString("paramName%1").arg(8 * (positionOf(it.key(), 0) + 4)));
+            auto *label = editor->findChild<QLabel *>(
+                QString("paramName%1").arg(8 * (positionOf(it.key(), 0) + 4)));
             QVERIFY2(label, qPrintable(it.key()));
             QCOMPARE(label->text(), it.value());
         }
@@ -497,11 +518,15 @@ private slots:
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("leftAfter");
         QTest::addColumn<int>("rightAfter");
-        QTest::newRow("unlinked minus at the minimum") << false << "butLeftMinus" << 0 << 2 << 0 << 2;
+        QTest::newRow("unlinked minus at the minimum")
+            << false << "butLeftMinus" << 0 << 2 << 0 << 2;
         QTest::newRow("unlinked plus on the right") << false << "butRightPlus" << 1 << 1 << 1 << 2;
-        QTest::newRow("linked plus, left at the maximum") << true << "butRightPlus" << 3 << 1 << 3 << 2;
-        QTest::newRow("linked minus keeps the difference") << true << "butLeftMinus" << 2 << 1 << 1 << 0;
-        QTest::newRow("linked minus, right at the minimum") << true << "butLeftMinus" << 3 << 0 << 2 << 0;
+        QTest::newRow("linked plus, left at the maximum")
+            << true << "butRightPlus" << 3 << 1 << 3 << 2;
+        QTest::newRow("linked minus keeps the difference")
+            << true << "butLeftMinus" << 2 << 1 << 1 << 0;
+        QTest::newRow("linked minus, right at the minimum")
+            << true << "butLeftMinus" << 3 << 0 << 2 << 0;
     }
     void steppingStaysWithinEachSide()
     {
@@ -509,8 +534,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, left);
         QFETCH(int, right);
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1", QString("Tone_Level=%1").arg(left)});
-        simulate(glb_data.ha2, 21, 1, {"VC_Mode=1", QString("Tone_Level=%1").arg(right)});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1", QString("Tone_Level=%1").arg(left) });
+        simulate(glb_data.ha2, 21, 1, { "VC_Mode=1", QString("Tone_Level=%1").arg(right) });
         window->tuningScreen()->setUnlinked(!linked);
         window->undo.reset();
         openEditor();
@@ -522,19 +547,21 @@ private slots:
         QTEST(glb_data.ha2.configMap[21]["Tone_Level"], "rightAfter");
         QCOMPARE(published.count(), 1);
         QCOMPARE(records("leftUi--GenericAmp.log").filter("set_a_config(Tone_Level").isEmpty(),
-                 left == glb_data.ha1.configMap[21]["Tone_Level"]);
+            left == glb_data.ha1.configMap[21]["Tone_Level"]);
         const QString leftBox = QString("paramIndicator%1").arg(8 * positionOf("Tone_Level", 0));
-        QCOMPARE(editor->findChild<QComboBox *>(leftBox)->currentIndex(), glb_data.ha1.configMap[21]["Tone_Level"]);
-        QCOMPARE(window->undo.undoCount(), left == glb_data.ha1.configMap[21]["Tone_Level"]
-                                                   && right == glb_data.ha2.configMap[21]["Tone_Level"]
-                                               ? 1
-                                               : 2);
+        QCOMPARE(editor->findChild<QComboBox *>(leftBox)->currentIndex(),
+            glb_data.ha1.configMap[21]["Tone_Level"]);
+        QCOMPARE(window->undo.undoCount(),
+            left == glb_data.ha1.configMap[21]["Tone_Level"]
+                    && right == glb_data.ha2.configMap[21]["Tone_Level"]
+                ? 1
+                : 2);
     }
 
     void linkedStepWithoutTheSecondFeature()
     {
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1", "VC_Beep_Enable=0"});
-        simulate(glb_data.ha2, 21, 2, {"VC_Mode=1", "VC_Beep_Enable=0"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1", "VC_Beep_Enable=0" });
+        simulate(glb_data.ha2, 21, 2, { "VC_Mode=1", "VC_Beep_Enable=0" });
         window->tuningScreen()->setUnlinked(false);
         openEditor();
         QVERIFY(editor->isLinked());
@@ -548,7 +575,7 @@ private slots:
     void noStepBeyondTheLastText()
     {
         simulate(glb_data.ha1, 21, 1,
-                 {"VC_Mode=1", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=1", "VC_Startup=5"});
+            { "VC_Mode=1", "VC_DigitalNumSteps=0", "VC_DigitalStepSize=1", "VC_Startup=5" });
         openEditor();
         clickButton("butLeftPlus", positionOf("VC_Startup", 0));
         QCOMPARE(glb_data.ha1.configMap[21]["VC_Startup"], 5);
@@ -566,11 +593,12 @@ private slots:
     void valueChoice()
     {
         QFETCH(bool, linked);
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1", "Tone_Level=3"});
-        simulate(glb_data.ha2, 21, 1, {"VC_Mode=1", "Tone_Level=0"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1", "Tone_Level=3" });
+        simulate(glb_data.ha2, 21, 1, { "VC_Mode=1", "Tone_Level=0" });
         window->tuningScreen()->setUnlinked(!linked);
         openEditor();
-        auto *box = editor->findChild<QComboBox *>(QString("paramIndicator%1").arg(8 * positionOf("Tone_Level", 0)));
+        auto *box = editor->findChild<QComboBox *>(
+            QString("paramIndicator%1").arg(8 * positionOf("Tone_Level", 0)));
         emit box->activated(2);
         QCOMPARE(glb_data.ha1.configMap[21]["Tone_Level"], 2);
         QTEST(glb_data.ha2.configMap[21]["Tone_Level"], "rightAfter");
@@ -579,25 +607,26 @@ private slots:
 
     void choiceByTheFeaturesStep()
     {
-        simulate(glb_data.ha1, 18, 4, {"Threshold=45"});
+        simulate(glb_data.ha1, 18, 4, { "Threshold=45" });
         openEditor();
-        auto *box = editor->findChild<QComboBox *>(QString("paramIndicator%1").arg(8 * positionOf("Threshold", 0)));
+        auto *box = editor->findChild<QComboBox *>(
+            QString("paramIndicator%1").arg(8 * positionOf("Threshold", 0)));
         emit box->activated(3);
         QCOMPARE(glb_data.ha1.configMap[18]["Threshold"], 60);
     }
 
     void windowMovesByWheelAndRightDrag()
     {
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
         openEditor();
         editor->move(200, 300);
         const struct {
             int delta;
             int y;
-        } turns[] = {{120, 312}, {-120, 300}, {9, 300}, {-259, 275}};
+        } turns[] = { { 120, 312 }, { -120, 300 }, { 9, 300 }, { -259, 275 } };
         for (const auto &turn : turns) {
-            QWheelEvent wheel(QPointF(5, 5), QPointF(editor->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, turn.delta),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(5, 5), QPointF(editor->mapToGlobal(QPoint(5, 5))), QPoint(),
+                QPoint(0, turn.delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(editor, &wheel);
             QCOMPARE(editor->y(), turn.y);
             QCOMPARE(editor->x(), 200);
@@ -624,7 +653,7 @@ private slots:
     void closingKeepsTheGeometryAndAsksForDeletion()
     {
         QFETCH(int, how);
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
         openEditor();
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
@@ -637,14 +666,15 @@ private slots:
             editor->hide();
         QCOMPARE(asked.count(), 1);
         QVERIFY(editor->isHidden());
-        QCOMPARE(openUserSettings()->value("ConfigEditor/geometry").toByteArray(), editor->saveGeometry());
+        QCOMPARE(openUserSettings()->value("ConfigEditor/geometry").toByteArray(),
+            editor->saveGeometry());
     }
 
     // The tuning screen's editor closes itself from its own hiding: closed
     // from the screen, it goes and the screen opens a new one.
     void theTuningScreensEditorGoesOnceClosed()
     {
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
         Tuning *tuning = window->tuningScreen();
         tuning->createConfigEditor();
         const QPointer<ConfigEditor> opened = window->findChild<ConfigEditor *>();
@@ -671,12 +701,14 @@ private slots:
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(QColor(200, 30, 40));
         QVERIFY(picture.save("style/back.png"));
-        writeFile("style/tuning.css", QString("#ConfigEditor { image: url(%1); }").arg(url).toUtf8());
-        simulate(glb_data.ha1, 21, 1, {"VC_Mode=1"});
+        writeFile(
+            "style/tuning.css", QString("#ConfigEditor { image: url(%1); }").arg(url).toUtf8());
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
         openEditor();
         QCOMPARE(editor->backgroundImagePath(), url);
         const QImage drawn = editor->grab().toImage();
-        QTEST(drawn.pixelColor(drawn.width() - 3, drawn.height() - 3) == QColor(200, 30, 40), "drawn");
+        QTEST(drawn.pixelColor(drawn.width() - 3, drawn.height() - 3) == QColor(200, 30, 40),
+            "drawn");
     }
 
 private:
@@ -701,9 +733,11 @@ private:
             qFatal("no button %s%d", qPrintable(prefix), 8 * position);
         button->click();
     }
-    void mouse(QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons buttons)
+    void mouse(
+        QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, editor->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+        QMouseEvent event(
+            type, editor->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
         QApplication::sendEvent(editor, &event);
     }
 

@@ -8,7 +8,8 @@
 
 // The bar graphs and the pie of the data-logging pages, in placeholders as the
 // pages hold them.
-class DataLogChartsTest : public QObject {
+class DataLogChartsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -37,31 +38,31 @@ private slots:
     void theDataOperationsFillBarsLabelsAndCaptions()
     {
         FreqWearTimes wear;
-        const int bins[3] = {1, 0, 2};
+        const int bins[3] = { 1, 0, 2 };
         wear.setData(bins, 3, 10.5f);
-        QCOMPARE(wear.labels, QStringList({"01", "02", "03"}));
+        QCOMPARE(wear.labels, QStringList({ "01", "02", "03" }));
         QCOMPARE(wear.caption, QString("Average time per wearing is 3.5 hours"));
         QCOMPARE(wear.brush.color(), QColor(Qt::green));
-        wear.setEnvironmentRanges({5, 5, 0, 0, 0}, {10, 0, 0, 0, 0}, {}, {}, {1, 1, 1, 1, 1});
-        QCOMPARE(wear.values, QVector<int>({10, 10, 0, 0, 5}));
+        wear.setEnvironmentRanges({ 5, 5, 0, 0, 0 }, { 10, 0, 0, 0, 0 }, {}, {}, { 1, 1, 1, 1, 1 });
+        QCOMPARE(wear.values, QVector<int>({ 10, 10, 0, 0, 5 }));
         QCOMPARE(wear.caption, QString("Average time per wearing is 3.5 hours")); // kept
-        wear.setWearRanges({0, 0, 0, 0, 0, 0, 0, 0}, 4.0f);
+        wear.setWearRanges({ 0, 0, 0, 0, 0, 0, 0, 0 }, 4.0f);
         QCOMPARE(wear.caption, QString("Average time per wearing is 0.0 hours")); // no wearing
-        QCOMPARE(wear.labels.mid(0, 2), QStringList({"<0.5", "0.5 to 2"}));
+        QCOMPARE(wear.labels.mid(0, 2), QStringList({ "<0.5", "0.5 to 2" }));
 
         FreqWearTimes environment;
         environment.setEnvironmentRanges({}, {}, {}, {}, {});
         QVERIFY(environment.caption.isEmpty());
 
         VolumeControlSettings vc;
-        const int positions[4] = {0, 2, -1, 2};
+        const int positions[4] = { 0, 2, -1, 2 };
         vc.setData(positions, 4);
-        QCOMPARE(vc.labels, QStringList({"00", "01", "02", "03"}));
+        QCOMPARE(vc.labels, QStringList({ "00", "01", "02", "03" }));
         QCOMPARE(vc.maxValue, 2.0);
         QCOMPARE(vc.total, 3.0);
         QCOMPARE(vc.brush.color(), QColor(Qt::red));
-        vc.setProgramValues({1, 2, 3, 4, 5});
-        QCOMPARE(vc.labels, QStringList({"1", "2", "3", "4", "5"}));
+        vc.setProgramValues({ 1, 2, 3, 4, 5 });
+        QCOMPARE(vc.labels, QStringList({ "1", "2", "3", "4", "5" }));
         QCOMPARE(vc.caption, QString("Average VC Position per wearing is 2.0")); // kept
     }
 
@@ -71,7 +72,7 @@ private slots:
         pie.addSlice("B", 1);
         pie.addSlice("A", 3);
         pie.addSlice("B", 2);
-        QCOMPARE(pie.slices.keys(), QStringList({"A", "B"}));
+        QCOMPARE(pie.slices.keys(), QStringList({ "A", "B" }));
         QCOMPARE(pie.slices.value("B"), 2);
         pie.clearSlices();
         QVERIFY(pie.slices.isEmpty());
@@ -82,7 +83,8 @@ private slots:
     {
         QWidget page;
         page.resize(900, 300);
-        QWidget wearPlace(&page), vcPlace(&page), piePlace(&page), emptyPlace(&page), narrowPlace(&page);
+        QWidget wearPlace(&page), vcPlace(&page), piePlace(&page), emptyPlace(&page),
+            narrowPlace(&page);
         wearPlace.setGeometry(0, 0, 300, 150);
         vcPlace.setGeometry(300, 0, 300, 150);
         piePlace.setGeometry(600, 0, 300, 150);
@@ -92,9 +94,9 @@ private slots:
         VolumeControlSettings vc(&vcPlace), narrow(&narrowPlace);
         PieWidget pie(&piePlace);
         pie.resize(piePlace.size());
-        const int wearBins[12] = {0, 3, 5, 9, 2, 1, 0, 0, 1, 0, 0, 4};
+        const int wearBins[12] = { 0, 3, 5, 9, 2, 1, 0, 0, 1, 0, 0, 4 };
         wear.setData(wearBins, 12, 120.0f);
-        const int positions[17] = {0, 0, 1, 4, 7, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        const int positions[17] = { 0, 0, 1, 4, 7, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 };
         vc.setData(positions, 17);
         narrow.setData(positions, 17);
         pie.addSlice("Program 1", 300);
@@ -110,7 +112,8 @@ private slots:
         const QImage picture(path);
         // The fourth wear bar (9 of a 10-step axis) is green; the pie's
         // first slice is drawn from three o'clock.
-        QVERIFY(QColor(picture.pixel(22 + (278 / 12) / 2 + (278 * 3) / 12, 150 - 20 - 40)).green() > 200);
+        QVERIFY(QColor(picture.pixel(22 + (278 / 12) / 2 + (278 * 3) / 12, 150 - 20 - 40)).green()
+            > 200);
     }
 };
 

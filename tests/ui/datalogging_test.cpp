@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,7 +29,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // The drivers' interface of a simulated instrument.
 constexpr short simulationInterface = 2;
@@ -49,7 +50,7 @@ std::vector<uint32_t> wordsOf(const std::vector<Event> &events)
     for (const Event &e : events) {
         const uint32_t time = e.type == 1 ? 0 : uint32_t(e.time & 0x3FF);
         words.push_back(uint32_t(e.type << 17) | uint32_t(e.vc << 10) | time
-                        | (e.program == 4 ? 0x800000u : uint32_t(e.program << 15)));
+            | (e.program == 4 ? 0x800000u : uint32_t(e.program << 15)));
         if (e.type == 1)
             words.push_back(uint32_t(e.time));
     }
@@ -58,10 +59,10 @@ std::vector<uint32_t> wordsOf(const std::vector<Event> &events)
 
 // Two wearings: program 0 from 100, a push button to program 1 at 130, the
 // next power-on at 250 in program 2.
-const std::vector<Event> twoWearings = {{1, 100, 0, 5}, {2, 110, 0, 7}, {3, 130, 1, 7},
-                                        {4, 160, 1, 6}, {1, 250, 2, 4}, {2, 262, 2, 9}};
+const std::vector<Event> twoWearings = { { 1, 100, 0, 5 }, { 2, 110, 0, 7 }, { 3, 130, 1, 7 },
+    { 4, 160, 1, 6 }, { 1, 250, 2, 4 }, { 2, 262, 2, 9 } };
 // The second event has no type the instrument writes.
-const std::vector<Event> oneCorrupt = {{2, 10, 0, 3}, {5, 20, 0, 3}, {3, 30, 1, 3}};
+const std::vector<Event> oneCorrupt = { { 2, 10, 0, 3 }, { 5, 20, 0, 3 }, { 3, 30, 1, 3 } };
 
 // A full ring of 100 wearings (500 words), stored from the middle of a wearing on.
 std::vector<uint32_t> fullRing()
@@ -69,10 +70,10 @@ std::vector<uint32_t> fullRing()
     std::vector<Event> events;
     for (int k = 0; k < 100; ++k) {
         const int base = 1024 * (k + 1);
-        events.push_back({1, base + 10, k % 5, k % 32});
-        events.push_back({2, base + 20, k % 5, (k + 1) % 32});
-        events.push_back({3, base + 30, (k + 1) % 5, (k + 1) % 32});
-        events.push_back({4, base + 40, (k + 1) % 5, (k + 1) % 32});
+        events.push_back({ 1, base + 10, k % 5, k % 32 });
+        events.push_back({ 2, base + 20, k % 5, (k + 1) % 32 });
+        events.push_back({ 3, base + 30, (k + 1) % 5, (k + 1) % 32 });
+        events.push_back({ 4, base + 40, (k + 1) % 5, (k + 1) % 32 });
     }
     const std::vector<uint32_t> ordered = wordsOf(events);
     std::vector<uint32_t> stored(ordered.begin() + 188, ordered.end());
@@ -106,7 +107,8 @@ QStringList listLines(const QListWidget *list)
 
 // The three data-logging pages of the main window over the instrument
 // simulator behind the HI-PRO stand-in and the delivered libraries.
-class DataLoggingTest : public QObject {
+class DataLoggingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -140,8 +142,8 @@ private slots:
 
     void theLogOfEachSideIsReadDecodedAndShown()
     {
-        platform::Velion8Instrument left{0};
-        platform::Velion8Instrument right{1};
+        platform::Velion8Instrument left { 0 };
+        platform::Velion8Instrument right { 1 };
         putLog(left, wordsOf(twoWearings), 6, 400);
         putLog(right, wordsOf(oneCorrupt), 3, 100);
         detect(glb_data.ha1, 0, 23);
@@ -151,21 +153,21 @@ private slots:
         fixture.window->when_butDatalogging_clicked();
 
         QCOMPARE(fixture.window->currentPage(), 7);
-        QCOMPARE(comboItems(), QStringList({"Left", "Right"}));
-        QCOMPARE(totals(), QStringList({"6", "66.67", "2", "25.00", "1", "2", "2", "4", "1"}));
+        QCOMPARE(comboItems(), QStringList({ "Left", "Right" }));
+        QCOMPARE(totals(), QStringList({ "6", "66.67", "2", "25.00", "1", "2", "2", "4", "1" }));
         QCOMPARE(listLines(list()),
-                 QStringList({"Power On Event: Time = 100 (16.67 hours); Pgm Pos = 0; VC Pos = 5",
-                              "Volume Control Event: Time = 110 (18.33 hours); Pgm Pos = 0; VC Pos = 7",
-                              "Push Button Event: Time = 130 (21.67 hours); Pgm Pos = 1; VC Pos = 7",
-                              "Low Battery Event: Time = 160 (26.67 hours); Pgm Pos = 1; VC Pos = 6",
-                              "Power On Event: Time = 250 (41.67 hours); Pgm Pos = 2; VC Pos = 4",
-                              "Volume Control Event: Time = 262 (43.67 hours); Pgm Pos = 2; VC Pos = 9"}));
+            QStringList({ "Power On Event: Time = 100 (16.67 hours); Pgm Pos = 0; VC Pos = 5",
+                "Volume Control Event: Time = 110 (18.33 hours); Pgm Pos = 0; VC Pos = 7",
+                "Push Button Event: Time = 130 (21.67 hours); Pgm Pos = 1; VC Pos = 7",
+                "Low Battery Event: Time = 160 (26.67 hours); Pgm Pos = 1; VC Pos = 6",
+                "Power On Event: Time = 250 (41.67 hours); Pgm Pos = 2; VC Pos = 4",
+                "Volume Control Event: Time = 262 (43.67 hours); Pgm Pos = 2; VC Pos = 9" }));
         DataLogging *page = dataLogging();
         QCOMPARE(page->pieProgramUsage.slices,
-                 (QMap<QString, int>{{"Program 1", 30}, {"Program 2", 120}, {"Program 3", 0}, {"Program 4", 0},
-                                     {"Program 5 (ATC)", 0}}));
+            (QMap<QString, int> { { "Program 1", 30 }, { "Program 2", 120 }, { "Program 3", 0 },
+                { "Program 4", 0 }, { "Program 5 (ATC)", 0 } }));
         QCOMPARE(page->vcPositionsGraph.barCount, 17);
-        QCOMPARE(page->vcPositionsGraph.values.mid(4, 6), QVector<int>({1, 1, 1, 1, 0, 1}));
+        QCOMPARE(page->vcPositionsGraph.values.mid(4, 6), QVector<int>({ 1, 1, 1, 1, 0, 1 }));
         QCOMPARE(page->vcPositionsGraph.caption, QString("Average VC Position per wearing is 6.2"));
         QCOMPARE(page->wearTimesGraph.barCount, 24);
         QCOMPARE(page->wearTimesGraph.values.last(), 1);
@@ -177,17 +179,21 @@ private slots:
 
         combo()->setCurrentIndex(1);
 
-        QCOMPARE(totals(), QStringList({"2", "16.67", "1", "0.00", "1", "1", "0", "1", "0"}));
+        QCOMPARE(totals(), QStringList({ "2", "16.67", "1", "0.00", "1", "1", "0", "1", "0" }));
         QCOMPARE(listLines(list()),
-                 QStringList({"Volume Control Event: Time = 10 (1.67 hours); Pgm Pos = 0; VC Pos = 3",
-                              "Push Button Event: Time = 30 (5.00 hours); Pgm Pos = 1; VC Pos = 3"}));
+            QStringList({ "Volume Control Event: Time = 10 (1.67 hours); Pgm Pos = 0; VC Pos = 3",
+                "Push Button Event: Time = 30 (5.00 hours); Pgm Pos = 1; VC Pos = 3" }));
         const QStringList errors = takeRecords("errors.log");
         QCOMPARE(errors.size(), 2);
-        QVERIFY2(errors[0].startsWith("Unable to process 33% of the data log read from Right device (1 bad events out "
-                                      "of 3 events). SN: "),
-                 qPrintable(errors[0]));
-        QCOMPARE(errors[1], QString("CorruptedEvent: g_Datalogging_Event[1] = 5      %      eventTypeName.size() = 5;  "
-                                    "reason: Event Type out of range"));
+        QVERIFY2(
+            errors[0].startsWith(
+                "Unable to process 33% of the data log read from Right device (1 bad events out "
+                "of 3 events). SN: "),
+            qPrintable(errors[0]));
+        QCOMPARE(errors[1],
+            QString(
+                "CorruptedEvent: g_Datalogging_Event[1] = 5      %      eventTypeName.size() = 5;  "
+                "reason: Event Type out of range"));
         QCOMPARE(takeRecords("rightUi--datalog-parsed.log").size(), 3);
         QCOMPARE(takeRecords("rightUi--datalog-parsedFixed.log").size(), 2);
         QCOMPARE(page->wearTimesGraph.barCount, 12);
@@ -205,7 +211,7 @@ private slots:
 
     void aFullRingDecodesEveryEvent()
     {
-        platform::Velion8Instrument left{0};
+        platform::Velion8Instrument left { 0 };
         putLog(left, fullRing(), 400, 1024 * 200);
         detect(glb_data.ha1, 0, 23);
 
@@ -214,22 +220,24 @@ private slots:
         QCOMPARE(list()->count(), 400);
         QCOMPARE(label("lblvalTotalEvents"), QString("400"));
         QCOMPARE(label("lblvalPowerOnEvents"), QString("100"));
-        QCOMPARE(list()->item(0)->text(), QString("Power On Event: Time = 1034 (172.33 hours); Pgm Pos = 0; VC Pos = 0"));
+        QCOMPARE(list()->item(0)->text(),
+            QString("Power On Event: Time = 1034 (172.33 hours); Pgm Pos = 0; VC Pos = 0"));
         QVERIFY(!saveScreenshot(*fixture.window, "datalogging-full-ring").isEmpty());
     }
 
     void theFiltersChooseByTypeAndAreKept()
     {
-        platform::Velion8Instrument left{0};
+        platform::Velion8Instrument left { 0 };
         putLog(left, wordsOf(twoWearings), 6, 400);
         detect(glb_data.ha1, 0, 23);
         fixture.window->when_butDatalogging_clicked();
-        QCOMPARE(comboItems(), QStringList{"Left"});
+        QCOMPARE(comboItems(), QStringList { "Left" });
 
         box("cbFilterPushButtons")->click();
         QVERIFY(!box("cbFilterAll")->isChecked());
         QCOMPARE(list()->count(), 5); // the other boxes are still checked
-        for (const char *name : {"cbFilterPowerOn", "cbFilterVolumeControl", "cbFilterLowBattery"})
+        for (const char *name :
+            { "cbFilterPowerOn", "cbFilterVolumeControl", "cbFilterLowBattery" })
             box(name)->click();
         QCOMPARE(list()->count(), 0); // nothing checked
         box("cbFilterPowerOn")->click();
@@ -238,7 +246,8 @@ private slots:
 
         box("cbFilterAll")->click();
         QCOMPARE(list()->count(), 6);
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+        QSettings settings(
+            QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
         QCOMPARE(settings.value("DataLogging/cbFilterPowerOn").toBool(), true);
         QCOMPARE(settings.value("DataLogging/cbFilterPushButtons").toBool(), false);
         box("cbFilterAll")->click();
@@ -249,13 +258,13 @@ private slots:
 
     void theResetAsksBeforeTheLogIsCleared()
     {
-        platform::Velion8Instrument left{0};
+        platform::Velion8Instrument left { 0 };
         putLog(left, wordsOf(twoWearings), 6, 400);
         detect(glb_data.ha1, 0, 23);
         // Slot 0 drives the right ear.
         fixture.window->isLeftEarFirst = false;
         fixture.window->when_butDatalogging_clicked();
-        QCOMPARE(comboItems(), QStringList{"Right"});
+        QCOMPARE(comboItems(), QStringList { "Right" });
 
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         button("resetAllPB")->click();
@@ -267,15 +276,16 @@ private slots:
         QCOMPARE(left.datalogResets, 1);
         QCOMPARE(label("lblvalTotalEvents"), QString("0"));
         QCOMPARE(list()->count(), 0);
-        const QString question = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
-                                 "will be lost.\n\nAre you sure you want to continue?";
-        QCOMPARE(shownBoxes(), QStringList({question, question}));
-        QCOMPARE(MsgBoxScript::shown().first().buttons.mid(0, 2), QStringList({"Yes", "No"}));
+        const QString question
+            = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
+              "will be lost.\n\nAre you sure you want to continue?";
+        QCOMPARE(shownBoxes(), QStringList({ question, question }));
+        QCOMPARE(MsgBoxScript::shown().first().buttons.mid(0, 2), QStringList({ "Yes", "No" }));
     }
 
     void aFailedReadSaysSoAndKeepsTheLastReading()
     {
-        platform::Velion8Instrument left{0};
+        platform::Velion8Instrument left { 0 };
         putLog(left, wordsOf(twoWearings), 6, 400);
         detect(glb_data.ha1, 0, 23);
         fixture.window->when_butDatalogging_clicked();
@@ -289,7 +299,8 @@ private slots:
         fixture.window->when_butDatalogging_clicked();
 
         QCOMPARE(fixture.window->statusBar()->currentMessage(),
-                 QString("The data log of the Left instrument could not be read: it shows its last reading."));
+            QString("The data log of the Left instrument could not be read: it shows its last "
+                    "reading."));
         QCOMPARE(label("lblvalTotalEvents"), QString("6"));
         QCOMPARE(list()->count(), 6);
     }
@@ -302,8 +313,9 @@ private slots:
         fixture.window->when_butDatalogging_clicked();
 
         QCOMPARE(fixture.window->statusBar()->currentMessage(),
-                 QString("A simulated instrument holds no data log: the Left side shows its last reading."));
-        QCOMPARE(totals(), QStringList({"0", "0.00", "0", "0.00", "0", "0", "0", "0", "0"}));
+            QString(
+                "A simulated instrument holds no data log: the Left side shows its last reading."));
+        QCOMPARE(totals(), QStringList({ "0", "0.00", "0", "0.00", "0", "0", "0", "0", "0" }));
         QCOMPARE(dataLogging()->vcPositionsGraph.barCount, 17);
         QCOMPARE(dataLogging()->wearTimesGraph.barCount, 12);
         InstrumentScreenFixture::resetSlot(glb_data.ha1);
@@ -320,21 +332,23 @@ private slots:
         fixture.window->when_butDatalogging_clicked();
 
         QCOMPARE(fixture.window->currentPage(), 8);
-        auto *page = qobject_cast<velion16datalog *>(fixture.window->findChild<QWidget *>("velion16datalog"));
+        auto *page = qobject_cast<velion16datalog *>(
+            fixture.window->findChild<QWidget *>("velion16datalog"));
         QVERIFY(page);
         QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->count(), 1);
         QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
         QCOMPARE(page->findChild<QLabel *>("lblAvHoursVal")->text(), QString("100"));
         QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2"));
-        QCOMPARE(page->wearTimesGraph.values, QVector<int>({137, 229, 60, 12, 496, 198, 54, 28}));
+        QCOMPARE(page->wearTimesGraph.values, QVector<int>({ 137, 229, 60, 12, 496, 198, 54, 28 }));
         QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.0 hours"));
-        QCOMPARE(page->environmentGraph.values, QVector<int>({12, 24, 22, 19, 14}));
-        QCOMPARE(page->environmentGraph.labels, QStringList({"<50", "50 to 60", "60 to 70", "70 to 80", "80+"}));
+        QCOMPARE(page->environmentGraph.values, QVector<int>({ 12, 24, 22, 19, 14 }));
+        QCOMPARE(page->environmentGraph.labels,
+            QStringList({ "<50", "50 to 60", "60 to 70", "70 to 80", "80+" }));
         for (int average : page->vcSettingsGraph.values)
             QVERIFY(average >= 0);
         QCOMPARE(page->pieProgramUsage.slices,
-                 (QMap<QString, int>{{"Program 1", 8230}, {"Program 2", 1430}, {"Program 3", 1040}, {"Program 4", 750},
-                                     {"Program 5 (ATC)", 690}}));
+            (QMap<QString, int> { { "Program 1", 8230 }, { "Program 2", 1430 },
+                { "Program 3", 1040 }, { "Program 4", 750 }, { "Program 5 (ATC)", 690 } }));
         QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
         // After a language change the figures stay those of the instrument.
         QEvent languageChange(QEvent::LanguageChange);
@@ -349,9 +363,10 @@ private slots:
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         page->findChild<QPushButton *>("buttResetDL")->click();
         QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2")); // read back
-        const QString question = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
-                                 "will be lost.\n\nAre you sure you want to continue?";
-        QCOMPARE(shownBoxes(), QStringList({question, question}));
+        const QString question
+            = "Datalogging changes | Datalogging: Are you sure? | All previous Datalogging info "
+              "will be lost.\n\nAre you sure you want to continue?";
+        QCOMPARE(shownBoxes(), QStringList({ question, question }));
         // 9999 and -9999 both mean "no value": an empty bar.
         glb_data.ha1.dataLog.insert("Pgm1_VC_dB_avg", -9999);
         glb_data.ha1.dataLog.insert("Pgm2_VC_dB_avg", 9999);
@@ -359,7 +374,7 @@ private slots:
         glb_data.ha1.dataLog.insert("Pgm4_VC_dB_avg", 9998);
         page->fetchDataLogValues();
         page->displayDataLog();
-        QCOMPARE(page->vcSettingsGraph.values.mid(0, 4), QVector<int>({0, 0, 12, -9998}));
+        QCOMPARE(page->vcSettingsGraph.values.mid(0, 4), QVector<int>({ 0, 0, 12, -9998 }));
         InstrumentScreenFixture::resetSlot(glb_data.ha1);
     }
 
@@ -383,7 +398,9 @@ private slots:
         QCOMPARE(usage->findChildren<QLineEdit *>().size(), 16);
         QCOMPARE(usage->findChildren<QLabel *>().first()->text(), QString("1 (Most Recent)"));
         // The rows keep their height; the list scrolls.
-        QTRY_VERIFY(page->findChild<QScrollArea *>("scrollAreaUsageTimes")->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(page->findChild<QScrollArea *>("scrollAreaUsageTimes")
+                        ->verticalScrollBar()
+                        ->isVisible());
         QCOMPARE(page->findChild<QPushButton *>("readDatalogPB")->text(), QString("Read"));
         QVERIFY(!edit(page, "efTotalTime")->isEnabled());
         QVERIFY(!saveScreenshot(*fixture.window, "calderdatalogging").isEmpty());
@@ -393,7 +410,8 @@ private slots:
         QCOMPARE(page->findChild<QPushButton *>("readDatalogPB")->text(), QString("Refresh"));
         QVERIFY(edit(page, "efTotalTime")->isEnabled());
         QCOMPARE(fixture.window->statusBar()->currentMessage(),
-                 QString("The data log of the Right instrument could not be read: it shows its last reading."));
+            QString("The data log of the Right instrument could not be read: it shows its last "
+                    "reading."));
         QCOMPARE(edit(page, "efTotalTime")->text(), QString("1200"));
 
         MsgBoxScript::queue(MsgBoxScript::PressNo);
@@ -403,9 +421,10 @@ private slots:
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         page->findChild<QPushButton *>("resetAllPB")->click();
         QCOMPARE(edit(page, "efTotalTime")->text(), QString("1200")); // the reset failed
-        const QString question = "Data Logging | Datalogging: Are you sure? | All previous Datalogging info will be "
-                                 "lost.\n\nAre you sure you want to continue?";
-        QCOMPARE(shownBoxes(), QStringList({question, question}));
+        const QString question
+            = "Data Logging | Datalogging: Are you sure? | All previous Datalogging info will be "
+              "lost.\n\nAre you sure you want to continue?";
+        QCOMPARE(shownBoxes(), QStringList({ question, question }));
 
         QCheckBox *usageFilter = page->findChild<QCheckBox *>("cbFilterUsage");
         usageFilter->click();
@@ -429,13 +448,15 @@ private slots:
             QCOMPARE(page.layout()->count(), 1);
             QWidget *loaded = page.layout()->itemAt(0)->widget();
             QVERIFY(loaded && loaded->findChild<QComboBox *>("comboBoxLeftOrRight"));
-            QCOMPARE(page.pieProgramUsage.parentWidget(), loaded->findChild<QWidget *>("widgetProgramUsage"));
+            QCOMPARE(page.pieProgramUsage.parentWidget(),
+                loaded->findChild<QWidget *>("widgetProgramUsage"));
             page.findChild<QCheckBox *>("cbFilterPowerOn")->click();
             QVERIFY(!page.findChild<QCheckBox *>("cbFilterAll")->isChecked()); // connected by name
         }
         QFile form("style/datalogging.ui");
         QVERIFY(form.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        form.write("<ui version=\"4.0\"><class>DataLogging</class><widget class=\"QWidget\" name=\"DataLogging\">"
+        form.write("<ui version=\"4.0\"><class>DataLogging</class><widget class=\"QWidget\" "
+                   "name=\"DataLogging\">"
                    "<widget class=\"QListWidget\" name=\"scrollerRawData\"/></widget></ui>");
         form.close();
         DataLogging page;
@@ -446,8 +467,8 @@ private slots:
 
 private:
     // The instrument's log: slots 0 to 3 the header, then the event words.
-    static void putLog(platform::Velion8Instrument &instrument, const std::vector<uint32_t> &words, int eventNum,
-                       int clock)
+    static void putLog(platform::Velion8Instrument &instrument, const std::vector<uint32_t> &words,
+        int eventNum, int clock)
     {
         slotinstruments::prepareVelion8(instrument);
         instrument.datalog.fill(0);
@@ -465,9 +486,9 @@ private:
     }
     static QHash<QString, int> calderLog()
     {
-        QHash<QString, int> log{{"total_time", 1200}, {"activation_count", 40}, {"time_in_mem1", 700},
-                                {"time_in_mem5", -5}, {"new_batt_thres", 1150}, {"old_batt_thres", 1050},
-                                {"num_of_batt_change", 3}};
+        QHash<QString, int> log { { "total_time", 1200 }, { "activation_count", 40 },
+            { "time_in_mem1", 700 }, { "time_in_mem5", -5 }, { "new_batt_thres", 1150 },
+            { "old_batt_thres", 1050 }, { "num_of_batt_change", 3 } };
         for (int i = 0; i < 16; ++i)
             log.insert(QString("usage_buffer%1").arg(i), 100 - i);
         for (int n = 0; n < 5; ++n) {
@@ -478,12 +499,24 @@ private:
         return log;
     }
     DataLogging *dataLogging() const { return fixture.window->findChild<DataLogging *>(); }
-    QComboBox *combo() const { return dataLogging()->findChild<QComboBox *>("comboBoxLeftOrRight"); }
+    QComboBox *combo() const
+    {
+        return dataLogging()->findChild<QComboBox *>("comboBoxLeftOrRight");
+    }
     QListWidget *list() const { return dataLogging()->findChild<QListWidget *>("scrollerRawData"); }
     QCheckBox *box(const char *name) const { return dataLogging()->findChild<QCheckBox *>(name); }
-    QPushButton *button(const char *name) const { return dataLogging()->findChild<QPushButton *>(name); }
-    QString label(const char *name) const { return dataLogging()->findChild<QLabel *>(name)->text(); }
-    static QLineEdit *edit(QWidget *page, const char *name) { return page->findChild<QLineEdit *>(name); }
+    QPushButton *button(const char *name) const
+    {
+        return dataLogging()->findChild<QPushButton *>(name);
+    }
+    QString label(const char *name) const
+    {
+        return dataLogging()->findChild<QLabel *>(name)->text();
+    }
+    static QLineEdit *edit(QWidget *page, const char *name)
+    {
+        return page->findChild<QLineEdit *>(name);
+    }
     QStringList comboItems() const
     {
         QStringList items;
@@ -496,9 +529,9 @@ private:
     QStringList totals() const
     {
         QStringList texts;
-        for (const char *name : {"lblvalTotalEvents", "lblvalONTime", "lblvalVolumeControlEvents", "lblvalTotalHours",
-                                 "lblvalPushButtonEvents", "lblvalPgmChanges", "lblvalPowerOnEvents",
-                                 "lblvalVCPosChanges", "lblvalLowBatteryEvents"})
+        for (const char *name : { "lblvalTotalEvents", "lblvalONTime", "lblvalVolumeControlEvents",
+                 "lblvalTotalHours", "lblvalPushButtonEvents", "lblvalPgmChanges",
+                 "lblvalPowerOnEvents", "lblvalVCPosChanges", "lblvalLowBatteryEvents" })
             texts << label(name);
         return texts;
     }

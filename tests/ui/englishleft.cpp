@@ -15,7 +15,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QSet<QString> wordsOf(const QString &text)
 {
@@ -49,17 +50,17 @@ QStringList rowTexts(const QAbstractItemView *view)
 QStringList shownTexts(const QWidget *widget)
 {
     if (auto *label = qobject_cast<const QLabel *>(widget))
-        return {label->text()};
+        return { label->text() };
     // A tool button that shows its icon alone shows no text.
     if (auto *tool = qobject_cast<const QToolButton *>(widget);
         tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
         return {};
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return {button->text()};
+        return { button->text() };
     if (auto *combo = qobject_cast<const QComboBox *>(widget))
-        return {combo->currentText()};
+        return { combo->currentText() };
     if (auto *group = qobject_cast<const QGroupBox *>(widget))
-        return {group->title()};
+        return { group->title() };
     QStringList texts;
     if (auto *tabs = qobject_cast<const QTabBar *>(widget))
         for (int tab = 0; tab < tabs->count(); ++tab)
@@ -68,8 +69,8 @@ QStringList shownTexts(const QWidget *widget)
         for (int section = 0; section < header->count(); ++section)
             if (!header->isSectionHidden(section))
                 texts << header->model()->headerData(section, header->orientation()).toString();
-    else if (auto *view = qobject_cast<const QAbstractItemView *>(widget))
-        texts << rowTexts(view);
+            else if (auto *view = qobject_cast<const QAbstractItemView *>(widget))
+                texts << rowTexts(view);
     if (auto *bar = qobject_cast<const QMenuBar *>(widget))
         for (const QAction *action : bar->actions())
             texts << action->text();

@@ -21,15 +21,17 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // Model 1 has a volume control, model 2 none; model 3 names its features.
-const char models[] = "<family name=\"F\">"
-                      "<model><model-id>1</model-id><has-volume-control>1</has-volume-control></model>"
-                      "<model><model-id>2</model-id><has-volume-control>0</has-volume-control></model>"
-                      "<model><model-id>3</model-id><has-volume-control>1</has-volume-control>"
-                      "<show-in-config-editor>'Auto_Save','Nothing','Switch_Tone'</show-in-config-editor></model>"
-                      "</family>";
+const char models[]
+    = "<family name=\"F\">"
+      "<model><model-id>1</model-id><has-volume-control>1</has-volume-control></model>"
+      "<model><model-id>2</model-id><has-volume-control>0</has-volume-control></model>"
+      "<model><model-id>3</model-id><has-volume-control>1</has-volume-control>"
+      "<show-in-config-editor>'Auto_Save','Nothing','Switch_Tone'</show-in-config-editor></model>"
+      "</family>";
 
 const int absent = -1000;
 
@@ -47,7 +49,6 @@ void place(GenericAmp &amp, int family, int model = 1, const QMap<QString, int> 
     }
 }
 
-
 // The rows of a page as "label=current entry", hidden rows left out.
 // The rows of the last population, shown as the event loop shows them.
 void settle()
@@ -59,7 +60,8 @@ void settle()
 QStringList rowsOf(Finalization &page)
 {
     settle();
-    auto *grid = qobject_cast<QGridLayout *>(child<QWidget>(page, "scrollAreaContentsConfigFeatures")->layout());
+    auto *grid = qobject_cast<QGridLayout *>(
+        child<QWidget>(page, "scrollAreaContentsConfigFeatures")->layout());
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row) {
         QLayoutItem *labelItem = grid->itemAtPosition(row, 0);
@@ -103,7 +105,8 @@ QStringList builtLabels(Finalization &page, const char *builder)
 
 // The finalization screen over simulated instruments: its forms, the pages it
 // shows by the slots, the side captions, the link and the configuration rows.
-class FinalizationTest : public QObject {
+class FinalizationTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -130,14 +133,18 @@ private slots:
         QCOMPARE(screenForm.windowTitle(), QString("Finalization"));
         QCOMPARE(screenUi.stackedWidgetLinkButton->currentWidget(), screenUi.pageLinked);
         QCOMPARE(screenUi.btnLink->text(), QString("UnLinked"));
-        QCOMPARE(screenUi.btnLink->toolTip(), QString("Link graphs to perform simultaneous changes to both sides"));
+        QCOMPARE(screenUi.btnLink->toolTip(),
+            QString("Link graphs to perform simultaneous changes to both sides"));
         QCOMPARE(screenUi.btnUnLink->text(), QString("Linked"));
-        QCOMPARE(screenUi.btnUnLink->statusTip(), QString("Unlink graphs to perform separate changes to each side"));
+        QCOMPARE(screenUi.btnUnLink->statusTip(),
+            QString("Unlink graphs to perform separate changes to each side"));
         QCOMPARE(screenUi.butWriteHa->text(), QString("Permanent Write"));
-        QCOMPARE(screenUi.butWriteHa->toolTip(), QString("Permanently Write to Instrument And Save to Database"));
+        QCOMPARE(screenUi.butWriteHa->toolTip(),
+            QString("Permanently Write to Instrument And Save to Database"));
         QCOMPARE(screenUi.butWriteDb->text(), QString("Store in Database"));
         QCOMPARE(screenUi.btnPrint->statusTip(), QString("Print"));
-        for (QPushButton *button : {screenUi.butWriteHa, screenUi.butWriteDb, screenUi.btnPrint}) {
+        for (QPushButton *button :
+            { screenUi.butWriteHa, screenUi.butWriteDb, screenUi.btnPrint }) {
             QCOMPARE(button->minimumWidth(), 100);
             QCOMPARE(button->maximumWidth(), 100);
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -154,12 +161,16 @@ private slots:
         QCOMPARE(pageUi.stackedWidgetStatusDb->currentIndex(), 0);
         QCOMPARE(pageUi.stackedWidgetStatusHa->currentIndex(), 1);
         QCOMPARE(pageUi.stackedWidgetMuting->currentWidget(), pageUi.pageMute);
-        QCOMPARE(pageUi.labelNotifyDb1->toolTip(), QString("All data is synchronized with the database."));
-        QCOMPARE(pageUi.labelNotifyDb2->statusTip(), QString("Data is NOT synchronized with the database."));
+        QCOMPARE(pageUi.labelNotifyDb1->toolTip(),
+            QString("All data is synchronized with the database."));
+        QCOMPARE(pageUi.labelNotifyDb2->statusTip(),
+            QString("Data is NOT synchronized with the database."));
         QCOMPARE(pageUi.labelNotifyHa1->toolTip(), QString("Instrument connected"));
-        QCOMPARE(pageUi.labelNotifyHa1->statusTip(), QString("All data is synchronized with the Instrument."));
+        QCOMPARE(pageUi.labelNotifyHa1->statusTip(),
+            QString("All data is synchronized with the Instrument."));
         QCOMPARE(pageUi.labelNotifyHa2->toolTip(), QString("Instrument connected"));
-        QCOMPARE(pageUi.labelNotifyHa2->statusTip(), QString("Data is NOT synchronized with Instrument."));
+        QCOMPARE(pageUi.labelNotifyHa2->statusTip(),
+            QString("Data is NOT synchronized with Instrument."));
         QCOMPARE(pageUi.labelNotifyHa3->toolTip(), QString("Instrument is NOT connected."));
         QCOMPARE(pageUi.btnPlayDemoTone->text(), QString("Play Tone"));
         QCOMPARE(pageUi.btnPlayDemoTone->focusPolicy(), Qt::NoFocus);
@@ -167,8 +178,9 @@ private slots:
         QCOMPARE(pageUi.btnUnMute->toolTip(), QString("Unmute the Instrument"));
         QCOMPARE(pageUi.btnMute->statusTip(), QString("Mute the Instrument"));
         QCOMPARE(pageUi.groupBoxConfigFeatures->title(), QString("Configuration Features"));
-        QCOMPARE(pageUi.labelProgram->text() + "|" + pageUi.labelInput->text() + "|" + pageUi.labelEnvironment->text(),
-                 QString("Program|Input|Environment"));
+        QCOMPARE(pageUi.labelProgram->text() + "|" + pageUi.labelInput->text() + "|"
+                + pageUi.labelEnvironment->text(),
+            QString("Program|Input|Environment"));
         QCOMPARE(pageUi.frameRightTop->maximumHeight(), 50);
         QCOMPARE(pageUi.framePrograms->maximumHeight(), 150);
         QCOMPARE(pageUi.stackedWidgetMuting->maximumSize(), QSize(80, 30));
@@ -182,7 +194,7 @@ private slots:
         QVERIFY(child<QWidget>(screen, "stackedWidgetLinkButton")->isVisible());
         QCOMPARE(child<QLabel>(screen, "labelLeft")->text(), QString("Left"));
         QCOMPARE(child<QLabel>(screen, "labelRight")->text(), QString("Right"));
-        for (int side : {0, 1}) {
+        for (int side : { 0, 1 }) {
             Finalization &page = pageOf(screen, side);
             QVERIFY(!child<QWidget>(page, "stackedWidgetStatusHa")->isVisible());
             QVERIFY(!child<QWidget>(page, "stackedWidgetMuting")->isVisible());
@@ -197,8 +209,10 @@ private slots:
     {
         FinalizationScreen &screen = showFinalization(*fixture.window);
         glb_data.ha2.setDatabaseSync(false);
-        QCOMPARE(child<QStackedWidget>(pageOf(screen, 1), "stackedWidgetStatusDb")->currentIndex(), 1);
-        QCOMPARE(child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetStatusDb")->currentIndex(), 0);
+        QCOMPARE(
+            child<QStackedWidget>(pageOf(screen, 1), "stackedWidgetStatusDb")->currentIndex(), 1);
+        QCOMPARE(
+            child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetStatusDb")->currentIndex(), 0);
     }
 
     void onlySlot1HidesTheLeftHalfAndTheLink()
@@ -234,8 +248,9 @@ private slots:
         if (mixed) {
             QCOMPARE(shown[0].key, QString("Instrument selection"));
             QCOMPARE(shown[0].title, QString("Instrument Selection Problem"));
-            QCOMPARE(shown[0].text, QString("In binaural Instrument Selection, both R/L sides must be either "
-                                            "simulated or live, but not mixed."));
+            QCOMPARE(shown[0].text,
+                QString("In binaural Instrument Selection, both R/L sides must be either "
+                        "simulated or live, but not mixed."));
             QVERIFY(!shown[0].dontShowOffered);
         }
     }
@@ -276,10 +291,13 @@ private slots:
         QStringList told;
         for (const ShownMessageBox &box : shown)
             told << box.key + "|" + box.title + "|" + box.text;
-        QCOMPARE(told, (QStringList{"NoahError|Saving data to Noah failed!|Unknown error occured while saving data to Noah.",
-                                    "NoahError|Error on save!|An error ocurred while saving data to database. Saving "
-                                    "to database failed!"}));
-        QCOMPARE(fixture.window->statusTip(), QString("No instrument written, saving to database failed"));
+        QCOMPARE(told,
+            (QStringList { "NoahError|Saving data to Noah failed!|Unknown error occured while "
+                           "saving data to Noah.",
+                "NoahError|Error on save!|An error ocurred while saving data to database. Saving "
+                "to database failed!" }));
+        QCOMPARE(fixture.window->statusTip(),
+            QString("No instrument written, saving to database failed"));
     }
 
     void theRowsFollowTheFamilyRules_data()
@@ -288,26 +306,29 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<QVariantMap>("settings");
         QTest::addColumn<QStringList>("rows");
-        const QStringList plain = {"Power On Volume Level=Mute (-60 dB)", "Power On Delay=Minimum delay"};
-        const QStringList tone = {"Switch Tone=On", "Tone Frequency=1000 Hz", "Tone Level=66 dB"};
+        const QStringList plain
+            = { "Power On Volume Level=Mute (-60 dB)", "Power On Delay=Minimum delay" };
+        const QStringList tone = { "Switch Tone=On", "Tone Frequency=1000 Hz", "Tone Level=66 dB" };
         QTest::newRow("Velion4 without a volume control")
-            << int(typeVelion4) << 2 << QVariantMap{{"VC_Mode", 1}}
-            << QStringList{"Auto Save Program=Disable"} + plain + QStringList{"Power On Program=1"} + tone;
-        QTest::newRow("Velion4 analog")
-            << int(typeVelion4) << 1 << QVariantMap{{"VC_Mode", 0}}
-            << QStringList{"Auto Save Program=Disable"} + plain + QStringList{"Power On Program=1"} + tone
-                   + QStringList{"VC Range=Maximum (50 dB)", "VC Enable=Disabled"};
+            << int(typeVelion4) << 2 << QVariantMap { { "VC_Mode", 1 } }
+            << QStringList { "Auto Save Program=Disable" } + plain
+                + QStringList { "Power On Program=1" } + tone;
+        QTest::newRow("Velion4 analog") << int(typeVelion4) << 1 << QVariantMap { { "VC_Mode", 0 } }
+                                        << QStringList { "Auto Save Program=Disable" } + plain
+                + QStringList { "Power On Program=1" } + tone
+                + QStringList { "VC Range=Maximum (50 dB)", "VC Enable=Disabled" };
         QTest::newRow("Velion4 digital, saving automatically")
             << int(typeVelion4) << 1
-            << QVariantMap{{"VC_Mode", 1}, {"Auto_Save", 1}, {"VC_DigitalNumSteps", 0}, {"VC_DigitalStepSize", 2},
-                           {"VC_Startup", 3}}
-            << QStringList{"Auto Save Program & VC=Enable"} + plain + QStringList{"Power On Program=NOT AVAILABLE"}
-                   + tone
-                   + QStringList{"Volume Change Beeps=Disabled", "VC Number of Steps=5", "VC Step Size=3 dB",
-                                 "VC Enable=Disabled", "VC Start Up Position=NOT AVAILABLE"};
+            << QVariantMap { { "VC_Mode", 1 }, { "Auto_Save", 1 }, { "VC_DigitalNumSteps", 0 },
+                   { "VC_DigitalStepSize", 2 }, { "VC_Startup", 3 } }
+            << QStringList { "Auto Save Program & VC=Enable" } + plain
+                + QStringList { "Power On Program=NOT AVAILABLE" } + tone
+                + QStringList { "Volume Change Beeps=Disabled", "VC Number of Steps=5",
+                      "VC Step Size=3 dB", "VC Enable=Disabled",
+                      "VC Start Up Position=NOT AVAILABLE" };
         QTest::newRow("Velion4 listing its features")
-            << int(typeVelion4) << 3 << QVariantMap{{"VC_Mode", 1}}
-            << QStringList{"Auto Save Program & VC=Disable", "Switch Tone=On"};
+            << int(typeVelion4) << 3 << QVariantMap { { "VC_Mode", 1 } }
+            << QStringList { "Auto Save Program & VC=Disable", "Switch Tone=On" };
     }
     void theRowsFollowTheFamilyRules()
     {
@@ -328,8 +349,8 @@ private slots:
         place(glb_data.ha1, typeVelion4, 3);
         showFinalization(*fixture.window);
         const QString entry = "Config Parameter: Nothing from XML not found";
-        QCOMPARE(takeRecords("ConfigParams.log"), QStringList{entry});
-        QCOMPARE(takeRecords("errors.log").filter(entry), QStringList{entry});
+        QCOMPARE(takeRecords("ConfigParams.log"), QStringList { entry });
+        QCOMPARE(takeRecords("errors.log").filter(entry), QStringList { entry });
     }
 
     void aVelion8ShowsTheRowsOfItsVolumeControlMode_data()
@@ -338,11 +359,12 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QString>("autoSave");
-        QTest::newRow("analog") << 0 << QStringList{"VC_Analog_Range"}
-                                << QStringList{"VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Prompt_Mode"}
+        QTest::newRow("analog") << 0 << QStringList { "VC_Analog_Range" }
+                                << QStringList { "VC_Digital_Numsteps", "VC_Digital_Startup",
+                                       "VC_Prompt_Mode" }
                                 << "Auto Save Program";
-        QTest::newRow("rocker") << 2 << QStringList{"VC_Digital_Numsteps", "VC_Prompt_Mode"}
-                                << QStringList{"VC_Analog_Range"} << "Auto Save VC and Program";
+        QTest::newRow("rocker") << 2 << QStringList { "VC_Digital_Numsteps", "VC_Prompt_Mode" }
+                                << QStringList { "VC_Analog_Range" } << "Auto Save VC and Program";
     }
     void aVelion8ShowsTheRowsOfItsVolumeControlMode()
     {
@@ -350,7 +372,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
         QFETCH(QString, autoSave);
-        place(glb_data.ha1, typeVelion8, 1, {{"VC_Mode", mode}});
+        place(glb_data.ha1, typeVelion8, 1, { { "VC_Mode", mode } });
         Finalization &page = pageOf(showFinalization(*fixture.window), 0);
         for (const QString &key : shown)
             QVERIFY2(!comboOf(page, key)->isHidden(), qPrintable(key));
@@ -364,16 +386,17 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("autoSave");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("digital") << 1 << 0 << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("saving automatically") << 1 << 1 << QStringList{"NOT ACTIVE"};
-        QTest::newRow("analog") << 0 << 0 << QStringList{"NOT ACTIVE"};
+        QTest::newRow("digital") << 1 << 0 << QStringList { "1", "2", "3", "4" };
+        QTest::newRow("saving automatically") << 1 << 1 << QStringList { "NOT ACTIVE" };
+        QTest::newRow("analog") << 0 << 0 << QStringList { "NOT ACTIVE" };
     }
     void aVelion8StartUpProgramNeedsAVolumeControlModeAndNoAutoSave()
     {
         QFETCH(int, mode);
         QFETCH(int, autoSave);
         QFETCH(QStringList, entries);
-        place(glb_data.ha1, typeVelion8, 1, {{"VC_Mode", mode}, {"AutoSave_Enable", autoSave}, {"number_of_programs", 3}});
+        place(glb_data.ha1, typeVelion8, 1,
+            { { "VC_Mode", mode }, { "AutoSave_Enable", autoSave }, { "number_of_programs", 3 } });
         QComboBox *combo = comboOf(pageOf(showFinalization(*fixture.window), 0), "PGM_Startup");
         QCOMPARE(entriesOf(combo), entries);
         QCOMPARE(combo->isEnabled(), entries.size() > 1);
@@ -384,7 +407,8 @@ private slots:
     void aStoredValueBeyondTheEntriesIsClamped()
     {
         place(glb_data.ha1, typeVelion8, 1,
-              {{"VC_Mode", 1}, {"VC_Enable", 1}, {"VC_Digital_Numsteps", 1}, {"VC_Prompt_Mode", 4}});
+            { { "VC_Mode", 1 }, { "VC_Enable", 1 }, { "VC_Digital_Numsteps", 1 },
+                { "VC_Prompt_Mode", 4 } });
         QComboBox *combo = comboOf(pageOf(showFinalization(*fixture.window), 0), "VC_Prompt_Mode");
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->currentIndex(), 2);
@@ -408,7 +432,7 @@ private slots:
         QFETCH(int, otherFamily);
         QFETCH(int, mirrored);
         place(glb_data.ha1, otherFamily);
-        place(glb_data.ha2, typeVelion4, 1, {{"Switch_Tone", 1}});
+        place(glb_data.ha2, typeVelion4, 1, { { "Switch_Tone", 1 } });
         const int otherBefore = glb_data.ha1.get_a_config("Switch_Tone");
         FinalizationScreen &screen = showFinalization(*fixture.window);
         if (linked)
@@ -426,37 +450,51 @@ private slots:
         QTest::addColumn<QVariantMap>("settings");
         QTest::addColumn<QString>("builder");
         QTest::addColumn<QStringList>("labels");
-        const QStringList velion8Prompts3 = {"None", "Press Beeps with Min & Max Beeps",
-                                             "Press Beeps with Min & Max Voice Prompts"};
-        QTest::newRow("Cadmo digital, range 4") << int(typeCadmo) << QVariantMap{{"VC_MAP", 2}, {"VC_Range", 4}}
-                                                << "getCadmoVCStart_ParamValues"
-                                                << QStringList{"Full Volume", "Half Volume", "Minimum Volume"};
+        const QStringList velion8Prompts3 = { "None", "Press Beeps with Min & Max Beeps",
+            "Press Beeps with Min & Max Voice Prompts" };
+        QTest::newRow("Cadmo digital, range 4")
+            << int(typeCadmo) << QVariantMap { { "VC_MAP", 2 }, { "VC_Range", 4 } }
+            << "getCadmoVCStart_ParamValues"
+            << QStringList { "Full Volume", "Half Volume", "Minimum Volume" };
         QTest::newRow("Cadmo digital, range 0")
-            << int(typeCadmo) << QVariantMap{{"VC_MAP", 2}, {"VC_Range", 0}} << "getCadmoVCStart_ParamValues"
-            << QStringList{"Full Volume", "3/4 Volume", "Half Volume", "1/4 Volume", "Minimum Volume"};
+            << int(typeCadmo) << QVariantMap { { "VC_MAP", 2 }, { "VC_Range", 0 } }
+            << "getCadmoVCStart_ParamValues"
+            << QStringList { "Full Volume", "3/4 Volume", "Half Volume", "1/4 Volume",
+                   "Minimum Volume" };
         QTest::newRow("Cadmo rocker, 5 steps of 2 dB")
-            << int(typeCadmo) << QVariantMap{{"VC_MAP", 3}, {"VC_Range", 4}} << "getCadmoVCStart_ParamValues"
-            << QStringList{"Max", "-2 dB", "-4 dB", "-6 dB", "-8 dB", "-10 dB"};
-        QTest::newRow("Cadmo rocker without range") << int(typeCadmo) << QVariantMap{{"VC_MAP", 3}, {"VC_Range", absent}}
-                                                    << "getCadmoVCStart_ParamValues" << QStringList{"Not Active"};
-        QTest::newRow("Cadmo analog") << int(typeCadmo) << QVariantMap{{"VC_MAP", 1}} << "getCadmoVCStart_ParamValues"
-                                      << QStringList{"Not Active"};
+            << int(typeCadmo) << QVariantMap { { "VC_MAP", 3 }, { "VC_Range", 4 } }
+            << "getCadmoVCStart_ParamValues"
+            << QStringList { "Max", "-2 dB", "-4 dB", "-6 dB", "-8 dB", "-10 dB" };
+        QTest::newRow("Cadmo rocker without range")
+            << int(typeCadmo) << QVariantMap { { "VC_MAP", 3 }, { "VC_Range", absent } }
+            << "getCadmoVCStart_ParamValues" << QStringList { "Not Active" };
+        QTest::newRow("Cadmo analog")
+            << int(typeCadmo) << QVariantMap { { "VC_MAP", 1 } } << "getCadmoVCStart_ParamValues"
+            << QStringList { "Not Active" };
         QTest::newRow("Velion4 5 steps of 1 dB")
-            << int(typeVelion4) << QVariantMap{{"VC_DigitalNumSteps", 0}, {"VC_DigitalStepSize", 0}}
-            << "getV6_VCStart_ParamValues" << QStringList{"Max", "-1 dB", "-2 dB", "-3 dB", "-4 dB", "-5 dB"};
+            << int(typeVelion4)
+            << QVariantMap { { "VC_DigitalNumSteps", 0 }, { "VC_DigitalStepSize", 0 } }
+            << "getV6_VCStart_ParamValues"
+            << QStringList { "Max", "-1 dB", "-2 dB", "-3 dB", "-4 dB", "-5 dB" };
         QTest::newRow("Velion4 without step count")
-            << int(typeVelion4) << QVariantMap{{"VC_DigitalNumSteps", absent}, {"VC_DigitalStepSize", 0}}
-            << "getV6_VCStart_ParamValues" << QStringList{"Not Active"};
-        QTest::newRow("Velion8 without steps key") << int(typeVelion4) << QVariantMap{}
-                                                   << "getV8_VCPrompt_ParamValues" << QStringList{"NOT ACTIVE"};
-        QTest::newRow("Velion8 ten steps") << int(typeVelion8) << QVariantMap{{"VC_Digital_Numsteps", 1}}
-                                           << "getV8_VCPrompt_ParamValues" << velion8Prompts3;
-        QTest::newRow("VarnellEG analog") << int(typeVarnellEg) << QVariantMap{{"VC_Mode", 0}} << "getEG_VCRangeValues"
-                                          << QStringList{"50 dB", "40 dB", "30 dB", "20 dB", "10 dB"};
-        QTest::newRow("VarnellEG rocker") << int(typeVarnellEg) << QVariantMap{{"VC_Mode", 2}} << "getEG_VCRangeValues"
-                                          << QStringList{"1 dB", "2 dB", "3 dB"};
-        QTest::newRow("VarnellEG without mode") << int(typeVarnellEg) << QVariantMap{{"VC_Mode", absent}}
-                                                << "getEG_VCRangeValues" << QStringList{"Not Active"};
+            << int(typeVelion4)
+            << QVariantMap { { "VC_DigitalNumSteps", absent }, { "VC_DigitalStepSize", 0 } }
+            << "getV6_VCStart_ParamValues" << QStringList { "Not Active" };
+        QTest::newRow("Velion8 without steps key")
+            << int(typeVelion4) << QVariantMap {} << "getV8_VCPrompt_ParamValues"
+            << QStringList { "NOT ACTIVE" };
+        QTest::newRow("Velion8 ten steps")
+            << int(typeVelion8) << QVariantMap { { "VC_Digital_Numsteps", 1 } }
+            << "getV8_VCPrompt_ParamValues" << velion8Prompts3;
+        QTest::newRow("VarnellEG analog")
+            << int(typeVarnellEg) << QVariantMap { { "VC_Mode", 0 } } << "getEG_VCRangeValues"
+            << QStringList { "50 dB", "40 dB", "30 dB", "20 dB", "10 dB" };
+        QTest::newRow("VarnellEG rocker")
+            << int(typeVarnellEg) << QVariantMap { { "VC_Mode", 2 } } << "getEG_VCRangeValues"
+            << QStringList { "1 dB", "2 dB", "3 dB" };
+        QTest::newRow("VarnellEG without mode")
+            << int(typeVarnellEg) << QVariantMap { { "VC_Mode", absent } } << "getEG_VCRangeValues"
+            << QStringList { "Not Active" };
     }
     void theVolumeControlLabelBuildersFollowTheConfiguration()
     {
@@ -475,11 +513,13 @@ private slots:
     // Ten steps of 6 dB: the loudest and ten positions below it.
     void aVelion8WithTenStepsOffersAllElevenStartPositions()
     {
-        place(glb_data.ha1, typeVelion8, 1, {{"VC_Digital_Numsteps", 1}, {"VC_Digital_Stepsize", 5}});
-        const QStringList labels = builtLabels(pageOf(*fixture.window->finalizationScreen(), 0),
-                                               "getV8_VCStart_ParamValues");
-        QCOMPARE(labels, (QStringList{"Max", "-6 dB", "-12 dB", "-18 dB", "-24 dB", "-30 dB", "-36 dB", "-42 dB",
-                                      "-48 dB", "-54 dB", "-60 dB"}));
+        place(glb_data.ha1, typeVelion8, 1,
+            { { "VC_Digital_Numsteps", 1 }, { "VC_Digital_Stepsize", 5 } });
+        const QStringList labels = builtLabels(
+            pageOf(*fixture.window->finalizationScreen(), 0), "getV8_VCStart_ParamValues");
+        QCOMPARE(labels,
+            (QStringList { "Max", "-6 dB", "-12 dB", "-18 dB", "-24 dB", "-30 dB", "-36 dB",
+                "-42 dB", "-48 dB", "-54 dB", "-60 dB" }));
     }
 
     // The family's own switch enables its demo tone; the prompt modes enable
@@ -495,23 +535,23 @@ private slots:
             const char *key;
             bool enabled;
         } rows[] = {
-            {"Brisko", typeBrisko, "Switch_Tone", true},
-            {"Tarn", typeTarn, "Switch_Tone", true},
-            {"TarnNR", typeTarnNr, "Switch_Tone", true},
-            {"Halcyra", typeHalcyra, "Switch_Tone", true},
-            {"Cadmo", typeCadmo, "Switch_Tone", true},
-            {"Cadmo4", typeCadmo4, "Switch_Tone", true},
-            {"VarnellEG", typeVarnellEg, "Switch_Tone", true},
-            {"Velion4", typeVelion4, "Switch_Tone", true},
-            {"Velion6", typeVelion6, "Program_Beep_Enable", true},
-            {"Velion6 by the tone switch", typeVelion6, "Switch_Tone", false},
-            {"Velion4 by the beep switch", typeVelion4, "Program_Beep_Enable", false},
-            {"Velion8 by its program prompts", typeVelion8, "Program_Prompt_Mode", true},
-            {"Velion8 by the tone switch", typeVelion8, "Switch_Tone", false},
-            {"Velion16", typeVelion16, "Switch_Tone", false},
-            {"Halcyra450", typeHalcyra450, "Switch_Tone", false},
-            {"LumbraVX3", typeVX3, "Switch_Tone", false},
-            {"Calder", typeCalder, "Switch_Tone", false},
+            { "Brisko", typeBrisko, "Switch_Tone", true },
+            { "Tarn", typeTarn, "Switch_Tone", true },
+            { "TarnNR", typeTarnNr, "Switch_Tone", true },
+            { "Halcyra", typeHalcyra, "Switch_Tone", true },
+            { "Cadmo", typeCadmo, "Switch_Tone", true },
+            { "Cadmo4", typeCadmo4, "Switch_Tone", true },
+            { "VarnellEG", typeVarnellEg, "Switch_Tone", true },
+            { "Velion4", typeVelion4, "Switch_Tone", true },
+            { "Velion6", typeVelion6, "Program_Beep_Enable", true },
+            { "Velion6 by the tone switch", typeVelion6, "Switch_Tone", false },
+            { "Velion4 by the beep switch", typeVelion4, "Program_Beep_Enable", false },
+            { "Velion8 by its program prompts", typeVelion8, "Program_Prompt_Mode", true },
+            { "Velion8 by the tone switch", typeVelion8, "Switch_Tone", false },
+            { "Velion16", typeVelion16, "Switch_Tone", false },
+            { "Halcyra450", typeHalcyra450, "Switch_Tone", false },
+            { "LumbraVX3", typeVX3, "Switch_Tone", false },
+            { "Calder", typeCalder, "Switch_Tone", false },
         };
         for (const auto &row : rows)
             QTest::newRow(row.name) << row.family << QString(row.key) << row.enabled;
@@ -522,8 +562,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, enabled);
         // Every switch off but the row's.
-        QMap<QString, int> values = {{"Switch_Tone", 0},         {"Program_Beep_Enable", 0}, {"VC_Enable", 0},
-                                     {"Program_Prompt_Mode", 0}, {"Warning_Prompt_Mode", 0}, {"VC_Prompt_Mode", 0}};
+        QMap<QString, int> values = { { "Switch_Tone", 0 }, { "Program_Beep_Enable", 0 },
+            { "VC_Enable", 0 }, { "Program_Prompt_Mode", 0 }, { "Warning_Prompt_Mode", 0 },
+            { "VC_Prompt_Mode", 0 } };
         values[key] = 1;
         place(glb_data.ha1, family, 1, values);
         Finalization &page = pageOf(*fixture.window->finalizationScreen(), 0);
@@ -538,28 +579,36 @@ private slots:
         QTest::addColumn<QVariantMap>("settings");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        const QString end = "\n\nWhen finished testing the prompts configuration, Permanently Write the chosen "
-                            "settings to the instrument.\n";
-        QTest::newRow("Velion16") << int(typeVelion16) << QVariantMap{} << "on_btnPlayDemoTone_clicked"
-                                  << "Enable Switch Tone and Load the settings to the instrument to hear the demo "
-                                     "tones play.\n";
-        QTest::newRow("Velion6") << int(typeVelion6) << QVariantMap{{"Program_Beep_Enable", 0}}
-                                 << "on_btnPlayDemoTone_clicked"
-                                 << "Enable Program Change Beeps and Load the settings to the instrument to hear the "
-                                    "demo tones play.\n";
+        const QString end
+            = "\n\nWhen finished testing the prompts configuration, Permanently Write the chosen "
+              "settings to the instrument.\n";
+        QTest::newRow("Velion16")
+            << int(typeVelion16) << QVariantMap {} << "on_btnPlayDemoTone_clicked"
+            << "Enable Switch Tone and Load the settings to the instrument to hear the demo "
+               "tones play.\n";
+        QTest::newRow("Velion6")
+            << int(typeVelion6) << QVariantMap { { "Program_Beep_Enable", 0 } }
+            << "on_btnPlayDemoTone_clicked"
+            << "Enable Program Change Beeps and Load the settings to the instrument to hear the "
+               "demo tones play.\n";
         QTest::newRow("Velion8 without volume control")
             << int(typeVelion8)
-            << QVariantMap{{"VC_Enable", 0}, {"Program_Prompt_Mode", 0}, {"Warning_Prompt_Mode", 0}, {"VC_Prompt_Mode", 0}}
-            << "on_btnPlayDemoTone_clicked_Velion8" << "Enable the VC to hear the demo prompts play." + end;
+            << QVariantMap { { "VC_Enable", 0 }, { "Program_Prompt_Mode", 0 },
+                   { "Warning_Prompt_Mode", 0 }, { "VC_Prompt_Mode", 0 } }
+            << "on_btnPlayDemoTone_clicked_Velion8"
+            << "Enable the VC to hear the demo prompts play." + end;
         QTest::newRow("Velion8 without prompts")
             << int(typeVelion8)
-            << QVariantMap{{"VC_Enable", 1}, {"Program_Prompt_Mode", 0}, {"Warning_Prompt_Mode", 0}, {"VC_Prompt_Mode", 0}}
-            << "on_btnPlayDemoTone_clicked_Velion8" << "Enable any of the Prompt Modes to hear the demo prompts play." + end;
+            << QVariantMap { { "VC_Enable", 1 }, { "Program_Prompt_Mode", 0 },
+                   { "Warning_Prompt_Mode", 0 }, { "VC_Prompt_Mode", 0 } }
+            << "on_btnPlayDemoTone_clicked_Velion8"
+            << "Enable any of the Prompt Modes to hear the demo prompts play." + end;
         QTest::newRow("Velion8 with only volume prompts, analog")
             << int(typeVelion8)
-            << QVariantMap{{"VC_Enable", 1}, {"VC_Mode", 0}, {"Program_Prompt_Mode", 0}, {"Warning_Prompt_Mode", 0},
-                           {"VC_Prompt_Mode", 1}}
-            << "" << "";
+            << QVariantMap { { "VC_Enable", 1 }, { "VC_Mode", 0 }, { "Program_Prompt_Mode", 0 },
+                   { "Warning_Prompt_Mode", 0 }, { "VC_Prompt_Mode", 1 } }
+            << ""
+            << "";
     }
     void aDemoThatCannotPlayNamesWhatToEnable()
     {

@@ -18,5 +18,6 @@ FinalizationScreen &showFinalization(MainWindow &window)
 
 Finalization &pageOf(FinalizationScreen &screen, int side)
 {
-    return *screen.findChild<QFrame *>(side == 0 ? "frameLeftSide" : "frameRightSide")->findChild<Finalization *>();
+    return *screen.findChild<QFrame *>(side == 0 ? "frameLeftSide" : "frameRightSide")
+                ->findChild<Finalization *>();
 }

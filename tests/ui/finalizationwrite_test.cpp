@@ -17,7 +17,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 int storedSessionRows(const QString &client)
 {
@@ -29,12 +30,12 @@ int storedSessionRows(const QString &client)
     return query.value(0).toInt();
 }
 
-
 } // namespace
 
 // The permanent write on two Velion4 instruments behind the HI-PRO stand-in of
 // the instrument simulator, saved to the program's SQLite database.
-class FinalizationWriteTest : public QObject {
+class FinalizationWriteTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -61,12 +62,13 @@ private slots:
         FinalizationScreen &screen = showFinalization(*fixture.window);
         QVERIFY(child<QPushButton>(screen, "butWriteHa")->isVisible());
         QVERIFY(child<QPushButton>(screen, "butWriteHa")->isEnabled());
-        for (int side : {0, 1}) {
+        for (int side : { 0, 1 }) {
             Finalization &page = pageOf(screen, side);
             QVERIFY(child<QWidget>(page, "stackedWidgetStatusHa")->isVisible());
             QCOMPARE(child<QStackedWidget>(page, "stackedWidgetStatusHa")->currentIndex(), 0);
-            QCOMPARE(child<QStackedWidget>(page, "stackedWidgetMuting")->currentWidget()->objectName(),
-                     QString("pageMute"));
+            QCOMPARE(
+                child<QStackedWidget>(page, "stackedWidgetMuting")->currentWidget()->objectName(),
+                QString("pageMute"));
             QVERIFY(child<QWidget>(page, "btnPlayDemoTone")->isVisible());
         }
         QVERIFY(!saveScreenshot(*fixture.window, "finalization-live").isEmpty());
@@ -81,7 +83,8 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("messages");
         QTest::newRow("with a client") << "3" << 2 << "Loaded, locked and saved to database" << 0;
-        QTest::newRow("without a client") << "" << 0 << "Loaded and locked, nothing saved: no client is selected" << 1;
+        QTest::newRow("without a client")
+            << "" << 0 << "Loaded and locked, nothing saved: no client is selected" << 1;
     }
     void thePermanentWriteWritesLocksAndSaves()
     {
@@ -97,15 +100,18 @@ private slots:
         glb_data.ha2.setDatabaseSync(false);
         child<QPushButton>(screen, "butWriteHa")->click();
         QVERIFY(!glb_data.ha1.isMuted());
-        QCOMPARE(child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetMuting")->currentWidget()->objectName(),
-                 QString("pageMute"));
+        QCOMPARE(child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetMuting")
+                     ->currentWidget()
+                     ->objectName(),
+            QString("pageMute"));
         QVERIFY(!left.loadedBlocks.empty());
         QVERIFY(!right.loadedBlocks.empty());
         QVERIFY(left.locks > 0);
         QVERIFY(right.locks > 0);
         QCOMPARE(storedSessionRows("3"), rows);
         QCOMPARE(glb_data.ha1.isDatabaseOutOfSync(), rows == 0);
-        QCOMPARE(child<QStackedWidget>(pageOf(screen, 1), "stackedWidgetStatusDb")->currentIndex(), rows == 0 ? 1 : 0);
+        QCOMPARE(child<QStackedWidget>(pageOf(screen, 1), "stackedWidgetStatusDb")->currentIndex(),
+            rows == 0 ? 1 : 0);
         QCOMPARE(fixture.window->statusTip(), status);
         QStringList told;
         for (const ShownMessageBox &box : MsgBoxScript::shown()) {
@@ -114,7 +120,8 @@ private slots:
         }
         QCOMPARE(told.size(), messages);
         if (messages)
-            QCOMPARE(told[0], QString("Nothing was saved to the database because no client is selected."));
+            QCOMPARE(told[0],
+                QString("Nothing was saved to the database because no client is selected."));
     }
 
     // An instrument gone from the programmer is not reported as written.
@@ -125,7 +132,8 @@ private slots:
         platform::instrumentSimulator().reset();
         child<QPushButton>(screen, "butWriteHa")->click();
         QVERIFY(fixture.window->statusTip().startsWith("Writing to the instrument failed, "));
-        QCOMPARE(child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetStatusHa")->currentIndex(), 2);
+        QCOMPARE(
+            child<QStackedWidget>(pageOf(screen, 0), "stackedWidgetStatusHa")->currentIndex(), 2);
     }
 
     // In cloud mode the session goes to the cloud service, which marks both
@@ -145,7 +153,8 @@ private slots:
         QVERIFY(left.locks > 0);
         QCOMPARE(fixture.window->statusTip(), QString("Loaded, locked and saved to database"));
         for (const ShownMessageBox &box : MsgBoxScript::shown())
-            QVERIFY2(box.key != "Data transfer fail" && box.key != "Permanent write without client", qPrintable(box.key));
+            QVERIFY2(box.key != "Data transfer fail" && box.key != "Permanent write without client",
+                qPrintable(box.key));
     }
 
     void theDemoPlaysTwoBeepsThenWaits()

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QSqlDatabase>
 #include <QSlider>
+#include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -30,20 +30,22 @@
 
 const char FittingRoad::firstName[] = "Agnes";
 const char FittingRoad::lastName[] = "Moreau";
-const int FittingRoad::leftLevels[13] = {20, 20, 25, 30, 35, 40, 45, 50, 55, 60, 60, 65, 65};
-const int FittingRoad::rightLevels[13] = {25, 25, 30, 30, 35, 45, 50, 55, 60, 65, 65, 70, 70};
+const int FittingRoad::leftLevels[13] = { 20, 20, 25, 30, 35, 40, 45, 50, 55, 60, 60, 65, 65 };
+const int FittingRoad::rightLevels[13] = { 25, 25, 30, 30, 35, 45, 50, 55, 60, 65, 65, 70, 70 };
 
-namespace {
+namespace
+{
 
 // The shipped models of the road's instruments: V4 Mini left, V4 Power right.
-constexpr int modelIds[2] = {210, 212};
+constexpr int modelIds[2] = { 210, 212 };
 
 // Every file and folder the build delivers into the program folder, linked.
 void linkDeliveredFiles(const QString &folder)
 {
     const QDir delivered(REAL_PROGRAM_DIR);
     QDir().mkpath(folder);
-    for (const QFileInfo &entry : delivered.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QFileInfo &entry :
+        delivered.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
         QFile::link(entry.absoluteFilePath(), folder + "/" + entry.fileName());
 }
 
@@ -51,7 +53,8 @@ void linkDeliveredFiles(const QString &folder)
 // reminders; the programming interface is still to be chosen.
 void writeUserSettings()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+    QSettings settings(
+        QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
     settings.setValue("Preferences/AutoLoad", 0);
     settings.setValue("Preferences/ShowHelpingMessages", 0);
     settings.setValue("Preferences/AutofitType", 1);
@@ -176,8 +179,8 @@ void FittingRoad::createClient() const
 void FittingRoad::enterAudiogram() const
 {
     goToPage("btnAudiogram");
-    const char *frames[2] = {"frameAudiogram1", "frameAudiogram2"};
-    const int *levels[2] = {leftLevels, rightLevels};
+    const char *frames[2] = { "frameAudiogram1", "frameAudiogram2" };
+    const int *levels[2] = { leftLevels, rightLevels };
     for (int slot = 0; slot < 2; ++slot) {
         auto *graph = widget(frames[slot])->findChild<AudiogramGraph *>();
         QVERIFY2(graph, frames[slot]);
@@ -212,14 +215,16 @@ void FittingRoad::simulateModels() const
     simulateModels("Velion4", "V4 Mini", "V4 Power");
 }
 
-void FittingRoad::simulateModels(const QString &familyName, const QString &left, const QString &right) const
+void FittingRoad::simulateModels(
+    const QString &familyName, const QString &left, const QString &right) const
 {
     goToPage("btnInstrument");
     click(find<QPushButton>("butSimulate"));
-    const char *frames[2] = {"frameLeft", "frameRight"};
-    const QString models[2] = {left, right};
+    const char *frames[2] = { "frameLeft", "frameRight" };
+    const QString models[2] = { left, right };
     for (int side = 0; side < 2; ++side) {
-        auto *tree = widget(frames[side])->findChild<QTreeWidget *>("treeWidgetInstrumentModelChoices");
+        auto *tree
+            = widget(frames[side])->findChild<QTreeWidget *>("treeWidgetInstrumentModelChoices");
         QVERIFY(tree);
         QTreeWidgetItem *item = nullptr;
         for (QTreeWidgetItem *family : tree->findItems(familyName, Qt::MatchExactly)) {
@@ -230,7 +235,8 @@ void FittingRoad::simulateModels(const QString &familyName, const QString &left,
         }
         QVERIFY2(item, qPrintable(models[side]));
         tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QTest::mouseClick(
+            tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     }
 }
 
@@ -259,7 +265,7 @@ void FittingRoad::choose(QComboBox *combo, int index)
 void FittingRoad::quickFitAll() const
 {
     goToPage("btnPrefitting");
-    for (const char *frame : {"frameSide1", "frameSide2"}) {
+    for (const char *frame : { "frameSide1", "frameSide2" }) {
         auto *combo = widget(frame)->findChild<QComboBox *>("comboZiderAziAll");
         QVERIFY2(combo, frame);
         choose(combo, 2);

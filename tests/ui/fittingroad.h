@@ -11,7 +11,8 @@
 class MainWindow;
 class QComboBox;
 
-namespace platform {
+namespace platform
+{
 class Velion4Instrument;
 }
 
@@ -21,7 +22,8 @@ class Velion4Instrument;
 // stand-in, and the main window built as the program builds it. The steps of a
 // whole fitting act on the window only through its widgets, found by name; the
 // test checks each step. The fixed waits of the instruments take no time.
-class FittingRoad {
+class FittingRoad
+{
 public:
     // The first name and last name of the road's client.
     static const char firstName[];
@@ -79,7 +81,10 @@ public:
     static void click(QWidget *button);
     // Opens the combo box's list and clicks the item with the index.
     static void choose(QComboBox *combo, int index);
-    template <typename T> T *find(const char *name) const { return qobject_cast<T *>(widget(name)); }
+    template <typename T> T *find(const char *name) const
+    {
+        return qobject_cast<T *>(widget(name));
+    }
 
     QString programFolder;
     QString dataFolder;

@@ -1,5 +1,5 @@
-#include <QHeaderView>
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
@@ -16,29 +16,33 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // Every catalogue text in another language: the rows' labels no longer say
 // which parameter a row is.
-class CatalogueTranslator : public QTranslator {
+class CatalogueTranslator : public QTranslator
+{
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        return QByteArray(context) == "AmpParameter" ? "Übersetzt " + QString::number(qHash(sourceText))
-                                                     : QString();
+        return QByteArray(context) == "AmpParameter"
+            ? "Übersetzt " + QString::number(qHash(sourceText))
+            : QString();
     }
 };
 
 // Stand-alone, with the ears' colours of the headers.
 void writeTableConfiguration(const QString &leftEar)
 {
-    writeTextFile("krt-conf.xml", QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
-                                          "<leftear-position>%1</leftear-position>"
-                                          "<leftside-graph-color>#1f4e9c</leftside-graph-color>"
-                                          "<rightside-graph-color>#d9534f</rightside-graph-color></root>")
-                                      .arg(leftEar)
-                                      .toUtf8());
+    writeTextFile("krt-conf.xml",
+        QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
+                "<leftear-position>%1</leftear-position>"
+                "<leftside-graph-color>#1f4e9c</leftside-graph-color>"
+                "<rightside-graph-color>#d9534f</rightside-graph-color></root>")
+            .arg(leftEar)
+            .toUtf8());
 }
 
 QStringList tabTitles(const QTabWidget *tabs)
@@ -54,8 +58,9 @@ QStringList headerTexts(const QTableWidget *table, Qt::Orientation orientation)
     QStringList texts;
     const int count = orientation == Qt::Horizontal ? table->columnCount() : table->rowCount();
     for (int i = 0; i < count; ++i) {
-        const QTableWidgetItem *item =
-            orientation == Qt::Horizontal ? table->horizontalHeaderItem(i) : table->verticalHeaderItem(i);
+        const QTableWidgetItem *item = orientation == Qt::Horizontal
+            ? table->horizontalHeaderItem(i)
+            : table->verticalHeaderItem(i);
         texts << (item ? item->text() : QString());
     }
     return texts;
@@ -81,7 +86,8 @@ void pressCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers m
 // The fitting tables of the tuning screen over simulated instruments: their
 // tabs, rows and columns by family, the Other Params rows, and the steps of
 // the adjust buttons on channel cells and parameter rows.
-class FreqTableTest : public QObject {
+class FreqTableTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -98,24 +104,27 @@ private slots:
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<QStringList>("simple");
         QTest::addColumn<QStringList>("advanced");
-        const QStringList four = {"Simple", "Advanced", "Other Params", "Config Params"};
-        QTest::newRow("Halcyra, 2 channels") << int(typeHalcyra)
-                                             << QStringList{"Simple", "Other Params", "Config Params"}
-                                             << QStringList{"750", "4.75k", "All"}
-                                             << QStringList{"375", "1.25k", "2.75k", "5.75k", "All"};
-        QTest::newRow("Velion4, 4 channels") << int(typeVelion4) << four << QStringList{"750", "4.75k", "All"}
-                                             << QStringList{"375", "1.25k", "2.75k", "5.75k", "All"};
+        const QStringList four = { "Simple", "Advanced", "Other Params", "Config Params" };
+        QTest::newRow("Halcyra, 2 channels")
+            << int(typeHalcyra) << QStringList { "Simple", "Other Params", "Config Params" }
+            << QStringList { "750", "4.75k", "All" }
+            << QStringList { "375", "1.25k", "2.75k", "5.75k", "All" };
+        QTest::newRow("Velion4, 4 channels")
+            << int(typeVelion4) << four << QStringList { "750", "4.75k", "All" }
+            << QStringList { "375", "1.25k", "2.75k", "5.75k", "All" };
         QTest::newRow("Velion6, 6 channels")
-            << int(typeVelion6) << four << QStringList{"750", "3.25k", "5.75k", "All"}
-            << QStringList{"375", "1.25k", "2.75k", "3.75k", "4.75k", "6.75k", "All"};
+            << int(typeVelion6) << four << QStringList { "750", "3.25k", "5.75k", "All" }
+            << QStringList { "375", "1.25k", "2.75k", "3.75k", "4.75k", "6.75k", "All" };
         QTest::newRow("Velion8, 8 channels")
-            << int(typeVelion8) << four << QStringList{"250", "1.25k", "3k", "5.75k", "All"}
-            << QStringList{"200", "500", "1k", "1.5k", "2.75k", "3.25k", "4.75k", "6.75k", "All"};
+            << int(typeVelion8) << four << QStringList { "250", "1.25k", "3k", "5.75k", "All" }
+            << QStringList { "200", "500", "1k", "1.5k", "2.75k", "3.25k", "4.75k", "6.75k",
+                   "All" };
         QTest::newRow("Velion16, 16 channels")
             << int(typeVelion16) << four
-            << QStringList{"250", "1.25k", "2.25k", "3.25k", "4.25k", "5.25k", "6.25k", "7.25k", "All"}
-            << QStringList{"200", "500", "1k",   "1.5k", "2k", "2.5k", "3k",   "3.5k", "4k",
-                           "4.5k", "5k",  "5.5k", "6k",  "6.5k", "7k", "7.5k", "All"};
+            << QStringList { "250", "1.25k", "2.25k", "3.25k", "4.25k", "5.25k", "6.25k", "7.25k",
+                   "All" }
+            << QStringList { "200", "500", "1k", "1.5k", "2k", "2.5k", "3k", "3.5k", "4k", "4.5k",
+                   "5k", "5.5k", "6k", "6.5k", "7k", "7.5k", "All" };
     }
     void theTabsAndChannelColumnsFollowTheChannelCount()
     {
@@ -127,11 +136,12 @@ private slots:
         simulate(glb_data.ha2, family);
         freqTable &table = *fixture.showTuning().tableLeft;
         QCOMPARE(tabTitles(child<QTabWidget>(table, "tabWidget")), tabs);
-        for (const char *name : {"tableSimple", "tableAdvanced"})
+        for (const char *name : { "tableSimple", "tableAdvanced" })
             QCOMPARE(headerTexts(child<QTableWidget>(table, name), Qt::Vertical),
-                     (QStringList{"MPO (dB)", "Gain (dB)", "Comp Ratio", "TK (dB)"}));
+                (QStringList { "MPO (dB)", "Gain (dB)", "Comp Ratio", "TK (dB)" }));
         QCOMPARE(headerTexts(child<QTableWidget>(table, "tableSimple"), Qt::Horizontal), simple);
-        QCOMPARE(headerTexts(child<QTableWidget>(table, "tableAdvanced"), Qt::Horizontal), advanced);
+        QCOMPARE(
+            headerTexts(child<QTableWidget>(table, "tableAdvanced"), Qt::Horizontal), advanced);
         for (const QString &cell : cellTexts(child<QTableWidget>(table, "tableSimple"), 0))
             QVERIFY2(!cell.isEmpty(), "every row of the first column shows a value");
         QVERIFY(!saveScreenshot(table, QString("freqtable-simple-%1").arg(family)).isEmpty());
@@ -146,7 +156,7 @@ private slots:
         simulate(glb_data.ha1, typeVelion4);
         fixture.window->when_butTuning_clicked();
         QCOMPARE(tabTitles(child<QTabWidget>(*tuning.tableLeft, "tabWidget")),
-                 (QStringList{"Simple", "Advanced", "Other Params", "Config Params"}));
+            (QStringList { "Simple", "Advanced", "Other Params", "Config Params" }));
     }
 
     void otherParamsListsTheFamilysFurtherParameters_data()
@@ -154,18 +164,20 @@ private slots:
         QTest::addColumn<int>("family");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("Halcyra") << int(typeHalcyra)
-                                 << QStringList{"Low Cut", "High Cut", "Feedback Notch Filter", "Mic Expansion",
-                                                "Compression Mode (All Programs)"};
-        QTest::newRow("VarnellEG") << int(typeVarnellEg)
-                                   << QStringList{"Low Cut Corner Frequency", "High Cut Corner Frequency",
-                                                  "Noise Reduction", "Feedback Management", "Compression Mode"};
+                                 << QStringList { "Low Cut", "High Cut", "Feedback Notch Filter",
+                                        "Mic Expansion", "Compression Mode (All Programs)" };
+        QTest::newRow("VarnellEG")
+            << int(typeVarnellEg)
+            << QStringList { "Low Cut Corner Frequency", "High Cut Corner Frequency",
+                   "Noise Reduction", "Feedback Management", "Compression Mode" };
         QTest::newRow("Velion8") << int(typeVelion8)
-                                 << QStringList{"Noise Reduction", "Feedback Management", "Compression Mode"};
+                                 << QStringList { "Noise Reduction", "Feedback Management",
+                                        "Compression Mode" };
         QTest::newRow("Velion4") << int(typeVelion4)
-                                 << QStringList{"Expansion Enable", "Feedback Management", "Low Pass Filter",
-                                                "High Pass Filter", "Noise Reduction",
-                                                "Compression Mode (All Programs)"};
-        QTest::newRow("Calder") << int(typeCalder) << QStringList{};
+                                 << QStringList { "Expansion Enable", "Feedback Management",
+                                        "Low Pass Filter", "High Pass Filter", "Noise Reduction",
+                                        "Compression Mode (All Programs)" };
+        QTest::newRow("Calder") << int(typeCalder) << QStringList {};
     }
     void otherParamsListsTheFamilysFurtherParameters()
     {
@@ -176,7 +188,7 @@ private slots:
         freqTable &table = *fixture.showTuning().tableLeft;
         auto *params = child<QTableWidget>(table, "tableParams");
         QCOMPARE(headerTexts(params, Qt::Vertical), rows);
-        QCOMPARE(headerTexts(params, Qt::Horizontal), QStringList{"   Value   "});
+        QCOMPARE(headerTexts(params, Qt::Horizontal), QStringList { "   Value   " });
         child<QTabWidget>(table, "tabWidget")->setCurrentWidget(child<QWidget>(table, "tblParams"));
         QVERIFY(!saveScreenshot(table, QString("freqtable-params-%1").arg(family)).isEmpty());
     }
@@ -194,7 +206,7 @@ private slots:
         freqTable &table = *fixture.showTuning().tableLeft;
         auto *params = child<QTableWidget>(table, "tableParams");
         QStringList shown;
-        for (int program : {0, 1}) {
+        for (int program : { 0, 1 }) {
             glb_data.ha1.activeProgram = program;
             table.updateOtherParamsTable();
             shown << params->item(0, 0)->text() + "/" + params->item(4, 0)->text();
@@ -247,13 +259,15 @@ private slots:
         const QVector<int> otherBefore = glb_data.tuningArrays[1].ratio;
         pressCell(simple, 2, 0);
         child<QAbstractButton>(tuning, "adjButtPlus")->click();
-        QCOMPARE(ratios.mid(0, 4), (QVector<int>{before[0] + 1, before[1] + 1, before[2], before[3]}));
+        QCOMPARE(ratios.mid(0, 4),
+            (QVector<int> { before[0] + 1, before[1] + 1, before[2], before[3] }));
         QTest::keyPress(&table, Qt::Key_Control);
         pressCell(simple, 2, 0, Qt::ControlModifier);
         QTest::keyRelease(&table, Qt::Key_Control);
-        QCOMPARE(table.selectedColumns(), QList<int>{0});
+        QCOMPARE(table.selectedColumns(), QList<int> { 0 });
         child<QAbstractButton>(tuning, "adjButtPlus")->click();
-        QCOMPARE(ratios.mid(0, 4), (QVector<int>{before[0] + 2, before[1] + 2, before[2], before[3]}));
+        QCOMPARE(ratios.mid(0, 4),
+            (QVector<int> { before[0] + 2, before[1] + 2, before[2], before[3] }));
         QCOMPARE(glb_data.tuningArrays[1].ratio, otherBefore);
     }
 
@@ -266,7 +280,8 @@ private slots:
         const QVector<int> otherBefore = glb_data.tuningArrays[1].ratio;
         pressCell(simple, 2, 2);
         child<QAbstractButton>(tuning, "adjButtPlus")->click();
-        QCOMPARE(ratios.mid(0, 4), (QVector<int>{before[0] + 1, before[1] + 1, before[2] + 1, before[3] + 1}));
+        QCOMPARE(ratios.mid(0, 4),
+            (QVector<int> { before[0] + 1, before[1] + 1, before[2] + 1, before[3] + 1 }));
         QCOMPARE(glb_data.tuningArrays[1].ratio, otherBefore);
     }
 
@@ -300,8 +315,10 @@ private slots:
     {
         QTest::addColumn<QString>("leftEar");
         QTest::addColumn<QString>("slot0Text");
-        QTest::newRow("slot 0 drives the left ear") << "left" << "white";
-        QTest::newRow("slot 0 drives the right ear") << "right" << "black";
+        QTest::newRow("slot 0 drives the left ear") << "left"
+                                                    << "white";
+        QTest::newRow("slot 0 drives the right ear") << "right"
+                                                     << "black";
     }
     // Drawn, enabled and greyed alike: the header's background shaded in its
     // ear's colour, its texts white on the left ear's, black on the right ear's.
@@ -319,18 +336,22 @@ private slots:
             QColor background;
             QColor text;
         } sides[] = {
-            {tuning.tableLeft, slot0Left ? leftColour : rightColour, slot0Left ? Qt::white : Qt::black},
-            {tuning.tableRight, slot0Left ? rightColour : leftColour, slot0Left ? Qt::black : Qt::white},
+            { tuning.tableLeft, slot0Left ? leftColour : rightColour,
+                slot0Left ? Qt::white : Qt::black },
+            { tuning.tableRight, slot0Left ? rightColour : leftColour,
+                slot0Left ? Qt::black : Qt::white },
         };
         for (const auto &side : sides) {
-            for (bool enabled : {true, false}) {
+            for (bool enabled : { true, false }) {
                 side.table->setEnabled(enabled);
                 QTableWidget *table = child<QTableWidget>(*side.table, "tableSimple");
-                for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()}) {
+                for (QHeaderView *header : { table->horizontalHeader(), table->verticalHeader() }) {
                     const QImage image = header->grab().toImage();
-                    const QString where = QString(side.table == tuning.tableLeft ? "left" : "right") + (enabled ? " enabled" : " greyed");
-                    QVERIFY2(pixelsOfHue(image, side.background) > image.width() * image.height() / 2,
-                             qPrintable(where));
+                    const QString where = QString(side.table == tuning.tableLeft ? "left" : "right")
+                        + (enabled ? " enabled" : " greyed");
+                    QVERIFY2(
+                        pixelsOfHue(image, side.background) > image.width() * image.height() / 2,
+                        qPrintable(where));
                     QVERIFY2(pixelsOf(image, side.text) > 20, qPrintable(where));
                 }
             }
@@ -377,8 +398,8 @@ private slots:
             tuning.tableLeft->updateTables();
             tuning.tableRight->updateTables();
         }
-        for (freqTable *table : {tuning.tableLeft, tuning.tableRight}) {
-            for (const char *name : {"tableSimple", "tableAdvanced"}) {
+        for (freqTable *table : { tuning.tableLeft, tuning.tableRight }) {
+            for (const char *name : { "tableSimple", "tableAdvanced" }) {
                 const auto *cells = child<QTableWidget>(*table, name);
                 int items = 0;
                 for (int row = 0; row < cells->rowCount(); ++row) {
@@ -431,9 +452,11 @@ private slots:
         tuning.linked = true;
         pressCell(simple, 2, 0);
         child<QAbstractButton>(tuning, "adjButtPlus")->click();
-        QCOMPARE(left.mid(0, 4), (QVector<int>{leftBefore[0] + 1, leftBefore[1] + 1, leftBefore[2], leftBefore[3]}));
+        QCOMPARE(left.mid(0, 4),
+            (QVector<int> { leftBefore[0] + 1, leftBefore[1] + 1, leftBefore[2], leftBefore[3] }));
         QCOMPARE(right.mid(0, 4),
-                 (QVector<int>{rightBefore[0] + 1, rightBefore[1] + 1, rightBefore[2], rightBefore[3]}));
+            (QVector<int> {
+                rightBefore[0] + 1, rightBefore[1] + 1, rightBefore[2], rightBefore[3] }));
         tuning.linked = false;
         child<QAbstractButton>(tuning, "adjButtPlus")->click();
         QCOMPARE(left[0], leftBefore[0] + 2);
@@ -458,7 +481,8 @@ private slots:
         child<QAbstractButton>(tuning, "adjButtPlus")->click();
         QCOMPARE(left[0], leftBefore[0] + 1);
         QCOMPARE(glb_data.tuningArrays[1].ratio, rightBefore);
-        QVERIFY2(glb_data.ha2.programMaps == rightProgram, "the right instrument's programs stay as they were");
+        QVERIFY2(glb_data.ha2.programMaps == rightProgram,
+            "the right instrument's programs stay as they were");
     }
 
     // A trimmer that holds the MPO of a model with trimmers keeps the row
@@ -466,8 +490,8 @@ private slots:
     // it still steps.
     void aTrimmerHeldRowIsNotStepped()
     {
-        writeTuningConfiguration(
-            "left", "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>");
+        writeTuningConfiguration("left",
+            "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>");
         glb_data.ha1.modelId = 7;
         glb_data.ha1.set_a_config_short("MAP_MPO", 2);
         Tuning &tuning = fixture.showTuning();
@@ -498,13 +522,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("locked");
         QTest::newRow("Velion4 threshold") << int(typeVelion4) << "MAP_TK" << 3 << 0 << true;
-        QTest::newRow("Velion4, the threshold by another family's key") << int(typeVelion4) << "TK_MAP" << 3 << 0
-                                                                         << false;
+        QTest::newRow("Velion4, the threshold by another family's key")
+            << int(typeVelion4) << "TK_MAP" << 3 << 0 << false;
         QTest::newRow("Halcyra threshold") << int(typeHalcyra) << "TK_MAP" << 3 << 0 << true;
         QTest::newRow("Halcyra MPO") << int(typeHalcyra) << "MPO_MAP" << 0 << 0 << true;
         QTest::newRow("VO1 low-cut ratio") << int(typeVO1) << "LCR_MAP" << 2 << 0 << true;
         QTest::newRow("VO1 high-cut threshold") << int(typeVO1) << "HCTH_MAP" << 3 << 1 << true;
-        QTest::newRow("VO1 high-cut ratio, the low-cut one driven") << int(typeVO1) << "LCR_MAP" << 2 << 1 << false;
+        QTest::newRow("VO1 high-cut ratio, the low-cut one driven")
+            << int(typeVO1) << "LCR_MAP" << 2 << 1 << false;
     }
 
     void aTrimmerLocksTheCellsOfWhatItDrives()
@@ -514,16 +539,16 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(bool, locked);
-        writeTuningConfiguration(
-            "left", "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>");
+        writeTuningConfiguration("left",
+            "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>");
         simulate(glb_data.ha1, family);
         glb_data.ha1.modelId = 7;
         glb_data.ha1.set_a_config_short(mapKey, 1);
         Tuning &tuning = fixture.showTuning();
         QVERIFY(glb_data.ha1.hasTrimmers());
         auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
-        static QVector<int> TuningArrays::*const arrays[] = {&TuningArrays::mpo, &TuningArrays::bandGain,
-                                                              &TuningArrays::ratio, &TuningArrays::threshold};
+        static QVector<int> TuningArrays::*const arrays[] = { &TuningArrays::mpo,
+            &TuningArrays::bandGain, &TuningArrays::ratio, &TuningArrays::threshold };
         const QVector<int> &entries = glb_data.tuningArrays[0].*arrays[row];
         const QVector<int> before = entries;
         pressCell(simple, row, column);
@@ -534,10 +559,12 @@ private slots:
     void theTablesAcceptNoTypedEdits()
     {
         freqTable &table = *fixture.showTuning().tableLeft;
-        for (const char *name : {"tableSimple", "tableAdvanced", "tableParams"})
-            QCOMPARE(child<QTableWidget>(table, name)->editTriggers(), QAbstractItemView::NoEditTriggers);
+        for (const char *name : { "tableSimple", "tableAdvanced", "tableParams" })
+            QCOMPARE(child<QTableWidget>(table, name)->editTriggers(),
+                QAbstractItemView::NoEditTriggers);
         QCOMPARE(child<QTabWidget>(table, "tabWidget")->tabPosition(), QTabWidget::South);
-        child<QTabWidget>(table, "tabWidget")->setCurrentWidget(child<QWidget>(table, "tblAdvanced"));
+        child<QTabWidget>(table, "tabWidget")
+            ->setCurrentWidget(child<QWidget>(table, "tblAdvanced"));
         QVERIFY(!saveScreenshot(table, "freqtable-advanced-21").isEmpty());
     }
 

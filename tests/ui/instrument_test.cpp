@@ -17,16 +17,17 @@
 #include "app/quilldata.h"
 #include "app/usersettings.h"
 #include "platform/programfolder.h"
+#include "tests/ui/instrumentscreenfixture.h"
+#include "tests/ui/screenshot.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
-#include "tests/ui/instrumentscreenfixture.h"
-#include "tests/ui/screenshot.h"
 
 // Records the addresses that would reach the desktop's handler.
 // The desktop's link handler, first on the search path while it lives: it
 // writes each link it is given to a file, one a line.
-class LinkHandlerRecorder {
+class LinkHandlerRecorder
+{
 public:
     LinkHandlerRecorder()
         : path(qgetenv("PATH"))
@@ -34,8 +35,10 @@ public:
         QDir().mkpath("handler");
         QFile script("handler/xdg-open");
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + QDir::current().absoluteFilePath("opened").toUtf8() + "\"\n");
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \""
+            + QDir::current().absoluteFilePath("opened").toUtf8() + "\"\n");
+        script.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("PATH", QDir::current().absoluteFilePath("handler").toUtf8() + ":" + path);
     }
     ~LinkHandlerRecorder() { qputenv("PATH", path); }
@@ -52,7 +55,8 @@ private:
     const QByteArray path;
 };
 
-class InstrumentTest : public QObject {
+class InstrumentTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -62,14 +66,14 @@ private slots:
     void aSimulatedSlotListsEveryModelInKeyOrder()
     {
         screen()->clickSimulate();
-        const QStringList expected{"Velion4", "  V4 Mini | RIC", "  V4 Plus | BTE", "  V4 Power | BTE",
-                                   "Velion6", "  V6 Blank | ",   "  V6 Pro | BTE",  "Velion8",
-                                   "  V8 Logger | RIC", "brisko", "  B1 | BTE"};
-        for (int side : {0, 1}) {
+        const QStringList expected { "Velion4", "  V4 Mini | RIC", "  V4 Plus | BTE",
+            "  V4 Power | BTE", "Velion6", "  V6 Blank | ", "  V6 Pro | BTE", "Velion8",
+            "  V8 Logger | RIC", "brisko", "  B1 | BTE" };
+        for (int side : { 0, 1 }) {
             QCOMPARE(fixture.rows(side), expected);
             QTreeWidgetItem *header = fixture.tree(side)->headerItem();
-            QCOMPARE(QStringList({header->text(0), header->text(1), header->text(2)}),
-                     QStringList({"Name", "Type", ""}));
+            QCOMPARE(QStringList({ header->text(0), header->text(1), header->text(2) }),
+                QStringList({ "Name", "Type", "" }));
             QVERIFY(fixture.tree(side)->currentItem() == nullptr || fixture.label(side).isEmpty());
         }
         QCOMPARE(glb_data.modelLibrary.modelKeys.first(), QString("Velion4 -> V4 Mini"));
@@ -85,14 +89,17 @@ private slots:
         QTest::addColumn<QStringList>("transducers");
         QTest::addColumn<QList<int>>("gainsAndStyle");
         QTest::addColumn<bool>("legend");
-        QTest::newRow("left, two receivers") << 0 << "Velion4" << "V4 Power" << 21
-                                             << QStringList{"Omni", "Power", "Coil"} << QList<int>{10, 6, 4}
-                                             << true;
-        QTest::newRow("left, no telecoil gain") << 0 << "Velion4" << "V4 Mini" << 21
-                                                << QStringList{"Omni", "Std", "Coil"} << QList<int>{12, 0, 1}
-                                                << false;
-        QTest::newRow("right, no transducers") << 1 << "Velion8" << "V8 Logger" << 23
-                                               << QStringList{"", "", ""} << QList<int>{0, 0, 0} << false;
+        QTest::newRow("left, two receivers")
+            << 0 << "Velion4"
+            << "V4 Power" << 21 << QStringList { "Omni", "Power", "Coil" }
+            << QList<int> { 10, 6, 4 } << true;
+        QTest::newRow("left, no telecoil gain")
+            << 0 << "Velion4"
+            << "V4 Mini" << 21 << QStringList { "Omni", "Std", "Coil" } << QList<int> { 12, 0, 1 }
+            << false;
+        QTest::newRow("right, no transducers")
+            << 1 << "Velion8"
+            << "V8 Logger" << 23 << QStringList { "", "", "" } << QList<int> { 0, 0, 0 } << false;
     }
     void choosingAModelFillsItsSlot()
     {
@@ -113,14 +120,17 @@ private slots:
         QCOMPARE(amp.ampType(), ampType);
         QCOMPARE(amp.getModelFamilyAndName(), key);
         QCOMPARE(amp.getModelName(), model);
-        QCOMPARE(QStringList({amp.microphoneName, amp.receiverName, amp.telecoilName}), transducers);
-        QCOMPARE(QList<int>({amp.preampGain, amp.telecoilPreampGain, amp.serialNumberStyle}), gainsAndStyle);
+        QCOMPARE(
+            QStringList({ amp.microphoneName, amp.receiverName, amp.telecoilName }), transducers);
+        QCOMPARE(QList<int>({ amp.preampGain, amp.telecoilPreampGain, amp.serialNumberStyle }),
+            gainsAndStyle);
         auto *info = qobject_cast<QPushButton *>(
             fixture.tree(side)->itemWidget(fixture.row(side, family, model), 2));
         QVERIFY(info);
         QCOMPARE(info->text(), QString("i"));
         QCOMPARE(info->size(), QSize(30, 22));
-        QCOMPARE(panel(side)->findChild<QFrame *>("frameFittingRangeTubeType")->isVisible(), legend);
+        QCOMPARE(
+            panel(side)->findChild<QFrame *>("frameFittingRangeTubeType")->isVisible(), legend);
         QCOMPARE(screen()->familyModelText(1 - side), QString());
     }
 
@@ -134,7 +144,7 @@ private slots:
         QVERIFY(family->isExpanded());
         fixture.click(0, "Velion6", "V6 Blank");
         QTest::mouseDClick(fixture.tree(0)->viewport(), Qt::LeftButton, {},
-                           fixture.tree(0)->visualItemRect(fixture.row(0, "Velion6", "V6 Blank")).center());
+            fixture.tree(0)->visualItemRect(fixture.row(0, "Velion6", "V6 Blank")).center());
         QCOMPARE(screen()->familyModelText(0), QString("Velion4 -> V4 Mini"));
         QVERIFY(!specs()->isVisible());
     }
@@ -143,7 +153,8 @@ private slots:
     {
         screen()->clickSimulate();
         fixture.click(0, "Velion4", "V4 Mini");
-        auto *info = qobject_cast<QPushButton *>(fixture.tree(0)->itemWidget(fixture.row(0, "Velion4", "V4 Mini"), 2));
+        auto *info = qobject_cast<QPushButton *>(
+            fixture.tree(0)->itemWidget(fixture.row(0, "Velion4", "V4 Mini"), 2));
         QVERIFY(info);
         info->click();
         QVERIFY(specs()->isVisible());
@@ -157,7 +168,7 @@ private slots:
         QVERIFY(!specs()->isVisible());
 
         QTest::mouseDClick(fixture.tree(0)->viewport(), Qt::LeftButton, {},
-                           fixture.tree(0)->visualItemRect(fixture.row(0, "Velion4", "V4 Mini")).center());
+            fixture.tree(0)->visualItemRect(fixture.row(0, "Velion4", "V4 Mini")).center());
         QVERIFY(specs()->isVisible());
         fixture.tree(0)->setCurrentItem(fixture.tree(0)->topLevelItem(1));
         QVERIFY2(!specs()->isVisible(), "a family row hides the page");
@@ -167,7 +178,8 @@ private slots:
     {
         QDir().mkpath("images/products");
         QDir().mkpath("elsewhere");
-        for (const char *file : {"images/products/sheet.pdf", "images/products/run.sh", "elsewhere/sheet.pdf"}) {
+        for (const char *file :
+            { "images/products/sheet.pdf", "images/products/run.sh", "elsewhere/sheet.pdf" }) {
             QFile made(file);
             made.open(QIODevice::WriteOnly);
         }
@@ -177,15 +189,15 @@ private slots:
             QString opened;
         };
         const Case cases[] = {
-            {"https://maker.example/v4", "https://maker.example/v4"},
-            {"mailto:care@maker.example", "mailto:care@maker.example"},
-            {"sheet.pdf", QUrl::fromLocalFile(products + "sheet.pdf").toString()},
-            {"run.sh", ""},
-            {"../../elsewhere/sheet.pdf", ""},
-            {"missing.pdf", ""},
-            {"file:///bin/sh", ""},
-            {"javascript:alert(1)", ""},
-            {"ftp://maker.example/v4.pdf", ""},
+            { "https://maker.example/v4", "https://maker.example/v4" },
+            { "mailto:care@maker.example", "mailto:care@maker.example" },
+            { "sheet.pdf", QUrl::fromLocalFile(products + "sheet.pdf").toString() },
+            { "run.sh", "" },
+            { "../../elsewhere/sheet.pdf", "" },
+            { "missing.pdf", "" },
+            { "file:///bin/sh", "" },
+            { "javascript:alert(1)", "" },
+            { "ftp://maker.example/v4.pdf", "" },
         };
         LinkHandlerRecorder recorder;
         QStringList opened;
@@ -206,21 +218,23 @@ private slots:
     {
         InstrumentScreenFixture::makeLive(glb_data.ha1, 21, 210);
         screen()->selectModelOfInstrument("ignored", 0);
-        QCOMPARE(fixture.rows(0), QStringList({"Velion4", "  V4 Mini | RIC"}));
+        QCOMPARE(fixture.rows(0), QStringList({ "Velion4", "  V4 Mini | RIC" }));
         auto *box = fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0");
         QVERIFY(box);
         QStringList entries;
         for (int i = 0; i < box->count(); ++i)
             entries << box->itemText(i);
-        QCOMPARE(entries, QStringList({"Reprogram instrument", "Velion4 -> V4 Plus", "Velion4 -> V4 Power"}));
+        QCOMPARE(entries,
+            QStringList({ "Reprogram instrument", "Velion4 -> V4 Plus", "Velion4 -> V4 Power" }));
         QCOMPARE(fixture.tree(0)->itemWidget(fixture.row(0, "Velion4", "V4 Mini"), 2), box);
         QCOMPARE(fixture.rows(1).size(), 11);
-        QVERIFY(!saveScreenshot(*fixture.window, "instrument-detected-left-with-linked-models").isEmpty());
+        QVERIFY(!saveScreenshot(*fixture.window, "instrument-detected-left-with-linked-models")
+                     .isEmpty());
 
         glb_data.ha1.noLiveInstrument = true;
         screen()->fillModelTree(0, fixture.tree(0));
         QVERIFY(!fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0")
-                     || !fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0")->isVisible());
+            || !fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0")->isVisible());
         QCOMPARE(fixture.rows(0).size(), 11);
     }
 
@@ -231,9 +245,12 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("microphone");
         QTest::addColumn<int>("preampGain");
-        QTest::newRow("side 0") << 0 << 212 << "Velion4 -> V4 Power" << "Omni" << 10;
-        QTest::newRow("side 2 is slot 1") << 2 << 200 << "Velion6 -> V6 Pro" << "Omni" << 0;
-        QTest::newRow("an emptied slot") << 1 << -2 << "" << "" << 0;
+        QTest::newRow("side 0") << 0 << 212 << "Velion4 -> V4 Power"
+                                << "Omni" << 10;
+        QTest::newRow("side 2 is slot 1") << 2 << 200 << "Velion6 -> V6 Pro"
+                                          << "Omni" << 0;
+        QTest::newRow("an emptied slot") << 1 << -2 << ""
+                                         << "" << 0;
     }
     void theSelectionFollowsTheInstrumentsModelId()
     {
@@ -275,11 +292,12 @@ private slots:
         QCOMPARE(glb_data.ha1.getActiveProgram(), 0);
         QStringList records = logRecords("instrument.log");
         QCOMPARE(records.mid(0, 3),
-                 QStringList({"hideEvent(): initialProductModelNameLeft = , m_uiLeft->labelProductModelName->text() "
-                              "= Velion4 -> V4 Mini, FAMILY_MODEL_LEFT = Velion4 -> V4 Mini",
-                              "hideEvent(): initialProductModelNameRight = , m_uiRight->labelProductModelName->"
-                              "text() = Velion4 -> V4 Power, FAMILY_MODEL_RIGHT = Velion4 -> V4 Power",
-                              "hideEvent(): glb_data.currentPatientID =  "}));
+            QStringList({ "hideEvent(): initialProductModelNameLeft = , "
+                          "m_uiLeft->labelProductModelName->text() "
+                          "= Velion4 -> V4 Mini, FAMILY_MODEL_LEFT = Velion4 -> V4 Mini",
+                "hideEvent(): initialProductModelNameRight = , m_uiRight->labelProductModelName->"
+                "text() = Velion4 -> V4 Power, FAMILY_MODEL_RIGHT = Velion4 -> V4 Power",
+                "hideEvent(): glb_data.currentPatientID =  " }));
 
         // Back and away again without a change: nothing more happens.
         fixture.window->when_butInstrumentSelection_clicked();
@@ -338,7 +356,8 @@ private slots:
         QVERIFY(conf.open(QIODevice::ReadOnly));
         const QString configuration = QString::fromUtf8(conf.readAll());
         conf.close();
-        for (const QString &name : {QString("../outside.pgm"), outside.filePath("outside.pgm"), QString("linked.pgm")}) {
+        for (const QString &name :
+            { QString("../outside.pgm"), outside.filePath("outside.pgm"), QString("linked.pgm") }) {
             QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
             conf.write(QString(configuration).replace("../outside.pgm", name).toUtf8());
             conf.close();
@@ -348,8 +367,9 @@ private slots:
             fixture.click(0, "Velion6", "V6 Pro");
             fixture.leave();
             QCOMPARE(glb_data.ha1.ampType(), 1001);
-            QVERIFY2(logRecords("instrument.log").contains("configureInstruments(): program file refused: " + name),
-                     qPrintable(name));
+            QVERIFY2(logRecords("instrument.log")
+                         .contains("configureInstruments(): program file refused: " + name),
+                qPrintable(name));
         }
     }
 
@@ -375,9 +395,10 @@ private slots:
         const ShownMessageBox box = MsgBoxScript::shown().first();
         QCOMPARE(box.key, QString("Amp type difference"));
         QCOMPARE(box.title, QString("Instrument Selection Problem"));
-        QCOMPARE(box.text, QString("Cannot proceed with fitting. The sides have different amplifier types.\n\n"
-                                   "Instrument models can be different between sides, however both instruments "
-                                   "must be the same type of amplifier."));
+        QCOMPARE(box.text,
+            QString("Cannot proceed with fitting. The sides have different amplifier types.\n\n"
+                    "Instrument models can be different between sides, however both instruments "
+                    "must be the same type of amplifier."));
         QCOMPARE(glb_data.ha1.ampType(), -1);
         QCOMPARE(glb_data.ha2.ampType(), -1);
         QCOMPARE(screen()->familyModelText(0), QString());
@@ -409,7 +430,7 @@ private slots:
         fixture.click(1, "Velion4", "V4 Power");
         auto *left = screen()->findChild<QStackedWidget *>("stackedWidgetStatusDbLeft");
         auto *right = screen()->findChild<QStackedWidget *>("stackedWidgetStatusDbRight");
-        for (int slot : {0, 1}) {
+        for (int slot : { 0, 1 }) {
             glb_data.slot(slot).setDatabaseSync(false);
             glb_data.slot(1 - slot).setDatabaseSync(true);
             QCOMPARE(left->currentIndex(), slot == 0 ? 1 : 0);
@@ -419,17 +440,19 @@ private slots:
 
     void sideLabelsNameTheEarOfEachSlot()
     {
-        for (bool leftFirst : {true, false}) {
+        for (bool leftFirst : { true, false }) {
             fixture.window->isLeftEarFirst = leftFirst;
             screen()->displaySideProperly();
-            QCOMPARE(panel(0)->findChild<QLabel *>("labelSide")->text(), QString(leftFirst ? "Left" : "Right"));
-            QCOMPARE(panel(1)->findChild<QLabel *>("labelSide")->text(), QString(leftFirst ? "Right" : "Left"));
+            QCOMPARE(panel(0)->findChild<QLabel *>("labelSide")->text(),
+                QString(leftFirst ? "Left" : "Right"));
+            QCOMPARE(panel(1)->findChild<QLabel *>("labelSide")->text(),
+                QString(leftFirst ? "Right" : "Left"));
         }
     }
 
     void panelsTakeJustUnderHalfTheWidth()
     {
-        for (const auto &[width, expected] : {std::pair{999, 489}, std::pair{1001, 490}}) {
+        for (const auto &[width, expected] : { std::pair { 999, 489 }, std::pair { 1001, 490 } }) {
             screen()->resize(width, 600);
             QCOMPARE(panel(0)->maximumWidth(), expected);
             QCOMPARE(panel(1)->maximumWidth(), expected);
@@ -439,11 +462,11 @@ private slots:
     void theLegendTakesTheGraphsColours()
     {
         screen()->setFittingRangeLegend(QColor(12, 34, 56), QColor(1, 2, 3));
-        for (int side : {0, 1}) {
+        for (int side : { 0, 1 }) {
             QCOMPARE(panel(side)->findChild<QLabel *>("labelEarHookColor")->styleSheet(),
-                     QString("QLabel { background-color : rgb(12 , 34, 56); }"));
+                QString("QLabel { background-color : rgb(12 , 34, 56); }"));
             QCOMPARE(panel(side)->findChild<QLabel *>("labelThinTubeColor")->styleSheet(),
-                     QString("QLabel { background-color : rgb(1 , 2, 3); }"));
+                QString("QLabel { background-color : rgb(1 , 2, 3); }"));
         }
     }
 
@@ -455,7 +478,8 @@ private slots:
         QCoreApplication::sendEvent(screen(), &change);
         QCOMPARE(fixture.label(0), QString("Velion4 -> V4 Mini"));
         QCOMPARE(screen()->findChild<QPushButton *>("butDetectHA")->text(), QString("Detect"));
-        QCOMPARE(panel(0)->findChild<QLabel *>("labelCoverRange")->text(), QString("Fitting  Range"));
+        QCOMPARE(
+            panel(0)->findChild<QLabel *>("labelCoverRange")->text(), QString("Fitting  Range"));
     }
 
     // The slots' Velion4 library is cut short: choosing the family names the
@@ -474,7 +498,8 @@ private slots:
         cut.close();
         placeVelion4Library(folder.path());
         openUserSettings()->remove("DisabledMsgBoxList");
-        MsgBoxScript::setObserver([](QDialog &box) { saveScreenshot(box, "instrument-driver-library"); });
+        MsgBoxScript::setObserver(
+            [](QDialog &box) { saveScreenshot(box, "instrument-driver-library"); });
         fixture.click(0, "Velion4", "V4 Mini");
         fixture.click(1, "Velion4", "V4 Power");
         fixture.click(0, "Velion4", "V4 Plus");
@@ -484,12 +509,13 @@ private slots:
         QCOMPARE(shown[0].key, QString("Driver library problem"));
         QCOMPARE(shown[0].title, QString("Driver library"));
         QVERIFY2(shown[0].text.startsWith("The driver library\n" + path
-                                          + "\ncannot be loaded: cut short: a loadable segment ends at byte "),
-                 qPrintable(shown[0].text));
-        QVERIFY2(shown[0].text.endsWith(" of a file of 4096 bytes.\n\nInstruments of this family cannot be read, "
-                                        "written or tuned until the library is replaced and the program is "
-                                        "started again."),
-                 qPrintable(shown[0].text));
+                     + "\ncannot be loaded: cut short: a loadable segment ends at byte "),
+            qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.endsWith(
+                     " of a file of 4096 bytes.\n\nInstruments of this family cannot be read, "
+                     "written or tuned until the library is replaced and the program is "
+                     "started again."),
+            qPrintable(shown[0].text));
         QCOMPARE(fixture.label(0), QString("Velion4 -> V4 Plus"));
         QCOMPARE(glb_data.ha1.ampVelion4.Read(-1), short(-2));
         placeVelion4Library(QString());
@@ -501,14 +527,17 @@ private:
     static void placeVelion4Library(const QString &folder)
     {
         platform::setProgramFolder(folder.toStdString());
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->ampVelion4.unload();
             amp->ampVelion4.load();
         }
         platform::setProgramFolder("");
     }
     Instrument *screen() const { return fixture.screen; }
-    QWidget *panel(int side) const { return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight"); }
+    QWidget *panel(int side) const
+    {
+        return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight");
+    }
     QFrame *specs() const { return screen()->findChild<QFrame *>("frameSpecs"); }
     static QStringList logRecords(const QString &file)
     {

@@ -9,16 +9,18 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "tests/ui/instrumentscreenfixture.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/sessionloadscreens.h"
 #include "ui/widgets/msgboxscript.h"
-#include "tests/ui/instrumentscreenfixture.h"
 
-namespace {
+namespace
+{
 
-const QString advice = " \n\nMake the correct tube and/or tip selections on the PreFitting page before proceeding, "
-                       "to ensure an accurate fitting.\n";
+const QString advice
+    = " \n\nMake the correct tube and/or tip selections on the PreFitting page before proceeding, "
+      "to ensure an accurate fitting.\n";
 
 // One widget's texts as the form sets them.
 struct FormText {
@@ -29,19 +31,22 @@ struct FormText {
 };
 
 const FormText formTexts[] = {
-    {"labelNotifyDb1Left", "DB", "All data is synchronized with the database.",
-     "All data is synchronized with the database."},
-    {"labelNotifyDb2Right", "DB", "Data is NOT synchronized with the database.",
-     "Data is NOT synchronized with the database."},
-    {"labelNotifyHa1Left", "HA", "Instrument connected", "All data is synchronized with the Instrument."},
-    {"labelNotifyHa2Right", "HA", "Instrument connected", "Data is NOT synchronized with Instrument."},
-    {"labelNotifyHa3Left", "HA", "Instrument is NOT connected.", "Instrument is NOT connected."},
-    {"butUnMute2", "UnMute", "Unmute the Instrument", "Unmute the Instrument"},
-    {"butMute1", "Mute", "Mute the Instrument", "Mute the Instrument"},
-    {"butSimulate", "No Insts", "No Instruments", "No Instruments"},
-    {"butDetectHA", "Detect", "Detect any connected instruments and read their serial number and model information",
-     "Detect any connected instruments and read their serial number and model information"},
-    {"butProgFromDb", "Read DB", "Get Programs from Database", ""},
+    { "labelNotifyDb1Left", "DB", "All data is synchronized with the database.",
+        "All data is synchronized with the database." },
+    { "labelNotifyDb2Right", "DB", "Data is NOT synchronized with the database.",
+        "Data is NOT synchronized with the database." },
+    { "labelNotifyHa1Left", "HA", "Instrument connected",
+        "All data is synchronized with the Instrument." },
+    { "labelNotifyHa2Right", "HA", "Instrument connected",
+        "Data is NOT synchronized with Instrument." },
+    { "labelNotifyHa3Left", "HA", "Instrument is NOT connected.", "Instrument is NOT connected." },
+    { "butUnMute2", "UnMute", "Unmute the Instrument", "Unmute the Instrument" },
+    { "butMute1", "Mute", "Mute the Instrument", "Mute the Instrument" },
+    { "butSimulate", "No Insts", "No Instruments", "No Instruments" },
+    { "butDetectHA", "Detect",
+        "Detect any connected instruments and read their serial number and model information",
+        "Detect any connected instruments and read their serial number and model information" },
+    { "butProgFromDb", "Read DB", "Get Programs from Database", "" },
 };
 
 QString textOf(QWidget *widget)
@@ -54,7 +59,8 @@ QString textOf(QWidget *widget)
 } // namespace
 
 // The instrument screen's form and its checks of receivers, tubes and tips.
-class InstrumentChecksTest : public QObject {
+class InstrumentChecksTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -64,13 +70,18 @@ private slots:
     void aFreshFormStartsOnTheFirstPages()
     {
         Instrument fresh;
-        for (const char *stack : {"stackedWidgetStatusDbLeft", "stackedWidgetStatusHaLeft", "stackedWidgetMuting1",
-                                  "stackedWidgetMuting2", "stackedWidgetStatusHaRight", "stackedWidgetStatusDbRight"})
+        for (const char *stack : { "stackedWidgetStatusDbLeft", "stackedWidgetStatusHaLeft",
+                 "stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHaRight",
+                 "stackedWidgetStatusDbRight" })
             QCOMPARE(fresh.findChild<QStackedWidget *>(stack)->currentIndex(), 0);
-        QCOMPARE(fresh.findChild<QStackedWidget *>("stackedWidgetMuting1")->currentWidget()->objectName(),
-                 QString("pageUnMute1"));
-        QCOMPARE(fresh.findChild<QStackedWidget *>("stackedWidgetMuting2")->currentWidget()->objectName(),
-                 QString("pageUnMute2"));
+        QCOMPARE(fresh.findChild<QStackedWidget *>("stackedWidgetMuting1")
+                     ->currentWidget()
+                     ->objectName(),
+            QString("pageUnMute1"));
+        QCOMPARE(fresh.findChild<QStackedWidget *>("stackedWidgetMuting2")
+                     ->currentWidget()
+                     ->objectName(),
+            QString("pageUnMute2"));
         QVERIFY(fresh.findChild<QLabel *>("labelNotifyDb1Left")->isHidden());
         QCOMPARE(fresh.findChild<QWidget *>("butDetectHA")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(fresh.findChild<QWidget *>("butMute1")->focusPolicy(), Qt::StrongFocus);
@@ -118,9 +129,9 @@ private slots:
             QString detectText;
         };
         const Case cases[] = {
-            {QString(form).replace("<string>Detect</string>", "<string>Find</string>"), "Find"},
+            { QString(form).replace("<string>Detect</string>", "<string>Find</string>"), "Find" },
             // Without the detect button the file cannot serve: the built-in form is used.
-            {QString(form).replace("name=\"butDetectHA\"", "name=\"butFind\""), "Detect"},
+            { QString(form).replace("name=\"butDetectHA\"", "name=\"butFind\""), "Detect" },
         };
         for (const Case &c : cases) {
             QFile file("style/instrument.ui");
@@ -148,17 +159,25 @@ private slots:
         QTest::addColumn<QString>("receiver");
         QTest::addColumn<QStringList>("boxes");
         const QStringList none;
-        const QString unknown = "checkCouplerTypeError | Warning! Select Tube and Tip Type | Unknown tube type read "
-                                "from left instrument." + advice;
-        QTest::newRow("two receivers, ear hook read") << 212 << true << true << 3 << 3 << "Power" << none;
-        QTest::newRow("two receivers, thin tube read") << 212 << true << true << 2 << 2 << "Thin" << none;
-        QTest::newRow("two receivers, unknown tube read") << 212 << true << true << 0 << 2 << "Thin"
-                                                         << QStringList{unknown};
-        QTest::newRow("two receivers, simulated") << 212 << false << true << 3 << 2 << "Thin" << none;
-        QTest::newRow("two receivers, simulated, tube kept") << 212 << false << false << 3 << 3 << "Power" << none;
+        const QString unknown
+            = "checkCouplerTypeError | Warning! Select Tube and Tip Type | Unknown tube type read "
+              "from left instrument."
+            + advice;
+        QTest::newRow("two receivers, ear hook read")
+            << 212 << true << true << 3 << 3 << "Power" << none;
+        QTest::newRow("two receivers, thin tube read")
+            << 212 << true << true << 2 << 2 << "Thin" << none;
+        QTest::newRow("two receivers, unknown tube read")
+            << 212 << true << true << 0 << 2 << "Thin" << QStringList { unknown };
+        QTest::newRow("two receivers, simulated")
+            << 212 << false << true << 3 << 2 << "Thin" << none;
+        QTest::newRow("two receivers, simulated, tube kept")
+            << 212 << false << false << 3 << 3 << "Power" << none;
         QTest::newRow("one receiver, ear hook model") << 70 << true << true << 2 << 3 << "" << none;
-        QTest::newRow("one receiver, thin tube model") << 200 << true << true << 3 << 2 << "Std" << none;
-        QTest::newRow("no behind-the-ear housing") << 210 << true << true << 1 << 1 << "Std" << none;
+        QTest::newRow("one receiver, thin tube model")
+            << 200 << true << true << 3 << 2 << "Std" << none;
+        QTest::newRow("no behind-the-ear housing")
+            << 210 << true << true << 1 << 1 << "Std" << none;
     }
     void tubesAndReceiversFollowTheModel()
     {
@@ -170,7 +189,8 @@ private slots:
         QFETCH(QString, receiver);
         QFETCH(QStringList, boxes);
         GenericAmp &amp = glb_data.ha1;
-        InstrumentScreenFixture::makeLive(amp, glb_data.modelLibrary.ampTypeForId(modelId), modelId);
+        InstrumentScreenFixture::makeLive(
+            amp, glb_data.modelLibrary.ampTypeForId(modelId), modelId);
         screen()->selectModelOfInstrument(QString(), 0);
         amp.noLiveInstrument = !live;
         amp.setTubingTypeKrtSide(tubingBefore, true);
@@ -185,7 +205,7 @@ private slots:
 
     void unknownTubesOnBothSidesAreToldOnce()
     {
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             InstrumentScreenFixture::makeLive(*amp, 21, 212);
             screen()->selectModelOfInstrument(QString(), amp == &glb_data.ha1 ? 0 : 1);
         }
@@ -195,8 +215,11 @@ private slots:
         screen()->checkCouplerType(true);
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 2);
         QCOMPARE(glb_data.ha2.getTubingTypeKrtSide(), 2);
-        QCOMPARE(shownBoxes(), QStringList{"checkCouplerTypeError | Warning! Select Tube and Tip Type | Unknown tube "
-                                           "types read from both left and right instruments." + advice});
+        QCOMPARE(shownBoxes(),
+            QStringList {
+                "checkCouplerTypeError | Warning! Select Tube and Tip Type | Unknown tube "
+                "types read from both left and right instruments."
+                + advice });
     }
 
     void aReceiverForAnotherSideChangesNothing()
@@ -241,7 +264,8 @@ private slots:
         auto *left = screen()->findChild<QStackedWidget *>("stackedWidgetMuting1");
         auto *right = screen()->findChild<QStackedWidget *>("stackedWidgetMuting2");
         for (const auto &[firstMuted, page1, page2] :
-             {std::tuple{false, "pageMute1", "pageMute2"}, std::tuple{true, "pageUnMute1", "pageUnMute2"}}) {
+            { std::tuple { false, "pageMute1", "pageMute2" },
+                std::tuple { true, "pageUnMute1", "pageUnMute2" } }) {
             glb_data.ha1.setMuted(true);
             glb_data.ha2.setMuted(firstMuted);
             screen()->refreshAfterSessionLoad();
@@ -282,14 +306,17 @@ private slots:
         QCOMPARE(screen()->modelNameForId(212), QString("Velion4 -> V4 Power"));
         QCOMPARE(screen()->receiverNameForId(212), QString("Power"));
         QCOMPARE(screen()->microphoneNameForId(999), QString());
-        QCOMPARE(screen()->receiverResponse("Power"), QStringList({"7", "8", "9"}));
-        QCOMPARE(screen()->telecoilResponse("Coil"), QStringList({"2", "2", "2"}));
+        QCOMPARE(screen()->receiverResponse("Power"), QStringList({ "7", "8", "9" }));
+        QCOMPARE(screen()->telecoilResponse("Coil"), QStringList({ "2", "2", "2" }));
         QCOMPARE(screen()->microphoneResponse("Missing"), QStringList());
     }
 
 private:
     Instrument *screen() const { return fixture.screen; }
-    QWidget *panel(int side) const { return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight"); }
+    QWidget *panel(int side) const
+    {
+        return screen()->findChild<QWidget *>(side == 0 ? "frameLeft" : "frameRight");
+    }
 
     InstrumentScreenFixture fixture;
 };

@@ -8,7 +8,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // Both slots' sessions of the client saved at that time.
 void saveSession(const QList<int> &ears, qint64 storageTime, int client = 7)
@@ -24,15 +25,17 @@ void saveSession(const QList<int> &ears, qint64 storageTime, int client = 7)
 
 bool sameAsStored(int side)
 {
-    return glb_mainWindow->instrumentScreen()->loadStoredSession(DatabaseFunctions::getFittingTableName(21),
-                                                                 DatabaseFunctions::getConfigTableName(21), 21, side);
+    return glb_mainWindow->instrumentScreen()->loadStoredSession(
+        DatabaseFunctions::getFittingTableName(21), DatabaseFunctions::getConfigTableName(21), 21,
+        side);
 }
 
 } // namespace
 
 // A simulated slot configured from its model, and the comparison of a slot
 // with the client's newest stored session.
-class InstrumentConfigurationTest : public QObject {
+class InstrumentConfigurationTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -95,15 +98,17 @@ private slots:
         QFETCH(bool, same);
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
         glb_data.ha1.set_a_param(1, "input_mux", 5);
-        saveSession({0}, 1000);
+        saveSession({ 0 }, 1000);
         if (change == "program")
-            glb_data.ha1.set_a_param(2, "matrix_gain", glb_data.ha1.get_a_param(2, "matrix_gain") + 1);
+            glb_data.ha1.set_a_param(
+                2, "matrix_gain", glb_data.ha1.get_a_param(2, "matrix_gain") + 1);
         if (change == "config")
             glb_data.ha1.set_a_config_short("number_of_programs", 1);
         if (change == "EnvMod")
             glb_data.ha1.set_a_param(0, "EnvMod", 6);
         if (change == "unused program")
-            glb_data.ha1.set_a_param(4, "matrix_gain", glb_data.ha1.get_a_param(4, "matrix_gain") + 1);
+            glb_data.ha1.set_a_param(
+                4, "matrix_gain", glb_data.ha1.get_a_param(4, "matrix_gain") + 1);
         QCOMPARE(sameAsStored(0), same);
     }
 
@@ -112,9 +117,9 @@ private slots:
     {
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
         PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
-        saveSession({0, 1}, 1000);
+        saveSession({ 0, 1 }, 1000);
         glb_data.ha2.set_a_param(0, "matrix_gain", glb_data.ha2.get_a_param(0, "matrix_gain") + 1);
-        saveSession({1}, 2000);
+        saveSession({ 1 }, 2000);
         QVERIFY(sameAsStored(0));
         QVERIFY(sameAsStored(1));
         glb_data.ha1.set_a_param(0, "matrix_gain", glb_data.ha1.get_a_param(0, "matrix_gain") + 1);
@@ -126,7 +131,7 @@ private slots:
     void clientIdIsAValue()
     {
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
-        saveSession({0}, 1000, 7);
+        saveSession({ 0 }, 1000, 7);
         glb_data.currentPatientID = "8 OR ClientNumber = 7";
         QVERIFY(!sameAsStored(0));
         glb_data.currentPatientID = "7";
@@ -138,11 +143,16 @@ private slots:
         QTest::addColumn<int>("ampType");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("column");
-        QTest::newRow("Velion8 steps") << 23 << "VC_Digital_Numsteps" << "VC_Numsteps";
-        QTest::newRow("Velion8 start-up") << 23 << "VC_Digital_Startup" << "VC_Startup";
-        QTest::newRow("Velion8 step size") << 23 << "VC_Digital_Stepsize" << "VC_Stepsize";
-        QTest::newRow("Velion8 other key") << 23 << "VC_Digital_Range" << "VC_Digital_Range";
-        QTest::newRow("another family") << 21 << "VC_Digital_Numsteps" << "VC_Digital_Numsteps";
+        QTest::newRow("Velion8 steps") << 23 << "VC_Digital_Numsteps"
+                                       << "VC_Numsteps";
+        QTest::newRow("Velion8 start-up") << 23 << "VC_Digital_Startup"
+                                          << "VC_Startup";
+        QTest::newRow("Velion8 step size") << 23 << "VC_Digital_Stepsize"
+                                           << "VC_Stepsize";
+        QTest::newRow("Velion8 other key") << 23 << "VC_Digital_Range"
+                                           << "VC_Digital_Range";
+        QTest::newRow("another family") << 21 << "VC_Digital_Numsteps"
+                                        << "VC_Digital_Numsteps";
     }
     void configColumns()
     {
@@ -160,11 +170,12 @@ private slots:
         QTest::addColumn<bool>("live");
         QTest::addColumn<int>("ampType");
         QTest::addColumn<QString>("title");
-        QTest::newRow("first slot, left ear") << 0 << true << true << 21 << "Warning: LEFT side mismatched parameters";
-        QTest::newRow("second slot, right ear") << 1 << true << true << 21
-                                                << "Warning: RIGHT side mismatched parameters";
-        QTest::newRow("first slot, right ear") << 0 << false << true << 21
-                                               << "Warning: RIGHT side mismatched parameters";
+        QTest::newRow("first slot, left ear")
+            << 0 << true << true << 21 << "Warning: LEFT side mismatched parameters";
+        QTest::newRow("second slot, right ear")
+            << 1 << true << true << 21 << "Warning: RIGHT side mismatched parameters";
+        QTest::newRow("first slot, right ear")
+            << 0 << false << true << 21 << "Warning: RIGHT side mismatched parameters";
         QTest::newRow("another family stored") << 0 << true << true << 1001 << "";
         QTest::newRow("a slot without device") << 0 << true << false << 21 << "";
     }
@@ -181,18 +192,20 @@ private slots:
         fixture.window->isLeftEarFirst = leftEarFirst;
         GenericAmp &amp = glb_data.slot(side);
         PreFittingScreenFixture::simulate(amp, 212, 2, false);
-        saveSession({side}, 1000);
+        saveSession({ side }, 1000);
         amp.set_a_param(0, "matrix_gain", amp.get_a_param(0, "matrix_gain") + 1);
         amp.noLiveInstrument = !live;
         MsgBoxScript::clear();
-        QVERIFY(!fixture.window->instrumentScreen()->loadStoredDataForConnectedDevices(ampType, side));
+        QVERIFY(
+            !fixture.window->instrumentScreen()->loadStoredDataForConnectedDevices(ampType, side));
         const QList<ShownMessageBox> shown = MsgBoxScript::shown();
         QCOMPARE(shown.size(), title.isEmpty() ? 0 : 1);
         if (!title.isEmpty()) {
             QCOMPARE(shown[0].key, QString("Mismatched parameters"));
             QCOMPARE(shown[0].title, title);
-            QVERIFY(shown[0].text.endsWith("don't match parameters from the most recent session in the database for "
-                                           "this client.\n\nYou may load database sessions from the file menu."));
+            QVERIFY(shown[0].text.endsWith(
+                "don't match parameters from the most recent session in the database for "
+                "this client.\n\nYou may load database sessions from the file menu."));
             QVERIFY(!shown[0].dontShowOffered);
         }
         amp.noLiveInstrument = true;

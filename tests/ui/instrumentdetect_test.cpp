@@ -18,13 +18,14 @@
 #include "platform/cloud/cloudstore.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "tests/instrument/slotinstruments.h"
+#include "tests/ui/instrumentscreenfixture.h"
+#include "tests/ui/screenshot.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
-#include "tests/ui/instrumentscreenfixture.h"
-#include "tests/ui/screenshot.h"
 
-namespace {
+namespace
+{
 
 // The pass code of the manufacturer data, and the tube kinds of the models.
 const char simulatorConfiguration[] = "<disc-analogue>NDMyMQ==</disc-analogue>";
@@ -33,7 +34,8 @@ const char simulatorConfiguration[] = "<disc-analogue>NDMyMQ==</disc-analogue>";
 
 // Detection on the instrument screen with Velion4 instruments of the simulator
 // behind the HI-PRO stand-in and the delivered Velion4 library.
-class InstrumentDetectTest : public QObject {
+class InstrumentDetectTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -70,7 +72,7 @@ private slots:
         fixture.click(0, "brisko", "B1");
         QStringList statusTexts;
         connect(fixture.window->statusBar(), &QStatusBar::messageChanged, this,
-                [&statusTexts](const QString &text) { statusTexts << text; });
+            [&statusTexts](const QString &text) { statusTexts << text; });
         QSignalSpy changed(screen(), &Instrument::instrumentChanged);
 
         detect();
@@ -83,8 +85,8 @@ private slots:
         QCOMPARE(screen()->familyModelText(0), QString("Velion4 -> V4 Mini"));
         QCOMPARE(screen()->familyModelText(1), QString("Velion4 -> V4 Power"));
         QCOMPARE(fixture.label(0), QString("Velion4 -> V4 Mini"));
-        QCOMPARE(fixture.rows(0), QStringList({"Velion4", "  V4 Mini | RIC"}));
-        QCOMPARE(fixture.rows(1), QStringList({"Velion4", "  V4 Power | BTE"}));
+        QCOMPARE(fixture.rows(0), QStringList({ "Velion4", "  V4 Mini | RIC" }));
+        QCOMPARE(fixture.rows(1), QStringList({ "Velion4", "  V4 Power | BTE" }));
         QVERIFY(fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0"));
         QCOMPARE(glb_data.ha1.microphoneName, QString("Omni"));
         QVERIFY(screen()->findChild<QStackedWidget *>("stackedWidgetMuting1")->isVisible());
@@ -105,30 +107,37 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("firstBeforeTheChange");
         QTest::addColumn<QList<int>>("ampTypes");
-        const QString modelIdText = "Left instrument cannot be used with this version of fitting software.\n"
-                                    "It is programmed with Model ID not compatible with these products.\n\n";
-        QTest::newRow("no programmer") << QList<int>{210, 212} << QList<int>{9, 9}
-                                       << QStringList{"No programmer connected or wrong programmer type selected.\n\n"
-                                                      "Reason given by the driver: vxBadArgument - Function was "
-                                                      "passed invalid data.\n"}
-                                       << false << QList<int>{-1, -1};
+        const QString modelIdText
+            = "Left instrument cannot be used with this version of fitting software.\n"
+              "It is programmed with Model ID not compatible with these products.\n\n";
+        QTest::newRow("no programmer")
+            << QList<int> { 210, 212 } << QList<int> { 9, 9 }
+            << QStringList { "No programmer connected or wrong programmer type selected.\n\n"
+                             "Reason given by the driver: vxBadArgument - Function was "
+                             "passed invalid data.\n" }
+            << false << QList<int> { -1, -1 };
         QTest::newRow("no programmer for the right ear")
-            << QList<int>{210, 212} << QList<int>{0, 9}
-            << QStringList{"Right detect found no programmer connected or wrong programmer type selected.\n\n"
-                           "Right detect, reason given by the driver: vxBadArgument - Function was passed "
-                           "invalid data.\n"}
-            << true << QList<int>{21, -1};
-        QTest::newRow("no instruments") << QList<int>{0, 0} << QList<int>{0, 1}
-                                        << QStringList{"No instruments detected.\n"} << false << QList<int>{-1, -1};
+            << QList<int> { 210, 212 } << QList<int> { 0, 9 }
+            << QStringList { "Right detect found no programmer connected or wrong programmer type "
+                             "selected.\n\n"
+                             "Right detect, reason given by the driver: vxBadArgument - Function "
+                             "was passed "
+                             "invalid data.\n" }
+            << true << QList<int> { 21, -1 };
+        QTest::newRow("no instruments")
+            << QList<int> { 0, 0 } << QList<int> { 0, 1 }
+            << QStringList { "No instruments detected.\n" } << false << QList<int> { -1, -1 };
         QTest::newRow("another maker's on the right")
-            << QList<int>{210, -7} << QList<int>{0, 1}
-            << QStringList{"Right instrument cannot be used with this version of fitting software.\n"
-                           "It is programmed for a different manufacturer.\n\n"}
-            << true << QList<int>{21, -1};
+            << QList<int> { 210, -7 } << QList<int> { 0, 1 }
+            << QStringList { "Right instrument cannot be used with this version of fitting "
+                             "software.\n"
+                             "It is programmed for a different manufacturer.\n\n" }
+            << true << QList<int> { 21, -1 };
         // Told while the instrument is still there, then dropped: nothing is left.
         QTest::newRow("a model id the library lacks on the left")
-            << QList<int>{999, 0} << QList<int>{0, 1} << QStringList{modelIdText, "No instruments detected.\n"}
-            << true << QList<int>{-1, -1};
+            << QList<int> { 999, 0 } << QList<int> { 0, 1 }
+            << QStringList { modelIdText, "No instruments detected.\n" } << true
+            << QList<int> { -1, -1 };
     }
     void everyProblemIsToldInOneBox()
     {
@@ -137,7 +146,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(bool, firstBeforeTheChange);
         QFETCH(QList<int>, ampTypes);
-        for (int channel : {0, 1}) {
+        for (int channel : { 0, 1 }) {
             if (modelIds[channel] != 0)
                 place(channel, std::abs(modelIds[channel]), modelIds[channel] < 0 ? 7 : 5);
         }
@@ -156,7 +165,7 @@ private slots:
             expected << "Information | Detection Results... | " + text;
         QCOMPARE(shownBoxes(), expected);
         QCOMPARE(beforeTheChange.first(), firstBeforeTheChange);
-        QCOMPARE(QList<int>({glb_data.ha1.ampType(), glb_data.ha2.ampType()}), ampTypes);
+        QCOMPARE(QList<int>({ glb_data.ha1.ampType(), glb_data.ha2.ampType() }), ampTypes);
         QCOMPARE(screen()->familyModelText(0).isEmpty(), ampTypes[0] == -1);
         QVERIFY(screen()->familyModelText(1).isEmpty());
     }
@@ -169,18 +178,24 @@ private slots:
         QTest::addColumn<QList<bool>>("unreadable");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("ampTypes");
-        const QString connections = "intermittent communication detected.\n\nCheck instrument connections.";
-        const QString port = "intermittent communication detected.\n\nCheck instrument connections, and verify the "
-                             "Hipro is using a supported COM port (1 through 4) then run the Hipro Configuration "
-                             "software. Consult the Hipro documentation on how to change the COM port.";
+        const QString connections
+            = "intermittent communication detected.\n\nCheck instrument connections.";
+        const QString port
+            = "intermittent communication detected.\n\nCheck instrument connections, and verify "
+              "the "
+              "Hipro is using a supported COM port (1 through 4) then run the Hipro Configuration "
+              "software. Consult the Hipro documentation on how to change the COM port.";
         QTest::newRow("the left one, the right one read")
-            << QList<int>{210, 212} << QList<bool>{true, false} << "Left " + connections << QList<int>{-1, 21};
+            << QList<int> { 210, 212 } << QList<bool> { true, false } << "Left " + connections
+            << QList<int> { -1, 21 };
         QTest::newRow("the right one, the left one read")
-            << QList<int>{210, 212} << QList<bool>{false, true} << "Right " + connections << QList<int>{21, -1};
-        QTest::newRow("both") << QList<int>{210, 212} << QList<bool>{true, true} << "Left and Right " + port
-                              << QList<int>{-1, -1};
+            << QList<int> { 210, 212 } << QList<bool> { false, true } << "Right " + connections
+            << QList<int> { 21, -1 };
+        QTest::newRow("both") << QList<int> { 210, 212 } << QList<bool> { true, true }
+                              << "Left and Right " + port << QList<int> { -1, -1 };
         QTest::newRow("the left one, none on the right")
-            << QList<int>{210, 0} << QList<bool>{true, false} << "Left " + port << QList<int>{-1, -1};
+            << QList<int> { 210, 0 } << QList<bool> { true, false } << "Left " + port
+            << QList<int> { -1, -1 };
     }
     void aFailedReadIsReportedByEar()
     {
@@ -188,7 +203,7 @@ private slots:
         QFETCH(QList<bool>, unreadable);
         QFETCH(QString, text);
         QFETCH(QList<int>, ampTypes);
-        for (int channel : {0, 1}) {
+        for (int channel : { 0, 1 }) {
             if (modelIds[channel] == 0)
                 continue;
             place(channel, modelIds[channel]);
@@ -197,9 +212,9 @@ private slots:
                 ++instruments[channel]->memory[37];
         }
         detect();
-        QCOMPARE(shownBoxes(), QStringList{"Information | Detection Results... | " + text});
-        QCOMPARE(QList<int>({glb_data.ha1.ampType(), glb_data.ha2.ampType()}), ampTypes);
-        for (int slot : {0, 1})
+        QCOMPARE(shownBoxes(), QStringList { "Information | Detection Results... | " + text });
+        QCOMPARE(QList<int>({ glb_data.ha1.ampType(), glb_data.ha2.ampType() }), ampTypes);
+        for (int slot : { 0, 1 })
             QCOMPARE(screen()->familyModelText(slot).isEmpty(), ampTypes[slot] == -1);
     }
 
@@ -212,10 +227,12 @@ private slots:
         detect();
         fixture.window->isLeftEarFirst = true;
         QCOMPARE(shownBoxes(),
-                 QStringList({"Information | Detection Results... | Right instrument cannot be used with this version "
-                              "of fitting software.\nIt is programmed with Model ID not compatible with these "
-                              "products.\n\n",
-                              "Information | Detection Results... | No instruments detected.\n"}));
+            QStringList(
+                { "Information | Detection Results... | Right instrument cannot be used with this "
+                  "version "
+                  "of fitting software.\nIt is programmed with Model ID not compatible with these "
+                  "products.\n\n",
+                    "Information | Detection Results... | No instruments detected.\n" }));
     }
 
     void aVanishedInstrumentLeavesNoSelection()
@@ -230,7 +247,8 @@ private slots:
         QCOMPARE(glb_data.ha1.ampType(), -1);
         QVERIFY(glb_data.ha1.noLiveInstrument);
         QCOMPARE(screen()->familyModelText(0), QString());
-        QCOMPARE(shownBoxes(), QStringList{"Information | Detection Results... | No instruments detected.\n"});
+        QCOMPARE(shownBoxes(),
+            QStringList { "Information | Detection Results... | No instruments detected.\n" });
     }
 
     void automaticMutingMutesTheDetectedInstruments()
@@ -263,10 +281,11 @@ private slots:
         const ShownMessageBox question = MsgBoxScript::shown().first();
         QCOMPARE(question.key, QString("Instrument reprogram"));
         QCOMPARE(question.title, QString("Reprogram the instrument"));
-        QCOMPARE(question.text, QString("This will reprogram the instrument with a new model.  After that you will "
-                                        "need to press detect to use it.\n\nAre you sure you want to reprogram the "
-                                        "instrument? "));
-        QCOMPARE(question.buttons.mid(0, 2), QStringList({"Yes", "No"}));
+        QCOMPARE(question.text,
+            QString("This will reprogram the instrument with a new model.  After that you will "
+                    "need to press detect to use it.\n\nAre you sure you want to reprogram the "
+                    "instrument? "));
+        QCOMPARE(question.buttons.mid(0, 2), QStringList({ "Yes", "No" }));
 
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         box->setCurrentIndex(2);
@@ -274,8 +293,8 @@ private slots:
         QVERIFY(!instruments[0]->loadedMdaBlocks.empty());
         QCOMPARE(screen()->familyModelText(0), QString());
         QCOMPARE(glb_data.ha1.ampType(), -1);
-        auto *unselect = fixture.screen->findChild<QWidget *>("frameLeft")->findChild<QPushButton *>(
-            "butUnSelectInstrument");
+        auto *unselect = fixture.screen->findChild<QWidget *>("frameLeft")
+                             ->findChild<QPushButton *>("butUnSelectInstrument");
         QCOMPARE(unselect->toolTip(), QString("No Instrument"));
         QCOMPARE(fixture.window->statusTip(), QString("Reprogramming instrument finished"));
     }
@@ -292,20 +311,26 @@ private slots:
 
         const QString serial = glb_data.ha1.getFullSerialNumber();
         QVERIFY(!serial.isEmpty());
-        // The simulator numbers its instruments "1-196612": a digit where a model letter would stand.
+        // The simulator numbers its instruments "1-196612": a digit where a model letter would
+        // stand.
         QCOMPARE(serial, QString("1-196612"));
         const QList<ShownMessageBox> boxes = MsgBoxScript::shown();
         QStringList keys;
         for (const ShownMessageBox &box : boxes)
             keys << box.key;
         // Neither model numbers its instruments with a letter; no cloud library answers.
-        QCOMPARE(keys, QStringList({"Instrument mismatch", "Instrument mismatch", "Internet Connection problem",
-                                    "Internet Connection problem"}));
-        QCOMPARE(boxes[0].title, QString("Error! Left instrument contains an invalid serial number: %1...").arg(serial));
-        QCOMPARE(boxes[0].text, QString("Instrument has mismatched information programmed in it!\n\nIt has serial "
-                                        "number \"%1\" that indicates model \"Unknown Model\", but it is programmed as "
-                                        "model \"V4 Mini\"").arg(serial));
-        QVERIFY(boxes[1].title.startsWith("Error! Right instrument contains an invalid serial number: "));
+        QCOMPARE(keys,
+            QStringList({ "Instrument mismatch", "Instrument mismatch",
+                "Internet Connection problem", "Internet Connection problem" }));
+        QCOMPARE(boxes[0].title,
+            QString("Error! Left instrument contains an invalid serial number: %1...").arg(serial));
+        QCOMPARE(boxes[0].text,
+            QString("Instrument has mismatched information programmed in it!\n\nIt has serial "
+                    "number \"%1\" that indicates model \"Unknown Model\", but it is programmed as "
+                    "model \"V4 Mini\"")
+                .arg(serial));
+        QVERIFY(boxes[1].title.startsWith(
+            "Error! Right instrument contains an invalid serial number: "));
         QVERIFY(boxes[1].text.endsWith("but it is programmed as model: \"V4 Power\""));
         QCOMPARE(boxes[2].title, QString("Warning!  Check Internet Connection"));
         QCOMPARE(glb_data.cloudStatus, QString("NotConnected"));
@@ -320,9 +345,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir programs(REAL_PROGRAM_DIR);
-        for (const QString &library : programs.entryList({"lib*.so"}, QDir::Files))
+        for (const QString &library : programs.entryList({ "lib*.so" }, QDir::Files))
             QVERIFY(QFile::link(programs.filePath(library), folder.filePath(library)));
-        QVERIFY(QFile::link(QString(CLOUD_STANDIN_DIR) + "/libTidewell.so", folder.filePath("libTidewell.so")));
+        QVERIFY(QFile::link(
+            QString(CLOUD_STANDIN_DIR) + "/libTidewell.so", folder.filePath("libTidewell.so")));
         qputenv("KRT_CLOUD_STORE", folder.filePath("store").toUtf8());
         fixture.stop();
         platform::setProgramFolder(folder.path().toStdString());
@@ -344,12 +370,16 @@ private slots:
         for (const ShownMessageBox &box : MsgBoxScript::shown())
             if (box.key == "KDSideValidation")
                 notices << box.title + ": " + box.text;
-        const QString rest = "\n\nSwitch the hearing aid to the other side of the programmer, or press OK if you "
-                             "want to continue with the current set up.";
-        QCOMPARE(notices, QStringList({"Notice: The database indicates that the left hearing aid was previously "
-                                       "programmed for the right ear." + rest,
-                                       "Notice: The database indicates that the right hearing aid was previously "
-                                       "programmed for the left ear." + rest}));
+        const QString rest
+            = "\n\nSwitch the hearing aid to the other side of the programmer, or press OK if you "
+              "want to continue with the current set up.";
+        QCOMPARE(notices,
+            QStringList({ "Notice: The database indicates that the left hearing aid was previously "
+                          "programmed for the right ear."
+                    + rest,
+                "Notice: The database indicates that the right hearing aid was previously "
+                "programmed for the left ear."
+                    + rest }));
     }
 
 private:

@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
-#include "ui/dialogs/instrumentreplacement.h"
 #include "tests/ui/screenshot.h"
+#include "ui/dialogs/instrumentreplacement.h"
 
-class InstrumentReplacementTest : public QObject {
+class InstrumentReplacementTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -36,14 +37,14 @@ private slots:
         QTest::addColumn<bool>("leftEarFirst");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("slot 0, the left ear")
-            << 0 << true
-            << "The Left Ear instrument is different than the instrument in the session you have opened."
-            << QStringList{"Left Ear", "Right Ear"};
-        QTest::newRow("slot 1, the left ear")
-            << 1 << false
-            << "The Left Ear instrument is different than the instrument in the session you have opened."
-            << QStringList{"Right Ear", "Left Ear"};
+        QTest::newRow("slot 0, the left ear") << 0 << true
+                                              << "The Left Ear instrument is different than the "
+                                                 "instrument in the session you have opened."
+                                              << QStringList { "Left Ear", "Right Ear" };
+        QTest::newRow("slot 1, the left ear") << 1 << false
+                                              << "The Left Ear instrument is different than the "
+                                                 "instrument in the session you have opened."
+                                              << QStringList { "Right Ear", "Left Ear" };
     }
     void onlyTheReplacedSlotIsAsked()
     {
@@ -62,12 +63,13 @@ private slots:
         dialog.setDifferenceMessages();
 
         QCOMPARE(label(dialog, "labelDescription"), description);
-        QCOMPARE(QStringList({group(dialog, 1)->title(), group(dialog, 2)->title()}), titles);
+        QCOMPARE(QStringList({ group(dialog, 1)->title(), group(dialog, 2)->title() }), titles);
         QCOMPARE(group(dialog, 1)->isEnabled(), slot == 0);
         QCOMPARE(group(dialog, 2)->isEnabled(), slot == 1);
         const QString n = QString::number(slot + 1);
         QCOMPARE(label(dialog, "ha" + n + "SN"), QString(slot == 0 ? "12-3456789" : "12-3456790"));
-        QCOMPARE(label(dialog, "session" + n + "SN"), QString(slot == 0 ? "12-1111111" : "12-2222222"));
+        QCOMPARE(
+            label(dialog, "session" + n + "SN"), QString(slot == 0 ? "12-1111111" : "12-2222222"));
         QCOMPARE(label(dialog, slot == 0 ? "ha2SN" : "ha1SN"), QString("n/a"));
 
         QDialogButtonBox *box = dialog.findChild<QDialogButtonBox *>("buttonBox");
@@ -85,7 +87,8 @@ private slots:
         dialog.setInfo2("12-2222222");
         dialog.setDifferenceMessages();
         QCOMPARE(label(dialog, "labelDescription"),
-                 QString("The detected instruments are different than the instruments in the session you have opened."));
+            QString("The detected instruments are different than the instruments in the session "
+                    "you have opened."));
         QDialogButtonBox *box = dialog.findChild<QDialogButtonBox *>("buttonBox");
         dialog.findChild<QRadioButton *>("radioButHA1")->click();
         QVERIFY(!box->isEnabled());
@@ -99,7 +102,7 @@ private slots:
 
     void theWarningsFollowAutomaticWriting()
     {
-        for (int autoLoad : {0, 1}) {
+        for (int autoLoad : { 0, 1 }) {
             glb_data.autoLoad = autoLoad;
             InstrumentReplacement dialog;
             dialog.show();
@@ -126,7 +129,10 @@ private slots:
     }
 
 private:
-    static QString label(QDialog &dialog, const QString &name) { return dialog.findChild<QLabel *>(name)->text(); }
+    static QString label(QDialog &dialog, const QString &name)
+    {
+        return dialog.findChild<QLabel *>(name)->text();
+    }
     static QGroupBox *group(QDialog &dialog, int n)
     {
         return dialog.findChild<QGroupBox *>("groupBox" + QString::number(n));

@@ -11,7 +11,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // Three linked Velion4 models (the Power one with two receivers), two Velion6
 // models of which one has no type, a data-logging Velion8 and a family whose
@@ -99,10 +100,12 @@ void InstrumentScreenFixture::stop()
 QTreeWidget *InstrumentScreenFixture::tree(int side) const
 {
     const QString frame = side == 0 ? "frameLeft" : "frameRight";
-    return screen->findChild<QWidget *>(frame)->findChild<QTreeWidget *>("treeWidgetInstrumentModelChoices");
+    return screen->findChild<QWidget *>(frame)->findChild<QTreeWidget *>(
+        "treeWidgetInstrumentModelChoices");
 }
 
-QTreeWidgetItem *InstrumentScreenFixture::row(int side, const QString &family, const QString &model) const
+QTreeWidgetItem *InstrumentScreenFixture::row(
+    int side, const QString &family, const QString &model) const
 {
     for (QTreeWidgetItem *familyRow : tree(side)->findItems(family, Qt::MatchExactly)) {
         for (int i = 0; i < familyRow->childCount(); ++i) {
@@ -126,14 +129,17 @@ QStringList InstrumentScreenFixture::rows(int side) const
 {
     QStringList texts;
     for (QTreeWidgetItemIterator it(tree(side)); *it; ++it)
-        texts << ((*it)->parent() ? "  " + (*it)->text(0) + " | " + (*it)->text(1) : (*it)->text(0));
+        texts << ((*it)->parent() ? "  " + (*it)->text(0) + " | " + (*it)->text(1)
+                                  : (*it)->text(0));
     return texts;
 }
 
 QString InstrumentScreenFixture::label(int side) const
 {
     const QString frame = side == 0 ? "frameLeft" : "frameRight";
-    return screen->findChild<QWidget *>(frame)->findChild<QLabel *>("labelProductModelName")->text();
+    return screen->findChild<QWidget *>(frame)
+        ->findChild<QLabel *>("labelProductModelName")
+        ->text();
 }
 
 void InstrumentScreenFixture::leave() const

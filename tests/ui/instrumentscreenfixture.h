@@ -18,7 +18,8 @@ QStringList shownBoxes();
 // The main window, active, on its instrument page over a small model library
 // of its own; message boxes are answered through the test seam. Both slots
 // start empty.
-class InstrumentScreenFixture {
+class InstrumentScreenFixture
+{
 public:
     // extraConfiguration goes into the configuration's root element, before
     // the settings it may replace.

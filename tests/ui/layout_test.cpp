@@ -35,7 +35,8 @@
 #include "ui/widgets/printdialogscript.h"
 #include "ui/widgets/printing.h"
 
-namespace {
+namespace
+{
 
 // Every message the run writes, as standard error would show it.
 QStringList messages;
@@ -45,8 +46,8 @@ QStringList messages;
 // sheet is given as it stands, colour text and all.
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 {
-    static const QString knobColour =
-        "QCssParser::parseColorValue: Specified color with alpha value but no alpha given: 'rgba 255, 0, 0'";
+    static const QString knobColour = "QCssParser::parseColorValue: Specified color with alpha "
+                                      "value but no alpha given: 'rgba 255, 0, 0'";
     if (!text.startsWith("This plugin does not support ") && text != knobColour)
         messages << text;
 }
@@ -57,14 +58,16 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 // main window's smallest size, for two families of different channel counts
 // on the simulator: no text is cut, no page scrolls sideways, no button is
 // empty; and the whole way writes nothing to standard error.
-class LayoutTest : public QObject {
+class LayoutTest : public QObject
+{
     Q_OBJECT
 
 private slots:
     void init()
     {
         QVERIFY(root.isValid());
-        road.install(root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
+        road.install(
+            root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
         if (trimmerRow())
             giveModelsTrimmers();
         MsgBoxScript::install();
@@ -110,10 +113,9 @@ private slots:
         checkPage("instrument");
         road.quickFitAll();
         checkPage("prefitting");
-        const std::pair<const char *, const char *> pages[] = {{"btnTuning", "tuning"},
-                                                               {"btnAdjustments", "adjustment"},
-                                                               {"btnDatalogging", "datalogging"},
-                                                               {"btnFinalization_2", "finalization"}};
+        const std::pair<const char *, const char *> pages[]
+            = { { "btnTuning", "tuning" }, { "btnAdjustments", "adjustment" },
+                  { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
         for (const auto &[button, step] : pages) {
             if (!road.find<QWidget>(button)->isEnabled())
                 continue;
@@ -138,15 +140,17 @@ private slots:
         road.goToPage("btnTuning");
         QVERIFY(road.find<QStackedWidget>("mainScreen")->currentWidget()->inherits("Tuning"));
         checkWindow("preferences", new Preferences(road.window));
-        checkWindow("output", new OutputDialog(road.window, MainWindow::tr("Fitting Software Revision History"), 2048,
-                                               Qt::NonModal));
+        checkWindow("output",
+            new OutputDialog(road.window, MainWindow::tr("Fitting Software Revision History"), 2048,
+                Qt::NonModal));
         checkWindow("soundplayer", new MediaPlayer(road.window, false));
         checkWindow("undostack", new UndoStackDisplay(road.window));
         // With automatic writes on, the dialog warns of the settings it overwrites.
         glb_data.autoLoad = 1;
         checkWindow("replacement", new InstrumentReplacement(road.window));
         glb_data.autoLoad = 0;
-        checkWindow("audiogrampicker", new LoadAudiogramWidget(road.window, {{1700000000, "1700000000"}}));
+        checkWindow("audiogrampicker",
+            new LoadAudiogramWidget(road.window, { { 1700000000, "1700000000" } }));
         checkWindow("sessionpicker", new LoadSessionData(road.window));
         checkWindow("configeditor", new ConfigEditor(road.window));
         checkWindow("trimmermap", new TrimmerControlMap(road.window));
@@ -157,15 +161,15 @@ private slots:
 
         MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox", &box); });
         // The question the program asks on leaving with unsaved data, in the language in use.
-        MsgBox::questionWithExtra("Key", road.window, MainWindow::tr("Exit"), MainWindow::tr("You have unsaved data."),
-                                  false, true, MainWindow::tr("Save to Database"),
-                                  MainWindow::tr("Proceed without Saving"), MsgBox::tr("Cancel"),
-                                  MainWindow::tr("Save to instrument(s)"));
+        MsgBox::questionWithExtra("Key", road.window, MainWindow::tr("Exit"),
+            MainWindow::tr("You have unsaved data."), false, true,
+            MainWindow::tr("Save to Database"), MainWindow::tr("Proceed without Saving"),
+            MsgBox::tr("Cancel"), MainWindow::tr("Save to instrument(s)"));
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();
         Printing report;
         report.printingPreview();
-        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(PrintDialogScript::shown(), QStringList { "QPrintPreviewDialog" });
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
@@ -183,7 +187,7 @@ private:
         // Models that have trimmers: the tuning page offers the map and the knobs.
         // In English and first, before a translated row names its programs.
         QTest::newRow("Velion4-trimmers") << "Velion4" << 21 << QString();
-        for (const QString language : {"", "de", "fr"}) {
+        for (const QString language : { "", "de", "fr" }) {
             const QString suffix = language.isEmpty() ? QString() : "-" + language;
             QTest::newRow(qPrintable("Velion4" + suffix)) << "Velion4" << 21 << language;
             QTest::newRow(qPrintable("Velion6" + suffix)) << "Velion6" << 1001 << language;
@@ -197,9 +201,9 @@ private:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QByteArray text = shipped.readAll();
         shipped.close();
-        for (const QByteArray id : {"210", "212"})
+        for (const QByteArray id : { "210", "212" })
             text.replace("<model-id>" + id + "</model-id>",
-                         "<model-id>" + id + "</model-id><has-trimmers>1</has-trimmers>");
+                "<model-id>" + id + "</model-id><has-trimmers>1</has-trimmers>");
         QVERIFY(QFile::remove(path));
         QFile own(path);
         QVERIFY(own.open(QIODevice::WriteOnly) && own.write(text) == text.size());
@@ -211,7 +215,7 @@ private:
         road.click(road.find<QWidget>("butTrimmerMapping"));
         TrimmerControlMap *map = road.window->tuningScreen()->trimmerControlMap;
         QVERIFY(map && map->isVisible());
-        for (const char *box : {"boxPT_110", "boxPT_121", "boxPT_210", "boxPT_221"})
+        for (const char *box : { "boxPT_110", "boxPT_121", "boxPT_210", "boxPT_221" })
             road.click(map->findChild<QWidget *>(box));
         check("trimmermap-assigned", map);
         road.click(map->findChild<QWidget *>("butClose"));
@@ -225,14 +229,16 @@ private:
     {
         QFETCH(QString, language);
         englishWordSet.clear();
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+        QSettings settings(
+            QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
         if (language.isEmpty()) {
             // English, whatever an earlier row chose.
             settings.remove("Language");
             return;
         }
         settings.setValue("Language", language);
-        englishWordSet = englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts", {glb_data.appTitle, glb_data.companyName});
+        englishWordSet = englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts",
+            { glb_data.appTitle, glb_data.companyName });
         QVERIFY(!englishWordSet.isEmpty());
     }
     // The family's instruments on the HI-PRO, detected on the instrument page.

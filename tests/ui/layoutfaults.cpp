@@ -27,13 +27,15 @@
 QString nameOf(const QWidget *widget)
 {
     QString name = widget->objectName();
-    for (const QWidget *parent = widget->parentWidget(); name.isEmpty() && parent; parent = parent->parentWidget())
+    for (const QWidget *parent = widget->parentWidget(); name.isEmpty() && parent;
+         parent = parent->parentWidget())
         if (!parent->objectName().isEmpty())
             name = "in " + parent->objectName();
     return QString("%1 (%2)").arg(name, widget->metaObject()->className());
 }
 
-namespace {
+namespace
+{
 
 // Widest line of the text as the widget's font draws it; mnemonics drawn none.
 int textWidth(const QFontMetrics &metrics, QString text)
@@ -70,8 +72,8 @@ bool styleGivesPicture(const QAbstractButton *button)
 {
     if (button->objectName().isEmpty())
         return false;
-    const QRegularExpression rule("(\\w*)#" + QRegularExpression::escape(button->objectName()) +
-                                  "\\b[^{]*\\{[^}]*(image|icon)\\s*:");
+    const QRegularExpression rule("(\\w*)#" + QRegularExpression::escape(button->objectName())
+        + "\\b[^{]*\\{[^}]*(image|icon)\\s*:");
     QRegularExpressionMatchIterator rules = rule.globalMatch(styleSheetsOf(button));
     while (rules.hasNext()) {
         const QString type = rules.next().captured(1);
@@ -86,22 +88,25 @@ void checkLabel(const QLabel *label, QStringList &faults)
     const QString text = plainText(label);
     if (text.trimmed().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()))
         return;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                       -label->margin());
+    const QRect room = label->contentsRect().adjusted(
+        label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
         if (label->heightForWidth(label->width()) > label->height())
-            faults << nameOf(label) + QString(": \"%1\" needs more height than %2").arg(text).arg(label->height());
+            faults << nameOf(label)
+                    + QString(": \"%1\" needs more height than %2").arg(text).arg(label->height());
         // A single word broken inside is cut too.
         const QFontMetrics metrics(label->font());
         for (const QString &word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             if (metrics.horizontalAdvance(word) > room.width())
-                faults << nameOf(label) + QString(": the word \"%1\" is wider than %2").arg(word).arg(room.width());
+                faults << nameOf(label)
+                        + QString(": the word \"%1\" is wider than %2").arg(word).arg(room.width());
         return;
     }
     const int indent = label->indent() > 0 ? label->indent() : 0;
     const int needed = textWidth(QFontMetrics(label->font()), text) + indent;
     if (needed > room.width())
-        faults << nameOf(label) + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(room.width());
+        faults << nameOf(label)
+                + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(room.width());
 }
 
 // The room a button's style leaves its label.
@@ -139,7 +144,8 @@ void checkButton(const QAbstractButton *button, QStringList &faults)
     const bool picture = !button->icon().isNull() || styleGivesPicture(button);
     if (text.trimmed().isEmpty()) {
         // A check box or radio button without text still shows its indicator.
-        const bool indicator = qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button);
+        const bool indicator
+            = qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button);
         if (!picture && !indicator)
             faults << nameOf(button) + ": neither text nor picture";
         return;
@@ -149,9 +155,11 @@ void checkButton(const QAbstractButton *button, QStringList &faults)
         needed += button->iconSize().width() + 4;
     const QRect room = buttonContents(button);
     if (needed > room.width())
-        faults << nameOf(button) + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(room.width());
+        faults << nameOf(button)
+                + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(room.width());
     if (button->fontMetrics().height() > room.height() + 2)
-        faults << nameOf(button) + QString(": \"%1\" is higher than %2 pixels").arg(text).arg(room.height());
+        faults << nameOf(button)
+                + QString(": \"%1\" is higher than %2 pixels").arg(text).arg(room.height());
 }
 
 void checkCombo(const QComboBox *combo, QStringList &faults)
@@ -161,12 +169,17 @@ void checkCombo(const QComboBox *combo, QStringList &faults)
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.currentText = combo->currentText();
-    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect room = combo->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     int needed = textWidth(combo->fontMetrics(), combo->currentText());
     if (!combo->itemIcon(combo->currentIndex()).isNull())
         needed += combo->iconSize().width() + 4;
     if (needed > room.width())
-        faults << nameOf(combo) + QString(": \"%1\" needs %2 of %3 pixels").arg(combo->currentText()).arg(needed).arg(room.width());
+        faults << nameOf(combo)
+                + QString(": \"%1\" needs %2 of %3 pixels")
+                      .arg(combo->currentText())
+                      .arg(needed)
+                      .arg(room.width());
 }
 
 // The texts of a spin box's smallest and largest values as it shows them.
@@ -189,8 +202,9 @@ QStringList extremeTexts(const QAbstractSpinBox *box)
         return {};
     }
     // The minimum shows the special text where the box has one.
-    const QString lowest = box->specialValueText().isEmpty() ? prefix + minimum + suffix : box->specialValueText();
-    return {lowest, prefix + maximum + suffix};
+    const QString lowest
+        = box->specialValueText().isEmpty() ? prefix + minimum + suffix : box->specialValueText();
+    return { lowest, prefix + maximum + suffix };
 }
 
 // Both extreme values fit the edit field with the margins its line edit keeps.
@@ -203,12 +217,17 @@ void checkSpinBox(const QAbstractSpinBox *box, QStringList &faults)
     option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
     if (box->buttonSymbols() != QAbstractSpinBox::NoButtons)
         option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+    const QRect field = box->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
     const int lineEditMargins = 2 * 2;
     for (const QString &text : extremeTexts(box)) {
         const int needed = textWidth(box->fontMetrics(), text) + lineEditMargins;
         if (needed > field.width())
-            faults << nameOf(box) + QString(": \"%1\" needs %2 of %3 pixels").arg(text).arg(needed).arg(field.width());
+            faults << nameOf(box)
+                    + QString(": \"%1\" needs %2 of %3 pixels")
+                          .arg(text)
+                          .arg(needed)
+                          .arg(field.width());
     }
 }
 
@@ -219,10 +238,13 @@ void checkHeader(const QHeaderView *header, QStringList &faults)
     // Columns that leave the list's right part empty, or a header scrolled
     // sideways where the list has no scroll bar to bring its start back.
     if (header->length() < header->viewport()->width())
-        faults << nameOf(header) + QString(": the columns fill %1 of %2 pixels")
-                                       .arg(header->length()).arg(header->viewport()->width());
+        faults << nameOf(header)
+                + QString(": the columns fill %1 of %2 pixels")
+                      .arg(header->length())
+                      .arg(header->viewport()->width());
     auto *view = qobject_cast<const QAbstractScrollArea *>(header->parentWidget());
-    if (header->offset() != 0 && view && view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+    if (header->offset() != 0 && view
+        && view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         faults << nameOf(header) + QString(": scrolled %1 pixels sideways").arg(header->offset());
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int section = 0; section < header->count(); ++section) {
@@ -232,13 +254,17 @@ void checkHeader(const QHeaderView *header, QStringList &faults)
         if (text.isEmpty())
             continue;
         QFont font = header->font();
-        const QVariant modelFont = header->model()->headerData(section, header->orientation(), Qt::FontRole);
+        const QVariant modelFont
+            = header->model()->headerData(section, header->orientation(), Qt::FontRole);
         if (modelFont.canConvert<QFont>())
             font = qvariant_cast<QFont>(modelFont).resolve(font);
         const int needed = textWidth(QFontMetrics(font), text) + 2 * margin;
         if (needed > header->sectionSize(section))
-            faults << nameOf(header) + QString(": section \"%1\" needs %2 of %3 pixels")
-                                           .arg(text).arg(needed).arg(header->sectionSize(section));
+            faults << nameOf(header)
+                    + QString(": section \"%1\" needs %2 of %3 pixels")
+                          .arg(text)
+                          .arg(needed)
+                          .arg(header->sectionSize(section));
     }
 }
 
@@ -250,8 +276,11 @@ void checkTabs(const QTabBar *tabs, QStringList &faults)
             continue;
         const int needed = textWidth(tabs->fontMetrics(), tabs->tabText(tab)) + space;
         if (needed > tabs->tabRect(tab).width())
-            faults << nameOf(tabs) + QString(": tab \"%1\" needs %2 of %3 pixels")
-                                         .arg(tabs->tabText(tab)).arg(needed).arg(tabs->tabRect(tab).width());
+            faults << nameOf(tabs)
+                    + QString(": tab \"%1\" needs %2 of %3 pixels")
+                          .arg(tabs->tabText(tab))
+                          .arg(needed)
+                          .arg(tabs->tabRect(tab).width());
     }
 }
 
@@ -262,7 +291,8 @@ void checkScrollArea(const QAbstractScrollArea *area, QStringList &faults)
         return;
     const QScrollBar *bar = area->horizontalScrollBar();
     if (bar->isVisible() && bar->maximum() > bar->minimum())
-        faults << nameOf(area) + QString(": needs a horizontal scroll bar of %1 pixels").arg(bar->maximum());
+        faults << nameOf(area)
+                + QString(": needs a horizontal scroll bar of %1 pixels").arg(bar->maximum());
 }
 
 // A group box or frame narrower than its own layout needs lays what it holds
@@ -275,7 +305,8 @@ void checkInnerLayout(const QWidget *widget, QStringList &faults)
         return;
     const int needed = widget->layout()->totalMinimumSize().width();
     if (needed > widget->width())
-        faults << nameOf(widget) + QString(": its layout needs %1 of %2 pixels").arg(needed).arg(widget->width());
+        faults << nameOf(widget)
+                + QString(": its layout needs %1 of %2 pixels").arg(needed).arg(widget->width());
 }
 
 // The shown widgets a layout places, those of its inner layouts too.
@@ -295,7 +326,8 @@ void placedWidgets(const QLayout *layout, QList<const QWidget *> &widgets)
 // a main window's layout places its bars and docks by rules of its own.
 void checkOverlaps(const QWidget *widget, QStringList &faults)
 {
-    if (!widget->layout() || qobject_cast<const QStackedWidget *>(widget) || qobject_cast<const QMainWindow *>(widget))
+    if (!widget->layout() || qobject_cast<const QStackedWidget *>(widget)
+        || qobject_cast<const QMainWindow *>(widget))
         return;
     QList<const QWidget *> placed;
     placedWidgets(widget->layout(), placed);
@@ -311,10 +343,13 @@ QStringList layoutFaults(QWidget *window)
 {
     QStringList faults;
     if (window->minimumSizeHint().width() > window->width())
-        faults << nameOf(window) + QString(": its layout needs %1 of %2 pixels")
-                                       .arg(window->minimumSizeHint().width()).arg(window->width());
+        faults << nameOf(window)
+                + QString(": its layout needs %1 of %2 pixels")
+                      .arg(window->minimumSizeHint().width())
+                      .arg(window->width());
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || widget->window() != window->window() || widget->size().isEmpty())
+        if (!widget->isVisible() || widget->window() != window->window()
+            || widget->size().isEmpty())
             continue;
         checkInnerLayout(widget, faults);
         checkOverlaps(widget, faults);

@@ -8,12 +8,13 @@
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 void prepareVelion4(platform::Velion4Instrument &instrument)
 {
     instrument.install();
-    const uint16_t identity[14] = {21, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const uint16_t identity[14] = { 21, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
     for (int w = 0; w < 14; ++w)
         instrument.identity[size_t(w)] = identity[w];
     instrument.writeChecksums();
@@ -23,9 +24,10 @@ void prepareVelion4(platform::Velion4Instrument &instrument)
 
 void writeLiveConfiguration()
 {
-    writeTextFile("krt-conf.xml", "<root><db-type>0</db-type><manufacturer-id>5</manufacturer-id>"
-                                  "<leftear-position>left</leftear-position>"
-                                  "<disc-analogue>NDMyMQ==</disc-analogue></root>");
+    writeTextFile("krt-conf.xml",
+        "<root><db-type>0</db-type><manufacturer-id>5</manufacturer-id>"
+        "<leftear-position>left</leftear-position>"
+        "<disc-analogue>NDMyMQ==</disc-analogue></root>");
 }
 
 void LiveInstruments::attach(TuningScreenFixture &fixture)
@@ -43,7 +45,7 @@ void LiveInstruments::attach(TuningScreenFixture &fixture)
     QCOMPARE(glb_data.ha1.Read(-1), short(0));
     QCOMPARE(glb_data.ha2.openDetectedAmp(1), 21);
     QCOMPARE(glb_data.ha2.Read(-1), short(0));
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         amp->activeProgram = 0;
         amp->valuesCorrected = false;
         amp->setDeviceSync(true);

@@ -12,7 +12,8 @@ void writeLiveConfiguration();
 // Two Velion4 instruments behind the HI-PRO stand-in of the instrument
 // simulator, on a manual clock. Each identity carries version 2.3,
 // manufacturer 5 with layout 1, model 7 and serial words 1 to 10.
-class LiveInstruments {
+class LiveInstruments
+{
 public:
     // Opens the fixture's main window, detects and reads both instruments into
     // the slots and leaves them on their first program, in step with the
@@ -22,8 +23,8 @@ public:
     void detach();
 
     platform::ManualClock clock;
-    platform::Velion4Instrument left{0};
-    platform::Velion4Instrument right{1};
+    platform::Velion4Instrument left { 0 };
+    platform::Velion4Instrument right { 1 };
 };
 
 #endif

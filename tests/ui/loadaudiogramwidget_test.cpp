@@ -15,10 +15,12 @@
 #include "ui/audiogram/loadaudiogramwidget.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 // 5 March 2015, 10:00, 11:00 and 12:00 in a zone one hour east of UTC.
-const QMap<int, QString> threeStamps = {{0, "1425553200"}, {1, "1425549600"}, {2, "1425546000"}};
+const QMap<int, QString> threeStamps
+    = { { 0, "1425553200" }, { 1, "1425549600" }, { 2, "1425546000" } };
 
 void writeFile(const QString &path, const QByteArray &text)
 {
@@ -30,7 +32,8 @@ void writeFile(const QString &path, const QByteArray &text)
 
 } // namespace
 
-class LoadAudiogramWidgetTest : public QObject {
+class LoadAudiogramWidgetTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -60,7 +63,8 @@ private slots:
         QCOMPARE(list->itemText(1), QString("Mar 5, 2015  11:00:00 am"));
         QCOMPARE(list->itemText(2), QString("Mar 5, 2015  10:00:00 am"));
         QCOMPARE(picker.windowTitle(), QString("Select audiogram session"));
-        QCOMPARE(picker.findChild<QLabel *>("label")->text(), QString("Select audiogram session to load:"));
+        QCOMPARE(picker.findChild<QLabel *>("label")->text(),
+            QString("Select audiogram session to load:"));
         QCOMPARE(picker.findChild<QLabel *>("label_2")->text(), QString("Choose date:"));
         QSignalSpy accepted(&picker, &LoadAudiogramWidget::accepted);
         window->setAudiogramChanged(true);
@@ -77,10 +81,14 @@ private slots:
     {
         QTest::addColumn<QString>("stamp");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("the epoch") << "0" << "Jan 1, 1970  01:00:00 am";
-        QTest::newRow("an afternoon") << "1425557523" << "Mar 5, 2015  01:12:03 pm";
-        QTest::newRow("after 2038") << "2208988800" << "Jan 1, 2040  01:00:00 am";
-        QTest::newRow("not a number") << "x" << "Jan 1, 1970  01:00:00 am";
+        QTest::newRow("the epoch") << "0"
+                                   << "Jan 1, 1970  01:00:00 am";
+        QTest::newRow("an afternoon") << "1425557523"
+                                      << "Mar 5, 2015  01:12:03 pm";
+        QTest::newRow("after 2038") << "2208988800"
+                                    << "Jan 1, 2040  01:00:00 am";
+        QTest::newRow("not a number") << "x"
+                                      << "Jan 1, 1970  01:00:00 am";
     }
     void displayedTimes()
     {
@@ -91,7 +99,7 @@ private slots:
 
     void aLateStampComesBackWhole()
     {
-        LoadAudiogramWidget picker(window, {{0, "2208988800"}});
+        LoadAudiogramWidget picker(window, { { 0, "2208988800" } });
         QSignalSpy accepted(&picker, &LoadAudiogramWidget::accepted);
         button(picker, QDialogButtonBox::Ok)->click();
         QCOMPARE(accepted.first().first().toLongLong(), 2208988800LL);
@@ -131,12 +139,14 @@ private slots:
         QTest::addColumn<QByteArray>("rule");
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("painted");
-        QTest::newRow("plain path") << QByteArray("#LoadAudiogramWidget { image: url(style/back.png); color: red; }")
-                                    << "style/back.png" << true;
-        QTest::newRow("quoted path") << QByteArray("#LoadAudiogramWidget { image: url(\"style/back.png\"); color: red; }")
-                                     << "\"style/back.png\"" << false;
-        QTest::newRow("another selector") << QByteArray("#Other { image: url(style/back.png); color: red; }") << ""
-                                          << false;
+        QTest::newRow("plain path")
+            << QByteArray("#LoadAudiogramWidget { image: url(style/back.png); color: red; }")
+            << "style/back.png" << true;
+        QTest::newRow("quoted path")
+            << QByteArray("#LoadAudiogramWidget { image: url(\"style/back.png\"); color: red; }")
+            << "\"style/back.png\"" << false;
+        QTest::newRow("another selector")
+            << QByteArray("#Other { image: url(style/back.png); color: red; }") << "" << false;
     }
     void backgroundImageFromTheStyleSheet()
     {
@@ -174,11 +184,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         const QPoint start = picker.pos();
         const Qt::MouseButton pressed = Qt::MouseButton(button);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, y), picker.mapToGlobal(QPoint(20, y)), pressed,
-                          pressed, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, y),
+            picker.mapToGlobal(QPoint(20, y)), pressed, pressed, Qt::NoModifier);
         QCoreApplication::sendEvent(&picker, &press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, y + 25), picker.mapToGlobal(QPoint(60, y + 25)), Qt::NoButton,
-                         pressed, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, y + 25),
+            picker.mapToGlobal(QPoint(60, y + 25)), Qt::NoButton, pressed, Qt::NoModifier);
         QCoreApplication::sendEvent(&picker, &move);
         QCOMPARE(picker.pos() != start, moves);
         if (moves)

@@ -18,7 +18,8 @@
 #include "ui/patient/loadsessiondata.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // 5 March 2015, 13:02:03 UTC.
 const qint64 lateSession = 1425560523;
@@ -26,9 +27,10 @@ const qint64 earlySession = 1425546000;
 
 bool storeRow(int client, int ear, int ampType, const QString &model, qint64 time, int page)
 {
-    return clientdatabase::execute("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, ModellID, "
-                                   "StorageTime, AmpModelName, PageIndex) VALUES (?, ?, ?, 3, ?, ?, ?)",
-                                   {client, ear, QString::number(ampType), QString::number(time), model, page});
+    return clientdatabase::execute(
+        "INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, ModellID, "
+        "StorageTime, AmpModelName, PageIndex) VALUES (?, ?, ?, 3, ?, ?, ?)",
+        { client, ear, QString::number(ampType), QString::number(time), model, page });
 }
 
 QStringList entries(const QListWidget &list)
@@ -41,7 +43,8 @@ QStringList entries(const QListWidget &list)
 
 } // namespace
 
-class LoadSessionDataTest : public QObject {
+class LoadSessionDataTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -78,15 +81,18 @@ private slots:
         QVERIFY(storeRow(2, 0, 21, "Other client", lateSession, 5));
         picker = new LoadSessionData(fixture.window.get());
         auto &list = *child<QListWidget>(*picker, "listWidget");
-        QCOMPARE(entries(list), (QStringList{"Model A  ( Mar 5, 2015  01:02:03 pm ) -  Tuning Page",
-                                             "Model B  ( Mar 5, 2015  01:02:03 pm ) -  Tuning Page",
-                                             "Model A  ( Mar 5, 2015  09:00:00 am ) -  "}));
-        QCOMPARE(picker->storageTimes, (QStringList{QString::number(lateSession), QString::number(lateSession),
-                                                    QString::number(earlySession)}));
+        QCOMPARE(entries(list),
+            (QStringList { "Model A  ( Mar 5, 2015  01:02:03 pm ) -  Tuning Page",
+                "Model B  ( Mar 5, 2015  01:02:03 pm ) -  Tuning Page",
+                "Model A  ( Mar 5, 2015  09:00:00 am ) -  " }));
+        QCOMPARE(picker->storageTimes,
+            (QStringList { QString::number(lateSession), QString::number(lateSession),
+                QString::number(earlySession) }));
         QCOMPARE(picker->windowTitle(), QString("Select fitting session"));
         QCOMPARE(child<QPushButton>(*picker, "butLoad")->text(), QString("Load"));
         QCOMPARE(child<QPushButton>(*picker, "butCancel")->text(), QString("Cancel"));
-        QCOMPARE(child<QLabel>(*picker, "label")->text(), QString("Select fitting session to load."));
+        QCOMPARE(
+            child<QLabel>(*picker, "label")->text(), QString("Select fitting session to load."));
         QCOMPARE(picker->windowModality(), Qt::WindowModal);
         picker->show();
         QVERIFY(!saveScreenshot(*picker, "loadsessiondata-database").isEmpty());
@@ -106,7 +112,7 @@ private slots:
         picker = new LoadSessionData(fixture.window.get());
         picker->show();
         auto &list = *child<QListWidget>(*picker, "listWidget");
-        QCOMPARE(picker->storageTimes, QStringList{QString::number(stored)});
+        QCOMPARE(picker->storageTimes, QStringList { QString::number(stored) });
         list.setCurrentRow(0);
         child<QPushButton>(*picker, "butLoad")->click();
         QVERIFY(picker->isHidden());
@@ -138,12 +144,13 @@ private slots:
 
     void cloudModeListsTheEarsSessions()
     {
-        glb_data.cloudSides[1].sessionDates = QStringList{"First", "Second"};
+        glb_data.cloudSides[1].sessionDates = QStringList { "First", "Second" };
         picker = new LoadSessionData(fixture.window.get());
         picker->setCloudMode(true);
         picker->setCloudSide(1);
         picker->fillCloudSessionList();
-        QCOMPARE(entries(*child<QListWidget>(*picker, "listWidget")), (QStringList{"First", "Second"}));
+        QCOMPARE(entries(*child<QListWidget>(*picker, "listWidget")),
+            (QStringList { "First", "Second" }));
         QVERIFY(picker->storageTimes.isEmpty());
         glb_data.cloudSides[1].sessionDates.clear();
     }
@@ -152,8 +159,8 @@ private slots:
     // state becomes an undo step.
     void aCloudSessionBecomesAnUndoStep()
     {
-        glb_data.cloudSides[0].sessionDates = QStringList{"Only"};
-        glb_data.cloudSides[0].sessionPrograms = QStringList{"not a parameter file"};
+        glb_data.cloudSides[0].sessionDates = QStringList { "Only" };
+        glb_data.cloudSides[0].sessionPrograms = QStringList { "not a parameter file" };
         picker = new LoadSessionData(fixture.window.get());
         picker->setCloudMode(true);
         picker->setCloudSide(0);

@@ -29,17 +29,19 @@
 #include "ui/widgets/msgboxscript.h"
 #include "ui/widgets/progressbar.h"
 
-namespace {
+namespace
+{
 
 // The title before any client or instrument is chosen, slot 0 on the left ear.
 QString emptyTitle()
 {
-    return QString("%1  (%2 )    L: (No Aid)    R: (No Aid)").arg(glb_data.appTitle, glb_data.softwareVersion);
+    return QString("%1  (%2 )    L: (No Aid)    R: (No Aid)")
+        .arg(glb_data.appTitle, glb_data.softwareVersion);
 }
 
 QSettings userSettings()
 {
-    return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
+    return { QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting" };
 }
 
 // The configuration beside the program: the mode, the maker and the ear layout.
@@ -88,8 +90,8 @@ void setFamilies(int first, int second)
     glb_data.ha2.setAmpType(second);
 }
 
-const QStringList pageButtons = {"btnClient",  "btnAudiogram",   "btnInstrument",  "btnPrefitting",
-                                 "btnTuning",  "btnAdjustments", "btnDatalogging", "btnFinalization_2"};
+const QStringList pageButtons = { "btnClient", "btnAudiogram", "btnInstrument", "btnPrefitting",
+    "btnTuning", "btnAdjustments", "btnDatalogging", "btnFinalization_2" };
 
 QStringList buttonsDown(MainWindow &window)
 {
@@ -111,7 +113,8 @@ bool enabled(MainWindow &window, const QString &name)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -163,8 +166,8 @@ private slots:
             << "plain/config" << false
             << "The data folder %1/plain/config/Acme/ cannot be made or written: Not a directory.\n"
                "Settings and client records of this session cannot be kept.";
-        QTest::newRow("database is a folder") << "config" << true
-                                              << "The database %1/config/Acme/KrtDb.db cannot be opened: ";
+        QTest::newRow("database is a folder")
+            << "config" << true << "The database %1/config/Acme/KrtDb.db cannot be opened: ";
         QTest::newRow("writable") << "config" << false << "";
     }
     void aDataFolderThatCannotBeWrittenIsToldAtStart()
@@ -188,7 +191,8 @@ private slots:
         QCOMPARE(shown[0].key, QString("Data folder problem"));
         QCOMPARE(shown[0].title, QString("Fitting"));
         QCOMPARE(shown[0].icon, int(QMessageBox::Warning));
-        QVERIFY2(shown[0].text.startsWith(expected.arg(QDir::currentPath())), qPrintable(shown[0].text));
+        QVERIFY2(
+            shown[0].text.startsWith(expected.arg(QDir::currentPath())), qPrintable(shown[0].text));
         QVERIFY(window.isVisible());
     }
 
@@ -205,8 +209,11 @@ private slots:
         QCOMPARE(stack->count(), pages.size());
         for (int i = 0; i < pages.size(); ++i) {
             QWidget *page = stack->widget(i);
-            const bool named = page->objectName() == pages[i] || page->metaObject()->className() == pages[i];
-            QVERIFY2(named, qPrintable(QString("page %1 holds %2").arg(i).arg(page->metaObject()->className())));
+            const bool named
+                = page->objectName() == pages[i] || page->metaObject()->className() == pages[i];
+            QVERIFY2(named,
+                qPrintable(
+                    QString("page %1 holds %2").arg(i).arg(page->metaObject()->className())));
         }
         QCOMPARE(window.patientScreen(), stack->widget(PageClient));
         QCOMPARE(window.instrumentScreen(), stack->widget(PageInstrument));
@@ -237,21 +244,23 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("off");
         QTest::addColumn<QStringList>("on");
-        QTest::newRow("stand-alone") << 0 << 7 << 0 << QStringList{"btnDatalogging"}
-                                     << QStringList{"btnPatientInformation", "btnAudiogram", "btnTuning"};
+        QTest::newRow("stand-alone")
+            << 0 << 7 << 0 << QStringList { "btnDatalogging" }
+            << QStringList { "btnPatientInformation", "btnAudiogram", "btnTuning" };
         QTest::newRow("NOAH") << 999 << 7 << 2
-                              << QStringList{"btnPatientInformation", "btnPrefitting", "actionTuning",
-                                             "actionNext_Page", "actionPlay_Sounds"}
-                              << QStringList{"btnAudiogram", "btnInstrument", "actionInstrument_Selection"};
-        QTest::newRow("database check") << 555 << 7 << 1
-                                        << QStringList{"btnFitting", "btnAudiogram", "actionAudiogram",
-                                                       "actionInstrument_Selection", "actionOpen",
-                                                       "actionSave"}
-                                        << QStringList{"btnClient"};
+                              << QStringList { "btnPatientInformation", "btnPrefitting",
+                                     "actionTuning", "actionNext_Page", "actionPlay_Sounds" }
+                              << QStringList { "btnAudiogram", "btnInstrument",
+                                     "actionInstrument_Selection" };
+        QTest::newRow("database check")
+            << 555 << 7 << 1
+            << QStringList { "btnFitting", "btnAudiogram", "actionAudiogram",
+                   "actionInstrument_Selection", "actionOpen", "actionSave" }
+            << QStringList { "btnClient" };
         QTest::newRow("reduced maker") << 0 << 39 << 1
-                                       << QStringList{"btnCounseling", "btnPrefitting", "actionFinalization",
-                                                      "actionPrev_Page"}
-                                       << QStringList{"btnAudiogram", "btnInstrument"};
+                                       << QStringList { "btnCounseling", "btnPrefitting",
+                                              "actionFinalization", "actionPrev_Page" }
+                                       << QStringList { "btnAudiogram", "btnInstrument" };
     }
     void theStartPageFollowsTheMode()
     {
@@ -295,7 +304,7 @@ private slots:
 
     void nl2IsOfferedWhenItsLibraryLoads()
     {
-        for (const char *folder : {"/nonexistent", NL2_STANDIN_DIR}) {
+        for (const char *folder : { "/nonexistent", NL2_STANDIN_DIR }) {
             platform::setProgramFolder(folder);
             glb_data.NL2fitCapable = !glb_data.NL2fitCapable;
             {
@@ -318,18 +327,26 @@ private slots:
         QTest::newRow("blank") << 0 << -1 << -1 << "gotoBlankScreen" << 1 << 0;
         QTest::newRow("client") << 0 << -1 << -1 << "when_butDemographicInfo_clicked" << 2 << 1;
         QTest::newRow("audiogram") << 0 << -1 << -1 << "when_butAudiogram_clicked" << 3 << 1;
-        QTest::newRow("instrument") << 0 << -1 << -1 << "when_butInstrumentSelection_clicked" << 4 << 2;
+        QTest::newRow("instrument")
+            << 0 << -1 << -1 << "when_butInstrumentSelection_clicked" << 4 << 2;
         QTest::newRow("pre-fitting") << 0 << -1 << -1 << "when_butPreFitting_clicked" << 5 << 3;
         QTest::newRow("tuning") << 0 << -1 << -1 << "when_butTuning_clicked" << 6 << 4;
-        QTest::newRow("adviser, no log") << 0 << -1 << -1 << "when_butAdjustment_clicked" << 10 << 5;
-        QTest::newRow("finalization, no log") << 0 << -1 << -1 << "when_butFinalization_clicked" << 10 << 6;
-        QTest::newRow("adviser, Velion8") << 0 << -1 << 23 << "when_butAdjustment_clicked" << 7 << 5;
-        QTest::newRow("finalization, Cadmo") << 0 << 10 << -1 << "when_butFinalization_clicked" << 10 << 7;
+        QTest::newRow("adviser, no log")
+            << 0 << -1 << -1 << "when_butAdjustment_clicked" << 10 << 5;
+        QTest::newRow("finalization, no log")
+            << 0 << -1 << -1 << "when_butFinalization_clicked" << 10 << 6;
+        QTest::newRow("adviser, Velion8")
+            << 0 << -1 << 23 << "when_butAdjustment_clicked" << 7 << 5;
+        QTest::newRow("finalization, Cadmo")
+            << 0 << 10 << -1 << "when_butFinalization_clicked" << 10 << 7;
         QTest::newRow("data log") << 0 << 20 << -1 << "when_butDatalogging_clicked" << 10 << 6;
-        QTest::newRow("adviser, Velion16 only") << 0 << 24 << -1 << "when_butAdjustment_clicked" << 10 << 5;
-        QTest::newRow("adviser, Calder only") << 0 << 100 << -1 << "when_butAdjustment_clicked" << 10 << 5;
+        QTest::newRow("adviser, Velion16 only")
+            << 0 << 24 << -1 << "when_butAdjustment_clicked" << 10 << 5;
+        QTest::newRow("adviser, Calder only")
+            << 0 << 100 << -1 << "when_butAdjustment_clicked" << 10 << 5;
         // The second slot makes a log available; the first slot's family picks its page.
-        QTest::newRow("adviser, Velion16 and Velion8") << 0 << 24 << 23 << "when_butAdjustment_clicked" << 8 << 5;
+        QTest::newRow("adviser, Velion16 and Velion8")
+            << 0 << 24 << 23 << "when_butAdjustment_clicked" << 8 << 5;
         QTest::newRow("Calder log") << 0 << 100 << -1 << "when_butDatalogging_clicked" << 10 << 6;
         QTest::newRow("NOAH blank") << 999 << -1 << -1 << "gotoBlankScreen" << 2 << 0;
         QTest::newRow("NOAH audiogram") << 999 << -1 << -1 << "when_butAudiogram_clicked" << 3 << 2;
@@ -378,7 +395,8 @@ private slots:
         call(window, "when_butDatalogging_clicked");
         QCOMPARE(pageOf(window), page);
         // A refused change keeps the mark on the page still shown.
-        QCOMPARE(buttonsDown(window), QStringList{page == PageTuning ? "btnTuning" : "btnDatalogging"});
+        QCOMPARE(buttonsDown(window),
+            QStringList { page == PageTuning ? "btnTuning" : "btnDatalogging" });
         // A refused change leaves the page before the tuning page as the one to return to.
         call(window, "gotoMostRecentScreen");
         QCOMPARE(pageOf(window), page == PageTuning ? int(PageBlank) : int(PageTuning));
@@ -418,7 +436,8 @@ private slots:
         QTest::newRow("Velion8 log") << "when_butDatalogging_clicked" << 23 << "btnDatalogging";
         QTest::newRow("Velion16 log") << "when_butDatalogging_clicked" << 24 << "btnDatalogging";
         QTest::newRow("Calder log") << "when_butDatalogging_clicked" << 100 << "btnDatalogging";
-        QTest::newRow("finalization") << "when_proxel_on_datalogging_clicked" << -1 << "btnFinalization_2";
+        QTest::newRow("finalization")
+            << "when_proxel_on_datalogging_clicked" << -1 << "btnFinalization_2";
         QTest::newRow("blank") << "gotoBlankScreen" << -1 << "";
     }
     void theShownPageIsMarked()
@@ -430,7 +449,7 @@ private slots:
         MainWindow window;
         call(window, "when_butAudiogram_clicked");
         call(window, slot.toLatin1());
-        QCOMPARE(buttonsDown(window), marked.isEmpty() ? QStringList() : QStringList{marked});
+        QCOMPARE(buttonsDown(window), marked.isEmpty() ? QStringList() : QStringList { marked });
     }
 
     void headerButtonsClickTheirGroupsFirstButton_data()
@@ -469,9 +488,9 @@ private slots:
         const struct {
             Qt::Key key;
             int page;
-        } steps[] = {{Qt::Key_F2, 1},  {Qt::Key_F3, 2},  {Qt::Key_F4, 3},  {Qt::Key_F5, 4},
-                     {Qt::Key_F6, 5},  {Qt::Key_F7, 6},  {Qt::Key_F8, 7},  {Qt::Key_F9, 10},
-                     {Qt::Key_F11, 7}, {Qt::Key_F11, 6}, {Qt::Key_F12, 7}, {Qt::Key_F12, 10}};
+        } steps[] = { { Qt::Key_F2, 1 }, { Qt::Key_F3, 2 }, { Qt::Key_F4, 3 }, { Qt::Key_F5, 4 },
+            { Qt::Key_F6, 5 }, { Qt::Key_F7, 6 }, { Qt::Key_F8, 7 }, { Qt::Key_F9, 10 },
+            { Qt::Key_F11, 7 }, { Qt::Key_F11, 6 }, { Qt::Key_F12, 7 }, { Qt::Key_F12, 10 } };
         for (const auto &step : steps) {
             QTest::keyClick(&window, step.key);
             QCOMPARE(pageOf(window), step.page);
@@ -484,30 +503,37 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("off");
         QTest::addColumn<QStringList>("on");
-        const QStringList afterDetect = {"btnPrefitting", "actionPre_Fitting",  "btnTuning",
-                                         "actionTuning",  "btnAdjustments",     "actionAdjustments",
-                                         "actionData_Logging", "btnFinalization_2", "actionFinalization",
-                                         "actionPrev_Page", "actionNext_Page",  "actionPlay_Sounds"};
+        const QStringList afterDetect
+            = { "btnPrefitting", "actionPre_Fitting", "btnTuning", "actionTuning", "btnAdjustments",
+                  "actionAdjustments", "actionData_Logging", "btnFinalization_2",
+                  "actionFinalization", "actionPrev_Page", "actionNext_Page", "actionPlay_Sounds" };
         QTest::newRow("database check: a client is chosen")
-            << 555 << QStringList{"enableMainButtonsBeforeDetect"}
-            << QStringList{"btnPatientInformation", "actionAudiogram", "btnPrefitting", "actionNext_Page"}
-            << QStringList{"btnAudiogram", "btnInstrument", "actionInstrument_Selection", "actionOpen",
-                           "actionSave"};
+            << 555 << QStringList { "enableMainButtonsBeforeDetect" }
+            << QStringList { "btnPatientInformation", "actionAudiogram", "btnPrefitting",
+                   "actionNext_Page" }
+            << QStringList { "btnAudiogram", "btnInstrument", "actionInstrument_Selection",
+                   "actionOpen", "actionSave" };
         QTest::newRow("database check: instruments detected")
-            << 555 << QStringList{"enableMainButtonsBeforeDetect", "enableMainButtonsAfterDetect"}
-            << QStringList{"btnFitting", "actionAudiogram", "btnDatalogging"} << afterDetect;
+            << 555
+            << QStringList { "enableMainButtonsBeforeDetect", "enableMainButtonsAfterDetect" }
+            << QStringList { "btnFitting", "actionAudiogram", "btnDatalogging" } << afterDetect;
         QTest::newRow("NOAH: detection starts")
-            << 999 << QStringList{"enableMainButtonsAfterDetect", "disableMainButtonsAfterDetect"} << afterDetect
-            << QStringList{"btnAudiogram", "btnInstrument"};
+            << 999
+            << QStringList { "enableMainButtonsAfterDetect", "disableMainButtonsAfterDetect" }
+            << afterDetect << QStringList { "btnAudiogram", "btnInstrument" };
         QTest::newRow("cloud: a client is chosen")
-            << 777 << QStringList{"disableMainMenuButtonsBeforeDetect", "enableMainButtonsBeforeDetect"}
-            << QStringList{"btnCounseling"} << QStringList{"btnAudiogram", "btnPrefitting", "actionOpen"};
+            << 777
+            << QStringList { "disableMainMenuButtonsBeforeDetect", "enableMainButtonsBeforeDetect" }
+            << QStringList { "btnCounseling" }
+            << QStringList { "btnAudiogram", "btnPrefitting", "actionOpen" };
         QTest::newRow("stand-alone: a client is chosen")
-            << 0 << QStringList{"disableMainMenuButtonsBeforeDetect", "enableMainButtonsBeforeDetect"}
-            << QStringList{"btnFinalization"} << QStringList{"btnAudiogram", "btnTuning", "actionSave"};
+            << 0
+            << QStringList { "disableMainMenuButtonsBeforeDetect", "enableMainButtonsBeforeDetect" }
+            << QStringList { "btnFinalization" }
+            << QStringList { "btnAudiogram", "btnTuning", "actionSave" };
         QTest::newRow("a family with a log")
-            << 0 << QStringList{"showDatallogingButton", "enableMainButtonsAfterDetect"} << QStringList{}
-            << QStringList{"btnDatalogging", "actionData_Logging"};
+            << 0 << QStringList { "showDatallogingButton", "enableMainButtonsAfterDetect" }
+            << QStringList {} << QStringList { "btnDatalogging", "actionData_Logging" };
     }
     void buttonStatesFollowTheSession()
     {
@@ -557,15 +583,17 @@ private slots:
             QCOMPARE(button(window, "btnTuning")->minimumWidth(), step.tuningMinimum);
             QCOMPARE(window.statusBar()->currentMessage(), QString("Size = %1 x 800").arg(at));
         }
-        const QStringList narrow = {"Select", "Aud", "Select", "PreFit", "Tune", "Advise", "Log", "Finish"};
-        const QStringList wide = {"Selection", "Audiogram", "Selection", "PreFitting",
-                                  "Tuning",    "Adviser",   "Data Log",  "Finalization"};
-        for (const auto &texts : {narrow, wide}) {
+        const QStringList narrow
+            = { "Select", "Aud", "Select", "PreFit", "Tune", "Advise", "Log", "Finish" };
+        const QStringList wide = { "Selection", "Audiogram", "Selection", "PreFitting", "Tuning",
+            "Adviser", "Data Log", "Finalization" };
+        for (const auto &texts : { narrow, wide }) {
             window.resize(texts == narrow ? 1100 : 1500, 800);
             for (int i = 0; i < pageButtons.size(); ++i)
                 QCOMPARE(button(window, pageButtons[i])->text(), texts[i]);
         }
-        QCOMPARE(button(window, "btnInstrument")->toolTip(), QString("Hearing Instrument Selection"));
+        QCOMPARE(
+            button(window, "btnInstrument")->toolTip(), QString("Hearing Instrument Selection"));
         QVERIFY(!userSettings().value("MainWindow/geometry").toByteArray().isEmpty());
     }
 
@@ -591,18 +619,9 @@ private slots:
 
     void pageTitles()
     {
-        const QStringList titles = {"",
-                                    "Patient Selection Page",
-                                    "Patient Audiogram Page",
-                                    "Instrument Selection Page",
-                                    "PreFitting Page",
-                                    "Tuning Page",
-                                    "Adviser Page",
-                                    "Dataloging Page",
-                                    "Dataloging Page",
-                                    "Dataloging Page",
-                                    "Finalization Page",
-                                    ""};
+        const QStringList titles = { "", "Patient Selection Page", "Patient Audiogram Page",
+            "Instrument Selection Page", "PreFitting Page", "Tuning Page", "Adviser Page",
+            "Dataloging Page", "Dataloging Page", "Dataloging Page", "Finalization Page", "" };
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(MainWindow::screenTitle(i), titles[i]);
         QCOMPARE(MainWindow::screenTitle(-1), QString());
@@ -632,7 +651,7 @@ private slots:
         button(window, "btnTuning")->setDown(false);
         window.setWindowState(Qt::WindowNoState);
         QVERIFY(!window.windowMinimized);
-        QCOMPARE(buttonsDown(window), QStringList{"btnTuning"});
+        QCOMPARE(buttonsDown(window), QStringList { "btnTuning" });
     }
 
     void leavingAWatchedWidgetRebuildsTheTitle()
@@ -662,26 +681,31 @@ private slots:
             ScreenServices &screens = glb_data.screens();
             QVERIFY(dynamic_cast<WindowScreenServices *>(&screens));
             MsgBoxScript::queue(MsgBoxScript::PressAccept);
-            QVERIFY(screens.information("Client not selected", "Client Selection", "No client", false));
+            QVERIFY(
+                screens.information("Client not selected", "Client Selection", "No client", false));
             MsgBoxScript::queue(MsgBoxScript::PressExtra);
-            QCOMPARE(screens.question("Save Data", "Save", "Save first?", false, true, "Yes", "No", "Cancel"),
-                     int(ScreenServices::Extra));
+            QCOMPARE(screens.question(
+                         "Save Data", "Save", "Save first?", false, true, "Yes", "No", "Cancel"),
+                int(ScreenServices::Extra));
             MsgBoxScript::queue(MsgBoxScript::PressAccept);
-            QCOMPARE(screens.question("Exit", "Exit", "Save?", false, false, "Save", "Discard", "Later", "Exit"),
-                     int(ScreenServices::Accepted));
+            QCOMPARE(screens.question(
+                         "Exit", "Exit", "Save?", false, false, "Save", "Discard", "Later", "Exit"),
+                int(ScreenServices::Accepted));
             const QList<ShownMessageBox> shown = MsgBoxScript::shown();
             QCOMPARE(shown.size(), 3);
             QCOMPARE(shown[0].parent, &window);
-            QCOMPARE(shown[0].buttons, QStringList{"Ok"});
-            QCOMPARE(shown[1].buttons, (QStringList{"Yes", "No", "Cancel"}));
-            QCOMPARE(shown[2].buttons, (QStringList{"Save", "Discard", "Later", "Exit"}));
+            QCOMPARE(shown[0].buttons, QStringList { "Ok" });
+            QCOMPARE(shown[1].buttons, (QStringList { "Yes", "No", "Cancel" }));
+            QCOMPARE(shown[2].buttons, (QStringList { "Save", "Discard", "Later", "Exit" }));
 
             screens.statusMessage("The value is already at maximum", 3000);
-            QCOMPARE(window.statusBar()->currentMessage(), QString("The value is already at maximum"));
+            QCOMPARE(
+                window.statusBar()->currentMessage(), QString("The value is already at maximum"));
             call(window, "when_butPreFitting_clicked");
             QCOMPARE(screens.currentPage(), int(PagePreFitting));
             {
-                const std::unique_ptr<ProgressSink> progress = screens.progress("Writing to instrument...", 0, 5);
+                const std::unique_ptr<ProgressSink> progress
+                    = screens.progress("Writing to instrument...", 0, 5);
                 progress->next(2);
                 QVERIFY(window.progressDisplay()->isVisible());
                 QCOMPARE(window.progressDisplay()->value(), 2);
@@ -699,9 +723,11 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("write, 0 to 5") << 0 << 5 << QList<int>{1, 1, 1, 1, 1, 1} << QList<int>{1, 2, 3, 4, 5, 1};
-        QTest::newRow("write, 1 to 9") << 1 << 9 << QList<int>{4, 4, 4} << QList<int>{4, 8, 5};
-        QTest::newRow("larger steps") << 0 << 10 << QList<int>{7, 7} << QList<int>{7, 7};
+        QTest::newRow("write, 0 to 5")
+            << 0 << 5 << QList<int> { 1, 1, 1, 1, 1, 1 } << QList<int> { 1, 2, 3, 4, 5, 1 };
+        QTest::newRow("write, 1 to 9")
+            << 1 << 9 << QList<int> { 4, 4, 4 } << QList<int> { 4, 8, 5 };
+        QTest::newRow("larger steps") << 0 << 10 << QList<int> { 7, 7 } << QList<int> { 7, 7 };
     }
     void theProgressBarWraps()
     {

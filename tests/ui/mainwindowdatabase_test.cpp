@@ -25,16 +25,18 @@
 #include "ui/widgets/filechooserscript.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 void writeConfiguration(int dbType, int manufacturerId)
 {
     QFile conf("krt-conf.xml");
     conf.open(QIODevice::WriteOnly);
-    conf.write(QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id></config>")
-                   .arg(dbType)
-                   .arg(manufacturerId)
-                   .toUtf8());
+    conf.write(
+        QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id></config>")
+            .arg(dbType)
+            .arg(manufacturerId)
+            .toUtf8());
 }
 
 QSqlQuery run(const QString &statement, const QVariantList &values = {})
@@ -56,13 +58,15 @@ QVariant scalar(const QString &statement)
 
 void addClient(int id, const QString &lastName)
 {
-    run("INSERT INTO tblPatientInfo (Id, FirstName, LastName) VALUES (?, 'Ann', ?)", {id, lastName});
+    run("INSERT INTO tblPatientInfo (Id, FirstName, LastName) VALUES (?, 'Ann', ?)",
+        { id, lastName });
 }
 
 // The older program's form of 10, masked 45, no value, 60, no value.
 void makeOlderDatabase()
 {
-    run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 "
+        "Database')");
     addClient(12, "Twelve");
     run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
         "VALUES ('1600000000', ' 10 -45  0 60 0', '', '', 12)");
@@ -72,7 +76,8 @@ void makeOlderDatabase()
 
 // The start-up work of a shown window by mode, the database upgrade, and the
 // Tools menu's maintenance of the session database, on real database files.
-class MainWindowDatabaseTest : public QObject {
+class MainWindowDatabaseTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -82,7 +87,8 @@ private slots:
         QDir().mkpath("config");
         QFile dirs("config/user-dirs.dirs");
         dirs.open(QIODevice::WriteOnly);
-        dirs.write(QString("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(QDir::current().filePath("docs")).toUtf8());
+        dirs.write(
+            QString("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(QDir::current().filePath("docs")).toUtf8());
         dirs.close();
         MsgBoxScript::install();
         FileChooserScript::install();
@@ -117,8 +123,8 @@ private slots:
         start(0, manufacturerId);
         glb_data.NL2fitCapable = false;
         showWindow();
-        for (const char *name : {"actionSave", "actionOpen", "actionImport_client_data", "actionBackup",
-                                 "actionRestore", "actionExport_client_data"})
+        for (const char *name : { "actionSave", "actionOpen", "actionImport_client_data",
+                 "actionBackup", "actionRestore", "actionExport_client_data" })
             QCOMPARE(action(name)->isVisible(), databaseActions);
         // The form keeps the import of the older program's database hidden.
         QVERIFY(!action("actionImport_database_from_PWL")->isVisible());
@@ -128,9 +134,11 @@ private slots:
         QCOMPARE(window->findChild<QMenu *>("menuSelect_Language")->isEnabled(), languageMenu);
         QCOMPARE(window->findChild<QPushButton *>("btnClient")->isHidden(), false);
         // The cloud edition tells of a prescription library that did not load.
-        QCOMPARE(MsgBoxScript::shownKeys(), manufacturerId == 39 ? QStringList{"Information"} : QStringList());
+        QCOMPARE(MsgBoxScript::shownKeys(),
+            manufacturerId == 39 ? QStringList { "Information" } : QStringList());
         if (manufacturerId == 39)
-            QCOMPARE(MsgBoxScript::shown()[0].text, QString("Something wrong with the NAL-NL2 algorithm. Cannot use it."));
+            QCOMPARE(MsgBoxScript::shown()[0].text,
+                QString("Something wrong with the NAL-NL2 algorithm. Cannot use it."));
     }
 
     void withoutAStoredInterfaceTheDefaultIsChosenAfterTheShow_data()
@@ -209,18 +217,22 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().size(), 3);
         QCOMPARE(shots.size(), 3);
         QVERIFY2(!shots.contains(QString()), "every box's picture is written");
-        QCOMPARE(MsgBoxScript::shownKeys(), (QStringList{"DatabaseUpdate", "DatabaseBackupSuccesfull", "DatabaseUpdateComplete"}));
-        QCOMPARE(MsgBoxScript::shown()[0].text, QString("We will update your current database now to be compatible "
-                                                        "with the new version. Database will be backed up "
-                                                        "automatically"));
+        QCOMPARE(MsgBoxScript::shownKeys(),
+            (QStringList {
+                "DatabaseUpdate", "DatabaseBackupSuccesfull", "DatabaseUpdateComplete" }));
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            QString("We will update your current database now to be compatible "
+                    "with the new version. Database will be backed up "
+                    "automatically"));
         const QDir backups(QDir::current().filePath("docs/Acme/Fitting"));
-        const QStringList files = backups.entryList({"WQ Database backup * .db"}, QDir::Files);
+        const QStringList files = backups.entryList({ "WQ Database backup * .db" }, QDir::Files);
         QCOMPARE(files.size(), 1);
         QCOMPARE(MsgBoxScript::shown()[1].text,
-                 "Patient Database successfully backed up at " + backups.filePath(files[0]));
+            "Patient Database successfully backed up at " + backups.filePath(files[0]));
         QCOMPARE(MsgBoxScript::shown()[2].text, QString("Database update completed succesfully "));
         QCOMPARE(scalar("SELECT DatabaseVersion FROM tblVersion").toString(), QString("2.3.6"));
-        QCOMPARE(scalar("SELECT ACValues FROM tblAudiograms").toString(), QString("10,m45,-15,60,-15"));
+        QCOMPARE(
+            scalar("SELECT ACValues FROM tblAudiograms").toString(), QString("10,m45,-15,60,-15"));
         QVERIFY(!window->progressDisplay()->isVisible());
         QCOMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), int(PageBlank));
         // The backup keeps the older form, for the user only.
@@ -251,7 +263,8 @@ private slots:
         QCOMPARE(MsgBoxScript::shownKeys().last(), QString("DatabaseUpdateUnSuccesfull"));
         QCOMPARE(MsgBoxScript::shown().last().text, QString("Database update was not succesfull "));
         QCOMPARE(scalar("SELECT DatabaseVersion FROM tblVersion").toString(), QString("2.0"));
-        QCOMPARE(scalar("SELECT ACValues FROM tblAudiograms").toString(), QString(" 10 -45  0 60 0"));
+        QCOMPARE(
+            scalar("SELECT ACValues FROM tblAudiograms").toString(), QString(" 10 -45  0 60 0"));
         QVERIFY(!window->progressDisplay()->isVisible());
     }
 
@@ -276,7 +289,7 @@ private slots:
         QCOMPARE(asked.name, QString("Fit-backup.db"));
         QCOMPARE(asked.filter, QString("Database Files (*.db *.DB *.dbf)"));
         if (target.isEmpty()) {
-            QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"No Backup file"});
+            QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "No Backup file" });
             QCOMPARE(MsgBoxScript::shown()[0].text, QString("No file selected for backup"));
             QVERIFY(window->windowTitle().contains("[Ann Twelve]"));
             QCOMPARE(stackPage(), int(PageAudiogram));
@@ -289,7 +302,7 @@ private slots:
         // audiogram page.
         MsgBoxScript::clear();
         action("actionOpen")->trigger();
-        QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Patient Selection"});
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Patient Selection" });
     }
 
     void theRestoreAsksTwiceWithAClientOpen_data()
@@ -298,10 +311,12 @@ private slots:
         QTest::addColumn<int>("second");
         QTest::addColumn<bool>("restored");
         QTest::newRow("no to the overwrite") << int(MsgBoxScript::PressNo) << -1 << false;
-        QTest::newRow("no to losing the session") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::PressNo)
-                                                  << false;
-        QTest::newRow("closed") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::CloseWindow) << false;
-        QTest::newRow("yes to both") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::PressYes) << true;
+        QTest::newRow("no to losing the session")
+            << int(MsgBoxScript::PressYes) << int(MsgBoxScript::PressNo) << false;
+        QTest::newRow("closed") << int(MsgBoxScript::PressYes) << int(MsgBoxScript::CloseWindow)
+                                << false;
+        QTest::newRow("yes to both")
+            << int(MsgBoxScript::PressYes) << int(MsgBoxScript::PressYes) << true;
     }
     void theRestoreAsksTwiceWithAClientOpen()
     {
@@ -322,15 +337,17 @@ private slots:
         QCOMPARE(MsgBoxScript::shown()[0].title, QString("Database Restore..."));
         if (second >= 0) {
             QCOMPARE(MsgBoxScript::shown()[1].key, QString("Import session"));
-            QCOMPARE(MsgBoxScript::shown()[1].text, QString("You are in the middle of a session...you will lose the "
-                                                            "current unsaved data!\n\nContinue import?"));
+            QCOMPARE(MsgBoxScript::shown()[1].text,
+                QString("You are in the middle of a session...you will lose the "
+                        "current unsaved data!\n\nContinue import?"));
         }
         QCOMPARE(scalar("SELECT COUNT(*) FROM tblPatientInfo").toInt(), restored ? 1 : 2);
         QCOMPARE(glb_data.currentPatientID.isEmpty(), restored);
         QCOMPARE(FileChooserScript::shown().size(), restored ? 1 : 0);
         if (restored) {
             QCOMPARE(FileChooserScript::shown()[0].caption, QString("Restore Database"));
-            QCOMPARE(FileChooserScript::shown()[0].filter, QString("Database Files backups (*.db *.DB *.back)"));
+            QCOMPARE(FileChooserScript::shown()[0].filter,
+                QString("Database Files backups (*.db *.DB *.back)"));
             QCOMPARE(stackPage(), int(PageBlank));
             QVERIFY(!window->windowTitle().contains("["));
         }
@@ -344,15 +361,18 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("restore") << "actionRestore" << 2 << "Cannot restore Backup file"
-                                 << "The chosen file cannot be read as a database of this program.\n\nNothing was "
-                                    "restored.";
-        QTest::newRow("client import") << "actionImport_client_data" << 0 << "Cannot import client"
-                                       << "The file \"<file>\" cannot be imported: it is not a database.\n\n"
-                                          "Nothing was changed.";
-        QTest::newRow("client export") << "actionExport_client_data" << 0 << "Cannot export client"
-                                       << "The client file cannot be written.\n\nChoose a file name that is not "
-                                          "in use.";
+        QTest::newRow("restore")
+            << "actionRestore" << 2 << "Cannot restore Backup file"
+            << "The chosen file cannot be read as a database of this program.\n\nNothing was "
+               "restored.";
+        QTest::newRow("client import")
+            << "actionImport_client_data" << 0 << "Cannot import client"
+            << "The file \"<file>\" cannot be imported: it is not a database.\n\n"
+               "Nothing was changed.";
+        QTest::newRow("client export")
+            << "actionExport_client_data" << 0 << "Cannot export client"
+            << "The client file cannot be written.\n\nChoose a file name that is not "
+               "in use.";
     }
     void aForeignFileKeepsTheDatabaseAndIsTold()
     {
@@ -374,7 +394,8 @@ private slots:
         QCOMPARE(scalar("SELECT COUNT(*) FROM tblPatientInfo").toInt(), 1);
         QCOMPARE(MsgBoxScript::shown().size(), questions + 1);
         QCOMPARE(MsgBoxScript::shown().last().key, key);
-        QCOMPARE(MsgBoxScript::shown().last().text, text.replace("<file>", QDir::current().filePath("notes.db")));
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            text.replace("<file>", QDir::current().filePath("notes.db")));
         QFile kept("notes.db");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("these are no tables"));
@@ -387,8 +408,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("page");
-        QTest::newRow("restore") << "actionRestore" << 1 << "Unsuccesful restore" << "No file selected for restore"
-                                 << int(PageAudiogram);
+        QTest::newRow("restore") << "actionRestore" << 1 << "Unsuccesful restore"
+                                 << "No file selected for restore" << int(PageAudiogram);
         QTest::newRow("client import") << "actionImport_client_data" << 0 << "Import failure"
                                        << "No file selected for import." << int(PageClient);
         QTest::newRow("PWL import") << "actionImport_database_from_PWL" << 1 << "Import failure"
@@ -431,7 +452,7 @@ private slots:
         FileChooserScript::queue(target);
         action("actionExport_client_data")->trigger();
         if (client != "12") {
-            QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Client Selection"});
+            QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Client Selection" });
             QCOMPARE(MsgBoxScript::shown()[0].text, QString("Please select client first"));
             QVERIFY(FileChooserScript::shown().isEmpty());
             QCOMPARE(stackPage(), int(PageClient));
@@ -464,8 +485,8 @@ private slots:
         start(0, 7);
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         action("actionImport_database_from_PWL")->trigger();
-        QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Merging Data"});
-        QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList{"Yes", "No"}));
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Merging Data" });
+        QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList { "Yes", "No" }));
         QVERIFY(FileChooserScript::shown().isEmpty());
     }
 
@@ -484,11 +505,11 @@ private slots:
         FileChooserScript::queue(QDir::current().filePath("notes.mdb"));
         action("actionImport_database_from_PWL")->trigger();
         QCOMPARE(FileChooserScript::shown().size(), 1);
-        QCOMPARE(MsgBoxScript::shownKeys(), (QStringList{"Merging Data", "PWL import failure"}));
+        QCOMPARE(MsgBoxScript::shownKeys(), (QStringList { "Merging Data", "PWL import failure" }));
         QCOMPARE(MsgBoxScript::shown()[1].title, QString("Import failed"));
         QCOMPARE(MsgBoxScript::shown()[1].text,
-                 QString("Unable to import the database: %1\nThe file is not an Access database.")
-                     .arg(QDir::current().filePath("notes.mdb")));
+            QString("Unable to import the database: %1\nThe file is not an Access database.")
+                .arg(QDir::current().filePath("notes.mdb")));
         QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 1);
     }
 
@@ -499,8 +520,9 @@ private slots:
         QTest::addColumn<int>("clients");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<int>("stored");
-        QTest::newRow("empty") << 0 << QStringList{"Merging Data", "PWL import empty"} << 1;
-        QTest::newRow("one client") << 1 << QStringList{"Merging Data", "Client mismatch info"} << 2;
+        QTest::newRow("empty") << 0 << QStringList { "Merging Data", "PWL import empty" } << 1;
+        QTest::newRow("one client")
+            << 1 << QStringList { "Merging Data", "Client mismatch info" } << 2;
     }
     void aPwlDatabaseWithoutClientsIsTold()
     {
@@ -516,8 +538,8 @@ private slots:
         QCOMPARE(MsgBoxScript::shownKeys(), keys);
         if (clients == 0)
             QCOMPARE(MsgBoxScript::shown()[1].text,
-                     QString("The database %1 holds no clients: nothing was imported.")
-                         .arg(QDir::current().filePath("older.mdb")));
+                QString("The database %1 holds no clients: nothing was imported.")
+                    .arg(QDir::current().filePath("older.mdb")));
         QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), stored);
     }
 
@@ -530,7 +552,7 @@ private slots:
         QVERIFY(window->tuningScreen()->linked);
         window->openCloudSession(0);
         QVERIFY(!window->tuningScreen()->linked);
-        QCOMPARE(MsgBoxScript::shownKeys(), QStringList{"Internet Connection problem"});
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Internet Connection problem" });
         glb_data.cloudStatus.clear();
     }
 
@@ -539,8 +561,9 @@ private slots:
     void theCloudPickersAreOneEach()
     {
         start(0, 7);
-        glb_data.cloudSides[1].sessionDates = QStringList{"17.05.2024 10:00", "16.05.2024 09:00"};
-        glb_data.cloudSides[1].sessionPrograms = QStringList{"first", "second"};
+        glb_data.cloudSides[1].sessionDates
+            = QStringList { "17.05.2024 10:00", "16.05.2024 09:00" };
+        glb_data.cloudSides[1].sessionPrograms = QStringList { "first", "second" };
         window->openCloudSession(1);
         window->openCloudSession(1);
         window->loadSessionSimulateKD("0E00000001", 1);
@@ -576,7 +599,10 @@ private:
         window->setTitlePatientName(name);
         MsgBoxScript::clear();
     }
-    int stackPage() const { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex(); }
+    int stackPage() const
+    {
+        return window->findChild<QStackedWidget *>("mainScreen")->currentIndex();
+    }
     // A reader program in a program folder of its own that sends a Client
     // table of the given number of clients, whatever file it is given.
     void useReaderOfClients(int clients)
@@ -586,9 +612,9 @@ private:
         QVERIFY(tables.open(QIODevice::WriteOnly));
         QDataStream stream(&tables);
         stream.setVersion(mdbstream::version);
-        stream << mdbstream::magic << qint32(mdbstream::Read) << qint32(1) << QString("Client") << qint32(2)
-               << QString("ClientNumber") << qint32(mdbstream::Whole) << QString("LastName")
-               << qint32(mdbstream::Text) << qint32(clients);
+        stream << mdbstream::magic << qint32(mdbstream::Read) << qint32(1) << QString("Client")
+               << qint32(2) << QString("ClientNumber") << qint32(mdbstream::Whole)
+               << QString("LastName") << qint32(mdbstream::Text) << qint32(clients);
         for (int i = 0; i < clients; ++i)
             stream << QVariant(i + 1) << QVariant(QString("Older%1").arg(i + 1));
         stream << mdbstream::endMark;
@@ -597,7 +623,8 @@ private:
         QVERIFY(reader.open(QIODevice::WriteOnly));
         reader.write("#!/bin/sh\nexec cat \"$(dirname \"$0\")/tables.bin\"\n");
         reader.close();
-        reader.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        reader.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         platform::setProgramFolder(QDir::current().filePath("program").toStdString());
     }
     QAction *action(const QString &name) const
@@ -609,7 +636,8 @@ private:
     }
     static std::unique_ptr<QSettings> settings()
     {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
+        return std::make_unique<QSettings>(
+            QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
     }
 
     UiScratchFolder scratch;

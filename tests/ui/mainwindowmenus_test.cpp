@@ -16,11 +16,12 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 QSettings userSettings()
 {
-    return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
+    return { QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting" };
 }
 
 void writeConfiguration(int dbType, const QString &leftEar = "left")
@@ -73,7 +74,8 @@ QByteArray viewerInput(const QString &folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void setLive(GenericAmp &amp, bool live, const QString &serial = QString(), int major = 0, int minor = 0)
+void setLive(
+    GenericAmp &amp, bool live, const QString &serial = QString(), int major = 0, int minor = 0)
 {
     amp.noLiveInstrument = !live;
     amp.fullSerialNumber = serial;
@@ -83,7 +85,8 @@ void setLive(GenericAmp &amp, bool live, const QString &serial = QString(), int 
 
 } // namespace
 
-class MainWindowMenusTest : public QObject {
+class MainWindowMenusTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -105,14 +108,17 @@ private slots:
 
     void theLanguageMenuListsTheTranslationsPresent()
     {
-        for (const char *file : {"lang_fr.qm", "lang_de.qm", "lang_zh_TW.qm", "lang_zh.qm", "lang_..x.qm", "other.qm"})
+        for (const char *file : { "lang_fr.qm", "lang_de.qm", "lang_zh_TW.qm", "lang_zh.qm",
+                 "lang_..x.qm", "other.qm" })
             touch(file);
         MainWindow window;
-        QCOMPARE(languageEntries(window), QStringList({"German", "French", "Chinese", "Chinese"}));
-        QCOMPARE(window.availableLanguages(), QStringList({"de", "fr", "zh", "zh"}));
+        QCOMPARE(
+            languageEntries(window), QStringList({ "German", "French", "Chinese", "Chinese" }));
+        QCOMPARE(window.availableLanguages(), QStringList({ "de", "fr", "zh", "zh" }));
         QVERIFY(window.currentLanguage().isEmpty());
         action(window, "French")->trigger();
-        QCOMPARE(languageEntries(window), QStringList({"German", "French*", "Chinese", "Chinese"}));
+        QCOMPARE(
+            languageEntries(window), QStringList({ "German", "French*", "Chinese", "Chinese" }));
         QCOMPARE(window.currentLanguage(), QString("fr"));
         QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
         auto *menu = window.findChild<QMenu *>("menuSelect_Language");
@@ -149,7 +155,7 @@ private slots:
         userSettings().setValue("Language", "de");
         MainWindow window;
         window.changeLanguage("fr");
-        QCOMPARE(languageEntries(window), QStringList({"German", "French*"}));
+        QCOMPARE(languageEntries(window), QStringList({ "German", "French*" }));
         QCOMPARE(window.currentLanguage(), QString("fr"));
         QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
         // A language without a translation file is used and stored all the same.
@@ -198,10 +204,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("theme");
-        QTest::newRow("Icy") << "actionIcy" << "Icy";
-        QTest::newRow("Blue Glass") << "actionBlue_Glass" << "Blue Glass";
-        QTest::newRow("Red Velvet") << "actionRed_Velvet" << "Red Velvet";
-        QTest::newRow("GrueBleen") << "actionGrueBleen" << "GrueBleen";
+        QTest::newRow("Icy") << "actionIcy"
+                             << "Icy";
+        QTest::newRow("Blue Glass") << "actionBlue_Glass"
+                                    << "Blue Glass";
+        QTest::newRow("Red Velvet") << "actionRed_Velvet"
+                                    << "Red Velvet";
+        QTest::newRow("GrueBleen") << "actionGrueBleen"
+                                   << "GrueBleen";
     }
     void aThemeIsOnlyStored()
     {
@@ -222,7 +232,8 @@ private slots:
         viewer.open(QIODevice::WriteOnly);
         viewer.write(recordingViewer);
         viewer.close();
-        viewer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        viewer.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         {
             MainWindow window;
             action(window, "actionContents")->trigger();
@@ -231,7 +242,7 @@ private slots:
             call(window, "when_butDemographicInfo_clicked");
             action(window, "actionContents")->trigger();
             QTRY_COMPARE(viewerInput(program.path()),
-                         index + QByteArray("SetSource qthelp://com.wq/doc/client.html") + '\0');
+                index + QByteArray("SetSource qthelp://com.wq/doc/client.html") + '\0');
             QCOMPARE(action(window, "actionContents")->shortcut(), QKeySequence(Qt::Key_F1));
         }
     }
@@ -243,10 +254,10 @@ private slots:
         QTest::addColumn<bool>("live1");
         QTest::addColumn<QString>("text");
         QTest::newRow("none") << "left" << false << false << "No instruments detected.";
-        QTest::newRow("slot 0, default layout") << "" << true << false
-                                                << "\nRight (12A345678) firmware version: 2.7     ";
-        QTest::newRow("slot 0, left first") << "left" << true << false
-                                            << "\nLeft (12A345678) firmware version: 2.7     ";
+        QTest::newRow("slot 0, default layout")
+            << "" << true << false << "\nRight (12A345678) firmware version: 2.7     ";
+        QTest::newRow("slot 0, left first")
+            << "left" << true << false << "\nLeft (12A345678) firmware version: 2.7     ";
         QTest::newRow("both, slot 1 first") << "left" << true << true
                                             << "\nRight (98B000001) firmware version: 3.10     "
                                                "\nLeft (12A345678) firmware version: 2.7     ";

@@ -21,7 +21,8 @@
 #include "ui/mainwindow/windownoahhost.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // Cadmo: a family whose library is not delivered, so nothing reaches a driver.
 constexpr int cadmo = 10;
@@ -30,7 +31,8 @@ void writeConfiguration()
 {
     QFile conf("krt-conf.xml");
     conf.open(QIODevice::WriteOnly);
-    conf.write("<config><db-type>999</db-type><manufacturer-id>7</manufacturer-id><manf-id-noah>12</manf-id-noah>"
+    conf.write("<config><db-type>999</db-type><manufacturer-id>7</"
+               "manufacturer-id><manf-id-noah>12</manf-id-noah>"
                "<mod-id-noah>34</mod-id-noah><leftear-position>left</leftear-position></config>");
 }
 
@@ -49,7 +51,8 @@ void emptySlot(GenericAmp &amp)
 
 // The main window in NOAH mode over the stand-in NOAH module: the launch and
 // the module's events and questions reach the window and its screens.
-class MainWindowNoahTest : public QObject {
+class MainWindowNoahTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -124,17 +127,17 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("named");
         QTest::newRow("launched") << QStringList() << QString() << QStringList() << true;
-        QTest::newRow("not connected") << QStringList{"results/expConnect=2"} << QString()
-                                       << QStringList{"Not connected to Noah!"} << false;
-        QTest::newRow("not alive") << QStringList{"results/expCheckNoah=9"} << QString()
-                                   << QStringList{"Noah is not alive!"} << false;
-        QTest::newRow("negative") << QStringList{"results/expConnect=-7"} << QString()
-                                  << QStringList{"Unknown error with Noah!"} << false;
+        QTest::newRow("not connected") << QStringList { "results/expConnect=2" } << QString()
+                                       << QStringList { "Not connected to Noah!" } << false;
+        QTest::newRow("not alive") << QStringList { "results/expCheckNoah=9" } << QString()
+                                   << QStringList { "Noah is not alive!" } << false;
+        QTest::newRow("negative") << QStringList { "results/expConnect=-7" } << QString()
+                                  << QStringList { "Unknown error with Noah!" } << false;
         // A fitting launch without the fitting goes on with the audiogram.
-        QTest::newRow("no fitting data") << QStringList{"launch/kind=1", "launch/side=0"} << QString()
-                                         << QStringList{"Corrupted data!"} << true;
-        QTest::newRow("unreadable audiogram") << QStringList() << "<Audiogram" << QStringList{"Corrupted data!"}
-                                              << false;
+        QTest::newRow("no fitting data") << QStringList { "launch/kind=1", "launch/side=0" }
+                                         << QString() << QStringList { "Corrupted data!" } << true;
+        QTest::newRow("unreadable audiogram")
+            << QStringList() << "<Audiogram" << QStringList { "Corrupted data!" } << false;
     }
     void theLaunchResultDecidesWhatFollows()
     {
@@ -191,7 +194,8 @@ private slots:
         MsgBoxScript::queue(MsgBoxScript::PressAccept);
         noah().setLastCallBack(2);
         noah().handleLastNoahCallBack();
-        QCOMPARE(MsgBoxScript::shownTitles(), (QStringList{"Noah user wants to change patient", "Parameters have changed."}));
+        QCOMPARE(MsgBoxScript::shownTitles(),
+            (QStringList { "Noah user wants to change patient", "Parameters have changed." }));
         QVERIFY(!MsgBoxScript::shown()[1].text.isEmpty());
         QCOMPARE(MsgBoxScript::shown()[1].text, window->unsavedDataMessage());
         QVERIFY(window->isChangesHandled());
@@ -205,7 +209,7 @@ private slots:
         launch();
         noah().setLastEvent(25);
         noah().handleLastNoahEvent();
-        QCOMPARE(MsgBoxScript::shownTitles(), QStringList{"Noah has asked to disconnect."});
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { "Noah has asked to disconnect." });
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
         QVERIFY(settings.contains("MainWindow/windowState"));
     }
@@ -250,14 +254,17 @@ private:
         MsgBoxScript::clear();
     }
     Noah &noah() const { return *window->noahBinding(); }
-    int stackPage() const { return window->findChild<QStackedWidget *>("mainScreen")->currentIndex(); }
+    int stackPage() const
+    {
+        return window->findChild<QStackedWidget *>("mainScreen")->currentIndex();
+    }
     // A recorded change of slot 0's live instrument, not yet written.
     void changeSlot0()
     {
         GenericAmp &amp = glb_data.ha1;
         amp.currentAmpType = cadmo;
         amp.noLiveInstrument = false;
-        amp.programMaps[0][cadmo] = {{"matrix_gain", 0}};
+        amp.programMaps[0][cadmo] = { { "matrix_gain", 0 } };
         window->resetUndoHistory();
         amp.programMaps[0][cadmo]["matrix_gain"] = 7;
         window->pushUndo(false);

@@ -15,7 +15,8 @@
 #include "ui/tuning/undostackdisplay.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // Cadmo: a family whose library is not delivered, so nothing reaches a driver.
 constexpr int cadmo = 10;
@@ -43,8 +44,8 @@ void place(GenericAmp &amp, const QString &how)
         program.clear();
     amp.configMap.clear();
     if (amp.currentAmpType != -1) {
-        amp.programMaps[0][cadmo] = {{"matrix_gain", 0}};
-        amp.configMap[cadmo] = {{"number_of_programs", 0}, {"VC_MAP", 0}, {"VC_Range", 0}};
+        amp.programMaps[0][cadmo] = { { "matrix_gain", 0 } };
+        amp.configMap[cadmo] = { { "number_of_programs", 0 }, { "VC_MAP", 0 }, { "VC_Range", 0 } };
     }
     amp.deviceUnsynced = how.contains(" d");
     amp.databaseUnsynced = how.contains("b");
@@ -56,7 +57,8 @@ void place(GenericAmp &amp, const QString &how)
 
 // The main window's session work: title, unsaved data, the page question, the
 // File and Edit actions, the volume-control warning and closing.
-class MainWindowSessionTest : public QObject {
+class MainWindowSessionTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -83,14 +85,21 @@ private slots:
         QTest::addColumn<QString>("title");
         const QString start = "Fitting  (3.1 2024-05-17)";
         QTest::newRow("no instruments, slot 0 left")
-            << "left" << 7 << "" << "" << "" << start + "    L: (No Aid)    R: (No Aid)";
+            << "left" << 7 << ""
+            << ""
+            << "" << start + "    L: (No Aid)    R: (No Aid)";
         QTest::newRow("no instruments, slot 0 right")
-            << "right" << 7 << "" << "" << "" << start + "    R: (No Aid)    L: (No Aid)";
+            << "right" << 7 << ""
+            << ""
+            << "" << start + "    R: (No Aid)    L: (No Aid)";
         QTest::newRow("client and simulated instruments")
-            << "left" << 7 << "Mary Smith" << "sim" << "sim 4711"
-            << start + "    [Mary Smith]    L:  (Simulated)    R:  (Simulated 4711)";
+            << "left" << 7 << "Mary Smith"
+            << "sim"
+            << "sim 4711" << start + "    [Mary Smith]    L:  (Simulated)    R:  (Simulated 4711)";
         QTest::newRow("the cloud edition leaves the client out")
-            << "left" << 39 << "Mary Smith" << "live" << "" << start + "    L:  (SN-1)    R: (No Aid)";
+            << "left" << 39 << "Mary Smith"
+            << "live"
+            << "" << start + "    L:  (SN-1)    R: (No Aid)";
     }
     void theTitleNamesClientAndInstruments()
     {
@@ -117,21 +126,30 @@ private slots:
         QTest::addColumn<bool>("client");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing") << "live" << "live" << true << 0 << "";
-        QTest::newRow("device of both") << "live d" << "live d" << true << 1
-                                        << "You have unsaved data - device (Both sides).";
-        QTest::newRow("database of both") << "sim b" << "sim b" << true << 2
-                                          << "You have unsaved data - database (Both sides).";
+        QTest::newRow("nothing") << "live"
+                                 << "live" << true << 0 << "";
+        QTest::newRow("device of both")
+            << "live d"
+            << "live d" << true << 1 << "You have unsaved data - device (Both sides).";
+        QTest::newRow("database of both")
+            << "sim b"
+            << "sim b" << true << 2 << "You have unsaved data - database (Both sides).";
         QTest::newRow("database of one, device of the other")
-            << "live b" << "live d" << true << 3 << "You have unsaved data - both, device and database.";
-        QTest::newRow("device of slot 0") << "live d" << "live" << true << 4
-                                          << "You have unsaved data - device (Left Side).";
+            << "live b"
+            << "live d" << true << 3 << "You have unsaved data - both, device and database.";
+        QTest::newRow("device of slot 0")
+            << "live d"
+            << "live" << true << 4 << "You have unsaved data - device (Left Side).";
         QTest::newRow("device of a simulated slot 1 beside a live one")
-            << "live" << "sim d" << true << 5 << "You have unsaved data - device (Right Side).";
-        QTest::newRow("database of slot 0") << "sim b" << "sim" << true << 6
-                                            << "You have unsaved data - database (Left Side).";
-        QTest::newRow("database without client") << "sim b" << "" << false << 0 << "";
-        QTest::newRow("device of simulated slots only") << "sim d" << "sim d" << true << 0 << "";
+            << "live"
+            << "sim d" << true << 5 << "You have unsaved data - device (Right Side).";
+        QTest::newRow("database of slot 0")
+            << "sim b"
+            << "sim" << true << 6 << "You have unsaved data - database (Left Side).";
+        QTest::newRow("database without client") << "sim b"
+                                                 << "" << false << 0 << "";
+        QTest::newRow("device of simulated slots only") << "sim d"
+                                                        << "sim d" << true << 0 << "";
     }
     void unsavedDataIsNamedBySlotAndEar()
     {
@@ -161,11 +179,15 @@ private slots:
         QTest::addColumn<QString>("slot1");
         QTest::addColumn<bool>("client");
         QTest::addColumn<QString>("choice");
-        QTest::newRow("instruments without client") << "live d b" << "" << false << "Save to instrument(s)";
-        QTest::newRow("database with a simulated instrument") << "sim d b" << "" << true << "Save to Database";
-        QTest::newRow("database and instruments") << "live b" << "live d" << true
-                                                  << "Save to Database [and permanently to instrument(s)]";
-        QTest::newRow("a simulated slot's device data") << "sim d" << "" << true << "";
+        QTest::newRow("instruments without client") << "live d b"
+                                                    << "" << false << "Save to instrument(s)";
+        QTest::newRow("database with a simulated instrument") << "sim d b"
+                                                              << "" << true << "Save to Database";
+        QTest::newRow("database and instruments")
+            << "live b"
+            << "live d" << true << "Save to Database [and permanently to instrument(s)]";
+        QTest::newRow("a simulated slot's device data") << "sim d"
+                                                        << "" << true << "";
     }
     void enteringAPageOffersTheSaveThatApplies()
     {
@@ -188,7 +210,7 @@ private slots:
         QCOMPARE(box.key, QString("Save Data"));
         QCOMPARE(box.title, QString("Save Your Data"));
         QCOMPARE(box.text, QString("You chose to go to the Instrument Page.  Do you want to:"));
-        QCOMPARE(box.buttons, (QStringList{choice, "Proceed without Saving"}));
+        QCOMPARE(box.buttons, (QStringList { choice, "Proceed without Saving" }));
         QVERIFY(!box.dontShowOffered);
         // Closed without a choice: back to the page shown before.
         QCOMPARE(window->currentPage(), int(PageInstrument));
@@ -218,10 +240,14 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("save");
-        QTest::newRow("client") << int(PageClient) << "Open Client Record" << "Save Client Record";
-        QTest::newRow("audiogram") << int(PageAudiogram) << "Open Audiograms" << "Save Audiograms";
-        QTest::newRow("blank") << int(PageBlank) << "Open Fitting Session" << "Save Fitting Session";
-        QTest::newRow("finalization") << int(PageFinalization) << "Open Fitting Session" << "Save Fitting Session";
+        QTest::newRow("client") << int(PageClient) << "Open Client Record"
+                                << "Save Client Record";
+        QTest::newRow("audiogram") << int(PageAudiogram) << "Open Audiograms"
+                                   << "Save Audiograms";
+        QTest::newRow("blank") << int(PageBlank) << "Open Fitting Session"
+                               << "Save Fitting Session";
+        QTest::newRow("finalization") << int(PageFinalization) << "Open Fitting Session"
+                                      << "Save Fitting Session";
     }
     void openAndSaveFollowThePage()
     {
@@ -245,25 +271,40 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("save audiograms without client")
-            << int(PageAudiogram) << "" << "" << "" << "on_actionSave_triggered"
-            << QStringList{"No patient is selected yet."};
+            << int(PageAudiogram) << ""
+            << ""
+            << ""
+            << "on_actionSave_triggered" << QStringList { "No patient is selected yet." };
         QTest::newRow("save a session without client")
-            << int(PageTuning) << "" << "sim" << "" << "on_actionSave_triggered"
-            << QStringList{"No patient is selected yet."};
+            << int(PageTuning) << ""
+            << "sim"
+            << ""
+            << "on_actionSave_triggered" << QStringList { "No patient is selected yet." };
         QTest::newRow("save a session without instruments")
-            << int(PageTuning) << "3" << "" << "" << "on_actionSave_triggered"
-            << QStringList{"There is no instrument selected"};
+            << int(PageTuning) << "3"
+            << ""
+            << ""
+            << "on_actionSave_triggered" << QStringList { "There is no instrument selected" };
         QTest::newRow("open audiograms without client")
-            << int(PageAudiogram) << "" << "" << "" << "on_actionOpen_triggered"
-            << QStringList{"No patient is selected yet."};
+            << int(PageAudiogram) << ""
+            << ""
+            << ""
+            << "on_actionOpen_triggered" << QStringList { "No patient is selected yet." };
         QTest::newRow("open a session of a client id that is no number")
-            << int(PageTuning) << "abc" << "" << "" << "on_actionOpen_triggered"
-            << QStringList{"No saved session found for this client."};
+            << int(PageTuning) << "abc"
+            << ""
+            << ""
+            << "on_actionOpen_triggered"
+            << QStringList { "No saved session found for this client." };
         QTest::newRow("print a mixed pair")
-            << int(PageTuning) << "3" << "sim" << "live" << "on_action_Print_triggered"
-            << QStringList{"Instrument Selection Problem"};
-        QTest::newRow("print without instruments")
-            << int(PageTuning) << "3" << "" << "" << "on_action_Print_triggered" << QStringList();
+            << int(PageTuning) << "3"
+            << "sim"
+            << "live"
+            << "on_action_Print_triggered" << QStringList { "Instrument Selection Problem" };
+        QTest::newRow("print without instruments") << int(PageTuning) << "3"
+                                                   << ""
+                                                   << ""
+                                                   << "on_action_Print_triggered" << QStringList();
     }
     void fileActionsCheckClientAndInstruments()
     {
@@ -286,8 +327,9 @@ private slots:
     {
         glb_data.currentPatientID = "12";
         QSqlQuery query(*glb_data.dbConnection);
-        QVERIFY(query.exec("INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
-                           "ModellID) VALUES ('12', 1700000000, 0, '10', '3')"));
+        QVERIFY(query.exec(
+            "INSERT INTO tblPatientInstruments (ClientNumber, StorageTime, WhichEar, AmpType, "
+            "ModellID) VALUES ('12', 1700000000, 0, '10', '3')"));
         showPage(PageInstrument);
         action("actionOpen")->trigger();
         action("actionOpen")->trigger();
@@ -346,10 +388,12 @@ private slots:
         QTest::addColumn<bool>("autoWrite");
         QTest::addColumn<bool>("muted");
         QTest::addColumn<QStringList>("texts");
-        const QString changed = "The instrument has been muted because you have changed the volume control settings.";
-        const QString disabled = "The instrument has been muted because you have disabled the volume control.";
-        QTest::newRow("automatic writing") << true << false << QStringList{changed, disabled};
-        QTest::newRow("writing by hand") << false << false << QStringList{changed, disabled};
+        const QString changed
+            = "The instrument has been muted because you have changed the volume control settings.";
+        const QString disabled
+            = "The instrument has been muted because you have disabled the volume control.";
+        QTest::newRow("automatic writing") << true << false << QStringList { changed, disabled };
+        QTest::newRow("writing by hand") << false << false << QStringList { changed, disabled };
         QTest::newRow("already muted") << true << true << QStringList();
     }
     void changingTheVolumeControlMutesWithAWarning()
@@ -377,8 +421,9 @@ private slots:
         for (const ShownMessageBox &box : MsgBoxScript::shown()) {
             QCOMPARE(box.title, QString("Warning: Left Side Muted"));
             QCOMPARE(box.key, QString("Instrument muted"));
-            QCOMPARE(box.text.contains("write changes to instrument") || box.text.contains("Once written"),
-                     !autoWrite);
+            QCOMPARE(box.text.contains("write changes to instrument")
+                    || box.text.contains("Once written"),
+                !autoWrite);
             shown << box.text.section('\n', 0, 0);
         }
         QCOMPARE(shown, texts);
@@ -391,10 +436,13 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("reminded");
-        QTest::newRow("VarnellEG of two programs") << 19 << true << "number_of_programs" << 1 << true;
-        QTest::newRow("VarnellEG of one program") << 19 << true << "number_of_programs" << 0 << false;
+        QTest::newRow("VarnellEG of two programs")
+            << 19 << true << "number_of_programs" << 1 << true;
+        QTest::newRow("VarnellEG of one program")
+            << 19 << true << "number_of_programs" << 0 << false;
         QTest::newRow("simulated VarnellEG") << 19 << false << "number_of_programs" << 1 << false;
-        QTest::newRow("Velion8 that saves its state") << 23 << true << "AutoSave_Enable" << 1 << true;
+        QTest::newRow("Velion8 that saves its state")
+            << 23 << true << "AutoSave_Enable" << 1 << true;
         QTest::newRow("Velion8 that does not") << 23 << true << "AutoSave_Enable" << 0 << false;
     }
     void theFinalWriteRemindsOfTheInstrumentsOwnControls()
@@ -407,13 +455,16 @@ private slots:
         GenericAmp &amp = glb_data.ha2;
         amp.currentAmpType = family;
         amp.noLiveInstrument = !live;
-        amp.configMap[family] = {{"number_of_programs", 0}, {"AutoSave_Enable", 0}, {"VC_MAP", 0}, {"VC_Enable", 0}};
+        amp.configMap[family] = { { "number_of_programs", 0 }, { "AutoSave_Enable", 0 },
+            { "VC_MAP", 0 }, { "VC_Enable", 0 } };
         amp.configMap[family][key] = value;
         window->FinalizationSaveStateMessage();
-        QCOMPARE(MsgBoxScript::shownTitles(), reminded ? QStringList{"Helping Message"} : QStringList());
+        QCOMPARE(MsgBoxScript::shownTitles(),
+            reminded ? QStringList { "Helping Message" } : QStringList());
         if (reminded)
-            QCOMPARE(MsgBoxScript::shown()[0].text, QString("After disconnecting, use the controls on the instrument "
-                                                            "to select the desired program and volume control settings."));
+            QCOMPARE(MsgBoxScript::shown()[0].text,
+                QString("After disconnecting, use the controls on the instrument "
+                        "to select the desired program and volume control settings."));
     }
 
     void closingNamesTheUnsavedData()
@@ -425,8 +476,9 @@ private slots:
         window->close();
         QVERIFY(window->isVisible());
         QCOMPARE(MsgBoxScript::shown().last().text,
-                 QString("You have unsaved data - device (Both sides). Are you sure you want to exit the application?"));
-        QCOMPARE(MsgBoxScript::shown().last().buttons, (QStringList{"Yes", "No"}));
+            QString("You have unsaved data - device (Both sides). Are you sure you want to exit "
+                    "the application?"));
+        QCOMPARE(MsgBoxScript::shown().last().buttons, (QStringList { "Yes", "No" }));
     }
 
     void aConfirmedExitKeepsTheWindowForTheNextStart()
@@ -437,7 +489,8 @@ private slots:
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         window->close();
         QVERIFY(!window->isVisible());
-        QCOMPARE(MsgBoxScript::shown().last().text, QString(" Are you sure you want to exit the application?"));
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            QString(" Are you sure you want to exit the application?"));
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
         QVERIFY(settings.contains("MainWindow/windowState"));
         delete window;
@@ -455,7 +508,8 @@ private slots:
         QTest::addColumn<bool>("exited");
         QTest::newRow("nothing unsaved") << "live" << int(MsgBoxScript::CloseWindow) << 0 << true;
         QTest::newRow("unsaved, No") << "live d" << int(MsgBoxScript::PressNo) << 1 << true;
-        QTest::newRow("unsaved, closed") << "live d" << int(MsgBoxScript::CloseWindow) << 1 << false;
+        QTest::newRow("unsaved, closed")
+            << "live d" << int(MsgBoxScript::CloseWindow) << 1 << false;
     }
     void noahsCloseRequestAsksOnlyWithUnsavedData()
     {
@@ -469,8 +523,9 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().size(), boxes);
         if (boxes)
             QCOMPARE(MsgBoxScript::shown()[0].text,
-                     QString("You have unsaved data - device (Left Side). Do you want to save the data before you "
-                             "exit the application?"));
+                QString("You have unsaved data - device (Left Side). Do you want to save the data "
+                        "before you "
+                        "exit the application?"));
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting");
         QCOMPARE(settings.contains("MainWindow/windowState"), exited);
     }
@@ -515,9 +570,9 @@ private:
     }
     void showPage(int page)
     {
-        const char *pageSlots[] = {"gotoBlankScreen", "when_butDemographicInfo_clicked", "when_butAudiogram_clicked",
-                               "when_butInstrumentSelection_clicked", "when_butPreFitting_clicked",
-                               "when_butTuning_clicked"};
+        const char *pageSlots[] = { "gotoBlankScreen", "when_butDemographicInfo_clicked",
+            "when_butAudiogram_clicked", "when_butInstrumentSelection_clicked",
+            "when_butPreFitting_clicked", "when_butTuning_clicked" };
         if (page < 6)
             QVERIFY(QMetaObject::invokeMethod(window, pageSlots[page]));
         else

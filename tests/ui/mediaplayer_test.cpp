@@ -18,7 +18,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // A mono 16-bit PCM WAV file of silence lasting the milliseconds.
 void writeWav(const QString &path, int milliseconds)
@@ -73,7 +74,8 @@ QPushButton *playButton(QWidget &window)
     return button ? button : window.findChild<QPushButton *>("button_Pause");
 }
 
-void sendMouse(QWidget &window, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+void sendMouse(
+    QWidget &window, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, pos, window.mapToGlobal(pos), button, held, Qt::NoModifier);
     QApplication::sendEvent(&window, &event);
@@ -88,7 +90,8 @@ void writeConfiguration()
 
 } // namespace
 
-class MediaPlayerTest : public QObject {
+class MediaPlayerTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -105,11 +108,11 @@ private slots:
 
     void theListIsSortedAndItsFirstSoundLoaded()
     {
-        for (const char *name : {"audio/b.wav", "audio/A.wav", "audio/c.WAV"})
+        for (const char *name : { "audio/b.wav", "audio/A.wav", "audio/c.WAV" })
             writeWav(name, 500);
         QDir().mkpath("audio/de");
         MediaPlayer window(nullptr, false);
-        QCOMPARE(entries(soundList(window)), QStringList({"A.wav", "b.wav", "c.WAV"}));
+        QCOMPARE(entries(soundList(window)), QStringList({ "A.wav", "b.wav", "c.WAV" }));
         QCOMPARE(loadedFile(window), absolute("audio/A.wav"));
         QCOMPARE(playerOf(window)->state(), QMediaPlayer::StoppedState);
         QCOMPARE(playButton(window)->objectName(), QString("button_Play"));
@@ -141,7 +144,7 @@ private slots:
             return name;
         };
         MediaPlayer window(nullptr, false, names);
-        QCOMPARE(entries(soundList(window)), QStringList({"Rainy street", "x.flac"}));
+        QCOMPARE(entries(soundList(window)), QStringList({ "Rainy street", "x.flac" }));
         QCOMPARE(loadedFile(window), absolute("audio/rain.wav"));
         soundList(window)->setCurrentIndex(1);
         QCOMPARE(loadedFile(window), absolute("audio/x.flac"));
@@ -197,7 +200,8 @@ private slots:
         QMediaPlayer *player = playerOf(window);
         playButton(window)->click();
         const bool playing = player->state() == QMediaPlayer::PlayingState;
-        QCOMPARE(playButton(window)->objectName(), QString(playing ? "button_Pause" : "button_Play"));
+        QCOMPARE(
+            playButton(window)->objectName(), QString(playing ? "button_Pause" : "button_Play"));
         QCOMPARE(playButton(window)->toolTip(), QString(playing ? "Pause" : "Play"));
         if (playing) {
             playButton(window)->click();
@@ -216,9 +220,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // GStreamer's own
-        QTest::newRow("corrupt WAV") << "corrupt" << "Could not determine type of stream.";
-        QTest::newRow("empty file") << "empty" << "Stream contains no data.";
-        QTest::newRow("deleted after listing") << "deleted" << "Resource not found.";
+        QTest::newRow("corrupt WAV") << "corrupt"
+                                     << "Could not determine type of stream.";
+        QTest::newRow("empty file") << "empty"
+                                    << "Stream contains no data.";
+        QTest::newRow("deleted after listing") << "deleted"
+                                               << "Resource not found.";
     }
     void aFileThatCannotBePlayedIsToldInTheWindow()
     {
@@ -295,7 +302,8 @@ private slots:
         QMediaPlayer *player = playerOf(window);
         // tools/deps.sh installs the media service and its WAV decoding.
         QCOMPARE(player->availability(), QMultimedia::Available);
-        QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia || player->mediaStatus() == QMediaPlayer::InvalidMedia);
+        QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia
+            || player->mediaStatus() == QMediaPlayer::InvalidMedia);
         QCOMPARE(player->mediaStatus(), QMediaPlayer::LoadedMedia);
         QTRY_COMPARE(player->duration(), qint64(20000));
         auto *slider = window.findChild<QSlider *>("slider_ProgressBar");
@@ -312,9 +320,11 @@ private slots:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("path");
-        QTest::newRow("background rule") << "#MediaPlayer:background { background-image: url(style/images/p.png); }"
-                                         << "style/images/p.png";
-        QTest::newRow("plain rule") << "#MediaPlayer { background-image: url(style/images/p.png); }" << "";
+        QTest::newRow("background rule")
+            << "#MediaPlayer:background { background-image: url(style/images/p.png); }"
+            << "style/images/p.png";
+        QTest::newRow("plain rule") << "#MediaPlayer { background-image: url(style/images/p.png); }"
+                                    << "";
     }
     void theBackgroundComesFromTheBackgroundRule()
     {

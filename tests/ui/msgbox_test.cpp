@@ -14,11 +14,12 @@
 
 Q_DECLARE_METATYPE(MsgBoxScript::Reply)
 
-namespace {
+namespace
+{
 
 QSettings userSettings()
 {
-    return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
+    return { QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting" };
 }
 
 QString storedList()
@@ -38,10 +39,10 @@ int show(const QString &entry, const QString &key, bool showDontShow)
     if (entry == "question")
         return MsgBox::question(key, nullptr, "Title", "text", showDontShow, true, "Yes", "No");
     if (entry == "yesNoCancel")
-        return MsgBox::questionYesNoCancel(key, nullptr, "Title", "text", showDontShow, "Yes", "No",
-                                           "Cancel");
-    return MsgBox::questionWithExtra(key, nullptr, "Title", "text", showDontShow, true, "Save",
-                                     "Discard", "Later", "Exit");
+        return MsgBox::questionYesNoCancel(
+            key, nullptr, "Title", "text", showDontShow, "Yes", "No", "Cancel");
+    return MsgBox::questionWithExtra(
+        key, nullptr, "Title", "text", showDontShow, true, "Save", "Discard", "Later", "Exit");
 }
 
 void makePicture(const char *path)
@@ -54,7 +55,8 @@ void makePicture(const char *path)
 
 } // namespace
 
-class MsgBoxTest : public QObject {
+class MsgBoxTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -77,22 +79,30 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<int>("icon");
-        const QStringList ok{"Ok"};
-        QTest::newRow("information ok") << "information" << MsgBoxScript::PressAccept << 1 << ok << 1;
-        QTest::newRow("information escape") << "information" << MsgBoxScript::PressEscape << 1 << ok << 1;
+        const QStringList ok { "Ok" };
+        QTest::newRow("information ok")
+            << "information" << MsgBoxScript::PressAccept << 1 << ok << 1;
+        QTest::newRow("information escape")
+            << "information" << MsgBoxScript::PressEscape << 1 << ok << 1;
         QTest::newRow("warning closed") << "warning" << MsgBoxScript::CloseWindow << 1 << ok << 2;
         QTest::newRow("critical ok") << "critical" << MsgBoxScript::PressAccept << 1 << ok << 3;
-        const QStringList yesNo{"Yes", "No"};
-        QTest::newRow("question yes") << "question" << MsgBoxScript::PressYes << 16384 << yesNo << 4;
+        const QStringList yesNo { "Yes", "No" };
+        QTest::newRow("question yes")
+            << "question" << MsgBoxScript::PressYes << 16384 << yesNo << 4;
         QTest::newRow("question no") << "question" << MsgBoxScript::PressNo << 65536 << yesNo << 4;
-        QTest::newRow("question escape") << "question" << MsgBoxScript::PressEscape << 0 << yesNo << 4;
-        QTest::newRow("question closed") << "question" << MsgBoxScript::CloseWindow << 0 << yesNo << 4;
-        const QStringList three{"Yes", "No", "Cancel"};
-        QTest::newRow("cancel third") << "yesNoCancel" << MsgBoxScript::PressExtra << 4194304 << three << 4;
-        QTest::newRow("cancel escape") << "yesNoCancel" << MsgBoxScript::PressEscape << 0 << three << 4;
-        const QStringList four{"Save", "Discard", "Later", "Exit"};
+        QTest::newRow("question escape")
+            << "question" << MsgBoxScript::PressEscape << 0 << yesNo << 4;
+        QTest::newRow("question closed")
+            << "question" << MsgBoxScript::CloseWindow << 0 << yesNo << 4;
+        const QStringList three { "Yes", "No", "Cancel" };
+        QTest::newRow("cancel third")
+            << "yesNoCancel" << MsgBoxScript::PressExtra << 4194304 << three << 4;
+        QTest::newRow("cancel escape")
+            << "yesNoCancel" << MsgBoxScript::PressEscape << 0 << three << 4;
+        const QStringList four { "Save", "Discard", "Later", "Exit" };
         QTest::newRow("extra yes") << "withExtra" << MsgBoxScript::PressYes << 16384 << four << 4;
-        QTest::newRow("extra third") << "withExtra" << MsgBoxScript::PressExtra << 4194304 << four << 4;
+        QTest::newRow("extra third")
+            << "withExtra" << MsgBoxScript::PressExtra << 4194304 << four << 4;
         QTest::newRow("extra accept") << "withExtra" << MsgBoxScript::PressAccept << 1 << four << 4;
     }
     void eachEntryPointShowsItsButtonsAndResult()
@@ -136,7 +146,8 @@ private slots:
         QTest::newRow("yes ticked") << "question" << MsgBoxScript::PressYes << true << "";
         QTest::newRow("no ticked") << "question" << MsgBoxScript::PressNo << true << "";
         QTest::newRow("cancel ticked") << "yesNoCancel" << MsgBoxScript::PressExtra << true << "";
-        QTest::newRow("extra's accept ticked") << "withExtra" << MsgBoxScript::PressAccept << true << ",Key";
+        QTest::newRow("extra's accept ticked")
+            << "withExtra" << MsgBoxScript::PressAccept << true << ",Key";
     }
     void onlyTheAcceptingButtonRecordsTheKey()
     {
@@ -161,7 +172,7 @@ private slots:
         QCOMPARE(MsgBox::disabledMessageCount(), 2);
         MsgBoxScript::clear();
 
-        for (const char *entry : {"information", "critical", "warning"})
+        for (const char *entry : { "information", "critical", "warning" })
             QCOMPARE(show(entry, "Once", false), 0);
         QCOMPARE(show("question", "Once", true), 0);
         QCOMPARE(show("yesNoCancel", "Twice", true), 0);
@@ -190,9 +201,11 @@ private slots:
     {
         userSettings().setValue("DisabledMsgBoxList", ",Information");
         MsgBoxScript::queue(MsgBoxScript::PressYes);
-        QCOMPARE(MsgBox::question("Information", nullptr, "Exit", "Sure?", false, true, "Yes", "No"),
-                 16384);
-        QCOMPARE(MsgBox::question("Information", nullptr, "Exit", "Sure?", true, true, "Yes", "No"), 0);
+        QCOMPARE(
+            MsgBox::question("Information", nullptr, "Exit", "Sure?", false, true, "Yes", "No"),
+            16384);
+        QCOMPARE(
+            MsgBox::question("Information", nullptr, "Exit", "Sure?", true, true, "Yes", "No"), 0);
         QCOMPARE(MsgBoxScript::shown().size(), 1);
     }
 
@@ -235,7 +248,8 @@ private slots:
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Qt::CursorShape during = Qt::WaitCursor;
-        MsgBoxScript::setObserver([&during](QDialog &) { during = QApplication::overrideCursor()->shape(); });
+        MsgBoxScript::setObserver(
+            [&during](QDialog &) { during = QApplication::overrideCursor()->shape(); });
         MsgBox::critical("Key", nullptr, "T", "text", false);
         QCOMPARE(during, Qt::ArrowCursor);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -261,15 +275,17 @@ private slots:
     void screenshots()
     {
         QString name;
-        MsgBoxScript::setObserver([&name](QDialog &box) { QVERIFY(!saveScreenshot(box, name).isEmpty()); });
+        MsgBoxScript::setObserver(
+            [&name](QDialog &box) { QVERIFY(!saveScreenshot(box, name).isEmpty()); });
         name = "msgbox-information";
         MsgBox::information("Key", nullptr, "Backup",
-                            "Patient Database successfully backed up at /home/user/Documents/Varnell/"
-                            "Fitting/KrtDb backup.db",
-                            true);
+            "Patient Database successfully backed up at /home/user/Documents/Varnell/"
+            "Fitting/KrtDb backup.db",
+            true);
         name = "msgbox-question-with-extra";
-        MsgBox::questionWithExtra("Key", nullptr, "Exit", "There are unsaved changes. Save them first?",
-                                  false, true, "Save", "Discard", "Cancel", "Save and Exit");
+        MsgBox::questionWithExtra("Key", nullptr, "Exit",
+            "There are unsaved changes. Save them first?", false, true, "Save", "Discard", "Cancel",
+            "Save and Exit");
     }
 
 private:

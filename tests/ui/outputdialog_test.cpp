@@ -9,7 +9,8 @@
 #include "ui/dialogs/outputdialog.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -37,7 +38,8 @@ QTextBrowser *textBox(QWidget &window)
     return window.findChild<QTextBrowser *>("tbMessage");
 }
 
-const QByteArray history = "<html><body><h2>Version 3.1</h2><p>Fitting &amp; <b>tuning</b> faster.</p></body></html>";
+const QByteArray history
+    = "<html><body><h2>Version 3.1</h2><p>Fitting &amp; <b>tuning</b> faster.</p></body></html>";
 
 } // namespace
 
@@ -47,7 +49,8 @@ struct ScriptedChooser {
     int asked = 0;
 };
 
-class OutputDialogTest : public QObject {
+class OutputDialogTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -95,8 +98,8 @@ private slots:
 
     void anHtmlFileIsShownFormattedAndSavedAsPlainText()
     {
-        QPointer<OutputDialog> window =
-            new OutputDialog(nullptr, "history.html", "Fitting Software Revision History", 2048, Qt::ApplicationModal);
+        QPointer<OutputDialog> window = new OutputDialog(nullptr, "history.html",
+            "Fitting Software Revision History", 2048, Qt::ApplicationModal);
         window->show();
         QCOMPARE(window->windowTitle(), QString("Fitting Software Revision History"));
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -122,7 +125,8 @@ private slots:
     void aMissingFileIsToldAndTheWindowStaysEmpty()
     {
         const QString path = QDir::current().filePath("RevisionHistory.html");
-        auto *window = new OutputDialog(nullptr, path, "Fitting Software Revision History", 0, Qt::ApplicationModal);
+        auto *window = new OutputDialog(
+            nullptr, path, "Fitting Software Revision History", 0, Qt::ApplicationModal);
         const QList<ShownMessageBox> shown = MsgBoxScript::shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].key, QString("File opening problem"));
@@ -150,7 +154,8 @@ private slots:
         QFETCH(int, chooserAsked);
         QFETCH(bool, written);
         chooser.answer = answer.isEmpty() ? QString() : QDir::current().filePath(answer);
-        QPointer<OutputDialog> window = new OutputDialog(nullptr, "history.html", "Log", 1024, Qt::NonModal);
+        QPointer<OutputDialog> window
+            = new OutputDialog(nullptr, "history.html", "Log", 1024, Qt::NonModal);
         window->show();
         MsgBoxScript::queue(MsgBoxScript::Reply(reply));
         window->close();
@@ -159,8 +164,9 @@ private slots:
         QCOMPARE(shown[0].key, QString("Question"));
         QCOMPARE(shown[0].title, QString("Don't forget..."));
         QCOMPARE(shown[0].text,
-                 QString("You might need this information... Save a copy of the text before closing the window?"));
-        QCOMPARE(shown[0].buttons.mid(0, 2), QStringList({"Yes", "No"}));
+            QString("You might need this information... Save a copy of the text before closing the "
+                    "window?"));
+        QCOMPARE(shown[0].buttons.mid(0, 2), QStringList({ "Yes", "No" }));
         QCOMPARE(chooser.asked, chooserAsked);
         QCOMPARE(QFile::exists("saved.txt"), written);
         // The window closes whatever the answer.
@@ -170,7 +176,8 @@ private slots:
     void noReminderAfterASave()
     {
         chooser.answer = QDir::current().filePath("early.txt");
-        QPointer<OutputDialog> window = new OutputDialog(nullptr, "history.html", "Log", 1024, Qt::NonModal);
+        QPointer<OutputDialog> window
+            = new OutputDialog(nullptr, "history.html", "Log", 1024, Qt::NonModal);
         window->show();
         button(*window, "pbSave")->click();
         window->close();
@@ -215,7 +222,8 @@ private slots:
     {
         QDir().mkpath("style");
         QFile::copy(KRT_SOURCE_DIR "/ui/dialogs/outputdialog.ui", "style/outputdialog.ui");
-        QPointer<OutputDialog> window = new OutputDialog(nullptr, "history.html", "Log", 2048, Qt::NonModal);
+        QPointer<OutputDialog> window
+            = new OutputDialog(nullptr, "history.html", "Log", 2048, Qt::NonModal);
         window->show();
         QCOMPARE(textBox(*window)->toPlainText(), QString("Version 3.1\nFitting & tuning faster."));
         QVERIFY(!button(*window, "pbClear")->isVisible());

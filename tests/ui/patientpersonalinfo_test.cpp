@@ -1,9 +1,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -15,14 +15,15 @@
 #include "app/quilldata.h"
 #include "tests/ui/clientscreenfixture.h"
 #include "tests/ui/screenshot.h"
-#include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogram.h"
+#include "ui/audiogram/audiogramgraph.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 struct Client {
     QString first;
@@ -33,23 +34,25 @@ struct Client {
 
 // Three clients (Ids 1 to 3) in the order of their Ids, not of their names.
 const QList<Client> fixtureClients = {
-    {"Mary", "Smith", "P-100", "2"},
-    {"John", "Adams", "P-200", "1"},
-    {"Anna", "Miller", "P-300", "2"},
+    { "Mary", "Smith", "P-100", "2" },
+    { "John", "Adams", "P-200", "1" },
+    { "Anna", "Miller", "P-300", "2" },
 };
 
 void addClient(const Client &client)
 {
-    QVERIFY(clientdatabase::execute(
-        "INSERT INTO tblPatientInfo (FirstName, LastName, Address, Town, State, ZipCode, MobNumber, PhoneNumber, "
-        "Email, BirthDay, SocialNumber, Notes, Gender) VALUES (?, ?, 'Main St 1', 'Bern', 'BE', '3000', '079', '031', "
-        "'a@b.ch', '1950-02-03', ?, 'Notes of ' || ?, ?)",
-        {client.first, client.last, client.patientId, client.first, client.gender}));
+    QVERIFY(clientdatabase::execute("INSERT INTO tblPatientInfo (FirstName, LastName, Address, "
+                                    "Town, State, ZipCode, MobNumber, PhoneNumber, "
+                                    "Email, BirthDay, SocialNumber, Notes, Gender) VALUES (?, ?, "
+                                    "'Main St 1', 'Bern', 'BE', '3000', '079', '031', "
+                                    "'a@b.ch', '1950-02-03', ?, 'Notes of ' || ?, ?)",
+        { client.first, client.last, client.patientId, client.first, client.gender }));
 }
 
 } // namespace
 
-class PatientPersonalInfoTest : public QObject, public ClientScreenFixture {
+class PatientPersonalInfoTest : public QObject, public ClientScreenFixture
+{
     Q_OBJECT
 
 private slots:
@@ -70,7 +73,7 @@ private slots:
         QStringList names;
         for (int row = 0; row < list->model()->rowCount(); ++row)
             names << list->model()->index(row, 2).data().toString();
-        QCOMPARE(names, (QStringList{"Adams", "Miller", "Smith"}));
+        QCOMPARE(names, (QStringList { "Adams", "Miller", "Smith" }));
         QVERIFY(glb_data.currentPatientID.isEmpty());
         QCOMPARE(fresh.findChild<QLineEdit *>("txtSocialNumber")->text(), QString("4"));
         QVERIFY(!fresh.findChild<QFrame *>("textBoxes")->isVisibleTo(&fresh));
@@ -106,10 +109,12 @@ private slots:
         QCOMPARE(field("txtPhone"), QString("031"));
         QCOMPARE(field("txtEmail"), QString("a@b.ch"));
         QCOMPARE(field("txtBirthday"), QString("1950-02-03"));
-        QCOMPARE(screen->findChild<QTextEdit *>("txtNotes")->toPlainText(), QString("Notes of Mary"));
+        QCOMPARE(
+            screen->findChild<QTextEdit *>("txtNotes")->toPlainText(), QString("Notes of Mary"));
         QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), QString("Female"));
-        QCOMPARE(window->windowTitle(), QString("Fitting  (%1 )    [Mary Smith]    L: (No Aid)    R: (No Aid)")
-                                             .arg(glb_data.softwareVersion));
+        QCOMPARE(window->windowTitle(),
+            QString("Fitting  (%1 )    [Mary Smith]    L: (No Aid)    R: (No Aid)")
+                .arg(glb_data.softwareVersion));
         QVERIFY(button("butSave")->isEnabled() && button("butDelete")->isEnabled());
         QCOMPARE(screen->getBirthDay(), QString("1950-02-03"));
         QCOMPARE(screen->getGender(), 2);
@@ -125,8 +130,8 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::newRow("first name") << "txtFirstName" << 20;
         QTest::newRow("address") << "txtAddress" << 50;
-        for (const char *name : {"txtSocialNumber", "txtLastName", "txtBirthday", "txtEmail", "txtTown", "txtState",
-                                 "txtZipCode", "txtPhone", "txtmobile"})
+        for (const char *name : { "txtSocialNumber", "txtLastName", "txtBirthday", "txtEmail",
+                 "txtTown", "txtState", "txtZipCode", "txtPhone", "txtmobile" })
             QTest::newRow(name) << name << 30;
         QTest::newRow("search by first name") << "txtSearchFirstName" << 32767;
         QTest::newRow("search by last name") << "txtSearchLastName" << 32767;
@@ -158,8 +163,8 @@ private slots:
         auto *gender = reduced.findChild<QComboBox *>("txtGender");
         QVERIFY(gender->isVisible());
         QVERIFY(reduced.findChild<QLabel *>("labelGender")->isVisible());
-        for (const char *hidden : {"tableView", "groupBoxSearch", "butSave", "butDelete", "butCancel", "txtFirstName",
-                                   "labelFirstName", "txtNotes", "labelNotes"})
+        for (const char *hidden : { "tableView", "groupBoxSearch", "butSave", "butDelete",
+                 "butCancel", "txtFirstName", "labelFirstName", "txtNotes", "labelNotes" })
             QVERIFY2(!reduced.findChild<QWidget *>(hidden)->isVisible(), hidden);
         QCOMPARE(gender->size(), QSize(200, 30));
         glb_data.manufacturerIdCache = 39;
@@ -174,13 +179,15 @@ private slots:
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("saveText");
         QTest::newRow("complete form file") << QString() << "Store";
-        QTest::newRow("form file without the gender box") << "txtGender" << "Save";
+        QTest::newRow("form file without the gender box") << "txtGender"
+                                                          << "Save";
     }
     void aFormFileReplacesTheBuiltInForm()
     {
         QFETCH(QString, removed);
         QFETCH(QString, saveText);
-        QFile builtIn(qEnvironmentVariable("KRT_TEST_DATA") + "/../../ui/patient/patientpersonalinfo.ui");
+        QFile builtIn(
+            qEnvironmentVariable("KRT_TEST_DATA") + "/../../ui/patient/patientpersonalinfo.ui");
         QVERIFY(builtIn.open(QIODevice::ReadOnly));
         QString form = QString::fromUtf8(builtIn.readAll());
         form.replace("<string>Save</string>", "<string>Store</string>");
@@ -194,7 +201,7 @@ private slots:
         patientPersonalInfo loaded;
         QCOMPARE(loaded.findChild<QPushButton *>("butSave")->text(), saveText);
         QCOMPARE(loaded.findChildren<QPushButton *>("butSave").size(), 1);
-        addClient({"Eve", "Aalto", "P-900", "1"});
+        addClient({ "Eve", "Aalto", "P-900", "1" });
         loaded.refreshTable();
         auto *list = loaded.findChild<QTableView *>("tableView");
         QMetaObject::invokeMethod(list, "clicked", Q_ARG(QModelIndex, list->model()->index(0, 1)));
@@ -220,7 +227,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(QString, shown);
         QFETCH(int, code);
-        addClient({"Zoe", "Zimmer", "P-400", stored});
+        addClient({ "Zoe", "Zimmer", "P-400", stored });
         screen->refreshTable();
         clickRow(3);
         QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), shown);
@@ -249,7 +256,8 @@ private slots:
         QCOMPARE(field("txtSocialNumber"), QString("4"));
         QCOMPARE(screen->findChild<QComboBox *>("txtGender")->currentText(), QString("Female"));
         QVERIFY(!table->currentIndex().isValid());
-        QCOMPARE(window->windowTitle(), QString("Fitting  (%1 )    L: (No Aid)    R: (No Aid)").arg(glb_data.softwareVersion));
+        QCOMPARE(window->windowTitle(),
+            QString("Fitting  (%1 )    L: (No Aid)    R: (No Aid)").arg(glb_data.softwareVersion));
         QVERIFY(!screen->hasAudiogram);
     }
 
@@ -269,12 +277,14 @@ private slots:
     void leavingThePageLoadsTheNewestAudiogramOnce()
     {
         QSqlQuery store(*glb_data.dbConnection);
-        QVERIFY(store.exec("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
-                           "VALUES ('100', '-15,-15,-15,-15,20,-15,30,-15,-15,-15,-15,-15,-15,"
-                           "-15,-15,-15,-15,25m,-15,-15,-15,-15,-15,-15,-15,-15', '', '', 1)"));
-        QVERIFY(store.exec("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
-                           "VALUES ('200', '-15,-15,-15,-15,40,-15,50,-15,-15,-15,-15,-15,-15,"
-                           "-15,-15,-15,-15,45m,-15,-15,-15,-15,-15,-15,-15,-15', '', '', 1)"));
+        QVERIFY(store.exec(
+            "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+            "VALUES ('100', '-15,-15,-15,-15,20,-15,30,-15,-15,-15,-15,-15,-15,"
+            "-15,-15,-15,-15,25m,-15,-15,-15,-15,-15,-15,-15,-15', '', '', 1)"));
+        QVERIFY(store.exec(
+            "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+            "VALUES ('200', '-15,-15,-15,-15,40,-15,50,-15,-15,-15,-15,-15,-15,"
+            "-15,-15,-15,-15,45m,-15,-15,-15,-15,-15,-15,-15,-15', '', '', 1)"));
         showAndActivate();
         clickRow(2);
         window->when_butAudiogram_clicked();
@@ -283,11 +293,12 @@ private slots:
         QCOMPARE(glb_data.audiogramAC[0][4], 40);
         QCOMPARE(glb_data.audiogramAC[1][4], 45);
         AudiogramGraph *right = window->audiogramScreen()->graphFrame2();
-        QCOMPARE(right->curveNodes(1, 0), (QList<QPointF>{{4, 45}}));
-        QCOMPARE(right->maskedList[0][1], (QList<bool>{true}));
+        QCOMPARE(right->curveNodes(1, 0), (QList<QPointF> { { 4, 45 } }));
+        QCOMPARE(right->maskedList[0][1], (QList<bool> { true }));
         for (int type = 0; type < 3; ++type)
-            QCOMPARE(right->curveNodes(1, type).size() + window->audiogramScreen()->graphFrame1()->curveNodes(0, type).size(),
-                     type == 0 ? 3 : 0);
+            QCOMPARE(right->curveNodes(1, type).size()
+                    + window->audiogramScreen()->graphFrame1()->curveNodes(0, type).size(),
+                type == 0 ? 3 : 0);
         QVERIFY(!saveScreenshot(*window->audiogramScreen(), "audiogram_loaded_client").isEmpty());
         glb_data.audiogramAC[0][4] = 70;
         window->when_butDemographicInfo_clicked();
@@ -298,10 +309,12 @@ private slots:
     void leavingThePageLoadsTheNewestSessionOnce()
     {
         // A Calder session is never compared with a detected instrument.
-        QVERIFY(clientdatabase::execute("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, "
-                                        "ModellID, StorageTime) VALUES (1, 0, '100', '77', '500')"));
-        QVERIFY(clientdatabase::execute("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, "
-                                        "ModellID, StorageTime) VALUES (1, 0, '100', '76', '400')"));
+        QVERIFY(clientdatabase::execute(
+            "INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, "
+            "ModellID, StorageTime) VALUES (1, 0, '100', '77', '500')"));
+        QVERIFY(clientdatabase::execute(
+            "INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, "
+            "ModellID, StorageTime) VALUES (1, 0, '100', '76', '400')"));
         glb_data.skipOverwriteQuestion = false;
         showAndActivate();
         clickRow(2);
@@ -358,7 +371,8 @@ private slots:
         QTest::addColumn<int>("pageAfter");
         QTest::newRow("no restores the stored values") << int(MsgBoxScript::PressNo) << "Bern" << 2;
         QTest::newRow("yes saves") << int(MsgBoxScript::PressYes) << "Bernx" << 2;
-        QTest::newRow("cancel returns to the page") << int(MsgBoxScript::PressExtra) << "Bernx" << 1;
+        QTest::newRow("cancel returns to the page")
+            << int(MsgBoxScript::PressExtra) << "Bernx" << 1;
     }
     void unsavedEditsAreAskedAboutWhenLeaving()
     {
@@ -375,10 +389,11 @@ private slots:
         QCOMPARE(box.key, QString("Patient changes"));
         QCOMPARE(box.title, QString("Patient has changed"));
         QCOMPARE(box.text, QString("Do you want to save the changes to patient?"));
-        QCOMPARE(box.buttons.mid(0, 3), (QStringList{"Yes", "No", "Cancel"}));
+        QCOMPARE(box.buttons.mid(0, 3), (QStringList { "Yes", "No", "Cancel" }));
         QCOMPARE(field("txtTown"), townAfter);
         QTRY_COMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), pageAfter);
-        QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), reply == MsgBoxScript::PressYes ? 1 : 0);
+        QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"),
+            reply == MsgBoxScript::PressYes ? 1 : 0);
     }
 
     // No goes back to the client whose form is open, not to the list's current
@@ -392,10 +407,12 @@ private slots:
     void noKeepsTheLoadedClient()
     {
         QFETCH(QString, search);
-        QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
-                                        "Client_ID) VALUES ('100', '-15,-15,-15,-15,20', '', '', 1)"));
-        QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
-                                        "Client_ID) VALUES ('100', '-15,-15,-15,-15,40', '', '', 3)"));
+        QVERIFY(clientdatabase::execute(
+            "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
+            "Client_ID) VALUES ('100', '-15,-15,-15,-15,20', '', '', 1)"));
+        QVERIFY(clientdatabase::execute(
+            "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
+            "Client_ID) VALUES ('100', '-15,-15,-15,-15,40', '', '', 3)"));
         showAndActivate();
         clickRow(2);
         QCOMPARE(glb_data.currentPatientID, QString("1"));
@@ -412,7 +429,8 @@ private slots:
         QCOMPARE(field("txtTown"), QString("Bern"));
         QVERIFY(patientPersonalInfo::clientDataLoaded);
         QCOMPARE(glb_data.audiogramAC[0][4], 20);
-        QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), 0);
+        QCOMPARE(
+            clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"), 0);
     }
 
     void aSimulatedModelInASlotBlocksTheAutomaticLoad()

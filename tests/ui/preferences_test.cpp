@@ -21,11 +21,12 @@
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 QSettings userSettings()
 {
-    return {QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting"};
+    return { QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting" };
 }
 
 template <class T> T *widget(QWidget &window, const char *name)
@@ -48,7 +49,9 @@ void pressOk(QWidget &window)
 
 void pressCancel(QWidget &window)
 {
-    widget<QDialogButtonBox>(window, "buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
+    widget<QDialogButtonBox>(window, "buttonBoxOkCancel")
+        ->button(QDialogButtonBox::Cancel)
+        ->click();
 }
 
 int stored(const char *key)
@@ -58,7 +61,8 @@ int stored(const char *key)
 
 } // namespace
 
-class PreferencesTest : public QObject {
+class PreferencesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -89,18 +93,25 @@ private slots:
         auto *buttons = widget<QDialogButtonBox>(window, "buttonBoxOkCancel");
         QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QString("Ok"));
         QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
-        QCOMPARE(widget<QRadioButton>(window, "radBtnVarnellStandard")->text(), QString("NAL Linear + FIG6"));
+        QCOMPARE(widget<QRadioButton>(window, "radBtnVarnellStandard")->text(),
+            QString("NAL Linear + FIG6"));
         QCOMPARE(widget<QRadioButton>(window, "radBtnNALNL2")->text(), QString("NAL-NL2"));
-        QCOMPARE(widget<QGroupBox>(window, "groupBoxAutoLoadOrLock")->title(), QString("Automated Options"));
-        QCOMPARE(widget<QGroupBox>(window, "groupBoxVolumeSettings")->title(), QString("Volume Settings"));
-        QCOMPARE(widget<QGroupBox>(window, "groupBoxHelpingMessages")->title(), QString("Messages"));
+        QCOMPARE(widget<QGroupBox>(window, "groupBoxAutoLoadOrLock")->title(),
+            QString("Automated Options"));
+        QCOMPARE(widget<QGroupBox>(window, "groupBoxVolumeSettings")->title(),
+            QString("Volume Settings"));
+        QCOMPARE(
+            widget<QGroupBox>(window, "groupBoxHelpingMessages")->title(), QString("Messages"));
         QCOMPARE(widget<QGroupBox>(window, "groupBox")->title(), QString("Tuning Page"));
         QCOMPARE(widget<QGroupBox>(window, "groupBoxClientPage")->title(), QString("Client Page"));
-        QCOMPARE(widget<QGroupBox>(window, "groupBoxAutoFitType")->title(), QString("Autofit Prescription"));
+        QCOMPARE(widget<QGroupBox>(window, "groupBoxAutoFitType")->title(),
+            QString("Autofit Prescription"));
         QCOMPARE(widget<QLabel>(window, "labelReserveGain")->text(), QString("Reserve Gain"));
-        QCOMPARE(widget<QPushButton>(window, "btnShowAllMessages")->text(), QString("Reset Hidden Messages"));
+        QCOMPARE(widget<QPushButton>(window, "btnShowAllMessages")->text(),
+            QString("Reset Hidden Messages"));
         QCOMPARE(checkBox(window, "cBoxAutoMute")->text(), QString("Auto Mute after Detect"));
-        QCOMPARE(checkBox(window, "cBoxForcePatientID")->text(), QString("Require Patient ID for new patients"));
+        QCOMPARE(checkBox(window, "cBoxForcePatientID")->text(),
+            QString("Require Patient ID for new patients"));
         // Nothing stored: the defaults.
         QVERIFY(!checkBox(window, "cBoxAutoLoad")->isChecked());
         QVERIFY(checkBox(window, "cBoxHelpingMessages")->isChecked());
@@ -168,11 +179,11 @@ private slots:
         widget<QSpinBox>(window, "sBoxReserveGain")->setValue(9);
         pressOk(window);
         QVERIFY(window.isHidden());
-        const QList<QPair<const char *, int>> expected = {
-            {"AutoLoad", 1},    {"AutoLock", 1},          {"ForcePatientID", 1}, {"ShowHelpingMessages", 0},
-            {"AutofitType", 0}, {"TuningDefaultView", 1}, {"AutoReserveGain", 9},
+        const QList<QPair<const char *, int>> expected = { { "AutoLoad", 1 }, { "AutoLock", 1 },
+            { "ForcePatientID", 1 }, { "ShowHelpingMessages", 0 }, { "AutofitType", 0 },
+            { "TuningDefaultView", 1 }, { "AutoReserveGain", 9 },
             // Outside NOAH mode the hidden box stores 0 whatever was stored.
-            {"AutoDetect", 0},  {"AutoMute", 1}};
+            { "AutoDetect", 0 }, { "AutoMute", 1 } };
         for (const auto &[key, value] : expected)
             QVERIFY2(stored(key) == value, key);
         QCOMPARE(glb_data.autoMute, 1);
@@ -235,7 +246,8 @@ private slots:
         QCOMPARE(checkBox(window, "cBoxAutoDetect")->isChecked(), autoDetect);
         QCOMPARE(widget<QGroupBox>(window, "groupBoxClientPage")->isVisible(), clientPage);
         QCOMPARE(widget<QGroupBox>(window, "groupBoxAutoFitType")->isVisible(), prescription);
-        QVERIFY(!saveScreenshot(window, QString("preferences-") + QTest::currentDataTag()).isEmpty());
+        QVERIFY(
+            !saveScreenshot(window, QString("preferences-") + QTest::currentDataTag()).isEmpty());
         pressOk(window);
         QCOMPARE(stored("AutoDetect"), int(autoDetect));
         // Hidden boxes keep what was stored or in force.
@@ -284,10 +296,14 @@ private slots:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("path");
-        QTest::newRow("own rule") << "QWidget { color: red; }\n#Preferences {\n background-image: url(style/images/back.png);\n}"
+        QTest::newRow("own rule") << "QWidget { color: red; }\n#Preferences {\n background-image: "
+                                     "url(style/images/back.png);\n}"
                                   << "style/images/back.png";
-        QTest::newRow("other rule") << "#MediaPlayer { background-image: url(style/images/back.png); }" << "";
-        QTest::newRow("no image") << "#Preferences { color: blue; }" << "";
+        QTest::newRow("other rule")
+            << "#MediaPlayer { background-image: url(style/images/back.png); }"
+            << "";
+        QTest::newRow("no image") << "#Preferences { color: blue; }"
+                                  << "";
     }
     void theBackgroundComesFromTheRuleOfTheWindow()
     {

@@ -17,7 +17,8 @@
 #include "ui/widgets/msgboxscript.h"
 #include "ui_prefitting.h"
 
-namespace {
+namespace
+{
 
 template <class T> T *child(QWidget *parent, const QString &name)
 {
@@ -38,7 +39,8 @@ QStringList itemTexts(const QComboBox *combo)
 // The rows of a panel as the user reads them: name | input | environment.
 QStringList rowTexts(PreFitting *panel)
 {
-    auto *grid = qobject_cast<QGridLayout *>(panel->findChild<QWidget *>("scrollAreaContentsPrograms")->layout());
+    auto *grid = qobject_cast<QGridLayout *>(
+        panel->findChild<QWidget *>("scrollAreaContentsPrograms")->layout());
     QStringList rows;
     for (int row = 0; row < grid->rowCount() && grid->itemAtPosition(row, 0); ++row) {
         const auto text = [grid, row](int column) -> QString {
@@ -56,7 +58,8 @@ QStringList rowTexts(PreFitting *panel)
 // their predecessors until the event loop deletes them).
 template <class T> T *rowWidget(PreFitting *panel, const QString &name)
 {
-    auto *grid = qobject_cast<QGridLayout *>(panel->findChild<QWidget *>("scrollAreaContentsPrograms")->layout());
+    auto *grid = qobject_cast<QGridLayout *>(
+        panel->findChild<QWidget *>("scrollAreaContentsPrograms")->layout());
     for (int i = 0; i < grid->count(); ++i) {
         QWidget *cell = grid->itemAt(i)->widget();
         if (cell && cell->objectName() == name)
@@ -74,12 +77,13 @@ QMap<QString, int> fittedValues(const GenericAmp &amp, int program)
     return values;
 }
 
-const QStringList environments{"AutoFit", "Car Noise", "Church", "High Noise", "Low Noise", "Moderate Noise",
-                               "Music", "Nature"};
+const QStringList environments { "AutoFit", "Car Noise", "Church", "High Noise", "Low Noise",
+    "Moderate Noise", "Music", "Nature" };
 
 } // namespace
 
-class PreFittingTest : public QObject {
+class PreFittingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -95,19 +99,22 @@ private slots:
         QCOMPARE(host.objectName(), QString("PreFitting"));
         QCOMPARE(host.size(), QSize(685, 600));
         QCOMPARE(host.windowTitle(), QString("Pre-Fitting"));
-        for (QStackedWidget *stack : {form.stackedWidgetStatusDb, form.stackedWidgetStatusHa, form.stackedWidgetMuting})
+        for (QStackedWidget *stack :
+            { form.stackedWidgetStatusDb, form.stackedWidgetStatusHa, form.stackedWidgetMuting })
             QCOMPARE(stack->currentIndex(), 1);
         QCOMPARE(form.stackedWidgetStatusHa->currentWidget()->findChild<QLabel *>()->statusTip(),
-                 QString("Data is NOT synchronized with Instrument."));
+            QString("Data is NOT synchronized with Instrument."));
         QCOMPARE(form.comboZiderAziAll->currentIndex(), -1);
-        QCOMPARE(itemTexts(form.cmbReceiverModel), QStringList({"Thintube", "Earhook with #13"}));
+        QCOMPARE(itemTexts(form.cmbReceiverModel), QStringList({ "Thintube", "Earhook with #13" }));
         QCOMPARE(form.butRetrieve->statusTip(), QString());
-        QCOMPARE(form.butReset->statusTip(), QString("Resets the hearing aid to original factory settings"));
+        QCOMPARE(form.butReset->statusTip(),
+            QString("Resets the hearing aid to original factory settings"));
         QCOMPARE(form.btnUnMute->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(form.cBoxAutoTelecoil->focusPolicy(), Qt::StrongFocus);
-        for (QWidget *noFocus : {static_cast<QWidget *>(form.btnMute), static_cast<QWidget *>(form.butWrite),
-                                 static_cast<QWidget *>(form.comboProgramSelect),
-                                 static_cast<QWidget *>(form.scrollAreaPrograms)})
+        for (QWidget *noFocus :
+            { static_cast<QWidget *>(form.btnMute), static_cast<QWidget *>(form.butWrite),
+                static_cast<QWidget *>(form.comboProgramSelect),
+                static_cast<QWidget *>(form.scrollAreaPrograms) })
             QCOMPARE(noFocus->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form.horizontalLayout_2->count(), 0);
         QWidget named;
@@ -124,12 +131,12 @@ private slots:
         PreFittingScreenFixture::simulate(glb_data.ha2, 212, 3, false);
         fixture.showPage();
         QCOMPARE(child<QFrame>(fixture.panel(0), "frameGraphTarget")->toolTip(),
-                 QString("Solid red Line is the 50 dB target\n\nDashed red Line is the 80 dB target"));
+            QString("Solid red Line is the 50 dB target\n\nDashed red Line is the 80 dB target"));
         QCOMPARE(child<QFrame>(fixture.panel(1), "frameGraphTarget")->toolTip(),
-                 QString("Solid blue Line is the 50 dB target\n\nDashed blue Line is the 80 dB target"));
+            QString("Solid blue Line is the 50 dB target\n\nDashed blue Line is the 80 dB target"));
         QCOMPARE(rowTexts(fixture.panel(0)).size(), 2);
         QCOMPARE(rowTexts(fixture.panel(1)).size(), 3);
-        for (int side : {0, 1}) {
+        for (int side : { 0, 1 }) {
             PreFitting *panel = fixture.panel(side);
             QVERIFY(!child<QPushButton>(panel, "butReset")->isVisibleTo(panel));
             QVERIFY(!child<QPushButton>(panel, "butRetrieve")->isVisibleTo(panel));
@@ -150,7 +157,7 @@ private slots:
         QCOMPARE(rows[1].section(" | ", 2), QString("AutoFit"));
         QCOMPARE(rows[3].section(" | ", 0, 0), QString("Auto Telecoil"));
         QComboBox *count = child<QComboBox>(panel, "cmbNoPrograms");
-        QCOMPARE(itemTexts(count), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(itemTexts(count), QStringList({ "1", "2", "3", "4" }));
         QCOMPARE(count->currentText(), QString("3"));
         QVERIFY(child<QCheckBox>(panel, "cBoxAutoTelecoil")->isChecked());
         auto *copy = rowWidget<QPushButton>(panel, "butCopyProgram2");
@@ -158,15 +165,16 @@ private slots:
         QCOMPARE(copy->toolTip(), QString("Copy program..."));
         QCOMPARE(copy->focusPolicy(), Qt::NoFocus);
         QComboBox *environment = rowWidget<QComboBox>(panel, "comboZiderAziProgram_0");
-        QCOMPARE(itemTexts(environment), QStringList({"Ziderazi..."}) + environments);
+        QCOMPARE(itemTexts(environment), QStringList({ "Ziderazi..." }) + environments);
         auto *model = qobject_cast<QStandardItemModel *>(environment->model());
         QVERIFY(!(model->item(0)->flags() & Qt::ItemIsSelectable));
         QComboBox *all = child<QComboBox>(panel, "comboZiderAziAll");
-        QCOMPARE(itemTexts(all), QStringList({"Ziderazi All..."}) + environments);
+        QCOMPARE(itemTexts(all), QStringList({ "Ziderazi All..." }) + environments);
         QCOMPARE(all->toolTip(), QString("Applies the same \nQuick-Fit to all \nprograms"));
         QCOMPARE(itemTexts(child<QComboBox>(panel, "comboProgramSelect")),
-                 QStringList({"Program 1  [None]", "Program 2  [AutoFit]", "Program 3  [None]", "Auto Telecoil  [None]"})
-                     .replaceInStrings("  [None]", ""));
+            QStringList({ "Program 1  [None]", "Program 2  [AutoFit]", "Program 3  [None]",
+                            "Auto Telecoil  [None]" })
+                .replaceInStrings("  [None]", ""));
     }
 
     // Every program is fitted, then takes the environment; the selector goes
@@ -188,12 +196,14 @@ private slots:
         emit all->activated(all->currentIndex());
         // The fit itself reaches every program, and the history holds it as one step.
         for (int program = 0; program < 3; ++program)
-            QVERIFY2(fittedValues(glb_data.ha1, program) != before[program], qPrintable(QString::number(program)));
+            QVERIFY2(fittedValues(glb_data.ha1, program) != before[program],
+                qPrintable(QString::number(program)));
         QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
         const QStringList rows = rowTexts(panel);
         for (const QString &row : rows)
             QCOMPARE(row.section(" | ", 2), QString("Music"));
-        QCOMPARE(itemTexts(selector), QStringList({"Program 1  [Music]", "Program 2  [Music]", "Program 3  [Music]"}));
+        QCOMPARE(itemTexts(selector),
+            QStringList({ "Program 1  [Music]", "Program 2  [Music]", "Program 3  [Music]" }));
         QCOMPARE(selector->currentIndex(), 1);
         for (int program = 0; program < 3; ++program) {
             QCOMPARE(glb_data.ha1.get_a_param(program, "EnvMod"), 5);
@@ -201,7 +211,8 @@ private slots:
         }
         QVERIFY(!glb_data.ha1.bulkUpdate);
         QCOMPARE(fixture.window->statusTip(),
-                 QString("Parameters Changed: please Load and Lock your instrument before going to next page."));
+            QString("Parameters Changed: please Load and Lock your instrument before going to next "
+                    "page."));
     }
 
     void quickFitOfOneProgram_data()
@@ -240,7 +251,7 @@ private slots:
         QCOMPARE(glb_data.ha1.environmentAdjustments[2], environment);
         QCOMPARE(glb_data.ha1.environmentAdjustments[0], QString());
         QCOMPARE(child<QComboBox>(panel, "comboProgramSelect")->currentText(),
-                 QString("Program 3  [%1]").arg(environment));
+            QString("Program 3  [%1]").arg(environment));
         QCOMPARE(glb_data.ha1.getActiveProgram(), 2);
     }
 
@@ -250,14 +261,15 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("the other instrument full")
             << 212
-            << QStringList({"Append new program on this side", "Cancel", "Overwrite Program 1 on the other side",
-                            "Overwrite Program 2 on the other side", "Overwrite Program 2 on this side",
-                            "Overwrite Program 3 on the other side", "Overwrite Program 3 on this side",
-                            "Overwrite Program 4 on the other side", "Overwrite Program 5 on the other side"});
+            << QStringList({ "Append new program on this side", "Cancel",
+                   "Overwrite Program 1 on the other side", "Overwrite Program 2 on the other side",
+                   "Overwrite Program 2 on this side", "Overwrite Program 3 on the other side",
+                   "Overwrite Program 3 on this side", "Overwrite Program 4 on the other side",
+                   "Overwrite Program 5 on the other side" });
         QTest::newRow("the other slot empty")
             << -1
-            << QStringList({"Append new program on this side", "Cancel", "Overwrite Program 2 on this side",
-                            "Overwrite Program 3 on this side"});
+            << QStringList({ "Append new program on this side", "Cancel",
+                   "Overwrite Program 2 on this side", "Overwrite Program 3 on this side" });
     }
     // The menu lists its entries in the order of their texts.
     void copyMenuEntries()
@@ -284,10 +296,13 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("program");
         QTest::addColumn<int>("programCount");
-        QTest::newRow("overwrite on this side") << "Overwrite Program 3 on this side" << 0 << 2 << 3;
-        QTest::newRow("overwrite on the other side") << "Overwrite Program 1 on the other side" << 1 << 0 << 2;
+        QTest::newRow("overwrite on this side")
+            << "Overwrite Program 3 on this side" << 0 << 2 << 3;
+        QTest::newRow("overwrite on the other side")
+            << "Overwrite Program 1 on the other side" << 1 << 0 << 2;
         QTest::newRow("append on this side") << "Append new program on this side" << 0 << 3 << 4;
-        QTest::newRow("append on the other side") << "Append new program on the other side" << 1 << 2 << 3;
+        QTest::newRow("append on the other side")
+            << "Append new program on the other side" << 1 << 2 << 3;
     }
     // The destination becomes the source's whole program, environment and input
     // included; the rows of the changed side are built anew from the copy
@@ -382,7 +397,7 @@ private slots:
         glb_data.ha1.set_a_param(0, "input_mux", 4);
         fixture.showPage();
         QComboBox *input = rowWidget<QComboBox>(fixture.panel(0), "comboProgram0");
-        QCOMPARE(itemTexts(input), QStringList({"Front Mic", "Telecoil", "Rear Mic + Telecoil"}));
+        QCOMPARE(itemTexts(input), QStringList({ "Front Mic", "Telecoil", "Rear Mic + Telecoil" }));
         QCOMPARE(input->currentText(), QString("Front Mic"));
         QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), 1);
     }
@@ -393,11 +408,13 @@ private slots:
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
         fixture.showPage();
         PreFitting *panel = fixture.panel(0);
-        for (const QString &name : {QString("comboProgram0"), QString("comboZiderAziProgram_1"), QString("comboZiderAziAll")}) {
-            QComboBox *combo = name == "comboZiderAziAll" ? child<QComboBox>(panel, name) : rowWidget<QComboBox>(panel, name);
+        for (const QString &name : { QString("comboProgram0"), QString("comboZiderAziProgram_1"),
+                 QString("comboZiderAziAll") }) {
+            QComboBox *combo = name == "comboZiderAziAll" ? child<QComboBox>(panel, name)
+                                                          : rowWidget<QComboBox>(panel, name);
             const int index = combo->currentIndex();
-            QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPoint(5, 5)), QPoint(),
+                QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(combo, &wheel);
             QCOMPARE(combo->currentIndex(), index);
         }
@@ -410,9 +427,10 @@ private slots:
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
         PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
         fixture.showPage();
-        for (int side : {0, 1}) {
+        for (int side : { 0, 1 }) {
             PreFitting *panel = fixture.panel(side);
-            for (const char *name : {"butWrite", "butRead", "btnMute", "stackedWidgetMuting", "stackedWidgetStatusHa"})
+            for (const char *name : { "butWrite", "butRead", "btnMute", "stackedWidgetMuting",
+                     "stackedWidgetStatusHa" })
                 QVERIFY2(!child<QWidget>(panel, name)->isVisibleTo(panel), name);
             QCOMPARE(child<QPushButton>(panel, "butWrite")->text(), QString());
         }

@@ -11,7 +11,8 @@
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 QStringList itemTexts(const QComboBox *combo)
 {
@@ -24,7 +25,8 @@ QStringList itemTexts(const QComboBox *combo)
 } // namespace
 
 // The pre-fitting screen and the tube and tip choosers of its panels.
-class PreFittingScreenTest : public QObject {
+class PreFittingScreenTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -68,14 +70,14 @@ private slots:
         auto *tube = panel->findChild<QComboBox *>("cmbReceiverModel");
         auto *tip = panel->findChild<QComboBox *>("cmbTipVentType");
         QCOMPARE(tube->currentText(), QString("Thintube"));
-        QCOMPARE(itemTexts(tip), QStringList({"Occluded", "Open Dome"}));
+        QCOMPARE(itemTexts(tip), QStringList({ "Occluded", "Open Dome" }));
         const int steps = fixture.window->undo.undoCount();
         glb_data.ha1.tubingTypeChanged = false;
         tube->setCurrentIndex(1);
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
         QVERIFY(glb_data.ha1.isTubingTypeChanged());
         QCOMPARE(glb_data.ha1.receiverName, QString("Power"));
-        QCOMPARE(itemTexts(tip), QStringList({"Occluded", "1mm vent", "2mm vent", "3mm vent"}));
+        QCOMPARE(itemTexts(tip), QStringList({ "Occluded", "1mm vent", "2mm vent", "3mm vent" }));
         QCOMPARE(tip->currentText(), QString("Occluded"));
         QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 2);
         QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
@@ -133,10 +135,12 @@ private slots:
         QTest::addColumn<int>("modelId");
         QTest::addColumn<QString>("text");
         QTest::newRow("a family without default settings")
-            << 212 << "Unable to load default settings. Default settings feature is not supported for this instrument.";
-        QTest::newRow("a missing file")
-            << 231
-            << "Unable to load default settings. Default settings file for this instrument is missing, locked, or corrupt.";
+            << 212
+            << "Unable to load default settings. Default settings feature is not supported for "
+               "this instrument.";
+        QTest::newRow("a missing file") << 231
+                                        << "Unable to load default settings. Default settings file "
+                                           "for this instrument is missing, locked, or corrupt.";
     }
     // A refused load tells why and leaves programs, tube and tip alone.
     void defaultSettingsRefused()
@@ -193,8 +197,10 @@ private slots:
         QTest::addColumn<bool>("leftEarFirst");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
-        QTest::newRow("slot 0 drives the left ear") << true << "Left" << "Right";
-        QTest::newRow("slot 0 drives the right ear") << false << "Right" << "Left";
+        QTest::newRow("slot 0 drives the left ear") << true << "Left"
+                                                    << "Right";
+        QTest::newRow("slot 0 drives the right ear") << false << "Right"
+                                                     << "Left";
     }
     void earLabels()
     {
@@ -213,9 +219,9 @@ private slots:
         PreFittingScreenFixture::simulate(glb_data.ha2, 212, 1, false);
         fixture.showPage();
         PreFittingScreen *screen = fixture.screen();
-        for (const char *name : {"frameSide1", "labelLeft", "widgetTrmVC1"})
+        for (const char *name : { "frameSide1", "labelLeft", "widgetTrmVC1" })
             QVERIFY2(!screen->findChild<QWidget *>(name)->isVisibleTo(screen), name);
-        for (const char *name : {"frameSide2", "labelRight", "widgetTrmVC2"})
+        for (const char *name : { "frameSide2", "labelRight", "widgetTrmVC2" })
             QVERIFY2(screen->findChild<QWidget *>(name)->isVisibleTo(screen), name);
     }
 
@@ -240,14 +246,16 @@ private slots:
         }
         MsgBoxScript::clear();
         fixture.window->when_butPreFitting_clicked();
-        QVERIFY(QTest::qWaitFor([this] { return fixture.window->currentPage() == PageInstrument; }));
+        QVERIFY(
+            QTest::qWaitFor([this] { return fixture.window->currentPage() == PageInstrument; }));
         const QList<ShownMessageBox> shown = MsgBoxScript::shown();
         QCOMPARE(shown.size(), messages);
         if (mixed) {
             QCOMPARE(shown[0].key, QString("Instrument selection"));
             QCOMPARE(shown[0].title, QString("Instrument Selection Problem"));
-            QCOMPARE(shown[0].text, QString("In binaural Instrument Selection, both R/L sides must be either simulated "
-                                            "or live, but not mixed."));
+            QCOMPARE(shown[0].text,
+                QString("In binaural Instrument Selection, both R/L sides must be either simulated "
+                        "or live, but not mixed."));
             QVERIFY(!shown[0].dontShowOffered);
         }
         glb_data.ha2.noLiveInstrument = true;

@@ -16,7 +16,8 @@
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 // A Velion4 model with two receivers whose telecoil and direct audio input are
 // wired the other way round, a Velion4 model with a list of its own inputs, a
@@ -60,15 +61,15 @@ QString programFolderWithNl2()
     const QString folder = QDir::current().absoluteFilePath("program");
     QDir().mkpath(folder);
     const QDir delivered(qEnvironmentVariable("KRT_PROGRAM_DIR"));
-    for (const QString &library : delivered.entryList({"lib*.so"}, QDir::Files))
+    for (const QString &library : delivered.entryList({ "lib*.so" }, QDir::Files))
         QFile::link(delivered.absoluteFilePath(library), folder + "/" + library);
     const QDir standIn(NL2_STANDIN_DIR);
-    for (const QString &library : standIn.entryList({"lib*.so*"}, QDir::Files))
+    for (const QString &library : standIn.entryList({ "lib*.so*" }, QDir::Files))
         QFile::link(standIn.absoluteFilePath(library), folder + "/" + library);
     return folder;
 }
 
-constexpr int audiogram[13] = {30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 70};
+constexpr int audiogram[13] = { 30, 30, 35, 35, 40, 45, 50, 55, 60, 65, 70, 70, 70 };
 
 } // namespace
 
@@ -117,7 +118,8 @@ void PreFittingScreenFixture::stop()
     scratch.leave();
 }
 
-void PreFittingScreenFixture::simulate(GenericAmp &amp, int modelId, int ordinaryPrograms, bool autoTelecoil)
+void PreFittingScreenFixture::simulate(
+    GenericAmp &amp, int modelId, int ordinaryPrograms, bool autoTelecoil)
 {
     amp.noLiveInstrument = true;
     amp.setModelId(modelId);
@@ -185,7 +187,8 @@ bool MenuChoice::eventFilter(QObject *watched, QEvent *event)
         title = menu->title();
         for (QAction *action : menu->actions())
             offered << action->text();
-        QMetaObject::invokeMethod(menu, [this, menu] { choose(menu); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            menu, [this, menu] { choose(menu); }, Qt::QueuedConnection);
     }
     return false;
 }

@@ -17,7 +17,8 @@ class QMenu;
 // driver libraries; message boxes are answered through the test seam. Both
 // slots start empty; simulate() puts a model's instrument into a slot as the
 // instrument page does when it is left.
-class PreFittingScreenFixture {
+class PreFittingScreenFixture
+{
 public:
     void start(const QString &extraConfiguration = QString());
     void stop();
@@ -40,7 +41,8 @@ private:
 // Chooses an entry of the next menu that opens, as the user does with the
 // keyboard, once the menu runs; records what it offered. An entry it does not
 // hold closes the menu without a choice.
-class MenuChoice : public QObject {
+class MenuChoice : public QObject
+{
 public:
     explicit MenuChoice(const QString &entry);
     ~MenuChoice() override;

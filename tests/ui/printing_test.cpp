@@ -179,7 +179,10 @@ private:
 class TextRecorder : public QPaintEngine
 {
 public:
-    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    TextRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override { }
@@ -201,7 +204,8 @@ public:
 class RecordingPrinter : public QPrinter
 {
 public:
-    explicit RecordingPrinter(const QPageSize &paper) : QPrinter(QPrinter::HighResolution)
+    explicit RecordingPrinter(const QPageSize &paper)
+        : QPrinter(QPrinter::HighResolution)
     {
         setEngines(&pages, &recorder);
         setPageSize(paper);
@@ -294,9 +298,8 @@ private slots:
             qPrintable(rows.first()));
         const QStringList power = linesWith(text, "Power On Volume Level");
         QCOMPARE(power.size(), 1);
-        QVERIFY2(
-            inOrder(power.first(),
-                { "Power On Volume Level", "-20 dB", "Power On Volume Level", "-30 dB" }),
+        QVERIFY2(inOrder(power.first(),
+                     { "Power On Volume Level", "-20 dB", "Power On Volume Level", "-30 dB" }),
             qPrintable(power.first()));
     }
 
@@ -406,7 +409,7 @@ private slots:
         const QString pdf = QDir::current().absoluteFilePath("action.pdf");
         PrintDialogScript::queuePrint(pdf);
         QVERIFY(QMetaObject::invokeMethod(fixture.window, "on_action_Print_triggered"));
-        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(PrintDialogScript::shown(), QStringList { "QPrintPreviewDialog" });
         QCOMPARE(pageCountOf(pdf), 1);
         QVERIFY(pageText(pdf, 1).contains("Mary Smith"));
     }
@@ -455,7 +458,8 @@ private slots:
         const QList<ShownMessageBox> shown = MsgBoxScript::shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].key, QString("Print problem"));
-        QCOMPARE(shown[0].text, QString("The report cannot be written to %1: Not a directory.").arg(pdf));
+        QCOMPARE(shown[0].text,
+            QString("The report cannot be written to %1: Not a directory.").arg(pdf));
         QCOMPARE(QFileInfo("plain").size(), qint64(0));
     }
 

@@ -15,7 +15,8 @@
 
 // The serial-number dialog of a simulated pair, over the main window and the
 // stand-in cloud library.
-class RetrieveSimulateKDTest : public QObject {
+class RetrieveSimulateKDTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -26,7 +27,7 @@ private slots:
         MsgBoxScript::install();
         platform::setProgramFolder(CLOUD_STANDIN_DIR);
         qputenv("KRT_CLOUD_STORE", QDir::current().filePath("store").toUtf8());
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->setAmpType(10);
             amp->noLiveInstrument = true;
             amp->setModelId(143); // the model of letter A
@@ -46,18 +47,24 @@ private slots:
     {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("text");
-        const QString format = "Please enter a valid serial number format.\n\nSerial Number %1 doesn't match the "
-                               "required format of \"##AA######\".  Capital letters are required for the \"A\" "
-                               "positions, and a number required for \"#\" positions.";
-        const QString model = "Please enter the correct serial number or simulate the correct model.\n\nThe first "
-                              "letter in serial number %1 indicates \"%2\" but you are simulating \"%3\".";
-        QTest::newRow("empty") << QString()
-                               << "The Serial Number field is empty.\n\nPlease enter a serial number of the required "
-                                  "format: '##AA######'.";
-        for (const char *serial : {"12ab345678", "1AB2345678", "12AB34567", "12AB3456789", "12AB 45678"})
+        const QString format
+            = "Please enter a valid serial number format.\n\nSerial Number %1 doesn't match the "
+              "required format of \"##AA######\".  Capital letters are required for the \"A\" "
+              "positions, and a number required for \"#\" positions.";
+        const QString model
+            = "Please enter the correct serial number or simulate the correct model.\n\nThe first "
+              "letter in serial number %1 indicates \"%2\" but you are simulating \"%3\".";
+        QTest::newRow("empty")
+            << QString()
+            << "The Serial Number field is empty.\n\nPlease enter a serial number of the required "
+               "format: '##AA######'.";
+        for (const char *serial :
+            { "12ab345678", "1AB2345678", "12AB34567", "12AB3456789", "12AB 45678" })
             QTest::newRow(serial) << serial << format.arg(serial);
-        QTest::newRow("letter without a model") << "12ZZ123456" << model.arg("12ZZ123456", "Unknown Model", "");
-        QTest::newRow("letter of another model") << "12BA123456" << model.arg("12BA123456", "BTE", "");
+        QTest::newRow("letter without a model")
+            << "12ZZ123456" << model.arg("12ZZ123456", "Unknown Model", "");
+        QTest::newRow("letter of another model")
+            << "12BA123456" << model.arg("12BA123456", "BTE", "");
     }
     void refusedNumbers()
     {
@@ -104,8 +111,9 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().size(), 1);
         QCOMPARE(MsgBoxScript::shown()[0].title, QString("Information!"));
         QCOMPARE(MsgBoxScript::shown()[0].text,
-                 QString("Database record for Left simulated instrument indicates it was fit on the Right.\n\n"
-                         "You may view it on this side with no issues."));
+            QString("Database record for Left simulated instrument indicates it was fit on the "
+                    "Right.\n\n"
+                    "You may view it on this side with no issues."));
     }
 
     void aNumberWithoutSessionsIsForgotten()
@@ -118,7 +126,8 @@ private slots:
         okButton(dialog)->click();
         QCOMPARE(MsgBoxScript::shown().size(), 1);
         QCOMPARE(MsgBoxScript::shown()[0].text,
-                 QString("No past fitting session data found in cloud database for serial number 12AB000009"));
+            QString("No past fitting session data found in cloud database for serial number "
+                    "12AB000009"));
         QCOMPARE(glb_data.ha2.getSimulatedSerialNumber(), QString());
     }
 
@@ -157,7 +166,7 @@ private:
         QFile conf("krt-conf.xml");
         conf.open(QIODevice::WriteOnly | QIODevice::Truncate);
         conf.write(QByteArray("<?xml version=\"1.0\"?><root><leftear-position>") + position
-                   + "</leftear-position></root>");
+            + "</leftear-position></root>");
     }
     static QPushButton *okButton(QDialog &dialog)
     {

@@ -22,7 +22,8 @@ QString screenshotFolder()
     return folder.mkpath(".") ? folder.path() : QString();
 }
 
-namespace {
+namespace
+{
 
 // The style folder the program ships, in the program folder of the build.
 QDir programStyle()
@@ -34,7 +35,7 @@ QDir programStyle()
 // folder.
 bool workingFolderHasProgramStyle()
 {
-    const QStringList sheets = programStyle().entryList({"*.css"}, QDir::Files);
+    const QStringList sheets = programStyle().entryList({ "*.css" }, QDir::Files);
     for (const QString &sheet : sheets) {
         if (!QFileInfo::exists(QDir("style").filePath(sheet)))
             return false;

@@ -32,7 +32,8 @@
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 using Tables = FittingAdviceFile::AdviceTables;
 
@@ -80,13 +81,14 @@ bool isShortMonoWav16k(const QString &path)
     auto word = [&](int at) { return quint16(uchar(head[at]) | uchar(head[at + 1]) << 8); };
     auto dword = [&](int at) { return quint32(word(at)) | quint32(word(at + 2)) << 16; };
     const quint32 bytesPerSecond = dword(28);
-    return word(22) == 1 && dword(24) == 16000 && bytesPerSecond > 0 && file.size() / bytesPerSecond <= 10;
+    return word(22) == 1 && dword(24) == 16000 && bytesPerSecond > 0
+        && file.size() / bytesPerSecond <= 10;
 }
 
 // Where the response moves: the average change of a region of the model's
 // grid (from 198.425 Hz in twelfths of an octave).
 enum Region { Low, Mid, High };
-const char *const regionNames[] = {"below 750 Hz", "750 Hz to 2 kHz", "above 2 kHz"};
+const char *const regionNames[] = { "below 750 Hz", "750 Hz to 2 kHz", "above 2 kHz" };
 
 Region regionOf(int point)
 {
@@ -119,27 +121,33 @@ struct Move {
 const QHash<QString, QVector<Move>> &expectedMoves()
 {
     static const QHash<QString, QVector<Move>> table = {
-        {"Own voice sounds boomy or hollow", {{50, Low, -1}, {90, Low, -1}}},
-        {"Sound is tinny or sharp", {{50, High, -1}, {90, High, -1}, {50, Low, 1}, {90, Low, 1}}},
-        {"Speech sounds muffled or dull", {{50, High, 1}, {90, High, 1}, {50, Low, -1}, {90, Low, -1}}},
-        {"Soft speech is hard to hear", {{50, Mid, 1}, {50, High, 1}}},
-        {"Loud sounds are too loud", {{90, Low, -1}, {90, Mid, -1}, {90, High, -1}}},
-        {"Speech unclear in noise", {{50, Low, -1}, {90, Low, -1}}},
-        {"Whistling (feedback)", {{50, High, -1}, {90, High, -1}}},
-        {"Everything is too loud",
-         {{50, Low, -1}, {50, Mid, -1}, {50, High, -1}, {90, Low, -1}, {90, Mid, -1}, {90, High, -1}}},
-        {"Everything is too soft", {{50, Low, 1}, {50, Mid, 1}, {50, High, 1}, {90, Low, 1}, {90, Mid, 1}, {90, High, 1}}},
-        {"Wind or traffic noise bothers", {{50, Low, -1}, {90, Low, -1}}},
-        {"Soft noises annoy (fan, fridge)", {{50, Low, -1}, {50, Mid, -1}, {50, High, -1}}},
+        { "Own voice sounds boomy or hollow", { { 50, Low, -1 }, { 90, Low, -1 } } },
+        { "Sound is tinny or sharp",
+            { { 50, High, -1 }, { 90, High, -1 }, { 50, Low, 1 }, { 90, Low, 1 } } },
+        { "Speech sounds muffled or dull",
+            { { 50, High, 1 }, { 90, High, 1 }, { 50, Low, -1 }, { 90, Low, -1 } } },
+        { "Soft speech is hard to hear", { { 50, Mid, 1 }, { 50, High, 1 } } },
+        { "Loud sounds are too loud", { { 90, Low, -1 }, { 90, Mid, -1 }, { 90, High, -1 } } },
+        { "Speech unclear in noise", { { 50, Low, -1 }, { 90, Low, -1 } } },
+        { "Whistling (feedback)", { { 50, High, -1 }, { 90, High, -1 } } },
+        { "Everything is too loud",
+            { { 50, Low, -1 }, { 50, Mid, -1 }, { 50, High, -1 }, { 90, Low, -1 }, { 90, Mid, -1 },
+                { 90, High, -1 } } },
+        { "Everything is too soft",
+            { { 50, Low, 1 }, { 50, Mid, 1 }, { 50, High, 1 }, { 90, Low, 1 }, { 90, Mid, 1 },
+                { 90, High, 1 } } },
+        { "Wind or traffic noise bothers", { { 50, Low, -1 }, { 90, Low, -1 } } },
+        { "Soft noises annoy (fan, fridge)",
+            { { 50, Low, -1 }, { 50, Mid, -1 }, { 50, High, -1 } } },
     };
     return table;
 }
 
 // Solutions that switch a feature the response model does not show: they may
 // leave the curves as they were.
-const QStringList switchSolutions = {"Strengthen the noise reduction", "Turn on the feedback canceller",
-                                     "Turn on the wind noise reduction", "Reduce the expansion",
-                                     "Increase the expansion"};
+const QStringList switchSolutions
+    = { "Strengthen the noise reduction", "Turn on the feedback canceller",
+          "Turn on the wind noise reduction", "Reduce the expansion", "Increase the expansion" };
 
 // Changes smaller than this are the model's rounding.
 constexpr double noise = 0.05;
@@ -155,7 +163,8 @@ QVector<float> response(GenericAmp &amp, short level)
 
 } // namespace
 
-class ShippedAdviceTest : public QObject {
+class ShippedAdviceTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -175,14 +184,17 @@ private slots:
         for (const FamilyTables &family : familyTables())
             for (int code : family.codes)
                 codes << QString::number(code);
-        QCOMPARE(QSet<QString>(tables.observationsByAmpType.keyBegin(), tables.observationsByAmpType.keyEnd()), codes);
+        QCOMPARE(QSet<QString>(tables.observationsByAmpType.keyBegin(),
+                     tables.observationsByAmpType.keyEnd()),
+            codes);
         for (const QString &code : codes) {
             const QMap<QString, int> parameters = familyParameters(code.toInt());
             const bool catalogued = hasCatalogue(code.toInt(), parameters);
             const QStringList observations = tables.observationsByAmpType.value(code);
             QVERIFY2(observations.size() >= 6, qPrintable(code));
             for (const QString &observation : observations) {
-                const QStringList solutions = tables.solutionsByObservation.value(Tables::adviceKey(code, observation));
+                const QStringList solutions
+                    = tables.solutionsByObservation.value(Tables::adviceKey(code, observation));
                 QVERIFY2(!solutions.isEmpty(), qPrintable(code + " " + observation));
                 for (const QString &solution : solutions) {
                     const QString key = Tables::adviceKey(code, solution);
@@ -198,12 +210,17 @@ private slots:
                         const QString at = where + " " + name;
                         QVERIFY2(parameters.contains(name), qPrintable(at));
                         const AmpParameter *record = findAmpParameter(code.toInt(), name);
-                        QVERIFY2(record || !catalogued, qPrintable(at + " is not in the catalogue"));
+                        QVERIFY2(
+                            record || !catalogued, qPrintable(at + " is not in the catalogue"));
                         bool whole = false;
-                        const int value = tables.adjustmentValues.value(Tables::adviceKey(code, solution, name)).toInt(&whole);
+                        const int value
+                            = tables.adjustmentValues.value(Tables::adviceKey(code, solution, name))
+                                  .toInt(&whole);
                         QVERIFY2(whole, qPrintable(at));
-                        const QString action = tables.adjustmentActions.value(Tables::adviceKey(code, solution, name));
-                        QVERIFY2(QStringList({"increase", "decrease", "set"}).contains(action), qPrintable(at));
+                        const QString action = tables.adjustmentActions.value(
+                            Tables::adviceKey(code, solution, name));
+                        QVERIFY2(QStringList({ "increase", "decrease", "set" }).contains(action),
+                            qPrintable(at));
                         if (!record)
                             continue;
                         QCOMPARE(record->paramClass, 1);
@@ -211,8 +228,11 @@ private slots:
                             QVERIFY2(value >= record->min && value <= record->max, qPrintable(at));
                         } else {
                             // A move of whole steps, less than the whole range.
-                            QVERIFY2(value > 0 && value % std::max(record->step, 1) == 0, qPrintable(at));
-                            QVERIFY2(value < record->max - record->min || record->max - record->min <= 1, qPrintable(at));
+                            QVERIFY2(value > 0 && value % std::max(record->step, 1) == 0,
+                                qPrintable(at));
+                            QVERIFY2(
+                                value < record->max - record->min || record->max - record->min <= 1,
+                                qPrintable(at));
                         }
                     }
                 }
@@ -224,38 +244,47 @@ private slots:
     void germanAndFrenchHaveTheSameSets()
     {
         const Tables en = shippedAdvice("en");
-        for (const char *language : {"de", "fr"}) {
+        for (const char *language : { "de", "fr" }) {
             const Tables other = shippedAdvice(language);
-            QCOMPARE(QSet<QString>(other.observationsByAmpType.keyBegin(), other.observationsByAmpType.keyEnd()),
-                     QSet<QString>(en.observationsByAmpType.keyBegin(), en.observationsByAmpType.keyEnd()));
-            for (auto set = en.observationsByAmpType.constBegin(); set != en.observationsByAmpType.constEnd(); ++set) {
+            QCOMPARE(QSet<QString>(other.observationsByAmpType.keyBegin(),
+                         other.observationsByAmpType.keyEnd()),
+                QSet<QString>(
+                    en.observationsByAmpType.keyBegin(), en.observationsByAmpType.keyEnd()));
+            for (auto set = en.observationsByAmpType.constBegin();
+                 set != en.observationsByAmpType.constEnd(); ++set) {
                 const QString code = set.key();
                 const QStringList theirs = other.observationsByAmpType.value(code);
                 QCOMPARE(theirs.size(), set.value().size());
                 for (int o = 0; o < theirs.size(); ++o) {
-                    QVERIFY2(theirs[o] != set.value()[o], qPrintable(QString(language) + " " + theirs[o]));
-                    const QStringList ours = en.solutionsByObservation.value(Tables::adviceKey(code, set.value()[o]));
-                    const QStringList their = other.solutionsByObservation.value(Tables::adviceKey(code, theirs[o]));
+                    QVERIFY2(theirs[o] != set.value()[o],
+                        qPrintable(QString(language) + " " + theirs[o]));
+                    const QStringList ours
+                        = en.solutionsByObservation.value(Tables::adviceKey(code, set.value()[o]));
+                    const QStringList their
+                        = other.solutionsByObservation.value(Tables::adviceKey(code, theirs[o]));
                     QCOMPARE(their.size(), ours.size());
                     for (int s = 0; s < ours.size(); ++s) {
                         const QString ourKey = Tables::adviceKey(code, ours[s]);
                         const QString theirKey = Tables::adviceKey(code, their[s]);
-                        QCOMPARE(other.alternateDescriptions.value(theirKey), en.alternateDescriptions.value(ourKey));
+                        QCOMPARE(other.alternateDescriptions.value(theirKey),
+                            en.alternateDescriptions.value(ourKey));
                         QVERIFY(!other.solutionCaptions.value(theirKey).isEmpty());
                         const QStringList names = en.adjustmentNamesBySolution.value(ourKey);
                         QCOMPARE(other.adjustmentNamesBySolution.value(theirKey), names);
                         for (const QString &name : names) {
                             const QString ourName = Tables::adviceKey(code, ours[s], name);
                             const QString theirName = Tables::adviceKey(code, their[s], name);
-                            QCOMPARE(other.adjustmentActions.value(theirName), en.adjustmentActions.value(ourName));
-                            QCOMPARE(other.adjustmentValues.value(theirName), en.adjustmentValues.value(ourName));
+                            QCOMPARE(other.adjustmentActions.value(theirName),
+                                en.adjustmentActions.value(ourName));
+                            QCOMPARE(other.adjustmentValues.value(theirName),
+                                en.adjustmentValues.value(ourName));
                         }
                     }
                 }
             }
             QCOMPARE(other.categoryList.size(), en.categoryList.size());
             QCOMPARE(QSet<QString>(other.situationFiles.cbegin(), other.situationFiles.cend()),
-                     QSet<QString>(en.situationFiles.cbegin(), en.situationFiles.cend()));
+                QSet<QString>(en.situationFiles.cbegin(), en.situationFiles.cend()));
         }
     }
 
@@ -277,19 +306,22 @@ private slots:
                 const QString file = tables.situationFiles.value(situation);
                 QVERIFY2(shipped.contains(file), qPrintable(file));
                 QVERIFY2(isShortMonoWav16k("audio/" + file), qPrintable(file));
-                for (const char *language : {"de", "fr"}) {
+                for (const char *language : { "de", "fr" }) {
                     const QString version = QString("audio/%1/%2").arg(language, file);
-                    QVERIFY2(!QFileInfo::exists(version) || isShortMonoWav16k(version), qPrintable(version));
+                    QVERIFY2(!QFileInfo::exists(version) || isShortMonoWav16k(version),
+                        qPrintable(version));
                 }
                 MediaPlayer window(nullptr, false, [&](const QString &name) {
                     return name == situation ? file : name == file ? situation : name;
                 });
                 window.openAudio(situation);
                 QMediaPlayer *player = window.findChild<QMediaPlayer *>();
-                QCOMPARE(player->media().request().url().toLocalFile(), QFileInfo("audio/" + file).absoluteFilePath());
-                QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia ||
-                            player->mediaStatus() == QMediaPlayer::InvalidMedia);
-                QVERIFY2(player->mediaStatus() == QMediaPlayer::LoadedMedia, qPrintable(file + ": " + player->errorString()));
+                QCOMPARE(player->media().request().url().toLocalFile(),
+                    QFileInfo("audio/" + file).absoluteFilePath());
+                QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia
+                    || player->mediaStatus() == QMediaPlayer::InvalidMedia);
+                QVERIFY2(player->mediaStatus() == QMediaPlayer::LoadedMedia,
+                    qPrintable(file + ": " + player->errorString()));
                 QTRY_VERIFY2(player->duration() > 1000, qPrintable(file));
             }
         }
@@ -313,7 +345,8 @@ private slots:
                     history = dialog;
             QVERIFY(history && history->isVisible());
             const QString text = history->findChild<QTextBrowser *>("tbMessage")->toPlainText();
-            QVERIFY2(text.contains(QString("Version ") + programVersion), qPrintable(text.left(200)));
+            QVERIFY2(
+                text.contains(QString("Version ") + programVersion), qPrintable(text.left(200)));
             QVERIFY(text.contains("Fitting Software Revision History"));
             QVERIFY(!text.contains("<h1>"));
             QVERIFY(!saveScreenshot(*history, "revision-history").isEmpty());
@@ -348,7 +381,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(screen, "butLeft"), Qt::LeftButton);
         const QVector<float> left = response(glb_data.ha1, 50);
         const QVector<float> right = response(glb_data.ha2, 50);
-        QVERIFY2(regionChange(right, left, Low) <= -visible, "the left curve is lower below 750 Hz");
+        QVERIFY2(
+            regionChange(right, left, Low) <= -visible, "the left curve is lower below 750 Hz");
         QCOMPARE(regionChange(right, left, High), 0.0);
         QVERIFY(!saveScreenshot(*road.window, "advise-two-v4-minis").isEmpty());
         // Every caption of the three languages stands whole on its one line:
@@ -359,11 +393,14 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const int room = caption.contentsRect().width();
         const QFontMetrics metrics(caption.font());
-        for (const char *language : {"en", "de", "fr"}) {
+        for (const char *language : { "en", "de", "fr" }) {
             const Tables tables = shippedAdvice(language);
             for (const QString &text : tables.solutionCaptions)
                 QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                         qPrintable(QString("%1 of %2 pixels: %3").arg(metrics.horizontalAdvance(text)).arg(room).arg(text)));
+                    qPrintable(QString("%1 of %2 pixels: %3")
+                                   .arg(metrics.horizontalAdvance(text))
+                                   .arg(room)
+                                   .arg(text)));
         }
         road.uninstall();
         MsgBoxScript::uninstall();
@@ -373,15 +410,24 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("model");
-        QTest::newRow("Brisko") << "Brisko" << "B2 Classic";
-        QTest::newRow("Halcyra") << "Halcyra" << "H2 Mini";
-        QTest::newRow("Halcyra450") << "Halcyra450" << "H450 Comfort";
-        QTest::newRow("TarnNR") << "TarnNR" << "TNR Quiet";
-        QTest::newRow("VarnellEG") << "VarnellEG" << "EG 312";
-        QTest::newRow("Velion4") << "Velion4" << "V4 Mini";
-        QTest::newRow("Velion6") << "Velion6" << "V6 Pro";
-        QTest::newRow("Velion8") << "Velion8" << "V8 Logger";
-        QTest::newRow("Velion16") << "Velion16" << "V16 Prime";
+        QTest::newRow("Brisko") << "Brisko"
+                                << "B2 Classic";
+        QTest::newRow("Halcyra") << "Halcyra"
+                                 << "H2 Mini";
+        QTest::newRow("Halcyra450") << "Halcyra450"
+                                    << "H450 Comfort";
+        QTest::newRow("TarnNR") << "TarnNR"
+                                << "TNR Quiet";
+        QTest::newRow("VarnellEG") << "VarnellEG"
+                                   << "EG 312";
+        QTest::newRow("Velion4") << "Velion4"
+                                 << "V4 Mini";
+        QTest::newRow("Velion6") << "Velion6"
+                                 << "V6 Pro";
+        QTest::newRow("Velion8") << "Velion8"
+                                 << "V8 Logger";
+        QTest::newRow("Velion16") << "Velion16"
+                                  << "V16 Prime";
     }
 
     // Both sides are simulated instruments of one shipped model; each solution
@@ -405,7 +451,8 @@ private slots:
         const int program = amp.getActiveProgram();
         QCOMPARE(screen.ampTypeKey, type);
 
-        const QMap<QString, int> start = startValues(screen, type, code, amp.programMaps[program].value(code));
+        const QMap<QString, int> start
+            = startValues(screen, type, code, amp.programMaps[program].value(code));
         auto &observations = *child<QTreeWidget>(screen, "treeObservations");
         auto &suggestions = *child<QTreeWidget>(screen, "treeSuggestion");
         QVERIFY(observations.topLevelItemCount() >= 6);
@@ -419,19 +466,21 @@ private slots:
                 if (screen.alternateDescriptions.value(Tables::adviceKey(type, solution)) == "HI")
                     continue;
                 // The tuning screen's arrays follow the maps, as after a load.
-                for (int side : {0, 1}) {
+                for (int side : { 0, 1 }) {
                     glb_data.slot(side).programMaps[program][code] = start;
                     road.window->tuningScreen()->loadTuningArrays(side);
                 }
-                const QVector<float> before[2] = {response(amp, 50), response(amp, 90)};
+                const QVector<float> before[2] = { response(amp, 50), response(amp, 90) };
                 choose(suggestions, solution);
                 QTest::mouseClick(child<QPushButton>(screen, "butLeft"), Qt::LeftButton);
-                const QVector<float> after[2] = {response(amp, 50), response(amp, 90)};
+                const QVector<float> after[2] = { response(amp, 50), response(amp, 90) };
                 const QString what = family + ": " + observation + " / " + solution;
-                const QStringList names = screen.adjustmentNamesBySolution.value(Tables::adviceKey(type, solution));
+                const QStringList names
+                    = screen.adjustmentNamesBySolution.value(Tables::adviceKey(type, solution));
                 for (const QString &name : names)
-                    QVERIFY2(glb_data.ha2.programMaps[program].value(code).value(name) == start.value(name),
-                             qPrintable(what + ": the right side's " + name));
+                    QVERIFY2(glb_data.ha2.programMaps[program].value(code).value(name)
+                            == start.value(name),
+                        qPrintable(what + ": the right side's " + name));
                 checkInRange(code, names, amp.programMaps[program].value(code), what);
                 checkMoves(observation, solution, before, after, what);
                 ++checked;
@@ -445,7 +494,7 @@ private slots:
     void theOtherFamiliesTakeTheirAdvice_data()
     {
         QTest::addColumn<int>("code");
-        for (int code : {2, 5, 1000, 6, 9, 10, 20, 100})
+        for (int code : { 2, 5, 1000, 6, 9, 10, 20, 100 })
             QTest::newRow(qPrintable(QString::number(code))) << code;
     }
 
@@ -467,7 +516,8 @@ private slots:
         auto &observations = *child<QTreeWidget>(screen, "treeObservations");
         auto &suggestions = *child<QTreeWidget>(screen, "treeSuggestion");
         QVERIFY(observations.topLevelItemCount() >= 6);
-        const QMap<QString, int> start = startValues(screen, type, code, glb_data.ha1.programMaps[0].value(code));
+        const QMap<QString, int> start
+            = startValues(screen, type, code, glb_data.ha1.programMaps[0].value(code));
         for (int o = 0; o < observations.topLevelItemCount(); ++o) {
             choose(observations, observations.topLevelItem(o)->text(0));
             for (int s = 0; s < suggestions.topLevelItemCount(); ++s) {
@@ -475,7 +525,7 @@ private slots:
                 const QString key = Tables::adviceKey(type, solution);
                 if (screen.alternateDescriptions.value(key) == "HI")
                     continue;
-                for (int side : {0, 1}) {
+                for (int side : { 0, 1 }) {
                     glb_data.slot(side).programMaps[0][code] = start;
                     fixture.window->tuningScreen()->loadTuningArrays(side);
                 }
@@ -486,8 +536,9 @@ private slots:
                 for (const QString &name : screen.adjustmentNamesBySolution.value(key)) {
                     moved = moved || after.value(name) != start.value(name);
                     if (const AmpParameter *record = findAmpParameter(code, name))
-                        QVERIFY2(after.value(name) >= record->min && after.value(name) <= record->max,
-                                 qPrintable(type + " " + solution + ": " + name));
+                        QVERIFY2(
+                            after.value(name) >= record->min && after.value(name) <= record->max,
+                            qPrintable(type + " " + solution + ": " + name));
                 }
                 QVERIFY2(moved, qPrintable(type + " " + solution + " changes nothing"));
             }
@@ -501,19 +552,23 @@ private:
     // curve stays below the output limit; the limits three quarters down theirs,
     // so that the 90 dB curve reaches them; every other parameter a solution
     // of the set names in the middle of its range.
-    static QMap<QString, int> startValues(const Adjustment &screen, const QString &type, int code,
-                                          QMap<QString, int> values)
+    static QMap<QString, int> startValues(
+        const Adjustment &screen, const QString &type, int code, QMap<QString, int> values)
     {
-        for (const char *matrix : {"matrix_gain", "Matrix_Gain"}) {
+        for (const char *matrix : { "matrix_gain", "Matrix_Gain" }) {
             if (const AmpParameter *record = findAmpParameter(code, matrix))
                 values[matrix] = record->max;
         }
         for (const QString &observation : screen.observationsByAmpType.value(type)) {
-            for (const QString &solution : screen.solutionsByObservation.value(Tables::adviceKey(type, observation))) {
-                for (const QString &name : screen.adjustmentNamesBySolution.value(Tables::adviceKey(type, solution))) {
+            for (const QString &solution :
+                screen.solutionsByObservation.value(Tables::adviceKey(type, observation))) {
+                for (const QString &name :
+                    screen.adjustmentNamesBySolution.value(Tables::adviceKey(type, solution))) {
                     if (const AmpParameter *record = findAmpParameter(code, name)) {
                         const int steps = (record->max - record->min) / std::max(record->step, 1);
-                        const int part = name.contains("EQ") ? steps / 4 : name.contains("MPO") ? steps * 3 / 4 : steps / 2;
+                        const int part = name.contains("EQ") ? steps / 4
+                            : name.contains("MPO")           ? steps * 3 / 4
+                                                             : steps / 2;
                         values[name] = record->min + part * std::max(record->step, 1);
                     }
                 }
@@ -522,29 +577,35 @@ private:
         return values;
     }
 
-    static void checkInRange(int code, const QStringList &names, const QMap<QString, int> &values, const QString &what)
+    static void checkInRange(
+        int code, const QStringList &names, const QMap<QString, int> &values, const QString &what)
     {
         for (const QString &name : names) {
             const AmpParameter *record = findAmpParameter(code, name);
             QVERIFY2(record, qPrintable(what + ": " + name));
             QVERIFY2(values.value(name) >= record->min && values.value(name) <= record->max,
-                     qPrintable(what + ": " + name + " = " + QString::number(values.value(name))));
+                qPrintable(what + ": " + name + " = " + QString::number(values.value(name))));
         }
     }
 
-    static void checkMoves(const QString &observation, const QString &solution, const QVector<float> (&before)[2],
-                           const QVector<float> (&after)[2], const QString &what)
+    static void checkMoves(const QString &observation, const QString &solution,
+        const QVector<float> (&before)[2], const QVector<float> (&after)[2], const QString &what)
     {
         bool movedAsSaid = false;
         for (const Move &move : expectedMoves().value(observation)) {
             const int curve = move.level == 50 ? 0 : 1;
-            const double change = regionChange(before[curve], after[curve], move.region) * move.sign;
-            const QString where = QString("%1 at %2 dB %3: %4 dB").arg(what).arg(move.level)
-                                      .arg(regionNames[move.region]).arg(change * move.sign, 0, 'f', 2);
+            const double change
+                = regionChange(before[curve], after[curve], move.region) * move.sign;
+            const QString where = QString("%1 at %2 dB %3: %4 dB")
+                                      .arg(what)
+                                      .arg(move.level)
+                                      .arg(regionNames[move.region])
+                                      .arg(change * move.sign, 0, 'f', 2);
             QVERIFY2(change > -noise, qPrintable(where + " goes the wrong way"));
             movedAsSaid = movedAsSaid || change >= visible;
         }
-        QVERIFY2(movedAsSaid || switchSolutions.contains(solution), qPrintable(what + " moves no curve as advised"));
+        QVERIFY2(movedAsSaid || switchSolutions.contains(solution),
+            qPrintable(what + " moves no curve as advised"));
     }
 
     UiScratchFolder scratch;

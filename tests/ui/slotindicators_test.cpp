@@ -8,7 +8,8 @@
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/widgets/slotindicators.h"
 
-namespace {
+namespace
+{
 
 // A screen with one slot's stacks as the forms lay them out: the database
 // stack of two pages, the instrument stack of three, and the mute stack of
@@ -29,7 +30,8 @@ struct SlotScreen {
         (new QPushButton("Mute", mutePage))->setObjectName("btnMute");
         muting->addWidget(unmutePage);
         muting->addWidget(mutePage);
-        indicators = new SlotIndicators(glb_data.ha1, &screen, {database, instrument, muting, mutePage, unmutePage});
+        indicators = new SlotIndicators(
+            glb_data.ha1, &screen, { database, instrument, muting, mutePage, unmutePage });
     }
 
     QPushButton *button(QWidget *page) const { return page->findChild<QPushButton *>(); }
@@ -57,7 +59,8 @@ void simulatedTarn()
 
 } // namespace
 
-class SlotIndicatorsTest : public QObject {
+class SlotIndicatorsTest : public QObject
+{
     Q_OBJECT
 
 private slots:

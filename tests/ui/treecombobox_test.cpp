@@ -7,7 +7,8 @@
 #include "ui/tuning/splitcompleter.h"
 #include "ui/tuning/standardtreecombobox.h"
 
-namespace {
+namespace
+{
 
 const QString allLevels = " 40  45  50  55  60  65  70  75  80  85  90 ";
 
@@ -58,14 +59,16 @@ QString shownText(StandardTreeComboBox &combo)
 
 void clickRow(StandardTreeComboBox &combo, int level)
 {
-    const QModelIndex index = level < 0 ? rootItem(combo)->index() : levelItem(combo, level)->index();
+    const QModelIndex index
+        = level < 0 ? rootItem(combo)->index() : levelItem(combo, level)->index();
     QTest::mouseClick(combo.treeView()->viewport(), Qt::LeftButton, {},
-                      combo.treeView()->visualRect(index).center());
+        combo.treeView()->visualRect(index).center());
 }
 
 } // namespace
 
-class TreeComboBoxTest : public QObject {
+class TreeComboBoxTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -75,13 +78,15 @@ private slots:
         QTest::addColumn<QStringList>("checked");
         QTest::addColumn<int>("rootState");
         QTest::addColumn<QString>("composed");
-        QTest::newRow("three levels") << "50 65 80" << QStringList{"50", "65", "80"}
+        QTest::newRow("three levels") << "50 65 80" << QStringList { "50", "65", "80" }
                                       << int(Qt::PartiallyChecked) << "50   65   80 ";
-        QTest::newRow("one unknown part") << "xx 65" << QStringList{"65"} << int(Qt::PartiallyChecked) << "65 ";
-        QTest::newRow("every child") << "40 45 50 55 60 65 70 75 80 85 90"
-                                     << QStringList{"40", "45", "50", "55", "60", "65", "70", "75", "80", "85", "90"}
-                                     << int(Qt::Checked) << allLevels + " ";
-        QTest::newRow("nothing known") << "100 x" << QStringList{} << int(Qt::Unchecked) << "";
+        QTest::newRow("one unknown part")
+            << "xx 65" << QStringList { "65" } << int(Qt::PartiallyChecked) << "65 ";
+        QTest::newRow("every child")
+            << "40 45 50 55 60 65 70 75 80 85 90"
+            << QStringList { "40", "45", "50", "55", "60", "65", "70", "75", "80", "85", "90" }
+            << int(Qt::Checked) << allLevels + " ";
+        QTest::newRow("nothing known") << "100 x" << QStringList {} << int(Qt::Unchecked) << "";
     }
     void typedListsTickTheItemsTheyName()
     {
@@ -92,7 +97,8 @@ private slots:
         StandardTreeComboBox combo(nullptr);
         fillLevels(combo);
         QSignalSpy texts(&combo, &TreeComboBox::textChanged);
-        QSignalSpy selections(&combo, qOverload<const QModelIndexList &>(&TreeComboBox::currentIndexChanged));
+        QSignalSpy selections(
+            &combo, qOverload<const QModelIndexList &>(&TreeComboBox::currentIndexChanged));
         combo.setEditText(typed);
         QCOMPARE(checkedLevels(combo), checked);
         QCOMPARE(int(rootItem(combo)->checkState()), rootState);
@@ -102,7 +108,7 @@ private slots:
         QCOMPARE(selections.count(), 1);
         // A parent whose children are all checked is published with them.
         QCOMPARE(selections.first().first().value<QModelIndexList>().size(),
-                 checked.size() + (rootState == Qt::Checked ? 1 : 0));
+            checked.size() + (rootState == Qt::Checked ? 1 : 0));
     }
 
     void aClickOnTheParentTicksOnlyCheckableChildren()
@@ -113,7 +119,8 @@ private slots:
         combo.showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(combo.treeView()));
         clickRow(combo, -1);
-        QCOMPARE(checkedLevels(combo), (QStringList{"40", "45", "55", "60", "65", "70", "75", "85", "90"}));
+        QCOMPARE(checkedLevels(combo),
+            (QStringList { "40", "45", "55", "60", "65", "70", "75", "85", "90" }));
         QCOMPARE(rootItem(combo)->checkState(), Qt::PartiallyChecked);
         QVERIFY2(combo.treeView()->isVisible(), "the popup stays open for further ticks");
         QCOMPARE(shownText(combo), QString("40   45   55   60   65   70   75   85   90 "));
@@ -127,10 +134,10 @@ private slots:
         combo.showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(combo.treeView()));
         clickRow(combo, 65);
-        QCOMPARE(checkedLevels(combo), QStringList{"65"});
+        QCOMPARE(checkedLevels(combo), QStringList { "65" });
         QCOMPARE(rootItem(combo)->checkState(), Qt::PartiallyChecked);
         clickRow(combo, 65);
-        QCOMPARE(checkedLevels(combo), QStringList{});
+        QCOMPARE(checkedLevels(combo), QStringList {});
         QCOMPARE(rootItem(combo)->checkState(), Qt::Unchecked);
         QVERIFY(combo.treeView()->isVisible());
     }
@@ -145,7 +152,7 @@ private slots:
         combo.showPopup();
         combo.lineEdit()->setText("40");
         QCOMPARE(combo.text(), QString("50   65   80 "));
-        QCOMPARE(checkedLevels(combo), (QStringList{"50", "65", "80"}));
+        QCOMPARE(checkedLevels(combo), (QStringList { "50", "65", "80" }));
     }
 
     void closingThePopupPublishesTheSelection()
@@ -156,7 +163,8 @@ private slots:
         combo.show();
         combo.showPopup();
         QSignalSpy texts(&combo, &TreeComboBox::textChanged);
-        QSignalSpy selections(&combo, qOverload<const QModelIndexList &>(&TreeComboBox::currentIndexChanged));
+        QSignalSpy selections(
+            &combo, qOverload<const QModelIndexList &>(&TreeComboBox::currentIndexChanged));
         combo.hidePopup();
         QCOMPARE(texts.count(), 1);
         QCOMPARE(selections.count(), 1);
@@ -168,7 +176,7 @@ private slots:
         StandardTreeComboBox combo(nullptr);
         fillLevels(combo);
         QSignalSpy texts(&combo, &TreeComboBox::textChanged);
-        combo.setCurrentIndexes({rootItem(combo)->index()});
+        combo.setCurrentIndexes({ rootItem(combo)->index() });
         QCOMPARE(checkedLevels(combo).size(), 11);
         QCOMPARE(rootItem(combo)->checkState(), Qt::Checked);
         QCOMPARE(shownText(combo), allLevels + " ");
@@ -195,7 +203,7 @@ private slots:
         auto *completer = qobject_cast<SplitCompleter *>(combo.completer());
         QVERIFY(completer);
         QCOMPARE(completer->caseSensitivity(), Qt::CaseInsensitive);
-        QCOMPARE(completer->splitPath("50 6"), QStringList{"6"});
+        QCOMPARE(completer->splitPath("50 6"), QStringList { "6" });
         // Accepting a completion keeps what was typed before the last item.
         completer->setCompletionPrefix("50 6");
         QStringList offered;
@@ -203,7 +211,7 @@ private slots:
             completer->setCurrentRow(row);
             offered << completer->currentCompletion();
         }
-        QCOMPARE(offered, (QStringList{"50  60", "50  65"}));
+        QCOMPARE(offered, (QStringList { "50  60", "50  65" }));
         QCOMPARE(completer->pathFromIndex(QModelIndex()), QString());
     }
 };

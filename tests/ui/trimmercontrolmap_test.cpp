@@ -17,11 +17,13 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 
-namespace {
+namespace
+{
 
 using Assignment = QList<QVariant>;
 
-const QString trimmerModels = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>";
+const QString trimmerModels
+    = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>";
 
 // What a family's table holds.
 struct TableCase {
@@ -47,15 +49,17 @@ QStringList keysOf(const QList<TrimmerMapRow> &rows)
     return keys;
 }
 
-const QStringList halcyra450Labels{"High Cut", "Low Cut", "Compression Threshold", "AGC-0 Threshold (MPO)"};
-const QStringList halcyra450Keys{"HC_MAP", "LC_MAP", "TK_MAP", "MPO_MAP"};
-const QStringList threeDirKeys{"T1_DIR", "T2_DIR", "T3_DIR"};
+const QStringList halcyra450Labels { "High Cut", "Low Cut", "Compression Threshold",
+    "AGC-0 Threshold (MPO)" };
+const QStringList halcyra450Keys { "HC_MAP", "LC_MAP", "TK_MAP", "MPO_MAP" };
+const QStringList threeDirKeys { "T1_DIR", "T2_DIR", "T3_DIR" };
 
 } // namespace
 
 Q_DECLARE_METATYPE(TableCase)
 
-class TrimmerControlMapTest : public QObject {
+class TrimmerControlMapTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -77,24 +81,30 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<TableCase>("expected");
-        const QStringList vo1Labels{"Low Cut Slope", "Low Cut Corner", "High Cut", "Feedback Notch",
-                                    "High Channel - Threshold", "High Channel - Ratio", "Low Channel - Threshold",
-                                    "Low Channel - Ratio", "Alternative Volume Control", "AGC-0 Threshold (MPO)"};
-        const QStringList vo1Keys{"HPFO_MAP", "HPFC_MAP", "LPF_MAP", "FBN_MAP", "HCTH_MAP",
-                                  "HCR_MAP",  "LCTH_MAP", "LCR_MAP", "TG_MAP",  "MPO_MAP"};
-        const QStringList vo1Dir{"trim_dir_1", "trim_dir_2", "trim_dir_3", "trim_dir_4"};
-        QTest::newRow("VO1, Tarn beside it") << 2 << 9 << TableCase{4, vo1Labels, vo1Keys, vo1Dir};
-        QTest::newRow("Halcyra450") << 8 << -1 << TableCase{3, halcyra450Labels, halcyra450Keys, threeDirKeys};
-        QTest::newRow("Tarn") << 9 << 9 << TableCase{3, halcyra450Labels, halcyra450Keys, threeDirKeys};
-        QTest::newRow("TarnNR") << 16 << -1 << TableCase{3, halcyra450Labels, halcyra450Keys, threeDirKeys};
+        const QStringList vo1Labels { "Low Cut Slope", "Low Cut Corner", "High Cut",
+            "Feedback Notch", "High Channel - Threshold", "High Channel - Ratio",
+            "Low Channel - Threshold", "Low Channel - Ratio", "Alternative Volume Control",
+            "AGC-0 Threshold (MPO)" };
+        const QStringList vo1Keys { "HPFO_MAP", "HPFC_MAP", "LPF_MAP", "FBN_MAP", "HCTH_MAP",
+            "HCR_MAP", "LCTH_MAP", "LCR_MAP", "TG_MAP", "MPO_MAP" };
+        const QStringList vo1Dir { "trim_dir_1", "trim_dir_2", "trim_dir_3", "trim_dir_4" };
+        QTest::newRow("VO1, Tarn beside it")
+            << 2 << 9 << TableCase { 4, vo1Labels, vo1Keys, vo1Dir };
+        QTest::newRow("Halcyra450")
+            << 8 << -1 << TableCase { 3, halcyra450Labels, halcyra450Keys, threeDirKeys };
+        QTest::newRow("Tarn") << 9 << 9
+                              << TableCase { 3, halcyra450Labels, halcyra450Keys, threeDirKeys };
+        QTest::newRow("TarnNR") << 16 << -1
+                                << TableCase { 3, halcyra450Labels, halcyra450Keys, threeDirKeys };
         QTest::newRow("Halcyra in slot 1 only")
             << -1 << 18
-            << TableCase{3, halcyra450Labels + QStringList{"Feedback Notch Frequency"},
-                         halcyra450Keys + QStringList{"FBN_MAP"}, threeDirKeys};
-        QTest::newRow("Velion4") << 21 << 21
-                                 << TableCase{2, {"High Cut", "Low Cut", "MPO Level", "Compression Threshold"},
-                                              {"MAP_HC", "MAP_LC", "MAP_MPO", "MAP_TK"}, {"T1_DIR", "T2_DIR"}};
-        QTest::newRow("Velion8 has none") << 23 << -1 << TableCase{0, {}, {}, {}};
+            << TableCase { 3, halcyra450Labels + QStringList { "Feedback Notch Frequency" },
+                   halcyra450Keys + QStringList { "FBN_MAP" }, threeDirKeys };
+        QTest::newRow("Velion4")
+            << 21 << 21
+            << TableCase { 2, { "High Cut", "Low Cut", "MPO Level", "Compression Threshold" },
+                   { "MAP_HC", "MAP_LC", "MAP_MPO", "MAP_TK" }, { "T1_DIR", "T2_DIR" } };
+        QTest::newRow("Velion8 has none") << 23 << -1 << TableCase { 0, {}, {}, {} };
     }
     void theTableOfTheFamily()
     {
@@ -136,7 +146,7 @@ private slots:
         QVERIFY(map->findChild<QFrame *>("frameMap2")->isHidden());
         QVERIFY(!map->findChild<QFrame *>("frameMap1")->isHidden());
         QCOMPARE(map->findChild<QPushButton *>("butClose")->text(), QString("Close"));
-        QCOMPARE(map->assignedParams(1), (QList<int>{-1, -1, -1, -1}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { -1, -1, -1, -1 }));
         QVERIFY(map->assignedParams(2).isEmpty());
         for (int t = 1; t <= 4; ++t) {
             QVERIFY(box("boxTRM_" + QString::number(100 + t * 10))->isChecked());
@@ -154,7 +164,8 @@ private slots:
         QStringList texts;
         for (const QLabel *label : map->findChildren<QLabel *>())
             texts << label->text();
-        for (const char *text : {"Left", "T1", "T2", "T3", "T4", "Not Assigned", "Forward", "Reverse"})
+        for (const char *text :
+            { "Left", "T1", "T2", "T3", "T4", "Not Assigned", "Forward", "Reverse" })
             QVERIFY2(texts.contains(text), text);
         QVERIFY(!texts.contains("Right"));
         map->show();
@@ -169,10 +180,12 @@ private slots:
         simulate(glb_data.ha1, 21);
         simulate(glb_data.ha2, 21);
         map = std::make_unique<TrimmerControlMap>(nullptr);
-        for (int side : {1, 2}) {
-            for (const int x : {0, 1}) {
-                QVERIFY(map->findChild<QRadioButton *>("radDIR_" + QString::number(side * 100 + 10 + x)));
-                QVERIFY(map->findChild<QRadioButton *>("radDIR_" + QString::number(side * 100 + 20 + x)));
+        for (int side : { 1, 2 }) {
+            for (const int x : { 0, 1 }) {
+                QVERIFY(map->findChild<QRadioButton *>(
+                    "radDIR_" + QString::number(side * 100 + 10 + x)));
+                QVERIFY(map->findChild<QRadioButton *>(
+                    "radDIR_" + QString::number(side * 100 + 20 + x)));
             }
             QVERIFY(!map->findChild<QCheckBox *>("boxTRM_" + QString::number(side * 100 + 30)));
             QVERIFY(map->findChild<QCheckBox *>("boxPT_" + QString::number(side * 100 + 23)));
@@ -195,31 +208,31 @@ private slots:
         QSignalSpy told(map.get(), &TrimmerControlMap::trimmerAssignChanged1);
         box("boxPT_120")->click();
         QCOMPARE(glb_data.ha1.get_a_config("HPFO_MAP"), 2);
-        for (const char *other : {"boxPT_110", "boxPT_130", "boxPT_140"})
+        for (const char *other : { "boxPT_110", "boxPT_130", "boxPT_140" })
             QVERIFY(!box(other)->isCheckable());
         QVERIFY(!box("boxTRM_120")->isChecked());
-        QCOMPARE(map->assignedParams(1), (QList<int>{-1, 0, -1, -1}));
-        QCOMPARE(told.takeFirst(), (Assignment{2, "hp_filter_order", "Low Cut Slope"}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { -1, 0, -1, -1 }));
+        QCOMPARE(told.takeFirst(), (Assignment { 2, "hp_filter_order", "Low Cut Slope" }));
         // A blocked box does not tick.
         box("boxPT_110")->click();
         QVERIFY(!box("boxPT_110")->isChecked());
-        QCOMPARE(map->assignedParams(1), (QList<int>{-1, 0, -1, -1}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { -1, 0, -1, -1 }));
         // Another row in the same column takes the trimmer over.
         box("boxPT_122")->click();
         QCOMPARE(glb_data.ha1.get_a_config("HPFO_MAP"), 0);
         QCOMPARE(glb_data.ha1.get_a_config("LPF_MAP"), 2);
-        for (const char *freed : {"boxPT_110", "boxPT_130", "boxPT_140"})
+        for (const char *freed : { "boxPT_110", "boxPT_130", "boxPT_140" })
             QVERIFY(box(freed)->isCheckable());
         QVERIFY(!box("boxPT_112")->isCheckable());
-        QCOMPARE(map->assignedParams(1), (QList<int>{-1, 2, -1, -1}));
-        QCOMPARE(told.takeFirst(), (Assignment{2, "lp_filter_corner", "High Cut"}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { -1, 2, -1, -1 }));
+        QCOMPARE(told.takeFirst(), (Assignment { 2, "lp_filter_corner", "High Cut" }));
         QVERIFY(map->isThereTrimmerAssigned());
         // "Not Assigned" frees it.
         box("boxTRM_120")->click();
         QCOMPARE(glb_data.ha1.get_a_config("LPF_MAP"), 0);
         QVERIFY(box("boxPT_112")->isCheckable());
-        QCOMPARE(map->assignedParams(1), (QList<int>{-1, -1, -1, -1}));
-        QCOMPARE(told.takeFirst(), (Assignment{2, "Not Assigned", "Not Assigned"}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { -1, -1, -1, -1 }));
+        QCOMPARE(told.takeFirst(), (Assignment { 2, "Not Assigned", "Not Assigned" }));
         QVERIFY(told.isEmpty());
         QVERIFY(!map->isThereTrimmerAssigned());
     }
@@ -250,7 +263,7 @@ private slots:
         QVERIFY(box("boxPT_139")->isChecked());
         QVERIFY(radio("radDIR_131")->isChecked());
         QVERIFY(radio("radDIR_110")->isChecked());
-        QCOMPARE(map->assignedParams(1), (QList<int>{2, -1, 9, -1}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { 2, -1, 9, -1 }));
     }
 
     // A refresh tells every assignment again and drops one whose key was
@@ -264,18 +277,18 @@ private slots:
         QSignalSpy told(map.get(), &TrimmerControlMap::trimmerAssignChanged1);
         map->updateTrimMapData();
         QCOMPARE(told.size(), 2);
-        QCOMPARE(told.at(0), (Assignment{1, "hp_filter_order", "Low Cut Slope"}));
-        QCOMPARE(told.at(1), (Assignment{3, "MPO_level", "AGC-0 Threshold (MPO)"}));
+        QCOMPARE(told.at(0), (Assignment { 1, "hp_filter_order", "Low Cut Slope" }));
+        QCOMPARE(told.at(1), (Assignment { 3, "MPO_level", "AGC-0 Threshold (MPO)" }));
         told.clear();
         glb_data.ha1.set_a_config_short("MPO_MAP", 0);
         map->updateTrimMapData();
         // The "Not Assigned" box and the refresh itself both tell the knobs.
         QCOMPARE(told.size(), 3);
-        QCOMPARE(told.at(0), (Assignment{1, "hp_filter_order", "Low Cut Slope"}));
-        QCOMPARE(told.at(1), (Assignment{3, "Not Assigned", "Not Assigned"}));
-        QCOMPARE(told.at(2), (Assignment{3, "Not Assigned", "Not Assigned"}));
+        QCOMPARE(told.at(0), (Assignment { 1, "hp_filter_order", "Low Cut Slope" }));
+        QCOMPARE(told.at(1), (Assignment { 3, "Not Assigned", "Not Assigned" }));
+        QCOMPARE(told.at(2), (Assignment { 3, "Not Assigned", "Not Assigned" }));
         QVERIFY(box("boxTRM_130")->isChecked());
-        QCOMPARE(map->assignedParams(1), (QList<int>{0, -1, -1, -1}));
+        QCOMPARE(map->assignedParams(1), (QList<int> { 0, -1, -1, -1 }));
     }
 
     // Forward the position, reverse the maximum less the position; a missing

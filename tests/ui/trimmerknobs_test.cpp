@@ -13,16 +13,19 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 
-namespace {
+namespace
+{
 
-const QString trimmerModels = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>";
+const QString trimmerModels
+    = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>";
 const char *const notAssigned = "Not Assigned";
 
 } // namespace
 
 // The knobs as the tuning screen builds them over its graph frames, for the
 // family in slot 0 (the trimmer map's family) and the one in slot 1.
-class TrimmerKnobsTest : public QObject {
+class TrimmerKnobsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -47,12 +50,12 @@ private slots:
         QVERIFY(knobs.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(knobs.windowFlags(), Qt::WindowFlags(Qt::FramelessWindowHint));
         QVERIFY(knobs.isHidden());
-        const QStringList sheets{
-            "QDial {\ncolor: red;\nbackground-color: rgba(255, 0, 0);\n}",
+        const QStringList sheets { "QDial {\ncolor: red;\nbackground-color: rgba(255, 0, 0);\n}",
             "QDial {\ncolor: yellow;\nbackground-color: rgb(255, 255, 0);\n}",
             "QDial {\ncolor: blue;\nbackground-color:  rgb(0, 0, 255);\n}",
-            "QDial {\ncolor: green;\nbackground-color: rgb(0, 255, 0)\n}"};
-        const QList<QColor> colours{QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
+            "QDial {\ncolor: green;\nbackground-color: rgb(0, 255, 0)\n}" };
+        const QList<QColor> colours { QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 0, 255),
+            QColor(0, 255, 0) };
         for (int k = 1; k <= 4; ++k) {
             QDial *dial = dialOf(knobs, k);
             QVERIFY(!dial->isEnabled());
@@ -65,8 +68,10 @@ private slots:
             QCOMPARE(label->text(), QString(notAssigned));
             QVERIFY(label->wordWrap());
             QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-            QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), colours.at(k - 1));
-            QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(120, 120, 120));
+            QCOMPARE(
+                label->palette().color(QPalette::Active, QPalette::WindowText), colours.at(k - 1));
+            QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText),
+                QColor(120, 120, 120));
         }
     }
 
@@ -78,11 +83,14 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::addColumn<QList<bool>>("available");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("Velion4") << 21 << 21 << 1 << QList<bool>{true, true, false, false} << QList<int>{3, 4, 0, 0};
-        QTest::newRow("Halcyra") << 18 << 18 << 2 << QList<bool>{true, true, true, false} << QList<int>{3, 4, 5, 0};
-        QTest::newRow("VO1") << 2 << -1 << 1 << QList<bool>{true, true, true, true} << QList<int>{3, 4, 5, 6};
-        QTest::newRow("Tarn beside a VO1") << 2 << 9 << 2 << QList<bool>{true, true, true, true}
-                                           << QList<int>{3, 4, 5, 0};
+        QTest::newRow("Velion4") << 21 << 21 << 1 << QList<bool> { true, true, false, false }
+                                 << QList<int> { 3, 4, 0, 0 };
+        QTest::newRow("Halcyra") << 18 << 18 << 2 << QList<bool> { true, true, true, false }
+                                 << QList<int> { 3, 4, 5, 0 };
+        QTest::newRow("VO1") << 2 << -1 << 1 << QList<bool> { true, true, true, true }
+                             << QList<int> { 3, 4, 5, 6 };
+        QTest::newRow("Tarn beside a VO1")
+            << 2 << 9 << 2 << QList<bool> { true, true, true, true } << QList<int> { 3, 4, 5, 0 };
     }
     void cellsAndPositionsByFamily()
     {
@@ -101,7 +109,8 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             knobs.trimmerAssignedChanged(k, "MPO_level", "MPO");
         for (int k = 1; k <= 4; ++k)
-            QCOMPARE(dialOf(knobs, k)->value(), qMin(values.at(k - 1), dialOf(knobs, k)->maximum()));
+            QCOMPARE(
+                dialOf(knobs, k)->value(), qMin(values.at(k - 1), dialOf(knobs, k)->maximum()));
     }
 
     // Two assigned VO1 trimmers show as the red and the blue cell in the

@@ -27,8 +27,8 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/msgboxscript.h"
 
-
-class TuningTest : public QObject {
+class TuningTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -44,22 +44,26 @@ private slots:
     void bothSimulatedHalvesShowTheirControls()
     {
         QFETCH(int, autoLock);
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting").setValue("Preferences/AutoLock", autoLock);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Acme", "Fitting")
+            .setValue("Preferences/AutoLock", autoLock);
         Tuning &tuning = showTuning();
-        for (const char *name : {"frameTuning1", "frameTuning2", "vcSlider1", "vcSlider2", "cmbProgramHa1",
-                                 "cmbProgramHa2", "layoutDataEntryLeft_2", "layoutDataEntryRight_2",
-                                 "stackedWidgetStatusDb1", "stackedWidgetStatusDb2", "stackedWidgetLinkButton"})
+        for (const char *name :
+            { "frameTuning1", "frameTuning2", "vcSlider1", "vcSlider2", "cmbProgramHa1",
+                "cmbProgramHa2", "layoutDataEntryLeft_2", "layoutDataEntryRight_2",
+                "stackedWidgetStatusDb1", "stackedWidgetStatusDb2", "stackedWidgetLinkButton" })
             QVERIFY2(child<QWidget>(tuning, name)->isVisible(), name);
         // Nothing stands behind a simulated slot to mute, read or write.
-        for (const char *name : {"stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHa1",
-                                 "stackedWidgetStatusHa2", "groupBoxReadWriteLeft", "groupBoxReadWriteRight"})
+        for (const char *name :
+            { "stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHa1",
+                "stackedWidgetStatusHa2", "groupBoxReadWriteLeft", "groupBoxReadWriteRight" })
             QVERIFY2(!child<QWidget>(tuning, name)->isVisible(), name);
         QVERIFY(!child<QPushButton>(tuning, "butReadLeft")->isEnabled());
         QVERIFY(!child<QPushButton>(tuning, "butReadRight")->isEnabled());
         QCOMPARE(child<QPushButton>(tuning, "butWriteLeft")->isEnabled(), autoLock == 0);
         QCOMPARE(child<QPushButton>(tuning, "butWriteRight")->isEnabled(), autoLock == 0);
         QCOMPARE(child<QPushButton>(tuning, "butWriteLeft")->toolTip(), QString("Permanent Write"));
-        QCOMPARE(child<QPushButton>(tuning, "butWriteRight")->statusTip(), QString("Permanent Write"));
+        QCOMPARE(
+            child<QPushButton>(tuning, "butWriteRight")->statusTip(), QString("Permanent Write"));
         QCOMPARE(child<QPushButton>(tuning, "butReadLeft")->text(), QString());
         QCOMPARE(child<QLabel>(tuning, "lblLeft")->text(), QString("Left"));
         QCOMPARE(child<QLabel>(tuning, "lblRight")->text(), QString("Right"));
@@ -67,7 +71,8 @@ private slots:
         QCOMPARE(programs->count(), glb_data.ha1.getProgramCount());
         QCOMPARE(programs->itemText(0), QString("Program 1"));
         QCOMPARE(programs->currentIndex(), 0);
-        QCOMPARE(child<StandardTreeComboBox>(tuning, "comboInputLevelRight")->text(), QString("50   65   80 "));
+        QCOMPARE(child<StandardTreeComboBox>(tuning, "comboInputLevelRight")->text(),
+            QString("50   65   80 "));
     }
 
     void theGraphTypeChosenSurvivesLeavingThePage()
@@ -85,11 +90,11 @@ private slots:
     {
         simulate(glb_data.ha1, -1);
         Tuning &tuning = showTuning();
-        for (const char *name : {"frameTuning1", "vcSlider1", "sliderPos1", "horizontalLayoutViewSelectionLeft_2",
-                                 "layoutDataEntryLeft_2", "lblLeft", "lineLeftSeparator", "lblGainLeft",
-                                 "lblOverallLeft", "cmbProgramHa1", "stackedWidgetStatusHa1",
-                                 "stackedWidgetStatusDb1", "stackedWidgetMuting1", "groupBoxReadWriteLeft",
-                                 "stackedWidgetLinkButton"})
+        for (const char *name : { "frameTuning1", "vcSlider1", "sliderPos1",
+                 "horizontalLayoutViewSelectionLeft_2", "layoutDataEntryLeft_2", "lblLeft",
+                 "lineLeftSeparator", "lblGainLeft", "lblOverallLeft", "cmbProgramHa1",
+                 "stackedWidgetStatusHa1", "stackedWidgetStatusDb1", "stackedWidgetMuting1",
+                 "groupBoxReadWriteLeft", "stackedWidgetLinkButton" })
             QVERIFY2(!child<QWidget>(tuning, name)->isVisible(), name);
         QVERIFY(child<QWidget>(tuning, "frameTuning2")->isVisible());
         QCOMPARE(child<QComboBox>(tuning, "cmbProgramHa1")->count(), 0);
@@ -101,8 +106,12 @@ private slots:
         QTest::addColumn<QString>("leftEar");
         QTest::addColumn<QString>("leftCaption");
         QTest::addColumn<QString>("rightCaption");
-        QTest::newRow("slot 0 drives the left ear") << "left" << "Left" << "Right";
-        QTest::newRow("slot 0 drives the right ear") << "right" << "Right" << "Left";
+        QTest::newRow("slot 0 drives the left ear") << "left"
+                                                    << "Left"
+                                                    << "Right";
+        QTest::newRow("slot 0 drives the right ear") << "right"
+                                                     << "Right"
+                                                     << "Left";
     }
     void earCaptionsFollowTheEarLayout()
     {
@@ -123,10 +132,12 @@ private slots:
         const ShownMessageBox box = MsgBoxScript::shown().first();
         QCOMPARE(box.key, QString("Instrument selection"));
         QCOMPARE(box.title, QString("Instrument Selection Problem"));
-        QCOMPARE(box.text, QString("In binaural Instrument Selection, both R/L sides must be either simulated or "
-                                   "live, but not mixed."));
+        QCOMPARE(box.text,
+            QString("In binaural Instrument Selection, both R/L sides must be either simulated or "
+                    "live, but not mixed."));
         QVERIFY(!box.dontShowOffered);
-        QVERIFY(QTest::qWaitFor([this] { return glb_data.screens().currentPage() == PageInstrument; }));
+        QVERIFY(
+            QTest::qWaitFor([this] { return glb_data.screens().currentPage() == PageInstrument; }));
     }
 
     void withoutInstrumentsThePageReturnsSilently()
@@ -134,7 +145,8 @@ private slots:
         simulate(glb_data.ha1, -1);
         simulate(glb_data.ha2, -1);
         showTuning();
-        QVERIFY(QTest::qWaitFor([this] { return glb_data.screens().currentPage() == PageInstrument; }));
+        QVERIFY(
+            QTest::qWaitFor([this] { return glb_data.screens().currentPage() == PageInstrument; }));
         QVERIFY(MsgBoxScript::shown().isEmpty());
     }
 
@@ -150,24 +162,27 @@ private slots:
         glb_data.tuningArrays[0].bandGain[0] = gain + 1;
         for (int edit = 0; edit < 3; ++edit)
             tuning.eventuallyUpdateGraphs();
-        QVERIFY(QTest::qWaitFor([&left, &right] { return left.count() == 1 && right.count() == 1; }));
+        QVERIFY(
+            QTest::qWaitFor([&left, &right] { return left.count() == 1 && right.count() == 1; }));
         QCOMPARE(glb_data.ha1.get_current_param("BEQ1_gain"), gain + 1);
         QCOMPARE(window->undo.undoCount(), steps + 1);
         QVERIFY(glb_data.ha1.isDeviceOutOfSync());
         QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
-        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", {50, 65, 80}) + curveRequests("right", {50, 65, 80}));
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2})
-            for (int level : {50, 65, 80})
+        QCOMPARE(takeRecords("Tuning.log"),
+            curveRequests("left", { 50, 65, 80 }) + curveRequests("right", { 50, 65, 80 }));
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
+            for (int level : { 50, 65, 80 })
                 QCOMPARE(amp->frArrays.value(level).size(), 65);
         // The program names are whole in their boxes.
-        for (const char *name : {"cmbProgramHa1", "cmbProgramHa2"}) {
+        for (const char *name : { "cmbProgramHa1", "cmbProgramHa2" }) {
             auto *combo = child<QComboBox>(tuning, name);
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.currentText = combo->currentText();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, combo);
-            QVERIFY2(field.width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()), name);
+            const QRect field = combo->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            QVERIFY2(field.width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()),
+                name);
         }
         QVERIFY(!saveScreenshot(*window, "tuning-both-simulated").isEmpty());
     }
@@ -179,13 +194,14 @@ private slots:
     {
         Tuning &tuning = showTuning();
         const QColor buttonText = tuning.palette().color(QPalette::Active, QPalette::ButtonText);
-        for (freqTable *side : {tuning.tableLeft, tuning.tableRight}) {
-            for (bool enabled : {true, false}) {
+        for (freqTable *side : { tuning.tableLeft, tuning.tableRight }) {
+            for (bool enabled : { true, false }) {
                 side->setEnabled(enabled);
                 QTableWidget *table = side->findChild<QTableWidget *>("tableSimple");
                 QVERIFY(table);
-                for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
-                    QVERIFY2(pixelsOf(header->grab().toImage(), buttonText) > 20, enabled ? "enabled" : "greyed");
+                for (QHeaderView *header : { table->horizontalHeader(), table->verticalHeader() })
+                    QVERIFY2(pixelsOf(header->grab().toImage(), buttonText) > 20,
+                        enabled ? "enabled" : "greyed");
             }
             side->setEnabled(true);
         }
@@ -205,11 +221,12 @@ private slots:
         const auto handle = [&](int point) {
             const double gain = std::trunc(glb_data.ha1.frArrays.value(50).value(point)) - 50;
             return QPoint(int(plot.x0 + plot.width * point / 64.0),
-                          int(plot.bottom() - plot.height * (gain - range.bottom) / (range.top - range.bottom)));
+                int(plot.bottom()
+                    - plot.height * (gain - range.bottom) / (range.top - range.bottom)));
         };
         const auto send = [&](QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                              Qt::NoModifier);
+            QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(&graph, &event);
             graph.repaint();
         };
@@ -237,7 +254,7 @@ private slots:
         tuning.eventuallyUpdateGraphs();
         QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
         QCOMPARE(right.count(), 0);
-        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", {50, 65, 80}));
+        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", { 50, 65, 80 }));
     }
 
     void theInputOutputViewComputesFifteenLevels()
@@ -254,7 +271,7 @@ private slots:
             levels << level;
         QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", levels));
         const QMap<int, QVector<float>> &responses = glb_data.ha1.frArrays;
-        const int points[] = {4, 16, 28, 35};
+        const int points[] = { 4, 16, 28, 35 };
         for (int i = 0; i < 15; ++i) {
             QCOMPARE(responses.value(i).size(), 4);
             for (int channel = 0; channel < 4; ++channel)
@@ -292,15 +309,23 @@ private slots:
         QTest::addColumn<QString>("shading");
         QTest::addColumn<QString>("background");
         QTest::newRow("colour, then background")
-            << "#frameTuning2:shading { color: red; background-color: blue; }" << "#ff0000" << "#0000ff";
+            << "#frameTuning2:shading { color: red; background-color: blue; }"
+            << "#ff0000"
+            << "#0000ff";
         QTest::newRow("hex values")
-            << "QFrame#frameTuning1:shading {\n  color: #123456;\n  background-color: #abcdef;\n}" << "#123456"
+            << "QFrame#frameTuning1:shading {\n  color: #123456;\n  background-color: #abcdef;\n}"
+            << "#123456"
             << "#abcdef";
-        QTest::newRow("background first") << "#frameTuning2:shading { background-color: blue; color: red; }"
-                                          << "#010203" << "#040506";
+        QTest::newRow("background first")
+            << "#frameTuning2:shading { background-color: blue; color: red; }"
+            << "#010203"
+            << "#040506";
         QTest::newRow("last declaration without its semicolon")
-            << "#frameTuning2:shading { color: red; background-color: blue }" << "#010203" << "#040506";
-        QTest::newRow("no such rule") << "QFrame { color: red; background-color: blue; }" << "#010203"
+            << "#frameTuning2:shading { color: red; background-color: blue }"
+            << "#010203"
+            << "#040506";
+        QTest::newRow("no such rule") << "QFrame { color: red; background-color: blue; }"
+                                      << "#010203"
                                       << "#040506";
     }
     void shadingColoursComeFromTheStyleSheet()
@@ -327,26 +352,30 @@ private slots:
         const struct {
             const char *stack;
             int page;
-        } pages[] = {{"stackedWidgetStatusDb1", 0}, {"stackedWidgetStatusHa1", 1}, {"stackedWidgetMuting1", 0},
-                     {"stackedWidgetMuting2", 0},   {"stackedWidgetStatusDb2", 1}, {"stackedWidgetStatusHa2", 1},
-                     {"stackedWidgetLinkButton", 0}};
+        } pages[] = { { "stackedWidgetStatusDb1", 0 }, { "stackedWidgetStatusHa1", 1 },
+            { "stackedWidgetMuting1", 0 }, { "stackedWidgetMuting2", 0 },
+            { "stackedWidgetStatusDb2", 1 }, { "stackedWidgetStatusHa2", 1 },
+            { "stackedWidgetLinkButton", 0 } };
         for (const auto &page : pages)
             QCOMPARE(child<QStackedWidget>(tuning, page.stack)->currentIndex(), page.page);
         QCOMPARE(child<QPushButton>(tuning, "btnLink")->text(), QString("UnLinked"));
         QCOMPARE(child<QPushButton>(tuning, "btnUnLink")->text(), QString("Linked"));
-        QCOMPARE(child<QPushButton>(tuning, "butUnMute1")->toolTip(), QString("Unmute the Instrument"));
-        QCOMPARE(child<QLabel>(tuning, "labelNotifyHa3Right")->toolTip(), QString("Instrument is NOT connected."));
+        QCOMPARE(
+            child<QPushButton>(tuning, "butUnMute1")->toolTip(), QString("Unmute the Instrument"));
+        QCOMPARE(child<QLabel>(tuning, "labelNotifyHa3Right")->toolTip(),
+            QString("Instrument is NOT connected."));
         QCOMPARE(child<QLabel>(tuning, "labelNotifyHa2Left")->statusTip(),
-                 QString("Data is NOT synchronized with Instrument."));
+            QString("Data is NOT synchronized with Instrument."));
         QCOMPARE(child<QPushButton>(tuning, "butTrimmerMapping")->toolTip(),
-                 QString("Trimmer Control Mapping\n\nAllows you to select what function each trimmer controls."));
+            QString("Trimmer Control Mapping\n\nAllows you to select what function each trimmer "
+                    "controls."));
         QCOMPARE(child<QPushButton>(tuning, "butUnMute1")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(child<QPushButton>(tuning, "butMute1")->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(child<QPushButton>(tuning, "btnUnLink")->focusPolicy(), Qt::StrongFocus);
         const struct {
             const char *button;
             int delay;
-        } repeats[] = {{"adjButtPlus", 750}, {"adjButtMinus", 700}};
+        } repeats[] = { { "adjButtPlus", 750 }, { "adjButtMinus", 700 } };
         for (const auto &repeat : repeats) {
             QToolButton *button = child<QToolButton>(tuning, repeat.button);
             QVERIFY(button->autoRepeat());
@@ -362,9 +391,10 @@ private slots:
         QComboBox *types = child<QComboBox>(tuning, "comboGraph_Right");
         QCOMPARE(types->count(), 3);
         QCOMPARE(types->itemText(2), QString("I/O Level All"));
-        for (const char *name : {"butTrimmerMapping", "butTrimmerKnobs", "lineTrm1", "labelNotifyDb2Left"})
+        for (const char *name :
+            { "butTrimmerMapping", "butTrimmerKnobs", "lineTrm1", "labelNotifyDb2Left" })
             QVERIFY2(child<QWidget>(tuning, name)->isHidden(), name);
-        for (const char *name : {"butReadLeft", "butReadRight", "butWriteLeft", "butWriteRight"})
+        for (const char *name : { "butReadLeft", "butReadRight", "butWriteLeft", "butWriteRight" })
             QVERIFY2(!child<QPushButton>(tuning, name)->isEnabled(), name);
         StandardTreeComboBox *levels = child<StandardTreeComboBox>(tuning, "comboInputLevelLeft");
         QCOMPARE(levels->text(), QString("50 65 80"));
@@ -382,14 +412,16 @@ private slots:
     void aFormFileWithoutTheScreensWidgetsGivesTheBuiltInForm()
     {
         QDir().mkpath("style");
-        writeTextFile("style/tuning.ui", "<ui version=\"4.0\"><class>Tuning</class><widget class=\"QWidget\" "
-                                     "name=\"Tuning\"><widget class=\"QFrame\" name=\"frameTuning1\"/></widget></ui>");
+        writeTextFile("style/tuning.ui",
+            "<ui version=\"4.0\"><class>Tuning</class><widget class=\"QWidget\" "
+            "name=\"Tuning\"><widget class=\"QFrame\" name=\"frameTuning1\"/></widget></ui>");
         takeRecords("errors.log");
         Tuning tuning(nullptr);
         QCOMPARE(tuning.findChildren<QFrame *>("frameTuning1").size(), 1);
         QVERIFY(tuning.findChild<QSlider *>("vcSlider1"));
         QCOMPARE(takeRecords("errors.log"),
-                 QStringList{"Form file of Tuning lacks widgets the screen uses; the built-in form is used."});
+            QStringList {
+                "Form file of Tuning lacks widgets the screen uses; the built-in form is used." });
     }
 
     void aLanguageChangeRestoresTheFormsTexts()
@@ -408,7 +440,7 @@ private slots:
         Tuning tuning(nullptr);
         takeRecords("durpel.log");
         QTest::mousePress(child<QWidget>(tuning, "stackedWidgetStatusDb1"), Qt::LeftButton);
-        QCOMPARE(takeRecords("durpel.log"), QStringList{"BLAstackedWidgetStatusDb1"});
+        QCOMPARE(takeRecords("durpel.log"), QStringList { "BLAstackedWidgetStatusDb1" });
     }
 
 private:

@@ -4,7 +4,8 @@
 #include "catalogue/ampparamlookups.h"
 #include "ui/tuning/tuning.h"
 
-namespace {
+namespace
+{
 
 using Array = QVector<int> TuningArrays::*;
 
@@ -38,14 +39,16 @@ QMap<QString, int> &program()
 
 void fillArrays(int value)
 {
-    for (Array array : {&TuningArrays::mpo, &TuningArrays::ratio, &TuningArrays::threshold, &TuningArrays::bandGain})
+    for (Array array : { &TuningArrays::mpo, &TuningArrays::ratio, &TuningArrays::threshold,
+             &TuningArrays::bandGain })
         (arrays().*array).fill(value);
 }
 
 int countOf(int value)
 {
     int count = 0;
-    for (Array array : {&TuningArrays::mpo, &TuningArrays::ratio, &TuningArrays::threshold, &TuningArrays::bandGain})
+    for (Array array : { &TuningArrays::mpo, &TuningArrays::ratio, &TuningArrays::threshold,
+             &TuningArrays::bandGain })
         count += (arrays().*array).count(value);
     return count;
 }
@@ -60,7 +63,8 @@ void useFamily(int code)
 
 } // namespace
 
-class TuningArraysTest : public QObject {
+class TuningArraysTest : public QObject
+{
     Q_OBJECT
 
 private slots:

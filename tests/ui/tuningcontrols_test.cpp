@@ -21,7 +21,8 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 
-namespace {
+namespace
+{
 
 int matrixGain(GenericAmp &amp)
 {
@@ -36,12 +37,14 @@ void useTelecoil(GenericAmp &amp)
 
 // A model of the family with trimmers (model id 7) beside one without the
 // element (model id 8).
-const QString trimmerModels = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model>"
-                              "<model><model-id>8</model-id></model></family>";
+const QString trimmerModels
+    = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model>"
+      "<model><model-id>8</model-id></model></family>";
 
 } // namespace
 
-class TuningControlsTest : public QObject {
+class TuningControlsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -96,13 +99,13 @@ private slots:
         Tuning &tuning = showTuning();
         takeRecords("matrix.log");
         tuning.setSliderProperties();
-        QCOMPARE(takeRecords("matrix.log"), (QStringList{"10", "4"}));
+        QCOMPARE(takeRecords("matrix.log"), (QStringList { "10", "4" }));
         QCOMPARE(child<QSlider>(tuning, "vcSlider2")->maximum(), 43);
         QCOMPARE(child<QLabel>(tuning, "sliderPos2")->text(), QString("-12 dB"));
         tuning.setSliderProperties2();
-        QCOMPARE(takeRecords("matrix.log"), QStringList{"4"});
+        QCOMPARE(takeRecords("matrix.log"), QStringList { "4" });
         tuning.slidersUpdate();
-        QCOMPARE(takeRecords("matrix.log"), QStringList{});
+        QCOMPARE(takeRecords("matrix.log"), QStringList {});
     }
 
     void anUnlinkedSliderSetsItsOwnGainOnly()
@@ -178,12 +181,13 @@ private slots:
         QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
         takeRecords("Tuning.log");
         glb_data.ha1.programMaps[1][21]["BEQ2_gain"] = 5;
-        QMetaObject::invokeMethod(child<QComboBox>(tuning, "cmbProgramHa1"), "activated", Q_ARG(int, 1));
+        QMetaObject::invokeMethod(
+            child<QComboBox>(tuning, "cmbProgramHa1"), "activated", Q_ARG(int, 1));
         QCOMPARE(glb_data.ha1.getActiveProgram(), 1);
         QCOMPARE(glb_data.ha2.getActiveProgram(), 0);
         QCOMPARE(glb_data.tuningArrays[0].bandGain[1], 5);
         QCOMPARE(left.count(), 1);
-        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", {50, 65, 80}));
+        QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", { 50, 65, 80 }));
     }
 
     // Linked, a program the other instrument lacks leaves that instrument on
@@ -324,7 +328,7 @@ private slots:
         glb_data.ha1.modelId = model;
         glb_data.ha2.modelId = model;
         Tuning &tuning = showTuning();
-        for (const char *name : {"butTrimmerMapping", "butTrimmerKnobs", "lineTrm1", "lineTrm2"})
+        for (const char *name : { "butTrimmerMapping", "butTrimmerKnobs", "lineTrm1", "lineTrm2" })
             QCOMPARE(child<QWidget>(tuning, name)->isVisible(), buttons);
         QCOMPARE(tuning.trimmerControlMap != nullptr, buttons);
         QCOMPARE(tuning.trimmerKnobs1 != nullptr, buttons && leftFamily != -1);

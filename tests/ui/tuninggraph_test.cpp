@@ -16,13 +16,16 @@
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 
-namespace {
+namespace
+{
 
 // Slot 0 drives the left ear, drawn blue; the right ear is red.
-const char *const configuration =
-    "<?xml version=\"1.0\"?><config><company-name>Acme</company-name><app-title>Fitting</app-title>"
-    "<leftear-position>Left</leftear-position><leftside-graph-color>#0000ff</leftside-graph-color>"
-    "<rightside-graph-color>#ff0000</rightside-graph-color></config>";
+const char *const configuration
+    = "<?xml "
+      "version=\"1.0\"?><config><company-name>Acme</company-name><app-title>Fitting</app-title>"
+      "<leftear-position>Left</leftear-position><leftside-graph-color>#0000ff</"
+      "leftside-graph-color>"
+      "<rightside-graph-color>#ff0000</rightside-graph-color></config>";
 
 const QRgb green = qRgb(0, 255, 0);
 const QRgb blue = qRgb(0, 0, 255);
@@ -47,7 +50,8 @@ void resetSlot(GenericAmp &amp)
 
 // A graph in a 600 x 400 frame: the plot is 60, 30, 510 x 320, its bottom 350.
 struct FramedGraph {
-    FramedGraph(const QString &mode, int side) : graph(new TuningGraph(&frame, mode, side))
+    FramedGraph(const QString &mode, int side)
+        : graph(new TuningGraph(&frame, mode, side))
     {
         frame.resize(600, 400);
         graph->resize(600, 400);
@@ -73,7 +77,8 @@ bool isGreyShade(QRgb pixel)
 
 } // namespace
 
-class TuningGraphTest : public QObject {
+class TuningGraphTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -122,8 +127,10 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("plot");
         QTest::addColumn<int>("centre");
-        QTest::newRow("600 x 400 at the origin") << QRect(0, 0, 600, 400) << QRect(60, 30, 510, 320) << 315;
-        QTest::newRow("a page rectangle") << QRect(100, 50, 333, 250) << QRect(133, 69, 283, 200) << 274;
+        QTest::newRow("600 x 400 at the origin")
+            << QRect(0, 0, 600, 400) << QRect(60, 30, 510, 320) << 315;
+        QTest::newRow("a page rectangle")
+            << QRect(100, 50, 333, 250) << QRect(133, 69, 283, 200) << 274;
     }
     void plotRectangle()
     {
@@ -202,11 +209,12 @@ private slots:
     // from the first axis point to the last.
     void regionCountsFollowTheChannels()
     {
-        const QMap<int, int> firstTable{{2, 2}, {4, 2}, {6, 3}, {8, 4}, {16, 8}};
-        const QMap<int, int> secondTable{{2, 4}, {4, 4}, {6, 6}, {8, 8}, {16, 16}};
+        const QMap<int, int> firstTable { { 2, 2 }, { 4, 2 }, { 6, 3 }, { 8, 4 }, { 16, 8 } };
+        const QMap<int, int> secondTable { { 2, 4 }, { 4, 4 }, { 6, 6 }, { 8, 8 }, { 16, 16 } };
         TuningGraph graph(nullptr, "Tuning", 0);
-        const QList<int> families{2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000, 1001};
-        for (int variant : {0, 1}) {
+        const QList<int> families { 2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 21, 23, 24, 100, 1000,
+            1001 };
+        for (int variant : { 0, 1 }) {
             graph.regionVariant = variant;
             graph.createFrequencyUpdateRegions();
             QCOMPARE(graph.regionTable.size(), families.size());
@@ -231,7 +239,7 @@ private slots:
         amp.targetCurve80 = flat(10, 11);
         FramedGraph framed("Prefitting", 0);
         const QImage image = framed.image();
-        for (int y : {65, 101, 207, 243, 314})
+        for (int y : { 65, 101, 207, 243, 314 })
             QCOMPARE(image.pixel(520, y), gridGrey);
         QCOMPARE(image.pixel(61, 172), green);
         QCOMPARE(image.pixel(300, 172), green);
@@ -243,8 +251,9 @@ private slots:
         QCOMPARE(countInRow(image, 190, 95, 465, blue), 371);
         // 6 kHz and 8 kHz are not drawn.
         QVERIFY(image.pixel(520, 190) != blue);
-        for (int x : {91, 185, 279, 373, 468, 562})
-            QVERIFY2(image.pixel(x, 320) != image.pixel(x + 2, 320), qPrintable(QString::number(x)));
+        for (int x : { 91, 185, 279, 373, 468, 562 })
+            QVERIFY2(
+                image.pixel(x, 320) != image.pixel(x + 2, 320), qPrintable(QString::number(x)));
     }
 
     // A missing level reads as 0 at every point; in the gain view that is far
@@ -266,7 +275,7 @@ private slots:
         amp.targetCurve50 = flat(25, 11);
         FramedGraph framed("Adjustment", 1);
         const QImage image = framed.image();
-        for (int y : {65, 101, 136, 314})
+        for (int y : { 65, 101, 136, 314 })
             QCOMPARE(image.pixel(520, y), gridGrey);
         QCOMPARE(image.pixel(279, 225), qRgb(255, 0, 0));
     }
@@ -276,9 +285,9 @@ private slots:
     void instrumentFittingRangeAndAudiogram()
     {
         const QString model = glb_data.ha1.getModelFamilyAndName();
-        glb_data.coverRanges[model] = QStringList{"40", "40", "40", "40"};
+        glb_data.coverRanges[model] = QStringList { "40", "40", "40", "40" };
         AudiogramGraph *audiogram = window->audiogramScreen()->graphFrame1();
-        audiogram->setCurve({0, 4}, {40, 60}, 0, 0);
+        audiogram->setCurve({ 0, 4 }, { 40, 60 }, 0, 0);
         FramedGraph framed("Instrument", 0);
         QImage image = framed.image();
         const QRgb shaded = image.pixel(250, 100);
@@ -289,8 +298,8 @@ private slots:
         QCOMPARE(image.pixel(145, 167), blue);
         QCOMPARE(image.pixel(230, 190), blue);
 
-        glb_data.multipleReceiverModels[model] = QStringList{"1"};
-        glb_data.coverRangesThinTube[model] = QStringList{"80", "80", "80", "80"};
+        glb_data.multipleReceiverModels[model] = QStringList { "1" };
+        glb_data.coverRangesThinTube[model] = QStringList { "80", "80", "80", "80" };
         image = framed.image();
         QVERIFY(image.pixel(250, 200) != open);
     }
@@ -299,13 +308,14 @@ private slots:
     void fittingRangeReachesTheBottomEdge()
     {
         const QString model = glb_data.ha1.getModelFamilyAndName();
-        glb_data.coverRanges[model] = QStringList{"130", "150", "130", "130"};
+        glb_data.coverRanges[model] = QStringList { "130", "150", "130", "130" };
         FramedGraph framed("Instrument", 0);
         const QImage shaded = framed.image();
         glb_data.coverRanges.clear();
         const QImage open = framed.image();
-        for (int y : {100, 345})
-            QVERIFY2(qRed(open.pixel(250, y)) - qRed(shaded.pixel(250, y)) > 20, qPrintable(QString::number(y)));
+        for (int y : { 100, 345 })
+            QVERIFY2(qRed(open.pixel(250, y)) - qRed(shaded.pixel(250, y)) > 20,
+                qPrintable(QString::number(y)));
     }
 
     // The printed graph draws into the page's rectangle only, with an opaque
@@ -368,13 +378,15 @@ private slots:
         for (int gain = -30; gain <= 0; gain += 2)
             twoDb << QString::number(gain);
         twoDb.last() = "Max";
-        const QStringList vo1{"-10.0", "-7.5", "-5.0", "-2.5", "0.0", "2.5", "5.0"};
-        QTest::newRow("15 px up, 2 dB steps") << twoDb << 15 << QVector<int>{1, 5, 5, 7, 5, 3};
-        QTest::newRow("15 px down") << twoDb << -15 << QVector<int>{1, 5, 5, 3, 5, 0};
-        QTest::newRow("7 px is less than a step") << twoDb << 7 << QVector<int>{1, 5, 5, 5, 5, 1};
-        QTest::newRow("past the top label") << twoDb << 200 << QVector<int>{1, 5, 5, 15, 5, 15};
-        QTest::newRow("2.5 dB steps") << vo1 << 30 << QVector<int>{1, 5, 5, 6, 5, 4};
-        QTest::newRow("no labels, no steps") << QStringList{} << 100 << QVector<int>{1, 5, 5, 5, 5, 1};
+        const QStringList vo1 { "-10.0", "-7.5", "-5.0", "-2.5", "0.0", "2.5", "5.0" };
+        QTest::newRow("15 px up, 2 dB steps") << twoDb << 15 << QVector<int> { 1, 5, 5, 7, 5, 3 };
+        QTest::newRow("15 px down") << twoDb << -15 << QVector<int> { 1, 5, 5, 3, 5, 0 };
+        QTest::newRow("7 px is less than a step")
+            << twoDb << 7 << QVector<int> { 1, 5, 5, 5, 5, 1 };
+        QTest::newRow("past the top label") << twoDb << 200 << QVector<int> { 1, 5, 5, 15, 5, 15 };
+        QTest::newRow("2.5 dB steps") << vo1 << 30 << QVector<int> { 1, 5, 5, 6, 5, 4 };
+        QTest::newRow("no labels, no steps")
+            << QStringList {} << 100 << QVector<int> { 1, 5, 5, 5, 5, 1 };
     }
     void bandDragSteps()
     {
@@ -383,12 +395,12 @@ private slots:
         QFETCH(QVector<int>, expected);
         glb_data.ha1.currentAmpType = 21;
         glb_data.tuningTables["BEQx"] = labels;
-        glb_data.tuningArrays[0].bandGain = {1, 5, 5, 5, 5, 1};
+        glb_data.tuningArrays[0].bandGain = { 1, 5, 5, 5, 5, 1 };
         FramedGraph framed("Tuning", 0);
         TuningGraph &graph = *framed.graph;
         QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
         graph.bandDrag = true;
-        graph.selectedBands = {3, 5};
+        graph.selectedBands = { 3, 5 };
         graph.hoverBand = 1;
         QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200 - dy));
         QCOMPARE(glb_data.tuningArrays[0].bandGain, expected);
@@ -401,7 +413,7 @@ private slots:
     void clicksSelect()
     {
         glb_data.ha1.currentAmpType = 21;
-        glb_data.tuningTables["BEQx"] = QStringList{"-30", "-28", "Max"};
+        glb_data.tuningTables["BEQx"] = QStringList { "-30", "-28", "Max" };
         FramedGraph framed("Tuning", 0);
         TuningGraph &graph = *framed.graph;
         const TuningGraph::Plot plot(graph.rect());
@@ -412,19 +424,19 @@ private slots:
             QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(x, 202));
         };
         click(4, 10);
-        QCOMPARE(graph.selectedBands, QList<int>{4});
-        QCOMPARE(graph.clickedRegions, QList<int>{0});
+        QCOMPARE(graph.selectedBands, QList<int> { 4 });
+        QCOMPARE(graph.clickedRegions, QList<int> { 0 });
         graph.ctrlDown = true;
         click(6, 40);
         click(6, 40);
-        QCOMPARE(graph.selectedBands, (QList<int>{4, 6}));
-        QCOMPARE(graph.clickedRegions, (QList<int>{0, 1}));
+        QCOMPARE(graph.selectedBands, (QList<int> { 4, 6 }));
+        QCOMPARE(graph.clickedRegions, (QList<int> { 0, 1 }));
         graph.ctrlDown = false;
         // A drag keeps a selection of two or more.
         graph.hoverBand = 9;
         QTest::mousePress(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
         QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
-        QCOMPARE(graph.selectedBands, (QList<int>{4, 6}));
+        QCOMPARE(graph.selectedBands, (QList<int> { 4, 6 }));
         graph.clearRegionSelection();
         QVERIFY(graph.selectedBands.isEmpty());
     }
@@ -432,16 +444,16 @@ private slots:
     // Other modes and the input/output view take no pointer input.
     void onlyTheTuningGraphIsEdited()
     {
-        glb_data.tuningTables["BEQx"] = QStringList{"-30", "-28", "Max"};
-        glb_data.tuningArrays[0].bandGain = {1, 1};
+        glb_data.tuningTables["BEQx"] = QStringList { "-30", "-28", "Max" };
+        glb_data.tuningArrays[0].bandGain = { 1, 1 };
         FramedGraph framed("Prefitting", 0);
         framed.graph->bandDrag = true;
-        framed.graph->selectedBands = {1};
+        framed.graph->selectedBands = { 1 };
         QTest::mousePress(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
         QTest::mouseRelease(framed.graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
         QVERIFY(!framed.graph->dragging);
         QVERIFY(framed.graph->bandDrag);
-        QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int>{1, 1}));
+        QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int> { 1, 1 }));
     }
 
     // Calder handles move their gains in dB, raised to the model's ceilings at
@@ -453,22 +465,26 @@ private slots:
         QTest::addColumn<QStringList>("ceilings");
         QTest::addColumn<QVector<int>>("before");
         QTest::addColumn<QVector<int>>("after");
-        const QStringList ceilings{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                   "10", "10", "5", "10"};
+        const QStringList ceilings { "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+            "0", "0", "0", "0", "10", "10", "5", "10" };
         // 11 px on a 400-pixel graph: 3.09 dB, three 1 dB steps.
-        QTest::newRow("handle 12 raised by 3") << 12 << 11 << ceilings << QVector<int>{8, 6, 4, 9}
-                                               << QVector<int>{10, 9, 5, 10};
-        QTest::newRow("handle 12 above its ceiling comes down to it") << 12 << 11 << ceilings
-                                                                      << QVector<int>{12, 6, 4, 9}
-                                                                      << QVector<int>{10, 9, 5, 10};
-        QTest::newRow("no ceilings: held at 0 dB") << 12 << 11 << QStringList{} << QVector<int>{-5, -1, 4, 9}
-                                                  << QVector<int>{-2, 0, 0, 0};
-        QTest::newRow("a ceiling the list lacks is 0 dB") << 12 << 11 << QStringList(ceilings.mid(0, 17))
-                                                         << QVector<int>{8, 6, -4, 9} << QVector<int>{10, 0, -1, 0};
-        QTest::newRow("handle 0 lowered below -50") << 0 << -15 << ceilings << QVector<int>{-48, -20, 0, 0}
-                                                    << QVector<int>{-50, -50, 0, 0};
-        QTest::newRow("handle 0 lowered by 4") << 0 << -15 << ceilings << QVector<int>{-40, -20, 0, 0}
-                                               << QVector<int>{-44, -24, 0, 0};
+        QTest::newRow("handle 12 raised by 3")
+            << 12 << 11 << ceilings << QVector<int> { 8, 6, 4, 9 } << QVector<int> { 10, 9, 5, 10 };
+        QTest::newRow("handle 12 above its ceiling comes down to it")
+            << 12 << 11 << ceilings << QVector<int> { 12, 6, 4, 9 }
+            << QVector<int> { 10, 9, 5, 10 };
+        QTest::newRow("no ceilings: held at 0 dB")
+            << 12 << 11 << QStringList {} << QVector<int> { -5, -1, 4, 9 }
+            << QVector<int> { -2, 0, 0, 0 };
+        QTest::newRow("a ceiling the list lacks is 0 dB")
+            << 12 << 11 << QStringList(ceilings.mid(0, 17)) << QVector<int> { 8, 6, -4, 9 }
+            << QVector<int> { 10, 0, -1, 0 };
+        QTest::newRow("handle 0 lowered below -50")
+            << 0 << -15 << ceilings << QVector<int> { -48, -20, 0, 0 }
+            << QVector<int> { -50, -50, 0, 0 };
+        QTest::newRow("handle 0 lowered by 4")
+            << 0 << -15 << ceilings << QVector<int> { -40, -20, 0, 0 }
+            << QVector<int> { -44, -24, 0, 0 };
     }
     void calderBands()
     {
@@ -509,21 +525,22 @@ void TuningGraphTest::screenshots()
     GenericAmp &amp = glb_data.ha1;
     amp.currentAmpType = 21;
     glb_data.buildTuningTables();
-    for (int level : {50, 80, 90}) {
+    for (int level : { 50, 80, 90 }) {
         QVector<float> response;
         for (int i = 0; i <= 64; ++i)
-            response.append(float(level + 30 * std::sin(3.14159 * i / 72.0) - (level - 50) * 0.3 + i * 0.1));
+            response.append(
+                float(level + 30 * std::sin(3.14159 * i / 72.0) - (level - 50) * 0.3 + i * 0.1));
         amp.frArrays[level] = response;
     }
-    amp.targetCurve50 = {10, 12, 18, 22, 25, 27, 30, 32, 30, 25, 20};
-    amp.targetCurve80 = {2, 4, 9, 12, 15, 17, 20, 22, 20, 16, 12};
+    amp.targetCurve50 = { 10, 12, 18, 22, 25, 27, 30, 32, 30, 25, 20 };
+    amp.targetCurve80 = { 2, 4, 9, 12, 15, 17, 20, 22, 20, 16, 12 };
     const QString model = amp.getModelFamilyAndName();
-    glb_data.coverRanges[model] = QStringList{"20", "35", "55", "70"};
-    glb_data.coverRangesThinTube[model] = QStringList{"40", "60", "75", "90"};
-    glb_data.multipleReceiverModels[model] = QStringList{"1"};
-    window->audiogramScreen()->graphFrame1()->setCurve({0, 2, 4, 6, 8, 10, 12}, {20, 25, 35, 45, 55, 60, 70}, 0,
-                                                       0);
-    for (const QString &mode : {"Prefitting", "Adjustment", "Instrument"}) {
+    glb_data.coverRanges[model] = QStringList { "20", "35", "55", "70" };
+    glb_data.coverRangesThinTube[model] = QStringList { "40", "60", "75", "90" };
+    glb_data.multipleReceiverModels[model] = QStringList { "1" };
+    window->audiogramScreen()->graphFrame1()->setCurve(
+        { 0, 2, 4, 6, 8, 10, 12 }, { 20, 25, 35, 45, 55, 60, 70 }, 0, 0);
+    for (const QString &mode : { "Prefitting", "Adjustment", "Instrument" }) {
         FramedGraph framed(mode, 0);
         QVERIFY(!saveScreenshot(*framed.graph, "tuninggraph-" + mode.toLower()).isEmpty());
     }

@@ -13,18 +13,21 @@
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 
-namespace {
+namespace
+{
 
-const char *const configuration =
-    "<?xml version=\"1.0\"?><config><company-name>Acme</company-name><app-title>Fitting</app-title>"
-    "<leftear-position>Left</leftear-position><leftside-graph-color>#0000ff</leftside-graph-color>"
-    "<rightside-graph-color>#ff0000</rightside-graph-color></config>";
+const char *const configuration
+    = "<?xml "
+      "version=\"1.0\"?><config><company-name>Acme</company-name><app-title>Fitting</app-title>"
+      "<leftear-position>Left</leftear-position><leftside-graph-color>#0000ff</"
+      "leftside-graph-color>"
+      "<rightside-graph-color>#ff0000</rightside-graph-color></config>";
 
 const QRgb blue = qRgb(0, 0, 255);
 
 // Velion4's gain points after a drag of two steps over the second region: its
 // channels 3 and 4 start at points 4 and 8 and hold four points each.
-const QVector<int> regionDragged{5, 5, 5, 5, 7, 7, 7, 7, 7, 7, 7, 7};
+const QVector<int> regionDragged { 5, 5, 5, 5, 7, 7, 7, 7, 7, 7, 7, 7 };
 
 QVector<float> flat(float value, int points = 65)
 {
@@ -42,10 +45,16 @@ int count(const QImage &image, QRgb colour)
 
 // Pixel positions on a graph as the screen's layout sized it.
 struct Geometry {
-    explicit Geometry(TuningGraph &graph) : plot((graph.grab(), graph.rect())) {}
+    explicit Geometry(TuningGraph &graph)
+        : plot((graph.grab(), graph.rect()))
+    {
+    }
     int x(double index) const { return int(plot.x0 + plot.width * index / 64.0); }
     int gainY(double gain) const { return int(plot.bottom() - plot.height * (gain + 20) / 90.0); }
-    int outputY(double level) const { return int(plot.bottom() - plot.height * (level + 10) / 140.0); }
+    int outputY(double level) const
+    {
+        return int(plot.bottom() - plot.height * (level + 10) / 140.0);
+    }
     TuningGraph::Plot plot;
 };
 
@@ -53,7 +62,8 @@ struct Geometry {
 
 // The tuning screen's own graphs, in the size its layout gives them, over an
 // instrument whose responses are planted level by level.
-class TuningGraphScreenTest : public QObject {
+class TuningGraphScreenTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -77,7 +87,7 @@ private slots:
     }
     void init()
     {
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->currentAmpType = 21;
             amp->frArrays.clear();
             amp->activeProgram = 0;
@@ -86,14 +96,14 @@ private slots:
         screen->graphTypeLeft = 0;
         screen->graphTypeRight = 0;
         screen->linked = false;
-        for (freqTable *table : {screen->tableLeft, screen->tableRight}) {
+        for (freqTable *table : { screen->tableLeft, screen->tableRight }) {
             table->markedColumn = -2;
             table->setCurrentTab(0);
             table->setEnabled(true);
         }
         setLevels(0, "50 65 80");
         setLevels(1, "50");
-        for (TuningGraph *graph : {screen->graphLeft(), screen->graphRight()}) {
+        for (TuningGraph *graph : { screen->graphLeft(), screen->graphRight() }) {
             graph->parentWidget()->resize(600, 400);
             graph->resize(600, 400);
             graph->currentPoint = QPointF(-100, -100);
@@ -113,8 +123,8 @@ private slots:
         glb_data.ha2.currentAmpType = -1;
         screen->dataUpdate();
         for (TuningArrays &arrays : glb_data.tuningArrays)
-            for (QVector<int> TuningArrays::*array :
-                 {&TuningArrays::mpo, &TuningArrays::ratio, &TuningArrays::threshold, &TuningArrays::bandGain})
+            for (QVector<int> TuningArrays::*array : { &TuningArrays::mpo, &TuningArrays::ratio,
+                     &TuningArrays::threshold, &TuningArrays::bandGain })
                 (arrays.*array).fill(0, 100);
     }
 
@@ -150,7 +160,8 @@ private slots:
         TuningGraph *graph = screen->graphLeft();
         const Geometry at(*graph);
         const auto moveTo = [graph](const QPointF &position) {
-            QMouseEvent move(QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(
+                QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(graph, &move);
         };
         moveTo(QPointF(at.plot.x0 - 2.7 * at.plot.width / 64, 200));
@@ -187,7 +198,8 @@ private slots:
     {
         glb_data.ha1.frArrays[50] = flat(80);
         // Steps of 5 dB: a drag of 40 pixels (11.25 dB) is two of them.
-        glb_data.tuningTables["BEQx"] = QStringList{"-30", "-25", "-20", "-15", "-10", "-5", "Max"};
+        glb_data.tuningTables["BEQx"]
+            = QStringList { "-30", "-25", "-20", "-15", "-10", "-5", "Max" };
         glb_data.tuningArrays[0].bandGain = QVector<int>(12, 2);
         TuningGraph *graph = screen->graphLeft();
         // As a graph is made: no handle hovered, the first band named.
@@ -196,8 +208,10 @@ private slots:
         graph->overHandle = false;
         const Geometry at(*graph);
         const int band = 3;
-        const QPoint handle(at.x(glb_data.tuningTables.value("XFREQUEINDEX").at(band).toInt()), at.gainY(30));
-        QMouseEvent press(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        const QPoint handle(
+            at.x(glb_data.tuningTables.value("XFREQUEINDEX").at(band).toInt()), at.gainY(30));
+        QMouseEvent press(
+            QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &press);
         QVERIFY(graph->bandDrag);
         QCOMPARE(graph->hoverBand, band);
@@ -234,7 +248,8 @@ private slots:
         const int highX = at.x(56) + 3;
         QCOMPARE(qBlue(shaded.pixel(lowX, top)) < qBlue(plain.pixel(lowX, top)), low);
         QCOMPARE(qBlue(shaded.pixel(highX, top)) < qBlue(plain.pixel(highX, top)), high);
-        QCOMPARE(qBlue(shaded.pixel(at.plot.x0 + 1, top)) < qBlue(plain.pixel(at.plot.x0 + 1, top)), low);
+        QCOMPARE(qBlue(shaded.pixel(at.plot.x0 + 1, top)) < qBlue(plain.pixel(at.plot.x0 + 1, top)),
+            low);
         if (column == 0)
             QVERIFY(!saveScreenshot(*graph, "tuninggraph-tuning-column").isEmpty());
     }
@@ -299,11 +314,11 @@ private slots:
     // A press on one graph ends the other's band selection of two or more.
     void pressClearsTheOtherGraphsBands()
     {
-        screen->graphRight()->selectedBands = {1, 2};
-        screen->graphLeft()->selectedBands = {3, 4};
+        screen->graphRight()->selectedBands = { 1, 2 };
+        screen->graphLeft()->selectedBands = { 3, 4 };
         QTest::mousePress(screen->graphLeft(), Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
         QVERIFY(screen->graphRight()->selectedBands.isEmpty());
-        QCOMPARE(screen->graphLeft()->selectedBands, (QList<int>{3, 4}));
+        QCOMPARE(screen->graphLeft()->selectedBands, (QList<int> { 3, 4 }));
         QVERIFY(screen->graphLeft()->dragging);
         QTest::mouseRelease(screen->graphLeft(), Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
     }
@@ -318,7 +333,8 @@ private slots:
             const QPoint position(at.x(index), 200);
             graph->currentPoint = position;
             graph->hoverIndex = index;
-            QMouseEvent move(QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(
+                QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(graph, &move);
         };
         moveTo(40);
@@ -360,15 +376,15 @@ private slots:
     {
         QTest::addColumn<bool>("otherEnabled");
         QTest::addColumn<QVector<int>>("otherAfter");
-        QTest::newRow("other side shown") << true << QVector<int>{3, 3, 15};
-        QTest::newRow("other side disabled") << false << QVector<int>{3, 3, 14};
+        QTest::newRow("other side shown") << true << QVector<int> { 3, 3, 15 };
+        QTest::newRow("other side disabled") << false << QVector<int> { 3, 3, 14 };
     }
     void linkedBandDrag()
     {
         QFETCH(bool, otherEnabled);
         QFETCH(QVector<int>, otherAfter);
-        glb_data.tuningArrays[0].bandGain = {3, 3, 3};
-        glb_data.tuningArrays[1].bandGain = {3, 3, 14};
+        glb_data.tuningArrays[0].bandGain = { 3, 3, 3 };
+        glb_data.tuningArrays[1].bandGain = { 3, 3, 14 };
         const auto rightPrograms = glb_data.ha2.programMaps;
         screen->linked = true;
         screen->tableRight->setEnabled(otherEnabled);
@@ -377,10 +393,11 @@ private slots:
         graph->bandDrag = true;
         graph->hoverBand = 2;
         QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 170));
-        QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int>{3, 3, 7}));
+        QCOMPARE(glb_data.tuningArrays[0].bandGain, (QVector<int> { 3, 3, 7 }));
         QCOMPARE(glb_data.tuningArrays[1].bandGain, otherAfter);
         if (!otherEnabled)
-            QVERIFY2(glb_data.ha2.programMaps == rightPrograms, "the right instrument's programs stay as they were");
+            QVERIFY2(glb_data.ha2.programMaps == rightPrograms,
+                "the right instrument's programs stay as they were");
     }
 
 private:
@@ -390,7 +407,8 @@ private:
 
     void setLevels(int side, const QString &levels)
     {
-        auto *box = screen->findChild<StandardTreeComboBox *>(side == 0 ? "comboInputLevelLeft" : "comboInputLevelRight");
+        auto *box = screen->findChild<StandardTreeComboBox *>(
+            side == 0 ? "comboInputLevelLeft" : "comboInputLevelRight");
         QVERIFY(box);
         QSignalBlocker blocker(box->lineEdit());
         box->lineEdit()->setText(levels);

@@ -10,11 +10,12 @@
 #include "tests/ui/liveinstruments.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
-#include "ui/widgets/msgboxscript.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
+#include "ui/widgets/msgboxscript.h"
 
-namespace {
+namespace
+{
 
 int stackPage(Tuning &tuning, const char *name)
 {
@@ -25,7 +26,8 @@ int stackPage(Tuning &tuning, const char *name)
 
 // Both slots hold a Velion4 instrument behind the HI-PRO stand-in of the
 // instrument simulator, detected and read.
-class TuningInstrumentTest : public QObject {
+class TuningInstrumentTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -44,14 +46,16 @@ private slots:
     void liveHalvesShowTheirInstrumentControls()
     {
         Tuning &tuning = showTuning();
-        for (const char *name : {"stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHa1",
-                                 "stackedWidgetStatusHa2", "groupBoxReadWriteLeft", "groupBoxReadWriteRight"})
+        for (const char *name :
+            { "stackedWidgetMuting1", "stackedWidgetMuting2", "stackedWidgetStatusHa1",
+                "stackedWidgetStatusHa2", "groupBoxReadWriteLeft", "groupBoxReadWriteRight" })
             QVERIFY2(child<QWidget>(tuning, name)->isVisible(), name);
         QVERIFY(child<QPushButton>(tuning, "butReadLeft")->isEnabled());
         QVERIFY(child<QPushButton>(tuning, "butReadRight")->isEnabled());
         QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 0);
-        QCOMPARE(child<QStackedWidget>(tuning, "stackedWidgetMuting1")->currentWidget()->objectName(),
-                 QString("pageMute1"));
+        QCOMPARE(
+            child<QStackedWidget>(tuning, "stackedWidgetMuting1")->currentWidget()->objectName(),
+            QString("pageMute1"));
         QVERIFY(!saveScreenshot(*fixture.window, "tuning-live").isEmpty());
     }
 
@@ -75,7 +79,7 @@ private slots:
         Tuning &tuning = showTuning();
         if (linked)
             child<QPushButton>(tuning, "btnLink")->click();
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
             amp->setDeviceSync(false);
         }
@@ -108,13 +112,15 @@ private slots:
         const int stored = glb_data.ha1.get_current_param("BEQ2_gain");
         glb_data.ha1.set_current_param("BEQ2_gain", stored + 1);
         glb_data.tuningArrays[0].bandGain[1] = stored + 1;
-        glb_data.ha2.set_current_param("BEQ2_gain", glb_data.ha2.get_current_param("BEQ2_gain") + 1);
+        glb_data.ha2.set_current_param(
+            "BEQ2_gain", glb_data.ha2.get_current_param("BEQ2_gain") + 1);
         const int rightEdited = glb_data.ha2.get_current_param("BEQ2_gain");
         child<QPushButton>(tuning, "butReadLeft")->click();
         QCOMPARE(glb_data.ha1.get_current_param("BEQ2_gain"), stored);
         QCOMPARE(glb_data.tuningArrays[0].bandGain[1], stored);
         QCOMPARE(glb_data.ha2.get_current_param("BEQ2_gain"), rightEdited);
-        QCOMPARE(child<QComboBox>(tuning, "cmbProgramHa1")->count(), glb_data.ha1.getProgramCount());
+        QCOMPARE(
+            child<QComboBox>(tuning, "cmbProgramHa1")->count(), glb_data.ha1.getProgramCount());
     }
 
     void aLinkedReadReadsBoth()
@@ -135,7 +141,7 @@ private slots:
         glb_data.ha1.setDeviceSync(false);
         QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 1);
         QCOMPARE(child<QLabel>(tuning, "labelNotifyHa2Left")->statusTip(),
-                 QString("Data is NOT synchronized with Instrument."));
+            QString("Data is NOT synchronized with Instrument."));
         platform::instrumentSimulator().reset();
         QTest::mouseClick(child<QWidget>(tuning, "stackedWidgetStatusHa1"), Qt::LeftButton);
         QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa1"), 2);
@@ -196,7 +202,7 @@ private slots:
         QFETCH(bool, rightLoaded);
         QFETCH(int, rightLocks);
         showTuning();
-        for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
             amp->setDeviceSync(false);
         }
@@ -220,9 +226,11 @@ private slots:
         QStringList told;
         for (const ShownMessageBox &box : MsgBoxScript::shown().mid(1))
             told << box.key + ": " + box.title + ": " + box.text;
-        const QStringList expected{"Instrument not written: Writing to the instrument failed: The right instrument "
-                                   "was not written: it does not hold the fitting.\n\nCheck the instrument and the "
-                                   "programmer, then write again."};
+        const QStringList expected {
+            "Instrument not written: Writing to the instrument failed: The right instrument "
+            "was not written: it does not hold the fitting.\n\nCheck the instrument and the "
+            "programmer, then write again."
+        };
         QCOMPARE(told, fault.isEmpty() ? QStringList() : expected);
     }
 
@@ -230,7 +238,7 @@ private:
     Tuning &showTuning() { return fixture.showTuning(); }
     void clearWrites()
     {
-        for (platform::Velion4Instrument *instrument : {&left, &right}) {
+        for (platform::Velion4Instrument *instrument : { &left, &right }) {
             instrument->loadedBlocks.clear();
             instrument->locks = 0;
         }

@@ -13,10 +13,11 @@
 
 void writeTuningConfiguration(const QString &leftEar, const QString &models)
 {
-    writeTextFile("krt-conf.xml", QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
-                                          "<leftear-position>%1</leftear-position><HA-library>%2</HA-library></root>")
-                                      .arg(leftEar, models)
-                                      .toUtf8());
+    writeTextFile("krt-conf.xml",
+        QString("<root><db-type>0</db-type><manufacturer-id>7</manufacturer-id>"
+                "<leftear-position>%1</leftear-position><HA-library>%2</HA-library></root>")
+            .arg(leftEar, models)
+            .toUtf8());
 }
 
 void writeTextFile(const QString &path, const QByteArray &text)

@@ -39,7 +39,8 @@ template <typename T> T *child(QWidget &parent, const char *name)
 
 // Each case in a folder of its own with logging on and a simulated Velion4 in
 // both slots; the main window is built when the case shows the tuning page.
-class TuningScreenFixture {
+class TuningScreenFixture
+{
 public:
     void enter();
     void leave();

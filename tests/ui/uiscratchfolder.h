@@ -5,7 +5,8 @@
 
 // A fresh working folder per test, which is also the user's configuration home,
 // and the global names that the settings file is named after.
-class UiScratchFolder {
+class UiScratchFolder
+{
 public:
     void enter();
     void leave();

@@ -7,7 +7,8 @@
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/tuning/undo.h"
 
-namespace {
+namespace
+{
 
 constexpr int brisko = 7;
 constexpr int halcyra = 18;
@@ -16,8 +17,8 @@ void writeConfiguration(const char *leftEarPosition)
 {
     QFile file("krt-conf.xml");
     file.open(QIODevice::WriteOnly);
-    file.write(QByteArray("<?xml version=\"1.0\"?><config><leftear-position>") + leftEarPosition +
-               "</leftear-position></config>");
+    file.write(QByteArray("<?xml version=\"1.0\"?><config><leftear-position>") + leftEarPosition
+        + "</leftear-position></config>");
 }
 
 // An instrument of the family in the slot with one program and a configuration.
@@ -27,9 +28,9 @@ void present(GenericAmp &amp, int family)
     for (auto &program : amp.programMaps)
         program.clear();
     amp.configMap.clear();
-    amp.programMaps[0][family] = {{"matrix_gain", 0}, {"EnvMod", 1}};
-    amp.programMaps[1][family] = {{"matrix_gain", 0}};
-    amp.configMap[family] = {{"number_of_programs", 1}};
+    amp.programMaps[0][family] = { { "matrix_gain", 0 }, { "EnvMod", 1 } };
+    amp.programMaps[1][family] = { { "matrix_gain", 0 } };
+    amp.configMap[family] = { { "number_of_programs", 1 } };
     amp.deviceUnsynced = false;
     amp.databaseUnsynced = false;
 }
@@ -66,7 +67,8 @@ QStringList logRecords()
 
 } // namespace
 
-class UndoTest : public QObject {
+class UndoTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -96,8 +98,9 @@ private slots:
         QCOMPARE(undo.redoCount(), 0);
         QVERIFY(undo.nothingToUndo());
         QVERIFY(undo.redoEmpty());
-        QCOMPARE(undo.stackDescriptions(), QStringList{" - - - "});
-        QCOMPARE(logRecords(), (QStringList{"[1 .. 0]  void Undo::store()", "Undo Stack:", "Redo Stack:", ""}));
+        QCOMPARE(undo.stackDescriptions(), QStringList { " - - - " });
+        QCOMPARE(logRecords(),
+            (QStringList { "[1 .. 0]  void Undo::store()", "Undo Stack:", "Redo Stack:", "" }));
     }
 
     void descriptions_data()
@@ -113,15 +116,17 @@ private slots:
                                  << "Left: Matrix Gain : increase to -3";
         QTest::newRow("a lowering") << "Left" << -1 << "matrix_gain" << 3 << 0 << false
                                     << "Left: Matrix Gain : decrease to 0";
-        QTest::newRow("slot 0 drives the right ear") << "right" << -1 << "matrix_gain" << 0 << 3 << false
-                                                     << "Right: Matrix Gain : increase to -3";
+        QTest::newRow("slot 0 drives the right ear")
+            << "right" << -1 << "matrix_gain" << 0 << 3 << false
+            << "Right: Matrix Gain : increase to -3";
         QTest::newRow("the same raise on both ears")
             << "Left" << brisko << "matrix_gain" << 0 << 3 << true
             << "Left: Matrix Gain : increase to -3 AND Right: Matrix Gain : increase to -3";
-        QTest::newRow("an environment is a change") << "Left" << halcyra << "EnvMod" << 6 << 5 << true
-                                                    << "Right: Environmental Adjustment : change to Music";
-        QTest::newRow("a value beyond the labels") << "Left" << -1 << "matrix_gain" << 0 << 60 << false
-                                                   << "Left: Matrix Gain : increase to ";
+        QTest::newRow("an environment is a change")
+            << "Left" << halcyra << "EnvMod" << 6 << 5 << true
+            << "Right: Environmental Adjustment : change to Music";
+        QTest::newRow("a value beyond the labels") << "Left" << -1 << "matrix_gain" << 0 << 60
+                                                   << false << "Left: Matrix Gain : increase to ";
         QTest::newRow("no display name") << "Left" << -1 << "zz_unknown" << 0 << 4 << false << "";
     }
     // One recorded step; the stack text holds its line and the separator. The
@@ -149,7 +154,7 @@ private slots:
             setParam(glb_data.ha2, 0, name, after);
         undo.store();
         QCOMPARE(undo.undoCount(), 2);
-        QCOMPARE(undo.stackDescriptions(), (QStringList{line, " - - - "}));
+        QCOMPARE(undo.stackDescriptions(), (QStringList { line, " - - - " }));
         const bool slot0Changed = !onSlot1 || family1 == brisko;
         QCOMPARE(glb_data.ha1.databaseUnsynced, slot0Changed);
         QCOMPARE(glb_data.ha1.deviceUnsynced, slot0Changed);
@@ -164,7 +169,7 @@ private slots:
         setParam(glb_data.ha1, 1, "matrix_gain", 3);
         undo.store();
         QCOMPARE(undo.stackDescriptions().first(),
-                 "Left: Matrix Gain : increase to -3 AND Left: Matrix Gain : increase to -3");
+            "Left: Matrix Gain : increase to -3 AND Left: Matrix Gain : increase to -3");
     }
 
     // Undo and redo move whole snapshots; a new edit after an undo drops the
@@ -191,15 +196,18 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(buttons.count(), 1);
         QCOMPARE(undo.stackDescriptions(),
-                 (QStringList{"Left: Matrix Gain : increase to -3", " - - - ", "Left: Matrix Gain : increase to -5"}));
-        QCOMPARE(logRecords().filter("restore"), QStringList{"[2 .. 1]  void Undo::restore()"});
+            (QStringList { "Left: Matrix Gain : increase to -3", " - - - ",
+                "Left: Matrix Gain : increase to -5" }));
+        QCOMPARE(logRecords().filter("restore"), QStringList { "[2 .. 1]  void Undo::restore()" });
         QCOMPARE(logRecords().filter(QRegularExpression("^1: ")),
-                 (QStringList{"1: Left: Matrix Gain : increase to -3", "1: Left: Matrix Gain : increase to -5"}));
+            (QStringList { "1: Left: Matrix Gain : increase to -3",
+                "1: Left: Matrix Gain : increase to -5" }));
 
         // The screens' update after an undo stores again: no step.
         undo.store();
         QCOMPARE(undo.undoCount(), 2);
-        QCOMPARE(logRecords().last(), "NOT                                 [2 .. 1]  void Undo::store()");
+        QCOMPARE(logRecords().last(),
+            "NOT                                 [2 .. 1]  void Undo::store()");
 
         undo.redo();
         QCOMPARE(glb_data.ha1.programMaps, second);
@@ -255,14 +263,15 @@ private slots:
         Undo undo;
         setParam(glb_data.ha2, 0, "EnvMod", 6);
         undo.store();
-        QCOMPARE(undo.stackDescriptions().first(), "Right: Environmental Adjustment : change to Church");
+        QCOMPARE(
+            undo.stackDescriptions().first(), "Right: Environmental Adjustment : change to Church");
     }
 
     void undoAllReturnsToTheBaseline()
     {
         Undo undo;
         const auto baseline = glb_data.ha1.programMaps;
-        for (int value : {2, 4, 6}) {
+        for (int value : { 2, 4, 6 }) {
             setParam(glb_data.ha1, 0, "matrix_gain", value);
             undo.store();
         }

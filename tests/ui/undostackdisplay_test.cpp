@@ -11,7 +11,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/undostackdisplay.h"
 
-namespace {
+namespace
+{
 
 using Rows = QList<QStringList>;
 
@@ -22,13 +23,13 @@ Rows rowsOf(const QTreeWidget &tree)
     Rows rows;
     for (int s = 0; s < tree.topLevelItemCount(); ++s) {
         const QTreeWidgetItem *stack = tree.topLevelItem(s);
-        rows.append({stack->text(0)});
+        rows.append({ stack->text(0) });
         for (int l = 0; l < stack->childCount(); ++l) {
             const QTreeWidgetItem *level = stack->child(l);
-            rows.append({"  " + level->text(0)});
+            rows.append({ "  " + level->text(0) });
             for (int c = 0; c < level->childCount(); ++c) {
                 const QTreeWidgetItem *change = level->child(c);
-                rows.append({"    " + change->text(0), change->text(1), change->text(2)});
+                rows.append({ "    " + change->text(0), change->text(1), change->text(2) });
             }
         }
     }
@@ -37,8 +38,8 @@ Rows rowsOf(const QTreeWidget &tree)
 
 void sendWheel(QWidget &widget, int delta, Qt::KeyboardModifiers modifiers)
 {
-    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+        modifiers, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -46,7 +47,8 @@ void sendWheel(QWidget &widget, int delta, Qt::KeyboardModifiers modifiers)
 
 Q_DECLARE_METATYPE(Rows)
 
-class UndoStackDisplayTest : public QObject {
+class UndoStackDisplayTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -75,37 +77,43 @@ private slots:
         QTest::addColumn<QStringList>("list");
         QTest::addColumn<Rows>("rows");
         QTest::newRow("two undo levels and one redo level")
-            << QStringList{"Left: Matrix Gain : increase to -3 AND Right: Matrix Gain : increase to -3",
-                           "Left: Volume : decrease to 2", " - - - ", "Right: Environmental Adjustment : change to Music"}
-            << Rows{{"Undo Stack"},
-                    {"  Level 1"},
-                    {"    Left", "Matrix Gain ", "increase to -3"},
-                    {"    Right", "Matrix Gain ", "increase to -3"},
-                    {"  Level 2"},
-                    {"    Left", "Volume ", "decrease to 2"},
-                    {"Redo Stack"},
-                    {"  Level 3"},
-                    {"    Right", "Environmental Adjustment ", "change to Music"}};
-        QTest::newRow("nothing to undo or redo") << QStringList{" - - - "} << Rows{{"Undo Stack"}, {"Redo Stack"}};
-        QTest::newRow("an empty list") << QStringList{} << Rows{{"Undo Stack"}, {"Redo Stack"}};
+            << QStringList { "Left: Matrix Gain : increase to -3 AND Right: Matrix Gain : increase "
+                             "to -3",
+                   "Left: Volume : decrease to 2", " - - - ",
+                   "Right: Environmental Adjustment : change to Music" }
+            << Rows { { "Undo Stack" }, { "  Level 1" },
+                   { "    Left", "Matrix Gain ", "increase to -3" },
+                   { "    Right", "Matrix Gain ", "increase to -3" }, { "  Level 2" },
+                   { "    Left", "Volume ", "decrease to 2" }, { "Redo Stack" }, { "  Level 3" },
+                   { "    Right", "Environmental Adjustment ", "change to Music" } };
+        QTest::newRow("nothing to undo or redo")
+            << QStringList { " - - - " } << Rows { { "Undo Stack" }, { "Redo Stack" } };
+        QTest::newRow("an empty list")
+            << QStringList {} << Rows { { "Undo Stack" }, { "Redo Stack" } };
         QTest::newRow("without the separator everything is undo")
-            << QStringList{"a", "b"} << Rows{{"Undo Stack"}, {"  Level 1"}, {"    a", "", ""}, {"  Level 2"},
-                                             {"    b", "", ""}, {"Redo Stack"}};
+            << QStringList { "a", "b" }
+            << Rows { { "Undo Stack" }, { "  Level 1" }, { "    a", "", "" }, { "  Level 2" },
+                   { "    b", "", "" }, { "Redo Stack" } };
         QTest::newRow("a separator first puts everything under redo")
-            << QStringList{" - - - ", "a"} << Rows{{"Undo Stack"}, {"Redo Stack"}, {"  Level 1"}, {"    a", "", ""}};
+            << QStringList { " - - - ", "a" }
+            << Rows { { "Undo Stack" }, { "Redo Stack" }, { "  Level 1" }, { "    a", "", "" } };
         QTest::newRow("another number of blanks is a level")
-            << QStringList{" -  - - "} << Rows{{"Undo Stack"}, {"  Level 1"}, {"     -  - - ", "", ""}, {"Redo Stack"}};
+            << QStringList { " -  - - " }
+            << Rows { { "Undo Stack" }, { "  Level 1" }, { "     -  - - ", "", "" },
+                   { "Redo Stack" } };
         QTest::newRow("empty steps have no change rows")
-            << QStringList{"", " AND "} << Rows{{"Undo Stack"}, {"  Level 1"}, {"  Level 2"}, {"Redo Stack"}};
-        QTest::newRow("empty and extra fields")
-            << QStringList{"Left: : x: y: z"} << Rows{{"Undo Stack"}, {"  Level 1"}, {"    Left", "", "x"}, {"Redo Stack"}};
+            << QStringList { "", " AND " }
+            << Rows { { "Undo Stack" }, { "  Level 1" }, { "  Level 2" }, { "Redo Stack" } };
+        QTest::newRow("empty and extra fields") << QStringList { "Left: : x: y: z" }
+                                                << Rows { { "Undo Stack" }, { "  Level 1" },
+                                                       { "    Left", "", "x" }, { "Redo Stack" } };
     }
     void tree()
     {
         QFETCH(QStringList, list);
         QFETCH(Rows, rows);
         UndoStackDisplay display;
-        display.populateUndoStack({"old", " - - - ", "older"});
+        display.populateUndoStack({ "old", " - - - ", "older" });
         display.populateUndoStack(list);
         QCOMPARE(rowsOf(*display.tree()), rows);
         QCOMPARE(display.tree()->indentation(), 50);
@@ -147,10 +155,11 @@ private slots:
     {
         QFile file("krt-conf.xml");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><config><leftear-position>Left</leftear-position></config>");
+        file.write(
+            "<?xml version=\"1.0\"?><config><leftear-position>Left</leftear-position></config>");
         file.close();
         glb_data.ha1.currentAmpType = 7;
-        glb_data.ha1.programMaps[0][7] = {{"matrix_gain", 0}};
+        glb_data.ha1.programMaps[0][7] = { { "matrix_gain", 0 } };
         {
             MainWindow window;
             glb_data.ha1.programMaps[0][7]["matrix_gain"] = 3;
@@ -158,13 +167,13 @@ private slots:
             UndoStackDisplay display;
             display.move(40, 60);
             display.show();
-            QCOMPARE(rowsOf(*display.tree()), (Rows{{"Undo Stack"},
-                                                    {"  Level 1"},
-                                                    {"    Left", "Matrix Gain ", "increase to -3"},
-                                                    {"Redo Stack"}}));
+            QCOMPARE(rowsOf(*display.tree()),
+                (Rows { { "Undo Stack" }, { "  Level 1" },
+                    { "    Left", "Matrix Gain ", "increase to -3" }, { "Redo Stack" } }));
             QVERIFY(!saveScreenshot(display, "undostackdisplay").isEmpty());
             display.close();
-            QCOMPARE(openUserSettings()->value("UndoStackDisplay/geometry").toPoint(), display.pos());
+            QCOMPARE(
+                openUserSettings()->value("UndoStackDisplay/geometry").toPoint(), display.pos());
         }
         glb_data.ha1.currentAmpType = -1;
         glb_data.ha1.programMaps[0].clear();

@@ -11,11 +11,13 @@
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/tuning/vcpositionindicator.h"
 
-namespace {
+namespace
+{
 
 // Model 3 has a volume control, model 4 none.
-const QString models = "<family><model><model-id>3</model-id><has-volume-control>1</has-volume-control></model>"
-                       "<model><model-id>4</model-id><has-volume-control>0</has-volume-control></model></family>";
+const QString models
+    = "<family><model><model-id>3</model-id><has-volume-control>1</has-volume-control></model>"
+      "<model><model-id>4</model-id><has-volume-control>0</has-volume-control></model></family>";
 
 // A Velion4 of model 3 with a digital control of 10 steps of 3 dB (30 dB).
 void digitalVelion4(GenericAmp &amp, int position)
@@ -31,7 +33,8 @@ void digitalVelion4(GenericAmp &amp, int position)
 
 QString sliderTip(int lastRead, int reserve, int range)
 {
-    return QString("Last Read VC Position: %1 dB.\nRequested Reserve Gain Position: -%2 dB.\nTotal VC Range: %3 dB")
+    return QString("Last Read VC Position: %1 dB.\nRequested Reserve Gain Position: -%2 dB.\nTotal "
+                   "VC Range: %3 dB")
         .arg(lastRead)
         .arg(reserve)
         .arg(range);
@@ -39,7 +42,8 @@ QString sliderTip(int lastRead, int reserve, int range)
 
 } // namespace
 
-class VCPositionIndicatorTest : public QObject {
+class VCPositionIndicatorTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -83,7 +87,7 @@ private slots:
         QCOMPARE(label(indicator, "label_VC_Pos")->toolTip(), QString("Current VC Position"));
         QCOMPARE(label(indicator, "label_VC_Pos")->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(label(indicator, "label_UseGain")->toolTip(),
-                 QString("This is the Use Gain - where the HA is being fit to."));
+            QString("This is the Use Gain - where the HA is being fit to."));
         indicator.updateDisplay();
         QCOMPARE(slider->value(), 50);
         QCOMPARE(label(indicator, "label_VC_Range")->text(), QString());
@@ -103,8 +107,9 @@ private slots:
         QTest::newRow("no instrument stays") << -1 << 3 << true << false;
         // Every other family of a model with a control shows it, but the DO2
         // special form.
-        for (int family : {2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 23, 1001})
-            QTest::newRow(qPrintable(QString("family %1 shown").arg(family))) << family << 3 << false << false;
+        for (int family : { 2, 5, 6, 7, 8, 9, 10, 16, 18, 19, 20, 23, 1001 })
+            QTest::newRow(qPrintable(QString("family %1 shown").arg(family)))
+                << family << 3 << false << false;
         QTest::newRow("DO2 special form hidden") << 1000 << 3 << true << true;
     }
     void visibilityByModelAndFamily()
@@ -133,13 +138,17 @@ private slots:
         QTest::addColumn<int>("markerY");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QStringList>("status");
-        QTest::newRow("top") << 0 << 6 << 0 << "Max " << 17 << 38 << sliderTip(0, 6, 30) << QStringList();
-        QTest::newRow("middle") << 3 << 6 << 9 << "-9 " << 49 << 38 << sliderTip(-9, 6, 30) << QStringList();
-        QTest::newRow("bottom") << 10 << 6 << 30 << "-30 " << 126 << 38 << sliderTip(-30, 6, 30) << QStringList();
-        QTest::newRow("reserve beyond the range") << 3 << 31 << 9 << "-9 " << 49 << 138 << sliderTip(-9, 31, 30)
-                                                  << QStringList();
-        QTest::newRow("below the range") << 14 << 6 << 30 << "-30 " << 126 << 38 << sliderTip(-42, 6, 30)
-                                         << QStringList{"VC Position: below expected minimum (-30 dB)"};
+        QTest::newRow("top") << 0 << 6 << 0 << "Max " << 17 << 38 << sliderTip(0, 6, 30)
+                             << QStringList();
+        QTest::newRow("middle") << 3 << 6 << 9 << "-9 " << 49 << 38 << sliderTip(-9, 6, 30)
+                                << QStringList();
+        QTest::newRow("bottom") << 10 << 6 << 30 << "-30 " << 126 << 38 << sliderTip(-30, 6, 30)
+                                << QStringList();
+        QTest::newRow("reserve beyond the range")
+            << 3 << 31 << 9 << "-9 " << 49 << 138 << sliderTip(-9, 31, 30) << QStringList();
+        QTest::newRow("below the range")
+            << 14 << 6 << 30 << "-30 " << 126 << 38 << sliderTip(-42, 6, 30)
+            << QStringList { "VC Position: below expected minimum (-30 dB)" };
     }
     void anEnabledControl()
     {
@@ -166,9 +175,9 @@ private slots:
         QCOMPARE(label(indicator, "label_UseGain")->text(), QString("-----"));
         QCOMPARE(label(indicator, "label_UseGain")->geometry(), QRect(36, markerY, 70, 16));
         QCOMPARE(label(indicator, "label_UseGain")->toolTip(),
-                 QString("Requested Reserve Gain Position: -%1 dB\n\n"
-                         "Ziderazi will put the fitting at this position on the VC.")
-                     .arg(reserve));
+            QString("Requested Reserve Gain Position: -%1 dB\n\n"
+                    "Ziderazi will put the fitting at this position on the VC.")
+                .arg(reserve));
         QCOMPARE(screens->statusTexts, status);
         if (index == 3 && reserve == 6)
             QVERIFY(!saveScreenshot(indicator, "vcpositionindicator_middle").isEmpty());
@@ -183,7 +192,7 @@ private slots:
         QCOMPARE(sliderOf(indicator)->value(), 0);
         QCOMPARE(sliderOf(indicator)->toolTip(), sliderTip(6, 6, 30));
         QCOMPARE(label(indicator, "label_VC_Pos")->text(), QString("Max "));
-        QCOMPARE(screens->statusTexts, QStringList{"VC Position: above maximum"});
+        QCOMPARE(screens->statusTexts, QStringList { "VC Position: above maximum" });
     }
 
     // An analog 30 dB control has steps below 1 dB: no tick interval.
@@ -213,7 +222,7 @@ private slots:
         QCOMPARE(slider->value(), 0);
         QCOMPARE(slider->tickInterval(), 0);
         QCOMPARE(slider->toolTip(), QString("VC is disabled."));
-        for (const char *name : {"label_VC_Pos", "label_VC_Range", "label_UseGain"}) {
+        for (const char *name : { "label_VC_Pos", "label_VC_Range", "label_UseGain" }) {
             QCOMPARE(label(indicator, name)->text(), QString());
             QCOMPARE(label(indicator, name)->toolTip(), QString());
         }

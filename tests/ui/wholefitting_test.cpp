@@ -24,7 +24,8 @@
 #include "ui/widgets/msgboxscript.h"
 #include "ui/widgets/printdialogscript.h"
 
-namespace {
+namespace
+{
 
 // What the instruments hold: every program map and the configuration.
 struct Fitting {
@@ -38,7 +39,7 @@ struct Fitting {
 
 Fitting fittingOf(const GenericAmp &amp)
 {
-    return {amp.programMaps, amp.configMap};
+    return { amp.programMaps, amp.configMap };
 }
 
 // "program/family/name: was -> is" for every value that differs, but the
@@ -47,20 +48,26 @@ Fitting fittingOf(const GenericAmp &amp)
 QStringList differences(const Fitting &was, const Fitting &is)
 {
     QStringList lines;
-    const auto compare = [&lines](const QString &where, const configMapVars &a, const configMapVars &b) {
-        for (auto page = a.begin(); page != a.end(); ++page) {
-            for (auto value = page.value().begin(); value != page.value().end(); ++value) {
-                if (value.key() == "EnvMod")
-                    continue;
-                const int now = b.value(page.key()).value(value.key(), INT_MIN);
-                if (now != value.value())
-                    lines << QString("%1/%2/%3: %4 -> %5").arg(where).arg(page.key()).arg(value.key())
-                                 .arg(value.value()).arg(now);
-            }
-        }
-    };
+    const auto compare
+        = [&lines](const QString &where, const configMapVars &a, const configMapVars &b) {
+              for (auto page = a.begin(); page != a.end(); ++page) {
+                  for (auto value = page.value().begin(); value != page.value().end(); ++value) {
+                      if (value.key() == "EnvMod")
+                          continue;
+                      const int now = b.value(page.key()).value(value.key(), INT_MIN);
+                      if (now != value.value())
+                          lines << QString("%1/%2/%3: %4 -> %5")
+                                       .arg(where)
+                                       .arg(page.key())
+                                       .arg(value.key())
+                                       .arg(value.value())
+                                       .arg(now);
+                  }
+              }
+          };
     for (int program = 0; program < int(was.programs.size()); ++program)
-        compare(QString::number(program), was.programs[size_t(program)], is.programs[size_t(program)]);
+        compare(
+            QString::number(program), was.programs[size_t(program)], is.programs[size_t(program)]);
     compare("config", was.configuration, is.configuration);
     return lines;
 }
@@ -101,7 +108,10 @@ QStringList shownBoxes()
 
 QString currentPage(MainWindow &window)
 {
-    return window.findChild<QStackedWidget *>("mainScreen")->currentWidget()->metaObject()->className();
+    return window.findChild<QStackedWidget *>("mainScreen")
+        ->currentWidget()
+        ->metaObject()
+        ->className();
 }
 
 // Qt's messages since the capture began.
@@ -112,13 +122,15 @@ QStringList qtMessages;
 // display server without window manager.
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 {
-    if (!text.startsWith("This plugin does not support ") && text != "the main window did not become active")
+    if (!text.startsWith("This plugin does not support ")
+        && text != "the main window did not become active")
         qtMessages << text;
 }
 
 // Everything the program writes to standard error while it runs: Qt's
 // messages, and what is written to the stream itself.
-class StandardErrorCapture {
+class StandardErrorCapture
+{
 public:
     void start()
     {
@@ -156,17 +168,18 @@ private:
 } // namespace
 
 // A step that failed ends the road there.
-#define STEP(step)                                                                                                    \
-    do {                                                                                                               \
-        step;                                                                                                          \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
+#define STEP(step)                                                                                 \
+    do {                                                                                           \
+        step;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
     } while (false)
 
 // A whole fitting through the main window as the program starts it, from the
 // new client to the second start that finds the fitting again; and the faults
 // a user meets on the way.
-class WholeFittingTest : public QObject {
+class WholeFittingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -196,12 +209,12 @@ private slots:
         shot("road-09-written");
 
         STEP(finalize());
-        const Fitting written[2] = {fittingOf(glb_data.ha1), fittingOf(glb_data.ha2)};
+        const Fitting written[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
         QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 2);
         QCOMPARE(count("SELECT count(DISTINCT StorageTime) FROM tblPatientInstruments"), 1);
         verifyStoredRows();
         STEP(road.printPreview());
-        QCOMPARE(PrintDialogScript::shown(), QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(PrintDialogScript::shown(), QStringList { "QPrintPreviewDialog" });
         STEP(closeWindow());
 
         // The next day: the same installation, the client chosen from the list.
@@ -215,7 +228,7 @@ private slots:
         for (int side = 0; side < 2; ++side) {
             const int *expected = side == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
             QCOMPARE(QList<int>(glb_data.audiogramAC[side], glb_data.audiogramAC[side] + 13),
-                     QList<int>(expected, expected + 13));
+                QList<int>(expected, expected + 13));
         }
         QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
         QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
@@ -226,8 +239,9 @@ private slots:
             STEP(disturb(glb_data.slot(side)));
             QVERIFY(differences(written[side], fittingOf(glb_data.slot(side))).size() == 2);
         }
-        for (const char *frame : {"frameSide1", "frameSide2"})
-            STEP(FittingRoad::click(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
+        for (const char *frame : { "frameSide1", "frameSide2" })
+            STEP(FittingRoad::click(
+                road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
         QCOMPARE(differences(written[0], fittingOf(glb_data.ha1)).join("; "), QString());
         QCOMPARE(differences(written[1], fittingOf(glb_data.ha2)).join("; "), QString());
         shot("road-13-read-back");
@@ -247,30 +261,34 @@ private slots:
         QVERIFY(glb_data.ha1.isDeviceOutOfSync() && glb_data.ha2.isDeviceOutOfSync());
         QVERIFY(glb_data.ha1.isDatabaseOutOfSync() && glb_data.ha2.isDatabaseOutOfSync());
         QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 0);
-        const int locks[2] = {road.instruments[0]->locks, road.instruments[1]->locks};
-        const Fitting fitted[2] = {fittingOf(glb_data.ha1), fittingOf(glb_data.ha2)};
+        const int locks[2] = { road.instruments[0]->locks, road.instruments[1]->locks };
+        const Fitting fitted[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
         MsgBoxScript::clear();
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         STEP(road.goToPage("btnClient"));
         shot("road-left-with-yes");
-        QCOMPARE(shownBoxes(), QStringList{"Save Data | Save Your Data | You chose to go to the Patient Page.  Do "
-                                           "you want to:"});
+        QCOMPARE(shownBoxes(),
+            QStringList { "Save Data | Save Your Data | You chose to go to the Patient Page.  Do "
+                          "you want to:" });
         QCOMPARE(MsgBoxScript::shown()[0].buttons,
-                 (QStringList{"Save to Database [and permanently to instrument(s)]", "Proceed without Saving"}));
+            (QStringList {
+                "Save to Database [and permanently to instrument(s)]", "Proceed without Saving" }));
         QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 2);
         verifyStoredRows();
         QVERIFY(!glb_data.ha1.isDatabaseOutOfSync() && !glb_data.ha2.isDatabaseOutOfSync());
         QVERIFY(!glb_data.ha1.isDeviceOutOfSync() && !glb_data.ha2.isDeviceOutOfSync());
         for (int side = 0; side < 2; ++side) {
             QCOMPARE(road.instruments[side]->locks, locks[side] + 1);
-            QCOMPARE(differences(fitted[side], fittingOf(glb_data.slot(side))).join("; "), QString());
+            QCOMPARE(
+                differences(fitted[side], fittingOf(glb_data.slot(side))).join("; "), QString());
         }
         // What the instruments now hold is what was fitted.
         road.goToPage("btnPrefitting");
         for (int side = 0; side < 2; ++side)
             STEP(disturb(glb_data.slot(side)));
-        for (const char *frame : {"frameSide1", "frameSide2"})
-            STEP(FittingRoad::click(road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
+        for (const char *frame : { "frameSide1", "frameSide2" })
+            STEP(FittingRoad::click(
+                road.window->findChild<QWidget *>(frame)->findChild<QPushButton *>("butRead")));
         QCOMPARE(differences(fitted[0], fittingOf(glb_data.ha1)).join("; "), QString());
         QCOMPARE(differences(fitted[1], fittingOf(glb_data.ha2)).join("; "), QString());
     }
@@ -292,7 +310,7 @@ private slots:
         STEP(road.writeBothInstruments());
         shot("road-fault-instrument-gone");
         QVERIFY(glb_data.ha1.isDeviceOutOfSync());
-        for (const char *status : {"stackedWidgetStatusHa1", "stackedWidgetStatusHa2"})
+        for (const char *status : { "stackedWidgetStatusHa1", "stackedWidgetStatusHa2" })
             QCOMPARE(road.find<QStackedWidget>(status)->currentIndex(), 2);
         QVERIFY(!road.window->statusBar()->currentMessage().contains("saved"));
         QCOMPARE(storedRows(), saved);
@@ -302,7 +320,8 @@ private slots:
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         STEP(road.finalize());
         shot("road-fault-instrument-gone-finalized");
-        QCOMPARE(road.window->statusTip(), QString("Writing to the instrument failed, saved to database"));
+        QCOMPARE(road.window->statusTip(),
+            QString("Writing to the instrument failed, saved to database"));
         QVERIFY(glb_data.ha1.isDeviceOutOfSync());
         const QStringList after = storedRows();
         for (const QString &row : saved)
@@ -328,9 +347,10 @@ private slots:
         const QStringList boxes = shownBoxes();
         QCOMPARE(boxes.size(), 2);
         QVERIFY2(boxes[0].startsWith("Session OVERWRITE | "), qPrintable(boxes[0]));
-        QVERIFY2(boxes[1].contains("The database file cannot be written. Check that the file \"KrtDb.db\" in the "
-                                   "data folder and its folder may be written, and try again."),
-                 qPrintable(boxes[1]));
+        QVERIFY2(boxes[1].contains(
+                     "The database file cannot be written. Check that the file \"KrtDb.db\" in the "
+                     "data folder and its folder may be written, and try again."),
+            qPrintable(boxes[1]));
         QVERIFY(road.window->statusBar()->currentMessage() != "Session saved");
         QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
         QCOMPARE(storedRows(), saved);
@@ -347,16 +367,18 @@ private:
 
         STEP(road.createClient());
         QVERIFY(!glb_data.currentPatientID.isEmpty());
-        QCOMPARE(count(QString("SELECT count(*) FROM tblPatientInfo WHERE FirstName = '%1' AND LastName = '%2'")
-                           .arg(FittingRoad::firstName, FittingRoad::lastName)),
-                 1);
+        QCOMPARE(
+            count(QString(
+                "SELECT count(*) FROM tblPatientInfo WHERE FirstName = '%1' AND LastName = '%2'")
+                      .arg(FittingRoad::firstName, FittingRoad::lastName)),
+            1);
         shot("road-02-client");
 
         STEP(road.enterAudiogram());
         for (int ear = 0; ear < 2; ++ear) {
             const int *expected = ear == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
             QCOMPARE(QList<int>(glb_data.audiogramAC[ear], glb_data.audiogramAC[ear] + 13),
-                     QList<int>(expected, expected + 13));
+                QList<int>(expected, expected + 13));
         }
         STEP(road.saveAudiogram());
         QCOMPARE(count("SELECT count(*) FROM tblAudiograms"), 1);
@@ -380,7 +402,7 @@ private:
         QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
         shot("road-06-detected");
 
-        const Fitting detected[2] = {fittingOf(glb_data.ha1), fittingOf(glb_data.ha2)};
+        const Fitting detected[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
         STEP(road.quickFitAll());
         QCOMPARE(currentPage(*road.window), QString("PreFittingScreen"));
         QVERIFY(!(fittingOf(glb_data.ha1) == detected[0]));
@@ -424,10 +446,7 @@ private:
         shot("road-10-finalized");
     }
 
-    void saveSession()
-    {
-        road.window->findChild<QAction *>("actionSave")->trigger();
-    }
+    void saveSession() { road.window->findChild<QAction *>("actionSave")->trigger(); }
 
     void closeWindow()
     {
@@ -454,7 +473,7 @@ private:
     void verifyStoredRows()
     {
         int rows = 0;
-        for (const char *table : {"Velion4_Config", "Velion4_Fitting"}) {
+        for (const char *table : { "Velion4_Config", "Velion4_Fitting" }) {
             QSqlQuery query(*glb_data.dbConnection);
             QVERIFY(query.exec(QString("SELECT * FROM %1").arg(table)));
             const bool programs = QString(table).endsWith("Fitting");
@@ -462,9 +481,9 @@ private:
                 const QSqlRecord row = query.record();
                 const int ear = row.value("WhichEar").toInt();
                 const GenericAmp &amp = glb_data.ha1.getSide() == ear ? glb_data.ha1 : glb_data.ha2;
-                const QMap<QString, int> values =
-                    programs ? amp.programMaps[size_t(row.value("ProgramNumber").toInt())].value(21)
-                             : amp.configMap.value(21);
+                const QMap<QString, int> values = programs
+                    ? amp.programMaps[size_t(row.value("ProgramNumber").toInt())].value(21)
+                    : amp.configMap.value(21);
                 int compared = 0;
                 for (int column = 0; column < row.count(); ++column) {
                     if (!values.contains(row.fieldName(column)))
@@ -483,7 +502,7 @@ private:
     QStringList storedRows() const
     {
         QStringList rows;
-        for (const char *table : {"tblPatientInstruments", "Velion4_Config", "Velion4_Fitting"}) {
+        for (const char *table : { "tblPatientInstruments", "Velion4_Config", "Velion4_Fitting" }) {
             QSqlQuery query(*glb_data.dbConnection);
             query.exec(QString("SELECT * FROM %1 ORDER BY 1").arg(table));
             while (query.next()) {

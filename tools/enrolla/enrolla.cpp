@@ -21,7 +21,8 @@
 #include "platform/debugoutput.h"
 #include "tools/enrolla/hresult.h"
 
-namespace {
+namespace
+{
 
 const QUuid installationServer("{DB58AAF5-5511-11D1-A4BD-00C04FC2A4C0}");
 
@@ -34,7 +35,8 @@ struct ComCallError {
 
 void logResult(int32_t code)
 {
-    Enrolla::debugLog("hr = %ld (0x%08lx)\n", long(code), static_cast<unsigned long>(uint32_t(code)));
+    Enrolla::debugLog(
+        "hr = %ld (0x%08lx)\n", long(code), static_cast<unsigned long>(uint32_t(code)));
 }
 
 int32_t createServer(com::Object **server)
@@ -50,8 +52,8 @@ int32_t call(com::Object *server, const char *member, const QVariantList &argume
 {
     const com::Outcome outcome = com::invoke(server, member, arguments);
     if (!outcome.ok())
-        throw ComCallError{hresult::fromStatus(outcome.status), server->metaObject()->className(),
-                           outcome.description.toStdString()};
+        throw ComCallError { hresult::fromStatus(outcome.status), server->metaObject()->className(),
+            outcome.description.toStdString() };
     return int32_t(outcome.value.toInt());
 }
 
@@ -124,12 +126,13 @@ int Enrolla::install(com::Object *server)
         return InitializeFailed;
     }
     debugLog("Enrolla: Initialize succeeded.");
-    QTemporaryFile storage(QString::fromLocal8Bit(tempFolderPath().c_str()) + "NewGlobFile-XXXXXX.stg");
+    QTemporaryFile storage(
+        QString::fromLocal8Bit(tempFolderPath().c_str()) + "NewGlobFile-XXXXXX.stg");
     if (!writeStorageResource("BLOB", 101, storage)) {
         debugLog("Enrolla: GetGlobobFile failed.");
         return StorageNotWritten;
     }
-    const int32_t stored = call(server, "PutNewStorage", {storage.fileName()});
+    const int32_t stored = call(server, "PutNewStorage", { storage.fileName() });
     if (stored < 0) {
         debugLog("Enrolla: PutNewStorage failed.");
         logResult(stored);

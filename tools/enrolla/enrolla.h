@@ -9,14 +9,16 @@
 
 class QTemporaryFile;
 
-namespace com {
+namespace com
+{
 class Object;
 }
 
 // The NOAH installer: hands the storage file it carries to NOAH's module
 // installation server and tells the outcome as its exit code. Its only report
 // besides is the debugger output.
-class Enrolla {
+class Enrolla
+{
 public:
     // UpdateResult.
     enum UpdateResult {
@@ -51,7 +53,7 @@ private:
     void endWatchdog();
 
     std::thread watchdog;
-    std::atomic<bool> workEnded{false};
+    std::atomic<bool> workEnded { false };
 };
 
 #endif

@@ -8,7 +8,8 @@
 
 // The result codes of COM calls as the installation server and the class table
 // give them, and the system's text for each.
-namespace hresult {
+namespace hresult
+{
 
 constexpr int32_t ok = 0;
 constexpr int32_t failed = int32_t(0x80004005u);

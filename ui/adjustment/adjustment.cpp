@@ -17,9 +17,10 @@
 #include "ui/widgets/slotindicators.h"
 #include "ui_adjustment.h"
 
-namespace {
+namespace
+{
 
-const QStringList graphLevels{"50", "90"};
+const QStringList graphLevels { "50", "90" };
 
 QString systemLanguageCode()
 {
@@ -38,13 +39,14 @@ Adjustment::Adjustment(QWidget *parent)
     applyStyleSheet(this, "adjustment.css");
     graphLeft = new TuningGraph(ui->frameAdjustmentLeft, "Adjustment", 0);
     graphRight = new TuningGraph(ui->frameAdjustmentRight, "Adjustment", 1);
-    for (QLabel *note : {ui->labelNotifyDb1Left, ui->labelNotifyDb1Right, ui->labelNotifyDb2Left,
-                         ui->labelNotifyDb2Right})
+    for (QLabel *note : { ui->labelNotifyDb1Left, ui->labelNotifyDb1Right, ui->labelNotifyDb2Left,
+             ui->labelNotifyDb2Right })
         note->hide();
     graphLeft->setMinimumHeight(50);
     graphRight->setMinimumHeight(50);
-    for (int slot : {0, 1})
-        indicators[slot] = new SlotIndicators(glb_data.slot(slot), this, SlotIndicators::sideStacks(*ui, slot));
+    for (int slot : { 0, 1 })
+        indicators[slot]
+            = new SlotIndicators(glb_data.slot(slot), this, SlotIndicators::sideStacks(*ui, slot));
     readFittingAdvice("fitting-advice_" + systemLanguageCode() + ".xml");
     fillAdviceTrees();
     setApplyButtons(true, false);
@@ -72,8 +74,8 @@ void Adjustment::disableUndoButton(bool disable)
 
 void Adjustment::installEventFilters(QObject *filter)
 {
-    for (QWidget *stack : {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusDbRight,
-                           ui->stackedWidgetStatusHaLeft, ui->stackedWidgetStatusHaRight})
+    for (QWidget *stack : { ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusDbRight,
+             ui->stackedWidgetStatusHaLeft, ui->stackedWidgetStatusHaRight })
         stack->installEventFilter(filter);
 }
 
@@ -88,8 +90,8 @@ void Adjustment::showEvent(QShowEvent *event)
     if (glb_mainWindow && glb_mainWindow->windowMinimized)
         return;
     if (!binauralSelectionAllowsPage(tr("Instrument Selection Problem"),
-                                     tr("In binaural Instrument Selection, both R/L sides must be either simulated "
-                                        "or live, but not mixed.")))
+            tr("In binaural Instrument Selection, both R/L sides must be either simulated "
+               "or live, but not mixed.")))
         return;
     ampTypeKey = QString::number(glb_data.slot(isPresent(0) ? 0 : 1).ampType());
     fillProgramChoice();
@@ -117,7 +119,8 @@ void Adjustment::showEvent(QShowEvent *event)
 void Adjustment::fillProgramChoice()
 {
     ui->comboChooseProgram->clear();
-    GenericAmp &named = glb_data.slot(glb_data.ha1.getProgramCount() > glb_data.ha2.getProgramCount() ? 0 : 1);
+    GenericAmp &named
+        = glb_data.slot(glb_data.ha1.getProgramCount() > glb_data.ha2.getProgramCount() ? 0 : 1);
     named.buildProgramNames();
     ui->comboChooseProgram->addItems(named.getProgramNames(named.getProgramCount()));
 }
@@ -129,14 +132,16 @@ void Adjustment::showColumns()
         const bool live = present && !glb_data.slot(slot).noLiveInstrument;
         QWidget *frame = slot == 0 ? ui->frameAdjustmentLeft : ui->frameAdjustmentRight;
         QWidget *area = slot == 0 ? ui->gridWidgetMiddleLeft : ui->gridWidgetMiddleRight;
-        QWidget *database = slot == 0 ? ui->stackedWidgetStatusDbLeft : ui->stackedWidgetStatusDbRight;
+        QWidget *database
+            = slot == 0 ? ui->stackedWidgetStatusDbLeft : ui->stackedWidgetStatusDbRight;
         QWidget *apply = slot == 0 ? ui->butLeft : ui->butRight;
-        for (QWidget *widget : {frame, area, database, apply})
+        for (QWidget *widget : { frame, area, database, apply })
             widget->setVisible(present);
-        for (QWidget *widget : {static_cast<QWidget *>(slot == 0 ? ui->stackedWidgetStatusHaLeft
-                                                                 : ui->stackedWidgetStatusHaRight),
-                                static_cast<QWidget *>(slot == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2),
-                                static_cast<QWidget *>(slot == 0 ? ui->butMute1 : ui->butMute2)})
+        for (QWidget *widget : { static_cast<QWidget *>(slot == 0 ? ui->stackedWidgetStatusHaLeft
+                                                                  : ui->stackedWidgetStatusHaRight),
+                 static_cast<QWidget *>(
+                     slot == 0 ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2),
+                 static_cast<QWidget *>(slot == 0 ? ui->butMute1 : ui->butMute2) })
             widget->setVisible(live);
         if (present) {
             ui->btnWriteToDevice->setToolTip(tr("Write"));
@@ -148,7 +153,8 @@ void Adjustment::showColumns()
 // With a live instrument the write button stands after its spacer.
 void Adjustment::placeWriteButton()
 {
-    const bool live = (isPresent(0) && !glb_data.ha1.noLiveInstrument) || (isPresent(1) && !glb_data.ha2.noLiveInstrument);
+    const bool live = (isPresent(0) && !glb_data.ha1.noLiveInstrument)
+        || (isPresent(1) && !glb_data.ha2.noLiveInstrument);
     QHBoxLayout *row = ui->horizontalLayoutTopMiddle;
     if (QSpacerItem *spacer = ui->spacerBeforeWrite) {
         // The row owns the spacer it holds, the screen the one it keeps aside.
@@ -186,7 +192,8 @@ void Adjustment::changeEvent(QEvent *event)
         return;
     if (!formFromFile)
         ui->retranslateUi(this);
-    const QString language = glb_mainWindow ? glb_mainWindow->currentLanguage() : systemLanguageCode();
+    const QString language
+        = glb_mainWindow ? glb_mainWindow->currentLanguage() : systemLanguageCode();
     readFittingAdvice("fitting-advice_" + language + ".xml");
     clearTrees();
     fillAdviceTrees();
@@ -220,7 +227,8 @@ void Adjustment::updateGraphs()
 {
     for (int slot = 0; slot < 2; ++slot) {
         if (isPresent(slot))
-            (slot == 0 ? graphLeft : graphRight)->updateGraph(glb_data.slot(slot).getActiveProgram(), graphLevels, false);
+            (slot == 0 ? graphLeft : graphRight)
+                ->updateGraph(glb_data.slot(slot).getActiveProgram(), graphLevels, false);
     }
     update();
 }

@@ -23,7 +23,8 @@ class Ui_Adjustment;
 // and the database, and its mute button. Column 0 (...Left, ...1) is slot 0,
 // column 1 (...Right, ...2) slot 1, whatever ear each drives. The advice
 // tables it shows and applies are its own, as the last read left them.
-class Adjustment : public QWidget, public FittingPage, public FittingAdviceFile::AdviceTables {
+class Adjustment : public QWidget, public FittingPage, public FittingAdviceFile::AdviceTables
+{
     Q_OBJECT
 
 public:

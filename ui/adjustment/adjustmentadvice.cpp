@@ -6,12 +6,13 @@
 
 #include "ui_adjustment.h"
 
-namespace {
+namespace
+{
 
 void addItems(QTreeWidget *tree, const QStringList &texts)
 {
     for (const QString &text : texts)
-        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList { text }));
 }
 
 } // namespace
@@ -39,9 +40,9 @@ void Adjustment::fillAdviceTrees()
     if (ui->treeSituation->topLevelItemCount() == 0) {
         ui->treeSituation->clear();
         for (const QString &category : categoryList) {
-            auto *item = new QTreeWidgetItem(QStringList{category});
+            auto *item = new QTreeWidgetItem(QStringList { category });
             for (const QString &situation : situationsByCategory.value(category))
-                item->addChild(new QTreeWidgetItem(QStringList{situation}));
+                item->addChild(new QTreeWidgetItem(QStringList { situation }));
             ui->treeSituation->addTopLevelItem(item);
         }
     }
@@ -52,13 +53,14 @@ void Adjustment::fillAdviceTrees()
     QTreeWidgetItem *observation = ui->treeObservations->currentItem();
     if (!ui->treeSuggestion->currentItem() && observation) {
         ui->treeSuggestion->clear();
-        addItems(ui->treeSuggestion, solutionsByObservation.value(adviceKey(ampTypeKey, observation->text(0))));
+        addItems(ui->treeSuggestion,
+            solutionsByObservation.value(adviceKey(ampTypeKey, observation->text(0))));
     }
 }
 
 void Adjustment::setApplyButtons(bool visible, bool enabled)
 {
-    for (QPushButton *button : {ui->butBoth, ui->butLeft, ui->butRight}) {
+    for (QPushButton *button : { ui->butBoth, ui->butLeft, ui->butRight }) {
         button->setVisible(visible);
         button->setEnabled(enabled);
     }
@@ -66,7 +68,7 @@ void Adjustment::setApplyButtons(bool visible, bool enabled)
 
 void Adjustment::disableApplyButtons()
 {
-    for (QPushButton *button : {ui->butBoth, ui->butLeft, ui->butRight})
+    for (QPushButton *button : { ui->butBoth, ui->butLeft, ui->butRight })
         button->setEnabled(false);
 }
 

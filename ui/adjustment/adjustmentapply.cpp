@@ -12,7 +12,8 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui_adjustment.h"
 
-namespace {
+namespace
+{
 
 // "increase" and "decrease" move the parameter by the amount, any other
 // action sets it; a value text that is no whole number counts as 0.
@@ -56,9 +57,10 @@ void Adjustment::applySolution(int side)
         }
         const QString key = adviceKey(type, solution, name);
         QString verb;
-        const int value =
-            adjustedValue(adjustmentActions.value(key), adjustmentValues.value(key), amp.get_current_param(name), verb);
-        Log("adjustment.log", 4) << "Adjustment::applySolution(): " << verb << name << " to value " << value;
+        const int value = adjustedValue(adjustmentActions.value(key), adjustmentValues.value(key),
+            amp.get_current_param(name), verb);
+        Log("adjustment.log", 4) << "Adjustment::applySolution(): " << verb << name << " to value "
+                                 << value;
         amp.set_current_param(name, ampParamValidate(amp.ampType(), name, value));
     }
 }

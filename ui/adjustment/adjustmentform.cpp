@@ -9,7 +9,8 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_adjustment.h"
 
-namespace {
+namespace
+{
 
 // The spacer that stands before the write button in its row.
 QSpacerItem *spacerBefore(QHBoxLayout *row, QWidget *button)

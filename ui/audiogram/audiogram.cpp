@@ -20,16 +20,17 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_audiogram.h"
 
-namespace {
+namespace
+{
 
 constexpr int pointCount = AudiogramValueString::pointsPerSlot;
 
-const char *const leftFieldNames[pointCount] = {
-    "l125Spin", "l125_250Spin", "l250Spin", "l250_500Spin", "l500Spin", "l500_1kSpin", "l1kSpin",
-    "l1k_2kSpin", "l2kSpin", "l2k_4kSpin", "l4kSpin", "l4k_8kSpin", "l8kSpin"};
-const char *const rightFieldNames[pointCount] = {
-    "r125Spin", "r125_250Spin", "r250Spin", "r250_500Spin", "r500Spin", "r500_1kSpin", "r1kSpin",
-    "r1k_2kSpin", "r2kSpin", "r2k_4kSpin", "r4kSpin", "r4k_8kSpin", "r8kSpin"};
+const char *const leftFieldNames[pointCount]
+    = { "l125Spin", "l125_250Spin", "l250Spin", "l250_500Spin", "l500Spin", "l500_1kSpin",
+          "l1kSpin", "l1k_2kSpin", "l2kSpin", "l2k_4kSpin", "l4kSpin", "l4k_8kSpin", "l8kSpin" };
+const char *const rightFieldNames[pointCount]
+    = { "r125Spin", "r125_250Spin", "r250Spin", "r250_500Spin", "r500Spin", "r500_1kSpin",
+          "r1kSpin", "r1k_2kSpin", "r2kSpin", "r2k_4kSpin", "r4kSpin", "r4k_8kSpin", "r8kSpin" };
 
 } // namespace
 
@@ -53,7 +54,7 @@ Audiogram::Audiogram(QWidget *parent)
     clear_table_values();
     auto *curveButtons = new QButtonGroup(this);
     curveButtons->setExclusive(true);
-    for (QPushButton *button : {ui->btnAC, ui->btnBC, ui->btnUC})
+    for (QPushButton *button : { ui->btnAC, ui->btnBC, ui->btnUC })
         curveButtons->addButton(button);
     if (glb_data.dbType() == 999) {
         showOnlyInNoahMode();
@@ -102,12 +103,12 @@ bool Audiogram::bindLoadedForm(const QString &fileName)
     form.bind(ui->butCopyDataToRightEar, "butCopyDataToRightEar");
     form.bind(ui->newAudiogramBut, "newAudiogramBut");
     form.bind(ui->saveAudiogramBut, "saveAudiogramBut");
-    QSpinBox **left[pointCount] = {&ui->l125Spin, &ui->l125_250Spin, &ui->l250Spin, &ui->l250_500Spin,
-                                   &ui->l500Spin, &ui->l500_1kSpin, &ui->l1kSpin, &ui->l1k_2kSpin,
-                                   &ui->l2kSpin, &ui->l2k_4kSpin, &ui->l4kSpin, &ui->l4k_8kSpin, &ui->l8kSpin};
-    QSpinBox **right[pointCount] = {&ui->r125Spin, &ui->r125_250Spin, &ui->r250Spin, &ui->r250_500Spin,
-                                    &ui->r500Spin, &ui->r500_1kSpin, &ui->r1kSpin, &ui->r1k_2kSpin,
-                                    &ui->r2kSpin, &ui->r2k_4kSpin, &ui->r4kSpin, &ui->r4k_8kSpin, &ui->r8kSpin};
+    QSpinBox **left[pointCount] = { &ui->l125Spin, &ui->l125_250Spin, &ui->l250Spin,
+        &ui->l250_500Spin, &ui->l500Spin, &ui->l500_1kSpin, &ui->l1kSpin, &ui->l1k_2kSpin,
+        &ui->l2kSpin, &ui->l2k_4kSpin, &ui->l4kSpin, &ui->l4k_8kSpin, &ui->l8kSpin };
+    QSpinBox **right[pointCount] = { &ui->r125Spin, &ui->r125_250Spin, &ui->r250Spin,
+        &ui->r250_500Spin, &ui->r500Spin, &ui->r500_1kSpin, &ui->r1kSpin, &ui->r1k_2kSpin,
+        &ui->r2kSpin, &ui->r2k_4kSpin, &ui->r4kSpin, &ui->r4k_8kSpin, &ui->r8kSpin };
     for (int k = 0; k < pointCount; ++k) {
         form.bind(*left[k], leftFieldNames[k]);
         form.bind(*right[k], rightFieldNames[k]);
@@ -123,7 +124,8 @@ void Audiogram::prepareFields()
     for (int slot = 0; slot < 2; ++slot) {
         for (int k = 0; k < pointCount; ++k) {
             QSpinBox *box = field(slot, k);
-            connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &Audiogram::nodeValueChanged);
+            connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &Audiogram::nodeValueChanged);
             box->installEventFilter(this);
             box->setButtonSymbols(QAbstractSpinBox::NoButtons);
             box->setAlignment(Qt::AlignHCenter);
@@ -134,12 +136,14 @@ void Audiogram::prepareFields()
 // In NOAH mode the audiogram comes from NOAH and is only shown.
 void Audiogram::showOnlyInNoahMode()
 {
-    for (QWidget *widget : {static_cast<QWidget *>(ui->newAudiogramBut), static_cast<QWidget *>(ui->saveAudiogramBut),
-                            static_cast<QWidget *>(ui->butClearLeft), static_cast<QWidget *>(ui->butClearRight),
-                            static_cast<QWidget *>(ui->butCopyDataToLeftEar),
-                            static_cast<QWidget *>(ui->butCopyDataToRightEar), static_cast<QWidget *>(ui->buttonMask),
-                            static_cast<QWidget *>(ui->btnAC), static_cast<QWidget *>(ui->btnBC),
-                            static_cast<QWidget *>(ui->btnUC), static_cast<QWidget *>(ui->frameTextEntries)})
+    for (QWidget *widget :
+        { static_cast<QWidget *>(ui->newAudiogramBut), static_cast<QWidget *>(ui->saveAudiogramBut),
+            static_cast<QWidget *>(ui->butClearLeft), static_cast<QWidget *>(ui->butClearRight),
+            static_cast<QWidget *>(ui->butCopyDataToLeftEar),
+            static_cast<QWidget *>(ui->butCopyDataToRightEar),
+            static_cast<QWidget *>(ui->buttonMask), static_cast<QWidget *>(ui->btnAC),
+            static_cast<QWidget *>(ui->btnBC), static_cast<QWidget *>(ui->btnUC),
+            static_cast<QWidget *>(ui->frameTextEntries) })
         widget->hide();
     for (int slot = 0; slot < 2; ++slot) {
         for (int k = 0; k < pointCount; ++k)
@@ -247,7 +251,8 @@ bool Audiogram::mainWindowActive() const
 // about unsaved work off.
 bool Audiogram::unsavedDataCheckSwitchedOff() const
 {
-    QSettings native(QSettings::NativeFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+    QSettings native(
+        QSettings::NativeFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
     native.sync();
     return !native.value("checkForUnsavedData").toString().isEmpty();
 }
@@ -294,9 +299,9 @@ void Audiogram::hideEvent(QHideEvent *event)
 // the audiogram page, where they are still unsaved.
 void Audiogram::askToSaveOnHide(QHideEvent *event)
 {
-    const int answer = MsgBox::questionYesNoCancel("Audiogram changes", glb_mainWindow, tr("Audiogram has changed"),
-                                                   tr("Do you want to save the changes to audiogram?"), false,
-                                                   MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
+    const int answer = MsgBox::questionYesNoCancel("Audiogram changes", glb_mainWindow,
+        tr("Audiogram has changed"), tr("Do you want to save the changes to audiogram?"), false,
+        MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
     if (answer == MsgBox::Yes) {
         refreshTargets(event);
         if (write_aud_to_DB(true))

@@ -17,7 +17,8 @@ class Ui_Audiogram;
 // here is slot 0 (the graph in "frameAudiogram1", the fields named "l..."),
 // index 1 is slot 1; which ear a slot stands for follows the ear layout.
 // Curve types: 0 air conduction, 1 bone conduction, 2 uncomfortable level.
-class Audiogram : public QWidget {
+class Audiogram : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -163,7 +164,7 @@ private:
     void zoomOut(QSpinBox *box);
 
     int clientId = 0;
-    AudiogramGraph *graphs[2] = {nullptr, nullptr};
+    AudiogramGraph *graphs[2] = { nullptr, nullptr };
     QMap<QString, int> leftSpinIndex;
     QMap<QString, int> rightSpinIndex;
     QMap<QString, QPropertyAnimation *> posAnimations;

@@ -11,7 +11,8 @@
 #include "ui/audiogram/audiogram.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 constexpr int columnCount = 13;
 constexpr double levelSpan = 140.0;
@@ -70,15 +71,16 @@ struct SymbolShape {
 const QVector<SymbolShape> &symbolShapes()
 {
     static const QVector<SymbolShape> shapes = {
-        {0, 0, true, {{-7, 7, 0, -7}, {7, 7, 0, -7}, {-7, 7, 7, 7}}},
-        {0, 1, false, {{-7, -7, 7, 7}, {7, -7, -7, 7}}},
-        {0, 1, true, {{-7, -7, 7, -7}, {7, -7, 7, 7}, {7, 7, -7, 7}, {-7, 7, -7, -7}}},
-        {1, 0, false, {{-11, 7, -18, 0}, {-11, -7, -18, 0}}},
-        {1, 0, true, {{-18, 7, -18, -7}, {-18, -7, -11, -7}, {-18, 7, -11, 7}}},
-        {1, 1, false, {{18, 0, 11, -7}, {18, 0, 11, 7}}},
-        {1, 1, true, {{18, 7, 18, -7}, {18, -7, 11, -7}, {18, 7, 11, 7}}},
-        {2, 0, false, {{-25, 0, -11, 0}, {-25, 0, -25, 7}, {-18, 0, -18, 7}, {-11, 0, -11, 7}}},
-        {2, 1, false, {{11, 0, 25, 0}, {11, 0, 11, 7}, {18, 0, 18, 7}, {25, 0, 25, 7}}},
+        { 0, 0, true, { { -7, 7, 0, -7 }, { 7, 7, 0, -7 }, { -7, 7, 7, 7 } } },
+        { 0, 1, false, { { -7, -7, 7, 7 }, { 7, -7, -7, 7 } } },
+        { 0, 1, true, { { -7, -7, 7, -7 }, { 7, -7, 7, 7 }, { 7, 7, -7, 7 }, { -7, 7, -7, -7 } } },
+        { 1, 0, false, { { -11, 7, -18, 0 }, { -11, -7, -18, 0 } } },
+        { 1, 0, true, { { -18, 7, -18, -7 }, { -18, -7, -11, -7 }, { -18, 7, -11, 7 } } },
+        { 1, 1, false, { { 18, 0, 11, -7 }, { 18, 0, 11, 7 } } },
+        { 1, 1, true, { { 18, 7, 18, -7 }, { 18, -7, 11, -7 }, { 18, 7, 11, 7 } } },
+        { 2, 0, false,
+            { { -25, 0, -11, 0 }, { -25, 0, -25, 7 }, { -18, 0, -18, 7 }, { -11, 0, -11, 7 } } },
+        { 2, 1, false, { { 11, 0, 25, 0 }, { 11, 0, 11, 7 }, { 18, 0, 18, 7 }, { 25, 0, 25, 7 } } },
     };
     return shapes;
 }
@@ -87,11 +89,12 @@ const QVector<SymbolShape> &symbolShapes()
 
 AudiogramGraph::AudiogramGraph(QWidget *parent)
     : QWidget(parent)
-    , freqLabels({"125", "250", "500", "1k", "2k", "4k", "8k"})
+    , freqLabels({ "125", "250", "500", "1k", "2k", "4k", "8k" })
 {
     readColors();
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, QOverload<>::of(&QWidget::update));
+        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this,
+            QOverload<>::of(&QWidget::update));
 }
 
 AudiogramGraph::~AudiogramGraph() = default;
@@ -156,7 +159,8 @@ void AudiogramGraph::setCurve(const QList<int> &xs, const QList<int> &ys, int ea
         nodeValueEntered(xs[i], ys[i], earId, mode);
 }
 
-void AudiogramGraph::setCurveGraphOnly(const QList<int> &xs, const QList<int> &ys, int earId, int mode)
+void AudiogramGraph::setCurveGraphOnly(
+    const QList<int> &xs, const QList<int> &ys, int earId, int mode)
 {
     clearCurveGraphOnly(earId, mode);
     for (int i = 0; i < xs.size() && i < ys.size(); ++i)
@@ -208,7 +212,8 @@ void AudiogramGraph::addPoint(int xValue, int yValue, int earId, int mode)
             continue;
         nodes[i].setY(yValue);
         if (!loading) {
-            const bool flag = reloading ? screen->reloadMasks[mode][earId].value(xValue, false) : markMasked;
+            const bool flag
+                = reloading ? screen->reloadMasks[mode][earId].value(xValue, false) : markMasked;
             ensureMaskedEntry(mode, earId, i);
             masks[i] = flag;
         }
@@ -269,7 +274,7 @@ void AudiogramGraph::computeGeometry()
 QPointF AudiogramGraph::pixelOf(const QPointF &node) const
 {
     return QPointF(xOrigin + plotWidth * node.x() / 12.0,
-                   yOrigin + plotHeight * 10 / levelSpan + plotHeight * node.y() / levelSpan);
+        yOrigin + plotHeight * 10 / levelSpan + plotHeight * node.y() / levelSpan);
 }
 
 int AudiogramGraph::nearestColumn(int x) const
@@ -448,13 +453,15 @@ void AudiogramGraph::drawSymbols(QPainter &painter) const
         for (int mode = 0; mode < 3; ++mode) {
             const QList<QPointF> &nodes = nodeList[mode][side];
             for (int i = 0; i < nodes.size(); ++i)
-                drawSymbol(painter, pixelOf(nodes[i]), mode, symbols, maskedList[mode][side].value(i, false));
+                drawSymbol(painter, pixelOf(nodes[i]), mode, symbols,
+                    maskedList[mode][side].value(i, false));
         }
     }
     painter.setPen(before);
 }
 
-void AudiogramGraph::drawSymbol(QPainter &painter, const QPointF &at, int mode, int symbols, bool masked) const
+void AudiogramGraph::drawSymbol(
+    QPainter &painter, const QPointF &at, int mode, int symbols, bool masked) const
 {
     if (mode == 0 && symbols == 0 && !masked) {
         painter.drawEllipse(QRectF(at.x() - 7, at.y() - 7, 15, 15));
@@ -495,7 +502,7 @@ void AudiogramGraph::drawGrid(QPainter &painter) const
         painter.drawLine(xOrigin, y, xOrigin + plotWidth, y);
         painter.setPen(Qt::black);
         painter.drawText(QRect(xOrigin - 26, y - 5, 26, 10), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::asprintf("%d ", (j - 1) * 10));
+            QString::asprintf("%d ", (j - 1) * 10));
     }
     painter.setPen(Qt::black);
     painter.drawRect(xOrigin, yOrigin, plotWidth, plotHeight);

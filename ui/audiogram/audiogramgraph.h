@@ -16,7 +16,8 @@ class QPainter;
 // the owner's field sends the value back through nodeValueEntered.
 // Curve types (mode): 0 air conduction, 1 bone conduction, 2 uncomfortable level.
 // earId 0 is the graph in "frameAudiogram1" (slot 0), 1 the one in "frameAudiogram2".
-class AudiogramGraph : public QWidget {
+class AudiogramGraph : public QWidget
+{
     Q_OBJECT
 
 public:

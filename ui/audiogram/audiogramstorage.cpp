@@ -17,7 +17,8 @@
 #include "ui/widgets/msgbox.h"
 #include "ui_audiogram.h"
 
-namespace {
+namespace
+{
 
 constexpr int pointCount = AudiogramValueString::pointsPerSlot;
 
@@ -39,8 +40,8 @@ QStringList Audiogram::currentValueTexts()
     QStringList texts;
     for (int type = 0; type < 3; ++type) {
         for (int slot = 0; slot < 2; ++slot)
-            dbValueStrings[slot][type] = AudiogramValueString::slotTokens(graphs[slot]->curveNodes(slot, type),
-                                                                          graphs[slot]->maskedList[type][slot]);
+            dbValueStrings[slot][type] = AudiogramValueString::slotTokens(
+                graphs[slot]->curveNodes(slot, type), graphs[slot]->maskedList[type][slot]);
         texts << AudiogramValueString::columnText(dbValueStrings[0][type], dbValueStrings[1][type]);
     }
     for (int type = 0; type < 3; ++type) {
@@ -84,12 +85,13 @@ void Audiogram::read_aud_from_DB(long dateSelected)
     startLoad();
     QStringList texts = storedValueTexts(dateSelected);
     if (texts.join(QString()).isEmpty())
-        texts = QStringList{AudiogramValueString::emptyText(), AudiogramValueString::emptyText(),
-                            AudiogramValueString::emptyText()};
+        texts = QStringList { AudiogramValueString::emptyText(), AudiogramValueString::emptyText(),
+            AudiogramValueString::emptyText() };
     QList<int> levels[3][2];
     QList<bool> masked[3][2];
     for (int type = 0; type < 3; ++type) {
-        const QList<AudiogramValueString::Point> points = AudiogramValueString::read(texts.value(type));
+        const QList<AudiogramValueString::Point> points
+            = AudiogramValueString::read(texts.value(type));
         for (int i = 0; i < points.size(); ++i) {
             const int slot = i < pointCount ? 0 : 1;
             if (levels[type][slot].size() < pointCount) {
@@ -111,7 +113,8 @@ void Audiogram::read_aud_from_DB(long dateSelected)
 // Both graphs from the levels and masked flags per type and slot (with
 // graphsOnly the global arrays stay as they are), then the fields of the
 // current type. Levels below -10 are no points.
-void Audiogram::showCurves(const QList<int> levels[3][2], const QList<bool> masked[3][2], bool graphsOnly)
+void Audiogram::showCurves(
+    const QList<int> levels[3][2], const QList<bool> masked[3][2], bool graphsOnly)
 {
     QList<int> columns[3][2];
     QList<int> values[3][2];
@@ -131,7 +134,8 @@ void Audiogram::showCurves(const QList<int> levels[3][2], const QList<bool> mask
             for (AudiogramGraph *graph : graphs)
                 graph->loadCounter = 0;
             if (graphsOnly)
-                graphs[slot]->setCurveGraphOnly(columns[type][slot], values[type][slot], slot, type);
+                graphs[slot]->setCurveGraphOnly(
+                    columns[type][slot], values[type][slot], slot, type);
             else
                 graphs[slot]->setCurve(columns[type][slot], values[type][slot], slot, type);
         }
@@ -151,7 +155,7 @@ void Audiogram::loadAudiogram()
     patientPersonalInfo *clients = clientScreen();
     if (!clients || !clients->hasAudiogram || glb_data.currentPatientID.isEmpty()) {
         MsgBox::information("AudiogramNotSaved", glb_mainWindow, tr("Information"),
-                            tr("Please enter audiogram for this patient."), false);
+            tr("Please enter audiogram for this patient."), false);
         return;
     }
     QMap<int, QString> dates;
@@ -165,7 +169,8 @@ void Audiogram::loadAudiogram()
 
 bool Audiogram::saveAudiogram()
 {
-    const bool due = glb_data.audiogramNotStored || (glb_mainWindow && glb_mainWindow->audiogramChanged());
+    const bool due
+        = glb_data.audiogramNotStored || (glb_mainWindow && glb_mainWindow->audiogramChanged());
     const bool stored = write_aud_to_DB(due);
     ui->btnAC->setDown(true);
     setAudiogramTypeUsingButtons(0);
@@ -187,7 +192,7 @@ bool Audiogram::write_aud_to_DB(bool updateLastRecord)
         return true;
     if (clientId == 0) {
         MsgBox::warning("Patient Selection", glb_mainWindow, QObject::tr("Save patient"),
-                        QObject::tr("Please select patient before saving audigram"), false);
+            QObject::tr("Please select patient before saving audigram"), false);
         return false;
     }
     const QStringList texts = currentValueTexts();
@@ -196,9 +201,9 @@ bool Audiogram::write_aud_to_DB(bool updateLastRecord)
     if (!store.add(clientId, savedAt, texts)) {
         Log("audiogram.log", 4) << "audiogram not stored: " << store.lastError();
         MsgBox::critical("Audiogram not saved", glb_mainWindow, tr("Save audiogram"),
-                         tr("The audiogram could not be saved. It is still shown, unsaved.\n\n%1")
-                             .arg(store.lastError()),
-                         false);
+            tr("The audiogram could not be saved. It is still shown, unsaved.\n\n%1")
+                .arg(store.lastError()),
+            false);
         return false;
     }
     if (patientPersonalInfo *clients = clientScreen())

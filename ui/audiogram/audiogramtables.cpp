@@ -14,7 +14,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui_audiogram.h"
 
-namespace {
+namespace
+{
 
 constexpr int pointCount = AudiogramValueString::pointsPerSlot;
 
@@ -65,41 +66,128 @@ void Audiogram::roundFieldValue(QSpinBox *box)
         box->clear();
 }
 
-void Audiogram::on_l125Spin_editingFinished() { roundFieldValue(ui->l125Spin); }
-void Audiogram::on_l125_250Spin_editingFinished() { roundFieldValue(ui->l125_250Spin); }
-void Audiogram::on_l250Spin_editingFinished() { roundFieldValue(ui->l250Spin); }
-void Audiogram::on_l250_500Spin_editingFinished() { roundFieldValue(ui->l250_500Spin); }
-void Audiogram::on_l500Spin_editingFinished() { roundFieldValue(ui->l500Spin); }
-void Audiogram::on_l500_1kSpin_editingFinished() { roundFieldValue(ui->l500_1kSpin); }
-void Audiogram::on_l1kSpin_editingFinished() { roundFieldValue(ui->l1kSpin); }
-void Audiogram::on_l1k_2kSpin_editingFinished() { roundFieldValue(ui->l1k_2kSpin); }
-void Audiogram::on_l2kSpin_editingFinished() { roundFieldValue(ui->l2kSpin); }
-void Audiogram::on_l2k_4kSpin_editingFinished() { roundFieldValue(ui->l2k_4kSpin); }
-void Audiogram::on_l4kSpin_editingFinished() { roundFieldValue(ui->l4kSpin); }
-void Audiogram::on_l4k_8kSpin_editingFinished() { roundFieldValue(ui->l4k_8kSpin); }
-void Audiogram::on_l8kSpin_editingFinished() { roundFieldValue(ui->l8kSpin); }
-void Audiogram::on_r125Spin_editingFinished() { roundFieldValue(ui->r125Spin); }
-void Audiogram::on_r125_250Spin_editingFinished() { roundFieldValue(ui->r125_250Spin); }
-void Audiogram::on_r250Spin_editingFinished() { roundFieldValue(ui->r250Spin); }
-void Audiogram::on_r250_500Spin_editingFinished() { roundFieldValue(ui->r250_500Spin); }
-void Audiogram::on_r500Spin_editingFinished() { roundFieldValue(ui->r500Spin); }
-void Audiogram::on_r500_1kSpin_editingFinished() { roundFieldValue(ui->r500_1kSpin); }
-void Audiogram::on_r1kSpin_editingFinished() { roundFieldValue(ui->r1kSpin); }
-void Audiogram::on_r1k_2kSpin_editingFinished() { roundFieldValue(ui->r1k_2kSpin); }
-void Audiogram::on_r2kSpin_editingFinished() { roundFieldValue(ui->r2kSpin); }
-void Audiogram::on_r2k_4kSpin_editingFinished() { roundFieldValue(ui->r2k_4kSpin); }
-void Audiogram::on_r4kSpin_editingFinished() { roundFieldValue(ui->r4kSpin); }
-void Audiogram::on_r4k_8kSpin_editingFinished() { roundFieldValue(ui->r4k_8kSpin); }
-void Audiogram::on_r8kSpin_editingFinished() { roundFieldValue(ui->r8kSpin); }
+void Audiogram::on_l125Spin_editingFinished()
+{
+    roundFieldValue(ui->l125Spin);
+}
+void Audiogram::on_l125_250Spin_editingFinished()
+{
+    roundFieldValue(ui->l125_250Spin);
+}
+void Audiogram::on_l250Spin_editingFinished()
+{
+    roundFieldValue(ui->l250Spin);
+}
+void Audiogram::on_l250_500Spin_editingFinished()
+{
+    roundFieldValue(ui->l250_500Spin);
+}
+void Audiogram::on_l500Spin_editingFinished()
+{
+    roundFieldValue(ui->l500Spin);
+}
+void Audiogram::on_l500_1kSpin_editingFinished()
+{
+    roundFieldValue(ui->l500_1kSpin);
+}
+void Audiogram::on_l1kSpin_editingFinished()
+{
+    roundFieldValue(ui->l1kSpin);
+}
+void Audiogram::on_l1k_2kSpin_editingFinished()
+{
+    roundFieldValue(ui->l1k_2kSpin);
+}
+void Audiogram::on_l2kSpin_editingFinished()
+{
+    roundFieldValue(ui->l2kSpin);
+}
+void Audiogram::on_l2k_4kSpin_editingFinished()
+{
+    roundFieldValue(ui->l2k_4kSpin);
+}
+void Audiogram::on_l4kSpin_editingFinished()
+{
+    roundFieldValue(ui->l4kSpin);
+}
+void Audiogram::on_l4k_8kSpin_editingFinished()
+{
+    roundFieldValue(ui->l4k_8kSpin);
+}
+void Audiogram::on_l8kSpin_editingFinished()
+{
+    roundFieldValue(ui->l8kSpin);
+}
+void Audiogram::on_r125Spin_editingFinished()
+{
+    roundFieldValue(ui->r125Spin);
+}
+void Audiogram::on_r125_250Spin_editingFinished()
+{
+    roundFieldValue(ui->r125_250Spin);
+}
+void Audiogram::on_r250Spin_editingFinished()
+{
+    roundFieldValue(ui->r250Spin);
+}
+void Audiogram::on_r250_500Spin_editingFinished()
+{
+    roundFieldValue(ui->r250_500Spin);
+}
+void Audiogram::on_r500Spin_editingFinished()
+{
+    roundFieldValue(ui->r500Spin);
+}
+void Audiogram::on_r500_1kSpin_editingFinished()
+{
+    roundFieldValue(ui->r500_1kSpin);
+}
+void Audiogram::on_r1kSpin_editingFinished()
+{
+    roundFieldValue(ui->r1kSpin);
+}
+void Audiogram::on_r1k_2kSpin_editingFinished()
+{
+    roundFieldValue(ui->r1k_2kSpin);
+}
+void Audiogram::on_r2kSpin_editingFinished()
+{
+    roundFieldValue(ui->r2kSpin);
+}
+void Audiogram::on_r2k_4kSpin_editingFinished()
+{
+    roundFieldValue(ui->r2k_4kSpin);
+}
+void Audiogram::on_r4kSpin_editingFinished()
+{
+    roundFieldValue(ui->r4kSpin);
+}
+void Audiogram::on_r4k_8kSpin_editingFinished()
+{
+    roundFieldValue(ui->r4k_8kSpin);
+}
+void Audiogram::on_r8kSpin_editingFinished()
+{
+    roundFieldValue(ui->r8kSpin);
+}
 
-void Audiogram::on_btnAC_clicked() { switchCurveType(0); }
-void Audiogram::on_btnBC_clicked() { switchCurveType(1); }
-void Audiogram::on_btnUC_clicked() { switchCurveType(2); }
+void Audiogram::on_btnAC_clicked()
+{
+    switchCurveType(0);
+}
+void Audiogram::on_btnBC_clicked()
+{
+    switchCurveType(1);
+}
+void Audiogram::on_btnUC_clicked()
+{
+    switchCurveType(2);
+}
 
 void Audiogram::switchCurveType(int type)
 {
     setAudiogramTypeUsingButtons(type);
-    QPushButton *buttons[3] = {ui->btnAC, ui->btnBC, ui->btnUC};
+    QPushButton *buttons[3] = { ui->btnAC, ui->btnBC, ui->btnUC };
     for (int t = 0; t < 3; ++t)
         buttons[t]->setDown(t == type);
     selectedMode(type);
@@ -131,7 +219,7 @@ void Audiogram::updateGrahpsOnModeSelected(int index)
 
 void Audiogram::setModeButtonsClicked()
 {
-    QPushButton *buttons[3] = {ui->btnAC, ui->btnBC, ui->btnUC};
+    QPushButton *buttons[3] = { ui->btnAC, ui->btnBC, ui->btnUC };
     buttons[audiogramType < 0 || audiogramType > 2 ? 0 : audiogramType]->setDown(true);
     setAudiogramTypeUsingButtons(audiogramType);
 }
@@ -146,8 +234,8 @@ void Audiogram::get_table_values()
     qCDebug(krtDebug) << "void Audiogram::get_table_values()";
     for (int type = 0; type < 3; ++type) {
         for (int slot = 0; slot < 2; ++slot)
-            tableValueStrings[slot][type] = AudiogramValueString::slotTokens(graphs[slot]->curveNodes(slot, type),
-                                                                             graphs[slot]->maskedList[type][slot]);
+            tableValueStrings[slot][type] = AudiogramValueString::slotTokens(
+                graphs[slot]->curveNodes(slot, type), graphs[slot]->maskedList[type][slot]);
     }
 }
 
@@ -165,8 +253,8 @@ void Audiogram::reload_Table_values(int mode)
     useReloadMasks = true;
     QList<int> levels[3][2];
     for (int type = 0; type < 3; ++type) {
-        const QList<AudiogramValueString::Point> points =
-            AudiogramValueString::read(tableValueStrings[0][type] + tableValueStrings[1][type]);
+        const QList<AudiogramValueString::Point> points
+            = AudiogramValueString::read(tableValueStrings[0][type] + tableValueStrings[1][type]);
         for (int i = 0; i < points.size() && i < 2 * pointCount; ++i)
             levels[type][i / pointCount].append(points[i].level);
         for (int slot = 0; slot < 2; ++slot) {
@@ -217,8 +305,14 @@ void Audiogram::on_buttonMask_clicked()
     setModeButtonsClicked();
 }
 
-void Audiogram::on_butClearLeft_clicked() { clearSlot(0); }
-void Audiogram::on_butClearRight_clicked() { clearSlot(1); }
+void Audiogram::on_butClearLeft_clicked()
+{
+    clearSlot(0);
+}
+void Audiogram::on_butClearRight_clicked()
+{
+    clearSlot(1);
+}
 
 void Audiogram::clearSlot(int slot)
 {

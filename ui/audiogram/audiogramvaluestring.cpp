@@ -3,7 +3,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 
-QString AudiogramValueString::slotTokens(const QList<QPointF> &nodes, const QList<bool> &maskedFlags)
+QString AudiogramValueString::slotTokens(
+    const QList<QPointF> &nodes, const QList<bool> &maskedFlags)
 {
     QString tokens;
     int found = 0;
@@ -66,8 +67,11 @@ QString AudiogramValueString::emptyText()
 int (*AudiogramValueString::globalRow(int type))[pointsPerSlot]
 {
     switch (type) {
-    case 0: return glb_data.audiogramAC;
-    case 1: return glb_data.audiogramBC;
-    default: return glb_data.audiogramUC;
+    case 0:
+        return glb_data.audiogramAC;
+    case 1:
+        return glb_data.audiogramBC;
+    default:
+        return glb_data.audiogramUC;
     }
 }

@@ -10,7 +10,8 @@
 // level in dB HL followed by "m" when masked, or "-15" for a point without a
 // level; 13 tokens of slot 0 then 13 of slot 1, joined by ",". The same tokens,
 // each with its comma, make up the screen's working strings of one slot.
-class AudiogramValueString {
+class AudiogramValueString
+{
 public:
     static constexpr int pointsPerSlot = 13;
     static constexpr int noValue = -15;

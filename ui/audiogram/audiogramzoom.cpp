@@ -7,7 +7,8 @@
 #include <QPropertyAnimation>
 #include <QSpinBox>
 
-namespace {
+namespace
+{
 
 constexpr int growMs = 350;
 constexpr int shrinkMs = 200;
@@ -41,8 +42,10 @@ void Audiogram::zoomIn(QSpinBox *box)
     QPropertyAnimation *size = sizeAnimations.value(name);
     pos->stop();
     size->stop();
-    const QSize restSize = size->startValue().toSize().isEmpty() ? box->size() : size->endValue().toSize();
-    const QPoint restPos = pos->startValue().toPoint().isNull() ? box->pos() : pos->endValue().toPoint();
+    const QSize restSize
+        = size->startValue().toSize().isEmpty() ? box->size() : size->endValue().toSize();
+    const QPoint restPos
+        = pos->startValue().toPoint().isNull() ? box->pos() : pos->endValue().toPoint();
     pos->setDuration(growMs);
     pos->setEasingCurve(QEasingCurve::InOutQuad);
     pos->setStartValue(restPos);
@@ -67,7 +70,7 @@ void Audiogram::zoomOut(QSpinBox *box)
         return;
     pos->stop();
     size->stop();
-    for (QPropertyAnimation *animation : {size, pos}) {
+    for (QPropertyAnimation *animation : { size, pos }) {
         const QVariant from = animation->endValue();
         const QVariant to = animation->startValue();
         animation->setDuration(shrinkMs);

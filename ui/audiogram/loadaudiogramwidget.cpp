@@ -91,7 +91,8 @@ void LoadAudiogramWidget::paintEvent(QPaintEvent *)
     }
     if (backgroundPixmap->isNull())
         return;
-    *backgroundPixmap = backgroundPixmap->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *backgroundPixmap
+        = backgroundPixmap->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(this);
     painter.drawPixmap(0, 0, *backgroundPixmap);
 }
@@ -101,7 +102,8 @@ void LoadAudiogramWidget::resizeEvent(QResizeEvent *)
 {
     if (!backgroundPixmap || backgroundPixmap->isNull())
         return;
-    *backgroundPixmap = backgroundPixmap->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *backgroundPixmap
+        = backgroundPixmap->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QBitmap shape = backgroundPixmap->mask();
     if (shape.isNull())
         clearMask();

@@ -14,7 +14,8 @@ class Ui_loadaudiogram;
 // audiograms by the time it was saved. It lists the time stamps it is given
 // (seconds since 1970, newest first as the caller orders them) and hands back
 // the chosen one.
-class LoadAudiogramWidget : public QWidget {
+class LoadAudiogramWidget : public QWidget
+{
     Q_OBJECT
 
 public:

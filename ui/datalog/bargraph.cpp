@@ -4,7 +4,8 @@
 
 #include "ui/datalog/datalogpages.h"
 
-namespace {
+namespace
+{
 
 // The plot area's left edge, and its margin at the top and at the bottom.
 constexpr int axisX = 22;
@@ -76,7 +77,8 @@ void BarGraph::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen);
     painter.setBrush(brush);
-    const int lineHeight = painter.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, "Mp").height();
+    const int lineHeight
+        = painter.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, "Mp").height();
     painter.drawLine(axisX, height - margin, width, height - margin);
     painter.drawLine(axisX, height - margin, axisX, margin);
     drawCategoryLabels(painter, width, height, lineHeight);
@@ -97,11 +99,13 @@ void BarGraph::drawCategoryLabels(QPainter &painter, int width, int height, int 
     int nextFree = 0;
     for (int i = 0; i < barCount; ++i) {
         const QString label = labels.value(i);
-        const int labelWidth = painter.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, label).width();
+        const int labelWidth
+            = painter.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, label).width();
         const int x = barCentre(width, barCount, i) - labelWidth / 2;
         if (x <= nextFree)
             continue;
-        painter.drawText(QRect(x, height - margin, labelWidth, lineHeight), Qt::AlignLeft | Qt::AlignTop, label);
+        painter.drawText(
+            QRect(x, height - margin, labelWidth, lineHeight), Qt::AlignLeft | Qt::AlignTop, label);
         nextFree = x + (labelWidth * 110) / 100;
     }
 }
@@ -110,8 +114,8 @@ void BarGraph::drawValueLabels(QPainter &painter, int height, int lineHeight, in
 {
     for (int k = 0; k <= 5; ++k) {
         const int y = (height - margin) - ((height - 2 * margin) * k) / 5;
-        painter.drawText(QRect(0, y - lineHeight / 2, axisX, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::asprintf("%d ", step * k));
+        painter.drawText(QRect(0, y - lineHeight / 2, axisX, lineHeight),
+            Qt::AlignRight | Qt::AlignVCenter, QString::asprintf("%d ", step * k));
     }
 }
 

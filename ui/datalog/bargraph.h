@@ -11,7 +11,8 @@
 // of six labels stepped to the largest value, and one caption line above. It
 // takes the size of the placeholder widget it is put into at every paint. The
 // data operations of the subclasses fill it; they do not repaint.
-class BarGraph : public QWidget {
+class BarGraph : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -12,10 +12,12 @@
 #include "ui/widgets/binauralselection.h"
 #include "ui_calderdatalogging.h"
 
-namespace {
+namespace
+{
 
-const char *const filterKeys[] = {"CalderDatalogging/cbFilterUsage", "CalderDatalogging/cbFilterUsageBuffer",
-                                  "CalderDatalogging/cbFilterBatteryLife", "CalderDatalogging/cbFilterVANoise"};
+const char *const filterKeys[]
+    = { "CalderDatalogging/cbFilterUsage", "CalderDatalogging/cbFilterUsageBuffer",
+          "CalderDatalogging/cbFilterBatteryLife", "CalderDatalogging/cbFilterVANoise" };
 constexpr int usageEntries = 16;
 constexpr int compactPointSize = 8;
 
@@ -31,7 +33,8 @@ CalderDatalogging::CalderDatalogging(QWidget *parent)
     restoreEventFilterState();
     ui->cbFilterAll->setChecked(true);
     on_cbFilterAll_clicked();
-    for (QWidget *button : {ui->resetBatteryPB, ui->resetUsageBufferPB, ui->resetUsagePB, ui->resetVolAmbientPB})
+    for (QWidget *button :
+        { ui->resetBatteryPB, ui->resetUsageBufferPB, ui->resetUsagePB, ui->resetVolAmbientPB })
         button->hide();
 }
 
@@ -53,12 +56,13 @@ GenericAmp &CalderDatalogging::shownAmp() const
 
 QList<QLineEdit *> CalderDatalogging::usageFields() const
 {
-    return {ui->efTotalTime, ui->efActivationCount, ui->efTime1, ui->efTime2, ui->efTime3, ui->efTime4, ui->efTime5};
+    return { ui->efTotalTime, ui->efActivationCount, ui->efTime1, ui->efTime2, ui->efTime3,
+        ui->efTime4, ui->efTime5 };
 }
 
 QList<QLineEdit *> CalderDatalogging::batteryFields() const
 {
-    return {ui->efNewBatThres, ui->efOldBatThres, ui->efNoBatChange};
+    return { ui->efNewBatThres, ui->efOldBatThres, ui->efNoBatChange };
 }
 
 // The values of programs 1 to 5: volume, ambient noise, gradient.
@@ -85,23 +89,25 @@ void CalderDatalogging::updateData()
     QHash<QString, long> logged;
     for (auto entry = log.cbegin(); entry != log.cend(); ++entry)
         logged.insert(entry.key(), entry.value());
-    Log("CalderDataLoging.log", 4) << "    mapDataLog = " << " = = = =  \n" << logged;
+    Log("CalderDataLoging.log", 4) << "    mapDataLog = "
+                                   << " = = = =  \n"
+                                   << logged;
     if (ui->cbFilterBatteryLife->isChecked())
         enableFields(batteryFields(), true);
     if (ui->cbFilterUsage->isChecked())
         enableFields(usageFields(), true);
-    const char *const usageKeys[] = {"total_time",   "activation_count", "time_in_mem1", "time_in_mem2",
-                                     "time_in_mem3", "time_in_mem4",     "time_in_mem5"};
+    const char *const usageKeys[] = { "total_time", "activation_count", "time_in_mem1",
+        "time_in_mem2", "time_in_mem3", "time_in_mem4", "time_in_mem5" };
     const QList<QLineEdit *> usage = usageFields();
     for (int k = 0; k < usage.size(); ++k)
         usage[k]->setText(QString::number(log.value(usageKeys[k])));
-    const char *const batteryKeys[] = {"new_batt_thres", "old_batt_thres", "num_of_batt_change"};
+    const char *const batteryKeys[] = { "new_batt_thres", "old_batt_thres", "num_of_batt_change" };
     const QList<QLineEdit *> battery = batteryFields();
     for (int k = 0; k < battery.size(); ++k)
         battery[k]->setText(QString::number(log.value(batteryKeys[k])));
     fillUsageList(log);
     const QList<QWidget *> labels = volumeLabels();
-    const char *const volumeKeys[] = {"avg_volume%1", "avg_amb_noise%1", "gain_noise_gradient%1"};
+    const char *const volumeKeys[] = { "avg_volume%1", "avg_amb_noise%1", "gain_noise_gradient%1" };
     for (int group = 0; group < 3; ++group) {
         for (int n = 0; n < 5; ++n)
             qobject_cast<QLabel *>(labels[group * 5 + n])
@@ -120,11 +126,11 @@ void CalderDatalogging::fillUsageList(const QHash<QString, int> &log)
     ui->gridLayoutUsageTimes = grid;
     for (int r = 0; r < usageEntries; ++r) {
         const QString caption = r == 0 ? "1 (Most Recent)"
-                                : r == usageEntries - 1 ? "16 (Least Recent)"
-                                                        : QString::number(r + 1);
+            : r == usageEntries - 1    ? "16 (Least Recent)"
+                                       : QString::number(r + 1);
         auto *label = new QLabel(caption, ui->scrollAreaWidgetUsageTimes);
         auto *value = new QLineEdit(QString::number(log.value(QString("usage_buffer%1").arg(r))),
-                                    ui->scrollAreaWidgetUsageTimes);
+            ui->scrollAreaWidgetUsageTimes);
         value->setReadOnly(true);
         label->setAlignment(Qt::AlignHCenter);
         value->setAlignment(Qt::AlignHCenter);
@@ -139,7 +145,8 @@ void CalderDatalogging::removeUsageList()
 {
     if (!ui->gridLayoutUsageTimes)
         return;
-    qDeleteAll(ui->scrollAreaWidgetUsageTimes->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(ui->scrollAreaWidgetUsageTimes->findChildren<QWidget *>(
+        QString(), Qt::FindDirectChildrenOnly));
     delete ui->gridLayoutUsageTimes;
     ui->gridLayoutUsageTimes = nullptr;
 }
@@ -149,7 +156,7 @@ void CalderDatalogging::removeUsageList()
 void CalderDatalogging::readDataLogs()
 {
     QStringList failed;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (amp->ampType() != -1 && amp->readDataLog() == -1)
             failed << (amp == &glb_data.ha1 ? slot0SideName : slot1SideName);
     }
@@ -174,7 +181,8 @@ void CalderDatalogging::set_readDatalogPB_text()
 {
     const bool read = glb_data.calderDatalogRead[shownSlot()];
     ui->readDatalogPB->setText(read ? "Refresh" : "Read");
-    for (QWidget *area : std::initializer_list<QWidget *>{ui->frameRawData, ui->scrollAreaWidgetUsageTimes}) {
+    for (QWidget *area :
+        std::initializer_list<QWidget *> { ui->frameRawData, ui->scrollAreaWidgetUsageTimes }) {
         for (QLineEdit *field : area->findChildren<QLineEdit *>())
             field->setEnabled(read);
     }
@@ -220,7 +228,8 @@ void CalderDatalogging::on_cbFilterVANoise_clicked()
 
 QList<QCheckBox *> CalderDatalogging::groupFilters() const
 {
-    return {ui->cbFilterUsage, ui->cbFilterUsageBuffer, ui->cbFilterBatteryLife, ui->cbFilterVANoise};
+    return { ui->cbFilterUsage, ui->cbFilterUsageBuffer, ui->cbFilterBatteryLife,
+        ui->cbFilterVANoise };
 }
 
 void CalderDatalogging::restoreEventFilterState()
@@ -269,7 +278,8 @@ void CalderDatalogging::on_resetAllPB_clicked()
 void CalderDatalogging::resetData()
 {
     if (!confirmDataLogReset("Data Logging", tr("Datalogging: Are you sure?"),
-                             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to continue?")))
+            tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
+               "continue?")))
         return;
     if (shownAmp().Reset_DataLog() == 0)
         clearBoxes();
@@ -280,8 +290,8 @@ void CalderDatalogging::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!binauralSelectionAllowsPage(tr("Instrument Selection Problem"),
-                                     tr("In binaural Instrument Selection, both R/L sides must be either "
-                                        "simulated or live, but not mixed.")))
+            tr("In binaural Instrument Selection, both R/L sides must be either "
+               "simulated or live, but not mixed.")))
         return;
     fillSideCombo();
     set_readDatalogPB_text();
@@ -308,8 +318,9 @@ void CalderDatalogging::changeEvent(QEvent *event)
     if (!listed)
         return;
     fillSideCombo();
-    ui->comboBoxLeftOrRight->setCurrentIndex(
-        qMax(0, ui->comboBoxLeftOrRight->findText(slot == 0 ? slot0SideName : slot1SideName, Qt::MatchExactly)));
+    ui->comboBoxLeftOrRight->setCurrentIndex(qMax(0,
+        ui->comboBoxLeftOrRight->findText(
+            slot == 0 ? slot0SideName : slot1SideName, Qt::MatchExactly)));
     set_readDatalogPB_text();
     updateData();
 }

@@ -12,7 +12,8 @@ class Ui_CalderDatalogging;
 // recent usage entries and per program the average volume, ambient noise and
 // gain-to-noise gradient of the side the selector names. Read reads both
 // slots' logs; Reset All clears the shown side's log after a question.
-class CalderDatalogging : public QWidget {
+class CalderDatalogging : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -13,15 +13,16 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_datalogging.h"
 
-namespace {
+namespace
+{
 
 // The page of the main window's stack that this screen is.
 constexpr int dataLoggingPage = 7;
 constexpr int compactPointSize = 8;
 
 // The settings keys of the four event filters, in the order they are stored.
-const char *const filterKeys[] = {"DataLogging/cbFilterLowBattery", "DataLogging/cbFilterPowerOn",
-                                  "DataLogging/cbFilterPushButtons", "DataLogging/cbFilterVolumeControl"};
+const char *const filterKeys[] = { "DataLogging/cbFilterLowBattery", "DataLogging/cbFilterPowerOn",
+    "DataLogging/cbFilterPushButtons", "DataLogging/cbFilterVolumeControl" };
 
 } // namespace
 
@@ -44,7 +45,8 @@ DataLogging::DataLogging(QWidget *parent)
 // widgets go, so no widget deletes them.
 DataLogging::~DataLogging()
 {
-    for (QWidget *chart : std::initializer_list<QWidget *>{&pieProgramUsage, &wearTimesGraph, &vcPositionsGraph})
+    for (QWidget *chart :
+        std::initializer_list<QWidget *> { &pieProgramUsage, &wearTimesGraph, &vcPositionsGraph })
         chart->setParent(nullptr);
     delete ui;
 }
@@ -94,12 +96,12 @@ void DataLogging::showEvent(QShowEvent *event)
 void DataLogging::handleShow()
 {
     if (!fillShownPage(tr("Instrument Selection Problem"),
-                       tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
-                          "but not mixed."),
-                       showGuard, [this] {
-                           fillSideCombo();
-                           retrieveDataLog();
-                       }))
+            tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
+               "but not mixed."),
+            showGuard, [this] {
+                fillSideCombo();
+                retrieveDataLog();
+            }))
         return;
     if (glb_mainWindow) {
         glb_mainWindow->setOpenActionText(dataLoggingPage);
@@ -156,15 +158,15 @@ void DataLogging::retrieveDataLog()
         if (amp.ampType() != -1) {
             if (amp.readDataLog() == -1)
                 failure = amp.noLiveInstrument
-                              ? tr("A simulated instrument holds no data log: the %1 side shows its last reading.")
-                                    .arg(side)
-                              : tr("The data log of the %1 instrument could not be read: it shows its last "
-                                   "reading.")
-                                    .arg(side);
+                    ? tr("A simulated instrument holds no data log: the %1 side shows its last "
+                         "reading.")
+                          .arg(side)
+                    : tr("The data log of the %1 instrument could not be read: it shows its last "
+                         "reading.")
+                          .arg(side);
         } else {
-            ui->comboBoxLeftOrRight->setCurrentIndex(
-                ui->comboBoxLeftOrRight->findText(slot0 ? slot1SideName : slot0SideName, Qt::MatchExactly |
-                                                                                         Qt::MatchCaseSensitive));
+            ui->comboBoxLeftOrRight->setCurrentIndex(ui->comboBoxLeftOrRight->findText(
+                slot0 ? slot1SideName : slot0SideName, Qt::MatchExactly | Qt::MatchCaseSensitive));
         }
         progress.next();
         log.parse(shownAmp(), ui->comboBoxLeftOrRight->currentText());
@@ -187,7 +189,8 @@ void DataLogging::on_comboBoxLeftOrRight_currentIndexChanged(int)
 void DataLogging::on_resetAllPB_clicked()
 {
     if (!confirmDataLogReset("Datalogging changes", tr("Datalogging: Are you sure?"),
-                             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to continue?")))
+            tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
+               "continue?")))
         return;
     shownAmp().Reset_DataLog();
     retrieveDataLog();
@@ -196,7 +199,8 @@ void DataLogging::on_resetAllPB_clicked()
 
 QList<QCheckBox *> DataLogging::eventFilters() const
 {
-    return {ui->cbFilterLowBattery, ui->cbFilterPowerOn, ui->cbFilterPushButtons, ui->cbFilterVolumeControl};
+    return { ui->cbFilterLowBattery, ui->cbFilterPowerOn, ui->cbFilterPushButtons,
+        ui->cbFilterVolumeControl };
 }
 
 void DataLogging::on_cbFilterAll_clicked()

@@ -23,7 +23,8 @@ class Ui_DataLogging;
 // events as a filterable list, the time per program as a pie, histograms of
 // wearing times and volume-control positions, and the totals. Its button clears
 // the instrument's log after a question.
-class DataLogging : public QWidget {
+class DataLogging : public QWidget
+{
     Q_OBJECT
 
 public:

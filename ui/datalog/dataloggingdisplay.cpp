@@ -9,7 +9,8 @@
 #include "ui/datalog/datalogging.h"
 #include "ui_datalogging.h"
 
-namespace {
+namespace
+{
 
 // The least number of bars of each histogram.
 constexpr int leastVcBars = 17;
@@ -31,10 +32,9 @@ template <typename Bins> int barCountOf(const Bins &bins, int least)
 // The filters choose by the event's type, so they hold under every language.
 void DataLogging::updateData()
 {
-    const QList<QPair<QCheckBox *, int>> filters = {{ui->cbFilterLowBattery, LowBatteryEvent},
-                                                    {ui->cbFilterPowerOn, PowerOnEvent},
-                                                    {ui->cbFilterPushButtons, PushButtonEvent},
-                                                    {ui->cbFilterVolumeControl, VolumeControlEvent}};
+    const QList<QPair<QCheckBox *, int>> filters = { { ui->cbFilterLowBattery, LowBatteryEvent },
+        { ui->cbFilterPowerOn, PowerOnEvent }, { ui->cbFilterPushButtons, PushButtonEvent },
+        { ui->cbFilterVolumeControl, VolumeControlEvent } };
     QList<int> shownTypes;
     for (const auto &filter : filters) {
         if (filter.first->isChecked() || ui->cbFilterAll->isChecked())
@@ -60,7 +60,8 @@ void DataLogging::showCharts()
         pieProgramUsage.addSlice(glb_data.programName(p), log.programTime[size_t(p)]);
     const auto vcBins = log.vcPositionBins;
     vcPositionsGraph.setData(vcBins.data(), barCountOf(vcBins, leastVcBars));
-    wearTimesGraph.setData(log.wearTimeBins.data(), barCountOf(log.wearTimeBins, leastWearBars), log.totalLogHours);
+    wearTimesGraph.setData(
+        log.wearTimeBins.data(), barCountOf(log.wearTimeBins, leastWearBars), log.totalLogHours);
 }
 
 void DataLogging::showTotals(double onTimeHours)
@@ -78,14 +79,15 @@ void DataLogging::showTotals(double onTimeHours)
 
 QStringList DataLogging::eventLines(QList<int> *types) const
 {
-    const QStringList eventTypeName = {tr("   "), tr("Power On Event"), tr("Volume Control Event"),
-                                       tr("Push Button Event"), tr("Low Battery Event")};
+    const QStringList eventTypeName = { tr("   "), tr("Power On Event"), tr("Volume Control Event"),
+        tr("Push Button Event"), tr("Low Battery Event") };
     QStringList lines;
     for (int j = 0; j < log.g_Datalogging_event_count; ++j) {
         const int type = log.g_Datalogging_Event[size_t(j)];
         if (log.isRejected(j)) {
             Log("errors.log", 4) << "CorruptedEvent: g_Datalogging_Event[" << j << "] = " << type
-                                 << "      %      eventTypeName.size() = " << int(eventTypeName.size())
+                                 << "      %      eventTypeName.size() = "
+                                 << int(eventTypeName.size())
                                  << ";  reason: " << log.badEventReasons.value(j);
             continue;
         }

@@ -27,8 +27,9 @@ void useCompactFont(QWidget &widget, int pointSize)
 
 bool confirmDataLogReset(const QString &key, const QString &title, const QString &text)
 {
-    return MsgBox::question(key, glb_mainWindow, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
-           == MsgBox::Yes;
+    return MsgBox::question(
+               key, glb_mainWindow, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
+        == MsgBox::Yes;
 }
 
 void saveCheckStates(const char *const keys[], const QList<QCheckBox *> &boxes)
@@ -45,7 +46,8 @@ void restoreCheckStates(const char *const keys[], const QList<QCheckBox *> &boxe
         boxes[k]->setChecked(settings->value(keys[k], false).toBool());
 }
 
-void applyAllFilter(const QCheckBox &all, const char *const keys[], const QList<QCheckBox *> &filters)
+void applyAllFilter(
+    const QCheckBox &all, const char *const keys[], const QList<QCheckBox *> &filters)
 {
     if (all.isChecked()) {
         saveCheckStates(keys, filters);
@@ -70,7 +72,8 @@ void listInstrumentSides(QComboBox &combo, const QString &slot0Side, const QStri
         combo.addItem(slot1Side);
 }
 
-bool fillShownPage(const QString &title, const QString &text, bool &guard, const std::function<void()> &fill)
+bool fillShownPage(
+    const QString &title, const QString &text, bool &guard, const std::function<void()> &fill)
 {
     if (glb_mainWindow && glb_mainWindow->windowMinimized)
         return false;

@@ -32,7 +32,8 @@ void restoreCheckStates(const char *const keys[], const QList<QCheckBox *> &boxe
 // The "all" box over a page's filters: checking it keeps the filters' states
 // under their keys and checks every filter; unchecking it puts the kept states
 // back.
-void applyAllFilter(const QCheckBox &all, const char *const keys[], const QList<QCheckBox *> &filters);
+void applyAllFilter(
+    const QCheckBox &all, const char *const keys[], const QList<QCheckBox *> &filters);
 
 // Whether the left ear's slot comes first in the side lists.
 bool leftEarFirst();
@@ -45,6 +46,7 @@ void listInstrumentSides(QComboBox &combo, const QString &slot0Side, const QStri
 // own signal reads nothing meanwhile. Not while the main window is minimised,
 // nor with a binaural selection of one simulated and one live slot (after a
 // warning with the page's title and text); false then.
-bool fillShownPage(const QString &title, const QString &text, bool &guard, const std::function<void()> &fill);
+bool fillShownPage(
+    const QString &title, const QString &text, bool &guard, const std::function<void()> &fill);
 
 #endif

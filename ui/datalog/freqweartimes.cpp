@@ -23,20 +23,20 @@ void FreqWearTimes::setData(const int *values, int count, float totalHours)
 void FreqWearTimes::setWearRanges(const std::array<int, 8> &values, float totalHours)
 {
     setBars(QVector<int>(values.begin(), values.end()),
-            {"<0.5", tr("0.5 to 2"), tr("2 to 4"), tr("4 to 8"), tr("8 to 12"), tr("12 to 16"), tr("16 to 20"),
-             "20+"});
+        { "<0.5", tr("0.5 to 2"), tr("2 to 4"), tr("4 to 8"), tr("8 to 12"), tr("12 to 16"),
+            tr("16 to 20"), "20+" });
     finish();
     setWearCaption(totalHours);
 }
 
-void FreqWearTimes::setEnvironmentRanges(const std::array<int, 5> &below50, const std::array<int, 5> &from50,
-                                         const std::array<int, 5> &from60, const std::array<int, 5> &from70,
-                                         const std::array<int, 5> &above80)
+void FreqWearTimes::setEnvironmentRanges(const std::array<int, 5> &below50,
+    const std::array<int, 5> &from50, const std::array<int, 5> &from60,
+    const std::array<int, 5> &from70, const std::array<int, 5> &above80)
 {
     QVector<int> bars;
-    for (const auto *range : {&below50, &from50, &from60, &from70, &above80})
+    for (const auto *range : { &below50, &from50, &from60, &from70, &above80 })
         bars << std::accumulate(range->begin(), range->end(), 0);
-    setBars(bars, {"<50", tr("50 to 60"), tr("60 to 70"), tr("70 to 80"), "80+"});
+    setBars(bars, { "<50", tr("50 to 60"), tr("60 to 70"), tr("70 to 80"), "80+" });
     finish();
 }
 

@@ -7,7 +7,8 @@
 
 // Green bars of wearing times or of the environment's sound levels; the
 // wear-time operations caption the average time per wearing.
-class FreqWearTimes : public BarGraph {
+class FreqWearTimes : public BarGraph
+{
     Q_OBJECT
 
 public:
@@ -19,8 +20,8 @@ public:
     void setWearRanges(const std::array<int, 8> &values, float totalHours);
     // One bar per sound-level range, the sum of its five programs' values.
     void setEnvironmentRanges(const std::array<int, 5> &below50, const std::array<int, 5> &from50,
-                              const std::array<int, 5> &from60, const std::array<int, 5> &from70,
-                              const std::array<int, 5> &above80);
+        const std::array<int, 5> &from60, const std::array<int, 5> &from70,
+        const std::array<int, 5> &above80);
 
 private:
     void finish();

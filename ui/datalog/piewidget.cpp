@@ -7,7 +7,8 @@
 
 #include "ui/datalog/datalogpages.h"
 
-namespace {
+namespace
+{
 
 // The first slice's place in Qt's list of named colours.
 constexpr int firstColour = 13;
@@ -75,6 +76,7 @@ void PieWidget::paintEvent(QPaintEvent *)
         text.setBottom(box.bottom());
         painter.setPen(textPen);
         const int percent = int(slice.value() * 100 / total + 0.5);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString("%1 (%2%)").arg(slice.key()).arg(percent));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+            QString("%1 (%2%)").arg(slice.key()).arg(percent));
     }
 }

@@ -6,7 +6,8 @@
 
 // A pie of named slices in the top-left corner of its placeholder with a legend
 // to its right: a coloured box and "name (percent%)" per slice, in name order.
-class PieWidget : public QWidget {
+class PieWidget : public QWidget
+{
     Q_OBJECT
 
 public:

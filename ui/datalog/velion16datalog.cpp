@@ -9,7 +9,8 @@
 #include "ui/widgets/progressbar.h"
 #include "ui_velion16datalog.h"
 
-namespace {
+namespace
+{
 
 // The driver counts running times in minutes (divided by 6 they would show ten
 // times the hours) and battery life in hours. An average of 9999 dB marks a
@@ -17,7 +18,7 @@ namespace {
 // turned value never equals it and the chart would show a bar of -9999 dB.
 constexpr int minutesPerHour = 60;
 constexpr int noVcAverage = 9999;
-const int levels[5] = {50, 60, 70, 80, 90};
+const int levels[5] = { 50, 60, 70, 80, 90 };
 constexpr int compactPointSize = 8;
 
 bool holdsVelion16(const GenericAmp &amp)
@@ -43,8 +44,8 @@ velion16datalog::velion16datalog(QWidget *parent)
 // widgets go.
 velion16datalog::~velion16datalog()
 {
-    for (QWidget *chart :
-         std::initializer_list<QWidget *>{&pieProgramUsage, &wearTimesGraph, &environmentGraph, &vcSettingsGraph})
+    for (QWidget *chart : std::initializer_list<QWidget *> {
+             &pieProgramUsage, &wearTimesGraph, &environmentGraph, &vcSettingsGraph })
         chart->setParent(nullptr);
     delete ui;
 }
@@ -60,19 +61,20 @@ void velion16datalog::fillSideCombo()
 
 GenericAmp &velion16datalog::shownAmp() const
 {
-    return ui->comboBoxLRdevice->currentText().contains(glb_data.ha1.sideName()) ? glb_data.ha1 : glb_data.ha2;
+    return ui->comboBoxLRdevice->currentText().contains(glb_data.ha1.sideName()) ? glb_data.ha1
+                                                                                 : glb_data.ha2;
 }
 
 void velion16datalog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fillShownPage(tr("Instrument Selection Problem"),
-                  tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, but "
-                     "not mixed."),
-                  showGuard, [this] {
-                      fillSideCombo();
-                      retrieveDataLog();
-                  });
+        tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, but "
+           "not mixed."),
+        showGuard, [this] {
+            fillSideCombo();
+            retrieveDataLog();
+        });
 }
 
 // A selector change while the page fills it reads nothing; retranslating puts
@@ -102,8 +104,8 @@ void velion16datalog::retrieveDataLog()
     if (amp.ampType() != -1)
         amp.readDataLog();
     else
-        ui->comboBoxLRdevice->setCurrentIndex(
-            ui->comboBoxLRdevice->findText(other.sideName(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ui->comboBoxLRdevice->setCurrentIndex(ui->comboBoxLRdevice->findText(
+            other.sideName(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     progress.next();
     fetchDataLogValues();
     progress.next();
@@ -124,8 +126,8 @@ void velion16datalog::fetchDataLogValues()
     for (int p = 0; p < 5; ++p) {
         const QString program = QString("Pgm%1_").arg(p + 1);
         for (int l = 0; l < 5; ++l)
-            environmentPercent[size_t(l)][size_t(p)] =
-                log.value(program + QString("Envir_Lvl_%1_pctX10").arg(levels[l])) / 10;
+            environmentPercent[size_t(l)][size_t(p)]
+                = log.value(program + QString("Envir_Lvl_%1_pctX10").arg(levels[l])) / 10;
         const int average = log.value(program + "VC_dB_avg");
         // The driver's 9999 and -9999 both stand for a program without a value.
         vcAverage[size_t(p)] = std::abs(average) == noVcAverage ? 0 : -average;
@@ -139,8 +141,8 @@ void velion16datalog::displayDataLog()
     ui->lblAvHoursVal->setText(QString::number(batteryLifeAverage));
     ui->lblTotalHoursVal->setText(QString::number(runtimeSinceReset / minutesPerHour));
     wearTimesGraph.setWearRanges(runtimeBins, float(runtimeSincePowerOn / minutesPerHour));
-    environmentGraph.setEnvironmentRanges(environmentPercent[0], environmentPercent[1], environmentPercent[2],
-                                          environmentPercent[3], environmentPercent[4]);
+    environmentGraph.setEnvironmentRanges(environmentPercent[0], environmentPercent[1],
+        environmentPercent[2], environmentPercent[3], environmentPercent[4]);
     vcSettingsGraph.setProgramValues(vcAverage);
     const int programs = qMax(glb_data.ha1.getMaxProgramCount(), glb_data.ha2.getMaxProgramCount());
     pieProgramUsage.clearSlices();
@@ -163,7 +165,8 @@ void velion16datalog::on_buttReadDL_clicked()
 void velion16datalog::on_buttResetDL_clicked()
 {
     if (!confirmDataLogReset("Datalogging changes", tr("Datalogging: Are you sure?"),
-                             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to continue?")))
+            tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
+               "continue?")))
         return;
     shownAmp().Reset_DataLog();
     retrieveDataLog();

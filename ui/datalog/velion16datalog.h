@@ -16,7 +16,8 @@ class Ui_velion16datalog;
 // wearing sessions, the loudness of the user's environment, the average
 // volume-control setting and the running time of each program, read from the
 // instrument of the side the selector names each time the page is shown.
-class velion16datalog : public QWidget {
+class velion16datalog : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -48,13 +49,13 @@ private:
 
     int batteryChanges = 0;
     int batteryLifeAverage = 0;
-    std::array<int, 8> runtimeBins{};
+    std::array<int, 8> runtimeBins {};
     int runtimeSincePowerOn = 0;
     int runtimeSinceReset = 0;
     // Per sound level (50, 60, 70, 80, 90 dB) the percent of each program.
-    std::array<std::array<int, 5>, 5> environmentPercent{};
-    std::array<int, 5> vcAverage{};
-    std::array<int, 5> programRuntime{};
+    std::array<std::array<int, 5>, 5> environmentPercent {};
+    std::array<int, 5> vcAverage {};
+    std::array<int, 5> programRuntime {};
     bool showGuard = false;
     bool languageGuard = false;
     Ui_velion16datalog *ui;

@@ -25,6 +25,6 @@ void VolumeControlSettings::setData(const int *values, int count)
 
 void VolumeControlSettings::setProgramValues(const std::array<int, 5> &values)
 {
-    setBars(QVector<int>(values.begin(), values.end()), {"1", "2", "3", "4", "5"});
+    setBars(QVector<int>(values.begin(), values.end()), { "1", "2", "3", "4", "5" });
     brush = QBrush(Qt::red);
 }

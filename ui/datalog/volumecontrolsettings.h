@@ -7,7 +7,8 @@
 
 // Red bars of volume-control positions or of each program's volume-control
 // setting.
-class VolumeControlSettings : public BarGraph {
+class VolumeControlSettings : public BarGraph
+{
     Q_OBJECT
 
 public:

@@ -12,7 +12,8 @@
 #include "ui_instrumentreplacement.h"
 
 InstrumentReplacement::InstrumentReplacement(QWidget *parent)
-    : QDialog(parent), ui(new Ui_InstrumentReplacement)
+    : QDialog(parent)
+    , ui(new Ui_InstrumentReplacement)
 {
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -53,7 +54,8 @@ void InstrumentReplacement::setInfo2(const QString &sessionSerialNumber)
 
 void InstrumentReplacement::setDifferenceMessages()
 {
-    const QString single = tr("The %1 Ear instrument is different than the instrument in the session you have opened.");
+    const QString single = tr(
+        "The %1 Ear instrument is different than the instrument in the session you have opened.");
     if (!ui->groupBox1->isEnabled())
         ui->labelDescription->setText(single.arg(glb_data.ha2.sideName()));
     if (!ui->groupBox2->isEnabled())

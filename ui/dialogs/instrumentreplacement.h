@@ -11,7 +11,8 @@ class Ui_InstrumentReplacement;
 // session NOAH launched (same model, other serial number), whether the slot
 // keeps the instrument's settings or takes the session's. The answers go to
 // the main window's NOAH binding; the dialog ends through OK only.
-class InstrumentReplacement : public QDialog {
+class InstrumentReplacement : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -15,7 +15,8 @@
 #include "ui/widgets/stylebackground.h"
 #include "ui_mediaplayer.h"
 
-namespace {
+namespace
+{
 
 const char *const audioFolder = "./audio";
 
@@ -28,7 +29,8 @@ QString languageFolder()
 // A sound is named by its file name alone: nothing may reach outside the folder.
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != ".." && name != ".";
+    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != ".."
+        && name != ".";
 }
 
 } // namespace
@@ -47,11 +49,13 @@ MediaPlayer::MediaPlayer(QWidget *parent, bool movable, SituationNames situation
     connect(ui->button_Stop, &QPushButton::clicked, this, &MediaPlayer::stopClicked);
     connect(ui->button_Close, &QPushButton::clicked, this, &QWidget::close);
     connect(player, &QMediaPlayer::positionChanged, this, &MediaPlayer::positionChanged);
-    connect(ui->comboBox_AudioSelector, &QComboBox::currentTextChanged, this, &MediaPlayer::openAudio);
+    connect(
+        ui->comboBox_AudioSelector, &QComboBox::currentTextChanged, this, &MediaPlayer::openAudio);
     connect(ui->slider_ProgressBar, &QSlider::sliderMoved, this, &MediaPlayer::seek);
     connect(player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
     connect(player, &QMediaPlayer::stateChanged, this, &MediaPlayer::updatePlayButton);
-    connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &MediaPlayer::showError);
+    connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+        &MediaPlayer::showError);
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayer::mediaStatusChanged);
     showErrorText(QString(), QString());
     applyStyleSheet(this, "mediaplayer.css");
@@ -101,9 +105,11 @@ void MediaPlayer::openAudio(QString filename)
 // sound; the tip names its file too.
 void MediaPlayer::showError()
 {
-    const QString reason = player->errorString().isEmpty() ? tr("the file is not a sound that can be played")
-                                                           : player->errorString();
-    showErrorText(tr("Cannot be played: %1").arg(reason), tr("%1 cannot be played: %2").arg(loadedFileName(), reason));
+    const QString reason = player->errorString().isEmpty()
+        ? tr("the file is not a sound that can be played")
+        : player->errorString();
+    showErrorText(tr("Cannot be played: %1").arg(reason),
+        tr("%1 cannot be played: %2").arg(loadedFileName(), reason));
 }
 
 void MediaPlayer::mediaStatusChanged(int status)
@@ -185,7 +191,8 @@ void MediaPlayer::paintEvent(QPaintEvent *event)
     const QPixmap picture(backgroundImagePath());
     if (!picture.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawPixmap(
+            0, 0, picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     QWidget::paintEvent(event);
 }

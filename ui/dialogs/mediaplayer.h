@@ -14,7 +14,8 @@ class Ui_MediaPlayer;
 // the chosen one (in the user interface's language when there is a version of
 // it) and follows and sets its play position. Sounds the fitting advice names
 // are listed by their situation's description. Closing the window destroys it.
-class MediaPlayer : public QWidget {
+class MediaPlayer : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -12,7 +12,8 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_outputdialog.h"
 
-namespace {
+namespace
+{
 
 QString chooseInDocuments(QWidget *parent)
 {
@@ -34,14 +35,15 @@ OutputDialog::FileChooser &fileChooser()
 
 } // namespace
 
-OutputDialog::OutputDialog(QWidget *parent, const QString &fileName, const QString &title, int buttons,
-                           Qt::WindowModality modality)
+OutputDialog::OutputDialog(QWidget *parent, const QString &fileName, const QString &title,
+    int buttons, Qt::WindowModality modality)
     : OutputDialog(parent, title, buttons, modality)
 {
     showFile(fileName);
 }
 
-OutputDialog::OutputDialog(QWidget *parent, const QString &title, int buttons, Qt::WindowModality modality)
+OutputDialog::OutputDialog(
+    QWidget *parent, const QString &title, int buttons, Qt::WindowModality modality)
     : QMainWindow(parent)
 {
     loadForm("outputdialog.ui");
@@ -107,7 +109,7 @@ void OutputDialog::showFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         MsgBox::warning("File opening problem", glb_mainWindow, tr("Error"),
-                        tr("Unable to open file: ") + fileName, false);
+            tr("Unable to open file: ") + fileName, false);
         return;
     }
     const QString text = QTextStream(&file).readAll();
@@ -137,7 +139,7 @@ void OutputDialog::saveText()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         MsgBox::warning("File saving problem", glb_mainWindow, tr("Error"),
-                        tr("Unable to save file: ") + path, false);
+            tr("Unable to save file: ") + path, false);
         return;
     }
     QTextStream(&file) << tbMessage->toPlainText();
@@ -149,10 +151,11 @@ void OutputDialog::closeEvent(QCloseEvent *event)
 {
     if (remindToSave && !textSaved) {
         textSaved = true;
-        const int answer = MsgBox::question(
-            tr("Question"), glb_mainWindow, tr("Don't forget..."),
-            tr("You might need this information... Save a copy of the text before closing the window?"), false,
-            true, QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
+        const int answer = MsgBox::question(tr("Question"), glb_mainWindow, tr("Don't forget..."),
+            tr("You might need this information... Save a copy of the text before closing the "
+               "window?"),
+            false, true, QCoreApplication::translate("MsgBox", "Yes"),
+            QCoreApplication::translate("MsgBox", "No"));
         if (answer == MsgBox::Yes)
             saveText();
     }

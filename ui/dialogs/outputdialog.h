@@ -12,7 +12,8 @@ class Ui_OutputDialog;
 // A window that shows a long text, read from a file or appended by the
 // program, read-only, with Close and on request Clear and Save (as a text
 // file). It deletes itself when it is closed; the opener keeps no pointer.
-class OutputDialog : public QMainWindow {
+class OutputDialog : public QMainWindow
+{
     Q_OBJECT
 
 public:
@@ -20,7 +21,7 @@ public:
     // and offers to save before closing, Save (2048) shows Save, SaveAll (4096)
     // shows Clear. Close is always there.
     OutputDialog(QWidget *parent, const QString &fileName, const QString &title, int buttons,
-                 Qt::WindowModality modality);
+        Qt::WindowModality modality);
     OutputDialog(QWidget *parent, const QString &title, int buttons, Qt::WindowModality modality);
     ~OutputDialog() override;
 

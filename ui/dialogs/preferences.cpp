@@ -16,7 +16,8 @@
 #include "ui/widgets/stylebackground.h"
 #include "ui_preferences.h"
 
-namespace {
+namespace
+{
 
 bool isNoahMode()
 {
@@ -37,7 +38,8 @@ void updateIfShown(VCPositionIndicator *indicator)
 } // namespace
 
 Preferences::Preferences(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint), ui(new Ui_Preferences)
+    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    , ui(new Ui_Preferences)
 {
     ui->setupUi(this);
     setOwnTexts();
@@ -63,8 +65,10 @@ void Preferences::readSettings()
         || settings->value("Preferences/AutoLock", 0).toInt() != 0;
     ui->cBoxAutoLoad->setChecked(autoWrite);
     ui->cBoxAutoLock->hide();
-    ui->cBoxForcePatientID->setChecked(settings->value("Preferences/ForcePatientID", 0).toInt() != 0);
-    ui->cBoxHelpingMessages->setChecked(settings->value("Preferences/ShowHelpingMessages", 1).toInt() != 0);
+    ui->cBoxForcePatientID->setChecked(
+        settings->value("Preferences/ForcePatientID", 0).toInt() != 0);
+    ui->cBoxHelpingMessages->setChecked(
+        settings->value("Preferences/ShowHelpingMessages", 1).toInt() != 0);
     ui->sBoxReserveGain->setValue(GenericAmp::autoReserveGain());
     if (glb_data.autofitType == 1)
         ui->radBtnNALNL2->setChecked(true);
@@ -157,7 +161,7 @@ void Preferences::refreshScreens()
 
 void Preferences::refreshTargetsAndGraphs()
 {
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (amp->ampType() != -1)
             amp->refreshTargets();
     }
@@ -206,7 +210,8 @@ void Preferences::paintEvent(QPaintEvent *event)
         background = std::make_unique<QPixmap>(backgroundImagePath());
     if (!background->isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, background->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawPixmap(
+            0, 0, background->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     QWidget::paintEvent(event);
 }

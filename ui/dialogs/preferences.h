@@ -15,7 +15,8 @@ class Ui_Preferences;
 // and the prescription. A window-modal top-level window over the main window;
 // Ok stores every value and brings the program's copies and screens up to date,
 // Cancel and the close box store nothing.
-class Preferences : public QWidget {
+class Preferences : public QWidget
+{
     Q_OBJECT
 
 public:

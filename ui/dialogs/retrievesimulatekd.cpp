@@ -6,7 +6,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui_retrievesimulatekd.h"
 
-namespace {
+namespace
+{
 
 bool matchesWhole(const QString &pattern, const QString &text)
 {
@@ -16,16 +17,19 @@ bool matchesWhole(const QString &pattern, const QString &text)
 } // namespace
 
 RetrieveSimulateKD::RetrieveSimulateKD(QWidget *parent)
-    : QDialog(parent), ui(new Ui_RetrieveSimulateKD)
+    : QDialog(parent)
+    , ui(new Ui_RetrieveSimulateKD)
 {
     ui->setupUi(this);
     // The dialog closes before the number is checked: a refused number shows
     // it again.
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &RetrieveSimulateKD::takeSerialNumber);
+    connect(
+        ui->buttonBox, &QDialogButtonBox::accepted, this, &RetrieveSimulateKD::takeSerialNumber);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (glb_mainWindow)
-        move(glb_mainWindow->frameGeometry().topLeft() + glb_mainWindow->rect().center() - rect().center());
+        move(glb_mainWindow->frameGeometry().topLeft() + glb_mainWindow->rect().center()
+            - rect().center());
 }
 
 RetrieveSimulateKD::~RetrieveSimulateKD()
@@ -62,7 +66,8 @@ void RetrieveSimulateKD::on_lineSN_textEdited(const QString &text)
 bool RetrieveSimulateKD::validatedSN_Format(const QString &serial)
 {
     return serial.size() == 10 && matchesWhole("^[0-9]{1,2}$", serial.mid(0, 2))
-        && matchesWhole("^[A-Z]{1,2}$", serial.mid(2, 2)) && matchesWhole("^[0-9]{1,6}$", serial.mid(4, 6));
+        && matchesWhole("^[A-Z]{1,2}$", serial.mid(2, 2))
+        && matchesWhole("^[0-9]{1,6}$", serial.mid(4, 6));
 }
 
 // The number is taken only once every check passed; the slot is known before
@@ -71,7 +76,8 @@ void RetrieveSimulateKD::takeSerialNumber()
 {
     const QString serial = ui->lineSN->text();
     if (serial.isEmpty()) {
-        refuse(tr("The Serial Number field is empty.\n\nPlease enter a serial number of the required format: "
+        refuse(tr("The Serial Number field is empty.\n\nPlease enter a serial number of the "
+                  "required format: "
                   "'##AA######'."));
         return;
     }
@@ -82,14 +88,18 @@ void RetrieveSimulateKD::takeSerialNumber()
     GenericAmp &amp = glb_data.slot(uiSide - 1);
     const bool ofModel = amp.isSerialNumberOfModel(serial);
     if (!validatedSN_Format(serial)) {
-        refuse(tr("Please enter a valid serial number format.\n\nSerial Number %1 doesn't match the required format "
-                  "of \"##AA######\".  Capital letters are required for the \"A\" positions, and a number required "
-                  "for \"#\" positions.").arg(serial));
+        refuse(tr("Please enter a valid serial number format.\n\nSerial Number %1 doesn't match "
+                  "the required format "
+                  "of \"##AA######\".  Capital letters are required for the \"A\" positions, and a "
+                  "number required "
+                  "for \"#\" positions.")
+                   .arg(serial));
         return;
     }
     const QString letterModel = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
     if (letterModel == QLatin1String("Unknown Model") || !ofModel) {
-        refuse(tr("Please enter the correct serial number or simulate the correct model.\n\nThe first letter in "
+        refuse(tr("Please enter the correct serial number or simulate the correct model.\n\nThe "
+                  "first letter in "
                   "serial number %1 indicates \"%2\" but you are simulating \"%3\".")
                    .arg(serial, letterModel, amp.getModelName()));
         return;

@@ -9,7 +9,8 @@ class Ui_RetrieveSimulateKD;
 // show on one ear, checks its form and its model letter, stores it as the
 // simulated instrument's serial number and hands it to the main window's
 // retrieval. Kept by its pre-fitting panel and shown without modality.
-class RetrieveSimulateKD : public QDialog {
+class RetrieveSimulateKD : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -6,7 +6,8 @@
 
 using namespace ConfigFeatureTexts;
 
-namespace {
+namespace
+{
 
 bool inList(const QString &key, std::initializer_list<const char *> keys)
 {
@@ -40,7 +41,7 @@ short cadmoStartupBucket(short position, int range)
 // Start-up positions of a Cadmo rocker by its step range: (step in dB, steps).
 bool cadmoRockerSteps(int range, int &stepDb, int &steps)
 {
-    static const int table[5][2] = {{3, 15}, {3, 10}, {2, 10}, {3, 5}, {2, 5}};
+    static const int table[5][2] = { { 3, 15 }, { 3, 10 }, { 2, 10 }, { 3, 5 }, { 2, 5 } };
     if (range < 0 || range > 4)
         return false;
     stepDb = table[range][0];
@@ -50,8 +51,8 @@ bool cadmoRockerSteps(int range, int &stepDb, int &steps)
 
 } // namespace
 
-ConfigFeature::ConfigFeature(int ampType, const QString &key, const QString &label, int paramClass, int slot,
-                             int minValue, int maxValue, int stepSize, const QStringList &labels)
+ConfigFeature::ConfigFeature(int ampType, const QString &key, const QString &label, int paramClass,
+    int slot, int minValue, int maxValue, int stepSize, const QStringList &labels)
     : ampType(ampType)
     , key(key)
     , label(label)
@@ -131,7 +132,8 @@ int ConfigFeature::valueCount() const
                 return 1;
             return rules().vcSources == VcSources::selected ? 3 : maxValue;
         }
-        if (key == QLatin1String("VC_Startup") && familyValues(amp.ampType()).screens.vcStartBySource) {
+        if (key == QLatin1String("VC_Startup")
+            && familyValues(amp.ampType()).screens.vcStartBySource) {
             const int map = cfg("VC_MAP");
             const int range = cfg("VC_Range");
             int stepDb = 0;
@@ -149,7 +151,8 @@ int ConfigFeature::valueCount() const
     if (key == QLatin1String("VC_NumSteps") && vcModeAnalog())
         return 0;
     if (familyValues(amp.ampType()).screens.inactiveVcHasNoValues && containsVc(key)) {
-        if (vcModeAnalog() && inList(key, {"VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp"}))
+        if (vcModeAnalog()
+            && inList(key, { "VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp" }))
             return 0;
         if (!vcModeAnalog() && key == QLatin1String("VC_AnalogRange"))
             return 0;
@@ -183,7 +186,8 @@ QStringList ConfigFeature::valueTexts() const
     } else if (key == QLatin1String("VC_NumSteps")) {
         if (vcModeAnalog())
             return notActiveTexts();
-    } else if (key == QLatin1String("VC_Startup") && familyValues(amp.ampType()).screens.vcStartBySource) {
+    } else if (key == QLatin1String("VC_Startup")
+        && familyValues(amp.ampType()).screens.vcStartBySource) {
         const int map = cfg("VC_MAP");
         const int range = cfg("VC_Range");
         int stepDb = 0;
@@ -198,14 +202,16 @@ QStringList ConfigFeature::valueTexts() const
     if (!rules().velionVc || !containsVc(key))
         return texts;
     if (vcModeAnalog()) {
-        if (inList(key, {"VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp", "VC_Startup", "VC_Beep_Enable",
-                         "VC_Digital_Numsteps", "VC_Digital_Startup", "VC_Digital_Stepsize", "VC_Prompt_Mode"}))
+        if (inList(key,
+                { "VC_DigitalStepSize", "VC_DigitalNumSteps", "VC_StartUp", "VC_Startup",
+                    "VC_Beep_Enable", "VC_Digital_Numsteps", "VC_Digital_Startup",
+                    "VC_Digital_Stepsize", "VC_Prompt_Mode" }))
             return notActiveTexts();
         return texts;
     }
-    if (inList(key, {"VC_AnalogRange", "VC_Analog_Range"}))
+    if (inList(key, { "VC_AnalogRange", "VC_Analog_Range" }))
         return notActiveTexts();
-    if (inList(key, {"VC_StartUp", "VC_Startup"}))
+    if (inList(key, { "VC_StartUp", "VC_Startup" }))
         return stepTexts("VC_DigitalNumSteps", "VC_DigitalStepSize");
     if (key == QLatin1String("VC_Digital_Startup")) {
         if (cfg("AutoSave_Enable") != 0)

@@ -22,7 +22,7 @@ struct ConfigFeature {
     // The fields of one catalogue record (key, display name, class, minimum,
     // maximum, step, value labels) and the slot: 0 is ha1, any other value ha2.
     ConfigFeature(int ampType, const QString &key, const QString &label, int paramClass, int slot,
-                  int minValue, int maxValue, int stepSize, const QStringList &labels);
+        int minValue, int maxValue, int stepSize, const QStringList &labels);
 
     int ampType = -1; // the family code of the catalogue record the feature was built from
     QString key;

@@ -8,7 +8,8 @@
 // Element i is the text of value i. The translated lists are looked up anew at
 // each request, in the catalogue's context "AmpParameter"; every call returns a
 // list of its own.
-namespace ConfigFeatureTexts {
+namespace ConfigFeatureTexts
+{
 
 QStringList vcEnableTexts();
 QStringList vcSourceTexts();

@@ -19,7 +19,8 @@
 #include "ui/widgets/slotindicators.h"
 #include "ui_finalization.h"
 
-namespace {
+namespace
+{
 
 // The demo plays the family's voice prompts rather than its tone.
 bool demosPrompts(GenericAmp *amp)
@@ -44,7 +45,8 @@ Finalization::Finalization(QWidget *parent, int side)
     ui->labelNotifyDb2->hide();
     amp = &glb_data.slot(side);
     indicators = new SlotIndicators(*amp, this,
-        {ui->stackedWidgetStatusDb, ui->stackedWidgetStatusHa, ui->stackedWidgetMuting, ui->pageMute, ui->pageUnMute});
+        { ui->stackedWidgetStatusDb, ui->stackedWidgetStatusHa, ui->stackedWidgetMuting,
+            ui->pageMute, ui->pageUnMute });
 }
 
 Finalization::~Finalization()
@@ -95,7 +97,7 @@ int Finalization::cfg(const char *key) const
 bool Finalization::mainWindowShowsPages() const
 {
     return glb_mainWindow && !glb_mainWindow->windowMinimized && !glb_mainWindow->isMinimized()
-           && glb_mainWindow->isActiveWindow();
+        && glb_mainWindow->isActiveWindow();
 }
 
 void Finalization::showEvent(QShowEvent *event)
@@ -128,11 +130,12 @@ void Finalization::refreshPage()
     ui->btnPlayDemoTone->setVisible(demo);
     if (demo)
         updatePromptStates();
-    ui->btnPlayDemoTone->setToolTip(
-        demosPrompts(amp)
-            ? tr("Demo the prompts used for things like program change and low battery warning.\nNote that voice "
+    ui->btnPlayDemoTone->setToolTip(demosPrompts(amp)
+            ? tr("Demo the prompts used for things like program change and low battery "
+                 "warning.\nNote that voice "
                  "prompts will be relative in level to the demo tone.")
-            : tr("Demo the level and frequency of the tone used for things like program change and low battery "
+            : tr("Demo the level and frequency of the tone used for things like program change and "
+                 "low battery "
                  "warning."));
     populate_config_features();
     populateProgramList();
@@ -179,7 +182,8 @@ void Finalization::mousePressEvent(QMouseEvent *event)
 void Finalization::populateProgramList()
 {
     for (int index = 0; index < 5; ++index) {
-        for (QList<QLabel *> *column : {&programNameLabels, &programInputLabels, &programEnvironmentLabels}) {
+        for (QList<QLabel *> *column :
+            { &programNameLabels, &programInputLabels, &programEnvironmentLabels }) {
             if (index < column->size()) {
                 programGrid->removeWidget(column->at(index));
                 delete column->at(index);
@@ -199,9 +203,9 @@ void Finalization::populateProgramList()
         input->setObjectName("labelProgram" + QString::number(program));
         programInputLabels << input;
         const QString environment = amp->getEnvironmentName(amp->get_a_param(program, "EnvMod"));
-        programEnvironmentLabels << new QLabel(
-            environment.isEmpty() ? QString()
-                                  : QCoreApplication::translate("AmpParameter", environment.toUtf8().constData()));
+        programEnvironmentLabels << new QLabel(environment.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("AmpParameter", environment.toUtf8().constData()));
     }
     for (int program = 0; program < programNameLabels.size(); ++program) {
         programGrid->addWidget(programNameLabels.at(program), program, 0);
@@ -213,7 +217,8 @@ void Finalization::populateProgramList()
 // On models that swap telecoil and DAI the two input names trade places.
 QString Finalization::inputText(int program) const
 {
-    QString text = ampParamValueLabel(amp->ampType(), "input_mux", amp->get_a_param(program, "input_mux"));
+    QString text
+        = ampParamValueLabel(amp->ampType(), "input_mux", amp->get_a_param(program, "input_mux"));
     if (!amp->isTcDaiSwapActive())
         return text;
     if (text.contains("+ Telecoil"))
@@ -230,8 +235,10 @@ void Finalization::updatePromptStates()
     if (demosPrompts(amp)) {
         vcEnabled = cfg("VC_Enable") == 1;
         vcModeOn = cfg("VC_Mode") > 0;
-        onlyVcPrompts = cfg("VC_Prompt_Mode") != 0 && cfg("Program_Prompt_Mode") == 0 && cfg("Warning_Prompt_Mode") == 0;
-        noPromptMode = cfg("Program_Prompt_Mode") == 0 && cfg("Warning_Prompt_Mode") == 0 && cfg("VC_Prompt_Mode") == 0;
+        onlyVcPrompts = cfg("VC_Prompt_Mode") != 0 && cfg("Program_Prompt_Mode") == 0
+            && cfg("Warning_Prompt_Mode") == 0;
+        noPromptMode = cfg("Program_Prompt_Mode") == 0 && cfg("Warning_Prompt_Mode") == 0
+            && cfg("VC_Prompt_Mode") == 0;
         demoEnabled = noPromptMode ? false : !onlyVcPrompts || (vcEnabled && vcModeOn);
         return;
     }
@@ -281,16 +288,21 @@ void Finalization::demoHelpingMessage()
     if (demosPrompts(amp)) {
         key = "on_btnPlayDemoTone_clicked_Velion8";
         if (!vcEnabled)
-            text = tr("Enable the VC to hear the demo prompts play.\n\nWhen finished testing the prompts "
-                      "configuration, Permanently Write the chosen settings to the instrument.\n");
+            text = tr(
+                "Enable the VC to hear the demo prompts play.\n\nWhen finished testing the prompts "
+                "configuration, Permanently Write the chosen settings to the instrument.\n");
         else if (!onlyVcPrompts && noPromptMode)
-            text = tr("Enable any of the Prompt Modes to hear the demo prompts play.\n\nWhen finished testing the "
-                      "prompts configuration, Permanently Write the chosen settings to the instrument.\n");
+            text = tr("Enable any of the Prompt Modes to hear the demo prompts play.\n\nWhen "
+                      "finished testing the "
+                      "prompts configuration, Permanently Write the chosen settings to the "
+                      "instrument.\n");
         else
             return;
     } else {
         const QString name = familyValues(amp->ampType()).screens.demoToneName;
-        text = tr("Enable %1 and Load the settings to the instrument to hear the demo tones play.\n").arg(name);
+        text
+            = tr("Enable %1 and Load the settings to the instrument to hear the demo tones play.\n")
+                  .arg(name);
     }
     MsgBox::information(key, glb_mainWindow, tr("Helping Message"), text, true);
 }

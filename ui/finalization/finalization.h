@@ -18,7 +18,8 @@ struct AmpParameter;
 // the demo tone or prompts, the programs with their input and environment, and
 // one row per configuration feature whose choice is written into the
 // instrument's configuration at once.
-class Finalization : public QWidget {
+class Finalization : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -77,7 +78,8 @@ private:
     // Configuration-feature rows (finalizationfeatures.cpp).
     void clearFeatureRows();
     bool isExcluded(const AmpParameter &record) const;
-    int featureRow(const AmpParameter &record, const QStringList &configured, QList<bool> &found) const;
+    int featureRow(
+        const AmpParameter &record, const QStringList &configured, QList<bool> &found) const;
     void addFeatureRow(const AmpParameter &record, int row);
     void applyFamilyRules(const AmpParameter &record, QLabel *label, QComboBox *combo, int &index);
     void applyVelionVcRules(const QString &key, QComboBox *combo, int &index);

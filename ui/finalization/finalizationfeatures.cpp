@@ -20,7 +20,8 @@
 #include "ui/finalization/finalizationscreen.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 QString catalogueText(const QString &source)
 {
@@ -104,10 +105,12 @@ bool Finalization::isExcluded(const AmpParameter &record) const
 
 // The grid row of a record: its catalogue position when the model names no
 // features, else its place in the model's list; -1 for no row.
-int Finalization::featureRow(const AmpParameter &record, const QStringList &configured, QList<bool> &found) const
+int Finalization::featureRow(
+    const AmpParameter &record, const QStringList &configured, QList<bool> &found) const
 {
     if (configured.isEmpty()) {
-        if (record.printFlag != 1 || (record.key == "Noise_Level" && glb_data.manufacturerId() == 39))
+        if (record.printFlag != 1
+            || (record.key == "Noise_Level" && glb_data.manufacturerId() == 39))
             return -1;
         return int(&record - ampParameters.data());
     }
@@ -120,10 +123,11 @@ int Finalization::featureRow(const AmpParameter &record, const QStringList &conf
 void Finalization::addFeatureRow(const AmpParameter &record, int row)
 {
     const ConfigFeature feature(record.ampType, record.key, record.displayName, record.paramClass,
-                                amp->getEarIndex(), record.min, record.max, record.step, record.valueLabels);
+        amp->getEarIndex(), record.min, record.max, record.step, record.valueLabels);
     int index = record.step != 0 ? (short(feature.value) - record.min) / record.step : 0;
     const bool vcRange = record.key == "VC_Stepsize" && cfg("VC_Mode") <= 0;
-    auto *label = new QLabel(vcRange ? catalogueText("VC Range") : catalogueText(record.displayName));
+    auto *label
+        = new QLabel(vcRange ? catalogueText("VC Range") : catalogueText(record.displayName));
     featureGrid->addWidget(label, row, 0);
     featureLabels << label;
     auto *combo = new QComboBox;
@@ -133,20 +137,21 @@ void Finalization::addFeatureRow(const AmpParameter &record, int row)
         combo->addItem(catalogueText(entry));
     applyFamilyRules(record, label, combo, index);
     connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-            &Finalization::when_comboConfigFeature_activated);
+        &Finalization::when_comboConfigFeature_activated);
     combo->setCurrentIndex(index < combo->count() ? index : -1);
     featureGrid->addWidget(combo, row, 1, 1, 2);
     featureCombos << combo;
 }
 
-void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, QComboBox *combo, int &index)
+void Finalization::applyFamilyRules(
+    const AmpParameter &record, QLabel *label, QComboBox *combo, int &index)
 {
     const int type = amp->ampType();
     const ScreenRules &family = familyValues(type).screens;
     const QString &key = record.key;
     if (family.autoSaveNamesVc && key == "Auto_Save")
         label->setText(amp->hasVolumeControl() && cfg("VC_Mode") != 0 ? tr("Auto Save Program & VC")
-                                                                        : tr("Auto Save Program"));
+                                                                      : tr("Auto Save Program"));
     if (key == QLatin1String(family.programStartKey))
         replaceEntries(combo, ConfigFeatureTexts::programNumberTexts(amp->getProgramCount()));
     if (family.vcStepRange == VcStepRange::rocker && key == "VC_Range" && cfg("VC_MAP") == 3)
@@ -163,7 +168,8 @@ void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, Q
             clamp(key, combo, index);
         }
     }
-    if (family.vcSources == VcSources::selected && !amp->isDigitalVC() && key == "VC_MAP" && combo->count() > 3)
+    if (family.vcSources == VcSources::selected && !amp->isDigitalVC() && key == "VC_MAP"
+        && combo->count() > 3)
         combo->removeItem(3);
     if (key == "PGM_Startup")
         combo->setEnabled(cfg("VC_Mode") > 0 && cfg("AutoSave_Enable") == 0);
@@ -181,10 +187,11 @@ void Finalization::applyFamilyRules(const AmpParameter &record, QLabel *label, Q
         }
         applyAutoSaveLabel(key, label);
     }
-    if (familyValues(record.ampType).screens.autoSaveTakesStartups && (key == "VC_Startup" || key == "Program_StartUp")) {
+    if (familyValues(record.ampType).screens.autoSaveTakesStartups
+        && (key == "VC_Startup" || key == "Program_StartUp")) {
         combo->setEnabled(cfg("Auto_Save") == 0);
         if (!combo->isEnabled()) {
-            replaceEntries(combo, {catalogueText("NOT AVAILABLE")});
+            replaceEntries(combo, { catalogueText("NOT AVAILABLE") });
             index = 0;
         }
     }
@@ -201,7 +208,8 @@ void Finalization::applyVelionVcRules(const QString &key, QComboBox *combo, int 
         }
         replaceEntries(combo, getV8_VCPrompt_ParamValues());
         clamp(key, combo, index);
-    } else if (key.contains("VC_Digital", Qt::CaseInsensitive) || key == "VC_StartUp" || key == "VC_Startup") {
+    } else if (key.contains("VC_Digital", Qt::CaseInsensitive) || key == "VC_StartUp"
+        || key == "VC_Startup") {
         const bool enabled = modeOn && (key != "VC_Digital_Startup" || cfg("AutoSave_Enable") == 0);
         combo->setEnabled(enabled);
         if (!enabled) {
@@ -230,7 +238,8 @@ void Finalization::applyVelionVcRules(const QString &key, QComboBox *combo, int 
 void Finalization::applyAutoSaveLabel(const QString &key, QLabel *label)
 {
     if (key == "AutoSave_Enable")
-        label->setText(cfg("VC_Mode") == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
+        label->setText(
+            cfg("VC_Mode") == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
 }
 
 // A stored value beyond the entries becomes the last entry, in the store too.
@@ -243,7 +252,8 @@ void Finalization::clamp(const QString &key, QComboBox *combo, int &index)
     amp->set_a_config_short(key, short(index));
 }
 
-void Finalization::reportMissingFeatures(const QStringList &configured, const QList<bool> &found) const
+void Finalization::reportMissingFeatures(
+    const QStringList &configured, const QList<bool> &found) const
 {
     for (int i = 0; i < configured.size(); ++i) {
         if (found.at(i))
@@ -275,7 +285,8 @@ void Finalization::when_comboConfigFeature_activated(int whichValueIndex)
     GenericAmp &other = otherAmp();
     if (linked && other.ampType() == amp->ampType())
         applyChoice(other, side == 0 ? 1 : 0, key, value);
-    if (familyValues(amp->ampType()).voicePrompts && amp->supportsTestTone() && !amp->noLiveInstrument) {
+    if (familyValues(amp->ampType()).voicePrompts && amp->supportsTestTone()
+        && !amp->noLiveInstrument) {
         if (linked)
             glb_mainWindow->finalizationScreen()->updatePromptControls();
         else

@@ -17,7 +17,8 @@
 #include "ui/widgets/printing.h"
 #include "ui_finalizationscreen.h"
 
-namespace {
+namespace
+{
 
 bool present(const GenericAmp &amp)
 {
@@ -29,11 +30,14 @@ bool live(const GenericAmp &amp)
     return present(amp) && !amp.noLiveInstrument;
 }
 
-const char *const cloudFailureText =
-    "Data transfer to cloud database not successful.\n\nAttempts to send the data again will be made until all "
-    "data is transferred. This happens on program exit, start, and the next time you press the permanent write "
-    "button on the Finalization page.\n\nAs long as you haven't received instrument related errors, this fitting "
-    "is succesful.\n\nYou may continue to do new fittings without a problem.";
+const char *const cloudFailureText
+    = "Data transfer to cloud database not successful.\n\nAttempts to send the data again will be "
+      "made until all "
+      "data is transferred. This happens on program exit, start, and the next time you press the "
+      "permanent write "
+      "button on the Finalization page.\n\nAs long as you haven't received instrument related "
+      "errors, this fitting "
+      "is succesful.\n\nYou may continue to do new fittings without a problem.";
 
 } // namespace
 
@@ -46,15 +50,21 @@ FinalizationScreen::FinalizationScreen(QWidget *parent)
     slot0Page = new Finalization(ui->frameLeftSide, 0);
     slot1Page = new Finalization(ui->frameRightSide, 1);
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &FinalizationScreen::displaySideProperly);
-    for (Finalization *page : {slot0Page, slot1Page}) {
-        connect(page, &Finalization::repopulate, slot0Page, &Finalization::populate_config_features);
-        connect(page, &Finalization::repopulate, slot1Page, &Finalization::populate_config_features);
+        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this,
+            &FinalizationScreen::displaySideProperly);
+    for (Finalization *page : { slot0Page, slot1Page }) {
+        connect(
+            page, &Finalization::repopulate, slot0Page, &Finalization::populate_config_features);
+        connect(
+            page, &Finalization::repopulate, slot1Page, &Finalization::populate_config_features);
     }
-    connect(this, &FinalizationScreen::repopulateConfigs, slot0Page, &Finalization::populate_config_features);
-    connect(this, &FinalizationScreen::repopulateConfigs, slot1Page, &Finalization::populate_config_features);
+    connect(this, &FinalizationScreen::repopulateConfigs, slot0Page,
+        &Finalization::populate_config_features);
+    connect(this, &FinalizationScreen::repopulateConfigs, slot1Page,
+        &Finalization::populate_config_features);
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::autoLockToggled, this, &FinalizationScreen::toggleDisableWriteButtons);
+        connect(glb_mainWindow, &MainWindow::autoLockToggled, this,
+            &FinalizationScreen::toggleDisableWriteButtons);
     if (glb_data.manufacturerId() == 39)
         ui->butWriteDb->hide();
 }
@@ -100,9 +110,10 @@ void FinalizationScreen::showEvent(QShowEvent *event)
     const int state = glb_data.binauralSelectionState();
     if (state == 2)
         MsgBox::warning("Instrument selection", glb_mainWindow, tr("Instrument Selection Problem"),
-                        tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, but "
-                           "not mixed."),
-                        false);
+            tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
+               "but "
+               "not mixed."),
+            false);
     if (state == 1 || state == 2) {
         if (glb_mainWindow)
             QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butInstrumentSelection_clicked);
@@ -129,7 +140,8 @@ bool FinalizationScreen::anyLive()
 
 void FinalizationScreen::displaySideProperly()
 {
-    const bool leftFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     ui->labelLeft->setText(leftFirst ? tr("Left") : tr("Right"));
     ui->labelRight->setText(leftFirst ? tr("Right") : tr("Left"));
     repaint();
@@ -149,7 +161,7 @@ void FinalizationScreen::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
-void FinalizationScreen::toggleDisableWriteButtons() {}
+void FinalizationScreen::toggleDisableWriteButtons() { }
 
 void FinalizationScreen::on_btnLink_clicked()
 {
@@ -180,7 +192,7 @@ void FinalizationScreen::writeToAllDevices()
 FinalizationScreen::WriteOutcome FinalizationScreen::writeLiveSlots()
 {
     WriteOutcome outcome;
-    Finalization *pages[] = {slot0Page, slot1Page};
+    Finalization *pages[] = { slot0Page, slot1Page };
     for (int slot = 0; slot < 2; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
         if (!live(amp))
@@ -204,8 +216,9 @@ void FinalizationScreen::on_butWriteHa_clicked()
     QApplication::restoreOverrideCursor();
     Store store = Store::NoClient;
     if (glb_data.dbType() == 999) {
-        const int result = glb_mainWindow && glb_mainWindow->noahBinding() ? glb_mainWindow->noahBinding()->saveToNoah()
-                                                                           : -2;
+        const int result = glb_mainWindow && glb_mainWindow->noahBinding()
+            ? glb_mainWindow->noahBinding()->saveToNoah()
+            : -2;
         showNoahWriteMessage(result);
         store = result == 0 ? Store::Saved : Store::Failed;
     } else if (!glb_data.currentPatientID.isEmpty()) {
@@ -228,9 +241,10 @@ bool FinalizationScreen::sendToCloud()
     Tidewell cloud(nullptr);
     const bool sent = cloud.SaveProgramResult();
     if (!sent)
-        MsgBox::information("Data transfer fail", glb_mainWindow, "Information", cloudFailureText, false);
+        MsgBox::information(
+            "Data transfer fail", glb_mainWindow, "Information", cloudFailureText, false);
     cloud.sendXMLfilesFromDb();
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (present(*amp))
             amp->setDatabaseSync(true);
     }
@@ -245,18 +259,17 @@ void FinalizationScreen::reportPermanentWrite(const WriteOutcome &outcome, Store
     if (outcome.failed == 0 && outcome.written > 0 && store == Store::Saved) {
         text = tr("Loaded, locked and saved to database");
     } else {
-        text = outcome.failed > 0    ? tr("Writing to the instrument failed")
-               : outcome.written > 0 ? tr("Loaded and locked")
-                                     : tr("No instrument written");
+        text = outcome.failed > 0 ? tr("Writing to the instrument failed")
+            : outcome.written > 0 ? tr("Loaded and locked")
+                                  : tr("No instrument written");
         text += ", ";
-        text += store == Store::Saved      ? tr("saved to database")
-                : store == Store::NoClient ? tr("nothing saved: no client is selected")
-                                           : tr("saving to database failed");
+        text += store == Store::Saved  ? tr("saved to database")
+            : store == Store::NoClient ? tr("nothing saved: no client is selected")
+                                       : tr("saving to database failed");
     }
     if (store == Store::NoClient)
         MsgBox::information("Permanent write without client", glb_mainWindow, tr("Information"),
-                            tr("Nothing was saved to the database because no client is selected."),
-                            false);
+            tr("Nothing was saved to the database because no client is selected."), false);
     if (glb_mainWindow)
         glb_mainWindow->setStatusTip(text);
 }
@@ -294,13 +307,24 @@ void FinalizationScreen::showNoahWriteMessage(int result)
 {
     QString text;
     switch (result) {
-    case 0: return;
-    case 2: text = tr("The module is not connected to Noah. Data can't be saved to Noah!"); break;
+    case 0:
+        return;
+    case 2:
+        text = tr("The module is not connected to Noah. Data can't be saved to Noah!");
+        break;
     case 5:
-    case 6: text = tr("Public or private data exceeded the Noah limit."); break;
-    case 7: text = tr("The format 500 of Noah public data is not validated."); break;
-    case 8: text = tr("Some error occured while saving data to Noah."); break;
-    default: text = tr("Unknown error occured while saving data to Noah."); break;
+    case 6:
+        text = tr("Public or private data exceeded the Noah limit.");
+        break;
+    case 7:
+        text = tr("The format 500 of Noah public data is not validated.");
+        break;
+    case 8:
+        text = tr("Some error occured while saving data to Noah.");
+        break;
+    default:
+        text = tr("Unknown error occured while saving data to Noah.");
+        break;
     }
     MsgBox::information("NoahError", this, tr("Saving data to Noah failed!"), text, false);
 }
@@ -308,19 +332,21 @@ void FinalizationScreen::showNoahWriteMessage(int result)
 void FinalizationScreen::showNoahStoreMessage(int result)
 {
     switch (result) {
-    case 0: return;
+    case 0:
+        return;
     case 2:
         MsgBox::information("NoahError", this, tr("Saving data to Noah failed!"),
-                            tr("The module is not connected to Noah. Data can't be saved to Noah!"), false);
+            tr("The module is not connected to Noah. Data can't be saved to Noah!"), false);
         return;
     case 3:
     case 4:
         MsgBox::information("NoahError", this, tr("Can't save to database!"),
-                            tr("Can't save to database because there is no current patient selected."), false);
+            tr("Can't save to database because there is no current patient selected."), false);
         return;
     default:
         MsgBox::information("NoahError", this, tr("Error on save!"),
-                            tr("An error ocurred while saving data to database. Saving to database failed!"), false);
+            tr("An error ocurred while saving data to database. Saving to database failed!"),
+            false);
         return;
     }
 }

@@ -12,7 +12,8 @@ class Ui_FinalizationScreen;
 // link of both sides for configuration choices, the print of the fitting
 // report and the permanent write, which writes and locks the live instruments
 // and then saves the session to the cloud, NOAH or the database.
-class FinalizationScreen : public QWidget, public FittingPage {
+class FinalizationScreen : public QWidget, public FittingPage
+{
     Q_OBJECT
 
 public:

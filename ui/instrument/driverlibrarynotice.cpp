@@ -19,8 +19,8 @@ QString DriverLibraryNotice::take(GenericAmp &amp)
     if (reason.startsWith(named))
         reason.remove(0, named.size());
     return QCoreApplication::translate("Instrument",
-                                       "The driver library\n%1\ncannot be loaded: %2.\n\n"
-                                       "Instruments of this family cannot be read, written or tuned "
-                                       "until the library is replaced and the program is started again.")
+        "The driver library\n%1\ncannot be loaded: %2.\n\n"
+        "Instruments of this family cannot be read, written or tuned "
+        "until the library is replaced and the program is started again.")
         .arg(library->path(), reason);
 }

@@ -21,7 +21,9 @@
 #include "ui_instrumentselector.h"
 
 Instrument::Instrument(QWidget *parent)
-    : QWidget(parent), ui(new Ui_Instrument()), library(glb_data.modelLibrary)
+    : QWidget(parent)
+    , ui(new Ui_Instrument())
+    , library(glb_data.modelLibrary)
 {
     formFromFile = bindLoadedForm();
     if (!formFromFile)
@@ -29,8 +31,8 @@ Instrument::Instrument(QWidget *parent)
     applyStyleSheet(this, "instrument.css");
     buildPanels();
     showOrHideSyncIconsOnstart(false);
-    for (QLabel *label : {ui->labelNotifyDb1Left, ui->labelNotifyDb2Left, ui->labelNotifyDb1Right,
-                          ui->labelNotifyDb2Right})
+    for (QLabel *label : { ui->labelNotifyDb1Left, ui->labelNotifyDb2Left, ui->labelNotifyDb1Right,
+             ui->labelNotifyDb2Right })
         label->hide();
     showFittingRangeLegend(false, 3);
     connectSignals();
@@ -39,7 +41,8 @@ Instrument::Instrument(QWidget *parent)
     coverRangeGraphRight = new TuningGraph(m_uiRight->graphCoverRange, "Instrument", 1);
     buildSpecificationView();
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &Instrument::displaySideProperly);
+        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this,
+            &Instrument::displaySideProperly);
     initialProductModelNameLeft = m_uiLeft->labelProductModelName->text();
     initialProductModelNameRight = m_uiRight->labelProductModelName->text();
     if (glb_data.manufacturerId() == 39)
@@ -107,11 +110,13 @@ void Instrument::buildPanels()
 
 void Instrument::connectSignals()
 {
-    for (int slot : {0, 1})
-        indicators[slot] = new SlotIndicators(glb_data.slot(slot), this, SlotIndicators::sideStacks(*ui, slot));
+    for (int slot : { 0, 1 })
+        indicators[slot]
+            = new SlotIndicators(glb_data.slot(slot), this, SlotIndicators::sideStacks(*ui, slot));
     // Here a slot's mute stack also comes up once its instrument is live.
-    const std::pair<GenericAmp *, QStackedWidget *> mutings[] = {{&glb_data.ha1, ui->stackedWidgetMuting1},
-                                                                 {&glb_data.ha2, ui->stackedWidgetMuting2}};
+    const std::pair<GenericAmp *, QStackedWidget *> mutings[]
+        = { { &glb_data.ha1, ui->stackedWidgetMuting1 },
+              { &glb_data.ha2, ui->stackedWidgetMuting2 } };
     for (const auto &[amp, muting] : mutings) {
         connect(amp, &GenericAmp::checkMuteIcons, muting, [amp = amp, muting = muting] {
             if (amp->ampType() != -1 && !amp->noLiveInstrument)
@@ -119,23 +124,23 @@ void Instrument::connectSignals()
         });
     }
     connect(m_uiLeft->butUnSelectInstrument, &QPushButton::clicked, this,
-            &Instrument::when_butUnSelectInstrument_clicked);
+        &Instrument::when_butUnSelectInstrument_clicked);
     connect(m_uiRight->butUnSelectInstrument, &QPushButton::clicked, this,
-            &Instrument::when_butUnSelectInstrument_clicked);
+        &Instrument::when_butUnSelectInstrument_clicked);
     QTreeWidget *leftTree = m_uiLeft->treeWidgetInstrumentModelChoices;
     QTreeWidget *rightTree = m_uiRight->treeWidgetInstrumentModelChoices;
     connect(leftTree, &QTreeWidget::itemSelectionChanged, this,
-            &Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemSelectionChanged);
+        &Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemSelectionChanged);
     connect(leftTree, &QTreeWidget::itemActivated, this,
-            &Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated);
+        &Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated);
     connect(rightTree, &QTreeWidget::itemSelectionChanged, this,
-            &Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemSelectionChanged);
+        &Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemSelectionChanged);
     connect(rightTree, &QTreeWidget::itemActivated, this,
-            &Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemActivated);
+        &Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemActivated);
     connect(rightTree, &QTreeWidget::itemDoubleClicked, this,
-            &Instrument::whenRight_treeWidgetInstrumentModelChoices_itemDoubleClicked);
+        &Instrument::whenRight_treeWidgetInstrumentModelChoices_itemDoubleClicked);
     connect(leftTree, &QTreeWidget::itemDoubleClicked, this,
-            &Instrument::whenLeft_treeWidgetInstrumentModelChoices_itemDoubleClicked);
+        &Instrument::whenLeft_treeWidgetInstrumentModelChoices_itemDoubleClicked);
     if (glb_data.manufacturerId() == 39) {
         connect(leftTree, &QTreeWidget::expanded, this, &Instrument::resizeTreeWidgetLeftTQM);
         connect(rightTree, &QTreeWidget::expanded, this, &Instrument::resizeTreeWidgetRightTQM);
@@ -169,7 +174,8 @@ void Instrument::buildSpecificationView()
 
 bool Instrument::windowIsActive() const
 {
-    return !glb_mainWindow || (!glb_mainWindow->windowMinimized && glb_mainWindow->isActiveWindow());
+    return !glb_mainWindow
+        || (!glb_mainWindow->windowMinimized && glb_mainWindow->isActiveWindow());
 }
 
 Ui_InstrumentSelector *Instrument::formOf(int side) const
@@ -239,7 +245,8 @@ void Instrument::showEvent(QShowEvent *)
     if (glb_data.dbType() == 999) {
         ui->butProgFromDb->hide();
         if (ui->horizontalSpacerProgFromDb) {
-            ui->horizontalSpacerProgFromDb->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            ui->horizontalSpacerProgFromDb->changeSize(
+                0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
             ui->horizontalLayout_2->invalidate();
         }
     }
@@ -291,8 +298,9 @@ void Instrument::setFittingRangeLegend(const QColor &earHook, const QColor &thin
 {
     const QString sheet = "QLabel { background-color : rgb(%1 , %2, %3); }";
     const QString earHookSheet = sheet.arg(earHook.red()).arg(earHook.green()).arg(earHook.blue());
-    const QString thinTubeSheet = sheet.arg(thinTube.red()).arg(thinTube.green()).arg(thinTube.blue());
-    for (Ui_InstrumentSelector *form : {m_uiLeft, m_uiRight}) {
+    const QString thinTubeSheet
+        = sheet.arg(thinTube.red()).arg(thinTube.green()).arg(thinTube.blue());
+    for (Ui_InstrumentSelector *form : { m_uiLeft, m_uiRight }) {
         form->labelEarHookColor->setStyleSheet(earHookSheet);
         form->labelThinTubeColor->setStyleSheet(thinTubeSheet);
     }
@@ -320,8 +328,8 @@ void Instrument::resizeTreeWidgetRightTQM()
 
 void Instrument::showOrHideSyncIconsOnstart(bool show)
 {
-    for (QLabel *label : {ui->labelNotifyHa1Left, ui->labelNotifyHa2Left, ui->labelNotifyHa1Right,
-                          ui->labelNotifyHa2Right})
+    for (QLabel *label : { ui->labelNotifyHa1Left, ui->labelNotifyHa2Left, ui->labelNotifyHa1Right,
+             ui->labelNotifyHa2Right })
         label->setVisible(show);
 }
 
@@ -337,7 +345,8 @@ void Instrument::showOrHideSyncIconsOnstart(bool show, const QString &side)
 void Instrument::when_butUnSelectInstrument_clicked()
 {
     auto *button = qobject_cast<QWidget *>(sender());
-    QWidget *panel = button && button->parentWidget() ? button->parentWidget()->parentWidget() : nullptr;
+    QWidget *panel
+        = button && button->parentWidget() ? button->parentWidget()->parentWidget() : nullptr;
     const int s = panel && panel->objectName().contains("left", Qt::CaseInsensitive) ? 0 : 1;
     familyOf(s).clear();
     modelOf(s).clear();

@@ -28,7 +28,8 @@ class Ui_InstrumentSelector;
 // (m_uiRight) slot 1 (glb_data.ha2); the side labels name the ear each drives.
 // Each panel lists the families and models of the model library; a model chosen
 // for a simulated slot is configured into it when the screen is left.
-class Instrument : public QWidget, public FittingPage {
+class Instrument : public QWidget, public FittingPage
+{
     Q_OBJECT
 
 public:
@@ -73,7 +74,8 @@ public:
     bool loadStoredDataForConnectedDevices(int ampType, int side);
     // True when the slot of the side holds every value of the client's newest
     // stored session of that side (instrumentstoredsession.cpp).
-    bool loadStoredSession(const QString &fittingTable, const QString &configTable, int ampType, int side);
+    bool loadStoredSession(
+        const QString &fittingTable, const QString &configTable, int ampType, int side);
     // The stored table's column of a configuration or program parameter.
     static QString configColumnForKey(int ampType, const QString &key);
     static QString fittingColumnForKey(int ampType, const QString &key);
@@ -109,11 +111,15 @@ public slots:
     void changeModelId(const QString &modelFamilyName);
     void when_butUnSelectInstrument_clicked();
     void whenLeft_on_treeWidgetInstrumentModelChoices_itemSelectionChanged();
-    void whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated(QTreeWidgetItem *item, int column);
+    void whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated(
+        QTreeWidgetItem *item, int column);
     void whenRight_on_treeWidgetInstrumentModelChoices_itemSelectionChanged();
-    void whenRight_on_treeWidgetInstrumentModelChoices_itemActivated(QTreeWidgetItem *item, int column);
-    void whenRight_treeWidgetInstrumentModelChoices_itemDoubleClicked(QTreeWidgetItem *item, int column);
-    void whenLeft_treeWidgetInstrumentModelChoices_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void whenRight_on_treeWidgetInstrumentModelChoices_itemActivated(
+        QTreeWidgetItem *item, int column);
+    void whenRight_treeWidgetInstrumentModelChoices_itemDoubleClicked(
+        QTreeWidgetItem *item, int column);
+    void whenLeft_treeWidgetInstrumentModelChoices_itemDoubleClicked(
+        QTreeWidgetItem *item, int column);
     void displaySideProperly();
     void btnLeftInfo_clicked();
     void btnRightInfo_clicked();
@@ -157,7 +163,8 @@ private:
     void rowActivated(int side, QTreeWidgetItem *item);
     void copyModelValues(int side);
     void addLinkedModelBox(int side, QTreeWidgetItem *row, const QStringList &entries);
-    QTreeWidgetItem *rowOfChoice(QTreeWidget *tree, const QString &family, const QString &model) const;
+    QTreeWidgetItem *rowOfChoice(
+        QTreeWidget *tree, const QString &family, const QString &model) const;
     void toggleProductSpecs(int side);
     void configureSides(const QList<int> &sides);
     void detectSlot(int side);
@@ -192,12 +199,12 @@ private:
     // Set by checkCouplerType when it warned of unknown tubes.
     bool couplerWarningShown = false;
     // Per slot the amplifier type at the last session load.
-    int sessionAmpType[2] = {-1, -1};
+    int sessionAmpType[2] = { -1, -1 };
     // One detection run: per slot whether an instrument answered, whether its
     // read failed, and the detection results.
-    bool found[2] = {true, true};
-    bool readFailed[2] = {false, false};
-    int detected[2] = {0, 0};
+    bool found[2] = { true, true };
+    bool readFailed[2] = { false, false };
+    int detected[2] = { 0, 0 };
     DriverLibraryNotice libraryNotice;
     TuningGraph *coverRangeGraphLeft = nullptr;
     TuningGraph *coverRangeGraphRight = nullptr;

@@ -9,7 +9,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 
-namespace {
+namespace
+{
 
 // The page the main window shows, when it is a page of the fitting.
 FittingPage *shownPage()
@@ -25,7 +26,8 @@ void refreshShownPage()
 }
 
 // While a busy cursor is shown, a box gets the arrow.
-class ArrowForBox {
+class ArrowForBox
+{
 public:
     ArrowForBox()
     {
@@ -53,21 +55,24 @@ void Instrument::setReceiverModel(int which_side, int tubeType)
     GenericAmp &amp = glb_data.slot(which_side);
     const QString key = familyModelText(which_side);
     if (tubeType == 0 || tubeType == 1) {
-        amp.receiverName = tubeType == 0 ? library.receiverThinTubeByKey.value(key) : library.receiverByKey.value(key);
+        amp.receiverName = tubeType == 0 ? library.receiverThinTubeByKey.value(key)
+                                         : library.receiverByKey.value(key);
         amp.Set_Rec_Response(receiverResponse(amp.receiverName));
     }
-    Log("instrument.log", 4) << "setReceiverModel(side: " << which_side << ", tubeType(0=tt, 1=eh): " << tubeType
+    Log("instrument.log", 4) << "setReceiverModel(side: " << which_side
+                             << ", tubeType(0=tt, 1=eh): " << tubeType
                              << "): receiverName = " << amp.receiverName;
 }
 
 void Instrument::checkCouplerType(bool simulateDefaults)
 {
-    bool unknown[2] = {false, false};
-    for (int s : {0, 1}) {
+    bool unknown[2] = { false, false };
+    for (int s : { 0, 1 }) {
         if (glb_data.slot(s).ampType() != -1)
             unknown[s] = setCouplerTypes(s, simulateDefaults);
     }
-    Log("instrument.log", 4) << "checkCouplerType():  LEFT: Final Tube Type = " << glb_data.ha1.currentTubingTypeName()
+    Log("instrument.log", 4) << "checkCouplerType():  LEFT: Final Tube Type = "
+                             << glb_data.ha1.currentTubingTypeName()
                              << ", Tip Type = " << glb_data.ha1.currentTipVentTypeName();
     Log("instrument.log", 4) << "checkCouplerType():  RIGHT: Final Tube Type = "
                              << glb_data.ha2.currentTubingTypeName()
@@ -80,16 +85,21 @@ void Instrument::checkCouplerType(bool simulateDefaults)
     }
     QString text;
     if (unknown[0] && unknown[1])
-        text = tr("Unknown tube types read from both left and right instruments. \n\nMake the correct tube and/or "
-                  "tip selections on the PreFitting page before proceeding, to ensure an accurate fitting.\n");
+        text = tr("Unknown tube types read from both left and right instruments. \n\nMake the "
+                  "correct tube and/or "
+                  "tip selections on the PreFitting page before proceeding, to ensure an accurate "
+                  "fitting.\n");
     else if (drivesLeftEar(unknown[0] ? 0 : 1))
-        text = tr("Unknown tube type read from left instrument. \n\nMake the correct tube and/or tip selections on "
+        text = tr("Unknown tube type read from left instrument. \n\nMake the correct tube and/or "
+                  "tip selections on "
                   "the PreFitting page before proceeding, to ensure an accurate fitting.\n");
     else
-        text = tr("Unknown tube type read from right instrument. \n\nMake the correct tube and/or tip selections on "
+        text = tr("Unknown tube type read from right instrument. \n\nMake the correct tube and/or "
+                  "tip selections on "
                   "the PreFitting page before proceeding, to ensure an accurate fitting.\n");
     ArrowForBox arrow;
-    MsgBox::information("checkCouplerTypeError", this, tr("Warning! Select Tube and Tip Type"), text, false);
+    MsgBox::information(
+        "checkCouplerTypeError", this, tr("Warning! Select Tube and Tip Type"), text, false);
     couplerWarningShown = true;
 }
 
@@ -98,12 +108,14 @@ void Instrument::checkCouplerType(bool simulateDefaults)
 bool Instrument::setCouplerTypes(int side, bool simulateDefaults)
 {
     GenericAmp &amp = glb_data.slot(side);
-    Log("instrument.log", 4) << (side == 0 ? "checkCouplerType():  RIGHT: glb_data.ha1.hasMultipleReceiverVal() = "
-                                           : "checkCouplerType():  LEFT: glb_data.ha2.hasMultipleReceiverVal() = ")
+    Log("instrument.log", 4) << (side == 0
+            ? "checkCouplerType():  RIGHT: glb_data.ha1.hasMultipleReceiverVal() = "
+            : "checkCouplerType():  LEFT: glb_data.ha2.hasMultipleReceiverVal() = ")
                              << amp.hasMultipleReceiverModels();
     Log("instrument.log", 4) << "checkCouplerType():  LEFT: Model Name = " << amp.getModelName()
                              << ", Model ID = " << amp.getModelId();
-    Log("instrument.log", 4) << "checkCouplerType():  LEFT: start with Tube Type = " << amp.currentTubingTypeName()
+    Log("instrument.log", 4) << "checkCouplerType():  LEFT: start with Tube Type = "
+                             << amp.currentTubingTypeName()
                              << ", Tip Type = " << amp.currentTipVentTypeName();
     bool unknown = false;
     if (amp.hasMultipleReceiverModels() == 1) {
@@ -144,14 +156,18 @@ void Instrument::setCouplerTypesKrtSide(bool device1)
         } else if (tube == 0 || tube == 1) {
             amp.setTubingTypeKrtSide(2, false);
             setReceiverModel(side, 0);
-            const QString text =
-                tip != 0 ? tr("Unknown tube type read from cloud database. \n\nMake the correct tube and/or tip type "
-                              "tip selections on the PreFitting page before proceeding, to ensure an accurate "
-                              "fitting.\n")
-                         : tr("Unknown tube and tip types read from cloud database. \n\nMake the correct tube and/or "
-                              "tip type tip selections on the PreFitting page before proceeding, to ensure an "
-                              "accurate fitting.\n");
-            MsgBox::information("checkCouplerTypeError", this, tr("Warning!  Select Tube and Tip Type"), text, false);
+            const QString text = tip != 0 ? tr("Unknown tube type read from cloud database. "
+                                               "\n\nMake the correct tube and/or tip type "
+                                               "tip selections on the PreFitting page before "
+                                               "proceeding, to ensure an accurate "
+                                               "fitting.\n")
+                                          : tr("Unknown tube and tip types read from cloud "
+                                               "database. \n\nMake the correct tube and/or "
+                                               "tip type tip selections on the PreFitting page "
+                                               "before proceeding, to ensure an "
+                                               "accurate fitting.\n");
+            MsgBox::information("checkCouplerTypeError", this,
+                tr("Warning!  Select Tube and Tip Type"), text, false);
         }
     }
     amp.setTipVentTypeKrtSide(short(tip), false);

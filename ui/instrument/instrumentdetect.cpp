@@ -31,7 +31,7 @@ void Instrument::on_butDetectHA_clicked()
     glb_data.ha1.clearSimulatedSerialNumber();
     glb_data.ha2.clearSimulatedSerialNumber();
     DetectSequence();
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (glb_data.autoMute && !amp->noLiveInstrument && amp->ampType() != -1) {
             amp->Mute(true);
         } else {
@@ -58,7 +58,7 @@ void Instrument::on_butDetectHA_clicked()
     if (glb_data.manufacturerId() == 39
         && (glb_data.ha1.getModelId() == 1028 || glb_data.ha2.getModelId() == 1028))
         MsgBox::warning("Baterry only programming instrument", glb_mainWindow, "Warning",
-                        "You must use a battery when programming this device.", false);
+            "You must use a battery when programming this device.", false);
     if (glb_data.dbType() == 999 && noah
         && (noah->launchedSession[0].inUse() || noah->launchedSession[1].inUse()))
         noah->compareWithConnectedInstruments();
@@ -82,9 +82,9 @@ void Instrument::DetectSequence()
     ProgressBar progress(tr("Instrument Detection in Progress..."), nullptr, 0, 10);
     progress.next();
     glb_data.ha1.closeAll();
-    const bool wasAudible[2] = {ui->stackedWidgetMuting1->currentWidget() == ui->pageMute1,
-                                ui->stackedWidgetMuting2->currentWidget() == ui->pageMute2};
-    for (int s : {0, 1}) {
+    const bool wasAudible[2] = { ui->stackedWidgetMuting1->currentWidget() == ui->pageMute1,
+        ui->stackedWidgetMuting2->currentWidget() == ui->pageMute2 };
+    for (int s : { 0, 1 }) {
         glb_data.slot(s).setAmpType(-1);
         formOf(s)->labelProductModelName->setText(QString());
         treeOf(s)->setCurrentItem(treeOf(s)->topLevelItem(0));
@@ -111,7 +111,7 @@ void Instrument::DetectSequence()
     if (!glb_pendingMessage.isEmpty() && anyPresent)
         glb_pendingMessage.showInformation(tr("Detection Results..."));
     emit instrumentChanged();
-    for (Ui_InstrumentSelector *form : {m_uiRight, m_uiLeft}) {
+    for (Ui_InstrumentSelector *form : { m_uiRight, m_uiLeft }) {
         if (form->labelProductModelName->text().isEmpty())
             form->butUnSelectInstrument->click();
     }
@@ -119,7 +119,7 @@ void Instrument::DetectSequence()
         glb_mainWindow->resetUndoHistory();
     glb_data.ha1.holdMute = false;
     glb_data.ha2.holdMute = false;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         amp->setDeviceSync(true);
         if (amp->ampType() != -1) {
             amp->setDatabaseSync(false);
@@ -127,7 +127,8 @@ void Instrument::DetectSequence()
         }
         amp->restoreMuteState();
     }
-    if (glb_pendingMessage.isEmpty() && glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1)
+    if (glb_pendingMessage.isEmpty() && glb_data.ha1.ampType() == -1
+        && glb_data.ha2.ampType() == -1)
         glb_pendingMessage.append(tr("No instruments detected.\n"));
     // The texts above stand as they are; the driver's reasons follow them, then
     // a programmer that is there but may not be opened.
@@ -139,7 +140,7 @@ void Instrument::DetectSequence()
         glb_pendingMessage.showInformation(tr("Detection Results..."));
     if (!glb_mainWindow)
         return;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (familyValues(amp->ampType()).eventDataLog)
             glb_mainWindow->showDatallogingButton();
     }
@@ -150,11 +151,12 @@ void Instrument::DetectSequence()
 // nothing; once when both slots give the same.
 QString Instrument::detectionReasons() const
 {
-    const QString reasons[2] = {glb_data.ha1.detectFailure(), glb_data.ha2.detectFailure()};
+    const QString reasons[2] = { glb_data.ha1.detectFailure(), glb_data.ha2.detectFailure() };
     if (reasons[0] == reasons[1])
-        return reasons[0].isEmpty() ? QString() : tr("Reason given by the driver: %1\n").arg(reasons[0]);
+        return reasons[0].isEmpty() ? QString()
+                                    : tr("Reason given by the driver: %1\n").arg(reasons[0]);
     QString text;
-    for (int s : {0, 1}) {
+    for (int s : { 0, 1 }) {
         if (reasons[s].isEmpty())
             continue;
         text += (drivesLeftEar(s) ? tr("Left detect, reason given by the driver: %1\n")
@@ -175,22 +177,24 @@ void Instrument::detectSlot(int side)
     case -2:
         if (side == 1 && detected[0] == -2) {
             glb_pendingMessage.clear();
-            glb_pendingMessage.append(tr("No programmer connected or wrong programmer type selected.\n\n"));
-        } else {
             glb_pendingMessage.append(
-                left ? tr("Left detect found no programmer connected or wrong programmer type selected.\n\n")
-                     : tr("Right detect found no programmer connected or wrong programmer type selected.\n\n"));
+                tr("No programmer connected or wrong programmer type selected.\n\n"));
+        } else {
+            glb_pendingMessage.append(left ? tr("Left detect found no programmer connected or "
+                                                "wrong programmer type selected.\n\n")
+                                           : tr("Right detect found no programmer connected or "
+                                                "wrong programmer type selected.\n\n"));
         }
         return;
     case -1:
         found[side] = false;
         return;
     case -3:
-        glb_pendingMessage.append(
-            left ? tr("Left instrument cannot be used with this version of fitting software.\n"
-                      "It is programmed for a different manufacturer.\n\n")
-                 : tr("Right instrument cannot be used with this version of fitting software.\n"
-                      "It is programmed for a different manufacturer.\n\n"));
+        glb_pendingMessage.append(left
+                ? tr("Left instrument cannot be used with this version of fitting software.\n"
+                     "It is programmed for a different manufacturer.\n\n")
+                : tr("Right instrument cannot be used with this version of fitting software.\n"
+                     "It is programmed for a different manufacturer.\n\n"));
         return;
     default:
         break;
@@ -208,11 +212,11 @@ void Instrument::detectSlot(int side)
     amp.Set_Mic_Response(microphoneResponse(amp.microphoneName));
     amp.Set_Rec_Response(receiverResponse(amp.receiverName));
     if (modelOf(side).isEmpty())
-        glb_pendingMessage.append(
-            left ? tr("Left instrument cannot be used with this version of fitting software.\n"
-                      "It is programmed with Model ID not compatible with these products.\n\n")
-                 : tr("Right instrument cannot be used with this version of fitting software.\n"
-                      "It is programmed with Model ID not compatible with these products.\n\n"));
+        glb_pendingMessage.append(left
+                ? tr("Left instrument cannot be used with this version of fitting software.\n"
+                     "It is programmed with Model ID not compatible with these products.\n\n")
+                : tr("Right instrument cannot be used with this version of fitting software.\n"
+                     "It is programmed with Model ID not compatible with these products.\n\n"));
 }
 
 void Instrument::readSlot(int side, bool wasAudible)
@@ -245,34 +249,38 @@ void Instrument::reportReadFailures()
         noCommunication = !found[1 - failed];
     }
     if (glb_data.interfaceType == 0 && noCommunication)
-        glb_pendingMessage.append(
-            tr("intermittent communication detected.\n\nCheck instrument connections, and verify the Hipro is "
-               "using a supported COM port (1 through 4) then run the Hipro Configuration software. Consult the "
-               "Hipro documentation on how to change the COM port."));
+        glb_pendingMessage.append(tr("intermittent communication detected.\n\nCheck instrument "
+                                     "connections, and verify the Hipro is "
+                                     "using a supported COM port (1 through 4) then run the Hipro "
+                                     "Configuration software. Consult the "
+                                     "Hipro documentation on how to change the COM port."));
     else
-        glb_pendingMessage.append(tr("intermittent communication detected.\n\nCheck instrument connections."));
+        glb_pendingMessage.append(
+            tr("intermittent communication detected.\n\nCheck instrument connections."));
 }
 
 // A serial number must name the slot's model; a slot whose does not is
 // emptied.
 void Instrument::checkSerialNumbers()
 {
-    for (int s : {0, 1}) {
+    for (int s : { 0, 1 }) {
         GenericAmp &amp = glb_data.slot(s);
         if (amp.validateTqmSerialNumber())
             continue;
         const QString serial = amp.getFullSerialNumber();
         const QString indicated = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
         const bool left = drivesLeftEar(s);
-        const QString title = left ? "Error! Left instrument contains an invalid serial number: %1..."
-                                   : "Error! Right instrument contains an invalid serial number: %1...";
-        const QString text = s == 0 ? "Instrument has mismatched information programmed in it!\n\nIt has serial "
-                                      "number \"%1\" that indicates model \"%3\", but it is programmed as model \"%2\""
-                                    : "Instrument has mismatched information programmed in it!\n\nIt has serial "
-                                      "number \"%1\" that indicates model \"%3\", but it is programmed as model: "
-                                      "\"%2\"";
+        const QString title = left
+            ? "Error! Left instrument contains an invalid serial number: %1..."
+            : "Error! Right instrument contains an invalid serial number: %1...";
+        const QString text = s == 0
+            ? "Instrument has mismatched information programmed in it!\n\nIt has serial "
+              "number \"%1\" that indicates model \"%3\", but it is programmed as model \"%2\""
+            : "Instrument has mismatched information programmed in it!\n\nIt has serial "
+              "number \"%1\" that indicates model \"%3\", but it is programmed as model: "
+              "\"%2\"";
         MsgBox::critical("Instrument mismatch", glb_mainWindow, title.arg(serial),
-                         text.arg(serial, amp.getModelName(), indicated), false);
+            text.arg(serial, amp.getModelName(), indicated), false);
         formOf(s)->butUnSelectInstrument->click();
     }
 }
@@ -284,7 +292,7 @@ void Instrument::retrieveCloudSessions()
     ProgressBar progress("Communicating with database...", nullptr, 0, 10);
     progress.next();
     Tidewell tidewell;
-    for (int s : {0, 1}) {
+    for (int s : { 0, 1 }) {
         GenericAmp &amp = glb_data.slot(s);
         if (amp.getFullSerialNumber().isEmpty())
             continue;
@@ -293,13 +301,17 @@ void Instrument::retrieveCloudSessions()
         if (s == 0)
             progress.next();
         if (glb_data.cloudStatus == "NotConnected")
-            MsgBox::critical("Internet Connection problem", glb_mainWindow, tr("Warning!  Check Internet Connection"),
-                             tr("TQM is unable to connect to the cloud database.  Check your internet connection, "
-                                "and detect the instruments again.\n\nOr, you may proceed with the fitting and the "
-                                "data will be sent to the database once connection is restored."),
-                             false);
+            MsgBox::critical("Internet Connection problem", glb_mainWindow,
+                tr("Warning!  Check Internet Connection"),
+                tr("TQM is unable to connect to the cloud database.  Check your internet "
+                   "connection, "
+                   "and detect the instruments again.\n\nOr, you may proceed with the fitting and "
+                   "the "
+                   "data will be sent to the database once connection is restored."),
+                false);
         if (!tidewell.retrievedEarMatches())
-            MsgBox::information("KDSideValidation", glb_mainWindow, tr("Notice"), otherEarNotice(ear == 0), false);
+            MsgBox::information(
+                "KDSideValidation", glb_mainWindow, tr("Notice"), otherEarNotice(ear == 0), false);
     }
 }
 
@@ -307,12 +319,14 @@ void Instrument::retrieveCloudSessions()
 // drive now.
 QString Instrument::otherEarNotice(bool leftAid) const
 {
-    const QString switchOrContinue = tr("Switch the hearing aid to the other side of the programmer, or press OK if "
-                                        "you want to continue with the current set up.");
-    const QString stored = leftAid ? tr("The database indicates that the left hearing aid was previously programmed "
-                                        "for the right ear.")
-                                   : tr("The database indicates that the right hearing aid was previously programmed "
-                                        "for the left ear.");
+    const QString switchOrContinue
+        = tr("Switch the hearing aid to the other side of the programmer, or press OK if "
+             "you want to continue with the current set up.");
+    const QString stored = leftAid
+        ? tr("The database indicates that the left hearing aid was previously programmed "
+             "for the right ear.")
+        : tr("The database indicates that the right hearing aid was previously programmed "
+             "for the left ear.");
     return stored + "\n\n" + switchOrContinue;
 }
 
@@ -328,19 +342,21 @@ void Instrument::storeCloudTubeAndTip()
 
 void Instrument::showHelpingReminder()
 {
-    if (!glb_data.showHelpingMessages || (glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1))
+    if (!glb_data.showHelpingMessages
+        || (glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() == -1))
         return;
     bool remind = false;
-    if (glb_data.ha1.hasMultipleReceiverModels() == 1 || glb_data.ha2.hasMultipleReceiverModels() == 1) {
+    if (glb_data.ha1.hasMultipleReceiverModels() == 1
+        || glb_data.ha2.hasMultipleReceiverModels() == 1) {
         remind = !couplerWarningShown;
         couplerWarningShown = false;
     } else {
         remind = glb_data.autofitType == 1
-                 && (glb_data.ha1.getStyle().contains("BTE") || glb_data.ha2.getStyle().contains("BTE"));
+            && (glb_data.ha1.getStyle().contains("BTE") || glb_data.ha2.getStyle().contains("BTE"));
     }
     if (remind)
         MsgBox::information("checkCouplerType", glb_mainWindow, tr("Helping Message: Reminder"),
-                            tr("Make the correct tube and/or tip type selections on the Prefitting page for every "
-                               "fitting session, to ensure an accurate fitting.\n"),
-                            true);
+            tr("Make the correct tube and/or tip type selections on the Prefitting page for every "
+               "fitting session, to ensure an accurate fitting.\n"),
+            true);
 }

@@ -32,26 +32,30 @@ void Instrument::checkSelectionOnHide()
     if (initialProductModelNameLeft == m_uiLeft->labelProductModelName->text()
         && initialProductModelNameRight == m_uiRight->labelProductModelName->text())
         return;
-    Log("instrument.log", 4) << "hideEvent(): initialProductModelNameLeft = " << initialProductModelNameLeft
+    Log("instrument.log", 4) << "hideEvent(): initialProductModelNameLeft = "
+                             << initialProductModelNameLeft
                              << ", m_uiLeft->labelProductModelName->text() = "
                              << m_uiLeft->labelProductModelName->text()
                              << ", FAMILY_MODEL_LEFT = " << familyModelText(0);
-    Log("instrument.log", 4) << "hideEvent(): initialProductModelNameRight = " << initialProductModelNameRight
+    Log("instrument.log", 4) << "hideEvent(): initialProductModelNameRight = "
+                             << initialProductModelNameRight
                              << ", m_uiRight->labelProductModelName->text() = "
                              << m_uiRight->labelProductModelName->text()
                              << ", FAMILY_MODEL_RIGHT = " << familyModelText(1);
-    Log("instrument.log", 4) << "hideEvent(): glb_data.currentPatientID =  " << glb_data.currentPatientID;
+    Log("instrument.log", 4) << "hideEvent(): glb_data.currentPatientID =  "
+                             << glb_data.currentPatientID;
     // Only a side whose choice changed is configured: the other side keeps
     // what was tuned or loaded into it.
-    const bool changed[2] = {initialProductModelNameLeft != m_uiLeft->labelProductModelName->text(),
-                             initialProductModelNameRight != m_uiRight->labelProductModelName->text()};
+    const bool changed[2]
+        = { initialProductModelNameLeft != m_uiLeft->labelProductModelName->text(),
+              initialProductModelNameRight != m_uiRight->labelProductModelName->text() };
     for (int s = 0; s < 2; ++s) {
         GenericAmp &amp = glb_data.slot(s);
         if (!changed[s] || familyModelText(s).isEmpty() || !amp.noLiveInstrument)
             continue;
         amp.setAmpType(library.ampTypeByKey.value(familyModelText(s)));
         emit instrumentChanged();
-        configureSides({s});
+        configureSides({ s });
         if (glb_data.dbType() == 555)
             loadStoredDataForConnectedDevices(amp.ampType(), s);
         amp.selectProgram(0, false);
@@ -69,10 +73,10 @@ bool Instrument::checkAmpTypesMatch()
     if (first == -1 || second == -1 || first == second)
         return true;
     MsgBox::information("Amp type difference", glb_mainWindow, tr("Instrument Selection Problem"),
-                        tr("Cannot proceed with fitting. The sides have different amplifier types.\n\n"
-                           "Instrument models can be different between sides, however both instruments "
-                           "must be the same type of amplifier."),
-                        false);
+        tr("Cannot proceed with fitting. The sides have different amplifier types.\n\n"
+           "Instrument models can be different between sides, however both instruments "
+           "must be the same type of amplifier."),
+        false);
     on_butSimulate_clicked();
     if (glb_mainWindow)
         QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butInstrumentSelection_clicked);
@@ -81,7 +85,7 @@ bool Instrument::checkAmpTypesMatch()
 
 void Instrument::configureInstruments()
 {
-    configureSides({0, 1});
+    configureSides({ 0, 1 });
 }
 
 // Each of the sides that holds a simulated instrument of a type takes its
@@ -98,7 +102,7 @@ void Instrument::configureSides(const QList<int> &sides)
         configureSide(s);
         progress.next();
         defaultsFromModel = startingValues(s);
-        for (int slot : {0, 1}) {
+        for (int slot : { 0, 1 }) {
             GenericAmp &amp = glb_data.slot(slot);
             amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
             amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
@@ -161,7 +165,7 @@ void Instrument::clickSimulate()
 
 void Instrument::on_butSimulate_clicked()
 {
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         amp->noLiveInstrument = true;
         amp->setAmpType(-1);
         amp->setModelId(-1);
@@ -177,7 +181,7 @@ void Instrument::on_butSimulate_clicked()
     m_uiLeft->labelProductModelName->clear();
     m_uiRight->labelProductModelName->clear();
     frameSpecs->hide();
-    for (int s : {0, 1})
+    for (int s : { 0, 1 })
         treeOf(s)->setCurrentItem(treeOf(s)->topLevelItem(0));
     fillModelTree(1, treeOf(1));
     fillModelTree(0, treeOf(0));

@@ -22,7 +22,8 @@
 #include "ui_instrument.h"
 #include "ui_instrumentselector.h"
 
-namespace {
+namespace
+{
 
 // The pictures and pages of the specification view live here.
 QString productFolder()
@@ -55,7 +56,7 @@ QTreeWidgetItem *familyRow(QTreeWidget *tree, const QString &family)
         if (tree->topLevelItem(i)->text(0) == family)
             return tree->topLevelItem(i);
     }
-    auto *row = new QTreeWidgetItem(tree, QStringList{family});
+    auto *row = new QTreeWidgetItem(tree, QStringList { family });
     return row;
 }
 
@@ -67,11 +68,12 @@ bool isOpenableLink(const QUrl &link)
         return true;
     if (!link.isLocalFile())
         return false;
-    static const QStringList types{"pdf", "htm", "html", "txt", "png", "jpg", "jpeg", "gif", "bmp", "svg"};
+    static const QStringList types { "pdf", "htm", "html", "txt", "png", "jpg", "jpeg", "gif",
+        "bmp", "svg" };
     const QFileInfo file(link.toLocalFile());
     const QString folder = QFileInfo(productFolder()).canonicalFilePath();
     return file.exists() && !folder.isEmpty() && file.canonicalFilePath().startsWith(folder + "/")
-           && types.contains(file.suffix().toLower());
+        && types.contains(file.suffix().toLower());
 }
 
 } // namespace
@@ -96,7 +98,8 @@ void Instrument::selectDetectedModel(GenericAmp &instrument)
 {
     const int s = instrument.getEarIndex() == 0 ? 0 : 1;
     const int modelId = instrument.getModelId();
-    const QString key = library.isModelIdKnown(modelId) ? library.modelNameForId(modelId) : QString();
+    const QString key
+        = library.isModelIdKnown(modelId) ? library.modelNameForId(modelId) : QString();
     const QString family = library.familyByKey.value(key);
     familyOf(s) = key.isEmpty() ? QString() : family;
     modelOf(s) = key.isEmpty() ? QString() : key.mid(family.length() + 4);
@@ -138,14 +141,16 @@ void Instrument::fillModelTree(int side, QTreeWidget *tree)
     }
     tree->setColumnCount(2);
     const int modelId = amp.getModelId();
-    const QString ownKey = library.isModelIdKnown(modelId) ? library.modelNameForId(modelId) : QString();
+    const QString ownKey
+        = library.isModelIdKnown(modelId) ? library.modelNameForId(modelId) : QString();
     const QString ownLink = ownKey.isNull() ? QString() : library.modelLinkByKey.value(ownKey);
-    tree->setHeaderLabels({tr("Name"), tr("Type"), QString()});
+    tree->setHeaderLabels({ tr("Name"), tr("Type"), QString() });
     std::sort(library.modelKeys.begin(), library.modelKeys.end());
     QStringList linked;
     for (const QString &key : qAsConst(library.modelKeys)) {
         const int keyId = library.modelIdByKey.value(key);
-        if (!ownLink.isEmpty() && library.modelLinkByKey.value(key) == ownLink && keyId != modelId) {
+        if (!ownLink.isEmpty() && library.modelLinkByKey.value(key) == ownLink
+            && keyId != modelId) {
             if (linked.isEmpty())
                 linked << tr("Reprogram instrument");
             linked << key;
@@ -154,7 +159,7 @@ void Instrument::fillModelTree(int side, QTreeWidget *tree)
             continue;
         const QString family = library.familyByKey.value(key);
         new QTreeWidgetItem(familyRow(tree, family),
-                            QStringList{key.mid(family.length() + 4), library.styleByKey.value(key)});
+            QStringList { key.mid(family.length() + 4), library.styleByKey.value(key) });
     }
     QTreeWidgetItem *chosen = rowOfChoice(tree, familyOf(s), modelOf(s));
     if (chosen) {
@@ -171,7 +176,8 @@ void Instrument::fillModelTree(int side, QTreeWidget *tree)
 
 // The first row named like the model after the first row named like the
 // family, in tree order; none when the side has no choice.
-QTreeWidgetItem *Instrument::rowOfChoice(QTreeWidget *tree, const QString &family, const QString &model) const
+QTreeWidgetItem *Instrument::rowOfChoice(
+    QTreeWidget *tree, const QString &family, const QString &model) const
 {
     if (family.isEmpty() && model.isEmpty())
         return nullptr;
@@ -191,7 +197,8 @@ void Instrument::addLinkedModelBox(int side, QTreeWidgetItem *row, const QString
     box->setObjectName(QString("linkedComboBox%1").arg(side));
     box->setLayoutDirection(Qt::LayoutDirectionAuto);
     box->addItems(entries);
-    connect(box, QOverload<const QString &>::of(&QComboBox::activated), this, &Instrument::changeModelId);
+    connect(box, QOverload<const QString &>::of(&QComboBox::activated), this,
+        &Instrument::changeModelId);
     if (QWidget *info = treeOf(side)->itemWidget(row, 2))
         info->hide();
     treeOf(side)->setItemWidget(row, 2, box);
@@ -222,7 +229,7 @@ void Instrument::rowChanged(int side)
             auto *info = new QPushButton("i");
             info->setFixedSize(30, 22);
             connect(info, &QPushButton::clicked, this,
-                    side == 0 ? &Instrument::btnLeftInfo_clicked : &Instrument::btnRightInfo_clicked);
+                side == 0 ? &Instrument::btnLeftInfo_clicked : &Instrument::btnRightInfo_clicked);
             tree->setItemWidget(row, 2, info);
             rowActivated(side, row);
             copyModelValues(side);
@@ -244,12 +251,14 @@ void Instrument::rowChanged(int side)
     glb_mainWindow->enableMainButtonsAfterDetect();
 }
 
-void Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated(QTreeWidgetItem *item, int)
+void Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated(
+    QTreeWidgetItem *item, int)
 {
     rowActivated(0, item);
 }
 
-void Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemActivated(QTreeWidgetItem *item, int)
+void Instrument::whenRight_on_treeWidgetInstrumentModelChoices_itemActivated(
+    QTreeWidgetItem *item, int)
 {
     rowActivated(1, item);
 }
@@ -265,12 +274,13 @@ void Instrument::rowActivated(int side, QTreeWidgetItem *item)
     const QString key = familyModelText(side);
     formOf(side)->labelProductModelName->setText(key);
     webViewProductSpecs->document()->setBaseUrl(productBase());
-    webViewProductSpecs->setSearchPaths({productFolder()});
+    webViewProductSpecs->setSearchPaths({ productFolder() });
     webViewProductSpecs->setHtml(library.specificationByKey.value(key));
     glb_data.slot(side).setAmpType(library.ampTypeByKey.value(key));
     const QString libraryProblem = libraryNotice.take(glb_data.slot(side));
     if (!libraryProblem.isEmpty())
-        glb_data.screens().warning("Driver library problem", tr("Driver library"), libraryProblem, false);
+        glb_data.screens().warning(
+            "Driver library problem", tr("Driver library"), libraryProblem, false);
     if (glb_mainWindow)
         glb_mainWindow->updateWindowTitle();
     const QStringList receivers = glb_data.multipleReceiverModels.value(key);
@@ -282,7 +292,8 @@ void Instrument::whenLeft_treeWidgetInstrumentModelChoices_itemDoubleClicked(QTr
     showProductSpecs(0);
 }
 
-void Instrument::whenRight_treeWidgetInstrumentModelChoices_itemDoubleClicked(QTreeWidgetItem *, int)
+void Instrument::whenRight_treeWidgetInstrumentModelChoices_itemDoubleClicked(
+    QTreeWidgetItem *, int)
 {
     showProductSpecs(1);
 }
@@ -312,7 +323,7 @@ void Instrument::showProductSpecs(int side)
     if (!isModelRow(treeOf(side)->currentItem()))
         return;
     webViewProductSpecs->document()->setBaseUrl(productBase());
-    webViewProductSpecs->setSearchPaths({productFolder()});
+    webViewProductSpecs->setSearchPaths({ productFolder() });
     webViewProductSpecs->setHtml(library.specificationByKey.value(familyModelText(side)));
     frameSpecs->setWindowModality(Qt::WindowModal);
     frameSpecs->show();

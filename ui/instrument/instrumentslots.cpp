@@ -3,9 +3,9 @@
 #include "ui/instrument/instrument.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QFrame>
 #include <QStackedWidget>
 
 #include "app/log.h"
@@ -43,11 +43,12 @@ void Instrument::changeModelId(const QString &modelFamilyName)
     const int newId = library.modelIdByKey.value(modelFamilyName);
     if (!box || box->currentIndex() == 0)
         return;
-    const int answer = MsgBox::question(
-        "Instrument reprogram", glb_mainWindow, tr("Reprogram the instrument"),
-        tr("This will reprogram the instrument with a new model.  After that you will need to press detect "
-           "to use it.\n\nAre you sure you want to reprogram the instrument? "),
-        false, true, tr("Yes"), tr("No"));
+    const int answer
+        = MsgBox::question("Instrument reprogram", glb_mainWindow, tr("Reprogram the instrument"),
+            tr("This will reprogram the instrument with a new model.  After that you will need to "
+               "press detect "
+               "to use it.\n\nAre you sure you want to reprogram the instrument? "),
+            false, true, tr("Yes"), tr("No"));
     if (answer == MsgBox::No) {
         box->setCurrentIndex(0);
         return;
@@ -56,7 +57,8 @@ void Instrument::changeModelId(const QString &modelFamilyName)
         return;
     const int s = box->objectName().contains("0") ? 0 : 1;
     GenericAmp &amp = glb_data.slot(s);
-    Log("instrument.log", 4) << "changeModelId(): model id " << amp.getModelId() << " becomes " << newId;
+    Log("instrument.log", 4) << "changeModelId(): model id " << amp.getModelId() << " becomes "
+                             << newId;
     amp.writeModelId(short(newId));
     formOf(s)->butUnSelectInstrument->click();
     formOf(s)->butUnSelectInstrument->setToolTip(tr("No Instrument"));
@@ -104,7 +106,8 @@ void Instrument::restoreModelSettings(int side)
     const int s = side == 0 ? 0 : 1;
     const QString key = familyModelText(s);
     glb_data.slot(s).preampGain = library.preampGainByKey.value(key).trimmed().toInt();
-    glb_data.slot(s).telecoilPreampGain = library.telecoilPreampGainByKey.value(key).trimmed().toInt();
+    glb_data.slot(s).telecoilPreampGain
+        = library.telecoilPreampGainByKey.value(key).trimmed().toInt();
 }
 
 void Instrument::refreshAfterSessionLoad()
@@ -125,7 +128,7 @@ void Instrument::refreshAfterSessionLoad()
 
 void Instrument::installEventFilters(QObject *filter)
 {
-    for (QWidget *stack : {ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusDbRight,
-                           ui->stackedWidgetStatusHaLeft, ui->stackedWidgetStatusHaRight})
+    for (QWidget *stack : { ui->stackedWidgetStatusDbLeft, ui->stackedWidgetStatusDbRight,
+             ui->stackedWidgetStatusHaLeft, ui->stackedWidgetStatusHaRight })
         stack->installEventFilter(filter);
 }

@@ -12,11 +12,12 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 
-namespace {
+namespace
+{
 
 bool anySlotWithoutDevice()
 {
-    for (const GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (const GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (amp->noLiveInstrument && amp->ampType() != -1)
             return true;
     }
@@ -37,32 +38,38 @@ bool Instrument::loadStoredDataForConnectedDevices(int ampType, int side)
     if (anySlotWithoutDevice() || storedType == 0 || storedType != ampType)
         return false;
     if (!loadStoredSession(DatabaseFunctions::getFittingTableName(storedType),
-                           DatabaseFunctions::getConfigTableName(storedType), storedType, side)) {
+            DatabaseFunctions::getConfigTableName(storedType), storedType, side)) {
         if (!drivesLeftEar(side))
-            MsgBox::information("Mismatched parameters", glb_mainWindow, tr("Warning: RIGHT side mismatched parameters"),
-                                tr("Viewing parameters from Right instrument.\n\nParameters in Right instrument don't "
-                                   "match parameters from the most recent session in the database for this client."
-                                   "\n\nYou may load database sessions from the file menu."),
-                                false);
+            MsgBox::information("Mismatched parameters", glb_mainWindow,
+                tr("Warning: RIGHT side mismatched parameters"),
+                tr("Viewing parameters from Right instrument.\n\nParameters in Right instrument "
+                   "don't "
+                   "match parameters from the most recent session in the database for this client."
+                   "\n\nYou may load database sessions from the file menu."),
+                false);
         else
-            MsgBox::information("Mismatched parameters", glb_mainWindow, tr("Warning: LEFT side mismatched parameters"),
-                                tr("Viewing parameters from LEFT instrument.\n\nParameters in Left instrument don't "
-                                   "match parameters from the most recent session in the database for this client."
-                                   "\n\nYou may load database sessions from the file menu."),
-                                false);
+            MsgBox::information("Mismatched parameters", glb_mainWindow,
+                tr("Warning: LEFT side mismatched parameters"),
+                tr("Viewing parameters from LEFT instrument.\n\nParameters in Left instrument "
+                   "don't "
+                   "match parameters from the most recent session in the database for this client."
+                   "\n\nYou may load database sessions from the file menu."),
+                false);
     }
     return false;
 }
 
 // True when every compared value equals the stored one. Stored values that are
 // empty or no number read as 0; no more than the slot's five programs are read.
-bool Instrument::loadStoredSession(const QString &fittingTable, const QString &configTable, int ampType, int side)
+bool Instrument::loadStoredSession(
+    const QString &fittingTable, const QString &configTable, int ampType, int side)
 {
     if (!glb_data.dbConnection || configTable.isEmpty() || fittingTable.isEmpty())
         return false;
     GenericAmp &amp = glb_data.slot(side);
-    const SessionIndex::NewestRows stored = SessionIndex().newestRows(
-        glb_data.currentPatientID.toInt(), configTable, fittingTable, side, int(amp.programMaps.size()));
+    const SessionIndex::NewestRows stored
+        = SessionIndex().newestRows(glb_data.currentPatientID.toInt(), configTable, fittingTable,
+            side, int(amp.programMaps.size()));
     const QMap<QString, int> configValues = amp.configMap.value(ampType);
     for (auto it = configValues.cbegin(); it != configValues.cend(); ++it) {
         const QString column = configColumnForKey(ampType, it.key());
@@ -93,7 +100,8 @@ bool Instrument::loadStoredSession(const QString &fittingTable, const QString &c
 QString Instrument::configColumnForKey(int ampType, const QString &key)
 {
     if (familyValues(ampType).digitalVcInVcColumns && key.startsWith("VC_Digital_")
-        && (key == "VC_Digital_Numsteps" || key == "VC_Digital_Startup" || key == "VC_Digital_Stepsize"))
+        && (key == "VC_Digital_Numsteps" || key == "VC_Digital_Startup"
+            || key == "VC_Digital_Stepsize"))
         return "VC_" + key.mid(int(qstrlen("VC_Digital_")));
     return key;
 }

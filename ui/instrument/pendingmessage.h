@@ -4,7 +4,8 @@
 #include <QString>
 
 // The problems that one detection run collects, shown together in one box.
-class PendingMessage {
+class PendingMessage
+{
 public:
     // Appended without a separator.
     void append(const QString &text);

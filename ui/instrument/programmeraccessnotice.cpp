@@ -6,7 +6,8 @@
 
 #include "platform/serial/deviceaccess.h"
 
-namespace {
+namespace
+{
 
 // The interface types of the serial box and of the USB programmer.
 constexpr int serialBox = 4;
@@ -18,7 +19,7 @@ QString noticeOf(const platform::DeviceProblem &problem, const QString &text)
     if (problem.device.empty())
         return QString();
     return text.arg(QString::fromStdString(problem.device),
-                    QString::fromLocal8Bit(std::strerror(problem.error)));
+        QString::fromLocal8Bit(std::strerror(problem.error)));
 }
 
 } // namespace
@@ -27,15 +28,15 @@ QString programmerAccessNotice(int interfaceType)
 {
     if (interfaceType == serialBox)
         return noticeOf(platform::DeviceAccess::serialBox(),
-                        QCoreApplication::translate(
-                            "Instrument", "\nThe ZO-301 box is connected at %1, but this user may not open it (%2).\n"
-                                          "Add the user to the dialout group (sudo adduser $USER dialout), then log in "
-                                          "again.\n"));
+            QCoreApplication::translate("Instrument",
+                "\nThe ZO-301 box is connected at %1, but this user may not open it (%2).\n"
+                "Add the user to the dialout group (sudo adduser $USER dialout), then log in "
+                "again.\n"));
     if (interfaceType == usbProgrammer)
         return noticeOf(platform::DeviceAccess::usbProgrammer(),
-                        QCoreApplication::translate(
-                            "Instrument", "\nThe USB programmer is connected at %1, but this user may not open it (%2).\n"
-                                          "Install the udev rule 60-krt.rules as the README says, then plug the "
-                                          "programmer in again.\n"));
+            QCoreApplication::translate("Instrument",
+                "\nThe USB programmer is connected at %1, but this user may not open it (%2).\n"
+                "Install the udev rule 60-krt.rules as the README says, then plug the "
+                "programmer in again.\n"));
     return QString();
 }

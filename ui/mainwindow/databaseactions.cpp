@@ -14,9 +14,11 @@
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
 
-namespace {
+namespace
+{
 
-const char *const databaseFilter = QT_TRANSLATE_NOOP("MainWindow", "Database Files (*.db *.DB *.dbf)");
+const char *const databaseFilter
+    = QT_TRANSLATE_NOOP("MainWindow", "Database Files (*.db *.DB *.dbf)");
 
 } // namespace
 
@@ -28,13 +30,15 @@ DatabaseActions::DatabaseActions(MainWindow &window, QStackedWidget &pages)
 
 bool DatabaseActions::ask(const QString &key, const QString &title, const QString &text)
 {
-    return MsgBox::question(key, &window, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
-           == MsgBox::Yes;
+    return MsgBox::question(
+               key, &window, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
+        == MsgBox::Yes;
 }
 
 void DatabaseActions::noFileForImport()
 {
-    MsgBox::information("Import failure", &window, tr("Import failed"), tr("No file selected for import."), false);
+    MsgBox::information(
+        "Import failure", &window, tr("Import failed"), tr("No file selected for import."), false);
     pages.setCurrentIndex(PageClient);
 }
 
@@ -49,10 +53,11 @@ void DatabaseActions::showDatabaseReplaced()
 void DatabaseActions::backup()
 {
     glb_data.currentPatientID.clear();
-    const QString target = FileChooser::saveFile(&window, tr("Select Database"), "Fit-backup.db", tr(databaseFilter));
+    const QString target = FileChooser::saveFile(
+        &window, tr("Select Database"), "Fit-backup.db", tr(databaseFilter));
     if (target.isEmpty()) {
         MsgBox::information("No Backup file", &window, tr("Error: Backup was unsuccessful"),
-                            tr("No file selected for backup"), false);
+            tr("No file selected for backup"), false);
         return;
     }
     DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target);
@@ -64,37 +69,38 @@ void DatabaseActions::backup()
 void DatabaseActions::restore()
 {
     if (!ask("Database Overwrite", tr("Database Restore..."),
-             tr("THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!\n\nIf you don't want to lose the "
-                "current data, you should back up your current database first.Are you sure you want "
-                "to import a database now?")))
+            tr("THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!\n\nIf you don't want to lose the "
+               "current data, you should back up your current database first.Are you sure you want "
+               "to import a database now?")))
         return;
     if (!glb_data.currentPatientID.isEmpty()) {
         if (!ask("Import session", tr("Warning..."),
-                 tr("You are in the middle of a session...you will lose the current unsaved "
-                    "data!\n\nContinue import?")))
+                tr("You are in the middle of a session...you will lose the current unsaved "
+                   "data!\n\nContinue import?")))
             return;
         glb_data.currentPatientID.clear();
     }
     const QString source = FileChooser::openFile(&window, tr("Restore Database"), QString(),
-                                                 tr("Database Files backups (*.db *.DB *.back)"));
+        tr("Database Files backups (*.db *.DB *.back)"));
     Log("dblog.log", 4) << source;
     if (source.isEmpty()) {
         MsgBox::information("Unsuccesful restore", &window, tr("Error: Restore was unsuccessful"),
-                            tr("No file selected for restore"), false);
+            tr("No file selected for restore"), false);
         return;
     }
     Log("dblog.log", 4) << source;
     const QString problem = DatabaseBackup::importDatabase(source);
     if (!problem.isEmpty())
         MsgBox::information("Cannot restore Backup file", &window, tr("Restore"),
-                            problem + "\n\n" + tr("Nothing was restored."), false);
+            problem + "\n\n" + tr("Nothing was restored."), false);
     showDatabaseReplaced();
     window.updateDatabase();
 }
 
 void DatabaseActions::importClient()
 {
-    const QString source = FileChooser::openFile(&window, tr("Import client data"), "Client.db", tr(databaseFilter));
+    const QString source
+        = FileChooser::openFile(&window, tr("Import client data"), "Client.db", tr(databaseFilter));
     if (source.isEmpty()) {
         noFileForImport();
         return;
@@ -102,7 +108,7 @@ void DatabaseActions::importClient()
     const QString problem = ClientExport::importClientData(source);
     if (!problem.isEmpty())
         MsgBox::information("Cannot import client", &window, tr("Import client data"),
-                            problem + "\n\n" + tr("Nothing was changed."), false);
+            problem + "\n\n" + tr("Nothing was changed."), false);
 }
 
 void DatabaseActions::exportClient()
@@ -110,25 +116,27 @@ void DatabaseActions::exportClient()
     const int client = glb_data.currentPatientID.toInt();
     if (client == 0) {
         MsgBox::information("Client Selection", &window, tr("Error: You didn't select a client"),
-                            tr("Please select client first"), false);
+            tr("Please select client first"), false);
         pages.setCurrentIndex(PageClient);
         return;
     }
-    const QString target = FileChooser::saveFile(&window, tr("Export client data"), "Client.db", tr(databaseFilter));
+    const QString target
+        = FileChooser::saveFile(&window, tr("Export client data"), "Client.db", tr(databaseFilter));
     if (!target.isEmpty() && !ClientExport::exportClientData(client, target))
         MsgBox::information("Cannot export client", &window, tr("Export client data"),
-                            tr("The client file cannot be written.\n\nChoose a file name that is not in use."), false);
+            tr("The client file cannot be written.\n\nChoose a file name that is not in use."),
+            false);
 }
 
 void DatabaseActions::importPwlDatabase()
 {
     if (!ask("Merging Data", tr("PWL Database Import..."),
-             tr("THIS ACTION WILL MERGE DATA INTO YOUR CURRENT DATABASE!\n\nFor safety, you should "
-                "back up your current database first.\n\nAre you sure you want to import a database "
-                "now?")))
+            tr("THIS ACTION WILL MERGE DATA INTO YOUR CURRENT DATABASE!\n\nFor safety, you should "
+               "back up your current database first.\n\nAre you sure you want to import a database "
+               "now?")))
         return;
-    const QString source =
-        FileChooser::openFile(&window, tr("Import Database from PWL"), "*.mdb", tr("Database Files (*.mdb)"));
+    const QString source = FileChooser::openFile(
+        &window, tr("Import Database from PWL"), "*.mdb", tr("Database Files (*.mdb)"));
     if (source.isEmpty()) {
         noFileForImport();
         return;
@@ -140,23 +148,23 @@ void DatabaseActions::importPwlDatabase()
     const QString file = QDir::toNativeSeparators(source);
     if (!problem.isEmpty()) {
         const QString text = import.clientsStored == 0
-                                 ? tr("Unable to import the database: %1").arg(file) + "\n" + problem
-                                 : tr("Only %1 of the %2 clients of %3 could be imported; nothing of the others was "
-                                      "stored.")
-                                       .arg(import.clientsStored)
-                                       .arg(import.clientsFound)
-                                       .arg(file);
+            ? tr("Unable to import the database: %1").arg(file) + "\n" + problem
+            : tr("Only %1 of the %2 clients of %3 could be imported; nothing of the others was "
+                 "stored.")
+                  .arg(import.clientsStored)
+                  .arg(import.clientsFound)
+                  .arg(file);
         MsgBox::information("PWL import failure", &window, tr("Import failed"), text, false);
         return;
     }
     if (import.clientsFound == 0) {
         MsgBox::information("PWL import empty", &window, tr("Note"),
-                            tr("The database %1 holds no clients: nothing was imported.").arg(file), false);
+            tr("The database %1 holds no clients: nothing was imported.").arg(file), false);
         return;
     }
     MsgBox::information("Client mismatch info", &window, tr("Note"),
-                        tr("Client information and their audiograms have been imported. Fitting sessions are not "
-                           "compatible between databases. When you detect the client's instruments you will have "
-                           "the results of the last fitting session."),
-                        true);
+        tr("Client information and their audiograms have been imported. Fitting sessions are not "
+           "compatible between databases. When you detect the client's instruments you will have "
+           "the results of the last fitting session."),
+        true);
 }

@@ -13,7 +13,8 @@ class QStackedWidget;
 // their own failures; here are the questions, the file dialogs and the page and
 // title shown afterwards. The main window owns it; its texts are translated as
 // the window's.
-class DatabaseActions {
+class DatabaseActions
+{
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:

@@ -14,7 +14,8 @@
 #include "app/usersettings.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 // The name of a language's menu entry: its English name.
 QString languageName(const QString &code)
@@ -41,8 +42,8 @@ LanguageMenu::LanguageMenu(MainWindow &window, QMenu &menu)
 
 void LanguageMenu::build()
 {
-    const QStringList files =
-        QDir(".").entryList({"lang_*.qm"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList files
+        = QDir(".").entryList({ "lang_*.qm" }, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &file : files) {
         const QString code = codeOfTranslationFile(file);
         if (!code.isEmpty())
@@ -50,8 +51,8 @@ void LanguageMenu::build()
     }
     auto *group = new QActionGroup(&window);
     group->setExclusive(true);
-    const QString stored =
-        glb_data.dbType() == 999 ? QString() : openUserSettings()->value("Language").toString();
+    const QString stored
+        = glb_data.dbType() == 999 ? QString() : openUserSettings()->value("Language").toString();
     for (const QString &code : qAsConst(languageCodes)) {
         auto *entry = new QAction(languageName(code), &window);
         entry->setObjectName(languageName(code));
@@ -91,7 +92,8 @@ void LanguageMenu::use(const QString &code)
     QApplication::removeTranslator(&translator);
     QApplication::removeTranslator(&qtTranslator);
     translator.load("lang_" + languageInUse);
-    qtTranslator.load("qtbase_" + languageInUse, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    qtTranslator.load(
+        "qtbase_" + languageInUse, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QApplication::installTranslator(&qtTranslator);
     QApplication::installTranslator(&translator);
     openUserSettings()->setValue("Language", languageInUse);

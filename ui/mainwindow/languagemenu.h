@@ -13,7 +13,8 @@ class QMenu;
 // under "Language" and applied again at the next start, and the change that
 // NOAH asks for. The main window owns it; the entries are the window's
 // children and reach it through its language slot.
-class LanguageMenu {
+class LanguageMenu
+{
 public:
     LanguageMenu(MainWindow &window, QMenu &menu);
 

@@ -70,7 +70,8 @@ MainWindow::MainWindow(QWidget *parent)
     buildScreens();
     connectTitleUpdates();
     connectUndoHistory();
-    connect(ui->mainScreen, &QStackedWidget::currentChanged, this, &MainWindow::screenChangeRequested);
+    connect(
+        ui->mainScreen, &QStackedWidget::currentChanged, this, &MainWindow::screenChangeRequested);
 
     ui->actionNoahLink->setVisible(false);
     checkInterfaceAction();
@@ -83,7 +84,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The NAL-NL2 prescription is offered only when its library loads from the
     // program folder; the binding is released again at once.
-    glb_data.NL2fitCapable = Nl2Library(QString::fromStdString(platform::programFolder())).isLoaded();
+    glb_data.NL2fitCapable
+        = Nl2Library(QString::fromStdString(platform::programFolder())).isLoaded();
     if (glb_data.manufacturerId() == 39) {
         ui->actionRevision_History->setVisible(false);
         ui->actionContents->setVisible(false);
@@ -138,8 +140,8 @@ void MainWindow::readPreferences()
     glb_data.autoMute = settings->value("Preferences/AutoMute", 0).toInt();
     glb_data.forcePatientID = settings->value("Preferences/ForcePatientID", 0).toInt();
     glb_data.showHelpingMessages = settings->value("Preferences/ShowHelpingMessages", 1).toInt();
-    glb_data.showDontShowThisMessageButton =
-        settings->value("Preferences/showDontShowThisMessageButton", 1).toInt();
+    glb_data.showDontShowThisMessageButton
+        = settings->value("Preferences/showDontShowThisMessageButton", 1).toInt();
     glb_data.autofitType = settings->value("Preferences/AutofitType", 1).toInt();
     glb_data.tuningDefaultView = settings->value("Preferences/TuningDefaultView", 0).toInt();
     glb_data.interfaceType = settings->value("Preferences/interfaceType").toInt();
@@ -153,10 +155,17 @@ void MainWindow::checkInterfaceAction()
 {
     switch (glb_data.interfaceType) {
     case 0:
-    case 1: ui->actionHi_Pro_USB->setChecked(true); break;
-    case 3: ui->actionNoahLink->setChecked(true); break;
-    case 5: ui->actionProxel_USB->setChecked(true); break;
-    default: break;
+    case 1:
+        ui->actionHi_Pro_USB->setChecked(true);
+        break;
+    case 3:
+        ui->actionNoahLink->setChecked(true);
+        break;
+    case 5:
+        ui->actionProxel_USB->setChecked(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -213,7 +222,7 @@ void MainWindow::emitAutoLockToggled()
     emit autoLockToggled();
 }
 
-void MainWindow::screenChangeRequested(int) {}
+void MainWindow::screenChangeRequested(int) { }
 
 void MainWindow::buildLanguageMenu()
 {
@@ -221,9 +230,18 @@ void MainWindow::buildLanguageMenu()
     languageMenu->build();
 }
 
-void MainWindow::when_language_triggered() { languageMenu->choose(qobject_cast<QAction *>(sender())); }
-QString MainWindow::currentLanguage() { return languageMenu->current(); }
-QStringList MainWindow::availableLanguages() { return languageMenu->codes(); }
+void MainWindow::when_language_triggered()
+{
+    languageMenu->choose(qobject_cast<QAction *>(sender()));
+}
+QString MainWindow::currentLanguage()
+{
+    return languageMenu->current();
+}
+QStringList MainWindow::availableLanguages()
+{
+    return languageMenu->codes();
+}
 
 void MainWindow::changeLanguage(const QString &code)
 {
@@ -231,8 +249,23 @@ void MainWindow::changeLanguage(const QString &code)
     fitNavigationButtons();
 }
 
-void MainWindow::on_actionBackup_triggered() { databaseActions->backup(); }
-void MainWindow::on_actionRestore_triggered() { databaseActions->restore(); }
-void MainWindow::on_actionImport_client_data_triggered() { databaseActions->importClient(); }
-void MainWindow::on_actionExport_client_data_triggered() { databaseActions->exportClient(); }
-void MainWindow::on_actionImport_database_from_PWL_triggered() { databaseActions->importPwlDatabase(); }
+void MainWindow::on_actionBackup_triggered()
+{
+    databaseActions->backup();
+}
+void MainWindow::on_actionRestore_triggered()
+{
+    databaseActions->restore();
+}
+void MainWindow::on_actionImport_client_data_triggered()
+{
+    databaseActions->importClient();
+}
+void MainWindow::on_actionExport_client_data_triggered()
+{
+    databaseActions->exportClient();
+}
+void MainWindow::on_actionImport_database_from_PWL_triggered()
+{
+    databaseActions->importPwlDatabase();
+}

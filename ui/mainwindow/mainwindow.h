@@ -39,7 +39,8 @@ class WindowScreenServices;
 // menus and the status bar, and the start and end of a session with the
 // program. It owns the screen services of the code below the screens and the
 // host of the NOAH binding.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow
+{
     Q_OBJECT
 
 public:

@@ -17,9 +17,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         Tidewell tidewell;
         tidewell.sendXMLfilesFromDb();
     }
-    const QString text = tr("%1 Are you sure you want to exit the application?").arg(unsavedDataMessage());
-    const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true, MsgBox::tr("Yes"),
-                                        MsgBox::tr("No"));
+    const QString text
+        = tr("%1 Are you sure you want to exit the application?").arg(unsavedDataMessage());
+    const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true,
+        MsgBox::tr("Yes"), MsgBox::tr("No"));
     if (answer != MsgBox::Yes) {
         event->ignore();
         return;
@@ -34,10 +35,10 @@ void MainWindow::exitRequestedByNoah()
         runExitSequence();
         return;
     }
-    const QString text =
-        tr("%1 Do you want to save the data before you exit the application?").arg(unsavedDataMessage());
-    const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true, MsgBox::tr("Yes"),
-                                        MsgBox::tr("No"));
+    const QString text = tr("%1 Do you want to save the data before you exit the application?")
+                             .arg(unsavedDataMessage());
+    const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true,
+        MsgBox::tr("Yes"), MsgBox::tr("No"));
     if (answer == MsgBox::Yes && noah)
         noah->handleBeforeModuleDisconnect();
     if (answer == MsgBox::Yes || answer == MsgBox::No)

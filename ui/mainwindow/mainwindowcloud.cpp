@@ -11,7 +11,8 @@
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgbox.h"
 
-namespace {
+namespace
+{
 
 // The pickers of the connected pair's sessions and of a typed serial number's.
 QPointer<LoadSessionData> cloudSessionDialog;
@@ -54,17 +55,17 @@ void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
     tidewell.retrieveSessions(serial, side);
     if (notConnected()) {
         MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data error",
-                            "Some error with cloud database - no connection established. Unable to complete your "
-                            "request.",
-                            false);
+            "Some error with cloud database - no connection established. Unable to complete your "
+            "request.",
+            false);
         return;
     }
     if (!tidewell.retrievedEarMatches())
         MsgBox::information("KDSideValidation", this, "Information!",
-                            QString("Database record for %1 simulated instrument indicates it was fit on the %2.")
-                                    .arg(chosenSide, otherSide)
-                                + "\n\nYou may view it on this side with no issues.",
-                            false);
+            QString("Database record for %1 simulated instrument indicates it was fit on the %2.")
+                    .arg(chosenSide, otherSide)
+                + "\n\nYou may view it on this side with no issues.",
+            false);
     loadSessionSimulateKD(serial, side);
 }
 
@@ -77,10 +78,11 @@ void MainWindow::loadSessionSimulateKD(const QString &serial, short whichSide)
         return;
     }
     MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data results",
-                        QString("No past fitting session data found in cloud database for serial number %1")
-                            .arg(serial),
-                        false);
-    GenericAmp &typedFor = glb_data.ha1.getSimulatedSerialNumber() == serial ? glb_data.ha1 : glb_data.ha2;
+        QString("No past fitting session data found in cloud database for serial number %1")
+            .arg(serial),
+        false);
+    GenericAmp &typedFor
+        = glb_data.ha1.getSimulatedSerialNumber() == serial ? glb_data.ha1 : glb_data.ha2;
     typedFor.clearSimulatedSerialNumber();
 }
 
@@ -91,16 +93,19 @@ void MainWindow::openCloudSession(short ear)
     if (Tuning *tuning = tuningScreen(); tuning && tuning->linked)
         tuning->setUnlinked(true);
     if (notConnected()) {
-        MsgBox::critical("Internet Connection problem", this, tr("Warning!  Check Internet Connection"),
-                         tr("TQM is unable to connect to the cloud database.  Check your internet connection, and "
-                            "detect the instruments again.\n\nOr, you may proceed with the fitting and the data will "
-                            "be sent to the database once connection is restored."),
-                         false);
+        MsgBox::critical("Internet Connection problem", this,
+            tr("Warning!  Check Internet Connection"),
+            tr("TQM is unable to connect to the cloud database.  Check your internet connection, "
+               "and "
+               "detect the instruments again.\n\nOr, you may proceed with the fitting and the data "
+               "will "
+               "be sent to the database once connection is restored."),
+            false);
         return;
     }
     if (noCloudSessions(ear))
         MsgBox::information("No session saved", this, tr("No saved sessions found."),
-                            tr("Session must first be saved."), false);
+            tr("Session must first be saved."), false);
     else
         showCloudSessions(cloudSessionDialog, ear, this);
 }

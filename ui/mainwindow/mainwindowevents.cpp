@@ -12,7 +12,8 @@
 #include "ui/widgets/fittingpage.h"
 #include "ui_mainwindow.h"
 
-namespace {
+namespace
+{
 
 // The texts of a navigation button in a wide window and in a narrow one, and
 // its tool tip in a narrow one.
@@ -22,23 +23,31 @@ struct ButtonTexts {
     const char *tip;
 };
 
-const ButtonTexts clientTexts = {QT_TRANSLATE_NOOP("MainWindow", "Selection"), QT_TRANSLATE_NOOP("MainWindow", "Select"), QT_TRANSLATE_NOOP("MainWindow", "Patient Selection")};
-const ButtonTexts audiogramTexts = {QT_TRANSLATE_NOOP("MainWindow", "Audiogram"), QT_TRANSLATE_NOOP("MainWindow", "Aud"), QT_TRANSLATE_NOOP("MainWindow", "Audiogram")};
-const ButtonTexts instrumentTexts = {QT_TRANSLATE_NOOP("MainWindow", "Selection"), QT_TRANSLATE_NOOP("MainWindow", "Select"),
-                                     QT_TRANSLATE_NOOP("MainWindow", "Hearing Instrument Selection")};
-const ButtonTexts preFittingTexts = {QT_TRANSLATE_NOOP("MainWindow", "PreFitting"), QT_TRANSLATE_NOOP("MainWindow", "PreFit"), QT_TRANSLATE_NOOP("MainWindow", "PreFitting")};
-const ButtonTexts tuningTexts = {QT_TRANSLATE_NOOP("MainWindow", "Tuning"), QT_TRANSLATE_NOOP("MainWindow", "Tune"), QT_TRANSLATE_NOOP("MainWindow", "Tuning")};
-const ButtonTexts adviserTexts = {QT_TRANSLATE_NOOP("MainWindow", "Adviser"), QT_TRANSLATE_NOOP("MainWindow", "Advise"), QT_TRANSLATE_NOOP("MainWindow", "Adviser")};
-const ButtonTexts dataLogTexts = {QT_TRANSLATE_NOOP("MainWindow", "Data Log"), QT_TRANSLATE_NOOP("MainWindow", "Log"), QT_TRANSLATE_NOOP("MainWindow", "Data Log")};
-const ButtonTexts finalizationTexts = {QT_TRANSLATE_NOOP("MainWindow", "Finalization"), QT_TRANSLATE_NOOP("MainWindow", "Finish"),
-                                       QT_TRANSLATE_NOOP("MainWindow", "Finalization")};
+const ButtonTexts clientTexts
+    = { QT_TRANSLATE_NOOP("MainWindow", "Selection"), QT_TRANSLATE_NOOP("MainWindow", "Select"),
+          QT_TRANSLATE_NOOP("MainWindow", "Patient Selection") };
+const ButtonTexts audiogramTexts = { QT_TRANSLATE_NOOP("MainWindow", "Audiogram"),
+    QT_TRANSLATE_NOOP("MainWindow", "Aud"), QT_TRANSLATE_NOOP("MainWindow", "Audiogram") };
+const ButtonTexts instrumentTexts
+    = { QT_TRANSLATE_NOOP("MainWindow", "Selection"), QT_TRANSLATE_NOOP("MainWindow", "Select"),
+          QT_TRANSLATE_NOOP("MainWindow", "Hearing Instrument Selection") };
+const ButtonTexts preFittingTexts = { QT_TRANSLATE_NOOP("MainWindow", "PreFitting"),
+    QT_TRANSLATE_NOOP("MainWindow", "PreFit"), QT_TRANSLATE_NOOP("MainWindow", "PreFitting") };
+const ButtonTexts tuningTexts = { QT_TRANSLATE_NOOP("MainWindow", "Tuning"),
+    QT_TRANSLATE_NOOP("MainWindow", "Tune"), QT_TRANSLATE_NOOP("MainWindow", "Tuning") };
+const ButtonTexts adviserTexts = { QT_TRANSLATE_NOOP("MainWindow", "Adviser"),
+    QT_TRANSLATE_NOOP("MainWindow", "Advise"), QT_TRANSLATE_NOOP("MainWindow", "Adviser") };
+const ButtonTexts dataLogTexts = { QT_TRANSLATE_NOOP("MainWindow", "Data Log"),
+    QT_TRANSLATE_NOOP("MainWindow", "Log"), QT_TRANSLATE_NOOP("MainWindow", "Data Log") };
+const ButtonTexts finalizationTexts = { QT_TRANSLATE_NOOP("MainWindow", "Finalization"),
+    QT_TRANSLATE_NOOP("MainWindow", "Finish"), QT_TRANSLATE_NOOP("MainWindow", "Finalization") };
 
-const char *const deviceSyncIndicators[] = {"stackedWidgetStatusHaLeft", "stackedWidgetStatusHaRight",
-                                            "stackedWidgetStatusHa", "stackedWidgetStatusHa1",
-                                            "stackedWidgetStatusHa2"};
-const char *const databaseSyncIndicators[] = {"stackedWidgetStatusDbLeft", "stackedWidgetStatusDbRight",
-                                              "stackedWidgetStatusDb", "stackedWidgetStatusDb1",
-                                              "stackedWidgetStatusDb2"};
+const char *const deviceSyncIndicators[]
+    = { "stackedWidgetStatusHaLeft", "stackedWidgetStatusHaRight", "stackedWidgetStatusHa",
+          "stackedWidgetStatusHa1", "stackedWidgetStatusHa2" };
+const char *const databaseSyncIndicators[]
+    = { "stackedWidgetStatusDbLeft", "stackedWidgetStatusDbRight", "stackedWidgetStatusDb",
+          "stackedWidgetStatusDb1", "stackedWidgetStatusDb2" };
 
 template <size_t N> bool isOneOf(const QString &name, const char *const (&names)[N])
 {
@@ -64,8 +73,11 @@ void MainWindow::changeEvent(QEvent *event)
         windowMinimized = isMinimized();
         highLightButton(navigation->current());
         break;
-    case QEvent::ActivationChange: highLightButton(navigation->current()); break;
-    default: break;
+    case QEvent::ActivationChange:
+        highLightButton(navigation->current());
+        break;
+    default:
+        break;
     }
 }
 
@@ -78,7 +90,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         tr("Size = %1 x %2").arg(event->size().width()).arg(event->size().height()), 1000);
 }
 
-void MainWindow::mousePressEvent(QMouseEvent *) {}
+void MainWindow::mousePressEvent(QMouseEvent *) { }
 
 // A click on any screen's sync indicator refreshes the indicators of all of
 // them: the tuning, instrument, adviser, pre-fitting and finalization screens.
@@ -90,7 +102,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const QString name = watched->objectName();
         const bool device = isOneOf(name, deviceSyncIndicators);
         if (device || isOneOf(name, databaseSyncIndicators)) {
-            for (int page : {PageTuning, PageInstrument, PageAdviser, PagePreFitting, PageFinalization}) {
+            for (int page :
+                { PageTuning, PageInstrument, PageAdviser, PagePreFitting, PageFinalization }) {
                 if (FittingPage *screen = fittingPage(page))
                     screen->synchronizedNotification(device);
             }
@@ -105,10 +118,14 @@ void MainWindow::fitNavigationButtons()
         QPushButton *button;
         const ButtonTexts &texts;
     } buttons[] = {
-        {ui->btnClient, clientTexts},         {ui->btnAudiogram, audiogramTexts},
-        {ui->btnInstrument, instrumentTexts}, {ui->btnPrefitting, preFittingTexts},
-        {ui->btnTuning, tuningTexts},         {ui->btnAdjustments, adviserTexts},
-        {ui->btnDatalogging, dataLogTexts},   {ui->btnFinalization_2, finalizationTexts},
+        { ui->btnClient, clientTexts },
+        { ui->btnAudiogram, audiogramTexts },
+        { ui->btnInstrument, instrumentTexts },
+        { ui->btnPrefitting, preFittingTexts },
+        { ui->btnTuning, tuningTexts },
+        { ui->btnAdjustments, adviserTexts },
+        { ui->btnDatalogging, dataLogTexts },
+        { ui->btnFinalization_2, finalizationTexts },
     };
     const int width = this->width();
     for (const auto &entry : buttons) {

@@ -14,17 +14,26 @@
 QString MainWindow::helpPage(int page)
 {
     switch (page) {
-    case PageClient: return "client.html";
-    case PageAudiogram: return "audiogram.html";
-    case PageInstrument: return "instrument.html";
-    case PagePreFitting: return "prefitting.html";
-    case PageTuning: return "tuning.html";
-    case PageAdviser: return "adjustment.html";
+    case PageClient:
+        return "client.html";
+    case PageAudiogram:
+        return "audiogram.html";
+    case PageInstrument:
+        return "instrument.html";
+    case PagePreFitting:
+        return "prefitting.html";
+    case PageTuning:
+        return "tuning.html";
+    case PageAdviser:
+        return "adjustment.html";
     case PageDataLog:
     case PageVelion16Log:
-    case PageCalderLog: return "datalogging.html";
-    case PageFinalization: return "finalization.html";
-    default: return "index.html";
+    case PageCalderLog:
+        return "datalogging.html";
+    case PageFinalization:
+        return "finalization.html";
+    default:
+        return "index.html";
     }
 }
 
@@ -35,8 +44,9 @@ void MainWindow::on_actionContents_triggered()
 
 void MainWindow::on_actionRevision_History_triggered()
 {
-    auto *history = new OutputDialog(nullptr, QCoreApplication::applicationDirPath() + "/RevisionHistory.html",
-                                     tr("Fitting Software Revision History"), 0, Qt::ApplicationModal);
+    auto *history = new OutputDialog(nullptr,
+        QCoreApplication::applicationDirPath() + "/RevisionHistory.html",
+        tr("Fitting Software Revision History"), 0, Qt::ApplicationModal);
     history->show();
 }
 
@@ -49,14 +59,15 @@ QString MainWindow::instrumentIdentity(int slot) const
         return QString();
     const bool left = (slot == 0) == isLeftEarFirst;
     return "\n" + (left ? tr("Left") : tr("Right")) + " (" + amp.getFullSerialNumber() + ")"
-        + tr(" firmware version: ") + QString("%1.%2     ").arg(amp.getAlgVerMajor()).arg(amp.getAlgVerMinor());
+        + tr(" firmware version: ")
+        + QString("%1.%2     ").arg(amp.getAlgVerMajor()).arg(amp.getAlgVerMinor());
 }
 
 void MainWindow::on_actionAbout_Instruments_triggered()
 {
     const QString text = instrumentIdentity(1) + instrumentIdentity(0);
     MsgBox::information("Instrument detection", this, tr("About Instruments"),
-                        text.isEmpty() ? tr("No instruments detected.") : text, false);
+        text.isEmpty() ? tr("No instruments detected.") : text, false);
 }
 
 void MainWindow::on_actionAbout_triggered()

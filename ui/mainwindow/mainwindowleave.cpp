@@ -9,7 +9,8 @@
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
 
-namespace {
+namespace
+{
 
 bool clientOpen()
 {
@@ -50,19 +51,20 @@ void MainWindow::confirmLeavePage(const QString &pageName)
         return;
     GenericAmp &first = glb_data.ha1;
     GenericAmp &second = glb_data.ha2;
-    const bool database = clientOpen() && (first.isDatabaseOutOfSync() || second.isDatabaseOutOfSync());
+    const bool database
+        = clientOpen() && (first.isDatabaseOutOfSync() || second.isDatabaseOutOfSync());
     const bool instruments = (liveInstrument(first) && first.isDeviceOutOfSync())
-                             || (liveInstrument(second) && second.isDeviceOutOfSync());
+        || (liveInstrument(second) && second.isDeviceOutOfSync());
     if (!database && !instruments)
         return;
     const QString text = tr("You chose to go to the %1.  Do you want to:",
-                            "You chose to go to the Instrument Page.  Do you want to:")
+        "You chose to go to the Instrument Page.  Do you want to:")
                              .arg(pageName);
-    const QString saveChoice = !database   ? tr("Save to instrument(s)")
-                               : instruments ? tr("Save to Database [and permanently to instrument(s)]")
-                                             : tr("Save to Database");
-    const int answer = MsgBox::question(tr("Save Data"), this, tr("Save Your Data"), text, false, true, saveChoice,
-                                        tr("Proceed without Saving"));
+    const QString saveChoice = !database ? tr("Save to instrument(s)")
+        : instruments                    ? tr("Save to Database [and permanently to instrument(s)]")
+                                         : tr("Save to Database");
+    const int answer = MsgBox::question(tr("Save Data"), this, tr("Save Your Data"), text, false,
+        true, saveChoice, tr("Proceed without Saving"));
     if (answer == MsgBox::No) {
         changesHandled = true;
     } else if (answer == MsgBox::Yes) {
@@ -87,7 +89,8 @@ void MainWindow::saveBeforeLeaving(bool database, bool instruments)
     progress.next();
     bool failed[2] = {};
     for (int slot = 0; slot < 2; ++slot)
-        failed[slot] = liveInstrument(glb_data.slot(slot)) && !writeAndLock(glb_data.slot(slot), progress);
+        failed[slot]
+            = liveInstrument(glb_data.slot(slot)) && !writeAndLock(glb_data.slot(slot), progress);
     progress.next();
     if (failed[0] || failed[1])
         reportUnwrittenInstruments(failed[0], failed[1]);
@@ -98,11 +101,12 @@ void MainWindow::reportUnwrittenInstruments(bool slot0, bool slot1)
 {
     const bool left = glb_data.isLeftEarFirst() ? slot0 : slot1;
     const bool right = glb_data.isLeftEarFirst() ? slot1 : slot0;
-    const QString text = left && right ? tr("Neither instrument was written: they do not hold the fitting.")
-                         : left        ? tr("The left instrument was not written: it does not hold the fitting.")
-                                       : tr("The right instrument was not written: it does not hold the fitting.");
+    const QString text = left && right
+        ? tr("Neither instrument was written: they do not hold the fitting.")
+        : left ? tr("The left instrument was not written: it does not hold the fitting.")
+               : tr("The right instrument was not written: it does not hold the fitting.");
     MsgBox::warning("Instrument not written", this, tr("Writing to the instrument failed"),
-                    text + "\n\n" + tr("Check the instrument and the programmer, then write again."), false);
+        text + "\n\n" + tr("Check the instrument and the programmer, then write again."), false);
 }
 
 int MainWindow::unsavedDataState()

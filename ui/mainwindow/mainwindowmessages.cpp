@@ -9,7 +9,8 @@
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"
 
-namespace {
+namespace
+{
 
 bool liveWithUsableVolumeControl(GenericAmp &amp)
 {
@@ -40,7 +41,8 @@ void MainWindow::VC_Control_Message(int which_side, QWidget *parent)
     if (lastRange == range && lastPresent == present)
         return;
     const bool slotIsLeft = (s == 0) == isLeftEarFirst;
-    const QString title = slotIsLeft ? tr("Warning: Left Side Muted") : tr("Warning: Right Side Muted");
+    const QString title
+        = slotIsLeft ? tr("Warning: Left Side Muted") : tr("Warning: Right Side Muted");
     const bool disabled = present != lastPresent && !present;
     if (amp.isMuted() || (range == lastRange && !disabled)) {
         lastRange = range;
@@ -52,20 +54,27 @@ void MainWindow::VC_Control_Message(int which_side, QWidget *parent)
         amp.emitCheckMuteIcons();
     QString text;
     if (glb_data.autoLoad)
-        text = disabled ? tr("The instrument has been muted because you have disabled the volume control.\n\n"
-                             "Before unmuting, if needed reduce the \"Overall gain\" on the Tuning page to the "
-                             "desired level.\n")
-                        : tr("The instrument has been muted because you have changed the volume control settings.\n\n"
-                             "Before unmuting, set the volume to the desired level using the volume control on the "
-                             "instrument while viewing the VC Indicator and clicking \"Read\".\n");
+        text = disabled
+            ? tr("The instrument has been muted because you have disabled the volume control.\n\n"
+                 "Before unmuting, if needed reduce the \"Overall gain\" on the Tuning page to the "
+                 "desired level.\n")
+            : tr("The instrument has been muted because you have changed the volume control "
+                 "settings.\n\n"
+                 "Before unmuting, set the volume to the desired level using the volume control on "
+                 "the "
+                 "instrument while viewing the VC Indicator and clicking \"Read\".\n");
     else
-        text = disabled ? tr("The instrument has been muted because you have disabled the volume control.\n\n"
-                             "Before unmuting, if needed reduce the \"Overall gain\" on the Tuning page to the "
-                             "desired level and write changes to instrument.\n")
-                        : tr("The instrument has been muted because you have changed the volume control settings.\n\n"
-                             "Once written to the instrument and before unmuting, set the volume to the desired "
-                             "level using the volume control on the instrument while viewing the VC Indicator and "
-                             "clicking \"Read\".\n");
+        text = disabled
+            ? tr("The instrument has been muted because you have disabled the volume control.\n\n"
+                 "Before unmuting, if needed reduce the \"Overall gain\" on the Tuning page to the "
+                 "desired level and write changes to instrument.\n")
+            : tr(
+                "The instrument has been muted because you have changed the volume control "
+                "settings.\n\n"
+                "Once written to the instrument and before unmuting, set the volume to the desired "
+                "level using the volume control on the instrument while viewing the VC Indicator "
+                "and "
+                "clicking \"Read\".\n");
     lastRange = range;
     lastPresent = present;
     MsgBox::information("Instrument muted", parent, title, text, false);
@@ -91,15 +100,16 @@ void MainWindow::VcPosition_HelpingMessage()
             continue;
         const double position = amp.getVCPositionDb();
         awayFromReserve = awayFromReserve || std::isnan(position)
-                          || std::lround(position) != GenericAmp::autoReserveGain();
+            || std::lround(position) != GenericAmp::autoReserveGain();
     }
     if (!awayFromReserve)
         return;
     MsgBox::information("VcPosition_HelpingMessage", this, tr("Helping Message"),
-                        tr("Set the Volume Control on the instrument to the Reserve Gain position (red dashed line) for "
-                           "accurate display in the fitting software.\n\n\nNote: You must click Read after "
-                           "adjusting the Volume Control for the actual position to show in Fitting Software."),
-                        true);
+        tr("Set the Volume Control on the instrument to the Reserve Gain position (red dashed "
+           "line) for "
+           "accurate display in the fitting software.\n\n\nNote: You must click Read after "
+           "adjusting the Volume Control for the actual position to show in Fitting Software."),
+        true);
 }
 
 // A VarnellEG with a volume control or several programs, or else a Velion8
@@ -110,20 +120,21 @@ void MainWindow::FinalizationSaveStateMessage()
     for (int slot = 0; slot < 2 && !remind; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
         remind = reminderOf(amp) == SaveStateReminder::vcOrPrograms && !amp.noLiveInstrument
-                 && ((amp.hasVolumeControl() && amp.hasVC()) || amp.getProgramCount() > 1);
+            && ((amp.hasVolumeControl() && amp.hasVC()) || amp.getProgramCount() > 1);
     }
     for (int slot = 0; slot < 2 && !remind; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
         remind = reminderOf(amp) == SaveStateReminder::autoSave && !amp.noLiveInstrument
-                 && amp.get_a_config("AutoSave_Enable") != 0;
+            && amp.get_a_config("AutoSave_Enable") != 0;
     }
     if (remind)
         MsgBox::information("FinalizationSaveStateMessage", this, tr("Helping Message"),
-                            tr("After disconnecting, use the controls on the instrument to select the desired program "
-                               "and volume control settings."),
-                            true);
+            tr("After disconnecting, use the controls on the instrument to select the desired "
+               "program "
+               "and volume control settings."),
+            true);
 }
 
-void MainWindow::PreFittingHelpingMessage() {}
+void MainWindow::PreFittingHelpingMessage() { }
 
-void MainWindow::InstrumentDetectVarnellEgVcMessage() {}
+void MainWindow::InstrumentDetectVarnellEgVcMessage() { }

@@ -15,17 +15,26 @@
 QString MainWindow::screenTitle(int index)
 {
     switch (index) {
-    case PageClient: return tr("Patient Selection Page");
-    case PageAudiogram: return tr("Patient Audiogram Page");
-    case PageInstrument: return tr("Instrument Selection Page");
-    case PagePreFitting: return tr("PreFitting Page");
-    case PageTuning: return tr("Tuning Page");
-    case PageAdviser: return tr("Adviser Page");
+    case PageClient:
+        return tr("Patient Selection Page");
+    case PageAudiogram:
+        return tr("Patient Audiogram Page");
+    case PageInstrument:
+        return tr("Instrument Selection Page");
+    case PagePreFitting:
+        return tr("PreFitting Page");
+    case PageTuning:
+        return tr("Tuning Page");
+    case PageAdviser:
+        return tr("Adviser Page");
     case PageDataLog:
     case PageVelion16Log:
-    case PageCalderLog: return tr("Dataloging Page");
-    case PageFinalization: return tr("Finalization Page");
-    default: return QString();
+    case PageCalderLog:
+        return tr("Dataloging Page");
+    case PageFinalization:
+        return tr("Finalization Page");
+    default:
+        return QString();
     }
 }
 
@@ -72,50 +81,164 @@ void MainWindow::when_butTuning_clicked()
     VcPosition_HelpingMessage();
 }
 
-void MainWindow::when_butAdjustment_clicked() { navigation->show(PageAdviser); }
-void MainWindow::when_butDatalogging_clicked() { navigation->showDataLog(); }
-void MainWindow::when_butFinalization_clicked() { navigation->show(PageFinalization); }
-void MainWindow::when_proxel_on_datalogging_clicked() { navigation->show(PageFinalization); }
-void MainWindow::gotoBlankScreen() { navigation->show(PageBlank); }
-void MainWindow::gotoMostRecentScreen() { navigation->goBack(); }
+void MainWindow::when_butAdjustment_clicked()
+{
+    navigation->show(PageAdviser);
+}
+void MainWindow::when_butDatalogging_clicked()
+{
+    navigation->showDataLog();
+}
+void MainWindow::when_butFinalization_clicked()
+{
+    navigation->show(PageFinalization);
+}
+void MainWindow::when_proxel_on_datalogging_clicked()
+{
+    navigation->show(PageFinalization);
+}
+void MainWindow::gotoBlankScreen()
+{
+    navigation->show(PageBlank);
+}
+void MainWindow::gotoMostRecentScreen()
+{
+    navigation->goBack();
+}
 
-void MainWindow::on_btnClient_clicked() { when_butDemographicInfo_clicked(); }
-void MainWindow::on_btnAudiogram_clicked() { when_butAudiogram_clicked(); }
-void MainWindow::on_btnInstrument_clicked() { when_butInstrument_clicked(); }
-void MainWindow::on_btnPrefitting_clicked() { when_butPreFitting_clicked(); }
-void MainWindow::on_btnTuning_clicked() { when_butTuning_clicked(); }
-void MainWindow::on_btnAdjustments_clicked() { when_butAdjustment_clicked(); }
-void MainWindow::on_btnDatalogging_clicked() { when_butDatalogging_clicked(); }
-void MainWindow::on_btnFinalization_2_clicked() { when_butFinalization_clicked(); }
+void MainWindow::on_btnClient_clicked()
+{
+    when_butDemographicInfo_clicked();
+}
+void MainWindow::on_btnAudiogram_clicked()
+{
+    when_butAudiogram_clicked();
+}
+void MainWindow::on_btnInstrument_clicked()
+{
+    when_butInstrument_clicked();
+}
+void MainWindow::on_btnPrefitting_clicked()
+{
+    when_butPreFitting_clicked();
+}
+void MainWindow::on_btnTuning_clicked()
+{
+    when_butTuning_clicked();
+}
+void MainWindow::on_btnAdjustments_clicked()
+{
+    when_butAdjustment_clicked();
+}
+void MainWindow::on_btnDatalogging_clicked()
+{
+    when_butDatalogging_clicked();
+}
+void MainWindow::on_btnFinalization_2_clicked()
+{
+    when_butFinalization_clicked();
+}
 
 // A button's release comes before its click: the mark goes back to the page
 // shown, and a page change then moves it.
-void MainWindow::on_btnClient_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnAudiogram_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnInstrument_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnPrefitting_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnTuning_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnAdjustments_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnDatalogging_released() { highLightButton(navigation->current()); }
-void MainWindow::on_btnFinalization_2_released() { highLightButton(navigation->current()); }
+void MainWindow::on_btnClient_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnAudiogram_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnInstrument_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnPrefitting_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnTuning_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnAdjustments_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnDatalogging_released()
+{
+    highLightButton(navigation->current());
+}
+void MainWindow::on_btnFinalization_2_released()
+{
+    highLightButton(navigation->current());
+}
 
-void MainWindow::on_actionDemographic_Info_triggered() { when_butDemographicInfo_clicked(); }
-void MainWindow::on_actionAudiogram_triggered() { when_butAudiogram_clicked(); }
-void MainWindow::on_actionInstrument_Selection_triggered() { navigation->showInstrumentSelectionFromMenu(); }
-void MainWindow::on_actionPre_Fitting_triggered() { when_butPreFitting_clicked(); }
-void MainWindow::on_actionTuning_triggered() { when_butTuning_clicked(); }
-void MainWindow::on_actionAdjustments_triggered() { when_butAdjustment_clicked(); }
-void MainWindow::on_actionData_Logging_triggered() { when_butDatalogging_clicked(); }
-void MainWindow::on_actionFinalization_triggered() { when_butFinalization_clicked(); }
-void MainWindow::on_actionNext_Page_triggered() { navigation->next(); }
-void MainWindow::on_actionPrev_Page_triggered() { navigation->prev(); }
-void MainWindow::on_mainScreen_currentChanged(int page) { highLightButton(page); }
+void MainWindow::on_actionDemographic_Info_triggered()
+{
+    when_butDemographicInfo_clicked();
+}
+void MainWindow::on_actionAudiogram_triggered()
+{
+    when_butAudiogram_clicked();
+}
+void MainWindow::on_actionInstrument_Selection_triggered()
+{
+    navigation->showInstrumentSelectionFromMenu();
+}
+void MainWindow::on_actionPre_Fitting_triggered()
+{
+    when_butPreFitting_clicked();
+}
+void MainWindow::on_actionTuning_triggered()
+{
+    when_butTuning_clicked();
+}
+void MainWindow::on_actionAdjustments_triggered()
+{
+    when_butAdjustment_clicked();
+}
+void MainWindow::on_actionData_Logging_triggered()
+{
+    when_butDatalogging_clicked();
+}
+void MainWindow::on_actionFinalization_triggered()
+{
+    when_butFinalization_clicked();
+}
+void MainWindow::on_actionNext_Page_triggered()
+{
+    navigation->next();
+}
+void MainWindow::on_actionPrev_Page_triggered()
+{
+    navigation->prev();
+}
+void MainWindow::on_mainScreen_currentChanged(int page)
+{
+    highLightButton(page);
+}
 
-void MainWindow::highLightButton(int screen) { navigation->highlight(screen); }
-void MainWindow::enableMainButtonsBeforeDetect() { navigation->enableBeforeDetect(); }
-void MainWindow::disableMainMenuButtonsBeforeDetect() { navigation->disableMenuBeforeDetect(); }
-void MainWindow::enableMainButtonsAfterDetect() { navigation->enableAfterDetect(); }
-void MainWindow::disableMainButtonsAfterDetect() { navigation->disableAfterDetect(); }
+void MainWindow::highLightButton(int screen)
+{
+    navigation->highlight(screen);
+}
+void MainWindow::enableMainButtonsBeforeDetect()
+{
+    navigation->enableBeforeDetect();
+}
+void MainWindow::disableMainMenuButtonsBeforeDetect()
+{
+    navigation->disableMenuBeforeDetect();
+}
+void MainWindow::enableMainButtonsAfterDetect()
+{
+    navigation->enableAfterDetect();
+}
+void MainWindow::disableMainButtonsAfterDetect()
+{
+    navigation->disableAfterDetect();
+}
 
 void MainWindow::showDatallogingButton()
 {
@@ -129,10 +252,10 @@ void MainWindow::hideDatallogingButton()
 
 void MainWindow::showPageActionButtons(bool doShow)
 {
-    for (QAction *action : {ui->actionDemographic_Info, ui->actionAudiogram, ui->actionInstrument_Selection,
-                            ui->actionPre_Fitting, ui->actionTuning, ui->actionAdjustments,
-                            ui->actionData_Logging, ui->actionFinalization, ui->actionNext_Page,
-                            ui->actionPrev_Page, ui->menu_Page->menuAction()})
+    for (QAction *action : { ui->actionDemographic_Info, ui->actionAudiogram,
+             ui->actionInstrument_Selection, ui->actionPre_Fitting, ui->actionTuning,
+             ui->actionAdjustments, ui->actionData_Logging, ui->actionFinalization,
+             ui->actionNext_Page, ui->actionPrev_Page, ui->menu_Page->menuAction() })
         action->setVisible(doShow);
 }
 
@@ -142,7 +265,19 @@ void MainWindow::resizeTo(int width, int height)
     resize(width, height);
 }
 
-void MainWindow::on_action1024_x_768_triggered() { resizeTo(1024, 768); }
-void MainWindow::on_action1152_x_864_triggered() { resizeTo(1152, 864); }
-void MainWindow::on_action1280_x_1024_triggered() { resizeTo(1280, 900); }
-void MainWindow::on_action1600_x_900_triggered() { resizeTo(1600, 900); }
+void MainWindow::on_action1024_x_768_triggered()
+{
+    resizeTo(1024, 768);
+}
+void MainWindow::on_action1152_x_864_triggered()
+{
+    resizeTo(1152, 864);
+}
+void MainWindow::on_action1280_x_1024_triggered()
+{
+    resizeTo(1280, 900);
+}
+void MainWindow::on_action1600_x_900_triggered()
+{
+    resizeTo(1600, 900);
+}

@@ -19,7 +19,7 @@ void MainWindow::chooseInterface(QAction *chosen, int code)
         return;
     glb_data.interfaceType = code;
     openUserSettings()->setValue("Preferences/interfaceType", code);
-    for (QAction *entry : {ui->actionHi_Pro_USB, ui->actionProxel_USB, ui->actionNoahLink}) {
+    for (QAction *entry : { ui->actionHi_Pro_USB, ui->actionProxel_USB, ui->actionNoahLink }) {
         if (entry != chosen)
             entry->setChecked(false);
     }

@@ -20,7 +20,8 @@
 #include "ui/widgets/msgbox.h"
 #include "ui_mainwindow.h"
 
-namespace {
+namespace
+{
 
 // The one session picker of the last Open.
 QPointer<LoadSessionData> sessionDialog;
@@ -39,22 +40,22 @@ int storedSessionCount()
 
 void MainWindow::setOpenActionText(int page)
 {
-    ui->actionOpen->setText(page == PageClient      ? "Open Client Record"
-                            : page == PageAudiogram ? "Open Audiograms"
-                                                    : "Open Fitting Session");
+    ui->actionOpen->setText(page == PageClient ? "Open Client Record"
+            : page == PageAudiogram            ? "Open Audiograms"
+                                               : "Open Fitting Session");
 }
 
 void MainWindow::setSaveActionText(int page)
 {
-    ui->actionSave->setText(page == PageClient      ? "Save Client Record"
-                            : page == PageAudiogram ? "Save Audiograms"
-                                                    : "Save Fitting Session");
+    ui->actionSave->setText(page == PageClient ? "Save Client Record"
+            : page == PageAudiogram            ? "Save Audiograms"
+                                               : "Save Fitting Session");
 }
 
 void MainWindow::noClientMessage()
 {
-    MsgBox::information("Patient Selection", this, tr("No patient is selected yet."), tr("Select patient first."),
-                        false);
+    MsgBox::information("Patient Selection", this, tr("No patient is selected yet."),
+        tr("Select patient first."), false);
 }
 
 void MainWindow::on_actionOpen_triggered()
@@ -68,7 +69,7 @@ void MainWindow::on_actionOpen_triggered()
             audiogramScreen()->loadAudiogram();
     } else if (storedSessionCount() < 1) {
         MsgBox::information("No session saved", this, tr("No saved session found for this client."),
-                            tr("Session must first be saved."), false);
+            tr("Session must first be saved."), false);
     } else {
         delete sessionDialog;
         sessionDialog = new LoadSessionData(this);
@@ -96,7 +97,7 @@ void MainWindow::on_actionSave_triggered()
         saveSessionWithConfirmation();
     } else {
         MsgBox::information("Instrument Selection", this, tr("There is no instrument selected"),
-                            tr("Please select instrument"), false);
+            tr("Please select instrument"), false);
     }
 }
 
@@ -129,9 +130,9 @@ void MainWindow::on_action_Print_triggered()
     const int state = glb_data.binauralSelectionState();
     if (state == 2) {
         MsgBox::warning("Instrument selection", this, tr("Instrument Selection Problem"),
-                        tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
-                           "but not mixed."),
-                        false);
+            tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
+               "but not mixed."),
+            false);
         return;
     }
     if (state != 0)

@@ -16,7 +16,8 @@
 #include "ui/tuning/tuning.h"
 #include "ui_mainwindow.h"
 
-namespace {
+namespace
+{
 
 template <typename Screen> Screen *pageAs(const QStackedWidget *stack, int page)
 {

@@ -26,7 +26,8 @@ void MainWindow::showEvent(QShowEvent *)
 {
     if (windowMinimized)
         return;
-    const QString storedInterface = openUserSettings()->value("Preferences/interfaceType").toString();
+    const QString storedInterface
+        = openUserSettings()->value("Preferences/interfaceType").toString();
     if (storedInterface.isEmpty()) {
         // An interface the user chose in the meantime stays.
         platform::ClockTimer::singleShot(3000, this, [this] {
@@ -44,10 +45,10 @@ void MainWindow::showEvent(QShowEvent *)
     if (cloudEdition || glb_data.dbType() == 999) {
         if (cloudEdition && !glb_data.NL2fitCapable)
             MsgBox::information("Information", this, tr("Error!"),
-                                tr("Something wrong with the NAL-NL2 algorithm. Cannot use it."), false);
-        for (QAction *action : {ui->actionSave, ui->actionOpen, ui->actionImport_client_data,
-                                ui->actionImport_database_from_PWL, ui->actionBackup, ui->actionRestore,
-                                ui->actionExport_client_data})
+                tr("Something wrong with the NAL-NL2 algorithm. Cannot use it."), false);
+        for (QAction *action : { ui->actionSave, ui->actionOpen, ui->actionImport_client_data,
+                 ui->actionImport_database_from_PWL, ui->actionBackup, ui->actionRestore,
+                 ui->actionExport_client_data })
             action->setVisible(false);
         ui->menuDatabase_Backup->setEnabled(false);
         ui->menuDatabase_Backup->menuAction()->setVisible(false);
@@ -72,21 +73,22 @@ void MainWindow::reportDataFolderProblem()
     const QString databaseProblem = glb_data.databaseProblem();
     if (!folderProblem.isEmpty())
         MsgBox::warning("Data folder problem", this, glb_data.appTitle,
-                        tr("The data folder %1 cannot be made or written: %2.\n"
-                           "Settings and client records of this session cannot be kept.")
-                            .arg(folder, folderProblem),
-                        false);
+            tr("The data folder %1 cannot be made or written: %2.\n"
+               "Settings and client records of this session cannot be kept.")
+                .arg(folder, folderProblem),
+            false);
     else if (!databaseProblem.isEmpty())
         MsgBox::warning("Data folder problem", this, glb_data.appTitle,
-                        tr("The database %1 cannot be opened: %2.\nClient records of this session cannot be kept.")
-                            .arg(folder + "KrtDb.db", databaseProblem),
-                        false);
+            tr("The database %1 cannot be opened: %2.\nClient records of this session cannot be "
+               "kept.")
+                .arg(folder + "KrtDb.db", databaseProblem),
+            false);
 }
 
 // The action's own handler stores the choice and tells the screens.
 void MainWindow::openSelectInstrumentMenu()
 {
-    for (QAction *action : {ui->actionProxel_USB, ui->actionNoahLink, ui->actionHi_Pro_USB})
+    for (QAction *action : { ui->actionProxel_USB, ui->actionNoahLink, ui->actionHi_Pro_USB })
         action->setChecked(false);
     if (glb_data.manufacturerId() == 39)
         ui->actionProxel_USB->trigger();
@@ -114,7 +116,7 @@ void MainWindow::LaunchNoah()
         break;
     case 2:
         noahLaunchMessage("NoahError", tr("Not connected to Noah!"),
-                          tr("Connecting to Noah failed! Restart fitting software and try again."));
+            tr("Connecting to Noah failed! Restart fitting software and try again."));
         QApplication::quit();
         break;
     case 3:
@@ -128,22 +130,23 @@ void MainWindow::LaunchNoah()
         break;
     case 9:
         noahLaunchMessage("NoahError", tr("Noah is not alive!"),
-                          tr("Noah is not responding! Restart fitting software and try again."));
+            tr("Noah is not responding! Restart fitting software and try again."));
         QApplication::quit();
         break;
     case 50:
     case 51:
-        noahLaunchMessage("NoahFailRetrieve", tr("Corrupted data!"), tr("Parsing the retrieved data from Noah failed!"));
+        noahLaunchMessage("NoahFailRetrieve", tr("Corrupted data!"),
+            tr("Parsing the retrieved data from Noah failed!"));
         setTitlePatientName(noah->getPatientName());
         noah->loadAudiogram(-1);
         break;
     case 53:
         noahLaunchMessage("NoahError", tr("Corrupted data!"),
-                          tr("Parsing the retrieved audiogram data from Noah failed!"));
+            tr("Parsing the retrieved audiogram data from Noah failed!"));
         break;
     default:
         noahLaunchMessage("NoahError", tr("Unknown error with Noah!"),
-                          tr("Connecting to Noah failed! Restart fitting software and try again."));
+            tr("Connecting to Noah failed! Restart fitting software and try again."));
         QApplication::quit();
         break;
     }
@@ -172,32 +175,33 @@ void MainWindow::updateDatabase()
     if (DatabaseVersion::getDatabaseVersion() == DatabaseVersion::current)
         return;
     MsgBox::information("DatabaseUpdate", this, tr("Database update"),
-                        tr("We will update your current database now to be compatible with the new version. "
-                           "Database will be backed up automatically"),
-                        false);
+        tr("We will update your current database now to be compatible with the new version. "
+           "Database will be backed up automatically"),
+        false);
     databaseProgressBar->setMaximum(5);
     databaseProgressBar->setValue(0);
     databaseProgressBar->show();
     databaseProgressBar->setValue(1);
-    const QString backup =
-        backupFolder() + "WQ Database backup " + QString::number(QDateTime::currentSecsSinceEpoch()) + " .db";
+    const QString backup = backupFolder() + "WQ Database backup "
+        + QString::number(QDateTime::currentSecsSinceEpoch()) + " .db";
     const bool upgraded = DatabaseVersion::upgradeDatabase(backup);
     const bool backedUp = QFileInfo::exists(backup);
     ui->mainScreen->setCurrentIndex(PageBlank);
     databaseProgressBar->hide();
     if (!backedUp) {
         MsgBox::information("DatabaseUpdateUnSuccesfull", this, tr("Database update"),
-                            tr("Database update was not succesfull "), false);
+            tr("Database update was not succesfull "), false);
         return;
     }
     MsgBox::information("DatabaseBackupSuccesfull", this, tr("Database backup"),
-                        tr("Patient Database successfully backed up at ") + backup, false);
+        tr("Patient Database successfully backed up at ") + backup, false);
     if (upgraded)
         MsgBox::information("DatabaseUpdateComplete", this, tr("Database update"),
-                            tr("Database update completed succesfully "), false);
+            tr("Database update completed succesfully "), false);
     else
         MsgBox::warning("DatabaseUpdateUnSuccesfull", this, tr("Database update"),
-                        tr("The database could not be converted to the new version; it is unchanged and will be "
-                           "converted at the next start."),
-                        false);
+            tr("The database could not be converted to the new version; it is unchanged and will "
+               "be "
+               "converted at the next start."),
+            false);
 }

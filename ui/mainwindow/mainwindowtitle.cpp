@@ -13,7 +13,8 @@ void MainWindow::setTitlePatientName(const QString &name)
 
 void MainWindow::updateWindowTitle()
 {
-    QString title = glb_data.appTitle + "  (" + glb_data.softwareVersion + " " + glb_data.sealedDateCode().left(10) + ")";
+    QString title = glb_data.appTitle + "  (" + glb_data.softwareVersion + " "
+        + glb_data.sealedDateCode().left(10) + ")";
     if (!titlePatientName.isEmpty() && glb_data.manufacturerId() != 39)
         title += "    [" + titlePatientName + "]";
     title += slotTitleSegment(0) + slotTitleSegment(1);
@@ -35,7 +36,8 @@ QString MainWindow::slotTitleSegment(int slot) const
     if (!amp.noLiveInstrument)
         return segment + " (" + amp.getFullSerialNumber() + ")";
     const QString serial = amp.getSimulatedSerialNumber();
-    return segment + (serial.isEmpty() ? tr(" (Simulated)") : " (" + tr("Simulated ") + serial + ")");
+    return segment
+        + (serial.isEmpty() ? tr(" (Simulated)") : " (" + tr("Simulated ") + serial + ")");
 }
 
 // The side named is the ear the slot drives.
@@ -44,15 +46,24 @@ QString MainWindow::unsavedDataMessage()
     const QString slot0Side = isLeftEarFirst ? tr("Left Side") : tr("Right Side");
     const QString slot1Side = isLeftEarFirst ? tr("Right Side") : tr("Left Side");
     switch (unsavedDataState()) {
-    case 0: return QString();
-    case 1: return tr("You have unsaved data - device (Both sides).");
-    case 2: return tr("You have unsaved data - database (Both sides).");
-    case 3: return tr("You have unsaved data - both, device and database.");
-    case 4: return tr("You have unsaved data - device (%1).").arg(slot0Side);
-    case 5: return tr("You have unsaved data - device (%1).").arg(slot1Side);
-    case 6: return tr("You have unsaved data - database (%1).").arg(slot0Side);
-    case 7: return tr("You have unsaved data - database (%1).").arg(slot1Side);
-    default: return tr("You have unsaved data.");
+    case 0:
+        return QString();
+    case 1:
+        return tr("You have unsaved data - device (Both sides).");
+    case 2:
+        return tr("You have unsaved data - database (Both sides).");
+    case 3:
+        return tr("You have unsaved data - both, device and database.");
+    case 4:
+        return tr("You have unsaved data - device (%1).").arg(slot0Side);
+    case 5:
+        return tr("You have unsaved data - device (%1).").arg(slot1Side);
+    case 6:
+        return tr("You have unsaved data - database (%1).").arg(slot0Side);
+    case 7:
+        return tr("You have unsaved data - database (%1).").arg(slot1Side);
+    default:
+        return tr("You have unsaved data.");
     }
 }
 

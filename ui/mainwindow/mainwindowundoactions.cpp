@@ -44,7 +44,8 @@ void MainWindow::on_action_UndoStack_triggered()
     if (!undoStackDisplay) {
         undoStackDisplay = new UndoStackDisplay;
         UndoStackDisplay *display = undoStackDisplay;
-        connect(this, &MainWindow::populateUndoStack, display, &UndoStackDisplay::populateUndoStack);
+        connect(
+            this, &MainWindow::populateUndoStack, display, &UndoStackDisplay::populateUndoStack);
         connect(this, &QObject::destroyed, display, [display] { delete display; });
         display->hide();
     }
@@ -60,7 +61,7 @@ void MainWindow::on_action_UndoStack_triggered()
 void MainWindow::setEnableUndoButtons()
 {
     const bool nothingToUndo = undo.nothingToUndo();
-    for (int page : {PageTuning, PageAdviser, PagePreFitting}) {
+    for (int page : { PageTuning, PageAdviser, PagePreFitting }) {
         if (FittingPage *screen = fittingPage(page))
             screen->disableUndoButton(nothingToUndo);
     }

@@ -8,7 +8,8 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-namespace {
+namespace
+{
 
 bool isNoahMode()
 {
@@ -21,10 +22,14 @@ bool isNoahMode()
 int dataLogPageOf(int ampType)
 {
     switch (familyValues(ampType).dataLog) {
-    case DataLogKind::events: return PageDataLog;
-    case DataLogKind::object: return PageVelion16Log;
-    case DataLogKind::usage: return PageCalderLog;
-    case DataLogKind::none: break;
+    case DataLogKind::events:
+        return PageDataLog;
+    case DataLogKind::object:
+        return PageVelion16Log;
+    case DataLogKind::usage:
+        return PageCalderLog;
+    case DataLogKind::none:
+        break;
     }
     return -1;
 }
@@ -52,35 +57,42 @@ struct ButtonState {
 };
 
 const ButtonState buttonStates[] = {
-    {"btnPatientInformation", {"", "", "off", "off", "off", "", ""}},
-    {"btnFitting", {"", "", "off", "off", "off", "", ""}},
-    {"btnCounseling", {"", "", "off", "off", "off", "", ""}},
-    {"btnFinalization", {"", "", "off", "off", "off", "", ""}},
-    {"btnClient", {"down", "", "down", "", "", "", ""}},
-    {"actionDemographic_Info", {"", "", "", "hidden", "", "", ""}},
-    {"btnAudiogram", {"on up", "on up", "off", "", "", "on", ""}},
-    {"actionAudiogram", {"", "", "off", "", "", "", ""}},
-    {"btnInstrument", {"on up", "on up", "off", "", "", "on", ""}},
-    {"actionInstrument_Selection", {"on", "on", "off", "", "", "on", ""}},
-    {"btnPrefitting", {"", "", "off", "off", "", "on", "off"}},
-    {"actionPre_Fitting", {"", "", "off", "off", "", "on", "off"}},
-    {"btnTuning", {"", "", "off", "off", "", "on", "off"}},
-    {"actionTuning", {"", "", "off", "off", "", "on", "off"}},
-    {"btnAdjustments", {"", "", "off", "off", "", "on", "off"}},
-    {"actionAdjustments", {"", "", "off", "off", "", "on", "off"}},
-    {"btnDatalogging", {"", "", "off", "off", "", "", ""}},
-    {"actionData_Logging", {"", "", "off", "off", "", "on", "off"}},
-    {"btnFinalization_2", {"", "", "off", "off", "", "on", "off"}},
-    {"actionFinalization", {"", "", "off", "off", "", "on", "off"}},
-    {"actionPrev_Page", {"", "", "off", "off", "", "on", "off"}},
-    {"actionNext_Page", {"", "", "off", "off", "", "on", "off"}},
-    {"actionPlay_Sounds", {"", "", "off", "off", "", "on", "off"}},
-    {"actionOpen", {"on", "", "off", "", "", "", ""}},
-    {"actionSave", {"on", "", "off", "", "", "", ""}},
+    { "btnPatientInformation", { "", "", "off", "off", "off", "", "" } },
+    { "btnFitting", { "", "", "off", "off", "off", "", "" } },
+    { "btnCounseling", { "", "", "off", "off", "off", "", "" } },
+    { "btnFinalization", { "", "", "off", "off", "off", "", "" } },
+    { "btnClient", { "down", "", "down", "", "", "", "" } },
+    { "actionDemographic_Info", { "", "", "", "hidden", "", "", "" } },
+    { "btnAudiogram", { "on up", "on up", "off", "", "", "on", "" } },
+    { "actionAudiogram", { "", "", "off", "", "", "", "" } },
+    { "btnInstrument", { "on up", "on up", "off", "", "", "on", "" } },
+    { "actionInstrument_Selection", { "on", "on", "off", "", "", "on", "" } },
+    { "btnPrefitting", { "", "", "off", "off", "", "on", "off" } },
+    { "actionPre_Fitting", { "", "", "off", "off", "", "on", "off" } },
+    { "btnTuning", { "", "", "off", "off", "", "on", "off" } },
+    { "actionTuning", { "", "", "off", "off", "", "on", "off" } },
+    { "btnAdjustments", { "", "", "off", "off", "", "on", "off" } },
+    { "actionAdjustments", { "", "", "off", "off", "", "on", "off" } },
+    { "btnDatalogging", { "", "", "off", "off", "", "", "" } },
+    { "actionData_Logging", { "", "", "off", "off", "", "on", "off" } },
+    { "btnFinalization_2", { "", "", "off", "off", "", "on", "off" } },
+    { "actionFinalization", { "", "", "off", "off", "", "on", "off" } },
+    { "actionPrev_Page", { "", "", "off", "off", "", "on", "off" } },
+    { "actionNext_Page", { "", "", "off", "off", "", "on", "off" } },
+    { "actionPlay_Sounds", { "", "", "off", "off", "", "on", "off" } },
+    { "actionOpen", { "on", "", "off", "", "", "", "" } },
+    { "actionSave", { "on", "", "off", "", "", "", "" } },
 };
 
-enum Column { EnableBefore555, EnableBeforeNoahCloud, Disable555, DisableNoah, DisableOther,
-              EnableAfter, DisableAfter };
+enum Column {
+    EnableBefore555,
+    EnableBeforeNoahCloud,
+    Disable555,
+    DisableNoah,
+    DisableOther,
+    EnableAfter,
+    DisableAfter
+};
 
 void applyWords(QObject *object, const QString &words)
 {
@@ -141,11 +153,21 @@ void PageNavigation::showInstrumentSelectionFromMenu()
 void PageNavigation::next()
 {
     switch (currentPage) {
-    case PageClient: window.when_butAudiogram_clicked(); break;
-    case PageAudiogram: showInstrumentSelectionFromMenu(); break;
-    case PageInstrument: window.when_butPreFitting_clicked(); break;
-    case PagePreFitting: window.when_butTuning_clicked(); break;
-    case PageTuning: window.when_butAdjustment_clicked(); break;
+    case PageClient:
+        window.when_butAudiogram_clicked();
+        break;
+    case PageAudiogram:
+        showInstrumentSelectionFromMenu();
+        break;
+    case PageInstrument:
+        window.when_butPreFitting_clicked();
+        break;
+    case PagePreFitting:
+        window.when_butTuning_clicked();
+        break;
+    case PageTuning:
+        window.when_butAdjustment_clicked();
+        break;
     case PageAdviser:
         if (dataLogAvailable())
             window.when_butDatalogging_clicked();
@@ -154,8 +176,11 @@ void PageNavigation::next()
         break;
     case PageDataLog:
     case PageVelion16Log:
-    case PageCalderLog: window.when_butFinalization_clicked(); break;
-    case PageFinalization: break;
+    case PageCalderLog:
+        window.when_butFinalization_clicked();
+        break;
+    case PageFinalization:
+        break;
     default:
         if (isNoahMode())
             window.when_butAudiogram_clicked();
@@ -168,45 +193,67 @@ void PageNavigation::next()
 void PageNavigation::prev()
 {
     switch (currentPage) {
-    case PageAudiogram: window.when_butDemographicInfo_clicked(); break;
-    case PageInstrument: window.when_butAudiogram_clicked(); break;
-    case PagePreFitting: showInstrumentSelectionFromMenu(); break;
-    case PageTuning: window.when_butPreFitting_clicked(); break;
-    case PageAdviser: window.when_butTuning_clicked(); break;
+    case PageAudiogram:
+        window.when_butDemographicInfo_clicked();
+        break;
+    case PageInstrument:
+        window.when_butAudiogram_clicked();
+        break;
+    case PagePreFitting:
+        showInstrumentSelectionFromMenu();
+        break;
+    case PageTuning:
+        window.when_butPreFitting_clicked();
+        break;
+    case PageAdviser:
+        window.when_butTuning_clicked();
+        break;
     case PageDataLog:
     case PageVelion16Log:
-    case PageCalderLog: window.when_butAdjustment_clicked(); break;
+    case PageCalderLog:
+        window.when_butAdjustment_clicked();
+        break;
     case PageFinalization:
         if (dataLogAvailable())
             window.when_butDatalogging_clicked();
         else
             window.when_butAdjustment_clicked();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 QPushButton *PageNavigation::pageButton(int page) const
 {
     switch (page) {
-    case PageClient: return ui.btnClient;
-    case PageAudiogram: return ui.btnAudiogram;
-    case PageInstrument: return ui.btnInstrument;
-    case PagePreFitting: return ui.btnPrefitting;
-    case PageTuning: return ui.btnTuning;
-    case PageAdviser: return ui.btnAdjustments;
+    case PageClient:
+        return ui.btnClient;
+    case PageAudiogram:
+        return ui.btnAudiogram;
+    case PageInstrument:
+        return ui.btnInstrument;
+    case PagePreFitting:
+        return ui.btnPrefitting;
+    case PageTuning:
+        return ui.btnTuning;
+    case PageAdviser:
+        return ui.btnAdjustments;
     case PageDataLog:
     case PageVelion16Log:
-    case PageCalderLog: return ui.btnDatalogging;
-    case PageFinalization: return ui.btnFinalization_2;
-    default: return nullptr;
+    case PageCalderLog:
+        return ui.btnDatalogging;
+    case PageFinalization:
+        return ui.btnFinalization_2;
+    default:
+        return nullptr;
     }
 }
 
 void PageNavigation::highlight(int page)
 {
-    for (int shown : {PageClient, PageAudiogram, PageInstrument, PagePreFitting, PageTuning, PageAdviser,
-                      PageDataLog, PageFinalization})
+    for (int shown : { PageClient, PageAudiogram, PageInstrument, PagePreFitting, PageTuning,
+             PageAdviser, PageDataLog, PageFinalization })
         pageButton(shown)->setDown(false);
     if (QPushButton *button = pageButton(page))
         button->setDown(true);

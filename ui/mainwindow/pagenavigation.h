@@ -11,7 +11,8 @@ class Ui_MainWindow;
 // shown before it, Next and Prev, the mark on the current page's button and
 // the button states of a session. The main window owns it; its page slots
 // hand over to it.
-class PageNavigation {
+class PageNavigation
+{
 public:
     PageNavigation(MainWindow &window, Ui_MainWindow &ui);
 

@@ -6,7 +6,8 @@
 // Holds a screen's page in the main window's stack until the screen itself is
 // built: named after the screen's class, so the page order stays that of the
 // finished program.
-class ScreenPlaceholder : public QLabel {
+class ScreenPlaceholder : public QLabel
+{
     Q_OBJECT
 
 public:

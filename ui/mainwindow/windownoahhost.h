@@ -9,7 +9,8 @@ class MainWindow;
 // the instrument screen's actions, the replacement question, the finalization
 // screen's writes, leaving the program and the language. The window owns it
 // and hands it to the Noah object it makes.
-class WindowNoahHost : public NoahHost {
+class WindowNoahHost : public NoahHost
+{
 public:
     explicit WindowNoahHost(MainWindow &window);
 
@@ -23,7 +24,8 @@ public:
     void simulateInstruments() override;
     void clickSimulate() override;
     void selectModelByName(const QString &modelName, int earIndex) override;
-    void runInstrumentReplacement(Noah &binding, const InstrumentReplacementRequest &request) override;
+    void runInstrumentReplacement(
+        Noah &binding, const InstrumentReplacementRequest &request) override;
     void writeAndSaveAll() override;
     void writeToAllDevices() override;
     void exitRequestedByNoah() override;

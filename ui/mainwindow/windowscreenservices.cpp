@@ -16,34 +16,36 @@ WindowScreenServices::WindowScreenServices(MainWindow &window)
 {
 }
 
-bool WindowScreenServices::information(const QString &key, const QString &title, const QString &text,
-                                       bool offerDontShow)
+bool WindowScreenServices::information(
+    const QString &key, const QString &title, const QString &text, bool offerDontShow)
 {
     return MsgBox::information(key, &window, title, text, offerDontShow);
 }
 
-bool WindowScreenServices::warning(const QString &key, const QString &title, const QString &text,
-                                   bool offerDontShow, Over)
+bool WindowScreenServices::warning(
+    const QString &key, const QString &title, const QString &text, bool offerDontShow, Over)
 {
     return MsgBox::warning(key, &window, title, text, offerDontShow);
 }
 
-bool WindowScreenServices::critical(const QString &key, const QString &title, const QString &text,
-                                    bool offerDontShow)
+bool WindowScreenServices::critical(
+    const QString &key, const QString &title, const QString &text, bool offerDontShow)
 {
     return MsgBox::critical(key, &window, title, text, offerDontShow);
 }
 
 int WindowScreenServices::question(const QString &key, const QString &title, const QString &text,
-                                   bool offerDontShow, bool withCloseButton, const QString &yesText,
-                                   const QString &noText, const QString &extraText, const QString &acceptText)
+    bool offerDontShow, bool withCloseButton, const QString &yesText, const QString &noText,
+    const QString &extraText, const QString &acceptText)
 {
     if (!acceptText.isEmpty())
-        return MsgBox::questionWithExtra(key, &window, title, text, offerDontShow, !withCloseButton, yesText,
-                                         noText, extraText, acceptText);
+        return MsgBox::questionWithExtra(key, &window, title, text, offerDontShow, !withCloseButton,
+            yesText, noText, extraText, acceptText);
     if (!extraText.isEmpty())
-        return MsgBox::questionYesNoCancel(key, &window, title, text, offerDontShow, yesText, noText, extraText);
-    return MsgBox::question(key, &window, title, text, offerDontShow, withCloseButton, yesText, noText);
+        return MsgBox::questionYesNoCancel(
+            key, &window, title, text, offerDontShow, yesText, noText, extraText);
+    return MsgBox::question(
+        key, &window, title, text, offerDontShow, withCloseButton, yesText, noText);
 }
 
 void WindowScreenServices::statusMessage(const QString &text, int durationMs)
@@ -51,7 +53,8 @@ void WindowScreenServices::statusMessage(const QString &text, int durationMs)
     window.updateStatusBarMessage(text, durationMs);
 }
 
-std::unique_ptr<ProgressSink> WindowScreenServices::progress(const QString &text, int minimum, int maximum)
+std::unique_ptr<ProgressSink> WindowScreenServices::progress(
+    const QString &text, int minimum, int maximum)
 {
     return std::make_unique<ProgressBar>(text, progressSurface(), minimum, maximum);
 }

@@ -8,19 +8,20 @@ class MainWindow;
 // The screen services of the code below the screens while the main window
 // lives: each question goes to the window or to the page that can answer it.
 // The window owns it and registers it in glb_data.
-class WindowScreenServices : public ScreenServices {
+class WindowScreenServices : public ScreenServices
+{
 public:
     explicit WindowScreenServices(MainWindow &window);
 
-    bool information(const QString &key, const QString &title, const QString &text,
-                     bool offerDontShow) override;
+    bool information(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow) override;
     bool warning(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 Over over = Over::Window) override;
-    bool critical(const QString &key, const QString &title, const QString &text,
-                  bool offerDontShow) override;
+        Over over = Over::Window) override;
+    bool critical(
+        const QString &key, const QString &title, const QString &text, bool offerDontShow) override;
     int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
-                 bool withCloseButton, const QString &yesText, const QString &noText,
-                 const QString &extraText = QString(), const QString &acceptText = QString()) override;
+        bool withCloseButton, const QString &yesText, const QString &noText,
+        const QString &extraText = QString(), const QString &acceptText = QString()) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
     ProgressSurface progressSurface() override;

@@ -50,8 +50,10 @@ LoadSessionData::~LoadSessionData()
 void LoadSessionData::fillDatabaseList()
 {
     storageTimes.clear();
-    for (const SessionIndex::Entry &entry : SessionIndex().sessions(glb_data.currentPatientID.toInt())) {
-        ui->listWidget->addItem(entryText(entry.modelName, entry.storageTime.toLongLong(), entry.pageIndex));
+    for (const SessionIndex::Entry &entry :
+        SessionIndex().sessions(glb_data.currentPatientID.toInt())) {
+        ui->listWidget->addItem(
+            entryText(entry.modelName, entry.storageTime.toLongLong(), entry.pageIndex));
         storageTimes.append(entry.storageTime);
     }
 }
@@ -60,8 +62,8 @@ void LoadSessionData::fillDatabaseList()
 QString LoadSessionData::entryText(const QString &modelName, qint64 storageTime, int pageIndex)
 {
     const QDateTime saved = QDateTime::fromSecsSinceEpoch(storageTime).toLocalTime();
-    return modelName + " " + " ( " + QLocale::c().toString(saved, "MMM d, yyyy  hh:mm:ss ap") + " ) -  "
-           + MainWindow::screenTitle(pageIndex);
+    return modelName + " " + " ( " + QLocale::c().toString(saved, "MMM d, yyyy  hh:mm:ss ap")
+        + " ) -  " + MainWindow::screenTitle(pageIndex);
 }
 
 void LoadSessionData::fillCloudSessionList()
@@ -78,7 +80,7 @@ bool LoadSessionData::hasSelectedEntry() const
 {
     const QListWidgetItem *current = ui->listWidget->currentItem();
     return ui->listWidget->count() > 0 && ui->listWidget->currentIndex().isValid() && current
-           && current->isSelected();
+        && current->isSelected();
 }
 
 void LoadSessionData::on_listWidget_doubleClicked(const QModelIndex &)
@@ -119,8 +121,9 @@ void LoadSessionData::loadFromDatabase()
 void LoadSessionData::loadFromCloud()
 {
     const bool known = cloudSide == 0 || cloudSide == 1;
-    const QString entry = known ? glb_data.cloudSides[cloudSide].sessionPrograms.value(ui->listWidget->currentRow())
-                                : QString();
+    const QString entry = known
+        ? glb_data.cloudSides[cloudSide].sessionPrograms.value(ui->listWidget->currentRow())
+        : QString();
     ProgressBar progress("Retrieving instrument data from cloud database...", nullptr, 0, 5);
     progress.next();
     Tidewell cloud(nullptr);
@@ -128,7 +131,8 @@ void LoadSessionData::loadFromCloud()
     if (glb_mainWindow) {
         const bool leftEarFirst = glb_mainWindow->isLeftEarFirst;
         const int slot = (cloudSide == 0) == leftEarFirst ? 0 : 1;
-        if (VCPositionIndicator *indicator = glb_mainWindow->preFittingScreen()->volumeIndicator(slot))
+        if (VCPositionIndicator *indicator
+            = glb_mainWindow->preFittingScreen()->volumeIndicator(slot))
             indicator->updateVisibility();
     }
     progress.next();
@@ -164,10 +168,10 @@ void LoadSessionData::refreshScreensAfterLoad()
 void LoadSessionData::redrawVolumeIndicators(int page)
 {
     for (int slot = 0; slot < 2; ++slot) {
-        VCPositionIndicator *indicator =
-            page == PageTuning ? (slot == 0 ? glb_mainWindow->tuningScreen()->vcIndicatorLeft
-                                            : glb_mainWindow->tuningScreen()->vcIndicatorRight)
-                               : glb_mainWindow->preFittingScreen()->volumeIndicator(slot);
+        VCPositionIndicator *indicator = page == PageTuning
+            ? (slot == 0 ? glb_mainWindow->tuningScreen()->vcIndicatorLeft
+                         : glb_mainWindow->tuningScreen()->vcIndicatorRight)
+            : glb_mainWindow->preFittingScreen()->volumeIndicator(slot);
         if (indicator && !indicator->isHidden())
             indicator->updateDisplay();
     }
@@ -178,7 +182,7 @@ void LoadSessionData::updateDatabaseSync()
 {
     if (!lastLoadSucceeded)
         return;
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (amp->ampType() != -1)
             amp->setDatabaseSync(true);
     }
@@ -197,7 +201,8 @@ void LoadSessionData::paintEvent(QPaintEvent *)
 void LoadSessionData::resizeEvent(QResizeEvent *)
 {
     if (backgroundPixmap && !backgroundPixmap->isNull())
-        *backgroundPixmap = backgroundPixmap->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        *backgroundPixmap
+            = backgroundPixmap->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void LoadSessionData::mousePressEvent(QMouseEvent *event)

@@ -13,7 +13,8 @@ class Ui_LoadSessionData;
 // into the instruments: in database mode the current client's sessions, newest
 // first, in cloud mode the sessions retrieved earlier for one ear. After a
 // load the instrument screen and the current screen show the loaded values.
-class LoadSessionData : public QWidget {
+class LoadSessionData : public QWidget
+{
     Q_OBJECT
 
 public:

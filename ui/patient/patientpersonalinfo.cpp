@@ -23,26 +23,27 @@
 
 bool patientPersonalInfo::clientDataLoaded = false;
 
-namespace {
+namespace
+{
 
 // Header labels of the client table, by field.
 const char *const headerLabels[][2] = {
-    {"Id", QT_TRANSLATE_NOOP("patientPersonalInfo", "Patient_Number")},
-    {"FirstName", QT_TRANSLATE_NOOP("patientPersonalInfo", "First Name")},
-    {"LastName", QT_TRANSLATE_NOOP("patientPersonalInfo", "Last Name")},
-    {"Address", QT_TRANSLATE_NOOP("patientPersonalInfo", "Address")},
-    {"Town", QT_TRANSLATE_NOOP("patientPersonalInfo", "Town")},
-    {"MobNumber", QT_TRANSLATE_NOOP("patientPersonalInfo", "Mobile Number")},
-    {"PhoneNumber", QT_TRANSLATE_NOOP("patientPersonalInfo", "Phone Number")},
-    {"Email", QT_TRANSLATE_NOOP("patientPersonalInfo", "Email")},
-    {"Birthday", QT_TRANSLATE_NOOP("patientPersonalInfo", "Birthday")},
-    {"SocialNumber", QT_TRANSLATE_NOOP("patientPersonalInfo", "Patient ID")},
-    {"Notes", QT_TRANSLATE_NOOP("patientPersonalInfo", "Notes")},
-    {"Gender", QT_TRANSLATE_NOOP("patientPersonalInfo", "Gender")},
+    { "Id", QT_TRANSLATE_NOOP("patientPersonalInfo", "Patient_Number") },
+    { "FirstName", QT_TRANSLATE_NOOP("patientPersonalInfo", "First Name") },
+    { "LastName", QT_TRANSLATE_NOOP("patientPersonalInfo", "Last Name") },
+    { "Address", QT_TRANSLATE_NOOP("patientPersonalInfo", "Address") },
+    { "Town", QT_TRANSLATE_NOOP("patientPersonalInfo", "Town") },
+    { "MobNumber", QT_TRANSLATE_NOOP("patientPersonalInfo", "Mobile Number") },
+    { "PhoneNumber", QT_TRANSLATE_NOOP("patientPersonalInfo", "Phone Number") },
+    { "Email", QT_TRANSLATE_NOOP("patientPersonalInfo", "Email") },
+    { "Birthday", QT_TRANSLATE_NOOP("patientPersonalInfo", "Birthday") },
+    { "SocialNumber", QT_TRANSLATE_NOOP("patientPersonalInfo", "Patient ID") },
+    { "Notes", QT_TRANSLATE_NOOP("patientPersonalInfo", "Notes") },
+    { "Gender", QT_TRANSLATE_NOOP("patientPersonalInfo", "Gender") },
 };
 
-const char *const hiddenColumns[] = {"Id",    "Address",     "Town",     "State",        "ZipCode", "Email",
-                                     "Gender", "MobNumber", "PhoneNumber", "BirthDay", "SocialNumber", "Notes"};
+const char *const hiddenColumns[] = { "Id", "Address", "Town", "State", "ZipCode", "Email",
+    "Gender", "MobNumber", "PhoneNumber", "BirthDay", "SocialNumber", "Notes" };
 
 QString suggestedPatientId(const QString &highestId)
 {
@@ -82,7 +83,8 @@ patientPersonalInfo::patientPersonalInfo(QWidget *parent)
     ui->tableView->setSortingEnabled(true);
     ui->tableView->sortByColumn(model->fieldIndex("LastName"), Qt::AscendingOrder);
     if (glb_mainWindow) {
-        connect(ui->tableView, &QTableView::clicked, glb_mainWindow, &MainWindow::enableMainButtonsBeforeDetect);
+        connect(ui->tableView, &QTableView::clicked, glb_mainWindow,
+            &MainWindow::enableMainButtonsBeforeDetect);
         glb_mainWindow->highLightButton(1);
     }
     recordLoaded = false;
@@ -168,13 +170,14 @@ void patientPersonalInfo::setEditingEnabled(bool enabled)
 
 void patientPersonalInfo::showGenderOnly()
 {
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->groupBoxSearch, ui->butCancel, ui->butDelete, ui->butSave, ui->tableView, ui->txtSocialNumber,
-             ui->txtFirstName, ui->txtLastName, ui->txtBirthday, ui->txtNotes, ui->txtAddress, ui->txtTown,
-             ui->txtState, ui->txtZipCode, ui->txtmobile, ui->txtPhone, ui->txtEmail, ui->labelAddress,
-             ui->labelBirthday, ui->labelEmail, ui->labelFirstName, ui->labelLastName, ui->labelMobileNumber,
-             ui->labelNotes, ui->labelPhoneNumber, ui->labelRecord, ui->labelSocialNumber, ui->labelState,
-             ui->labelTown, ui->labelZip, ui->lblRecordNumber, ui->lblFirstName, ui->lblLastName, ui->lblSearch})
+    for (QWidget *widget : std::initializer_list<QWidget *> { ui->groupBoxSearch, ui->butCancel,
+             ui->butDelete, ui->butSave, ui->tableView, ui->txtSocialNumber, ui->txtFirstName,
+             ui->txtLastName, ui->txtBirthday, ui->txtNotes, ui->txtAddress, ui->txtTown,
+             ui->txtState, ui->txtZipCode, ui->txtmobile, ui->txtPhone, ui->txtEmail,
+             ui->labelAddress, ui->labelBirthday, ui->labelEmail, ui->labelFirstName,
+             ui->labelLastName, ui->labelMobileNumber, ui->labelNotes, ui->labelPhoneNumber,
+             ui->labelRecord, ui->labelSocialNumber, ui->labelState, ui->labelTown, ui->labelZip,
+             ui->lblRecordNumber, ui->lblFirstName, ui->lblLastName, ui->lblSearch })
         widget->hide();
     ui->txtGender->setCurrentIndex(1);
     ui->textBoxes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -238,7 +241,8 @@ void patientPersonalInfo::on_tableView_clicked(const QModelIndex &index)
     ui->txtBirthday->setText(fieldText(row, "Birthday"));
     ui->txtGender->setCurrentIndex(fieldText(row, "Gender") == "1" ? 0 : 1);
     if (glb_mainWindow)
-        glb_mainWindow->setTitlePatientName(ui->txtFirstName->text() + " " + ui->txtLastName->text());
+        glb_mainWindow->setTitlePatientName(
+            ui->txtFirstName->text() + " " + ui->txtLastName->text());
     if (clientDataLoaded) {
         if (glb_mainWindow && glb_mainWindow->instrumentScreen())
             glb_mainWindow->instrumentScreen()->clickSimulate();
@@ -291,7 +295,8 @@ bool patientPersonalInfo::mainWindowActive() const
 // about unsaved work off.
 bool patientPersonalInfo::unsavedDataCheckSwitchedOff() const
 {
-    QSettings native(QSettings::NativeFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
+    QSettings native(
+        QSettings::NativeFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle);
     native.sync();
     return !native.value("checkForUnsavedData").toString().isEmpty();
 }
@@ -314,9 +319,9 @@ void patientPersonalInfo::hideEvent(QHideEvent *event)
     if (!mainWindowActive())
         return;
     if (unsavedChanges) {
-        const int answer = MsgBox::questionYesNoCancel("Patient changes", glb_mainWindow, tr("Patient has changed"),
-                                                       tr("Do you want to save the changes to patient?"), false,
-                                                       MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
+        const int answer = MsgBox::questionYesNoCancel("Patient changes", glb_mainWindow,
+            tr("Patient has changed"), tr("Do you want to save the changes to patient?"), false,
+            MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
         if (answer == MsgBox::Yes)
             on_butSave_clicked();
         else if (answer == MsgBox::No)
@@ -333,7 +338,7 @@ void patientPersonalInfo::hideEvent(QHideEvent *event)
 // A simulated instrument of a known model in either slot keeps what it holds.
 bool patientPersonalInfo::autoLoadBlocked() const
 {
-    for (const GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (const GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (amp->ampType() != -1 && amp->noLiveInstrument && amp->getModelId() != -2)
             return true;
     }
@@ -391,23 +396,71 @@ void patientPersonalInfo::fieldEdited()
         unsavedChanges = true;
 }
 
-void patientPersonalInfo::on_txtFirstName_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtLastName_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtBirthday_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtEmail_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtAddress_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtTown_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtState_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtZipCode_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtPhone_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtmobile_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtSocialNumber_textEdited(const QString &) { fieldEdited(); }
-void patientPersonalInfo::on_txtGender_currentIndexChanged(int) { fieldEdited(); }
-void patientPersonalInfo::on_txtNotes_textChanged() { fieldEdited(); }
+void patientPersonalInfo::on_txtFirstName_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtLastName_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtBirthday_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtEmail_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtAddress_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtTown_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtState_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtZipCode_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtPhone_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtmobile_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtSocialNumber_textEdited(const QString &)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtGender_currentIndexChanged(int)
+{
+    fieldEdited();
+}
+void patientPersonalInfo::on_txtNotes_textChanged()
+{
+    fieldEdited();
+}
 
-void patientPersonalInfo::on_txtSearchLastName_textChanged(const QString &) { load_bySearch(); }
-void patientPersonalInfo::on_txtSearchFirstName_textChanged(const QString &) { load_bySearch(); }
-void patientPersonalInfo::on_txtSearchIdNumber_textChanged(const QString &) { load_bySearch(); }
+void patientPersonalInfo::on_txtSearchLastName_textChanged(const QString &)
+{
+    load_bySearch();
+}
+void patientPersonalInfo::on_txtSearchFirstName_textChanged(const QString &)
+{
+    load_bySearch();
+}
+void patientPersonalInfo::on_txtSearchIdNumber_textChanged(const QString &)
+{
+    load_bySearch();
+}
 
 void patientPersonalInfo::open_save()
 {

@@ -12,7 +12,8 @@ class Ui_patientPersonalInfo;
 // of the chosen one. It decides who the current client is, and the first time
 // the page is left after a choice it loads that client's newest audiogram and
 // session.
-class patientPersonalInfo : public QWidget {
+class patientPersonalInfo : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -11,7 +11,8 @@
 #include "ui/widgets/msgbox.h"
 #include "ui_patientpersonalinfo.h"
 
-namespace {
+namespace
+{
 
 void enableButtonsBeforeDetect()
 {
@@ -40,31 +41,32 @@ bool patientPersonalInfo::on_butSave_clicked()
 bool patientPersonalInfo::formComplete() const
 {
     return !ui->txtFirstName->text().isEmpty() && !ui->txtLastName->text().isEmpty()
-           && (!glb_data.forcePatientID || !ui->txtSocialNumber->text().isEmpty());
+        && (!glb_data.forcePatientID || !ui->txtSocialNumber->text().isEmpty());
 }
 
 void patientPersonalInfo::warnIncompleteForm()
 {
     const QString text = glb_data.forcePatientID
-                             ? tr("You must enter the required fields: First Name, Last Name, and Patient ID.")
-                             : tr("You must enter the required fields: First Name and Last Name.");
+        ? tr("You must enter the required fields: First Name, Last Name, and Patient ID.")
+        : tr("You must enter the required fields: First Name and Last Name.");
     MsgBox::warning("Patient no entered", glb_mainWindow, tr("Enter Patient Data"), text, false);
 }
 
 bool patientPersonalInfo::saveLoadedClient(int clientId)
 {
     if (patientIdExistsElsewhere(clientId)) {
-        MsgBox::information("Patient ID Number Duplicate", glb_mainWindow, tr("Patient ID Number Exists"),
-                            tr("Another patient record with the same Patient ID Number exists. There can't be two "
-                               "records with the same Patient ID."),
-                            false);
+        MsgBox::information("Patient ID Number Duplicate", glb_mainWindow,
+            tr("Patient ID Number Exists"),
+            tr("Another patient record with the same Patient ID Number exists. There can't be two "
+               "records with the same Patient ID."),
+            false);
         return false;
     }
     if (nameExistsElsewhere(clientId)) {
         MsgBox::information("Patient Name Duplicate", glb_mainWindow, tr("Patient Name Exists"),
-                            tr("Another patient record with the same first and last name exists. There can't be "
-                               "two records with the same name."),
-                            false);
+            tr("Another patient record with the same first and last name exists. There can't be "
+               "two records with the same name."),
+            false);
         return false;
     }
     return updateClient();
@@ -73,16 +75,18 @@ bool patientPersonalInfo::saveLoadedClient(int clientId)
 bool patientPersonalInfo::saveNewClient()
 {
     if (patientIdExists()) {
-        MsgBox::information("Patient ID Number Duplicate", glb_mainWindow, tr("Patient ID Number Exists"),
-                            tr("Another patient record with the same Patient ID Number exists. Use a different "
-                               "Patient ID or use the search option to find the other patient record and update it."),
-                            false);
+        MsgBox::information("Patient ID Number Duplicate", glb_mainWindow,
+            tr("Patient ID Number Exists"),
+            tr("Another patient record with the same Patient ID Number exists. Use a different "
+               "Patient ID or use the search option to find the other patient record and update "
+               "it."),
+            false);
         return false;
     }
     if (nameExists()) {
-        const int answer = MsgBox::question(
-            "Question", glb_mainWindow, tr("Patient Name Exists"),
-            tr("This first and last name already exists in another patient record (may be a different person). Do "
+        const int answer = MsgBox::question("Question", glb_mainWindow, tr("Patient Name Exists"),
+            tr("This first and last name already exists in another patient record (may be a "
+               "different person). Do "
                "you want to create this new patient record anyhow?"),
             false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
         if (answer != MsgBox::Yes)
@@ -137,7 +141,7 @@ bool patientPersonalInfo::clientWritten(bool written)
     if (written)
         return true;
     MsgBox::warning("Patient not stored", glb_mainWindow, tr("Patient record not saved"),
-                    tr("The patient record could not be stored in the database."), false);
+        tr("The patient record could not be stored in the database."), false);
     return false;
 }
 
@@ -207,7 +211,8 @@ QString patientPersonalInfo::maxClientId() const
     return ClientStore().highestId();
 }
 
-QModelIndex patientPersonalInfo::findClientRow(const QString &columnName, const QString &value) const
+QModelIndex patientPersonalInfo::findClientRow(
+    const QString &columnName, const QString &value) const
 {
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(ui->tableView->model());
@@ -224,8 +229,8 @@ int patientPersonalInfo::Insert_Gender()
 
 void patientPersonalInfo::load_bySearch()
 {
-    model->setSearch(ui->txtSearchIdNumber->text().trimmed(), ui->txtSearchFirstName->text().trimmed(),
-                     ui->txtSearchLastName->text().trimmed());
+    model->setSearch(ui->txtSearchIdNumber->text().trimmed(),
+        ui->txtSearchFirstName->text().trimmed(), ui->txtSearchLastName->text().trimmed());
     ui->tableView->update();
 }
 
@@ -233,13 +238,13 @@ void patientPersonalInfo::on_butDelete_clicked()
 {
     if (glb_data.currentPatientID.isEmpty())
         return;
-    const QString text =
-        ui->txtSocialNumber->text().isEmpty()
-            ? tr("Are you sure you want to delete patient %1 %2 ?").arg(ui->txtFirstName->text(), ui->txtLastName->text())
-            : tr("Are you sure you want to delete patient %1 %2 (%3)?")
-                  .arg(ui->txtFirstName->text(), ui->txtLastName->text(), ui->txtSocialNumber->text());
-    const int answer = MsgBox::question("Patient Deleting", glb_mainWindow, tr("Permanently Delete Patient?"), text,
-                                        false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
+    const QString text = ui->txtSocialNumber->text().isEmpty()
+        ? tr("Are you sure you want to delete patient %1 %2 ?")
+              .arg(ui->txtFirstName->text(), ui->txtLastName->text())
+        : tr("Are you sure you want to delete patient %1 %2 (%3)?")
+              .arg(ui->txtFirstName->text(), ui->txtLastName->text(), ui->txtSocialNumber->text());
+    const int answer = MsgBox::question("Patient Deleting", glb_mainWindow,
+        tr("Permanently Delete Patient?"), text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
     if (answer != MsgBox::Yes)
         return;
     Delete_patient_every_Where(glb_data.currentPatientID.toInt());
@@ -257,7 +262,7 @@ void patientPersonalInfo::Delete_patient_every_Where(int clientID)
 {
     if (!ClientStore().remove(clientID))
         MsgBox::warning("Patient not deleted", glb_mainWindow, tr("Patient record not deleted"),
-                        tr("The patient record could not be deleted from the database."), false);
+            tr("The patient record could not be deleted from the database."), false);
     model->select();
     ui->tableView->update();
     on_butCancel_clicked();

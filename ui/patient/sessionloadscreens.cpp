@@ -59,8 +59,8 @@ QStringList SessionLoadScreens::receiverResponse(const QString &name)
     return glb_data.modelLibrary.receiverResponse(name);
 }
 
-bool SessionLoadScreens::compareWithStoredSession(const QString &fittingTable, const QString &configTable,
-                                                  int ampTypeCode, int side)
+bool SessionLoadScreens::compareWithStoredSession(
+    const QString &fittingTable, const QString &configTable, int ampTypeCode, int side)
 {
     Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr;
     return screen && screen->loadStoredSession(fittingTable, configTable, ampTypeCode, side);
@@ -91,7 +91,7 @@ void SessionLoadScreens::showOrHideTipTypeAndReceivers()
     glb_mainWindow->preFittingScreen()->showOrHideComboReceivers();
 }
 
-void SessionLoadScreens::updateGraphsOnShow(int) {}
+void SessionLoadScreens::updateGraphsOnShow(int) { }
 
 void SessionLoadScreens::refreshAfterLoad()
 {

@@ -7,7 +7,8 @@
 // screens of the window answer it today: detection and reading go to the
 // slot's instrument, model look-ups to the screen services, and the screens
 // that are not built yet have nothing to redraw.
-class SessionLoadScreens : public SessionLoadServices {
+class SessionLoadScreens : public SessionLoadServices
+{
 public:
     short detect(GenericAmp &amp, short channel) override;
     void readInstrument(GenericAmp &amp) override;
@@ -20,8 +21,8 @@ public:
     QString microphoneNameForId(int modelId) override;
     QStringList microphoneResponse(const QString &name) override;
     QStringList receiverResponse(const QString &name) override;
-    bool compareWithStoredSession(const QString &fittingTable, const QString &configTable, int ampTypeCode,
-                                  int side) override;
+    bool compareWithStoredSession(const QString &fittingTable, const QString &configTable,
+        int ampTypeCode, int side) override;
     void checkCouplerType(bool simulateDefaults) override;
     void restoreModelSettings(int side) override;
 

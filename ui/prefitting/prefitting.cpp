@@ -38,11 +38,11 @@ PreFitting::PreFitting(QWidget *parent, int side)
     loadForm("prefitting.ui");
     applyStyleSheet(this, "prefitting.css");
     indicators = new SlotIndicators(*pHaMySide, this,
-        {form->stackedWidgetStatusDb, form->stackedWidgetStatusHa, form->stackedWidgetMuting, form->pageMute,
-         form->pageUnMute});
-    form->frameGraphTarget->setToolTip(
-        side == 0 ? tr("Solid red Line is the 50 dB target\n\nDashed red Line is the 80 dB target")
-                  : tr("Solid blue Line is the 50 dB target\n\nDashed blue Line is the 80 dB target"));
+        { form->stackedWidgetStatusDb, form->stackedWidgetStatusHa, form->stackedWidgetMuting,
+            form->pageMute, form->pageUnMute });
+    form->frameGraphTarget->setToolTip(side == 0
+            ? tr("Solid red Line is the 50 dB target\n\nDashed red Line is the 80 dB target")
+            : tr("Solid blue Line is the 50 dB target\n\nDashed blue Line is the 80 dB target"));
     form->labelNotifyDb1->hide();
     form->labelNotifyDb2->hide();
     programsGrid = new QGridLayout(form->scrollAreaContentsPrograms);
@@ -53,7 +53,8 @@ PreFitting::PreFitting(QWidget *parent, int side)
         form->butRetrieve->hide();
     }
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::autoLockToggled, this, &PreFitting::toggleDisableWriteButtons);
+        connect(glb_mainWindow, &MainWindow::autoLockToggled, this,
+            &PreFitting::toggleDisableWriteButtons);
 }
 
 PreFitting::~PreFitting()
@@ -148,10 +149,10 @@ void PreFitting::showInstrumentControls()
     const bool bothSimulated = glb_data.ha1.noLiveInstrument && glb_data.ha2.noLiveInstrument;
     form->butWrite->setEnabled(!bothSimulated);
     form->butRead->setEnabled(!bothSimulated);
-    for (QWidget *control : {static_cast<QWidget *>(form->butWrite), static_cast<QWidget *>(form->butRead),
-                             static_cast<QWidget *>(form->btnMute),
-                             static_cast<QWidget *>(form->stackedWidgetMuting),
-                             static_cast<QWidget *>(form->stackedWidgetStatusHa)})
+    for (QWidget *control : { static_cast<QWidget *>(form->butWrite),
+             static_cast<QWidget *>(form->butRead), static_cast<QWidget *>(form->btnMute),
+             static_cast<QWidget *>(form->stackedWidgetMuting),
+             static_cast<QWidget *>(form->stackedWidgetStatusHa) })
         control->setVisible(!bothSimulated);
     if (glb_data.manufacturerId() == 39)
         form->butRetrieve->show();
@@ -266,7 +267,8 @@ void PreFitting::on_butRead_clicked()
 
 void PreFitting::on_butRetrieve_clicked()
 {
-    const bool leftEarFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftEarFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     const short ear = short(leftEarFirst ? side : 1 - side);
     if (glb_data.ha1.noLiveInstrument && glb_data.ha2.noLiveInstrument)
         retrieveSimulateModeKD(ear);
@@ -302,6 +304,6 @@ void PreFitting::recordChange(bool refresh)
 void PreFitting::setChangedStatusTip()
 {
     if (glb_mainWindow)
-        glb_mainWindow->setStatusTip(
-            tr("Parameters Changed: please Load and Lock your instrument before going to next page."));
+        glb_mainWindow->setStatusTip(tr(
+            "Parameters Changed: please Load and Lock your instrument before going to next page."));
 }

@@ -23,7 +23,8 @@ class Ui_PreFitting;
 // choosers, the target graph, and mute, read, permanent write, default settings
 // and cloud retrieval. The panel holds no fitting data: it reads the instrument
 // anew on every show and after every change it makes.
-class PreFitting : public QWidget {
+class PreFitting : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -21,7 +21,8 @@
 #include "ui/widgets/msgbox.h"
 #include "ui_prefitting.h"
 
-namespace {
+namespace
+{
 
 QString inputParameter(const GenericAmp &amp)
 {
@@ -117,20 +118,22 @@ void PreFitting::addProgramRow(int program, const QStringList &inputs)
 {
     const int type = pHaMySide->ampType();
     const QString key = inputParameter(*pHaMySide);
-    auto *label = new QLabel(pHaMySide->getProgramNames(pHaMySide->getMaxProgramCount()).value(program));
+    auto *label
+        = new QLabel(pHaMySide->getProgramNames(pHaMySide->getMaxProgramCount()).value(program));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *input = new ElidingComboBox();
     input->setObjectName("comboProgram" + QString::number(program));
     input->addItems(inputs);
-    const QString stored = switch_TC_DAI_Special(ampParamValueLabel(type, key, pHaMySide->get_a_param(program, key)));
+    const QString stored = switch_TC_DAI_Special(
+        ampParamValueLabel(type, key, pHaMySide->get_a_param(program, key)));
     const int index = inputs.indexOf(stored);
     input->setCurrentIndex(index < 0 ? 0 : index);
     // A stored input the chooser does not offer becomes the first one offered,
     // so that the program holds the input the row shows.
     if (index < 0 && type != -1 && !inputs.isEmpty())
         pHaMySide->set_a_param(short(program), key,
-                               ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(inputs.first())));
+            ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(inputs.first())));
     input->installEventFilter(this);
     input->setFocusPolicy(Qt::NoFocus);
     connect(input, &QComboBox::textActivated, this, &PreFitting::when_comboProgramInput_activated);
@@ -152,9 +155,11 @@ void PreFitting::addProgramRow(int program, const QStringList &inputs)
 void PreFitting::renewInputResponse(int program)
 {
     if (pHaMySide->isTelecoilProgram(program))
-        pHaMySide->Set_Mic_Response(glb_data.modelLibrary.telecoilResponse(pHaMySide->telecoilName));
+        pHaMySide->Set_Mic_Response(
+            glb_data.modelLibrary.telecoilResponse(pHaMySide->telecoilName));
     else
-        pHaMySide->Set_Mic_Response(glb_data.modelLibrary.microphoneResponse(pHaMySide->microphoneName));
+        pHaMySide->Set_Mic_Response(
+            glb_data.modelLibrary.microphoneResponse(pHaMySide->microphoneName));
 }
 
 int PreFitting::senderRowNumber() const
@@ -168,7 +173,8 @@ void PreFitting::when_comboProgramInput_activated(const QString &input)
     const int program = senderRowNumber();
     const int type = pHaMySide->ampType();
     const QString key = inputParameter(*pHaMySide);
-    pHaMySide->set_a_param(short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
+    pHaMySide->set_a_param(
+        short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
     const FamilyValues &family = familyValues(type);
     if (family.onePreampGain)
         pHaMySide->setPreampGain(short(program));
@@ -187,7 +193,8 @@ QString PreFitting::switch_TC_DAI_Special(const QString &input)
 {
     const QString tc = QCoreApplication::translate("AmpParameter", "Telecoil");
     const QString dai = QCoreApplication::translate("AmpParameter", "DAI");
-    if (!pHaMySide->isTcDaiSwapActive() || !input.contains('+') || !(input.contains(dai) || input.contains(tc)))
+    if (!pHaMySide->isTcDaiSwapActive() || !input.contains('+')
+        || !(input.contains(dai) || input.contains(tc)))
         return input;
     QString swapped = input;
     if (input.contains(tc))
@@ -205,9 +212,12 @@ void PreFitting::refreshProgramSelector(int program)
     const QStringList names = pHaMySide->getProgramNames(pHaMySide->getMaxProgramCount());
     for (int n = 0; n < pHaMySide->getProgramCount(); ++n) {
         QString text = names.value(n);
-        const QString environment = pHaMySide->getEnvironmentName(pHaMySide->get_a_param(n, "EnvMod"));
+        const QString environment
+            = pHaMySide->getEnvironmentName(pHaMySide->get_a_param(n, "EnvMod"));
         if (environment != "None")
-            text += "  [" + QCoreApplication::translate("AmpParameter", environment.toUtf8().constData()) + "]";
+            text += "  ["
+                + QCoreApplication::translate("AmpParameter", environment.toUtf8().constData())
+                + "]";
         Log("listInputs.log", 4) << text;
         form->comboProgramSelect->addItem(text, n);
     }
@@ -271,7 +281,7 @@ void PreFitting::addProgram(int whichSide, int sourceProgram)
         amp.setProgramCount(count);
         const int added = amp.getProgramCountNonATC() - 1;
         amp.set_a_param(short(added), inputParameter(amp),
-                        pHaMySide->get_a_param(sourceProgram, inputParameter(*pHaMySide)));
+            pHaMySide->get_a_param(sourceProgram, inputParameter(*pHaMySide)));
         if (atc)
             amp.enableATC(true);
     } else {
@@ -281,7 +291,7 @@ void PreFitting::addProgram(int whichSide, int sourceProgram)
         if (atc)
             amp.enableATC(true);
         MsgBox::information("No programs available", glb_mainWindow, tr("No programs available"),
-                            tr("No more programs available for this instrument."), false);
+            tr("No more programs available for this instrument."), false);
     }
     if (whichSide != 0)
         emit refresh_other_program_frame();
@@ -293,7 +303,8 @@ void PreFitting::addProgram(int whichSide, int sourceProgram)
 
 void PreFitting::deleteLastProgram()
 {
-    Log("GenericAmp.log", pHaMySide->getEarIndex()) << "PreFitting::deleteLastProgram(): call isATCenabled()";
+    Log("GenericAmp.log", pHaMySide->getEarIndex())
+        << "PreFitting::deleteLastProgram(): call isATCenabled()";
     const int count = pHaMySide->getProgramCountNonATC();
     if (count > 1) {
         const bool atc = pHaMySide->isATCenabled();

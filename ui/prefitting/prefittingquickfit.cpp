@@ -14,7 +14,8 @@
 #include "ui/widgets/progressbar.h"
 #include "ui_prefitting.h"
 
-namespace {
+namespace
+{
 
 // The chooser's first item is its title and cannot be picked.
 void addTitleItem(QComboBox *combo, const QString &title)
@@ -42,7 +43,8 @@ QComboBox *PreFitting::environmentChooser(int program)
     combo->installEventFilter(this);
     addTitleItem(combo, tr("Ziderazi..."));
     addEnvironments(combo, *pHaMySide);
-    const int index = combo->findText(pHaMySide->getEnvironmentName(pHaMySide->get_a_param(program, "EnvMod")));
+    const int index
+        = combo->findText(pHaMySide->getEnvironmentName(pHaMySide->get_a_param(program, "EnvMod")));
     combo->setCurrentIndex(index > 0 ? index : 0);
     connect(combo, &QComboBox::textActivated, this, &PreFitting::when_comboZiderAziProgram_clicked);
     return combo;
@@ -56,7 +58,8 @@ void PreFitting::fillZiderAziAllCombo()
     addTitleItem(combo, tr("Ziderazi All..."));
     combo->setToolTip(tr("Applies the same \nQuick-Fit to all \nprograms"));
     addEnvironments(combo, *pHaMySide);
-    const int index = combo->findText(pHaMySide->getEnvironmentName(pHaMySide->get_a_param(combo->currentIndex(), "EnvMod")));
+    const int index = combo->findText(
+        pHaMySide->getEnvironmentName(pHaMySide->get_a_param(combo->currentIndex(), "EnvMod")));
     if (index > 0)
         combo->setCurrentIndex(index);
 }
@@ -82,7 +85,8 @@ void PreFitting::ziderAziProgram(int program)
         progress.next();
         pHaMySide->selectProgram(program, false);
         pHaMySide->ziderAzi(glb_data.audiogramAC[side], program);
-        const QString environment = ziderAziCombos.value(program) ? ziderAziCombos[program]->currentText() : QString();
+        const QString environment
+            = ziderAziCombos.value(program) ? ziderAziCombos[program]->currentText() : QString();
         const int code = pHaMySide->getEnvironmentCode(environment);
         pHaMySide->Apply_Enviromental_Correction(program, code);
         pHaMySide->set_a_param(short(program), "EnvMod", code);
@@ -146,12 +150,15 @@ QMap<QString, int> PreFitting::copyDestinations(int sourceProgram) const
         destinations.insert(tr("Append new program on the other side"), 1010);
     for (int program = 0; program < pHaMySide->getProgramCount(); ++program) {
         if (program != sourceProgram)
-            destinations.insert(tr("Overwrite %1 on this side").arg(pHaMySide->getProgramName(program)), 100 + program);
+            destinations.insert(
+                tr("Overwrite %1 on this side").arg(pHaMySide->getProgramName(program)),
+                100 + program);
     }
     if (otherPresent) {
         for (int program = 0; program < pHaOtherSide->getProgramCount(); ++program)
-            destinations.insert(tr("Overwrite %1 on the other side").arg(pHaOtherSide->getProgramName(program)),
-                                1100 + program);
+            destinations.insert(
+                tr("Overwrite %1 on the other side").arg(pHaOtherSide->getProgramName(program)),
+                1100 + program);
     }
     return destinations;
 }

@@ -40,13 +40,16 @@ void PreFittingScreen::connectSignals()
 {
     if (glb_mainWindow)
         connect(glb_mainWindow, &MainWindow::instrumentChanged, this,
-                &PreFittingScreen::resetProgramsEnvironmentalAdjustments);
-    connect(panel1, &PreFitting::refresh_other_program_frame, panel2, &PreFitting::refresh_programs_after_copy);
-    connect(panel2, &PreFitting::refresh_other_program_frame, panel1, &PreFitting::refresh_programs_after_copy);
+            &PreFittingScreen::resetProgramsEnvironmentalAdjustments);
+    connect(panel1, &PreFitting::refresh_other_program_frame, panel2,
+        &PreFitting::refresh_programs_after_copy);
+    connect(panel2, &PreFitting::refresh_other_program_frame, panel1,
+        &PreFitting::refresh_programs_after_copy);
     connect(panel1, &PreFitting::refresh_other_after_copy, panel2, &PreFitting::updateGraph);
     connect(panel2, &PreFitting::refresh_other_after_copy, panel1, &PreFitting::updateGraph);
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &PreFittingScreen::displaySideProperly);
+        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this,
+            &PreFittingScreen::displaySideProperly);
 }
 
 PreFitting *PreFittingScreen::panel(int side) const
@@ -89,7 +92,8 @@ void PreFittingScreen::updateDataAfterLoadKD(bool device1)
 // A column's label names the ear its slot drives.
 void PreFittingScreen::displaySideProperly()
 {
-    const bool leftEarFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftEarFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     form->labelLeft->setText(leftEarFirst ? tr("Left") : tr("Right"));
     form->labelRight->setText(leftEarFirst ? tr("Right") : tr("Left"));
     update();
@@ -97,9 +101,10 @@ void PreFittingScreen::displaySideProperly()
 
 void PreFittingScreen::updatePrescriptionIndicator()
 {
-    Log("debug.log", 4) << "PreFittingScreen::updatePrescriptionIndicator(): glb_data.NL2fitCapable = "
-                        << glb_data.NL2fitCapable << ",  glb_data.autofitType = (" << glb_data.autofitType << ")  "
-                        << (glb_data.autofitType == 1 ? "PrescriptionNALNL2" : "UQXAutoFit");
+    Log("debug.log", 4)
+        << "PreFittingScreen::updatePrescriptionIndicator(): glb_data.NL2fitCapable = "
+        << glb_data.NL2fitCapable << ",  glb_data.autofitType = (" << glb_data.autofitType << ")  "
+        << (glb_data.autofitType == 1 ? "PrescriptionNALNL2" : "UQXAutoFit");
     form->label_PrescriptionTitle->setVisible(glb_data.NL2fitCapable);
     form->label_Prescription->setVisible(glb_data.NL2fitCapable);
     if (glb_data.NL2fitCapable)
@@ -108,7 +113,7 @@ void PreFittingScreen::updatePrescriptionIndicator()
 
 void PreFittingScreen::resetProgramsEnvironmentalAdjustments()
 {
-    for (GenericAmp *amp : {&glb_data.ha1, &glb_data.ha2}) {
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         for (QString &text : amp->environmentAdjustments)
             text.clear();
     }
@@ -147,7 +152,7 @@ void PreFittingScreen::displayNewValues()
 
 void PreFittingScreen::showOrHideComboReceivers()
 {
-    for (PreFitting *shown : {panel1, panel2}) {
+    for (PreFitting *shown : { panel1, panel2 }) {
         if (!shown->isHidden())
             shown->showOrHideComboReceiver();
     }
@@ -155,7 +160,7 @@ void PreFittingScreen::showOrHideComboReceivers()
 
 void PreFittingScreen::showOrHideTipTypeControls()
 {
-    for (PreFitting *shown : {panel1, panel2}) {
+    for (PreFitting *shown : { panel1, panel2 }) {
         if (!shown->isHidden())
             shown->showOrHideTipTypeControl();
     }
@@ -191,14 +196,15 @@ void PreFittingScreen::showEvent(QShowEvent *)
     const int selection = glb_data.binauralSelectionState();
     if (selection == 2)
         MsgBox::warning("Instrument selection", glb_mainWindow, tr("Instrument Selection Problem"),
-                        tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
-                           "but not mixed."),
-                        false);
+            tr("In binaural Instrument Selection, both R/L sides must be either simulated or live, "
+               "but not mixed."),
+            false);
     if (selection == 1 || selection == 2) {
         QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butInstrumentSelection_clicked);
         return;
     }
-    if (!glb_mainWindow->isMinimized() && glb_mainWindow->isActiveWindow() && glb_data.anyInstrumentPresent())
+    if (!glb_mainWindow->isMinimized() && glb_mainWindow->isActiveWindow()
+        && glb_data.anyInstrumentPresent())
         layOutColumns();
     updatePrescriptionIndicator();
 }
@@ -222,7 +228,7 @@ void PreFittingScreen::layOutColumns()
     updateGeometry();
 }
 
-void PreFittingScreen::hideEvent(QHideEvent *) {}
+void PreFittingScreen::hideEvent(QHideEvent *) { }
 
 void PreFittingScreen::changeEvent(QEvent *event)
 {

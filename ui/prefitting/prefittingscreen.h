@@ -13,7 +13,8 @@ class VCPositionIndicator;
 // slot 1 (right column) with their volume-control indicators, the ear labels,
 // the prescription indicator and "Undo All Changes". The screen keeps no data of
 // its own; it forwards the window's refresh requests to both panels.
-class PreFittingScreen : public QWidget, public FittingPage {
+class PreFittingScreen : public QWidget, public FittingPage
+{
     Q_OBJECT
 
 public:

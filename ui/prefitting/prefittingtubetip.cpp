@@ -69,8 +69,10 @@ void PreFitting::select_tipVentType(short tipVentType)
 {
     Log("debug.log", 4) << "select_tipVentType(): tipVentType = " << tipVentType;
     const QString name = GenericAmp::tipVentTypeName(tipVentType);
-    Log("debug.log", 4) << "select_tipVentType(): pHaMySide->getTipVentTypeNameKrtSide(tipVentType) = " << name;
-    const int index = form->cmbTipVentType->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Log("debug.log", 4)
+        << "select_tipVentType(): pHaMySide->getTipVentTypeNameKrtSide(tipVentType) = " << name;
+    const int index
+        = form->cmbTipVentType->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         form->cmbTipVentType->setCurrentIndex(index);
 }
@@ -117,11 +119,11 @@ void PreFitting::on_butReset_clicked()
     const int result = pHaMySide->SetFactoryDefaults();
     if (result == -1 || result == -5 || result == -10) {
         MsgBox::warning("Default Settings Load", glb_mainWindow, tr("Error!"),
-                        result == -10 ? tr("Unable to load default settings. Default settings feature is not "
-                                           "supported for this instrument.")
-                                      : tr("Unable to load default settings. Default settings file for this "
-                                           "instrument is missing, locked, or corrupt."),
-                        false);
+            result == -10 ? tr("Unable to load default settings. Default settings feature is not "
+                               "supported for this instrument.")
+                          : tr("Unable to load default settings. Default settings file for this "
+                               "instrument is missing, locked, or corrupt."),
+            false);
         return;
     }
     pHaMySide->setDefaultTubeTipTypes();

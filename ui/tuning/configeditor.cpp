@@ -24,7 +24,8 @@ ConfigEditor::ConfigEditor(QWidget *parent)
 {
     setObjectName("ConfigEditor");
     applyStyleSheet(this, "tuning.css");
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    auto *escape
+        = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     if (Tuning *screen = tuning()) {
         connect(screen, &Tuning::updateFrGraph1, this, &ConfigEditor::updateData);
@@ -76,7 +77,7 @@ QList<QPair<QString, int>> ConfigEditor::featureLayout() const
 {
     QList<QPair<QString, int>> layout;
     for (const ConfigFeature &feature : features)
-        layout.append({feature.key, feature.slot});
+        layout.append({ feature.key, feature.slot });
     return layout;
 }
 
@@ -101,7 +102,8 @@ void ConfigEditor::updateSideLabels()
     QLabel *right = findChild<QLabel *>("lblRight");
     if (!left || !right)
         return;
-    const bool leftEarFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftEarFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     const QString leftText = tr("Left", "Left side (ear)");
     const QString rightText = tr("Right", "Right side (ear)");
     left->setText(leftEarFirst ? leftText : rightText);
@@ -119,9 +121,9 @@ void ConfigEditor::showEvent(QShowEvent *event)
 // the line of its state, handed once more to the tuning screen.
 void ConfigEditor::prepareHeader()
 {
-    for (QWidget *widget : {static_cast<QWidget *>(butLinked), static_cast<QWidget *>(lblLeft),
-                            static_cast<QWidget *>(lblRight), static_cast<QWidget *>(lineLinked),
-                            static_cast<QWidget *>(lineUnLinked)})
+    for (QWidget *widget : { static_cast<QWidget *>(butLinked), static_cast<QWidget *>(lblLeft),
+             static_cast<QWidget *>(lblRight), static_cast<QWidget *>(lineLinked),
+             static_cast<QWidget *>(lineUnLinked) })
         widget->hide();
     const bool left = glb_data.ha1.ampType() != -1;
     const bool right = glb_data.ha2.ampType() != -1;
@@ -147,7 +149,8 @@ void ConfigEditor::closeEvent(QCloseEvent *event)
     storeGeometry();
     emit deleteConfigEditor();
     if (Tuning *screen = tuning()) {
-        for (VCPositionIndicator *indicator : {screen->vcIndicatorLeft, screen->vcIndicatorRight}) {
+        for (VCPositionIndicator *indicator :
+            { screen->vcIndicatorLeft, screen->vcIndicatorRight }) {
             if (indicator && !indicator->isHidden())
                 indicator->updateDisplay();
         }

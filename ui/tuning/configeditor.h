@@ -27,7 +27,8 @@ class Tuning;
 // The controls of a row are named by a button code (a multiple of 8) and found
 // by name: "paramName<code>", "butLeftMinus<code>", "butLeftPlus<code>",
 // "paramIndicator<code>", "butRightMinus<code>", "butRightPlus<code>".
-class ConfigEditor : public QWidget {
+class ConfigEditor : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -83,11 +84,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void addFeatureRow(QGridLayout *rowGrid, QButtonGroup *group, const QString &key, const QString &label,
-                       int position, int row);
+    void addFeatureRow(QGridLayout *rowGrid, QButtonGroup *group, const QString &key,
+        const QString &label, int position, int row);
     void clearRows();
     void placeHeader();
-    void addSideControls(QGridLayout *rowGrid, QButtonGroup *group, int position, int side, int code, int row);
+    void addSideControls(
+        QGridLayout *rowGrid, QButtonGroup *group, int position, int side, int code, int row);
     void reportUnlistedNames(const QStringList &names, const QList<bool> &found);
     void prepareHeader();
     void refreshFeatures();

@@ -8,7 +8,8 @@
 #include "catalogue/ampparameters.h"
 #include "instrument/family.h"
 
-namespace {
+namespace
+{
 
 // What one slot's instrument offers of the records of its family.
 struct SlotOffer {
@@ -41,8 +42,8 @@ struct SlotOffer {
 
 ConfigFeature featureOf(const AmpParameter &record, int slot)
 {
-    return ConfigFeature(record.ampType, record.key, record.displayName, record.paramClass, slot, record.min,
-                         record.max, record.step, record.valueLabels);
+    return ConfigFeature(record.ampType, record.key, record.displayName, record.paramClass, slot,
+        record.min, record.max, record.step, record.valueLabels);
 }
 
 } // namespace
@@ -50,7 +51,7 @@ ConfigFeature featureOf(const AmpParameter &record, int slot)
 void ConfigEditor::populateFeatures()
 {
     features.clear();
-    const SlotOffer offers[2] = {SlotOffer(glb_data.ha1), SlotOffer(glb_data.ha2)};
+    const SlotOffer offers[2] = { SlotOffer(glb_data.ha1), SlotOffer(glb_data.ha2) };
     for (const AmpParameter &record : ampParameters) {
         if (record.ampType == -1)
             break;
@@ -69,8 +70,8 @@ void ConfigEditor::populateFeatures()
 
 int ConfigEditor::buttonCode(int position, int side)
 {
-    Log("tolvik.log", 4) << "paramIndex = " << position << "  a strana e " << side << "a button encode"
-                         << (position + side) * 8;
+    Log("tolvik.log", 4) << "paramIndex = " << position << "  a strana e " << side
+                         << "a button encode" << (position + side) * 8;
     const bool onlySecond = glb_data.ha1.ampType() == -1 && glb_data.ha2.ampType() != -1;
     const int code = onlySecond ? 8 * position : 8 * (position + side);
     features[position].buttonCode = code;

@@ -15,9 +15,10 @@
 #include "instrument/family.h"
 #include "ui/tuning/tuning.h"
 
-namespace {
+namespace
+{
 
-const int columnStretch[7] = {10, 10, 10, 30, 10, 10, 10};
+const int columnStretch[7] = { 10, 10, 10, 30, 10, 10, 10 };
 
 QString parameterText(const QString &text)
 {
@@ -30,14 +31,14 @@ void ConfigEditor::buildRows()
 {
     clearRows();
     buttonGroup = new QButtonGroup(this);
-    connect(buttonGroup, &QButtonGroup::idClicked, this,
-            &ConfigEditor::on_plus_or_minus_clicked);
+    connect(buttonGroup, &QButtonGroup::idClicked, this, &ConfigEditor::on_plus_or_minus_clicked);
     grid = new QGridLayout;
     placeHeader();
     setLayout(grid);
     connect(butLinked, &QPushButton::clicked, this, &ConfigEditor::on_butLinked_clicked);
 
-    const QStringList lists[2] = {glb_data.ha1.showInConfigEditor(), glb_data.ha2.showInConfigEditor()};
+    const QStringList lists[2]
+        = { glb_data.ha1.showInConfigEditor(), glb_data.ha2.showInConfigEditor() };
     QList<bool> found[2];
     for (int slot = 0; slot < 2; ++slot) {
         for (int i = 0; i < lists[slot].size(); ++i)
@@ -56,10 +57,12 @@ void ConfigEditor::buildRows()
             found[slot][listed] = true;
             addFeatureRow(grid, buttonGroup, feature.key, feature.label, position, listed + 2);
         }
-        if (familyValues(feature.ampType).screens.autoSaveNamesVc && feature.key == QLatin1String("Auto_Save")) {
+        if (familyValues(feature.ampType).screens.autoSaveNamesVc
+            && feature.key == QLatin1String("Auto_Save")) {
             const GenericAmp &amp = glb_data.slot(slot);
             const bool withVc = amp.hasVolumeControl() && amp.get_a_config("VC_Mode") != 0;
-            setFeatureNameText(position, withVc ? tr("Auto Save Program & VC") : tr("Auto Save Program"));
+            setFeatureNameText(
+                position, withVc ? tr("Auto Save Program & VC") : tr("Auto Save Program"));
         }
     }
     reportUnlistedNames(lists[0], found[0]);
@@ -134,8 +137,8 @@ void ConfigEditor::reportUnlistedNames(const QStringList &names, const QList<boo
     }
 }
 
-void ConfigEditor::addFeatureRow(QGridLayout *rowGrid, QButtonGroup *group, const QString &key, const QString &label,
-                                 int position, int row)
+void ConfigEditor::addFeatureRow(QGridLayout *rowGrid, QButtonGroup *group, const QString &key,
+    const QString &label, int position, int row)
 {
     const bool first = findFeature(key, 0) && glb_data.ha1.ampType() != -1;
     const bool second = findFeature(key, 1) && glb_data.ha2.ampType() != -1;
@@ -156,8 +159,8 @@ void ConfigEditor::addFeatureRow(QGridLayout *rowGrid, QButtonGroup *group, cons
 
 // "-", "+" and the value box of one slot, the value box filled with the texts
 // of the feature the row is made from.
-void ConfigEditor::addSideControls(QGridLayout *rowGrid, QButtonGroup *group, int position, int side, int code,
-                                   int row)
+void ConfigEditor::addSideControls(
+    QGridLayout *rowGrid, QButtonGroup *group, int position, int side, int code, int row)
 {
     const QString sideName = side == 0 ? QStringLiteral("Left") : QStringLiteral("Right");
     auto *minus = new QPushButton(tr("-", "reduce value"), this);
@@ -166,7 +169,7 @@ void ConfigEditor::addSideControls(QGridLayout *rowGrid, QButtonGroup *group, in
     plus->setObjectName(QString("but%1Plus%2").arg(sideName).arg(code));
     group->addButton(minus, code + 1 + 2 * side);
     group->addButton(plus, code + 2 + 2 * side);
-    for (QPushButton *button : {minus, plus}) {
+    for (QPushButton *button : { minus, plus }) {
         button->setMaximumSize(30, 30);
         button->setAutoRepeat(true);
     }
@@ -175,7 +178,8 @@ void ConfigEditor::addSideControls(QGridLayout *rowGrid, QButtonGroup *group, in
     values->setMinimumWidth(220);
     for (const QString &text : features[position].texts)
         values->addItem(parameterText(text));
-    connect(values, QOverload<int>::of(&QComboBox::activated), this, &ConfigEditor::when_comboConfigFeature_activated);
+    connect(values, QOverload<int>::of(&QComboBox::activated), this,
+        &ConfigEditor::when_comboConfigFeature_activated);
     const int column = side == 0 ? 0 : 4;
     rowGrid->addWidget(minus, row, column);
     rowGrid->addWidget(plus, row, column + 1);

@@ -11,7 +11,8 @@
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 enum Action { LeftMinus = 1, LeftPlus = 2, RightMinus = 3, RightPlus = 4 };
 
@@ -50,7 +51,8 @@ void ConfigEditor::applyValue(int slot, const QString &key, int value)
     if (amp.ampType() == -1)
         return;
     amp.set_a_config_short(key, short(value));
-    if (!amp.noLiveInstrument && key.contains(QLatin1String("vc"), Qt::CaseInsensitive) && glb_mainWindow)
+    if (!amp.noLiveInstrument && key.contains(QLatin1String("vc"), Qt::CaseInsensitive)
+        && glb_mainWindow)
         glb_mainWindow->VC_Control_Message(slot, this);
     amp.updateDriverIfAutoLoad();
 }
@@ -76,15 +78,15 @@ void ConfigEditor::on_plus_or_minus_clicked(int whichButton)
         if (isLinked()) {
             const ConfigFeature *left = findFeatureByCode(whichButton, 0);
             if (stepped(left, up, value))
-                changes.append({0, left->key, value});
+                changes.append({ 0, left->key, value });
             const ConfigFeature *right = findFeatureByCode(whichButton, 1);
             if (stepped(right, up, value))
-                changes.append({1, right->key, value});
+                changes.append({ 1, right->key, value });
         } else {
             const ConfigFeature *feature = findFeatureByCode(whichButton, 4);
             const int slot = action == LeftMinus || action == LeftPlus ? 0 : 1;
             if (stepped(feature, up, value))
-                changes.append({slot, feature->key, value});
+                changes.append({ slot, feature->key, value });
         }
     }
     for (const Change &change : changes)
@@ -107,7 +109,7 @@ void ConfigEditor::when_comboConfigFeature_activated(int value)
     }
     if (!chosen)
         return;
-    const Change change{chosen->slot, chosen->key, chosen->minValue + chosen->stepSize * value};
+    const Change change { chosen->slot, chosen->key, chosen->minValue + chosen->stepSize * value };
     if (isLinked()) {
         applyValue(0, change.key, change.value);
         applyValue(1, change.key, change.value);

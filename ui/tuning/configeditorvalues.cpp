@@ -12,7 +12,8 @@
 #include "instrument/family.h"
 #include "ui/finalization/configfeaturetexts.h"
 
-namespace {
+namespace
+{
 
 bool contains(const QString &key, const char *part)
 {
@@ -44,10 +45,10 @@ void ConfigEditor::setFeatureRowVisible(int position, bool visible)
 {
     const int right = buttonCode(position, 1);
     const int left = buttonCode(position, 0);
-    for (QWidget *widget : {control("paramIndicator", right), control("paramIndicator", left),
-                            control("butLeftMinus", left), control("butLeftPlus", left),
-                            control("butRightPlus", right), control("butRightMinus", right),
-                            control("paramName", buttonCode(position, 4))}) {
+    for (QWidget *widget : { control("paramIndicator", right), control("paramIndicator", left),
+             control("butLeftMinus", left), control("butLeftPlus", left),
+             control("butRightPlus", right), control("butRightMinus", right),
+             control("paramName", buttonCode(position, 4)) }) {
         if (widget)
             widget->setVisible(visible);
     }
@@ -90,7 +91,7 @@ void ConfigEditor::showValueOf(int position)
     // volume control's other settings.
     const ScreenRules &family = familyValues(feature.ampType).screens;
     const bool bounded = key == QLatin1String(family.vcStartKey)
-                         || (family.velionVc && key == QLatin1String("VC_Prompt_Mode"));
+        || (family.velionVc && key == QLatin1String("VC_Prompt_Mode"));
     const int current = feature.value;
     const int last = values->count() - 1;
     if (!bounded || current <= last) {
@@ -123,7 +124,8 @@ void ConfigEditor::applyVolumeControlRules(int position)
     if (family.hidesInactiveRows) {
         if (key == QLatin1String("AutoSave_Enable")) {
             if (ownRow)
-                setFeatureNameText(position, mode == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
+                setFeatureNameText(
+                    position, mode == 0 ? tr("Auto Save Program") : tr("Auto Save VC and Program"));
         } else if (contains(key, "VC")) {
             const bool visible = !askFamily(&Family::configRowInactive, amp, false, key);
             if (ownRow)
@@ -142,8 +144,8 @@ void ConfigEditor::applyVolumeControlRules(int position)
         enabled = mode == 0;
     else if (key == QLatin1String("VC_Digital_Startup"))
         enabled = mode > 0 && autoSave == 0;
-    else if (contains(key, "VC_Digital") || key == QLatin1String("VC_StartUp") || key == QLatin1String("VC_Startup")
-             || key == QLatin1String("PGM_Startup"))
+    else if (contains(key, "VC_Digital") || key == QLatin1String("VC_StartUp")
+        || key == QLatin1String("VC_Startup") || key == QLatin1String("PGM_Startup"))
         enabled = mode > 0;
     else
         ruled = false;
@@ -175,10 +177,12 @@ void ConfigEditor::applyFamilyRules(int position)
     const ConfigFeature feature = features[position];
     GenericAmp &amp = glb_data.slot(feature.slot);
     auto *values = qobject_cast<QComboBox *>(control("paramIndicator", buttonCode(position, 0)));
-    if (values && familyValues(feature.ampType).screens.vcStartBySource && feature.key == QLatin1String("VC_Startup"))
+    if (values && familyValues(feature.ampType).screens.vcStartBySource
+        && feature.key == QLatin1String("VC_Startup"))
         values->setEnabled(!askFamily(&Family::configRowInactive, amp, false, feature.key));
     if (values && familyValues(feature.ampType).screens.autoSaveTakesStartups
-        && (feature.key == QLatin1String("VC_Startup") || feature.key == QLatin1String("Program_StartUp"))) {
+        && (feature.key == QLatin1String("VC_Startup")
+            || feature.key == QLatin1String("Program_StartUp"))) {
         values->setEnabled(amp.get_a_config("Auto_Save") == 0);
         if (!values->isEnabled())
             showSingleText(values, QT_TRANSLATE_NOOP("AmpParameter", "NOT AVAILABLE"));
@@ -205,5 +209,6 @@ ConfigEditor::OwnButtons ConfigEditor::ownButtons(int position)
     const bool first = features[position].slot == 0;
     const bool onePresent = glb_data.ha1.ampType() == -1 || glb_data.ha2.ampType() == -1;
     const int code = buttonCode(position, !first && onePresent ? 1 : 0);
-    return {control(first ? "butLeftMinus" : "butRightMinus", code), control(first ? "butLeftPlus" : "butRightPlus", code)};
+    return { control(first ? "butLeftMinus" : "butRightMinus", code),
+        control(first ? "butLeftPlus" : "butRightPlus", code) };
 }

@@ -19,7 +19,8 @@
 
 using namespace AmpTypeCode;
 
-namespace {
+namespace
+{
 
 // The frequency captions of the channel columns, before "All".
 struct ColumnCaptions {
@@ -29,14 +30,14 @@ struct ColumnCaptions {
 };
 
 const ColumnCaptions columnCaptions[] = {
-    {2, {"750", "4.75k"}, {"375", "1.25k", "2.75k", "5.75k"}},
-    {4, {"750", "4.75k"}, {"375", "1.25k", "2.75k", "5.75k"}},
-    {6, {"750", "3.25k", "5.75k"}, {"375", "1.25k", "2.75k", "3.75k", "4.75k", "6.75k"}},
-    {8, {"250", "1.25k", "3k", "5.75k"}, {"200", "500", "1k", "1.5k", "2.75k", "3.25k", "4.75k", "6.75k"}},
-    {16,
-     {"250", "1.25k", "2.25k", "3.25k", "4.25k", "5.25k", "6.25k", "7.25k"},
-     {"200", "500", "1k", "1.5k", "2k", "2.5k", "3k", "3.5k", "4k", "4.5k", "5k", "5.5k", "6k", "6.5k", "7k",
-      "7.5k"}},
+    { 2, { "750", "4.75k" }, { "375", "1.25k", "2.75k", "5.75k" } },
+    { 4, { "750", "4.75k" }, { "375", "1.25k", "2.75k", "5.75k" } },
+    { 6, { "750", "3.25k", "5.75k" }, { "375", "1.25k", "2.75k", "3.75k", "4.75k", "6.75k" } },
+    { 8, { "250", "1.25k", "3k", "5.75k" },
+        { "200", "500", "1k", "1.5k", "2.75k", "3.25k", "4.75k", "6.75k" } },
+    { 16, { "250", "1.25k", "2.25k", "3.25k", "4.25k", "5.25k", "6.25k", "7.25k" },
+        { "200", "500", "1k", "1.5k", "2k", "2.5k", "3k", "3.5k", "4k", "4.5k", "5k", "5.5k", "6k",
+            "6.5k", "7k", "7.5k" } },
 };
 
 // The first gain point of each channel column.
@@ -45,13 +46,13 @@ QVector<short> channelBandStarts(int channels)
     switch (channels) {
     case 2:
     case 4:
-        return {0, 2, 4, 8};
+        return { 0, 2, 4, 8 };
     case 6:
-        return {0, 2, 4, 6, 8, 10};
+        return { 0, 2, 4, 6, 8, 10 };
     case 8:
-        return {0, 1, 2, 3, 4, 6, 8, 10};
+        return { 0, 1, 2, 3, 4, 6, 8, 10 };
     case 16:
-        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        return { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
     default:
         return {};
     }
@@ -79,14 +80,16 @@ freqTable::freqTable(int side, QWidget *parent)
     rebuildLayout();
 
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &freqTable::tableChanged);
-    for (QTableWidget *table : {ui->tableSimple, ui->tableAdvanced}) {
+    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced }) {
         connect(table, &QTableWidget::itemEntered, this, &freqTable::itemEntered);
         connect(table, &QTableWidget::itemPressed, this, &freqTable::itemPressed);
     }
     connect(ui->tableParams, &QTableWidget::itemEntered, this, &freqTable::itemEnteredParam);
     connect(ui->tableParams, &QTableWidget::itemPressed, this, &freqTable::itemPressedParam);
-    connect(ui->tableParams, &QTableWidget::cellClicked, this, &freqTable::on_tableSimple_cellClicked);
-    connect(ui->tableParams, &QTableWidget::itemClicked, this, &freqTable::on_tableSimple_itemClicked);
+    connect(
+        ui->tableParams, &QTableWidget::cellClicked, this, &freqTable::on_tableSimple_cellClicked);
+    connect(
+        ui->tableParams, &QTableWidget::itemClicked, this, &freqTable::on_tableSimple_itemClicked);
     adjustSize();
     ui->tableSimple->setMouseTracking(true);
     ui->tableAdvanced->setMouseTracking(true);
@@ -128,14 +131,16 @@ bool freqTable::bindLoadedForm(const QString &fileName)
 // disabled state would otherwise grey.
 void freqTable::setHeaderColours()
 {
-    const bool leftFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     const int ear = leftFirst ? slot() : (slot() + 1) % 2;
     const QString colour = AudiogramGraph::sideColor(ear);
     const QString text = ear == 0 ? "white" : "black";
     const QString sheet = colour.isEmpty()
-        ? "::section { color : " + palette().color(QPalette::Active, QPalette::ButtonText).name() + ";}"
+        ? "::section { color : " + palette().color(QPalette::Active, QPalette::ButtonText).name()
+            + ";}"
         : "::section { color : " + text + "; background-color : " + colour + ";}";
-    for (QTableWidget *table : {ui->tableSimple, ui->tableAdvanced, ui->tableParams}) {
+    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced, ui->tableParams }) {
         table->horizontalHeader()->setStyleSheet(sheet);
         table->verticalHeader()->setStyleSheet(sheet);
     }
@@ -148,7 +153,7 @@ void freqTable::rebuildLayout()
         return;
     readMpoEnable();
     arrangeTabs();
-    for (QTableWidget *table : {ui->tableSimple, ui->tableAdvanced, ui->tableParams}) {
+    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced, ui->tableParams }) {
         table->setRowCount(0);
         table->setColumnCount(0);
     }
@@ -157,7 +162,7 @@ void freqTable::rebuildLayout()
     updateTables();
     setChannelCellTips();
     fillOtherParamsTable();
-    for (QTableWidget *table : {ui->tableSimple, ui->tableAdvanced, ui->tableParams}) {
+    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced, ui->tableParams }) {
         table->horizontalHeader()->setEnabled(false);
         table->verticalHeader()->setEnabled(false);
         table->setCornerButtonEnabled(false);
@@ -182,18 +187,18 @@ void freqTable::arrangeTabs()
 void freqTable::setChannelTableHeaders()
 {
     const int n = channels();
-    const QStringList rows{tr("MPO (dB)"), tr("Gain (dB)"), tr("Comp Ratio"), tr("TK (dB)")};
+    const QStringList rows { tr("MPO (dB)"), tr("Gain (dB)"), tr("Comp Ratio"), tr("TK (dB)") };
     ui->tableSimple->setColumnCount(simpleAllColumn() + 1);
     ui->tableAdvanced->setColumnCount(advancedAllColumn() + 1);
-    for (QTableWidget *table : {ui->tableSimple, ui->tableAdvanced}) {
+    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced }) {
         table->setRowCount(4);
         table->setVerticalHeaderLabels(rows);
     }
     for (const ColumnCaptions &captions : columnCaptions) {
         if (captions.channels != n)
             continue;
-        ui->tableSimple->setHorizontalHeaderLabels(captions.simple + QStringList{tr("All")});
-        ui->tableAdvanced->setHorizontalHeaderLabels(captions.advanced + QStringList{tr("All")});
+        ui->tableSimple->setHorizontalHeaderLabels(captions.simple + QStringList { tr("All") });
+        ui->tableAdvanced->setHorizontalHeaderLabels(captions.advanced + QStringList { tr("All") });
     }
 }
 
@@ -223,7 +228,7 @@ void freqTable::applySpans()
     case typeTarnNr:
     case typeHalcyra:
         advanced->setSpan(0, 0, 1, 5);
-        for (int row : {2, 3}) {
+        for (int row : { 2, 3 }) {
             advanced->setSpan(row, 0, 1, 2);
             advanced->setSpan(row, 2, 1, 2);
         }
@@ -239,7 +244,7 @@ void freqTable::applySpans()
     case typeHalcyra450:
     case typeVelion4:
     case typeVarnellEg:
-        for (int row : {0, 3}) {
+        for (int row : { 0, 3 }) {
             advanced->setSpan(row, 0, 1, 5);
             simple->setSpan(row, 0, 1, 3);
         }
@@ -573,6 +578,6 @@ bool freqTable::mirrorsToOther() const
 {
     const Tuning *tuning = screen();
     return tuning && tuning->linked && otherTable && otherTable->isEnabled()
-           && otherTable->currentTab() == currentTab() && glb_data.ha1.ampType() != typeNone
-           && glb_data.ha2.ampType() != typeNone;
+        && otherTable->currentTab() == currentTab() && glb_data.ha1.ampType() != typeNone
+        && glb_data.ha2.ampType() != typeNone;
 }

@@ -28,7 +28,8 @@ class Ui_freqTable;
 // stores them into the program. An Other Params cell is stored into the
 // program at once. While the screen is linked every
 // step, selection and tab change is repeated on the other slot's table.
-class freqTable : public QWidget {
+class freqTable : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -124,7 +125,8 @@ private:
     // Channel cells (freqtablecells.cpp).
     void setSimpleCell(int row, int column, int value);
     void setAdvancedCell(int row, int column, int value);
-    std::unique_ptr<QTableWidgetItem> makeChannelItem(int row, int value, const QString &trimmerKey);
+    std::unique_ptr<QTableWidgetItem> makeChannelItem(
+        int row, int value, const QString &trimmerKey);
     QString simpleTrimmerKey(int row, int column) const;
     // Whether the family's ratio and threshold rows hold a low-cut and a
     // high-cut channel, which trimmers control one by one.

@@ -14,14 +14,17 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui_freqtable.h"
 
-namespace {
+namespace
+{
 
 // Tips of the two rows that differ between the low-cut and high-cut channel
 // of the two-channel families.
-const char *const twoChannelRatioTips[] = {QT_TRANSLATE_NOOP("freqTable", "Channel 1: Low CR Ratio"),
-                                           QT_TRANSLATE_NOOP("freqTable", "Channel 2: High CR Ratio")};
-const char *const twoChannelThresholdTips[] = {QT_TRANSLATE_NOOP("freqTable", "Channel 1: Low Cut Threshold"),
-                                               QT_TRANSLATE_NOOP("freqTable", "Channel 2: High Cut Threshold")};
+const char *const twoChannelRatioTips[]
+    = { QT_TRANSLATE_NOOP("freqTable", "Channel 1: Low CR Ratio"),
+          QT_TRANSLATE_NOOP("freqTable", "Channel 2: High CR Ratio") };
+const char *const twoChannelThresholdTips[]
+    = { QT_TRANSLATE_NOOP("freqTable", "Channel 1: Low Cut Threshold"),
+          QT_TRANSLATE_NOOP("freqTable", "Channel 2: High Cut Threshold") };
 
 // The table owns the items of its cells; an item for a cell that the table
 // lacks goes at once.
@@ -35,7 +38,7 @@ void placeItem(QTableWidget *table, int row, int column, std::unique_ptr<QTableW
 
 QString freqTable::rowKey(int row)
 {
-    static const QStringList keys{"MPO", "BEQx", "CR", "TK"};
+    static const QStringList keys { "MPO", "BEQx", "CR", "TK" };
     return keys.value(row);
 }
 
@@ -62,7 +65,7 @@ int freqTable::simpleCellValue(int row, int column) const
         if (all)
             return averageGain(0, amp->getBandPointCount(allGainBand()));
         return averageGain(glb_data.channelFirstBand[first],
-                           amp->getBandPointCount(first) + amp->getBandPointCount(first + 1));
+            amp->getBandPointCount(first) + amp->getBandPointCount(first + 1));
     case 2:
         if (all)
             return averageRatio(0, n);
@@ -100,7 +103,8 @@ int freqTable::advancedCellValue(int row, int column) const
 void freqTable::setSimpleCell(int row, int column, int value)
 {
     if (programFits())
-        placeItem(ui->tableSimple, row, column, makeChannelItem(row, value, simpleTrimmerKey(row, column)));
+        placeItem(ui->tableSimple, row, column,
+            makeChannelItem(row, value, simpleTrimmerKey(row, column)));
 }
 
 void freqTable::setAdvancedCell(int row, int column, int value)
@@ -113,7 +117,8 @@ void freqTable::setAdvancedCell(int row, int column, int value)
 
 // A new centred item; a trimmer that controls the cell's parameter shows its
 // position (only on a live instrument) on its colour.
-std::unique_ptr<QTableWidgetItem> freqTable::makeChannelItem(int row, int value, const QString &trimmerKey)
+std::unique_ptr<QTableWidgetItem> freqTable::makeChannelItem(
+    int row, int value, const QString &trimmerKey)
 {
     const QStringList labels = rowLabels(row);
     auto item = std::make_unique<QTableWidgetItem>(labels.value(value));
@@ -141,7 +146,8 @@ QString freqTable::simpleTrimmerKey(int row, int column) const
     if (row == 0)
         return "MPO_level";
     if ((row == 2 || row == 3) && column < 2) {
-        static const char *const keys[2][2] = {{"LC_ratio", "HC_ratio"}, {"LC_threshold", "HC_threshold"}};
+        static const char *const keys[2][2]
+            = { { "LC_ratio", "HC_ratio" }, { "LC_threshold", "HC_threshold" } };
         return keys[row - 2][column];
     }
     return {};
@@ -172,8 +178,8 @@ void freqTable::setChannelCellTips()
 
 QStringList freqTable::advancedTips(int row) const
 {
-    const QString all[] = {tr("All Channels MPO Level"), tr("All Channels Gain"), tr("All Channels CR Ratio"),
-                           tr("All Channels Threshold")};
+    const QString all[] = { tr("All Channels MPO Level"), tr("All Channels Gain"),
+        tr("All Channels CR Ratio"), tr("All Channels Threshold") };
     QStringList tips;
     const int n = channels();
     for (int column = 0; column < advancedAllColumn(); ++column) {
@@ -215,8 +221,8 @@ QStringList freqTable::simpleTips(int row) const
     // the gain row names its channels as "Channels".
     const QStringList advanced = advancedTips(row);
     if (row == 1)
-        return {tr("Channels 1: Gain"), tr("Channels 2: Gain"), advanced.constLast()};
-    return {advanced.at(0), advanced.at(2), advanced.constLast()};
+        return { tr("Channels 1: Gain"), tr("Channels 2: Gain"), advanced.constLast() };
+    return { advanced.at(0), advanced.at(2), advanced.constLast() };
 }
 
 // The channel or parameter table of the shown tab, whose current cell becomes

@@ -78,7 +78,7 @@ void freqTable::stepParamsCell(int row, int delta)
     const short old = short(selectedValue);
     // Filters named by their cut step the other way.
     const bool reversed = record->displayName.contains("High Cut", Qt::CaseInsensitive)
-                          || record->displayName.contains("Feedback Notch", Qt::CaseInsensitive);
+        || record->displayName.contains("Feedback Notch", Qt::CaseInsensitive);
     const int direction = reversed ? -delta : delta;
     selectedValue += direction;
     stepUp = reversed ? delta < 0 : delta >= 0;
@@ -155,7 +155,8 @@ void freqTable::refreshEditedCell(int row, int column, int value)
         return;
     }
     const bool simple = table == ui->tableSimple;
-    item->setText(rowLabels(1).value(simple ? simpleCellValue(1, column) : advancedCellValue(1, column)));
+    item->setText(
+        rowLabels(1).value(simple ? simpleCellValue(1, column) : advancedCellValue(1, column)));
     refreshAllGainCell();
 }
 
@@ -165,7 +166,8 @@ QString freqTable::editedCellTrimmerKey(int row, int column) const
     if (n == 2 && cutChannelColumns()) {
         if (row == 0)
             return "MPO_level";
-        static const char *const keys[2][2] = {{"LC_ratio", "HC_ratio"}, {"LC_threshold", "HC_threshold"}};
+        static const char *const keys[2][2]
+            = { { "LC_ratio", "HC_ratio" }, { "LC_threshold", "HC_threshold" } };
         return (row == 2 || row == 3) && column < 2 ? keys[row - 2][column] : QString();
     }
     if ((n == 2 || n == 4 || n == 6) && amp->hasTrimmers())
@@ -226,7 +228,7 @@ void freqTable::stepSelectedCells(int delta)
 // A cell that is current and listed as well moves one step, not two.
 QList<freqTable::Cell> freqTable::cellsToStep(const Cell &current) const
 {
-    QList<Cell> cells{current};
+    QList<Cell> cells { current };
     for (const Cell &cell : selectedCells) {
         if (!cells.contains(cell))
             cells << cell;

@@ -13,7 +13,8 @@
 #include "instrument/slotedit.h"
 #include "ui_freqtable.h"
 
-namespace {
+namespace
+{
 
 // The band argument that stands for every gain point.
 constexpr int allGainPoints = -1;
@@ -49,11 +50,11 @@ void freqTable::stepSimpleCell(int row, int column)
         stepGainPoints(all ? gainPointsOfBand(allGainPoints)
                            : gainPointsOfBand(2 * column) + gainPointsOfBand(2 * column + 1));
     } else if (row == 0 && (n == 2 || n == 4)) {
-        stepChannels(row, {0});
+        stepChannels(row, { 0 });
     } else if (n == 2) {
         // The VO1 has two channels; the other two-channel families move
         // four entries from the All column.
-        stepChannels(row, all ? range(0, cutChannelColumns() ? 2 : 4) : QList<int>{column});
+        stepChannels(row, all ? range(0, cutChannelColumns() ? 2 : 4) : QList<int> { column });
     } else {
         stepChannels(row, all ? range(0, n) : range(2 * column, 2));
     }
@@ -69,9 +70,9 @@ void freqTable::stepAdvancedCell(int row, int column)
     if (row == 1)
         stepGainPoints(gainPointsOfBand(all ? allGainPoints : column));
     else if (row == 0 && n == 4)
-        stepChannels(row, {0});
+        stepChannels(row, { 0 });
     else
-        stepChannels(row, all ? range(0, n) : QList<int>{column});
+        stepChannels(row, all ? range(0, n) : QList<int> { column });
     refreshAfterStep(row, all, false);
 }
 
@@ -83,9 +84,11 @@ bool freqTable::channelRowLocked(int row, bool simpleTable) const
     const int n = channels();
     const int type = amp->ampType();
     if (row == 0 && (n == 4 || (n == 2 && simpleTable)))
-        return amp->hasTrimmers() && amp->get_a_config(trimmerMapKey(type, "MPO_level", "MPO_MAP")) != 0;
+        return amp->hasTrimmers()
+            && amp->get_a_config(trimmerMapKey(type, "MPO_level", "MPO_MAP")) != 0;
     if (row == 3 && (n == 4 || (n == 2 && !cutChannelColumns())))
-        return amp->hasTrimmers() && amp->get_a_config(trimmerMapKey(type, "threshold", "TK_MAP")) != 0;
+        return amp->hasTrimmers()
+            && amp->get_a_config(trimmerMapKey(type, "threshold", "TK_MAP")) != 0;
     return false;
 }
 
@@ -95,7 +98,8 @@ bool freqTable::channelLocked(int row, int channel) const
 {
     if ((row != 2 && row != 3) || channel > 1)
         return false;
-    static const char *const keys[2][2] = {{"LC_ratio", "HC_ratio"}, {"LC_threshold", "HC_threshold"}};
+    static const char *const keys[2][2]
+        = { { "LC_ratio", "HC_ratio" }, { "LC_threshold", "HC_threshold" } };
     const char *mapKey = trimmerMapKey(amp->ampType(), keys[row - 2][channel], nullptr);
     return mapKey && amp->get_a_config(mapKey) != 0;
 }
@@ -121,7 +125,7 @@ QList<int> freqTable::gainPointsOfBand(int band) const
 {
     const int n = channels();
     if (cutChannelColumns()) {
-        static const QList<QList<int>> vo1Bands{{0, 1}, {2, 3}, {4, 5, 6}, {7, 8, 9}};
+        static const QList<QList<int>> vo1Bands { { 0, 1 }, { 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 } };
         return band == allGainPoints ? range(0, 10) : vo1Bands.value(band);
     }
     if (band == allGainPoints)
@@ -129,17 +133,18 @@ QList<int> freqTable::gainPointsOfBand(int band) const
     switch (n) {
     case 2:
     case 4: {
-        static const QList<QList<int>> fourBands{{0, 1}, {2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
+        static const QList<QList<int>> fourBands { { 0, 1 }, { 2, 3 }, { 4, 5, 6, 7 },
+            { 8, 9, 10, 11 } };
         return fourBands.value(band);
     }
     case 6:
         return band >= 0 && band < 6 ? range(2 * band, 2) : QList<int>();
     case 8:
         if (band >= 0 && band < 4)
-            return {band};
+            return { band };
         return band >= 4 && band < 8 ? range(2 * band - 4, 2) : QList<int>();
     case 16:
-        return band >= 0 && band < 16 ? QList<int>{band} : QList<int>();
+        return band >= 0 && band < 16 ? QList<int> { band } : QList<int>();
     default:
         return {};
     }

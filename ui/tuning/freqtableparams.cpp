@@ -44,7 +44,7 @@ void freqTable::fillOtherParamsTable()
             appendOtherParamsRow(record, rowLabels);
     }
     table->setVerticalHeaderLabels(rowLabels);
-    table->setHorizontalHeaderLabels({"   " + tr("Value", "Program Parameter Value") + "   "});
+    table->setHorizontalHeaderLabels({ "   " + tr("Value", "Program Parameter Value") + "   " });
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     table->resizeRowsToContents();
@@ -63,7 +63,8 @@ void freqTable::appendOtherParamsRow(const AmpParameter &record, QStringList &ro
     auto *item = new QTableWidgetItem(record.valueLabels.value(otherParamValue(record.key)));
     item->setTextAlignment(Qt::AlignCenter);
     table->setItem(row, 0, item);
-    rowLabels << QCoreApplication::translate("AmpParameter", record.displayName.toUtf8().constData());
+    rowLabels << QCoreApplication::translate(
+        "AmpParameter", record.displayName.toUtf8().constData());
     otherParamsKeys << record.key;
 }
 

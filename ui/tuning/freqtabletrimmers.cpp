@@ -25,7 +25,8 @@ bool freqTable::isMappedToTrimmer(const QString &key)
 // Given like a stored value of the parameter the trimmer controls.
 int freqTable::trimmerPosition(int trimmer) const
 {
-    return amp->get_a_config(QString(familyValues(amp->ampType()).trimmerKeys.position).arg(trimmer));
+    return amp->get_a_config(
+        QString(familyValues(amp->ampType()).trimmerKeys.position).arg(trimmer));
 }
 
 QColor freqTable::trimmerColor(int trimmer)

@@ -10,7 +10,8 @@
 TuningGraphSurroundings mainWindowSurroundings(int side)
 {
     TuningGraphSurroundings surroundings;
-    surroundings.tuningScreen = [] { return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr; };
+    surroundings.tuningScreen
+        = [] { return glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr; };
     surroundings.audiogram = [side]() -> AudiogramGraph * {
         Audiogram *screen = glb_mainWindow ? glb_mainWindow->audiogramScreen() : nullptr;
         return screen ? (side == 0 ? screen->graphFrame1() : screen->graphFrame2()) : nullptr;

@@ -23,7 +23,7 @@ QStringList SplitCompleter::splitPath(const QString &path) const
         return QCompleter::splitPath(path);
     const QString last = path.split(m_separator, Qt::KeepEmptyParts, Qt::CaseSensitive).last();
     leadingText = path.left(path.length() - last.length());
-    return {last.trimmed()};
+    return { last.trimmed() };
 }
 
 QString SplitCompleter::pathFromIndex(const QModelIndex &index) const

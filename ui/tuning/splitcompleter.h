@@ -7,9 +7,11 @@
 
 // Completes only the last item of a list typed with separators; accepting a
 // completion keeps the items typed before it.
-class SplitCompleter : public QCompleter {
+class SplitCompleter : public QCompleter
+{
     Q_OBJECT
-    Q_PROPERTY(QString separator READ separator WRITE setSeparator DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QString separator READ separator WRITE setSeparator
+            DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
     explicit SplitCompleter(QObject *parent);

@@ -5,7 +5,8 @@
 
 #include "ui/tuning/splitcompleter.h"
 
-namespace {
+namespace
+{
 
 // Case-insensitive order; of texts that differ only in case the last one stays.
 QStringList sortCaseInsensitive(const QStringList &texts)

@@ -9,7 +9,8 @@ class QStandardItemModel;
 
 // The tree combo box over an item model of its own, which the caller fills with
 // QStandardItems, and a completer that completes the last item of a typed list.
-class StandardTreeComboBox : public TreeComboBox {
+class StandardTreeComboBox : public TreeComboBox
+{
     Q_OBJECT
 
 public:

@@ -96,8 +96,8 @@ void TreeComboBox::uncheckAll()
 
 // Recomputes every parent's state from its children. Top-down (bottomUp false)
 // a checked parent first checks its whole subtree.
-void TreeComboBox::updateCheckStates(const QModelIndex &index, bool force, bool bottomUp, bool &anyChecked,
-                                     bool &anyUnchecked)
+void TreeComboBox::updateCheckStates(
+    const QModelIndex &index, bool force, bool bottomUp, bool &anyChecked, bool &anyUnchecked)
 {
     const QAbstractItemModel *items = model();
     if (!index.isValid()) {
@@ -107,7 +107,8 @@ void TreeComboBox::updateCheckStates(const QModelIndex &index, bool force, bool 
                 break;
             bool checked = false;
             bool unchecked = false;
-            updateCheckStates(item, !bottomUp && checkState(item) == Qt::Checked, bottomUp, checked, unchecked);
+            updateCheckStates(
+                item, !bottomUp && checkState(item) == Qt::Checked, bottomUp, checked, unchecked);
         }
         return;
     }
@@ -165,7 +166,7 @@ QModelIndexList TreeComboBox::displayedIndexes(const QModelIndex &index) const
     }
     switch (checkState(index)) {
     case Qt::Checked:
-        return {index};
+        return { index };
     case Qt::Unchecked:
         return {};
     default: {
@@ -197,12 +198,13 @@ void TreeComboBox::checkItemsFromText()
 {
     const QAbstractItemModel *items = model();
     const QModelIndex first = items->index(0, 0, rootIndex);
-    for (const QString &part : shownText.split(m_separator, Qt::KeepEmptyParts, Qt::CaseSensitive)) {
+    for (const QString &part :
+        shownText.split(m_separator, Qt::KeepEmptyParts, Qt::CaseSensitive)) {
         const QString name = part.trimmed();
         if (name.isEmpty())
             continue;
-        const QModelIndexList hits =
-            items->match(first, Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList hits
+            = items->match(first, Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
         for (const QModelIndex &hit : hits)
             setCheckState(hit, Qt::Checked);
     }
@@ -217,7 +219,8 @@ bool TreeComboBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == view()->viewport() && (press || event->type() == QEvent::MouseButtonRelease)) {
         const QPoint position = static_cast<QMouseEvent *>(event)->pos();
         const QModelIndex index = view()->indexAt(position);
-        if (press && (index.flags() & Qt::ItemIsUserCheckable) && view()->visualRect(index).contains(position)) {
+        if (press && (index.flags() & Qt::ItemIsUserCheckable)
+            && view()->visualRect(index).contains(position)) {
             toggleCheckState(index);
             composeText();
         }
@@ -280,7 +283,7 @@ void TreeComboBox::showPopup()
     QComboBox::showPopup();
     applyLineEditChanged();
     connect(lineEdit(), &QLineEdit::textChanged, this, &TreeComboBox::blockLineEditChanged,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 void TreeComboBox::hidePopup()

@@ -11,9 +11,11 @@ class QTreeView;
 // A combo box whose popup is a tree of check boxes. The edit field lists the
 // ticked items joined by the separator; a list typed into it ticks the items it
 // names. A parent shows the combined state of its children.
-class TreeComboBox : public QComboBox {
+class TreeComboBox : public QComboBox
+{
     Q_OBJECT
-    Q_PROPERTY(QString separator READ separator WRITE setSeparator DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QString separator READ separator WRITE setSeparator
+            DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
     TreeComboBox(QModelIndex root, QWidget *parent);
@@ -54,8 +56,8 @@ private:
     QModelIndexList displayedIndexes(const QModelIndex &index) const;
     bool hasItems() const;
     void uncheckAll();
-    void updateCheckStates(const QModelIndex &index, bool force, bool bottomUp, bool &anyChecked,
-                           bool &anyUnchecked);
+    void updateCheckStates(
+        const QModelIndex &index, bool force, bool bottomUp, bool &anyChecked, bool &anyUnchecked);
     void toggleCheckState(const QModelIndex &index);
     void checkItemsFromText();
     void composeText();

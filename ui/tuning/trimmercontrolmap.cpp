@@ -14,7 +14,8 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_trimmercontrolmap.h"
 
-namespace {
+namespace
+{
 
 const QString notAssigned = QStringLiteral("Not Assigned");
 
@@ -49,7 +50,12 @@ int senderNumber(const QObject *sender, const QString &pattern)
 }
 
 struct BoxNumber {
-    explicit BoxNumber(int number) : side(number / 100), trimmer(number % 100 / 10), x(number % 10) {}
+    explicit BoxNumber(int number)
+        : side(number / 100)
+        , trimmer(number % 100 / 10)
+        , x(number % 10)
+    {
+    }
     int side;
     int trimmer;
     int x;
@@ -107,7 +113,7 @@ void TrimmerControlMap::setUIelements()
 // The assignments and directions stored in each present instrument, ticked.
 void TrimmerControlMap::readConfigsData()
 {
-    for (int side : {1, 2}) {
+    for (int side : { 1, 2 }) {
         if (isPresent(side))
             readSide(side);
     }
@@ -129,7 +135,7 @@ void TrimmerControlMap::readSide(int side)
 
 void TrimmerControlMap::updateTrimMapData()
 {
-    for (int side : {1, 2}) {
+    for (int side : { 1, 2 }) {
         if (isPresent(side))
             updateSide(side);
     }
@@ -166,7 +172,7 @@ void TrimmerControlMap::updateSide(int side)
 
 void TrimmerControlMap::updateParams()
 {
-    for (int side : {1, 2}) {
+    for (int side : { 1, 2 }) {
         if (isPresent(side))
             updateSideParams(side);
     }
@@ -186,11 +192,12 @@ void TrimmerControlMap::updateSideParams(int side)
             continue;
         const QString &param = trimmerMap.at(p).param;
         const int position = readTrimPosition(short(side), short(k));
-        if (position < 0 || !amp.programMaps[size_t(amp.activeProgram)].value(amp.ampType()).contains(param))
+        if (position < 0
+            || !amp.programMaps[size_t(amp.activeProgram)].value(amp.ampType()).contains(param))
             continue;
         const int value = amp.get_a_config(dirKeys.at(k - 1)) == 0
-                              ? position
-                              : ampParamMax(amp.ampType(), param, 10) - position;
+            ? position
+            : ampParamMax(amp.ampType(), param, 10) - position;
         amp.set_current_param(param, value);
     }
 }
@@ -222,7 +229,8 @@ void TrimmerControlMap::whenCheckBoxPT_stateChanged(int state)
         setConfigMap(box.side, box.trimmer, box.x);
         if (box.trimmer - 1 < assigned.size())
             assigned[box.trimmer - 1] = box.x;
-        emitAssignment(box.side, box.trimmer, trimmerMap.at(box.x).param, trimmerMap.at(box.x).paramName);
+        emitAssignment(
+            box.side, box.trimmer, trimmerMap.at(box.x).param, trimmerMap.at(box.x).paramName);
         refreshSideTable(box.side);
     }
 }
@@ -283,7 +291,7 @@ void TrimmerControlMap::enablePTcheckBox(int box_id)
 
 bool TrimmerControlMap::isThereTrimmerAssigned()
 {
-    for (const QList<int> *assigned : {&assignedParams1, &assignedParams2}) {
+    for (const QList<int> *assigned : { &assignedParams1, &assignedParams2 }) {
         if (assigned->size() == numberOfTrimmers && assigned->count(-1) != assigned->size())
             return true;
     }
@@ -331,7 +339,8 @@ void TrimmerControlMap::setConfigDIR(int side, int trimmer, int rotation)
     pushUndo();
 }
 
-void TrimmerControlMap::emitAssignment(int side, int trimmer, const QString &param, const QString &paramName)
+void TrimmerControlMap::emitAssignment(
+    int side, int trimmer, const QString &param, const QString &paramName)
 {
     if (side == 1)
         emit trimmerAssignChanged1(trimmer, param, paramName);

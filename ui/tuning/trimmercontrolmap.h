@@ -22,7 +22,8 @@ class Ui_TrimmerControlMap;
 // reverse choice per trimmer. Side 1 is slot 0 (frameMap1), side 2 slot 1
 // (frameMap2). Boxes and radios are named by a number side * 100 + trimmer * 10
 // + row (or 0/1 for the direction), which the slots decode from the sender.
-class TrimmerControlMap : public QDialog {
+class TrimmerControlMap : public QDialog
+{
     Q_OBJECT
 
 public:
@@ -36,7 +37,10 @@ public:
     const QList<TrimmerMapRow> &mapRows() const { return trimmerMap; }
     const QStringList &directionKeys() const { return dirKeys; }
     // Entry k-1: the row that trimmer k of the side drives, -1 for none.
-    const QList<int> &assignedParams(int side) const { return side == 1 ? assignedParams1 : assignedParams2; }
+    const QList<int> &assignedParams(int side) const
+    {
+        return side == 1 ? assignedParams1 : assignedParams2;
+    }
 
 signals:
     void trimmerAssignChanged1(int trimmer, const QString &param, const QString &paramName);
@@ -92,11 +96,11 @@ public:
     qint16 numberOfParams = 0;
 
 private:
-    QGridLayout *sideGrids[2] = {nullptr, nullptr};
-    QLabel *sideLabels[2] = {nullptr, nullptr};
+    QGridLayout *sideGrids[2] = { nullptr, nullptr };
+    QLabel *sideLabels[2] = { nullptr, nullptr };
     QButtonGroup *trimmerGroups[2][4] = {};
     QButtonGroup *directionGroups[2][4] = {};
-    int rowCounters[2] = {0, 0};
+    int rowCounters[2] = { 0, 0 };
     QList<TrimmerMapRow> trimmerMap;
     QStringList dirKeys;
     QList<int> assignedParams1;

@@ -8,13 +8,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QVector>
 #include <QRadioButton>
+#include <QVector>
 
 #include "app/quilldata.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 bool leftEarFirst()
 {
@@ -47,7 +48,8 @@ void TrimmerControlMap::createMapUi(int side)
     sideLabels[s] = new QLabel((side == 1) == firstIsLeft ? tr("Left") : tr("Right"), frame);
     const int columns = trimmerColumns();
     QList<QLabel *> headers;
-    static const char *const columnTitles[] = {QT_TR_NOOP("T1"), QT_TR_NOOP("T2"), QT_TR_NOOP("T3"), QT_TR_NOOP("T4")};
+    static const char *const columnTitles[]
+        = { QT_TR_NOOP("T1"), QT_TR_NOOP("T2"), QT_TR_NOOP("T3"), QT_TR_NOOP("T4") };
     for (int t = 1; t <= columns; ++t)
         headers << new QLabel(tr(columnTitles[t - 1]), frame);
     auto *notAssignedLabel = new QLabel(tr("Not Assigned"), frame);
@@ -80,7 +82,8 @@ void TrimmerControlMap::createMapUi(int side)
     addLine(side, "line2", 4);
     rowCounters[s] = 5;
     for (QCheckBox *box : naBoxes)
-        connect(box, &QCheckBox::toggled, this, &TrimmerControlMap::whenCheckBoxTRM_NA_stateChanged);
+        connect(
+            box, &QCheckBox::toggled, this, &TrimmerControlMap::whenCheckBoxTRM_NA_stateChanged);
     for (int p = 0; p < trimmerMap.size(); ++p)
         addParamRow(side, p, rowCounters[s]++);
     addLine(side, "line3", rowCounters[s]++);
@@ -113,7 +116,8 @@ void TrimmerControlMap::addParamRow(int uiSide, int paramIndex, int row)
         box->setObjectName("boxPT_" + QString::number(id));
         trimmerGroups[uiSide - 1][t - 1]->addButton(box, id);
         grid->addWidget(box, row, t, Qt::AlignCenter);
-        connect(box, &QCheckBox::stateChanged, this, &TrimmerControlMap::whenCheckBoxPT_stateChanged);
+        connect(
+            box, &QCheckBox::stateChanged, this, &TrimmerControlMap::whenCheckBoxPT_stateChanged);
     }
 }
 

@@ -9,7 +9,8 @@
 
 QString trimmerPositionKey(int side, int trimmer)
 {
-    return QString(familyValues(glb_data.slot(side - 1).ampType()).trimmerKeys.position).arg(trimmer);
+    return QString(familyValues(glb_data.slot(side - 1).ampType()).trimmerKeys.position)
+        .arg(trimmer);
 }
 
 int TrimmerControlMap::mapAmpType()
@@ -24,7 +25,7 @@ void TrimmerControlMap::buildTrimmerMap()
     const FamilyValues &family = familyValues(mapAmpType());
     numberOfTrimmers = qint16(family.trimmers);
     for (const TrimmerRow &row : family.trimmerKeys)
-        trimmerMap << TrimmerMapRow{row.parameter, row.name, row.mapKey};
+        trimmerMap << TrimmerMapRow { row.parameter, row.name, row.mapKey };
     numberOfParams = qint16(trimmerMap.size());
     for (int k = 1; k <= numberOfTrimmers; ++k)
         dirKeys << QString(family.trimmerKeys.direction).arg(k);

@@ -15,14 +15,16 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_trimmerknobs.h"
 
-namespace {
+namespace
+{
 
 const QString notAssigned = QStringLiteral("Not Assigned");
 
 int familyTrimmerCount()
 {
     Tuning *screen = glb_mainWindow ? glb_mainWindow->tuningScreen() : nullptr;
-    return screen && screen->trimmerControlMap ? screen->trimmerControlMap->getNumberOfTrimmers() : 0;
+    return screen && screen->trimmerControlMap ? screen->trimmerControlMap->getNumberOfTrimmers()
+                                               : 0;
 }
 
 } // namespace
@@ -49,9 +51,10 @@ TrimmerKnobs::~TrimmerKnobs()
 // the outer frame and the frame, dial and label of all four trimmers.
 void TrimmerKnobs::setupForm(const QString &formFile)
 {
-    static const char *const frameNames[] = {"frameT1", "frameT2", "frameT3", "frameT4"};
-    static const char *const dialNames[] = {"dialT1", "dialT2", "dialT3", "dialT4"};
-    static const char *const labelNames[] = {"lbl_T1Param", "lbl_T2Param", "lbl_T3Param", "lbl_T4Param"};
+    static const char *const frameNames[] = { "frameT1", "frameT2", "frameT3", "frameT4" };
+    static const char *const dialNames[] = { "dialT1", "dialT2", "dialT3", "dialT4" };
+    static const char *const labelNames[]
+        = { "lbl_T1Param", "lbl_T2Param", "lbl_T3Param", "lbl_T4Param" };
     RuntimeForm form(this, formFile);
     form.bind(frame, "frame");
     for (int k = 0; k < 4; ++k) {
@@ -64,9 +67,9 @@ void TrimmerKnobs::setupForm(const QString &formFile)
     ui = new Ui_TrimmerKnobs;
     ui->setupUi(this);
     frame = ui->frame;
-    QFrame *builtFrames[] = {ui->frameT1, ui->frameT2, ui->frameT3, ui->frameT4};
-    QDial *builtDials[] = {ui->dialT1, ui->dialT2, ui->dialT3, ui->dialT4};
-    QLabel *builtLabels[] = {ui->lbl_T1Param, ui->lbl_T2Param, ui->lbl_T3Param, ui->lbl_T4Param};
+    QFrame *builtFrames[] = { ui->frameT1, ui->frameT2, ui->frameT3, ui->frameT4 };
+    QDial *builtDials[] = { ui->dialT1, ui->dialT2, ui->dialT3, ui->dialT4 };
+    QLabel *builtLabels[] = { ui->lbl_T1Param, ui->lbl_T2Param, ui->lbl_T3Param, ui->lbl_T4Param };
     for (int k = 0; k < 4; ++k) {
         frames[k] = builtFrames[k];
         dials[k] = builtDials[k];
@@ -92,7 +95,7 @@ void TrimmerKnobs::setUIProperties()
         frames[2]->hide();
         frames[3]->hide();
     } else {
-        for (QFrame *cell : {frames[3], frames[2]}) {
+        for (QFrame *cell : { frames[3], frames[2] }) {
             if (cell->isHidden())
                 cell->show();
         }
@@ -102,7 +105,8 @@ void TrimmerKnobs::setUIProperties()
     fitToCells();
 }
 
-void TrimmerKnobs::trimmerAssignedChanged(int trimmer, const QString &param, const QString &paramName)
+void TrimmerKnobs::trimmerAssignedChanged(
+    int trimmer, const QString &param, const QString &paramName)
 {
     if (trimmer >= 1 && trimmer <= 4) {
         const int k = trimmer - 1;

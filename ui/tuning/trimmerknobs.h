@@ -12,7 +12,8 @@ class Ui_TrimmerKnobs;
 // The trimmer positions of one instrument, in the top-right corner of its
 // graph frame: a coloured dial and label per assigned trimmer, read from the
 // instrument's configuration.
-class TrimmerKnobs : public QWidget {
+class TrimmerKnobs : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -21,7 +21,8 @@
 #include "ui/widgets/slotindicators.h"
 #include "ui_tuning.h"
 
-namespace {
+namespace
+{
 
 bool isPresent(int side)
 {
@@ -37,7 +38,7 @@ bool isLive(int side)
 bool mainWindowInUse()
 {
     return glb_mainWindow && !glb_mainWindow->windowMinimized && !glb_mainWindow->isMinimized()
-           && glb_mainWindow->isActiveWindow();
+        && glb_mainWindow->isActiveWindow();
 }
 
 } // namespace
@@ -51,8 +52,8 @@ Tuning::Tuning(QWidget *parent)
     m_graphRight = new TuningGraph(ui->frameTuning2, "Tuning", 1);
     m_graphLeft->setTuningScreen(this);
     m_graphRight->setTuningScreen(this);
-    for (QLabel *label : {ui->labelNotifyDb1Left, ui->labelNotifyDb1Right, ui->labelNotifyDb2Left,
-                          ui->labelNotifyDb2Right})
+    for (QLabel *label : { ui->labelNotifyDb1Left, ui->labelNotifyDb1Right, ui->labelNotifyDb2Left,
+             ui->labelNotifyDb2Right })
         label->hide();
     applyStyleSheet(this, "tuning.css");
     readShadingColours();
@@ -60,45 +61,51 @@ Tuning::Tuning(QWidget *parent)
     graphTypeLeft = 0;
 
     connect(&updateTimer, &QTimer::timeout, this, &Tuning::dataUpdate);
-    for (int slot : {0, 1})
+    for (int slot : { 0, 1 })
         connect(&glb_data.slotEdit(slot), &SlotEdit::changed, this, &Tuning::slotChanged);
     if (glb_mainWindow) {
-        connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphLeft, qOverload<>(&QWidget::update));
-        connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphRight, qOverload<>(&QWidget::update));
+        connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphLeft,
+            qOverload<>(&QWidget::update));
+        connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphRight,
+            qOverload<>(&QWidget::update));
     }
     connect(this, &Tuning::updateFrGraph1, m_graphLeft, qOverload<>(&QWidget::update));
     connect(this, &Tuning::updateFrGraph2, m_graphRight, qOverload<>(&QWidget::update));
     if (glb_mainWindow) {
-        connect(glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &Tuning::displaySideProperly);
-        connect(&glb_mainWindow->undo, &Undo::displayNewValues, this, &Tuning::eventuallyUpdateGraphs);
+        connect(
+            glb_mainWindow, &MainWindow::refreshScreenNeeded, this, &Tuning::displaySideProperly);
+        connect(
+            &glb_mainWindow->undo, &Undo::displayNewValues, this, &Tuning::eventuallyUpdateGraphs);
     }
     indicators[0] = new SlotIndicators(glb_data.ha1, this,
-        {ui->stackedWidgetStatusDb1, ui->stackedWidgetStatusHa1, ui->stackedWidgetMuting1, ui->pageMute1,
-         ui->pageUnMute1});
+        { ui->stackedWidgetStatusDb1, ui->stackedWidgetStatusHa1, ui->stackedWidgetMuting1,
+            ui->pageMute1, ui->pageUnMute1 });
     indicators[1] = new SlotIndicators(glb_data.ha2, this,
-        {ui->stackedWidgetStatusDb2, ui->stackedWidgetStatusHa2, ui->stackedWidgetMuting2, ui->pageMute2,
-         ui->pageUnMute2});
+        { ui->stackedWidgetStatusDb2, ui->stackedWidgetStatusHa2, ui->stackedWidgetMuting2,
+            ui->pageMute2, ui->pageUnMute2 });
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::autoLockToggled, this, &Tuning::toggleDisableWriteButtons);
+        connect(
+            glb_mainWindow, &MainWindow::autoLockToggled, this, &Tuning::toggleDisableWriteButtons);
     connect(ui->butTrimmerMapping, &QAbstractButton::clicked, this, &Tuning::showTrimmerMapping);
     connect(ui->butTrimmerKnobs, &QAbstractButton::clicked, this, &Tuning::toggleTrimmerKnobs);
     if (glb_mainWindow)
-        connect(glb_mainWindow, &MainWindow::instrumentChanged, this, &Tuning::deleteTrimmerControlMap);
+        connect(
+            glb_mainWindow, &MainWindow::instrumentChanged, this, &Tuning::deleteTrimmerControlMap);
     connect(ui->cmbProgramHa1, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { on_comboChooseProgram_activated1(index); });
+        [this](int index) { on_comboChooseProgram_activated1(index); });
     connect(ui->cmbProgramHa2, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { on_comboChooseProgram_activated2(index); });
+        [this](int index) { on_comboChooseProgram_activated2(index); });
 
-    for (QWidget *trimmerWidget : {static_cast<QWidget *>(ui->lineTrm1), static_cast<QWidget *>(ui->lineTrm2),
-                                   static_cast<QWidget *>(ui->butTrimmerMapping),
-                                   static_cast<QWidget *>(ui->butTrimmerKnobs)})
+    for (QWidget *trimmerWidget : { static_cast<QWidget *>(ui->lineTrm1),
+             static_cast<QWidget *>(ui->lineTrm2), static_cast<QWidget *>(ui->butTrimmerMapping),
+             static_cast<QWidget *>(ui->butTrimmerKnobs) })
         trimmerWidget->hide();
 
     tableLeft = new freqTable(0, nullptr);
     tableRight = new freqTable(1, nullptr);
     tableLeft->setOtherTable(tableRight);
     tableRight->setOtherTable(tableLeft);
-    for (freqTable *table : {tableLeft, tableRight}) {
+    for (freqTable *table : { tableLeft, tableRight }) {
         ui->adjButtPlus->installEventFilter(table);
         ui->adjButtMinus->installEventFilter(table);
     }
@@ -118,11 +125,12 @@ Tuning::Tuning(QWidget *parent)
     ui->sliderPos1->setText("Max");
     ui->sliderPos2->setText("Max");
     resetGraphTypes();
-    for (QSlider *slider : {ui->vcSlider1, ui->vcSlider2}) {
+    for (QSlider *slider : { ui->vcSlider1, ui->vcSlider2 }) {
         slider->setTracking(false);
         slider->setFocusPolicy(Qt::NoFocus);
     }
-    for (QPushButton *button : {ui->butReadLeft, ui->butReadRight, ui->butWriteLeft, ui->butWriteRight})
+    for (QPushButton *button :
+        { ui->butReadLeft, ui->butReadRight, ui->butWriteLeft, ui->butWriteRight })
         button->setEnabled(false);
     updateTimer.stop();
     ui->stackedWidgetStatusDb1->installEventFilter(this);
@@ -139,7 +147,8 @@ Tuning::~Tuning()
 // names the colours with which the graphs shade their frequency regions.
 void Tuning::readShadingColours()
 {
-    QRegExp rule(".*frameTuning[12]*:shading\\s*\\{.*(color)\\s*:\\s*([^;]+).*(background-color)\\s*:\\s*([^;]+)+.*");
+    QRegExp rule(".*frameTuning[12]*:shading\\s*\\{.*(color)\\s*:\\s*([^;]+).*(background-color)"
+                 "\\s*:\\s*([^;]+)+.*");
     if (rule.indexIn(styleSheet(), 0) == -1 || rule.cap(4).isEmpty())
         return;
     QColor background(rule.cap(4).trimmed());
@@ -155,9 +164,9 @@ void Tuning::readShadingColours()
 
 void Tuning::fillGraphTypeCombos()
 {
-    for (QComboBox *combo : {ui->comboGraph_Right, ui->comboGraph_Left}) {
+    for (QComboBox *combo : { ui->comboGraph_Right, ui->comboGraph_Left }) {
         combo->clear();
-        combo->addItems({tr("Gain 2CC"), tr("Output 2CC"), tr("I/O Level All")});
+        combo->addItems({ tr("Gain 2CC"), tr("Output 2CC"), tr("I/O Level All") });
     }
 }
 
@@ -172,12 +181,13 @@ void Tuning::resetGraphTypes()
 // The input levels 40 to 90 dB under one parent; 50 and 80 cannot be unticked.
 void Tuning::setupInputLevelCombos()
 {
-    for (StandardTreeComboBox *combo : {ui->comboInputLevelLeft, ui->comboInputLevelRight}) {
+    for (StandardTreeComboBox *combo : { ui->comboInputLevelLeft, ui->comboInputLevelRight }) {
         auto *root = new QStandardItem;
         QString running;
         for (int level = 40; level <= 90; level += 5) {
-            auto *item = new QStandardItem(QIcon("images/graphLineColor_" + QString::number(level) + "_dB.png"),
-                                           QString::number(level));
+            auto *item = new QStandardItem(
+                QIcon("images/graphLineColor_" + QString::number(level) + "_dB.png"),
+                QString::number(level));
             root->appendRow(item);
             item->setCheckable(level != 50 && level != 80);
             running += " " + QString::number(level) + " ";
@@ -215,7 +225,8 @@ void Tuning::fillProgramCombos()
 
 void Tuning::displaySideProperly()
 {
-    const bool leftFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     ui->lblLeft->setText(leftFirst ? tr("Left") : tr("Right"));
     ui->lblRight->setText(leftFirst ? tr("Right") : tr("Left"));
     update();
@@ -236,8 +247,8 @@ void Tuning::showHandling()
         return;
     }
     if (!binauralSelectionAllowsPage(tr("Instrument Selection Problem"),
-                                     tr("In binaural Instrument Selection, both R/L sides must be either simulated "
-                                        "or live, but not mixed.")))
+            tr("In binaural Instrument Selection, both R/L sides must be either simulated "
+               "or live, but not mixed.")))
         return;
     graphTypeRight = ui->comboGraph_Right->currentIndex();
     graphTypeLeft = ui->comboGraph_Left->currentIndex();
@@ -264,11 +275,13 @@ void Tuning::showHandling()
     resizeEvent(nullptr);
     m_graphLeft->resize(size());
     m_graphRight->resize(size());
-    Log("undo.log", 4) << QString("[%1]  void Tuning::showEvent()").arg(glb_mainWindow->undo.undoCount());
+    Log("undo.log", 4)
+        << QString("[%1]  void Tuning::showEvent()").arg(glb_mainWindow->undo.undoCount());
     glb_mainWindow->setEnableUndoButtons();
     fillProgramCombos();
     glb_data.buildFrequencyLabels();
-    for (QPushButton *button : {ui->butWriteLeft, ui->butReadLeft, ui->butWriteRight, ui->butReadRight})
+    for (QPushButton *button :
+        { ui->butWriteLeft, ui->butReadLeft, ui->butWriteRight, ui->butReadRight })
         button->setText(QString());
     fitToParent();
 }
@@ -279,15 +292,15 @@ void Tuning::showSide(int side)
 {
     const bool left = side == 0;
     GenericAmp &amp = glb_data.slot(side);
-    const QList<QWidget *> controls =
-        left ? QList<QWidget *>{ui->frameTuning1, ui->vcSlider1, ui->sliderPos1, ui->lineLeftSeparator,
-                                ui->lblGainLeft, ui->lblOverallLeft, ui->cmbProgramHa1,
-                                ui->horizontalLayoutViewSelectionLeft_2, ui->layoutDataEntryLeft_2, ui->lblLeft,
-                                ui->stackedWidgetStatusHa1, ui->stackedWidgetStatusDb1}
-             : QList<QWidget *>{ui->frameTuning2, ui->vcSlider2, ui->sliderPos2, ui->lineRightSeparator,
-                                ui->lblGainRight, ui->lblOverallRight, ui->cmbProgramHa2,
-                                ui->horizontalLayoutViewSelectionRight_2, ui->layoutDataEntryRight_2, ui->lblRight,
-                                ui->stackedWidgetStatusHa2, ui->stackedWidgetStatusDb2};
+    const QList<QWidget *> controls = left
+        ? QList<QWidget *> { ui->frameTuning1, ui->vcSlider1, ui->sliderPos1, ui->lineLeftSeparator,
+              ui->lblGainLeft, ui->lblOverallLeft, ui->cmbProgramHa1,
+              ui->horizontalLayoutViewSelectionLeft_2, ui->layoutDataEntryLeft_2, ui->lblLeft,
+              ui->stackedWidgetStatusHa1, ui->stackedWidgetStatusDb1 }
+        : QList<QWidget *> { ui->frameTuning2, ui->vcSlider2, ui->sliderPos2,
+              ui->lineRightSeparator, ui->lblGainRight, ui->lblOverallRight, ui->cmbProgramHa2,
+              ui->horizontalLayoutViewSelectionRight_2, ui->layoutDataEntryRight_2, ui->lblRight,
+              ui->stackedWidgetStatusHa2, ui->stackedWidgetStatusDb2 };
     QStackedWidget *muting = left ? ui->stackedWidgetMuting1 : ui->stackedWidgetMuting2;
     QStackedWidget *status = left ? ui->stackedWidgetStatusHa1 : ui->stackedWidgetStatusHa2;
     QGroupBox *readWrite = left ? ui->groupBoxReadWriteLeft : ui->groupBoxReadWriteRight;
@@ -340,7 +353,7 @@ void Tuning::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_graphLeft->resize(event->size());
     m_graphRight->resize(event->size());
-    for (TrimmerKnobs *knobs : {trimmerKnobs1, trimmerKnobs2}) {
+    for (TrimmerKnobs *knobs : { trimmerKnobs1, trimmerKnobs2 }) {
         if (!knobs || knobs->isHidden())
             continue;
         QResizeEvent knobsEvent(event->size(), event->oldSize());

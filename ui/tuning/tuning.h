@@ -21,7 +21,8 @@ class freqTable;
 // volume-control indicator, program, graph-type and input-level selectors, an
 // overall-gain slider, read, write and mute buttons and status indicators.
 // Edits wait for a quiet 200 ms before the curves are computed again.
-class Tuning : public QWidget, public FittingPage {
+class Tuning : public QWidget, public FittingPage
+{
     Q_OBJECT
 
 public:
@@ -51,7 +52,8 @@ public:
     // The main window filters the instrument and database status stacks.
     void installEventFilters(QObject *filter);
     // Makes the program the side's current one and shows it anew.
-    void selectProgramAndRefresh(int program, int side, const QStringList &inputLevels, bool audioOn);
+    void selectProgramAndRefresh(
+        int program, int side, const QStringList &inputLevels, bool audioOn);
     // Unlinks (true) or links the halves without toggling.
     void setUnlinked(bool unlink);
     void disableUndoButton(bool disable) override;

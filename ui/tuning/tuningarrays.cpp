@@ -6,7 +6,8 @@
 #include "app/quilldata.h"
 #include "instrument/tuningarraylinks.h"
 
-namespace {
+namespace
+{
 
 bool programHolds(GenericAmp &amp, const QString &name)
 {

@@ -11,7 +11,8 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui_tuning.h"
 
-void Tuning::selectProgramAndRefresh(int program, int side, const QStringList &inputLevels, bool audioOn)
+void Tuning::selectProgramAndRefresh(
+    int program, int side, const QStringList &inputLevels, bool audioOn)
 {
     GenericAmp &amp = glb_data.slot(side);
     if (program == -1 || amp.ampType() == -1)
@@ -122,7 +123,7 @@ void Tuning::on_comboInputLevelRight_activated(const QString &)
     eventuallyUpdateGraphs();
 }
 
-void Tuning::on_comboChooseProgram_highlighted(int) {}
+void Tuning::on_comboChooseProgram_highlighted(int) { }
 
 void Tuning::on_btnLink_clicked()
 {
@@ -203,7 +204,7 @@ void Tuning::toggleTrimmerKnobs()
 {
     if (trimmerControlMap && trimmerControlMap->isHidden())
         trimmerControlMap->updateTrimMapData();
-    for (TrimmerKnobs *knobs : {trimmerKnobs1, trimmerKnobs2})
+    for (TrimmerKnobs *knobs : { trimmerKnobs1, trimmerKnobs2 })
         if (knobs)
             knobs->setVisible(knobs->isHidden());
 }

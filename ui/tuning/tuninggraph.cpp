@@ -7,17 +7,22 @@
 #include "app/quilldata.h"
 
 TuningGraph::Plot::Plot(const QRect &area)
-    : x0(area.left() + area.width() / 10),
-      y0(area.top() + area.height() / 13),
-      width(area.width() * 85 / 100),
-      height(area.height() * 80 / 100),
-      centre(x0 + area.width() * 85 / 200),
-      span(area.width())
+    : x0(area.left() + area.width() / 10)
+    , y0(area.top() + area.height() / 13)
+    , width(area.width() * 85 / 100)
+    , height(area.height() * 80 / 100)
+    , centre(x0 + area.width() * 85 / 200)
+    , span(area.width())
 {
 }
 
-TuningGraph::TuningGraph(QWidget *parent, const QString &mode, int side, TuningGraphSurroundings surroundings)
-    : QWidget(parent), mode(mode), amp(glb_data.slot(side)), side(side), surroundings(std::move(surroundings))
+TuningGraph::TuningGraph(
+    QWidget *parent, const QString &mode, int side, TuningGraphSurroundings surroundings)
+    : QWidget(parent)
+    , mode(mode)
+    , amp(glb_data.slot(side))
+    , side(side)
+    , surroundings(std::move(surroundings))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -46,11 +51,11 @@ TuningGraph::Range TuningGraph::axisRange() const
 {
     switch (graphType()) {
     case 0:
-        return {70, -20};
+        return { 70, -20 };
     case 1:
-        return {130, 40};
+        return { 130, 40 };
     default:
-        return {130, -10};
+        return { 130, -10 };
     }
 }
 

@@ -45,11 +45,13 @@ TuningGraphSurroundings mainWindowSurroundings(int side);
 // "Printing" (drawn once onto a report page, never shown). Side 0 shows slot 0
 // (glb_data.ha1), any other side slot 1. The graph keeps no curve data: every
 // paint reads the instrument's response arrays afresh.
-class TuningGraph : public QWidget {
+class TuningGraph : public QWidget
+{
     Q_OBJECT
 
 public:
-    TuningGraph(QWidget *parent, const QString &mode, int side, TuningGraphSurroundings surroundings);
+    TuningGraph(
+        QWidget *parent, const QString &mode, int side, TuningGraphSurroundings surroundings);
     // A graph among the main window's screens.
     TuningGraph(QWidget *parent, const QString &mode, int side);
     ~TuningGraph() override;
@@ -135,11 +137,16 @@ protected:
 private:
     // A response value at axis index i to its pixel.
     struct Mapping {
-        Mapping(const Plot &plot, const Range &range) : plot(plot), range(range) {}
+        Mapping(const Plot &plot, const Range &range)
+            : plot(plot)
+            , range(range)
+        {
+        }
         double x(int i) const { return plot.x0 + plot.width * i / 64.0; }
         double y(double value) const
         {
-            return plot.bottom() - plot.height * (value - range.bottom) / (range.top - range.bottom);
+            return plot.bottom()
+                - plot.height * (value - range.bottom) / (range.top - range.bottom);
         }
         Plot plot;
         Range range;
@@ -154,9 +161,10 @@ private:
     void drawLabelBelow(QPainter &painter, const Plot &plot, int x, int y, const QString &text);
 
     // Curves (tuninggraphcurves.cpp).
-    void drawLevelCurves(QPainter &painter, QPen &pen, const Mapping &map, const QStringList &levels);
+    void drawLevelCurves(
+        QPainter &painter, QPen &pen, const Mapping &map, const QStringList &levels);
     void drawLevelCurve(QPainter &painter, QPen &pen, const Mapping &map, int level, int number,
-                        const QVector<int> &bandNumbers);
+        const QVector<int> &bandNumbers);
     void drawBandHandle(QPainter &painter, int x, int y, int band);
     void drawHoverBox(QPainter &painter, int x, int y);
     void drawBandDragHandle(QPainter &painter, QPen &pen, const Mapping &map, int level, int dy);
@@ -172,7 +180,7 @@ private:
     void drawSelectedRegions(QPainter &painter, const QRect &area);
     void drawFittingRange(QPainter &painter, const QRect &area);
     void drawCoverRange(QPainter &painter, const QRect &area, const QStringList &levels, int inset,
-                        const QBrush &fill);
+        const QBrush &fill);
     void drawTargetCurves(QPainter &painter, const QRect &area);
     QList<int> shadedColumns() const;
     int targetView() const;
@@ -190,7 +198,8 @@ private:
     void updateSelections(int steps, int region);
     void stepBands(int steps);
     void stepCalderBand(int steps);
-    static void stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings);
+    static void stepCalderGains(
+        QVector<int> &gains, int handle, int steps, const QStringList &ceilings);
 
     // What the graph reads of its surroundings, and what it asks of the
     // tuning screen and the fitting tables (tuninggraphscreen.cpp).

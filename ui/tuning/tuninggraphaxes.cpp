@@ -6,9 +6,10 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
-const char *const frequencyTicks[] = {"250", "500", "1k", "2k", "4k", "8k"};
+const char *const frequencyTicks[] = { "250", "500", "1k", "2k", "4k", "8k" };
 
 // The instrument screen's frequency lines and labels sit a fixed number of
 // pixels right of the axis position of their index.
@@ -17,8 +18,8 @@ struct InstrumentTick {
     int lineOffset;
     int labelOffset;
 };
-const InstrumentTick instrumentTicks[] = {{4, 22, 23}, {16, 18, 19}, {28, 15, 17},
-                                          {40, 12, 14}, {52, 7, 9},  {64, 4, 5}};
+const InstrumentTick instrumentTicks[]
+    = { { 4, 22, 23 }, { 16, 18, 19 }, { 28, 15, 17 }, { 40, 12, 14 }, { 52, 7, 9 }, { 64, 4, 5 } };
 
 QColor translucentGrey()
 {
@@ -79,7 +80,8 @@ void TuningGraph::drawAxes(QPainter &painter, const QRect &area)
     drawLevelAxis(painter, area, sideColor, type);
 }
 
-void TuningGraph::drawLabelBelow(QPainter &painter, const Plot &plot, int x, int y, const QString &text)
+void TuningGraph::drawLabelBelow(
+    QPainter &painter, const Plot &plot, int x, int y, const QString &text)
 {
     const int w = plot.span;
     painter.drawText(QRect(x - w / 2, y, w, w), Qt::AlignTop | Qt::AlignHCenter, text);
@@ -112,7 +114,8 @@ void TuningGraph::drawInputLevelAxis(QPainter &painter, const Plot &plot, const 
     drawLabelBelow(painter, plot, plot.centre, plot.bottom() + 20, tr("Input Level (dB SPL)"));
 }
 
-void TuningGraph::drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plot, const QColor &sideColor)
+void TuningGraph::drawInstrumentFrequencyAxis(
+    QPainter &painter, const Plot &plot, const QColor &sideColor)
 {
     for (const char *label : frequencyTicks) {
         painter.setPen(translucentGrey());
@@ -126,7 +129,8 @@ void TuningGraph::drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plo
             painter.setPen(sideColor);
             painter.drawLine(xl, plot.bottom(), xl, plot.bottom() + 5);
             painter.setFont(instrumentLabelFont());
-            drawLabelBelow(painter, plot, xk + tick.labelOffset, plot.bottom() + 6, QLatin1String(label));
+            drawLabelBelow(
+                painter, plot, xk + tick.labelOffset, plot.bottom() + 6, QLatin1String(label));
         }
     }
     painter.setFont(instrumentLabelFont());
@@ -135,7 +139,8 @@ void TuningGraph::drawInstrumentFrequencyAxis(QPainter &painter, const Plot &plo
 
 // The level axis: N divisions, a tick, a grid line and a value per line, and
 // the title above the plot's top-left corner.
-void TuningGraph::drawLevelAxis(QPainter &painter, const QRect &area, const QColor &sideColor, int type)
+void TuningGraph::drawLevelAxis(
+    QPainter &painter, const QRect &area, const QColor &sideColor, int type)
 {
     const Plot plot(area);
     const bool instrument = mode == QLatin1String("Instrument");
@@ -168,9 +173,9 @@ void TuningGraph::drawLevelAxis(QPainter &painter, const QRect &area, const QCol
         const int steps = instrument ? i : divisions - i;
         const int value = int(steps * (range.top - range.bottom) / divisions + range.bottom);
         painter.drawText(QRect(0, y - w / 2, plot.x0 - 7, w), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::asprintf("%d ", value));
+            QString::asprintf("%d ", value));
     }
     if (!title.isEmpty())
-        painter.drawText(QRect(plot.x0, area.top() + 2 * area.height() / 100, w, w), Qt::AlignTop | Qt::AlignLeft,
-                         title);
+        painter.drawText(QRect(plot.x0, area.top() + 2 * area.height() / 100, w, w),
+            Qt::AlignTop | Qt::AlignLeft, title);
 }

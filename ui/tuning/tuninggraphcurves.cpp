@@ -10,12 +10,13 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // Colours of the input levels 40 to 90 dB SPL in 5 dB steps; entry c is also the
 // colour of channel c on the input/output view.
-const char *const levelColors[] = {"#ff0000", "#fff500", "#00ff00", "#e77844", "#0000ff", "#ffbb00",
-                                   "#AA8528", "#00923f", "#00ccff", "#7bc4a0", "#dd11dd"};
+const char *const levelColors[] = { "#ff0000", "#fff500", "#00ff00", "#e77844", "#0000ff",
+    "#ffbb00", "#AA8528", "#00923f", "#00ccff", "#7bc4a0", "#dd11dd" };
 const int levelColorCount = int(sizeof(levelColors) / sizeof(levelColors[0]));
 
 // An invalid colour, which paints black, for a level outside the table.
@@ -96,7 +97,7 @@ void TuningGraph::drawCurves(QPainter &painter, const QRect &area)
         painter.setPen(pen);
         if (type == 0 || type == 1) {
             drawTargetCurves(painter, area);
-            const QStringList levels = tuning ? screenInputLevels() : QStringList{"50", "80"};
+            const QStringList levels = tuning ? screenInputLevels() : QStringList { "50", "80" };
             drawLevelCurves(painter, pen, Mapping(plot, axisRange()), levels);
         } else if (type == 2 && tuning) {
             drawInputOutputCurves(painter, pen, plot);
@@ -111,7 +112,8 @@ void TuningGraph::drawCurves(QPainter &painter, const QRect &area)
     painter.setClipping(false);
 }
 
-void TuningGraph::drawLevelCurves(QPainter &painter, QPen &pen, const Mapping &map, const QStringList &levels)
+void TuningGraph::drawLevelCurves(
+    QPainter &painter, QPen &pen, const Mapping &map, const QStringList &levels)
 {
     const QVector<int> bands = mode == QLatin1String("Tuning") ? bandNumbers() : QVector<int>();
     const QList<int> numbers = levelsOf(levels);
@@ -121,8 +123,8 @@ void TuningGraph::drawLevelCurves(QPainter &painter, QPen &pen, const Mapping &m
 
 // One level's response; on the tuning screen the first level also gets the
 // handles, and every level the drag previews.
-void TuningGraph::drawLevelCurve(QPainter &painter, QPen &pen, const Mapping &map, int level, int number,
-                                 const QVector<int> &bandNumbers)
+void TuningGraph::drawLevelCurve(QPainter &painter, QPen &pen, const Mapping &map, int level,
+    int number, const QVector<int> &bandNumbers)
 {
     const bool gain = graphType() == 0;
     const bool handles = !bandNumbers.isEmpty() && number == 0;
@@ -194,7 +196,8 @@ void TuningGraph::drawHoverBox(QPainter &painter, int x, int y)
 {
     const QPen kept = painter.pen();
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    painter.drawRect(x - 2 * handleRadius, y - 6 * handleRadius, 4 * handleRadius, 12 * handleRadius);
+    painter.drawRect(
+        x - 2 * handleRadius, y - 6 * handleRadius, 4 * handleRadius, 12 * handleRadius);
     painter.setPen(kept);
 }
 
@@ -213,29 +216,32 @@ void TuningGraph::drawBandHandle(QPainter &painter, int x, int y, int band)
 }
 
 // The grabbed handle with the segments to its neighbours, moved with the pointer.
-void TuningGraph::drawBandDragHandle(QPainter &painter, QPen &pen, const Mapping &map, int level, int dy)
+void TuningGraph::drawBandDragHandle(
+    QPainter &painter, QPen &pen, const Mapping &map, int level, int dy)
 {
     const int h = hoverPoint;
     const double offset = graphType() == 0 ? level : 0;
-    const auto at = [&](int i) { return QPointF(map.x(i), map.y(pointValue(level, i) - offset) + dy); };
+    const auto at
+        = [&](int i) { return QPointF(map.x(i), map.y(pointValue(level, i) - offset) + dy); };
     const QPointF next(int(map.x(h + 1)), int(map.y(pointValue(level, h) - offset)) + dy);
     pen.setWidth(5);
     painter.setPen(pen);
     if (h < 1) {
-        const QPointF line[] = {at(h), next};
+        const QPointF line[] = { at(h), next };
         painter.drawPolyline(line, 2);
     } else if (h > 63) {
-        const QPointF line[] = {at(h - 1), at(h)};
+        const QPointF line[] = { at(h - 1), at(h) };
         painter.drawPolyline(line, 2);
     } else {
-        const QPointF line[] = {at(h - 1), at(h), next};
+        const QPointF line[] = { at(h - 1), at(h), next };
         painter.drawPolyline(line, 3);
     }
     pen.setWidth(2);
 }
 
 // The stretch of the curve over the region under the pointer, moved with it.
-void TuningGraph::drawRegionPreview(QPainter &painter, QPen &pen, const QVector<QPointF> &points, int dy)
+void TuningGraph::drawRegionPreview(
+    QPainter &painter, QPen &pen, const QVector<QPointF> &points, int dy)
 {
     const int first = regionBound(hoverIndex, 1);
     const int end = regionBound(hoverIndex, 2);
@@ -254,7 +260,7 @@ void TuningGraph::drawRegionPreview(QPainter &painter, QPen &pen, const QVector<
 // for which no level has a value is not drawn.
 void TuningGraph::drawInputOutputCurves(QPainter &painter, QPen &pen, const Plot &plot)
 {
-    const Mapping map(plot, Range{130, -10});
+    const Mapping map(plot, Range { 130, -10 });
     const int channels = amp.numberOfChannels();
     for (int c = 0; c < channels; ++c) {
         QPointF points[15];
@@ -275,11 +281,11 @@ void TuningGraph::drawInputOutputCurves(QPainter &painter, QPen &pen, const Plot
 void TuningGraph::drawAdjustmentCurves(QPainter &painter, QPen &pen, const QRect &area)
 {
     drawTargetCurves(painter, area);
-    const QStringList levels{"50", "90"};
+    const QStringList levels { "50", "90" };
     pen.setWidth(2);
     painter.setPen(pen);
     updateScreenFrArrays(levels);
-    const Mapping map(Plot(area), Range{130, 40});
+    const Mapping map(Plot(area), Range { 130, 40 });
     for (int level : levelsOf(levels)) {
         QPointF points[65];
         for (int i = 0; i <= 64; ++i)
@@ -301,7 +307,7 @@ void TuningGraph::drawAudiogram(QPainter &painter, const QRect &area)
         points.reserve(audiogram.size());
         for (const QPointF &point : audiogram)
             points.append(QPointF(plot.x0 + dx + plot.width * point.x() / 12,
-                                  plot.y0 + std::abs(std::trunc(plot.height * (point.y() + 10) / (top + 10)))));
+                plot.y0 + std::abs(std::trunc(plot.height * (point.y() + 10) / (top + 10)))));
         return points;
     };
     QPen pen(QColor(Qt::white), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -319,17 +325,17 @@ void TuningGraph::drawAudiogram(QPainter &painter, const QRect &area)
 // and curves, so the tuning screen goes on with the program it showed.
 void TuningGraph::drawPrintedPrograms(QPainter &painter, QPen &pen, const QRect &area)
 {
-    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                          Qt::DashDotDotLine};
+    static const Qt::PenStyle styles[]
+        = { Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine };
     const int kept = amp.getActiveProgram();
     const bool leftEar = leftEarFirst() == showsHa1();
     pen.setColor(QColor(QLatin1String(leftEar ? "blue" : "red")));
-    const Mapping map(Plot(area), Range{130, 40});
+    const Mapping map(Plot(area), Range { 130, 40 });
     for (int p = 0; p < amp.getProgramCount(); ++p) {
         pen.setWidth(6);
         if (p > 0)
             pen.setStyle(styles[p]);
-        updateGraph(p, {"50", "80"}, false);
+        updateGraph(p, { "50", "80" }, false);
         QPointF points[65];
         for (int i = 0; i <= 64; ++i)
             points[i] = QPointF(map.x(i), map.y(pointValue(50, i)));

@@ -9,14 +9,16 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 // The fitting range is given at 500, 1000, 2000 and 4000 Hz, the positions 2 to
 // 5 of the octave scale 125 to 8000 Hz.
-const int coverRangeOctaves[] = {2, 3, 4, 5};
+const int coverRangeOctaves[] = { 2, 3, 4, 5 };
 
 // The target frequencies, of which "250" to "4k" are drawn.
-const char *const targetLabels[] = {"125", "250", "500", "750", "1k", "1.5k", "2k", "3k", "4k", "6k", "8k"};
+const char *const targetLabels[]
+    = { "125", "250", "500", "750", "1k", "1.5k", "2k", "3k", "4k", "6k", "8k" };
 
 double itemOf(const QStringList &items, int i)
 {
@@ -59,7 +61,8 @@ void TuningGraph::drawSelectedRegions(QPainter &painter, const QRect &area)
             left = plot.x0;
             right = plot.x0 + plot.width;
         }
-        painter.fillRect(QRect(QPoint(left, plot.y0), QPoint(right, plot.bottom())), QColor(255, 255, 0, 50));
+        painter.fillRect(
+            QRect(QPoint(left, plot.y0), QPoint(right, plot.bottom())), QColor(255, 255, 0, 50));
     }
 }
 
@@ -91,21 +94,22 @@ void TuningGraph::drawFittingRange(QPainter &painter, const QRect &area)
 
 // The area between the plot's top and the range line, continued flat to both
 // sides, whose closing points lie inset pixels inside the plot.
-void TuningGraph::drawCoverRange(QPainter &painter, const QRect &area, const QStringList &levels, int inset,
-                                 const QBrush &fill)
+void TuningGraph::drawCoverRange(
+    QPainter &painter, const QRect &area, const QStringList &levels, int inset, const QBrush &fill)
 {
     const Plot plot(area);
     const Range range = axisRange();
     QPolygonF polygon;
     for (int i = 0; i < 4; ++i) {
         const double x = plot.x0 + coverRangeOctaves[i] * plot.width / 7.0;
-        const double y = plot.y0 + plot.height * (itemOf(levels, i) - range.bottom) / (range.top - range.bottom);
+        const double y = plot.y0
+            + plot.height * (itemOf(levels, i) - range.bottom) / (range.top - range.bottom);
         polygon << QPointF(x, qMin(y, double(plot.bottom())));
     }
     const double right = plot.x0 + plot.width - inset;
     const double left = plot.x0 + inset;
-    polygon << QPointF(right, polygon.at(3).y()) << QPointF(right, plot.y0) << QPointF(left, plot.y0)
-            << QPointF(left, polygon.at(0).y()) << polygon.at(0);
+    polygon << QPointF(right, polygon.at(3).y()) << QPointF(right, plot.y0)
+            << QPointF(left, plot.y0) << QPointF(left, polygon.at(0).y()) << polygon.at(0);
     painter.setBrush(fill);
     painter.setPen(QColor(255, 255, 255, 0));
     painter.setClipRect(plot.x0, plot.y0, plot.width, plot.height);
@@ -133,7 +137,8 @@ void TuningGraph::drawTargetCurves(QPainter &painter, const QRect &area)
     const auto drawTarget = [&](const QVector<float> &targets, double offset) {
         QPointF points[8];
         for (int i = 1; i <= 8; ++i) {
-            const double x = plot.x0 + plot.width * (frequencyIndex(QLatin1String(targetLabels[i])) / 65.0);
+            const double x
+                = plot.x0 + plot.width * (frequencyIndex(QLatin1String(targetLabels[i])) / 65.0);
             const double value = (i < targets.size() ? targets.at(i) : 0) + (output ? offset : 0);
             points[i - 1] = QPointF(x, map.y(value));
         }

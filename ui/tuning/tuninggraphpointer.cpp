@@ -14,7 +14,8 @@
 #include "instrument/family.h"
 #include "instrument/slotedit.h"
 
-namespace {
+namespace
+{
 
 constexpr int calderLowest = -50;
 
@@ -22,14 +23,14 @@ constexpr int calderLowest = -50;
 QVector<int> calderGainsOf(int handle)
 {
     if (handle == 0)
-        return {0, 1};
+        return { 0, 1 };
     if (handle >= 1 && handle <= 8)
-        return {handle + 1};
+        return { handle + 1 };
     if (handle >= 9 && handle <= 11)
-        return {2 * handle - 8, 2 * handle - 7};
+        return { 2 * handle - 8, 2 * handle - 7 };
     if (handle >= 12 && handle <= 15) {
         const int first = 16 + 4 * (handle - 12);
-        return {first, first + 1, first + 2, first + 3};
+        return { first, first + 1, first + 2, first + 3 };
     }
     return {};
 }
@@ -104,7 +105,8 @@ int TuningGraph::stepCount(double dy) const
         return 0;
     const Range range = axisRange();
     const double dB = dy / plotHeight * (range.top - range.bottom);
-    const float step = std::fabs(labels.first().toFloat() - labels.last().toFloat()) / (labels.size() - 1);
+    const float step
+        = std::fabs(labels.first().toFloat() - labels.last().toFloat()) / (labels.size() - 1);
     return step > 0 ? int(dB / step) : 0;
 }
 
@@ -116,10 +118,10 @@ void TuningGraph::updateSelections(int steps, int region)
         if (!selectedBands.contains(hoverBand))
             selectedBands.append(hoverBand);
     } else if (steps == 0) {
-        clickedRegions = {region};
-        selectedBands = {hoverBand};
+        clickedRegions = { region };
+        selectedBands = { hoverBand };
     } else if (selectedBands.size() < 2) {
-        selectedBands = {hoverBand};
+        selectedBands = { hoverBand };
     }
 }
 
@@ -159,7 +161,8 @@ void TuningGraph::stepBands(int steps)
 // stands above its ceiling comes down to it; a gain the model has no ceiling for
 // is held at 0 dB. A lowering that would take the handle's first gain below
 // -50 dB puts all its gains there.
-void TuningGraph::stepCalderGains(QVector<int> &gains, int handle, int steps, const QStringList &ceilings)
+void TuningGraph::stepCalderGains(
+    QVector<int> &gains, int handle, int steps, const QStringList &ceilings)
 {
     const QVector<int> handled = calderGainsOf(handle);
     if (handled.isEmpty() || handled.last() >= gains.size())
@@ -176,7 +179,7 @@ void TuningGraph::stepCalderGains(QVector<int> &gains, int handle, int steps, co
 
 void TuningGraph::stepCalderBand(int steps)
 {
-    QList<int> sides{side};
+    QList<int> sides { side };
     if (mirrorsToOther())
         sides << 1 - side;
     for (int gainSide : sides) {

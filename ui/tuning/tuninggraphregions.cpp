@@ -5,7 +5,8 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
 using Regions = QVector<freqPosInfo>;
 
@@ -15,17 +16,21 @@ struct FamilyRegions {
     Regions regions;
 };
 
-const Regions twoColumns{{0, 38}, {38, 64}};
-const Regions threeColumns{{0, 38}, {38, 51}, {51, 64}};
-const Regions fourColumns{{0, 23}, {23, 38}, {38, 51}, {51, 64}};
-const Regions calderFourColumns{{0, 26}, {26, 39}, {39, 51}, {51, 64}};
-const Regions velion16Simple{{0, 23}, {23, 38}, {38, 48}, {45, 53}, {51, 57}, {55, 60}, {59, 62}, {61, 64}};
-const Regions twoChannelsTwice{{0, 38}, {0, 38}, {38, 64}, {38, 64}};
-const Regions sixColumns{{0, 23}, {23, 38}, {38, 46}, {46, 51}, {51, 58}, {58, 64}};
-const Regions eightColumns{{0, 4}, {4, 23}, {23, 32}, {32, 38}, {38, 46}, {45, 51}, {51, 58}, {58, 64}};
-const Regions calderEightColumns{{0, 11}, {11, 26}, {26, 33}, {33, 39}, {39, 46}, {46, 51}, {51, 58}, {58, 64}};
-const Regions velion16Advanced{{0, 4},   {4, 23},  {23, 32}, {32, 38}, {38, 42}, {41, 48}, {45, 51}, {48, 53},
-                               {51, 55}, {53, 57}, {55, 59}, {58, 60}, {59, 61}, {60, 62}, {61, 63}, {62, 64}};
+const Regions twoColumns { { 0, 38 }, { 38, 64 } };
+const Regions threeColumns { { 0, 38 }, { 38, 51 }, { 51, 64 } };
+const Regions fourColumns { { 0, 23 }, { 23, 38 }, { 38, 51 }, { 51, 64 } };
+const Regions calderFourColumns { { 0, 26 }, { 26, 39 }, { 39, 51 }, { 51, 64 } };
+const Regions velion16Simple { { 0, 23 }, { 23, 38 }, { 38, 48 }, { 45, 53 }, { 51, 57 },
+    { 55, 60 }, { 59, 62 }, { 61, 64 } };
+const Regions twoChannelsTwice { { 0, 38 }, { 0, 38 }, { 38, 64 }, { 38, 64 } };
+const Regions sixColumns { { 0, 23 }, { 23, 38 }, { 38, 46 }, { 46, 51 }, { 51, 58 }, { 58, 64 } };
+const Regions eightColumns { { 0, 4 }, { 4, 23 }, { 23, 32 }, { 32, 38 }, { 38, 46 }, { 45, 51 },
+    { 51, 58 }, { 58, 64 } };
+const Regions calderEightColumns { { 0, 11 }, { 11, 26 }, { 26, 33 }, { 33, 39 }, { 39, 46 },
+    { 46, 51 }, { 51, 58 }, { 58, 64 } };
+const Regions velion16Advanced { { 0, 4 }, { 4, 23 }, { 23, 32 }, { 32, 38 }, { 38, 42 },
+    { 41, 48 }, { 45, 51 }, { 48, 53 }, { 51, 55 }, { 53, 57 }, { 55, 59 }, { 58, 60 }, { 59, 61 },
+    { 60, 62 }, { 61, 63 }, { 62, 64 } };
 
 // The families in the order the table is built; the order has no effect.
 // clang-format off

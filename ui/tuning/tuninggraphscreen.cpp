@@ -9,7 +9,8 @@
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"
 
-namespace {
+namespace
+{
 
 freqTable *tableOf(const Tuning *screen, int side)
 {
@@ -133,8 +134,9 @@ void TuningGraph::followTableTabs()
     const bool twoChannels = amp.numberOfChannels() == 2;
     const short source = twoChannels ? 1 : 2;
     const short target = twoChannels ? 0 : 1;
-    const QList<freqTable *> tables = screen->linked ? QList<freqTable *>{screen->tableLeft, screen->tableRight}
-                                                     : QList<freqTable *>{tableOf(screen, side)};
+    const QList<freqTable *> tables = screen->linked
+        ? QList<freqTable *> { screen->tableLeft, screen->tableRight }
+        : QList<freqTable *> { tableOf(screen, side) };
     for (freqTable *table : tables) {
         if (table->currentTab() == source)
             table->setCurrentTab(target);

@@ -15,7 +15,8 @@
 #include "ui/widgets/slotindicators.h"
 #include "ui_tuning.h"
 
-namespace {
+namespace
+{
 
 bool isPresent(int side)
 {
@@ -126,8 +127,8 @@ void Tuning::synchronizedNotification(bool)
 
 void Tuning::installEventFilters(QObject *filter)
 {
-    for (QStackedWidget *stack : {ui->stackedWidgetStatusDb1, ui->stackedWidgetStatusDb2,
-                                  ui->stackedWidgetStatusHa1, ui->stackedWidgetStatusHa2})
+    for (QStackedWidget *stack : { ui->stackedWidgetStatusDb1, ui->stackedWidgetStatusDb2,
+             ui->stackedWidgetStatusHa1, ui->stackedWidgetStatusHa2 })
         stack->installEventFilter(filter);
 }
 

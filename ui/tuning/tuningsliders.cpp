@@ -8,7 +8,8 @@
 #include "instrument/slotedit.h"
 #include "ui_tuning.h"
 
-namespace {
+namespace
+{
 
 // The highest raw matrix gain of the catalogue.
 constexpr int highestMatrixGain = 47;
@@ -16,8 +17,9 @@ constexpr int highestMatrixGain = 47;
 // The model's ceiling for the current program's input; 0 without one.
 int ceilingOf(const GenericAmp &amp)
 {
-    const QHash<QString, QString> &ceilings =
-        amp.isTelecoilProgram(-2) ? glb_data.telecoilMatrixGainCeilings : glb_data.matrixGainCeilings;
+    const QHash<QString, QString> &ceilings = amp.isTelecoilProgram(-2)
+        ? glb_data.telecoilMatrixGainCeilings
+        : glb_data.matrixGainCeilings;
     return ceilings.value(amp.getModelFamilyAndName()).toInt();
 }
 
@@ -35,10 +37,10 @@ QString gainLabel(int value)
 
 void Tuning::setSliderProperties()
 {
-    const int ceilings[2] = {ceilingOf(glb_data.ha1), ceilingOf(glb_data.ha2)};
+    const int ceilings[2] = { ceilingOf(glb_data.ha1), ceilingOf(glb_data.ha2) };
     for (int ceiling : ceilings)
         Log("matrix.log", 4) << ceiling;
-    const int values[2] = {sliderValueOf(0, ceilings[0]), sliderValueOf(1, ceilings[1])};
+    const int values[2] = { sliderValueOf(0, ceilings[0]), sliderValueOf(1, ceilings[1]) };
     ui->vcSlider1->setMinimum(0);
     ui->vcSlider2->setMinimum(0);
     ui->vcSlider1->setMaximum(highestMatrixGain - ceilings[0]);
@@ -124,7 +126,8 @@ void Tuning::followOtherSliderAction(int leader)
     QSlider *other = leader == 0 ? ui->vcSlider2 : ui->vcSlider1;
     if (!linked || !other->isEnabled())
         return;
-    const int position = leader == 0 ? own->sliderPosition() - sliderOffset : own->sliderPosition() + sliderOffset;
+    const int position
+        = leader == 0 ? own->sliderPosition() - sliderOffset : own->sliderPosition() + sliderOffset;
     other->setSliderPosition(position);
     other->setValue(position);
     sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();

@@ -12,21 +12,22 @@
 #include "ui/tuning/standardtreecombobox.h"
 #include "ui_tuning.h"
 
-namespace {
+namespace
+{
 
 constexpr int quietMs = 200;
 
 // The input/output view: the frequency point that channel j reads, on the
 // 65-point axis (250 Hz to 5993 Hz); channels past the eighth have none.
-constexpr int ioPoints[] = {4, 16, 28, 35, 40, 47, 52, 59};
+constexpr int ioPoints[] = { 4, 16, 28, 35, 40, 47, 52, 59 };
 constexpr int ioLevelCount = 15;
 constexpr int ioLowestLevel = 30;
 constexpr int ioLevelStep = 5;
 
 void logRequest(int side, int level)
 {
-    Log("Tuning.log", 4) << "updateFrArrays()     Get_FR_Array( " << (side == 0 ? "left" : "right") << ", " << level
-                         << ")";
+    Log("Tuning.log", 4) << "updateFrArrays()     Get_FR_Array( " << (side == 0 ? "left" : "right")
+                         << ", " << level << ")";
 }
 
 } // namespace
@@ -60,7 +61,8 @@ void Tuning::when_textChanged()
 
 QStringList Tuning::levelsOf(int side) const
 {
-    const StandardTreeComboBox *combo = side == 0 ? ui->comboInputLevelLeft : ui->comboInputLevelRight;
+    const StandardTreeComboBox *combo
+        = side == 0 ? ui->comboInputLevelLeft : ui->comboInputLevelRight;
     return combo->text().split(' ', Qt::SkipEmptyParts);
 }
 
@@ -70,7 +72,7 @@ QStringList Tuning::levelsOf(int side) const
 void Tuning::dataUpdate()
 {
     updateTimer.stop();
-    for (int side : {0, 1}) {
+    for (int side : { 0, 1 }) {
         if (glb_data.slot(side).ampType() == -1)
             continue;
         updateFrArrays(side, levelsOf(side));
@@ -109,7 +111,8 @@ void Tuning::updateFrArrays(int side, const QStringList &levels)
         QVector<float> &outputs = amp.frArrays[i];
         outputs.clear();
         const QVector<float> response = amp.frArrays.value(level);
-        for (int channel = 0; channel < amp.numberOfChannels() && channel < int(std::size(ioPoints)); ++channel)
+        for (int channel = 0;
+             channel < amp.numberOfChannels() && channel < int(std::size(ioPoints)); ++channel)
             if (ioPoints[channel] < response.size())
                 outputs.append(response[ioPoints[channel]]);
     }
@@ -120,8 +123,8 @@ bool Tuning::reloadTuningArrays(int side)
     const TuningArrays &arrays = glb_data.tuningArrays[side == 0 ? 0 : 1];
     const TuningArrays before = arrays;
     loadTuningArrays(side);
-    return arrays.mpo != before.mpo || arrays.ratio != before.ratio || arrays.threshold != before.threshold
-           || arrays.bandGain != before.bandGain;
+    return arrays.mpo != before.mpo || arrays.ratio != before.ratio
+        || arrays.threshold != before.threshold || arrays.bandGain != before.bandGain;
 }
 
 void Tuning::storeTuningArrays(int side)

@@ -11,7 +11,8 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui_tuning.h"
 
-namespace {
+namespace
+{
 
 // Windows may be closed from their own signals: they go once those return.
 // The pointer is cleared first, as hiding a window may signal back here.
@@ -31,8 +32,9 @@ void Tuning::updateTrimmerButtons()
 {
     const GenericAmp &amp = glb_data.ha1.ampType() != -1 ? glb_data.ha1 : glb_data.ha2;
     const bool shown = familyValues(amp.ampType()).trimmers > 0 && amp.hasTrimmers();
-    for (QWidget *widget : {static_cast<QWidget *>(ui->lineTrm1), static_cast<QWidget *>(ui->lineTrm2),
-                            static_cast<QWidget *>(ui->butTrimmerMapping), static_cast<QWidget *>(ui->butTrimmerKnobs)})
+    for (QWidget *widget : { static_cast<QWidget *>(ui->lineTrm1),
+             static_cast<QWidget *>(ui->lineTrm2), static_cast<QWidget *>(ui->butTrimmerMapping),
+             static_cast<QWidget *>(ui->butTrimmerKnobs) })
         widget->setVisible(shown);
     if (!shown)
         return;
@@ -59,13 +61,13 @@ void Tuning::createTrimmerKnobs()
         trimmerKnobs1 = new TrimmerKnobs(ui->frameTuning1);
         trimmerKnobs1->setSide(1);
         connect(trimmerControlMap, &TrimmerControlMap::trimmerAssignChanged1, trimmerKnobs1,
-                &TrimmerKnobs::trimmerAssignedChanged);
+            &TrimmerKnobs::trimmerAssignedChanged);
     }
     if (glb_data.ha2.ampType() != -1 && !trimmerKnobs2) {
         trimmerKnobs2 = new TrimmerKnobs(ui->frameTuning2);
         trimmerKnobs2->setSide(2);
         connect(trimmerControlMap, &TrimmerControlMap::trimmerAssignChanged2, trimmerKnobs2,
-                &TrimmerKnobs::trimmerAssignedChanged);
+            &TrimmerKnobs::trimmerAssignedChanged);
     }
 }
 
@@ -90,7 +92,7 @@ void Tuning::enableButTrimmerKnobs(bool enable)
     ui->butTrimmerKnobs->setEnabled(enable);
     if (enable)
         return;
-    for (TrimmerKnobs *knobs : {trimmerKnobs1, trimmerKnobs2})
+    for (TrimmerKnobs *knobs : { trimmerKnobs1, trimmerKnobs2 })
         if (knobs)
             knobs->hide();
 }
@@ -103,8 +105,10 @@ void Tuning::createConfigEditor()
     }
     configEditor = new ConfigEditor(glb_mainWindow);
     if (glb_mainWindow) {
-        connect(glb_mainWindow, &MainWindow::instrumentChanged, configEditor, &ConfigEditor::updateData);
-        connect(&glb_mainWindow->undo, &Undo::displayNewValues, configEditor, &ConfigEditor::showProperData);
+        connect(glb_mainWindow, &MainWindow::instrumentChanged, configEditor,
+            &ConfigEditor::updateData);
+        connect(&glb_mainWindow->undo, &Undo::displayNewValues, configEditor,
+            &ConfigEditor::showProperData);
     }
     connect(configEditor, &ConfigEditor::deleteConfigEditor, this, &Tuning::deleteConfigEditor);
 }

@@ -5,7 +5,8 @@
 #include "catalogue/ampparamlookups.h"
 #include "ui/mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 const char *const separator = " - - - ";
 const char *const andText = " AND ";
@@ -22,12 +23,14 @@ const UndoSnapshot::Map &configOf(const UndoSnapshot &snapshot, int slot)
 
 bool slotDiffers(const UndoSnapshot &newer, const UndoSnapshot &older, int slot)
 {
-    return programsOf(newer, slot) != programsOf(older, slot) || configOf(newer, slot) != configOf(older, slot);
+    return programsOf(newer, slot) != programsOf(older, slot)
+        || configOf(newer, slot) != configOf(older, slot);
 }
 
 QString earPrefix(int slot)
 {
-    const bool leftFirst = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
+    const bool leftFirst
+        = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     return (slot == 0) == leftFirst ? Undo::tr("Left: ") : Undo::tr("Right: ");
 }
 
@@ -38,8 +41,8 @@ Undo::Undo()
     reset();
 }
 
-QStringList Undo::describeMapChanges(const UndoSnapshot::Map &newMap, const UndoSnapshot::Map &oldMap,
-                                     const QString &earPrefix, int ampType)
+QStringList Undo::describeMapChanges(const UndoSnapshot::Map &newMap,
+    const UndoSnapshot::Map &oldMap, const QString &earPrefix, int ampType)
 {
     QStringList descriptions;
     for (auto it = newMap.cbegin(); it != newMap.cend(); ++it) {
@@ -50,10 +53,10 @@ QStringList Undo::describeMapChanges(const UndoSnapshot::Map &newMap, const Undo
         if (name.isEmpty())
             continue;
         const QString verb = it.key() == QLatin1String("EnvMod") ? tr("change")
-                             : it.value() - oldValue > 0          ? tr("increase")
-                                                                  : tr("decrease");
-        descriptions.append(earPrefix + name + " : " + verb + tr(" to ") +
-                            ampParamValueLabel(ampType, it.key(), it.value()));
+            : it.value() - oldValue > 0                          ? tr("increase")
+                                                                 : tr("decrease");
+        descriptions.append(earPrefix + name + " : " + verb + tr(" to ")
+            + ampParamValueLabel(ampType, it.key(), it.value()));
     }
     return descriptions;
 }
@@ -69,11 +72,12 @@ QStringList Undo::describeDifference(const UndoSnapshot &newer, const UndoSnapsh
         const QString prefix = earPrefix(slot);
         for (size_t p = 0; p < 5; ++p) {
             if (programsOf(newer, slot)[p] != programsOf(older, slot)[p])
-                descriptions += describeMapChanges(programsOf(newer, slot)[p], programsOf(older, slot)[p], prefix,
-                                                   type);
+                descriptions += describeMapChanges(
+                    programsOf(newer, slot)[p], programsOf(older, slot)[p], prefix, type);
         }
         if (configOf(newer, slot) != configOf(older, slot))
-            descriptions += describeMapChanges(configOf(newer, slot), configOf(older, slot), prefix, type);
+            descriptions
+                += describeMapChanges(configOf(newer, slot), configOf(older, slot), prefix, type);
     }
     return descriptions;
 }
@@ -104,7 +108,8 @@ void Undo::store()
     if (!redoStack.isEmpty())
         markChangedSlots(current, redoStack.last());
     if (!changed) {
-        logSizes(QStringLiteral("NOT                                 [%1 .. %2]  void Undo::store()"));
+        logSizes(
+            QStringLiteral("NOT                                 [%1 .. %2]  void Undo::store()"));
         return;
     }
     push(current);

@@ -14,7 +14,8 @@
 // the last reset), and the stack of undone snapshots. What a step changed is
 // worked out once, by comparing it with the snapshot before, in the words of
 // the parameter catalogue. The main window owns the one object of the program.
-class Undo : public QObject {
+class Undo : public QObject
+{
     Q_OBJECT
 
 public:
@@ -43,8 +44,8 @@ public:
     // "Left: Matrix Gain : increase to -44": per parameter of the new map whose
     // value differs from the old map's (0 when the old map lacks it) and that
     // has a display name in the family's catalogue.
-    static QStringList describeMapChanges(const UndoSnapshot::Map &newMap, const UndoSnapshot::Map &oldMap,
-                                          const QString &earPrefix, int ampType);
+    static QStringList describeMapChanges(const UndoSnapshot::Map &newMap,
+        const UndoSnapshot::Map &oldMap, const QString &earPrefix, int ampType);
     // What the newer snapshot changed against the older one, slot 0 first.
     static QStringList describeDifference(const UndoSnapshot &newer, const UndoSnapshot &older);
 

@@ -2,9 +2,11 @@
 
 #include "app/quilldata.h"
 
-namespace {
+namespace
+{
 
-void captureSlot(GenericAmp &amp, std::array<UndoSnapshot::Map, 5> &programs, UndoSnapshot::Map &config)
+void captureSlot(
+    GenericAmp &amp, std::array<UndoSnapshot::Map, 5> &programs, UndoSnapshot::Map &config)
 {
     const int type = amp.ampType();
     if (type == -1)
@@ -14,7 +16,8 @@ void captureSlot(GenericAmp &amp, std::array<UndoSnapshot::Map, 5> &programs, Un
     config = amp.configMap[type];
 }
 
-void applySlot(GenericAmp &amp, const std::array<UndoSnapshot::Map, 5> &programs, const UndoSnapshot::Map &config)
+void applySlot(GenericAmp &amp, const std::array<UndoSnapshot::Map, 5> &programs,
+    const UndoSnapshot::Map &config)
 {
     const int type = amp.ampType();
     if (type == -1)

@@ -10,7 +10,8 @@
 // one moment, the five program maps and the configuration map of each slot's
 // current family. A slot without an instrument keeps six empty maps. Copies
 // share the maps' data until one side changes.
-class UndoSnapshot {
+class UndoSnapshot
+{
 public:
     using Map = QMap<QString, int>;
 

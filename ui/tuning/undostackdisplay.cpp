@@ -9,7 +9,8 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_undostackdisplay.h"
 
-UndoStackDisplay::UndoStackDisplay(QWidget *parent) : QWidget(parent, Qt::Window)
+UndoStackDisplay::UndoStackDisplay(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setupForm("undostackdisplay.ui");
 }
@@ -40,8 +41,8 @@ void UndoStackDisplay::populateUndoStack(const QStringList &undoStackStrings)
     stackTree->setIndentation(50);
     while (QTreeWidgetItem *row = stackTree->takeTopLevelItem(0))
         delete row;
-    auto *undoRow = new QTreeWidgetItem(QStringList{tr("Undo Stack")});
-    auto *redoRow = new QTreeWidgetItem(QStringList{tr("Redo Stack")});
+    auto *undoRow = new QTreeWidgetItem(QStringList { tr("Undo Stack") });
+    auto *redoRow = new QTreeWidgetItem(QStringList { tr("Redo Stack") });
     stackTree->addTopLevelItem(undoRow);
     stackTree->addTopLevelItem(redoRow);
     QTreeWidgetItem *parent = undoRow;
@@ -51,7 +52,7 @@ void UndoStackDisplay::populateUndoStack(const QStringList &undoStackStrings)
             parent = redoRow;
             continue;
         }
-        auto *levelRow = new QTreeWidgetItem(parent, QStringList{tr("Level %1").arg(++level)});
+        auto *levelRow = new QTreeWidgetItem(parent, QStringList { tr("Level %1").arg(++level) });
         for (const QString &change : entry.split(QStringLiteral(" AND "), Qt::SkipEmptyParts))
             new QTreeWidgetItem(levelRow, change.split(QStringLiteral(": ")));
     }

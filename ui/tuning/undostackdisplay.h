@@ -13,7 +13,8 @@ class Ui_UndoStackDisplay;
 // and a row per change (ear, parameter, modification). It is dragged with the
 // right mouse button by its upper third; Control and the wheel change its
 // opacity.
-class UndoStackDisplay : public QWidget {
+class UndoStackDisplay : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,8 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_vcpositionindicator.h"
 
-namespace {
+namespace
+{
 
 constexpr int messageMs = 5000;
 // The moving labels map 0 to the range onto these top edges.
@@ -95,7 +96,7 @@ void VCPositionIndicator::showDisabledVc()
     labelUseGain->clear();
     labelUseGain->setToolTip(QString());
     slider->setToolTip(tr("VC is disabled."));
-    for (QLabel *label : {labelPosition, labelRange}) {
+    for (QLabel *label : { labelPosition, labelRange }) {
         label->clear();
         label->setToolTip(QString());
     }
@@ -119,11 +120,12 @@ void VCPositionIndicator::showEnabledVc()
     labelPosition->setToolTip(tr("Current VC Position"));
     labelRange->setToolTip(tr("The current VC Range"));
     labelUseGain->setText("-----");
-    labelUseGain->setToolTip(tr("Requested Reserve Gain Position") + ": -" + QString::number(reserveGain) + " dB\n\n"
-                             + tr("Ziderazi will put the fitting at this position on the VC."));
+    labelUseGain->setToolTip(tr("Requested Reserve Gain Position") + ": -"
+        + QString::number(reserveGain) + " dB\n\n"
+        + tr("Ziderazi will put the fitting at this position on the VC."));
     slider->setToolTip(tr("Last Read VC Position") + ": " + QString::number(-vcPosition) + " dB.\n"
-                       + tr("Requested Reserve Gain Position") + ": -" + QString::number(reserveGain) + " dB.\n"
-                       + tr("Total VC Range") + ": " + QString::number(vcRange) + " dB");
+        + tr("Requested Reserve Gain Position") + ": -" + QString::number(reserveGain) + " dB.\n"
+        + tr("Total VC Range") + ": " + QString::number(vcRange) + " dB");
     limitPosition();
     setSliderRange(step);
     labelRange->setText(" " + QString::number(-vcRange));
@@ -144,7 +146,8 @@ void VCPositionIndicator::limitPosition()
     if (vcPosition > vcRange) {
         vcPosition = vcRange;
         glb_data.screens().statusMessage(
-            tr("VC Position: below expected minimum") + QString(" (-%1 dB)").arg(vcRange), messageMs);
+            tr("VC Position: below expected minimum") + QString(" (-%1 dB)").arg(vcRange),
+            messageMs);
     }
 }
 

@@ -12,7 +12,8 @@ class Ui_VCPositionIndicator;
 // ha2), read only: its total range, the position last read from the
 // instrument and the reserve-gain position a quick fit aims at, on a disabled
 // slider with labels and tool tips.
-class VCPositionIndicator : public QWidget {
+class VCPositionIndicator : public QWidget
+{
     Q_OBJECT
 
 public:

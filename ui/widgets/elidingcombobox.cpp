@@ -3,14 +3,16 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-namespace {
+namespace
+{
 
 // Room a short choice ("Telecoil", "Car Noise") takes whole.
 constexpr int shortestRoom = 5;
 
 } // namespace
 
-ElidingComboBox::ElidingComboBox(QWidget *parent) : QComboBox(parent)
+ElidingComboBox::ElidingComboBox(QWidget *parent)
+    : QComboBox(parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(shortestRoom);
@@ -27,7 +29,8 @@ void ElidingComboBox::paintEvent(QPaintEvent *)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     int room = field.width();
     if (!option.currentIcon.isNull())
         room -= option.iconSize.width() + 4;

@@ -6,7 +6,8 @@
 // A chooser that asks the layout for room for a few characters, not for its
 // longest item: a choice wider than the room it gets ends in an ellipsis, and
 // the list it opens shows every item whole.
-class ElidingComboBox : public QComboBox {
+class ElidingComboBox : public QComboBox
+{
     Q_OBJECT
 
 public:

@@ -4,16 +4,18 @@
 
 #include "ui/widgets/filechooserscript.h"
 
-QString FileChooser::openFile(QWidget *parent, const QString &caption, const QString &name, const QString &filter)
+QString FileChooser::openFile(
+    QWidget *parent, const QString &caption, const QString &name, const QString &filter)
 {
     if (FileChooserScript::isInstalled())
-        return FileChooserScript::answer({false, caption, name, filter});
+        return FileChooserScript::answer({ false, caption, name, filter });
     return QFileDialog::getOpenFileName(parent, caption, name, filter);
 }
 
-QString FileChooser::saveFile(QWidget *parent, const QString &caption, const QString &name, const QString &filter)
+QString FileChooser::saveFile(
+    QWidget *parent, const QString &caption, const QString &name, const QString &filter)
 {
     if (FileChooserScript::isInstalled())
-        return FileChooserScript::answer({true, caption, name, filter});
+        return FileChooserScript::answer({ true, caption, name, filter });
     return QFileDialog::getSaveFileName(parent, caption, name, filter);
 }

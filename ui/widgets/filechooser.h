@@ -8,10 +8,13 @@ class QWidget;
 // The standard file dialogs of the program. Each returns the chosen file name,
 // empty when the user cancelled. While a FileChooserScript is installed the
 // script answers instead of a dialog.
-class FileChooser {
+class FileChooser
+{
 public:
-    static QString openFile(QWidget *parent, const QString &caption, const QString &name, const QString &filter);
-    static QString saveFile(QWidget *parent, const QString &caption, const QString &name, const QString &filter);
+    static QString openFile(
+        QWidget *parent, const QString &caption, const QString &name, const QString &filter);
+    static QString saveFile(
+        QWidget *parent, const QString &caption, const QString &name, const QString &filter);
 };
 
 #endif

@@ -15,7 +15,8 @@ struct FileChoice {
 // The test seam of FileChooser. While a script is installed no dialog is shown:
 // each request is recorded and answered with the next queued file name, as the
 // user would choose it; an empty name, or an empty queue, is a cancel.
-class FileChooserScript {
+class FileChooserScript
+{
 public:
     static void install();
     static void uninstall();

@@ -13,7 +13,8 @@
 #include "ui/widgets/msgboxscript.h"
 #include "ui_msgbox.h"
 
-namespace {
+namespace
+{
 
 QStringList storedDisabledList()
 {
@@ -25,12 +26,18 @@ QStringList storedDisabledList()
 const char *iconFile(int kind)
 {
     switch (kind) {
-    case 1: return "/style/images/msg_information.png";
-    case 2: return "/style/images/msg_Warning.png";
-    case 3: return "/style/images/msg_Critical.png";
-    case 4: return "/style/images/msg_Question.png";
-    case 5: return "/style/images/Varnell.ico";
-    default: return nullptr;
+    case 1:
+        return "/style/images/msg_information.png";
+    case 2:
+        return "/style/images/msg_Warning.png";
+    case 3:
+        return "/style/images/msg_Critical.png";
+    case 4:
+        return "/style/images/msg_Question.png";
+    case 5:
+        return "/style/images/Varnell.ico";
+    default:
+        return nullptr;
     }
 }
 
@@ -162,15 +169,15 @@ void MsgBox::on_btnBoxExtra_clicked()
     done(Extra);
 }
 
-void MsgBox::prepare(const QString &key, int icon, const QString &title, const QString &text,
-                     bool withCloseButton)
+void MsgBox::prepare(
+    const QString &key, int icon, const QString &title, const QString &text, bool withCloseButton)
 {
     setObjectName(key);
     setIcon(icon);
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags
+        = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (withCloseButton)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
@@ -180,7 +187,7 @@ void MsgBox::prepare(const QString &key, int icon, const QString &title, const Q
 // Captions in the order Yes, No, third button, the button box's button.
 void MsgBox::arrangeButtons(Kind kind, const QStringList &captions)
 {
-    QPushButton *buttons[] = {ui->btnBoxYes, ui->btnBoxNo, ui->btnBoxExtra};
+    QPushButton *buttons[] = { ui->btnBoxYes, ui->btnBoxNo, ui->btnBoxExtra };
     const int shown = kind == Kind::Ok ? 0 : kind == Kind::YesNo ? 2 : 3;
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setVisible(i < shown);
@@ -215,11 +222,11 @@ int MsgBox::showUnlessSilenced(bool alwaysShown)
 }
 
 bool MsgBox::showWithOk(const QString &key, QWidget *parent, int icon, const QString &title,
-                        const QString &text, bool showDontShow)
+    const QString &text, bool showDontShow)
 {
     MsgBox box(parent, showDontShow);
     box.prepare(key, icon, title, text, true);
-    box.arrangeButtons(Kind::Ok, {tr("Ok")});
+    box.arrangeButtons(Kind::Ok, { tr("Ok") });
     if (box.disabledList.contains(key))
         return false;
     box.execWithArrowCursor();
@@ -227,19 +234,19 @@ bool MsgBox::showWithOk(const QString &key, QWidget *parent, int icon, const QSt
 }
 
 bool MsgBox::information(const QString &key, QWidget *parent, const QString &title,
-                         const QString &text, bool showDontShow)
+    const QString &text, bool showDontShow)
 {
     return showWithOk(key, parent, 1, title, text, showDontShow);
 }
 
 bool MsgBox::critical(const QString &key, QWidget *parent, const QString &title,
-                      const QString &text, bool showDontShow)
+    const QString &text, bool showDontShow)
 {
     return showWithOk(key, parent, 3, title, text, showDontShow);
 }
 
-bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title,
-                     const QString &text, bool showDontShow)
+bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title, const QString &text,
+    bool showDontShow)
 {
     return showWithOk(key, parent, 2, title, text, showDontShow);
 }
@@ -247,34 +254,32 @@ bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title,
 // A question asked without the check box was never offered for silencing: a
 // key that another box silenced does not answer it (the exit question would
 // otherwise never be shown and the window never close).
-int MsgBox::question(const QString &key, QWidget *parent, const QString &title,
-                     const QString &text, bool showDontShow, bool withCloseButton,
-                     const QString &yesText, const QString &noText)
+int MsgBox::question(const QString &key, QWidget *parent, const QString &title, const QString &text,
+    bool showDontShow, bool withCloseButton, const QString &yesText, const QString &noText)
 {
     MsgBox box(parent, showDontShow);
     box.prepare(key, 4, title, text, withCloseButton);
-    box.arrangeButtons(Kind::YesNo, {yesText, noText});
+    box.arrangeButtons(Kind::YesNo, { yesText, noText });
     return box.showUnlessSilenced(!showDontShow);
 }
 
 int MsgBox::questionYesNoCancel(const QString &key, QWidget *parent, const QString &title,
-                                const QString &text, bool showDontShow, const QString &yesText,
-                                const QString &noText, const QString &cancelText)
+    const QString &text, bool showDontShow, const QString &yesText, const QString &noText,
+    const QString &cancelText)
 {
     MsgBox box(parent, showDontShow);
     box.prepare(key, 4, title, text, true);
-    box.arrangeButtons(Kind::YesNoCancel, {yesText, noText, cancelText});
+    box.arrangeButtons(Kind::YesNoCancel, { yesText, noText, cancelText });
     return box.showUnlessSilenced(!showDontShow);
 }
 
 int MsgBox::questionWithExtra(const QString &key, QWidget *parent, const QString &title,
-                              const QString &text, bool showDontShow, bool preventClose,
-                              const QString &yesText, const QString &noText,
-                              const QString &extraText, const QString &acceptText)
+    const QString &text, bool showDontShow, bool preventClose, const QString &yesText,
+    const QString &noText, const QString &extraText, const QString &acceptText)
 {
     MsgBox box(parent, showDontShow);
     box.prepare(key, 4, title, text, false);
-    box.arrangeButtons(Kind::WithExtra, {yesText, noText, extraText, acceptText});
+    box.arrangeButtons(Kind::WithExtra, { yesText, noText, extraText, acceptText });
     box.preventClose = preventClose;
     return box.showUnlessSilenced(!showDontShow);
 }

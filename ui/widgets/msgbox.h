@@ -9,7 +9,8 @@ class Ui_MsgBox;
 // The program's one message box. Every message has a key (the box's object
 // name); a key that the user silenced with "Don't show this message again" is on
 // the per-user list "DisabledMsgBoxList" and its box is not shown again.
-class MsgBox : public QDialog {
+class MsgBox : public QDialog
+{
     Q_OBJECT
 
 public:
@@ -22,22 +23,21 @@ public:
 
     // True when the box was shown, false when its key is silenced.
     static bool information(const QString &key, QWidget *parent, const QString &title,
-                            const QString &text, bool showDontShow);
+        const QString &text, bool showDontShow);
     static bool critical(const QString &key, QWidget *parent, const QString &title,
-                         const QString &text, bool showDontShow);
+        const QString &text, bool showDontShow);
     static bool warning(const QString &key, QWidget *parent, const QString &title,
-                        const QString &text, bool showDontShow);
+        const QString &text, bool showDontShow);
     static int question(const QString &key, QWidget *parent, const QString &title,
-                        const QString &text, bool showDontShow, bool withCloseButton,
-                        const QString &yesText, const QString &noText);
+        const QString &text, bool showDontShow, bool withCloseButton, const QString &yesText,
+        const QString &noText);
     static int questionYesNoCancel(const QString &key, QWidget *parent, const QString &title,
-                                   const QString &text, bool showDontShow, const QString &yesText,
-                                   const QString &noText, const QString &cancelText);
+        const QString &text, bool showDontShow, const QString &yesText, const QString &noText,
+        const QString &cancelText);
     // With preventClose only one of the four buttons ends the box.
     static int questionWithExtra(const QString &key, QWidget *parent, const QString &title,
-                                 const QString &text, bool showDontShow, bool preventClose,
-                                 const QString &yesText, const QString &noText,
-                                 const QString &extraText, const QString &acceptText);
+        const QString &text, bool showDontShow, bool preventClose, const QString &yesText,
+        const QString &noText, const QString &extraText, const QString &acceptText);
 
     static bool isMessageDisabled(const QString &key);
     static int disabledMessageCount();
@@ -65,12 +65,12 @@ private:
     enum class Kind { Ok, YesNo, YesNoCancel, WithExtra };
 
     void prepare(const QString &key, int icon, const QString &title, const QString &text,
-                 bool withCloseButton);
+        bool withCloseButton);
     void arrangeButtons(Kind kind, const QStringList &captions);
     // Shows the box unless its key is silenced; 0 when it was not shown.
     int showUnlessSilenced(bool alwaysShown);
     static bool showWithOk(const QString &key, QWidget *parent, int icon, const QString &title,
-                           const QString &text, bool showDontShow);
+        const QString &text, bool showDontShow);
     int execWithArrowCursor();
 
     QStringList disabledList;

@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 struct QueuedReply {
     MsgBoxScript::Reply reply;
@@ -51,7 +52,7 @@ ShownMessageBox describe(QDialog &box, int icon)
     if (auto *text = box.findChild<QLabel *>("txtText"))
         shown.text = text->text();
     shown.icon = icon;
-    for (const char *name : {"btnBoxYes", "btnBoxNo", "btnBoxExtra"}) {
+    for (const char *name : { "btnBoxYes", "btnBoxNo", "btnBoxExtra" }) {
         if (QAbstractButton *button = visibleButton(box, name))
             shown.buttons << button->text();
     }
@@ -76,16 +77,26 @@ void apply(QDialog &box, const QueuedReply &queued)
     if (queued.tickDontShow && dontShow && dontShow->isVisible())
         dontShow->setChecked(true);
     switch (queued.reply) {
-    case MsgBoxScript::PressYes: press(visibleButton(box, "btnBoxYes")); break;
-    case MsgBoxScript::PressNo: press(visibleButton(box, "btnBoxNo")); break;
-    case MsgBoxScript::PressExtra: press(visibleButton(box, "btnBoxExtra")); break;
-    case MsgBoxScript::PressAccept: press(acceptButton(box)); break;
+    case MsgBoxScript::PressYes:
+        press(visibleButton(box, "btnBoxYes"));
+        break;
+    case MsgBoxScript::PressNo:
+        press(visibleButton(box, "btnBoxNo"));
+        break;
+    case MsgBoxScript::PressExtra:
+        press(visibleButton(box, "btnBoxExtra"));
+        break;
+    case MsgBoxScript::PressAccept:
+        press(acceptButton(box));
+        break;
     case MsgBoxScript::PressEscape: {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&box, &escape);
         break;
     }
-    case MsgBoxScript::CloseWindow: box.close(); break;
+    case MsgBoxScript::CloseWindow:
+        box.close();
+        break;
     }
 }
 
@@ -111,7 +122,7 @@ bool MsgBoxScript::isInstalled()
 
 void MsgBoxScript::queue(Reply reply, bool tickDontShow)
 {
-    script().replies.append({reply, tickDontShow});
+    script().replies.append({ reply, tickDontShow });
 }
 
 int MsgBoxScript::pendingReplies()

@@ -28,7 +28,8 @@ struct ShownMessageBox {
 // the user would (the button is clicked, Escape pressed or the window closed).
 // A box that finds the queue empty is closed from its title bar. Boxes of
 // silenced keys are never shown and so never recorded.
-class MsgBoxScript {
+class MsgBoxScript
+{
 public:
     enum Reply { PressYes, PressNo, PressExtra, PressAccept, PressEscape, CloseWindow };
 

@@ -101,7 +101,8 @@ void Printing::reportRefusedJob(const QPrinter &printer)
             : probe.errorString();
         if (probe.isOpen() && !existed)
             probe.remove();
-        text = tr("The report cannot be written to %1: %2.").arg(QDir::toNativeSeparators(file), reason);
+        text = tr("The report cannot be written to %1: %2.")
+                   .arg(QDir::toNativeSeparators(file), reason);
     }
     MsgBox::warning("Print problem", this, tr("Print"), text, false);
 }
@@ -161,9 +162,9 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
     const QString values[2] = { glb_data.screens().clientName(),
         QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm") };
     // The values stand 3 cm in, or past the wider label where that is wider.
-    const int valueOffset = std::max(
-        int(cm(3)), std::max(painter.fontMetrics().horizontalAdvance(labels[0]),
-                        painter.fontMetrics().horizontalAdvance(labels[1])));
+    const int valueOffset = std::max(int(cm(3)),
+        std::max(painter.fontMetrics().horizontalAdvance(labels[0]),
+            painter.fontMetrics().horizontalAdvance(labels[1])));
     QRect text(int(box.left() + cm(1)), box.center().y(), box.width(), box.height());
     for (int row = 0; row < 2; ++row) {
         putText(painter, text, leftTop, labels[row]);

@@ -127,8 +127,8 @@ bool Printing::configRowLeftOut(GenericAmp &amp, const QString &key)
 
 QString Printing::configLabel(GenericAmp &amp, const AmpParameter &record)
 {
-    if (familyValues(record.ampType).screens.autoSaveEnableNamesVc && record.key == QLatin1String("AutoSave_Enable")
-        && vcModeIsZero(amp))
+    if (familyValues(record.ampType).screens.autoSaveEnableNamesVc
+        && record.key == QLatin1String("AutoSave_Enable") && vcModeIsZero(amp))
         return translated("Auto Save Program");
     return translated(record.displayName);
 }

@@ -9,13 +9,14 @@ ProgressBar::ProgressBar(const QString &text, QWidget *reference, int minimum, i
 {
 }
 
-ProgressBar::ProgressBar(const QString &text, const ProgressSurface &surface, int minimum, int maximum)
+ProgressBar::ProgressBar(
+    const QString &text, const ProgressSurface &surface, int minimum, int maximum)
     : ProgressBar(text, surface, nullptr, minimum, maximum)
 {
 }
 
 ProgressBar::ProgressBar(const QString &text, const ProgressSurface &surface, QWidget *reference,
-                         int minimum, int maximum)
+    int minimum, int maximum)
     : statusBar(surface.statusBar)
     , display(surface.display)
 {

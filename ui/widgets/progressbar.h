@@ -14,7 +14,8 @@ class QWidget;
 // While it lives, the status bar shows the caller's message and its one
 // progress bar, and the application the wait cursor. Made on the caller's
 // stack for one piece of work; overlapping objects share the bar.
-class ProgressBar : public QObject, public ProgressSink {
+class ProgressBar : public QObject, public ProgressSink
+{
     Q_OBJECT
 
 public:
@@ -31,7 +32,7 @@ public slots:
 
 private:
     ProgressBar(const QString &text, const ProgressSurface &surface, QWidget *reference,
-                int minimum, int maximum);
+        int minimum, int maximum);
     void showMessage(const QString &text, int durationMs);
 
     // Guarded: a window closed under long work takes its bars with it.

@@ -7,7 +7,8 @@
 // A screen's form file from the style folder, loaded in place of its built-in
 // form: the loaded widget fills the screen, and the screen's code reaches the
 // widgets it uses by their object names.
-class RuntimeForm {
+class RuntimeForm
+{
 public:
     // Loads "<style folder>/<fileName>" as a child of the screen; nothing is
     // loaded when the file cannot be opened or read as a form.

@@ -6,12 +6,15 @@
 #include "instrument/genericamp.h"
 
 SlotIndicators::SlotIndicators(GenericAmp &amp, QWidget *screen, const Stacks &stacks)
-    : QObject(screen), amp(amp), screen(screen), stacks(stacks)
+    : QObject(screen)
+    , amp(amp)
+    , screen(screen)
+    , stacks(stacks)
 {
     connect(&amp, &GenericAmp::ampDirt, this, &SlotIndicators::showInstrumentState);
     connect(&amp, &GenericAmp::dbDirt, this, &SlotIndicators::showDatabaseState);
     connect(&amp, &GenericAmp::checkMuteIcons, this, &SlotIndicators::followMuteState);
-    for (QWidget *page : {stacks.mutePage, stacks.unmutePage}) {
+    for (QWidget *page : { stacks.mutePage, stacks.unmutePage }) {
         if (auto *button = page->findChild<QAbstractButton *>())
             connect(button, &QAbstractButton::clicked, this, &SlotIndicators::toggleMute);
     }
@@ -47,7 +50,7 @@ void SlotIndicators::showMuteState()
 
 void SlotIndicators::stepPages()
 {
-    for (QStackedWidget *stack : {stacks.database, stacks.instrument, stacks.muting})
+    for (QStackedWidget *stack : { stacks.database, stacks.instrument, stacks.muting })
         stack->setCurrentIndex((stack->currentIndex() + 1) % stack->count());
 }
 

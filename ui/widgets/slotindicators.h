@@ -13,7 +13,8 @@ class QWidget;
 // button that mutes and whose unmute page the one that unmutes. The stacks
 // follow the slot's own signals; the status stacks change only while the
 // screen is visible.
-class SlotIndicators : public QObject {
+class SlotIndicators : public QObject
+{
     Q_OBJECT
 
 public:
@@ -32,10 +33,10 @@ public:
     template <class Form> static Stacks sideStacks(const Form &form, int slot)
     {
         if (slot == 0)
-            return {form.stackedWidgetStatusDbLeft, form.stackedWidgetStatusHaLeft, form.stackedWidgetMuting1,
-                    form.pageMute1, form.pageUnMute1};
-        return {form.stackedWidgetStatusDbRight, form.stackedWidgetStatusHaRight, form.stackedWidgetMuting2,
-                form.pageMute2, form.pageUnMute2};
+            return { form.stackedWidgetStatusDbLeft, form.stackedWidgetStatusHaLeft,
+                form.stackedWidgetMuting1, form.pageMute1, form.pageUnMute1 };
+        return { form.stackedWidgetStatusDbRight, form.stackedWidgetStatusHaRight,
+            form.stackedWidgetMuting2, form.pageMute2, form.pageUnMute2 };
     }
 
     // Both status stacks from the instrument's state.

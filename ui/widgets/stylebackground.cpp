@@ -8,7 +8,7 @@
 QString styleSheetImageUrl(const QString &styleSheet, const QString &objectName)
 {
     QRegExp rule(".*#" + QRegExp::escape(objectName)
-                 + "\\s*\\{[^\\{]*image\\s*:\\s*url\\s*\\(([^\\)]+)[^\\}]+\\}");
+        + "\\s*\\{[^\\{]*image\\s*:\\s*url\\s*\\(([^\\)]+)[^\\}]+\\}");
     return rule.indexIn(styleSheet, 0) >= 0 ? rule.cap(1) : QString();
 }
 

@@ -13,7 +13,8 @@
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // A viewer in the program folder that records each start's arguments (one per
 // line, "---" after the last), its process id and all it reads on standard input.
@@ -35,10 +36,11 @@ QByteArray command(const char *page)
 
 QStringList startArguments(const QString &collection)
 {
-    return {"-collectionFile", collection, "-enableRemoteControl", "---"};
+    return { "-collectionFile", collection, "-enableRemoteControl", "---" };
 }
 
-class HelpViewer : public ::testing::Test {
+class HelpViewer : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -46,7 +48,7 @@ protected:
         ASSERT_TRUE(programFolder.isValid());
         platform::setProgramFolder(programFolder.path().toStdString());
         // The collections of two languages, in the working folder.
-        for (const char *language : {"de", "en"}) {
+        for (const char *language : { "de", "en" }) {
             QDir().mkpath(QString("documentation/%1").arg(language));
             QFile(QString("documentation/%1/quill.qhc").arg(language)).open(QIODevice::WriteOnly);
         }
@@ -60,7 +62,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(script);
         file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        file.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     QString viewerPath() const { return programFolder.filePath("assistant"); }
@@ -100,7 +103,8 @@ TEST_F(HelpViewer, LaterRequestsReuseTheRunningViewer)
     help.showDocumentation("index.html", "de");
     help.showDocumentation("client.html", "");
     help.showDocumentation("audiogram.html", "fr");
-    EXPECT_TRUE(stdinHolds(command("index.html") + command("client.html") + command("audiogram.html")));
+    EXPECT_TRUE(
+        stdinHolds(command("index.html") + command("client.html") + command("audiogram.html")));
     // Started once, and it keeps the collection of the language it started with.
     EXPECT_EQ(recordedArguments(), startArguments("documentation/de/quill.qhc"));
 }
@@ -112,10 +116,10 @@ TEST_F(HelpViewer, CollectionOfTheLanguage)
         const char *collection;
     };
     const Case cases[] = {
-        {"de", "documentation/de/quill.qhc"},
-        {"en", "documentation/quill.qhc"}, // even though documentation/en exists
-        {"fr", "documentation/quill.qhc"}, // no collection of its own
-        {"", "documentation/quill.qhc"},
+        { "de", "documentation/de/quill.qhc" },
+        { "en", "documentation/quill.qhc" }, // even though documentation/en exists
+        { "fr", "documentation/quill.qhc" }, // no collection of its own
+        { "", "documentation/quill.qhc" },
     };
     installViewer(recordingViewer);
     for (const Case &c : cases) {
@@ -149,7 +153,7 @@ TEST_F(HelpViewer, ViewerClosedByTheUserIsStartedAgainWithTheLanguageOfThatMomen
     help.showDocumentation("tuning.html", "");
     EXPECT_TRUE(stdinHolds(command("index.html") + command("tuning.html")));
     EXPECT_EQ(recordedArguments(),
-              startArguments("documentation/de/quill.qhc") + startArguments("documentation/quill.qhc"));
+        startArguments("documentation/de/quill.qhc") + startArguments("documentation/quill.qhc"));
     // Closing the viewer is no problem of the viewer's.
     EXPECT_TRUE(screens.messages.isEmpty());
 }
@@ -174,8 +178,9 @@ TEST_F(HelpViewer, ViewerThatDoesNotStartIsReportedOncePerRequest)
     HelpAssistant help;
     help.showDocumentation("index.html", "");
     help.showDocumentation("index.html", "");
-    const QString expected = glb_data.appTitle + " | Unable to launch Qt Assistant (" + viewerPath() + ")";
-    EXPECT_EQ(screens.messageTexts(), (QStringList{expected, expected}));
+    const QString expected
+        = glb_data.appTitle + " | Unable to launch Qt Assistant (" + viewerPath() + ")";
+    EXPECT_EQ(screens.messageTexts(), (QStringList { expected, expected }));
     EXPECT_EQ(screens.messages[0].kind, "critical");
     EXPECT_EQ(screens.messages[0].key, "Qt Assistant problem");
 }
@@ -192,10 +197,11 @@ TEST_F(HelpViewer, RealViewerThatEndsAtOnceIsReportedWithItsReason)
         const char *reason;
     };
     const Case cases[] = {
-        {"home below a plain file", true, false, "Error creating collection file '"},
-        {"no collection file", false, true, "The collection file '"},
+        { "home below a plain file", true, false, "Error creating collection file '" },
+        { "no collection file", false, true, "The collection file '" },
     };
-    const QString viewer = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).filePath("assistant");
+    const QString viewer
+        = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).filePath("assistant");
     ASSERT_TRUE(QFileInfo(viewer).isExecutable()) << viewer.toStdString();
     const QString shipped = qEnvironmentVariable("KRT_PROGRAM_DIR") + "/documentation/quill.qhc";
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
@@ -208,7 +214,8 @@ TEST_F(HelpViewer, RealViewerThatEndsAtOnceIsReportedWithItsReason)
         QFile::remove("documentation/quill.qhc");
         if (c.collectionPresent)
             ASSERT_TRUE(QFile::copy(shipped, "documentation/quill.qhc"));
-        qputenv("XDG_DATA_HOME", (c.homeWritable ? scratch.filePath("data") : scratch.filePath("plain/data")).toUtf8());
+        qputenv("XDG_DATA_HOME",
+            (c.homeWritable ? scratch.filePath("data") : scratch.filePath("plain/data")).toUtf8());
         RecordingScreens screens;
         {
             HelpAssistant help;
@@ -218,8 +225,10 @@ TEST_F(HelpViewer, RealViewerThatEndsAtOnceIsReportedWithItsReason)
         ASSERT_EQ(screens.messages.size(), 1);
         EXPECT_EQ(screens.messages[0].kind, "critical");
         EXPECT_EQ(screens.messages[0].key, "Qt Assistant problem");
-        const QString prefix = glb_data.appTitle + " | Qt Assistant could not show the help (" + viewer + "): ";
-        EXPECT_TRUE(screens.messageTexts()[0].startsWith(prefix + c.reason)) << screens.messageTexts()[0].toStdString();
+        const QString prefix
+            = glb_data.appTitle + " | Qt Assistant could not show the help (" + viewer + "): ";
+        EXPECT_TRUE(screens.messageTexts()[0].startsWith(prefix + c.reason))
+            << screens.messageTexts()[0].toStdString();
     }
     qputenv("XDG_DATA_HOME", dataHome);
 }
@@ -233,7 +242,8 @@ TEST_F(HelpViewer, SilentViewerThatEndsWithAnErrorIsReportedWithItsExitCode)
     help.showDocumentation("index.html", "");
     ASSERT_TRUE(processEventsUntil([&] { return !screens.messages.isEmpty(); }));
     EXPECT_EQ(screens.messageTexts(),
-              QStringList{glb_data.appTitle + " | Qt Assistant could not show the help (" + viewerPath() + "): exit code 3"});
+        QStringList { glb_data.appTitle + " | Qt Assistant could not show the help (" + viewerPath()
+            + "): exit code 3" });
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
 void touch(const QString &path)
 {
@@ -27,7 +28,8 @@ QString lastRecord(const QString &fileName)
 }
 
 // Each case in a folder of its own, with logging on and its own data folder.
-class StaleHelpCollections : public ::testing::Test {
+class StaleHelpCollections : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,9 +54,8 @@ protected:
 TEST_F(StaleHelpCollections, DeletesTheViewersCachedCollectionsOnly)
 {
     const QVersionNumber qt = QLibraryInfo::version();
-    const QStringList stale = {
-        "quill.qhc", "qthelpcollection_" + qt.toString() + ".qhc",
-        QString("assistant.qch.%1.%2").arg(qt.majorVersion()).arg(qt.minorVersion())};
+    const QStringList stale = { "quill.qhc", "qthelpcollection_" + qt.toString() + ".qhc",
+        QString("assistant.qch.%1.%2").arg(qt.majorVersion()).arg(qt.minorVersion()) };
     for (const QString &name : stale)
         touch(QDir(cache).filePath(name));
     touch(QDir(cache).filePath("other.qhc"));

@@ -12,7 +12,8 @@
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
-namespace {
+namespace
+{
 
 // A viewer that records its start's arguments beside itself and then waits for
 // commands.
@@ -32,7 +33,7 @@ TEST(HelpViewerLookup, TheViewerOfTheQtTheProgramRunsOnIsStarted)
 {
     int argc = 1;
     char name[] = "krt_test";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     QCoreApplication application(argc, argv);
     const QString tools = QLibraryInfo::location(QLibraryInfo::BinariesPath);
     ASSERT_EQ(tools, QT_TOOLS_DIR) << "the folder of this program's Qt tools";
@@ -46,7 +47,7 @@ TEST(HelpViewerLookup, TheViewerOfTheQtTheProgramRunsOnIsStarted)
     QTemporaryDir programFolder;
     ASSERT_TRUE(programFolder.isValid());
     platform::setProgramFolder(programFolder.path().toStdString());
-    for (const char *collection : {"documentation/quill.qhc", "documentation/en/quill.qhc"}) {
+    for (const char *collection : { "documentation/quill.qhc", "documentation/en/quill.qhc" }) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(collection).path()));
         QFile(collection).open(QIODevice::WriteOnly);
     }

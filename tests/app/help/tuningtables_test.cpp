@@ -6,9 +6,10 @@
 #include "app/tuningtables.h"
 #include "tests/support/qttestsupport.h"
 
-namespace {
+namespace
+{
 
-const QStringList tableKeys = {"BEQx", "CR", "MPO", "TK", "XFREQUE", "XFREQUEINDEX"};
+const QStringList tableKeys = { "BEQx", "CR", "MPO", "TK", "XFREQUE", "XFREQUEINDEX" };
 
 // dB of one band-gain position: the distance of the first and last labels over
 // the positions between them, a label that is no number ("Max") counting as 0.
@@ -47,7 +48,8 @@ TEST(TuningTables, ListLengthsPerFamily)
         EXPECT_EQ(t["XFREQUE"].size(), c.bands);
         EXPECT_EQ(t["XFREQUEINDEX"].size(), c.bands);
         for (const QString &key : tableKeys)
-            EXPECT_EQ(QSet<QString>(t[key].begin(), t[key].end()).size(), t[key].size()) << key.toStdString();
+            EXPECT_EQ(QSet<QString>(t[key].begin(), t[key].end()).size(), t[key].size())
+                << key.toStdString();
         int previous = -1;
         for (const QString &point : t["XFREQUEINDEX"]) {
             EXPECT_GT(point.toInt(), previous);
@@ -95,8 +97,8 @@ TEST(TuningTables, LabelsAtChosenPositions)
 
 TEST(TuningTables, FamiliesThatShareTables)
 {
-    for (const QVector<int> &group : {QVector<int>{5, 1000, 6}, QVector<int>{10, 20, 23},
-                                      QVector<int>{9, 16, 18, 19}}) {
+    for (const QVector<int> &group : { QVector<int> { 5, 1000, 6 }, QVector<int> { 10, 20, 23 },
+             QVector<int> { 9, 16, 18, 19 } }) {
         for (int family : group)
             EXPECT_EQ(tuningTablesOf(family), tuningTablesOf(group.first())) << family;
     }
@@ -109,8 +111,8 @@ TEST(TuningTables, BandGainStepInDecibels)
         int family;
         double db;
     };
-    for (const Step &c : {Step{18, 2.0}, Step{7, 2.0}, Step{2, 2.5}, Step{5, 2.6}, Step{6, 2.6},
-                          Step{100, 1.0}}) {
+    for (const Step &c : { Step { 18, 2.0 }, Step { 7, 2.0 }, Step { 2, 2.5 }, Step { 5, 2.6 },
+             Step { 6, 2.6 }, Step { 100, 1.0 } }) {
         SCOPED_TRACE(c.family);
         EXPECT_DOUBLE_EQ(dbPerPosition(tuningTablesOf(c.family)["BEQx"]), c.db);
     }
@@ -128,10 +130,12 @@ TEST(TuningTables, BuildWithoutInstrumentsLeavesSixEmptyLists)
         EXPECT_TRUE(glb_data.tuningTables[key].isEmpty()) << key.toStdString();
 }
 
-namespace {
+namespace
+{
 
 // Puts instruments of the given families into the two slots for one test.
-class TuningTablesOfTheSlots : public ::testing::Test {
+class TuningTablesOfTheSlots : public ::testing::Test
+{
 protected:
     void TearDown() override { hold(-1, -1); }
 
@@ -148,7 +152,12 @@ TEST_F(TuningTablesOfTheSlots, FirstSlotDecidesUnlessItIsEmpty)
         int first, second, family;
     };
     const Slots cases[] = {
-        {-1, 18, 18}, {21, 23, 21}, {23, 21, 23}, {24, -1, 24}, {17, 18, 17}, {-1, -1, -1},
+        { -1, 18, 18 },
+        { 21, 23, 21 },
+        { 23, 21, 23 },
+        { 24, -1, 24 },
+        { 17, 18, 17 },
+        { -1, -1, -1 },
     };
     for (const Slots &c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
@@ -186,10 +195,10 @@ TEST(FrequencyLabels, SixtyFivePointsWithReverseLookups)
         const char *label;
         int point;
     };
-    const Point cases[] = {{"200", 0},  {"250", 4},   {"500", 16},  {"750", 23}, {"1k", 28},
-                           {"1.34k", 33}, {"1.5k", 35}, {"1.58k", 36}, {"2k", 40}, {"2.25k", 42},
-                           {"3k", 47},  {"3.18k", 48}, {"4k", 52},  {"4.5k", 54}, {"5k", 56},
-                           {"6k", 59},  {"8k", 64},    {"125", 0}};
+    const Point cases[] = { { "200", 0 }, { "250", 4 }, { "500", 16 }, { "750", 23 }, { "1k", 28 },
+        { "1.34k", 33 }, { "1.5k", 35 }, { "1.58k", 36 }, { "2k", 40 }, { "2.25k", 42 },
+        { "3k", 47 }, { "3.18k", 48 }, { "4k", 52 }, { "4.5k", 54 }, { "5k", 56 }, { "6k", 59 },
+        { "8k", 64 }, { "125", 0 } };
     for (const Point &c : cases)
         EXPECT_EQ(labels.key(c.label, 0), c.point) << c.label;
     EXPECT_EQ(labels.value(29), "1.06k");

@@ -15,9 +15,9 @@ struct FamilyShape {
     int count;
     const char *firstKey;
     const char *lastKey;
-    int fitting;              // class 1 rows
-    int configuration;        // class 2 rows
-    int printedFitting;       // class 1 rows with print flag 1
+    int fitting; // class 1 rows
+    int configuration; // class 2 rows
+    int printedFitting; // class 1 rows with print flag 1
     int printedConfiguration; // class 2 rows with print flag 1
 };
 
@@ -92,7 +92,8 @@ inline void expectSpotRow(const AmpParameterRows &slice, int slicePosition, cons
 
 // Checks the listed rows' defaults and ranges, and that every other row of the
 // slice has default 0 and step 1.
-template <int N> void expectRanges(const AmpParameterRows &slice, int slicePosition, const RangeRow (&ranges)[N])
+template <int N>
+void expectRanges(const AmpParameterRows &slice, int slicePosition, const RangeRow (&ranges)[N])
 {
     for (int i = 0; i < slice.count; ++i) {
         const AmpParameterRow &row = slice.rows[i];

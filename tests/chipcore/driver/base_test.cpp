@@ -10,9 +10,11 @@
 #include "platform/hipro/hiprobox.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
-class BaseDriverTest : public DriverTest {
+class BaseDriverTest : public DriverTest
+{
 protected:
     void SetUp() override
     {
@@ -20,7 +22,7 @@ protected:
         std::remove("l-Chipcore.log");
     }
 
-    TestDriver driver{testFamily(typeHalcyra)};
+    TestDriver driver { testFamily(typeHalcyra) };
 };
 
 std::string fileText(const char *name)
@@ -61,23 +63,25 @@ TEST_F(BaseDriverTest, NewDriverStartsWithoutInterface)
 TEST_F(BaseDriverTest, OperationsWithoutInterfaceGiveNoProgrammer)
 {
     EXPECT_EQ(driver.close(), vxNoProgrammer);
-    EXPECT_EQ(driver.getErrorQueue(), MessageQueue{line("Chipcore::close", textNoProgrammer)});
+    EXPECT_EQ(driver.getErrorQueue(), MessageQueue { line("Chipcore::close", textNoProgrammer) });
     driver.clearErrorQueue();
     EXPECT_EQ(driver.initialize(), vxNoProgrammer);
     EXPECT_EQ(driver.getLastInterfaceError(), -1);
-    EXPECT_EQ(driver.getErrorQueue(), (MessageQueue{line("Chipcore::initialize", textNoProgrammer),
-                                                    line("Chipcore::getLastInterfaceError", textNoProgrammer)}));
+    EXPECT_EQ(driver.getErrorQueue(),
+        (MessageQueue { line("Chipcore::initialize", textNoProgrammer),
+            line("Chipcore::getLastInterfaceError", textNoProgrammer) }));
 }
 
 TEST_F(BaseDriverTest, RefusedInterfaceTypeLeavesTheWorkingLinkAsItWas)
 {
     ASSERT_EQ(driver.setIntefaceType(typeNoahlink), vxOK);
     server.clearCalls();
-    for (int16_t type : {1, 4, 6, -1}) {
+    for (int16_t type : { 1, 4, 6, -1 }) {
         SCOPED_TRACE(type);
         driver.clearErrorQueue();
         EXPECT_EQ(driver.setIntefaceType(type), vxBadArgument);
-        EXPECT_EQ(driver.getErrorQueue(), MessageQueue{line("Chipcore::setIntefaceType", textBadArgument)});
+        EXPECT_EQ(driver.getErrorQueue(),
+            MessageQueue { line("Chipcore::setIntefaceType", textBadArgument) });
         EXPECT_EQ(driver.getInterfaceType(), typeNoahlink);
     }
     EXPECT_TRUE(server.calls().empty()) << "the link was not closed";
@@ -129,7 +133,7 @@ TEST_F(BaseDriverTest, NoahlinkThenHiproClosesTheLinkAndTakesTheDefaultPacker)
 // waits for the next interface chosen.
 TEST_F(BaseDriverTest, ProgrammerServesTheSideCurrentWhenItWasBuilt)
 {
-    for (int16_t interface : {typeHipro, typeNoahlink, typeProxel}) {
+    for (int16_t interface : { typeHipro, typeNoahlink, typeProxel }) {
         SCOPED_TRACE(interface);
         platform::instrumentSimulator().reset();
         identityInstrument(testFamily(typeHalcyra), 16).install(1);
@@ -145,7 +149,8 @@ TEST_F(BaseDriverTest, ProgrammerServesTheSideCurrentWhenItWasBuilt)
             EXPECT_EQ(frame.channel, 1);
 
         ASSERT_EQ(right.setIntefaceType(interface), vxOK);
-        EXPECT_NE(right.detect(), vxOK) << "the new programmer serves the left side, where nothing answers";
+        EXPECT_NE(right.detect(), vxOK)
+            << "the new programmer serves the left side, where nothing answers";
         EXPECT_EQ(takeFrames().at(0).channel, 0);
     }
 }
@@ -156,7 +161,8 @@ TEST_F(BaseDriverTest, FailedOpenIsReportedButTheTypeIsKept)
     EXPECT_EQ(driver.setIntefaceType(typeNoahlink), vxNoNLDriver);
     EXPECT_EQ(driver.getInterfaceType(), typeNoahlink);
     EXPECT_EQ(driver.getErrorQueue(),
-              MessageQueue{line("Chipcore::setIntefaceType", "vxNoNLDriver - Noahlink drivers have not been installed.")});
+        MessageQueue { line("Chipcore::setIntefaceType",
+            "vxNoNLDriver - Noahlink drivers have not been installed.") });
     EXPECT_EQ(driver.getLastInterfaceError(), 256);
 
     driver.clearErrorQueue();
@@ -188,14 +194,14 @@ TEST_F(BaseDriverTest, CopiesHaveTheirOwnMapsAndQueues)
     TestDriver copy(driver);
     copy.logError("second");
     copy.setActiveProgram(3, false);
-    EXPECT_EQ(driver.getErrorQueue(), MessageQueue{"first"});
-    EXPECT_EQ(copy.getErrorQueue(), (MessageQueue{"first", "second"}));
+    EXPECT_EQ(driver.getErrorQueue(), MessageQueue { "first" });
+    EXPECT_EQ(copy.getErrorQueue(), (MessageQueue { "first", "second" }));
     EXPECT_EQ(driver.getActiveProgram(), 0);
     driver = copy;
     EXPECT_EQ(driver.getActiveProgram(), 3);
     TestDriver &self = driver;
     driver = self;
-    EXPECT_EQ(driver.getErrorQueue(), (MessageQueue{"first", "second"}));
+    EXPECT_EQ(driver.getErrorQueue(), (MessageQueue { "first", "second" }));
 }
 
 TEST_F(BaseDriverTest, LogErrorWordsKnownAndUnknownCodes)
@@ -205,36 +211,38 @@ TEST_F(BaseDriverTest, LogErrorWordsKnownAndUnknownCodes)
         std::string text;
     };
     const Case cases[] = {
-        {0, "vxOK - No error"},
-        {21, "vxBufferOverrun - Read buffer overrun."},
-        {92, "vxMdaConfigParameterOutOfRang - At least one MDA config or parameter is out of range."},
-        {1003, "vxswProgrammerNotSupported - This Interface not yet supported by Chipcore."},
-        {54, "Unknown Error # 54"},
-        {95, "Unknown Error # 95"},
-        {-1, "Unknown Error # -1"},
+        { 0, "vxOK - No error" },
+        { 21, "vxBufferOverrun - Read buffer overrun." },
+        { 92,
+            "vxMdaConfigParameterOutOfRang - At least one MDA config or parameter is out of "
+            "range." },
+        { 1003, "vxswProgrammerNotSupported - This Interface not yet supported by Chipcore." },
+        { 54, "Unknown Error # 54" },
+        { 95, "Unknown Error # 95" },
+        { -1, "Unknown Error # -1" },
     };
     for (const Case &c : cases) {
         driver.clearErrorQueue();
         EXPECT_EQ(driver.logError(c.code, "Where::what"), c.code);
-        EXPECT_EQ(driver.getErrorQueue(), MessageQueue{"Where::what(): " + c.text});
+        EXPECT_EQ(driver.getErrorQueue(), MessageQueue { "Where::what(): " + c.text });
     }
 }
 
 TEST_F(BaseDriverTest, QueuesClearOnGetWhenAsked)
 {
     driver.logError("line");
-    EXPECT_EQ(driver.getErrorQueue(), MessageQueue{"line"});
-    EXPECT_EQ(driver.getErrorQueue(), MessageQueue{"line"});
+    EXPECT_EQ(driver.getErrorQueue(), MessageQueue { "line" });
+    EXPECT_EQ(driver.getErrorQueue(), MessageQueue { "line" });
     driver.setErrorQueueClearBehavior(true);
     EXPECT_TRUE(driver.isClearErrorQueueOnEveryGetActive());
-    EXPECT_EQ(driver.getErrorQueue(), MessageQueue{"line"});
+    EXPECT_EQ(driver.getErrorQueue(), MessageQueue { "line" });
     EXPECT_TRUE(driver.getErrorQueue().empty());
 
     driver.logDebugMessage("abc");
     EXPECT_TRUE(driver.getErrorQueue().empty());
     driver.setDebugMessgeQueueClearBehavior(true);
     EXPECT_TRUE(driver.isClearDebugMessageQueueOnEveryGetActive());
-    EXPECT_EQ(driver.getDebugMessageQueue(), MessageQueue{"DriverLogging: abc"});
+    EXPECT_EQ(driver.getDebugMessageQueue(), MessageQueue { "DriverLogging: abc" });
     EXPECT_TRUE(driver.getDebugMessageQueue().empty());
     driver.logDebugMessage("x");
     driver.clearDebugMessageQueue();
@@ -255,7 +263,8 @@ TEST_F(BaseDriverTest, DriverLogAppendsLinesInTheWorkingFolder)
         std::string name;
         int16_t result;
     };
-    const Case refused[] = {{name61, -1}, {"../escape.log", -1}, {"/tmp/abs.log", -1}, {"", -1}, {"..", -1}};
+    const Case refused[] = { { name61, -1 }, { "../escape.log", -1 }, { "/tmp/abs.log", -1 },
+        { "", -1 }, { "..", -1 } };
     for (const Case &c : refused) {
         EXPECT_EQ(log.setFileName(c.name), c.result) << c.name;
         EXPECT_EQ(log.fileName(), "l-Chipcore.log");

@@ -5,12 +5,14 @@
 #include "chipcore/errorcode.h"
 #include "drivertest.h"
 
-namespace {
+namespace
+{
 
-class DetectionTest : public DriverTest {
+class DetectionTest : public DriverTest
+{
 protected:
     // The COM bridge detects every family through a Velion16 object.
-    TestDriver detector{testFamily(typeVelion16)};
+    TestDriver detector { testFamily(typeVelion16) };
 };
 
 int detectionFrameCount(int32_t ampType)
@@ -33,7 +35,7 @@ uint32_t commandCodeOf(const platform::SimFrame &frame, uint16_t code)
 
 TEST_F(DetectionTest, EveryFamilyIsIdentifiedThroughEachProgrammer)
 {
-    const int16_t interfaces[] = {typeHipro, typeNoahlink, typeProxel};
+    const int16_t interfaces[] = { typeHipro, typeNoahlink, typeProxel };
     for (int16_t interface : interfaces) {
         for (const TestFamily &family : testFamilies()) {
             SCOPED_TRACE(std::string(family.name) + " on interface " + std::to_string(interface));
@@ -56,10 +58,11 @@ TEST_F(DetectionTest, EveryFamilyIsIdentifiedThroughEachProgrammer)
             const std::vector<platform::SimFrame> frames = takeFrames();
             ASSERT_EQ(frames.size(), 1u + detectionFrameCount(family.ampType));
             EXPECT_EQ(frames[0].bitCount, 16);
-            EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{0, 0}));
+            EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t> { 0, 0 }));
             const bool fiveBit = family.commandCode == 91;
             for (size_t i = 1; i < frames.size(); ++i) {
-                EXPECT_EQ(frames[i].bitCount, family.ampType == typeVelion16 ? 320 : frames[1].bitCount);
+                EXPECT_EQ(
+                    frames[i].bitCount, family.ampType == typeVelion16 ? 320 : frames[1].bitCount);
                 EXPECT_EQ(commandCodeOf(frames[i], family.commandCode), family.commandCode);
                 EXPECT_EQ(frames[i].field(0, fiveBit ? 5 : 4), 4u) << "detection command";
                 EXPECT_EQ(frames[i].field(fiveBit ? 5 : 4, 4), i - 1) << "frame index as block";
@@ -123,20 +126,26 @@ TEST_F(DetectionTest, ChecksumRulesPerFamily)
         int32_t detected;
     };
     const Case cases[] = {
-        {"Tarn: the high byte of the word at 16 does not count", typeTarn, 9, 24, 8, 0xAB, 0, typeTarn},
-        {"VX3: the high byte of the word at 16 is reserved2 times 256", typeVX3, 6, 24, 8, 1, 256, typeVX3},
-        {"Tarn: reserved3 counts", typeTarn, 11, 96, 16, 7, 7, typeTarn},
-        {"VO1: reserve 5 lies past its checksum", typeVO1, 3, 192, 16, 9, 0, typeVO1},
-        {"VO1 on platform 6 becomes DO2 special", typeVO1, 6, 64, 16, 3, 3, typeDO2_Special},
-        {"Cadmo 3.x stays Cadmo", typeCadmo, 14, 40, 8, 3, 256, typeCadmo},
-        {"Cadmo 4.x becomes Miravo and still adds its platform", typeCadmo, 14, 40, 8, 4, 512, typeMiravo},
-        {"Velion4: the second answer's words count", typeVelion4, 21, 192, 16, 0x100, 0x100, typeVelion4},
-        {"Velion16: 32-bit words carry", typeVelion16, 24, 112, 16, 0xFFFF, 0xFFFF0000u, typeVelion16},
+        { "Tarn: the high byte of the word at 16 does not count", typeTarn, 9, 24, 8, 0xAB, 0,
+            typeTarn },
+        { "VX3: the high byte of the word at 16 is reserved2 times 256", typeVX3, 6, 24, 8, 1, 256,
+            typeVX3 },
+        { "Tarn: reserved3 counts", typeTarn, 11, 96, 16, 7, 7, typeTarn },
+        { "VO1: reserve 5 lies past its checksum", typeVO1, 3, 192, 16, 9, 0, typeVO1 },
+        { "VO1 on platform 6 becomes DO2 special", typeVO1, 6, 64, 16, 3, 3, typeDO2_Special },
+        { "Cadmo 3.x stays Cadmo", typeCadmo, 14, 40, 8, 3, 256, typeCadmo },
+        { "Cadmo 4.x becomes Miravo and still adds its platform", typeCadmo, 14, 40, 8, 4, 512,
+            typeMiravo },
+        { "Velion4: the second answer's words count", typeVelion4, 21, 192, 16, 0x100, 0x100,
+            typeVelion4 },
+        { "Velion16: 32-bit words carry", typeVelion16, 24, 112, 16, 0xFFFF, 0xFFFF0000u,
+            typeVelion16 },
     };
     ASSERT_EQ(detector.setIntefaceType(typeHipro), vxOK);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        SimulatedInstrument instrument = identityInstrument(testFamily(c.family), c.platformId, c.checksumDelta);
+        SimulatedInstrument instrument
+            = identityInstrument(testFamily(c.family), c.platformId, c.checksumDelta);
         instrument.setField(c.fieldPos, c.fieldWidth, c.fieldValue);
         instrument.install();
         ASSERT_EQ(detector.detect(), vxOK) << ::testing::PrintToString(detector.getErrorQueue());
@@ -157,10 +166,10 @@ TEST_F(DetectionTest, ChecksumMismatchEmptiesTheIdentity)
     // The 16-bit parsers have run before the comparison; Velion16 parses only a
     // matching answer.
     const Case cases[] = {
-        {typeTarn, 11, 11, typeTarn},
-        {typeVO1, 6, 6, typeDO2_Special},
-        {typeVelion6, 20, 20, typeVelion6},
-        {typeVelion16, 30, 24, typeVelion16},
+        { typeTarn, 11, 11, typeTarn },
+        { typeVO1, 6, 6, typeDO2_Special },
+        { typeVelion6, 20, 20, typeVelion6 },
+        { typeVelion16, 30, 24, typeVelion16 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.family);
@@ -172,15 +181,17 @@ TEST_F(DetectionTest, ChecksumMismatchEmptiesTheIdentity)
         EXPECT_EQ(detector.getPlatformId(), c.platformAfter);
         EXPECT_EQ(detector.getAmpTypeDetected(), c.detectedAfter);
         EXPECT_EQ(detector.storedMda(), mdaBefore);
-        EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::detect", textChecksumError)});
+        EXPECT_EQ(
+            detector.getErrorQueue(), MessageQueue { line("Chipcore::detect", textChecksumError) });
     }
 }
 
 TEST_F(DetectionTest, Velion16IdentityGoesIntoTheStoredMda)
 {
     ASSERT_EQ(detector.setIntefaceType(typeNoahlink), vxOK);
-    SimulatedInstrument instrument = identityInstrument(testFamily(typeVelion16), 24, 0x1234 + 0x2A0000);
-    instrument.setField(112, 16, 0x2A);  // ModelID
+    SimulatedInstrument instrument
+        = identityInstrument(testFamily(typeVelion16), 24, 0x1234 + 0x2A0000);
+    instrument.setField(112, 16, 0x2A); // ModelID
     instrument.setField(128, 16, 0x1234); // MDA_0
     instrument.install();
     ASSERT_EQ(detector.detect(), vxOK) << ::testing::PrintToString(detector.getErrorQueue());
@@ -202,12 +213,14 @@ TEST_F(DetectionTest, FailuresOfTheProbeAndOfTheFrames)
     SimulatedInstrument(0x00, 80, 4).install();
     EXPECT_EQ(detector.detect(), vxNoInstrument);
     EXPECT_EQ(detector.getAmpTypeDetected(), -1);
-    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::isValidKnownInstrument", textNoInstrument)});
+    EXPECT_EQ(detector.getErrorQueue(),
+        MessageQueue { line("Chipcore::isValidKnownInstrument", textNoInstrument) });
 
     detector.clearErrorQueue();
     platform::instrumentSimulator().setResponder(0, nullptr);
     EXPECT_EQ(detector.detect(), vxNoInstrument) << "nothing answers the probe";
-    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::detect", textNoInstrument)});
+    EXPECT_EQ(
+        detector.getErrorQueue(), MessageQueue { line("Chipcore::detect", textNoInstrument) });
 
     detector.clearErrorQueue();
     SimulatedInstrument wrongFrame = identityInstrument(testFamily(typeCadmo), 10);
@@ -215,7 +228,8 @@ TEST_F(DetectionTest, FailuresOfTheProbeAndOfTheFrames)
     wrongFrame.install();
     takeFrames();
     EXPECT_EQ(detector.detect(), vxWrongInstrument);
-    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::detect", textWrongInstrument)});
+    EXPECT_EQ(
+        detector.getErrorQueue(), MessageQueue { line("Chipcore::detect", textWrongInstrument) });
     EXPECT_TRUE(detector.getDetectionInfo().empty());
     EXPECT_EQ(detector.getAmpTypeDetected(), typeCadmo);
     EXPECT_EQ(detector.getPlatformId(), 24);
@@ -228,14 +242,15 @@ TEST_F(DetectionTest, FailuresOfTheProbeAndOfTheFrames)
     ASSERT_EQ(detector.detect(), vxOK);
     ASSERT_FALSE(detector.getDetectionInfo().empty());
     int answered = 0;
-    platform::instrumentSimulator().setResponder(0, [cadmo, &answered](const platform::SimFrame &frame,
-                                                                       platform::MemoryImage &) {
-        return ++answered <= 2 ? cadmo.answer(frame) : platform::SimReply::none();
-    });
+    platform::instrumentSimulator().setResponder(
+        0, [cadmo, &answered](const platform::SimFrame &frame, platform::MemoryImage &) {
+            return ++answered <= 2 ? cadmo.answer(frame) : platform::SimReply::none();
+        });
     detector.clearErrorQueue();
     takeFrames();
     EXPECT_EQ(detector.detect(), vxNoInstrument);
-    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::detect", textNoInstrument)});
+    EXPECT_EQ(
+        detector.getErrorQueue(), MessageQueue { line("Chipcore::detect", textNoInstrument) });
     EXPECT_TRUE(detector.getDetectionInfo().empty());
     EXPECT_EQ(detector.getAmpTypeDetected(), typeCadmo);
     EXPECT_EQ(detector.getPlatformId(), 24);
@@ -246,7 +261,8 @@ TEST_F(DetectionTest, FailuresOfTheProbeAndOfTheFrames)
     unknownFrame.answerFrameAs(0, 0x77);
     unknownFrame.install();
     EXPECT_EQ(detector.detect(), vxNoInstrument);
-    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::isValidKnownInstrument", textNoInstrument)});
+    EXPECT_EQ(detector.getErrorQueue(),
+        MessageQueue { line("Chipcore::isValidKnownInstrument", textNoInstrument) });
 }
 
 TEST_F(DetectionTest, NoInterfaceAndProxelCalibration)
@@ -254,7 +270,8 @@ TEST_F(DetectionTest, NoInterfaceAndProxelCalibration)
     EXPECT_EQ(detector.detect(), vxNoProgrammer);
     EXPECT_EQ(detector.connected(), vxNoProgrammer);
     EXPECT_EQ(detector.getErrorQueue(),
-              (MessageQueue{line("Chipcore::detect", textNoProgrammer), line("Chipcore::connected", textNoProgrammer)}));
+        (MessageQueue { line("Chipcore::detect", textNoProgrammer),
+            line("Chipcore::connected", textNoProgrammer) }));
     detector.clearErrorQueue();
 
     EXPECT_EQ(detector.ProxelCalibrateTiming(), vxWrongProgrammer);
@@ -267,8 +284,9 @@ TEST_F(DetectionTest, NoInterfaceAndProxelCalibration)
     EXPECT_EQ(detector.setIntefaceType(typeProxel), vxNoProgrammer);
     detector.clearErrorQueue();
     EXPECT_EQ(detector.detect(), vxProxelNotInitialized);
-    EXPECT_EQ(detector.getErrorQueue(), (MessageQueue{line("Chipcore::ProxelCalibrateTiming", textProxelNotInitialized),
-                                                      line("Chipcore::detect", textProxelNotInitialized)}));
+    EXPECT_EQ(detector.getErrorQueue(),
+        (MessageQueue { line("Chipcore::ProxelCalibrateTiming", textProxelNotInitialized),
+            line("Chipcore::detect", textProxelNotInitialized) }));
     EXPECT_EQ(detector.getAmpTypeDetected(), -1);
     EXPECT_TRUE(takeFrames().empty());
 }
@@ -293,7 +311,8 @@ TEST_F(DetectionTest, ConnectedComparesWithTheCurrentChip)
     detector.clearErrorQueue();
     SimulatedInstrument(0x01, 80, 4).install();
     EXPECT_EQ(detector.connected(), vxNoInstrument);
-    EXPECT_EQ(detector.getErrorQueue(), MessageQueue{line("Chipcore::isValidKnownInstrument", textNoInstrument)});
+    EXPECT_EQ(detector.getErrorQueue(),
+        MessageQueue { line("Chipcore::isValidKnownInstrument", textNoInstrument) });
 }
 
 TEST_F(DetectionTest, ChipChecks)
@@ -303,8 +322,9 @@ TEST_F(DetectionTest, ChipChecks)
     EXPECT_EQ(detector.validateDetectedChipId(0x06), vxOK);
     EXPECT_EQ(detector.validateDetectedChipId(0x8A), vxWrongInstrument);
     EXPECT_EQ(detector.validateDetectedChipId(0x07), vxNoInstrument);
-    EXPECT_EQ(detector.getErrorQueue(), (MessageQueue{line("Chipcore::isDetectedChipId", textWrongInstrument),
-                                                      line("Chipcore::isValidKnownInstrument", textNoInstrument)}));
+    EXPECT_EQ(detector.getErrorQueue(),
+        (MessageQueue { line("Chipcore::isDetectedChipId", textWrongInstrument),
+            line("Chipcore::isValidKnownInstrument", textNoInstrument) }));
     detector.setDetectedAmpTypeAndChipId(0x2A);
     EXPECT_EQ(detector.getAmpTypeDetected(), typeCadmo);
     EXPECT_EQ(detector.chipId(), 0x2A);
@@ -322,7 +342,8 @@ TEST_F(DetectionTest, IdentitySettersCheckTheirRanges)
     EXPECT_EQ(halcyra.setPlatformId(14), vxBadArgument);
     EXPECT_EQ(halcyra.getPlatformId(), 16);
     EXPECT_TRUE(halcyra.isPlatformIdValid(16));
-    EXPECT_EQ(halcyra.getErrorQueue(), MessageQueue{line("Chipcore::setPlatformId", textBadArgument)});
+    EXPECT_EQ(
+        halcyra.getErrorQueue(), MessageQueue { line("Chipcore::setPlatformId", textBadArgument) });
 
     EXPECT_EQ(cadmo.setManfId(2048), vxOK);
     EXPECT_EQ(cadmo.setManfId(2049), vxBadArgument);
@@ -349,8 +370,9 @@ TEST_F(DetectionTest, IdentitySettersCheckTheirRanges)
     EXPECT_EQ(cadmo.setRecResponse(nullptr), vxBadArgument);
     EXPECT_EQ(cadmo.getMicResponse()[64], 32.0f) << "a refused response keeps the old one";
     EXPECT_EQ(cadmo.getRecResponse()[1], 0.5f);
-    EXPECT_EQ(cadmo.getErrorQueue(), (MessageQueue{line("Chipcore::setMicResponse", textBadArgument),
-                                                   line("Chipcore::setRecResponse", textBadArgument)}));
+    EXPECT_EQ(cadmo.getErrorQueue(),
+        (MessageQueue { line("Chipcore::setMicResponse", textBadArgument),
+            line("Chipcore::setRecResponse", textBadArgument) }));
 }
 
 TEST_F(DetectionTest, ValidPlatformIdsPerFamily)
@@ -360,21 +382,21 @@ TEST_F(DetectionTest, ValidPlatformIdsPerFamily)
         std::vector<int16_t> valid;
     };
     const Case cases[] = {
-        {testFamily(typeVO1), {0, 1, 2, 3, 4, 5, 6, 7}},
-        {testFamily(typeDO2), {0, 1, 2, 3, 4, 5, 6, 7}},
-        {testFamily(typeVX3), {6}},
-        {testFamily(typeBrisko), {7}},
-        {testFamily(typeVelion4), {21}},
-        {testFamily(typeTarn), {9, 11, 15}},
-        {testFamily(typeCadmo), {10, 14}},
-        {testFamily(typeTarnNr), {16, 22}},
-        {testFamily(typeHalcyra), {16}},
-        {testFamily(typeVarnellEg), {19}},
-        {testFamily(typeVelion6), {20}},
-        {testFamily(typeVelion8), {23}},
-        {testFamily(typeVelion16), {24}},
-        {{"DO2 special", typeDO2_Special, 0, 0, 6, 5}, {6}},
-        {{"Miravo", typeMiravo, 0, 0, 10, 5}, {10, 14}},
+        { testFamily(typeVO1), { 0, 1, 2, 3, 4, 5, 6, 7 } },
+        { testFamily(typeDO2), { 0, 1, 2, 3, 4, 5, 6, 7 } },
+        { testFamily(typeVX3), { 6 } },
+        { testFamily(typeBrisko), { 7 } },
+        { testFamily(typeVelion4), { 21 } },
+        { testFamily(typeTarn), { 9, 11, 15 } },
+        { testFamily(typeCadmo), { 10, 14 } },
+        { testFamily(typeTarnNr), { 16, 22 } },
+        { testFamily(typeHalcyra), { 16 } },
+        { testFamily(typeVarnellEg), { 19 } },
+        { testFamily(typeVelion6), { 20 } },
+        { testFamily(typeVelion8), { 23 } },
+        { testFamily(typeVelion16), { 24 } },
+        { { "DO2 special", typeDO2_Special, 0, 0, 6, 5 }, { 6 } },
+        { { "Miravo", typeMiravo, 0, 0, 10, 5 }, { 10, 14 } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.family.name);
@@ -384,7 +406,8 @@ TEST_F(DetectionTest, ValidPlatformIdsPerFamily)
             EXPECT_EQ(driver.isPlatformIdValid(id), valid) << id;
             EXPECT_EQ(driver.setPlatformId(id), valid ? vxOK : vxBadArgument) << id;
         }
-        EXPECT_EQ(driver.getPlatformId(), c.valid.back()) << "a refused identifier keeps the last one taken";
+        EXPECT_EQ(driver.getPlatformId(), c.valid.back())
+            << "a refused identifier keeps the last one taken";
     }
 }
 
@@ -400,14 +423,17 @@ TEST_F(DetectionTest, EachFrameCarriesThePreviousAnswersData)
     };
     // A mark in the last data word of every answer but the last: Tarn-family
     // reserved2, MANF_reserve_3 and MANF_reserve_7; Velion6 MANF_reserve_6.
-    const Case cases[] = {{typeHalcyra, 80, 4, 0x1111 + 0x2222 + 0x3333}, {typeVelion6, 176, 2, 0x1111}};
+    const Case cases[]
+        = { { typeHalcyra, 80, 4, 0x1111 + 0x2222 + 0x3333 }, { typeVelion6, 176, 2, 0x1111 } };
     ASSERT_EQ(detector.setIntefaceType(typeHipro), vxOK);
     for (const Case &c : cases) {
         const TestFamily &family = testFamily(c.family);
         SCOPED_TRACE(family.name);
-        SimulatedInstrument instrument = identityInstrument(family, family.defaultPlatformId, c.marksInChecksum);
+        SimulatedInstrument instrument
+            = identityInstrument(family, family.defaultPlatformId, c.marksInChecksum);
         for (int i = 0; i + 1 < c.frameCount; ++i)
-            instrument.setField(c.frameBits * (i + 1) - 16, 16, 0x1111u * static_cast<uint32_t>(i + 1));
+            instrument.setField(
+                c.frameBits * (i + 1) - 16, 16, 0x1111u * static_cast<uint32_t>(i + 1));
         instrument.install();
         takeFrames();
         ASSERT_EQ(detector.detect(), vxOK) << ::testing::PrintToString(detector.getErrorQueue());
@@ -422,8 +448,10 @@ TEST_F(DetectionTest, EachFrameCarriesThePreviousAnswersData)
             answered.bitCount = previous.bitCount;
             answered.bytes = previous.bytes;
             for (int bit = 16; bit < c.frameBits; ++bit)
-                EXPECT_EQ(frames[1 + i].bit(bit), answered.bit(bit)) << "frame " << i << " bit " << bit;
-            EXPECT_EQ(frames[1 + i].field(c.frameBits - 16, 16), 0x1111u * static_cast<uint32_t>(i));
+                EXPECT_EQ(frames[1 + i].bit(bit), answered.bit(bit))
+                    << "frame " << i << " bit " << bit;
+            EXPECT_EQ(
+                frames[1 + i].field(c.frameBits - 16, 16), 0x1111u * static_cast<uint32_t>(i));
         }
     }
 }

@@ -2,9 +2,11 @@
 #include "chipcore/tarn/tarn.h"
 #include "drivertest.h"
 
-namespace {
+namespace
+{
 
-class DeviceTest : public DriverTest {
+class DeviceTest : public DriverTest
+{
 protected:
     void SetUp() override
     {
@@ -22,7 +24,7 @@ protected:
         return frames.empty() ? platform::SimFrame() : frames[0];
     }
 
-    TestDriver halcyra{testFamily(typeHalcyra)};
+    TestDriver halcyra { testFamily(typeHalcyra) };
 };
 
 TEST_F(DeviceTest, MuteSendsItsFrameWithTheDefaultPacker)
@@ -30,7 +32,7 @@ TEST_F(DeviceTest, MuteSendsItsFrameWithTheDefaultPacker)
     EXPECT_EQ(halcyra.mute(), vxOK);
     const platform::SimFrame frame = onlyFrame();
     EXPECT_EQ(frame.bitCount, 80);
-    EXPECT_EQ(frame.bytes, (std::vector<uint8_t>{0xF0, 0x8A, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frame.bytes, (std::vector<uint8_t> { 0xF0, 0x8A, 0, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST_F(DeviceTest, CommandsCarryTheirFields)
@@ -44,13 +46,15 @@ TEST_F(DeviceTest, CommandsCarryTheirFields)
         int dataBits;
     };
     const Case cases[] = {
-        {"eeprom", [](TestDriver &d) { return d.getEEPROMData(); }, 10, 0, 0, 32},
-        {"audio on 0", [](TestDriver &d) { return d.setAudioOn(0); }, 3, 0, 1, 4},
-        {"audio on 4", [](TestDriver &d) { return d.setAudioOn(4); }, 3, 0, 5, 4},
-        {"audio on as many as programs", [](TestDriver &d) { return d.setAudioOn(5); }, 3, 0, 6, 4},
-        {"tone 4", [](TestDriver &d) { return d.testTone(4); }, 9, 4, 4, 8},
-        {"tone 1", [](TestDriver &d) { return d.testTone(1); }, 9, 1, 1, 8},
-        {"active program sent", [](TestDriver &d) { return d.setActiveProgram(2, true); }, 3, 0, 3, 4},
+        { "eeprom", [](TestDriver &d) { return d.getEEPROMData(); }, 10, 0, 0, 32 },
+        { "audio on 0", [](TestDriver &d) { return d.setAudioOn(0); }, 3, 0, 1, 4 },
+        { "audio on 4", [](TestDriver &d) { return d.setAudioOn(4); }, 3, 0, 5, 4 },
+        { "audio on as many as programs", [](TestDriver &d) { return d.setAudioOn(5); }, 3, 0, 6,
+            4 },
+        { "tone 4", [](TestDriver &d) { return d.testTone(4); }, 9, 4, 4, 8 },
+        { "tone 1", [](TestDriver &d) { return d.testTone(1); }, 9, 1, 1, 8 },
+        { "active program sent", [](TestDriver &d) { return d.setActiveProgram(2, true); }, 3, 0, 3,
+            4 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,10 +81,10 @@ TEST_F(DeviceTest, ArgumentsOutOfRangeSendNothing)
     EXPECT_EQ(halcyra.getActiveProgram(), 0);
     const std::string bad = textBadArgument;
     EXPECT_EQ(halcyra.getErrorQueue(),
-              (MessageQueue{line("Chipcore::setAudioOn", bad), line("Chipcore::setAudioOn", bad),
-                            line("Chipcore::testTone", bad), line("Chipcore::testTone", bad),
-                            line("Chipcore::testTone", bad), line("Chipcore::setActiveProgram", bad),
-                            line("Chipcore::setActiveProgram", bad)}));
+        (MessageQueue { line("Chipcore::setAudioOn", bad), line("Chipcore::setAudioOn", bad),
+            line("Chipcore::testTone", bad), line("Chipcore::testTone", bad),
+            line("Chipcore::testTone", bad), line("Chipcore::setActiveProgram", bad),
+            line("Chipcore::setActiveProgram", bad) }));
     EXPECT_TRUE(takeFrames().empty());
 
     EXPECT_EQ(halcyra.setActiveProgram(2, false), vxOK);
@@ -98,9 +102,10 @@ TEST_F(DeviceTest, AnswersFromOtherChipsAndBadImages)
     platform::instrumentSimulator().setResponder(0, nullptr);
     EXPECT_EQ(halcyra.testTone(2), vxNoInstrument);
     EXPECT_EQ(halcyra.getErrorQueue(),
-              (MessageQueue{line("Chipcore::mute", textWrongInstrument), line("Chipcore::setAudioOn", textWrongInstrument),
-                            line("Chipcore::isValidKnownInstrument", textNoInstrument),
-                            line("Chipcore::testTone", textNoInstrument)}));
+        (MessageQueue { line("Chipcore::mute", textWrongInstrument),
+            line("Chipcore::setAudioOn", textWrongInstrument),
+            line("Chipcore::isValidKnownInstrument", textNoInstrument),
+            line("Chipcore::testTone", textNoInstrument) }));
 
     halcyra.clearErrorQueue();
     SimulatedInstrument badImage = identityInstrument(testFamily(typeHalcyra), 16);
@@ -108,7 +113,8 @@ TEST_F(DeviceTest, AnswersFromOtherChipsAndBadImages)
     badImage.install();
     EXPECT_EQ(halcyra.setAudioOn(1), vxChecksumError);
     EXPECT_EQ(halcyra.mute(), vxOK) << "only audio on looks at the flag";
-    EXPECT_EQ(halcyra.getErrorQueue(), MessageQueue{line("Chipcore::testCheckSumMatchFlag", textChecksumError)});
+    EXPECT_EQ(halcyra.getErrorQueue(),
+        MessageQueue { line("Chipcore::testCheckSumMatchFlag", textChecksumError) });
 }
 
 TEST_F(DeviceTest, WithoutInterfaceAndInSimulation)

@@ -10,13 +10,15 @@
 const char *const textNoProgrammer = "vxNoProgrammer - No programmer interface found.";
 const char *const textNoInstrument = "vxNoInstrument - No hearing instrument found.";
 const char *const textBadArgument = "vxBadArgument - Function was passed invalid data.";
-const char *const textChecksumError =
-    "vxChecksumError - Data received checksum calculation does not match checksum included in data..";
-const char *const textWrongInstrument = "vxWrongInstrument - Instrument connected is not the one expected.";
-const char *const textProxelNotInitialized =
-    "vxProxelNotInitialized - Attempt to use proxel driver before initializing it.";
+const char *const textChecksumError = "vxChecksumError - Data received checksum calculation does "
+                                      "not match checksum included in data..";
+const char *const textWrongInstrument
+    = "vxWrongInstrument - Instrument connected is not the one expected.";
+const char *const textProxelNotInitialized
+    = "vxProxelNotInitialized - Attempt to use proxel driver before initializing it.";
 
-namespace {
+namespace
+{
 
 struct IdentityLayout {
     int frameBits;
@@ -37,20 +39,20 @@ IdentityLayout identityLayout(int32_t ampType)
     switch (ampType) {
     case typeVO1:
     case typeDO2:
-        return {80, 4, 48, 8, 32, 40, 16, 8, 144, 16};
+        return { 80, 4, 48, 8, 32, 40, 16, 8, 144, 16 };
     case typeCadmo:
     case typeVelion8:
-        return {80, 4, 48, 16, 32, 40, 16, 8, 304, 16};
+        return { 80, 4, 48, 16, 32, 40, 16, 8, 304, 16 };
     case typeVarnellEg:
-        return {80, 4, 16, 15, 32, 40, 96, 16, 304, 16};
+        return { 80, 4, 16, 15, 32, 40, 96, 16, 304, 16 };
     case typeVelion4:
     case typeVelion6:
-        return {176, 2, 16, 15, 32, 40, 48, 12, 336, 16};
+        return { 176, 2, 16, 15, 32, 40, 48, 12, 336, 16 };
     case typeVelion16:
-        return {320, 1, 32, 16, 72, 80, 96, 12, 288, 32};
+        return { 320, 1, 32, 16, 72, 80, 96, 12, 288, 32 };
     default:
         // VX3 and the Tarn family.
-        return {80, 4, 48, 8, 32, 40, 16, 8, 304, 16};
+        return { 80, 4, 48, 8, 32, 40, 16, 8, 304, 16 };
     }
 }
 
@@ -87,8 +89,8 @@ std::string line(const std::string &where, const std::string &codeText)
     return where + "(): " + codeText;
 }
 
-SimulatedInstrument DriverTest::identityInstrument(const TestFamily &family, uint32_t platformId,
-                                                   uint32_t checksumDelta)
+SimulatedInstrument DriverTest::identityInstrument(
+    const TestFamily &family, uint32_t platformId, uint32_t checksumDelta)
 {
     const IdentityLayout l = identityLayout(family.ampType);
     SimulatedInstrument instrument(static_cast<uint8_t>(family.chipId), l.frameBits, l.frameCount);
@@ -100,6 +102,7 @@ SimulatedInstrument DriverTest::identityInstrument(const TestFamily &family, uin
     // version word reads 0x0201 in every layout, and the Velion16 sum takes the
     // version bytes into one 32-bit word (build 0, minor 1, major 2).
     const uint32_t versionWord = family.ampType == typeVelion16 ? 0x20100 : 0x201;
-    instrument.setField(l.checksumPos, l.checksumWidth, platformId + 5 + versionWord + checksumDelta);
+    instrument.setField(
+        l.checksumPos, l.checksumWidth, platformId + 5 + versionWord + checksumDelta);
     return instrument;
 }

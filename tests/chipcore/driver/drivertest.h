@@ -17,7 +17,8 @@
 // Every driver test starts with a fresh HI-PRO box, simulator and NOAHlink
 // server, a clock whose waits take no time, and a Pontix in the program folder
 // that passes frames to the simulator.
-class DriverTest : public ::testing::Test {
+class DriverTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,8 +28,8 @@ protected:
     // An instrument of the family whose identity fields hold the platform
     // identifier, manufacturer 5, algorithm version 2.1 and a valid checksum
     // (checksumDelta added to it).
-    static SimulatedInstrument identityInstrument(const TestFamily &family, uint32_t platformId,
-                                                  uint32_t checksumDelta = 0);
+    static SimulatedInstrument identityInstrument(
+        const TestFamily &family, uint32_t platformId, uint32_t checksumDelta = 0);
 
     platform::noahlink::FakeThreeWireServer server;
     platform::ManualClock clock;

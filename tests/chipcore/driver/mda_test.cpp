@@ -4,10 +4,12 @@
 #include "chipcore/librarysettings.h"
 #include "chipcore/protectedmda.h"
 
-namespace {
+namespace
+{
 
 // An MDA part whose protected fields are one flag.
-class TestProtectedMda : public ProtectedMDA {
+class TestProtectedMda : public ProtectedMDA
+{
 public:
     int16_t readMda() override { return 0; }
     int16_t loadMda() override { return 0; }
@@ -24,7 +26,8 @@ TEST(ProtectedMda, PasscodeChangesOnlyWithTheStoredOne)
     TestProtectedMda mda;
     EXPECT_EQ(mda.setMdaPasscode(cleared + 1, 77), vxWrongPasscode);
     EXPECT_EQ(mda.setMdaPasscode(cleared, 77), vxOK);
-    EXPECT_EQ(mda.setMdaPasscode(cleared, 78), vxWrongPasscode) << "the old passcode no longer opens";
+    EXPECT_EQ(mda.setMdaPasscode(cleared, 78), vxWrongPasscode)
+        << "the old passcode no longer opens";
     EXPECT_EQ(mda.setMdaPasscode(77, 77), vxOK) << "old equals new";
     EXPECT_EQ(mda.setMdaPasscode(77, -5), vxOK);
     EXPECT_EQ(mda.setMdaPasscode(-5, 1), vxOK);
@@ -49,11 +52,11 @@ TEST(LibrarySettings, WriteGuardIsNotZeroAndOnlyItsValueCounts)
 {
     const int32_t guard = LibrarySettings::writeGuard();
     EXPECT_NE(guard, 0);
-    EXPECT_TRUE(LibrarySettings::carriesWriteGuard({{"test", guard}}));
+    EXPECT_TRUE(LibrarySettings::carriesWriteGuard({ { "test", guard } }));
     EXPECT_FALSE(LibrarySettings::carriesWriteGuard({}));
-    EXPECT_FALSE(LibrarySettings::carriesWriteGuard({{"test", 0}}));
-    EXPECT_FALSE(LibrarySettings::carriesWriteGuard({{"test", guard + 65536}}));
-    EXPECT_FALSE(LibrarySettings::carriesWriteGuard({{"Test", guard}}));
+    EXPECT_FALSE(LibrarySettings::carriesWriteGuard({ { "test", 0 } }));
+    EXPECT_FALSE(LibrarySettings::carriesWriteGuard({ { "test", guard + 65536 } }));
+    EXPECT_FALSE(LibrarySettings::carriesWriteGuard({ { "Test", guard } }));
 }
 
 } // namespace

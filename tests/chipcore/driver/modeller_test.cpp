@@ -4,7 +4,8 @@
 
 #include "testmodeller.h"
 
-namespace {
+namespace
+{
 
 TEST(FrequencyGrid, TwelvePointsPerOctaveFrom198Hz)
 {
@@ -24,9 +25,9 @@ TEST(FrequencyGrid, TwelvePointsPerOctaveFrom198Hz)
 TEST(ModellerBase, MapsAreReplacedWhole)
 {
     TestModeller modeller;
-    modeller.setConfigAndParams({{"a", 1}}, {{0, {{"g", 2}}}});
-    EXPECT_EQ(modeller.getConfig(), (ParamsMap{{"a", 1}}));
-    EXPECT_EQ(modeller.getParams(), (ProgramsMap{{0, {{"g", 2}}}}));
+    modeller.setConfigAndParams({ { "a", 1 } }, { { 0, { { "g", 2 } } } });
+    EXPECT_EQ(modeller.getConfig(), (ParamsMap { { "a", 1 } }));
+    EXPECT_EQ(modeller.getParams(), (ProgramsMap { { 0, { { "g", 2 } } } }));
     modeller.setConfigAndParams({}, {});
     EXPECT_TRUE(modeller.getConfig().empty());
     EXPECT_TRUE(modeller.getParams().empty());

@@ -4,7 +4,8 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 constexpr int probeBits = 16;
 constexpr uint32_t detectionCommand = 4;
@@ -27,8 +28,11 @@ void setChipByte(std::vector<uint8_t> &bits, uint8_t chipId)
 } // namespace
 
 SimulatedInstrument::SimulatedInstrument(uint8_t chipId, int frameBits, int frameCount)
-    : chipId_(chipId), frameBits_(frameBits), frameCount_(frameCount),
-      buffer_(frameBits * frameCount, 0), frameChips_(frameCount, chipId)
+    : chipId_(chipId)
+    , frameBits_(frameBits)
+    , frameCount_(frameCount)
+    , buffer_(frameBits * frameCount, 0)
+    , frameChips_(frameCount, chipId)
 {
 }
 
@@ -52,7 +56,9 @@ void SimulatedInstrument::install(int channel) const
 {
     SimulatedInstrument copy = *this;
     platform::instrumentSimulator().setResponder(
-        channel, [copy](const platform::SimFrame &frame, platform::MemoryImage &) { return copy.answer(frame); });
+        channel, [copy](const platform::SimFrame &frame, platform::MemoryImage &) {
+            return copy.answer(frame);
+        });
 }
 
 platform::SimReply SimulatedInstrument::withChip(std::vector<uint8_t> bits, uint8_t chipId) const
@@ -69,7 +75,8 @@ platform::SimReply SimulatedInstrument::answer(const platform::SimFrame &frame) 
     const uint32_t command = fiveBit ? frame.field(0, 5) : frame.field(0, 4);
     const int block = static_cast<int>(fiveBit ? frame.field(5, 4) : frame.field(4, 4));
     if (command == detectionCommand && frame.bitCount == frameBits_ && block < frameCount_) {
-        std::vector<uint8_t> bits(buffer_.begin() + block * frameBits_, buffer_.begin() + (block + 1) * frameBits_);
+        std::vector<uint8_t> bits(
+            buffer_.begin() + block * frameBits_, buffer_.begin() + (block + 1) * frameBits_);
         std::fill(bits.begin(), bits.begin() + 16, 0);
         return withChip(bits, frameChips_[block]);
     }

@@ -11,7 +11,8 @@
 // answers the all-zero probe with its chip identifier, detection frames
 // (command 4, block i) with frame i of its detection buffer, and every other
 // frame with its chip identifier and the checksum-match bytes.
-class SimulatedInstrument {
+class SimulatedInstrument
+{
 public:
     // frameBits: 80, 176 or 320, the length of the family's detection frames.
     SimulatedInstrument(uint8_t chipId, int frameBits, int frameCount);

@@ -22,7 +22,8 @@ const TestFamily &testFamily(int32_t ampType);
 
 // A driver class with trivial image operations in place of those its base
 // leaves without a body.
-template <class Base> class CompletedDriver : public Base {
+template <class Base> class CompletedDriver : public Base
+{
 public:
     int16_t read() override { return 0; }
     int16_t load() override { return 0; }
@@ -39,7 +40,8 @@ protected:
 
 // A chip driver for tests only: the base with one family's constants and its
 // protected parts opened up.
-class TestDriver : public CompletedDriver<Chipcore> {
+class TestDriver : public CompletedDriver<Chipcore>
+{
 public:
     explicit TestDriver(const TestFamily &family);
 

@@ -4,7 +4,8 @@
 #include "chipcore/modeller.h"
 
 // A modeller that models nothing: every point of its response is without value.
-class TestModeller : public Modeller {
+class TestModeller : public Modeller
+{
 public:
     float *getFRArray(int32_t) override
     {

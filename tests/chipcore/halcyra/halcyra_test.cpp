@@ -7,7 +7,8 @@
 #include "halcyrakeys.h"
 #include "packedsession.h"
 
-namespace {
+namespace
+{
 
 using platform::PackedInstrument;
 
@@ -22,9 +23,13 @@ ParamsMap knownConfig(ParamsMap config)
     return config;
 }
 
-class HalcyraTest : public PackedSession {
+class HalcyraTest : public PackedSession
+{
 protected:
-    HalcyraTest() : PackedSession(PackedInstrument::halcyra) {}
+    HalcyraTest()
+        : PackedSession(PackedInstrument::halcyra)
+    {
+    }
 
     void SetUp() override
     {
@@ -43,8 +48,8 @@ protected:
     }
 
     // The image bits that differ between two images, with their new values.
-    static std::vector<std::pair<int, uint32_t>> changes(const std::vector<uint32_t> &from,
-                                                         const std::vector<uint32_t> &to)
+    static std::vector<std::pair<int, uint32_t>> changes(
+        const std::vector<uint32_t> &from, const std::vector<uint32_t> &to)
     {
         std::vector<std::pair<int, uint32_t>> changed;
         for (std::size_t i = 0; i < from.size(); ++i) {
@@ -123,46 +128,46 @@ TEST_F(HalcyraTest, EveryFieldLandsOnItsImageBits)
         int bit;
     };
     const Case cases[] = {
-        {"program", 0, "input_mux", 5, 0},
-        {"program", 0, "preamp_gain0", 7, 3},
-        {"program", 0, "preamp_gain1", 6, 6},
-        {"program", 0, "Mic_Expansion", 1, 15},
-        {"program", 1, "BEQ5_gain", 13, 96 + 32},
-        {"program", 0, "CRL", 6, 64},
-        {"program", 0, "CRH", 5, 67},
-        {"program", 0, "FB_Notch", 6, 70},
-        {"program", 0, "threshold", 6, 76},
-        {"program", 0, "Cal_Input", 1, 79},
-        {"program", 2, "Low_Cut", 6, 192 + 80},
-        {"program", 0, "High_Cut", 3, 83},
-        {"program", 0, "MPO_level", 6, 86},
-        {"program", 4, "Mic_Cal", 31, 384 + 91},
-        {"config", 0, "FBN_MAP", 3, 480},
-        {"config", 0, "LC_MAP", 2, 483},
-        {"config", 0, "VC_Range", 4, 486},
-        {"config", 0, "Tone_Level", 3, 489},
-        {"config", 0, "Tone_Frequency", 1, 491},
-        {"config", 0, "MPO_MAP", 3, 496},
-        {"config", 0, "T1_DIR", 1, 502},
-        {"config", 0, "T2_DIR", 1, 503},
-        {"config", 0, "T3_DIR", 1, 504},
-        {"config", 0, "VC_MAP", 1, 506},
-        {"config", 0, "ATC", 1, 507},
-        {"config", 0, "OutMode", 1, 508},
-        {"config", 0, "SW_Mode", 1, 509},
-        {"config", 0, "Low_Batt_Warning", 1, 510},
-        {"config", 0, "Switch_Tone", 1, 511},
-        {"config", 0, "TK_MAP", 3, 512},
-        {"config", 0, "HC_MAP", 3, 515},
-        {"config", 0, "number_of_programs", 3, 518},
-        {"config", 0, "TimeConstants", 15, 520},
-        {"config", 0, "CoilPGM", 4, 525},
-        {"mda", 0, "MANF_ID", 255, 528},
-        {"mda", 0, "reserved1", 0xFFFF, 544},
-        {"mda", 0, "reserved2", 0x8001, 560},
-        {"mda", 0, "reserved3", 0x1234, 576},
-        {"mda", 0, "MANF_reserve_1", 0xABCD, 592},
-        {"mda", 0, "MANF_reserve_10", 0x4321, 736},
+        { "program", 0, "input_mux", 5, 0 },
+        { "program", 0, "preamp_gain0", 7, 3 },
+        { "program", 0, "preamp_gain1", 6, 6 },
+        { "program", 0, "Mic_Expansion", 1, 15 },
+        { "program", 1, "BEQ5_gain", 13, 96 + 32 },
+        { "program", 0, "CRL", 6, 64 },
+        { "program", 0, "CRH", 5, 67 },
+        { "program", 0, "FB_Notch", 6, 70 },
+        { "program", 0, "threshold", 6, 76 },
+        { "program", 0, "Cal_Input", 1, 79 },
+        { "program", 2, "Low_Cut", 6, 192 + 80 },
+        { "program", 0, "High_Cut", 3, 83 },
+        { "program", 0, "MPO_level", 6, 86 },
+        { "program", 4, "Mic_Cal", 31, 384 + 91 },
+        { "config", 0, "FBN_MAP", 3, 480 },
+        { "config", 0, "LC_MAP", 2, 483 },
+        { "config", 0, "VC_Range", 4, 486 },
+        { "config", 0, "Tone_Level", 3, 489 },
+        { "config", 0, "Tone_Frequency", 1, 491 },
+        { "config", 0, "MPO_MAP", 3, 496 },
+        { "config", 0, "T1_DIR", 1, 502 },
+        { "config", 0, "T2_DIR", 1, 503 },
+        { "config", 0, "T3_DIR", 1, 504 },
+        { "config", 0, "VC_MAP", 1, 506 },
+        { "config", 0, "ATC", 1, 507 },
+        { "config", 0, "OutMode", 1, 508 },
+        { "config", 0, "SW_Mode", 1, 509 },
+        { "config", 0, "Low_Batt_Warning", 1, 510 },
+        { "config", 0, "Switch_Tone", 1, 511 },
+        { "config", 0, "TK_MAP", 3, 512 },
+        { "config", 0, "HC_MAP", 3, 515 },
+        { "config", 0, "number_of_programs", 3, 518 },
+        { "config", 0, "TimeConstants", 15, 520 },
+        { "config", 0, "CoilPGM", 4, 525 },
+        { "mda", 0, "MANF_ID", 255, 528 },
+        { "mda", 0, "reserved1", 0xFFFF, 544 },
+        { "mda", 0, "reserved2", 0x8001, 560 },
+        { "mda", 0, "reserved3", 0x1234, 576 },
+        { "mda", 0, "MANF_reserve_1", 0xABCD, 592 },
+        { "mda", 0, "MANF_reserve_10", 0x4321, 736 },
     };
     ASSERT_EQ(driver.read(), 0);
     ASSERT_EQ(driver.load(), 0);
@@ -212,7 +217,7 @@ TEST_F(HalcyraTest, MatrixGainIsSplitIntoFineAndCoarseParts)
         uint32_t coarse;
         int32_t readBack;
     };
-    const Case cases[] = {{47, 5, 0, 47}, {0, 0, 7, 0}, {13, 1, 5, 13}, {15, 3, 5, 15}};
+    const Case cases[] = { { 47, 5, 0, 47 }, { 0, 0, 7, 0 }, { 13, 1, 5, 13 }, { 15, 3, 5, 15 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         ASSERT_EQ(driver.read(), 0);
@@ -276,7 +281,8 @@ TEST_F(HalcyraTest, ReservedWordsChangeOnlyWithTheWriteGuard)
     unguarded.erase("test");
     unguarded["reserved1"] = 12;
     EXPECT_EQ(driver.setMda(unguarded, 0), 94) << "test is missing";
-    EXPECT_EQ(driver.getMda(0).at("reserved1"), 0) << "a guard given before does not open a later call";
+    EXPECT_EQ(driver.getMda(0).at("reserved1"), 0)
+        << "a guard given before does not open a later call";
 
     mda["reserved3"] = 70000; // out of range: refused, the others still stored
     mda["reserved2"] = 78;
@@ -289,7 +295,7 @@ TEST_F(HalcyraTest, UpdatesAfterAReadSendNothing)
 {
     // Every packer writes back exactly what its unpacker read, the unused bits
     // included, so an unchanged driver finds no block to send.
-    for (uint32_t seed : {1u, 5u, 9u, 77u}) {
+    for (uint32_t seed : { 1u, 5u, 9u, 77u }) {
         SCOPED_TRACE(seed);
         Halcyra reader;
         EXPECT_TRUE(updateAfterRead(reader, seed, 96, 9).empty());
@@ -306,18 +312,19 @@ TEST_F(HalcyraTest, ValuesThatDoNotFitTheirFieldAreRefused)
 
 TEST_F(HalcyraTest, AutoFitChecksItsIdentifiers)
 {
-    Halcyra_Target target{};
+    Halcyra_Target target {};
     struct Case {
         int16_t platformId;
         int16_t manId;
         int16_t result;
     };
-    for (const Case c : {Case{16, 2049, 3}, Case{16, -1, 3}, Case{24, 5, 3}, Case{14, 5, 3}}) {
+    for (const Case c :
+        { Case { 16, 2049, 3 }, Case { 16, -1, 3 }, Case { 24, 5, 3 }, Case { 14, 5, 3 } }) {
         SCOPED_TRACE(testing::Message() << c.platformId << "/" << c.manId);
         const ProgramsMap before = driver.getParams();
         driver.clearErrorQueue();
         EXPECT_EQ(driver.autoFit(c.platformId, c.manId, &target), c.result);
-        EXPECT_EQ(driver.getErrorQueue(), MessageQueue{line("Halcyra::autoFit", 3)});
+        EXPECT_EQ(driver.getErrorQueue(), MessageQueue { line("Halcyra::autoFit", 3) });
         EXPECT_EQ(driver.getParams(), before);
     }
     EXPECT_EQ(driver.autoFit(16, 2048, nullptr), 3);
@@ -326,7 +333,7 @@ TEST_F(HalcyraTest, AutoFitChecksItsIdentifiers)
 
 TEST_F(HalcyraTest, FittedMapsPassTheirOwnValidation)
 {
-    Halcyra_Target target{};
+    Halcyra_Target target {};
     for (int k = 0; k < 11; ++k) {
         target.sng50[k] = 20.0f + k;
         target.sng80[k] = 10.0f + k;
@@ -370,7 +377,7 @@ TEST_F(HalcyraTest, InstrumentIsDetectedReadFittedWrittenAndReadBack)
     EXPECT_EQ(info.at("MANF_reserve_10"), 1000);
 
     ASSERT_EQ(driver.read(), 0);
-    Halcyra_Target target{};
+    Halcyra_Target target {};
     for (int k = 0; k < 11; ++k) {
         target.sng50[k] = 25.0f;
         target.sng80[k] = 15.0f;

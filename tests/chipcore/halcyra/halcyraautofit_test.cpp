@@ -7,23 +7,25 @@
 #include "chipcore/halcyra/halcyramodeller.h"
 #include "halcyrakeys.h"
 
-namespace {
+namespace
+{
 
 // Grid points of the target points 2 to 6, which set the matrix gain.
-constexpr int matrixPoints[5] = {16, 23, 28, 35, 40};
+constexpr int matrixPoints[5] = { 16, 23, 28, 35, 40 };
 // Grid point of every target point.
-constexpr int targetPoints[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int targetPoints[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
 ParamsMap fittingProgram()
 {
-    return {{"input_mux", 1}, {"preamp_gain0", 0}, {"preamp_gain1", 2}, {"Mic_Expansion", 1},
-            {"Cal_Input", 1}, {"Mic_Cal", 9},      {"FB_Notch", 3},     {"threshold", 6}};
+    return { { "input_mux", 1 }, { "preamp_gain0", 0 }, { "preamp_gain1", 2 },
+        { "Mic_Expansion", 1 }, { "Cal_Input", 1 }, { "Mic_Cal", 9 }, { "FB_Notch", 3 },
+        { "threshold", 6 } };
 }
 
 ParamsMap fittingConfig()
 {
-    return {{"VC_MAP", 0}, {"VC_Range", 0}, {"LC_MAP", 0}, {"HC_MAP", 0},
-            {"MPO_MAP", 0}, {"TK_MAP", 0},  {"FBN_MAP", 2}};
+    return { { "VC_MAP", 0 }, { "VC_Range", 0 }, { "LC_MAP", 0 }, { "HC_MAP", 0 }, { "MPO_MAP", 0 },
+        { "TK_MAP", 0 }, { "FBN_MAP", 2 } };
 }
 
 // Program 0 as the fit sets it up before its first evaluation.
@@ -45,21 +47,22 @@ ParamsMap startingProgram(const ParamsMap &config)
 
 Halcyra_Target flatTarget(float gain)
 {
-    Halcyra_Target t{};
+    Halcyra_Target t {};
     for (int k = 0; k < 11; ++k)
         t.sng50[k] = t.sng80[k] = gain;
     t.MPO = 100;
     return t;
 }
 
-class HalcyraAutoFitTest : public ::testing::Test {
+class HalcyraAutoFitTest : public ::testing::Test
+{
 protected:
     void SetUp() override { mic.fill(-40.0f); }
 
     FrArray evaluate(const ParamsMap &config, const ParamsMap &program, int16_t level)
     {
         HalcyraModeller m;
-        m.setConfigAndParams(config, {{0, program}});
+        m.setConfigAndParams(config, { { 0, program } });
         m.setInputs(mic.data(), rec.data(), 0, 883883.0f, 16);
         const float *r = m.getFRArray(level);
         FrArray out;
@@ -77,7 +80,8 @@ protected:
 
     void fit(const ParamsMap &config, const Halcyra_Target &target)
     {
-        modeller.setConfigAndParams(config, {{0, fittingProgram()}, {1, {{"matrix_gain", 44}}}});
+        modeller.setConfigAndParams(
+            config, { { 0, fittingProgram() }, { 1, { { "matrix_gain", 44 } } } });
         modeller.setInputs(mic.data(), rec.data(), 3, 883883.0f, 16);
         modeller.setTarget(target);
         modeller.autoFit(16, 0);
@@ -88,7 +92,7 @@ protected:
     // Program 0 as a fit to the target leaves it, with the parameters named,
     // which later steps fit, back at their starting values.
     ParamsMap fittedBefore(const ParamsMap &config, const Halcyra_Target &target,
-                           std::initializer_list<const char *> laterSteps)
+        std::initializer_list<const char *> laterSteps)
     {
         fit(config, target);
         ParamsMap program = fitted;
@@ -99,8 +103,8 @@ protected:
     }
 
     HalcyraModeller modeller;
-    FrArray mic{};
-    FrArray rec{};
+    FrArray mic {};
+    FrArray rec {};
     ParamsMap fittedConfig;
     ParamsMap fitted;
 };
@@ -112,12 +116,10 @@ TEST_F(HalcyraAutoFitTest, MatrixGainFollowsTheSmallestExcess)
         int32_t matrixGain;
     };
     const Case cases[] = {
-        {{40, 40, 40, 40, 40}, 34}, // no point within 37 dB
-        {{36.5f, 40, 40, 40, 40}, 33},
-        {{40, 12.7f, 40, 40, 40}, 9},
-        {{-10.2f, 40, 40, 40, 40}, 7}, // the excess counts by its size
-        {{40, 40, 40, 40, 3.9f}, 0},
-        {{40, 40, 1.0f, 40, 40}, 0}, // 5 + 1 - 8 is below 0
+        { { 40, 40, 40, 40, 40 }, 34 }, // no point within 37 dB
+        { { 36.5f, 40, 40, 40, 40 }, 33 }, { { 40, 12.7f, 40, 40, 40 }, 9 },
+        { { -10.2f, 40, 40, 40, 40 }, 7 }, // the excess counts by its size
+        { { 40, 40, 40, 40, 3.9f }, 0 }, { { 40, 40, 1.0f, 40, 40 }, 0 }, // 5 + 1 - 8 is below 0
     };
     struct Vc {
         int32_t map;
@@ -126,15 +128,16 @@ TEST_F(HalcyraAutoFitTest, MatrixGainFollowsTheSmallestExcess)
         int32_t position;
     };
     // The volume-control position the fit models with, from ResGain and VC_Range.
-    const Vc vcs[] = {{0, 3, 10, 0}, {1, 3, 10, 16}, {1, 0, 4, 4}, {1, 2, 15, 16}, {1, 4, 5, 16},
-                      {1, 5, 10, 0}};
+    const Vc vcs[] = { { 0, 3, 10, 0 }, { 1, 3, 10, 16 }, { 1, 0, 4, 4 }, { 1, 2, 15, 16 },
+        { 1, 4, 5, 16 }, { 1, 5, 10, 0 } };
     for (const Vc &vc : vcs) {
         ParamsMap config = fittingConfig();
         config["VC_MAP"] = vc.map;
         config["VC_Range"] = vc.range;
         const FrArray r = evaluate(fitTimeConfig(config, vc.position), startingProgram(config), 50);
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << "VC_Range " << vc.range << ", expected " << c.matrixGain);
+            SCOPED_TRACE(
+                testing::Message() << "VC_Range " << vc.range << ", expected " << c.matrixGain);
             Halcyra_Target target = flatTarget(0);
             target.ResGain = vc.resGain;
             for (int k = 0; k < 5; ++k)
@@ -153,7 +156,8 @@ TEST_F(HalcyraAutoFitTest, BandSearchTakesTheNearestAttenuation)
     // nothing before, so its excess can be set alone.
     const ParamsMap config = fittingConfig();
     const Halcyra_Target base = flatTarget(-60.0f);
-    ParamsMap atSearch = fittedBefore(config, base, {"Low_Cut", "High_Cut", "MPO_level", "CRL", "CRH", "FB_Notch"});
+    ParamsMap atSearch = fittedBefore(
+        config, base, { "Low_Cut", "High_Cut", "MPO_level", "CRL", "CRH", "FB_Notch" });
     atSearch[beq(12)] = 15;
     const float r63 = evaluate(fitTimeConfig(config, 0), atSearch, 50)[63];
 
@@ -163,8 +167,14 @@ TEST_F(HalcyraAutoFitTest, BandSearchTakesTheNearestAttenuation)
     };
     // Candidates lie 2 dB apart from 0 dB of attenuation (gain 15) down.
     const Case cases[] = {
-        {-3.0f, 15}, {0.9f, 15}, {1.1f, 14}, {4.9f, 13}, {5.1f, 12},
-        {28.9f, 1},  {29.1f, 0}, {60.0f, 0},
+        { -3.0f, 15 },
+        { 0.9f, 15 },
+        { 1.1f, 14 },
+        { 4.9f, 13 },
+        { 5.1f, 12 },
+        { 28.9f, 1 },
+        { 29.1f, 0 },
+        { 60.0f, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.excess);
@@ -183,7 +193,7 @@ TEST_F(HalcyraAutoFitTest, TargetFarBelowTheModelAttenuatesEveryBand)
         EXPECT_EQ(fitted[beq(band)], band == 8 ? 1 : 0) << band; // band 8 has 15 candidates
     EXPECT_GE(fitted["Low_Cut"], 1);
     EXPECT_LE(fitted["Low_Cut"], 6);
-    for (const char *name : {"High_Cut", "CRL", "CRH", "MPO_level"}) {
+    for (const char *name : { "High_Cut", "CRL", "CRH", "MPO_level" }) {
         EXPECT_GE(fitted[name], 0) << name;
         EXPECT_LE(fitted[name], 6) << name;
     }
@@ -201,14 +211,15 @@ TEST_F(HalcyraAutoFitTest, FitKeepsWhatItDoesNotFit)
 {
     fit(fittingConfig(), flatTarget(-20.0f));
     const ParamsMap before = fittingProgram();
-    for (const char *name : {"input_mux", "preamp_gain0", "preamp_gain1", "Mic_Expansion", "Cal_Input", "Mic_Cal",
-                             "FB_Notch"})
+    for (const char *name : { "input_mux", "preamp_gain0", "preamp_gain1", "Mic_Expansion",
+             "Cal_Input", "Mic_Cal", "FB_Notch" })
         EXPECT_EQ(fitted[name], before.at(name)) << name;
     EXPECT_EQ(fitted["threshold"], 1);
     for (const auto &entry : fittingConfig())
         EXPECT_EQ(fittedConfig[entry.first], entry.second) << entry.first;
     EXPECT_EQ(fittedConfig.at("VC_pos"), 0);
-    EXPECT_EQ(modeller.getParams().at(1), (ParamsMap{{"matrix_gain", 44}})) << "other programs untouched";
+    EXPECT_EQ(modeller.getParams().at(1), (ParamsMap { { "matrix_gain", 44 } }))
+        << "other programs untouched";
 }
 
 TEST_F(HalcyraAutoFitTest, SwitchedFeaturesTakeFixedSettings)
@@ -219,10 +230,10 @@ TEST_F(HalcyraAutoFitTest, SwitchedFeaturesTakeFixedSettings)
         int32_t value;
     };
     const Case cases[] = {
-        {"LC_MAP", "Low_Cut", 2},
-        {"HC_MAP", "High_Cut", 2},
-        {"MPO_MAP", "MPO_level", 3},
-        {"TK_MAP", "threshold", 3},
+        { "LC_MAP", "Low_Cut", 2 },
+        { "HC_MAP", "High_Cut", 2 },
+        { "MPO_MAP", "MPO_level", 3 },
+        { "TK_MAP", "threshold", 3 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.map);
@@ -250,7 +261,7 @@ TEST_F(HalcyraAutoFitTest, OutputLimitFollowsTheMeanOutputAtNinetyDecibels)
         int offset;
         int32_t level;
     };
-    for (const Case c : {Case{18, 5}, Case{2, 1}, Case{-10, 0}, Case{40, 6}}) {
+    for (const Case c : { Case { 18, 5 }, Case { 2, 1 }, Case { -10, 0 }, Case { 40, 6 } }) {
         SCOPED_TRACE(c.offset);
         Halcyra_Target target = base;
         target.MPO = static_cast<int16_t>(mean - c.offset);
@@ -266,7 +277,8 @@ TEST_F(HalcyraAutoFitTest, RatioSearchesTakeTheRatioThatMeetsTheTarget)
     // with any sng80, with both ratios back at 0.
     const ParamsMap config = fittingConfig();
     const Halcyra_Target base = flatTarget(-200.0f);
-    const ParamsMap atSearch = fittedBefore(config, base, {"MPO_level", "CRL", "CRH", "FB_Notch"});
+    const ParamsMap atSearch
+        = fittedBefore(config, base, { "MPO_level", "CRL", "CRH", "FB_Notch" });
     const ParamsMap fitConfig = fitTimeConfig(config, 0);
     auto at80 = [&](int32_t low, int32_t high) {
         ParamsMap program = atSearch;
@@ -281,14 +293,15 @@ TEST_F(HalcyraAutoFitTest, RatioSearchesTakeTheRatioThatMeetsTheTarget)
         int32_t low;
         int32_t high;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 6}, Case{3, 2}, Case{6, 4}, Case{4, 0}}) {
+    for (const Case c :
+        { Case { 0, 0 }, Case { 1, 6 }, Case { 3, 2 }, Case { 6, 4 }, Case { 4, 0 } }) {
         SCOPED_TRACE(testing::Message() << "CRL " << c.low << ", CRH " << c.high);
         Halcyra_Target target = base;
         const FrArray low = at80(c.low, 0);
-        for (int k : {2, 4, 5})
+        for (int k : { 2, 4, 5 })
             target.sng80[k] = low[targetPoints[k]] - 80.0f;
         const FrArray high = at80(c.low, c.high);
-        for (int k : {6, 7, 8})
+        for (int k : { 6, 7, 8 })
             target.sng80[k] = high[targetPoints[k]] - 80.0f;
         fit(config, target);
         EXPECT_EQ(fitted["CRL"], c.low);

@@ -4,19 +4,18 @@
 
 #include "packedsession.h"
 
-namespace {
+namespace
+{
 
 using platform::PackedInstrument;
 using platform::SimFrame;
 
 // A packed chip of the Halcyra geometry whose own packers only record that they
 // ran, so that the base's image handling shows alone.
-class TestPacked : public GenericPacked {
+class TestPacked : public GenericPacked
+{
 public:
-    TestPacked()
-    {
-        setFamily({5, 16, 96, 480, 12, 12, 81, 0x8A, typeHalcyra, 16});
-    }
+    TestPacked() { setFamily({ 5, 16, 96, 480, 12, 12, 81, 0x8A, typeHalcyra, 16 }); }
 
     using GenericPacked::calculateCheckSum;
     using GenericPacked::packContiguousBEQs;
@@ -45,9 +44,13 @@ protected:
     void unpackMda() override { calls.push_back("unpackMda"); }
 };
 
-class GenericPackedTest : public PackedSession {
+class GenericPackedTest : public PackedSession
+{
 protected:
-    GenericPackedTest() : PackedSession(PackedInstrument::halcyra) {}
+    GenericPackedTest()
+        : PackedSession(PackedInstrument::halcyra)
+    {
+    }
     void SetUp() override
     {
         PackedSession::SetUp();
@@ -74,7 +77,7 @@ TEST_F(GenericPackedTest, ReadFetchesEveryBlockAndUnpacksEveryProgram)
     EXPECT_TRUE(driver.isDeviceRead());
 
     const std::vector<SimFrame> frames = takeFrames();
-    EXPECT_EQ(blocksOf(frames, 0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(blocksOf(frames, 0), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     for (int b = 0; b < 12; ++b) {
         // Each read frame carries the previous block's data bits; the first none.
         for (int i = 0; i < 64; ++i) {
@@ -84,9 +87,9 @@ TEST_F(GenericPackedTest, ReadFetchesEveryBlockAndUnpacksEveryProgram)
     }
     EXPECT_EQ(driver.getParams().at(2).at("BEQ4_gain"), 9);
     EXPECT_EQ(driver.getParams().at(4).count("BEQ12_gain"), 1u);
-    EXPECT_EQ(driver.calls, (std::vector<std::string>{"unpack 0 at 16", "unpack 1 at 112", "unpack 2 at 208",
-                                                      "unpack 3 at 304", "unpack 4 at 400", "unpackConfigs",
-                                                      "unpackMda"}));
+    EXPECT_EQ(driver.calls,
+        (std::vector<std::string> { "unpack 0 at 16", "unpack 1 at 112", "unpack 2 at 208",
+            "unpack 3 at 304", "unpack 4 at 400", "unpackConfigs", "unpackMda" }));
     EXPECT_EQ(driver.readCheckSum(), instrument.word(47));
 }
 
@@ -98,7 +101,8 @@ TEST_F(GenericPackedTest, ImageSumWrapsAt16Bits)
         int16_t result;
     };
     // Words 0 and 1 bring the sum to 65536 + 5; every other covered word is 0.
-    for (const Case c : {Case{"wrapped sum", 5, 0}, Case{"unwrapped sum", 0, 6}, Case{"off by one", 6, 6}}) {
+    for (const Case c : { Case { "wrapped sum", 5, 0 }, Case { "unwrapped sum", 0, 6 },
+             Case { "off by one", 6, 6 } }) {
         SCOPED_TRACE(c.what);
         for (int w = 0; w < 48; ++w)
             instrument.setField(16 * w, 16, 0);
@@ -116,7 +120,8 @@ TEST_F(GenericPackedTest, ReadWithABadSumKeepsTheMapsAndImage)
 {
     readInstrument();
     const ProgramsMap before = driver.getParams();
-    instrument.setField(16, 4, (instrument.field(16, 4) + 1) & 15); // BEQ1 of program 0, sum not updated
+    instrument.setField(
+        16, 4, (instrument.field(16, 4) + 1) & 15); // BEQ1 of program 0, sum not updated
     EXPECT_EQ(driver.read(), 6);
     EXPECT_EQ(driver.getErrorQueue().back(), line("GenericPacked::read", 6));
     EXPECT_EQ(driver.getParams(), before);
@@ -131,12 +136,12 @@ TEST_F(GenericPackedTest, LoadSendsEveryBlockWithItsSum)
     driver.programs()[3]["BEQ7_gain"] = 2;
     ASSERT_EQ(driver.load(), 0);
     const std::vector<SimFrame> frames = takeFrames();
-    EXPECT_EQ(blocksOf(frames, 1), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(blocksOf(frames, 1), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     EXPECT_EQ(instrument.field(16 + 96 * 3 + 4 * 6, 4), 2u);
     EXPECT_EQ(instrument.imageSum(), instrument.word(47));
-    EXPECT_EQ(driver.calls, (std::vector<std::string>{"pack 0 at 16", "pack 1 at 112", "pack 2 at 208",
-                                                      "pack 3 at 304", "pack 4 at 400", "packConfigs",
-                                                      "packMda"}));
+    EXPECT_EQ(driver.calls,
+        (std::vector<std::string> { "pack 0 at 16", "pack 1 at 112", "pack 2 at 208",
+            "pack 3 at 304", "pack 4 at 400", "packConfigs", "packMda" }));
     EXPECT_EQ(driver.getParams().size(), 5u) << "no program beyond the fifth";
 }
 
@@ -148,12 +153,13 @@ TEST_F(GenericPackedTest, LoadUpdatesSendsOnlyChangedBlocksAndTheSum)
 
     driver.programs()[0]["BEQ1_gain"] = (driver.programs()[0]["BEQ1_gain"] + 1) & 15;
     ASSERT_EQ(driver.loadUpdates(), 0);
-    EXPECT_EQ(blocksOf(takeFrames(), 1), (std::vector<int>{0, 11}));
+    EXPECT_EQ(blocksOf(takeFrames(), 1), (std::vector<int> { 0, 11 }));
     EXPECT_EQ(instrument.imageSum(), instrument.word(47));
 
-    driver.programs()[4]["BEQ12_gain"] = (driver.programs()[4]["BEQ12_gain"] + 3) & 15; // bits 444-447
+    driver.programs()[4]["BEQ12_gain"]
+        = (driver.programs()[4]["BEQ12_gain"] + 3) & 15; // bits 444-447
     ASSERT_EQ(driver.loadUpdates(), 0);
-    EXPECT_EQ(blocksOf(takeFrames(), 1), (std::vector<int>{6, 11}));
+    EXPECT_EQ(blocksOf(takeFrames(), 1), (std::vector<int> { 6, 11 }));
 }
 
 TEST_F(GenericPackedTest, FailedLoadIsSentAgainByTheNextUpdate)
@@ -166,15 +172,15 @@ TEST_F(GenericPackedTest, FailedLoadIsSentAgainByTheNextUpdate)
     takeFrames();
     instrument.install();
     ASSERT_EQ(driver.loadUpdates(), 0);
-    EXPECT_EQ(blocksOf(takeFrames(), 1), (std::vector<int>{0, 11}));
+    EXPECT_EQ(blocksOf(takeFrames(), 1), (std::vector<int> { 0, 11 }));
 }
 
 TEST_F(GenericPackedTest, LoadNeedsASuccessfulRead)
 {
     EXPECT_EQ(driver.load(), 5);
     EXPECT_EQ(driver.loadUpdates(), 5);
-    EXPECT_EQ(driver.getErrorQueue(), (MessageQueue{line("GenericPacked::load", 5),
-                                                    line("GenericPacked::loadUpdates", 5)}));
+    EXPECT_EQ(driver.getErrorQueue(),
+        (MessageQueue { line("GenericPacked::load", 5), line("GenericPacked::loadUpdates", 5) }));
     EXPECT_TRUE(takeFrames().empty());
 }
 
@@ -200,8 +206,8 @@ TEST_F(GenericPackedTest, WithoutInterfaceOrInSimulationNothingIsSent)
     EXPECT_EQ(unconnected.load(), 1);
     EXPECT_EQ(unconnected.lock(), 1);
     EXPECT_EQ(unconnected.getErrorQueue(),
-              (MessageQueue{line("GenericPacked::read", 1), line("GenericPacked::load", 1),
-                            line("GenericPacked::lock", 1)}));
+        (MessageQueue { line("GenericPacked::read", 1), line("GenericPacked::load", 1),
+            line("GenericPacked::lock", 1) }));
 
     TestPacked simulated;
     ASSERT_EQ(simulated.setIntefaceType(2), 0);
@@ -222,15 +228,15 @@ TEST_F(GenericPackedTest, AnswersFromAnotherChipOrNoneAreRefused)
         const char *where;
     };
     const Case cases[] = {
-        {"another known chip", 0x2A, 10, "GenericPacked::read"},
-        {"an unknown chip", 0x00, 2, "Chipcore::isValidKnownInstrument"},
+        { "another known chip", 0x2A, 10, "GenericPacked::read" },
+        { "an unknown chip", 0x00, 2, "Chipcore::isValidKnownInstrument" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         instrument.chipId = c.chip;
         driver.clearErrorQueue();
         EXPECT_EQ(driver.read(), c.result);
-        EXPECT_EQ(driver.getErrorQueue(), MessageQueue{line(c.where, c.result)});
+        EXPECT_EQ(driver.getErrorQueue(), MessageQueue { line(c.where, c.result) });
         EXPECT_FALSE(driver.isDeviceRead());
     }
     platform::instrumentSimulator().setResponder(0, nullptr);

@@ -5,7 +5,8 @@
 #include "platform/hipro/hiprobox.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-PackedSession::PackedSession(platform::PackedInstrument::Family family) : instrument(0, family)
+PackedSession::PackedSession(platform::PackedInstrument::Family family)
+    : instrument(0, family)
 {
 }
 
@@ -42,7 +43,8 @@ std::vector<int> PackedSession::blocksOf(const std::vector<platform::SimFrame> &
     std::vector<int> blocks;
     for (const platform::SimFrame &f : frames) {
         if (f.bitCount == 80 && static_cast<int>(f.field(0, 4)) == command)
-            blocks.push_back(static_cast<int>(f.field(4, 4) | (f.field(8, 7) == 84 ? f.field(15, 1) << 4 : 0)));
+            blocks.push_back(
+                static_cast<int>(f.field(4, 4) | (f.field(8, 7) == 84 ? f.field(15, 1) << 4 : 0)));
     }
     return blocks;
 }
@@ -54,8 +56,8 @@ void PackedSession::fillImage(uint32_t seed)
     instrument.writeImageSum();
 }
 
-std::vector<platform::SimFrame> PackedSession::updateAfterRead(Chipcore &driver, uint32_t seed,
-                                                               int bitsPerProgram, int fineBit)
+std::vector<platform::SimFrame> PackedSession::updateAfterRead(
+    Chipcore &driver, uint32_t seed, int bitsPerProgram, int fineBit)
 {
     fillImage(seed);
     for (int p = 0; p < 5; ++p) {
@@ -73,12 +75,14 @@ std::vector<platform::SimFrame> PackedSession::updateAfterRead(Chipcore &driver,
 std::string line(const std::string &where, int code)
 {
     static const std::map<int, std::string> texts = {
-        {1, "vxNoProgrammer - No programmer interface found."},
-        {2, "vxNoInstrument - No hearing instrument found."},
-        {3, "vxBadArgument - Function was passed invalid data."},
-        {5, "vxNotRead - Attempt to operate on aid data prior to reading aid data."},
-        {6, "vxChecksumError - Data received checksum calculation does not match checksum included in data.."},
-        {10, "vxWrongInstrument - Instrument connected is not the one expected."},
+        { 1, "vxNoProgrammer - No programmer interface found." },
+        { 2, "vxNoInstrument - No hearing instrument found." },
+        { 3, "vxBadArgument - Function was passed invalid data." },
+        { 5, "vxNotRead - Attempt to operate on aid data prior to reading aid data." },
+        { 6,
+            "vxChecksumError - Data received checksum calculation does not match checksum included "
+            "in data.." },
+        { 10, "vxWrongInstrument - Instrument connected is not the one expected." },
     };
     return where + "(): " + texts.at(code);
 }

@@ -13,7 +13,8 @@
 
 // A fresh HI-PRO box and simulator with one packed instrument on the left
 // channel, and a clock whose waits take no time.
-class PackedSession : public ::testing::Test {
+class PackedSession : public ::testing::Test
+{
 protected:
     explicit PackedSession(platform::PackedInstrument::Family family);
     void SetUp() override;
@@ -31,8 +32,8 @@ protected:
     // Fills the image as fillImage does, with the matrix gain's fine part (at
     // fineBit of every program) kept within its table, reads it with the driver
     // and gives the frames that an update right after the read sends.
-    std::vector<platform::SimFrame> updateAfterRead(Chipcore &driver, uint32_t seed, int bitsPerProgram,
-                                                    int fineBit);
+    std::vector<platform::SimFrame> updateAfterRead(
+        Chipcore &driver, uint32_t seed, int bitsPerProgram, int fineBit);
 
     platform::PackedInstrument instrument;
     platform::ManualClock clock;

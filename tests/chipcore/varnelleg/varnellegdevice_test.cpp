@@ -5,12 +5,13 @@
 #include "chipcore/errorcode.h"
 #include "varnellegfixture.h"
 
-namespace {
+namespace
+{
 
 EG_Target target()
 {
-    EG_Target t{};
-    const float gains[11] = {10, 12, 15, 18, 22, 25, 28, 30, 28, 24, 20};
+    EG_Target t {};
+    const float gains[11] = { 10, 12, 15, 18, 22, 25, 28, 30, 28, 24, 20 };
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = gains[k];
         t.sng80[k] = gains[k] - 10;
@@ -36,7 +37,8 @@ void setResponses(VarnellEG &driver)
     driver.setRecResponse(rec);
 }
 
-class VarnellEGDeviceTest : public VarnellEGTest, public ::testing::WithParamInterface<int16_t> {
+class VarnellEGDeviceTest : public VarnellEGTest, public ::testing::WithParamInterface<int16_t>
+{
 };
 
 TEST_P(VarnellEGDeviceTest, DetectReadFitWriteAndReadBack)
@@ -88,7 +90,8 @@ TEST_P(VarnellEGDeviceTest, DetectReadFitWriteAndReadBack)
     EXPECT_EQ(again.getConfig()["VC_pos"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, VarnellEGDeviceTest, ::testing::Values(typeHipro, typeNoahlink));
+INSTANTIATE_TEST_SUITE_P(
+    Transports, VarnellEGDeviceTest, ::testing::Values(typeHipro, typeNoahlink));
 
 TEST_F(VarnellEGTest, ReadWithABadImageSumFails)
 {
@@ -106,7 +109,7 @@ TEST_F(VarnellEGTest, AutoFitRefusesAManufacturerAbove2048)
     setResponses(driver);
     EG_Target t = target();
     const ProgramsMap before = driver.getParams();
-    for (int16_t manId : {2049, -1, 32767}) {
+    for (int16_t manId : { 2049, -1, 32767 }) {
         EXPECT_EQ(driver.autoFit(19, manId, &t), vxBadArgument) << manId;
         EXPECT_EQ(lastLine(driver), line("VarnellEG::autoFit", vxBadArgument));
     }

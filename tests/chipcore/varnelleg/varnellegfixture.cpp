@@ -51,14 +51,16 @@ std::vector<std::string> VarnellEGTest::takeCommands()
 std::string VarnellEGTest::line(const std::string &where, int16_t code)
 {
     static const std::map<int16_t, std::string> texts = {
-        {vxNoProgrammer, "vxNoProgrammer - No programmer interface found."},
-        {vxBadArgument, "vxBadArgument - Function was passed invalid data."},
-        {vxNotRead, "vxNotRead - Attempt to operate on aid data prior to reading aid data."},
-        {vxChecksumError, "vxChecksumError - Data received checksum calculation does not match "
-                          "checksum included in data.."},
-        {vxWrongInstrument, "vxWrongInstrument - Instrument connected is not the one expected."},
-        {vxInvalidParameterName, "vxInvalidParameterName - At least one config name or program "
-                                 "parameter name was misspelled or invalid."},
+        { vxNoProgrammer, "vxNoProgrammer - No programmer interface found." },
+        { vxBadArgument, "vxBadArgument - Function was passed invalid data." },
+        { vxNotRead, "vxNotRead - Attempt to operate on aid data prior to reading aid data." },
+        { vxChecksumError,
+            "vxChecksumError - Data received checksum calculation does not match "
+            "checksum included in data.." },
+        { vxWrongInstrument, "vxWrongInstrument - Instrument connected is not the one expected." },
+        { vxInvalidParameterName,
+            "vxInvalidParameterName - At least one config name or program "
+            "parameter name was misspelled or invalid." },
     };
     return where + "(): " + texts.at(code);
 }

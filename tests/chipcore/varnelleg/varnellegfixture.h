@@ -13,7 +13,8 @@
 #include "varnelleginstrument.h"
 
 // A VarnellEG driver that shows its image and its packers.
-class ProbeVarnellEG : public VarnellEG {
+class ProbeVarnellEG : public VarnellEG
+{
 public:
     using GenericPacked::packContiguousBEQs;
     using GenericPacked::packValue;
@@ -32,7 +33,8 @@ public:
 
 // A fresh simulator with a VarnellEG instrument on the left channel, a fresh
 // HI-PRO box and NOAHlink server, and a clock whose waits take no time.
-class VarnellEGTest : public ::testing::Test {
+class VarnellEGTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -46,7 +48,7 @@ protected:
 
     platform::noahlink::FakeThreeWireServer server;
     platform::ManualClock clock;
-    VarnellEGInstrument instrument{0};
+    VarnellEGInstrument instrument { 0 };
 };
 
 #endif

@@ -2,7 +2,8 @@
 
 #include "varnellegfixture.h"
 
-namespace {
+namespace
+{
 
 struct Field {
     const char *key;
@@ -41,14 +42,15 @@ int32_t pattern(const Field &f, int salt)
 TEST_F(VarnellEGTest, ProgramFieldsLieInTheirSlots)
 {
     ProbeVarnellEG driver;
-    for (int p : {0, 4, 9}) {
+    for (int p : { 0, 4, 9 }) {
         for (const Field &f : programFields)
             driver.programs()[p][f.key] = pattern(f, p);
         const int32_t start = 16 + 96 * p;
         driver.packContiguousBEQs(start, p);
         driver.packAmpSpecificParams(start, p);
         for (const Field &f : programFields)
-            EXPECT_EQ(driver.unpackValue(96 * p + f.offset, f.width), static_cast<uint32_t>(pattern(f, p)))
+            EXPECT_EQ(driver.unpackValue(96 * p + f.offset, f.width),
+                static_cast<uint32_t>(pattern(f, p)))
                 << "program " << p << " " << f.key;
     }
 }
@@ -97,7 +99,8 @@ TEST_F(VarnellEGTest, ConfigurationFieldsAndTheReadOnlyVolumePosition)
     driver.packConfigs();
     salt = 0;
     for (const Field &f : configFields)
-        EXPECT_EQ(driver.unpackValue(f.offset, f.width), static_cast<uint32_t>(pattern(f, salt++))) << f.key;
+        EXPECT_EQ(driver.unpackValue(f.offset, f.width), static_cast<uint32_t>(pattern(f, salt++)))
+            << f.key;
     EXPECT_EQ(driver.unpackValue(992, 32), 0u);
 
     // The instrument's own position comes back, beyond the limit of setConfig.

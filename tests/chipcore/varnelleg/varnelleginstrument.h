@@ -11,7 +11,8 @@
 // program image and, from bit 1024, its 256-bit manufacturer data area. Besides
 // the packed answers it takes write (11) and lock (12) of the four MDA blocks;
 // the MDA lock answers with 0xFFFF in bits 16 to 31 when the MDA sum matches.
-class VarnellEGInstrument : public platform::PackedInstrument {
+class VarnellEGInstrument : public platform::PackedInstrument
+{
 public:
     static constexpr int imageBits = 1024;
     static constexpr int mdaBase = 1024;
@@ -39,7 +40,8 @@ public:
     bool refuseLocks = false;
 
 private:
-    bool answerOwn(const platform::SimFrame &frame, platform::MemoryImage &image, std::vector<uint8_t> &reply);
+    bool answerOwn(
+        const platform::SimFrame &frame, platform::MemoryImage &image, std::vector<uint8_t> &reply);
 
     int channel_;
 };

@@ -5,7 +5,8 @@
 #include "chipcore/librarysettings.h"
 #include "varnellegfixture.h"
 
-namespace {
+namespace
+{
 
 std::string reserve(int n)
 {
@@ -23,7 +24,8 @@ VarnellEGInstrument::Identity identity()
     return id;
 }
 
-class VarnellEGMdaTest : public VarnellEGTest {
+class VarnellEGMdaTest : public VarnellEGTest
+{
 protected:
     void SetUp() override
     {
@@ -75,7 +77,7 @@ TEST_F(VarnellEGMdaTest, WriteGuardProtectsTheCalibrationValues)
         int32_t test;
         bool changes;
     };
-    const Case cases[] = {{0, false}, {1, false}, {LibrarySettings::writeGuard(), true}};
+    const Case cases[] = { { 0, false }, { 1, false }, { LibrarySettings::writeGuard(), true } };
     for (const Case &c : cases) {
         VarnellEG driver;
         ASSERT_EQ(driver.readMda(), vxNoProgrammer);
@@ -131,7 +133,7 @@ TEST_F(VarnellEGMdaTest, ReadMdaTakesTheDetectedIdentity)
     EXPECT_EQ(mda[reserve(10)], 1009);
     EXPECT_EQ(mda["AlgVer_Major"], 2);
     EXPECT_EQ(mda["test"], 0);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"0.0", "4.0", "4.1", "4.2", "4.3"}));
+    EXPECT_EQ(takeCommands(), (std::vector<std::string> { "0.0", "4.0", "4.1", "4.2", "4.3" }));
 }
 
 TEST_F(VarnellEGMdaTest, WritesNeedAReadOfTheInstrument)
@@ -176,14 +178,14 @@ TEST_F(VarnellEGMdaTest, LoadAndLockWriteTheMdaBlocks)
     mda[reserve(5)] = 555;
     ASSERT_EQ(driver.setMda(mda, 0), vxOK);
     EXPECT_EQ(driver.loadMda(), vxOK);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"11.0", "11.1", "11.2", "11.3"}));
+    EXPECT_EQ(takeCommands(), (std::vector<std::string> { "11.0", "11.1", "11.2", "11.3" }));
     const int base = VarnellEGInstrument::mdaBase;
     EXPECT_EQ(instrument.field(base + 32, 16), 7u);
     EXPECT_EQ(instrument.field(base + 0, 16), 300u);
     EXPECT_EQ(instrument.field(base + 48 + 16 * 4, 16), 555u);
 
     EXPECT_EQ(driver.lockMda(), vxOK);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"12.0"}));
+    EXPECT_EQ(takeCommands(), (std::vector<std::string> { "12.0" }));
     EXPECT_EQ(instrument.mdaLocks, 1);
 }
 

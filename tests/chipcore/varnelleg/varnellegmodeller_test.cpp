@@ -5,7 +5,8 @@
 
 #include "chipcore/varnelleg/varnellegmodeller.h"
 
-namespace {
+namespace
+{
 
 constexpr float micLevel = -60.0f;
 constexpr float saturation = 883883.0f;
@@ -17,14 +18,15 @@ ParamsMap flatProgram()
     ParamsMap p;
     for (int n = 1; n <= 12; ++n)
         p["BEQ" + std::to_string(n) + "_gain"] = 15;
-    for (const char *key : {"CR1", "CR2", "CR3", "CR4", "threshold", "Low_Cut", "High_Cut",
-                            "MPO_level", "input_mux", "preamp_gain0", "preamp_gain1"})
+    for (const char *key : { "CR1", "CR2", "CR3", "CR4", "threshold", "Low_Cut", "High_Cut",
+             "MPO_level", "input_mux", "preamp_gain0", "preamp_gain1" })
         p[key] = 0;
     p["matrix_gain"] = 47;
     return p;
 }
 
-class VarnellEGModellerTest : public ::testing::Test {
+class VarnellEGModellerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -51,12 +53,12 @@ protected:
         const double wc = 2 * cornerHz * 3.14159;
         const double lowCut = w * w / std::sqrt(w * w * w * w + wc * wc * wc * wc);
         const double drive = std::pow(10.0, (micLevel - 74 + level) / 20.0) * 1e6 * lowCut;
-        return static_cast<float>(20 * std::log10(drive) - 47 + 58 + bandDb
-                                  - 20 * std::log10(32000.0) + rec[point] - 21);
+        return static_cast<float>(
+            20 * std::log10(drive) - 47 + 58 + bandDb - 20 * std::log10(32000.0) + rec[point] - 21);
     }
 
-    FrArray mic{};
-    FrArray rec{};
+    FrArray mic {};
+    FrArray rec {};
     ParamsMap config;
     ProgramsMap programs;
     VarnellEGModeller model;
@@ -69,7 +71,8 @@ TEST_F(VarnellEGModellerTest, LinearResponseIsSmoothedFromTheLowEnd)
     // below as already smoothed and the raw point above.
     float previous = out[12];
     for (int i = 13; i <= 18; ++i) {
-        const double sum = previous * 1.0561 + linearOutput(i, 50, 0) + linearOutput(i + 1, 50, 0) * 0.9439;
+        const double sum
+            = previous * 1.0561 + linearOutput(i, 50, 0) + linearOutput(i + 1, 50, 0) * 0.9439;
         EXPECT_NEAR(out[i], sum / 3, 2e-3) << i;
         previous = out[i];
     }
@@ -88,10 +91,12 @@ TEST_F(VarnellEGModellerTest, LinearResponseIsSmoothedFromTheLowEnd)
 // again, with band 2 13 dB lower.
 TEST_F(VarnellEGModellerTest, LowestPointBlendsTheTwoLowBands)
 {
-    const double blended = 20 * std::log10(std::pow(10.0, (-12 - 2) / 20.0) + std::pow(10.0, -13 / 20.0));
+    const double blended
+        = 20 * std::log10(std::pow(10.0, (-12 - 2) / 20.0) + std::pow(10.0, -13 / 20.0));
     EXPECT_NEAR(run(50)[0], linearOutput(0, 50, static_cast<float>(blended)), 1e-3);
     programs[0]["BEQ1_gain"] = 10; // 10 dB down
-    const double lowered = 20 * std::log10(std::pow(10.0, (-22 - 2) / 20.0) + std::pow(10.0, -13 / 20.0));
+    const double lowered
+        = 20 * std::log10(std::pow(10.0, (-22 - 2) / 20.0) + std::pow(10.0, -13 / 20.0));
     EXPECT_NEAR(run(50)[0], linearOutput(0, 50, static_cast<float>(lowered)), 1e-3);
 }
 
@@ -102,8 +107,8 @@ TEST_F(VarnellEGModellerTest, HighCutRowsLowerTheTopBandOnly)
         float band12;
     };
     // Row 7 can only come from an instrument image and acts as row 6.
-    const Case cases[] = {{0, 0}, {1, -4.1f}, {2, -10.5f}, {3, -14.5f},
-                          {4, -18.5f}, {5, -22.5f}, {6, -26.5f}, {7, -26.5f}};
+    const Case cases[] = { { 0, 0 }, { 1, -4.1f }, { 2, -10.5f }, { 3, -14.5f }, { 4, -18.5f },
+        { 5, -22.5f }, { 6, -26.5f }, { 7, -26.5f } };
     const float open0 = run(50)[0];
     const float open64 = run(50)[64];
     for (const Case &c : cases) {
@@ -120,7 +125,8 @@ TEST_F(VarnellEGModellerTest, CompressionFollowsTheRatioAboveThreshold)
         int32_t code;
         double ratio;
     };
-    const Case cases[] = {{0, 1.0}, {1, 1.14}, {2, 1.33}, {3, 1.6}, {4, 2.0}, {5, 2.65}, {6, 4.0}, {7, 4.0}};
+    const Case cases[] = { { 0, 1.0 }, { 1, 1.14 }, { 2, 1.33 }, { 3, 1.6 }, { 4, 2.0 },
+        { 5, 2.65 }, { 6, 4.0 }, { 7, 4.0 } };
     for (const Case &c : cases) {
         programs[0]["CR4"] = c.code;
         const double growth = run(90)[64] - run(80)[64];
@@ -130,7 +136,7 @@ TEST_F(VarnellEGModellerTest, CompressionFollowsTheRatioAboveThreshold)
 
 TEST_F(VarnellEGModellerTest, Platform258OffsetsTheChannelThresholds)
 {
-    for (const char *key : {"CR1", "CR4"})
+    for (const char *key : { "CR1", "CR4" })
         programs[0][key] = 6; // ratio 4: each dB above threshold takes 0.75 dB away
     const float *plain = run(85);
     const float low = plain[0];
@@ -152,16 +158,21 @@ TEST_F(VarnellEGModellerTest, VolumeControlGain)
         int32_t positionAfter;
     };
     const Case cases[] = {
-        {1, 0, 2, 0, 8, -7.5f, 8}, {1, 0, 7, 0, 4, -1.25f, 4}, {1, 1, 3, 1, 2, -8, 2},
-        {1, 1, 0, 9, 30, -30, 30}, {1, 1, 5, 4, 25, -150, 25},
-        {1, 1, 1, 0, 6, 0, 0}, // beyond the largest position: back to 0
-        {0, 0, 2, 0, 8, 0, 8}, {2, 0, 2, 0, 8, 0, 8},
+        { 1, 0, 2, 0, 8, -7.5f, 8 },
+        { 1, 0, 7, 0, 4, -1.25f, 4 },
+        { 1, 1, 3, 1, 2, -8, 2 },
+        { 1, 1, 0, 9, 30, -30, 30 },
+        { 1, 1, 5, 4, 25, -150, 25 },
+        { 1, 1, 1, 0, 6, 0, 0 }, // beyond the largest position: back to 0
+        { 0, 0, 2, 0, 8, 0, 8 },
+        { 2, 0, 2, 0, 8, 0, 8 },
     };
     const float quiet = run(50)[64];
     for (const Case &c : cases) {
-        config = {{"VC_MAP", c.vcMap}, {"VC_Mode", c.mode}, {"VC_Stepsize", c.stepSize},
-                  {"VC_NumSteps", c.numSteps}, {"VC_pos", c.position}};
-        EXPECT_NEAR(run(50)[64] - quiet, c.gain, 1e-3) << c.mode << "/" << c.stepSize << "/" << c.position;
+        config = { { "VC_MAP", c.vcMap }, { "VC_Mode", c.mode }, { "VC_Stepsize", c.stepSize },
+            { "VC_NumSteps", c.numSteps }, { "VC_pos", c.position } };
+        EXPECT_NEAR(run(50)[64] - quiet, c.gain, 1e-3)
+            << c.mode << "/" << c.stepSize << "/" << c.position;
         EXPECT_EQ(model.getConfig().at("VC_pos"), c.positionAfter);
     }
 }
@@ -186,7 +197,8 @@ TEST_F(VarnellEGModellerTest, InputSelectorChoosesThePreamplifier)
         float gain;
     };
     // A selector above 5 keeps the gain of the evaluation before.
-    const Case cases[] = {{0, 15}, {2, 24}, {6, 24}, {5, 15}, {7, 15}, {3, 24}, {1, 15}};
+    const Case cases[]
+        = { { 0, 15 }, { 2, 24 }, { 6, 24 }, { 5, 15 }, { 7, 15 }, { 3, 24 }, { 1, 15 } };
     for (const Case &c : cases) {
         programs[0]["input_mux"] = c.selector;
         EXPECT_NEAR(run(50)[64], linearOutput(64, 50, c.gain), 1e-3) << c.selector;
@@ -196,7 +208,7 @@ TEST_F(VarnellEGModellerTest, InputSelectorChoosesThePreamplifier)
 TEST_F(VarnellEGModellerTest, AutoFitWorksOnProgramZeroAndKeepsTheActiveProgram)
 {
     programs[3]["BEQ5_gain"] = 2;
-    EG_Target t{};
+    EG_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 25;
         t.sng80[k] = 15;

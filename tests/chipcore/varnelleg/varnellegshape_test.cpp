@@ -4,7 +4,8 @@
 
 #include "chipcore/varnelleg/varnellegshape.h"
 
-namespace {
+namespace
+{
 
 // Two levels in dB added as amplitudes.
 double blend(double a, double b)

@@ -4,7 +4,8 @@
 #include "chipcore/errorcode.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
 // A configuration whose volume control steps by the given dB.
 void setStep(Velion16 &driver, int32_t stepDb)
@@ -17,7 +18,7 @@ void setStep(Velion16 &driver, int32_t stepDb)
 
 TEST_F(Velion16Test, SimulatedLogAndItsDerivedValues)
 {
-    for (int32_t step : {2, 1}) {
+    for (int32_t step : { 2, 1 }) {
         Velion16 driver;
         ASSERT_EQ(driver.setIntefaceType(typeSimulation), vxOK);
         setStep(driver, step);
@@ -31,10 +32,12 @@ TEST_F(Velion16Test, SimulatedLogAndItsDerivedValues)
         EXPECT_EQ(log.at("Pgm5_Envir_Lvl_60_pctX10"), 141);
         EXPECT_EQ(log.at("Pgm6_Envir_Lvl_90_pctX10"), 0);
         EXPECT_EQ(log.at("Pgm6_VC_dB_avg"), 9999);
-        const std::vector<int32_t> expected = step == 2 ? std::vector<int32_t>{-2, -7, -4, -3, -5}
-                                                        : std::vector<int32_t>{-1, -3, -2, -2, -2};
+        const std::vector<int32_t> expected = step == 2
+            ? std::vector<int32_t> { -2, -7, -4, -3, -5 }
+            : std::vector<int32_t> { -1, -3, -2, -2, -2 };
         for (int p = 1; p <= 5; ++p)
-            EXPECT_EQ(log.at("Pgm" + std::to_string(p) + "_VC_dB_avg"), expected[p - 1]) << step << " dB, program " << p;
+            EXPECT_EQ(log.at("Pgm" + std::to_string(p) + "_VC_dB_avg"), expected[p - 1])
+                << step << " dB, program " << p;
     }
 }
 
@@ -59,10 +62,10 @@ TEST_F(Velion16Test, RecordReadFromTheInstrument)
     Velion16 driver;
     connect(driver, typeNoahlink);
     std::vector<uint32_t> record(57, 0);
-    record[0] = 100;  // 1000 minutes
+    record[0] = 100; // 1000 minutes
     record[2] = 4;
     record[3] = 10;
-    record[33] = 30;  // program 5
+    record[33] = 30; // program 5
     record[34] = 60;
     for (int w = 35; w < 40; ++w)
         record[w] = w - 34;
@@ -94,8 +97,10 @@ TEST_F(Velion16Test, RecordReadFromTheInstrument)
     instrument.dataLog[57] |= 0x01000000;
     EXPECT_EQ(driver.readDataLog(), vxChecksumError) << "the check word's top byte is 0";
     EXPECT_EQ(lastLine(driver), line("Velion16::readDataLog", vxChecksumError));
-    EXPECT_EQ(driver.getDataLog().at("Battery_Changes_count"), 5) << "the raw values of the bad record";
-    EXPECT_EQ(driver.getDataLog().at("Battery_Life_avg_mins"), 3) << "the derived values of the last good one";
+    EXPECT_EQ(driver.getDataLog().at("Battery_Changes_count"), 5)
+        << "the raw values of the bad record";
+    EXPECT_EQ(driver.getDataLog().at("Battery_Life_avg_mins"), 3)
+        << "the derived values of the last good one";
 
     ASSERT_EQ(driver.resetDataLog(), vxOK);
     EXPECT_EQ(instrument.dataLogResets, 1);
@@ -107,7 +112,7 @@ TEST_F(Velion16Test, ACorruptRecordGivesNumbersInRange)
     Velion16 driver;
     connect(driver, typeHipro);
     std::vector<uint32_t> record(57, 0);
-    record[5] = 429496730;  // ten times that wraps to 4 minutes
+    record[5] = 429496730; // ten times that wraps to 4 minutes
     record[6] = 0xFFFFFFFFu;
     record[7] = 5;
     record[8] = 0xFFFFFFFBu; // -5 in the map: the counts add up to 0

@@ -2,11 +2,13 @@
 #include "chipcore/errorcode.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
 using Commands = std::vector<std::string>;
 
-class Velion16DeviceTest : public Velion16Test {
+class Velion16DeviceTest : public Velion16Test
+{
 protected:
     void SetUp() override
     {
@@ -40,7 +42,7 @@ TEST_F(Velion16DeviceTest, AudioOnSendsTheProgramTwiceAndTestsTheConnection)
     EXPECT_EQ(driver.getStatus().at("is_Muted"), 0);
 
     EXPECT_EQ(driver.mute(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{"15.0/32", "0.0/32"}));
+    EXPECT_EQ(takeCommands(), (Commands { "15.0/32", "0.0/32" }));
     EXPECT_EQ(driver.getStatus().at("is_Muted"), 1);
 }
 
@@ -52,7 +54,11 @@ TEST_F(Velion16DeviceTest, ValidPrograms)
         int32_t program;
         int16_t result;
     } cases[] = {
-        {4, 1, 5, vxOK}, {4, 0, 5, vxBadArgument}, {4, 0, 4, vxOK}, {4, 0, -1, vxBadArgument}, {0, 1, 1, vxBadArgument},
+        { 4, 1, 5, vxOK },
+        { 4, 0, 5, vxBadArgument },
+        { 4, 0, 4, vxOK },
+        { 4, 0, -1, vxBadArgument },
+        { 0, 1, 1, vxBadArgument },
     };
     for (const auto &c : cases) {
         setConfig("Num_Programs", c.numPrograms);
@@ -93,7 +99,9 @@ TEST_F(Velion16DeviceTest, VolumeControlPositions)
 {
     setConfig("VC_Mode", 0);
     EXPECT_EQ(driver.setActiveVcPosition(1), vxWrongVCMode);
-    EXPECT_EQ(lastLine(driver), "Velion16::setActiveVcPosition(): vxWrongVCMode - Function or arguments used are invalid for the current VC mode.");
+    EXPECT_EQ(lastLine(driver),
+        "Velion16::setActiveVcPosition(): vxWrongVCMode - Function or arguments used are invalid "
+        "for the current VC mode.");
     setConfig("VC_Mode", 1);
     setConfig("VC_Num_Steps", 2);
     EXPECT_EQ(driver.setActiveVcPosition(16), vxBadArgument);
@@ -117,13 +125,13 @@ TEST_F(Velion16DeviceTest, TonesPromptsAndModes)
     EXPECT_EQ(frames[0].bitCount, 160);
     EXPECT_EQ(frames[0].field(128, 32), 32790u);
     EXPECT_EQ(instrument.lastTone.duration, 32767u);
-    for (const auto &bad : {std::array<int16_t, 3>{8, 0, 0}, {0, 17, 0}, {0, 0, -1}})
+    for (const auto &bad : { std::array<int16_t, 3> { 8, 0, 0 }, { 0, 17, 0 }, { 0, 0, -1 } })
         EXPECT_EQ(driver.playTone(bad[0], bad[1], bad[2]), vxBadArgument);
 
     ASSERT_EQ(driver.setValidationMode(1), vxOK);
     EXPECT_EQ(driver.setValidationMode(2), vxBadArgument);
     ASSERT_EQ(driver.getEEPROMData(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{"12.1/32", "10.0/32"}));
+    EXPECT_EQ(takeCommands(), (Commands { "12.1/32", "10.0/32" }));
     EXPECT_EQ(instrument.validationMode, 1u);
 
     const uint64_t before = clock.sleptMs();
@@ -181,7 +189,8 @@ TEST_F(Velion16DeviceTest, ResponseOfTheActiveProgram)
     programs[0]["Input_Filter_Low_Cut"] = 4;
     ASSERT_EQ(driver.setParams(programs), vxOK);
     const float *filtered = driver.getFRArray(30);
-    EXPECT_NEAR(filtered[0], atZero - 28.2f, 0.1f) << "the 1 kHz low cut takes the lowest point down";
+    EXPECT_NEAR(filtered[0], atZero - 28.2f, 0.1f)
+        << "the 1 kHz low cut takes the lowest point down";
 
     const float *refused = driver.getFRArray(151);
     for (int i = 0; i < frPointCount; ++i)

@@ -5,7 +5,8 @@
 #include "chipcore/librarysettings.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
 struct Placed {
     std::string name;
@@ -50,12 +51,17 @@ struct Run {
 std::vector<Placed> programLayout()
 {
     std::vector<Placed> layout = {
-        {"Input_Mux", 0, 4, 13},           {"Preamp_Gain_1", 4, 4, 12},
-        {"Preamp_Gain_2", 8, 4, 12},       {"Preamp_Gain_Digital_1", 12, 2, 3},
-        {"Preamp_Gain_Digital_2", 14, 2, 3}, {"Feedback_Canceller", 22, 2, 2},
-        {"Noise_Reduction", 24, 3, 4},     {"Low_Level_Expansion", 27, 1, 1},
-        {"MPO_Attack", 13 * 32 + 16, 3, 3}, {"MPO_Release", 13 * 32 + 19, 3, 3},
-        {"Input_Filter_Low_Cut", 13 * 32 + 28, 4, 9},
+        { "Input_Mux", 0, 4, 13 },
+        { "Preamp_Gain_1", 4, 4, 12 },
+        { "Preamp_Gain_2", 8, 4, 12 },
+        { "Preamp_Gain_Digital_1", 12, 2, 3 },
+        { "Preamp_Gain_Digital_2", 14, 2, 3 },
+        { "Feedback_Canceller", 22, 2, 2 },
+        { "Noise_Reduction", 24, 3, 4 },
+        { "Low_Level_Expansion", 27, 1, 1 },
+        { "MPO_Attack", 13 * 32 + 16, 3, 3 },
+        { "MPO_Release", 13 * 32 + 19, 3, 3 },
+        { "Input_Filter_Low_Cut", 13 * 32 + 28, 4, 9 },
     };
     // clang-format off
     const Run runs[] = {
@@ -71,7 +77,8 @@ std::vector<Placed> programLayout()
     // clang-format on
     for (const Run &r : runs)
         for (int n = r.first; n <= r.last; ++n)
-            layout.push_back({r.prefix + std::to_string(n), r.bit + (n - r.first) * r.width, r.width, r.limit});
+            layout.push_back({ r.prefix + std::to_string(n), r.bit + (n - r.first) * r.width,
+                r.width, r.limit });
     return layout;
 }
 
@@ -139,7 +146,8 @@ TEST_F(Velion16Test, ProgramFieldsPackAloneAtTheirPlaceAndLimit)
             reader.packValue(driver.pageWord(w), w, 0, 32);
         reader.unpackParams(3);
         EXPECT_EQ(reader.getParams().at(3).at(p.name), p.limit) << p.name;
-        EXPECT_EQ(reader.getParams().at(2), Velion16().getParams().at(2)) << "only program 3 is unpacked";
+        EXPECT_EQ(reader.getParams().at(2), Velion16().getParams().at(2))
+            << "only program 3 is unpacked";
     }
 }
 
@@ -152,7 +160,12 @@ TEST_F(Velion16Test, MatrixGainSplitsIntoCoarseAndFine)
         int32_t unpacked;
     };
     const Case cases[] = {
-        {0, 7, 0, 0}, {5, 7, 5, 5}, {6, 6, 0, 6}, {25, 3, 1, 25}, {42, 0, 0, 42}, {47, 0, 5, 47},
+        { 0, 7, 0, 0 },
+        { 5, 7, 5, 5 },
+        { 6, 6, 0, 6 },
+        { 25, 3, 1, 25 },
+        { 42, 0, 0, 42 },
+        { 47, 0, 5, 47 },
     };
     for (const Case &c : cases) {
         ProbeVelion16 driver;
@@ -169,7 +182,8 @@ TEST_F(Velion16Test, MatrixGainSplitsIntoCoarseAndFine)
     driver.packValue(0, 0, 19, 3);
     driver.packValue(7, 0, 16, 3);
     driver.unpackParams(1);
-    EXPECT_EQ(driver.getParams().at(1).at("Matrix_Gain"), 49) << "a fine part of 7 the packer never writes";
+    EXPECT_EQ(driver.getParams().at(1).at("Matrix_Gain"), 49)
+        << "a fine part of 7 the packer never writes";
     EXPECT_EQ(driver.setParams(driver.getParams()), vxProgramParameterOutOfRange);
 }
 
@@ -264,7 +278,7 @@ TEST_F(Velion16Test, StatusHeaderFromTheReplyBytes)
         uint32_t live;
         uint32_t vcPos;
     };
-    const Case cases[] = {{true, 0, 31}, {false, 5, 0}, {false, 2, 17}};
+    const Case cases[] = { { true, 0, 31 }, { false, 5, 0 }, { false, 2, 17 } };
     for (const Case &c : cases) {
         instrument.muted = c.muted;
         instrument.liveProgram = c.live;

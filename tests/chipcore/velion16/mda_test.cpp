@@ -3,11 +3,13 @@
 #include "chipcore/librarysettings.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
 constexpr int32_t passcode = 0xBEEF;
 
-class Velion16MdaTest : public Velion16Test {
+class Velion16MdaTest : public Velion16Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +40,8 @@ TEST_F(Velion16MdaTest, ReadGivesTheWordsTheIdentityAndThePasscode)
     Velion16 driver;
     connect(driver, typeHipro);
     ASSERT_EQ(driver.readMda(), vxOK);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"0.7/544", "0.8/544", "0.9/544", "0.10/544"}));
+    EXPECT_EQ(
+        takeCommands(), (std::vector<std::string> { "0.7/544", "0.8/544", "0.9/544", "0.10/544" }));
     const ParamsMap mda = driver.getMda(passcode);
     ASSERT_FALSE(mda.empty());
     EXPECT_EQ(mda.at("Platform_ID"), 24);
@@ -81,8 +84,8 @@ TEST_F(Velion16MdaTest, ChangedWordsAreWrittenWithTheIdentityKept)
 
     takeFrames();
     ASSERT_EQ(driver.loadMda(), vxOK);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"1.7/544", "1.8/544", "1.9/544", "1.10/544",
-                                                        "0.0/32"}));
+    EXPECT_EQ(takeCommands(),
+        (std::vector<std::string> { "1.7/544", "1.8/544", "1.9/544", "1.10/544", "0.0/32" }));
     EXPECT_EQ(instrumentMdaWord(50), 7u);
     EXPECT_EQ(instrumentMdaWord(51), 1051u);
     EXPECT_EQ(instrumentMdaWord(112), 65535u);

@@ -4,17 +4,19 @@
 #include "chipcore/velion16/velion16modeller.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
 constexpr float saturation = 883883.0f;
 
-class Velion16ModellerTest : public ::testing::Test {
+class Velion16ModellerTest : public ::testing::Test
+{
 protected:
     // The active program 0 with the given values; the rest read as 0.
     const float *response(const ParamsMap &program, int level, const ParamsMap &config = {},
-                          const ParamsMap &status = {})
+        const ParamsMap &status = {})
     {
-        modeller.setConfigAndParams(config, {{0, program}});
+        modeller.setConfigAndParams(config, { { 0, program } });
         modeller.setStatus(status);
         modeller.setInputs(input.data(), receiver.data(), 0, saturation, 24);
         return modeller.getFRArray(level);
@@ -28,8 +30,8 @@ protected:
     }
 
     Velion16Modeller modeller;
-    FrArray input{};
-    FrArray receiver{};
+    FrArray input {};
+    FrArray receiver {};
 };
 
 TEST_F(Velion16ModellerTest, BelowThresholdsTheResponseFollowsTheGains)
@@ -60,16 +62,19 @@ TEST_F(Velion16ModellerTest, ABandAboveItsThresholdIsCompressed)
     // Point 59 follows channel 13 alone: threshold 20 dB, ratio 2.
     ParamsMap program;
     program["Comp_Ratio_13"] = 20;
-    const double bandLevel = 20.0 * std::log10(std::pow(10.0, (50 - 74) / 20.0) * 1e6 / 504.7517) + 40 - 20;
+    const double bandLevel
+        = 20.0 * std::log10(std::pow(10.0, (50 - 74) / 20.0) * 1e6 / 504.7517) + 40 - 20;
     EXPECT_NEAR(response(program, 50)[59], 50.0f - 47.103f - 0.5f * bandLevel, 0.02f);
-    EXPECT_NEAR(response(program, 50)[58], 50.0f - 47.103f, 0.02f) << "point 58 follows channel 12 alone";
+    EXPECT_NEAR(response(program, 50)[58], 50.0f - 47.103f, 0.02f)
+        << "point 58 follows channel 12 alone";
     EXPECT_NEAR(response({}, 50)[59], 50.0f - 47.103f, 0.02f) << "ratio 1 never compresses";
 }
 
 TEST_F(Velion16ModellerTest, TheSinglePointBandsOfChannels12And14AreHalved)
 {
     // Ratio 2 on channels 12 to 14; points 58, 59 and 60 follow one of them each.
-    const ParamsMap program = {{"Comp_Ratio_12", 20}, {"Comp_Ratio_13", 20}, {"Comp_Ratio_14", 20}};
+    const ParamsMap program
+        = { { "Comp_Ratio_12", 20 }, { "Comp_Ratio_13", 20 }, { "Comp_Ratio_14", 20 } };
     const float *out = response(program, 50);
     const double halfOfAHalvedLevel = 20.0 * std::log10(2.0) / 2.0;
     EXPECT_NEAR(out[58] - out[59], halfOfAHalvedLevel, 0.01);
@@ -78,29 +83,31 @@ TEST_F(Velion16ModellerTest, TheSinglePointBandsOfChannels12And14AreHalved)
 
 TEST_F(Velion16ModellerTest, VolumeControlGain)
 {
-    const float off = response({}, 40, {{"VC_Enable", 0}, {"VC_Mode", 2}}, {{"VC_Pos", 3}})[30];
+    const float off
+        = response({}, 40, { { "VC_Enable", 0 }, { "VC_Mode", 2 } }, { { "VC_Pos", 3 } })[30];
     const struct {
         int32_t mode;
         int32_t stepSize;
         int32_t analogRange;
         float gain;
-    } cases[] = {{2, 1, 0, -6.0f}, {1, 5, 0, -18.0f}, {0, 0, 3, -1.875f}, {0, 0, 0, -4.6875f}, {0, 0, 9, -0.9375f}};
+    } cases[] = { { 2, 1, 0, -6.0f }, { 1, 5, 0, -18.0f }, { 0, 0, 3, -1.875f },
+        { 0, 0, 0, -4.6875f }, { 0, 0, 9, -0.9375f } };
     for (const auto &c : cases) {
-        const ParamsMap config = {{"VC_Enable", 1}, {"VC_Mode", c.mode}, {"VC_Step_Size", c.stepSize},
-                                  {"VC_Analog_Range", c.analogRange}};
-        EXPECT_NEAR(response({}, 40, config, {{"VC_Pos", 3}})[30] - off, c.gain, 1e-3f)
+        const ParamsMap config = { { "VC_Enable", 1 }, { "VC_Mode", c.mode },
+            { "VC_Step_Size", c.stepSize }, { "VC_Analog_Range", c.analogRange } };
+        EXPECT_NEAR(response({}, 40, config, { { "VC_Pos", 3 } })[30] - off, c.gain, 1e-3f)
             << "mode " << c.mode << " range " << c.analogRange;
     }
 }
 
 TEST_F(Velion16ModellerTest, DirectionalInputsRiseSixDecibelsAnOctave)
 {
-    for (int32_t mux : {4, 5, 6}) {
-        const float *out = response({{"Input_Mux", mux}}, 40);
+    for (int32_t mux : { 4, 5, 6 }) {
+        const float *out = response({ { "Input_Mux", mux } }, 40);
         EXPECT_NEAR(out[12] - out[0], 6.02f, 0.02f) << mux;
         EXPECT_NEAR(out[36] - out[24], 6.02f, 0.02f) << mux;
     }
-    const float *plain = response({{"Input_Mux", 10}}, 40);
+    const float *plain = response({ { "Input_Mux", 10 } }, 40);
     EXPECT_NEAR(plain[12] - plain[0], 0.0f, 1e-3f);
 }
 

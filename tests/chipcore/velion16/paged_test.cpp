@@ -3,7 +3,8 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
 using Commands = std::vector<std::string>;
 
@@ -30,9 +31,9 @@ TEST_P(Velion16TransportTest, DetectReadChangeWriteAndReadBack)
     const ProgramsMap programs = fittedPrograms(writer);
     ASSERT_EQ(writer.setParams(programs), vxOK);
     ASSERT_EQ(writer.load(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{"1.0/512", "1.1/512", "1.2/512", "1.3/512", "1.4/512",
-                                        "1.5/512", connectionTest, "1.6/160", connectionTest,
-                                        activation}));
+    EXPECT_EQ(takeCommands(),
+        (Commands { "1.0/512", "1.1/512", "1.2/512", "1.3/512", "1.4/512", "1.5/512",
+            connectionTest, "1.6/160", connectionTest, activation }));
     EXPECT_EQ(instrument.activations, 1);
 
     Velion16 driver;
@@ -40,8 +41,8 @@ TEST_P(Velion16TransportTest, DetectReadChangeWriteAndReadBack)
     EXPECT_EQ(driver.getAmpTypeDetected(), typeVelion16);
     EXPECT_EQ(driver.getDetectionInfo().at("ModelID"), 0x1234);
     ASSERT_EQ(driver.read(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{"0.0/512", "0.1/512", "0.2/512", "0.3/512", "0.4/512",
-                                        "0.5/512", "0.6/160"}));
+    EXPECT_EQ(takeCommands(),
+        (Commands { "0.0/512", "0.1/512", "0.2/512", "0.3/512", "0.4/512", "0.5/512", "0.6/160" }));
     EXPECT_TRUE(driver.isDeviceRead());
     EXPECT_EQ(driver.getParams(), programs);
     EXPECT_EQ(driver.getConfig(), writer.getConfig());
@@ -50,7 +51,8 @@ TEST_P(Velion16TransportTest, DetectReadChangeWriteAndReadBack)
     changed[3]["Comp_Ratio_7"] = 35;
     ASSERT_EQ(driver.setParams(changed), vxOK);
     ASSERT_EQ(driver.loadUpdates(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{"1.3/512", connectionTest, activation})) << "only page 3";
+    EXPECT_EQ(takeCommands(), (Commands { "1.3/512", connectionTest, activation }))
+        << "only page 3";
 
     Velion16 reader;
     connect(reader, GetParam());
@@ -60,7 +62,8 @@ TEST_P(Velion16TransportTest, DetectReadChangeWriteAndReadBack)
     EXPECT_TRUE(reader.getErrorQueue().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, Velion16TransportTest, ::testing::Values(typeHipro, typeNoahlink, typeProxel));
+INSTANTIATE_TEST_SUITE_P(
+    Transports, Velion16TransportTest, ::testing::Values(typeHipro, typeNoahlink, typeProxel));
 
 TEST_F(Velion16Test, PageFramesCarryTheirWordsAndSum)
 {
@@ -104,10 +107,12 @@ TEST_F(Velion16Test, ReplyChecksOfTheReplyHeader)
         std::string loadLine;
     };
     const Case cases[] = {
-        {"unknown chip", 0x00, vxNoInstrument, line("Chipcore::isValidKnownInstrument", vxNoInstrument),
-         vxNoInstrument, line("Chipcore::isValidKnownInstrument", vxNoInstrument)},
-        {"other chip", 0x8A, vxWrongInstrument, line("Chipcore::isDetectedChipId", vxWrongInstrument),
-         vxWrongInstrument, line("GenericPaged::loadPage", vxWrongInstrument)},
+        { "unknown chip", 0x00, vxNoInstrument,
+            line("Chipcore::isValidKnownInstrument", vxNoInstrument), vxNoInstrument,
+            line("Chipcore::isValidKnownInstrument", vxNoInstrument) },
+        { "other chip", 0x8A, vxWrongInstrument,
+            line("Chipcore::isDetectedChipId", vxWrongInstrument), vxWrongInstrument,
+            line("GenericPaged::loadPage", vxWrongInstrument) },
     };
     for (const Case &c : cases) {
         Velion16 driver;
@@ -130,7 +135,7 @@ TEST_F(Velion16Test, AReplyOfAnotherFamilyObjectIsRefused)
     driver.setWhichSide(0);
     ASSERT_EQ(driver.setIntefaceType(typeHipro), vxOK);
     // A Halcyra chip answers the probe, so the driver takes its identifier.
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0x00, 0x8A}, 16));
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0x00, 0x8A }, 16));
     EXPECT_NE(driver.detect(), vxOK);
     instrument.chipId = 0x8A;
     EXPECT_EQ(driver.load(), vxWrongInstrumentObject);
@@ -155,7 +160,7 @@ TEST_F(Velion16Test, ChecksumMatchFlagAndPageSum)
     EXPECT_EQ(lastLine(driver), line("GenericPaged::readPage", vxChecksumError));
     EXPECT_EQ(driver.getParams().at(2), before.at(2)) << "a page with a bad sum is not unpacked";
     EXPECT_NE(driver.getParams().at(1), before.at(1)) << "the pages before it are";
-    EXPECT_EQ(takeCommands(), (Commands{connectionTest, "0.0/512", "0.1/512", "0.2/512"}));
+    EXPECT_EQ(takeCommands(), (Commands { connectionTest, "0.0/512", "0.1/512", "0.2/512" }));
 
     instrument.refusedCommand = 14;
     instrument.corruptReadOfPage = -1;
@@ -174,16 +179,17 @@ TEST_F(Velion16Test, LoadUpdatesSendsOnlyWhatChanged)
     takeFrames();
 
     EXPECT_EQ(driver.loadUpdates(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{connectionTest, activation})) << "nothing changed";
+    EXPECT_EQ(takeCommands(), (Commands { connectionTest, activation })) << "nothing changed";
 
     ParamsMap config = driver.getConfig();
     config["Noise_Level"] = 5;
     config["Auto_Save"] = 1;
     ASSERT_EQ(driver.setConfig(config), vxOK);
     EXPECT_EQ(driver.loadUpdates(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{"1.6/160", connectionTest, connectionTest, activation}));
+    EXPECT_EQ(takeCommands(), (Commands { "1.6/160", connectionTest, connectionTest, activation }));
     EXPECT_EQ(driver.loadUpdates(), vxOK);
-    EXPECT_EQ(takeCommands(), (Commands{connectionTest, activation})) << "the saved copy moved on";
+    EXPECT_EQ(takeCommands(), (Commands { connectionTest, activation }))
+        << "the saved copy moved on";
 
     ProgramsMap programs = driver.getParams();
     programs[0]["Noise_Reduction"] = 4;
@@ -195,7 +201,7 @@ TEST_F(Velion16Test, LoadUpdatesSendsOnlyWhatChanged)
     instrument.chipId = 0x06;
     takeFrames();
     EXPECT_EQ(driver.loadUpdates(), vxOK) << "a failed update is sent again";
-    EXPECT_EQ(takeCommands(), (Commands{"1.0/512", "1.5/512", connectionTest, activation}));
+    EXPECT_EQ(takeCommands(), (Commands { "1.0/512", "1.5/512", connectionTest, activation }));
 }
 
 TEST_F(Velion16Test, WithoutInterfaceAndInSimulation)
@@ -241,7 +247,8 @@ TEST_F(Velion16Test, LockThroughTheProxelProgrammerTakesOnlyItsWait)
     connect(driver, typeProxel);
     const uint64_t before = clock.sleptMs();
     ASSERT_EQ(driver.lock(), vxOK);
-    EXPECT_EQ(clock.sleptMs() - before, 100u) << "the programmer's wait after the transfer, no burn wait";
+    EXPECT_EQ(clock.sleptMs() - before, 100u)
+        << "the programmer's wait after the transfer, no burn wait";
     EXPECT_EQ(instrument.locks, 1);
 }
 

@@ -4,9 +4,11 @@
 #include "chipcore/errorcode.h"
 #include "velion16fixture.h"
 
-namespace {
+namespace
+{
 
-class Velion16PromptTest : public Velion16Test {
+class Velion16PromptTest : public Velion16Test
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +39,7 @@ TEST_F(Velion16PromptTest, APromptTravelsInBlocksOf292Bytes)
     EXPECT_EQ(frames[0].field(96, 32), 3u);
     EXPECT_EQ(frames[0].field(128, 32), 706u);
     const auto &prompt = instrument.prompts.at(3);
-    EXPECT_EQ(prompt.blockNumbers, (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(prompt.blockNumbers, (std::vector<uint32_t> { 1, 2, 3 }));
     ASSERT_EQ(prompt.data.size(), 3u * 292u);
     // Each group of four bytes goes out as the caller's big-endian word.
     EXPECT_EQ(frames[1].field(64, 32), 0x01020304u);
@@ -54,7 +56,7 @@ TEST_F(Velion16PromptTest, OtherStagedPromptsStayUntilTheirLoad)
     ASSERT_EQ(driver.setVP(2, 584, bytes(584).data()), vxOK);
     ASSERT_EQ(driver.load_VoicePrompt(0), vxOK);
     ASSERT_EQ(driver.load_VoicePrompt(1), vxOK);
-    EXPECT_EQ(instrument.prompts.at(1).blockNumbers, (std::vector<uint32_t>{1, 2, 3}))
+    EXPECT_EQ(instrument.prompts.at(1).blockNumbers, (std::vector<uint32_t> { 1, 2, 3 }))
         << "an exact multiple of 292 sends one block more";
     EXPECT_EQ(instrument.prompts.at(0).length, 8u);
 
@@ -62,7 +64,8 @@ TEST_F(Velion16PromptTest, OtherStagedPromptsStayUntilTheirLoad)
     ASSERT_EQ(driver.setVP(3, 6, data.data()), vxOK);
     takeFrames();
     ASSERT_EQ(driver.load_VoicePrompt(), vxOK);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"16.0/160", "16.1/2432", "16.0/160", "16.1/2432"}));
+    EXPECT_EQ(takeCommands(),
+        (std::vector<std::string> { "16.0/160", "16.1/2432", "16.0/160", "16.1/2432" }));
     EXPECT_EQ(instrument.prompts.at(2).length, 6u);
     EXPECT_EQ(instrument.prompts.at(2).data[4], 0) << "only whole groups of four are copied";
     EXPECT_EQ(instrument.prompts.at(12).data[0], 4);
@@ -106,7 +109,7 @@ TEST_F(Velion16PromptTest, AddressTableBothWays)
     const ParamsMap table = driver.getVPAddressTable();
     ASSERT_EQ(table.size(), 26u);
     EXPECT_EQ(table.at("P1_Start_Address"), 1193046);
-    EXPECT_EQ(takeCommands(), (std::vector<std::string>{"17.0/704"}));
+    EXPECT_EQ(takeCommands(), (std::vector<std::string> { "17.0/704" }));
 
     Velion16 fresh;
     connect(fresh, typeHipro);

@@ -14,25 +14,28 @@
 #include "platform/velion16sim/velion16instrument.h"
 
 // A Velion16 driver that shows its page buffer and its image hooks.
-class ProbeVelion16 : public Velion16 {
+class ProbeVelion16 : public Velion16
+{
 public:
-    using GenericPaged::packValue;
-    using GenericPaged::unpackValue;
-    using Velion16::packConfigs;
-    using Velion16::packParams;
-    using Velion16::unpackConfigs;
-    using Velion16::unpackParams;
-    using Velion16::convert_Decimal_to_M2P22;
-    using Velion16::convert_M2P22_to_Decimal;
-    using Velion16::preset_data_Biquads;
     using Chipcore::storedConfig_;
     using Chipcore::storedPrograms_;
+    using GenericPaged::packValue;
+    using GenericPaged::unpackValue;
+    using Velion16::convert_Decimal_to_M2P22;
+    using Velion16::convert_M2P22_to_Decimal;
+    using Velion16::packConfigs;
+    using Velion16::packParams;
+    using Velion16::preset_data_Biquads;
+    using Velion16::unpackConfigs;
+    using Velion16::unpackParams;
     uint32_t pageWord(int w) const { return unpackValue(w, 0, 32); }
 };
 
 // A fresh simulator with a Velion16 instrument on the left channel, a fresh
-// HI-PRO box and NOAHlink server, the Proxel stand-in in the program folder, and a clock whose waits take no time.
-class Velion16Test : public ::testing::Test {
+// HI-PRO box and NOAHlink server, the Proxel stand-in in the program folder, and a clock whose
+// waits take no time.
+class Velion16Test : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,11 +52,12 @@ protected:
 
     platform::noahlink::FakeThreeWireServer server;
     platform::ManualClock clock;
-    platform::Velion16Instrument instrument{0};
+    platform::Velion16Instrument instrument { 0 };
 };
 
 // The two transports the end-to-end tests run over.
-class Velion16TransportTest : public Velion16Test, public ::testing::WithParamInterface<int16_t> {
+class Velion16TransportTest : public Velion16Test, public ::testing::WithParamInterface<int16_t>
+{
 };
 
 #endif

@@ -10,11 +10,12 @@
 
 using namespace brisko;
 
-namespace {
+namespace
+{
 
 Brisko_Target flatTarget(float g50, float g80, int16_t mpo)
 {
-    Brisko_Target t{};
+    Brisko_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = g50;
         t.sng80[k] = g80;
@@ -44,7 +45,8 @@ TEST(BriskoAutofit, FitsProgramZeroOnly)
     EXPECT_EQ(ear.params.Noise_Reduction[0], 0);
     for (int f = 0; f < paramFieldCount; ++f) {
         for (int p = 1; p < programCount; ++p)
-            EXPECT_EQ((ear.params.*paramFields[f])[p], (before.*paramFields[f])[p]) << f << " " << p;
+            EXPECT_EQ((ear.params.*paramFields[f])[p], (before.*paramFields[f])[p])
+                << f << " " << p;
     }
 }
 
@@ -57,13 +59,13 @@ TEST(BriskoAutofit, MatrixGainFromTheSmallestExcess)
     ear.params.matrix_gain[0] = 0;
     for (ParamField band : beqFields)
         (ear.params.*band)[0] = 20;
-    for (int16_t *t : {ear.params.CA_threshold, ear.params.CB_threshold, ear.params.CC_threshold,
-                       ear.params.CD_threshold})
+    for (int16_t *t : { ear.params.CA_threshold, ear.params.CB_threshold, ear.params.CC_threshold,
+             ear.params.CD_threshold })
         t[0] = 1;
     ear.config.VC_MAP = 1;
     responseModel(ear, 50);
     const float at4 = modelOutput()[4];
-    for (float excess : {-4.5f, -5.5f, 3.2f}) {
+    for (float excess : { -4.5f, -5.5f, 3.2f }) {
         EarState fit = factoryEar();
         fit.target = flatTarget(-200, 0, 100);
         fit.target.sng50[1] = at4 - 50.0f - excess;
@@ -92,7 +94,7 @@ TEST(BriskoAutofit, OutputLimitFromTheTargetMpo)
     responseModel(ear, 90);
     const float *out = modelOutput().data();
     const int m = static_cast<int>((out[28] + out[36] + out[44]) / 3);
-    for (int16_t below : {10, 0, -3, 40}) {
+    for (int16_t below : { 10, 0, -3, 40 }) {
         EarState again = factoryEar();
         again.target = flatTarget(20, 10, static_cast<int16_t>(m - below));
         autofitEngine(again);
@@ -109,7 +111,7 @@ TEST(BriskoAutofit, NeverLeavesAValueTheSettersRefuse)
     std::uniform_int_distribution<int> mpo(-50, 200);
     for (int run = 0; run < 40; ++run) {
         EarState ear = factoryEar();
-        Brisko_Target t{};
+        Brisko_Target t {};
         for (int k = 0; k < 11; ++k) {
             t.sng50[k] = gain(random);
             t.sng80[k] = gain(random);

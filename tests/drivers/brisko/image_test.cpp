@@ -5,7 +5,8 @@
 
 using namespace brisko;
 
-namespace {
+namespace
+{
 
 // The factory programs in an instrument of the Brisko platform.
 EarState factoryImageEar()
@@ -28,7 +29,7 @@ TEST(BriskoImage, FactoryProgramWords)
     EXPECT_EQ(ear.image.word(1), 12684);
     // Four thresholds at 6, MPO_level 1.
     EXPECT_EQ(ear.image.word(6), 7606);
-    for (int w : {8, 15, 23})
+    for (int w : { 8, 15, 23 })
         EXPECT_EQ(ear.image.word(w), 35537) << "programs 1 to 3";
     EXPECT_EQ(ear.image.word(31), 0x0E00) << "program 4 all 0: coarse 7";
     EXPECT_EQ(ear.image.word(38), 7);
@@ -44,7 +45,8 @@ TEST(BriskoImage, MatrixGainSteps)
     struct Case {
         int16_t gain, coarse, fine;
     };
-    for (const Case c : {Case{42, 0, 0}, Case{41, 1, 5}, Case{0, 7, 0}, Case{47, 0, 5}, Case{15, 5, 3}}) {
+    for (const Case c : { Case { 42, 0, 0 }, Case { 41, 1, 5 }, Case { 0, 7, 0 }, Case { 47, 0, 5 },
+             Case { 15, 5, 3 } }) {
         EXPECT_EQ(matrixCoarse(c.gain), c.coarse) << c.gain;
         EXPECT_EQ(matrixFine(c.gain), c.fine) << c.gain;
         EXPECT_EQ(matrixGain(c.coarse, c.fine), c.gain);
@@ -92,11 +94,13 @@ TEST(BriskoImage, EveryFieldRoundTrips)
         decodeReadBlock(read, block);
     for (int f = 0; f < paramFieldCount; ++f) {
         for (int prog = 0; prog < programCount; ++prog)
-            EXPECT_EQ((read.params.*paramFields[f])[prog], (p.*paramFields[f])[prog]) << f << " " << prog;
+            EXPECT_EQ((read.params.*paramFields[f])[prog], (p.*paramFields[f])[prog])
+                << f << " " << prog;
     }
     for (int f = 0; f < configShortCount; ++f) {
         const bool readOnly = configFields[f] == &Brisko_Config::VC_pos
-            || configFields[f] == &Brisko_Config::AlgVer_Major || configFields[f] == &Brisko_Config::AlgVer_Minor;
+            || configFields[f] == &Brisko_Config::AlgVer_Major
+            || configFields[f] == &Brisko_Config::AlgVer_Minor;
         if (!readOnly) {
             EXPECT_EQ(read.config.*configFields[f], c.*configFields[f]) << "config field " << f;
         }
@@ -123,7 +127,7 @@ TEST(BriskoImage, ValuesOutsideTheirFieldsStayInTheirBits)
 
 TEST(BriskoRanges, ReadLimitsAreWhatTheSettersAccept)
 {
-    Brisko_Params params{};
+    Brisko_Params params {};
     params.CA_threshold[0] = 7;
     params.time_const[1] = 31;
     params.matrix_gain[3] = 49;
@@ -138,7 +142,7 @@ TEST(BriskoRanges, ReadLimitsAreWhatTheSettersAccept)
     params.matrix_gain[4] = 47;
     EXPECT_EQ(checkParams(params), 0);
 
-    Brisko_Config config{};
+    Brisko_Config config {};
     config.VC_Range = 7;
     config.reserved2 = -1;
     config.MANF_reserve_3 = 70000;

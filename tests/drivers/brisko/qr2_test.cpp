@@ -82,7 +82,7 @@ TEST_F(BriskoQr2Test, ParametersThatWereNotReadAreNotWrittenBack)
     ASSERT_EQ(KV_Init(), noError);
     const Bytes statusReply = simulator.replies().back();
     constexpr uint8_t paramsGet = 106;
-    for (int channel : {-1, 1}) {
+    for (int channel : { -1, 1 }) {
         simulator.clearRequests();
         if (channel < 0) {
             simulator.queueReply(statusReply);

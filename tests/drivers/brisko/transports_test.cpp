@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "briskolibrary.h"
 #include "platform/briskosim/briskoinstrument.h"
 #include "platform/clock.h"
 #include "platform/debugoutput.h"
@@ -15,16 +16,17 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/drivers/common/driverfacetesting.h"
 #include "tests/drivers/common/noahlinksession.h"
-#include "briskolibrary.h"
 
-namespace {
+namespace
+{
 
 using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
 
 // A Brisko instrument on the left channel whose memory holds a known image and
 // whose manufacturing area carries platform 7.
-class BriskoTransportTest : public ::testing::Test {
+class BriskoTransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -33,10 +35,11 @@ protected:
         instrument.install();
         instrument.memory[0] = 0x8000 | (5 << 9); // time_const 8, matrix coarse 5: matrix_gain 12
         instrument.memory[38] = 0x8007;
-        instrument.memory[52] = 2;                // active program
-        instrument.memory[53] = 9;                // VC_pos
+        instrument.memory[52] = 2; // active program
+        instrument.memory[53] = 9; // VC_pos
         instrument.writeImageChecksum();
-        instrument.manufacturing = {0x0005, 0x0203, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
+        instrument.manufacturing
+            = { 0x0005, 0x0203, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0 };
         instrument.writeManufacturingChecksum();
     }
     void TearDown() override
@@ -52,20 +55,23 @@ protected:
         ASSERT_EQ(BRISKO(Brisko_Set_RL_channel)(0), 0);
     }
 
-    std::vector<platform::SimFrame> frames() const { return platform::instrumentSimulator().frames(); }
+    std::vector<platform::SimFrame> frames() const
+    {
+        return platform::instrumentSimulator().frames();
+    }
     void clearFrames() const { platform::instrumentSimulator().clearFrames(); }
 
     // Detect, read, load a program and lock, checking what reached the instrument.
     void runFittingSession()
     {
         EXPECT_EQ(BRISKO(Brisko_Connected)(), 0);
-        Brisko_Detect_data detect{};
+        Brisko_Detect_data detect {};
         ASSERT_EQ(BRISKO(Brisko_Detect)(&detect), 0);
         EXPECT_EQ(detect.Platform_ID, 7);
         EXPECT_EQ(detect.AlgVer_Major, 2);
         EXPECT_EQ(detect.AlgVer_Minor, 3);
         EXPECT_EQ(detect.MANF_reserve_10, 11);
-        Brisko_Config config{};
+        Brisko_Config config {};
         BRISKO(Brisko_Get_config)(1, &config);
         EXPECT_EQ(config.MANF_ID, 5);
         EXPECT_EQ(config.AlgVer_Major, 2);
@@ -74,7 +80,7 @@ protected:
         clearFrames();
         ASSERT_EQ(BRISKO(Brisko_Read)(-1), 0);
         EXPECT_EQ(frames().size(), 14u);
-        Brisko_Params params{};
+        Brisko_Params params {};
         BRISKO(Brisko_Get_params)(1, &params);
         EXPECT_EQ(params.matrix_gain[0], 12);
         EXPECT_EQ(params.time_const[0], 8);
@@ -89,28 +95,32 @@ protected:
         ASSERT_EQ(BRISKO(Brisko_Set_params)(1, &params), 0);
         instrument.loadedBlocks.clear();
         ASSERT_EQ(BRISKO(Brisko_Load)(2), 0);
-        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{3, 4, 5, 12}));
+        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 3, 4, 5, 12 }));
         EXPECT_EQ(instrument.memory[16] & 0x1F, 9);
         EXPECT_EQ(instrument.memory[38], 0x8007) << "reserved1 went back as it was read";
 
         clearFrames();
         ASSERT_EQ(BRISKO(Brisko_Lock)(), 0);
         ASSERT_EQ(frames().size(), 1u);
-        EXPECT_EQ(frames()[0].bytes, (Bytes{0x40, 0x1A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(frames()[0].bytes, (Bytes { 0x40, 0x1A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
         EXPECT_EQ(instrument.locks, 1);
 
         instrument.loadedBlocks.clear();
         ASSERT_EQ(BRISKO(Brisko_Load)(-2), 0);
-        EXPECT_TRUE(instrument.loadedBlocks.empty()) << "the program load brought the shadow up to date";
+        EXPECT_TRUE(instrument.loadedBlocks.empty())
+            << "the program load brought the shadow up to date";
     }
 
     // Over NOAHlink the session is the one of every interface.
-    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &) { runFittingSession(); }
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &)
+    {
+        runFittingSession();
+    }
 
     static constexpr uint8_t noahlinkFamilyByte = 0x58;
 
     platform::ManualClock clock;
-    platform::BriskoInstrument instrument{0};
+    platform::BriskoInstrument instrument { 0 };
 };
 
 TEST_F(BriskoTransportTest, HiproSetsUpAFreshBoxWithTheBriskoTag)
@@ -130,13 +140,20 @@ TEST_F(BriskoTransportTest, HiproFrameSequenceOfOneExchange)
     platform::hiproBox().clearCalls();
     EXPECT_EQ(BRISKO(Brisko_Mute)(), 0);
     const std::vector<std::string> expected = {
-        "SetEnableIO(1)", "SetOutputBitStream(16)", "SetOutputVoltage(185)",
-        "SetDSDComSpecExt(5,0,0,0,1,1,1,1,16,100)", "SetTimingSpec(184)", "SetEnable50mAbat(1)",
-        "ExecuteCommandSequence(3)", "SetOutput4Specification(7,7,4)", "GetInputData(16)",
-        "SetOutputDataLines(5)", "SetEnableIO(0)",
+        "SetEnableIO(1)",
+        "SetOutputBitStream(16)",
+        "SetOutputVoltage(185)",
+        "SetDSDComSpecExt(5,0,0,0,1,1,1,1,16,100)",
+        "SetTimingSpec(184)",
+        "SetEnable50mAbat(1)",
+        "ExecuteCommandSequence(3)",
+        "SetOutput4Specification(7,7,4)",
+        "GetInputData(16)",
+        "SetOutputDataLines(5)",
+        "SetEnableIO(0)",
     };
     EXPECT_EQ(platform::hiproBox().calls(), expected);
-    EXPECT_EQ(frames().back().bytes, (Bytes{0xF0, 0x1A}));
+    EXPECT_EQ(frames().back().bytes, (Bytes { 0xF0, 0x1A }));
 }
 
 TEST_F(BriskoTransportTest, ConnectedRepliesBySignature)
@@ -147,14 +164,14 @@ TEST_F(BriskoTransportTest, ConnectedRepliesBySignature)
         int16_t connected;
     };
     // D1 1A is the Brisko instrument, MSB first; code byte 87 is no family here.
-    for (const Case c : {Case{0x588B, 0}, Case{0x5A8B, 10}, Case{0x558B, 10}, Case{0x598B, 10},
-                         Case{0x578B, 2}, Case{0x5889, 2}}) {
+    for (const Case c : { Case { 0x588B, 0 }, Case { 0x5A8B, 10 }, Case { 0x558B, 10 },
+             Case { 0x598B, 10 }, Case { 0x578B, 2 }, Case { 0x5889, 2 } }) {
         platform::instrumentSimulator().queueReply(wordReply(c.header));
         EXPECT_EQ(BRISKO(Brisko_Connected)(), c.connected) << std::hex << c.header;
     }
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0xD1, 0x1A}, 16));
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0xD1, 0x1A }, 16));
     EXPECT_EQ(BRISKO(Brisko_Connected)(), 0);
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0xD1, 0xEA}, 16));
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0xD1, 0xEA }, 16));
     EXPECT_EQ(BRISKO(Brisko_Connected)(), 2);
     platform::instrumentSimulator().setResponder(0, nullptr);
     EXPECT_EQ(BRISKO(Brisko_Connected)(), 2) << "no bits came back";
@@ -165,7 +182,7 @@ TEST_F(BriskoTransportTest, ReplyChecks)
     open(0);
     instrument.signature = 0x5A8B;
     EXPECT_EQ(BRISKO(Brisko_Mute)(), 2) << "a mute answer other than the Brisko signature";
-    for (const uint8_t code : {90, 85, 89, 88}) {
+    for (const uint8_t code : { 90, 85, 89, 88 }) {
         instrument.replyCode = code;
         EXPECT_EQ(BRISKO(Brisko_GetEEPROMData)(), 0) << int(code);
     }
@@ -188,7 +205,7 @@ TEST_F(BriskoTransportTest, SingleFrameCommandsOfTheFamily)
     ASSERT_EQ(BRISKO(Brisko_SetProgram)(2), 0);
     clearFrames();
     ASSERT_EQ(BRISKO(Brisko_Audio_on)(), 0);
-    EXPECT_EQ(frames()[0].bytes, (Bytes{0xC0, 0x1A, 0xC0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames()[0].bytes, (Bytes { 0xC0, 0x1A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(instrument.audioProgram, 3);
 
     clearFrames();
@@ -207,13 +224,14 @@ TEST_F(BriskoTransportTest, SingleFrameCommandsOfTheFamily)
         int16_t held;
         int16_t start;
     };
-    for (const Case c : {Case{17, 17}, Case{0, 0}, Case{31, 31}, Case{40, 31}, Case{-3, 0}}) {
+    for (const Case c :
+        { Case { 17, 17 }, Case { 0, 0 }, Case { 31, 31 }, Case { 40, 31 }, Case { -3, 0 } }) {
         instrument.vcStart = c.held;
         int16_t start = -1;
         EXPECT_EQ(BRISKO(Brisko_GetVC_Start)(&start), 0) << c.held;
         EXPECT_EQ(start, c.start) << c.held;
     }
-    EXPECT_EQ(frames().back().bytes, (Bytes{0xE0, 0x1A, 0, 0, 0x60, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames().back().bytes, (Bytes { 0xE0, 0x1A, 0, 0, 0x60, 0, 0, 0, 0, 0 }));
 
     platform::instrumentSimulator().setResponder(0, nullptr);
     int16_t start = 5;
@@ -224,14 +242,14 @@ TEST_F(BriskoTransportTest, SingleFrameCommandsOfTheFamily)
 TEST_F(BriskoTransportTest, VolumeTableAndTone)
 {
     open(0);
-    Brisko_VC_Array table{};
+    Brisko_VC_Array table {};
     for (int i = 0; i < 32; ++i)
         table.element[i] = static_cast<int16_t>(1000 * i + 7);
     ASSERT_EQ(BRISKO(Brisko_LoadVCTable)(&table), 0);
     ASSERT_EQ(instrument.ownFrames.size(), 9u);
-    EXPECT_EQ(instrument.ownFrames[2], (std::array<uint16_t, 4>{8007, 9007, 10007, 11007}));
+    EXPECT_EQ(instrument.ownFrames[2], (std::array<uint16_t, 4> { 8007, 9007, 10007, 11007 }));
     // 1000 x (0 + ... + 31) + 32 x 7 = 496224, modulo 65536.
-    EXPECT_EQ(instrument.ownFrames[8], (std::array<uint16_t, 4>{37472, 6, 0, 0}));
+    EXPECT_EQ(instrument.ownFrames[8], (std::array<uint16_t, 4> { 37472, 6, 0, 0 }));
     EXPECT_EQ(frames().back().field(0, 8), 0x8Bu) << "command 11, frame 8";
 
     instrument.ownFrames.clear();
@@ -242,7 +260,7 @@ TEST_F(BriskoTransportTest, VolumeTableAndTone)
 
     instrument.ownFrames.clear();
     ASSERT_EQ(BRISKO(Brisko_PlayTone)(7, 10, 300), 0);
-    EXPECT_EQ(instrument.ownFrames, (std::vector<std::array<uint16_t, 4>>{{7, 10, 300, 0}}));
+    EXPECT_EQ(instrument.ownFrames, (std::vector<std::array<uint16_t, 4>> { { 7, 10, 300, 0 } }));
 
     instrument.acknowledge = false;
     EXPECT_EQ(BRISKO(Brisko_PlayTone)(1, 1, 1), 0) << "the code byte alone is enough";
@@ -256,12 +274,12 @@ TEST_F(BriskoTransportTest, VolumeTableAndTone)
 TEST_F(BriskoTransportTest, ReadChecksumAndLimits)
 {
     open(0);
-    instrument.memory[6] = 0x7 | 0x7 << 9;   // CA_threshold and CD_threshold 7
-    instrument.memory[7] = 7 << 4;           // VC_Range 7
+    instrument.memory[6] = 0x7 | 0x7 << 9; // CA_threshold and CD_threshold 7
+    instrument.memory[7] = 7 << 4; // VC_Range 7
     instrument.writeImageChecksum();
     ASSERT_EQ(BRISKO(Brisko_Read)(-1), 0);
-    Brisko_Params params{};
-    Brisko_Config config{};
+    Brisko_Params params {};
+    Brisko_Config config {};
     BRISKO(Brisko_Get_params)(1, &params);
     BRISKO(Brisko_Get_config)(1, &config);
     EXPECT_EQ(params.CA_threshold[0], 6);
@@ -272,7 +290,8 @@ TEST_F(BriskoTransportTest, ReadChecksumAndLimits)
 
     instrument.loadedBlocks.clear();
     ASSERT_EQ(BRISKO(Brisko_Load)(-2), 0);
-    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{1, 12})) << "the limited words and the checksum";
+    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 1, 12 }))
+        << "the limited words and the checksum";
 
     instrument.memory[51] += 1;
     EXPECT_EQ(BRISKO(Brisko_Read)(-1), 6);
@@ -286,7 +305,8 @@ TEST_F(BriskoTransportTest, ChangedBlocksRightAfterARead)
     ASSERT_EQ(BRISKO(Brisko_Read)(-1), 0);
     instrument.loadedBlocks.clear();
     ASSERT_EQ(BRISKO(Brisko_Load)(-2), 0);
-    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{12})) << "the read left the shadow's checksum at 0";
+    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 12 }))
+        << "the read left the shadow's checksum at 0";
     instrument.loadedBlocks.clear();
     ASSERT_EQ(BRISKO(Brisko_Load)(-1), 0);
     EXPECT_EQ(instrument.loadedBlocks.size(), 13u);
@@ -296,7 +316,7 @@ TEST_F(BriskoTransportTest, ManufacturingAreaChecks)
 {
     open(0);
     EXPECT_EQ(BRISKO(Brisko_Read)(-2), 0);
-    Brisko_Detect_data detect{};
+    Brisko_Detect_data detect {};
     instrument.manufacturing[15] += 1;
     detect.MANF_ID = 99;
     EXPECT_EQ(BRISKO(Brisko_Detect)(&detect), 6);
@@ -309,9 +329,10 @@ TEST_F(BriskoTransportTest, OtherFamiliesDetectInTheirOwnLayout)
 {
     open(0);
     instrument.signature = 0x598B;
-    instrument.manufacturing = {0x2233, 0x0401, 0x0106, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0, 0x7777};
+    instrument.manufacturing
+        = { 0x2233, 0x0401, 0x0106, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0, 0x7777 };
     clearFrames();
-    Brisko_Detect_data detect{};
+    Brisko_Detect_data detect {};
     ASSERT_EQ(BRISKO(Brisko_Detect)(&detect), 0);
     ASSERT_EQ(frames().size(), 5u);
     for (int f = 1; f < 5; ++f) {
@@ -327,7 +348,7 @@ TEST_F(BriskoTransportTest, OtherFamiliesDetectInTheirOwnLayout)
     EXPECT_EQ(detect.MANF_reserve_1, 0x1111);
     EXPECT_EQ(detect.MANF_reserve_10, 29);
     EXPECT_EQ(detect.reserved3, 0x7777);
-    Brisko_Config config{};
+    Brisko_Config config {};
     BRISKO(Brisko_Get_config)(1, &config);
     EXPECT_EQ(config.MANF_ID, 0) << "the configuration is not changed";
 
@@ -368,7 +389,7 @@ TEST_F(BriskoTransportTest, ProxelLoadsPontixFromTheProgramFolder)
     runFittingSession();
     setenv("PONTIX_STANDIN_TIMING", "1", 1);
     EXPECT_EQ(BRISKO(Brisko_Connected)(), 2);
-    Brisko_VC_Array table{};
+    Brisko_VC_Array table {};
     EXPECT_EQ(BRISKO(Brisko_LoadVCTable)(&table), 0) << "the table skips the timing check";
 }
 

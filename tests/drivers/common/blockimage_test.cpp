@@ -7,7 +7,7 @@ using drivercommon::BlockImage;
 TEST(BlockImage, ChecksumWrapsAndLeavesTheSumWordZero)
 {
     BlockImage image;
-    for (int w : {0, 6, 12, 18, 24})
+    for (int w : { 0, 6, 12, 18, 24 })
         image.setWord(w, 0x7000);
     image.setWord(47, 0x1234);
     EXPECT_EQ(image.checksum(47), 0x3000);

@@ -24,12 +24,17 @@
 #include "platform/sharedlibrary.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace driverfacetesting {
+namespace driverfacetesting
+{
 
 // Unloads a face library once each test has ended.
-class LibraryUnloader : public ::testing::EmptyTestEventListener {
+class LibraryUnloader : public ::testing::EmptyTestEventListener
+{
 public:
-    explicit LibraryUnloader(platform::SharedLibrary &library) : library_(library) {}
+    explicit LibraryUnloader(platform::SharedLibrary &library)
+        : library_(library)
+    {
+    }
     void OnTestEnd(const ::testing::TestInfo &) override { library_.close(); }
 
 private:

@@ -10,7 +10,8 @@
 #include "drivers/common/extensionlibrary.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 using drivercommon::ExtensionState;
 
@@ -22,9 +23,13 @@ const std::string pluginOutside = EXTENSION_OUTSIDE_DIR "/programmer.so";
 
 // The calls the stand-in saw since the last reset; the test opens the same
 // library the state loaded, so it reads that library's own log.
-class StandinLog {
+class StandinLog
+{
 public:
-    explicit StandinLog(const std::string &path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    explicit StandinLog(const std::string &path)
+        : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+    {
+    }
     ~StandinLog()
     {
         if (handle_)
@@ -45,7 +50,8 @@ private:
     void *handle_;
 };
 
-class ExtensionLibraryTest : public ::testing::Test {
+class ExtensionLibraryTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -79,7 +85,7 @@ protected:
     }
 
     ExtensionState state;
-    StandinLog log{fullPlugin};
+    StandinLog log { fullPlugin };
 };
 
 TEST(ExtensionPathTest, StoredOnlyWhenItFitsTheLibrarysBuffer)
@@ -91,18 +97,19 @@ TEST(ExtensionPathTest, StoredOnlyWhenItFitsTheLibrarysBuffer)
         int16_t result;
     };
     const Case cases[] = {
-        {"259 characters in 260 bytes", 260, 259, 0},
-        {"260 characters in 260 bytes", 260, 260, 3},
-        {"263 characters in 264 bytes", 264, 263, 0},
-        {"264 characters in 264 bytes", 264, 264, 3},
-        {"empty", 260, 0, 0},
+        { "259 characters in 260 bytes", 260, 259, 0 },
+        { "260 characters in 260 bytes", 260, 260, 3 },
+        { "263 characters in 264 bytes", 264, 263, 0 },
+        { "264 characters in 264 bytes", 264, 264, 3 },
+        { "empty", 260, 0, 0 },
     };
     for (const Case &c : cases) {
         ExtensionState state;
         state.path = "/held";
         const std::string path = "/" + std::string(c.length > 0 ? c.length - 1 : 0, 'p');
         const std::string given = c.length == 0 ? std::string() : path;
-        EXPECT_EQ(drivercommon::Extension_store_path(state, given.c_str(), c.pathBytes), c.result) << c.what;
+        EXPECT_EQ(drivercommon::Extension_store_path(state, given.c_str(), c.pathBytes), c.result)
+            << c.what;
         EXPECT_EQ(state.path, c.result == 0 ? given : "/held") << c.what;
     }
     ExtensionState state;
@@ -122,8 +129,9 @@ TEST(ExtensionPathTest, ThePluginFolderIsFixedUnlessOverridden)
 
 TEST_F(ExtensionLibraryTest, OnlyALibraryInsideThePluginFolderIsLoaded)
 {
-    const std::string escape = pluginFolder + "/../" + std::string(EXTENSION_OUTSIDE_DIR).substr(
-                                                             std::string(EXTENSION_OUTSIDE_DIR).rfind('/') + 1)
+    const std::string escape = pluginFolder + "/../"
+        + std::string(EXTENSION_OUTSIDE_DIR)
+              .substr(std::string(EXTENSION_OUTSIDE_DIR).rfind('/') + 1)
         + "/programmer.so";
     const std::string link = pluginFolder + "/link-outside.so";
     unlink(link.c_str());
@@ -132,14 +140,14 @@ TEST_F(ExtensionLibraryTest, OnlyALibraryInsideThePluginFolderIsLoaded)
         const char *what;
         std::string path;
     } refused[] = {
-        {"no path", ""},
-        {"a bare name", "programmer.so"},
-        {"a relative path", "tests/extension-plugins/programmer.so"},
-        {"a missing file", pluginFolder + "/absent.so"},
-        {"a library outside the folder", pluginOutside},
-        {"a way out of the folder", escape},
-        {"a link inside that leads outside", link},
-        {"the folder itself", pluginFolder},
+        { "no path", "" },
+        { "a bare name", "programmer.so" },
+        { "a relative path", "tests/extension-plugins/programmer.so" },
+        { "a missing file", pluginFolder + "/absent.so" },
+        { "a library outside the folder", pluginOutside },
+        { "a way out of the folder", escape },
+        { "a link inside that leads outside", link },
+        { "the folder itself", pluginFolder },
     };
     for (const auto &c : refused) {
         EXPECT_EQ(openAt(c.path), 19) << c.what;
@@ -172,10 +180,10 @@ TEST_F(ExtensionLibraryTest, FramesTravelAsElementsOnTheSelectedSide)
     ASSERT_EQ(drivercommon::Extension_set_side(state, 1), 0);
     // 176 frame elements: bytes A5 00 .. 00 81 going out.
     std::vector<uint8_t> frame(176, 0);
-    for (int k : {0, 2, 5, 7, 168, 175})
+    for (int k : { 0, 2, 5, 7, 168, 175 })
         frame[k] = 1;
     std::vector<uint8_t> replyBits(176, 0);
-    for (int k : {0, 1, 8, 9, 10, 11, 175})
+    for (int k : { 0, 1, 8, 9, 10, 11, 175 })
         replyBits[k] = 1;
     platform::instrumentSimulator().queueReply(platform::SimReply::fromBits(replyBits));
 
@@ -201,10 +209,11 @@ TEST_F(ExtensionLibraryTest, FramesTravelAsElementsOnTheSelectedSide)
 TEST_F(ExtensionLibraryTest, AFailedExchangeStillHandsOverTheReplyElements)
 {
     ASSERT_EQ(openAt(fullPlugin), 0);
-    uint8_t frame[80] = {1};
+    uint8_t frame[80] = { 1 };
     uint8_t reply[10];
     std::fill(std::begin(reply), std::end(reply), 0xFF);
-    EXPECT_EQ(drivercommon::Extension_exchange(state, 80, frame, reply), 2) << "no instrument answers";
+    EXPECT_EQ(drivercommon::Extension_exchange(state, 80, frame, reply), 2)
+        << "no instrument answers";
     EXPECT_EQ(std::vector<uint8_t>(reply, reply + 10), std::vector<uint8_t>(10, 0));
     EXPECT_EQ(drivercommon::Extension_last_error(state), 2);
     EXPECT_TRUE(state.module.isOpen());
@@ -219,14 +228,14 @@ TEST_F(ExtensionLibraryTest, AMissingEntryUnloadsThePlugin)
         const char *what;
         int16_t (*use)(ExtensionState &);
     } uses[] = {
-        {"side", [](ExtensionState &s) { return drivercommon::Extension_set_side(s, 0); }},
-        {"last error", [](ExtensionState &s) { return drivercommon::Extension_last_error(s); }},
-        {"exchange",
-         [](ExtensionState &s) {
-             uint8_t frame[16] = {};
-             uint8_t reply[2] = {};
-             return drivercommon::Extension_exchange(s, 16, frame, reply);
-         }},
+        { "side", [](ExtensionState &s) { return drivercommon::Extension_set_side(s, 0); } },
+        { "last error", [](ExtensionState &s) { return drivercommon::Extension_last_error(s); } },
+        { "exchange",
+            [](ExtensionState &s) {
+                uint8_t frame[16] = {};
+                uint8_t reply[2] = {};
+                return drivercommon::Extension_exchange(s, 16, frame, reply);
+            } },
     };
     for (const auto &u : uses) {
         ASSERT_EQ(openAt(pluginWithOnlyInit), 0) << u.what;
@@ -244,7 +253,8 @@ TEST_F(ExtensionLibraryTest, EachLibraryKeepsItsOwnPlugin)
     EXPECT_EQ(drivercommon::Extension_store_path(other, pluginWithOnlyInit.c_str(), 264), 0);
     EXPECT_EQ(drivercommon::Extension_open(other), 0);
     EXPECT_EQ(drivercommon::Extension_set_side(other, 0), 20);
-    EXPECT_EQ(drivercommon::Extension_set_side(state, 0), 0) << "unloading the other plug-in keeps this one";
+    EXPECT_EQ(drivercommon::Extension_set_side(state, 0), 0)
+        << "unloading the other plug-in keeps this one";
     EXPECT_EQ(state.path, fullPlugin);
 }
 

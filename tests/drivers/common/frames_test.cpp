@@ -25,7 +25,7 @@ TEST(BitFields, PutAndGetKeepTheLowBitsUpToThirtyTwo)
 
 TEST(BitFields, ElementZeroGoesToTheTopOrTheBottomBit)
 {
-    const uint8_t bits[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t bits[8] = { 1, 0, 0, 0, 0, 0, 0, 0 };
     uint8_t msb = 0;
     uint8_t lsb = 0;
     bitfields::packMsb(bits, &msb, 8);
@@ -48,11 +48,11 @@ TEST(CommandFrame, LockFrameInBothBitOrders)
     uint8_t msb[10] = {};
     frame.pack(msb, 80, false);
     EXPECT_EQ(std::vector<uint8_t>(msb, msb + 10),
-              (std::vector<uint8_t>{0x40, 0x0A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+        (std::vector<uint8_t> { 0x40, 0x0A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
     uint8_t lsb[10] = {};
     frame.pack(lsb, 80, true);
     EXPECT_EQ(std::vector<uint8_t>(lsb, lsb + 10),
-              (std::vector<uint8_t>{0x02, 0x50, 0x06, 0, 0, 0, 0, 0, 0, 0}));
+        (std::vector<uint8_t> { 0x02, 0x50, 0x06, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST(CommandFrame, ReplyHeaderAndMatchBits)

@@ -7,7 +7,8 @@
 #include "platform/programfolder.h"
 #include "platform/sharedlibrary.h"
 
-namespace {
+namespace
+{
 
 constexpr int noArgument = 1 << 20;
 
@@ -32,31 +33,36 @@ struct Face {
 };
 
 const Face faces[] = {
-    {"Halcyra", "Get_interface_type", "Set_interface_type", "Initialize",
-     {{"Read", -1, 4}, {"Connected", noArgument, 1}, {"Initialize", noArgument, 1}, {"Lock", noArgument, 4}},
-     {{"Get_last_interface_error", noArgument, 4}}},
-    {"TarnNR", "Get_interface_type", "Set_interface_type", "Initialize",
-     {{"Read", -1, 4}, {"Connected", noArgument, 1}, {"Initialize", noArgument, 1}, {"Load", -1, 4}},
-     {{"Get_last_interface_error", noArgument, 4}}},
-    {"Brisko", "Brisko_Get_interface_type", "Brisko_Set_interface_type", "Brisko_Initialize",
-     {{"Brisko_Read", -1, 4}, {"Brisko_Connected", noArgument, 1}, {"Brisko_Initialize", noArgument, 1},
-      {"Brisko_Load", -1, 4}},
-     {{"Brisko_Get_last_interface_error", noArgument, 4}}},
-    {"Velion4", "Get_interface_type", "Set_interface_type", "InitializeDriver",
-     {{"InitializeDriver", noArgument, 1}, {"Get_last_interface_error", noArgument, 0}, {"Read", 1, 4},
-      {"Audio_on", 0, 4}, {"Connected", noArgument, 1}, {"Close", noArgument, 1}},
-     {{"Get_last_interface_error", noArgument, 4}, {"Read", 0, 4}}},
-    {"Velion6", "Get_interface_type", "Set_interface_type", "InitializeDriver",
-     {{"InitializeDriver", noArgument, 1}, {"Get_last_interface_error", noArgument, 0}, {"ReadConfig", noArgument, 4},
-      {"LoadConfig", noArgument, 4}, {"Connected", noArgument, 1}},
-     {{"Get_last_interface_error", noArgument, 4}}},
-    {"VarnellEG", "Get_interface_type", "Set_interface_type", "Initialize",
-     {{"Initialize", noArgument, 1}, {"Read", -1, 4}, {"Load", -1, 4}, {"Lock", -1, 4}, {"Audio_on", 1, 4}},
-     {{"Get_last_interface_error", noArgument, 4}}},
-    {"Halcyra450", nullptr, "Set_interface_type", "InitializeDriver",
-     {{"Read", noArgument, 4}, {"Connected", noArgument, 1}, {"InitializeDriver", noArgument, 1},
-      {"Load", -1, 4}, {"Audio_on", 1, 4}},
-     {}},
+    { "Halcyra", "Get_interface_type", "Set_interface_type", "Initialize",
+        { { "Read", -1, 4 }, { "Connected", noArgument, 1 }, { "Initialize", noArgument, 1 },
+            { "Lock", noArgument, 4 } },
+        { { "Get_last_interface_error", noArgument, 4 } } },
+    { "TarnNR", "Get_interface_type", "Set_interface_type", "Initialize",
+        { { "Read", -1, 4 }, { "Connected", noArgument, 1 }, { "Initialize", noArgument, 1 },
+            { "Load", -1, 4 } },
+        { { "Get_last_interface_error", noArgument, 4 } } },
+    { "Brisko", "Brisko_Get_interface_type", "Brisko_Set_interface_type", "Brisko_Initialize",
+        { { "Brisko_Read", -1, 4 }, { "Brisko_Connected", noArgument, 1 },
+            { "Brisko_Initialize", noArgument, 1 }, { "Brisko_Load", -1, 4 } },
+        { { "Brisko_Get_last_interface_error", noArgument, 4 } } },
+    { "Velion4", "Get_interface_type", "Set_interface_type", "InitializeDriver",
+        { { "InitializeDriver", noArgument, 1 }, { "Get_last_interface_error", noArgument, 0 },
+            { "Read", 1, 4 }, { "Audio_on", 0, 4 }, { "Connected", noArgument, 1 },
+            { "Close", noArgument, 1 } },
+        { { "Get_last_interface_error", noArgument, 4 }, { "Read", 0, 4 } } },
+    { "Velion6", "Get_interface_type", "Set_interface_type", "InitializeDriver",
+        { { "InitializeDriver", noArgument, 1 }, { "Get_last_interface_error", noArgument, 0 },
+            { "ReadConfig", noArgument, 4 }, { "LoadConfig", noArgument, 4 },
+            { "Connected", noArgument, 1 } },
+        { { "Get_last_interface_error", noArgument, 4 } } },
+    { "VarnellEG", "Get_interface_type", "Set_interface_type", "Initialize",
+        { { "Initialize", noArgument, 1 }, { "Read", -1, 4 }, { "Load", -1, 4 }, { "Lock", -1, 4 },
+            { "Audio_on", 1, 4 } },
+        { { "Get_last_interface_error", noArgument, 4 } } },
+    { "Halcyra450", nullptr, "Set_interface_type", "InitializeDriver",
+        { { "Read", noArgument, 4 }, { "Connected", noArgument, 1 },
+            { "InitializeDriver", noArgument, 1 }, { "Load", -1, 4 }, { "Audio_on", 1, 4 } },
+        {} },
 };
 
 void PrintTo(const Face &face, std::ostream *out)
@@ -66,11 +72,13 @@ void PrintTo(const Face &face, std::ostream *out)
 
 // Each case loads the library afresh from the program folder and unloads it
 // after: it starts from the state the program finds when it loads a library.
-class LibraryFaceTest : public ::testing::TestWithParam<Face> {
+class LibraryFaceTest : public ::testing::TestWithParam<Face>
+{
 protected:
     void SetUp() override
     {
-        const std::string path = std::string(KRT_LIBRARY_DIR) + "/lib" + GetParam().baseName + ".so";
+        const std::string path
+            = std::string(KRT_LIBRARY_DIR) + "/lib" + GetParam().baseName + ".so";
         ASSERT_TRUE(library.open(path)) << library.errorText();
     }
     void TearDown() override
@@ -103,7 +111,9 @@ TEST_P(LibraryFaceTest, WithoutAnInterfaceTypeNothingOpens)
     const Face &face = GetParam();
     if (face.getInterfaceType) {
         int16_t type = 0;
-        ASSERT_EQ(reinterpret_cast<int16_t (*)(int16_t *)>(library.resolve(face.getInterfaceType))(&type), 0);
+        ASSERT_EQ(
+            reinterpret_cast<int16_t (*)(int16_t *)>(library.resolve(face.getInterfaceType))(&type),
+            0);
         EXPECT_EQ(type, -1) << "a library just loaded has no interface selected";
     }
     expectAnswers(face.withoutInterface);
@@ -119,6 +129,6 @@ TEST_P(LibraryFaceTest, ProxelWithoutPontixDoesNotOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, LibraryFaceTest, ::testing::ValuesIn(faces),
-                         [](const ::testing::TestParamInfo<Face> &info) { return std::string(info.param.baseName); });
+    [](const ::testing::TestParamInfo<Face> &info) { return std::string(info.param.baseName); });
 
 } // namespace

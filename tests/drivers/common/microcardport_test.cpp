@@ -8,9 +8,11 @@
 #include "drivers/common/microcardport.h"
 #include "tests/support/caseworkfolder.h"
 
-namespace {
+namespace
+{
 
-class MicrocardPortTest : public ::testing::Test {
+class MicrocardPortTest : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -53,9 +55,9 @@ TEST_F(MicrocardPortTest, PortFromTheFriendlyNameOfTheFirstCardFound)
     EXPECT_EQ(drivercommon::portFromFriendlyName("Programmer Card (COM0)"), -1);
 
     std::map<std::string, std::string> devices = {
-        {"PCMCIA\\Maker_A-Programmer_Card-3A2E", "Maker A card"},
-        {"PCMCIA\\Maker_B-Programmer_Card-36B4", "Maker B card (COM5)"},
-        {"PCMCIA\\Maker_C-Programmer_Card-C9A4", "Maker C card (COM6)"},
+        { "PCMCIA\\Maker_A-Programmer_Card-3A2E", "Maker A card" },
+        { "PCMCIA\\Maker_B-Programmer_Card-36B4", "Maker B card (COM5)" },
+        { "PCMCIA\\Maker_C-Programmer_Card-C9A4", "Maker C card (COM6)" },
     };
     std::vector<std::string> asked;
     drivercommon::setDeviceNameLookup([&](const std::string &id) -> std::optional<std::string> {
@@ -63,7 +65,8 @@ TEST_F(MicrocardPortTest, PortFromTheFriendlyNameOfTheFirstCardFound)
         auto it = devices.find(id);
         return it == devices.end() ? std::nullopt : std::optional<std::string>(it->second);
     });
-    EXPECT_EQ(drivercommon::pcmciaCardPresent(), 5) << "a name without COM moves on to the next identifier";
+    EXPECT_EQ(drivercommon::pcmciaCardPresent(), 5)
+        << "a name without COM moves on to the next identifier";
     EXPECT_EQ(asked.size(), 2u);
 }
 

@@ -18,10 +18,11 @@
 
 #include "platform/noahlink/fakethreewireserver.h"
 
-namespace driverfacetesting {
+namespace driverfacetesting
+{
 
-template <class Fixture>
-class NoahlinkSessionTest : public Fixture {
+template <class Fixture> class NoahlinkSessionTest : public Fixture
+{
 protected:
     // Outlives the fixture's teardown, which closes the library and uninstalls it.
     platform::noahlink::FakeThreeWireServer server;
@@ -35,7 +36,8 @@ TYPED_TEST_P(NoahlinkSessionTest, RunsASessionLeastSignificantBitFirst)
     this->open(3);
     EXPECT_EQ(this->clock.sleptMs(), 2000u);
     this->runNoahlinkSession(this->server);
-    const std::vector<uint8_t> lock = {0x02, TypeParam::noahlinkFamilyByte, 0x06, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> lock
+        = { 0x02, TypeParam::noahlinkFamilyByte, 0x06, 0, 0, 0, 0, 0, 0, 0 };
     EXPECT_EQ(this->server.lastWrite(0), lock);
 }
 

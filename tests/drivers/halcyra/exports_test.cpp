@@ -5,23 +5,55 @@
 #include <string>
 
 #include "drivers/common/writeguard.h"
+#include "halcyralibrary.h"
 #include "platform/clock.h"
 #include "tests/drivers/common/driverfacetesting.h"
-#include "halcyralibrary.h"
 
-namespace {
+namespace
+{
 
 const std::set<std::string> exportNames = {
-    "Initialize", "Close", "Set_interface_type", "Get_interface_type", "Set_RL_channel", "Get_RL_channel",
-    "Get_last_interface_error", "Set_platform_id", "Connected", "Detect", "Read", "Load", "Lock", "Audio_on",
-    "Mute", "Set_active_program", "SetProgram", "Get_active_program", "TestTone", "GetEEPROMData",
-    "ResetBootStatus", "Get_params", "Set_params", "Get_config", "Set_config", "SetToTest", "AutoFit",
-    "Set_mic_response", "Set_mic_response_Int", "Set_rec_response", "Set_rec_response_Int", "Get_FR_array",
-    "Get_IntFR_array", "SetSystemErrorCallback", "SetBatteryStatusCallback", "SetPowerOffCallback",
+    "Initialize",
+    "Close",
+    "Set_interface_type",
+    "Get_interface_type",
+    "Set_RL_channel",
+    "Get_RL_channel",
+    "Get_last_interface_error",
+    "Set_platform_id",
+    "Connected",
+    "Detect",
+    "Read",
+    "Load",
+    "Lock",
+    "Audio_on",
+    "Mute",
+    "Set_active_program",
+    "SetProgram",
+    "Get_active_program",
+    "TestTone",
+    "GetEEPROMData",
+    "ResetBootStatus",
+    "Get_params",
+    "Set_params",
+    "Get_config",
+    "Set_config",
+    "SetToTest",
+    "AutoFit",
+    "Set_mic_response",
+    "Set_mic_response_Int",
+    "Set_rec_response",
+    "Set_rec_response_Int",
+    "Get_FR_array",
+    "Get_IntFR_array",
+    "SetSystemErrorCallback",
+    "SetBatteryStatusCallback",
+    "SetPowerOffCallback",
     "SetChannelErrorCallback",
 };
 
-class HalcyraExportsTest : public ::testing::Test {
+class HalcyraExportsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -51,7 +83,7 @@ TEST_F(HalcyraExportsTest, SimulationAnswersAtOnce)
 {
     openSimulation();
     EXPECT_EQ(HALCYRA(Connected)(), 0);
-    Halcyra_Detect_data detect{};
+    Halcyra_Detect_data detect {};
     detect.MANF_ID = 77;
     EXPECT_EQ(HALCYRA(Detect)(&detect), 0);
     EXPECT_EQ(detect.MANF_ID, 77) << "the caller's record stays as it was";
@@ -76,7 +108,7 @@ TEST_F(HalcyraExportsTest, SimulationAnswersAtOnce)
 TEST_F(HalcyraExportsTest, InitializeLoadsTheFactoryDefaultsIntoAllFivePrograms)
 {
     openSimulation();
-    Halcyra_Params params{};
+    Halcyra_Params params {};
     ASSERT_EQ(HALCYRA(Get_params)(1, &params), 0);
     for (int p = 0; p < 5; ++p) {
         EXPECT_EQ(params.input_mux[p], 1);
@@ -87,9 +119,9 @@ TEST_F(HalcyraExportsTest, InitializeLoadsTheFactoryDefaultsIntoAllFivePrograms)
         EXPECT_EQ(params.MPO_level[p], 1);
         EXPECT_EQ(params.FB_Notch[p], 0);
     }
-    Halcyra_Config config{};
+    Halcyra_Config config {};
     ASSERT_EQ(HALCYRA(Get_config)(1, &config), 0);
-    Halcyra_Config expected{};
+    Halcyra_Config expected {};
     expected.reserved1 = 18;
     EXPECT_EQ(std::memcmp(&config, &expected, sizeof config), 0);
 
@@ -104,19 +136,19 @@ TEST_F(HalcyraExportsTest, InitializeLoadsTheFactoryDefaultsIntoAllFivePrograms)
 TEST_F(HalcyraExportsTest, RangeChecksOfTheRecords)
 {
     openSimulation();
-    Halcyra_Params params{};
+    Halcyra_Params params {};
     ASSERT_EQ(HALCYRA(Get_params)(1, &params), 0);
     params.matrix_gain[4] = 48;
     params.input_mux[2] = -4;
     EXPECT_EQ(HALCYRA(Set_params)(1, &params), 0) << "program 4 is not checked, negatives pass";
     params.matrix_gain[0] = 48;
     EXPECT_EQ(HALCYRA(Set_params)(1, &params), 3);
-    Halcyra_Params stored{};
+    Halcyra_Params stored {};
     HALCYRA(Get_params)(1, &stored);
     EXPECT_EQ(stored.matrix_gain[0], 15) << "nothing stored";
     EXPECT_EQ(stored.matrix_gain[4], 48);
 
-    Halcyra_Config config{};
+    Halcyra_Config config {};
     config.T1_POS = 200;
     config.MANF_reserve_3 = 65535;
     EXPECT_EQ(HALCYRA(Set_config)(1, &config), 0);
@@ -132,14 +164,14 @@ TEST_F(HalcyraExportsTest, RangeChecksOfTheRecords)
 TEST_F(HalcyraExportsTest, WriteGuardLetsTheManufacturingWordsThrough)
 {
     openSimulation();
-    Halcyra_Config config{};
+    Halcyra_Config config {};
     config.reserved1 = 5;
     config.reserved2 = 6;
     config.reserved3 = 7;
     config.reserved4 = 99;
     config.MANF_ID = 12;
     ASSERT_EQ(HALCYRA(Set_config)(1, &config), 0);
-    Halcyra_Config stored{};
+    Halcyra_Config stored {};
     HALCYRA(Get_config)(1, &stored);
     EXPECT_EQ(stored.reserved1, 18);
     EXPECT_EQ(stored.reserved2, 0);
@@ -159,38 +191,38 @@ TEST_F(HalcyraExportsTest, WriteGuardLetsTheManufacturingWordsThrough)
 TEST_F(HalcyraExportsTest, FailureCodesOfTheExports)
 {
     openSimulation();
-    Halcyra_Params params{};
-    Halcyra_Config config{};
-    Halcyra_Response response{};
-    Halcyra_Response_Int responseInt{};
+    Halcyra_Params params {};
+    Halcyra_Config config {};
+    Halcyra_Response response {};
+    Halcyra_Response_Int responseInt {};
     struct Case {
         const char *what;
         int16_t result;
         int16_t expected;
     };
     const Case cases[] = {
-        {"Get_params version", HALCYRA(Get_params)(2, &params), 7},
-        {"Set_params version", HALCYRA(Set_params)(0, &params), 7},
-        {"Get_config version", HALCYRA(Get_config)(2, &config), 7},
-        {"Set_config version", HALCYRA(Set_config)(2, nullptr), 7},
-        {"Get_params null", HALCYRA(Get_params)(1, nullptr), 3},
-        {"Set_config null", HALCYRA(Set_config)(1, nullptr), 3},
-        {"Detect null", HALCYRA(Detect)(nullptr), 3},
-        {"AutoFit null", HALCYRA(AutoFit)(1, 0, nullptr), 3},
-        {"Get_FR_array null", HALCYRA(Get_FR_array)(50, nullptr), 3},
-        {"Set_mic_response null", HALCYRA(Set_mic_response)(nullptr), 3},
-        {"Get_RL_channel null", HALCYRA(Get_RL_channel)(nullptr), 3},
-        {"Set_RL_channel 2", HALCYRA(Set_RL_channel)(2), 3},
-        {"Set_platform_id 18", HALCYRA(Set_platform_id)(18), 3},
-        {"Set_platform_id 9", HALCYRA(Set_platform_id)(9), 3},
-        {"Set_platform_id 16", HALCYRA(Set_platform_id)(16), 0},
-        {"Set_active_program 5", HALCYRA(Set_active_program)(5), 3},
-        {"SetProgram -1", HALCYRA(SetProgram)(-1), 3},
-        {"SetProgram 4", HALCYRA(SetProgram)(4), 0},
-        {"Load page 5", HALCYRA(Load)(5), 3},
-        {"Load page -3", HALCYRA(Load)(-3), 3},
-        {"Get_FR_array", HALCYRA(Get_FR_array)(50, &response), 0},
-        {"Get_IntFR_array", HALCYRA(Get_IntFR_array)(50, &responseInt), 0},
+        { "Get_params version", HALCYRA(Get_params)(2, &params), 7 },
+        { "Set_params version", HALCYRA(Set_params)(0, &params), 7 },
+        { "Get_config version", HALCYRA(Get_config)(2, &config), 7 },
+        { "Set_config version", HALCYRA(Set_config)(2, nullptr), 7 },
+        { "Get_params null", HALCYRA(Get_params)(1, nullptr), 3 },
+        { "Set_config null", HALCYRA(Set_config)(1, nullptr), 3 },
+        { "Detect null", HALCYRA(Detect)(nullptr), 3 },
+        { "AutoFit null", HALCYRA(AutoFit)(1, 0, nullptr), 3 },
+        { "Get_FR_array null", HALCYRA(Get_FR_array)(50, nullptr), 3 },
+        { "Set_mic_response null", HALCYRA(Set_mic_response)(nullptr), 3 },
+        { "Get_RL_channel null", HALCYRA(Get_RL_channel)(nullptr), 3 },
+        { "Set_RL_channel 2", HALCYRA(Set_RL_channel)(2), 3 },
+        { "Set_platform_id 18", HALCYRA(Set_platform_id)(18), 3 },
+        { "Set_platform_id 9", HALCYRA(Set_platform_id)(9), 3 },
+        { "Set_platform_id 16", HALCYRA(Set_platform_id)(16), 0 },
+        { "Set_active_program 5", HALCYRA(Set_active_program)(5), 3 },
+        { "SetProgram -1", HALCYRA(SetProgram)(-1), 3 },
+        { "SetProgram 4", HALCYRA(SetProgram)(4), 0 },
+        { "Load page 5", HALCYRA(Load)(5), 3 },
+        { "Load page -3", HALCYRA(Load)(-3), 3 },
+        { "Get_FR_array", HALCYRA(Get_FR_array)(50, &response), 0 },
+        { "Get_IntFR_array", HALCYRA(Get_IntFR_array)(50, &responseInt), 0 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.result, c.expected) << c.what;
@@ -221,30 +253,30 @@ TEST_F(HalcyraExportsTest, AnInvalidInterfaceTypeStillClosesTheOldOne)
 TEST_F(HalcyraExportsTest, ResponsesPerEarInFloatAndTenths)
 {
     openSimulation();
-    Halcyra_Response factory{};
+    Halcyra_Response factory {};
     ASSERT_EQ(HALCYRA(Get_FR_array)(60, &factory), 0);
-    Halcyra_Response_Int tenths{};
+    Halcyra_Response_Int tenths {};
     ASSERT_EQ(HALCYRA(Get_IntFR_array)(60, &tenths), 0);
     for (int i = 0; i < 65; ++i)
         EXPECT_EQ(tenths.element[i], static_cast<int16_t>(factory.element[i] * 10.0)) << i;
 
-    Halcyra_Response mic{};
+    Halcyra_Response mic {};
     for (float &v : mic.element)
         v = -45.0f;
     ASSERT_EQ(HALCYRA(Set_RL_channel)(1), 0);
     ASSERT_EQ(HALCYRA(Set_mic_response)(&mic), 0);
-    Halcyra_Response right{};
+    Halcyra_Response right {};
     HALCYRA(Get_FR_array)(60, &right);
     ASSERT_EQ(HALCYRA(Set_RL_channel)(0), 0);
-    Halcyra_Response left{};
+    Halcyra_Response left {};
     HALCYRA(Get_FR_array)(60, &left);
     EXPECT_EQ(std::memcmp(&left, &factory, sizeof left), 0) << "the left ear keeps its microphone";
     EXPECT_GT(right.element[64], left.element[64]);
-    Halcyra_Response_Int micTenths{};
+    Halcyra_Response_Int micTenths {};
     for (int16_t &v : micTenths.element)
         v = -450;
     ASSERT_EQ(HALCYRA(Set_mic_response_Int)(&micTenths), 0);
-    Halcyra_Response fromTenths{};
+    Halcyra_Response fromTenths {};
     HALCYRA(Get_FR_array)(60, &fromTenths);
     EXPECT_EQ(std::memcmp(&fromTenths, &right, sizeof right), 0) << "-450 tenths are -45 dB";
 

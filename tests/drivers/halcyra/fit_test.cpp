@@ -9,13 +9,15 @@
 #include "drivers/halcyra/halcyraranges.h"
 #include "drivers/halcyra/halcyrastate.h"
 
-namespace {
+namespace
+{
 
 using halcyra::state;
 
 // The factory state of both ears with the left one selected, and a target the
 // factory program overshoots.
-class HalcyraFitTest : public ::testing::Test {
+class HalcyraFitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +40,7 @@ protected:
         return ear().params;
     }
 
-    Halcyra_Target target{};
+    Halcyra_Target target {};
 };
 
 bool sameFields(const Halcyra_Params &a, const Halcyra_Params &b, int program)
@@ -119,7 +121,7 @@ TEST_F(HalcyraFitTest, OutputLimitComesFromTheFittedProgram)
         int below;
         int16_t level;
     };
-    for (const Case c : {Case{9, 3}, Case{3, 1}, Case{-4, 0}, Case{40, 6}}) {
+    for (const Case c : { Case { 9, 3 }, Case { 3, 1 }, Case { -4, 0 }, Case { 40, 6 } }) {
         SetUp();
         target.MPO = static_cast<int16_t>(mean - c.below);
         fitted = fit();
@@ -149,9 +151,11 @@ TEST(HalcyraReserveTest, ReservePositionByVolumeRange)
         int16_t range;
         int16_t position;
     };
-    for (const Case c : {Case{0, 10}, Case{1, 10}, Case{2, 10}, Case{3, 16}, Case{4, 32}, Case{5, 0}, Case{-1, 0}})
+    for (const Case c : { Case { 0, 10 }, Case { 1, 10 }, Case { 2, 10 }, Case { 3, 16 },
+             Case { 4, 32 }, Case { 5, 0 }, Case { -1, 0 } })
         EXPECT_EQ(halcyra::reservePosition(c.range, 10), c.position) << c.range;
-    EXPECT_EQ(halcyra::reservePosition(4, -7), -22) << "multiplication first, truncated toward zero";
+    EXPECT_EQ(halcyra::reservePosition(4, -7), -22)
+        << "multiplication first, truncated toward zero";
 }
 
 TEST_F(HalcyraFitTest, ModelStepsFollowTheHalcyraRules)

@@ -6,7 +6,8 @@
 #include "drivers/halcyra/halcyraranges.h"
 #include "drivers/halcyra/halcyrastate.h"
 
-namespace {
+namespace
+{
 
 using halcyra::EarState;
 
@@ -36,7 +37,8 @@ TEST(HalcyraImageTest, MatrixGainSplitsIntoCoarseAndFineSteps)
         uint16_t coarse;
         uint16_t fine;
     };
-    for (const Case c : {Case{47, 0, 5}, Case{42, 0, 0}, Case{41, 1, 5}, Case{0, 7, 0}}) {
+    for (const Case c :
+        { Case { 47, 0, 5 }, Case { 42, 0, 0 }, Case { 41, 1, 5 }, Case { 0, 7, 0 } }) {
         EarState ear;
         ear.params.matrix_gain[2] = c.gain;
         const uint16_t word = encodedWord(ear, 12);
@@ -67,32 +69,32 @@ TEST(HalcyraImageTest, EveryFieldLandsInItsWordAndBits)
         uint16_t bits;
     };
     const Case cases[] = {
-        {"BEQ4_gain p1", [](EarState &e) { e.params.BEQ4_gain[1] = 9; }, 7, 0x9000},
-        {"BEQ12_gain p4", [](EarState &e) { e.params.BEQ12_gain[4] = 15; }, 27, 0xF000},
-        {"CRH p0", [](EarState &e) { e.params.CRH[0] = 6; }, 4, 6 << 3},
-        {"FB_Notch p3", [](EarState &e) { e.params.FB_Notch[3] = 5; }, 22, 5 << 6},
-        {"threshold p0", [](EarState &e) { e.params.threshold[0] = 6; }, 4, 6 << 12},
-        {"Cal_Input p0", [](EarState &e) { e.params.Cal_Input[0] = 1; }, 4, 0x8000},
-        {"High_Cut p2", [](EarState &e) { e.params.High_Cut[2] = 6; }, 17, 6 << 3},
-        {"MPO_level p2", [](EarState &e) { e.params.MPO_level[2] = 6; }, 17, 6 << 6},
-        {"Mic_Cal p2", [](EarState &e) { e.params.Mic_Cal[2] = 31; }, 17, 31 << 11},
-        {"FBN_MAP", [](EarState &e) { e.config.FBN_MAP = 3; }, 30, 3},
-        {"LC_MAP", [](EarState &e) { e.config.LC_MAP = 3; }, 30, 3 << 3},
-        {"VC_Range", [](EarState &e) { e.config.VC_Range = 4; }, 30, 4 << 6},
-        {"Tone_Level", [](EarState &e) { e.config.Tone_Level = 3; }, 30, 3 << 9},
-        {"Tone_Frequency", [](EarState &e) { e.config.Tone_Frequency = 3; }, 30, 3 << 11},
-        {"MPO_MAP", [](EarState &e) { e.config.MPO_MAP = 3; }, 31, 3},
-        {"T3_DIR", [](EarState &e) { e.config.T3_DIR = 1; }, 31, 1 << 8},
-        {"VC_MAP", [](EarState &e) { e.config.VC_MAP = 1; }, 31, 1 << 10},
-        {"SW_Mode", [](EarState &e) { e.config.SW_Mode = 1; }, 31, 1 << 13},
-        {"Switch_Tone", [](EarState &e) { e.config.Switch_Tone = 1; }, 31, 0x8000},
-        {"HC_MAP", [](EarState &e) { e.config.HC_MAP = 3; }, 32, 3 << 3},
-        {"number_of_programs", [](EarState &e) { e.config.number_of_programs = 3; }, 32, 3 << 6},
-        {"TimeConstants", [](EarState &e) { e.config.TimeConstants = 15; }, 32, 15 << 8},
-        {"CoilPGM", [](EarState &e) { e.config.CoilPGM = 4; }, 32, 4 << 13},
-        {"MANF_ID", [](EarState &e) { e.config.MANF_ID = 0xAB; }, 33, 0xAB},
-        {"reserved3", [](EarState &e) { e.config.reserved3 = 0x1234; }, 36, 0x1234},
-        {"MANF_reserve_10", [](EarState &e) { e.config.MANF_reserve_10 = 0xBEEF; }, 46, 0xBEEF},
+        { "BEQ4_gain p1", [](EarState &e) { e.params.BEQ4_gain[1] = 9; }, 7, 0x9000 },
+        { "BEQ12_gain p4", [](EarState &e) { e.params.BEQ12_gain[4] = 15; }, 27, 0xF000 },
+        { "CRH p0", [](EarState &e) { e.params.CRH[0] = 6; }, 4, 6 << 3 },
+        { "FB_Notch p3", [](EarState &e) { e.params.FB_Notch[3] = 5; }, 22, 5 << 6 },
+        { "threshold p0", [](EarState &e) { e.params.threshold[0] = 6; }, 4, 6 << 12 },
+        { "Cal_Input p0", [](EarState &e) { e.params.Cal_Input[0] = 1; }, 4, 0x8000 },
+        { "High_Cut p2", [](EarState &e) { e.params.High_Cut[2] = 6; }, 17, 6 << 3 },
+        { "MPO_level p2", [](EarState &e) { e.params.MPO_level[2] = 6; }, 17, 6 << 6 },
+        { "Mic_Cal p2", [](EarState &e) { e.params.Mic_Cal[2] = 31; }, 17, 31 << 11 },
+        { "FBN_MAP", [](EarState &e) { e.config.FBN_MAP = 3; }, 30, 3 },
+        { "LC_MAP", [](EarState &e) { e.config.LC_MAP = 3; }, 30, 3 << 3 },
+        { "VC_Range", [](EarState &e) { e.config.VC_Range = 4; }, 30, 4 << 6 },
+        { "Tone_Level", [](EarState &e) { e.config.Tone_Level = 3; }, 30, 3 << 9 },
+        { "Tone_Frequency", [](EarState &e) { e.config.Tone_Frequency = 3; }, 30, 3 << 11 },
+        { "MPO_MAP", [](EarState &e) { e.config.MPO_MAP = 3; }, 31, 3 },
+        { "T3_DIR", [](EarState &e) { e.config.T3_DIR = 1; }, 31, 1 << 8 },
+        { "VC_MAP", [](EarState &e) { e.config.VC_MAP = 1; }, 31, 1 << 10 },
+        { "SW_Mode", [](EarState &e) { e.config.SW_Mode = 1; }, 31, 1 << 13 },
+        { "Switch_Tone", [](EarState &e) { e.config.Switch_Tone = 1; }, 31, 0x8000 },
+        { "HC_MAP", [](EarState &e) { e.config.HC_MAP = 3; }, 32, 3 << 3 },
+        { "number_of_programs", [](EarState &e) { e.config.number_of_programs = 3; }, 32, 3 << 6 },
+        { "TimeConstants", [](EarState &e) { e.config.TimeConstants = 15; }, 32, 15 << 8 },
+        { "CoilPGM", [](EarState &e) { e.config.CoilPGM = 4; }, 32, 4 << 13 },
+        { "MANF_ID", [](EarState &e) { e.config.MANF_ID = 0xAB; }, 33, 0xAB },
+        { "reserved3", [](EarState &e) { e.config.reserved3 = 0x1234; }, 36, 0x1234 },
+        { "MANF_reserve_10", [](EarState &e) { e.config.MANF_reserve_10 = 0xBEEF; }, 46, 0xBEEF },
     };
     const EarState blank;
     for (const Case &c : cases) {
@@ -116,7 +118,8 @@ TEST(HalcyraImageTest, OutOfFieldValuesStayInTheirBits)
     ear.config.HC_MAP = 1;
     ear.config.TimeConstants = 5;
     ear.config.number_of_programs = 4;
-    EXPECT_EQ(encodedWord(ear, 32), 2 | 1 << 3 | 3 << 6 | 5 << 8) << "five programs are held to four";
+    EXPECT_EQ(encodedWord(ear, 32), 2 | 1 << 3 | 3 << 6 | 5 << 8)
+        << "five programs are held to four";
     ear.config.number_of_programs = -1;
     EXPECT_EQ(encodedWord(ear, 32), 2 | 1 << 3 | 5 << 8);
 
@@ -175,7 +178,7 @@ TEST(HalcyraImageTest, StatusBlockIsReadAndClampedButNeverWritten)
 
 TEST(HalcyraImageTest, ReadClampsProgramsZeroToThreeOnly)
 {
-    Halcyra_Params params{};
+    Halcyra_Params params {};
     params.matrix_gain[0] = 53;
     params.High_Cut[3] = 7;
     params.FB_Notch[1] = 7;
@@ -189,7 +192,7 @@ TEST(HalcyraImageTest, ReadClampsProgramsZeroToThreeOnly)
     EXPECT_EQ(params.matrix_gain[4], 53);
     EXPECT_EQ(params.Low_Cut[2], -2) << "signed comparisons";
 
-    Halcyra_Config config{};
+    Halcyra_Config config {};
     config.MANF_ID = 300;
     config.MANF_reserve_5 = 70000;
     config.reserved2 = 32000;

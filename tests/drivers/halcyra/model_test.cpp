@@ -5,13 +5,14 @@
 #include "drivers/common/modelsteps.h"
 #include "drivers/common/responsemodel.h"
 
-namespace {
+namespace
+{
 
 using drivercommon::FrResponse;
 using drivercommon::ModelSteps;
 
 // The Halcyra low cut starts at 100 Hz and its band 1 sits 6 dB below its step.
-const drivercommon::ModelFamily halcyraFamily = {{100, 500, 750, 1000, 1500, 2000, 3000}, -6};
+const drivercommon::ModelFamily halcyraFamily = { { 100, 500, 750, 1000, 1500, 2000, 3000 }, -6 };
 
 // The factory program: no compression at 50 dB SPL, the output below the limit.
 ModelSteps factorySteps()
@@ -35,7 +36,8 @@ FrResponse smoothed(FrResponse d)
     return d;
 }
 
-class HalcyraModelTest : public ::testing::Test {
+class HalcyraModelTest : public ::testing::Test
+{
 protected:
     void SetUp() override { model.loadDefaults(); }
 
@@ -45,7 +47,7 @@ protected:
         return model.result();
     }
 
-    drivercommon::ResponseModel model{halcyraFamily};
+    drivercommon::ResponseModel model { halcyraFamily };
 };
 
 // Notch 3 takes 10 dB out of band 8, which alone makes points 49 to 51 and half
@@ -56,7 +58,7 @@ TEST_F(HalcyraModelTest, FeedbackNotchThreeLowersBandEight)
     const FrResponse open = run(steps);
     steps.fbNotch = 3;
     const FrResponse notched = run(steps);
-    FrResponse step{};
+    FrResponse step {};
     step[48] = -5.0f;
     step[49] = step[50] = step[51] = -10.0f;
     const FrResponse expected = smoothed(step);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "halcyralibrary.h"
 #include "platform/clock.h"
 #include "platform/halcyrasim/halcyrainstrument.h"
 #include "platform/hipro/hiprobox.h"
@@ -12,9 +13,9 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/drivers/common/driverfacetesting.h"
 #include "tests/drivers/common/noahlinksession.h"
-#include "halcyralibrary.h"
 
-namespace {
+namespace
+{
 
 using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
@@ -25,7 +26,10 @@ struct Sent {
     uint32_t command;
     uint32_t argument;
     uint32_t code;
-    bool operator==(const Sent &o) const { return command == o.command && argument == o.argument && code == o.code; }
+    bool operator==(const Sent &o) const
+    {
+        return command == o.command && argument == o.argument && code == o.code;
+    }
 };
 
 std::ostream &operator<<(std::ostream &out, const Sent &s)
@@ -35,7 +39,8 @@ std::ostream &operator<<(std::ostream &out, const Sent &s)
 
 // A Halcyra instrument on the left channel whose memory packs from a known
 // parameter image and whose manufacturing area carries platform 18.
-class HalcyraTransportTest : public ::testing::Test {
+class HalcyraTransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -47,7 +52,8 @@ protected:
         instrument.memory[34] = 18;
         instrument.memory[49] = 0xC800; // T3_POS 200
         instrument.writeImageChecksum();
-        instrument.manufacturing = {0x0005, 0x0203, 0x0012, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+        instrument.manufacturing
+            = { 0x0005, 0x0203, 0x0012, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
         instrument.writeManufacturingChecksum();
     }
     void TearDown() override
@@ -69,7 +75,7 @@ protected:
     {
         std::vector<Sent> out;
         for (const SimFrame &f : frames())
-            out.push_back({f.field(0, 4), f.field(4, 4), f.field(8, 8)});
+            out.push_back({ f.field(0, 4), f.field(4, 4), f.field(8, 8) });
         return out;
     }
 
@@ -81,14 +87,14 @@ protected:
 
     Halcyra_Params params()
     {
-        Halcyra_Params p{};
+        Halcyra_Params p {};
         HALCYRA(Get_params)(1, &p);
         return p;
     }
 
     Halcyra_Config config()
     {
-        Halcyra_Config c{};
+        Halcyra_Config c {};
         HALCYRA(Get_config)(1, &c);
         return c;
     }
@@ -97,7 +103,7 @@ protected:
     void runFittingSession()
     {
         EXPECT_EQ(HALCYRA(Connected)(), 0);
-        Halcyra_Detect_data detect{};
+        Halcyra_Detect_data detect {};
         ASSERT_EQ(HALCYRA(Detect)(&detect), 0);
         EXPECT_EQ(detect.Platform_ID, 18);
         EXPECT_EQ(detect.AlgVer_Major, 2);
@@ -114,7 +120,7 @@ protected:
         ASSERT_EQ(HALCYRA(Set_params)(1, &p), 0);
         clear();
         ASSERT_EQ(HALCYRA(Load)(2), 0);
-        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{3, 4, 11}));
+        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 3, 4, 11 }));
         EXPECT_EQ(instrument.memory[13], 9);
 
         clear();
@@ -124,16 +130,20 @@ protected:
 
         clear();
         ASSERT_EQ(HALCYRA(Load)(-2), 0);
-        EXPECT_TRUE(instrument.loadedBlocks.empty()) << "the program load brought the shadow up to date";
+        EXPECT_TRUE(instrument.loadedBlocks.empty())
+            << "the program load brought the shadow up to date";
     }
 
     // Over NOAHlink the session is the one of every interface.
-    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &) { runFittingSession(); }
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &)
+    {
+        runFittingSession();
+    }
 
     static constexpr uint8_t noahlinkFamilyByte = 0x51;
 
     platform::ManualClock clock;
-    platform::HalcyraInstrument instrument{0};
+    platform::HalcyraInstrument instrument { 0 };
 };
 
 TEST_F(HalcyraTransportTest, HiproRunsASession)
@@ -143,7 +153,7 @@ TEST_F(HalcyraTransportTest, HiproRunsASession)
     runFittingSession();
     clear();
     ASSERT_EQ(HALCYRA(Lock)(), 0);
-    EXPECT_EQ(frames()[0].bytes, (Bytes{0x40, 0x8A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames()[0].bytes, (Bytes { 0x40, 0x8A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Halcyra, NoahlinkSessionTest, HalcyraTransportTest);
@@ -162,7 +172,7 @@ TEST_F(HalcyraTransportTest, ReadTakesThirteenBlocksAndChecksTheImage)
     ASSERT_EQ(HALCYRA(Read)(0), 0) << "any page reads the whole image";
     std::vector<Sent> expected;
     for (uint32_t b = 0; b < 13; ++b)
-        expected.push_back({0, b, 81});
+        expected.push_back({ 0, b, 81 });
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(clock.sleptMs(), 220u);
 
@@ -174,19 +184,20 @@ TEST_F(HalcyraTransportTest, ReadTakesThirteenBlocksAndChecksTheImage)
     EXPECT_EQ(config().T3_POS, 6) << "and are clamped";
     clear();
     ASSERT_EQ(HALCYRA(Load)(-2), 0);
-    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{1, 11})) << "the shadow is the last good read";
+    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 1, 11 }))
+        << "the shadow is the last good read";
 }
 
 // The update write compares the image with the shadow over blocks 0 to 11. The
 // library is loaded afresh for the test: the right ear's shadow is still empty.
 TEST_F(HalcyraTransportTest, UpdateWritesSendTheChangedBlocks)
 {
-    platform::HalcyraInstrument right{1};
+    platform::HalcyraInstrument right { 1 };
     right.install();
     open(0);
     ASSERT_EQ(HALCYRA(Set_RL_channel)(1), 0);
     ASSERT_EQ(HALCYRA(Load)(-2), 0);
-    EXPECT_EQ(right.loadedBlocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11}))
+    EXPECT_EQ(right.loadedBlocks, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 11 }))
         << "before any write every block that is not all 0";
     ASSERT_EQ(HALCYRA(Set_RL_channel)(0), 0);
     ASSERT_EQ(HALCYRA(Load)(-1), 0);
@@ -199,12 +210,13 @@ TEST_F(HalcyraTransportTest, UpdateWritesSendTheChangedBlocks)
     HALCYRA(Set_params)(1, &p);
     clear();
     ASSERT_EQ(HALCYRA(Load)(-2), 0);
-    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{2, 11}));
+    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 2, 11 }));
 
     ASSERT_EQ(HALCYRA(Read)(-1), 0);
     clear();
     ASSERT_EQ(HALCYRA(Load)(-2), 0);
-    EXPECT_EQ(instrument.loadedBlocks, std::vector<int>{11}) << "a good read leaves word 47 at 0 in the shadow";
+    EXPECT_EQ(instrument.loadedBlocks, std::vector<int> { 11 })
+        << "a good read leaves word 47 at 0 in the shadow";
 }
 
 // A load that the instrument stops answering part-way leaves the shadow as it
@@ -220,13 +232,14 @@ TEST_F(HalcyraTransportTest, ALoadThatFailsPartWayIsSentAgainByTheNextUpdate)
         std::vector<int> arrived;
     };
     const Case cases[] = {
-        {"update write", -2, 1, {2}},
-        {"program page, all but its checksum block", 2, 3, {2, 3, 4}},
-        {"whole image", -1, 6, {0, 1, 2, 3, 4, 5}},
+        { "update write", -2, 1, { 2 } },
+        { "program page, all but its checksum block", 2, 3, { 2, 3, 4 } },
+        { "whole image", -1, 6, { 0, 1, 2, 3, 4, 5 } },
     };
     open(0);
     ASSERT_EQ(HALCYRA(Read)(-1), 0);
-    const platform::InstrumentSimulator::Responder instrumentReply = platform::instrumentSimulator().responder(0);
+    const platform::InstrumentSimulator::Responder instrumentReply
+        = platform::instrumentSimulator().responder(0);
     int16_t value = 3;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,11 +248,12 @@ TEST_F(HalcyraTransportTest, ALoadThatFailsPartWayIsSentAgainByTheNextUpdate)
         p.BEQ1_gain[2] = static_cast<int16_t>(value + 5); // block 3
         ASSERT_EQ(HALCYRA(Set_params)(1, &p), 0);
         int loadFrames = 0;
-        platform::instrumentSimulator().setResponder(0, [&](const SimFrame &f, platform::MemoryImage &m) {
-            if (f.field(0, 4) == 1 && ++loadFrames > c.answered)
-                return platform::SimReply::none();
-            return instrumentReply(f, m);
-        });
+        platform::instrumentSimulator().setResponder(
+            0, [&](const SimFrame &f, platform::MemoryImage &m) {
+                if (f.field(0, 4) == 1 && ++loadFrames > c.answered)
+                    return platform::SimReply::none();
+                return instrumentReply(f, m);
+            });
         clear();
         EXPECT_EQ(HALCYRA(Load)(c.page), 2);
         EXPECT_EQ(instrument.loadedBlocks, c.arrived);
@@ -247,7 +261,7 @@ TEST_F(HalcyraTransportTest, ALoadThatFailsPartWayIsSentAgainByTheNextUpdate)
         platform::instrumentSimulator().setResponder(0, instrumentReply);
         clear();
         ASSERT_EQ(HALCYRA(Load)(-2), 0);
-        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{2, 3, 11}));
+        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 2, 3, 11 }));
         clear();
         ASSERT_EQ(HALCYRA(Load)(-2), 0);
         EXPECT_TRUE(instrument.loadedBlocks.empty());
@@ -271,7 +285,8 @@ TEST_F(HalcyraTransportTest, ProgramAndWholeLoads)
         int16_t page;
         std::vector<int> blocks;
     };
-    const Case cases[] = {{0, {0, 1, 11}}, {1, {1, 2, 11}}, {2, {3, 4, 11}}, {3, {4, 5, 11}}, {4, {6, 7, 11}}};
+    const Case cases[] = { { 0, { 0, 1, 11 } }, { 1, { 1, 2, 11 } }, { 2, { 3, 4, 11 } },
+        { 3, { 4, 5, 11 } }, { 4, { 6, 7, 11 } } };
     for (const Case &c : cases) {
         clear();
         ASSERT_EQ(HALCYRA(Load)(c.page), 0);
@@ -292,7 +307,8 @@ TEST_F(HalcyraTransportTest, CodeBytesFollowThePlatform)
     HALCYRA(GetEEPROMData)();
     HALCYRA(Mute)();
     HALCYRA(Connected)();
-    const std::vector<Sent> expected = {{10, 0, 81}, {15, 0, 81}, {10, 0, 80}, {15, 0, 81}, {0, 0, 0}};
+    const std::vector<Sent> expected
+        = { { 10, 0, 81 }, { 15, 0, 81 }, { 10, 0, 80 }, { 15, 0, 81 }, { 0, 0, 0 } };
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(instrument.eepromLoads, 2);
     EXPECT_EQ(frames()[1].bitCount, 16);
@@ -306,8 +322,8 @@ TEST_F(HalcyraTransportTest, ReplyChecksAndSignatures)
         uint16_t signature;
         int16_t connected;
     };
-    for (const Case c : {Case{0x518B, 0}, Case{0xD18B, 0}, Case{0x508B, 10}, Case{0x568B, 10}, Case{0x5A8B, 10},
-                         Case{0x578B, 2}, Case{0xDA8B, 2}}) {
+    for (const Case c : { Case { 0x518B, 0 }, Case { 0xD18B, 0 }, Case { 0x508B, 10 },
+             Case { 0x568B, 10 }, Case { 0x5A8B, 10 }, Case { 0x578B, 2 }, Case { 0xDA8B, 2 } }) {
         instrument.signature = c.signature;
         EXPECT_EQ(HALCYRA(Connected)(), c.connected) << std::hex << c.signature;
     }
@@ -338,7 +354,7 @@ TEST_F(HalcyraTransportTest, AudioToneResetAndEepromFrames)
     EXPECT_EQ(instrument.audioProgram, 3);
     ASSERT_EQ(HALCYRA(Audio_on)(9), 0) << "stored unchecked";
     EXPECT_EQ(instrument.audioProgram, 10);
-    Halcyra_Response r{};
+    Halcyra_Response r {};
     EXPECT_EQ(HALCYRA(Get_FR_array)(50, &r), 0) << "the model takes program 4";
 
     clear();
@@ -353,18 +369,20 @@ TEST_F(HalcyraTransportTest, AudioToneResetAndEepromFrames)
     clear();
     ASSERT_EQ(HALCYRA(ResetBootStatus)(), 0);
     EXPECT_EQ(instrument.statusResets, 4);
-    const std::vector<Sent> expected = {{7, 0, 81}, {7, 1, 81}, {7, 2, 81}, {7, 3, 81}};
+    const std::vector<Sent> expected = { { 7, 0, 81 }, { 7, 1, 81 }, { 7, 2, 81 }, { 7, 3, 81 } };
     EXPECT_EQ(sent(), expected);
-    EXPECT_EQ(frames()[1].field(16, 16), static_cast<uint32_t>(instrument.memory[4])) << "block 1 rides along";
+    EXPECT_EQ(frames()[1].field(16, 16), static_cast<uint32_t>(instrument.memory[4]))
+        << "block 1 rides along";
 }
 
 TEST_F(HalcyraTransportTest, DetectOfTheOwnFamilyTakesTheManufacturingArea)
 {
     open(0);
     clear();
-    Halcyra_Detect_data detect{};
+    Halcyra_Detect_data detect {};
     ASSERT_EQ(HALCYRA(Detect)(&detect), 0);
-    const std::vector<Sent> expected = {{0, 0, 0}, {4, 0, 81}, {4, 1, 81}, {4, 2, 81}, {4, 3, 81}};
+    const std::vector<Sent> expected
+        = { { 0, 0, 0 }, { 4, 0, 81 }, { 4, 1, 81 }, { 4, 2, 81 }, { 4, 3, 81 } };
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(detect.MANF_ID, 5);
     EXPECT_EQ(detect.AlgVer_Minor, 3);
@@ -394,14 +412,14 @@ TEST_F(HalcyraTransportTest, DetectTakesOverTheVerifiedPlatforms)
         uint16_t platformWord;
         uint32_t code;
     };
-    for (const Case c : {Case{0x508B, 16, 80}, Case{0x568B, 9, 86}}) {
+    for (const Case c : { Case { 0x508B, 16, 80 }, Case { 0x568B, 9, 86 } }) {
         open(0);
         instrument.signature = c.signature;
         instrument.manufacturing[2] = c.platformWord;
         instrument.writeManufacturingChecksum();
         EXPECT_EQ(HALCYRA(Connected)(), 10);
         clear();
-        Halcyra_Detect_data detect{};
+        Halcyra_Detect_data detect {};
         ASSERT_EQ(HALCYRA(Detect)(&detect), 0) << c.code;
         EXPECT_EQ(detect.Platform_ID, c.platformWord);
         EXPECT_EQ(frames()[1].field(8, 8), c.code);
@@ -421,7 +439,7 @@ TEST_F(HalcyraTransportTest, BootStatusWhenTheDetectFramesAreNotAccepted)
     platform::instrumentSimulator().queueReply(wordReply(0x518B));
     platform::instrumentSimulator().queueReply(longReply(acknowledgedHeader(false, 0, 81), empty));
     instrument.bootStatus = 7;
-    Halcyra_Detect_data detect{};
+    Halcyra_Detect_data detect {};
     detect.MANF_ID = 42;
     EXPECT_EQ(HALCYRA(Detect)(&detect), 11);
     EXPECT_EQ(detect.MANF_ID, 42);
@@ -434,11 +452,13 @@ TEST_F(HalcyraTransportTest, OtherFamiliesDetectInTheirOwnLayout)
 {
     open(0);
     instrument.signature = 0x548B;
-    instrument.manufacturing = {0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0, 0x7777};
+    instrument.manufacturing
+        = { 0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0, 0x7777 };
     clear();
-    Halcyra_Detect_data detect{};
+    Halcyra_Detect_data detect {};
     ASSERT_EQ(HALCYRA(Detect)(&detect), 0);
-    const std::vector<Sent> expected = {{0, 0, 0}, {4, 0, 84}, {4, 1, 84}, {4, 2, 84}, {4, 3, 84}};
+    const std::vector<Sent> expected
+        = { { 0, 0, 0 }, { 4, 0, 84 }, { 4, 1, 84 }, { 4, 2, 84 }, { 4, 3, 84 } };
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(detect.Platform_ID, 10);
     EXPECT_EQ(detect.reserved1, 0x1111);

@@ -5,21 +5,44 @@
 #include <string>
 
 #include "drivers/common/writeguard.h"
+#include "halcyra450library.h"
 #include "platform/clock.h"
 #include "tests/drivers/common/driverfacetesting.h"
-#include "halcyra450library.h"
 
-namespace {
+namespace
+{
 
 const std::set<std::string> exportNames = {
-    "InitializeDriver", "Close", "Read", "Load", "Lock", "Audio_on", "Mute", "Connected", "Detect",
-    "Get_params", "Set_params", "Get_config", "Set_config", "Set_active_program", "Get_active_program",
-    "SetProgram", "Set_RL_channel", "Get_RL_channel", "Set_interface_type", "Get_FR_array",
-    "Set_mic_response", "Set_rec_response", "Get_Autofit_Matrix_gain_ceiling",
-    "Set_Autofit_Matrix_gain_ceiling", "Set_platform_id", "AutoFit",
+    "InitializeDriver",
+    "Close",
+    "Read",
+    "Load",
+    "Lock",
+    "Audio_on",
+    "Mute",
+    "Connected",
+    "Detect",
+    "Get_params",
+    "Set_params",
+    "Get_config",
+    "Set_config",
+    "Set_active_program",
+    "Get_active_program",
+    "SetProgram",
+    "Set_RL_channel",
+    "Get_RL_channel",
+    "Set_interface_type",
+    "Get_FR_array",
+    "Set_mic_response",
+    "Set_rec_response",
+    "Get_Autofit_Matrix_gain_ceiling",
+    "Set_Autofit_Matrix_gain_ceiling",
+    "Set_platform_id",
+    "AutoFit",
 };
 
-class Halcyra450ExportsTest : public ::testing::Test {
+class Halcyra450ExportsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,13 +60,13 @@ protected:
 
     Halcyra450_Params storedParams()
     {
-        Halcyra450_Params params{};
+        Halcyra450_Params params {};
         EXPECT_EQ(H450(Get_params)(1, &params), 0);
         return params;
     }
     Halcyra450_Config storedConfig()
     {
-        Halcyra450_Config config{};
+        Halcyra450_Config config {};
         EXPECT_EQ(H450(Get_config)(1, &config), 0);
         return config;
     }
@@ -67,7 +90,7 @@ TEST_F(Halcyra450ExportsTest, SimulationOpensButHasNoExchange)
     EXPECT_EQ(H450(Audio_on)(2), 1);
     EXPECT_EQ(H450(Mute)(), 1);
     EXPECT_EQ(H450(Connected)(), 1);
-    Halcyra450_Detect_data detect{};
+    Halcyra450_Detect_data detect {};
     EXPECT_EQ(H450(Detect)(&detect), 1);
     int16_t program = -1;
     EXPECT_EQ(H450(Get_active_program)(&program), 0);
@@ -77,7 +100,7 @@ TEST_F(Halcyra450ExportsTest, SimulationOpensButHasNoExchange)
 TEST_F(Halcyra450ExportsTest, InitializeLoadsTheFactoryDefaultsOfBothEars)
 {
     openSimulation();
-    for (int16_t ear : {1, 0}) {
+    for (int16_t ear : { 1, 0 }) {
         ASSERT_EQ(H450(Set_RL_channel)(ear), 0);
         const Halcyra450_Params params = storedParams();
         for (int p = 0; p < 5; ++p) {
@@ -90,7 +113,7 @@ TEST_F(Halcyra450ExportsTest, InitializeLoadsTheFactoryDefaultsOfBothEars)
             EXPECT_EQ(params.CD_ratio[p], 0);
             EXPECT_EQ(params.Mic_Cal[p], 0);
         }
-        Halcyra450_Config expected{};
+        Halcyra450_Config expected {};
         expected.reserved1 = 6;
         const Halcyra450_Config config = storedConfig();
         EXPECT_EQ(std::memcmp(&config, &expected, sizeof config), 0);
@@ -170,7 +193,7 @@ TEST_F(Halcyra450ExportsTest, ArgumentChecksLeaveTheStateAsItWas)
     EXPECT_EQ(channel, 0);
     EXPECT_EQ(H450(Set_platform_id)(18), 3);
     EXPECT_EQ(H450(Set_platform_id)(8), 0);
-    for (int16_t bad : {48, -1})
+    for (int16_t bad : { 48, -1 })
         EXPECT_EQ(H450(Set_Autofit_Matrix_gain_ceiling)(bad), 3);
     EXPECT_EQ(H450(Set_Autofit_Matrix_gain_ceiling)(47), 0);
     int16_t ceiling = 0;
@@ -195,20 +218,20 @@ TEST_F(Halcyra450ExportsTest, InterfaceTypeChangesCloseFirst)
 TEST_F(Halcyra450ExportsTest, ResponsesAndTheFitWorkWithoutAnInstrument)
 {
     openSimulation();
-    Halcyra450_Response flat{};
+    Halcyra450_Response flat {};
     for (float &v : flat.element)
         v = -50.0f;
     ASSERT_EQ(H450(Set_mic_response)(&flat), 0);
-    Halcyra450_Response before{};
+    Halcyra450_Response before {};
     ASSERT_EQ(H450(Get_FR_array)(60, &before), 0);
     for (float &v : flat.element)
         v = 90.0f;
     ASSERT_EQ(H450(Set_rec_response)(&flat), 0);
-    Halcyra450_Response after{};
+    Halcyra450_Response after {};
     ASSERT_EQ(H450(Get_FR_array)(60, &after), 0);
     EXPECT_NE(before.element[30], after.element[30]);
 
-    Halcyra450_Target target{};
+    Halcyra450_Target target {};
     for (int k = 0; k < 11; ++k) {
         target.sng50[k] = 20;
         target.sng80[k] = 10;

@@ -8,14 +8,16 @@
 #include "drivers/halcyra450/halcyra450model.h"
 #include "drivers/halcyra450/halcyra450state.h"
 
-namespace {
+namespace
+{
 
 using halcyra450::EarState;
 using halcyra450::state;
 
 constexpr float missed = -1000.0f;
 
-class Halcyra450FitTest : public ::testing::Test {
+class Halcyra450FitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,8 +39,9 @@ protected:
         p.Low_Cut[0] = 1;
         p.High_Cut[0] = 0;
         p.MPO_level[0] = 0;
-        int16_t *bands[] = {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain,  p.BEQ5_gain,  p.BEQ6_gain,
-                            p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain};
+        int16_t *bands[]
+            = { p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
+                  p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain };
         for (int16_t *band : bands)
             band[0] = 15;
         p.matrix_gain[0] = 5;
@@ -64,7 +67,7 @@ protected:
         return ear().params;
     }
 
-    Halcyra450_Target target{};
+    Halcyra450_Target target {};
 };
 
 TEST(Halcyra450Equaliser, StepSearchOfTheBands)
@@ -75,12 +78,22 @@ TEST(Halcyra450Equaliser, StepSearchOfTheBands)
         int16_t step;
     };
     const Case cases[] = {
-        {3.0f, 15, 14}, {1.0f, 15, 15}, {-20.0f, 15, 15}, {29.5f, 15, 0}, {129.0f, 15, 0},
-        {130.0f, 15, 9}, {-100.0f, 15, 9}, {27.5f, 14, 1}, {127.5f, 14, 1}, {128.0f, 14, 9},
-        {NAN, 15, 9}, {8.5f, 15, 11},
+        { 3.0f, 15, 14 },
+        { 1.0f, 15, 15 },
+        { -20.0f, 15, 15 },
+        { 29.5f, 15, 0 },
+        { 129.0f, 15, 0 },
+        { 130.0f, 15, 9 },
+        { -100.0f, 15, 9 },
+        { 27.5f, 14, 1 },
+        { 127.5f, 14, 1 },
+        { 128.0f, 14, 9 },
+        { NAN, 15, 9 },
+        { 8.5f, 15, 11 },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(halcyra450::equaliserStep(c.error, c.last, 9), c.step) << c.error << " " << c.last;
+        EXPECT_EQ(halcyra450::equaliserStep(c.error, c.last, 9), c.step)
+            << c.error << " " << c.last;
 }
 
 TEST(Halcyra450Equaliser, ReservePositionByVolumeRange)
@@ -90,8 +103,9 @@ TEST(Halcyra450Equaliser, ReservePositionByVolumeRange)
         int16_t reserve;
         int16_t position;
     };
-    for (const Case c : {Case{0, 10, 6}, Case{1, 10, 8}, Case{2, 10, 10}, Case{3, 10, 16}, Case{4, 10, 32},
-                         Case{5, 10, 0}, Case{-1, 10, 0}, Case{0, -10, -6}})
+    for (const Case c :
+        { Case { 0, 10, 6 }, Case { 1, 10, 8 }, Case { 2, 10, 10 }, Case { 3, 10, 16 },
+            Case { 4, 10, 32 }, Case { 5, 10, 0 }, Case { -1, 10, 0 }, Case { 0, -10, -6 } })
         EXPECT_EQ(halcyra450::reservePosition(c.range, c.reserve), c.position) << c.range;
 }
 
@@ -168,7 +182,8 @@ TEST_F(Halcyra450FitTest, OutputLimitFromTheMeanAt90)
         int offset;
         int16_t level;
     };
-    for (const Case c : {Case{3, 1}, Case{4, 0}, Case{-30, 6}, Case{0, 1}, Case{-8, 3}}) {
+    for (const Case c :
+        { Case { 3, 1 }, Case { 4, 0 }, Case { -30, 6 }, Case { 0, 1 }, Case { -8, 3 } }) {
         ear() = start;
         ear().config.MPO_MAP = 0;
         target.MPO = static_cast<int16_t>(mean + c.offset);
@@ -220,7 +235,7 @@ TEST_F(Halcyra450FitTest, VolumeControlOffsetOnlyWhenMapped)
 TEST_F(Halcyra450FitTest, AnUnknownInputKeepsThePreviousPreamplifier)
 {
     Halcyra450_Params &p = ear().params;
-    for (int16_t preamp : {7, 0}) {
+    for (int16_t preamp : { 7, 0 }) {
         p.input_mux[0] = 1;
         p.preamp_gain0[0] = preamp;
         const drivercommon::FrResponse known = halcyra450::responseModel(50);

@@ -4,13 +4,14 @@
 #include "drivers/halcyra450/halcyra450image.h"
 #include "drivers/halcyra450/halcyra450state.h"
 
-namespace {
+namespace
+{
 
 using halcyra450::EarState;
 
 void readBlock(EarState &ear, int block, uint16_t w0, uint16_t w1, uint16_t w2, uint16_t w3)
 {
-    const uint16_t words[4] = {w0, w1, w2, w3};
+    const uint16_t words[4] = { w0, w1, w2, w3 };
     halcyra450::decodeReadBlock(ear, block, words);
 }
 
@@ -31,7 +32,8 @@ TEST(Halcyra450Image, MatrixGainSplitsIntoCoarseAndFineSteps)
         int fine;
         int coarse;
     };
-    for (const Case c : {Case{47, 5, 0}, Case{42, 0, 0}, Case{41, 5, 1}, Case{36, 0, 1}, Case{0, 0, 7}}) {
+    for (const Case c : { Case { 47, 5, 0 }, Case { 42, 0, 0 }, Case { 41, 5, 1 },
+             Case { 36, 0, 1 }, Case { 0, 0, 7 } }) {
         EarState ear;
         ear.params.matrix_gain[1] = c.gain;
         halcyra450::encodeProgramWords(ear);

@@ -5,29 +5,31 @@
 #include <string>
 #include <vector>
 
-#include "platform/mcard/mcard32.h"
+#include "halcyra450library.h"
 #include "platform/clock.h"
 #include "platform/debugoutput.h"
 #include "platform/halcyra450sim/halcyra450instrument.h"
 #include "platform/hipro/hiprobox.h"
+#include "platform/mcard/mcard32.h"
 #include "platform/mcard/microcardcard.h"
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/drivers/common/driverfacetesting.h"
 #include "tests/drivers/common/noahlinksession.h"
-#include "halcyra450library.h"
 
-namespace {
+namespace
+{
 
 using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
 
-const Bytes lockMsbFirst = {0x40, 0xEA, 0x60, 0, 0, 0, 0, 0, 0, 0};
+const Bytes lockMsbFirst = { 0x40, 0xEA, 0x60, 0, 0, 0, 0, 0, 0, 0 };
 
 // A Halcyra450 instrument on the left channel: all programs at matrix gain 0,
 // reserved1 6, and a manufacturing area of platform 8 with its sum.
-class Halcyra450TransportTest : public ::testing::Test {
+class Halcyra450TransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +41,8 @@ protected:
             instrument.memory[w] = 0x7000;
         instrument.memory[34] = 6;
         instrument.writeImageChecksum();
-        instrument.manufacturing = {0x0005, 0x0203, 0x0008, 0x0007, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+        instrument.manufacturing
+            = { 0x0005, 0x0203, 0x0008, 0x0007, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
         instrument.writeManufacturingChecksum();
     }
     void TearDown() override
@@ -55,7 +58,10 @@ protected:
         ASSERT_EQ(H450(Set_RL_channel)(0), 0);
     }
 
-    std::vector<platform::SimFrame> frames() const { return platform::instrumentSimulator().frames(); }
+    std::vector<platform::SimFrame> frames() const
+    {
+        return platform::instrumentSimulator().frames();
+    }
     void clearFrames()
     {
         platform::instrumentSimulator().clearFrames();
@@ -68,7 +74,7 @@ protected:
     {
         EXPECT_EQ(H450(Connected)(), 0);
         ASSERT_EQ(H450(Set_Autofit_Matrix_gain_ceiling)(30), 0);
-        Halcyra450_Detect_data detect{};
+        Halcyra450_Detect_data detect {};
         ASSERT_EQ(H450(Detect)(&detect), 0);
         EXPECT_EQ(detect.Platform_ID, 8);
         EXPECT_EQ(detect.AlgVer_Major, 2);
@@ -79,13 +85,13 @@ protected:
         int16_t ceiling = -1;
         H450(Get_Autofit_Matrix_gain_ceiling)(&ceiling);
         EXPECT_EQ(ceiling, 0) << "a verified detect resets the ceiling";
-        Halcyra450_Config config{};
+        Halcyra450_Config config {};
         H450(Get_config)(1, &config);
         EXPECT_EQ(config.MANF_ID, 5);
         EXPECT_EQ(config.MANF_reserve_4, 4);
 
         ASSERT_EQ(H450(Read)(), 0);
-        Halcyra450_Params params{};
+        Halcyra450_Params params {};
         H450(Get_params)(1, &params);
         EXPECT_EQ(params.matrix_gain[0], 0);
         H450(Get_config)(1, &config);
@@ -96,7 +102,8 @@ protected:
         ASSERT_EQ(H450(Set_params)(1, &params), 0);
         clearFrames();
         ASSERT_EQ(H450(Load)(-2), 0);
-        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{3, 11})) << "the change and the fresh checksum";
+        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 3, 11 }))
+            << "the change and the fresh checksum";
         EXPECT_EQ(instrument.memory[13], 9);
         EXPECT_EQ(instrument.memory[47], static_cast<uint16_t>(0x3000 + 6 + 9));
 
@@ -104,7 +111,8 @@ protected:
         ASSERT_EQ(H450(Load)(-2), 0);
         EXPECT_TRUE(frames().empty()) << "nothing changed since";
         ASSERT_EQ(H450(Load)(-1), 0);
-        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        EXPECT_EQ(
+            instrument.loadedBlocks, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
 
         clearFrames();
         ASSERT_EQ(H450(Audio_on)(2), 0);
@@ -124,14 +132,14 @@ protected:
         ASSERT_EQ(H450(Set_RL_channel)(0), 0);
         EXPECT_TRUE(frames().empty()) << "the channel goes with every frame";
         EXPECT_EQ(H450(Connected)(), 0);
-        EXPECT_EQ(server.lastWrite(0), (Bytes{0, 0}));
+        EXPECT_EQ(server.lastWrite(0), (Bytes { 0, 0 }));
         runFittingSession(lockMsbFirst);
     }
 
     static constexpr uint8_t noahlinkFamilyByte = 0x57;
 
     platform::ManualClock clock;
-    platform::Halcyra450Instrument instrument{0};
+    platform::Halcyra450Instrument instrument { 0 };
     std::vector<std::string> debugLines;
 };
 
@@ -154,10 +162,10 @@ TEST_F(Halcyra450TransportTest, FrameBytesOfTheShortAndLongCommands)
     const std::vector<platform::SimFrame> sent = frames();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].bitCount, 16);
-    EXPECT_EQ(sent[0].bytes, (Bytes{0, 0}));
-    EXPECT_EQ(sent[1].bytes, (Bytes{0xF0, 0xEA}));
+    EXPECT_EQ(sent[0].bytes, (Bytes { 0, 0 }));
+    EXPECT_EQ(sent[1].bytes, (Bytes { 0xF0, 0xEA }));
     EXPECT_EQ(sent[2].bitCount, 80);
-    EXPECT_EQ(sent[2].bytes, (Bytes{0xC0, 0xEA, 0xC0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[2].bytes, (Bytes { 0xC0, 0xEA, 0xC0, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST_F(Halcyra450TransportTest, ReplyChecksAndSignatures)
@@ -169,9 +177,15 @@ TEST_F(Halcyra450TransportTest, ReplyChecksAndSignatures)
         int16_t mute;
     };
     const Case cases[] = {
-        {0x578B, 0, 0},  {0x588B, 10, 10}, {0x5A8B, 10, 10}, {0x528B, 10, 10},
-        {0xD78B, 2, 2},  {0xDA8B, 2, 2},   {0x5D8B, 2, 2},   {0x5789, 2, 2},
-        {0x57CB, 2, 10},
+        { 0x578B, 0, 0 },
+        { 0x588B, 10, 10 },
+        { 0x5A8B, 10, 10 },
+        { 0x528B, 10, 10 },
+        { 0xD78B, 2, 2 },
+        { 0xDA8B, 2, 2 },
+        { 0x5D8B, 2, 2 },
+        { 0x5789, 2, 2 },
+        { 0x57CB, 2, 10 },
     };
     // The code byte must be a known family's, so a top bit set is refused before
     // the signatures are compared.
@@ -213,13 +227,13 @@ TEST_F(Halcyra450TransportTest, ReadKeepsAndLimitsTheValuesOfAFailedChecksum)
     instrument.memory[47] += 1;
     EXPECT_EQ(H450(Read)(), 6);
     EXPECT_EQ(clock.sleptMs(), 120u) << "no wait after a failed read";
-    Halcyra450_Params params{};
+    Halcyra450_Params params {};
     H450(Get_params)(1, &params);
     EXPECT_EQ(params.matrix_gain[0], 47);
     EXPECT_EQ(params.matrix_gain[4], 49) << "program 4 is not limited";
     EXPECT_EQ(params.High_Cut[0], 7);
     EXPECT_EQ(H450(Set_params)(1, &params), 3) << "a read High_Cut 7 is refused on the way back";
-    Halcyra450_Config config{};
+    Halcyra450_Config config {};
     H450(Get_config)(1, &config);
     EXPECT_EQ(config.MANF_ID, 0x34);
     EXPECT_EQ(config.T1_POS, 10);
@@ -231,7 +245,7 @@ TEST_F(Halcyra450TransportTest, ReadKeepsAndLimitsTheValuesOfAFailedChecksum)
     clearFrames();
     ASSERT_EQ(H450(Load)(-2), 0);
     EXPECT_TRUE(std::find(instrument.loadedBlocks.begin(), instrument.loadedBlocks.end(), 0)
-                != instrument.loadedBlocks.end())
+        != instrument.loadedBlocks.end())
         << "the shadow was not taken from a bad read";
 }
 
@@ -239,11 +253,11 @@ TEST_F(Halcyra450TransportTest, DetectOfTheOwnFamilyWithABadAreaSum)
 {
     open(0);
     instrument.manufacturing[15] += 1;
-    Halcyra450_Detect_data detect{};
+    Halcyra450_Detect_data detect {};
     detect.MANF_ID = 99;
     EXPECT_EQ(H450(Detect)(&detect), 6);
     EXPECT_EQ(detect.MANF_ID, 99) << "the out record is not written";
-    Halcyra450_Config config{};
+    Halcyra450_Config config {};
     H450(Get_config)(1, &config);
     EXPECT_EQ(config.MANF_ID, 0) << "nothing copied";
 }
@@ -265,21 +279,22 @@ TEST_F(Halcyra450TransportTest, OtherFamiliesDetectInTheirOwnLayouts)
     // Manufacturing words 0x0033, 0x0401, 0x000A, 0x1111, then 21 to 32. A field a
     // layout does not take keeps what the detect before it left.
     const Case cases[] = {
-        {0x5A8B, 90, 3, 10, 0x000A, 0x1111, 0, 0, 0},  // short: two frames, the rest cleared
-        {0x598B, 89, 5, 10, 0x000A, 0x1111, 29, 0, 0}, // long
-        {0x588B, 88, 5, 10, 0x000A, 22, 31, 0, 32},    // platform 7: the checksum, no reserved3
-        {0x568B, 86, 5, 10, 0x000A, 22, 31, 21, 32},   // platform 9: reserved3, no checksum
-        {0x548B, 84, 5, 10, 0x1111, 21, 30, 21, 32},   // platform 10: word 3 is reserved1
-        {0x508B, 80, 5, 10, 0x000A, 22, 31, 21, 32},
-        {0x518B, 81, 5, 10, 0x000A, 22, 31, 21, 32},
+        { 0x5A8B, 90, 3, 10, 0x000A, 0x1111, 0, 0, 0 }, // short: two frames, the rest cleared
+        { 0x598B, 89, 5, 10, 0x000A, 0x1111, 29, 0, 0 }, // long
+        { 0x588B, 88, 5, 10, 0x000A, 22, 31, 0, 32 }, // platform 7: the checksum, no reserved3
+        { 0x568B, 86, 5, 10, 0x000A, 22, 31, 21, 32 }, // platform 9: reserved3, no checksum
+        { 0x548B, 84, 5, 10, 0x1111, 21, 30, 21, 32 }, // platform 10: word 3 is reserved1
+        { 0x508B, 80, 5, 10, 0x000A, 22, 31, 21, 32 },
+        { 0x518B, 81, 5, 10, 0x000A, 22, 31, 21, 32 },
     };
-    instrument.manufacturing = {0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+    instrument.manufacturing
+        = { 0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 };
     // The code byte must be a known family's, so a top bit set is refused before
     // the signatures are compared.
     for (const Case &c : cases) {
         instrument.signature = c.signature;
         clearFrames();
-        Halcyra450_Detect_data detect{};
+        Halcyra450_Detect_data detect {};
         ASSERT_EQ(H450(Detect)(&detect), 0) << std::hex << c.signature;
         ASSERT_EQ(frames().size(), c.frames);
         for (size_t f = 1; f < c.frames; ++f) {
@@ -297,13 +312,13 @@ TEST_F(Halcyra450TransportTest, OtherFamiliesDetectInTheirOwnLayouts)
         EXPECT_EQ(detect.reserved3, c.reserved3) << std::hex << c.signature;
         EXPECT_EQ(detect.reserved4, c.reserved4) << std::hex << c.signature;
     }
-    Halcyra450_Config config{};
+    Halcyra450_Config config {};
     H450(Get_config)(1, &config);
     EXPECT_EQ(config.MANF_ID, 0) << "another family's area reaches no configuration";
 
     instrument.signature = 0x528B;
     clearFrames();
-    Halcyra450_Detect_data detect{};
+    Halcyra450_Detect_data detect {};
     EXPECT_EQ(H450(Detect)(&detect), 2) << "the VarnellEG family";
     EXPECT_EQ(frames().size(), 1u);
 }
@@ -313,7 +328,7 @@ TEST_F(Halcyra450TransportTest, AFailedDetectFrameOfAnotherFamilyIsReported)
     open(0);
     platform::instrumentSimulator().queueReply(wordReply(0x548B));
     platform::instrumentSimulator().queueReply(platform::SimReply::none());
-    Halcyra450_Detect_data detect{};
+    Halcyra450_Detect_data detect {};
     EXPECT_EQ(H450(Detect)(&detect), 2) << "frame 0 brought nothing back";
 }
 

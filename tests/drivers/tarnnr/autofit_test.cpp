@@ -5,13 +5,14 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+namespace
+{
 
-constexpr int targetPoint[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+constexpr int targetPoint[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
 
 TarnNR_Target target(float gain50, float gain80, int16_t mpo = 110, int16_t resGain = 0)
 {
-    TarnNR_Target t{};
+    TarnNR_Target t {};
     for (int j = 0; j < 11; ++j) {
         t.sng50[j] = gain50;
         t.sng80[j] = gain80;
@@ -21,14 +22,16 @@ TarnNR_Target target(float gain50, float gain80, int16_t mpo = 110, int16_t resG
     return t;
 }
 
-class TarnnrAutofit : public ModelFixture {
+class TarnnrAutofit : public ModelFixture
+{
 protected:
     // What holds after any fit from the start state: program 0 active; in it
     // only the fitted fields changed, each inside its range; the other
     // programs and the configuration as they were. The ratio steps and the high
     // cut, searched last, fit their points at least as well as any other step
     // would, with the volume control as the fit had it.
-    void expectSoundFit(const tarnnr::EarState &start, const TarnNR_Target &t, int16_t fitVolumePosition)
+    void expectSoundFit(
+        const tarnnr::EarState &start, const TarnNR_Target &t, int16_t fitVolumePosition)
     {
         EXPECT_EQ(ear().activeProgram, 0);
         EXPECT_EQ(std::memcmp(&config(), &start.config, sizeof start.config), 0);
@@ -36,7 +39,8 @@ protected:
         TarnNR_Params unfitted = p;
         for (Field TarnNR_Params::*field : fittedFields)
             (unfitted.*field)[0] = (start.params.*field)[0];
-        EXPECT_EQ(std::memcmp(&unfitted, &start.params, sizeof unfitted), 0) << "only the fitted fields change";
+        EXPECT_EQ(std::memcmp(&unfitted, &start.params, sizeof unfitted), 0)
+            << "only the fitted fields change";
         EXPECT_GE(p.matrix_gain[0], 0);
         EXPECT_LE(p.matrix_gain[0], 47);
         int band = 1;
@@ -45,7 +49,7 @@ protected:
             EXPECT_LE(b[0], 15) << "band " << band;
             ++band;
         }
-        for (const int16_t step : {p.High_Cut[0], p.CRL[0], p.CRH[0], p.MPO_level[0]}) {
+        for (const int16_t step : { p.High_Cut[0], p.CRL[0], p.CRH[0], p.MPO_level[0] }) {
             EXPECT_GE(step, 0);
             EXPECT_LE(step, 6);
         }
@@ -58,11 +62,12 @@ protected:
         config().VC_MAP = 1;
         config().VC_pos = fitVolumePosition;
         const float *a = t.sng80;
-        expectBestStep(params().CRL, 80, {{16, a[2]}, {28, a[4]}, {35, a[5]}}, "CRL");
-        expectBestStep(params().CRH, 80, {{40, a[6]}, {47, a[7]}, {52, a[8]}}, "CRH");
+        expectBestStep(params().CRL, 80, { { 16, a[2] }, { 28, a[4] }, { 35, a[5] } }, "CRL");
+        expectBestStep(params().CRH, 80, { { 40, a[6] }, { 47, a[7] }, { 52, a[8] } }, "CRH");
         if (start.config.HC_MAP == 0) {
             const float *b = t.sng50;
-            expectBestStep(params().High_Cut, 50, {{40, b[6]}, {47, b[7]}, {52, b[8]}, {59, b[9]}}, "High_Cut");
+            expectBestStep(params().High_Cut, 50,
+                { { 40, b[6] }, { 47, b[7] }, { 52, b[8] }, { 59, b[9] } }, "High_Cut");
         }
         config() = kept;
     }
@@ -85,14 +90,15 @@ protected:
     }
 
     // No other step of the field comes strictly nearer the aims than the one it holds.
-    void expectBestStep(int16_t *field, int16_t level, std::initializer_list<Aim> aims, const char *name)
+    void expectBestStep(
+        int16_t *field, int16_t level, std::initializer_list<Aim> aims, const char *name)
     {
         const int16_t held = field[0];
         const double heldError = squaredError(level, aims);
         for (int16_t step = 0; step <= 6; ++step) {
             field[0] = step;
-            EXPECT_GE(squaredError(level, aims), heldError * (1 - 1e-6)) << name << " step " << step << " fits better than "
-                                                                          << held;
+            EXPECT_GE(squaredError(level, aims), heldError * (1 - 1e-6))
+                << name << " step " << step << " fits better than " << held;
         }
         field[0] = held;
     }
@@ -172,21 +178,21 @@ TEST_F(TarnnrAutofit, CharacteristicTargetsEndInASoundFit)
         steep.sng80[j] = j < 6 ? 0.0f : 38.0f;
     }
     const Case cases[] = {
-        {"flat", target(20, 20), true, false},
-        {"linear low gain", target(8, 8), true, false},
-        {"sloping", sloping, true, false},
-        {"compressive", compressive, true, false},
-        {"steep high-frequency loss", steep, true, false},
-        {"rising at the top", topRising, true, false},
-        {"low maximum output", target(30, 20, 60), true, false},
-        {"very low maximum output", target(30, 20, -200), true, false},
-        {"very high maximum output", target(30, 20, 200), true, false},
-        {"far below the response", target(-40, -40), true, false},
-        {"far above the response", target(90, 90), false, false},
-        {"reserve gain with the volume control mapped", target(25, 15, 110, 12), true, true},
+        { "flat", target(20, 20), true, false },
+        { "linear low gain", target(8, 8), true, false },
+        { "sloping", sloping, true, false },
+        { "compressive", compressive, true, false },
+        { "steep high-frequency loss", steep, true, false },
+        { "rising at the top", topRising, true, false },
+        { "low maximum output", target(30, 20, 60), true, false },
+        { "very low maximum output", target(30, 20, -200), true, false },
+        { "very high maximum output", target(30, 20, 200), true, false },
+        { "far below the response", target(-40, -40), true, false },
+        { "far above the response", target(90, 90), false, false },
+        { "reserve gain with the volume control mapped", target(25, 15, 110, 12), true, true },
     };
     for (const Case &c : cases) {
-        for (int16_t platform : {16, 22}) {
+        for (int16_t platform : { 16, 22 }) {
             SCOPED_TRACE(testing::Message() << c.name << ", platform " << platform);
             SetUp();
             ear().platformId = platform;
@@ -296,24 +302,24 @@ TEST_F(TarnnrAutofit, EachBandCutsTheExcessLeftAtItsPoint)
 {
     struct Case {
         int band;
-        int j;            // its target point
-        int point;        // its response point
-        int16_t matrix;   // the matrix gain of the band's search
-        float distance;   // of the response over the target before the matrix gain
+        int j; // its target point
+        int point; // its response point
+        int16_t matrix; // the matrix gain of the band's search
+        float distance; // of the response over the target before the matrix gain
         int16_t step;
     };
     const Case cases[] = {
         // 13.1 dB: matrix gain 10, 5 dB down, 8.1 dB left: 8 dB cut.
-        {3, 4, 28, 5, 13.1f, 11},
+        { 3, 4, 28, 5, 13.1f, 11 },
         // 0.6 dB: matrix gain 0, 5 dB up, 5.6 dB left: 6 dB cut.
-        {4, 5, 35, 5, 0.6f, 12},
+        { 4, 5, 35, 5, 0.6f, 12 },
         // 2.2 dB: matrix gain 0, 5 dB up, 7.2 dB left: 8 dB cut.
-        {5, 6, 40, 5, 2.2f, 11},
+        { 5, 6, 40, 5, 2.2f, 11 },
         // 9 dB lies as near 8 dB as 10 dB: the smaller cut.
-        {7, 7, 47, 34, 9.0f, 11},
-        {11, 9, 60, 34, 5.2f, 12},
+        { 7, 7, 47, 34, 9.0f, 11 },
+        { 11, 9, 60, 34, 5.2f, 12 },
         // More than the band has: all of its 30 dB.
-        {12, 10, 63, 34, 40.0f, 0},
+        { 12, 10, 63, 34, 40.0f, 0 },
     };
     for (const Case &c : cases) {
         SetUp();
@@ -325,11 +331,14 @@ TEST_F(TarnnrAutofit, EachBandCutsTheExcessLeftAtItsPoint)
             t.sng50[j] = r.element[targetPoint[j]] - 50.0f + 90.0f;
         t.sng50[c.j] = r.element[c.point] - 50.0f - c.distance;
         const TarnNR_Params p = fit(t);
-        EXPECT_EQ(p.matrix_gain[0], c.j <= 6 ? std::max(5 + static_cast<int>(c.distance) - 8, 0) : 34) << c.band;
+        EXPECT_EQ(
+            p.matrix_gain[0], c.j <= 6 ? std::max(5 + static_cast<int>(c.distance) - 8, 0) : 34)
+            << c.band;
         int band = 1;
         for (const int16_t *b : bands(params())) {
             const int16_t open = band == 1 ? 14 : 15;
-            EXPECT_EQ(b[0], band == c.band ? c.step : open) << "band " << band << " in the search of band " << c.band;
+            EXPECT_EQ(b[0], band == c.band ? c.step : open)
+                << "band " << band << " in the search of band " << c.band;
             ++band;
         }
     }
@@ -370,14 +379,16 @@ TEST_F(TarnnrAutofit, MatrixGainFollowsTheNearestTargetPoint)
         int16_t matrix;
     };
     // Only the nearest distance counts, on either side of the target.
-    const Case cases[] = {{4, 5.7f, 2}, {2, -5.7f, 2}, {6, 12.2f, 9}, {3, 2.9f, 0}, {5, 44.0f, 34}};
+    const Case cases[]
+        = { { 4, 5.7f, 2 }, { 2, -5.7f, 2 }, { 6, 12.2f, 9 }, { 3, 2.9f, 0 }, { 5, 44.0f, 34 } };
     for (const Case &c : cases) {
         SetUp();
         config().MPO_MAP = 1;
         TarnNR_Target t = target(0, 0);
         for (int j = 2; j <= 6; ++j)
             t.sng50[j] = r.element[targetPoint[j]] - 50.0f + (j == c.j ? -c.distance : 60.0f);
-        EXPECT_EQ(fit(t).matrix_gain[0], c.matrix) << "point " << c.j << " at " << c.distance << " dB";
+        EXPECT_EQ(fit(t).matrix_gain[0], c.matrix)
+            << "point " << c.j << " at " << c.distance << " dB";
     }
 }
 
@@ -388,14 +399,16 @@ TEST_F(TarnnrAutofit, OutputLimitStepsDownToTheTargetMaximum)
         int above; // dB of the mean output at 90 dB SPL above the target maximum
         int16_t mpoLevel;
     };
-    const Case cases[] = {{16, 9, 3}, {22, 9, 4}, {16, 3, 1}, {22, 2, 1}, {16, -5, 0}, {16, 40, 6}};
+    const Case cases[]
+        = { { 16, 9, 3 }, { 22, 9, 4 }, { 16, 3, 1 }, { 22, 2, 1 }, { 16, -5, 0 }, { 16, 40, 6 } };
     for (const Case &c : cases) {
         SetUp();
         ear().platformId = c.platform;
         const TarnNR_Response r = presetResponse(5, 0, 90);
         const int m = static_cast<int>((r.element[28] + r.element[36] + r.element[44]) / 3.0f);
         const TarnNR_Target t = target(20, 15, static_cast<int16_t>(m - c.above));
-        EXPECT_EQ(fit(t).MPO_level[0], c.mpoLevel) << "platform " << c.platform << ", " << c.above << " dB";
+        EXPECT_EQ(fit(t).MPO_level[0], c.mpoLevel)
+            << "platform " << c.platform << ", " << c.above << " dB";
     }
 }
 
@@ -423,26 +436,28 @@ TEST_F(TarnnrAutofit, ReserveGainSetsTheVolumePositionOfTheFit)
         EXPECT_EQ(config().VC_MAP, s.vcMap);
         return p;
     };
-    const auto same = [](const TarnNR_Params &a, const TarnNR_Params &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const auto same = [](const TarnNR_Params &a, const TarnNR_Params &b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
     // No attenuation: control unmapped, or a range without a reserve rule.
-    const TarnNR_Params none = fitWith({16, 0, 0, 0, 0});
-    EXPECT_TRUE(same(none, fitWith({16, 0, 0, 2, 10})));
-    EXPECT_TRUE(same(none, fitWith({16, 0, 1, 7, 10})));
-    EXPECT_TRUE(same(none, fitWith({16, 0, 1, -1, 10})));
+    const TarnNR_Params none = fitWith({ 16, 0, 0, 0, 0 });
+    EXPECT_TRUE(same(none, fitWith({ 16, 0, 0, 2, 10 })));
+    EXPECT_TRUE(same(none, fitWith({ 16, 0, 1, 7, 10 })));
+    EXPECT_TRUE(same(none, fitWith({ 16, 0, 1, -1, 10 })));
     // 9.375 dB: 32 x 10 / 30 = 10 steps of 0.9375 dB, or 6 of 1.5625 dB.
-    const TarnNR_Params vc9 = fitWith({16, 0, 1, 2, 10});
+    const TarnNR_Params vc9 = fitWith({ 16, 0, 1, 2, 10 });
     EXPECT_FALSE(same(none, vc9));
-    EXPECT_TRUE(same(vc9, fitWith({16, 0, 1, 0, 6})));
+    EXPECT_TRUE(same(vc9, fitWith({ 16, 0, 1, 0, 6 })));
     // 10 dB: in mode 1, 10 / 2 = 5 steps of 2 dB, or 8 steps of 1.25 dB.
-    const TarnNR_Params vc10 = fitWith({16, 1, 1, 2, 10});
+    const TarnNR_Params vc10 = fitWith({ 16, 1, 1, 2, 10 });
     EXPECT_FALSE(same(vc9, vc10));
-    EXPECT_TRUE(same(vc10, fitWith({16, 0, 1, 1, 8})));
+    EXPECT_TRUE(same(vc10, fitWith({ 16, 0, 1, 1, 8 })));
     // 5 dB: 32 x 5 / 10 = 16 steps of 0.3125 dB, or 4 of 1.25 dB.
-    EXPECT_TRUE(same(fitWith({16, 0, 1, 4, 5}), fitWith({16, 0, 1, 1, 4})));
+    EXPECT_TRUE(same(fitWith({ 16, 0, 1, 4, 5 }), fitWith({ 16, 0, 1, 1, 4 })));
     // Platform 22: 32 x 10 / 16 = 20 steps of 0.5 dB, or 10 of 1 dB.
-    EXPECT_TRUE(same(fitWith({22, 0, 1, 3, 10}), fitWith({22, 0, 1, 1, 10})));
+    EXPECT_TRUE(same(fitWith({ 22, 0, 1, 3, 10 }), fitWith({ 22, 0, 1, 1, 10 })));
     // Platform 22: 32 x 5 / 8 = 20 steps of 0.25 dB is 5 dB, like 4 x 1.25 dB.
-    EXPECT_TRUE(same(fitWith({22, 0, 1, 4, 5}), fitWith({22, 0, 1, 0, 4})));
+    EXPECT_TRUE(same(fitWith({ 22, 0, 1, 4, 5 }), fitWith({ 22, 0, 1, 0, 4 })));
 }
 
 // Any target values are used as they come: with no number to compare (a target

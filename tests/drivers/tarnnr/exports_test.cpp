@@ -5,22 +5,55 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "tests/drivers/common/driverfacetesting.h"
 #include "tarnnrlibrary.h"
+#include "tests/drivers/common/driverfacetesting.h"
 
-namespace {
+namespace
+{
 
 const std::set<std::string> exportNames = {
-    "Initialize", "Close", "Set_interface_type", "Get_interface_type", "Set_RL_channel", "Get_RL_channel",
-    "Get_last_interface_error", "Set_platform_id", "Connected", "Detect", "Read", "Load", "Lock", "Audio_on",
-    "Mute", "Set_active_program", "SetProgram", "Get_active_program", "TestTone", "GetEEPROMData",
-    "ResetBootStatus", "Get_params", "Set_params", "Get_config", "Set_config", "SetToTest", "AutoFit",
-    "Set_VC_Mode", "Set_mic_response", "Set_mic_response_Int", "Set_rec_response", "Set_rec_response_Int",
-    "Get_FR_array", "Get_IntFR_array", "SetSystemErrorCallback", "SetBatteryStatusCallback",
-    "SetPowerOffCallback", "SetChannelErrorCallback",
+    "Initialize",
+    "Close",
+    "Set_interface_type",
+    "Get_interface_type",
+    "Set_RL_channel",
+    "Get_RL_channel",
+    "Get_last_interface_error",
+    "Set_platform_id",
+    "Connected",
+    "Detect",
+    "Read",
+    "Load",
+    "Lock",
+    "Audio_on",
+    "Mute",
+    "Set_active_program",
+    "SetProgram",
+    "Get_active_program",
+    "TestTone",
+    "GetEEPROMData",
+    "ResetBootStatus",
+    "Get_params",
+    "Set_params",
+    "Get_config",
+    "Set_config",
+    "SetToTest",
+    "AutoFit",
+    "Set_VC_Mode",
+    "Set_mic_response",
+    "Set_mic_response_Int",
+    "Set_rec_response",
+    "Set_rec_response_Int",
+    "Get_FR_array",
+    "Get_IntFR_array",
+    "SetSystemErrorCallback",
+    "SetBatteryStatusCallback",
+    "SetPowerOffCallback",
+    "SetChannelErrorCallback",
 };
 
-class TarnNRExportsTest : public ::testing::Test {
+class TarnNRExportsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +82,7 @@ TEST_F(TarnNRExportsTest, SimulationAnswersAtOnce)
 {
     openSimulation();
     EXPECT_EQ(TARNNR(Connected)(), 0);
-    TarnNR_Detect_data detect{};
+    TarnNR_Detect_data detect {};
     detect.MANF_ID = 77;
     EXPECT_EQ(TARNNR(Detect)(&detect), 0);
     EXPECT_EQ(detect.MANF_ID, 77) << "the caller's record stays as it was";
@@ -74,7 +107,7 @@ TEST_F(TarnNRExportsTest, SimulationAnswersAtOnce)
 TEST_F(TarnNRExportsTest, InitializeLoadsTheFactoryDefaults)
 {
     openSimulation();
-    TarnNR_Params params{};
+    TarnNR_Params params {};
     ASSERT_EQ(TARNNR(Get_params)(1, &params), 0);
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(params.input_mux[p], 1);
@@ -83,9 +116,9 @@ TEST_F(TarnNRExportsTest, InitializeLoadsTheFactoryDefaults)
         EXPECT_EQ(params.BEQ7_gain[p], 12);
         EXPECT_EQ(params.MPO_level[p], 1);
     }
-    TarnNR_Config config{};
+    TarnNR_Config config {};
     ASSERT_EQ(TARNNR(Get_config)(1, &config), 0);
-    TarnNR_Config expected{};
+    TarnNR_Config expected {};
     expected.reserved1 = 16;
     EXPECT_EQ(std::memcmp(&config, &expected, sizeof config), 0);
 }
@@ -93,18 +126,18 @@ TEST_F(TarnNRExportsTest, InitializeLoadsTheFactoryDefaults)
 TEST_F(TarnNRExportsTest, RangeChecksOfTheRecords)
 {
     openSimulation();
-    TarnNR_Params params{};
+    TarnNR_Params params {};
     ASSERT_EQ(TARNNR(Get_params)(1, &params), 0);
     params.matrix_gain[4] = 48;
     params.input_mux[2] = -4;
     EXPECT_EQ(TARNNR(Set_params)(1, &params), 0) << "program 4 is not checked, negatives pass";
     params.matrix_gain[3] = 48;
     EXPECT_EQ(TARNNR(Set_params)(1, &params), 3);
-    TarnNR_Params stored{};
+    TarnNR_Params stored {};
     TARNNR(Get_params)(1, &stored);
     EXPECT_EQ(stored.matrix_gain[3], 15) << "nothing stored";
 
-    TarnNR_Config config{};
+    TarnNR_Config config {};
     config.T1_POS = 200;
     EXPECT_EQ(TARNNR(Set_config)(1, &config), 0);
     config.MANF_reserve_7 = 65536;
@@ -114,35 +147,35 @@ TEST_F(TarnNRExportsTest, RangeChecksOfTheRecords)
 TEST_F(TarnNRExportsTest, FailureCodesOfTheExports)
 {
     openSimulation();
-    TarnNR_Params params{};
-    TarnNR_Config config{};
-    TarnNR_Response response{};
-    TarnNR_Response_Int responseInt{};
+    TarnNR_Params params {};
+    TarnNR_Config config {};
+    TarnNR_Response response {};
+    TarnNR_Response_Int responseInt {};
     struct Case {
         const char *what;
         int16_t result;
         int16_t expected;
     };
     const Case cases[] = {
-        {"Get_params version", TARNNR(Get_params)(2, &params), 7},
-        {"Set_params version", TARNNR(Set_params)(0, &params), 7},
-        {"Get_config version", TARNNR(Get_config)(2, &config), 7},
-        {"Set_config version", TARNNR(Set_config)(2, nullptr), 7},
-        {"Get_params null", TARNNR(Get_params)(1, nullptr), 3},
-        {"Set_config null", TARNNR(Set_config)(1, nullptr), 3},
-        {"Detect null", TARNNR(Detect)(nullptr), 3},
-        {"AutoFit null", TARNNR(AutoFit)(1, 0, nullptr), 3},
-        {"Get_FR_array null", TARNNR(Get_FR_array)(50, nullptr), 3},
-        {"Set_RL_channel 2", TARNNR(Set_RL_channel)(2), 3},
-        {"Set_platform_id 17", TARNNR(Set_platform_id)(17), 3},
-        {"Set_platform_id 22", TARNNR(Set_platform_id)(22), 0},
-        {"Set_active_program 5", TARNNR(Set_active_program)(5), 3},
-        {"SetProgram -1", TARNNR(SetProgram)(-1), 3},
-        {"Set_VC_Mode 2", TARNNR(Set_VC_Mode)(2), 3},
-        {"Load page 5", TARNNR(Load)(5), 3},
-        {"Load page -3", TARNNR(Load)(-3), 3},
-        {"Get_FR_array", TARNNR(Get_FR_array)(50, &response), 0},
-        {"Get_IntFR_array", TARNNR(Get_IntFR_array)(50, &responseInt), 0},
+        { "Get_params version", TARNNR(Get_params)(2, &params), 7 },
+        { "Set_params version", TARNNR(Set_params)(0, &params), 7 },
+        { "Get_config version", TARNNR(Get_config)(2, &config), 7 },
+        { "Set_config version", TARNNR(Set_config)(2, nullptr), 7 },
+        { "Get_params null", TARNNR(Get_params)(1, nullptr), 3 },
+        { "Set_config null", TARNNR(Set_config)(1, nullptr), 3 },
+        { "Detect null", TARNNR(Detect)(nullptr), 3 },
+        { "AutoFit null", TARNNR(AutoFit)(1, 0, nullptr), 3 },
+        { "Get_FR_array null", TARNNR(Get_FR_array)(50, nullptr), 3 },
+        { "Set_RL_channel 2", TARNNR(Set_RL_channel)(2), 3 },
+        { "Set_platform_id 17", TARNNR(Set_platform_id)(17), 3 },
+        { "Set_platform_id 22", TARNNR(Set_platform_id)(22), 0 },
+        { "Set_active_program 5", TARNNR(Set_active_program)(5), 3 },
+        { "SetProgram -1", TARNNR(SetProgram)(-1), 3 },
+        { "Set_VC_Mode 2", TARNNR(Set_VC_Mode)(2), 3 },
+        { "Load page 5", TARNNR(Load)(5), 3 },
+        { "Load page -3", TARNNR(Load)(-3), 3 },
+        { "Get_FR_array", TARNNR(Get_FR_array)(50, &response), 0 },
+        { "Get_IntFR_array", TARNNR(Get_IntFR_array)(50, &responseInt), 0 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.result, c.expected) << c.what;

@@ -4,15 +4,17 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr float tolerance = 0.002f;
 
-class TarnnrModel : public ModelFixture {
+class TarnnrModel : public ModelFixture
+{
 protected:
     // Every point from first to last of to lies shift dB above from.
-    static void expectShift(const TarnNR_Response &from, const TarnNR_Response &to, double shift, int first = 0,
-                            int last = 64)
+    static void expectShift(const TarnNR_Response &from, const TarnNR_Response &to, double shift,
+        int first = 0, int last = 64)
     {
         for (int i = first; i <= last; ++i)
             EXPECT_NEAR(to.element[i] - from.element[i], shift, tolerance) << "point " << i;
@@ -60,26 +62,38 @@ TEST_F(TarnnrModel, GainStepsShiftTheCurveByTheirSize)
         double shift;
     };
     const Case cases[] = {
-        {"matrix 15 to 10 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.matrix_gain[0] = 10; }, 5.0},
-        {"matrix 15 to 27 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.matrix_gain[0] = 27; }, -12.0},
-        {"every band a step up", [](TarnNR_Params &p, TarnNR_Config &) {
-             for (int16_t *band : bands(p))
-                 band[0] = 13;
-         }, 2.0},
-        {"every band five steps down", [](TarnNR_Params &p, TarnNR_Config &) {
-             for (int16_t *band : bands(p))
-                 band[0] = 7;
-         }, -10.0},
-        {"preamplifier 0 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 0; }, -21.0},
-        {"preamplifier 12 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 1; }, -9.0},
-        {"preamplifier 15 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 2; }, -6.0},
-        {"preamplifier 18 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 3; }, -3.0},
-        {"preamplifier 24 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 5; }, 3.0},
-        {"preamplifier 27 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 6; }, 6.0},
-        {"preamplifier 30 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 7; }, 9.0},
-        {"the second preamplifier's step is not used", [](TarnNR_Params &p, TarnNR_Config &) {
-             p.preamp_gain1[0] = 7;
-         }, 0.0},
+        { "matrix 15 to 10 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.matrix_gain[0] = 10; },
+            5.0 },
+        { "matrix 15 to 27 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.matrix_gain[0] = 27; },
+            -12.0 },
+        { "every band a step up",
+            [](TarnNR_Params &p, TarnNR_Config &) {
+                for (int16_t *band : bands(p))
+                    band[0] = 13;
+            },
+            2.0 },
+        { "every band five steps down",
+            [](TarnNR_Params &p, TarnNR_Config &) {
+                for (int16_t *band : bands(p))
+                    band[0] = 7;
+            },
+            -10.0 },
+        { "preamplifier 0 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 0; },
+            -21.0 },
+        { "preamplifier 12 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 1; },
+            -9.0 },
+        { "preamplifier 15 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 2; },
+            -6.0 },
+        { "preamplifier 18 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 3; },
+            -3.0 },
+        { "preamplifier 24 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 5; },
+            3.0 },
+        { "preamplifier 27 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 6; },
+            6.0 },
+        { "preamplifier 30 dB", [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain0[0] = 7; },
+            9.0 },
+        { "the second preamplifier's step is not used",
+            [](TarnNR_Params &p, TarnNR_Config &) { p.preamp_gain1[0] = 7; }, 0.0 },
     };
     const TarnNR_Response factory = response(50);
     for (const Case &c : cases) {
@@ -96,7 +110,7 @@ TEST_F(TarnnrModel, TheInputChoosesThePreamplifier)
     const struct {
         int16_t input;
         double shift;
-    } cases[] = {{0, -21}, {1, -21}, {2, 9}, {3, 9}, {4, -21}, {5, -21}};
+    } cases[] = { { 0, -21 }, { 1, -21 }, { 2, 9 }, { 3, 9 }, { 4, -21 }, { 5, -21 } };
     for (const auto &c : cases) {
         SetUp();
         params().input_mux[0] = c.input;
@@ -153,7 +167,8 @@ TEST_F(TarnnrModel, TheActiveProgramIsTheOneModelled)
     EXPECT_EQ(std::memcmp(&programTwo, &sameInProgramZero, sizeof programTwo), 0);
     ear().activeProgram = 1;
     const TarnNR_Response programOne = response(60);
-    EXPECT_EQ(std::memcmp(&programOne, &factory, sizeof factory), 0) << "program 1 keeps the factory fitting";
+    EXPECT_EQ(std::memcmp(&programOne, &factory, sizeof factory), 0)
+        << "program 1 keeps the factory fitting";
 }
 
 // The low cut is a second-order high-pass at the step's corner: at point 0
@@ -167,17 +182,22 @@ TEST_F(TarnnrModel, TheLowCutStepsAreHighPassCorners)
         double atPointZero; // dB, against the 200 Hz corner's -3.080 dB
         double atPointSixtyFour;
     } cases[] = {
-        {1, 500, -16.161 + 3.080, -0.0001}, {2, 750, -23.120 + 3.080, -0.0003},
-        {3, 1000, -28.103 + 3.080, -0.0011}, {4, 1500, -35.141 + 3.080, -0.0054},
-        {5, 2000, -40.138 + 3.080, -0.0169}, {6, 3000, -47.181 + 3.080, -0.085},
+        { 1, 500, -16.161 + 3.080, -0.0001 },
+        { 2, 750, -23.120 + 3.080, -0.0003 },
+        { 3, 1000, -28.103 + 3.080, -0.0011 },
+        { 4, 1500, -35.141 + 3.080, -0.0054 },
+        { 5, 2000, -40.138 + 3.080, -0.0169 },
+        { 6, 3000, -47.181 + 3.080, -0.085 },
     };
     const TarnNR_Response factory = response(50);
     for (const auto &c : cases) {
         SetUp();
         params().Low_Cut[0] = c.step;
         const TarnNR_Response r = response(50);
-        EXPECT_NEAR(r.element[0] - factory.element[0], c.atPointZero, tolerance) << c.cornerHz << " Hz";
-        EXPECT_NEAR(r.element[64] - factory.element[64], c.atPointSixtyFour, tolerance) << c.cornerHz << " Hz";
+        EXPECT_NEAR(r.element[0] - factory.element[0], c.atPointZero, tolerance)
+            << c.cornerHz << " Hz";
+        EXPECT_NEAR(r.element[64] - factory.element[64], c.atPointSixtyFour, tolerance)
+            << c.cornerHz << " Hz";
     }
 }
 
@@ -191,7 +211,12 @@ TEST_F(TarnnrModel, TheHighCutRowsLowerTheTopBands)
         double bandTwelve;
         int lastUnchanged;
     } cases[] = {
-        {1, -4.1, 50}, {2, -10.5, 46}, {3, -14.5, 43}, {4, -18.5, 40}, {5, -22.5, 36}, {6, -26.5, 27},
+        { 1, -4.1, 50 },
+        { 2, -10.5, 46 },
+        { 3, -14.5, 43 },
+        { 4, -18.5, 40 },
+        { 5, -22.5, 36 },
+        { 6, -26.5, 27 },
     };
     const TarnNR_Response factory = response(50);
     for (const auto &c : cases) {
@@ -228,9 +253,15 @@ TEST_F(TarnnrModel, AboveTheKneeTheRatioDividesTheGrowth)
         double pointZero;
         double pointSixtyFour;
     } cases[] = {
-        {0, 0, 10, 10}, {1, 1, 10 / 1.14, 10 / 1.14}, {2, 2, 10 / 1.33, 10 / 1.33}, {3, 3, 6.25, 6.25},
-        {4, 4, 5, 5},   {5, 5, 10 / 2.65, 10 / 2.65}, {6, 6, 2.5, 2.5},             {4, 0, 5, 10},
-        {0, 4, 10, 5},
+        { 0, 0, 10, 10 },
+        { 1, 1, 10 / 1.14, 10 / 1.14 },
+        { 2, 2, 10 / 1.33, 10 / 1.33 },
+        { 3, 3, 6.25, 6.25 },
+        { 4, 4, 5, 5 },
+        { 5, 5, 10 / 2.65, 10 / 2.65 },
+        { 6, 6, 2.5, 2.5 },
+        { 4, 0, 5, 10 },
+        { 0, 4, 10, 5 },
     };
     for (const auto &c : cases) {
         SetUp();
@@ -240,8 +271,10 @@ TEST_F(TarnnrModel, AboveTheKneeTheRatioDividesTheGrowth)
         params().CRH[0] = c.crh;
         const TarnNR_Response at60 = response(60);
         const TarnNR_Response at70 = response(70);
-        EXPECT_NEAR(at70.element[0] - at60.element[0], c.pointZero, tolerance) << c.crl << "/" << c.crh;
-        EXPECT_NEAR(at70.element[64] - at60.element[64], c.pointSixtyFour, tolerance) << c.crl << "/" << c.crh;
+        EXPECT_NEAR(at70.element[0] - at60.element[0], c.pointZero, tolerance)
+            << c.crl << "/" << c.crh;
+        EXPECT_NEAR(at70.element[64] - at60.element[64], c.pointSixtyFour, tolerance)
+            << c.crl << "/" << c.crh;
     }
 }
 
@@ -258,7 +291,7 @@ TEST_F(TarnnrModel, TheKneeSitsWhereTheChannelReachesItsReference)
         int16_t from;
         int16_t to;
         double growth;
-    } cases[] = {{40, 45, 5.0}, {48, 53, 2.5}, {46, 47, 0.373 + 0.627 / 2}};
+    } cases[] = { { 40, 45, 5.0 }, { 48, 53, 2.5 }, { 46, 47, 0.373 + 0.627 / 2 } };
     for (const auto &c : cases)
         EXPECT_NEAR(response(c.to).element[64] - response(c.from).element[64], c.growth, tolerance)
             << c.from << " to " << c.to << " dB";
@@ -301,7 +334,8 @@ TEST_F(TarnnrModel, PlatformAndVolumeControlModeSetTheStepSizes)
     };
     // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "platform " << c.platform << " mode " << c.mode << " range " << c.range);
+        SCOPED_TRACE(testing::Message()
+            << "platform " << c.platform << " mode " << c.mode << " range " << c.range);
         ear().platformId = c.platform;
         ear().vcMode = c.mode;
         config().VC_Range = c.range;
@@ -312,7 +346,7 @@ TEST_F(TarnnrModel, PlatformAndVolumeControlModeSetTheStepSizes)
 TEST_F(TarnnrModel, VolumePositionCountsOnlyWithTheControlMapped)
 {
     const TarnNR_Response unmapped = response(60);
-    for (int16_t map : {0, 2, -1}) {
+    for (int16_t map : { 0, 2, -1 }) {
         config().VC_MAP = map;
         config().VC_pos = 20;
         const TarnNR_Response r = response(60);
@@ -344,13 +378,15 @@ TEST_F(TarnnrModel, LimitedPointsSitAtTheLimitAboveTheReceiver)
         int16_t mpoLevel;
         double limitedDb;
     };
-    const Case cases[] = {{16, 0, 7.825}, {16, 2, -0.175}, {22, 2, 1.825}, {16, 6, -16.175}, {22, 6, -10.175}};
+    const Case cases[] = { { 16, 0, 7.825 }, { 16, 2, -0.175 }, { 22, 2, 1.825 },
+        { 16, 6, -16.175 }, { 22, 6, -10.175 } };
     for (const Case &c : cases) {
         ear().platformId = c.platform;
         params().MPO_level[0] = c.mpoLevel;
         const TarnNR_Response r = response(110);
         for (int i = 0; i < 65; ++i)
-            ASSERT_NEAR(r.element[i], c.limitedDb, 0.001) << "MPO_level " << c.mpoLevel << " point " << i;
+            ASSERT_NEAR(r.element[i], c.limitedDb, 0.001)
+                << "MPO_level " << c.mpoLevel << " point " << i;
     }
 }
 
@@ -406,7 +442,7 @@ TEST_F(TarnnrModel, UnknownInputKeepsThePreviousPreamplifierGain)
     const auto onEar = [](int16_t channel) { tarnnr::state().currentChannel = channel; };
     onEar(1);
     params().input_mux[0] = 2;
-    for (int16_t step : {0, 7}) {
+    for (int16_t step : { 0, 7 }) {
         onEar(1);
         params().preamp_gain1[0] = step;
         response(50);
@@ -422,12 +458,13 @@ TEST_F(TarnnrModel, UnknownInputKeepsThePreviousPreamplifierGain)
 
 TEST_F(TarnnrModel, IntegerResponseIsTheFloatOneInTenthsTruncatedTowardZero)
 {
-    for (int level : {0, 50, 90}) {
+    for (int level : { 0, 50, 90 }) {
         const TarnNR_Response f = response(static_cast<int16_t>(level));
-        TarnNR_Response_Int tenths{};
+        TarnNR_Response_Int tenths {};
         ASSERT_EQ(tarnnr::getIntFrArray(static_cast<int16_t>(level), &tenths), 0);
         for (int i = 0; i < 65; ++i)
-            EXPECT_EQ(tenths.element[i], static_cast<int16_t>(std::trunc(f.element[i] * 10.0))) << i;
+            EXPECT_EQ(tenths.element[i], static_cast<int16_t>(std::trunc(f.element[i] * 10.0)))
+                << i;
     }
     // Limited points with a flat receiver land on chosen values.
     params().matrix_gain[0] = 0;
@@ -440,11 +477,12 @@ TEST_F(TarnnrModel, IntegerResponseIsTheFloatOneInTenthsTruncatedTowardZero)
         float value;
         int16_t tenths;
     };
-    for (const Case &c : {Case{-12.37f, -123}, Case{45.99f, 459}, Case{12.36f, 123}, Case{-12.36f, -123}}) {
+    for (const Case &c : { Case { -12.37f, -123 }, Case { 45.99f, 459 }, Case { 12.36f, 123 },
+             Case { -12.36f, -123 } }) {
         TarnNR_Response rec;
         setFlat(rec.element, c.value - limitDb);
         tarnnr::setRecResponse(&rec);
-        TarnNR_Response_Int tenths{};
+        TarnNR_Response_Int tenths {};
         tarnnr::getIntFrArray(110, &tenths);
         EXPECT_EQ(tenths.element[0], c.tenths) << c.value;
         EXPECT_EQ(tenths.element[64], c.tenths) << c.value;
@@ -459,7 +497,7 @@ TEST_F(TarnnrModel, SilentMicrophoneGivesTheLowestIntegerLevel)
     setFlat(mic.element, -1000.0f);
     tarnnr::setMicResponse(&mic);
     const TarnNR_Response r = response(50);
-    TarnNR_Response_Int tenths{};
+    TarnNR_Response_Int tenths {};
     tarnnr::getIntFrArray(50, &tenths);
     for (int i = 0; i < 65; ++i) {
         EXPECT_TRUE(std::isinf(r.element[i]) && r.element[i] < 0) << i;
@@ -474,7 +512,8 @@ TEST_F(TarnnrModel, IntegerResponsesAreStoredInTenths)
     const struct {
         int16_t tenths;
         float decibels;
-    } mics[] = {{-556, -55.6f}, {-500, -50.0f}, {123, 12.3f}}, recs[] = {{1000, 100.0f}, {125, 12.5f}, {-7, -0.7f}};
+    } mics[] = { { -556, -55.6f }, { -500, -50.0f }, { 123, 12.3f } },
+      recs[] = { { 1000, 100.0f }, { 125, 12.5f }, { -7, -0.7f } };
     for (const auto &m : mics) {
         for (const auto &r : recs) {
             SCOPED_TRACE(testing::Message() << m.tenths << " and " << r.tenths << " tenths");
@@ -504,7 +543,7 @@ TEST_F(TarnnrModel, DefaultsReplaceResponsesSetBefore)
     const TarnNR_Response factory = response(50);
     TarnNR_Response flat;
     setFlat(flat.element, -40.0f);
-    for (int16_t channel : {0, 1}) {
+    for (int16_t channel : { 0, 1 }) {
         tarnnr::state().currentChannel = channel;
         tarnnr::setMicResponse(&flat);
         tarnnr::setRecResponse(&flat);
@@ -512,7 +551,7 @@ TEST_F(TarnnrModel, DefaultsReplaceResponsesSetBefore)
     const TarnNR_Response replaced = response(50);
     EXPECT_NE(std::memcmp(&factory, &replaced, sizeof replaced), 0);
     tarnnr::loadModelDefaults();
-    for (int16_t channel : {0, 1}) {
+    for (int16_t channel : { 0, 1 }) {
         tarnnr::state().currentChannel = channel;
         const TarnNR_Response r = response(50);
         EXPECT_EQ(std::memcmp(&factory, &r, sizeof r), 0) << "ear " << channel;
@@ -532,15 +571,34 @@ TEST_F(TarnnrModel, StepsOutsideTheirTablesTakeTheNearestRow)
         const TarnNR_Response b = response(80);
         return std::memcmp(&a, &b, sizeof a) == 0;
     };
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.Low_Cut[0] = 9; }, [](TarnNR_Params &p) { p.Low_Cut[0] = 6; }));
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.Low_Cut[0] = -3; }, [](TarnNR_Params &p) { p.Low_Cut[0] = 0; }));
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.High_Cut[0] = 7; }, [](TarnNR_Params &p) { p.High_Cut[0] = 6; }));
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.High_Cut[0] = -1; }, [](TarnNR_Params &p) { p.High_Cut[0] = 0; }));
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.threshold[0] = 0; p.CRH[0] = 12; },
-                       [](TarnNR_Params &p) { p.threshold[0] = 0; p.CRH[0] = 6; }));
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.threshold[0] = 0; p.CRL[0] = -2; },
-                       [](TarnNR_Params &p) { p.threshold[0] = 0; p.CRL[0] = 0; }));
-    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.preamp_gain0[0] = 8; }, [](TarnNR_Params &p) { p.preamp_gain0[0] = 7; }));
+    EXPECT_TRUE(sameAs(
+        [](TarnNR_Params &p) { p.Low_Cut[0] = 9; }, [](TarnNR_Params &p) { p.Low_Cut[0] = 6; }));
+    EXPECT_TRUE(sameAs(
+        [](TarnNR_Params &p) { p.Low_Cut[0] = -3; }, [](TarnNR_Params &p) { p.Low_Cut[0] = 0; }));
+    EXPECT_TRUE(sameAs(
+        [](TarnNR_Params &p) { p.High_Cut[0] = 7; }, [](TarnNR_Params &p) { p.High_Cut[0] = 6; }));
+    EXPECT_TRUE(sameAs(
+        [](TarnNR_Params &p) { p.High_Cut[0] = -1; }, [](TarnNR_Params &p) { p.High_Cut[0] = 0; }));
+    EXPECT_TRUE(sameAs(
+        [](TarnNR_Params &p) {
+            p.threshold[0] = 0;
+            p.CRH[0] = 12;
+        },
+        [](TarnNR_Params &p) {
+            p.threshold[0] = 0;
+            p.CRH[0] = 6;
+        }));
+    EXPECT_TRUE(sameAs(
+        [](TarnNR_Params &p) {
+            p.threshold[0] = 0;
+            p.CRL[0] = -2;
+        },
+        [](TarnNR_Params &p) {
+            p.threshold[0] = 0;
+            p.CRL[0] = 0;
+        }));
+    EXPECT_TRUE(sameAs([](TarnNR_Params &p) { p.preamp_gain0[0] = 8; },
+        [](TarnNR_Params &p) { p.preamp_gain0[0] = 7; }));
 
     SetUp();
     params().Low_Cut[4] = 6;

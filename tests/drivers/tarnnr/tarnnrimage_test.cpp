@@ -20,7 +20,8 @@ TEST(TarnNRImage, MatrixGainSteps)
     struct Case {
         int16_t gain, coarse, fine;
     };
-    for (const Case c : {Case{47, 0, 5}, Case{41, 1, 5}, Case{0, 7, 0}, Case{15, 5, 3}}) {
+    for (const Case c :
+        { Case { 47, 0, 5 }, Case { 41, 1, 5 }, Case { 0, 7, 0 }, Case { 15, 5, 3 } }) {
         EXPECT_EQ(matrixCoarse(c.gain), c.coarse) << c.gain;
         EXPECT_EQ(matrixFine(c.gain), c.fine) << c.gain;
         EXPECT_EQ(matrixGain(c.coarse, c.fine), c.gain);
@@ -87,7 +88,7 @@ TEST(TarnNRImage, NegativeValuesStayInTheirFields)
 
 TEST(TarnNRRanges, ReadValuesAreLimitedForProgramsZeroToThree)
 {
-    TarnNR_Params params{};
+    TarnNR_Params params {};
     params.matrix_gain[0] = 49;
     params.matrix_gain[4] = 49;
     params.input_mux[1] = -3;
@@ -96,7 +97,7 @@ TEST(TarnNRRanges, ReadValuesAreLimitedForProgramsZeroToThree)
     EXPECT_EQ(params.matrix_gain[4], 49);
     EXPECT_EQ(params.input_mux[1], -3);
 
-    TarnNR_Config config{};
+    TarnNR_Config config {};
     config.T1_POS = 7;
     config.MANF_reserve_3 = 70000;
     clampConfig(config);
@@ -106,12 +107,12 @@ TEST(TarnNRRanges, ReadValuesAreLimitedForProgramsZeroToThree)
 
 TEST(TarnNRRanges, SetConfigKeepsTheManufacturingWords)
 {
-    TarnNR_Config stored{};
+    TarnNR_Config stored {};
     stored.reserved1 = 16;
     stored.reserved2 = 2;
     stored.reserved3 = 3;
     stored.reserved4 = 4;
-    TarnNR_Config incoming{};
+    TarnNR_Config incoming {};
     incoming.reserved1 = 100;
     incoming.reserved2 = 100;
     incoming.reserved3 = 100;

@@ -14,19 +14,21 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"
+#include "tarnnrlibrary.h"
 #include "tests/drivers/common/driverfacetesting.h"
 #include "tests/drivers/common/noahlinksession.h"
 #include "tests/support/caseworkfolder.h"
-#include "tarnnrlibrary.h"
 
-namespace {
+namespace
+{
 
 using namespace driverfacetesting;
 using Bytes = std::vector<uint8_t>;
 
 // A TarnNR instrument on the left channel whose memory packs from a known
 // parameter image and whose manufacturing area carries platform 22.
-class TarnNRTransportTest : public ::testing::Test {
+class TarnNRTransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +40,8 @@ protected:
             instrument.memory[w] = 0x7000;
         instrument.memory[34] = 16;
         instrument.writeImageChecksum();
-        instrument.manufacturing = {0x0005, 0x0203, 0x0016, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+        instrument.manufacturing
+            = { 0x0005, 0x0203, 0x0016, 0x0007, 0x0008, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
         instrument.writeManufacturingChecksum();
     }
     void TearDown() override
@@ -55,24 +58,27 @@ protected:
         ASSERT_EQ(TARNNR(Set_RL_channel)(0), 0);
     }
 
-    std::vector<platform::SimFrame> frames() const { return platform::instrumentSimulator().frames(); }
+    std::vector<platform::SimFrame> frames() const
+    {
+        return platform::instrumentSimulator().frames();
+    }
 
     // Detect, read, load a program and lock, checking what reached the instrument.
     void runFittingSession()
     {
         EXPECT_EQ(TARNNR(Connected)(), 0);
-        TarnNR_Detect_data detect{};
+        TarnNR_Detect_data detect {};
         ASSERT_EQ(TARNNR(Detect)(&detect), 0);
         EXPECT_EQ(detect.Platform_ID, 22);
         EXPECT_EQ(detect.AlgVer_Major, 2);
         EXPECT_EQ(detect.MANF_reserve_10, 10);
-        TarnNR_Config config{};
+        TarnNR_Config config {};
         TARNNR(Get_config)(1, &config);
         EXPECT_EQ(config.MANF_ID, 5);
         EXPECT_EQ(config.MANF_reserve_4, 4);
 
         ASSERT_EQ(TARNNR(Read)(-1), 0);
-        TarnNR_Params params{};
+        TarnNR_Params params {};
         TARNNR(Get_params)(1, &params);
         EXPECT_EQ(params.matrix_gain[0], 0);
 
@@ -81,27 +87,31 @@ protected:
         platform::instrumentSimulator().clearFrames();
         instrument.loadedBlocks.clear();
         ASSERT_EQ(TARNNR(Load)(2), 0);
-        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int>{3, 4, 11}));
+        EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 3, 4, 11 }));
         EXPECT_EQ(instrument.memory[13], 9);
 
         platform::instrumentSimulator().clearFrames();
         ASSERT_EQ(TARNNR(Lock)(), 0);
         ASSERT_EQ(frames().size(), 1u);
-        EXPECT_EQ(frames()[0].bytes, (Bytes{0x40, 0x0A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(frames()[0].bytes, (Bytes { 0x40, 0x0A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
         EXPECT_EQ(instrument.locks, 1);
 
         instrument.loadedBlocks.clear();
         ASSERT_EQ(TARNNR(Load)(-2), 0);
-        EXPECT_TRUE(instrument.loadedBlocks.empty()) << "the program load brought the shadow up to date";
+        EXPECT_TRUE(instrument.loadedBlocks.empty())
+            << "the program load brought the shadow up to date";
     }
 
     // Over NOAHlink the session is the one of every interface.
-    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &) { runFittingSession(); }
+    void runNoahlinkSession(const platform::noahlink::FakeThreeWireServer &)
+    {
+        runFittingSession();
+    }
 
     static constexpr uint8_t noahlinkFamilyByte = 0x50;
 
     platform::ManualClock clock;
-    platform::TarnNRInstrument instrument{0};
+    platform::TarnNRInstrument instrument { 0 };
     std::vector<std::string> debugLines;
 };
 
@@ -118,7 +128,8 @@ TEST_F(TarnNRTransportTest, HiproSetsUpAFreshBoxOnceAndRunsASession)
     TARNNR(Close)();
     platform::hiproBox().clearCalls();
     ASSERT_EQ(TARNNR(Initialize)(), 0);
-    EXPECT_FALSE(contains(platform::hiproBox().calls(), "SetHIInterfaceToDefault()")) << "tagged box";
+    EXPECT_FALSE(contains(platform::hiproBox().calls(), "SetHIInterfaceToDefault()"))
+        << "tagged box";
 }
 
 TEST_F(TarnNRTransportTest, HiproFrameSequenceOfOneExchange)
@@ -127,13 +138,20 @@ TEST_F(TarnNRTransportTest, HiproFrameSequenceOfOneExchange)
     platform::hiproBox().clearCalls();
     EXPECT_EQ(TARNNR(Mute)(), 0);
     const std::vector<std::string> expected = {
-        "SetEnableIO(1)", "SetOutputBitStream(16)", "SetOutputVoltage(185)",
-        "SetDSDComSpecExt(5,0,0,0,1,1,1,1,16,100)", "SetTimingSpec(184)", "SetEnable50mAbat(1)",
-        "ExecuteCommandSequence(3)", "SetOutput4Specification(7,7,4)", "GetInputData(16)",
-        "SetOutputDataLines(5)", "SetEnableIO(0)",
+        "SetEnableIO(1)",
+        "SetOutputBitStream(16)",
+        "SetOutputVoltage(185)",
+        "SetDSDComSpecExt(5,0,0,0,1,1,1,1,16,100)",
+        "SetTimingSpec(184)",
+        "SetEnable50mAbat(1)",
+        "ExecuteCommandSequence(3)",
+        "SetOutput4Specification(7,7,4)",
+        "GetInputData(16)",
+        "SetOutputDataLines(5)",
+        "SetEnableIO(0)",
     };
     EXPECT_EQ(platform::hiproBox().calls(), expected);
-    EXPECT_EQ(frames().back().bytes, (Bytes{0xF0, 0x0A}));
+    EXPECT_EQ(frames().back().bytes, (Bytes { 0xF0, 0x0A }));
 }
 
 TEST_F(TarnNRTransportTest, HiproWithOldFirmwareDoesNotOpen)
@@ -152,7 +170,8 @@ TEST_F(TarnNRTransportTest, ReplyChecksAndSignatures)
         uint16_t signature;
         int16_t connected;
     };
-    for (const Case c : {Case{0x508B, 0}, Case{0xD08B, 0}, Case{0x5A8B, 10}, Case{0xDA8B, 2}}) {
+    for (const Case c :
+        { Case { 0x508B, 0 }, Case { 0xD08B, 0 }, Case { 0x5A8B, 10 }, Case { 0xDA8B, 2 } }) {
         instrument.signature = c.signature;
         EXPECT_EQ(TARNNR(Connected)(), c.connected) << std::hex << c.signature;
     }
@@ -178,7 +197,7 @@ TEST_F(TarnNRTransportTest, ChecksumMismatchesKeepTheValuesRead)
     EXPECT_EQ(clock.sleptMs(), 120u) << "no wait after a failed read";
 
     instrument.manufacturing[15] += 1;
-    TarnNR_Detect_data detect{};
+    TarnNR_Detect_data detect {};
     detect.MANF_ID = 99;
     EXPECT_EQ(TARNNR(Detect)(&detect), 6);
     EXPECT_EQ(detect.MANF_ID, 99) << "the out record is not written";
@@ -188,7 +207,7 @@ TEST_F(TarnNRTransportTest, BootStatusWhenTheDetectFramesAreNotAccepted)
 {
     open(0);
     instrument.replyCode = 81;
-    TarnNR_Detect_data detect{};
+    TarnNR_Detect_data detect {};
     EXPECT_EQ(TARNNR(Detect)(&detect), 2);
     EXPECT_EQ(TARNNR(TestTone)(20), 2);
 }
@@ -197,9 +216,10 @@ TEST_F(TarnNRTransportTest, OtherFamilyDetectsInItsOwnLayout)
 {
     open(0);
     instrument.signature = 0x548B;
-    instrument.manufacturing = {0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0, 0x7777};
+    instrument.manufacturing
+        = { 0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0, 0x7777 };
     platform::instrumentSimulator().clearFrames();
-    TarnNR_Detect_data detect{};
+    TarnNR_Detect_data detect {};
     ASSERT_EQ(TARNNR(Detect)(&detect), 0);
     ASSERT_EQ(frames().size(), 5u);
     for (int f = 1; f < 5; ++f) {

@@ -10,21 +10,55 @@
 #include "tests/drivers/common/driverfacetesting.h"
 #include "varnelleglibrary.h"
 
-namespace {
+namespace
+{
 
 const std::set<std::string> varnellegExports = {
-    "Initialize", "Close", "Connected", "Read", "Load", "Lock", "Audio_on", "Detect", "Get_params",
-    "Set_params", "Get_config", "Set_config", "Get_MDA", "Set_MDA", "Set_RL_channel", "Get_RL_channel",
-    "Get_interface_type", "Set_interface_type", "Get_last_interface_error", "Get_active_program",
-    "Set_active_program", "SetProgram", "Get_FR_array", "Get_IntFR_array", "Set_mic_response",
-    "Set_mic_response_Int", "Set_rec_response", "Set_rec_response_Int", "Set_rec_Saturation", "SetToTest",
-    "AutoFit", "Set_platform_id", "Mute", "TestTone", "GetEEPROMData", "SetSystemErrorCallback",
-    "SetBatteryStatusCallback", "SetPowerOffCallback", "SetChannelErrorCallback",
+    "Initialize",
+    "Close",
+    "Connected",
+    "Read",
+    "Load",
+    "Lock",
+    "Audio_on",
+    "Detect",
+    "Get_params",
+    "Set_params",
+    "Get_config",
+    "Set_config",
+    "Get_MDA",
+    "Set_MDA",
+    "Set_RL_channel",
+    "Get_RL_channel",
+    "Get_interface_type",
+    "Set_interface_type",
+    "Get_last_interface_error",
+    "Get_active_program",
+    "Set_active_program",
+    "SetProgram",
+    "Get_FR_array",
+    "Get_IntFR_array",
+    "Set_mic_response",
+    "Set_mic_response_Int",
+    "Set_rec_response",
+    "Set_rec_response_Int",
+    "Set_rec_Saturation",
+    "SetToTest",
+    "AutoFit",
+    "Set_platform_id",
+    "Mute",
+    "TestTone",
+    "GetEEPROMData",
+    "SetSystemErrorCallback",
+    "SetBatteryStatusCallback",
+    "SetPowerOffCallback",
+    "SetChannelErrorCallback",
 };
 
-void noSystemError() {}
+void noSystemError() { }
 
-class VarnellEGExportsTest : public ::testing::Test {
+class VarnellEGExportsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,19 +76,19 @@ protected:
 
     EG_Params storedParams()
     {
-        EG_Params params{};
+        EG_Params params {};
         EXPECT_EQ(VEG(Get_params)(1, &params), 0);
         return params;
     }
     EG_Config storedConfig()
     {
-        EG_Config config{};
+        EG_Config config {};
         EXPECT_EQ(VEG(Get_config)(1, &config), 0);
         return config;
     }
     EG_MDA storedMda()
     {
-        EG_MDA mda{};
+        EG_MDA mda {};
         EXPECT_EQ(VEG(Get_MDA)(1, &mda), 0);
         return mda;
     }
@@ -96,7 +130,7 @@ TEST_F(VarnellEGExportsTest, SetParamsClampsStoresAndNamesTheLastField)
     EXPECT_EQ(VEG(Set_params)(1, &params), 111);
     EXPECT_EQ(storedParams().Noise_Reduction[2], 3);
 
-    params.CR4[1] = 9;     // program 1, code 7
+    params.CR4[1] = 9; // program 1, code 7
     params.threshold[0] = -2; // program 0, code 8
     EXPECT_EQ(VEG(Set_params)(1, &params), 107) << "programs outer, fields inner";
     EXPECT_EQ(params.threshold[0], 0);
@@ -118,7 +152,7 @@ TEST_F(VarnellEGExportsTest, SetConfigClampsFromAboveOnly)
     config.VC_Stepsize = -1;
     EXPECT_EQ(VEG(Set_config)(1, &config), 0);
     EXPECT_EQ(storedConfig().VC_pos, -5);
-    EG_Response response{};
+    EG_Response response {};
     EXPECT_EQ(VEG(Get_FR_array)(60, &response, 0), 0) << "a negative step size divides nothing";
 }
 
@@ -170,8 +204,8 @@ TEST_F(VarnellEGExportsTest, ArgumentChecks)
     EXPECT_EQ(VEG(Load)(-2), 3);
     EXPECT_EQ(VEG(Lock)(2), 3);
     EXPECT_EQ(VEG(Set_RL_channel)(2), 3);
-    EG_Response response{};
-    EG_Response_Int tenths{};
+    EG_Response response {};
+    EG_Response_Int tenths {};
     EXPECT_EQ(VEG(Get_FR_array)(60, &response, 2), 3);
     EXPECT_EQ(VEG(Get_IntFR_array)(60, &tenths, -1), 3);
     EXPECT_EQ(VEG(Set_mic_response)(&response, 2), 3);
@@ -190,7 +224,7 @@ TEST_F(VarnellEGExportsTest, SimulationExchangesNothing)
 {
     openSimulation();
     EXPECT_EQ(VEG(Connected)(), 0);
-    EG_MDA detect{};
+    EG_MDA detect {};
     detect.MANF_ID = 77;
     EXPECT_EQ(VEG(Detect)(&detect), 0);
     EXPECT_EQ(detect.MANF_ID, 77) << "the record is not written";
@@ -203,22 +237,22 @@ TEST_F(VarnellEGExportsTest, SimulationExchangesNothing)
 TEST_F(VarnellEGExportsTest, ResponsesPerSide)
 {
     openSimulation();
-    EG_Response flat{};
-    EG_Response raised{};
+    EG_Response flat {};
+    EG_Response raised {};
     for (float &v : raised.element)
         v = 6.0f;
     ASSERT_EQ(VEG(Set_rec_response)(&flat, 0), 0);
     ASSERT_EQ(VEG(Set_rec_response)(&raised, 1), 0);
-    EG_Response left{}, right{};
+    EG_Response left {}, right {};
     ASSERT_EQ(VEG(Get_FR_array)(60, &left, 0), 0);
     ASSERT_EQ(VEG(Get_FR_array)(60, &right, 1), 0);
     EXPECT_NEAR(right.element[64] - left.element[64], 6.0f, 1e-4);
 
-    EG_Response_Int tenths{};
+    EG_Response_Int tenths {};
     for (int16_t &v : tenths.element)
         v = 60;
     ASSERT_EQ(VEG(Set_rec_response_Int)(&tenths, 0), 0);
-    EG_Response_Int out{};
+    EG_Response_Int out {};
     ASSERT_EQ(VEG(Get_IntFR_array)(60, &out, 0), 0);
     EXPECT_EQ(out.element[64], static_cast<int16_t>(std::trunc(right.element[64] * 10.0)));
 
@@ -247,7 +281,7 @@ TEST_F(VarnellEGExportsTest, SetToTestAndAutoFitStayInTheLibrary)
     EXPECT_EQ(config.number_of_programs, 3);
     EXPECT_EQ(config.CoilPGM, 4);
 
-    EG_Target target{};
+    EG_Target target {};
     for (float &g : target.sng50)
         g = 20;
     for (float &g : target.sng80)

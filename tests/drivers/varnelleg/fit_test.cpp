@@ -13,18 +13,33 @@
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace {
+namespace
+{
 
 TEST(VarnellEGFitSteps, RatioSteps)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const std::pair<float, int16_t> cases[] = {
-        {1.0f, 0}, {1.0999f, 0}, {1.1f, 1}, {1.2f, 1}, {1.27f, 2}, {1.5f, 3}, {1.81f, 4},
-        {2.0f, 4}, {2.2f, 5},    {2.99f, 5}, {3.0f, 6}, {40.0f, 6}, {nan, 0}, {inf, 6}, {-inf, 0},
+        { 1.0f, 0 },
+        { 1.0999f, 0 },
+        { 1.1f, 1 },
+        { 1.2f, 1 },
+        { 1.27f, 2 },
+        { 1.5f, 3 },
+        { 1.81f, 4 },
+        { 2.0f, 4 },
+        { 2.2f, 5 },
+        { 2.99f, 5 },
+        { 3.0f, 6 },
+        { 40.0f, 6 },
+        { nan, 0 },
+        { inf, 6 },
+        { -inf, 0 },
         // The single-precision ratio is compared with the exact limit: 1.26f and
         // 1.8f lie just below theirs.
-        {1.26f, 1}, {1.8f, 3},
+        { 1.26f, 1 },
+        { 1.8f, 3 },
     };
     for (const auto &c : cases)
         EXPECT_EQ(varnelleg::crIndex(c.first), c.second) << c.first;
@@ -37,21 +52,31 @@ TEST(VarnellEGFitSteps, ReservePositions)
         int16_t position;
     };
     const Case cases[] = {
-        {0, 0, 10}, {0, 1, 10}, {0, 2, 10}, {0, 3, 16}, {0, 4, 32}, {0, 5, 0},
-        {1, 1, 5},  {2, 0, 10}, {1, 5, 1},  {1, 6, 0},  {1, -1, 0},
+        { 0, 0, 10 },
+        { 0, 1, 10 },
+        { 0, 2, 10 },
+        { 0, 3, 16 },
+        { 0, 4, 32 },
+        { 0, 5, 0 },
+        { 1, 1, 5 },
+        { 2, 0, 10 },
+        { 1, 5, 1 },
+        { 1, 6, 0 },
+        { 1, -1, 0 },
     };
     for (const Case &c : cases) {
-        EG_Config config{};
+        EG_Config config {};
         config.VC_Mode = c.mode;
         config.VC_Stepsize = c.stepsize;
-        EXPECT_EQ(varnelleg::reservePosition(config, 10), c.position) << c.mode << " " << c.stepsize;
+        EXPECT_EQ(varnelleg::reservePosition(config, 10), c.position)
+            << c.mode << " " << c.stepsize;
     }
 }
 
 TEST(VarnellEGFitSteps, TargetPreparation)
 {
-    EG_Target t{};
-    const float rising[] = {30, 25, 20, 15, 10, 12, 14, 16, 18, 0, 0};
+    EG_Target t {};
+    const float rising[] = { 30, 25, 20, 15, 10, 12, 14, 16, 18, 0, 0 };
     std::copy(std::begin(rising), std::end(rising), t.sng50);
     EG_Target kept = t;
     varnelleg::prepareTarget(kept, 0);
@@ -69,7 +94,8 @@ TEST(VarnellEGFitSteps, TargetPreparation)
 
 // Ear 0 after the factory defaults, flat microphone, a receiver that puts the
 // output where a case needs it, and a target of 20 dB gain at 50 dB SPL.
-class VarnellEGFitTest : public ::testing::Test {
+class VarnellEGFitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -88,14 +114,17 @@ protected:
 
     void setFlat(float recDb)
     {
-        std::array<float, 65> values{};
+        std::array<float, 65> values {};
         varnelleg::setMicResponse(0, values.data());
         values.fill(recDb);
         varnelleg::setRecResponse(0, values.data());
     }
 
     varnelleg::EarState &ear() { return varnelleg::state().ears[0]; }
-    int16_t band(int k) { return (ear().params.*varnelleg::paramFields[varnelleg::firstBandField + k])[0]; }
+    int16_t band(int k)
+    {
+        return (ear().params.*varnelleg::paramFields[varnelleg::firstBandField + k])[0];
+    }
 
     EG_Params fit(int16_t Datversion, int16_t ManID, const EG_Target &target)
     {
@@ -140,7 +169,7 @@ TEST_F(VarnellEGFitTest, RatiosKneeAndLowCutFromTheTarget)
 
     ear().target.SpeechTK = 40;
     ear().target.Use_CR = 1;
-    const float ratios[] = {1.0f, 1.3f, 2.5f, 0.0f};
+    const float ratios[] = { 1.0f, 1.3f, 2.5f, 0.0f };
     std::copy(std::begin(ratios), std::end(ratios), ear().target.CR);
     varnelleg::autofitEngine(1, 0);
     EXPECT_EQ(p.threshold[0], 0) << "(40 - 45) / 5, held at 0";
@@ -167,7 +196,7 @@ TEST_F(VarnellEGFitTest, VolumeFromTheSoftResponse)
 
 TEST_F(VarnellEGFitTest, EqualiserTopBandsFollowTheBandsBelow)
 {
-    for (float high : {20.0f, 60.0f, -20.0f}) {
+    for (float high : { 20.0f, 60.0f, -20.0f }) {
         EG_Target t = ear().target;
         t.sng50[8] = high;
         fit(1, 0, t);
@@ -192,7 +221,8 @@ TEST_F(VarnellEGFitTest, KneeCorrectionOfTheUpperBands)
     t.CR[3] = 2.0f;
     t.CR[2] = 4.0f;
     const EG_Params corrected = fit(256, 0, t);
-    const int16_t (EG_Params::*const *bands)[varnelleg::programCount] = &varnelleg::paramFields[varnelleg::firstBandField];
+    const int16_t(EG_Params::*const *bands)[varnelleg::programCount]
+        = &varnelleg::paramFields[varnelleg::firstBandField];
     for (int k = 0; k < 12; ++k) {
         const int before = (plain.*bands[k])[0];
         const int expected = k >= 7 ? std::max(0, before - 2) : before;

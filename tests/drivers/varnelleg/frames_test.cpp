@@ -12,7 +12,8 @@
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<uint8_t>;
 using namespace drivercommon;
@@ -28,15 +29,18 @@ std::vector<uint8_t> headerBits(uint16_t header, int count)
 
 // A VarnellEG instrument on the left channel: its 64-word parameter area, its
 // manufacturer data area, and replies under its header.
-class VarnellEGFramesTest : public ::testing::Test {
+class VarnellEGFramesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         platform::instrumentSimulator().reset();
         platform::hiproBox().reset();
         platform::setClock(&clock);
-        platform::instrumentSimulator().setResponder(0, [this](const platform::SimFrame &frame,
-                                                               platform::MemoryImage &) { return answer(frame); });
+        platform::instrumentSimulator().setResponder(
+            0, [this](const platform::SimFrame &frame, platform::MemoryImage &) {
+                return answer(frame);
+            });
         for (int w = 0; w < 60; w += 6)
             memory[w] = 0x7000;
         memory[61] = 9;
@@ -44,7 +48,7 @@ protected:
         for (int w = 0; w < 63; ++w)
             sum = static_cast<uint16_t>(sum + memory[w]);
         memory[63] = sum;
-        area = {19, 0x0203, 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+        area = { 19, 0x0203, 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
         uint16_t areaSum = 0;
         for (int w = 0; w < 15; ++w)
             areaSum = static_cast<uint16_t>(areaSum + area[w]);
@@ -96,12 +100,15 @@ protected:
         return platform::SimReply::fromBits(bits);
     }
 
-    std::vector<platform::SimFrame> frames() const { return platform::instrumentSimulator().frames(); }
+    std::vector<platform::SimFrame> frames() const
+    {
+        return platform::instrumentSimulator().frames();
+    }
 
     platform::ManualClock clock;
-    std::array<uint16_t, 64> memory{};
-    std::array<uint16_t, 16> area{};
-    std::array<uint16_t, 16> written{};
+    std::array<uint16_t, 64> memory {};
+    std::array<uint16_t, 16> area {};
+    std::array<uint16_t, 16> written {};
     uint16_t signature = 0x528B;
     uint16_t replyHeader = 0x528B;
 };
@@ -111,16 +118,16 @@ Bytes packed(int command, int16_t type)
     varnelleg::buildCommandFrame(command, 0);
     Bytes bytes(10);
     state().frame.pack(bytes.data(), command == cmdConnected && type == typeNoahlink ? 16 : 80,
-                       type == typeNoahlink);
+        type == typeNoahlink);
     return bytes;
 }
 
 TEST_F(VarnellEGFramesTest, FrameBytesByInterface)
 {
-    EXPECT_EQ(packed(cmdLOCK, typeHipro), (Bytes{0x40, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(packed(cmdLOCK, typeNoahlink), (Bytes{0x02, 0x52, 0x06, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(packed(cmdLOCK, typeHipro), (Bytes { 0x40, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(packed(cmdLOCK, typeNoahlink), (Bytes { 0x02, 0x52, 0x06, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(packed(cmdConnected, typeHipro), Bytes(10, 0));
-    EXPECT_EQ(packed(cmdMute, typeHipro), (Bytes{0xF0, 0x4A, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(packed(cmdMute, typeHipro), (Bytes { 0xF0, 0x4A, 0, 0, 0, 0, 0, 0, 0, 0 }));
     state().currentEar().activeProgram = 9;
     varnelleg::buildCommandFrame(cmdAUDIO_ON, 0);
     EXPECT_EQ(state().frame.payloadWord(0), 10);
@@ -134,23 +141,25 @@ TEST_F(VarnellEGFramesTest, ReplyChecksAndSignatures)
         uint16_t header;
         int16_t family;
     };
-    for (const Case c : {Case{0x528B, 900}, Case{0xD28B, 900}, Case{0x5A8B, 100}, Case{0xDA8B, 2}, Case{0x548B, 600},
-                         Case{0x578B, 2}}) {
+    for (const Case c : { Case { 0x528B, 900 }, Case { 0xD28B, 900 }, Case { 0x5A8B, 100 },
+             Case { 0xDA8B, 2 }, Case { 0x548B, 600 }, Case { 0x578B, 2 } }) {
         state().frame.clear();
         for (int i = 0; i < 16; ++i)
             state().frame.elements()[i] = (c.header >> i) & 1;
         EXPECT_EQ(varnelleg::familySignature(), c.family) << std::hex << c.header;
     }
     replyHeader = 0x548B;
-    EXPECT_EQ(varnelleg::transferCommand(cmdGetEEPROMData, 0), 0) << "a known family's code byte passes";
+    EXPECT_EQ(varnelleg::transferCommand(cmdGetEEPROMData, 0), 0)
+        << "a known family's code byte passes";
     EXPECT_EQ(varnelleg::transferCommand(cmdREAD, -1), 10);
-    EXPECT_EQ(varnelleg::transferCommand(cmdMute, 0), 0) << "the mute answer is the 16-bit signature";
+    EXPECT_EQ(varnelleg::transferCommand(cmdMute, 0), 0)
+        << "the mute answer is the 16-bit signature";
     replyHeader = 0x5B8B;
     EXPECT_EQ(varnelleg::transferCommand(cmdLOCK, 0), 2);
     signature = 0x548B;
     EXPECT_EQ(varnelleg::transferCommand(cmdMute, 0), 10);
     EXPECT_EQ(varnelleg::transferCommand(cmdConnected, 0), 600);
-    for (int command : {5, 6, 13, 14, 16})
+    for (int command : { 5, 6, 13, 14, 16 })
         EXPECT_EQ(varnelleg::transferCommand(command, 0), 3) << command;
 }
 
@@ -192,12 +201,12 @@ TEST_F(VarnellEGFramesTest, LoadSendsAllBlocksThenTheManufacturerData)
     platform::instrumentSimulator().clearFrames();
     EXPECT_EQ(varnelleg::transferCommand(varnelleg::cmdLockMDA, 0), 0);
     ASSERT_EQ(frames().size(), 1u);
-    EXPECT_EQ(frames()[0].bytes, (Bytes{0x30, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames()[0].bytes, (Bytes { 0x30, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST_F(VarnellEGFramesTest, OtherFamiliesDetectInTheirOwnLayouts)
 {
-    area = {0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+    area = { 0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 };
     platform::instrumentSimulator().clearFrames();
     EXPECT_EQ(varnelleg::detectOtherFamily(2), 2);
     EXPECT_TRUE(frames().empty());
@@ -239,9 +248,9 @@ TEST_F(VarnellEGFramesTest, NoahlinkPacksLeastSignificantBitFirst)
     platform::noahlink::installThreeWireServer(&server);
     open(typeNoahlink);
     EXPECT_EQ(varnelleg::transferCommand(cmdConnected, 0), 900);
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0, 0}));
+    EXPECT_EQ(server.lastWrite(0), (Bytes { 0, 0 }));
     ASSERT_EQ(varnelleg::transferCommand(cmdLOCK, 0), 0);
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x02, 0x52, 0x06, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(server.lastWrite(0), (Bytes { 0x02, 0x52, 0x06, 0, 0, 0, 0, 0, 0, 0 }));
     ASSERT_EQ(varnelleg::readInstrument(), 0);
     state().interfaces.close(typeNoahlink);
 }

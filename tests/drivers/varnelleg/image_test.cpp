@@ -4,13 +4,14 @@
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace {
+namespace
+{
 
 using varnelleg::EarState;
 
 void readBlock(EarState &ear, int block, uint16_t w0, uint16_t w1, uint16_t w2, uint16_t w3)
 {
-    const uint16_t words[4] = {w0, w1, w2, w3};
+    const uint16_t words[4] = { w0, w1, w2, w3 };
     varnelleg::decodeReadBlock(ear, block, words);
 }
 
@@ -30,7 +31,8 @@ TEST(VarnellEGImage, MatrixGainSplitsIntoCoarseAndFineSteps)
         int coarse;
         int fine;
     };
-    for (const Case c : {Case{47, 0, 5}, Case{42, 0, 0}, Case{41, 1, 5}, Case{5, 7, 5}, Case{0, 7, 0}}) {
+    for (const Case c : { Case { 47, 0, 5 }, Case { 42, 0, 0 }, Case { 41, 1, 5 }, Case { 5, 7, 5 },
+             Case { 0, 7, 0 } }) {
         EarState ear;
         ear.params.matrix_gain[3] = c.gain;
         varnelleg::encodeProgramWords(ear);
@@ -95,12 +97,12 @@ TEST(VarnellEGImage, ManufacturerDataAreaWords)
     ear.mda.MANF_reserve_10 = 10;
     ear.mda.test = 77;
     varnelleg::encodeMdaWords(ear);
-    const uint16_t expected[16] = {0x0102, 0x0304, 5, 0x2345, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0,
-                                   static_cast<uint16_t>(0x0102 + 0x0304 + 5 + 0x2345 + 10)};
+    const uint16_t expected[16] = { 0x0102, 0x0304, 5, 0x2345, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0,
+        static_cast<uint16_t>(0x0102 + 0x0304 + 5 + 0x2345 + 10) };
     for (int w = 0; w < 16; ++w)
         EXPECT_EQ(ear.image.word(w), expected[w]) << w;
 
-    EG_MDA only{};
+    EG_MDA only {};
     only.MANF_ID = 5;
     EXPECT_EQ(varnelleg::manufacturingChecksum(only), 5);
     only.AlgVer_Major = 2;

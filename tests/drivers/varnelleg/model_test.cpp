@@ -8,7 +8,8 @@
 #include "drivers/varnelleg/varnellegranges.h"
 #include "drivers/varnelleg/varnellegstate.h"
 
-namespace {
+namespace
+{
 
 using varnelleg::EarState;
 
@@ -23,13 +24,14 @@ void resetEars()
 
 // Ear 0 with flat microphone and receiver, no band cut, no compression at low
 // levels, no volume control: the output follows the input after the low cut.
-class VarnellEGModelTest : public ::testing::Test {
+class VarnellEGModelTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         resetEars();
         varnelleg::setDefaultImages();
-        const std::array<float, 65> flat{};
+        const std::array<float, 65> flat {};
         varnelleg::setMicResponse(0, flat.data());
         varnelleg::setRecResponse(0, flat.data());
         EG_Params &p = ear().params;
@@ -68,13 +70,13 @@ TEST_F(VarnellEGModelTest, VolumeControlOffsets)
         int16_t posAfter;
     };
     const Case cases[] = {
-        {1, 2, 0, 4, -12.0f, 4},   // 3 dB steps, five positions
-        {1, 2, 0, 6, 0.0f, 0},     // beyond the highest position: reset
-        {1, 1, 1, 5, -10.0f, 5},   // the fit's reserve of 10 dB
-        {1, -1, 1, 5, -5.0f, 5},   // a step size beyond the table: 1 dB
-        {0, 0, 0, 10, -15.625f, 10},
-        {0, 3, 0, 8, -5.0f, 8},
-        {0, 9, 0, 8, -2.5f, 8},
+        { 1, 2, 0, 4, -12.0f, 4 }, // 3 dB steps, five positions
+        { 1, 2, 0, 6, 0.0f, 0 }, // beyond the highest position: reset
+        { 1, 1, 1, 5, -10.0f, 5 }, // the fit's reserve of 10 dB
+        { 1, -1, 1, 5, -5.0f, 5 }, // a step size beyond the table: 1 dB
+        { 0, 0, 0, 10, -15.625f, 10 },
+        { 0, 3, 0, 8, -5.0f, 8 },
+        { 0, 9, 0, 8, -2.5f, 8 },
     };
     for (const Case &k : cases) {
         c.VC_MAP = 1;
@@ -120,7 +122,7 @@ TEST_F(VarnellEGModelTest, AlgorithmOneTwoSpreadsTheKnees)
 TEST_F(VarnellEGModelTest, TenthsTruncateAndNoOutputIsNoValue)
 {
     const drivercommon::FrResponse &r = varnelleg::responseModel(60, 0);
-    std::array<int16_t, 65> tenths{};
+    std::array<int16_t, 65> tenths {};
     varnelleg::resultTenths(tenths.data());
     for (int k = 0; k < 65; ++k)
         EXPECT_EQ(tenths[k], static_cast<int16_t>(std::trunc(r[k] * 10.0))) << k;
@@ -167,7 +169,7 @@ TEST(VarnellEGDefaults, ProgramsZeroToThreeAndTheConfiguration)
         }
         EXPECT_EQ(e.params.matrix_gain[4], 33);
         EXPECT_EQ(e.params.BEQ5_gain[9], 3);
-        const EG_Config expected = {0, 0, 0, 1, 2, 0, 0, 0, 1, 1, 1, 1, 0, 4, 0};
+        const EG_Config expected = { 0, 0, 0, 1, 2, 0, 0, 0, 1, 1, 1, 1, 0, 4, 0 };
         const int16_t *got = &e.config.number_of_programs;
         const int16_t *want = &expected.number_of_programs;
         for (int f = 0; f < varnelleg::configFieldCount; ++f)

@@ -5,7 +5,8 @@
 #include "drivers/varnelleg/varnellegstate.h"
 #include "ferrowfixture.h"
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 using varnelleg::state;
@@ -15,7 +16,8 @@ constexpr uint8_t bitRead = 10;
 
 // The VarnellEG frames on a simulated ZO-301 box through Ferrow. The box clocks
 // out the 16 header elements of a frame and samples the instrument for the rest.
-class VarnellEGQr2Test : public FerrowTest {
+class VarnellEGQr2Test : public FerrowTest
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +36,8 @@ protected:
 
     static Bytes readRequest(uint8_t sampled, uint8_t header0, uint8_t header1)
     {
-        return frame(bitSerial, bitRead, {16, 0, 16, static_cast<uint8_t>(16 + sampled), 0, header0, header1});
+        return frame(bitSerial, bitRead,
+            { 16, 0, 16, static_cast<uint8_t>(16 + sampled), 0, header0, header1 });
     }
 };
 
@@ -43,7 +46,8 @@ TEST_F(VarnellEGQr2Test, OnlyTheHeaderReachesTheInstrument)
     simulator.box().setInstrumentBits(std::vector<uint8_t>(64, 1));
     EXPECT_EQ(varnelleg::transferCommand(cmdLOCK, 0), 2) << "a lock reply comes back empty";
     EXPECT_EQ(requests().back(), readRequest(64, 0x40, 0x4A));
-    EXPECT_EQ(varnelleg::transferCommand(cmdREAD, -1), 2) << "the header read back is the request's own";
+    EXPECT_EQ(varnelleg::transferCommand(cmdREAD, -1), 2)
+        << "the header read back is the request's own";
     EXPECT_EQ(requests().back(), readRequest(64, 0x00, 0x4A));
     EXPECT_EQ(varnelleg::transferCommand(cmdConnected, 0), 2);
     EXPECT_EQ(requests().back(), readRequest(0, 0x00, 0x00));

@@ -11,7 +11,8 @@
 #include "tests/drivers/common/driverfacetesting.h"
 #include "varnelleglibrary.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<uint8_t>;
 using Sent = platform::VarnellEGInstrument::Command;
@@ -23,7 +24,7 @@ std::vector<Sent> blocks(int command, int count)
 {
     std::vector<Sent> list;
     for (int b = 0; b < count; ++b)
-        list.push_back({command, b});
+        list.push_back({ command, b });
     return list;
 }
 
@@ -36,7 +37,8 @@ std::vector<Sent> operator+(std::vector<Sent> a, const std::vector<Sent> &b)
 // A VarnellEG instrument on the left channel: every program at matrix gain 0,
 // nine programs in its configuration, and a manufacturer data area of platform
 // 19, algorithm 2.3, with its sum.
-class VarnellEGSessionTest : public ::testing::Test {
+class VarnellEGSessionTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -47,7 +49,7 @@ protected:
             instrument.memory[w] = 0x7000;
         instrument.memory[61] = 9;
         instrument.writeImageChecksum();
-        instrument.area = {19, 0x0203, 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+        instrument.area = { 19, 0x0203, 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 };
         instrument.writeAreaChecksum();
     }
     void TearDown() override
@@ -63,7 +65,10 @@ protected:
         ASSERT_EQ(VEG(Set_RL_channel)(0), 0);
     }
 
-    std::vector<platform::SimFrame> frames() const { return platform::instrumentSimulator().frames(); }
+    std::vector<platform::SimFrame> frames() const
+    {
+        return platform::instrumentSimulator().frames();
+    }
     void clearFrames()
     {
         platform::instrumentSimulator().clearFrames();
@@ -75,7 +80,7 @@ protected:
     void runFittingSession()
     {
         EXPECT_EQ(VEG(Connected)(), 0);
-        EG_MDA detect{};
+        EG_MDA detect {};
         ASSERT_EQ(VEG(Detect)(&detect), 0);
         EXPECT_EQ(detect.Platform_ID, 19);
         EXPECT_EQ(detect.AlgVer_Major, 2);
@@ -92,10 +97,10 @@ protected:
         ASSERT_EQ(VEG(Read)(-1), 0);
         EXPECT_EQ(instrument.commands, blocks(0, 16) + blocks(4, 4));
         EXPECT_EQ(clock.sleptMs() - slept, 100u);
-        EG_Params params{};
+        EG_Params params {};
         VEG(Get_params)(1, &params);
         EXPECT_EQ(params.matrix_gain[9], 0);
-        EG_Config config{};
+        EG_Config config {};
         VEG(Get_config)(1, &config);
         EXPECT_EQ(config.number_of_programs, 9);
 
@@ -109,8 +114,8 @@ protected:
         for (int w = 0; w < 63; ++w)
             sum = static_cast<uint16_t>(sum + instrument.memory[w]);
         EXPECT_EQ(instrument.memory[63], sum);
-        const std::array<uint16_t, 16> written = {0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0,
-                                                  static_cast<uint16_t>(0x0303 + 5 + 55)};
+        const std::array<uint16_t, 16> written = { 0x0101, 0x0202, 5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+            0, 0, static_cast<uint16_t>(0x0303 + 5 + 55) };
         EXPECT_EQ(instrument.writtenArea, written);
 
         clearFrames();
@@ -128,19 +133,19 @@ protected:
         clearFrames();
         const uint64_t beforeLock = clock.sleptMs();
         ASSERT_EQ(VEG(Lock)(-1), 0);
-        EXPECT_EQ(instrument.commands, (std::vector<Sent>{{2, 0}, {cmdLockArea, 0}}));
+        EXPECT_EQ(instrument.commands, (std::vector<Sent> { { 2, 0 }, { cmdLockArea, 0 } }));
         ASSERT_EQ(frames().size(), 2u);
-        EXPECT_EQ(frames()[0].bytes, (Bytes{0x40, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
-        EXPECT_EQ(frames()[1].bytes, (Bytes{0x30, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(frames()[0].bytes, (Bytes { 0x40, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
+        EXPECT_EQ(frames()[1].bytes, (Bytes { 0x30, 0x4A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
         EXPECT_EQ(clock.sleptMs() - beforeLock, 600u) << "between the two locks and after";
         clearFrames();
         ASSERT_EQ(VEG(Lock)(0), 0);
         ASSERT_EQ(VEG(Lock)(1), 0);
-        EXPECT_EQ(instrument.commands, (std::vector<Sent>{{2, 0}, {cmdLockArea, 0}}));
+        EXPECT_EQ(instrument.commands, (std::vector<Sent> { { 2, 0 }, { cmdLockArea, 0 } }));
     }
 
     platform::ManualClock clock;
-    platform::VarnellEGInstrument instrument{0};
+    platform::VarnellEGInstrument instrument { 0 };
 };
 
 TEST_F(VarnellEGSessionTest, HiproRunsASession)
@@ -157,7 +162,7 @@ TEST_F(VarnellEGSessionTest, NoahlinkRunsASessionLeastSignificantBitFirst)
     open(3);
     EXPECT_EQ(clock.sleptMs(), 2000u);
     runFittingSession();
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x0C, 0x52, 0x06, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(server.lastWrite(0), (Bytes { 0x0C, 0x52, 0x06, 0, 0, 0, 0, 0, 0, 0 }));
     VEG(Close)();
 }
 
@@ -168,7 +173,8 @@ TEST_F(VarnellEGSessionTest, FamiliesByTheConnectedHeader)
         uint16_t signature;
         int16_t connected;
     };
-    for (const Case c : {Case{0x528B, 0}, Case{0x518B, 10}, Case{0x5A8B, 10}, Case{0x5B8B, 2}, Case{0x5289, 2}}) {
+    for (const Case c : { Case { 0x528B, 0 }, Case { 0x518B, 10 }, Case { 0x5A8B, 10 },
+             Case { 0x5B8B, 2 }, Case { 0x5289, 2 } }) {
         instrument.signature = c.signature;
         EXPECT_EQ(VEG(Connected)(), c.connected) << std::hex << c.signature;
     }
@@ -185,15 +191,16 @@ TEST_F(VarnellEGSessionTest, AnotherFamilysAreaInItsOwnFrames)
     instrument.replyHeader = 0x598B;
     instrument.area.fill(0x1234);
     clearFrames();
-    EG_MDA detect{};
+    EG_MDA detect {};
     EXPECT_EQ(VEG(Detect)(&detect), 0);
     const std::vector<platform::SimFrame> sent = frames();
     ASSERT_EQ(sent.size(), 5u) << "the connected frame and four detect frames";
     // Command 4 and the frame number, least significant bit first, then 89.
-    const uint8_t commandBytes[] = {0x20, 0x28, 0x24, 0x2C};
+    const uint8_t commandBytes[] = { 0x20, 0x28, 0x24, 0x2C };
     for (size_t f = 1; f < sent.size(); ++f)
-        EXPECT_EQ(sent[f].bytes, (Bytes{commandBytes[f - 1], 0x9A, 0, 0, 0, 0, 0, 0, 0, 0})) << f;
-    EG_MDA mda{};
+        EXPECT_EQ(sent[f].bytes, (Bytes { commandBytes[f - 1], 0x9A, 0, 0, 0, 0, 0, 0, 0, 0 }))
+            << f;
+    EG_MDA mda {};
     ASSERT_EQ(VEG(Get_MDA)(1, &mda), 0);
     EXPECT_EQ(mda.test, 0);
     EXPECT_EQ(mda.MANF_reserve_2, 0x1234);
@@ -203,7 +210,7 @@ TEST_F(VarnellEGSessionTest, ABadAreaSumLeavesTheDetectRecord)
 {
     open(0);
     instrument.area[15] += 1;
-    EG_MDA detect{};
+    EG_MDA detect {};
     detect.MANF_ID = 99;
     EXPECT_EQ(VEG(Detect)(&detect), 6);
     EXPECT_EQ(detect.MANF_ID, 99);
@@ -230,7 +237,7 @@ TEST_F(VarnellEGSessionTest, ReadPagesAndABadImageSum)
     EXPECT_EQ(VEG(Read)(-1), 6);
     EXPECT_EQ(instrument.commands, blocks(0, 16)) << "the manufacturer data area is not read";
     EXPECT_EQ(clock.sleptMs(), slept);
-    EG_Params params{};
+    EG_Params params {};
     VEG(Get_params)(1, &params);
     EXPECT_EQ(params.High_Cut[0], 6) << "the values read are kept, held to their limits";
 }
@@ -241,7 +248,7 @@ TEST_F(VarnellEGSessionTest, FailedCommandsStopTheirSecondHalf)
     instrument.matchWord = 0x7FFE;
     clearFrames();
     EXPECT_EQ(VEG(Lock)(-1), 6);
-    EXPECT_EQ(instrument.commands, (std::vector<Sent>{{2, 0}})) << "the area is not locked";
+    EXPECT_EQ(instrument.commands, (std::vector<Sent> { { 2, 0 } })) << "the area is not locked";
     EXPECT_EQ(VEG(Audio_on)(1), 6);
     instrument.replyHeader = 0x5B8B;
     clearFrames();

@@ -14,13 +14,15 @@
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/support/caseworkfolder.h"
 
-namespace {
+namespace
+{
 
 using namespace drivercommon;
 using varnelleg::state;
 
 // The mute answer of a VarnellEG instrument on the left channel.
-class VarnellEGTransportTest : public ::testing::Test {
+class VarnellEGTransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -28,12 +30,13 @@ protected:
         platform::microcardCard().reset();
         platform::setClock(&clock);
         platform::setDebugSink([this](const std::string &line) { debugLines.push_back(line); });
-        platform::instrumentSimulator().setResponder(0, [](const platform::SimFrame &, platform::MemoryImage &) {
-            std::vector<uint8_t> bits(16);
-            for (int i = 0; i < 16; ++i)
-                bits[i] = (0x528B >> i) & 1;
-            return platform::SimReply::fromBits(bits);
-        });
+        platform::instrumentSimulator().setResponder(
+            0, [](const platform::SimFrame &, platform::MemoryImage &) {
+                std::vector<uint8_t> bits(16);
+                for (int i = 0; i < 16; ++i)
+                    bits[i] = (0x528B >> i) & 1;
+                return platform::SimReply::fromBits(bits);
+            });
         state().currentChannel = 0;
     }
     void TearDown() override
@@ -65,12 +68,12 @@ TEST_F(VarnellEGTransportTest, MicrocardFromTheSettingsFile)
     platform::microcardCard().setPresent(true);
     ASSERT_EQ(open(typeMicrocard), 0);
     EXPECT_EQ(platform::microcardCard().port(), 7);
-    EXPECT_EQ(debugLines, std::vector<std::string>{"VX: no Microcard found\n"});
+    EXPECT_EQ(debugLines, std::vector<std::string> { "VX: no Microcard found\n" });
     EXPECT_EQ(varnelleg::transferCommand(cmdMute, 0), 0);
     EXPECT_EQ(varnelleg::transferCommand(cmdConnected, 0), 900);
     const std::vector<platform::SimFrame> frames = platform::instrumentSimulator().frames();
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{0xF0, 0x4A}));
+    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t> { 0xF0, 0x4A }));
     EXPECT_EQ(state().interfaces.lastError(typeMicrocard), 0);
 }
 
@@ -95,7 +98,7 @@ TEST_F(VarnellEGTransportTest, ProxelChecksTheChannelBeforeEveryTransfer)
 
 TEST_F(VarnellEGTransportTest, WithoutATransportNothingIsSent)
 {
-    for (int16_t type : {int16_t(-1), int16_t(6)}) {
+    for (int16_t type : { int16_t(-1), int16_t(6) }) {
         EXPECT_EQ(open(type), 1);
         EXPECT_EQ(varnelleg::transferCommand(cmdMute, 0), 1);
         EXPECT_EQ(state().interfaces.lastError(type), 0);

@@ -6,13 +6,15 @@
 
 #include "simulationtest.h"
 
-namespace {
+namespace
+{
 
 typedef std::vector<std::pair<std::string, std::string>> Messages;
 
 // The range checks in simulation on the left ear, whose stored records are the
 // ones a check puts back.
-class Velion4ChecksTest : public Velion4SimulationTest {
+class Velion4ChecksTest : public Velion4SimulationTest
+{
 protected:
     Messages messages()
     {
@@ -28,32 +30,30 @@ protected:
 
     Velion4_Config storedConfig()
     {
-        Velion4_Config c{};
+        Velion4_Config c {};
         EXPECT_EQ(VELION4(Get_config)(1, &c), 0);
         return c;
     }
 
-    void storeConfig(Velion4_Config c)
-    {
-        ASSERT_EQ(VELION4(Set_config)(1, &c), 0);
-    }
+    void storeConfig(Velion4_Config c) { ASSERT_EQ(VELION4(Set_config)(1, &c), 0); }
 };
 
 TEST_F(Velion4ChecksTest, AParameterOutOfRangeGetsTheStoredValueBack)
 {
-    Velion4_Params p{};
+    Velion4_Params p {};
     ASSERT_EQ(VELION4(Get_params)(1, &p), 0);
     p.preamp_gain1[2] = -1;
     p.BEQ3_gain[4] = 16;
     p.matrix_gain[0] = 47;
     EXPECT_EQ(VELION4(Set_params)(1, &p), 90);
     EXPECT_EQ(p.preamp_gain1[2], 4) << "the caller's record is corrected in place";
-    Velion4_Params stored{};
+    Velion4_Params stored {};
     ASSERT_EQ(VELION4(Get_params)(1, &stored), 0);
     EXPECT_EQ(stored.preamp_gain1[2], 4);
     EXPECT_EQ(stored.BEQ3_gain[4], 12);
     EXPECT_EQ(stored.matrix_gain[0], 47);
-    EXPECT_EQ(messages(), (Messages{{"preamp_gain1", "set too low"}, {"BEQ3_gain", "set too high"}}))
+    EXPECT_EQ(messages(),
+        (Messages { { "preamp_gain1", "set too low" }, { "BEQ3_gain", "set too high" } }))
         << "programs in order, each walked field by field";
     EXPECT_EQ(VELION4(Set_params)(1, &stored), 0);
     EXPECT_TRUE(messages().empty());
@@ -66,17 +66,18 @@ TEST_F(Velion4ChecksTest, TrimmerRule)
         Messages expected;
     };
     const Case cases[] = {
-        {1, 1, 0, 0, 0, {{"MAP_HC", "mapped to same trimmer as MAP_LC"}}},
-        {1, 0, 1, 1, 2,
-         {{"MAP_HC", "mapped to same trimmer as MAP_MPO"}, {"MAP_MPO", "mapped to same trimmer as MAP_TK"}}},
-        {0, 0, 0, 0, 0, {}},
-        {1, 2, 0, 0, 0, {}},
+        { 1, 1, 0, 0, 0, { { "MAP_HC", "mapped to same trimmer as MAP_LC" } } },
+        { 1, 0, 1, 1, 2,
+            { { "MAP_HC", "mapped to same trimmer as MAP_MPO" },
+                { "MAP_MPO", "mapped to same trimmer as MAP_TK" } } },
+        { 0, 0, 0, 0, 0, {} },
+        { 1, 2, 0, 0, 0, {} },
     };
     for (const Case &c : cases) {
-        Velion4_Config stored{};
+        Velion4_Config stored {};
         stored.MAP_HC = c.storedHc;
         storeConfig(stored);
-        Velion4_Config config{};
+        Velion4_Config config {};
         config.MAP_HC = c.hc;
         config.MAP_LC = c.lc;
         config.MAP_MPO = c.mpo;
@@ -94,39 +95,41 @@ TEST_F(Velion4ChecksTest, TrimmerRule)
 
 TEST_F(Velion4ChecksTest, ALaterRangeFailureDecidesTheResult)
 {
-    Velion4_Config config{};
+    Velion4_Config config {};
     config.MAP_HC = 1;
     config.MAP_LC = 1;
     config.Tone_Level = 4;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 91);
-    EXPECT_EQ(messages(), (Messages{{"MAP_HC", "mapped to same trimmer as MAP_LC"}, {"Tone_Level", "set too high"}}));
+    EXPECT_EQ(messages(),
+        (Messages {
+            { "MAP_HC", "mapped to same trimmer as MAP_LC" }, { "Tone_Level", "set too high" } }));
 }
 
 TEST_F(Velion4ChecksTest, StartUpProgramMustExist)
 {
-    for (int16_t storedStartUp : {2, 1}) {
-        Velion4_Config stored{};
+    for (int16_t storedStartUp : { 2, 1 }) {
+        Velion4_Config stored {};
         stored.number_of_programs = 3;
         stored.Program_StartUp = storedStartUp;
         storeConfig(stored);
-        Velion4_Config config{};
+        Velion4_Config config {};
         config.number_of_programs = 1;
         config.Program_StartUp = 3;
         EXPECT_EQ(VELION4(Set_config)(1, &config), 91);
         EXPECT_EQ(config.Program_StartUp, storedStartUp == 2 ? 0 : 1);
-        EXPECT_EQ(messages(), (Messages{{"Program_StartUp", "set too high"}}));
+        EXPECT_EQ(messages(), (Messages { { "Program_StartUp", "set too high" } }));
     }
 }
 
 TEST_F(Velion4ChecksTest, VolumeControlBounds)
 {
-    Velion4_Config config{};
+    Velion4_Config config {};
     config.VC_Startup = 31;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 0);
     config.VC_Startup = 32;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 91);
     EXPECT_EQ(config.VC_Startup, 31);
-    EXPECT_EQ(messages(), (Messages{{"VC_Startup", "set too high"}}));
+    EXPECT_EQ(messages(), (Messages { { "VC_Startup", "set too high" } }));
 
     config.VC_Mode = 1;
     config.VC_DigitalNumSteps = 2;
@@ -134,14 +137,15 @@ TEST_F(Velion4ChecksTest, VolumeControlBounds)
     config.VC_Pos = 16;
     config.T2_POS = 7;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 91) << "in simulation the positions are checked";
-    EXPECT_EQ(messages(), (Messages{{"T2_POS", "set too high"}, {"VC_Pos", "set too high"}}));
+    EXPECT_EQ(
+        messages(), (Messages { { "T2_POS", "set too high" }, { "VC_Pos", "set too high" } }));
     EXPECT_EQ(storedConfig().VC_Pos, 0);
 }
 
 TEST_F(Velion4ChecksTest, AnInstrumentReportsItsOwnPositions)
 {
     ASSERT_EQ(VELION4(Set_interface_type)(5), 0) << "held, not opened";
-    Velion4_Config config{};
+    Velion4_Config config {};
     config.T1_POS = 9;
     config.VC_Pos = 200;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 0);
@@ -152,7 +156,7 @@ TEST_F(Velion4ChecksTest, AnInstrumentReportsItsOwnPositions)
 
 TEST_F(Velion4ChecksTest, QueueEmptiesOnInitialisationAndOnEachStore)
 {
-    Velion4_Config config{};
+    Velion4_Config config {};
     config.ATC = 2;
     config.Auto_Save = -3;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 91);
@@ -164,7 +168,7 @@ TEST_F(Velion4ChecksTest, QueueEmptiesOnInitialisationAndOnEachStore)
     config.ATC = 5;
     config.Auto_Save = -3;
     EXPECT_EQ(VELION4(Set_config)(1, &config), 91);
-    EXPECT_EQ(messages(), (Messages{{"ATC", "set too high"}, {"Auto_Save", "set too low"}}));
+    EXPECT_EQ(messages(), (Messages { { "ATC", "set too high" }, { "Auto_Save", "set too low" } }));
     char name[21] = "x";
     char description[101] = "y";
     EXPECT_EQ(VELION4(GetNextParamError)(name, description), 0);

@@ -5,7 +5,8 @@
 #include "drivers/common/paramerrorqueue.h"
 #include "drivers/common/resulttexts.h"
 
-namespace {
+namespace
+{
 
 using drivercommon::ParamErrorQueue;
 
@@ -41,15 +42,17 @@ TEST(Velion4ResultTexts, SharedAndOwnCodes)
         const char *text;
     };
     const Case cases[] = {
-        {0, false, "vxOK"},
-        {6, true, "Data Checksum Error"},
-        {21, false, "read buffer overrun"},
-        {48, true, "unknown error number"},
-        {48, false, "unknown error number"},
-        {49, true, "wrong passcode"},
-        {49, false, "unknown error number"},
-        {100, true, "invalid attempt to place expansion threshold equal to or higher than compression threshold"},
-        {-1, true, "unknown error number"},
+        { 0, false, "vxOK" },
+        { 6, true, "Data Checksum Error" },
+        { 21, false, "read buffer overrun" },
+        { 48, true, "unknown error number" },
+        { 48, false, "unknown error number" },
+        { 49, true, "wrong passcode" },
+        { 49, false, "unknown error number" },
+        { 100, true,
+            "invalid attempt to place expansion threshold equal to or higher than compression "
+            "threshold" },
+        { -1, true, "unknown error number" },
     };
     for (const Case &c : cases)
         EXPECT_STREQ(drivercommon::resultText(c.code, c.velion4), c.text) << c.code;

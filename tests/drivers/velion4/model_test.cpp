@@ -6,28 +6,30 @@
 
 #include "simulationtest.h"
 
-namespace {
+namespace
+{
 
 // The response model and the fit of the left ear.
-class Velion4ModelTest : public Velion4SimulationTest {
+class Velion4ModelTest : public Velion4SimulationTest
+{
 protected:
     Velion4_Response response(int16_t level)
     {
-        Velion4_Response r{};
+        Velion4_Response r {};
         EXPECT_EQ(VELION4(Get_FR_array)(level, &r), 0);
         return r;
     }
 
     Velion4_Params params()
     {
-        Velion4_Params p{};
+        Velion4_Params p {};
         EXPECT_EQ(VELION4(Get_params)(1, &p), 0);
         return p;
     }
 
     Velion4_Config config()
     {
-        Velion4_Config c{};
+        Velion4_Config c {};
         EXPECT_EQ(VELION4(Get_config)(1, &c), 0);
         return c;
     }
@@ -41,14 +43,15 @@ TEST_F(Velion4ModelTest, DefaultCurvesRightAfterInitialisation)
     };
     // At 90 dB the middle points stand at the output limit.
     const Case cases[] = {
-        {50, {83.152f, 99.151f, 97.683f, 97.094f, 92.157f, 56.397f}},
-        {90, {110.025f, 115.145f, 111.415f, 109.996f, 102.129f, 70.525f}},
+        { 50, { 83.152f, 99.151f, 97.683f, 97.094f, 92.157f, 56.397f } },
+        { 90, { 110.025f, 115.145f, 111.415f, 109.996f, 102.129f, 70.525f } },
     };
-    const int points[] = {0, 12, 28, 40, 52, 64};
+    const int points[] = { 0, 12, 28, 40, 52, 64 };
     for (const Case &c : cases) {
         const Velion4_Response r = response(c.level);
         for (int i = 0; i < 6; ++i)
-            EXPECT_NEAR(r.element[points[i]], c.expected[i], 0.005) << c.level << " dB, point " << points[i];
+            EXPECT_NEAR(r.element[points[i]], c.expected[i], 0.005)
+                << c.level << " dB, point " << points[i];
     }
     const Velion4_Params p = params();
     EXPECT_EQ(p.BEQ7_gain[3], 12);
@@ -66,7 +69,8 @@ TEST_F(Velion4ModelTest, OutputLimitAndSmoothing)
     const float limit = 20 * std::log10(883883.0f * std::pow(10.0f, -4 / 20.0f) / 32000);
     EXPECT_NEAR(r.element[0], limit + 96.2f + 10 - 21, 0.001);
     EXPECT_NEAR(r.element[64], limit + 56.7f + 10 - 21, 0.001);
-    EXPECT_NEAR(r.element[1], (1.0561f * r.element[0] + limit + 96.7f - 11 + 0.9439f * (limit + 97.2f - 11)) / 3, 0.001);
+    EXPECT_NEAR(r.element[1],
+        (1.0561f * r.element[0] + limit + 96.7f - 11 + 0.9439f * (limit + 97.2f - 11)) / 3, 0.001);
 }
 
 TEST_F(Velion4ModelTest, LinearRatiosIgnoreTheThreshold)
@@ -81,7 +85,8 @@ TEST_F(Velion4ModelTest, LinearRatiosIgnoreTheThreshold)
     p.C2_ratio[0] = 6;
     ASSERT_EQ(VELION4(Set_params)(1, &p), 0);
     const Velion4_Response compressed = response(70);
-    EXPECT_LT(compressed.element[33], tk0.element[33] - 1) << "channel 2 compresses above its threshold";
+    EXPECT_LT(compressed.element[33], tk0.element[33] - 1)
+        << "channel 2 compresses above its threshold";
     EXPECT_NEAR(compressed.element[0], tk0.element[0], 0.05) << "channel 1 is left alone";
 }
 
@@ -98,7 +103,8 @@ TEST_F(Velion4ModelTest, DirectionalTermOnlyForSelectorFour)
     // 20 log10(2 pi f (d / c) (4 / 3)) at 1 kHz for 10 mm; the output limit is far away.
     const float term = 20 * std::log10(1000 * 6.283f * 0.010f / 342.0f * 4 / 3);
     EXPECT_NEAR(directional.element[28] - omni.element[28], term, 0.3);
-    EXPECT_LT(directional.element[16] - omni.element[16], directional.element[40] - omni.element[40] - 10)
+    EXPECT_LT(
+        directional.element[16] - omni.element[16], directional.element[40] - omni.element[40] - 10)
         << "6 dB per octave";
 }
 
@@ -115,7 +121,8 @@ TEST_F(Velion4ModelTest, SelectorSixHasNoPreamplifierGain)
     ASSERT_EQ(VELION4(Set_params)(1, &p), 0);
     response(40);
     const Velion4_Response six = response(40);
-    EXPECT_EQ(std::memcmp(&six, &noGain, sizeof six), 0) << "the same curve, whatever was computed before";
+    EXPECT_EQ(std::memcmp(&six, &noGain, sizeof six), 0)
+        << "the same curve, whatever was computed before";
 }
 
 TEST_F(Velion4ModelTest, TrimmerMappingTakesThePosition)
@@ -140,13 +147,14 @@ TEST_F(Velion4ModelTest, TrimmerMappingTakesThePosition)
 
 TEST_F(Velion4ModelTest, EachEarKeepsItsTransducersAndTheOutputIsShared)
 {
-    Velion4_Response flat{};
+    Velion4_Response flat {};
     for (float &v : flat.element)
         v = 100;
     const Velion4_Response left = response(50);
     ASSERT_EQ(VELION4(Set_RL_channel)(1), 0);
     ASSERT_EQ(VELION4(Set_rec_response)(&flat), 0);
-    EXPECT_EQ(VELION4(SetRec_Saturation)(0.0f), 3) << "a level whose logarithm is minus infinity is refused";
+    EXPECT_EQ(VELION4(SetRec_Saturation)(0.0f), 3)
+        << "a level whose logarithm is minus infinity is refused";
     EXPECT_EQ(VELION4(SetRec_Saturation)(-1.0f), 3);
     const Velion4_Response right = response(50);
     EXPECT_NE(std::memcmp(&left, &right, sizeof left), 0);
@@ -161,9 +169,9 @@ TEST_F(Velion4ModelTest, EachEarKeepsItsTransducersAndTheOutputIsShared)
 // by hand from the model for these targets.
 Velion4_Target compressiveTarget()
 {
-    Velion4_Target t{};
-    const float sng50[11] = {10, 12, 15, 20, 25, 28, 30, 32, 30, 25, 20};
-    const float sng80[11] = {5, 6, 8, 12, 16, 19, 22, 24, 22, 18, 14};
+    Velion4_Target t {};
+    const float sng50[11] = { 10, 12, 15, 20, 25, 28, 30, 32, 30, 25, 20 };
+    const float sng80[11] = { 5, 6, 8, 12, 16, 19, 22, 24, 22, 18, 14 };
     std::memcpy(t.sng50, sng50, sizeof sng50);
     std::memcpy(t.sng80, sng80, sizeof sng80);
     t.TK = 52;
@@ -181,9 +189,10 @@ TEST_F(Velion4ModelTest, AutofitDerivesRatiosFromBothTargets)
     Velion4_Target t = compressiveTarget();
     ASSERT_EQ(VELION4(AutoFit)(0, 0, &t), 0);
     const Velion4_Params p = params();
-    const int16_t bands[12] = {2, 3, 9, 11, 12, 11, 12, 13, 14, 15, 15, 15};
-    const int16_t *fitted[12] = {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain,  p.BEQ6_gain,
-                                 p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain};
+    const int16_t bands[12] = { 2, 3, 9, 11, 12, 11, 12, 13, 14, 15, 15, 15 };
+    const int16_t *fitted[12]
+        = { p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
+              p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain };
     for (int b = 0; b < 12; ++b)
         EXPECT_EQ(fitted[b][0], bands[b]) << "band " << b + 1;
     EXPECT_EQ(p.threshold[0], 2);
@@ -191,7 +200,7 @@ TEST_F(Velion4ModelTest, AutofitDerivesRatiosFromBothTargets)
     EXPECT_EQ(p.matrix_gain[0], 31);
     EXPECT_EQ(p.Low_Cut[0], 0);
     EXPECT_EQ(p.High_Cut[0], 0);
-    for (const int16_t *ratio : {p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio})
+    for (const int16_t *ratio : { p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio })
         EXPECT_EQ(ratio[0], 2);
     EXPECT_EQ(p.Noise_Reduction[0], 2) << "left as it was";
     for (int prog = 1; prog < 5; ++prog)
@@ -202,9 +211,9 @@ TEST_F(Velion4ModelTest, AutofitDerivesRatiosFromBothTargets)
 TEST_F(Velion4ModelTest, AutofitWithGivenRatiosAndACeiling)
 {
     Velion4_Target t = compressiveTarget();
-    const float sng50[11] = {2, 3, 4, 6, 8, 10, 12, 14, 12, 10, 8};
+    const float sng50[11] = { 2, 3, 4, 6, 8, 10, 12, 14, 12, 10, 8 };
     std::memcpy(t.sng50, sng50, sizeof sng50);
-    const float cr[4] = {1.2f, 1.5f, 2.3f, 3.5f};
+    const float cr[4] = { 1.2f, 1.5f, 2.3f, 3.5f };
     std::memcpy(t.CR, cr, sizeof cr);
     t.useCR = 1;
     t.TK = 47;
@@ -214,17 +223,18 @@ TEST_F(Velion4ModelTest, AutofitWithGivenRatiosAndACeiling)
     ASSERT_EQ(VELION4(Set_Autofit_Matrix_gain_ceiling)(40), 0);
     ASSERT_EQ(VELION4(AutoFit)(0, 0, &t), 0);
     const Velion4_Params p = params();
-    const int16_t bands[12] = {2, 3, 5, 7, 7, 7, 7, 9, 11, 14, 15, 15};
-    const int16_t *fitted[12] = {p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain,  p.BEQ6_gain,
-                                 p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain};
+    const int16_t bands[12] = { 2, 3, 5, 7, 7, 7, 7, 9, 11, 14, 15, 15 };
+    const int16_t *fitted[12]
+        = { p.BEQ1_gain, p.BEQ2_gain, p.BEQ3_gain, p.BEQ4_gain, p.BEQ5_gain, p.BEQ6_gain,
+              p.BEQ7_gain, p.BEQ8_gain, p.BEQ9_gain, p.BEQ10_gain, p.BEQ11_gain, p.BEQ12_gain };
     for (int b = 0; b < 12; ++b)
         EXPECT_EQ(fitted[b][0], bands[b]) << "band " << b + 1;
     EXPECT_EQ(p.matrix_gain[0], 40) << "raised to the ceiling";
     EXPECT_EQ(p.threshold[0], 1) << "TK 47 lies nearer 45 than 50";
     EXPECT_EQ(p.MPO_level[0], 4);
     EXPECT_EQ(p.Low_Cut[0], 1) << "the low-cut search starts at 1";
-    const int16_t ratios[4] = {1, 3, 4, 6};
-    const int16_t *fittedRatios[4] = {p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio};
+    const int16_t ratios[4] = { 1, 3, 4, 6 };
+    const int16_t *fittedRatios[4] = { p.C1_ratio, p.C2_ratio, p.C3_ratio, p.C4_ratio };
     for (int ch = 0; ch < 4; ++ch)
         EXPECT_EQ(fittedRatios[ch][0], ratios[ch]) << "channel " << ch + 1;
 }
@@ -243,7 +253,8 @@ TEST_F(Velion4ModelTest, AutofitKeepsTheTrimmerMappingsAndTheVolumeControl)
     ASSERT_EQ(VELION4(AutoFit)(0, 0, &t), 0);
     const Velion4_Params p = params();
     EXPECT_EQ(p.MPO_level[0], 3);
-    EXPECT_GE(p.Low_Cut[0], 1) << "the search starts at 3 and only a strictly better cut replaces it";
+    EXPECT_GE(p.Low_Cut[0], 1)
+        << "the search starts at 3 and only a strictly better cut replaces it";
     const Velion4_Config after = config();
     EXPECT_EQ(after.MAP_MPO, 1);
     EXPECT_EQ(after.MAP_LC, 2);
@@ -266,14 +277,14 @@ TEST_F(Velion4ModelTest, AutofitRatioAndThresholdIndices)
         int16_t threshold;
     };
     const Case cases[] = {
-        {0, 0, 20, 40, 0, 0},          // equal gains: ratio 1.0
-        {0, 0, 25, 30, 0, 0},          // more gain at 80 dB
-        {0, 0, -10, 72, 6, 6},         // equal outputs: an infinite ratio
-        {0, 0, 30.0f / 2.3f - 10, 47, 5, 1}, // 2.3: 2.56 is nearer than 2.0
-        {1, 2.3f, 20, 45, 4, 1},       // 2.3: 2.0 is nearer than 2.65
+        { 0, 0, 20, 40, 0, 0 }, // equal gains: ratio 1.0
+        { 0, 0, 25, 30, 0, 0 }, // more gain at 80 dB
+        { 0, 0, -10, 72, 6, 6 }, // equal outputs: an infinite ratio
+        { 0, 0, 30.0f / 2.3f - 10, 47, 5, 1 }, // 2.3: 2.56 is nearer than 2.0
+        { 1, 2.3f, 20, 45, 4, 1 }, // 2.3: 2.0 is nearer than 2.65
     };
     for (const Case &c : cases) {
-        Velion4_Target t{};
+        Velion4_Target t {};
         for (int i = 0; i < 11; ++i) {
             t.sng50[i] = 20;
             t.sng80[i] = 20;

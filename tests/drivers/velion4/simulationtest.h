@@ -6,10 +6,12 @@
 #include "platform/clock.h"
 #include "velion4library.h"
 
-namespace {
+namespace
+{
 
 // The library in simulation on the left ear, right after initialisation.
-class Velion4SimulationTest : public ::testing::Test {
+class Velion4SimulationTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -12,26 +12,29 @@
 #include "platform/velionsim/velion6instrument.h"
 #include "velion4library.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<uint8_t>;
 
 // A Velion4 instrument on each channel with a memory, an MDA and an identity
 // that carry their check words.
-class Velion4TransportTest : public ::testing::Test {
+class Velion4TransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(velion4Library().isOpen()) << velion4Library().errorText();
         platform::instrumentSimulator().reset();
         platform::setClock(&clock);
-        for (platform::Velion4Instrument *instrument : {&left, &right}) {
+        for (platform::Velion4Instrument *instrument : { &left, &right }) {
             instrument->install();
             // Any value is in range in the band-gain words of each program; word 32
             // carries its fixed bits.
             for (int w = 0; w < 30; ++w)
                 if (w % 6 >= 1 && w % 6 <= 3)
-                    instrument->memory[w] = static_cast<uint16_t>(0x0101 * w + (instrument == &right ? 1 : 0));
+                    instrument->memory[w]
+                        = static_cast<uint16_t>(0x0101 * w + (instrument == &right ? 1 : 0));
             instrument->memory[32] = 0x200;
             for (int w = 0; w < 99; ++w)
                 instrument->mda[w] = static_cast<uint16_t>(3 * w);
@@ -70,7 +73,10 @@ protected:
         open(3, channel);
     }
 
-    std::vector<platform::SimFrame> frames() const { return platform::instrumentSimulator().frames(); }
+    std::vector<platform::SimFrame> frames() const
+    {
+        return platform::instrumentSimulator().frames();
+    }
 
     void expectFrames(size_t count, int bitCount, int channel = 0) const
     {
@@ -86,7 +92,7 @@ protected:
     void runSession()
     {
         EXPECT_EQ(VELION4(Connected)(), 0);
-        Generic_Detect_data detect{};
+        Generic_Detect_data detect {};
         EXPECT_EQ(VELION4(Detect)(&detect), 0);
         EXPECT_EQ(VELION4(Read)(-1), 0);
         EXPECT_EQ(VELION4(Load)(-1), 0);
@@ -99,8 +105,8 @@ protected:
 
     platform::ManualClock clock;
     platform::noahlink::FakeThreeWireServer server;
-    platform::Velion4Instrument left{0};
-    platform::Velion4Instrument right{1};
+    platform::Velion4Instrument left { 0 };
+    platform::Velion4Instrument right { 1 };
 };
 
 TEST_F(Velion4TransportTest, ProxelRunsASessionMostSignificantBitFirst)
@@ -118,12 +124,12 @@ TEST_F(Velion4TransportTest, ProxelRunsASessionMostSignificantBitFirst)
 
     platform::instrumentSimulator().clearFrames();
     EXPECT_EQ(VELION4(Mute)(), 0);
-    EXPECT_EQ(frames().back().bytes, (Bytes{0xF0, 0x3A, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames().back().bytes, (Bytes { 0xF0, 0x3A, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(VELION4(TestTone)(3), 0);
-    EXPECT_EQ(frames().back().bytes, (Bytes{0x9C, 0x3A, 0xC0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames().back().bytes, (Bytes { 0x9C, 0x3A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(left.beeps, 3);
     EXPECT_EQ(VELION4(Lock)(0), 0);
-    EXPECT_EQ(frames().back().bytes, (Bytes{0x40, 0x3A, 0x60, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(frames().back().bytes, (Bytes { 0x40, 0x3A, 0x60, 0, 0, 0, 0, 0, 0, 0 }));
 
     setenv("PONTIX_STANDIN_TIMING", "1", 1);
     EXPECT_EQ(VELION4(Connected)(), 2) << "the programmer's timing check fails";
@@ -161,7 +167,7 @@ TEST_F(Velion4TransportTest, FrameLengthsPerCommand)
     expectFrames(10, 176);
 
     platform::instrumentSimulator().clearFrames();
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     EXPECT_EQ(VELION4(Detect)(&detect), 0);
     ASSERT_EQ(frames().size(), 3u);
     EXPECT_EQ(frames()[0].bitCount, 80) << "connected";
@@ -180,7 +186,7 @@ TEST_F(Velion4TransportTest, NoahlinkSendsOnlyWhatTheCommandNeeds)
     EXPECT_EQ(VELION4(Connected)(), 0);
     EXPECT_EQ(VELION4(Mute)(), 0);
     expectFrames(2, 16);
-    EXPECT_EQ(server.lastWrite(0), (Bytes{0x0F, 0x5C})) << "least significant bit first";
+    EXPECT_EQ(server.lastWrite(0), (Bytes { 0x0F, 0x5C })) << "least significant bit first";
 
     platform::instrumentSimulator().clearFrames();
     EXPECT_EQ(VELION4(Read)(0), 0);
@@ -213,13 +219,13 @@ TEST_F(Velion4TransportTest, ReplyChecksAndFamilySignatures)
         int16_t connected;
     };
     const Case cases[] = {
-        {platform::velionSignature(92), 0},
-        {static_cast<uint16_t>(platform::velionSignature(92) | 0x8000), 0},
-        {platform::velionSignature(90), 10},
-        {static_cast<uint16_t>(platform::velionSignature(90) | 0x8000), 2},
-        {static_cast<uint16_t>(platform::velionSignature(84) | 0x8000), 10},
-        {platform::velionSignature(83), 2},
-        {static_cast<uint16_t>(platform::velionSignature(92) & ~1), 2},
+        { platform::velionSignature(92), 0 },
+        { static_cast<uint16_t>(platform::velionSignature(92) | 0x8000), 0 },
+        { platform::velionSignature(90), 10 },
+        { static_cast<uint16_t>(platform::velionSignature(90) | 0x8000), 2 },
+        { static_cast<uint16_t>(platform::velionSignature(84) | 0x8000), 10 },
+        { platform::velionSignature(83), 2 },
+        { static_cast<uint16_t>(platform::velionSignature(92) & ~1), 2 },
     };
     for (const Case &c : cases) {
         left.signature = c.signature;
@@ -251,7 +257,7 @@ TEST_F(Velion4TransportTest, CheckWordsAndConfirmations)
     EXPECT_EQ(VELION4(Load)(1), 5) << "the MDA was not read";
 
     left.identity[19] += 1;
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     detect.MANF_ID = 55;
     EXPECT_EQ(VELION4(Detect)(&detect), 6);
     EXPECT_EQ(detect.MANF_ID, 55) << "the caller's record is not written";
@@ -267,7 +273,7 @@ TEST_F(Velion4TransportTest, CheckWordsAndConfirmations)
 TEST_F(Velion4TransportTest, AudioOnCarriesTheProgramPlusOne)
 {
     openProxel();
-    Velion4_Config config{};
+    Velion4_Config config {};
     config.ATC = 1;
     ASSERT_EQ(VELION4(Set_config)(1, &config), 0);
     EXPECT_EQ(VELION4(Audio_on)(4), 0);
@@ -279,10 +285,10 @@ TEST_F(Velion4TransportTest, AudioOnCarriesTheProgramPlusOne)
 TEST_F(Velion4TransportTest, OtherFamiliesAnswerTheirOwnDetectFrames)
 {
     openProxel();
-    platform::Velion6Instrument velion6{0};
+    platform::Velion6Instrument velion6 { 0 };
     velion6.install();
     EXPECT_EQ(VELION4(Connected)(), 10);
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     EXPECT_EQ(VELION4(Detect)(&detect), 0);
     const std::vector<platform::SimFrame> sent = frames();
     ASSERT_EQ(sent.size(), 4u);
@@ -299,12 +305,13 @@ TEST_F(Velion4TransportTest, ALostBlockOfAnotherFamilyIsReported)
 {
     openProxel();
     // A family 600 instrument that does not answer its first detect frame.
-    platform::instrumentSimulator().setResponder(0, [](const platform::SimFrame &f, platform::MemoryImage &) {
-        if (f.field(0, 8) == 0x04)
-            return platform::SimReply::none();
-        return platform::velionReply(f.bitCount, platform::velionSignature(84), nullptr, 0);
-    });
-    Generic_Detect_data detect{};
+    platform::instrumentSimulator().setResponder(
+        0, [](const platform::SimFrame &f, platform::MemoryImage &) {
+            if (f.field(0, 8) == 0x04)
+                return platform::SimReply::none();
+            return platform::velionReply(f.bitCount, platform::velionSignature(84), nullptr, 0);
+        });
+    Generic_Detect_data detect {};
     EXPECT_NE(VELION4(Detect)(&detect), 0);
     ASSERT_EQ(frames().size(), 5u) << "connected and four detect frames";
     for (int b = 0; b < 4; ++b) {

@@ -13,10 +13,12 @@
 #include "platform/mcard/microcardcard.h"
 #include "tests/support/caseworkfolder.h"
 
-namespace {
+namespace
+{
 
 // The card's opening with a device list in place of the system's.
-class Velion6CardPortTest : public ::testing::Test {
+class Velion6CardPortTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -40,11 +42,12 @@ protected:
     }
     void listDevice(const std::string &friendlyName)
     {
-        drivercommon::setDeviceNameLookup([friendlyName](const std::string &id) -> std::optional<std::string> {
-            if (id == "PCMCIA\\Maker_B-Programmer_Card-36B4")
-                return friendlyName;
-            return std::nullopt;
-        });
+        drivercommon::setDeviceNameLookup(
+            [friendlyName](const std::string &id) -> std::optional<std::string> {
+                if (id == "PCMCIA\\Maker_B-Programmer_Card-36B4")
+                    return friendlyName;
+                return std::nullopt;
+            });
     }
 
     CaseWorkFolder folder;

@@ -7,7 +7,8 @@
 #include "drivers/velion6/velion6checks.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace {
+namespace
+{
 
 using namespace velion6;
 using Messages = std::vector<std::pair<std::string, std::string>>;
@@ -23,7 +24,8 @@ Messages takeMessages()
 }
 
 // Records that pass every check, to break one field at a time.
-class Velion6ChecksTest : public ::testing::Test {
+class Velion6ChecksTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -35,9 +37,9 @@ protected:
         }
     }
 
-    Velion6_Config config{};
-    Velion6_ParamsClassic classic{};
-    Velion6_ParamsHighLowGain highLow{};
+    Velion6_Config config {};
+    Velion6_ParamsClassic classic {};
+    Velion6_ParamsHighLowGain highLow {};
 };
 
 TEST_F(Velion6ChecksTest, ConfigurationFieldsAndTheStartUpPosition)
@@ -52,9 +54,9 @@ TEST_F(Velion6ChecksTest, ConfigurationFieldsAndTheStartUpPosition)
     EXPECT_EQ(config.VC_StartUp, 20);
     EXPECT_EQ(config.Dir_Spacing, 7);
     EXPECT_EQ(config.Mic_Cal, 0);
-    EXPECT_EQ(takeMessages(), (Messages{{"Dir_Spacing", "set too high"},
-                                        {"Mic_Cal", "set too low"},
-                                        {"VC_StartUp", "set too high for current VC settings"}}));
+    EXPECT_EQ(takeMessages(),
+        (Messages { { "Dir_Spacing", "set too high" }, { "Mic_Cal", "set too low" },
+            { "VC_StartUp", "set too high for current VC settings" } }));
     config.VC_Mode = 0;
     config.VC_StartUp = 31;
     EXPECT_EQ(checkV6Config(config), 0) << "the analog control reaches 31";
@@ -78,12 +80,12 @@ TEST_F(Velion6ChecksTest, ClassicExpansionBelowCompression)
     EXPECT_EQ(classic.C1_ExpTK[4], 6) << "one below the compression level is allowed";
     EXPECT_EQ(classic.C3_ExpTK[4], 14);
     EXPECT_EQ(classic.C1_Ratio[2], 15);
-    EXPECT_EQ(takeMessages(), (Messages{{"C2_ExpTK", "set too low"},
-                                        {"C1_Ratio", "set too high"},
-                                        {"C1_ExpTK", "set above C1 comp thresh"},
-                                        {"C3_ExpTK", "set above C3 comp thresh"}}));
+    EXPECT_EQ(takeMessages(),
+        (Messages { { "C2_ExpTK", "set too low" }, { "C1_Ratio", "set too high" },
+            { "C1_ExpTK", "set above C1 comp thresh" },
+            { "C3_ExpTK", "set above C3 comp thresh" } }));
 
-    Velion6_ParamsClassic quiet{};
+    Velion6_ParamsClassic quiet {};
     quiet.C5_TK[1] = 0;
     quiet.C5_ExpTK[1] = 0;
     quiet.BEQ5_gain[1] = 9;
@@ -108,11 +110,10 @@ TEST_F(Velion6ChecksTest, HighLowGainRules)
     EXPECT_EQ(highLow.C3_HighGain[0], 0);
     EXPECT_EQ(highLow.C4_HighGain[0], -8) << "made even without a message";
     EXPECT_EQ(highLow.BEQ5_gain[0], 10);
-    EXPECT_EQ(takeMessages(), (Messages{{"BEQ5_gain", "set too low"},
-                                        {"C1_LowGain", "must be an even value"},
-                                        {"C1_LowGain", "set too low"},
-                                        {"C2_HighGain", "set too low"},
-                                        {"C3_HighGain", "can't be set higher than C3_LowGain"}}));
+    EXPECT_EQ(takeMessages(),
+        (Messages { { "BEQ5_gain", "set too low" }, { "C1_LowGain", "must be an even value" },
+            { "C1_LowGain", "set too low" }, { "C2_HighGain", "set too low" },
+            { "C3_HighGain", "can't be set higher than C3_LowGain" } }));
 }
 
 TEST_F(Velion6ChecksTest, HighLowResultIsTheLastFailure)

@@ -10,7 +10,8 @@
 #include "drivers/velion6/velion6modes.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace {
+namespace
+{
 
 using namespace velion6;
 using Params = Velion6_Params;
@@ -18,8 +19,8 @@ using Params = Velion6_Params;
 // A mild sloping loss: 80 dB input gets 10 dB less gain than 50 dB.
 Velion6_Target slopingTarget()
 {
-    Velion6_Target t{};
-    const float gains[11] = {20, 20, 22, 25, 28, 30, 32, 30, 28, 25, 20};
+    Velion6_Target t {};
+    const float gains[11] = { 20, 20, 22, 25, 28, 30, 32, 30, 28, 25, 20 };
     for (int j = 0; j < 11; ++j) {
         t.sng50[j] = gains[j];
         t.sng80[j] = gains[j] - 10.0f;
@@ -29,7 +30,8 @@ Velion6_Target slopingTarget()
     return t;
 }
 
-class Velion6FitTest : public ::testing::Test {
+class Velion6FitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +39,7 @@ protected:
         state().paramsMode = modeClassic;
         state().highReference = 80;
         for (EarState &e : state().ears) {
-            e.config = Velion6_Config{};
+            e.config = Velion6_Config {};
             e.gainCeiling = 0;
             e.activeProgram = 0;
         }
@@ -85,11 +87,12 @@ TEST_F(Velion6FitTest, ClassicFitOfASlopingLoss)
     ear().activeProgram = 3;
     fit(modeClassic);
     const Params &r = ear().params;
-    EXPECT_EQ(bands(), (std::vector<int16_t>{12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12}));
+    EXPECT_EQ(bands(), (std::vector<int16_t> { 12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12 }));
     EXPECT_EQ(r.matrix_gain[0], 24);
-    EXPECT_EQ(ratios(), (std::vector<float>{1.54f, 1.54f, 1.54f, 1.54f, 1.54f, 1.54f}))
+    EXPECT_EQ(ratios(), (std::vector<float> { 1.54f, 1.54f, 1.54f, 1.54f, 1.54f, 1.54f }))
         << "1.5 snapped to the Classic table";
-    EXPECT_EQ(mpos(), (std::vector<int16_t>{3, 3, 3, 3, 3, 3})) << "A = 117 at the limit, (117 - 110) / 2";
+    EXPECT_EQ(mpos(), (std::vector<int16_t> { 3, 3, 3, 3, 3, 3 }))
+        << "A = 117 at the limit, (117 - 110) / 2";
     for (int k = 0; k < channelRowCount; ++k) {
         EXPECT_EQ((r.*tkRows<Params>[k])[0], 8);
         EXPECT_EQ((r.*gainRows<Params>[k])[0], 0);
@@ -103,8 +106,8 @@ TEST_F(Velion6FitTest, ClassicFitOfASlopingLoss)
 TEST_F(Velion6FitTest, HighLowFitKeepsTheTargetRatios)
 {
     fit(modeHighLowGain);
-    EXPECT_EQ(ratios(), (std::vector<float>{1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f}));
-    EXPECT_EQ(bands(), (std::vector<int16_t>{12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12}));
+    EXPECT_EQ(ratios(), (std::vector<float> { 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f }));
+    EXPECT_EQ(bands(), (std::vector<int16_t> { 12, 13, 16, 17, 18, 17, 17, 16, 15, 15, 14, 12 }));
     EXPECT_EQ(ear().params.matrix_gain[0], 34) << "no volume reserve without the control";
     EXPECT_EQ(ear().highLow.C1_HighGain[0], -10) << "a third of the 30 dB from 50 to 80";
     EXPECT_EQ(ear().highLow.C1_LowGain[0], 0);
@@ -138,22 +141,23 @@ TEST_F(Velion6FitTest, OutputLimitCodes)
 {
     ear().target.MPO = 90;
     fit(modeClassic);
-    EXPECT_EQ(mpos(), (std::vector<int16_t>{11, 11, 11, 11, 11, 11})) << "22 dB and more over the target";
+    EXPECT_EQ(mpos(), (std::vector<int16_t> { 11, 11, 11, 11, 11, 11 }))
+        << "22 dB and more over the target";
     ear().target.MPO = 140;
     fit(modeClassic);
-    EXPECT_EQ(mpos(), (std::vector<int16_t>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(mpos(), (std::vector<int16_t> { 1, 1, 1, 1, 1, 1 }));
     ear().target.MPO = 114;
     fit(modeClassic);
-    EXPECT_EQ(mpos(), (std::vector<int16_t>{1, 1, 1, 1, 1, 1})) << "(117 - 114) / 2";
+    EXPECT_EQ(mpos(), (std::vector<int16_t> { 1, 1, 1, 1, 1, 1 })) << "(117 - 114) / 2";
     ear().target.MPO = 96;
     fit(modeClassic);
-    EXPECT_EQ(mpos(), (std::vector<int16_t>{10, 10, 10, 10, 10, 10}));
+    EXPECT_EQ(mpos(), (std::vector<int16_t> { 10, 10, 10, 10, 10, 10 }));
 }
 
 TEST_F(Velion6FitTest, BandsFollowTheTargets)
 {
     Velion6_Target &t = ear().target;
-    const float gains[11] = {40, 40, 40, 45, 50, 50, 50, 50, 50, 50, 50};
+    const float gains[11] = { 40, 40, 40, 45, 50, 50, 50, 50, 50, 50, 50 };
     for (int j = 0; j < 11; ++j)
         t.sng50[j] = gains[j] - 20.0f;
     t.sng50[7] = -20.0f; // 3 kHz far below: BEQ7 turned down hard
@@ -188,7 +192,8 @@ TEST_F(Velion6FitTest, MatrixGainCeiling)
     fit(modeClassic);
     EXPECT_EQ(ear().params.matrix_gain[0], 39);
     for (int b = 0; b < bandRowCount; ++b)
-        EXPECT_EQ(bands()[b], std::min(free[b] + 2, 20)) << "a difference of 5 lifts each band by 2";
+        EXPECT_EQ(bands()[b], std::min(free[b] + 2, 20))
+            << "a difference of 5 lifts each band by 2";
 }
 
 TEST_F(Velion6FitTest, VolumeReserveOnlyWithTheControlOn)
@@ -204,7 +209,8 @@ TEST_F(Velion6FitTest, VolumeReserveOnlyWithTheControlOn)
     ear().target.ResGain = 5;
     fit(modeClassic);
     EXPECT_EQ(ear().params.VcPosition, 7);
-    EXPECT_EQ(ear().params.matrix_gain[0], fullVolume - 5) << "the reserve turned the volume down by 5 dB";
+    EXPECT_EQ(ear().params.matrix_gain[0], fullVolume - 5)
+        << "the reserve turned the volume down by 5 dB";
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 #include "drivers/velion6/velion6image.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace {
+namespace
+{
 
 using namespace velion6;
 
 // An ear's records with every field set, and its image.
-class Velion6ImageTest : public ::testing::Test {
+class Velion6ImageTest : public ::testing::Test
+{
 protected:
     void fillRecord(Velion6_Params &r)
     {
@@ -29,7 +31,8 @@ protected:
                 (r.*ratioRows<Velion6_Params>[k])[p] = 1.0f + static_cast<float>(k + p) / 2.0f;
             }
             for (int i = 0; i < commonRowCount; ++i)
-                (r.*commonRows<Velion6_Params>[i])[p] = static_cast<int16_t>((i + p) % (commonHighBounds[i] + 1));
+                (r.*commonRows<Velion6_Params>[i])[p]
+                    = static_cast<int16_t>((i + p) % (commonHighBounds[i] + 1));
         }
     }
 
@@ -48,7 +51,8 @@ TEST_F(Velion6ImageTest, ProgramsRoundTripThroughTheImage)
     EarState read;
     for (int b = 0; b < 11; ++b)
         decodeReadBlock(read, b, image.data() + 10 * b);
-    EXPECT_EQ(std::memcmp(&read.params, &ear.params, sizeof ear.params), 0) << "every field and ratio back";
+    EXPECT_EQ(std::memcmp(&read.params, &ear.params, sizeof ear.params), 0)
+        << "every field and ratio back";
     encodeProgramWords(read);
     EXPECT_EQ(read.image, image);
 }
@@ -89,7 +93,7 @@ TEST_F(Velion6ImageTest, AZeroRecordPacksToTheCoarseMatrixBitsAlone)
     ear.params.ActiveProgram = 2;
     ear.params.VcPosition = 9;
     encodeProgramWords(ear);
-    std::array<uint16_t, imageWords> expected{};
+    std::array<uint16_t, imageWords> expected {};
     for (int p = 0; p < programCount; ++p)
         expected[20 * p] = 57344;
     expected[100] = 2;
@@ -105,8 +109,15 @@ TEST(Velion6RatioCodeTest, PackedAndReadRatios)
         uint16_t code;
         float readBack;
     } cases[] = {
-        {1.0f, 0, 1.0f},    {1.5f, 10922, 1.5f}, {2.0f, 16384, 2.0f}, {3.0f, 21845, 3.0f}, {4.0f, 24575, 4.0f},
-        {8.0f, 28671, 8.0f}, {10.0f, 28671, 8.0f}, {0.5f, 0, 1.0f},   {-2.0f, 0, 1.0f},
+        { 1.0f, 0, 1.0f },
+        { 1.5f, 10922, 1.5f },
+        { 2.0f, 16384, 2.0f },
+        { 3.0f, 21845, 3.0f },
+        { 4.0f, 24575, 4.0f },
+        { 8.0f, 28671, 8.0f },
+        { 10.0f, 28671, 8.0f },
+        { 0.5f, 0, 1.0f },
+        { -2.0f, 0, 1.0f },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ratioCode(c.ratio), c.code) << c.ratio;
@@ -145,8 +156,8 @@ TEST(Velion6ConfigImageTest, ConfigurationWordsAndAutoSave)
     const uint16_t expected1 = 3 | 6 << 2 | 31 << 5 | 2 << 10 | 1 << 12 | 1 << 14;
     const uint16_t expected2 = 1 | 1 << 4 | 4 << 5 | 4 << 8;
     const uint16_t expected3 = 3 | 25 << 2 | 1 << 7;
-    const std::array<uint16_t, configWords> words = {expected0, expected1, expected2, expected3,
-                                                     static_cast<uint16_t>(expected0 + expected1 + expected2 + expected3)};
+    const std::array<uint16_t, configWords> words = { expected0, expected1, expected2, expected3,
+        static_cast<uint16_t>(expected0 + expected1 + expected2 + expected3) };
     EXPECT_EQ(ear.configImage, words);
 
     EarState read;

@@ -6,11 +6,13 @@
 #include "platform/velionsim/velion6instrument.h"
 #include "velion6library.h"
 
-namespace {
+namespace
+{
 
 // A Velion6 instrument on the left channel behind the Proxel programmer, with
 // its passcode in MDA word 98.
-class Velion6MdaTest : public ::testing::Test {
+class Velion6MdaTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -39,13 +41,13 @@ protected:
 
     static constexpr uint16_t passcode = 0x1357;
     platform::ManualClock clock;
-    platform::Velion6Instrument instrument{0};
+    platform::Velion6Instrument instrument { 0 };
 };
 
 TEST_F(Velion6MdaTest, ReadDecodesTheRecordAndAWriteKeepsThePasscode)
 {
     ASSERT_EQ(VELION6(ReadMDA)(), 0);
-    Velion6_MDA mda{};
+    Velion6_MDA mda {};
     EXPECT_EQ(VELION6(Get_MDA)(0, 1, &mda), 3) << "the passcode of the instrument read";
     ASSERT_EQ(VELION6(Get_MDA)(passcode, 1, &mda), 0);
     EXPECT_EQ(mda.Platform_ID, 20);
@@ -78,7 +80,7 @@ TEST_F(Velion6MdaTest, OwnIdentityIsDecoded)
     instrument.identity[0] = 0x8014;
     instrument.identity[2] = 0x3456;
     instrument.writeChecksums();
-    Generic_Detect_data d{};
+    Generic_Detect_data d {};
     ASSERT_EQ(VELION6(Detect)(&d), 0);
     EXPECT_EQ(d.Platform_ID, 0x14);
     EXPECT_EQ(d.AlgVer_Major, 0);

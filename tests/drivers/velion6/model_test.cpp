@@ -6,18 +6,20 @@
 #include "drivers/velion6/velion6model.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace {
+namespace
+{
 
 using namespace velion6;
 
 // The left ear as InitializeDriver leaves it: every program at its defaults,
 // an empty configuration, flat transducers.
-class Velion6ModelTest : public ::testing::Test {
+class Velion6ModelTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         for (EarState &e : state().ears) {
-            e.config = Velion6_Config{};
+            e.config = Velion6_Config {};
             e.activeProgram = 0;
             e.params.VcPosition = 0;
             for (int p = 0; p < programCount; ++p)
@@ -40,7 +42,7 @@ const double limitDb = 20.0 * std::log10(883883.0 / 32000.0) + 110.0 - 21.0;
 TEST_F(Velion6ModelTest, DefaultCurves)
 {
     const std::vector<float> at50 = response(50);
-    const float lowPoints[] = {101.5f, 101.5f, 101.5f, 101.7f, 102.2f};
+    const float lowPoints[] = { 101.5f, 101.5f, 101.5f, 101.7f, 102.2f };
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(at50[i], lowPoints[i], 0.05) << "point " << i;
     for (int i = 5; i < 65; ++i)

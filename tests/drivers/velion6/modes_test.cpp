@@ -4,12 +4,14 @@
 #include "drivers/velion6/velion6modes.h"
 #include "drivers/velion6/velion6state.h"
 
-namespace {
+namespace
+{
 
 using namespace velion6;
 
 // The left ear with linear programs whose bands sit at 15.
-class Velion6ModesTest : public ::testing::Test {
+class Velion6ModesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -18,9 +20,9 @@ protected:
         state().paramsMode = modeClassic;
         state().classicFromOtherMode = 0;
         state().highLowFromOtherMode = 0;
-        ear().params = Velion6_Params{};
-        ear().classic = Velion6_ParamsClassic{};
-        ear().highLow = Velion6_ParamsHighLowGain{};
+        ear().params = Velion6_Params {};
+        ear().classic = Velion6_ParamsClassic {};
+        ear().highLow = Velion6_ParamsHighLowGain {};
         for (int p = 0; p < programCount; ++p) {
             for (int b = 0; b < bandRowCount; ++b)
                 (ear().params.*bandRows<Velion6_Params>[b])[p] = 15;
@@ -37,13 +39,13 @@ TEST_F(Velion6ModesTest, AReadRatioBeyondTheClassicTableIsReportedOnce)
     refreshViewsAfterRead(ear());
     EXPECT_EQ(state().classicFromOtherMode, 90);
     EXPECT_EQ(state().highLowFromOtherMode, 0);
-    Velion6_ParamsClassic classic{};
+    Velion6_ParamsClassic classic {};
     EXPECT_EQ(getClassic(1, &classic), 89);
     EXPECT_EQ(classic.C1_Ratio[0], 15);
     EXPECT_EQ(getClassic(1, &classic), 0);
     EXPECT_FLOAT_EQ(ear().params.C1_Ratio[0], 5.0f) << "the record keeps what was read";
 
-    Velion6_ParamsHighLowGain highLow{};
+    Velion6_ParamsHighLowGain highLow {};
     EXPECT_EQ(getHighLow(1, &highLow), 0);
     EXPECT_EQ(state().paramsMode, modeHighLowGain);
     EXPECT_EQ(highLow.C1_LowGain[0], 0);
@@ -85,7 +87,7 @@ TEST_F(Velion6ModesTest, SettingHighLowComputesTheRatios)
     for (int p = 0; p < programCount; ++p)
         for (int b = 0; b < bandRowCount; ++b)
             (given.*bandRows<Velion6_ParamsHighLowGain>[b])[p] = 12;
-    given.C2_TK[0] = 8;      // 50 dB
+    given.C2_TK[0] = 8; // 50 dB
     given.C2_LowGain[0] = -4;
     given.C2_HighGain[0] = -19; // made even: -20, ratio 30 / 14
     EXPECT_EQ(setHighLow(1, &given), 0);

@@ -17,7 +17,8 @@
 #include "tests/support/caseworkfolder.h"
 #include "velion6library.h"
 
-namespace {
+namespace
+{
 
 using Bytes = std::vector<uint8_t>;
 using Frames = std::vector<platform::SimFrame>;
@@ -32,7 +33,8 @@ uint16_t survivingWord(int w)
 }
 
 // A Velion6 instrument on each channel whose sections carry their check words.
-class Velion6TransportTest : public ::testing::Test {
+class Velion6TransportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -40,11 +42,11 @@ protected:
         platform::instrumentSimulator().reset();
         platform::hiproBox().reset();
         platform::setClock(&clock);
-        for (platform::Velion6Instrument *instrument : {&left, &right}) {
+        for (platform::Velion6Instrument *instrument : { &left, &right }) {
             instrument->install();
             for (int w = 0; w < 102; ++w)
                 instrument->memory[w] = survivingWord(w);
-            instrument->config = {1, 2, 3, 4, 0, 9, 9, 9, 9, 9};
+            instrument->config = { 1, 2, 3, 4, 0, 9, 9, 9, 9, 9 };
             for (int w = 0; w < 99; ++w)
                 instrument->mda[w] = static_cast<uint16_t>(w);
             for (int w = 0; w < 19; ++w)
@@ -90,7 +92,7 @@ protected:
     void runSession(platform::Velion6Instrument &instrument)
     {
         EXPECT_EQ(VELION6(Connected)(), 0);
-        Generic_Detect_data detect{};
+        Generic_Detect_data detect {};
         EXPECT_EQ(VELION6(Detect)(&detect), 0);
         EXPECT_EQ(VELION6(Read)(-1), 0);
         EXPECT_EQ(VELION6(Load)(-1), 0);
@@ -104,8 +106,8 @@ protected:
     CaseWorkFolder folder;
     platform::ManualClock clock;
     platform::noahlink::FakeThreeWireServer server;
-    platform::Velion6Instrument left{0};
-    platform::Velion6Instrument right{1};
+    platform::Velion6Instrument left { 0 };
+    platform::Velion6Instrument right { 1 };
 };
 
 TEST_F(Velion6TransportTest, ProxelRunsASessionMostSignificantBitFirst)
@@ -126,7 +128,7 @@ TEST_F(Velion6TransportTest, ProxelRunsASessionMostSignificantBitFirst)
 
     ASSERT_EQ(VELION6(ReadMDA)(), 0) << "leaves MDA words in the frame";
     EXPECT_EQ(VELION6(PlayValidationTone)(3, 5, 200), 0);
-    EXPECT_EQ(left.tone, (std::array<uint16_t, 4>{3, 5, 200, 0}));
+    EXPECT_EQ(left.tone, (std::array<uint16_t, 4> { 3, 5, 200, 0 }));
     const platform::SimFrame toneFrame = frames().back();
     EXPECT_EQ(toneFrame.field(0, 16), 15u | 91u << 9);
     EXPECT_EQ(Bytes(toneFrame.bytes.begin() + 10, toneFrame.bytes.end()), Bytes(12, 0))
@@ -174,8 +176,9 @@ TEST_F(Velion6TransportTest, CheckWordsPerSection)
         uint16_t *word;
         int16_t (*read)();
     };
-    for (const Case &c : {Case{&left.memory[102], VELION6(ReadParams)}, Case{&left.config[4], VELION6(ReadConfig)},
-                          Case{&left.mda[99], VELION6(ReadMDA)}}) {
+    for (const Case &c : { Case { &left.memory[102], VELION6(ReadParams) },
+             Case { &left.config[4], VELION6(ReadConfig) },
+             Case { &left.mda[99], VELION6(ReadMDA) } }) {
         *c.word += 1;
         EXPECT_EQ(c.read(), 6);
         *c.word -= 1;
@@ -184,7 +187,7 @@ TEST_F(Velion6TransportTest, CheckWordsPerSection)
     EXPECT_EQ(clock.sleptMs(), 300u) << "only the good reads wait";
 
     left.identity[19] += 1;
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     detect.MANF_ID = 55;
     EXPECT_EQ(VELION6(Detect)(&detect), 6);
     EXPECT_EQ(detect.MANF_ID, 55) << "a failed detection hands nothing out";
@@ -196,7 +199,7 @@ TEST_F(Velion6TransportTest, NoahlinkBitCountsAndChannels)
     EXPECT_EQ(clock.sleptMs(), 2000u);
     EXPECT_EQ(VELION6(Connected)(), 0);
     EXPECT_EQ(VELION6(Mute)(), 0);
-    EXPECT_EQ(server.lastWrite(1), (Bytes{0x1F, 0xB6})) << "mute, least significant bit first";
+    EXPECT_EQ(server.lastWrite(1), (Bytes { 0x1F, 0xB6 })) << "mute, least significant bit first";
     EXPECT_EQ(VELION6(ReadConfig)(), 0);
     const Frames sent = frames();
     ASSERT_EQ(sent.size(), 3u);
@@ -212,12 +215,13 @@ TEST_F(Velion6TransportTest, OtherFamiliesGetEightyBitDetectFrames)
 {
     openNoahlink();
     // A family 300 instrument: four detect blocks of code 89.
-    platform::instrumentSimulator().setResponder(0, [](const platform::SimFrame &f, platform::MemoryImage &) {
-        return platform::velionReply(f.bitCount, platform::velionSignature(89), nullptr, 0);
-    });
+    platform::instrumentSimulator().setResponder(
+        0, [](const platform::SimFrame &f, platform::MemoryImage &) {
+            return platform::velionReply(f.bitCount, platform::velionSignature(89), nullptr, 0);
+        });
     EXPECT_EQ(VELION6(Connected)(), 10);
     clearFrames();
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     EXPECT_EQ(VELION6(Detect)(&detect), 0);
     const Frames sent = frames();
     ASSERT_EQ(sent.size(), 5u);
@@ -266,11 +270,11 @@ TEST_F(Velion6TransportTest, ReadParametersMeetTheModes)
     left.writeChecksums();
     openProxel();
     ASSERT_EQ(VELION6(ReadParams)(), 0);
-    Velion6_ParamsClassic classic{};
+    Velion6_ParamsClassic classic {};
     EXPECT_EQ(VELION6(Get_paramsClassic)(1, &classic), 89);
     EXPECT_EQ(classic.C1_Ratio[0], 15);
     EXPECT_EQ(VELION6(Get_paramsClassic)(1, &classic), 0) << "reported once";
-    Velion6_ParamsHighLowGain highLow{};
+    Velion6_ParamsHighLowGain highLow {};
     VELION6(Get_paramsHighLowGain)(1, &highLow);
     EXPECT_FLOAT_EQ(highLow.C1_Ratio[0], 8.0f);
     EXPECT_FLOAT_EQ(highLow.C2_Ratio[1], 1.44f);
@@ -282,7 +286,8 @@ TEST_F(Velion6TransportTest, ReadParametersMeetTheModes)
     EXPECT_EQ(sent[0].field(5, 4), 2u);
     EXPECT_EQ(sent[1].field(5, 4), 10u);
     EXPECT_EQ(left.memory[28], 10012);
-    EXPECT_EQ(left.memory[102], static_cast<uint16_t>(right.memory[102] + 28671 - 16384 + 10012 - 16384));
+    EXPECT_EQ(
+        left.memory[102], static_cast<uint16_t>(right.memory[102] + 28671 - 16384 + 10012 - 16384));
 }
 
 TEST_F(Velion6TransportTest, HiproFirmwareBelowTwoPointOneIsRefused)
@@ -290,7 +295,7 @@ TEST_F(Velion6TransportTest, HiproFirmwareBelowTwoPointOneIsRefused)
     const struct {
         const char *firmware;
         int16_t open;
-    } cases[] = {{"2.05", 1}, {"2.1", 0}, {"3.0", 0}};
+    } cases[] = { { "2.05", 1 }, { "2.1", 0 }, { "3.0", 0 } };
     for (const auto &c : cases) {
         platform::hiproBox().reset();
         platform::hiproBox().setFirmwareVersion(c.firmware);
@@ -341,7 +346,8 @@ TEST_F(Velion6TransportTest, CardPortFromItsSettingsFile)
 }
 
 // The plug-in programmers of the test build, in the plug-in folder.
-class Velion6ExtensionTest : public Velion6TransportTest {
+class Velion6ExtensionTest : public Velion6TransportTest
+{
 protected:
     void SetUp() override
     {

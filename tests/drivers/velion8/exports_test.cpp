@@ -13,21 +13,55 @@
 #include "tests/drivers/common/driverfacetesting.h"
 #include "velion8library.h"
 
-namespace {
+namespace
+{
 
 using driverfacetesting::contains;
 
 const std::set<std::string> exportNames = {
-    "InitializeDriver", "Close", "Set_interface_type", "Get_interface_type", "Get_last_interface_error",
-    "Set_extension", "Set_RL_channel", "Get_RL_channel", "Set_platform_id", "Connected", "isConnectedStealth",
-    "Detect", "Read", "Load", "Lock", "Audio_on", "Mute", "GetEEPROMData", "SetValidationMode", "PlayTone",
-    "TestPrompt", "SetActive_VCPos", "Get_DataLog", "Reset_DataLog", "Get_params", "Set_params", "Get_config",
-    "Set_config", "Get_active_program", "Set_active_program", "SetProgram", "Get_Voice_Prompt_Language",
-    "SetToTest", "Get_FR_array", "Set_mic_response", "Set_rec_response", "SetRec_Saturation", "AutoFit",
+    "InitializeDriver",
+    "Close",
+    "Set_interface_type",
+    "Get_interface_type",
+    "Get_last_interface_error",
+    "Set_extension",
+    "Set_RL_channel",
+    "Get_RL_channel",
+    "Set_platform_id",
+    "Connected",
+    "isConnectedStealth",
+    "Detect",
+    "Read",
+    "Load",
+    "Lock",
+    "Audio_on",
+    "Mute",
+    "GetEEPROMData",
+    "SetValidationMode",
+    "PlayTone",
+    "TestPrompt",
+    "SetActive_VCPos",
+    "Get_DataLog",
+    "Reset_DataLog",
+    "Get_params",
+    "Set_params",
+    "Get_config",
+    "Set_config",
+    "Get_active_program",
+    "Set_active_program",
+    "SetProgram",
+    "Get_Voice_Prompt_Language",
+    "SetToTest",
+    "Get_FR_array",
+    "Set_mic_response",
+    "Set_rec_response",
+    "SetRec_Saturation",
+    "AutoFit",
     "AutoFit2",
 };
 
-class Velion8ExportsTest : public ::testing::Test {
+class Velion8ExportsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +83,7 @@ protected:
     // A Velion8 instrument on each side, its image and manufacturing sums right.
     void openHipro()
     {
-        for (platform::Velion8Instrument *instrument : {&left, &right}) {
+        for (platform::Velion8Instrument *instrument : { &left, &right }) {
             instrument->install();
             instrument->writeImageChecksum();
             instrument->writeManufacturingChecksum();
@@ -61,19 +95,19 @@ protected:
 
     Velion8_Params params()
     {
-        Velion8_Params p{};
+        Velion8_Params p {};
         EXPECT_EQ(V8(Get_params)(1, &p), 0);
         return p;
     }
     Velion8_Config config()
     {
-        Velion8_Config c{};
+        Velion8_Config c {};
         EXPECT_EQ(V8(Get_config)(1, &c), 0);
         return c;
     }
     Velion8_Response response(int16_t level)
     {
-        Velion8_Response r{};
+        Velion8_Response r {};
         EXPECT_EQ(V8(Get_FR_array)(level, &r), 0);
         return r;
     }
@@ -86,8 +120,8 @@ protected:
     static size_t frameCount() { return platform::instrumentSimulator().frames().size(); }
 
     platform::ManualClock clock;
-    platform::Velion8Instrument left{0};
-    platform::Velion8Instrument right{1};
+    platform::Velion8Instrument left { 0 };
+    platform::Velion8Instrument right { 1 };
 };
 
 // First in the process: nothing has been initialised yet.
@@ -119,7 +153,7 @@ TEST_F(Velion8ExportsTest, ExportsExactlyTheDriverFace)
 TEST_F(Velion8ExportsTest, InitialisationResetsBothEarsAndSelectsTheLeft)
 {
     open(2);
-    for (int16_t ear : {0, 1}) {
+    for (int16_t ear : { 0, 1 }) {
         ASSERT_EQ(V8(Set_RL_channel)(ear), 0);
         Velion8_Params p = params();
         p.matrix_gain[2] = 40;
@@ -135,7 +169,7 @@ TEST_F(Velion8ExportsTest, InitialisationResetsBothEarsAndSelectsTheLeft)
     int16_t channel = -1;
     EXPECT_EQ(V8(Get_RL_channel)(&channel), 0);
     EXPECT_EQ(channel, 0);
-    for (int16_t ear : {1, 0}) {
+    for (int16_t ear : { 1, 0 }) {
         ASSERT_EQ(V8(Set_RL_channel)(ear), 0);
         const Velion8_Params p = params();
         for (int program = 0; program < 5; ++program) {
@@ -149,10 +183,11 @@ TEST_F(Velion8ExportsTest, InitialisationResetsBothEarsAndSelectsTheLeft)
             EXPECT_EQ(p.TimeConstants[program], 7);
         }
         const Velion8_Config c = config();
-        const Velion8_Config zero{};
+        const Velion8_Config zero {};
         EXPECT_EQ(std::memcmp(&c, &zero, sizeof c), 0);
         EXPECT_NEAR(response(50).element[30], 101.90f, 0.005f);
-        EXPECT_NEAR(response(90).element[30], 117.82f, 0.005f) << "the saturation is back at 883883";
+        EXPECT_NEAR(response(90).element[30], 117.82f, 0.005f)
+            << "the saturation is back at 883883";
     }
 }
 
@@ -160,17 +195,18 @@ TEST_F(Velion8ExportsTest, InterfaceTypes)
 {
     openHipro();
     EXPECT_EQ(V8(Set_interface_type)(6), 3);
-    EXPECT_TRUE(contains(platform::hiproBox().calls(), "Logout()")) << "the HI-PRO was closed first";
+    EXPECT_TRUE(contains(platform::hiproBox().calls(), "Logout()"))
+        << "the HI-PRO was closed first";
     int16_t type = -1;
     EXPECT_EQ(V8(Get_interface_type)(&type), 0);
     EXPECT_EQ(type, 0);
     EXPECT_EQ(V8(Read)(-1), 4) << "closed";
-    for (int16_t accepted : {1, 2, 3, 5, 100, 0}) {
+    for (int16_t accepted : { 1, 2, 3, 5, 100, 0 }) {
         EXPECT_EQ(V8(Set_interface_type)(accepted), 0);
         EXPECT_EQ(V8(Get_interface_type)(&type), 0);
         EXPECT_EQ(type, accepted);
     }
-    for (int16_t refused : {4, -1, 99, 101})
+    for (int16_t refused : { 4, -1, 99, 101 })
         EXPECT_EQ(V8(Set_interface_type)(refused), 3) << refused;
 }
 
@@ -267,8 +303,10 @@ TEST_F(Velion8ExportsTest, SetConfigKeepsTheInstrumentsFieldsAndGuardsTheCalibra
     EXPECT_EQ(stored.AlgVer_Major, 0) << "not even with the guard";
     EXPECT_EQ(stored.test, 0);
 
-    for (auto refuse : {+[](Velion8_Config &r) { r.Tone_Level = 7; }, +[](Velion8_Config &r) { r.VC_Digital_Startup = 101; },
-                        +[](Velion8_Config &r) { r.MANF_reserve_3 = 65536; }, +[](Velion8_Config &r) { r.VC_pos = 32; }}) {
+    for (auto refuse : { +[](Velion8_Config &r) { r.Tone_Level = 7; },
+             +[](Velion8_Config &r) { r.VC_Digital_Startup = 101; },
+             +[](Velion8_Config &r) { r.MANF_reserve_3 = 65536; },
+             +[](Velion8_Config &r) { r.VC_pos = 32; } }) {
         Velion8_Config trial = stored;
         refuse(trial);
         EXPECT_EQ(V8(Set_config)(1, &trial), 3);
@@ -281,7 +319,7 @@ TEST_F(Velion8ExportsTest, ArgumentChecksSendNothing)
 {
     openHipro();
     ASSERT_EQ(V8(SetProgram)(1), 0);
-    Velion8_DataLog log{};
+    Velion8_DataLog log {};
     EXPECT_EQ(V8(Get_DataLog)(2, &log), 3) << "3, not 7";
     EXPECT_EQ(V8(Get_DataLog)(1, nullptr), 3);
     EXPECT_EQ(V8(Reset_DataLog)(0), 3);
@@ -312,7 +350,8 @@ TEST_F(Velion8ExportsTest, ArgumentChecksSendNothing)
 
 TEST_F(Velion8ExportsTest, SetExtensionHoldsTheBuffersLength)
 {
-    EXPECT_EQ(V8(Set_extension)(("/" + std::string(262, 'x')).c_str()), 0) << "263 characters and the terminator";
+    EXPECT_EQ(V8(Set_extension)(("/" + std::string(262, 'x')).c_str()), 0)
+        << "263 characters and the terminator";
     EXPECT_EQ(V8(Set_extension)(("/" + std::string(263, 'x')).c_str()), 3);
     EXPECT_EQ(V8(Set_extension)(nullptr), 3);
 }
@@ -329,18 +368,26 @@ TEST_F(Velion8ExportsTest, TestPromptWaitsThroughTheClock)
     };
     // Simulation has no transport for the prompt: 2, and the wait all the same.
     const Case cases[] = {
-        {-1, 1, 0, 1000, 2}, {2, 0, 0, 1200, 2}, {-1, 1, 1, 2000, 2},  {-3, 0, 4, 1000, 2},
-        {0, 5, 5, 200, 2},   {10, 0, 0, 5200, 2}, {11, 0, 0, 0, 3},    {32767, 1, 1, 0, 3},
+        { -1, 1, 0, 1000, 2 },
+        { 2, 0, 0, 1200, 2 },
+        { -1, 1, 1, 2000, 2 },
+        { -3, 0, 4, 1000, 2 },
+        { 0, 5, 5, 200, 2 },
+        { 10, 0, 0, 5200, 2 },
+        { 11, 0, 0, 0, 3 },
+        { 32767, 1, 1, 0, 3 },
     };
     for (const Case &c : cases) {
         int16_t result = -1;
-        EXPECT_EQ(waitedMs([&] { result = V8(TestPrompt)(c.beeps, c.prompt1, c.prompt2); }), c.waitMs) << c.beeps;
+        EXPECT_EQ(
+            waitedMs([&] { result = V8(TestPrompt)(c.beeps, c.prompt1, c.prompt2); }), c.waitMs)
+            << c.beeps;
         EXPECT_EQ(result, c.result) << c.beeps;
     }
 
     openHipro();
     EXPECT_EQ(waitedMs([] { EXPECT_EQ(V8(TestPrompt)(2, 3, 4), 0); }), 1200u);
-    EXPECT_EQ(left.prompt, (std::array<uint16_t, 3>{2, 3, 4}));
+    EXPECT_EQ(left.prompt, (std::array<uint16_t, 3> { 2, 3, 4 }));
 }
 
 TEST_F(Velion8ExportsTest, SetToTestWritesProgramsZeroToThree)
@@ -387,8 +434,8 @@ TEST_F(Velion8ExportsTest, StealthCheckByTheHiproLineVoltage)
         int16_t connected;
     };
     // (value - 128) * 3 / 128 volts, strictly between 0.5 and 2.0.
-    for (const Case c : {Case{160, 1}, Case{150, 1}, Case{149, 0}, Case{213, 1}, Case{214, 0}, Case{128, 0},
-                         Case{0, 0}, Case{255, 0}}) {
+    for (const Case c : { Case { 160, 1 }, Case { 150, 1 }, Case { 149, 0 }, Case { 213, 1 },
+             Case { 214, 0 }, Case { 128, 0 }, Case { 0, 0 }, Case { 255, 0 } }) {
         platform::hiproBox().setIoVoltageByte(c.value);
         EXPECT_EQ(V8(isConnectedStealth)(), c.connected) << int(c.value);
     }
@@ -402,24 +449,27 @@ TEST_F(Velion8ExportsTest, ConnectedAndDetectByFamily)
 {
     openHipro();
     EXPECT_EQ(V8(Connected)(), 0);
-    platform::instrumentSimulator().queueReply(platform::velionReply(80, platform::velionSignature(87), nullptr, 0));
+    platform::instrumentSimulator().queueReply(
+        platform::velionReply(80, platform::velionSignature(87), nullptr, 0));
     EXPECT_EQ(V8(Connected)(), 10) << "a Halcyra450 instrument";
-    platform::instrumentSimulator().queueReply(platform::velionReply(80, platform::velionSignature(83), nullptr, 0));
+    platform::instrumentSimulator().queueReply(
+        platform::velionReply(80, platform::velionSignature(83), nullptr, 0));
     EXPECT_EQ(V8(Connected)(), 2) << "no family";
 
     // Another family's instrument: its manufacturing area is read with its own
     // frames, which this instrument leaves unanswered; the record is cleared.
     Generic_Detect_data other;
     std::memset(&other, 0x11, sizeof other);
-    platform::instrumentSimulator().queueReply(platform::velionReply(80, platform::velionSignature(87), nullptr, 0));
+    platform::instrumentSimulator().queueReply(
+        platform::velionReply(80, platform::velionSignature(87), nullptr, 0));
     EXPECT_NE(V8(Detect)(&other), 0);
     EXPECT_EQ(other.Platform_ID, 0);
     EXPECT_EQ(other.MANF_reserve_10, 0);
     EXPECT_EQ(other.LayoutVersion, 0) << "as the last detect left it";
 
-    left.manufacturing = {0xAB07, 0x3512, 23, 0x1234, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0};
+    left.manufacturing = { 0xAB07, 0x3512, 23, 0x1234, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0 };
     left.writeManufacturingChecksum();
-    Generic_Detect_data detect{};
+    Generic_Detect_data detect {};
     ASSERT_EQ(V8(Detect)(&detect), 0);
     EXPECT_EQ(detect.MANF_ID, 7);
     EXPECT_EQ(detect.AlgVer_Minor, 0x12);
@@ -458,10 +508,10 @@ TEST_F(Velion8ExportsTest, ReadThenLoadOnePageKeepsTheOtherPagesChanges)
     ASSERT_EQ(V8(Set_params)(1, &p), 0);
     left.loadedBlocks.clear();
     EXPECT_EQ(waitedMs([] { EXPECT_EQ(V8(Load)(0), 0); }), 100u);
-    EXPECT_EQ(left.loadedBlocks, (std::vector<int>{0, 1, 2, 17}));
+    EXPECT_EQ(left.loadedBlocks, (std::vector<int> { 0, 1, 2, 17 }));
     left.loadedBlocks.clear();
     EXPECT_EQ(V8(Load)(-2), 0);
-    EXPECT_EQ(left.loadedBlocks, (std::vector<int>{6})) << "program 2's change was not sent yet";
+    EXPECT_EQ(left.loadedBlocks, (std::vector<int> { 6 })) << "program 2's change was not sent yet";
     left.loadedBlocks.clear();
     EXPECT_EQ(V8(Load)(-2), 0);
     EXPECT_TRUE(left.loadedBlocks.empty());
@@ -488,7 +538,7 @@ TEST_F(Velion8ExportsTest, CommandsReachTheInstrumentOfTheSelectedEar)
     EXPECT_EQ(right.validationMode, 1);
     EXPECT_EQ(right.vcPosition, 20);
     EXPECT_EQ(right.datalogResets, 1);
-    EXPECT_EQ(right.tone, (std::array<uint16_t, 3>{7, 16, 300}));
+    EXPECT_EQ(right.tone, (std::array<uint16_t, 3> { 7, 16, 300 }));
     EXPECT_EQ(left.locks + left.mutes + left.eepromReads + left.datalogResets, 0);
 
     right.matchWord = 0x7FFE;
@@ -502,11 +552,11 @@ TEST_F(Velion8ExportsTest, TheDataLogIsHandedOutAlsoAfterAChecksumError)
     left.datalog[2] = 3; // EventNum
     left.datalog[4 + 499] = 0xFFFFFF;
     left.writeDatalogChecksum();
-    Velion8_DataLog log{};
+    Velion8_DataLog log {};
     EXPECT_EQ(V8(Get_DataLog)(1, &log), 0);
     EXPECT_EQ(log.EventNum, 3);
     EXPECT_EQ(log.Events[499].EventStatus, 0xFFFFFF);
-    EXPECT_EQ(left.datalogPages, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(left.datalogPages, (std::vector<int> { 0, 1, 2, 3, 4 }));
 
     left.datalog[1] = 9; // Clock, not in the sum
     std::memset(&log, 0, sizeof log);
@@ -527,7 +577,7 @@ TEST_F(Velion8ExportsTest, FitsThroughTheFace)
 {
     open(2);
     ASSERT_EQ(V8(SetProgram)(3), 0);
-    Velion8_Target target{};
+    Velion8_Target target {};
     for (int k = 0; k < 11; ++k) {
         target.sng50[k] = -1000;
         target.sng80[k] = -1000;
@@ -544,7 +594,7 @@ TEST_F(Velion8ExportsTest, FitsThroughTheFace)
 
     // The export holds the 6 kHz gain below the 4 kHz one: band 11 then finds
     // nothing and keeps 20, which band 10 holds to 18.
-    Velion8_Target2 target2{};
+    Velion8_Target2 target2 {};
     for (int k = 0; k < 11; ++k) {
         target2.sng50[k] = -1000;
         target2.sng80[k] = -1000;

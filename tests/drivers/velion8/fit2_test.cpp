@@ -8,18 +8,20 @@
 #include "drivers/velion8/velion8fit2.h"
 #include "fittesting.h"
 
-namespace {
+namespace
+{
 
 using velion8::EarState;
 using velion8::state;
 using velion8fittesting::startingResponse;
 
-class Velion8Fit2Test : public ::testing::Test {
+class Velion8Fit2Test : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         velion8fittesting::resetLeftEar();
-        target = Velion8_Target2{};
+        target = Velion8_Target2 {};
         velion8fittesting::fillTargets(target.sng50, target.sng80);
     }
 
@@ -36,7 +38,8 @@ protected:
     // 25 dB, the matrix gain stays at its starting 5.
     void bandTwoOnTarget() { target.sng50[2] = startingResponse().element[16] - 50; }
 
-    static std::vector<int16_t> channels(const Velion8_Params &p, const velion8::ProgramField (&list)[8])
+    static std::vector<int16_t> channels(
+        const Velion8_Params &p, const velion8::ProgramField (&list)[8])
     {
         std::vector<int16_t> steps;
         for (velion8::ProgramField field : list)
@@ -44,7 +47,7 @@ protected:
         return steps;
     }
 
-    Velion8_Target2 target{};
+    Velion8_Target2 target {};
 };
 
 TEST(Velion8Fit2Steps, RatioIndex)
@@ -54,8 +57,19 @@ TEST(Velion8Fit2Steps, RatioIndex)
         int16_t step;
     };
     const Case cases[] = {
-        {1.0f, 0},  {1.04f, 0},  {1.05f, 1}, {1.11f, 2},  {2.0f, 10}, {2.49f, 11}, {3.99f, 14},
-        {4.0f, 15}, {100.0f, 15}, {0.0f, 0}, {-2.0f, 0},  {NAN, 15},  {INFINITY, 15},
+        { 1.0f, 0 },
+        { 1.04f, 0 },
+        { 1.05f, 1 },
+        { 1.11f, 2 },
+        { 2.0f, 10 },
+        { 2.49f, 11 },
+        { 3.99f, 14 },
+        { 4.0f, 15 },
+        { 100.0f, 15 },
+        { 0.0f, 0 },
+        { -2.0f, 0 },
+        { NAN, 15 },
+        { INFINITY, 15 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(velion8::ratioIndex(c.ratio), c.step) << c.ratio;
@@ -68,8 +82,22 @@ TEST(Velion8Fit2Steps, TkIndex)
         int16_t step;
     };
     const Case cases[] = {
-        {-5, 0}, {42, 0}, {43, 1}, {47, 1}, {48, 2}, {52, 2}, {53, 3}, {57, 3},
-        {58, 4}, {62, 4}, {63, 5}, {67, 5}, {68, 6}, {72, 6}, {73, 7}, {32768, 7},
+        { -5, 0 },
+        { 42, 0 },
+        { 43, 1 },
+        { 47, 1 },
+        { 48, 2 },
+        { 52, 2 },
+        { 53, 3 },
+        { 57, 3 },
+        { 58, 4 },
+        { 62, 4 },
+        { 63, 5 },
+        { 67, 5 },
+        { 68, 6 },
+        { 72, 6 },
+        { 73, 7 },
+        { 32768, 7 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(velion8::tkIndex(c.level), c.step) << c.level;
@@ -83,14 +111,17 @@ TEST(Velion8Fit2Steps, TargetAdjustmentOfTheExport)
         float out[11];
     };
     const Case cases[] = {
-        {0, {30, 20, 25, 10, 15, 0, 0, 0, 10, 20, 30}, {30, 20, 25, 10, 15, 0, 0, 0, 10, 8, 4}},
-        {0, {0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 30}, {0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 30}},
-        {1, {30, 20, 25, 10, 15, 0, 0, 0, 10, 5, 30}, {10, 10, 10, 10, 15, 0, 0, 0, 10, 5, 30}},
-        {1, {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0}},
-        {2, {30, 20, 25, 10, 15, 0, 0, 0, 10, 5, 30}, {30, 20, 25, 10, 15, 0, 0, 0, 10, 5, 30}},
+        { 0, { 30, 20, 25, 10, 15, 0, 0, 0, 10, 20, 30 },
+            { 30, 20, 25, 10, 15, 0, 0, 0, 10, 8, 4 } },
+        { 0, { 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 30 }, { 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 30 } },
+        { 1, { 30, 20, 25, 10, 15, 0, 0, 0, 10, 5, 30 },
+            { 10, 10, 10, 10, 15, 0, 0, 0, 10, 5, 30 } },
+        { 1, { 1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0 }, { 1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0 } },
+        { 2, { 30, 20, 25, 10, 15, 0, 0, 0, 10, 5, 30 },
+            { 30, 20, 25, 10, 15, 0, 0, 0, 10, 5, 30 } },
     };
     for (const Case &c : cases) {
-        Velion8_Target2 t{};
+        Velion8_Target2 t {};
         std::copy(std::begin(c.in), std::end(c.in), t.sng50);
         t.Use_CR = 7;
         velion8::adjustTarget2(t, c.earmold);
@@ -107,8 +138,12 @@ TEST_F(Velion8Fit2Test, KneesFromTheSpeechKnee)
         std::vector<int16_t> knees;
     };
     const Case cases[] = {
-        {-65, {5, 5, 5, 5, 5, 5, 5, 5}}, {-42, {0, 0, 0, 0, 0, 0, 0, 0}}, {-32768, {7, 7, 7, 7, 7, 7, 7, 7}},
-        {60, {4, 4, 3, 3, 2, 2, 1, 1}},   {0, {3, 3, 2, 2, 1, 1, 0, 0}},   {65, {3, 3, 2, 2, 1, 1, 0, 0}},
+        { -65, { 5, 5, 5, 5, 5, 5, 5, 5 } },
+        { -42, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { -32768, { 7, 7, 7, 7, 7, 7, 7, 7 } },
+        { 60, { 4, 4, 3, 3, 2, 2, 1, 1 } },
+        { 0, { 3, 3, 2, 2, 1, 1, 0, 0 } },
+        { 65, { 3, 3, 2, 2, 1, 1, 0, 0 } },
     };
     for (const Case &c : cases) {
         SetUp();
@@ -119,14 +154,16 @@ TEST_F(Velion8Fit2Test, KneesFromTheSpeechKnee)
 
 TEST_F(Velion8Fit2Test, RatiosFromTheCallerOrFromTheTargets)
 {
-    const float cr[8] = {1.05f, 1.04f, 4.0f, 3.99f, 0.0f, -2.0f, NAN, 2.0f};
+    const float cr[8] = { 1.05f, 1.04f, 4.0f, 3.99f, 0.0f, -2.0f, NAN, 2.0f };
     std::copy(std::begin(cr), std::end(cr), target.CR);
     target.sng80[1] = target.sng50[1] - 30; // would give 15
     target.Use_CR = 1;
-    EXPECT_EQ(channels(fit(), velion8::fields::ratio), (std::vector<int16_t>{1, 0, 15, 14, 0, 0, 15, 10}));
+    EXPECT_EQ(channels(fit(), velion8::fields::ratio),
+        (std::vector<int16_t> { 1, 0, 15, 14, 0, 0, 15, 10 }));
 
     target.Use_CR = 0;
-    EXPECT_EQ(channels(fit(), velion8::fields::ratio), (std::vector<int16_t>{15, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(channels(fit(), velion8::fields::ratio),
+        (std::vector<int16_t> { 15, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST_F(Velion8Fit2Test, VolumeRuleByTheLoudestTarget)
@@ -137,7 +174,8 @@ TEST_F(Velion8Fit2Test, VolumeRuleByTheLoudestTarget)
         int16_t matrixGain;
     };
     // Band 1 is not one of the volume's bands, so the distance stays 37.
-    const Case cases[] = {{1, 25.9f, 38}, {1, 26.0f, 42}, {0, 100.0f, 38}, {9, 100.0f, 38}, {10, 100.0f, 38}};
+    const Case cases[] = { { 1, 25.9f, 38 }, { 1, 26.0f, 42 }, { 0, 100.0f, 38 }, { 9, 100.0f, 38 },
+        { 10, 100.0f, 38 } };
     for (const Case &c : cases) {
         SetUp();
         target.sng50[c.band] = c.gain;
@@ -152,13 +190,15 @@ TEST_F(Velion8Fit2Test, VolumeRuleByTheLoudestTarget)
 TEST_F(Velion8Fit2Test, EarmoldChannelsOneAndTwoTakeChannelThreesLimit)
 {
     // At 90 dB every point of the starting steps is at its 117.82 dB limit.
-    const int16_t mpo[8] = {77, 114, 100, 113, 130, 77, 114, 100};
+    const int16_t mpo[8] = { 77, 114, 100, 113, 130, 77, 114, 100 };
     std::copy(std::begin(mpo), std::end(mpo), target.MPO);
-    EXPECT_EQ(channels(fit(0), velion8::fields::mpo), (std::vector<int16_t>{15, 1, 8, 2, 1, 15, 1, 8}));
-    for (int16_t earmold : {1, 2, -1}) {
+    EXPECT_EQ(channels(fit(0), velion8::fields::mpo),
+        (std::vector<int16_t> { 15, 1, 8, 2, 1, 15, 1, 8 }));
+    for (int16_t earmold : { 1, 2, -1 }) {
         SetUp();
         std::copy(std::begin(mpo), std::end(mpo), target.MPO);
-        EXPECT_EQ(channels(fit(earmold), velion8::fields::mpo), (std::vector<int16_t>{8, 8, 8, 2, 1, 15, 1, 8}))
+        EXPECT_EQ(channels(fit(earmold), velion8::fields::mpo),
+            (std::vector<int16_t> { 8, 8, 8, 2, 1, 15, 1, 8 }))
             << "earmold " << earmold;
     }
 }
@@ -175,16 +215,23 @@ TEST_F(Velion8Fit2Test, LowBandsOfBothModes)
     // The open mode searches band 2 (on target), band 1 (missed) and band 3;
     // the earmold mode searches band 3 only and steps down from it.
     const Case cases[] = {
-        {0, 34, 20, 20, 3}, {1, 34, 0, 1, 3}, {1, 38, 0, 0, 1}, {2, 30, 1, 3, 5}, {1, 1, 16, 18, 20},
+        { 0, 34, 20, 20, 3 },
+        { 1, 34, 0, 1, 3 },
+        { 1, 38, 0, 0, 1 },
+        { 2, 30, 1, 3, 5 },
+        { 1, 1, 16, 18, 20 },
     };
     for (const Case &c : cases) {
         SetUp();
         bandTwoOnTarget();
         target.sng50[4] = startingResponse().element[28] - 50 - c.bandThreeError;
         const Velion8_Params p = fit(c.earmold);
-        EXPECT_EQ(p.BEQ3_gain[0], c.beq3) << "earmold " << c.earmold << " error " << c.bandThreeError;
-        EXPECT_EQ(p.BEQ2_gain[0], c.beq2) << "earmold " << c.earmold << " error " << c.bandThreeError;
-        EXPECT_EQ(p.BEQ1_gain[0], c.beq1) << "earmold " << c.earmold << " error " << c.bandThreeError;
+        EXPECT_EQ(p.BEQ3_gain[0], c.beq3)
+            << "earmold " << c.earmold << " error " << c.bandThreeError;
+        EXPECT_EQ(p.BEQ2_gain[0], c.beq2)
+            << "earmold " << c.earmold << " error " << c.bandThreeError;
+        EXPECT_EQ(p.BEQ1_gain[0], c.beq1)
+            << "earmold " << c.earmold << " error " << c.bandThreeError;
     }
 }
 
@@ -198,7 +245,7 @@ TEST_F(Velion8Fit2Test, TopBandsStayTwoBelowTheBandBefore)
         int16_t beq12;
     };
     // Band 11 alone would find 18 and band 12, missed, would keep 20.
-    const Case cases[] = {{10, 4, 15, 13, 11}, {38, 4, 1, 0, 0}, {0, 4, 20, 18, 16}};
+    const Case cases[] = { { 10, 4, 15, 13, 11 }, { 38, 4, 1, 0, 0 }, { 0, 4, 20, 18, 16 } };
     for (const Case &c : cases) {
         SetUp();
         bandTwoOnTarget();
@@ -213,7 +260,7 @@ TEST_F(Velion8Fit2Test, TopBandsStayTwoBelowTheBandBefore)
 
     // The first fit has no such limit.
     SetUp();
-    Velion8_Target first{};
+    Velion8_Target first {};
     velion8fittesting::fillTargets(first.sng50, first.sng80);
     const Velion8_Response start = startingResponse();
     first.sng50[2] = start.element[16] - 50;
@@ -236,7 +283,8 @@ TEST_F(Velion8Fit2Test, RestoresTheConfigurationAndSetsProgramZero)
     target.sng50[5] = startingResponse(4).element[35] - 50;
     const Velion8_Config before = config;
     const Velion8_Params p = fit(1);
-    EXPECT_EQ(p.matrix_gain[0], 5) << "band 5 on target at the reserve position, a target above 25 dB";
+    EXPECT_EQ(p.matrix_gain[0], 5)
+        << "band 5 on target at the reserve position, a target above 25 dB";
     EXPECT_EQ(std::memcmp(&before, &ear().config, sizeof before), 0);
     EXPECT_EQ(ear().activeProgram, 0);
     EXPECT_EQ(p.TimeConstants[0], 7);

@@ -6,14 +6,16 @@
 #include "drivers/velion8/velion8fit.h"
 #include "fittesting.h"
 
-namespace {
+namespace
+{
 
 using velion8::EarState;
 using velion8::state;
 using velion8fittesting::missed;
 using velion8fittesting::startingResponse;
 
-class Velion8FitTest : public ::testing::Test {
+class Velion8FitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -32,7 +34,7 @@ protected:
         return ear().params;
     }
 
-    Velion8_Target target{};
+    Velion8_Target target {};
 };
 
 TEST(Velion8FitSteps, ReservePositionByModeAndRange)
@@ -52,7 +54,7 @@ TEST(Velion8FitSteps, ReservePositionByModeAndRange)
     };
     // clang-format on
     for (const Case &c : cases) {
-        Velion8_Config config{};
+        Velion8_Config config {};
         config.VC_Mode = c.mode;
         config.VC_Analog_Range = c.range;
         config.VC_Digital_Stepsize = c.stepsize;
@@ -76,7 +78,8 @@ TEST(Velion8FitSteps, EqualiserStepSearch)
     };
     // clang-format on
     for (const Case &c : cases)
-        EXPECT_EQ(velion8::fitsteps::equaliserStep(c.error, c.candidates), c.step) << c.error << " " << c.candidates;
+        EXPECT_EQ(velion8::fitsteps::equaliserStep(c.error, c.candidates), c.step)
+            << c.error << " " << c.candidates;
 }
 
 TEST_F(Velion8FitTest, VolumeFromTheNearestOfBandsTwoToSeven)
@@ -106,10 +109,14 @@ TEST_F(Velion8FitTest, RatiosFromTheTargetsOfEachChannelsBand)
         int16_t step;
     };
     const Case cases[] = {
-        {1, -30.0f, 15},                  // zero denominator
-        {2, 30.0f / 1.03f - 30.0f, 0},    {4, 30.0f / 1.05f - 30.0f, 1}, {5, -15.0f, 10},
-        {6, 10.0f, 0},                    // a ratio below 1
-        {7, NAN, 15},                     {8, -22.0f, 15},               {9, -20.0f, 14},
+        { 1, -30.0f, 15 }, // zero denominator
+        { 2, 30.0f / 1.03f - 30.0f, 0 },
+        { 4, 30.0f / 1.05f - 30.0f, 1 },
+        { 5, -15.0f, 10 },
+        { 6, 10.0f, 0 }, // a ratio below 1
+        { 7, NAN, 15 },
+        { 8, -22.0f, 15 },
+        { 9, -20.0f, 14 },
     };
     for (const Case &c : cases) {
         target.sng50[c.band] = missed;
@@ -143,12 +150,14 @@ TEST_F(Velion8FitTest, OutputLimitsFromTheNinetyDbResponse)
         int16_t mpo;
         int16_t step;
     };
-    for (const Case c : {Case{77, 15}, Case{114, 1}, Case{100, 8}, Case{113, 2}, Case{130, 1}, Case{-200, 15}}) {
+    for (const Case c : { Case { 77, 15 }, Case { 114, 1 }, Case { 100, 8 }, Case { 113, 2 },
+             Case { 130, 1 }, Case { -200, 15 } }) {
         SetUp();
         target.MPO = c.mpo;
         const Velion8_Params p = fit();
         for (int ch = 0; ch < 8; ++ch)
-            EXPECT_EQ((p.*velion8::fields::mpo[ch])[0], c.step) << "MPO " << c.mpo << " channel " << ch + 1;
+            EXPECT_EQ((p.*velion8::fields::mpo[ch])[0], c.step)
+                << "MPO " << c.mpo << " channel " << ch + 1;
     }
 }
 

@@ -11,7 +11,8 @@
 #include "drivers/velion8/velion8programfields.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace velion8fittesting {
+namespace velion8fittesting
+{
 
 // A target gain this low is more than 100 dB from any response: it moves no
 // search and leaves the volume at its largest distance.

@@ -5,7 +5,8 @@
 #include "drivers/velion8/velion8frames.h"
 #include "velion8fixture.h"
 
-namespace {
+namespace
+{
 
 using velion8::transferCommand;
 
@@ -14,7 +15,8 @@ constexpr uint16_t signatureOf(uint8_t code)
     return platform::velionSignature(code);
 }
 
-class Velion8FramesTest : public Velion8Test {
+class Velion8FramesTest : public Velion8Test
+{
 protected:
     void SetUp() override
     {
@@ -47,7 +49,7 @@ TEST_F(Velion8FramesTest, MuteAndConnectedFramesOnTheWire)
     const Frames sent = frames();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].bitCount, 80);
-    EXPECT_EQ(sent[0].bytes, (Bytes{0xF0, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[0].bytes, (Bytes { 0xF0, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(sent[1].bitCount, 80);
     EXPECT_EQ(sent[1].bytes, Bytes(10, 0));
 }
@@ -62,11 +64,11 @@ TEST_F(Velion8FramesTest, TheArgumentsFifthBitGoesToElementFifteen)
         uint32_t code;
     };
     const Case cases[] = {
-        {velion8::cmdREAD, 15, 15, 0, 93},
-        {velion8::cmdREAD, 16, 0, 1, 93},
-        {velion8::cmdREAD, 18, 2, 1, 93},
-        {velion8::cmdSetActive_VCPos, 20, 4, 1, 93},
-        {velion8::cmdSetValidationMode, 1, 1, 0, 93},
+        { velion8::cmdREAD, 15, 15, 0, 93 },
+        { velion8::cmdREAD, 16, 0, 1, 93 },
+        { velion8::cmdREAD, 18, 2, 1, 93 },
+        { velion8::cmdSetActive_VCPos, 20, 4, 1, 93 },
+        { velion8::cmdSetValidationMode, 1, 1, 0, 93 },
     };
     for (const Case &c : cases) {
         velion8::buildCommandFrame(c.command, c.argument);
@@ -118,7 +120,11 @@ TEST_F(Velion8FramesTest, LoadSendsThePagesBlocksWithTheChecksumBlock)
     for (int b = 0; b < 18; ++b)
         all[b] = b;
     const Case cases[] = {
-        {0, {0, 1, 2, 17}, 0}, {4, {12, 13, 14, 17}, 0}, {-1, all, 0}, {5, {}, 3}, {-3, {}, 3},
+        { 0, { 0, 1, 2, 17 }, 0 },
+        { 4, { 12, 13, 14, 17 }, 0 },
+        { -1, all, 0 },
+        { 5, {}, 3 },
+        { -3, {}, 3 },
     };
     velion8::encodeProgramWords();
     for (const Case &c : cases) {
@@ -139,12 +145,12 @@ TEST_F(Velion8FramesTest, LoadOfUpdatesSendsOnlyChangedBlocks)
     ear().params.BEQ12_gain[1] = 4;
     velion8::encodeProgramWords();
     EXPECT_EQ(transferCommand(velion8::cmdLOAD, velion8::loadUpdates), 0);
-    EXPECT_EQ(blocksSent(), (std::vector<int>{4, 17}));
+    EXPECT_EQ(blocksSent(), (std::vector<int> { 4, 17 }));
 }
 
 TEST_F(Velion8FramesTest, UnknownCommandsSendNothing)
 {
-    for (int command : {5, 7, 9, 13, 14, 16, -1})
+    for (int command : { 5, 7, 9, 13, 14, 16, -1 })
         EXPECT_EQ(transferCommand(command, -1), 3) << command;
     EXPECT_TRUE(frames().empty());
 }
@@ -153,7 +159,7 @@ TEST_F(Velion8FramesTest, UnknownCommandsSendNothing)
 // signature: a read goes on past the block and does not decode it.
 TEST_F(Velion8FramesTest, AnotherFamilysReplyIsNotDecoded)
 {
-    queueHeader(signatureOf(88), {0xAAAA, 0xBBBB, 0xCCCC, 0xDDDD});
+    queueHeader(signatureOf(88), { 0xAAAA, 0xBBBB, 0xCCCC, 0xDDDD });
     EXPECT_EQ(transferCommand(velion8::cmdREAD, -1), 0);
     EXPECT_EQ(frames().size(), 19u);
     EXPECT_EQ(ear().image[0], 0) << "block 0 not decoded";
@@ -179,24 +185,24 @@ TEST_F(Velion8FramesTest, ConnectedRepliesNameTheirFamily)
         int16_t family;
     };
     const Case cases[] = {
-        {signatureOf(90), 100},
-        {signatureOf(85), 200},
-        {signatureOf(89), 300},
-        {signatureOf(88), 400},
-        {signatureOf(86), 500},
-        {signatureOf(84), 600},
-        {signatureOf(80), 700},
-        {signatureOf(81), 800},
-        {signatureOf(82), 900},
-        {signatureOf(87), 1000},
-        {signatureOf(91), 1100},
-        {signatureOf(92), 1200},
-        {signatureOf(93), 1300},
-        {static_cast<uint16_t>(signatureOf(90) | 0x8000), 2},
-        {static_cast<uint16_t>(signatureOf(84) | 0x8000), 600},
-        {static_cast<uint16_t>(signatureOf(93) | 0x8000), 1300},
-        {static_cast<uint16_t>(signatureOf(87) ^ 0x04), 2},
-        {signatureOf(83), 2},
+        { signatureOf(90), 100 },
+        { signatureOf(85), 200 },
+        { signatureOf(89), 300 },
+        { signatureOf(88), 400 },
+        { signatureOf(86), 500 },
+        { signatureOf(84), 600 },
+        { signatureOf(80), 700 },
+        { signatureOf(81), 800 },
+        { signatureOf(82), 900 },
+        { signatureOf(87), 1000 },
+        { signatureOf(91), 1100 },
+        { signatureOf(92), 1200 },
+        { signatureOf(93), 1300 },
+        { static_cast<uint16_t>(signatureOf(90) | 0x8000), 2 },
+        { static_cast<uint16_t>(signatureOf(84) | 0x8000), 600 },
+        { static_cast<uint16_t>(signatureOf(93) | 0x8000), 1300 },
+        { static_cast<uint16_t>(signatureOf(87) ^ 0x04), 2 },
+        { signatureOf(83), 2 },
     };
     for (const Case &c : cases) {
         queueHeader(c.header);

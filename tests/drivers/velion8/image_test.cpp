@@ -6,7 +6,8 @@
 #include "drivers/velion8/velion8image.h"
 #include "velion8fixture.h"
 
-namespace {
+namespace
+{
 
 using velion8::imageWords;
 
@@ -29,7 +30,9 @@ uint32_t bits(uint16_t word, int pos, int width)
     return (word >> pos) & ((1u << width) - 1);
 }
 
-class Velion8ImageTest : public Velion8Test {};
+class Velion8ImageTest : public Velion8Test
+{
+};
 
 TEST_F(Velion8ImageTest, EmptyRecordsEncodeToTheCoarseMatrixStepAndTheFixedBit)
 {
@@ -54,7 +57,7 @@ TEST_F(Velion8ImageTest, MatrixGainSplitsIntoCoarseAndFineStepsAndReadsBack)
         uint32_t coarse;
         uint32_t fine;
     };
-    const Case cases[] = {{47, 0, 5}, {42, 0, 0}, {18, 4, 0}, {5, 7, 5}, {0, 7, 0}};
+    const Case cases[] = { { 47, 0, 5 }, { 42, 0, 0 }, { 18, 4, 0 }, { 5, 7, 5 }, { 0, 7, 0 } };
     for (const Case &c : cases) {
         ear().params.matrix_gain[2] = c.gain;
         velion8::encodeProgramWords();
@@ -72,8 +75,8 @@ TEST_F(Velion8ImageTest, EveryFieldReadsBackAsWritten)
 {
     Velion8_Params &params = ear().params;
     int16_t *values = &params.input_mux[0];
-    const int16_t widths[] = {4, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4,
-                              4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 3, 1, 5};
+    const int16_t widths[] = { 4, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4,
+        4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 3, 1, 5 };
     for (int f = 0; f < 43; ++f) {
         for (int p = 0; p < velion8::programCount; ++p) {
             const int16_t top = f == 39 ? 48 : static_cast<int16_t>(1 << widths[f]);
@@ -82,8 +85,9 @@ TEST_F(Velion8ImageTest, EveryFieldReadsBackAsWritten)
     }
     Velion8_Config &config = ear().config;
     // AutoSave_Enable to VC_Mode, the record's first 23 fields; the rest start at 0.
-    const int16_t leading[] = {1, 1, 1, 5, 2, 3, 1, 1, 6, 29, 3, 2, 1, 2, 1, 3, 6, 1, 4, 5, 31, 5, 2};
-    config = Velion8_Config{};
+    const int16_t leading[]
+        = { 1, 1, 1, 5, 2, 3, 1, 1, 6, 29, 3, 2, 1, 2, 1, 3, 6, 1, 4, 5, 31, 5, 2 };
+    config = Velion8_Config {};
     std::memcpy(&config, leading, sizeof leading);
     config.VC_Prompt_Mode = 5;
     config.MANF_ID = 201;
@@ -95,14 +99,15 @@ TEST_F(Velion8ImageTest, EveryFieldReadsBackAsWritten)
     const Velion8_Config writtenConfig = config;
     const std::array<uint16_t, imageWords> image = ear().image;
 
-    params = Velion8_Params{};
-    config = Velion8_Config{};
+    params = Velion8_Params {};
+    config = Velion8_Config {};
     readBackWrittenBlocks(image);
     EXPECT_EQ(std::memcmp(&params, &writtenParams, sizeof params), 0);
     EXPECT_EQ(std::memcmp(&config, &writtenConfig, sizeof config), 0);
     EXPECT_EQ(bits(image[26], 15, 1), 1u);
     EXPECT_EQ(bits(image[27], 15, 1), 0u);
-    EXPECT_EQ(bits(image[28], 15, 1), 1u) << "VC_Prompt_Mode 5, its bits 2, 1 and 0 in words 26 to 28";
+    EXPECT_EQ(bits(image[28], 15, 1), 1u)
+        << "VC_Prompt_Mode 5, its bits 2, 1 and 0 in words 26 to 28";
     EXPECT_EQ(image[60], 0xFFFE);
 }
 
@@ -155,7 +160,7 @@ TEST_F(Velion8ImageTest, ChangedBlocksFollowTheShadow)
     EXPECT_EQ(list[0], 14);
     EXPECT_EQ(list[1], 17) << "the checksum changes with it";
 
-    const int sent[] = {14};
+    const int sent[] = { 14 };
     velion8::copyBlocksToShadow(sent, 1);
     ASSERT_EQ(velion8::changedBlocks(list), 1);
     EXPECT_EQ(list[0], 17);
@@ -163,7 +168,7 @@ TEST_F(Velion8ImageTest, ChangedBlocksFollowTheShadow)
 
 TEST_F(Velion8ImageTest, TheStateBlockReportsProgramVolumeAndVersions)
 {
-    std::array<uint16_t, imageWords> words{};
+    std::array<uint16_t, imageWords> words {};
     words[72] = 3;
     words[73] = 17;
     words[74] = 23;

@@ -11,18 +11,21 @@
 #include "drivers/velion8/velion8read.h"
 #include "velion8fixture.h"
 
-namespace {
+namespace
+{
 
 using velion8::transferCommand;
 
 const std::string extensionFolder = VELION8_EXTENSION_DIR;
 
-class Velion8InterfacesTest : public Velion8Test {
+class Velion8InterfacesTest : public Velion8Test
+{
 protected:
     static void queueLongDetectReplies()
     {
         for (int f = 0; f < 2; ++f)
-            platform::instrumentSimulator().queueReply(elementReply(headerAndWords(176, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
+            platform::instrumentSimulator().queueReply(
+                elementReply(headerAndWords(176, 0, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 })));
     }
     static bool called(const std::vector<std::string> &calls, const std::string &call)
     {
@@ -32,9 +35,9 @@ protected:
     {
         setenv("KRT_EXTENSION_FOLDER", extensionFolder.c_str(), 1);
         const std::string path = extensionFolder + "/" + file;
-        ASSERT_EQ(drivercommon::Extension_store_path(velion8::state().interfaces.extension(), path.c_str(),
-                                                     velion8::extensionPathSize),
-                  0);
+        ASSERT_EQ(drivercommon::Extension_store_path(velion8::state().interfaces.extension(),
+                      path.c_str(), velion8::extensionPathSize),
+            0);
         open(velion8::typeExtension);
     }
 };
@@ -84,7 +87,8 @@ TEST_F(Velion8InterfacesTest, ProxelCarriesEveryLengthOnTheSelectedEar)
     ASSERT_EQ(sent.size(), 7u);
     EXPECT_EQ(sent[0].bitCount, 2440);
     EXPECT_EQ(sent[6].bitCount, 176);
-    EXPECT_TRUE(std::all_of(sent.begin(), sent.end(), [](const platform::SimFrame &f) { return f.channel == 1; }));
+    EXPECT_TRUE(std::all_of(
+        sent.begin(), sent.end(), [](const platform::SimFrame &f) { return f.channel == 1; }));
 
     setenv("PONTIX_STANDIN_TIMING", "1", 1);
     EXPECT_EQ(transferCommand(velion8::cmdREAD, -1), 2) << "no instrument answers the timing";
@@ -101,7 +105,7 @@ TEST_F(Velion8InterfacesTest, NoahlinkSendsTheShortConnectedFrameOnly)
     ASSERT_EQ(sent.size(), 7u);
     EXPECT_EQ(sent[0].bitCount, 16);
     EXPECT_EQ(sent[1].bitCount, 80);
-    EXPECT_EQ(sent[1].bytes, (Bytes{0xF0, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[1].bytes, (Bytes { 0xF0, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(sent[2].bitCount, 2440);
     EXPECT_EQ(sent[6].channel, 1);
 
@@ -181,8 +185,8 @@ TEST_F(Velion8InterfacesTest, TheExtensionsOwnOpeningStatusIsNotPassedOn)
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 19) << "released once its entry was missing";
 
     const std::string outside = "/tmp/programmer.so";
-    drivercommon::Extension_store_path(velion8::state().interfaces.extension(), outside.c_str(),
-                                       velion8::extensionPathSize);
+    drivercommon::Extension_store_path(
+        velion8::state().interfaces.extension(), outside.c_str(), velion8::extensionPathSize);
     EXPECT_EQ(velion8::interfaceOpen(), 19);
 }
 
@@ -195,10 +199,10 @@ TEST_F(Velion8InterfacesTest, DispatchWithoutAnInterface)
         int16_t transfer;
     };
     const Case cases[] = {
-        {drivercommon::typeNone, 1, 1, 1},
-        {drivercommon::typeQR2, 1, 1, 1},
-        {7, 1, 1, 1},
-        {drivercommon::typeSimulation, 0, 0, 0},
+        { drivercommon::typeNone, 1, 1, 1 },
+        { drivercommon::typeQR2, 1, 1, 1 },
+        { 7, 1, 1, 1 },
+        { drivercommon::typeSimulation, 0, 0, 0 },
     };
     for (const Case &c : cases) {
         velion8::state().selectedInterface = c.type;
@@ -217,19 +221,22 @@ TEST_F(Velion8InterfacesTest, ToneAndPromptFramesAndTheRepliesTheyAccept)
 {
     open(drivercommon::typeHipro);
     EXPECT_EQ(velion8::playToneExchange(3, 16, 500), 0);
-    EXPECT_EQ(left.tone, (std::array<uint16_t, 3>{3, 16, 500}));
+    EXPECT_EQ(left.tone, (std::array<uint16_t, 3> { 3, 16, 500 }));
     EXPECT_EQ(velion8::testPromptExchange(2, 7, -1), 0);
-    EXPECT_EQ(left.prompt, (std::array<uint16_t, 3>{2, 7, 0xFFFF}));
+    EXPECT_EQ(left.prompt, (std::array<uint16_t, 3> { 2, 7, 0xFFFF }));
     const Frames sent = frames();
-    EXPECT_EQ(Bytes(sent[0].bytes.begin(), sent[0].bytes.begin() + 2), (Bytes{0xB0, 0xBA})) << "command 13, code 93";
-    EXPECT_EQ(Bytes(sent[1].bytes.begin(), sent[1].bytes.begin() + 2), (Bytes{0x90, 0xBA})) << "command 9, code 93";
+    EXPECT_EQ(Bytes(sent[0].bytes.begin(), sent[0].bytes.begin() + 2), (Bytes { 0xB0, 0xBA }))
+        << "command 13, code 93";
+    EXPECT_EQ(Bytes(sent[1].bytes.begin(), sent[1].bytes.begin() + 2), (Bytes { 0x90, 0xBA }))
+        << "command 9, code 93";
     EXPECT_EQ(sent[1].field(64, 16), 0u);
 
     struct Case {
         uint16_t header;
         int16_t result;
     };
-    const Case cases[] = {{0x0003, 0}, {93 << 8, 0}, {0x8000 | 93 << 8, 2}, {0x0001 | 84 << 8, 2}};
+    const Case cases[]
+        = { { 0x0003, 0 }, { 93 << 8, 0 }, { 0x8000 | 93 << 8, 2 }, { 0x0001 | 84 << 8, 2 } };
     for (const Case &c : cases) {
         platform::instrumentSimulator().queueReply(elementReply(headerAndWords(80, c.header, {})));
         EXPECT_EQ(velion8::playToneExchange(0, 0, 0), c.result) << std::hex << c.header;
@@ -282,7 +289,7 @@ TEST(Velion8NameTables, ErrorTexts)
     for (int16_t code = 0; code < 22; ++code)
         EXPECT_STREQ(velion8::errorText(code), texts[code]) << code;
     EXPECT_STREQ(velion8::errorText(50), "memory allocation error");
-    for (int16_t code : {22, 49, 51, 90, 100, -1})
+    for (int16_t code : { 22, 49, 51, 90, 100, -1 })
         EXPECT_STREQ(velion8::errorText(code), "unknown error number") << code;
 }
 

@@ -8,14 +8,17 @@
 #include "drivers/velion8/velion8manufacturing.h"
 #include "velion8fixture.h"
 
-namespace {
+namespace
+{
 
-class Velion8ManufacturingTest : public Velion8Test {
+class Velion8ManufacturingTest : public Velion8Test
+{
 protected:
     void SetUp() override
     {
         Velion8Test::SetUp();
-        left.manufacturing = {0xAB07, 0x3512, 23, 0x1234, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xFFFF, 0, 0};
+        left.manufacturing
+            = { 0xAB07, 0x3512, 23, 0x1234, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xFFFF, 0, 0 };
         left.writeManufacturingChecksum();
         open(drivercommon::typeHipro);
     }
@@ -37,8 +40,8 @@ TEST_F(Velion8ManufacturingTest, TheDetectAreaIsDecodedCheckedAndCopied)
     EXPECT_EQ(d.MANF_reserve_9, 19);
     EXPECT_EQ(d.MANF_reserve_10, 65535);
     EXPECT_EQ(d.reserved2, 0);
-    const uint16_t sum = static_cast<uint16_t>(7 + 0x3512 + 23 + 0x1234 + 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18
-                                               + 19 + 0xFFFF);
+    const uint16_t sum = static_cast<uint16_t>(
+        7 + 0x3512 + 23 + 0x1234 + 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 0xFFFF);
     EXPECT_EQ(velion8::manufacturingChecksum(), sum);
     EXPECT_EQ(static_cast<uint16_t>(d.reserved3), sum);
 
@@ -90,7 +93,8 @@ TEST_F(Velion8ManufacturingTest, TheDataLogComesInFiveLongFramesWithItsSum)
         EXPECT_EQ(sent[page].bytes[1], 0xBA) << "code 93";
     }
     const std::vector<std::string> calls = platform::hiproBox().calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetDSDComSpecExt(5,0,0,0,1,1,1,1,2440,100)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetDSDComSpecExt(5,0,0,0,1,1,1,1,2440,100)"),
+        calls.end());
     const Velion8_DataLog &log = ear().dataLog;
     EXPECT_EQ(log.EventNum, 3);
     EXPECT_EQ(log.Events[499].EventStatus, 16777215);

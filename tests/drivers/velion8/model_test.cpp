@@ -7,13 +7,15 @@
 #include "drivers/velion8/velion8programfields.h"
 #include "drivers/velion8/velion8state.h"
 
-namespace {
+namespace
+{
 
 using velion8::EarState;
 using velion8::state;
 
 // The model on the left ear, program 0, straight after the reset.
-class Velion8ModelTest : public ::testing::Test {
+class Velion8ModelTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -46,7 +48,7 @@ TEST_F(Velion8ModelTest, ResetStateAtFiftyDb)
     for (int j = 5; j < 65; ++j)
         EXPECT_NEAR(r.element[j], 101.90f, 0.005f) << "point " << j;
     // The band weights of points 0 to 4 add up to 0.95, 0.95, 0.95, 0.98 and 1.03.
-    const float low[] = {101.45f, 101.45f, 101.45f, 101.72f, 102.15f};
+    const float low[] = { 101.45f, 101.45f, 101.45f, 101.72f, 102.15f };
     for (int j = 0; j < 5; ++j)
         EXPECT_NEAR(r.element[j], low[j], 0.005f) << "point " << j;
 }
@@ -77,10 +79,11 @@ TEST_F(Velion8ModelTest, OutputLimitsAtNinetyDb)
 TEST_F(Velion8ModelTest, CompressionAboveTheKnee)
 {
     setAll(velion8::fields::ratio, 10); // ratio 2.0
-    setAll(velion8::fields::knee, 0);   // knee 40 dB
+    setAll(velion8::fields::knee, 0); // knee 40 dB
     const Velion8_Response r = response(90);
     for (int j = 5; j < 65; ++j)
-        EXPECT_NEAR(r.element[j], 116.93f, 0.005f) << "excess 49.94 dB, reduction 24.97 dB, point " << j;
+        EXPECT_NEAR(r.element[j], 116.93f, 0.005f)
+            << "excess 49.94 dB, reduction 24.97 dB, point " << j;
 }
 
 TEST_F(Velion8ModelTest, RatioStepZeroIsLinear)
@@ -117,8 +120,13 @@ TEST_F(Velion8ModelTest, DirectionalTermOnlyOnPlatformTenForModesFourToSix)
         float delay; // negative: no term
     };
     const Case cases[] = {
-        {10, 4, travel}, {10, 5, travel / std::sqrt(3.0f)}, {10, 6, travel / 3}, {10, 7, -1}, {10, 9, -1},
-        {10, 3, -1},     {23, 4, -1},
+        { 10, 4, travel },
+        { 10, 5, travel / std::sqrt(3.0f) },
+        { 10, 6, travel / 3 },
+        { 10, 7, -1 },
+        { 10, 9, -1 },
+        { 10, 3, -1 },
+        { 23, 4, -1 },
     };
     for (const Case &c : cases) {
         ear().platformId = c.platform;
@@ -145,9 +153,16 @@ TEST_F(Velion8ModelTest, VolumeControl)
         float drop;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, 31, 48.4375f}, {1, 0, 1, 0, 8, 10.0f}, {1, 0, 2, 0, 8, 7.5f}, {1, 4, 3, 0, 8, 5.0f},
-        {1, 0, 4, 0, 8, 2.5f},      {1, 0, 9, 0, 8, 2.5f},  {1, 1, 0, 2, 3, 9.0f}, {1, 3, 0, 0, 5, 5.0f},
-        {0, 1, 0, 2, 3, 0.0f},      {2, 2, 0, 1, 4, 8.0f},
+        { 1, 0, 0, 0, 31, 48.4375f },
+        { 1, 0, 1, 0, 8, 10.0f },
+        { 1, 0, 2, 0, 8, 7.5f },
+        { 1, 4, 3, 0, 8, 5.0f },
+        { 1, 0, 4, 0, 8, 2.5f },
+        { 1, 0, 9, 0, 8, 2.5f },
+        { 1, 1, 0, 2, 3, 9.0f },
+        { 1, 3, 0, 0, 5, 5.0f },
+        { 0, 1, 0, 2, 3, 0.0f },
+        { 2, 2, 0, 1, 4, 8.0f },
     };
     for (const Case &c : cases) {
         Velion8_Config &config = ear().config;
@@ -198,11 +213,13 @@ TEST_F(Velion8ModelTest, StepsOutsideTheirTablesTakeTheNearestRow)
 
 TEST_F(Velion8ModelTest, EachEarHasItsResponsesAndTheOutputIsShared)
 {
-    std::fill(std::begin(state().ears[1].rec.element), std::end(state().ears[1].rec.element), 100.0f);
+    std::fill(
+        std::begin(state().ears[1].rec.element), std::end(state().ears[1].rec.element), 100.0f);
     state().ears[1].saturation = 883883.0f / 10;
     const Velion8_Response left = response(50);
     state().currentChannel = 1;
-    EXPECT_NEAR(response(40).element[30], left.element[30] - 20, 0.001f) << "10 dB less input, 10 dB less receiver";
+    EXPECT_NEAR(response(40).element[30], left.element[30] - 20, 0.001f)
+        << "10 dB less input, 10 dB less receiver";
     const float right = response(90).element[30];
     EXPECT_NEAR(right, 87.82f, 0.005f) << "20 dB less saturation, 10 dB less receiver";
     state().currentChannel = 0;

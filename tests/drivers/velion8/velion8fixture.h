@@ -23,7 +23,8 @@ using Frames = std::vector<platform::SimFrame>;
 
 // The library's state as loaded, a Velion8 instrument on each channel whose
 // image and manufacturing area carry their sums, and every stand-in fresh.
-class Velion8Test : public ::testing::Test {
+class Velion8Test : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -32,7 +33,7 @@ protected:
         platform::microcardCard().reset();
         platform::setClock(&clock);
         resetLibrary();
-        for (platform::Velion8Instrument *instrument : {&left, &right}) {
+        for (platform::Velion8Instrument *instrument : { &left, &right }) {
             instrument->install();
             instrument->writeImageChecksum();
             instrument->writeManufacturingChecksum();
@@ -51,12 +52,12 @@ protected:
     static void resetLibrary()
     {
         velion8::LibraryState &s = velion8::state();
-        s.ears[0] = velion8::EarState{};
-        s.ears[1] = velion8::EarState{};
+        s.ears[0] = velion8::EarState {};
+        s.ears[1] = velion8::EarState {};
         s.currentChannel = 0;
         s.selectedInterface = drivercommon::typeNone;
         s.frame.clear();
-        s.datalog = velion8::DatalogSlots{};
+        s.datalog = velion8::DatalogSlots {};
     }
 
     void open(int16_t type, int16_t ear = 0)
@@ -78,8 +79,8 @@ protected:
 
     platform::ManualClock clock;
     platform::noahlink::FakeThreeWireServer server;
-    platform::Velion8Instrument left{0};
-    platform::Velion8Instrument right{1};
+    platform::Velion8Instrument left { 0 };
+    platform::Velion8Instrument right { 1 };
 };
 
 // A reply of bitCount elements as the instrument shifts them back, from one
@@ -91,7 +92,8 @@ inline platform::SimReply elementReply(const std::vector<uint8_t> &elements)
 
 // bitCount elements with the 16-bit header and the given 16-bit words after it,
 // each least significant bit first.
-inline std::vector<uint8_t> headerAndWords(int bitCount, uint16_t header, std::vector<uint16_t> words)
+inline std::vector<uint8_t> headerAndWords(
+    int bitCount, uint16_t header, std::vector<uint16_t> words)
 {
     std::vector<uint8_t> bits(bitCount, 0);
     for (int i = 0; i < 16; ++i)

@@ -2,14 +2,16 @@
 
 #include <fstream>
 
-namespace {
+namespace
+{
 
 constexpr uint32_t validMark = 0xDEADBEEF;
 constexpr uint32_t imageVersion = 0x00020005;
 constexpr size_t imageSize = 9728;
 
 // The box waits in its boot loader; the library carries an image of its own.
-class BootLoaderTest : public FerrowTest {
+class BootLoaderTest : public FerrowTest
+{
 protected:
     void SetUp() override
     {
@@ -51,12 +53,13 @@ TEST_F(BootLoaderTest, CurrentApplicationIsStartedAsItIs)
     simulator.box().setEepromHeader(validMark, 1, 2, imageVersion);
     KV_SetDebugFlags(1);
     EXPECT_EQ(KV_Init(), noError);
-    EXPECT_EQ(requests(), (std::vector<Bytes> {
-                              frame(101, 0),
-                              frame(102, 'r', {0, 0, 16, 0}),
-                              frame(102, 'r', {0, 0, 16, 0}),
-                              {166, 102, 65, 0, 0, 0, 167},
-                          }));
+    EXPECT_EQ(requests(),
+        (std::vector<Bytes> {
+            frame(101, 0),
+            frame(102, 'r', { 0, 0, 16, 0 }),
+            frame(102, 'r', { 0, 0, 16, 0 }),
+            { 166, 102, 65, 0, 0, 0, 167 },
+        }));
     EXPECT_TRUE(saw("- -    Not updating flash"));
     EXPECT_EQ(simulator.box().mode(), 65);
 }
@@ -75,19 +78,19 @@ TEST_F(BootLoaderTest, OlderApplicationIsRewrittenAndVerified)
     EXPECT_EQ(flashImage(), image);
 
     // The valid mark goes first, then page by page: erase, write.
-    EXPECT_EQ(requests()[2], frame(102, 'w', {0, 0, 4, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(requests()[3], (Bytes {166, 102, 69, 0, 2, 0, 167, 0, 0, 168}));
+    EXPECT_EQ(requests()[2], frame(102, 'w', { 0, 0, 4, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(requests()[3], (Bytes { 166, 102, 69, 0, 2, 0, 167, 0, 0, 168 }));
     Bytes firstPage(image.begin(), image.begin() + 256);
     firstPage.insert(firstPage.begin(), 2, 0);
     EXPECT_EQ(requests()[4], frame(102, 'W', firstPage));
-    EXPECT_EQ(requests()[5], frame(102, 'E', {0, 1}));
-    EXPECT_EQ(requests()[2 + 76 + 1], frame(102, 'R', {0, 0, 0, 1}));
+    EXPECT_EQ(requests()[5], frame(102, 'E', { 0, 1 }));
+    EXPECT_EQ(requests()[2 + 76 + 1], frame(102, 'R', { 0, 0, 0, 1 }));
     // Words 1 and 2 are kept; the version becomes the image's.
     EXPECT_EQ(simulator.box().eepromWord(0), validMark);
     EXPECT_EQ(simulator.box().eepromWord(1), 0x11111111u);
     EXPECT_EQ(simulator.box().eepromWord(2), 0x22222222u);
     EXPECT_EQ(simulator.box().eepromWord(3), imageVersion);
-    EXPECT_EQ(requests().back(), (Bytes {166, 102, 65, 0, 0, 0, 167}));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 102, 65, 0, 0, 0, 167 }));
     EXPECT_EQ(simulator.box().mode(), 65);
 }
 
@@ -148,8 +151,8 @@ TEST_F(BootLoaderTest, SecondUpdateRunMendsAFailedFirst)
 
 TEST_F(BootLoaderTest, UnreadableHeaderWhenStartingRefusesToStart)
 {
-    const Bytes header {0xEF, 0xBE, 0xAD, 0xDE, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 2, 0};
-    simulator.queueReply(reply(101, 0, {66, 0}));
+    const Bytes header { 0xEF, 0xBE, 0xAD, 0xDE, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 2, 0 };
+    simulator.queueReply(reply(101, 0, { 66, 0 }));
     simulator.queueReply(reply(102, 0, header));
     simulator.queueReply(reply(102, 160));
     KV_SetDebugFlags(1);
@@ -187,7 +190,7 @@ TEST_F(BootLoaderTest, InitClearsThePreSendDelayEvenAfterAFailedUpdate)
 {
     simulator.box().setMode(65);
     initBox();
-    const KvParams params {0, 0, 0, 0, 0, 30};
+    const KvParams params { 0, 0, 0, 0, 0, 30 };
     ASSERT_EQ(KV_SetParams(&params), noError);
     simulator.box().setMode(66);
     simulator.box().setEepromHeader(0, 0, 0, 1);

@@ -1,19 +1,20 @@
 #include "ferrowfixture.h"
 
-namespace {
+namespace
+{
 
 using BoxControlTest = FerrowTest;
 
 TEST_F(BoxControlTest, LevelsTravelInStepsOf957)
 {
     initBox();
-    const KvParams sent {3, 1300, 1300, 1300, 700, 25};
+    const KvParams sent { 3, 1300, 1300, 1300, 700, 25 };
     EXPECT_EQ(KV_SetParams(&sent), noError);
-    EXPECT_EQ(requests().back(), (Bytes {166, 105, 0, 0, 5, 0, 167, 3, 136, 136, 136, 73, 168}));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 105, 0, 0, 5, 0, 167, 3, 136, 136, 136, 73, 168 }));
 
     KvParams back {};
     EXPECT_EQ(KV_GetParams(&back), noError);
-    EXPECT_EQ(requests().back(), (Bytes {166, 106, 0, 0, 0, 0, 167}));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 106, 0, 0, 0, 0, 167 }));
     EXPECT_EQ(back.channel, 3);
     EXPECT_EQ(back.level1, 1301);
     EXPECT_EQ(back.level2, 1301);
@@ -26,9 +27,9 @@ TEST_F(BoxControlTest, LevelsAboveTheLastStepAreSentAsIt)
 {
     initBox();
     // 0xFFFF is how a negative level arrives: above the last step as well.
-    const KvParams sent {0, 3000, 2430, 0xFFFF, 0, 0};
+    const KvParams sent { 0, 3000, 2430, 0xFFFF, 0, 0 };
     EXPECT_EQ(KV_SetParams(&sent), noError);
-    EXPECT_EQ(simulator.box().parameterBytes(), (Bytes {0, 254, 254, 254, 0}));
+    EXPECT_EQ(simulator.box().parameterBytes(), (Bytes { 0, 254, 254, 254, 0 }));
     KvParams back {};
     EXPECT_EQ(KV_GetParams(&back), noError);
     EXPECT_EQ(back.level1, 2430);
@@ -37,7 +38,7 @@ TEST_F(BoxControlTest, LevelsAboveTheLastStepAreSentAsIt)
 TEST_F(BoxControlTest, InitClearsThePreSendDelay)
 {
     initBox();
-    const KvParams sent {0, 0, 0, 0, 0, 40};
+    const KvParams sent { 0, 0, 0, 0, 0, 40 };
     EXPECT_EQ(KV_SetParams(&sent), noError);
     initBox();
     KvParams back {};
@@ -48,7 +49,7 @@ TEST_F(BoxControlTest, InitClearsThePreSendDelay)
 TEST_F(BoxControlTest, GetParamsFillsTheRecordEvenWhenRefused)
 {
     initBox();
-    simulator.queueReply({166, 106, 160, 0, 5, 0, 167, 1, 10, 20, 30, 40, 168});
+    simulator.queueReply({ 166, 106, 160, 0, 5, 0, 167, 1, 10, 20, 30, 40, 168 });
     KvParams back {};
     EXPECT_EQ(KV_GetParams(&back), errKVTaskFailure);
     EXPECT_EQ(back.channel, 1);
@@ -63,8 +64,8 @@ TEST_F(BoxControlTest, StatusJoinsTheStatusReplyAndTheEepromHeader)
     KvStatus status {};
     EXPECT_EQ(KV_GetStatus(&status), noError);
     ASSERT_EQ(requests().size(), 2u);
-    EXPECT_EQ(requests()[0], (Bytes {166, 101, 0, 0, 0, 0, 167}));
-    EXPECT_EQ(requests()[1], (Bytes {166, 107, 0, 0, 4, 0, 167, 0, 0, 16, 0, 168}));
+    EXPECT_EQ(requests()[0], (Bytes { 166, 101, 0, 0, 0, 0, 167 }));
+    EXPECT_EQ(requests()[1], (Bytes { 166, 107, 0, 0, 4, 0, 167, 0, 0, 16, 0, 168 }));
     EXPECT_EQ(status.mode, 65u);
     EXPECT_EQ(status.secondStatus, 9u);
     EXPECT_EQ(status.eepromWord1, 0x11223344u);
@@ -77,7 +78,7 @@ TEST_F(BoxControlTest, StatusReportsAFailedQueryAndStillReadsTheHeader)
     simulator.box().setEepromHeader(0xDEADBEEF, 1, 2, 3);
     initBox();
     KV_SetDebugFlags(1);
-    simulator.queueReply({166, 101, 0});
+    simulator.queueReply({ 166, 101, 0 });
     KvStatus status {};
     EXPECT_EQ(KV_GetStatus(&status), errKVCommTimeout);
     EXPECT_EQ(status.appVersion, 3u);
@@ -88,19 +89,19 @@ TEST_F(BoxControlTest, StatusReportsAFailedQueryAndStillReadsTheHeader)
 TEST_F(BoxControlTest, MemoryRequestsCarryAddressCountAndData)
 {
     initBox();
-    const Bytes data {0xA1, 0xB2, 0xC3};
+    const Bytes data { 0xA1, 0xB2, 0xC3 };
     EXPECT_EQ(KV_WriteEEPROM(0x0123, 3, data.data()), noError);
     EXPECT_EQ(KV_WriteRAM(0x0456, 3, data.data()), noError);
     Bytes eeprom(3), ram(3);
     EXPECT_EQ(KV_ReadEEPROM(0x0123, 3, eeprom.data()), noError);
     EXPECT_EQ(KV_ReadRAM(0x0456, 3, ram.data()), noError);
     EXPECT_EQ(requests(),
-              (std::vector<Bytes> {
-                  {166, 108, 0, 0, 7, 0, 167, 0x23, 0x01, 3, 0, 0xA1, 0xB2, 0xC3, 168},
-                  {166, 110, 0, 0, 7, 0, 167, 0x56, 0x04, 3, 0, 0xA1, 0xB2, 0xC3, 168},
-                  {166, 107, 0, 0, 4, 0, 167, 0x23, 0x01, 3, 0, 168},
-                  {166, 109, 0, 0, 4, 0, 167, 0x56, 0x04, 3, 0, 168},
-              }));
+        (std::vector<Bytes> {
+            { 166, 108, 0, 0, 7, 0, 167, 0x23, 0x01, 3, 0, 0xA1, 0xB2, 0xC3, 168 },
+            { 166, 110, 0, 0, 7, 0, 167, 0x56, 0x04, 3, 0, 0xA1, 0xB2, 0xC3, 168 },
+            { 166, 107, 0, 0, 4, 0, 167, 0x23, 0x01, 3, 0, 168 },
+            { 166, 109, 0, 0, 4, 0, 167, 0x56, 0x04, 3, 0, 168 },
+        }));
     EXPECT_EQ(eeprom, data);
     EXPECT_EQ(ram, data);
 }
@@ -108,14 +109,14 @@ TEST_F(BoxControlTest, MemoryRequestsCarryAddressCountAndData)
 TEST_F(BoxControlTest, EepromIsWrittenOnlyToABoxThatHasIdentifiedItself)
 {
     // The status query of KV_Init gets no proper answer: the peer is unknown.
-    simulator.queueReply({0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55});
+    simulator.queueReply({ 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55 });
     EXPECT_EQ(KV_Init(), errKVBadData);
     simulator.clearRequests();
 
     simulator.setSilent(true);
-    const Bytes data {7};
+    const Bytes data { 7 };
     EXPECT_EQ(KV_WriteEEPROM(0, 1, data.data()), errKVCommTimeout);
-    EXPECT_EQ(requests(), (std::vector<Bytes> {{166, 101, 0, 0, 0, 0, 167}}));
+    EXPECT_EQ(requests(), (std::vector<Bytes> { { 166, 101, 0, 0, 0, 0, 167 } }));
     EXPECT_EQ(simulator.box().eeprom()[0], 0xFF);
 
     simulator.setSilent(false);
@@ -124,8 +125,8 @@ TEST_F(BoxControlTest, EepromIsWrittenOnlyToABoxThatHasIdentifiedItself)
     EXPECT_EQ(KV_WriteEEPROM(1, 1, data.data()), noError);
     ASSERT_EQ(requests().size(), 3u);
     EXPECT_EQ(requests()[0], frame(101, 0));
-    EXPECT_EQ(requests()[1], frame(108, 0, {0, 0, 1, 0, 7}));
-    EXPECT_EQ(requests()[2], frame(108, 0, {1, 0, 1, 0, 7}));
+    EXPECT_EQ(requests()[1], frame(108, 0, { 0, 0, 1, 0, 7 }));
+    EXPECT_EQ(requests()[2], frame(108, 0, { 1, 0, 1, 0, 7 }));
     EXPECT_EQ(simulator.box().eeprom()[0], 7);
 }
 
@@ -133,7 +134,7 @@ TEST_F(BoxControlTest, TestModeIsABareRequest)
 {
     initBox();
     EXPECT_EQ(KV_TestMode(), noError);
-    EXPECT_EQ(requests().back(), (Bytes {166, 111, 0, 0, 0, 0, 167}));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 111, 0, 0, 0, 0, 167 }));
     EXPECT_TRUE(simulator.box().inTestMode());
 }
 

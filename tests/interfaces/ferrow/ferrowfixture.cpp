@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 void writeFile(const fs::path &path, const std::string &text)
 {
@@ -26,7 +27,10 @@ void addTty(const fs::path &root, const std::string &name)
 
 } // namespace
 
-FerrowTest::FerrowTest() : clock(simulator) {}
+FerrowTest::FerrowTest()
+    : clock(simulator)
+{
+}
 
 void FerrowTest::SetUp()
 {

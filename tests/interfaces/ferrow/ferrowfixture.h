@@ -15,7 +15,8 @@ using Bytes = std::vector<uint8_t>;
 
 // A simulated box plugged in as the second of two serial ports, a clock under
 // which it answers, and the library's debugger output caught line by line.
-class FerrowTest : public ::testing::Test {
+class FerrowTest : public ::testing::Test
+{
 protected:
     FerrowTest();
     void SetUp() override;

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 using LinkTest = FerrowTest;
 
@@ -16,7 +17,7 @@ TEST_F(LinkTest, FindsTheBoxByItsNameAndOpensItsPort)
     EXPECT_EQ(KV_Init(), noError);
     // A request without payload is the seven header bytes alone.
     ASSERT_EQ(requests().size(), 1u);
-    EXPECT_EQ(requests()[0], (Bytes {166, 101, 0, 0, 0, 0, 167}));
+    EXPECT_EQ(requests()[0], (Bytes { 166, 101, 0, 0, 0, 0, 167 }));
     // RTS settles for 100 ms before the first request.
     EXPECT_GE(clock.sleptMs(), 100u);
 }
@@ -47,7 +48,8 @@ struct ReplyCase {
     Bytes delivered;
 };
 
-class ReplyRules : public FerrowTest, public ::testing::WithParamInterface<ReplyCase> {
+class ReplyRules : public FerrowTest, public ::testing::WithParamInterface<ReplyCase>
+{
 };
 
 // KV_ReadEEPROM of 4 bytes expects 4 data bytes.
@@ -58,7 +60,7 @@ TEST_P(ReplyRules, ReadOfFourBytes)
     simulator.queueReply(c.reply);
     Bytes buffer(4, 0);
     EXPECT_EQ(KV_ReadEEPROM(0x10, 4, buffer.data()), c.result);
-    EXPECT_EQ(requests().back(), (Bytes {166, 107, 0, 0, 4, 0, 167, 0x10, 0, 4, 0, 168}));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 107, 0, 0, 4, 0, 167, 0x10, 0, 4, 0, 168 }));
     if (!c.delivered.empty()) {
         EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + c.delivered.size()), c.delivered);
     }
@@ -66,36 +68,38 @@ TEST_P(ReplyRules, ReadOfFourBytes)
     EXPECT_EQ(KV_TestMode(), noError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Link, ReplyRules,
-    ::testing::Values(
-        ReplyCase {"Accepted", {166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168}, noError, {1, 2, 3, 4}},
-        ReplyCase {"ShorterLength", {166, 107, 0, 0, 3, 0, 167, 1, 2, 3, 168}, errKVBadData, {}},
-        ReplyCase {"LongerLength", {166, 107, 0, 0, 5, 0, 167, 1, 2, 3, 4, 5, 168}, errKVBadData,
-                   {}},
+INSTANTIATE_TEST_SUITE_P(Link, ReplyRules,
+    ::testing::Values(ReplyCase { "Accepted", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 },
+                          noError, { 1, 2, 3, 4 } },
+        ReplyCase {
+            "ShorterLength", { 166, 107, 0, 0, 3, 0, 167, 1, 2, 3, 168 }, errKVBadData, {} },
+        ReplyCase {
+            "LongerLength", { 166, 107, 0, 0, 5, 0, 167, 1, 2, 3, 4, 5, 168 }, errKVBadData, {} },
         // A refusal delivers the expected number of bytes; the next byte is data.
-        ReplyCase {"RefusedLonger", {166, 107, 160, 0, 6, 0, 167, 1, 2, 3, 4, 5, 6, 168},
-                   errKVBadData, {1, 2, 3, 4}},
-        ReplyCase {"RefusedShorter", {166, 107, 160, 0, 2, 0, 167, 9, 8, 168}, errKVTaskFailure,
-                   {9, 8}},
-        ReplyCase {"RefusedEmpty", {166, 107, 160, 0, 0, 0, 167}, errKVTaskFailure, {}},
-        ReplyCase {"OtherRefusal", {166, 107, 3, 0, 4, 0, 167, 5, 6, 7, 8, 168}, errKVTaskFailure,
-                   {5, 6, 7, 8}},
-        ReplyCase {"BadStart", {165, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168}, errKVBadData, {}},
-        ReplyCase {"BadType", {166, 108, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168}, errKVBadData, {}},
-        ReplyCase {"BadEndOfHeader", {166, 107, 0, 0, 4, 0, 166, 1, 2, 3, 4, 168}, errKVBadData,
-                   {}},
-        ReplyCase {"BadEndOfData", {166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 169}, errKVBadData, {}},
-        ReplyCase {"MissingEndOfData", {166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4}, errKVBadData, {}},
-        ReplyCase {"MissingData", {166, 107, 0, 0, 4, 0, 167, 1, 2}, errKVComm, {}},
-        ReplyCase {"ShortHeader", {166, 107, 0, 0}, errKVCommTimeout, {}}),
+        ReplyCase { "RefusedLonger", { 166, 107, 160, 0, 6, 0, 167, 1, 2, 3, 4, 5, 6, 168 },
+            errKVBadData, { 1, 2, 3, 4 } },
+        ReplyCase { "RefusedShorter", { 166, 107, 160, 0, 2, 0, 167, 9, 8, 168 }, errKVTaskFailure,
+            { 9, 8 } },
+        ReplyCase { "RefusedEmpty", { 166, 107, 160, 0, 0, 0, 167 }, errKVTaskFailure, {} },
+        ReplyCase { "OtherRefusal", { 166, 107, 3, 0, 4, 0, 167, 5, 6, 7, 8, 168 },
+            errKVTaskFailure, { 5, 6, 7, 8 } },
+        ReplyCase { "BadStart", { 165, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 }, errKVBadData, {} },
+        ReplyCase { "BadType", { 166, 108, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 }, errKVBadData, {} },
+        ReplyCase {
+            "BadEndOfHeader", { 166, 107, 0, 0, 4, 0, 166, 1, 2, 3, 4, 168 }, errKVBadData, {} },
+        ReplyCase {
+            "BadEndOfData", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 169 }, errKVBadData, {} },
+        ReplyCase {
+            "MissingEndOfData", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4 }, errKVBadData, {} },
+        ReplyCase { "MissingData", { 166, 107, 0, 0, 4, 0, 167, 1, 2 }, errKVComm, {} },
+        ReplyCase { "ShortHeader", { 166, 107, 0, 0 }, errKVCommTimeout, {} }),
     [](const ::testing::TestParamInfo<ReplyCase> &info) { return info.param.name; });
 
 TEST_F(LinkTest, ReplyWithoutDataEndsWithItsHeader)
 {
     initBox();
     KV_SetDebugFlags(1 | 4);
-    simulator.queueReply({166, 111, 0, 0, 0, 0, 167, 0x55});
+    simulator.queueReply({ 166, 111, 0, 0, 0, 0, 167, 0x55 });
     EXPECT_EQ(KV_TestMode(), noError);
     EXPECT_TRUE(saw("-    Received extra data: 1 chars"));
 }
@@ -103,7 +107,7 @@ TEST_F(LinkTest, ReplyWithoutDataEndsWithItsHeader)
 TEST_F(LinkTest, BytesLeftFromEarlierAreDroppedBeforeARequest)
 {
     initBox();
-    simulator.send({166, 111, 0, 0, 0, 0, 167});
+    simulator.send({ 166, 111, 0, 0, 0, 0, 167 });
     Bytes buffer(2, 0);
     simulator.box().eeprom()[0] = 0x42;
     EXPECT_EQ(KV_ReadEEPROM(0, 2, buffer.data()), noError);
@@ -128,7 +132,8 @@ struct LateReplyCase {
     std::function<std::vector<uint8_t> &(platform::Zo301Box &)> memory;
 };
 
-class LateReplies : public FerrowTest, public ::testing::WithParamInterface<LateReplyCase> {
+class LateReplies : public FerrowTest, public ::testing::WithParamInterface<LateReplyCase>
+{
 };
 
 // The answer to a read that timed out comes 100 ms later; the next read of the same
@@ -148,22 +153,19 @@ TEST_P(LateReplies, AnswerAfterTheTimeOutIsNotTheNextReadsData)
 
     // A box that is always late never hands over data.
     simulator.setReplyDelayMs(600);
-    for (uint16_t address : {0, 256, 0, 256})
+    for (uint16_t address : { 0, 256, 0, 256 })
         EXPECT_EQ(GetParam().read(address, 16, buffer.data()), errKVCommTimeout) << address;
     simulator.setReplyDelayMs(0);
     EXPECT_EQ(GetParam().read(0, 16, buffer.data()), noError);
     EXPECT_EQ(buffer, Bytes(16, 0xAA));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Link, LateReplies,
+INSTANTIATE_TEST_SUITE_P(Link, LateReplies,
     ::testing::Values(
-        LateReplyCase {"RAM", KV_ReadRAM,
-                       [](platform::Zo301Box &box) -> std::vector<uint8_t> & { return box.ram(); }},
-        LateReplyCase {"EEPROM", KV_ReadEEPROM,
-                       [](platform::Zo301Box &box) -> std::vector<uint8_t> & {
-                           return box.eeprom();
-                       }}),
+        LateReplyCase { "RAM", KV_ReadRAM,
+            [](platform::Zo301Box &box) -> std::vector<uint8_t> & { return box.ram(); } },
+        LateReplyCase { "EEPROM", KV_ReadEEPROM,
+            [](platform::Zo301Box &box) -> std::vector<uint8_t> & { return box.eeprom(); } }),
     [](const ::testing::TestParamInfo<LateReplyCase> &info) { return info.param.name; });
 
 TEST_F(LinkTest, TimingDiagnosticsTellATooShortTimeOutFromSilence)
@@ -189,16 +191,15 @@ TEST_F(LinkTest, TraceIndentsNestedCalls)
 {
     KV_SetDebugFlags(1);
     ASSERT_EQ(KV_Init(), noError);
-    EXPECT_EQ(lines, (std::vector<std::string> {"- > KV_Init", "- - > KV_Query",
-                                                "- - < KV_Query  (returned noError)",
-                                                "- < KV_Init  (returned noError)", ""}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> { "- > KV_Init", "- - > KV_Query",
+            "- - < KV_Query  (returned noError)", "- < KV_Init  (returned noError)", "" }));
     lines.clear();
-    simulator.queueReply({166, 111, 160, 0, 0, 0, 167});
+    simulator.queueReply({ 166, 111, 160, 0, 0, 0, 167 });
     EXPECT_EQ(KV_TestMode(), errKVTaskFailure);
-    EXPECT_EQ(lines, (std::vector<std::string> {"- > KV_TestMode",
-                                                "-    Received NAK response to command",
-                                                "- < KV_TestMode  (returned errKVTaskFailure)",
-                                                ""}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> { "- > KV_TestMode", "-    Received NAK response to command",
+            "- < KV_TestMode  (returned errKVTaskFailure)", "" }));
 }
 
 TEST_F(LinkTest, ErrorFlagAloneGivesOneLinePerFailingCall)
@@ -208,8 +209,9 @@ TEST_F(LinkTest, ErrorFlagAloneGivesOneLinePerFailingCall)
     EXPECT_EQ(KV_TestMode(), noError);
     simulator.setSilent(true);
     EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
-    EXPECT_EQ(lines, (std::vector<std::string> {"Error: Function KV_TestMode returned "
-                                                "errKVCommTimeout"}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> { "Error: Function KV_TestMode returned "
+                                    "errKVCommTimeout" }));
 }
 
 TEST_F(LinkTest, MissingPointersAreRefusedBeforeAnythingIsSent)
@@ -223,34 +225,34 @@ TEST_F(LinkTest, MissingPointersAreRefusedBeforeAnythingIsSent)
         std::function<int32_t()> call;
     };
     const Case cases[] = {
-        {"KV_Query mode", [&] { return KV_Query(nullptr, reinterpret_cast<char *>(&byte)); }},
-        {"KV_Query status", [&] { return KV_Query(reinterpret_cast<char *>(&byte), nullptr); }},
-        {"KV_GetStatus", [] { return KV_GetStatus(nullptr); }},
-        {"KV_GetParams", [] { return KV_GetParams(nullptr); }},
-        {"KV_SetParams", [] { return KV_SetParams(nullptr); }},
-        {"KV_ReadEEPROM", [] { return KV_ReadEEPROM(0, 4, nullptr); }},
-        {"KV_WriteEEPROM", [] { return KV_WriteEEPROM(0, 4, nullptr); }},
-        {"KV_ReadRAM", [] { return KV_ReadRAM(0, 1, nullptr); }},
-        {"KV_WriteRAM", [] { return KV_WriteRAM(0, 1, nullptr); }},
-        {"KV_CommGetPort", [] { return KV_CommGetPort(nullptr); }},
-        {"KV_KVDSetParams", [] { return KV_KVDSetParams(nullptr); }},
-        {"KV_KVDGetParams", [] { return KV_KVDGetParams(nullptr); }},
-        {"KV_KVDRead bits", [&] { return KV_KVDRead(nullptr, 8, &byte, 0, &word); }},
-        {"KV_KVDRead answer", [&] { return KV_KVDRead(bits.data(), 8, nullptr, 0, &word); }},
-        {"KV_KVDRead status", [&] { return KV_KVDRead(bits.data(), 8, &byte, 0, nullptr); }},
-        {"KV_KVDWrite bits", [&] { return KV_KVDWrite(nullptr, 4, 4, &word); }},
-        {"KV_KVDWrite status", [&] { return KV_KVDWrite(bits.data(), 4, 4, nullptr); }},
-        {"KV_KVDGetTiming", [] { return KV_KVDGetTiming(nullptr); }},
-        {"KV_KVDConnectionStatus", [] { return KV_KVDConnectionStatus(nullptr); }},
-        {"KV_I2CSetParams", [] { return KV_I2CSetParams(nullptr); }},
-        {"KV_I2CGetParams", [] { return KV_I2CGetParams(nullptr); }},
-        {"KV_I2CWrite", [] { return KV_I2CWrite(0x50, nullptr, 2); }},
-        {"KV_I2CRead", [] { return KV_I2CRead(0x50, nullptr, 2); }},
-        {"KV_I2CMemoryWrite", [] { return KV_I2CMemoryWrite(0x50, 0, nullptr, 2); }},
-        {"KV_I2CMemoryRead", [] { return KV_I2CMemoryRead(0x50, 0, nullptr, 2); }},
-        {"KV_SSIMemoryWrite", [] { return KV_SSIMemoryWrite(1, 0, nullptr, 2); }},
-        {"KV_SSIMemoryRead", [] { return KV_SSIMemoryRead(1, 0, nullptr, 2); }},
-        {"KV_SSIGetID", [] { return KV_SSIGetID(1, nullptr); }},
+        { "KV_Query mode", [&] { return KV_Query(nullptr, reinterpret_cast<char *>(&byte)); } },
+        { "KV_Query status", [&] { return KV_Query(reinterpret_cast<char *>(&byte), nullptr); } },
+        { "KV_GetStatus", [] { return KV_GetStatus(nullptr); } },
+        { "KV_GetParams", [] { return KV_GetParams(nullptr); } },
+        { "KV_SetParams", [] { return KV_SetParams(nullptr); } },
+        { "KV_ReadEEPROM", [] { return KV_ReadEEPROM(0, 4, nullptr); } },
+        { "KV_WriteEEPROM", [] { return KV_WriteEEPROM(0, 4, nullptr); } },
+        { "KV_ReadRAM", [] { return KV_ReadRAM(0, 1, nullptr); } },
+        { "KV_WriteRAM", [] { return KV_WriteRAM(0, 1, nullptr); } },
+        { "KV_CommGetPort", [] { return KV_CommGetPort(nullptr); } },
+        { "KV_KVDSetParams", [] { return KV_KVDSetParams(nullptr); } },
+        { "KV_KVDGetParams", [] { return KV_KVDGetParams(nullptr); } },
+        { "KV_KVDRead bits", [&] { return KV_KVDRead(nullptr, 8, &byte, 0, &word); } },
+        { "KV_KVDRead answer", [&] { return KV_KVDRead(bits.data(), 8, nullptr, 0, &word); } },
+        { "KV_KVDRead status", [&] { return KV_KVDRead(bits.data(), 8, &byte, 0, nullptr); } },
+        { "KV_KVDWrite bits", [&] { return KV_KVDWrite(nullptr, 4, 4, &word); } },
+        { "KV_KVDWrite status", [&] { return KV_KVDWrite(bits.data(), 4, 4, nullptr); } },
+        { "KV_KVDGetTiming", [] { return KV_KVDGetTiming(nullptr); } },
+        { "KV_KVDConnectionStatus", [] { return KV_KVDConnectionStatus(nullptr); } },
+        { "KV_I2CSetParams", [] { return KV_I2CSetParams(nullptr); } },
+        { "KV_I2CGetParams", [] { return KV_I2CGetParams(nullptr); } },
+        { "KV_I2CWrite", [] { return KV_I2CWrite(0x50, nullptr, 2); } },
+        { "KV_I2CRead", [] { return KV_I2CRead(0x50, nullptr, 2); } },
+        { "KV_I2CMemoryWrite", [] { return KV_I2CMemoryWrite(0x50, 0, nullptr, 2); } },
+        { "KV_I2CMemoryRead", [] { return KV_I2CMemoryRead(0x50, 0, nullptr, 2); } },
+        { "KV_SSIMemoryWrite", [] { return KV_SSIMemoryWrite(1, 0, nullptr, 2); } },
+        { "KV_SSIMemoryRead", [] { return KV_SSIMemoryRead(1, 0, nullptr, 2); } },
+        { "KV_SSIGetID", [] { return KV_SSIGetID(1, nullptr); } },
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.call(), errKVParam) << c.name;

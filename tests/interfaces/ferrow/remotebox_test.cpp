@@ -6,19 +6,21 @@
 
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 // The box simulator runs in a child process at the far end of the pseudo-terminal,
 // on the system clock, as a real box answers from outside the program. The test
 // sets the box's reply delay through a pipe, which the child reads before it
 // takes in each request.
-class RemoteBoxTest : public FerrowTest {
+class RemoteBoxTest : public FerrowTest
+{
 protected:
     void SetUp() override
     {
         FerrowTest::SetUp();
         platform::setClock(nullptr);
-        int ends[2] = {-1, -1};
+        int ends[2] = { -1, -1 };
         ASSERT_EQ(pipe(ends), 0);
         child = fork();
         ASSERT_GE(child, 0);

@@ -1,6 +1,7 @@
 #include "ferrowfixture.h"
 
-namespace {
+namespace
+{
 
 using TransfersTest = FerrowTest;
 
@@ -16,8 +17,8 @@ Bytes bitsOf(std::initializer_list<int> pattern, size_t repeat = 1)
 TEST_F(TransfersTest, ReadSendsTheCommandAndReturnsEveryBitOfTheLine)
 {
     initBox();
-    const Bytes command = bitsOf({1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1});
-    const Bytes answer = bitsOf({1, 1, 0, 0}, 16);
+    const Bytes command = bitsOf({ 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 });
+    const Bytes answer = bitsOf({ 1, 1, 0, 0 }, 16);
     simulator.box().setInstrumentBits(answer);
     simulator.box().setTransferStatus(0x1234);
 
@@ -26,7 +27,7 @@ TEST_F(TransfersTest, ReadSendsTheCommandAndReturnsEveryBitOfTheLine)
     EXPECT_EQ(KV_KVDRead(command.data(), 16, line.data(), 64, &status), noError);
     // 7 header bytes, 5 + 2 payload bytes, the end byte.
     EXPECT_EQ(requests().back(),
-              (Bytes {166, 120, 10, 0, 7, 0, 167, 16, 0, 16, 80, 0, 0xB0, 0x0F, 168}));
+        (Bytes { 166, 120, 10, 0, 7, 0, 167, 16, 0, 16, 80, 0, 0xB0, 0x0F, 168 }));
     Bytes expected = command;
     expected.insert(expected.end(), answer.begin(), answer.end());
     EXPECT_EQ(line, expected);
@@ -36,12 +37,12 @@ TEST_F(TransfersTest, ReadSendsTheCommandAndReturnsEveryBitOfTheLine)
 TEST_F(TransfersTest, ReadWithoutAnswerBitsExpectsTheSentBitsAndTheStatus)
 {
     initBox();
-    const Bytes command = bitsOf({0, 1}, 8);
+    const Bytes command = bitsOf({ 0, 1 }, 8);
     Bytes line(16, 9);
     uint16_t status = 1;
-    simulator.queueReply(reply(120, 0, {0x55, 0x55, 0x02, 0x00}));
+    simulator.queueReply(reply(120, 0, { 0x55, 0x55, 0x02, 0x00 }));
     EXPECT_EQ(KV_KVDRead(command.data(), 16, line.data(), 0, &status), noError);
-    EXPECT_EQ(requests().back(), frame(120, 10, {16, 0, 16, 16, 0, 0x55, 0x55}));
+    EXPECT_EQ(requests().back(), frame(120, 10, { 16, 0, 16, 16, 0, 0x55, 0x55 }));
     EXPECT_EQ(line, command);
     EXPECT_EQ(status, 2);
 }
@@ -49,18 +50,18 @@ TEST_F(TransfersTest, ReadWithoutAnswerBitsExpectsTheSentBitsAndTheStatus)
 TEST_F(TransfersTest, WritePacksEveryBitMostSignificantFirst)
 {
     initBox();
-    const Bytes bits {1, 0, 1};
+    const Bytes bits { 1, 0, 1 };
     uint16_t status = 9;
     EXPECT_EQ(KV_KVDWrite(bits.data(), 2, 1, &status), noError);
     // Total bits, the first count's low byte, total bits again, then 101 packed.
-    EXPECT_EQ(requests().back(), frame(120, 10, {3, 0, 2, 3, 0, 160}));
+    EXPECT_EQ(requests().back(), frame(120, 10, { 3, 0, 2, 3, 0, 160 }));
     EXPECT_EQ(status, 0);
 }
 
 TEST_F(TransfersTest, BitsOtherThanZeroOrOneAreRefusedBeforeSending)
 {
     initBox();
-    const Bytes bits {1, 0, 2, 1};
+    const Bytes bits { 1, 0, 2, 1 };
     Bytes line(8);
     uint16_t status = 0;
     EXPECT_EQ(KV_KVDWrite(bits.data(), 4, 0, &status), errKVParam);
@@ -120,7 +121,7 @@ TEST_F(TransfersTest, TimingIsTracedInMicroseconds)
     EXPECT_EQ(requests().back(), frame(120, 11));
 
     EXPECT_EQ(KV_KVDSetTiming(0x1234), noError);
-    EXPECT_EQ(requests().back(), frame(120, 12, {0x34, 0x12}));
+    EXPECT_EQ(requests().back(), frame(120, 12, { 0x34, 0x12 }));
     EXPECT_EQ(simulator.box().bitTime(), 0x1234);
 }
 
@@ -130,19 +131,19 @@ TEST_F(TransfersTest, SettingsTravelAsCodes)
     const struct {
         uint16_t value;
         uint8_t code;
-    } cases[] = {{0, 3},      {1799, 3},  {1800, 2},  {5699, 2},     {5700, 1},
-                 {10000, 1},  {17999, 1}, {18000, 0}, {33000, 0},    {65535, 0}};
+    } cases[] = { { 0, 3 }, { 1799, 3 }, { 1800, 2 }, { 5699, 2 }, { 5700, 1 }, { 10000, 1 },
+        { 17999, 1 }, { 18000, 0 }, { 33000, 0 }, { 65535, 0 } };
     for (const auto &c : cases) {
-        const KvdParams params {c.value, 0x1FF};
+        const KvdParams params { c.value, 0x1FF };
         EXPECT_EQ(KV_KVDSetParams(&params), noError);
-        EXPECT_EQ(requests().back(), frame(120, 1, {c.code, 0xFF})) << c.value;
+        EXPECT_EQ(requests().back(), frame(120, 1, { c.code, 0xFF })) << c.value;
     }
     const struct {
         uint8_t code;
         uint16_t value;
-    } received[] = {{0, 33000}, {1, 10000}, {2, 3300}, {3, 1000}, {7, 1000}};
+    } received[] = { { 0, 33000 }, { 1, 10000 }, { 2, 3300 }, { 3, 1000 }, { 7, 1000 } };
     for (const auto &c : received) {
-        simulator.queueReply(reply(120, 0, {c.code, 5}));
+        simulator.queueReply(reply(120, 0, { c.code, 5 }));
         KvdParams params {};
         EXPECT_EQ(KV_KVDGetParams(&params), noError);
         EXPECT_EQ(params.setting, c.value) << int(c.code);
@@ -153,10 +154,10 @@ TEST_F(TransfersTest, SettingsTravelAsCodes)
 TEST_F(TransfersTest, I2cParametersCarryTheSettingCodeBetweenTwoBytes)
 {
     initBox();
-    const KvI2cParams sent {0x102, 3300, 0x07};
+    const KvI2cParams sent { 0x102, 3300, 0x07 };
     EXPECT_EQ(KV_I2CSetParams(&sent), noError);
-    EXPECT_EQ(requests().back(), frame(122, 1, {0x02, 2, 0x07}));
-    simulator.queueReply(reply(122, 160, {4, 1, 6}));
+    EXPECT_EQ(requests().back(), frame(122, 1, { 0x02, 2, 0x07 }));
+    simulator.queueReply(reply(122, 160, { 4, 1, 6 }));
     KvI2cParams back {};
     EXPECT_EQ(KV_I2CGetParams(&back), errKVTaskFailure);
     EXPECT_EQ(back.first, 4);
@@ -172,7 +173,7 @@ TEST_F(TransfersTest, BareChannelRequests)
     EXPECT_EQ(KV_I2CSetParamDefaults(), noError);
     EXPECT_EQ(KV_I2CInit(), noError);
     EXPECT_EQ(requests(),
-              (std::vector<Bytes> {frame(120, 0), frame(120, 3), frame(122, 0), frame(122, 3)}));
+        (std::vector<Bytes> { frame(120, 0), frame(120, 3), frame(122, 0), frame(122, 3) }));
 }
 
 TEST_F(TransfersTest, ConnectionStatusIsZeroOrOne)
@@ -196,22 +197,22 @@ TEST_F(TransfersTest, FailedRequestsLeaveTheirOutputsUntouched)
     const struct {
         const char *name;
         bool silent; // else refused with status 160
-    } failures[] = {{"refused", false}, {"unanswered", true}};
+    } failures[] = { { "refused", false }, { "unanswered", true } };
     for (const auto &f : failures) {
         SCOPED_TRACE(f.name);
         simulator.setSilent(f.silent);
-        simulator.queueReply(reply(120, 160, {1, 5}));
-        KvdParams params {1234, 77};
+        simulator.queueReply(reply(120, 160, { 1, 5 }));
+        KvdParams params { 1234, 77 };
         EXPECT_NE(KV_KVDGetParams(&params), noError);
         EXPECT_EQ(params.setting, 1234);
         EXPECT_EQ(params.second, 77);
 
-        simulator.queueReply(reply(120, 160, {1}));
+        simulator.queueReply(reply(120, 160, { 1 }));
         char connected = 9;
         EXPECT_NE(KV_KVDConnectionStatus(&connected), noError);
         EXPECT_EQ(connected, 9);
 
-        simulator.queueReply(reply(122, 160, {0x5A}));
+        simulator.queueReply(reply(122, 160, { 0x5A }));
         char id = 9;
         EXPECT_NE(KV_SSIGetID(3, &id), noError);
         EXPECT_EQ(id, 9);
@@ -222,29 +223,31 @@ TEST_F(TransfersTest, I2cReadSendsNoCountAndTakesTheBytesAsked)
 {
     initBox();
     KV_SetDebugFlags(1);
-    simulator.box().setI2cReadData(0x50, {9, 8, 7, 6});
+    simulator.box().setI2cReadData(0x50, { 9, 8, 7, 6 });
     Bytes buffer(4);
     EXPECT_EQ(KV_I2CRead(0x50, buffer.data(), 4), noError);
-    EXPECT_EQ(requests().back(), (Bytes {166, 122, 10, 0, 3, 0, 167, 161, 0, 0, 168}));
-    EXPECT_EQ(buffer, (Bytes {9, 8, 7, 6}));
-    EXPECT_EQ(lines, (std::vector<std::string> {"- > KV_I2CRead", "- - > KV_I2CWriteRead",
-                                                "- - < KV_I2CWriteRead  (returned noError)",
-                                                "- < KV_I2CRead  (returned noError)", ""}));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 122, 10, 0, 3, 0, 167, 161, 0, 0, 168 }));
+    EXPECT_EQ(buffer, (Bytes { 9, 8, 7, 6 }));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> { "- > KV_I2CRead", "- - > KV_I2CWriteRead",
+            "- - < KV_I2CWriteRead  (returned noError)", "- < KV_I2CRead  (returned noError)",
+            "" }));
 }
 
 TEST_F(TransfersTest, I2cTransfersAddressTheDeviceAndItsMemory)
 {
     initBox();
-    const Bytes data {1, 2, 3};
+    const Bytes data { 1, 2, 3 };
     EXPECT_EQ(KV_I2CWrite(0x50, data.data(), 3), noError);
     EXPECT_EQ(KV_I2CMemoryWrite(0x51, 0x0210, data.data(), 3), noError);
     Bytes back(3);
     EXPECT_EQ(KV_I2CMemoryRead(0x51, 0x0210, back.data(), 3), noError);
-    EXPECT_EQ(requests(), (std::vector<Bytes> {
-                              frame(122, 10, {0xA0, 3, 0, 1, 2, 3}),
-                              frame(122, 11, {0xA2, 0x10, 0x02, 3, 0, 1, 2, 3}),
-                              frame(122, 11, {0xA3, 0x10, 0x02, 3, 0}),
-                          }));
+    EXPECT_EQ(requests(),
+        (std::vector<Bytes> {
+            frame(122, 10, { 0xA0, 3, 0, 1, 2, 3 }),
+            frame(122, 11, { 0xA2, 0x10, 0x02, 3, 0, 1, 2, 3 }),
+            frame(122, 11, { 0xA3, 0x10, 0x02, 3, 0 }),
+        }));
     EXPECT_EQ(simulator.box().i2cWritten(0x50), data);
     EXPECT_EQ(back, data);
 }
@@ -253,17 +256,18 @@ TEST_F(TransfersTest, SsiTransfersNameTheOperation)
 {
     initBox();
     simulator.box().setSsiId(3, 0x5A);
-    const Bytes data {0xDE, 0xAD};
+    const Bytes data { 0xDE, 0xAD };
     EXPECT_EQ(KV_SSIMemoryWrite(3, 0x0100, data.data(), 2), noError);
     Bytes back(2);
     EXPECT_EQ(KV_SSIMemoryRead(3, 0x0100, back.data(), 2), noError);
     char id = 0;
     EXPECT_EQ(KV_SSIGetID(3, &id), noError);
-    EXPECT_EQ(requests(), (std::vector<Bytes> {
-                              frame(122, 12, {6, 2, 0x00, 0x01, 2, 0, 0xDE, 0xAD}),
-                              frame(122, 12, {7, 1, 0x00, 0x01, 2, 0}),
-                              frame(122, 12, {7, 5, 0, 0, 2, 0}),
-                          }));
+    EXPECT_EQ(requests(),
+        (std::vector<Bytes> {
+            frame(122, 12, { 6, 2, 0x00, 0x01, 2, 0, 0xDE, 0xAD }),
+            frame(122, 12, { 7, 1, 0x00, 0x01, 2, 0 }),
+            frame(122, 12, { 7, 5, 0, 0, 2, 0 }),
+        }));
     EXPECT_EQ(back, data);
     EXPECT_EQ(static_cast<uint8_t>(id), 0x5A);
 }
@@ -271,7 +275,7 @@ TEST_F(TransfersTest, SsiTransfersNameTheOperation)
 TEST_F(TransfersTest, PreSendDelayComesBeforeInstrumentRequestsOnly)
 {
     initBox();
-    const KvParams params {0, 0, 0, 0, 0, 30};
+    const KvParams params { 0, 0, 0, 0, 0, 30 };
     ASSERT_EQ(KV_SetParams(&params), noError);
     // Each request pauses 1 ms and its reply arrives 1 ms later.
     const auto waitOf = [this](auto call) {
@@ -283,7 +287,7 @@ TEST_F(TransfersTest, PreSendDelayComesBeforeInstrumentRequestsOnly)
     uint16_t bitTime = 0, status = 0;
     const Bytes bits(8, 0);
     Bytes line(8), buffer(1);
-    simulator.box().setI2cReadData(0x10, {1});
+    simulator.box().setI2cReadData(0x10, { 1 });
     EXPECT_EQ(waitOf([&] { return KV_KVDConnectionStatus(&connected); }), 32u);
     EXPECT_EQ(waitOf([&] { return KV_KVDGetTiming(&bitTime); }), 32u);
     EXPECT_EQ(waitOf([&] { return KV_KVDRead(bits.data(), 8, line.data(), 0, &status); }), 32u);

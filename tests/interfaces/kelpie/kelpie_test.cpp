@@ -9,7 +9,8 @@
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 using platform::noahlink::FakeThreeWireServer;
 using platform::noahlink::SafeArrayLike;
@@ -21,20 +22,14 @@ Calls openSequence(int port, int mode)
     const int p = mode == 0 ? 2 : 0;
     const int q = mode == 0 ? 0 : 2;
     const std::string m = std::to_string(mode);
-    Calls calls = {ch + "open(0,0,0," + std::to_string(port) + "," + std::to_string(port) + ")",
-                   ch + "beginConfiguration(0)",
-                   ch + "setRate(42,120)",
-                   ch + "setFormat(42,77)",
-                   ch + "setIdleLevel(42,0)",
-                   ch + "setMode(42," + m + ")",
-                   ch + "setLine(42,0," + std::to_string(p) + ",5)",
-                   ch + "setLine(42,1," + std::to_string(p) + ",3)",
-                   ch + "setLine(42,3," + std::to_string(q) + ",5)",
-                   ch + "setLine(42,4," + std::to_string(q) + ",3)",
-                   ch + "setModeOption(42," + m + ",1)",
-                   ch + "enablePower(42,1)",
-                   ch + "enableChannel(42,1)",
-                   ch + "endConfiguration(42,1)"};
+    Calls calls = { ch + "open(0,0,0," + std::to_string(port) + "," + std::to_string(port) + ")",
+        ch + "beginConfiguration(0)", ch + "setRate(42,120)", ch + "setFormat(42,77)",
+        ch + "setIdleLevel(42,0)", ch + "setMode(42," + m + ")",
+        ch + "setLine(42,0," + std::to_string(p) + ",5)",
+        ch + "setLine(42,1," + std::to_string(p) + ",3)",
+        ch + "setLine(42,3," + std::to_string(q) + ",5)",
+        ch + "setLine(42,4," + std::to_string(q) + ",3)", ch + "setModeOption(42," + m + ",1)",
+        ch + "enablePower(42,1)", ch + "enableChannel(42,1)", ch + "endConfiguration(42,1)" };
     if (port == 0)
         calls.push_back("ch0 advise()");
     return calls;
@@ -46,10 +41,11 @@ Calls joined(Calls a, const Calls &b)
     return a;
 }
 
-const Calls closeSequence = {"ch0 unadvise()", "ch0 close(42)", "ch0 release()",
-                             "ch1 close(42)", "ch1 release()"};
+const Calls closeSequence
+    = { "ch0 unadvise()", "ch0 close(42)", "ch0 release()", "ch1 close(42)", "ch1 release()" };
 
-class KelpieTest : public ::testing::Test {
+class KelpieTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -111,22 +107,22 @@ TEST_F(KelpieTest, OpenFailures)
         Calls tail;
     };
     const Case cases[] = {
-        {"no object", [this] { server.refuseChannels(1); }, NL_NO_SERVER, {"create refused"}},
-        {"refused", [this] { server.failNext("open", 0, resultFailed); }, NL_OPEN_REFUSED,
-         {"ch0 open(0,0,0,0,0)", "ch0 release()"}},
-        {"busy", [this] { server.failNext("open", 0, resultLinkBusy); }, NL_LINK_IN_USE,
-         {"ch0 open(0,0,0,0,0)", "ch0 release()"}},
-        {"channel 1 in use", [this] { server.failNext("open", 1, resultLinkInUse); },
-         NL_LINK_IN_USE,
-         {"ch1 open(0,0,0,1,1)", "ch1 release()", "ch0 unadvise()", "ch0 close(42)",
-          "ch0 release()"}},
-        {"configuration start", [this] { server.failNext("beginConfiguration", 0, resultFailed); },
-         NL_FAILURE, {"ch0 beginConfiguration(0)", "ch0 close(42)", "ch0 release()"}},
-        {"configuration step", [this] { server.failNext("setLine", 0, resultFailed); }, NL_FAILURE,
-         {"ch0 setLine(42,0,0,5)", "ch0 endConfiguration(42,0)", "ch0 close(42)",
-          "ch0 release()"}},
-        {"events", [this] { server.failNext("advise", 0, resultFailed); }, NL_FAILURE,
-         {"ch0 advise()", "ch0 close(42)", "ch0 release()"}},
+        { "no object", [this] { server.refuseChannels(1); }, NL_NO_SERVER, { "create refused" } },
+        { "refused", [this] { server.failNext("open", 0, resultFailed); }, NL_OPEN_REFUSED,
+            { "ch0 open(0,0,0,0,0)", "ch0 release()" } },
+        { "busy", [this] { server.failNext("open", 0, resultLinkBusy); }, NL_LINK_IN_USE,
+            { "ch0 open(0,0,0,0,0)", "ch0 release()" } },
+        { "channel 1 in use", [this] { server.failNext("open", 1, resultLinkInUse); },
+            NL_LINK_IN_USE,
+            { "ch1 open(0,0,0,1,1)", "ch1 release()", "ch0 unadvise()", "ch0 close(42)",
+                "ch0 release()" } },
+        { "configuration start", [this] { server.failNext("beginConfiguration", 0, resultFailed); },
+            NL_FAILURE, { "ch0 beginConfiguration(0)", "ch0 close(42)", "ch0 release()" } },
+        { "configuration step", [this] { server.failNext("setLine", 0, resultFailed); }, NL_FAILURE,
+            { "ch0 setLine(42,0,0,5)", "ch0 endConfiguration(42,0)", "ch0 close(42)",
+                "ch0 release()" } },
+        { "events", [this] { server.failNext("advise", 0, resultFailed); }, NL_FAILURE,
+            { "ch0 advise()", "ch0 close(42)", "ch0 release()" } },
     };
     for (const Case &c : cases) {
         server.clearCalls();
@@ -150,7 +146,7 @@ TEST_F(KelpieTest, MissingServerThenPresentServer)
 
 TEST_F(KelpieTest, FailedCloseStillEndsTheLink)
 {
-    for (int channel : {0, 1}) {
+    for (int channel : { 0, 1 }) {
         openLink();
         server.failNext("close", channel, platform::noahlink::resultFailed);
         EXPECT_EQ(nl_close(), NL_FAILURE) << channel;
@@ -166,19 +162,19 @@ TEST_F(KelpieTest, FailedCloseStillEndsTheLink)
 TEST_F(KelpieTest, EightyBitTransferAndItsReplyCopy)
 {
     openLink();
-    const uint8_t send[10] = {0x30, 0x51, 1, 2, 3, 4, 5, 6, 7, 8};
-    const SafeArrayLike reply{1, 1, true, true, {0, 80, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
+    const uint8_t send[10] = { 0x30, 0x51, 1, 2, 3, 4, 5, 6, 7, 8 };
+    const SafeArrayLike reply { 1, 1, true, true, { 0, 80, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 } };
     server.queueReply(0, &reply);
     uint8_t receive[10] = {};
     int bits = -1;
     ASSERT_EQ(nl_readwrite(0, 80, send, receive, &bits), NL_OK);
     EXPECT_EQ(server.lastWrite(0), std::vector<uint8_t>(send, send + 10)) << "bytes as they are";
     EXPECT_EQ(std::vector<uint8_t>(receive, receive + 10),
-              (std::vector<uint8_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        (std::vector<uint8_t> { 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 }));
     EXPECT_EQ(bits, 80);
-    EXPECT_EQ(server.calls(), (Calls{"ch0 write(42,80,0)", "ch0 read(42)"}));
+    EXPECT_EQ(server.calls(), (Calls { "ch0 write(42,80,0)", "ch0 read(42)" }));
 
-    for (int count : {16, 1}) {
+    for (int count : { 16, 1 }) {
         ASSERT_EQ(nl_readwrite(1, count, send, receive, nullptr), NL_REPLY_STATUS_1);
         EXPECT_EQ(server.lastWrite(1).size(), static_cast<size_t>((count + 7) / 8)) << count;
     }
@@ -197,14 +193,15 @@ TEST_F(KelpieTest, ReplyStatusesAndLengths)
         std::vector<uint8_t> received;
     };
     const Case cases[] = {
-        {"status 1 still delivers", {0, 16, 1, 0xAB, 0xCD}, 16, NL_REPLY_STATUS_1, 16, {0xAB, 0xCD}},
-        {"status 2 still delivers", {0, 8, 2, 0x5A}, 16, NL_REPLY_STATUS_2, 8, {0x5A, 0xEE}},
-        {"fewer data than the count says", {0, 80, 0, 1, 2}, 80, NL_OK, 16, {1, 2, 0xEE}},
-        {"more than was asked", {0, 80, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 16, NL_OK, 16,
-         {1, 2, 0xEE}},
+        { "status 1 still delivers", { 0, 16, 1, 0xAB, 0xCD }, 16, NL_REPLY_STATUS_1, 16,
+            { 0xAB, 0xCD } },
+        { "status 2 still delivers", { 0, 8, 2, 0x5A }, 16, NL_REPLY_STATUS_2, 8, { 0x5A, 0xEE } },
+        { "fewer data than the count says", { 0, 80, 0, 1, 2 }, 80, NL_OK, 16, { 1, 2, 0xEE } },
+        { "more than was asked", { 0, 80, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, 16, NL_OK, 16,
+            { 1, 2, 0xEE } },
     };
     for (const Case &c : cases) {
-        const SafeArrayLike reply{1, 1, true, true, c.reply};
+        const SafeArrayLike reply { 1, 1, true, true, c.reply };
         server.queueReply(0, &reply);
         uint8_t receive[10];
         std::fill(std::begin(receive), std::end(receive), 0xEE);
@@ -218,31 +215,31 @@ TEST_F(KelpieTest, ReplyStatusesAndLengths)
 TEST_F(KelpieTest, MalformedRepliesAndFailedCallsLeaveTheBufferAlone)
 {
     openLink();
-    SafeArrayLike twoBytes{1, 1, true, true, {0, 8}};
-    SafeArrayLike twoDims{2, 1, true, true, {0, 8, 0, 1}};
-    SafeArrayLike wide{1, 2, true, true, {0, 8, 0, 1, 0, 0}};
-    SafeArrayLike noBounds{1, 1, false, true, {0, 8, 0, 1}};
-    SafeArrayLike locked{1, 1, true, false, {0, 8, 0, 1}};
-    SafeArrayLike oddStatus{1, 1, true, true, {0, 8, 3, 1}};
+    SafeArrayLike twoBytes { 1, 1, true, true, { 0, 8 } };
+    SafeArrayLike twoDims { 2, 1, true, true, { 0, 8, 0, 1 } };
+    SafeArrayLike wide { 1, 2, true, true, { 0, 8, 0, 1, 0, 0 } };
+    SafeArrayLike noBounds { 1, 1, false, true, { 0, 8, 0, 1 } };
+    SafeArrayLike locked { 1, 1, true, false, { 0, 8, 0, 1 } };
+    SafeArrayLike oddStatus { 1, 1, true, true, { 0, 8, 3, 1 } };
     struct Case {
         const char *what;
         std::function<void()> arrange;
     };
     const Case cases[] = {
-        {"fewer than 3 elements", [&] { server.queueReply(0, &twoBytes); }},
-        {"two dimensions", [&] { server.queueReply(0, &twoDims); }},
-        {"2-byte elements", [&] { server.queueReply(0, &wide); }},
-        {"bounds unreadable", [&] { server.queueReply(0, &noBounds); }},
-        {"data inaccessible", [&] { server.queueReply(0, &locked); }},
-        {"unknown status", [&] { server.queueReply(0, &oddStatus); }},
-        {"no array", [&] { server.queueReply(0, nullptr); }},
-        {"write fails", [&] { server.failNext("write", 0, platform::noahlink::resultFailed); }},
-        {"read fails", [&] { server.failNext("read", 0, platform::noahlink::resultFailed); }},
+        { "fewer than 3 elements", [&] { server.queueReply(0, &twoBytes); } },
+        { "two dimensions", [&] { server.queueReply(0, &twoDims); } },
+        { "2-byte elements", [&] { server.queueReply(0, &wide); } },
+        { "bounds unreadable", [&] { server.queueReply(0, &noBounds); } },
+        { "data inaccessible", [&] { server.queueReply(0, &locked); } },
+        { "unknown status", [&] { server.queueReply(0, &oddStatus); } },
+        { "no array", [&] { server.queueReply(0, nullptr); } },
+        { "write fails", [&] { server.failNext("write", 0, platform::noahlink::resultFailed); } },
+        { "read fails", [&] { server.failNext("read", 0, platform::noahlink::resultFailed); } },
     };
-    const uint8_t send[1] = {0xFF};
+    const uint8_t send[1] = { 0xFF };
     for (const Case &c : cases) {
         c.arrange();
-        uint8_t receive[1] = {0xEE};
+        uint8_t receive[1] = { 0xEE };
         int bits = -1;
         EXPECT_EQ(nl_readwrite(0, 8, send, receive, &bits), NL_FAILURE) << c.what;
         EXPECT_EQ(receive[0], 0xEE) << c.what;
@@ -256,17 +253,17 @@ TEST_F(KelpieTest, ArgumentsAreCheckedBeforeAnythingIsPosted)
     uint8_t receive[2] = {};
     EXPECT_EQ(nl_readwrite(0, 16, send, receive, nullptr), NL_NOT_INITIALIZED);
     openLink();
-    for (auto args : {std::make_pair(2, 16), std::make_pair(-1, 16), std::make_pair(0, 0),
-                      std::make_pair(1, -8)})
+    for (auto args : { std::make_pair(2, 16), std::make_pair(-1, 16), std::make_pair(0, 0),
+             std::make_pair(1, -8) })
         EXPECT_EQ(nl_readwrite(args.first, args.second, send, receive, nullptr), NL_BAD_ARGUMENT);
     EXPECT_EQ(nl_readwrite(0, 16, nullptr, receive, nullptr), NL_BAD_ARGUMENT);
     EXPECT_EQ(nl_readwrite(0, 16, send, nullptr, nullptr), NL_BAD_ARGUMENT);
     EXPECT_TRUE(server.calls().empty());
 }
 
-std::atomic<int> batteryA{0}, batteryB{0}, batteryC{0}, powerOffs{0}, systemErrors{0},
-    channelErrors{0};
-std::atomic<bool> offWorker{false};
+std::atomic<int> batteryA { 0 }, batteryB { 0 }, batteryC { 0 }, powerOffs { 0 },
+    systemErrors { 0 }, channelErrors { 0 };
+std::atomic<bool> offWorker { false };
 std::thread::id testThread;
 
 void onBattery(int32_t a, int32_t b, int32_t c)

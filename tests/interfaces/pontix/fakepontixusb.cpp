@@ -5,7 +5,8 @@
 
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
 int hidToken;
 
@@ -34,7 +35,7 @@ void FakePontixUsb::send(std::deque<Bytes> &scripted, std::deque<Sent> &sent) co
 {
     const uint64_t arrives = platform::nowMs() + static_cast<uint64_t>(replyDelayMs);
     for (Bytes &reply : scripted)
-        sent.push_back({arrives, std::move(reply)});
+        sent.push_back({ arrives, std::move(reply) });
     scripted.clear();
 }
 
@@ -64,8 +65,8 @@ int FakePontixUsb::ftdiCreateDeviceList(uint32_t &count)
     return 0;
 }
 
-int FakePontixUsb::ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id, char serial[],
-                                  char description[])
+int FakePontixUsb::ftdiDeviceInfo(
+    uint32_t index, uint32_t &flags, uint32_t &id, char serial[], char description[])
 {
     flags = ftdi[index].flags;
     id = ftdi[index].id;
@@ -103,8 +104,8 @@ int FakePontixUsb::ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, uint
     return 0;
 }
 
-int FakePontixUsb::ftdiWrite(Handle handle, const uint8_t *buffer, uint32_t count,
-                             uint32_t &written)
+int FakePontixUsb::ftdiWrite(
+    Handle handle, const uint8_t *buffer, uint32_t count, uint32_t &written)
 {
     written = 0;
     if (!device(handle))

@@ -15,7 +15,8 @@ using Bytes = std::vector<uint8_t>;
 // An FTDI device answers each read with its next reply that has arrived; the
 // HID device each read with its next report. A read that finds none within its
 // time-out takes the time-out and reads nothing.
-class FakePontixUsb : public PontixUsb {
+class FakePontixUsb : public PontixUsb
+{
 public:
     // A reply on its way and the time it arrives.
     struct Sent {
@@ -53,7 +54,7 @@ public:
 
     int ftdiCreateDeviceList(uint32_t &count) override;
     int ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id, char serial[serialSize],
-                       char description[descriptionSize]) override;
+        char description[descriptionSize]) override;
     int ftdiOpen(uint32_t index, Handle &handle) override;
     int ftdiClose(Handle handle) override;
     int ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, uint32_t &read) override;

@@ -5,19 +5,21 @@
 #include "fakepontixusb.h"
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
-const Bytes identity = {0x07, 'P', 'X', 'U', 'S', 'B', '-', '0', '1'};
-const Bytes shortFirmware = {0, '0', '0', '0', '0', '0', '0', '0', '0'};
-const Bytes longFirmware = {0, '0', '0', '0', '0', '0', '0', '0', '2'};
+const Bytes identity = { 0x07, 'P', 'X', 'U', 'S', 'B', '-', '0', '1' };
+const Bytes shortFirmware = { 0, '0', '0', '0', '0', '0', '0', '0', '0' };
+const Bytes longFirmware = { 0, '0', '0', '0', '0', '0', '0', '0', '2' };
 
 // Timing reply with the 24-bit count f in bytes 2 to 4.
 Bytes timingReply(uint32_t f)
 {
-    return {0, 0, uint8_t(f >> 16), uint8_t(f >> 8), uint8_t(f), 0, 0, 0};
+    return { 0, 0, uint8_t(f >> 16), uint8_t(f >> 8), uint8_t(f), 0, 0, 0 };
 }
 
-class PontixFtdiTest : public ::testing::Test {
+class PontixFtdiTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -33,7 +35,7 @@ protected:
     // One good programmer behind a converter, found and initialised.
     void openProgrammer(const Bytes &firmware)
     {
-        usb.ftdi = {{0x04036001, 0, false, {identity, firmware}}};
+        usb.ftdi = { { 0x04036001, 0, false, { identity, firmware } } };
         ASSERT_EQ(Pontix_Init(), 0);
         usb.ftdiWrites.clear();
         usb.log.clear();
@@ -53,19 +55,19 @@ protected:
 TEST_F(PontixFtdiTest, SearchPassesOverDevicesThatDoNotQualifyOrAnswerWrongly)
 {
     usb.ftdi = {
-        {0x12345678, 0, false, {}},                       // another maker's converter
-        {0x04036001, PontixUsb::deviceOpen, false, {}},   // held by another process
-        {0xFD590001, 0, true, {}},                        // cannot be opened
-        {0x04036001, 0, false, {Bytes(9, 0)}},            // another identity
-        {0xFD590001, 0, false, {identity, shortFirmware}},
+        { 0x12345678, 0, false, {} }, // another maker's converter
+        { 0x04036001, PontixUsb::deviceOpen, false, {} }, // held by another process
+        { 0xFD590001, 0, true, {} }, // cannot be opened
+        { 0x04036001, 0, false, { Bytes(9, 0) } }, // another identity
+        { 0xFD590001, 0, false, { identity, shortFirmware } },
     };
     ASSERT_EQ(Pontix_Init(), 0);
-    EXPECT_EQ(usb.log, (std::vector<std::string>{"open 2", "open 3", "timeouts 1000/1000", "close 3",
-                                                 "open 4", "timeouts 1000/1000",
-                                                 "timeouts 1000/1000"}));
-    EXPECT_EQ(usb.ftdiWrites, (std::vector<Bytes>{{0x05, 0x07, 0x00, 0x00, 0x08},
-                                                  {0x05, 0x07, 0x00, 0x00, 0x08},
-                                                  {0x05, 0x01, 0x00, 0x00, 0x08}}));
+    EXPECT_EQ(usb.log,
+        (std::vector<std::string> { "open 2", "open 3", "timeouts 1000/1000", "close 3", "open 4",
+            "timeouts 1000/1000", "timeouts 1000/1000" }));
+    EXPECT_EQ(usb.ftdiWrites,
+        (std::vector<Bytes> { { 0x05, 0x07, 0x00, 0x00, 0x08 }, { 0x05, 0x07, 0x00, 0x00, 0x08 },
+            { 0x05, 0x01, 0x00, 0x00, 0x08 } }));
     EXPECT_EQ(Pontix_FirmwareVersion(), 1);
     EXPECT_EQ(Pontix_is_initialized(), 1);
     EXPECT_EQ(clock.sleptMs(), 60u) << "20 ms before each of the three writes";
@@ -87,7 +89,7 @@ TEST_F(PontixFtdiTest, NoProgrammerAtAll)
 {
     EXPECT_EQ(Pontix_Init(), 1);
     EXPECT_EQ(Pontix_FirmwareVersion(), 0);
-    EXPECT_EQ(usb.log, std::vector<std::string>{"hid open 8263:2180"});
+    EXPECT_EQ(usb.log, std::vector<std::string> { "hid open 8263:2180" });
     uint8_t data[10] = {};
     EXPECT_EQ(Pontix_GetTiming(0), 120);
     EXPECT_EQ(Pontix_ReadWrite(0, 80, data, data), 140);
@@ -101,20 +103,20 @@ TEST_F(PontixFtdiTest, TimingCountGivesTheThreeTimingValues)
     };
     // f = 4800: T = 600, 1500, 900 (f / 16) or 160, 880, 480 (f / 60), low byte first.
     const Case cases[] = {
-        {0, {0x58, 0x02, 0xDC, 0x05, 0x84, 0x03}},
-        {1, {0x58, 0x02, 0xDC, 0x05, 0x84, 0x03}},
-        {2, {0xA0, 0x00, 0x70, 0x03, 0xE0, 0x01}},
-        {0x10003, {0xA0, 0x00, 0x70, 0x03, 0xE0, 0x01}},
+        { 0, { 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03 } },
+        { 1, { 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03 } },
+        { 2, { 0xA0, 0x00, 0x70, 0x03, 0xE0, 0x01 } },
+        { 0x10003, { 0xA0, 0x00, 0x70, 0x03, 0xE0, 0x01 } },
     };
     openProgrammer(shortFirmware);
     for (const Case &c : cases) {
         queue(timingReply(4800));
         ASSERT_EQ(Pontix_GetTiming(c.mode), 0) << c.mode;
         queue(Bytes(2, 0));
-        const uint8_t data[1] = {0x5A};
+        const uint8_t data[1] = { 0x5A };
         Pontix_ReadWrite(1, 8, data, nullptr);
         const Bytes &request = usb.ftdiWrites[usb.ftdiWrites.size() - 2];
-        EXPECT_EQ(request, (Bytes{0x05, 0x02, uint8_t(c.mode & 1), 0x00, 0x07})) << c.mode;
+        EXPECT_EQ(request, (Bytes { 0x05, 0x02, uint8_t(c.mode & 1), 0x00, 0x07 })) << c.mode;
         const Bytes &frame = usb.ftdiWrites.back();
         EXPECT_EQ(Bytes(frame.begin() + 5, frame.begin() + 11), c.timing) << c.mode;
     }
@@ -127,17 +129,18 @@ TEST_F(PontixFtdiTest, ShortAndLongTransferFrames)
     Bytes send(10);
     for (int i = 0; i < 10; ++i)
         send[i] = uint8_t(i + 1);
-    Bytes reply = {0xFF, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    Bytes reply = { 0xFF, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 };
     queue(reply);
     uint8_t receive[10] = {};
     ASSERT_EQ(Pontix_ReadWrite(1, 80, send.data(), receive), 0);
-    const Bytes expected
-        = {0x0B, 0x04, 0x01, 10, 10, 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const Bytes expected = { 0x0B, 0x04, 0x01, 10, 10, 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03, 1, 2, 3,
+        4, 5, 6, 7, 8, 9, 10 };
     EXPECT_EQ(usb.ftdiWrites.back(), expected);
     EXPECT_EQ(Bytes(receive, receive + 10), Bytes(reply.begin() + 1, reply.end()));
 
     queue(Bytes(2, 0x33));
-    ASSERT_EQ(Pontix_ReadWrite(0, 12, send.data(), nullptr), 0) << "short frames may omit the buffer";
+    ASSERT_EQ(Pontix_ReadWrite(0, 12, send.data(), nullptr), 0)
+        << "short frames may omit the buffer";
     EXPECT_EQ(usb.ftdiWrites.back().size(), 12u) << "a trailing partial byte is not sent";
     EXPECT_EQ(Pontix_ReadWrite(0, 256 * 8, Bytes(256).data(), nullptr), 140)
         << "more than a short frame carries";
@@ -153,7 +156,7 @@ TEST_F(PontixFtdiTest, ShortAndLongTransferFrames)
     ASSERT_EQ(Pontix_ReadWrite(0, 300 * 8, big.data(), bigReceive.data()), 0);
     const Bytes &frame = usb.ftdiWrites.back();
     EXPECT_EQ(Bytes(frame.begin(), frame.begin() + 13),
-              (Bytes{0x0D, 0x04, 0x00, 45, 45, 0, 0, 0, 0, 0, 0, 1, 1}));
+        (Bytes { 0x0D, 0x04, 0x00, 45, 45, 0, 0, 0, 0, 0, 0, 1, 1 }));
     EXPECT_EQ(frame.size(), 313u);
     EXPECT_EQ(usb.log.back(), "timeouts 8000/8000") << "long exchanges wait longer";
     EXPECT_EQ(Pontix_ReadWrite(0, 500 * 8, Bytes(500).data(), nullptr), 140);
@@ -166,27 +169,30 @@ TEST_F(PontixFtdiTest, ALateReplyIsNeverTakenForTheNextTransfersData)
 {
     openProgrammer(shortFirmware);
     readTiming(4800);
-    const uint8_t send[1] = {0x5A};
+    const uint8_t send[1] = { 0x5A };
     usb.replyDelayMs = 1500;
-    queue({0xFF, 0xAA});
+    queue({ 0xFF, 0xAA });
     uint8_t receive[1] = {};
     EXPECT_EQ(Pontix_ReadWrite(1, 8, send, receive), 240);
     usb.replyDelayMs = 0;
-    queue({0xFF, 0x55});
+    queue({ 0xFF, 0x55 });
     usb.ftdiWrites.clear();
     usb.log.clear();
     ASSERT_EQ(Pontix_ReadWrite(1, 8, send, receive), 0);
     EXPECT_EQ(receive[0], 0x55);
     EXPECT_EQ(usb.ftdiWrites,
-              (std::vector<Bytes>{{0x0B, 0x04, 0x01, 1, 1, 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03, 0x5A}}));
+        (std::vector<Bytes> {
+            { 0x0B, 0x04, 0x01, 1, 1, 0x58, 0x02, 0xDC, 0x05, 0x84, 0x03, 0x5A } }));
     // The rest of the 2000 ms watch for the late bytes, 50 ms of quiet, then
     // the transfer's own exchange.
-    EXPECT_EQ(usb.log, (std::vector<std::string>{"timeouts 2000/2000", "timeouts 50/50", "timeouts 1000/1000"}));
+    EXPECT_EQ(usb.log,
+        (std::vector<std::string> {
+            "timeouts 2000/2000", "timeouts 50/50", "timeouts 1000/1000" }));
 
     // A programmer that is always late gives failures, never another request's data.
     usb.replyDelayMs = 1500;
-    for (uint8_t mark : {0x01, 0x02, 0x03}) {
-        queue({0xFF, mark});
+    for (uint8_t mark : { 0x01, 0x02, 0x03 }) {
+        queue({ 0xFF, mark });
         uint8_t data[1] = {};
         EXPECT_EQ(Pontix_ReadWrite(1, 8, send, data), 240) << int(mark);
         EXPECT_NE(data[0], mark) << int(mark);

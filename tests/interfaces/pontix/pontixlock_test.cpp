@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 bool othersCanLock(const std::string &path)
 {
@@ -30,7 +31,8 @@ TEST(PontixLock, HeldAcrossProcessesUntilTheOutermostUnlock)
 
     PontixLock lock;
     lock.lock();
-    struct stat info{};
+    struct stat info {
+    };
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_FALSE(othersCanLock(path));

@@ -5,7 +5,8 @@
 #include "platform/com/typelibrary.h"
 #include "sampleobject.h"
 
-namespace {
+namespace
+{
 
 com::Object *makeSample()
 {
@@ -18,9 +19,9 @@ const QUuid baseId("{0a6f0c59-2b53-4c58-9a57-6d3b2f4a0002}");
 TEST(ClassTableTest, CreatesEnteredClassesByIdentifier)
 {
     const com::TypeLibrary library("Samples", 1, 0,
-                                   {{&SampleObject::staticMetaObject, sampleId, makeSample},
-                                    {&com::Object::staticMetaObject, baseId, nullptr}},
-                                   &SampleObject::staticMetaObject);
+        { { &SampleObject::staticMetaObject, sampleId, makeSample },
+            { &com::Object::staticMetaObject, baseId, nullptr } },
+        &SampleObject::staticMetaObject);
     com::Object *object = nullptr;
     EXPECT_EQ(com::ClassTable::createInstance(sampleId, &object), com::Status::ClassNotRegistered);
 
@@ -42,12 +43,12 @@ TEST(ClassTableTest, CreatesEnteredClassesByIdentifier)
 TEST(TypeLibraryTest, DescribesClassesAndEnumerations)
 {
     const com::TypeLibrary library("Samples", 1, 0,
-                                   {{&SampleObject::staticMetaObject, sampleId, makeSample}},
-                                   &SampleObject::staticMetaObject);
+        { { &SampleObject::staticMetaObject, sampleId, makeSample } },
+        &SampleObject::staticMetaObject);
     ASSERT_NE(library.findClass(sampleId), nullptr);
     EXPECT_EQ(library.findClass(sampleId)->interfaceName(), QString("_SampleObject"));
     EXPECT_EQ(library.findClass(baseId), nullptr);
-    EXPECT_EQ(library.enumerationNames(), QStringList{"Mode"});
+    EXPECT_EQ(library.enumerationNames(), QStringList { "Mode" });
     const QMetaEnum mode = library.enumeration("Mode");
     ASSERT_TRUE(mode.isValid());
     EXPECT_EQ(mode.keyToValue("ModeOn"), 7);

@@ -5,7 +5,8 @@
 #include "platform/com/enumerator.h"
 #include "sampleobject.h"
 
-namespace {
+namespace
+{
 
 TEST(ObjectTest, LastReleaseDeletesTheObject)
 {
@@ -25,25 +26,25 @@ TEST(ObjectTest, LastReleaseDeletesTheObject)
 
 TEST(EnumeratorTest, WalksItsSnapshotFromACursor)
 {
-    auto enumerator = com::Ptr<com::Enumerator>::adopt(new com::Enumerator({1, 2, 3}));
-    EXPECT_EQ(enumerator->Next(2), (QVariantList{1, 2}));
+    auto enumerator = com::Ptr<com::Enumerator>::adopt(new com::Enumerator({ 1, 2, 3 }));
+    EXPECT_EQ(enumerator->Next(2), (QVariantList { 1, 2 }));
     auto clone = com::Ptr<com::Enumerator>::adopt(enumerator->Clone());
-    EXPECT_EQ(enumerator->Next(5), (QVariantList{3}));
+    EXPECT_EQ(enumerator->Next(5), (QVariantList { 3 }));
     EXPECT_TRUE(enumerator->Next(1).isEmpty());
     enumerator->Reset();
     EXPECT_TRUE(enumerator->Skip(3));
     EXPECT_FALSE(enumerator->Skip(1));
-    EXPECT_EQ(clone->Next(1), (QVariantList{3}));
+    EXPECT_EQ(clone->Next(1), (QVariantList { 3 }));
 }
 
 TEST(EnumeratorTest, KeepsObjectsAliveAndHandsOutReferences)
 {
     auto item = com::Ptr<SampleObject>::adopt(new SampleObject);
-    const QVariant entry = QVariantList{QString("key"), QVariant::fromValue(item.get())};
-    auto enumerator = com::Ptr<com::Enumerator>::adopt(new com::Enumerator({entry}));
+    const QVariant entry = QVariantList { QString("key"), QVariant::fromValue(item.get()) };
+    auto enumerator = com::Ptr<com::Enumerator>::adopt(new com::Enumerator({ entry }));
     EXPECT_EQ(item->referenceCount(), 2);
 
-    const QVariantList next = com::invoke(enumerator.get(), "Next", {1}).value.toList();
+    const QVariantList next = com::invoke(enumerator.get(), "Next", { 1 }).value.toList();
     EXPECT_EQ(item->referenceCount(), 3);
     com::releaseObjects(next);
     enumerator = {};

@@ -9,7 +9,8 @@
 #include "platform/com/enumerator.h"
 
 // A small COM class with the member shapes the suite's servers use.
-class SampleObject : public com::Object {
+class SampleObject : public com::Object
+{
     Q_OBJECT
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(int Count READ Count)
@@ -35,7 +36,7 @@ public:
     }
     Q_INVOKABLE quint8 IsNull(SampleObject *other) const { return other == nullptr; }
     Q_INVOKABLE SampleObject *Make() const { return new SampleObject; }
-    Q_INVOKABLE com::Enumerator *Walk() const { return new com::Enumerator({1}); }
+    Q_INVOKABLE com::Enumerator *Walk() const { return new com::Enumerator({ 1 }); }
     Q_INVOKABLE int Length(com::Enumerator *walk) const { return walk->Next(9).size(); }
     Q_INVOKABLE void Fill(QVariantList &array, int index) const { array[index] = values.value(0); }
     Q_INVOKABLE int Twice(SampleObject::Mode mode) const { return 2 * int(mode); }

@@ -8,17 +8,17 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-const char *const exportedFunctions[] = {
-    "LoggedIn", "Login", "Logout", "GetHiProUserID", "SetHiProUserID", "GetSystemID",
-    "GetLastHiProError", "SetHIInterfaceToDefault", "SetEnable50mAbat",
-    "SetOutput3Specification", "SetOutput4Specification", "SetOutput6Specification",
-    "SetOutputDataLines", "SetInputThresholdVoltage", "SetOutputVoltage",
+const char *const exportedFunctions[] = { "LoggedIn", "Login", "Logout", "GetHiProUserID",
+    "SetHiProUserID", "GetSystemID", "GetLastHiProError", "SetHIInterfaceToDefault",
+    "SetEnable50mAbat", "SetOutput3Specification", "SetOutput4Specification",
+    "SetOutput6Specification", "SetOutputDataLines", "SetInputThresholdVoltage", "SetOutputVoltage",
     "SetProgrammingVoltage", "SetDSDComSpec", "SetDSDComSpecRO", "SetDSDComSpecExt",
     "SetTimingSpec", "LearnCommandSequence", "StartDataOutputAndInput", "StartDataInput",
     "EndCommandSequence", "ExecuteCommandSequence", "SetEnableIO", "SetSelectedHI",
-    "SetOutputBitStream", "GetInputData", "GetMeasuredIOVoltageValue"};
+    "SetOutputBitStream", "GetInputData", "GetMeasuredIOVoltageValue" };
 
 std::string library(const char *version)
 {
@@ -45,9 +45,9 @@ TEST(HiproLibrary, SequenceThreeShiftsTheStreamThroughTheSimulator)
     platform::HiproBox &box = platform::hiproBox();
     box.reset();
     platform::instrumentSimulator().reset();
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0xAB, 0xCD, 0xEF}, 24));
-    uint8_t out[3] = {1, 2, 3};
-    HiproBitStream output{0, 0, 1, 0, 24, out};
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0xAB, 0xCD, 0xEF }, 24));
+    uint8_t out[3] = { 1, 2, 3 };
+    HiproBitStream output { 0, 0, 1, 0, 24, out };
     EXPECT_EQ(ExecuteCommandSequence(3), 0) << "not logged in";
     EXPECT_EQ(GetLastHiProError(), platform::HiproBox::errorNotLoggedIn);
     ASSERT_EQ(Login(99), 1);
@@ -59,8 +59,8 @@ TEST(HiproLibrary, SequenceThreeShiftsTheStreamThroughTheSimulator)
     ASSERT_EQ(ExecuteCommandSequence(3), 1);
 
     // The caller's buffer holds the 16 bits it asked for; no more is written.
-    uint8_t in[3] = {0, 0, 0x77};
-    HiproBitStream input{0, 0, 0, 0, 16, in};
+    uint8_t in[3] = { 0, 0, 0x77 };
+    HiproBitStream input { 0, 0, 0, 0, 16, in };
     ASSERT_EQ(GetInputData(&input), 1);
     EXPECT_EQ(input.bitCount, 16);
     EXPECT_EQ(in[0], 0xAB);
@@ -69,7 +69,7 @@ TEST(HiproLibrary, SequenceThreeShiftsTheStreamThroughTheSimulator)
     const auto frames = platform::instrumentSimulator().frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].channel, 1);
-    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t> { 1, 2, 3 }));
 
     ASSERT_EQ(SetOutputBitStream(&output), 1);
     ASSERT_EQ(ExecuteCommandSequence(3), 1);
@@ -97,13 +97,13 @@ TEST(HiproLibrary, QueuedInputDescriptorsComeFirstAndKeepToTheBuffer)
 {
     platform::hiproBox().reset();
     ASSERT_EQ(Login(99), 1);
-    platform::hiproBox().queueInput(4000, {1, 2, 3, 4});
+    platform::hiproBox().queueInput(4000, { 1, 2, 3, 4 });
     platform::hiproBox().queueInput(8, {});
-    uint8_t in[3] = {0, 0, 0x77};
-    HiproBitStream input{0, 0, 0, 0, 16, in};
+    uint8_t in[3] = { 0, 0, 0x77 };
+    HiproBitStream input { 0, 0, 0, 0, 16, in };
     ASSERT_EQ(GetInputData(&input), 1);
     EXPECT_EQ(input.bitCount, 4000);
-    EXPECT_EQ(std::vector<uint8_t>(in, in + 3), (std::vector<uint8_t>{1, 2, 0x77}));
+    EXPECT_EQ(std::vector<uint8_t>(in, in + 3), (std::vector<uint8_t> { 1, 2, 0x77 }));
     input.bitCount = 16;
     ASSERT_EQ(GetInputData(&input), 1);
     EXPECT_EQ(input.bitCount, 8) << "a count without bytes";

@@ -4,11 +4,13 @@
 
 #include "platform/simulator/instrumentsimulator.h"
 
-namespace {
+namespace
+{
 
 using namespace platform::noahlink;
 
-class FakeServerTest : public ::testing::Test {
+class FakeServerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,21 +45,21 @@ TEST_F(FakeServerTest, NoServerInstalledCreatesNothing)
 TEST_F(FakeServerTest, FramesReachTheSimulatorInFrameOrderAndComeBackLinkOrder)
 {
     auto channel = openChannel(1);
-    platform::instrumentSimulator().queueReply(platform::SimReply::of({0x80, 0x8A}, 16));
-    auto data = SafeArrayLike::bytes({0x30, 0x51});
+    platform::instrumentSimulator().queueReply(platform::SimReply::of({ 0x80, 0x8A }, 16));
+    auto data = SafeArrayLike::bytes({ 0x30, 0x51 });
     ASSERT_EQ(channel->write(42, 16, data, 0), resultOk);
     std::unique_ptr<SafeArrayLike> reply;
     ASSERT_EQ(channel->read(42, reply), resultOk);
     ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->data, (std::vector<uint8_t>{0, 16, 0, 0x01, 0x51}));
+    EXPECT_EQ(reply->data, (std::vector<uint8_t> { 0, 16, 0, 0x01, 0x51 }));
     const auto frames = platform::instrumentSimulator().frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].channel, 1);
-    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t>{0x0C, 0x8A}));
+    EXPECT_EQ(frames[0].bytes, (std::vector<uint8_t> { 0x0C, 0x8A }));
 
     ASSERT_EQ(channel->write(42, 16, data, 0), resultOk);
     ASSERT_EQ(channel->read(42, reply), resultOk);
-    EXPECT_EQ(reply->data, (std::vector<uint8_t>{0, 0, 1})) << "no instrument: status 1";
+    EXPECT_EQ(reply->data, (std::vector<uint8_t> { 0, 0, 1 })) << "no instrument: status 1";
 }
 
 TEST_F(FakeServerTest, ScriptedFailuresAndRepliesApplyOnceToTheirChannel)
@@ -69,7 +71,7 @@ TEST_F(FakeServerTest, ScriptedFailuresAndRepliesApplyOnceToTheirChannel)
     EXPECT_EQ(right->setRate(42, 120), resultLinkBusy);
     EXPECT_EQ(right->setRate(42, 120), resultOk);
 
-    SafeArrayLike malformed{2, 1, true, true, {0, 8, 0, 1}};
+    SafeArrayLike malformed { 2, 1, true, true, { 0, 8, 0, 1 } };
     server.queueReply(0, &malformed);
     server.queueReply(0, nullptr);
     std::unique_ptr<SafeArrayLike> reply;

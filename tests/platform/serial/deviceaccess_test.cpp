@@ -12,7 +12,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 void writeFile(const fs::path &path, const std::string &text)
 {
@@ -23,18 +24,21 @@ void writeFile(const fs::path &path, const std::string &text)
 // A device tree with the ZO-301 box on ttyUSB0, the FTDI programmer on USB bus 1
 // as device 4 and the HID programmer as hidraw3; each node is a file only its
 // owner may open.
-class DeviceAccessTest : public ::testing::Test {
+class DeviceAccessTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         char name[] = "/tmp/krt-deviceaccess-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         root = name;
-        fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(
+            root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         writeFile(root / "sys/class/tty/ttyUSB0/uevent", "MAJOR=188\nDEVNAME=ttyUSB0\n");
         fs::create_directories(root / "sys/class/tty/ttyUSB0/device");
         fs::create_directories(root / "dev/serial/by-id");
-        fs::create_symlink("../../ttyUSB0", root / "dev/serial/by-id/usb-Acme_ZO-301_A1B2-if00-port0");
+        fs::create_symlink(
+            "../../ttyUSB0", root / "dev/serial/by-id/usb-Acme_ZO-301_A1B2-if00-port0");
         const fs::path usb = root / "sys/bus/usb/devices/1-2";
         writeFile(usb / "idVendor", "0403\n");
         writeFile(usb / "idProduct", "6001\n");
@@ -42,18 +46,19 @@ protected:
         writeFile(usb / "devnum", "4\n");
         writeFile(root / "sys/bus/usb/devices/1-2:1.0/bInterfaceNumber", "00\n");
         writeFile(root / "sys/class/hidraw/hidraw3/device/uevent",
-                  "DRIVER=hid-generic\nHID_ID=0003:00002047:00000884\nHID_NAME=Programmer\n");
-        for (const char *node : {"dev/ttyUSB0", "dev/bus/usb/001/004", "dev/hidraw3"}) {
+            "DRIVER=hid-generic\nHID_ID=0003:00002047:00000884\nHID_NAME=Programmer\n");
+        for (const char *node : { "dev/ttyUSB0", "dev/bus/usb/001/004", "dev/hidraw3" }) {
             writeFile(root / node, "");
-            fs::permissions(root / node, fs::perms::owner_read | fs::perms::owner_write
-                                             | fs::perms::group_read | fs::perms::group_write
-                                             | fs::perms::others_read | fs::perms::others_write);
+            fs::permissions(root / node,
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                    | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
         }
         // Every folder may be passed by anyone, so that only the nodes refuse.
         for (const fs::directory_entry &entry : fs::recursive_directory_iterator(root)) {
             if (entry.is_directory() && !entry.is_symlink())
-                fs::permissions(entry.path(), fs::perms::owner_all | fs::perms::group_exec
-                                                  | fs::perms::others_exec | fs::perms::others_read);
+                fs::permissions(entry.path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
+                        | fs::perms::others_read);
         }
         platform::SerialPortList::setRoot(root.string());
     }

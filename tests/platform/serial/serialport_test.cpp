@@ -6,17 +6,19 @@
 #include <cerrno>
 #include <poll.h>
 #include <pty.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/clock.h"
 
-namespace {
+namespace
+{
 
-class SerialPortTest : public ::testing::Test {
+class SerialPortTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +39,7 @@ protected:
     {
         const size_t expected = waitingAtThePort() + text.size();
         ASSERT_EQ(write(master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-        pollfd readable{slave, POLLIN, 0};
+        pollfd readable { slave, POLLIN, 0 };
         while (waitingAtThePort() < expected)
             ASSERT_GT(poll(&readable, 1, 10000), 0) << "the bytes never reached the port";
     }
@@ -130,7 +132,7 @@ TEST_F(SerialPortTest, WrittenBytesReachTheFarEnd)
     platform::SerialPort port;
     ASSERT_EQ(port.open(path), 0);
     ASSERT_TRUE(port.configure());
-    const std::vector<uint8_t> frame = {166, 101, 0, 0, 0, 0, 167, 10};
+    const std::vector<uint8_t> frame = { 166, 101, 0, 0, 0, 0, 167, 10 };
     EXPECT_EQ(port.write(frame.data(), frame.size()), static_cast<long>(frame.size()));
     EXPECT_EQ(receiveAtFarEnd(frame.size()), frame);
 }

@@ -8,9 +8,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
-class SerialPortListTest : public ::testing::Test {
+class SerialPortListTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -17,7 +17,8 @@
 #include "platform/debugoutput.h"
 #include "platform/programfolder.h"
 
-namespace {
+namespace
+{
 
 QByteArray bytesOf(const QString &path)
 {
@@ -29,7 +30,7 @@ QByteArray bytesOf(const QString &path)
 [[noreturn]] void runWithFilesOf512Bytes()
 {
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{512, 512};
+    const rlimit limit { 512, 512 };
     setrlimit(RLIMIT_FSIZE, &limit);
     std::_Exit(Enrolla().run());
 }
@@ -50,7 +51,8 @@ void runOnAClockThatNeverWaits()
 
 // Each case: its own temporary folder, configuration folder (the server's
 // registration) and NOAH folder, the debugger output caught.
-class EnrollaTest : public ::testing::Test {
+class EnrollaTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -61,7 +63,8 @@ protected:
         qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
         qputenv("KRT_NOAH_FOLDER", (root + "/noah").toUtf8());
         qunsetenv("KRT_NOAH_INSTALLER_FAULT");
-        platform::setDebugSink([this](const std::string &line) { log << QString::fromStdString(line); });
+        platform::setDebugSink(
+            [this](const std::string &line) { log << QString::fromStdString(line); });
         // Enrolla's own folder, where the stand-in server is installed.
         platform::setProgramFolder(KRT_PROGRAM_FOLDER);
     }
@@ -97,9 +100,18 @@ protected:
         QFile::link(outsideCopy(), programFolderLink());
         return programFolderLink();
     }
-    static QString programFolderLink() { return QString(KRT_PROGRAM_FOLDER) + "/noah-installer-standin/outside.so"; }
-    QString installed() const { return QString::fromStdString(work.filePath("noah/GlobalStorage.stg")); }
-    QStringList leftInTemp() const { return QDir(QString::fromStdString(work.filePath("tmp"))).entryList(QDir::Files); }
+    static QString programFolderLink()
+    {
+        return QString(KRT_PROGRAM_FOLDER) + "/noah-installer-standin/outside.so";
+    }
+    QString installed() const
+    {
+        return QString::fromStdString(work.filePath("noah/GlobalStorage.stg"));
+    }
+    QStringList leftInTemp() const
+    {
+        return QDir(QString::fromStdString(work.filePath("tmp"))).entryList(QDir::Files);
+    }
 
     CaseWorkFolder work;
     QStringList log;
@@ -115,27 +127,32 @@ TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
         int result;
         QStringList lines; // in this order, among the rest
     } cases[] = {
-        {"installed", NOAH_INSTALLER_LIBRARY, "", 0,
-         {"Enrolla: CoCreateInstance", "Enrolla: Initialize succeeded."}},
-        {"NOAH not installed", "", "", 10,
-         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
-        {"registered server missing", "/nowhere/libNoahModuleInstaller.so", "", 10,
-         {"Enrolla: Instantiating the Module Installation Server failed."}},
-        {"a copy of the server outside the program and system folders", outsideCopy(), "", 10,
-         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
-        {"a link in the program folder to that copy", linkToOutsideCopy(), "", 10,
-         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
-        {"a name relative to the working folder", "libNoahModuleInstaller.so", "", 10,
-         {"Enrolla: Instantiating the Module Installation Server failed.", "hr = -2147221164 (0x80040154)\n"}},
-        {"Initialize fails", NOAH_INSTALLER_LIBRARY, "initialize", 11,
-         {"Enrolla: Initializing the Module Installation Server failed.", "hr = -2147467259 (0x80004005)\n",
-          "Enrolla: cleanup."}},
-        {"PutNewStorage fails", NOAH_INSTALLER_LIBRARY, "store", 13,
-         {"Enrolla: PutNewStorage failed.", "hr = -2147467259 (0x80004005)\n", "Enrolla: cleanup."}},
-        {"the call itself fails", NOAH_INSTALLER_LIBRARY, "throw", 100,
-         {"Enrolla: _com_error caught...", "Code = 0x80004005\n", "\tCode meaning = Unspecified error\n",
-          "\tSource = ModuleInstallationServer\n", "\tDescription = The storage cannot be taken now.\n",
-          "Enrolla: cleanup."}},
+        { "installed", NOAH_INSTALLER_LIBRARY, "", 0,
+            { "Enrolla: CoCreateInstance", "Enrolla: Initialize succeeded." } },
+        { "NOAH not installed", "", "", 10,
+            { "Enrolla: Instantiating the Module Installation Server failed.",
+                "hr = -2147221164 (0x80040154)\n" } },
+        { "registered server missing", "/nowhere/libNoahModuleInstaller.so", "", 10,
+            { "Enrolla: Instantiating the Module Installation Server failed." } },
+        { "a copy of the server outside the program and system folders", outsideCopy(), "", 10,
+            { "Enrolla: Instantiating the Module Installation Server failed.",
+                "hr = -2147221164 (0x80040154)\n" } },
+        { "a link in the program folder to that copy", linkToOutsideCopy(), "", 10,
+            { "Enrolla: Instantiating the Module Installation Server failed.",
+                "hr = -2147221164 (0x80040154)\n" } },
+        { "a name relative to the working folder", "libNoahModuleInstaller.so", "", 10,
+            { "Enrolla: Instantiating the Module Installation Server failed.",
+                "hr = -2147221164 (0x80040154)\n" } },
+        { "Initialize fails", NOAH_INSTALLER_LIBRARY, "initialize", 11,
+            { "Enrolla: Initializing the Module Installation Server failed.",
+                "hr = -2147467259 (0x80004005)\n", "Enrolla: cleanup." } },
+        { "PutNewStorage fails", NOAH_INSTALLER_LIBRARY, "store", 13,
+            { "Enrolla: PutNewStorage failed.", "hr = -2147467259 (0x80004005)\n",
+                "Enrolla: cleanup." } },
+        { "the call itself fails", NOAH_INSTALLER_LIBRARY, "throw", 100,
+            { "Enrolla: _com_error caught...", "Code = 0x80004005\n",
+                "\tCode meaning = Unspecified error\n", "\tSource = ModuleInstallationServer\n",
+                "\tDescription = The storage cannot be taken now.\n", "Enrolla: cleanup." } },
     };
     for (const auto &c : cases) {
         log.clear();
@@ -144,7 +161,8 @@ TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
         qputenv("KRT_NOAH_INSTALLER_FAULT", c.fault.toUtf8());
         const int threads = threadsOfThisProcess();
         EXPECT_EQ(Enrolla().run(), c.result) << c.name;
-        EXPECT_EQ(threadsOfThisProcess(), threads) << c.name << ": the run's watchdog ends with the run";
+        EXPECT_EQ(threadsOfThisProcess(), threads)
+            << c.name << ": the run's watchdog ends with the run";
         int at = 0;
         for (const QString &line : c.lines) {
             const int found = log.indexOf(line, at);
@@ -152,10 +170,12 @@ TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
             at = std::max(at, found);
         }
         EXPECT_EQ(log.mid(log.size() - 2),
-                  (QStringList{"Enrolla: CoUninitialize.", QString("Enrolla: Returning UpdateResult='%1'.").arg(c.result)}))
+            (QStringList { "Enrolla: CoUninitialize.",
+                QString("Enrolla: Returning UpdateResult='%1'.").arg(c.result) }))
             << c.name;
         EXPECT_EQ(QFile::exists(installed()), c.result == 0) << c.name;
-        EXPECT_EQ(leftInTemp(), QStringList()) << c.name << ": the storage file lives only for the hand-over";
+        EXPECT_EQ(leftInTemp(), QStringList())
+            << c.name << ": the storage file lives only for the hand-over";
     }
 }
 
@@ -189,7 +209,8 @@ TEST_F(EnrollaTest, TheStorageFileIsNewAndPrivate)
     EXPECT_NE(storage.fileName(), planted.fileName());
     EXPECT_EQ(bytesOf(planted.fileName()), "planted");
     EXPECT_EQ(bytesOf(storage.fileName()), bytesOf(ENROLLA_STORAGE));
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const QFile::Permissions others
+        = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     EXPECT_EQ(QFile::permissions(storage.fileName()) & others, QFile::Permissions());
 
     QTemporaryFile other(folder + "NewGlobFile-XXXXXX.stg");

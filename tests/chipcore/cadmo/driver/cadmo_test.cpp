@@ -4,7 +4,8 @@
 #include "cadmotest.h"
 #include "chipcore/librarysettings.h"
 
-namespace {
+namespace
+{
 
 constexpr int sumBit = 1136;
 
@@ -75,44 +76,44 @@ TEST_F(CadmoTest, EveryFieldLandsOnItsImageBits)
         int bit;
     };
     const Case cases[] = {
-        {"program", 0, "input_mux", 15, 0},
-        {"program", 0, "preamp_gain0", 7, 4},
-        {"program", 1, "preamp_gain1", 5, 192 + 7},
-        {"program", 0, "BEQ1_gain", 20, 16},
-        {"program", 2, "BEQ4_gain", 17, 384 + 32},
-        {"program", 0, "BEQ12_gain", 19, 74},
-        {"program", 0, "C1_Ratio", 15, 80},
-        {"program", 4, "C8_Ratio", 9, 768 + 108},
-        {"program", 0, "C4_TK", 7, 121},
-        {"program", 0, "Noise_Reduction", 5, 124},
-        {"program", 0, "FBC_Enable", 1, 127},
-        {"program", 3, "C5_TK", 6, 576 + 128},
-        {"program", 0, "C8_TK", 7, 137},
-        {"program", 0, "C1_MPO", 15, 144},
-        {"program", 0, "C8_MPO", 11, 172},
-        {"program", 0, "TimeConstants", 31, 176},
-        {"config", 0, "Switch_Tone", 1, 31},
-        {"config", 0, "Low_Batt_Warning", 1, 47},
-        {"config", 0, "ATC", 1, 63},
-        {"config", 0, "Switch_Mode", 1, 79},
-        {"config", 0, "VC_MAP", 3, 181},
-        {"config", 0, "VC_Range", 5, 183},
-        {"config", 0, "Tone_Frequency", 3, 186},
-        {"config", 0, "Tone_Level", 2, 188},
-        {"config", 0, "number_of_programs", 3, 190},
-        {"config", 0, "EnableHPmode", 1, 223},
-        {"config", 0, "Tone_Reference", 1, 255},
-        {"config", 0, "POL", 3, 378},
-        {"config", 0, "POD", 2, 380},
-        {"config", 0, "AD_Sens", 3, 382},
-        {"config", 0, "Noise_Level", 7, 568},
-        {"mda", 0, "Cal_Input", 1, 239},
-        {"mda", 0, "Mic_Cal", 31, 373},
-        {"mda", 0, "Dir_Spacing", 7, 565},
-        {"mda", 0, "MANF_ID", 200, 952},
-        {"mda", 0, "reserved1", 0xF00D, 960},
-        {"mda", 0, "MANF_reserve_1", 0x1357, 976},
-        {"mda", 0, "MANF_reserve_10", 0x2468, 1120},
+        { "program", 0, "input_mux", 15, 0 },
+        { "program", 0, "preamp_gain0", 7, 4 },
+        { "program", 1, "preamp_gain1", 5, 192 + 7 },
+        { "program", 0, "BEQ1_gain", 20, 16 },
+        { "program", 2, "BEQ4_gain", 17, 384 + 32 },
+        { "program", 0, "BEQ12_gain", 19, 74 },
+        { "program", 0, "C1_Ratio", 15, 80 },
+        { "program", 4, "C8_Ratio", 9, 768 + 108 },
+        { "program", 0, "C4_TK", 7, 121 },
+        { "program", 0, "Noise_Reduction", 5, 124 },
+        { "program", 0, "FBC_Enable", 1, 127 },
+        { "program", 3, "C5_TK", 6, 576 + 128 },
+        { "program", 0, "C8_TK", 7, 137 },
+        { "program", 0, "C1_MPO", 15, 144 },
+        { "program", 0, "C8_MPO", 11, 172 },
+        { "program", 0, "TimeConstants", 31, 176 },
+        { "config", 0, "Switch_Tone", 1, 31 },
+        { "config", 0, "Low_Batt_Warning", 1, 47 },
+        { "config", 0, "ATC", 1, 63 },
+        { "config", 0, "Switch_Mode", 1, 79 },
+        { "config", 0, "VC_MAP", 3, 181 },
+        { "config", 0, "VC_Range", 5, 183 },
+        { "config", 0, "Tone_Frequency", 3, 186 },
+        { "config", 0, "Tone_Level", 2, 188 },
+        { "config", 0, "number_of_programs", 3, 190 },
+        { "config", 0, "EnableHPmode", 1, 223 },
+        { "config", 0, "Tone_Reference", 1, 255 },
+        { "config", 0, "POL", 3, 378 },
+        { "config", 0, "POD", 2, 380 },
+        { "config", 0, "AD_Sens", 3, 382 },
+        { "config", 0, "Noise_Level", 7, 568 },
+        { "mda", 0, "Cal_Input", 1, 239 },
+        { "mda", 0, "Mic_Cal", 31, 373 },
+        { "mda", 0, "Dir_Spacing", 7, 565 },
+        { "mda", 0, "MANF_ID", 200, 952 },
+        { "mda", 0, "reserved1", 0xF00D, 960 },
+        { "mda", 0, "MANF_reserve_1", 0x1357, 976 },
+        { "mda", 0, "MANF_reserve_10", 0x2468, 1120 },
     };
     ASSERT_EQ(driver.read(), 0);
     ASSERT_EQ(driver.load(), 0);
@@ -137,7 +138,8 @@ TEST_F(CadmoTest, EveryFieldLandsOnItsImageBits)
             ASSERT_EQ(changed.setMda(guarded(mda), 0), 0);
         }
         ASSERT_EQ(changed.load(), 0);
-        EXPECT_EQ(changedBits(baseline, imageOf(instrument, sumBit)), setBits(c.bit, static_cast<uint32_t>(c.value)));
+        EXPECT_EQ(changedBits(baseline, imageOf(instrument, sumBit)),
+            setBits(c.bit, static_cast<uint32_t>(c.value)));
         EXPECT_EQ(instrument.imageSum(), instrument.word(71));
         ASSERT_EQ(driver.load(), 0) << "back to the baseline";
     }
@@ -151,7 +153,8 @@ TEST_F(CadmoTest, MatrixGainIsSplitIntoFineAndCoarseParts)
     ASSERT_EQ(driver.setParams(programs), 0);
     ASSERT_EQ(driver.load(), 0);
     const std::vector<uint32_t> bits = imageOf(instrument, 16);
-    EXPECT_EQ(std::vector<uint32_t>(bits.begin() + 10, bits.end()), (std::vector<uint32_t>{1, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(std::vector<uint32_t>(bits.begin() + 10, bits.end()),
+        (std::vector<uint32_t> { 1, 0, 1, 0, 0, 1 }));
     ASSERT_EQ(driver.read(), 0);
     EXPECT_EQ(driver.getParams().at(0).at("matrix_gain"), 23);
 
@@ -165,13 +168,14 @@ TEST_F(CadmoTest, MatrixGainIsSplitIntoFineAndCoarseParts)
 TEST_F(CadmoTest, ReadsNineteenBlocksAndWritesEighteen)
 {
     fillImage(11);
-    instrument.setField(1168, 16, 12);     // VC_pos
-    instrument.setField(1184, 16, 14);     // PlatformID
-    instrument.setField(1200, 8, 3);       // AlgVer_Minor
-    instrument.setField(1208, 8, 2);       // AlgVer_Major
+    instrument.setField(1168, 16, 12); // VC_pos
+    instrument.setField(1184, 16, 14); // PlatformID
+    instrument.setField(1200, 8, 3); // AlgVer_Minor
+    instrument.setField(1208, 8, 2); // AlgVer_Major
     instrument.setField(1152, 16, 0xBEEF); // no field; outside the sum
     ASSERT_EQ(driver.read(), 0);
-    EXPECT_EQ(blocksOf(takeFrames(), 0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(blocksOf(takeFrames(), 0),
+        (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18 }));
     const ParamsMap mda = driver.getMda(0);
     EXPECT_EQ(mda.at("VC_pos"), 12);
     EXPECT_EQ(mda.at("PlatformID"), 14);
@@ -197,7 +201,7 @@ TEST_F(CadmoTest, UpdatesAfterAReadSendNothing)
     // Every packer writes back exactly what its unpacker read, the unused bits
     // and the auto-save flag included, so an unchanged driver finds no block to
     // send.
-    for (uint32_t seed : {1u, 5u, 9u, 77u}) {
+    for (uint32_t seed : { 1u, 5u, 9u, 77u }) {
         SCOPED_TRACE(seed);
         Cadmo reader;
         EXPECT_TRUE(updateAfterRead(reader, seed, 192, 10).empty());
@@ -207,7 +211,7 @@ TEST_F(CadmoTest, UpdatesAfterAReadSendNothing)
 TEST_F(CadmoTest, CalibrationChangesOnlyWithTheWriteGuard)
 {
     instrument.setField(960, 16, 40000); // reserved1 above 32767
-    instrument.setField(373, 5, 9);      // Mic_Cal
+    instrument.setField(373, 5, 9); // Mic_Cal
     instrument.writeImageSum();
     ASSERT_EQ(driver.read(), 0);
     ParamsMap mda = driver.getMda(0);
@@ -231,7 +235,8 @@ TEST_F(CadmoTest, CalibrationChangesOnlyWithTheWriteGuard)
     mda.erase("test");
     mda["Mic_Cal"] = 25;
     EXPECT_EQ(driver.setMda(mda, 0), 94) << "test is missing";
-    EXPECT_EQ(driver.getMda(0).at("Mic_Cal"), 20) << "a guard given before does not open a later call";
+    EXPECT_EQ(driver.getMda(0).at("Mic_Cal"), 20)
+        << "a guard given before does not open a later call";
 }
 
 TEST_F(CadmoTest, TestSettingChangesTheMapsOnly)
@@ -256,7 +261,7 @@ TEST_F(CadmoTest, TestSettingChangesTheMapsOnly)
 
 TEST_F(CadmoTest, ToneSettingsThatDoNotFitTheirFieldsAreRefused)
 {
-    for (const char *name : {"Tone_Frequency", "Tone_Level"}) {
+    for (const char *name : { "Tone_Frequency", "Tone_Level" }) {
         ParamsMap config = driver.getConfig();
         config[name] = 4;
         EXPECT_EQ(driver.setConfig(config), 91) << name;
@@ -269,7 +274,7 @@ TEST_F(CadmoTest, AutoSaveTravelsInBit573)
     ASSERT_EQ(driver.read(), 0);
     takeFrames();
     EXPECT_EQ(driver.setAutoSave(2), 3);
-    EXPECT_EQ(driver.getErrorQueue(), MessageQueue{line("Cadmo::setAutoSave", 3)});
+    EXPECT_EQ(driver.getErrorQueue(), MessageQueue { line("Cadmo::setAutoSave", 3) });
     ASSERT_EQ(driver.setAutoSave(1), 0);
     EXPECT_TRUE(takeFrames().empty()) << "kept for the next load";
     ASSERT_EQ(driver.loadUpdates(), 0);
@@ -308,7 +313,7 @@ TEST_F(CadmoTest, InstrumentIsDetectedReadFittedWrittenAndReadBack)
     EXPECT_EQ(driver.getPlatformId(), 14);
     ASSERT_EQ(driver.read(), 0);
 
-    Cadmo_Target target{};
+    Cadmo_Target target {};
     for (int k = 0; k < 11; ++k) {
         target.sng50[k] = 20.0f;
         target.sng80[k] = 10.0f;

@@ -6,9 +6,13 @@
 
 // A Cadmo driver on the left side of the HI-PRO box, with a Cadmo instrument
 // whose image holds a valid sum.
-class CadmoTest : public PackedSession {
+class CadmoTest : public PackedSession
+{
 protected:
-    CadmoTest() : PackedSession(platform::PackedInstrument::cadmo) {}
+    CadmoTest()
+        : PackedSession(platform::PackedInstrument::cadmo)
+    {
+    }
 
     void SetUp() override
     {

@@ -7,11 +7,12 @@
 #include "chipcore/cadmo/cadmofit.h"
 #include "fitharness.h"
 
-namespace {
+namespace
+{
 
 Cadmo_Target flatTarget(float gain50, float gain80)
 {
-    Cadmo_Target t{};
+    Cadmo_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = gain50;
         t.sng80[k] = gain80;
@@ -20,7 +21,8 @@ Cadmo_Target flatTarget(float gain50, float gain80)
     return t;
 }
 
-class CadmoFitTest : public ::testing::Test {
+class CadmoFitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -45,7 +47,8 @@ TEST_F(CadmoFitTest, OutputLimitsFollowTheResponseAt90dB)
         int32_t code;
     };
     // (s - M) / 2, held to 1..15.
-    const Case cases[] = {{110, 100, 5}, {110, 112, 1}, {110, 70, 15}, {110.9f, 100, 5}, {111, 100, 5}};
+    const Case cases[] = { { 110, 100, 5 }, { 110, 112, 1 }, { 110, 70, 15 }, { 110.9f, 100, 5 },
+        { 111, 100, 5 } };
     for (const Case &c : cases) {
         h.o90.fill(c.o90);
         Cadmo_Target t = flatTarget(20, 20);
@@ -63,7 +66,8 @@ TEST_F(CadmoFitTest, OverallAttenuationFromTheClosestTarget)
         int32_t matrixGain;
     };
     // Start value 5, offset 4: the closest difference truncated, plus 1.
-    const Case cases[] = {{37, 38}, {50, 38}, {-40, 38}, {12.7f, 13}, {-12.7f, 13}, {0, 1}};
+    const Case cases[]
+        = { { 37, 38 }, { 50, 38 }, { -40, 38 }, { 12.7f, 13 }, { -12.7f, 13 }, { 0, 1 } };
     for (const Case &c : cases) {
         h.setO50Excess(20, c.excess);
         fit(flatTarget(20, 20));
@@ -79,11 +83,11 @@ TEST_F(CadmoFitTest, BandSearchKeepsTheHigherCodeOnATie)
         int32_t beq8;
     };
     const Case cases[] = {
-        {3, 19, 19}, // 2 and 4 dB of cut are as close: the smaller cut wins
-        {-5, 20, 20}, // below the target: no cut
-        {10, 15, 15},
-        {40, 0, 1}, // BEQ8 never takes the deepest cut
-        {60, 0, 1},
+        { 3, 19, 19 }, // 2 and 4 dB of cut are as close: the smaller cut wins
+        { -5, 20, 20 }, // below the target: no cut
+        { 10, 15, 15 },
+        { 40, 0, 1 }, // BEQ8 never takes the deepest cut
+        { 60, 0, 1 },
     };
     for (const Case &c : cases) {
         h.setO50Excess(20, c.excess);
@@ -101,7 +105,7 @@ TEST_F(CadmoFitTest, EachBandIsMatchedAtItsPointAgainstItsTarget)
     Cadmo_Target t = flatTarget(0, 0);
     h.setBandTargets(t.sng50);
     fit(t);
-    const int32_t codes[12] = {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 10, 5};
+    const int32_t codes[12] = { 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 10, 5 };
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(h.program[key("BEQ", n, "_gain")], codes[n - 1]) << "BEQ" << n;
 }
@@ -114,11 +118,11 @@ TEST_F(CadmoFitTest, RatiosFromTheSlopeBetweenTheTargets)
         int32_t code;
     };
     const Case cases[] = {
-        {20, 20, 0}, // outputs 30 dB apart: slope 1
-        {20, 5, 10}, // 15 dB output step: slope 2
-        {20, -10, 15}, // equal outputs: infinite slope
-        {20, -30, 0}, // falling output: negative slope
-        {20, 12.5f, 5}, // slope 30 / 22.5 = 1.33
+        { 20, 20, 0 }, // outputs 30 dB apart: slope 1
+        { 20, 5, 10 }, // 15 dB output step: slope 2
+        { 20, -10, 15 }, // equal outputs: infinite slope
+        { 20, -30, 0 }, // falling output: negative slope
+        { 20, 12.5f, 5 }, // slope 30 / 22.5 = 1.33
     };
     for (const Case &c : cases) {
         fit(flatTarget(c.gain50, c.gain80));
@@ -136,9 +140,21 @@ TEST_F(CadmoFitTest, RatioClassesCompareInDoublePrecision)
     };
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {-2.0f, 0}, {1.0f, 0}, {1.04f, 0}, {1.0401f, 1}, {1.08f, 2}, {1.5f, 7}, {2.0f, 10},
-        {2.1f, 10}, {2.1001f, 11}, {3.0f, 14}, {3.6f, 14}, {3.6001f, 15}, {4.0f, 15}, {inf, 15},
-        {std::nanf(""), 15},
+        { -2.0f, 0 },
+        { 1.0f, 0 },
+        { 1.04f, 0 },
+        { 1.0401f, 1 },
+        { 1.08f, 2 },
+        { 1.5f, 7 },
+        { 2.0f, 10 },
+        { 2.1f, 10 },
+        { 2.1001f, 11 },
+        { 3.0f, 14 },
+        { 3.6f, 14 },
+        { 3.6001f, 15 },
+        { 4.0f, 15 },
+        { inf, 15 },
+        { std::nanf(""), 15 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(CadmoFitSteps::ratioClass(c.ratio), c.code) << c.ratio;
@@ -154,10 +170,10 @@ TEST_F(CadmoFitTest, VolumeControlIsPresetForTheFitAndRestored)
         int32_t presetSeen;
     };
     const Case cases[] = {
-        {10, 1, 2, 15, 16}, // 32 x 15 / 30
-        {10, 1, 3, 15, 24}, {10, 1, 4, 15, 48}, {10, 1, 1, 15, 15}, {10, 1, 5, 15, 0},
-        {10, 1, -1, 15, 0}, {14, 1, 2, 15, 20}, {14, 1, 3, 15, 30}, {14, 1, 4, 15, 60},
-        {10, 0, 2, 15, 0}, // volume control off: no preset
+        { 10, 1, 2, 15, 16 }, // 32 x 15 / 30
+        { 10, 1, 3, 15, 24 }, { 10, 1, 4, 15, 48 }, { 10, 1, 1, 15, 15 }, { 10, 1, 5, 15, 0 },
+        { 10, 1, -1, 15, 0 }, { 14, 1, 2, 15, 20 }, { 14, 1, 3, 15, 30 }, { 14, 1, 4, 15, 60 },
+        { 10, 0, 2, 15, 0 }, // volume control off: no preset
     };
     for (const Case &c : cases) {
         h = FitHarness();

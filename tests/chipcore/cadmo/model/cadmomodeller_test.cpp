@@ -5,7 +5,8 @@
 
 #include "chipcore/cadmo/cadmomodeller.h"
 
-namespace {
+namespace
+{
 
 constexpr float micLevel = -60.0f;
 constexpr float saturation = 883883.0f;
@@ -34,7 +35,8 @@ ParamsMap flatProgram()
     return p;
 }
 
-class CadmoModellerTest : public ::testing::Test {
+class CadmoModellerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -66,12 +68,12 @@ protected:
     float linearOutput(int point, double bandSum, int16_t level) const
     {
         const double drive = std::pow(10.0, (micLevel - 74 + level) / 20.0) * 1000000.0;
-        return static_cast<float>(20 * std::log10(drive * bandSum) + 58 - 20 * std::log10(32000.0)
-                                  + rec[point] - 21);
+        return static_cast<float>(
+            20 * std::log10(drive * bandSum) + 58 - 20 * std::log10(32000.0) + rec[point] - 21);
     }
 
-    FrArray mic{};
-    FrArray rec{};
+    FrArray mic {};
+    FrArray rec {};
     ParamsMap config;
     ParamsMap mda;
     ProgramsMap programs;
@@ -85,12 +87,12 @@ TEST_F(CadmoModellerTest, LinearResponseIsTheDriveThroughTheBandShapes)
         double bandSum; // weights of the bands at the point, the floor of the others
     };
     const Case cases[] = {
-        {0, 0.65 + 0.3 + 10 * floorWeight},
-        {13, 1.0 + 11 * floorWeight},
-        {38, 0.5 + 0.5 + 10 * floorWeight},
-        {47, 0.95 + 11 * floorWeight}, // BEQ6 only through its floor weight
-        {48, 0.05 + 1.0 + 10 * floorWeight},
-        {64, 1.0 + 11 * floorWeight},
+        { 0, 0.65 + 0.3 + 10 * floorWeight },
+        { 13, 1.0 + 11 * floorWeight },
+        { 38, 0.5 + 0.5 + 10 * floorWeight },
+        { 47, 0.95 + 11 * floorWeight }, // BEQ6 only through its floor weight
+        { 48, 0.05 + 1.0 + 10 * floorWeight },
+        { 64, 1.0 + 11 * floorWeight },
     };
     const float *out = run(50);
     for (const Case &c : cases)
@@ -115,9 +117,14 @@ TEST_F(CadmoModellerTest, VolumeControlAttenuation)
         float attenuation;
     };
     const Case cases[] = {
-        {14, 1, 2, -1, 8, -6.0f}, {10, 1, 2, -1, 8, -7.5f}, {14, 3, 1, -1, 4, -12.0f},
-        {14, 3, 6, -1, 4, -8.0f}, {14, 2, 7, -1, 4, -1.0f}, {10, 1, 0, 3, 2, -6.0f},
-        {10, 1, 9, 0, 4, -1.25f}, {10, 0, 2, 3, 8, 0.0f},
+        { 14, 1, 2, -1, 8, -6.0f },
+        { 10, 1, 2, -1, 8, -7.5f },
+        { 14, 3, 1, -1, 4, -12.0f },
+        { 14, 3, 6, -1, 4, -8.0f },
+        { 14, 2, 7, -1, 4, -1.0f },
+        { 10, 1, 0, 3, 2, -6.0f },
+        { 10, 1, 9, 0, 4, -1.25f },
+        { 10, 0, 2, 3, 8, 0.0f },
     };
     const float quiet = run(50, 10)[30];
     for (const Case &c : cases) {
@@ -153,8 +160,13 @@ TEST_F(CadmoModellerTest, DirectionalTermOnlyOnPlatform10)
         double tauOverD; // 0: no directional term
     };
     const Case cases[] = {
-        {4, 10, 1.0}, {5, 10, 1 / std::sqrt(3.0)}, {6, 10, 1.0 / 3}, {5, 14, 0},
-        {8, 10, 0}, {8, 14, 0}, {7, 10, 0},
+        { 4, 10, 1.0 },
+        { 5, 10, 1 / std::sqrt(3.0) },
+        { 6, 10, 1.0 / 3 },
+        { 5, 14, 0 },
+        { 8, 10, 0 },
+        { 8, 14, 0 },
+        { 7, 10, 0 },
     };
     FrArray omni;
     const float *out = run(50);
@@ -162,10 +174,11 @@ TEST_F(CadmoModellerTest, DirectionalTermOnlyOnPlatform10)
     for (const Case &c : cases) {
         programs[0]["input_mux"] = c.selector;
         out = run(50, c.platform);
-        for (int i : {0, 20, 40, 64}) {
+        for (int i : { 0, 20, 40, 64 }) {
             const double slope
                 = c.tauOverD == 0 ? 0 : 20 * std::log10(6.283 * f[i] * d * (1 + c.tauOverD));
-            EXPECT_NEAR(out[i] - omni[i], slope, 2e-3) << c.selector << "/" << c.platform << " @" << i;
+            EXPECT_NEAR(out[i] - omni[i], slope, 2e-3)
+                << c.selector << "/" << c.platform << " @" << i;
         }
     }
 }
@@ -191,7 +204,7 @@ TEST_F(CadmoModellerTest, CompressionAboveThresholdFollowsTheRatio)
         int32_t ratioCode;
         double growth; // output growth for 10 dB more input
     };
-    const Case cases[] = {{0, 10}, {10, 5}, {15, 2.5}};
+    const Case cases[] = { { 0, 10 }, { 10, 5 }, { 15, 2.5 } };
     programs[0]["matrix_gain"] = 47;
     for (const Case &c : cases) {
         programs[0]["C2_Ratio"] = c.ratioCode;
@@ -216,12 +229,10 @@ TEST_F(CadmoModellerTest, CompressionGainFromTheChannelLevel)
         double gain;
     };
     const Case cases[] = {
-        {2, 15, 90, 2, 10, -5.96923}, // 11.94 dB above 50 dB SPL at ratio 2
-        {2, 15, 90, 6, 10, 0}, // below its 70 dB SPL threshold
-        {2, 15, 70, 0, 15, -1.45385},
-        {8, 63, 90, 2, 5, -2.98463},
-        {8, 63, 80, 1, 15, -5.20390},
-        {8, 63, 70, 0, 0, 0}, // ratio 1 never compresses
+        { 2, 15, 90, 2, 10, -5.96923 }, // 11.94 dB above 50 dB SPL at ratio 2
+        { 2, 15, 90, 6, 10, 0 }, // below its 70 dB SPL threshold
+        { 2, 15, 70, 0, 15, -1.45385 }, { 8, 63, 90, 2, 5, -2.98463 },
+        { 8, 63, 80, 1, 15, -5.20390 }, { 8, 63, 70, 0, 0, 0 }, // ratio 1 never compresses
     };
     programs[0]["matrix_gain"] = 47;
     for (const Case &c : cases) {
@@ -231,7 +242,8 @@ TEST_F(CadmoModellerTest, CompressionGainFromTheChannelLevel)
         programs[0][ratio] = 0;
         const float linear = run(c.level)[c.point];
         programs[0][ratio] = c.ratioCode;
-        EXPECT_NEAR(run(c.level)[c.point] - linear, c.gain, 2e-3) << "C" << c.channel << " at " << c.level;
+        EXPECT_NEAR(run(c.level)[c.point] - linear, c.gain, 2e-3)
+            << "C" << c.channel << " at " << c.level;
         programs[0] = flatProgram();
         programs[0]["matrix_gain"] = 47;
     }
@@ -244,7 +256,7 @@ TEST_F(CadmoModellerTest, AutoFitChangesOnlyProgramZero)
     config["VC_MAP"] = 1;
     config["VC_Range"] = 2;
     mda["VC_pos"] = 9;
-    Cadmo_Target t{};
+    Cadmo_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = 10 + 2 * k;
         t.sng80[k] = 2 + k;
@@ -277,8 +289,8 @@ TEST_F(CadmoModellerTest, AutoFitMeetsTheMidFrequencyTargets)
 {
     mic.fill(-52.0f);
     rec.fill(108.0f);
-    const float gains[11] = {15, 18, 22, 25, 28, 30, 32, 34, 33, 30, 25};
-    Cadmo_Target t{};
+    const float gains[11] = { 15, 18, 22, 25, 28, 30, 32, 34, 33, 30, 25 };
+    Cadmo_Target t {};
     for (int k = 0; k < 11; ++k) {
         t.sng50[k] = gains[k];
         t.sng80[k] = gains[k] - 8;
@@ -290,7 +302,7 @@ TEST_F(CadmoModellerTest, AutoFitMeetsTheMidFrequencyTargets)
 
     programs = model.getParams();
     const float *out = run(50);
-    const int points[11] = {0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64};
+    const int points[11] = { 0, 4, 16, 23, 28, 35, 40, 47, 52, 59, 64 };
     for (int k = 2; k <= 7; ++k)
         EXPECT_NEAR(out[points[k]], gains[k] + 50, 1.5) << "point " << points[k];
     // An 8 dB drop over 30 dB of input: ratio 30 / 22 = 1.36, code 5.

@@ -6,11 +6,12 @@
 #include "chipcore/cadmo/cadmotargetfit.h"
 #include "fitharness.h"
 
-namespace {
+namespace
+{
 
 Cadmo_Target2 flatTarget(float gain50)
 {
-    Cadmo_Target2 t{};
+    Cadmo_Target2 t {};
     for (float &g : t.sng50)
         g = gain50;
     for (float &r : t.CR)
@@ -20,7 +21,8 @@ Cadmo_Target2 flatTarget(float gain50)
     return t;
 }
 
-class CadmoTargetFitTest : public ::testing::Test {
+class CadmoTargetFitTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -46,7 +48,7 @@ TEST_F(CadmoTargetFitTest, HighTargetsAreCappedBelow4kHz)
         float want6k;
         float want8k;
     };
-    const Case cases[] = {{25, 30, 40, 23, 19}, {25, 25, 40, 25, 40}, {25, 20, 10, 20, 10}};
+    const Case cases[] = { { 25, 30, 40, 23, 19 }, { 25, 25, 40, 25, 40 }, { 25, 20, 10, 20, 10 } };
     for (const Case &c : cases) {
         Cadmo_Target2 t = flatTarget(0);
         t.sng50[8] = c.at4k;
@@ -60,13 +62,13 @@ TEST_F(CadmoTargetFitTest, HighTargetsAreCappedBelow4kHz)
 
 TEST_F(CadmoTargetFitTest, EarmoldOneLevelsTheLowTargets)
 {
-    const float lows[5] = {20, 18, 25, 30, 28};
+    const float lows[5] = { 20, 18, 25, 30, 28 };
     struct Case {
         int16_t earmold;
         float want[5];
     };
-    const Case cases[] = {{1, {18, 18, 25, 28, 28}}, {2, {20, 18, 25, 30, 28}},
-                          {0, {20, 18, 25, 30, 28}}};
+    const Case cases[] = { { 1, { 18, 18, 25, 28, 28 } }, { 2, { 20, 18, 25, 30, 28 } },
+        { 0, { 20, 18, 25, 30, 28 } } };
     for (const Case &c : cases) {
         Cadmo_Target2 t = flatTarget(0);
         std::copy(lows, lows + 5, t.sng50);
@@ -125,7 +127,7 @@ TEST_F(CadmoTargetFitTest, EachBandIsMatchedAtItsPointAgainstItsTarget)
     Cadmo_Target2 t = flatTarget(0);
     h.setBandTargets(t.sng50);
     fit(t);
-    const int32_t codes[12] = {15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 10, 5};
+    const int32_t codes[12] = { 15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 10, 5 };
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(h.program[key("BEQ", n, "_gain")], codes[n - 1]) << "BEQ" << n;
 }
@@ -137,7 +139,7 @@ TEST_F(CadmoTargetFitTest, OverallAttenuationFromTheClosestTargetUpTo4kHz)
         int32_t matrixGain;
     };
     // Start value 5, offset 8.
-    const Case cases[] = {{37, 34}, {-45, 34}, {2.5f, 0}, {10.5f, 7}};
+    const Case cases[] = { { 37, 34 }, { -45, 34 }, { 2.5f, 0 }, { 10.5f, 7 } };
     for (const Case &c : cases) {
         h.setO50Excess(0, c.excess);
         Cadmo_Target2 t = flatTarget(0);
@@ -157,14 +159,14 @@ TEST_F(CadmoTargetFitTest, RatiosAndThresholdsFromTheTarget)
     EXPECT_EQ(h.program["C5_Ratio"], 10);
     EXPECT_EQ(h.program["C6_Ratio"], 15);
     EXPECT_EQ(h.program["C7_Ratio"], 0);
-    const int32_t high[8] = {4, 4, 3, 3, 2, 2, 1, 1};
+    const int32_t high[8] = { 4, 4, 3, 3, 2, 2, 1, 1 };
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(h.program[key("C", k + 1, "_TK")], high[k]);
 
-    for (int16_t speech : {59, 65}) {
+    for (int16_t speech : { 59, 65 }) {
         t.SpeechTK = speech;
         fit(t);
-        const int32_t low[8] = {3, 3, 2, 2, 1, 1, 0, 0};
+        const int32_t low[8] = { 3, 3, 2, 2, 1, 1, 0, 0 };
         for (int k = 0; k < 8; ++k)
             EXPECT_EQ(h.program[key("C", k + 1, "_TK")], low[k]) << speech;
     }
@@ -172,7 +174,7 @@ TEST_F(CadmoTargetFitTest, RatiosAndThresholdsFromTheTarget)
 
 TEST_F(CadmoTargetFitTest, VolumeControlPresetUsesTheSameDivisorsOnEveryPlatform)
 {
-    for (int16_t platform : {10, 14}) {
+    for (int16_t platform : { 10, 14 }) {
         h = FitHarness();
         h.platformId = platform;
         h.config["VC_MAP"] = 2;

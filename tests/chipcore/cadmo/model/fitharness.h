@@ -19,8 +19,8 @@ struct FitHarness {
     ParamsMap mda;
     ParamsMap program;
     int16_t platformId = 10;
-    FrArray o90{};
-    FrArray o50{};
+    FrArray o90 {};
+    FrArray o50 {};
     std::vector<int32_t> vcMapSeen;
     std::vector<int32_t> vcPosSeen;
 
