@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
+  # the house format of the sources, checked by tools/test.sh
+  clang-format-14
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5xmlpatterns5-dev
   # the older program's Access files: MDB Tools' library, and its tools for the tests
   mdbtools-dev mdbtools

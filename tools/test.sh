@@ -37,6 +37,7 @@ elif [ $# -gt 0 ]; then
 fi
 ./tools/check-layers.sh
 ./tools/deps.sh
+./tools/check-format.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
 cmake --build "$build" --parallel "$jobs"
 cd "$build"
