@@ -63,15 +63,29 @@ void Log::resetSwitchForTest()
     logSwitch = 0;
 }
 
-Log::Log(QString fileName, int side)
+Log::Log(const QString &fileName, int side)
     : shared(nullptr)
     , file(nullptr)
 {
     decideSwitch();
     // Logging off: the record is dropped before anything is formatted and no
     // file is touched.
-    if (logSwitch == 2)
-        return;
+    if (logSwitch != 2)
+        open(fileName, side);
+}
+
+Log::Log(const char *fileName, int side)
+    : shared(nullptr)
+    , file(nullptr)
+{
+    decideSwitch();
+    // The name of a record that is dropped is not even made a text.
+    if (logSwitch != 2)
+        open(QString::fromUtf8(fileName), side);
+}
+
+void Log::open(const QString &fileName, int side)
+{
     shared = new Shared;
     file = new QFile(topicFileName(fileName, side));
     file->open(QIODevice::Append | QIODevice::Text);

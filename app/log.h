@@ -18,7 +18,8 @@ class QFile;
 class Log
 {
 public:
-    Log(QString fileName, int side);
+    Log(const QString &fileName, int side);
+    Log(const char *fileName, int side);
     Log(const Log &other);
     Log &operator=(const Log &) = delete;
     ~Log();
@@ -53,6 +54,7 @@ public:
 private:
     struct Shared;
     template <typename Map> Log &writeNameValues(const Map &values);
+    void open(const QString &fileName, int side);
 
     Shared *shared;
     QFile *file;

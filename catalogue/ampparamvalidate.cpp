@@ -75,7 +75,9 @@ int checkedCeiling(const QString &key, int ceiling, int upper, const QString &mo
 
 int ampParamValidate(int ampType, const QString &key, int value)
 {
-    const Bounds bounds { ampParamMinOr(ampType, key, value), ampParamMaxOr(ampType, key, value) };
+    const AmpParameter *parameter = findAmpParameter(ampType, key);
+    const Bounds bounds
+        = parameter ? Bounds { parameter->min, parameter->max } : Bounds { value, value };
     return clamp(ampType, key, value, bounds, rangeText, noPrefix);
 }
 

@@ -87,7 +87,7 @@ short GenericAmp::swapTcDaiInputMux(short value, int direction)
 {
     QString label = ampParamValueLabelRaw(currentAmpType, inputMuxKey(), value);
     short result = value;
-    if (isTcDaiSwap() && (label.contains(daiLabel) || label.contains(telecoilLabel))) {
+    if ((label.contains(daiLabel) || label.contains(telecoilLabel)) && isTcDaiSwap()) {
         const bool whole = label == daiLabel || label == telecoilLabel;
         label = exchangedLabel(label);
         if (!familyValues(currentAmpType).wholeInputEntries || whole)

@@ -22,6 +22,16 @@ int storedProgram(int program)
     return isProgramNumber(program) ? program : 0;
 }
 
+// The stored value of a key of the family, or null when it holds none.
+const int *storedValue(const configMapVars &families, int family, const QString &key)
+{
+    const auto values = families.constFind(family);
+    if (values == families.constEnd())
+        return nullptr;
+    const auto found = values->constFind(key);
+    return found == values->constEnd() ? nullptr : &found.value();
+}
+
 int textValue(const QString &valueText)
 {
     return valueText.toInt(nullptr, 10);
@@ -112,10 +122,8 @@ int GenericAmp::get_a_param(int program, const QString &name) const
         program = 0;
     }
     int result = -2;
-    const QMap<QString, int> &values = programMaps[program].value(currentAmpType);
-    const auto found = values.constFind(name);
-    if (found != values.constEnd())
-        result = ampParamValidate(currentAmpType, name, found.value());
+    if (const int *stored = storedValue(programMaps[program], currentAmpType, name))
+        result = ampParamValidate(currentAmpType, name, *stored);
     if (result == -2 && defaultsLoaded)
         Log("errors.log", earIndex) << "get_a_param(" << program << "," << name
                                     << ") NOT FOUND!!!     Error: bad parameter";
@@ -150,10 +158,8 @@ void GenericAmp::set_a_config_short(const QString &name, short value)
 int GenericAmp::get_a_config(const QString &name) const
 {
     int result = -2;
-    const QMap<QString, int> &values = configMap.value(currentAmpType);
-    const auto found = values.constFind(name);
-    if (found != values.constEnd())
-        result = ampParamValidate(currentAmpType, name, found.value());
+    if (const int *stored = storedValue(configMap, currentAmpType, name))
+        result = ampParamValidate(currentAmpType, name, *stored);
     Log("GenericAmp.log", earIndex) << "get_a_config(" << name << ", (short)" << result << ")";
     if (result == -2)
         Log("errors.log", earIndex) << "get_a_config(" << name << ") -> " << result;
