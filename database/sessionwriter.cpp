@@ -8,11 +8,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 
 #include "app/confquery.h"
 #include "app/log.h"
-#include "database/clienttables.h"
 #include "database/familytables.h"
 #include "database/tablecache.h"
 #include "database/writetransaction.h"
@@ -20,13 +19,6 @@
 
 namespace
 {
-
-void setColumn(QSqlRecord &record, const QString &name, const QVariant &value, int &next)
-{
-    const int index = columnIndex(record, name, next);
-    if (index >= 0)
-        record.setValue(index, value);
-}
 
 // The storage time of a new session: the time the save started, or a second
 // after the session saved last when that is as late. Two sessions saved in one
@@ -104,24 +96,24 @@ void SessionWriter::writeSlot(GenericAmp &amp, int clientNumber, qint64 storageT
 void SessionWriter::saveInstrumentRecord(
     GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar)
 {
-    const QString table = "tblPatientInstruments";
-    QSqlRecord record = TableCache::emptyRecord(database, table);
-    const std::pair<const char *, QVariant> values[] = {
-        { "ClientNumber", clientNumber },
-        { "StorageTime", storageTime },
-        { "WhichEar", whichEar },
-        { "AmpType", amp.ampType() },
-        { "AmpModelName", amp.getModelFamilyAndName() },
-        { "ReceiverName", amp.receiverName },
-        { "MicrophoneName", amp.microphoneName },
-        { "ModellID", QString::number(amp.getModelId()) },
-        { "SerialNumber", amp.fullSerialNumber },
-        { "PageIndex", QString::number(pageIndex) },
-    };
-    int next = 0;
-    for (const auto &value : values)
-        setColumn(record, value.first, value.second, next);
-    insertRecord(table, record);
+    static const QStringList keys = { "ClientNumber", "StorageTime", "WhichEar", "AmpType",
+        "AmpModelName", "ReceiverName", "MicrophoneName", "ModellID", "SerialNumber", "PageIndex" };
+    TableCache::Insert *insert = insertFor("tblPatientInstruments", keys);
+    if (!insert)
+        return;
+    const QVector<int> &at = insert->layout;
+    SqliteStatement row(insert->query);
+    row.bind(at[0], clientNumber);
+    row.bind(at[1], storageTime);
+    row.bind(at[2], whichEar);
+    row.bind(at[3], amp.ampType());
+    row.bind(at[4], amp.getModelFamilyAndName());
+    row.bind(at[5], amp.receiverName);
+    row.bind(at[6], amp.microphoneName);
+    row.bind(at[7], QString::number(amp.getModelId()));
+    row.bind(at[8], amp.fullSerialNumber);
+    row.bind(at[9], QString::number(pageIndex));
+    insertRow(row);
 }
 
 void SessionWriter::saveConfigRecord(
@@ -130,15 +122,23 @@ void SessionWriter::saveConfigRecord(
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
         return;
-    QSqlRecord record = TableCache::emptyRecord(database, family->configTable);
-    fillConfigRecord(record, amp);
-    int next = 0;
-    setColumn(record, "ClientNumber", QString::number(clientNumber), next);
-    setColumn(record, "StorageTime", storageTime, next);
-    setColumn(record, "WhichEar", whichEar, next);
-    setColumn(record, "TipVentType", short(amp.getTipVentTypeKrtSide()), next);
-    setColumn(record, "TubingType", short(amp.getTubingTypeKrtSide()), next);
-    insertRecord(family->configTable, record);
+    static const QStringList keys
+        = { "ClientNumber", "StorageTime", "WhichEar", "TipVentType", "TubingType" };
+    TableCache::Insert *insert = insertFor(family->configTable, keys, family->config);
+    if (!insert)
+        return;
+    const QVector<int> &at = insert->layout;
+    SqliteStatement row(insert->query);
+    // The family's columns first: a key column of the same name is the key.
+    for (int c = 0; c < family->config.size(); ++c)
+        if (at[keys.size() + c] >= 0)
+            row.bind(at[keys.size() + c], amp.get_a_config(family->config[c].key));
+    row.bind(at[0], QString::number(clientNumber));
+    row.bind(at[1], storageTime);
+    row.bind(at[2], int(whichEar));
+    row.bind(at[3], int(short(amp.getTipVentTypeKrtSide())));
+    row.bind(at[4], int(short(amp.getTubingTypeKrtSide())));
+    insertRow(row);
 }
 
 void SessionWriter::saveFittingRecords(
@@ -147,61 +147,56 @@ void SessionWriter::saveFittingRecords(
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
         return;
-    const QSqlRecord emptyRecord = TableCache::emptyRecord(database, family->fittingTable);
+    static const QStringList keys = { "ClientNumber", "StorageTime", "WhichEar", "ProgramNumber" };
+    TableCache::Insert *insert = insertFor(family->fittingTable, keys, family->fitting);
+    if (!insert)
+        return;
+    const QVector<int> &at = insert->layout;
+    SqliteStatement row(insert->query);
+    const QString client = QString::number(clientNumber);
     for (short program = 0; program < amp.getProgramCount(); ++program) {
-        QSqlRecord record = emptyRecord;
-        fillFittingRecord(record, amp, program);
-        int next = 0;
-        setColumn(record, "ClientNumber", QString::number(clientNumber), next);
-        setColumn(record, "StorageTime", storageTime, next);
-        setColumn(record, "WhichEar", whichEar, next);
-        setColumn(record, "ProgramNumber", program, next);
-        insertRecord(family->fittingTable, record);
+        for (int c = 0; c < family->fitting.size(); ++c) {
+            if (at[keys.size() + c] < 0)
+                continue;
+            const FamilyColumn &column = family->fitting[c];
+            int value = amp.get_a_param(program, column.key);
+            if (column.route == ColumnRoute::InputMux)
+                value = amp.swapTcDaiInputMux(short(value), 0);
+            row.bind(at[keys.size() + c], value);
+        }
+        row.bind(at[0], client);
+        row.bind(at[1], storageTime);
+        row.bind(at[2], int(whichEar));
+        row.bind(at[3], int(program));
+        insertRow(row);
     }
 }
 
-void SessionWriter::fillConfigRecord(QSqlRecord &record, GenericAmp &amp)
+TableCache::Insert *SessionWriter::insertFor(
+    const QString &table, const QStringList &keys, const QVector<FamilyColumn> &columns)
 {
-    const FamilyTables *family = familyTablesOf(amp.ampType());
-    if (!family)
-        return;
-    int next = 0;
-    for (const FamilyColumn &column : family->config)
-        if (column.route != ColumnRoute::Unfilled)
-            setColumn(record, column.column, amp.get_a_config(column.key), next);
-}
-
-void SessionWriter::fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program)
-{
-    const FamilyTables *family = familyTablesOf(amp.ampType());
-    if (!family)
-        return;
-    int next = 0;
-    for (const FamilyColumn &column : family->fitting) {
-        if (column.route == ColumnRoute::Unfilled)
-            continue;
-        int value = amp.get_a_param(program, column.key);
-        if (column.route == ColumnRoute::InputMux)
-            value = amp.swapTcDaiInputMux(short(value), 0);
-        setColumn(record, column.column, value, next);
-    }
-}
-
-void SessionWriter::insertRecord(const QString &table, const QSqlRecord &record)
-{
-    if (record.isEmpty()) {
-        noteSaveFailure(QSqlError(QString(), "no such table: " + table, QSqlError::StatementError));
-        return;
-    }
     QSqlError error;
     TableCache::Insert *insert = TableCache::insertInto(database, table, error);
     if (!insert) {
         noteSaveFailure(error);
-        return;
+        return nullptr;
     }
-    for (int position = 0; position < insert->columns.size(); ++position)
-        insert->query.bindValue(position, record.value(insert->columns[position]));
-    execSaveStatement(insert->query);
+    if (insert->layout.isEmpty()) {
+        for (const QString &key : keys)
+            insert->layout << insert->position(key);
+        // A column that no save fills stays empty.
+        for (const FamilyColumn &column : columns)
+            insert->layout << (column.route == ColumnRoute::Unfilled
+                    ? -1
+                    : insert->position(column.column));
+    }
+    return insert;
+}
+
+void SessionWriter::insertRow(SqliteStatement &row)
+{
+    if (!row.run())
+        noteSaveFailure(row.lastError());
 }
 
 void SessionWriter::execSaveStatement(QSqlQuery &query)

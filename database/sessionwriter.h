@@ -6,8 +6,11 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "database/familytables.h"
+#include "database/sqlitestatement.h"
+#include "database/tablecache.h"
+
 class GenericAmp;
-class QSqlRecord;
 
 // Writes the rows of a fitting session on one connection: per slot one
 // instrument row, one row of the family's Config table and one row per program
@@ -30,13 +33,16 @@ public:
     void saveInstrumentRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, int whichEar);
     void saveConfigRecord(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
     void saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
-    static void fillConfigRecord(QSqlRecord &record, GenericAmp &amp);
-    static void fillFittingRecord(QSqlRecord &record, GenericAmp &amp, short program);
 
 private:
     void writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
-    // Inserts the record as a new row of its table (a record of no table fails).
-    void insertRecord(const QString &table, const QSqlRecord &record);
+    // The INSERT of the table, its layout that of the key columns followed by
+    // the family's columns (none for the instrument table); null, with the
+    // save failed, when the table is missing or its INSERT cannot be prepared.
+    TableCache::Insert *insertFor(
+        const QString &table, const QStringList &keys, const QVector<FamilyColumn> &columns = {});
+    // Runs the statement of the row and notes a failure of the save.
+    void insertRow(SqliteStatement &row);
     // Runs the statement and notes a failure of the save.
     void execSaveStatement(QSqlQuery &query);
     void noteSaveFailure(const QSqlError &error);

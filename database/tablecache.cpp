@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "database/clienttables.h"
+#include "database/sqlitestatement.h"
 
 TableCache::TableCache(QObject *driver)
     : QObject(driver)
@@ -23,9 +24,11 @@ void TableCache::refresh(QSqlDatabase &database)
 {
     TableCache &cache = of(database);
     // SQLite counts every change of the schema, by this connection or another.
-    QSqlQuery query(database);
-    const QVariant version
-        = query.exec("PRAGMA schema_version") && query.next() ? query.value(0) : QVariant();
+    QSqlError error;
+    QSqlQuery *query = statement(database, "PRAGMA schema_version", error);
+    const QVariant version = query && query->exec() && query->next() ? query->value(0) : QVariant();
+    if (query)
+        query->finish();
     if (!version.isValid() || version != cache.schemaVersion) {
         cache.records.clear();
         cache.inserts.clear();
@@ -48,17 +51,21 @@ TableCache::Insert *TableCache::insertInto(
 {
     TableCache &cache = of(database);
     auto found = cache.inserts.find(table);
-    if (found != cache.inserts.end())
+    if (found != cache.inserts.end() && isLive(found->query))
         return &*found;
     const QSqlRecord record = emptyRecord(database, table);
+    if (record.isEmpty()) {
+        error = QSqlError(QString(), "no such table: " + table, QSqlError::StatementError);
+        return nullptr;
+    }
     const QSqlDriver &driver = *database.driver();
-    Insert insert { QSqlQuery(database), {} };
+    Insert insert { QSqlQuery(database), {}, {} };
     QStringList names;
     QStringList placeholders;
     for (int i = 0; i < record.count(); ++i) {
         if (record.fieldName(i).compare("ID", Qt::CaseInsensitive) == 0)
             continue;
-        insert.columns << i;
+        insert.columns << record.fieldName(i);
         names << driver.escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
         placeholders << "?";
     }
@@ -68,14 +75,32 @@ TableCache::Insert *TableCache::insertInto(
         error = insert.query.lastError();
         return nullptr;
     }
+    if (!isLive(insert.query)) {
+        error = QSqlError(
+            QString(), "the connection is not an SQLite connection", QSqlError::ConnectionError);
+        return nullptr;
+    }
     return &*cache.inserts.insert(table, insert);
+}
+
+bool TableCache::isLive(const QSqlQuery &query)
+{
+    return SqliteStatement(query).isValid();
+}
+
+int TableCache::Insert::position(const QString &column) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 QSqlQuery *TableCache::statement(QSqlDatabase &database, const QString &text, QSqlError &error)
 {
     TableCache &cache = of(database);
     auto found = cache.statements.find(text);
-    if (found != cache.statements.end())
+    if (found != cache.statements.end() && isLive(*found))
         return &*found;
     QSqlQuery query(database);
     query.setForwardOnly(true);

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -22,17 +23,25 @@ class TableCache : public QObject
 
 public:
     // The INSERT of every column of a table's empty record but the row number;
-    // the record's columns that it binds, in order.
+    // the columns that it binds, in order.
     struct Insert {
         QSqlQuery query;
-        QVector<int> columns;
+        QStringList columns;
+        // Where the writer's values go, in the order it gives them: the
+        // positions of its column names, found at its first row into the table.
+        QVector<int> layout;
+
+        // The position of a column, whatever the case of its name as SQLite
+        // matches it; -1 for a column the INSERT does not bind.
+        int position(const QString &column) const;
     };
 
     // Starts the cache afresh when the schema changed since it was filled.
     static void refresh(QSqlDatabase &database);
     // Empty for a table the database lacks.
     static QSqlRecord emptyRecord(QSqlDatabase &database, const QString &table);
-    // Null, with the error, when the INSERT cannot be prepared.
+    // Prepared on its SQLite statement, which can be run as SQLite's own; null,
+    // with the error, when the table is missing or its INSERT cannot be prepared.
     static Insert *insertInto(QSqlDatabase &database, const QString &table, QSqlError &error);
     // The forward-only statement of that text, prepared on its first use. It
     // holds the values and rows of its last use, so a reader finishes it when it
@@ -43,6 +52,9 @@ public:
 private:
     explicit TableCache(QObject *driver);
     static TableCache &of(QSqlDatabase &database);
+    // Whether the query still holds its statement: closing the connection
+    // finalises every statement, and a statement kept from before cannot run.
+    static bool isLive(const QSqlQuery &query);
 
     QVariant schemaVersion;
     QHash<QString, QSqlRecord> records;

@@ -1,10 +1,14 @@
 #include "database/writetransaction.h"
 
+#include <sqlite3.h>
+
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "database/clienttables.h"
+#include "database/tablecache.h"
 #include "platform/clock.h"
 
 namespace
@@ -28,6 +32,17 @@ int sqliteCode(const QSqlError &error)
     return error.nativeErrorCode().toInt();
 }
 
+// Sets how long the connection's statements wait for another program's lock.
+// The pragma that does the same is prepared anew at each run of it.
+void setBusyTimeout(const QSqlDatabase &database, int ms)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_busy_timeout(connection, ms);
+}
+
 } // namespace
 
 bool WriteTransaction::isLockError(const QSqlError &error)
@@ -41,19 +56,20 @@ WriteTransaction::WriteTransaction(QSqlDatabase &database, int waitMs)
 {
     // The statements of the transaction do not wait for another program's
     // lock; the start and the commit wait here instead.
-    QSqlQuery query(database);
-    if (query.exec("PRAGMA busy_timeout") && query.next())
-        busyTimeoutMs = query.value(0).toInt();
-    query.exec("PRAGMA busy_timeout = 0");
+    QSqlQuery *timeout = TableCache::statement(database, "PRAGMA busy_timeout", error);
+    if (timeout && timeout->exec() && timeout->next())
+        busyTimeoutMs = timeout->value(0).toInt();
+    if (timeout)
+        timeout->finish();
+    setBusyTimeout(database, 0);
     active = runWaiting("BEGIN IMMEDIATE");
 }
 
 WriteTransaction::~WriteTransaction()
 {
-    QSqlQuery query(database);
     if (active)
-        query.exec("ROLLBACK");
-    query.exec(QString("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
+        run("ROLLBACK");
+    setBusyTimeout(database, busyTimeoutMs);
 }
 
 bool WriteTransaction::commit()
@@ -64,12 +80,22 @@ bool WriteTransaction::commit()
     return true;
 }
 
+// Each statement is prepared once per connection: a save runs them all.
+bool WriteTransaction::run(const QString &statement)
+{
+    QSqlQuery *query = TableCache::statement(database, statement, error);
+    if (!query)
+        return false;
+    if (query->exec())
+        return true;
+    error = query->lastError();
+    return false;
+}
+
 bool WriteTransaction::runWaiting(const QString &statement)
 {
     const uint64_t deadline = platform::nowMs() + uint64_t(waitMs);
-    QSqlQuery query(database);
-    while (!query.exec(statement)) {
-        error = query.lastError();
+    while (!run(statement)) {
         if (!isLockError(error) || platform::nowMs() >= deadline)
             return false;
         platform::sleepMs(retryMs);

@@ -35,6 +35,8 @@ public:
     static bool isLockError(const QSqlError &error);
 
 private:
+    // Runs the statement once, noting its error.
+    bool run(const QString &statement);
     // Runs the statement, again while the file is locked and time is left.
     bool runWaiting(const QString &statement);
 

@@ -179,11 +179,17 @@ TEST_F(RoundTripTest, CodesWithoutTablesLoadNothingAndFillNothing)
         SessionReader::loadFittingRecord(row, amp, 0);
         EXPECT_TRUE(amp.configMap.isEmpty()) << code;
         EXPECT_TRUE(amp.programMaps[0].isEmpty()) << code;
-        QSqlRecord record = glb_data.dbConnection->record("Velion4_Fitting");
-        const QSqlRecord before = record;
-        SessionWriter::fillFittingRecord(record, amp, 0);
-        SessionWriter::fillConfigRecord(record, amp);
-        EXPECT_EQ(record, before) << code;
+        SessionWriter writer(*glb_data.dbConnection, 0);
+        writer.saveConfigRecord(amp, 999, 1700000000, 0);
+        writer.saveFittingRecords(amp, 999, 1700000000, 0);
+        EXPECT_FALSE(writer.lastError().isValid()) << code;
+        for (const FamilyTables &family : familyTables())
+            for (const QString &table : { family.configTable, family.fittingTable })
+                EXPECT_EQ(
+                    scalar(QString("SELECT COUNT(*) FROM %1 WHERE ClientNumber = 999").arg(table))
+                        .toInt(),
+                    0)
+                    << code << " " << table.toStdString();
     }
 }
 

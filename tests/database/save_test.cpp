@@ -387,6 +387,33 @@ TEST_F(SaveSessionTest, AReadSessionLeavesTheFileFreeForAnotherProgramsWrite)
     EXPECT_EQ(sessions(), 0);
 }
 
+// Closing a connection finalises every statement prepared on it, also those
+// the save and the read keep from one use to the next.
+TEST_F(SaveSessionTest, AConnectionClosedAndOpenedAgainSavesAndReadsAsBefore)
+{
+    SessionReader reader;
+    for (int round = 0; round < 2; ++round) {
+        glb_data.skipOverwriteQuestion = true;
+        ASSERT_TRUE(DatabaseFunctions().saveSession()) << round;
+        int ampType = -1;
+        int modelId = 0;
+        QString receiver;
+        QString microphone;
+        const qint64 time
+            = reader.findSessionRecord(7, 0, 0, ampType, receiver, microphone, modelId);
+        EXPECT_GT(time, 0) << round;
+        GenericAmp amp;
+        amp.currentAmpType = ampType;
+        EXPECT_TRUE(reader.readDbConfig(amp, ampType, 7, time, 0)) << round;
+        EXPECT_TRUE(reader.readDbFitting(amp, ampType, 7, time, 0)) << round;
+        EXPECT_EQ(amp.getProgramCount(), 3) << round;
+        glb_data.dbConnection->close();
+        ASSERT_TRUE(glb_data.dbConnection->open());
+    }
+    EXPECT_EQ(sessions(), 4);
+    EXPECT_EQ(screens.messageTexts(), QStringList());
+}
+
 } // namespace
 
 TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
