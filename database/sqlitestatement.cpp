@@ -53,8 +53,9 @@ bool SqliteStatement::run()
     sqlite3_clear_bindings(statement);
     if (done)
         return true;
-    // What the user is told comes from the code and SQLite's message.
-    error = QSqlError("Unable to fetch row", message, QSqlError::ConnectionError,
-        QString::number(stepped));
+    // The user is told the reason from the code and SQLite's own message; this
+    // text reaches the log only.
+    error = QSqlError(
+        "Unable to fetch row", message, QSqlError::ConnectionError, QString::number(stepped));
     return false;
 }
