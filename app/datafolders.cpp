@@ -49,6 +49,7 @@ QString QuillData::documentsFolder() const
 
 void QuillData::openDatabase()
 {
+    closeDatabase();
     const QString path = dataFolder() + "KrtDb.db";
     Log("db.log", 4) << "krt database is at: " << path;
     dbConnection = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
@@ -59,11 +60,21 @@ void QuillData::openDatabase()
         Log("db.log", 4) << "cannot open the database: " << dbConnection->lastError().text();
 }
 
+// Left on Qt's list, the connection would live to the program's end, and the
+// statements kept on it would outlive Qt's own SQL objects and never be freed.
 void QuillData::closeDatabase()
 {
-    if (dbConnection) {
+    if (!dbConnection)
+        return;
+    const QString name = dbConnection->connectionName();
+    dropConnection();
+    QSqlDatabase::removeDatabase(name);
+}
+
+void QuillData::dropConnection()
+{
+    if (dbConnection)
         dbConnection->close();
-        delete dbConnection;
-    }
+    delete dbConnection;
     dbConnection = nullptr;
 }

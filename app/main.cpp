@@ -50,5 +50,6 @@ int main(int argc, char *argv[])
         QApplication::setActiveWindow(&window);
         result = app.exec();
     }
+    glb_data.closeDatabase();
     return result;
 }

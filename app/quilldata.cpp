@@ -60,9 +60,11 @@ QuillData::QuillData()
         band = 0;
 }
 
+// At the program's end Qt's list of connections may be gone already, so the
+// connection is only closed here; the program closes its database before.
 QuillData::~QuillData()
 {
-    closeDatabase();
+    dropConnection();
 }
 
 int QuillData::manufacturerId()

@@ -84,7 +84,10 @@ public:
     // or was never opened.
     QString databaseProblem() const;
     QString documentsFolder() const;
+    // Opens the session database; a connection opened before is closed first.
     void openDatabase();
+    // Closes the database and takes its connection off Qt's list, so that its
+    // driver goes now, with the statements kept on it.
     void closeDatabase();
 
     // Display tables of the tuning screens.
@@ -153,6 +156,8 @@ public:
     bool tidewellFlag = false;
 
 private:
+    void dropConnection();
+
     SlotEdit slotEdits[2] = { { 0, ha1, tuningArrays[0] }, { 1, ha2, tuningArrays[1] } };
     ScreenServices *registeredScreens = nullptr;
     mutable HeadlessScreens headlessScreens;

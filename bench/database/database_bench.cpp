@@ -155,9 +155,11 @@ private:
         static char name[] = "bench_database";
         static char *argv[] = { name, nullptr };
         application = std::make_unique<QCoreApplication>(argc, argv);
-        // Qt's list of connections is made before the folder is complete, so
-        // that it is destroyed after the folder's connections.
+        // Qt's list of connections and its null query are made before the
+        // folder is complete, so that they are destroyed after the folder's
+        // connections and the statements kept on them.
         QSqlDatabase::connectionNames();
+        QSqlQuery();
         QDir::setCurrent(work.path());
         QFile::copy(KRT_SHIPPED_CONF, "krt-conf.xml");
     }

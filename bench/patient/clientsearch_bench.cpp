@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -21,11 +21,6 @@ constexpr int firstFetch = 256;
 // of which one in a few thousand holds a given run of four digits.
 QSqlDatabase clientDatabase(int clients)
 {
-    static int argc = 1;
-    static char name[] = "bench_clientsearch";
-    static char *argv[] = { name, nullptr };
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
     const QString connection = QString("clients%1").arg(clients);
     if (QSqlDatabase::contains(connection))
         return QSqlDatabase::database(connection);
@@ -112,3 +107,15 @@ BENCHMARK_CAPTURE(BM_SearchKeystrokeBareQuery, rare, rareTerm)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The client databases go while Qt's SQL can still free what they keep.
+    for (const QString &connection : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(connection);
+    return 0;
+}

@@ -197,5 +197,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    glb_data.closeDatabase();
     return 0;
 }

@@ -87,6 +87,7 @@ TEST_F(DataFolderTest, ClosingTwiceLeavesNoConnection)
     data.openDatabase();
     data.closeDatabase();
     EXPECT_EQ(data.dbConnection, nullptr);
+    EXPECT_FALSE(QSqlDatabase::contains("connQuillTest"));
     data.closeDatabase();
     EXPECT_EQ(data.dbConnection, nullptr);
 }
