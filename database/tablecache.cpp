@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include "database/clienttables.h"
@@ -30,20 +31,10 @@ void TableCache::refresh(QSqlDatabase &database)
     if (query)
         query->finish();
     if (!version.isValid() || version != cache.schemaVersion) {
-        cache.records.clear();
         cache.inserts.clear();
         cache.statements.clear();
         cache.schemaVersion = version;
     }
-}
-
-QSqlRecord TableCache::emptyRecord(QSqlDatabase &database, const QString &table)
-{
-    TableCache &cache = of(database);
-    auto found = cache.records.find(table);
-    if (found == cache.records.end())
-        found = cache.records.insert(table, database.record(table));
-    return *found;
 }
 
 TableCache::Insert *TableCache::insertInto(
@@ -53,7 +44,7 @@ TableCache::Insert *TableCache::insertInto(
     auto found = cache.inserts.find(table);
     if (found != cache.inserts.end() && isLive(found->query))
         return &*found;
-    const QSqlRecord record = emptyRecord(database, table);
+    const QSqlRecord record = database.record(table);
     if (record.isEmpty()) {
         error = QSqlError(QString(), "no such table: " + table, QSqlError::StatementError);
         return nullptr;

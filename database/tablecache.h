@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,17 +12,16 @@
 class QSqlDatabase;
 class QSqlError;
 
-// What a save keeps of one connection's tables: their empty records (every
-// column, no values) and the prepared INSERT of each, as the schema was at the
-// last refresh; and the prepared statements of the session reads. The cache
-// lives as long as the connection's driver.
+// What a save keeps of one connection's tables: the prepared INSERT of each,
+// as the schema was at the last refresh; and the prepared statements of the
+// session reads. The cache lives as long as the connection's driver.
 class TableCache : public QObject
 {
     Q_OBJECT
 
 public:
-    // The INSERT of every column of a table's empty record but the row number;
-    // the columns that it binds, in order.
+    // The INSERT of every column of a table but the row number; the columns
+    // that it binds, in order.
     struct Insert {
         QSqlQuery query;
         QStringList columns;
@@ -38,8 +36,6 @@ public:
 
     // Starts the cache afresh when the schema changed since it was filled.
     static void refresh(QSqlDatabase &database);
-    // Empty for a table the database lacks.
-    static QSqlRecord emptyRecord(QSqlDatabase &database, const QString &table);
     // Prepared on its SQLite statement, which can be run as SQLite's own; null,
     // with the error, when the table is missing or its INSERT cannot be prepared.
     static Insert *insertInto(QSqlDatabase &database, const QString &table, QSqlError &error);
@@ -57,7 +53,6 @@ private:
     static bool isLive(const QSqlQuery &query);
 
     QVariant schemaVersion;
-    QHash<QString, QSqlRecord> records;
     QHash<QString, Insert> inserts;
     QHash<QString, QSqlQuery> statements;
 };
