@@ -201,7 +201,9 @@ void VarnellEGFit::correctBands(int firstBand, int lastBand, int16_t kneepoint, 
 
 void VarnellEGFit::fitEstimatedCompression()
 {
-    // The 30 dB input step over the output step of each target pair.
+    // The 30 dB input step over the output step of each target pair. The targets are
+    // gains, so the output step is taken between output levels (gain plus input), not
+    // as the bare gain difference, which would make equal gains an infinite ratio.
     float estimate[11];
     for (int j = 2; j <= 8; ++j)
         estimate[j] = 30.0f / ((target_.sng80[j] + 80) - (target_.sng50[j] + 50));

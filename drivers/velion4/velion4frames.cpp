@@ -132,7 +132,10 @@ void buildProgramFrame(int command, int argument)
     ElementFrame &frame = state().programFrame;
     const EarState &ear = state().currentEar();
     frame.clear();
-    setHeader(frame, command, argument, command == cmdConnected ? 0 : ownCode);
+    // The volume-control position travels in the payload only; its header's
+    // argument nibble stays 0.
+    const int headerArgument = command == cmdSetActiveVCPostion ? 0 : argument;
+    setHeader(frame, command, headerArgument, command == cmdConnected ? 0 : ownCode);
     switch (command) {
     case cmdREAD:
     case cmdLOAD:

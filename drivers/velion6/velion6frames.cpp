@@ -118,7 +118,10 @@ void buildFrame(int command, int argument)
     ElementFrame &frame = state().frame;
     EarState &ear = state().currentEar();
     frame.clear();
-    setHeader(frame, command == cmdConnected ? 0 : command, argument,
+    // The volume-control position travels in the payload only; its header's
+    // argument nibble stays 0.
+    const int headerArgument = command == cmdSetVCActivePosition ? 0 : argument;
+    setHeader(frame, command == cmdConnected ? 0 : command, headerArgument,
         command == cmdConnected ? 0 : ownCode);
     switch (command) {
     case cmdLOADParams:

@@ -135,6 +135,40 @@ TEST_F(Velion4TransportTest, ProxelRunsASessionMostSignificantBitFirst)
     EXPECT_EQ(VELION4(Connected)(), 2) << "the programmer's timing check fails";
 }
 
+// The tone carries its count in the header's argument nibble and in elements 16
+// to 23; the volume-control position only in elements 16 to 23.
+TEST_F(Velion4TransportTest, ToneAndVolumeControlFramesAsTheInstrumentReadsThem)
+{
+    openProxel();
+    Velion4_Config config {};
+    config.VC_Mode = 1;
+    config.VC_DigitalNumSteps = 3;
+    ASSERT_EQ(VELION4(Set_config)(1, &config), 0);
+    struct Case {
+        const char *what;
+        int16_t (*call)(int16_t);
+        int16_t argument;
+        Bytes frame;
+        const int *taken;
+    };
+    const Case cases[] = {
+        { "three beeps", VELION4(TestTone), 3, { 0x9C, 0x3A, 0xC0, 0, 0, 0, 0, 0, 0, 0 },
+            &left.beeps },
+        { "position 5", VELION4(Set_Active_VC_Position), 5,
+            { 0x70, 0x3A, 0xA0, 0, 0, 0, 0, 0, 0, 0 }, &left.vcPosition },
+        { "position 20", VELION4(Set_Active_VC_Position), 20,
+            { 0x70, 0x3A, 0x28, 0, 0, 0, 0, 0, 0, 0 }, &left.vcPosition },
+    };
+    for (const Case &c : cases) {
+        platform::instrumentSimulator().clearFrames();
+        EXPECT_EQ(c.call(c.argument), 0) << c.what;
+        ASSERT_EQ(frames().size(), 1u) << c.what;
+        EXPECT_EQ(frames()[0].bitCount, 80) << c.what;
+        EXPECT_EQ(frames()[0].bytes, c.frame) << c.what;
+        EXPECT_EQ(*c.taken, c.argument) << c.what;
+    }
+}
+
 // The extension path given reaches the plug-in programmer, which carries a whole
 // session; a path outside the plug-in folder is never loaded.
 TEST_F(Velion4TransportTest, APluginProgrammerCarriesASession)

@@ -144,6 +144,40 @@ TEST_F(Velion6TransportTest, ProxelRunsASessionMostSignificantBitFirst)
     EXPECT_EQ(VELION6(Connected)(), 2);
 }
 
+// The tone carries its count in the header's argument and in elements 16 to 23;
+// the volume-control position only in elements 16 to 23.
+TEST_F(Velion6TransportTest, ToneAndVolumeControlFramesAsTheInstrumentReadsThem)
+{
+    openProxel();
+    Velion6_Config config {};
+    config.VC_Mode = 1;
+    config.VC_DigitalNumSteps = 3;
+    ASSERT_EQ(VELION6(Set_config)(1, &config), 0);
+    struct Case {
+        const char *what;
+        int16_t (*call)(int16_t);
+        int16_t argument;
+        Bytes head;
+        const int *taken;
+    };
+    const Case cases[] = {
+        { "two beeps", VELION6(TestTone), 2, { 0x32, 0x6D, 0x40 }, &left.beeps },
+        { "position 5", VELION6(Set_Active_VC_Position), 5, { 0xD0, 0x6D, 0xA0 },
+            &left.vcPosition },
+        { "position 20", VELION6(Set_Active_VC_Position), 20, { 0xD0, 0x6D, 0x28 },
+            &left.vcPosition },
+    };
+    for (const Case &c : cases) {
+        clearFrames();
+        EXPECT_EQ(c.call(c.argument), 0) << c.what;
+        ASSERT_EQ(frames().size(), 1u) << c.what;
+        Bytes frame = c.head;
+        frame.resize(22, 0);
+        EXPECT_EQ(frames()[0].bytes, frame) << c.what;
+        EXPECT_EQ(*c.taken, c.argument) << c.what;
+    }
+}
+
 TEST_F(Velion6TransportTest, FrameCountsPerSection)
 {
     openProxel();
