@@ -38,10 +38,23 @@ QString QuickFit::inputSelectionKey()
     return fittingFamily(slot.ampType()).inputSelectionKey;
 }
 
+bool QuickFit::hasAirConductionThreshold(const int (&audiogram)[13])
+{
+    for (int point : audiogramPoints) {
+        if (audiogram[point] > 0)
+            return true;
+    }
+    return false;
+}
+
 int QuickFit::ziderAzi(const int (&audiogram)[13], int program)
 {
     if (program < 0 || program > 4)
         return badProgramResult;
+    if (!hasAirConductionThreshold(audiogram)) {
+        slot.reportMissingAudiogram();
+        return noAudiogramResult;
+    }
     applyInputResponse(program);
     if (!acceptAudiogram(audiogram)) {
         slot.reportRejectedAudiogram();

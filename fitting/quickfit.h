@@ -14,11 +14,21 @@ class SlotFitting;
 class QuickFit
 {
 public:
+    // What a quick fit answers for an ear without an air-conduction threshold;
+    // no driver result takes this value.
+    static constexpr int noAudiogramResult = -3;
+
     QuickFit(QuickFitSlot &slot, SlotFitting &fitting);
 
+    // Whether the audiogram row holds a threshold that the prescription counts
+    // as measured (above 0 dB HL at one of its frequencies). Without one the
+    // targets would be a hearing ear's, and the fit a failure shown as success.
+    static bool hasAirConductionThreshold(const int (&audiogram)[13]);
+
     // The automatic fit's result; the rejected-audiogram result when the
-    // audiogram cannot be fitted to, and 3 for a program outside 0 to 4, both
-    // with nothing fitted.
+    // audiogram cannot be fitted to, 3 for a program outside 0 to 4 and
+    // noAudiogramResult for an audiogram without thresholds, each with nothing
+    // fitted.
     int ziderAzi(const int (&audiogram)[13], int program);
     // The program's map and the configuration map, one record each.
     void logParameterMaps(const QString &label, int program);

@@ -42,6 +42,8 @@ public:
     virtual MQZTargetRecord &mqzTarget() = 0;
     // Tells the user that the slot's audiogram cannot be fitted to.
     virtual void reportRejectedAudiogram() = 0;
+    // Tells the user that the slot's ear has no air-conduction audiogram.
+    virtual void reportMissingAudiogram() = 0;
     virtual QString microphoneName() = 0;
     virtual QString telecoilName() = 0;
     // The 65-point responses of the instrument screen's model library.

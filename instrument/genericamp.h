@@ -453,6 +453,9 @@ public:
     // Fits one program to targets computed afresh from the 13-point audiogram
     // row; the fit's result.
     int ziderAzi(const int *audiogram, int program);
+    // Whether the 13-point audiogram row can be quick-fitted to; when it holds
+    // no air-conduction threshold the user is told and false returned.
+    bool canQuickFit(const int *audiogram);
     void logParameterMaps(const QString &label, int program);
     void Apply_Enviromental_Correction(int program, int code);
     int getEnvironmentCode(const QString &name) const;

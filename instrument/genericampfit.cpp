@@ -80,6 +80,14 @@ int GenericAmp::ziderAzi(const int *audiogram, int program)
     return QuickFit(slot, slot.slotFitting()).ziderAzi(row, program);
 }
 
+bool GenericAmp::canQuickFit(const int *audiogram)
+{
+    if (QuickFit::hasAirConductionThreshold(*reinterpret_cast<const int(*)[13]>(audiogram)))
+        return true;
+    fitting().reportMissingAudiogram();
+    return false;
+}
+
 void GenericAmp::logParameterMaps(const QString &label, int program)
 {
     GenericAmpFitting &slot = fitting();

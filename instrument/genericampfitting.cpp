@@ -73,6 +73,20 @@ void GenericAmpFitting::reportRejectedAudiogram()
     glb_data.screens().statusMessage(text, 15000);
 }
 
+void GenericAmpFitting::reportMissingAudiogram()
+{
+    const QString text = amp.getSide() == 0
+        ? QCoreApplication::translate("GenericAmp",
+            "No air-conduction audiogram has been entered for the left ear. Enter the "
+            "audiogram before the quick fit.")
+        : QCoreApplication::translate("GenericAmp",
+            "No air-conduction audiogram has been entered for the right ear. Enter the "
+            "audiogram before the quick fit.");
+    Log("GenericAmp.log", amp.getEarIndex()) << text;
+    glb_data.screens().warning("No audiogram for quick fit",
+        QCoreApplication::translate("GenericAmp", "No Audiogram"), text, false);
+}
+
 short GenericAmpFitting::Set_Params()
 {
     return amp.Set_Params();

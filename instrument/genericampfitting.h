@@ -37,6 +37,7 @@ public:
     short autoReserveGain() override;
     MQZTargetRecord &mqzTarget() override;
     void reportRejectedAudiogram() override;
+    void reportMissingAudiogram() override;
     short Set_Params() override;
     short Get_Params() override;
     void SwapPrograms(int first, int second) override;

@@ -55,6 +55,11 @@ void FakeQuickFitSlot::reportRejectedAudiogram()
     events << "reportRejectedAudiogram";
 }
 
+void FakeQuickFitSlot::reportMissingAudiogram()
+{
+    events << "reportMissingAudiogram";
+}
+
 QStringList FakeQuickFitSlot::microphoneResponse(const QString &microphone)
 {
     return repeated(microphone, 65);

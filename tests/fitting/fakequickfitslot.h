@@ -41,6 +41,7 @@ public:
     short autoReserveGain() override { return reserveGain; }
     MQZTargetRecord &mqzTarget() override { return mqz; }
     void reportRejectedAudiogram() override;
+    void reportMissingAudiogram() override;
 
     bool isTelecoilProgram(int program) override { return store.isTelecoilProgram(program); }
     QString getModelFamilyAndName() override { return store.getModelFamilyAndName(); }

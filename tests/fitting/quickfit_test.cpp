@@ -179,6 +179,35 @@ TEST_F(QuickFitTest, ARejectedAudiogramFitsNothing)
     EXPECT_EQ(quick.store.maps, before);
 }
 
+// An ear without a measured threshold (no values, or none above 0 dB HL at the
+// prescription's frequencies) is not fitted as a hearing ear: nothing reaches
+// the driver or the maps, and the user is told.
+TEST_F(QuickFitTest, AnAudiogramWithoutThresholdsFitsNothing)
+{
+    const ProgramParameterMaps before = quick.store.maps;
+    struct Row {
+        const char *name;
+        int levels[13];
+    };
+    const Row rows[] = {
+        { "empty", { -15, -15, -15, -15, -15, -15, -15, -15, -15, -15, -15, -15, -15 } },
+        { "zero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "only 188 and 375 Hz",
+            { -15, 40, -15, 40, -15, -15, -15, -15, -15, -15, -15, -15, -15 } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        quick.events.clear();
+        std::copy(std::begin(row.levels), std::end(row.levels), audiogram);
+        EXPECT_EQ(fit(1), QuickFit::noAudiogramResult);
+        EXPECT_EQ(quick.events, QStringList({ "reportMissingAudiogram" }));
+        EXPECT_EQ(quick.store.maps, before);
+    }
+    std::fill(std::begin(audiogram), std::end(audiogram), -15);
+    audiogram[12] = 5;
+    EXPECT_EQ(fit(1), 0);
+}
+
 TEST_F(QuickFitTest, AFailedDriverFitIsAnswered)
 {
     quick.entryResult = 5;

@@ -255,6 +255,48 @@ private slots:
         QCOMPARE(glb_data.ha1.getActiveProgram(), 2);
     }
 
+    void quickFitWithoutAnAudiogram_data()
+    {
+        QTest::addColumn<QString>("chooser");
+        QTest::newRow("one program") << "comboZiderAziProgram_1";
+        QTest::newRow("every program") << "comboZiderAziAll";
+    }
+    // An ear without air-conduction thresholds is not fitted as a hearing ear:
+    // the user is told, and the programs, their environments, the chooser and
+    // the undo history stay as they were.
+    void quickFitWithoutAnAudiogram()
+    {
+        QFETCH(QString, chooser);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        std::fill(std::begin(glb_data.audiogramAC[0]), std::end(glb_data.audiogramAC[0]), -15);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *combo = chooser == "comboZiderAziAll" ? child<QComboBox>(panel, chooser)
+                                                         : rowWidget<QComboBox>(panel, chooser);
+        const mapVars before = glb_data.ha1.programMaps;
+        const int steps = fixture.window->undo.undoCount();
+        const QString tip = fixture.window->statusTip();
+        MsgBoxScript::clear();
+        combo->setCurrentText("Music");
+        if (chooser == "comboZiderAziAll")
+            emit combo->activated(combo->currentIndex());
+        else
+            emit combo->textActivated(combo->currentText());
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QString("No Audiogram"));
+        QCOMPARE(shown[0].text,
+            QString("No air-conduction audiogram has been entered for the %1 ear. Enter the "
+                    "audiogram before the quick fit.")
+                .arg(glb_data.ha1.getSide() == 0 ? "left" : "right"));
+        QVERIFY(glb_data.ha1.programMaps == before);
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
+        QCOMPARE(fixture.window->statusTip(), tip);
+        QCOMPARE(combo->currentIndex(), 0);
+        for (int program = 0; program < 3; ++program)
+            QCOMPARE(glb_data.ha1.environmentAdjustments[size_t(program)], QString());
+    }
+
     void copyMenuEntries_data()
     {
         QTest::addColumn<int>("otherModel");

@@ -40,8 +40,9 @@ public:
     void deleteLastProgram();
 
     // Quick fit and program copy (prefittingquickfit.cpp).
-    void ziderAziProgram(int program);
-    void ziderAziAllPrograms();
+    // False when the slot's audiogram could not be fitted to: nothing changed.
+    bool ziderAziProgram(int program);
+    bool ziderAziAllPrograms();
     void fillZiderAziAllCombo();
     void copyProgram(int sourceProgram);
     // The copy menu's entries: text to destination code, in text order.
@@ -108,6 +109,7 @@ private:
     QStringList inputList();
     void addProgramRow(int program, const QStringList &inputs);
     QComboBox *environmentChooser(int program);
+    void showStoredEnvironment(QComboBox *combo, int program);
     void renewInputResponse(int program);
     // The row number in the sender's object name.
     int senderRowNumber() const;

@@ -43,9 +43,7 @@ QComboBox *PreFitting::environmentChooser(int program)
     combo->installEventFilter(this);
     addTitleItem(combo, tr("Ziderazi..."));
     addEnvironments(combo, *pHaMySide);
-    const int index
-        = combo->findText(pHaMySide->getEnvironmentName(pHaMySide->get_a_param(program, "EnvMod")));
-    combo->setCurrentIndex(index > 0 ? index : 0);
+    showStoredEnvironment(combo, program);
     connect(combo, &QComboBox::textActivated, this, &PreFitting::when_comboZiderAziProgram_clicked);
     return combo;
 }
@@ -68,16 +66,22 @@ void PreFitting::when_comboZiderAziProgram_clicked(const QString &)
 {
     const QString name = sender() ? sender()->objectName() : QString();
     const int program = name.mid(name.lastIndexOf('_') + 1).toInt();
-    ziderAziProgram(program);
+    if (!ziderAziProgram(program)) {
+        showStoredEnvironment(ziderAziCombos.value(program), program);
+        return;
+    }
     graph->updateGraph(program, graphInputLevels(), false);
     recordChange(false);
     setChangedStatusTip();
 }
 
 // The environment's correction follows the fit; nothing is written to the
-// instrument until the delayed write after it.
-void PreFitting::ziderAziProgram(int program)
+// instrument until the delayed write after it. Without an audiogram to fit to
+// nothing changes.
+bool PreFitting::ziderAziProgram(int program)
 {
+    if (!pHaMySide->canQuickFit(glb_data.audiogramAC[side]))
+        return false;
     pHaMySide->bulkUpdate = true;
     pHaMySide->clearFRArrayCache();
     {
@@ -96,23 +100,30 @@ void PreFitting::ziderAziProgram(int program)
     }
     pHaMySide->bulkUpdate = false;
     pHaMySide->restartWriteTimer();
+    return true;
 }
 
 void PreFitting::on_comboZiderAziAll_activated(int)
 {
     const int active = pHaMySide->getActiveProgram();
-    ziderAziAllPrograms();
+    if (!ziderAziAllPrograms()) {
+        showStoredEnvironment(form->comboZiderAziAll, 0);
+        return;
+    }
     graph->updateGraph(active, graphInputLevels(), false);
     recordChange(false);
     setChangedStatusTip();
 }
 
 // Every program is fitted first; then each gets the chosen environment.
-void PreFitting::ziderAziAllPrograms()
+// Without an audiogram to fit to nothing changes.
+bool PreFitting::ziderAziAllPrograms()
 {
     QComboBox *all = form->comboZiderAziAll;
     if (all->currentIndex() <= 0)
-        return;
+        return true;
+    if (!pHaMySide->canQuickFit(glb_data.audiogramAC[side]))
+        return false;
     pHaMySide->bulkUpdate = true;
     pHaMySide->clearFRArrayCache();
     const int active = pHaMySide->getActiveProgram();
@@ -137,6 +148,17 @@ void PreFitting::ziderAziAllPrograms()
     }
     pHaMySide->bulkUpdate = false;
     pHaMySide->restartWriteTimer();
+    return true;
+}
+
+// A chooser whose quick fit was refused shows the program's environment again.
+void PreFitting::showStoredEnvironment(QComboBox *combo, int program)
+{
+    if (!combo)
+        return;
+    const int index
+        = combo->findText(pHaMySide->getEnvironmentName(pHaMySide->get_a_param(program, "EnvMod")));
+    combo->setCurrentIndex(index > 0 ? index : 0);
 }
 
 QMap<QString, int> PreFitting::copyDestinations(int sourceProgram) const
