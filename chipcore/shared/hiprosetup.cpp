@@ -110,7 +110,8 @@ int16_t logInAndSetUp(const char *tag)
     return firmwareStatus();
 }
 
-int16_t exchange(uint16_t bitCount, const uint8_t *send, uint8_t *receive)
+int16_t exchange(
+    uint16_t bitCount, const uint8_t *send, uint8_t *receive, bool noReplyOnFailedSequence)
 {
     // The box only reads the output stream.
     HiproBitStream output = bitStream(outputStream, bitCount, const_cast<uint8_t *>(send));
@@ -124,8 +125,11 @@ int16_t exchange(uint16_t bitCount, const uint8_t *send, uint8_t *receive)
         status = SetTimingSpec(184);
     if (status == ok)
         status = SetEnable50mAbat(1);
-    if (status == ok)
+    if (status == ok) {
         status = ExecuteCommandSequence(transferSequence);
+        if (status != ok && noReplyOnFailedSequence)
+            status = nothingReceived;
+    }
     if (status != ok) {
         SetEnableIO(0);
         return status;

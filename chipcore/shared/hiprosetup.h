@@ -22,8 +22,10 @@ constexpr int16_t nothingReceived = 2;
 // or the status of the first failing call.
 int16_t logInAndSetUp(const char *tag);
 // Sends bitCount bits of send and reads as many into receive: 1, 2 when no bits
-// came back, or the status of the first failing call.
-int16_t exchange(uint16_t bitCount, const uint8_t *send, uint8_t *receive);
+// came back, or the status of the first failing call. With noReplyOnFailedSequence
+// a command sequence that the box failed to run also gives 2.
+int16_t exchange(
+    uint16_t bitCount, const uint8_t *send, uint8_t *receive, bool noReplyOnFailedSequence = false);
 
 // 1 when the box measures an I/O line voltage between 0.5 and 2 V, the line
 // level of a powered instrument, else 0; nothing is clocked.

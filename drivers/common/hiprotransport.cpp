@@ -48,8 +48,8 @@ int16_t HiproTransport::setSide(int16_t channel)
 
 int16_t HiproTransport::exchange(int16_t, const FrameExchange &frame)
 {
-    lastError_
-        = hiprosetup::exchange(static_cast<uint16_t>(frame.bitCount), frame.request, frame.reply);
+    lastError_ = hiprosetup::exchange(static_cast<uint16_t>(frame.bitCount), frame.request,
+        frame.reply, noReplyOnFailedSequence_);
     return lastError_ == hiprosetup::ok ? vxOK : failure(lastError_);
 }
 

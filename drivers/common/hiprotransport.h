@@ -13,8 +13,10 @@ namespace drivercommon
 class HiproTransport : public Transport
 {
 public:
-    explicit HiproTransport(const char *userTag = hiprosetup::userIdTag)
+    explicit HiproTransport(
+        const char *userTag = hiprosetup::userIdTag, bool noReplyOnFailedSequence = false)
         : userTag_(userTag)
+        , noReplyOnFailedSequence_(noReplyOnFailedSequence)
     {
     }
 
@@ -29,6 +31,7 @@ public:
 
 private:
     const char *userTag_;
+    bool noReplyOnFailedSequence_;
     int16_t lastError_ = 0;
 };
 

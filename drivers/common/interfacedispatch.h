@@ -20,7 +20,7 @@ class InterfaceDispatch
 {
 public:
     explicit InterfaceDispatch(const TransportProfile &profile = TransportProfile())
-        : hipro_(profile.hiproUserTag)
+        : hipro_(profile.hiproUserTag, profile.hiproNoReplyOnFailedSequence)
         , microcard_(profile)
         , qr2_(profile.qr2DataCommands)
         , servesQr2_(profile.servesQr2)

@@ -52,6 +52,8 @@ int16_t MicrocardTransport::open()
     if (bitRate_ != 0)
         params.bitRate = bitRate_;
     lastStatus_ = microcardSetParamsEx(paramsKind, &params);
+    // A record the card did not hand out was written back as guessed: that is no
+    // set-up either.
     return read != 0 || lastStatus_ != 0 ? vxProgrammerError : vxOK;
 }
 

@@ -21,6 +21,9 @@ constexpr uint32_t commandBit(int command)
 // empty).
 struct TransportProfile {
     const char *hiproUserTag = hiprosetup::userIdTag;
+    // Whether a command sequence the HI-PRO box failed to run counts as no reply
+    // (2) rather than as the box's own status.
+    bool hiproNoReplyOnFailedSequence = false;
     bool microcardSideEveryFrame = true;
     uint16_t microcardBitRate = 0; // 0 keeps the card's own
     // Without the settings file the card is used only when it is listed among the
@@ -30,6 +33,15 @@ struct TransportProfile {
     uint32_t qr2DataCommands = commandBit(cmdConnected) | commandBit(cmdMute) | commandBit(cmdREAD)
         | commandBit(cmdDETECT) | commandBit(cmdGetStatus);
 };
+
+// The profile of the libraries that report a command sequence the HI-PRO box
+// failed to run as no reply from the instrument.
+inline TransportProfile noReplyOnFailedSequenceProfile()
+{
+    TransportProfile profile;
+    profile.hiproNoReplyOnFailedSequence = true;
+    return profile;
+}
 
 } // namespace drivercommon
 

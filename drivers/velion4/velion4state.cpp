@@ -23,7 +23,7 @@ Velion4_Response defaultReceiver()
 
 LibraryState &state()
 {
-    static LibraryState library;
+    static LibraryState library(drivercommon::noReplyOnFailedSequenceProfile());
     return library;
 }
 

@@ -58,6 +58,8 @@ struct EarState {
 
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState : drivercommon::LibraryStateOf<EarState> {
+    using LibraryStateOf::LibraryStateOf;
+
     drivercommon::ElementFrame programFrame { 80 };
     drivercommon::ElementFrame mdaFrame { 176 };
     Velion4_Response output {};

@@ -15,7 +15,7 @@ Velion6_Response flatResponse(float db)
 
 LibraryState &state()
 {
-    static LibraryState library;
+    static LibraryState library(drivercommon::noReplyOnFailedSequenceProfile());
     return library;
 }
 

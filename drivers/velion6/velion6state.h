@@ -71,6 +71,8 @@ enum ParamsMode : int16_t { modeClassic = 0, modeHighLowGain = 1 };
 
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState : drivercommon::LibraryStateOf<EarState> {
+    using LibraryStateOf::LibraryStateOf;
+
     drivercommon::ElementFrame frame { 176 };
     // The Proxel programmer measures its timing before the first transfer.
     bool proxelCheckPending = false;

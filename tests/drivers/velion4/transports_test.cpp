@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/hipro/hiprobox.h"
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
@@ -167,6 +168,18 @@ TEST_F(Velion4TransportTest, ToneAndVolumeControlFramesAsTheInstrumentReadsThem)
         EXPECT_EQ(frames()[0].bytes, c.frame) << c.what;
         EXPECT_EQ(*c.taken, c.argument) << c.what;
     }
+}
+
+// A command sequence the box fails to run brought no reply from the instrument.
+TEST_F(Velion4TransportTest, HiproFailedSequenceIsNoReply)
+{
+    platform::hiproBox().reset();
+    open(0);
+    platform::hiproBox().failNextCall(
+        "ExecuteCommandSequence", platform::HiproBox::failed, platform::HiproBox::errorNone);
+    EXPECT_EQ(VELION4(Mute)(), 2);
+    EXPECT_EQ(VELION4(Get_last_interface_error)(), 2);
+    EXPECT_EQ(VELION4(Mute)(), 0) << "the next exchange goes through";
 }
 
 // The extension path given reaches the plug-in programmer, which carries a whole

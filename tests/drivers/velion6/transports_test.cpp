@@ -354,6 +354,28 @@ TEST_F(Velion6TransportTest, HiproRunsASessionInWholeFrames)
     EXPECT_EQ(VELION6(Get_last_interface_error)(), 2);
 }
 
+// A command sequence the box fails to run brought no reply from the instrument;
+// any other failing call of the exchange is reported with the box's status.
+TEST_F(Velion6TransportTest, HiproExchangeFailuresAsTheLibraryReportsThem)
+{
+    const struct {
+        const char *call;
+        int16_t status;
+        int16_t result;
+    } cases[] = {
+        { "ExecuteCommandSequence", platform::HiproBox::failed, 2 },
+        { "ExecuteCommandSequence", 7, 2 },
+        { "SetTimingSpec", 5, 5 },
+    };
+    open(0);
+    for (const auto &c : cases) {
+        platform::hiproBox().failNextCall(c.call, c.status, platform::HiproBox::errorNone);
+        EXPECT_EQ(VELION6(Mute)(), c.result) << c.call << " " << c.status;
+        EXPECT_EQ(VELION6(Get_last_interface_error)(), c.result) << c.call << " " << c.status;
+    }
+    EXPECT_EQ(VELION6(Mute)(), 0) << "the next exchange goes through";
+}
+
 TEST_F(Velion6TransportTest, CardPortFromItsSettingsFile)
 {
     platform::microcardCard().reset();
