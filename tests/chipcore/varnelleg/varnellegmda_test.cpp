@@ -189,6 +189,25 @@ TEST_F(VarnellEGMdaTest, LoadAndLockWriteTheMdaBlocks)
     EXPECT_EQ(instrument.mdaLocks, 1);
 }
 
+// The identity's words sum to 300 + 301 + 7 + 1000 + ... + 1009 = 10653; with
+// reserve 5 at 40000 instead of 1004 the sum is 49649, 0xC1F1, whose top bit
+// the instrument checks as well.
+TEST_F(VarnellEGMdaTest, AChecksumWithItsTopBitSetIsWrittenWhole)
+{
+    VarnellEG driver;
+    readInstrument(driver);
+    ParamsMap mda = driver.getMda(0);
+    mda[reserve(5)] = 40000;
+    ASSERT_EQ(driver.setMda(mda, 0), vxOK);
+    EXPECT_EQ(driver.calculateMdaCheckSum(), 0xC1F1);
+    EXPECT_EQ(driver.loadMda(), vxOK);
+    const int base = VarnellEGInstrument::mdaBase;
+    EXPECT_EQ(instrument.field(base + 48 + 16 * 4, 16), 40000u);
+    EXPECT_EQ(instrument.field(base + 240, 16), 0xC1F1u);
+    EXPECT_EQ(driver.lockMda(), vxOK);
+    EXPECT_EQ(instrument.mdaLocks, 1);
+}
+
 TEST_F(VarnellEGMdaTest, FailedBurnIsReported)
 {
     VarnellEG driver;

@@ -244,6 +244,43 @@ TEST_F(TarnnrAutofit, MappedControlsKeepTheirFittingSteps)
     expectSoundFit(startState, target(20, 15), 0);
 }
 
+// The low cut is searched at 50 dB input, before the ratios (still 0 then).
+// Here the limit (step 3, the high cut at 2, both mapped) clips point 28 at the
+// lower low-cut steps, so a step's error depends on the input level: step 3
+// comes nearest the targets at 50 dB, step 4 would at 49 dB.
+TEST_F(TarnnrAutofit, TheLowCutIsTheBestStepAtFiftyDecibelsWhereTheLimitClips)
+{
+    config().MPO_MAP = 1;
+    config().HC_MAP = 1;
+    TarnNR_Target t = target(40, 30);
+    for (int j = 0; j < 5; ++j) {
+        t.sng50[j] = 46;
+        t.sng80[j] = 36;
+    }
+    const tarnnr::EarState start = ear();
+    ASSERT_EQ(tarnnr::autoFit(&t), 0);
+    EXPECT_EQ(params().Low_Cut[0], 3);
+    expectSoundFit(start, t, 0);
+
+    const TarnNR_Params fitted = params();
+    params().CRL[0] = 0;
+    params().CRH[0] = 0;
+    const auto lowCutError = [&](int16_t step, int16_t level) {
+        params().Low_Cut[0] = step;
+        const float *b = t.sng50;
+        return squaredError(level, { { 16, b[2] }, { 28, b[4] }, { 40, b[6] } });
+    };
+    for (int16_t step = 1; step <= 6; ++step) {
+        if (step != 3)
+            EXPECT_GT(lowCutError(step, 50), lowCutError(3, 50)) << "step " << step;
+    }
+    EXPECT_LT(lowCutError(4, 49), lowCutError(3, 49));
+    params().Low_Cut[0] = 1;
+    EXPECT_NEAR(response(50).element[28], response(49).element[28], 0.05) << "clipped";
+    EXPECT_NEAR(response(50).element[16] - response(49).element[16], 1.0, 0.05) << "not clipped";
+    params() = fitted;
+}
+
 TEST_F(TarnnrAutofit, UnmappedControlsAreSearched)
 {
     const TarnNR_Params p = fit(target(20, 15));

@@ -54,4 +54,15 @@ TEST_F(VarnellEGQr2Test, OnlyTheHeaderReachesTheInstrument)
     EXPECT_EQ(state().interfaces.lastError(typeQR2), 0);
 }
 
+// The side is set by a read of the box's levels and their write-back with the
+// channel and the first level changed: the other three stay as the box had
+// them. 900, 500 and 100 are the box bytes 94, 52 and 10; 1300 is 136.
+TEST_F(VarnellEGQr2Test, ChoosingASideKeepsTheOtherLevelsOfTheBox)
+{
+    const KvParams levels { 0, 2000, 900, 500, 100, 0 };
+    ASSERT_EQ(KV_SetParams(&levels), noError);
+    EXPECT_EQ(state().interfaces.setSide(typeQR2, 1), 0);
+    EXPECT_EQ(simulator.box().parameterBytes(), (Bytes { 1, 136, 94, 52, 10 }));
+}
+
 } // namespace

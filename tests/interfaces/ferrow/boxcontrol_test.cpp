@@ -8,18 +8,20 @@ using BoxControlTest = FerrowTest;
 TEST_F(BoxControlTest, LevelsTravelInStepsOf957)
 {
     initBox();
-    const KvParams sent { 3, 1300, 1300, 1300, 700, 25 };
+    // 1300, 900, 500 and 100 go as 136, 94, 52 and 10 and come back as those
+    // times 9.57: 1301, 899, 497 and 95.
+    const KvParams sent { 3, 1300, 900, 500, 100, 25 };
     EXPECT_EQ(KV_SetParams(&sent), noError);
-    EXPECT_EQ(requests().back(), (Bytes { 166, 105, 0, 0, 5, 0, 167, 3, 136, 136, 136, 73, 168 }));
+    EXPECT_EQ(requests().back(), (Bytes { 166, 105, 0, 0, 5, 0, 167, 3, 136, 94, 52, 10, 168 }));
 
     KvParams back {};
     EXPECT_EQ(KV_GetParams(&back), noError);
     EXPECT_EQ(requests().back(), (Bytes { 166, 106, 0, 0, 0, 0, 167 }));
     EXPECT_EQ(back.channel, 3);
     EXPECT_EQ(back.level1, 1301);
-    EXPECT_EQ(back.level2, 1301);
-    EXPECT_EQ(back.level3, 1301);
-    EXPECT_EQ(back.level4, 698);
+    EXPECT_EQ(back.level2, 899);
+    EXPECT_EQ(back.level3, 497);
+    EXPECT_EQ(back.level4, 95);
     EXPECT_EQ(back.preSendDelay, 25);
 }
 
@@ -53,6 +55,9 @@ TEST_F(BoxControlTest, GetParamsFillsTheRecordEvenWhenRefused)
     KvParams back {};
     EXPECT_EQ(KV_GetParams(&back), errKVTaskFailure);
     EXPECT_EQ(back.channel, 1);
+    EXPECT_EQ(back.level1, 95);
+    EXPECT_EQ(back.level2, 191);
+    EXPECT_EQ(back.level3, 287);
     EXPECT_EQ(back.level4, 382);
 }
 
