@@ -41,11 +41,15 @@ grep -qxF "Exec=$prefix/bin/krt" "$prefix/share/applications/krt.desktop" \
   || fail "the desktop entry does not start the installed launcher"
 
 # The first show of the window stores the programming interface after three
-# seconds of the event loop: the installed program got that far.
+# seconds of the event loop: the installed program got that far. krt runs once
+# per user, its instance known by a key in the temporary folder: this one has a
+# folder of its own, so a krt the user runs beside the test is not the copy it
+# hands over to.
 settings="$scratch/home/config/Krt Hearing/Krt Fitting Suite.ini"
+mkdir -p "$scratch/tmp"
 cd "$scratch/elsewhere"
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/config" XDG_DATA_HOME="$scratch/home/data" \
-  QT_QPA_PLATFORM=offscreen "$prefix/bin/krt" > "$scratch/krt.out" 2>&1 &
+  TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=offscreen "$prefix/bin/krt" > "$scratch/krt.out" 2>&1 &
 pid=$!
 for _ in $(seq 600); do
   grep -q '^interfaceType=' "$settings" 2>/dev/null && break

@@ -5,6 +5,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -35,9 +38,24 @@ QByteArray bytesOf(const QString &path)
     std::_Exit(Enrolla().run());
 }
 
-int threadsOfThisProcess()
+// The threads besides the test's own that wrote to the debugger output, and how
+// many of them have ended: a thread's marker goes with the thread, before a join
+// of it returns.
+std::atomic<int> outputThreadsStarted { 0 };
+std::atomic<int> outputThreadsEnded { 0 };
+const std::thread::id testThread = std::this_thread::get_id();
+
+struct OutputThreadMarker {
+    OutputThreadMarker() { ++outputThreadsStarted; }
+    ~OutputThreadMarker() { ++outputThreadsEnded; }
+};
+
+void markOutputThread()
 {
-    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    if (std::this_thread::get_id() == testThread)
+        return;
+    thread_local OutputThreadMarker marker;
+    (void)marker;
 }
 
 // The debugger output goes to standard error, where the death test reads it.
@@ -63,8 +81,10 @@ protected:
         qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
         qputenv("KRT_NOAH_FOLDER", (root + "/noah").toUtf8());
         qunsetenv("KRT_NOAH_INSTALLER_FAULT");
-        platform::setDebugSink(
-            [this](const std::string &line) { log << QString::fromStdString(line); });
+        platform::setDebugSink([this](const std::string &line) {
+            markOutputThread();
+            log << QString::fromStdString(line);
+        });
         // Enrolla's own folder, where the stand-in server is installed.
         platform::setProgramFolder(KRT_PROGRAM_FOLDER);
     }
@@ -159,9 +179,16 @@ TEST_F(EnrollaTest, EachOutcomeHasItsExitCode)
         QFile::remove(installed());
         registerServer(c.library);
         qputenv("KRT_NOAH_INSTALLER_FAULT", c.fault.toUtf8());
-        const int threads = threadsOfThisProcess();
-        EXPECT_EQ(Enrolla().run(), c.result) << c.name;
-        EXPECT_EQ(threadsOfThisProcess(), threads)
+        const int started = outputThreadsStarted;
+        const int ended = outputThreadsEnded;
+        Enrolla enrolla;
+        EXPECT_EQ(enrolla.run(), c.result) << c.name;
+        // A created server is watched by a thread of its own, which has ended
+        // when the run returns.
+        const bool watched = log.contains("Enrolla: Entering WaitForExit");
+        EXPECT_EQ(watched, c.library == NOAH_INSTALLER_LIBRARY) << c.name;
+        EXPECT_EQ(outputThreadsStarted - started, watched ? 1 : 0) << c.name;
+        EXPECT_EQ(outputThreadsEnded - ended, outputThreadsStarted - started)
             << c.name << ": the run's watchdog ends with the run";
         int at = 0;
         for (const QString &line : c.lines) {
