@@ -486,6 +486,7 @@ public slots:
 
 public:
     bool holdMute = false;
+    bool inQuickReconnect = false;
     bool bulkUpdate = false;
     int earIndex = 0;
     int sideChannel = 0;

@@ -92,16 +92,20 @@ void GenericAmp::CalderQuickReconnect()
     ampCalder.initialize();
     ampCalder.connect();
     holdMute = true;
+    inQuickReconnect = true;
     DetectInfo info;
     if (ampCalder.detect(&info) != 0) {
         Log("Calder.log", 4)
             << "CalderQuickReconnect(): ERROR...The detect for the rewrite didn't work.";
-        // Left set, the flag would keep the store's gain checks and the automatic
-        // writes off for the rest of the session.
+        // Left set, the flags would keep the store's gain checks and the automatic
+        // writes off, and every later read would store EnvMod, for the rest of the
+        // session.
         holdMute = false;
+        inQuickReconnect = false;
         return;
     }
     Log("Calder.log", 4) << "CalderQuickReconnect(): Amptype = " << ampType();
     Read(0);
+    inQuickReconnect = false;
     holdMute = false;
 }

@@ -79,7 +79,7 @@ void storeRecord(
                 amp.set_a_param(program, key, value);
             }
         }
-        if (amp.holdMute)
+        if (amp.inQuickReconnect)
             recheckReconnectedProgram(amp, program, layout, words);
     }
 }
@@ -95,6 +95,7 @@ void readVelion16Params(GenericAmp &amp)
             continue;
         const com::Ptr<com::Object> keys = comObjectResult(params.get(), "Keys");
         const int count = intResult(params.get(), "Count");
+        // Every key, the last one too: stopping one short would drop a parameter.
         for (int i = 0; keys && i < count; ++i) {
             const QString key = stringResult(keys.get(), i);
             amp.set_a_param(program, key, intResult(params.get(), "Item", { key }));

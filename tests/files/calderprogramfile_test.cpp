@@ -286,6 +286,7 @@ TEST_F(CalderProgramFileTest, AQuickReconnectReadsTheInstrumentBack)
     makeLive();
     EXPECT_EQ(amp->Load(-1, false, false), 0);
     standIn.entry<void (*)()>("calderstandin_clear")();
+    amp->programMaps[0][100]["EnvMod"] = 3;
     amp->CalderQuickReconnect();
     const std::string sequence = calls();
     EXPECT_EQ(
@@ -293,12 +294,16 @@ TEST_F(CalderProgramFileTest, AQuickReconnectReadsTheInstrumentBack)
         0u)
         << sequence;
     EXPECT_NE(sequence.find("Calder_Read(0)"), std::string::npos);
+    // The read back was the reconnect's: each program is marked unadjusted.
+    EXPECT_EQ(programOf(0).value("EnvMod"), -1);
     EXPECT_FALSE(amp->holdMute);
+    EXPECT_FALSE(amp->inQuickReconnect);
     EXPECT_EQ(records("Calder.log"), "|CalderQuickReconnect(): Amptype = 100");
 
     standIn.entry<void (*)(const char *, int16_t)>("calderstandin_set_result")("Calder_Detect", 2);
     amp->CalderQuickReconnect();
     EXPECT_FALSE(amp->holdMute);
+    EXPECT_FALSE(amp->inQuickReconnect);
     EXPECT_EQ(records("Calder.log"),
         "|CalderQuickReconnect(): ERROR...The detect for the rewrite didn't work.");
 }

@@ -248,7 +248,9 @@ TEST_F(ParamReadTest, Velion6sConvertedRecordIsStoredAndReported)
 
 TEST_F(ParamReadTest, AReconnectsReadRechecksTheGainsItRead)
 {
+    // As the quick reconnect raises them.
     amp->holdMute = true;
+    amp->inQuickReconnect = true;
     amp->preampGain = 3;
     glb_data.matrixGainCeilings.insert(QString(), "10");
     // Tarn: preamp_gain0 4 and matrix_gain 5 in program 2, below the model's.
@@ -273,7 +275,24 @@ TEST_F(ParamReadTest, AReconnectsReadRechecksTheGainsItRead)
 
     // Without the reconnect no EnvMod is stored.
     amp->holdMute = false;
+    amp->inQuickReconnect = false;
     EXPECT_FALSE(readOf(9, record)[0].value(9).contains("EnvMod"));
+}
+
+TEST_F(ParamReadTest, ADetectionsReadOnHoldStoresTheGainsAsRead)
+{
+    // The detection sequence and the loader of a connected session hold the
+    // slot; that is no reconnect.
+    amp->holdMute = true;
+    amp->preampGain = 3;
+    amp->telecoilPreampGain = 6;
+    // Tarn: preamp_gain1 of program 1 at the telecoil gain in a microphone program.
+    const mapVars maps = readOf(9, recordWith(250, 2 * 10 + 2, 6));
+    EXPECT_FALSE(amp->valuesCorrected);
+    for (int program = 0; program < 5; ++program)
+        EXPECT_FALSE(maps[size_t(program)].value(9).contains("EnvMod")) << program;
+    EXPECT_EQ(maps[1].value(9).value("input_mux"), 0);
+    EXPECT_EQ(maps[1].value(9).value("preamp_gain1"), 6);
 }
 
 TEST_F(ParamReadTest, FourProgramFamiliesLeaveTheFifthProgramAlone)
