@@ -58,8 +58,8 @@ private slots:
             << QString()
             << "The Serial Number field is empty.\n\nPlease enter a serial number of the required "
                "format: '##AA######'.";
-        for (const char *serial :
-            { "12ab345678", "1AB2345678", "12AB34567", "12AB3456789", "12AB 45678" })
+        for (const char *serial : { "12ab345678", "1AB2345678", "12AB34567", "12AB3456789",
+                 "12AB 45678", "12AB34567\n", "1\nAB345678", "12A\n345678" })
             QTest::newRow(serial) << serial << format.arg(serial);
         QTest::newRow("letter without a model")
             << "12ZZ123456" << model.arg("12ZZ123456", "Unknown Model", "");
@@ -74,7 +74,12 @@ private slots:
         RetrieveSimulateKD dialog(&window);
         dialog.setSide(0);
         dialog.show();
-        QTest::keyClicks(dialog.findChild<QLineEdit *>("lineSN"), serial);
+        QLineEdit *line = dialog.findChild<QLineEdit *>("lineSN");
+        // A line feed comes pasted; typed, it would press OK.
+        if (serial.contains('\n'))
+            line->setText(serial);
+        else
+            QTest::keyClicks(line, serial);
         okButton(dialog)->click();
         QCOMPARE(MsgBoxScript::shown().size(), 1);
         QCOMPARE(MsgBoxScript::shown()[0].key, QString("SNValidation"));

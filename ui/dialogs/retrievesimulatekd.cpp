@@ -9,9 +9,10 @@
 namespace
 {
 
+// Anchored whole: "$" alone also matches before a final line feed.
 bool matchesWhole(const QString &pattern, const QString &text)
 {
-    return QRegularExpression(pattern).match(text).hasMatch();
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
 }
 
 } // namespace
