@@ -125,6 +125,7 @@ void GenericAmp::SwapPrograms(int a, int b)
 {
     if (a == b)
         return;
+    // A number outside the maps would reach past the five programs.
     if (a < 0 || a > 4 || b < 0 || b > 4) {
         Log("errors.log", earIndex) << "GenericAmp::SwapPrograms(" << a << ", " << b
                                     << "): ERROR: programs run from 0 to 4";
