@@ -16,6 +16,8 @@ constexpr FamilyValues do2Values = FamilyValues {}
                                        .withoutAtc()
                                        .withModelIdKey("reserved2")
                                        .withShiftedModelIds()
+                                       // The special form too: its detection keeps
+                                       // no fifth word to compare.
                                        .withSerialWords(4)
                                        .withPlatformId(5)
                                        .withOnePreampGain()
