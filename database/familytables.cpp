@@ -282,7 +282,8 @@ QVector<FamilyColumn> vo1Fitting()
 }
 
 // DO2, VX3 and Brisko: four compression channels; DO2 keeps its microphone
-// expansion where the others keep noise reduction.
+// expansion where the others keep noise reduction, and loads it back from its
+// own column, so that a loaded session keeps the expansion it saved.
 QVector<FamilyColumn> fourChannelFitting(const char *noiseColumn)
 {
     ColumnList list;
@@ -411,6 +412,7 @@ QVector<FamilyColumn> calderFitting()
     for (int channel = 0; channel <= 7; ++channel)
         for (const char *name : channels)
             indexed(name, channel);
+    // The noise filter response is loaded back too: it is saved with the rest.
     list.stored({ "Input_Mode", "Noise_Gen_Enable", "Noise_Gen_Level", "NG_Only",
         "Noise_Gen_Response", "Mixing_Ratio", "OMNI_THRES", "OPEN_EARMODE", "CUTOFF_FREQ",
         "Num_Channels", "MPO_Enable", "WDRC_MODE", "Noise_BiQuad_Response", "BiQuad_Filter_Enable",
