@@ -319,20 +319,6 @@ private:
         edit("txtSocialNumber")->setText(patientId);
         button("butSave")->click();
     }
-    void clickClient(int id)
-    {
-        for (int row = 0; row < table->model()->rowCount(); ++row) {
-            const QModelIndex index = table->model()->index(row, 0);
-            if (index.data().toInt() == id) {
-                table->setCurrentIndex(index);
-                QMetaObject::invokeMethod(table, "clicked", Q_ARG(QModelIndex, index));
-                return;
-            }
-        }
-        QFAIL("client not listed");
-    }
-    QLineEdit *edit(const char *name) const { return screen->findChild<QLineEdit *>(name); }
-    QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(name); }
 };
 
 QTEST_MAIN(ClientRecordsTest)

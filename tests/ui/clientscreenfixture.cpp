@@ -1,6 +1,9 @@
 #include "tests/ui/clientscreenfixture.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QtTest>
 
 #include <QDebug>
 #include <QFile>
@@ -33,6 +36,39 @@ void ClientScreenFixture::start()
 void ClientScreenFixture::showStoredClients()
 {
     screen->refreshTable();
+}
+
+int ClientScreenFixture::listedClients() const
+{
+    QAbstractItemModel *shown = table->model();
+    while (shown->canFetchMore(QModelIndex()))
+        shown->fetchMore(QModelIndex());
+    return shown->rowCount();
+}
+
+void ClientScreenFixture::clickClient(int id)
+{
+    QAbstractItemModel *shown = table->model();
+    const int rows = listedClients();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = shown->index(row, 1);
+        if (index.siblingAtColumn(0).data().toInt() == id) {
+            table->setCurrentIndex(index);
+            QMetaObject::invokeMethod(table, "clicked", Q_ARG(QModelIndex, index));
+            return;
+        }
+    }
+    QFAIL("client not listed");
+}
+
+QLineEdit *ClientScreenFixture::edit(const char *name) const
+{
+    return screen->findChild<QLineEdit *>(name);
+}
+
+QPushButton *ClientScreenFixture::button(const char *name) const
+{
+    return screen->findChild<QPushButton *>(name);
 }
 
 void ClientScreenFixture::stop()

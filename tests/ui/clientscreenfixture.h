@@ -7,6 +7,8 @@
 #include "tests/ui/uiscratchfolder.h"
 
 class MainWindow;
+class QLineEdit;
+class QPushButton;
 class QTableView;
 class patientPersonalInfo;
 
@@ -19,6 +21,12 @@ public:
     void stop();
     // Reads the list again after the test stored its clients.
     void showStoredClients();
+    // Every row the list can show, as a user scrolling to its end reads them.
+    int listedClients() const;
+    // Clicks the client's row, scrolling the list down to it as a user does.
+    void clickClient(int id);
+    QLineEdit *edit(const char *name) const;
+    QPushButton *button(const char *name) const;
 
     MainWindow *window = nullptr;
     patientPersonalInfo *screen = nullptr;

@@ -16,6 +16,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "tests/ui/instrumentchange.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -685,6 +686,22 @@ private slots:
         QVERIFY(!opened);
         tuning->createConfigEditor();
         QCOMPARE(window->findChildren<ConfigEditor *>().size(), 1);
+    }
+
+    // The tuning screen's editor shows the features of the instruments that a
+    // change of instruments leaves.
+    void theTuningScreensEditorFollowsAnInstrumentChange_data() { addInstrumentChangeSenders(); }
+    void theTuningScreensEditorFollowsAnInstrumentChange()
+    {
+        QFETCH(InstrumentChangeFrom, sender);
+        simulate(glb_data.ha1, 21, 6, { "VC_Mode=0", "Tone_Level=1" });
+        window->tuningScreen()->createConfigEditor();
+        const QPointer<ConfigEditor> opened = window->findChild<ConfigEditor *>();
+        QVERIFY(layoutOf(*opened).contains("VC_AnalogRange/0"));
+        glb_data.ha1.configMap[21]["VC_Mode"] = 1;
+        announceInstrumentChange(*window, sender);
+        QVERIFY(!layoutOf(*opened).contains("VC_AnalogRange/0"));
+        QVERIFY(layoutOf(*opened).contains("VC_Startup/0"));
     }
 
     void backgroundFromTheStyleSheet_data()

@@ -1,9 +1,13 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "platform/clock.h"
+#include "tests/ui/instrumentchange.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -262,13 +266,50 @@ private slots:
     }
 
     // A change of instruments forgets every program's quick-fit environment.
+    void instrumentChangeForgetsEnvironments_data() { addInstrumentChangeSenders(); }
     void instrumentChangeForgetsEnvironments()
     {
+        QFETCH(InstrumentChangeFrom, sender);
         glb_data.ha1.environmentAdjustments[3] = "Music";
         glb_data.ha2.environmentAdjustments[0] = "Church";
-        emit fixture.window->instrumentChanged();
+        announceInstrumentChange(*fixture.window, sender);
         QCOMPARE(glb_data.ha1.environmentAdjustments[3], QString());
         QCOMPARE(glb_data.ha2.environmentAdjustments[0], QString());
+    }
+
+    // The window watches both panels' sync indicators: leaving one rebuilds the
+    // title a second later, and a click on one refreshes the indicators of the
+    // other panel too.
+    void theWindowWatchesThePanelsIndicators_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("indicator");
+        for (int side : { 0, 1 }) {
+            for (const char *name : { "stackedWidgetStatusDb", "stackedWidgetStatusHa" })
+                QTest::addRow("%s of panel %d", name, side) << side << QString(name);
+        }
+    }
+    void theWindowWatchesThePanelsIndicators()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, indicator);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
+        fixture.showPage();
+        auto *watched = fixture.panel(side)->findChild<QWidget *>(indicator);
+        auto *other = fixture.panel(1 - side)->findChild<QStackedWidget *>("stackedWidgetStatusDb");
+        fixture.window->setWindowTitle("stale");
+        platform::ManualClock clock;
+        platform::setClock(&clock);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(watched, &leave);
+        clock.advance(1000);
+        platform::setClock(nullptr);
+        QVERIFY(fixture.window->windowTitle() != "stale");
+        // A picture that no longer holds: both instruments are in step.
+        other->setCurrentIndex(1);
+        QTest::mouseClick(watched, Qt::LeftButton);
+        QCOMPARE(other->currentIndex(), 0);
     }
 
     void undoAllFollowsTheHistory()

@@ -11,6 +11,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "tests/ui/instrumentchange.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -20,6 +21,7 @@
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
+#include "ui/tuning/tuninggraph.h"
 
 namespace
 {
@@ -40,6 +42,22 @@ void useTelecoil(GenericAmp &amp)
 const QString trimmerModels
     = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model>"
       "<model><model-id>8</model-id></model></family>";
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -335,8 +353,10 @@ private slots:
         QCOMPARE(tuning.trimmerKnobs2 != nullptr, buttons);
     }
 
+    void trimmerWindowsGoWithAnInstrumentChange_data() { addInstrumentChangeSenders(); }
     void trimmerWindowsGoWithAnInstrumentChange()
     {
+        QFETCH(InstrumentChangeFrom, sender);
         writeTuningConfiguration("left", trimmerModels);
         glb_data.ha1.modelId = 7;
         // An assigned trimmer enables the knobs button.
@@ -354,7 +374,7 @@ private slots:
         tuning.enableButTrimmerKnobs(false);
         QVERIFY(knobs->isHidden());
         QVERIFY(!child<QPushButton>(tuning, "butTrimmerKnobs")->isEnabled());
-        emit fixture.window->instrumentChanged();
+        announceInstrumentChange(*fixture.window, sender);
         QVERIFY(!tuning.trimmerControlMap);
         QVERIFY(!tuning.trimmerKnobs1);
         QVERIFY(!tuning.trimmerKnobs2);
@@ -365,6 +385,21 @@ private slots:
         fixture.window->when_butTuning_clicked();
         QVERIFY(tuning.trimmerControlMap);
         QVERIFY(tuning.trimmerKnobs1);
+    }
+
+    // Both response graphs are drawn anew for other instruments.
+    void graphsRepaintOnAnInstrumentChange_data() { addInstrumentChangeSenders(); }
+    void graphsRepaintOnAnInstrumentChange()
+    {
+        QFETCH(InstrumentChangeFrom, sender);
+        Tuning &tuning = showTuning();
+        QApplication::processEvents();
+        PaintCounter left(tuning.graphLeft());
+        PaintCounter right(tuning.graphRight());
+        announceInstrumentChange(*fixture.window, sender);
+        QApplication::processEvents();
+        QVERIFY(left.paints > 0);
+        QVERIFY(right.paints > 0);
     }
 
     void theConfigurationEditorOpensAndCloses()

@@ -41,10 +41,15 @@ void MainWindow::buildScreens()
     addScreen(new velion16datalog(this));
     addScreen(new CalderDatalogging(this));
     addScreen(new FinalizationScreen(this));
-    instrumentScreen()->installEventFilters(this);
+    // The window watches every screen's sync indicators (mainwindowevents.cpp).
     tuningScreen()->installEventFilters(this);
+    preFittingScreen()->installEventFilters(this);
     adviserScreen()->installEventFilters(this);
+    instrumentScreen()->installEventFilters(this);
     finalizationScreen()->installEventFilters(this);
+    // A change of instruments on the instrument screen reaches every screen.
+    connect(
+        instrumentScreen(), &Instrument::instrumentChanged, this, &MainWindow::instrumentChanged);
 }
 
 // The pages end while the window is whole: none of them may reach a window

@@ -26,7 +26,6 @@ public:
     int getGender() const;
 
     QString maxClientId() const;
-    QModelIndex findClientRow(const QString &columnName, const QString &value) const;
     void setupClientTable(ClientTableModel *tableModel);
     void loadClientData();
     void loadForm(const QString &fileName);

@@ -2,8 +2,6 @@
 // client with every stored row of that client.
 #include "ui/patient/patientpersonalinfo.h"
 
-#include <QSortFilterProxyModel>
-
 #include "app/quilldata.h"
 #include "database/clientstore.h"
 #include "database/clienttablemodel.h"
@@ -152,7 +150,8 @@ QModelIndex patientPersonalInfo::insertClient()
     model->select();
     ui->tableView->update();
     on_butCancel_clicked();
-    const QModelIndex index = findClientRow("Id", maxClientId());
+    const int row = rowOfClient(maxClientId().toInt());
+    const QModelIndex index = row < 0 ? QModelIndex() : ui->tableView->model()->index(row, 0);
     if (index.isValid())
         on_tableView_clicked(index);
     return index;
@@ -196,30 +195,27 @@ void patientPersonalInfo::reloadLoadedClient()
     ui->tableView->setCurrentIndex(index);
 }
 
+// The list holds the rows fetched so far; the rest are fetched as far as the
+// client, so a client after the first fetch is found as well.
 int patientPersonalInfo::rowOfClient(int clientId) const
 {
     const int idColumn = model->fieldIndex("Id");
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int row = 0;; ++row) {
+        if (row == model->rowCount()) {
+            if (!model->canFetchMore())
+                return -1;
+            model->fetchMore();
+            if (row == model->rowCount())
+                return -1;
+        }
         if (model->index(row, idColumn).data().toInt() == clientId)
             return row;
     }
-    return -1;
 }
 
 QString patientPersonalInfo::maxClientId() const
 {
     return ClientStore().highestId();
-}
-
-QModelIndex patientPersonalInfo::findClientRow(
-    const QString &columnName, const QString &value) const
-{
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(ui->tableView->model());
-    proxy.setFilterKeyColumn(model->fieldIndex(columnName));
-    proxy.setFilterCaseSensitivity(Qt::CaseSensitive);
-    proxy.setFilterFixedString(value);
-    return proxy.mapToSource(proxy.index(0, 0));
 }
 
 int patientPersonalInfo::Insert_Gender()
