@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -7,7 +10,9 @@
 
 #include "app/quilldata.h"
 #include "tests/ui/clientscreenfixture.h"
+#include "ui/audiogram/loadaudiogramwidget.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -22,8 +27,9 @@ constexpr int storedClients = 300;
 
 } // namespace
 
-// The client page over 300 clients: every look-up of the list reaches the
-// clients past its first fetch.
+// The client page over 300 clients, and the pickers of a client with 300
+// audiograms and sessions: every look-up of a list reaches the rows past its
+// first fetch.
 class ClientListRowsTest : public QObject, public ClientScreenFixture
 {
     Q_OBJECT
@@ -136,7 +142,57 @@ private slots:
         QCOMPARE(listedClients(), storedClients - 1);
     }
 
+    // The audiogram picker of a client with more audiograms than one fetch
+    // offers every one, newest first, and loads the oldest.
+    void theAudiogramPickerReachesTheOldest()
+    {
+        QVERIFY(clientdatabase::execute(
+            QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, "
+                    "Client_ID) SELECT 1600000000 + i, CASE i WHEN 1 THEN '%2' ELSE '%3' END, "
+                    "'', '', 1 FROM n")
+                .arg(storedClients)
+                .arg(levels("50"), levels("20"))));
+        clickClient(1);
+        window->when_butAudiogram_clicked();
+        QCOMPARE(glb_data.audiogramAC[0][0], 20);
+        window->findChild<QAction *>("actionOpen")->trigger();
+        auto *picker = window->findChild<LoadAudiogramWidget *>();
+        QVERIFY(picker);
+        auto *dates = picker->findChild<QComboBox *>("comboAudiogramList");
+        QCOMPARE(dates->count(), storedClients);
+        dates->setCurrentIndex(storedClients - 1);
+        picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(glb_data.audiogramAC[0][0], 50);
+        QCOMPARE(glb_data.audiogramAC[1][12], 50);
+    }
+
+    // The session picker of a client with more sessions than one fetch offers
+    // every one, newest first.
+    void theSessionPickerListsEverySession()
+    {
+        QVERIFY(clientdatabase::execute(
+            QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, AmpType, ModellID, "
+                    "StorageTime, AmpModelName, PageIndex) SELECT 1, 0, '21', 3, 1600000000 + i, "
+                    "'Model ' || i, 5 FROM n")
+                .arg(storedClients)));
+        window->gotoBlankScreen();
+        glb_data.currentPatientID = "1";
+        window->findChild<QAction *>("actionOpen")->trigger();
+        auto *picker = window->findChild<LoadSessionData *>();
+        QVERIFY(picker);
+        QCOMPARE(picker->findChild<QListWidget *>("listWidget")->count(), storedClients);
+        QCOMPARE(picker->storageTimes.first(), QString::number(1600000000 + storedClients));
+        QCOMPARE(picker->storageTimes.last(), QString("1600000001"));
+    }
+
 private:
+    // The 26 levels of a stored curve of both slots, all alike.
+    static QString levels(const QString &level)
+    {
+        return QStringList(QVector<QString>(26, level).toList()).join(",");
+    }
     void save() { window->findChild<QAction *>("actionSave")->trigger(); }
 };
 

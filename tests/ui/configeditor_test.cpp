@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -702,6 +703,26 @@ private slots:
         announceInstrumentChange(*window, sender);
         QVERIFY(!layoutOf(*opened).contains("VC_AnalogRange/0"));
         QVERIFY(layoutOf(*opened).contains("VC_Startup/0"));
+    }
+
+    // The undo of a step made in the tuning screen's editor shows the values
+    // and rows of before the step.
+    void theTuningScreensEditorFollowsAnUndo()
+    {
+        simulate(glb_data.ha1, 21, 6, { "VC_Mode=0", "Tone_Level=1" });
+        window->resetUndoHistory();
+        window->tuningScreen()->createConfigEditor();
+        // The tuning screen's editor goes with the screen, not with the case.
+        const struct Lent {
+            QPointer<ConfigEditor> &editor;
+            ~Lent() { editor = nullptr; }
+        } lent { editor = window->findChild<ConfigEditor *>() };
+        clickButton("butLeftPlus", positionOf("VC_Mode", 0));
+        QVERIFY(layoutOf(*editor).contains("VC_Startup/0"));
+        window->findChild<QAction *>("action_Undo")->trigger();
+        QCOMPARE(glb_data.ha1.configMap[21]["VC_Mode"], 0);
+        QVERIFY(layoutOf(*editor).contains("VC_AnalogRange/0"));
+        QVERIFY(!layoutOf(*editor).contains("VC_Startup/0"));
     }
 
     void backgroundFromTheStyleSheet_data()

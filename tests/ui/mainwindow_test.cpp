@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -551,6 +553,23 @@ private slots:
             QVERIFY2(enabled(window, name), qPrintable(name));
     }
 
+    // A click on a client in the list chooses that client: the window opens
+    // the client's pages.
+    void aClickOnAClientOpensTheClientsPages()
+    {
+        writeConfiguration(555, 7);
+        MainWindow window;
+        QVERIFY(
+            QSqlQuery(*glb_data.dbConnection)
+                .exec("INSERT INTO tblPatientInfo (FirstName, LastName) VALUES ('Ann', 'Lee')"));
+        window.patientScreen()->refreshTable();
+        QVERIFY(!enabled(window, "btnAudiogram"));
+        auto *clients = window.patientScreen()->findChild<QTableView *>("tableView");
+        emit clients->clicked(clients->model()->index(0, 1));
+        QVERIFY(enabled(window, "btnAudiogram"));
+        QVERIFY(enabled(window, "btnInstrument"));
+    }
+
     void navigationButtonsFitTheWidth()
     {
         MainWindow window;
@@ -671,6 +690,49 @@ private slots:
         platform::setClock(nullptr);
         QCOMPARE(early, QString("stale"));
         QCOMPARE(late, emptyTitle());
+    }
+
+    // The window watches the sync indicators of every screen that has them:
+    // leaving any of them rebuilds the title a second later.
+    void leavingAScreensSyncIndicatorRebuildsTheTitle_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("indicators");
+        const QStringList bySide { "stackedWidgetStatusDbLeft", "stackedWidgetStatusDbRight",
+            "stackedWidgetStatusHaLeft", "stackedWidgetStatusHaRight" };
+        const QStringList perPanel { "stackedWidgetStatusDb", "stackedWidgetStatusHa" };
+        QTest::newRow("tuning") << int(PageTuning)
+                                << QStringList { "stackedWidgetStatusDb1", "stackedWidgetStatusDb2",
+                                       "stackedWidgetStatusHa1", "stackedWidgetStatusHa2" };
+        QTest::newRow("pre-fitting") << int(PagePreFitting) << perPanel;
+        QTest::newRow("adviser") << int(PageAdviser) << bySide;
+        QTest::newRow("instrument") << int(PageInstrument) << bySide;
+        QTest::newRow("finalization") << int(PageFinalization) << perPanel;
+    }
+    void leavingAScreensSyncIndicatorRebuildsTheTitle()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, indicators);
+        MainWindow window;
+        QWidget *screen = window.findChild<QStackedWidget *>("mainScreen")->widget(page);
+        platform::ManualClock clock;
+        platform::setClock(&clock);
+        QStringList unwatched;
+        int watched = 0;
+        for (const QString &name : indicators) {
+            for (QWidget *indicator : screen->findChildren<QWidget *>(name)) {
+                window.setWindowTitle("stale");
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(indicator, &leave);
+                clock.advance(1000);
+                if (window.windowTitle() == "stale")
+                    unwatched << name;
+                ++watched;
+            }
+        }
+        platform::setClock(nullptr);
+        QCOMPARE(unwatched, QStringList());
+        QVERIFY(watched >= indicators.size());
     }
 
     void screenServicesReachTheWindow()
