@@ -31,20 +31,22 @@ constexpr int firstFetch = 256;
 const QString listStatement = "SELECT * FROM tblPatientInfo%1 ORDER BY LastName ASC";
 
 // The main window over that many clients: first names that a two-letter term
-// finds in about one client of nine, last names of which one in a few
-// thousand holds a run of four digits, and "Zoe Zimmer", who sorts last.
+// finds in about one client of nine, first and last names of which one in a
+// few thousand holds a given run of four digits, and "Zoe Zimmer", who sorts
+// last.
 class ClientPage : public ClientScreenFixture
 {
 public:
     explicit ClientPage(int clients)
     {
         start();
-        clientdatabase::execute(
-            QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                    "INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) "
-                    "SELECT 'Client' || (i % 97), 'Family' || ((i * 7919) % %1), 'P-' || i, '1' "
-                    "FROM n")
-                .arg(clients));
+        clientdatabase::execute(QString(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, Gender) "
+            "SELECT 'Client' || (i % 97) || '-' || (i % 9973), 'Family' || ((i * 7919) % %1), "
+            "'P-' || i, '1' "
+            "FROM n")
+                                    .arg(clients));
         clientdatabase::execute("INSERT INTO tblPatientInfo (FirstName, LastName, SocialNumber, "
                                 "Gender) VALUES ('Zoe', 'Zimmer', 'Z-1', '2')");
         lastSorting = QString::number(clients + 1);
@@ -121,7 +123,7 @@ struct Term {
     const char *text;
 };
 const Term commonFirstName { "txtSearchFirstName", "FirstName", "t1" };
-const Term rareFirstName { "txtSearchFirstName", "FirstName", "Client96" };
+const Term rareFirstName { "txtSearchFirstName", "FirstName", "-1234" };
 const Term commonLastName { "txtSearchLastName", "LastName", "y1" };
 const Term rareLastName { "txtSearchLastName", "LastName", "y1234" };
 
