@@ -171,6 +171,84 @@ private slots:
         QCOMPARE(glb_data.audiogramAC[0][6], text.isEmpty() ? -15 : text.toInt());
     }
 
+    // Typed as a clinician types: the pointer enters the field (which selects
+    // its text), keys, then Return, Tab or the pointer leaving ends the edit.
+    // "<" is a backspace from the end of the text.
+    void typedEntriesAreKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("level");
+        const struct {
+            const char *tag, *name;
+            int before;
+            const char *keys, *end, *text;
+            int level;
+        } rows[] = {
+            { "135 is held at 130", "l500Spin", -15, "135", "leave", "130", 130 },
+            { "999 over 40 is held at 130", "r8kSpin", 40, "999", "tab", "130", 130 },
+            { "-20 is raised to -10", "r250Spin", -15, "-20", "return", "-10", -10 },
+            { "43 rounds to 45", "l1k_2kSpin", -15, "43", "tab", "45", 45 },
+            { "40 backspaced away is no value", "l500Spin", 40, "<<", "return", "", -15 },
+            { "40 emptied and left", "r1kSpin", 40, "<<", "leave", "", -15 },
+            { "a lone minus is no value", "l8kSpin", 40, "-", "tab", "", -15 },
+            { "letters are not taken", "l125Spin", 40, "a", "return", "40", 40 },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.tag) << QString(row.name) << row.before << QString(row.keys)
+                                   << QString(row.end) << QString(row.text) << row.level;
+    }
+    void typedEntriesAreKeptAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, end);
+        QFETCH(QString, text);
+        QFETCH(int, level);
+        window->resize(1024, 768);
+        window->when_butAudiogram_clicked();
+        QSpinBox *box = field(name);
+        box->setValue(before);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(box->hasFocus());
+        if (keys.startsWith('<')) {
+            QTest::keyClick(box, Qt::Key_End);
+            for (int k = 0; k < keys.size(); ++k)
+                QTest::keyClick(box, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(box, keys);
+        }
+        if (end == "return") {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (end == "tab") {
+            QTest::keyClick(box, Qt::Key_Tab);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(box, &leave);
+        }
+        QVERIFY(end == "return" || !box->hasFocus());
+
+        const int slot = name.startsWith('l') ? 0 : 1;
+        const int point = pointNames.indexOf(name.mid(1));
+        QCOMPARE(box->text(), text);
+        QCOMPARE(glb_data.audiogramAC[slot][point], level);
+        const QList<QPointF> points
+            = level == -15 ? QList<QPointF>() : QList<QPointF> { QPointF(point, level) };
+        QCOMPARE(screen->graphAt(slot)->curveNodes(slot, 0), points);
+        save();
+        QCOMPARE(storedRows().last().first(),
+            level == -15 ? noCurve : column({ { slot * 13 + point, QString::number(level) } }));
+        if (name == "l500Spin")
+            QVERIFY(!saveScreenshot(
+                *window, "audiogram-typed-" + QString(QTest::currentDataTag()).replace(' ', '-'))
+                         .isEmpty());
+    }
+
     // What a save stores for the points entered, each "field=level", an "m"
     // for a point entered with the Mask button down.
     void aSaveStoresTheExactValueStrings_data()

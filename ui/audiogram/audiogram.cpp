@@ -84,7 +84,8 @@ void Audiogram::loadForm(const QString &fileName)
 }
 
 // A form file replaces the built-in form when it holds every widget the screen
-// uses; its buttons and fields then reach the screen's slots by name as well.
+// uses (its 26 level fields of the class LevelSpinBox); its buttons and fields
+// then reach the screen's slots by name as well.
 bool Audiogram::bindLoadedForm(const QString &fileName)
 {
     RuntimeForm form(this, fileName);
@@ -103,10 +104,10 @@ bool Audiogram::bindLoadedForm(const QString &fileName)
     form.bind(ui->butCopyDataToRightEar, "butCopyDataToRightEar");
     form.bind(ui->newAudiogramBut, "newAudiogramBut");
     form.bind(ui->saveAudiogramBut, "saveAudiogramBut");
-    QSpinBox **left[pointCount] = { &ui->l125Spin, &ui->l125_250Spin, &ui->l250Spin,
+    LevelSpinBox **left[pointCount] = { &ui->l125Spin, &ui->l125_250Spin, &ui->l250Spin,
         &ui->l250_500Spin, &ui->l500Spin, &ui->l500_1kSpin, &ui->l1kSpin, &ui->l1k_2kSpin,
         &ui->l2kSpin, &ui->l2k_4kSpin, &ui->l4kSpin, &ui->l4k_8kSpin, &ui->l8kSpin };
-    QSpinBox **right[pointCount] = { &ui->r125Spin, &ui->r125_250Spin, &ui->r250Spin,
+    LevelSpinBox **right[pointCount] = { &ui->r125Spin, &ui->r125_250Spin, &ui->r250Spin,
         &ui->r250_500Spin, &ui->r500Spin, &ui->r500_1kSpin, &ui->r1kSpin, &ui->r1k_2kSpin,
         &ui->r2kSpin, &ui->r2k_4kSpin, &ui->r4kSpin, &ui->r4k_8kSpin, &ui->r8kSpin };
     for (int k = 0; k < pointCount; ++k) {
