@@ -262,16 +262,18 @@ private slots:
         QVERIFY(!levels->isHidden());
     }
 
+    // Whichever way the state changes, the button shown names it.
     void theLinkButtonsShowTheState()
     {
         Tuning &tuning = showTuning();
         QStackedWidget *stack = child<QStackedWidget>(tuning, "stackedWidgetLinkButton");
-        QPushButton *link = child<QPushButton>(tuning, "btnLink");
+        auto shownText
+            = [stack] { return stack->currentWidget()->findChild<QPushButton *>()->text(); };
         tuning.tableLeft->setCurrentTab(2);
-        link->click();
+        child<QPushButton>(tuning, "btnLink")->click();
         QVERIFY(tuning.linked);
         QCOMPARE(stack->currentIndex(), 1);
-        QCOMPARE(link->text(), QString("Unlinked"));
+        QCOMPARE(shownText(), QString("Linked"));
         QCOMPARE(tuning.tableRight->currentTab(), short(2));
         // Linked, the right table follows a tab change of the left one.
         tuning.tableLeft->setCurrentTab(1);
@@ -279,17 +281,18 @@ private slots:
         child<QPushButton>(tuning, "btnUnLink")->click();
         QVERIFY(!tuning.linked);
         QCOMPARE(stack->currentIndex(), 0);
-        QCOMPARE(link->text(), QString("Linked"));
+        QCOMPARE(shownText(), QString("Unlinked"));
         tuning.tableLeft->setCurrentTab(0);
         QCOMPARE(tuning.tableRight->currentTab(), short(1));
         tuning.setUnlinked(false);
         QVERIFY(tuning.linked);
         QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(shownText(), QString("Linked"));
         QCOMPARE(tuning.tableRight->currentTab(), short(0));
         tuning.setUnlinked(true);
         QVERIFY(!tuning.linked);
         QCOMPARE(stack->currentIndex(), 0);
-        QCOMPARE(child<QPushButton>(tuning, "btnUnLink")->text(), QString("Linked"));
+        QCOMPARE(shownText(), QString("Unlinked"));
     }
 
     void theStepButtonsStepThePressedTable()

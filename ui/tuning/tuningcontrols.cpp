@@ -125,14 +125,16 @@ void Tuning::on_comboInputLevelRight_activated(const QString &)
 
 void Tuning::on_comboChooseProgram_highlighted(int) { }
 
+// The button shown names the present state: btnLink, on the page shown while
+// unlinked, reads "Unlinked"; btnUnLink, shown while linked, keeps "Linked".
 void Tuning::on_btnLink_clicked()
 {
     QStackedWidget *stack = ui->stackedWidgetLinkButton;
     stack->setCurrentIndex((stack->currentIndex() + 1) % stack->count());
     if (linked) {
-        ui->btnLink->setText(tr("Linked"));
-    } else {
         ui->btnLink->setText(tr("Unlinked"));
+    } else {
+        ui->btnLink->setText(tr("Linked"));
         tableRight->setCurrentTab(tableLeft->currentTab());
     }
     linked = !linked;
@@ -157,7 +159,7 @@ void Tuning::on_btnUnLink_clicked()
 void Tuning::setUnlinked(bool unlink)
 {
     ui->stackedWidgetLinkButton->setCurrentIndex(unlink ? 0 : 1);
-    ui->btnLink->setText(unlink ? tr("Linked") : tr("Unlinked"));
+    ui->btnLink->setText(unlink ? tr("Unlinked") : tr("Linked"));
     if (!unlink)
         tableRight->setCurrentTab(tableLeft->currentTab());
     linked = !unlink;
