@@ -147,6 +147,39 @@ private slots:
         QVERIFY(!saveScreenshot(table, QString("freqtable-simple-%1").arg(family)).isEmpty());
     }
 
+    // On the first show of the page at 1024 x 768, every column and row of the
+    // Simple table lies inside its view, the All column and the spanned MPO and
+    // TK cells with them, and the columns fill the view.
+    void theSimpleTableFitsItsViewOnTheFirstShow_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::newRow("Velion4") << int(typeVelion4);
+        QTest::newRow("Velion8") << int(typeVelion8);
+    }
+    void theSimpleTableFitsItsViewOnTheFirstShow()
+    {
+        QFETCH(int, family);
+        simulate(glb_data.ha1, family);
+        simulate(glb_data.ha2, family);
+        fixture.openWindow().resize(1024, 768);
+        Tuning &tuning = fixture.showTuning();
+        QTableWidget *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        const QSize view = simple->viewport()->size();
+        QHeaderView *columns = simple->horizontalHeader();
+        QHeaderView *rows = simple->verticalHeader();
+        const int last = simple->columnCount() - 1;
+        QCOMPARE(columns->sectionViewportPosition(last) + columns->sectionSize(last), view.width());
+        for (int column = 0; column < last; ++column)
+            QVERIFY2(columns->sectionSize(column) >= columns->sectionSize(last) - last,
+                qPrintable(QString("column %1 is as wide as the others").arg(column)));
+        const int bottom = rows->sectionViewportPosition(simple->rowCount() - 1)
+            + rows->sectionSize(simple->rowCount() - 1);
+        QVERIFY2(bottom <= view.height(),
+            qPrintable(QString("rows end at %1 of %2").arg(bottom).arg(view.height())));
+        QVERIFY(!saveScreenshot(*fixture.window, QString("tuning-first-show-%1").arg(family))
+                     .isEmpty());
+    }
+
     // A family changed under a shown screen gets its tabs on the next show.
     void theAdvancedTabComesBackForFourChannels()
     {

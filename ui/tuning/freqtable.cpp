@@ -319,12 +319,19 @@ void freqTable::tableChanged(int newIndex)
 
 void freqTable::fitCells(QTableWidget *table)
 {
-    const int height = table->height() - table->horizontalHeader()->height();
-    const int width = table->width() - table->verticalHeader()->width();
+    const int height = table->viewport()->height();
+    const int width = table->viewport()->width();
+    const int columns = qMax(table->columnCount(), 1);
+    // The style's least row height would push the last row below a short view.
+    table->verticalHeader()->setMinimumSectionSize(0);
     table->verticalHeader()->setDefaultSectionSize(height / qMax(table->rowCount(), 1));
-    table->horizontalHeader()->setDefaultSectionSize(width / qMax(table->columnCount(), 1));
-    // What the division leaves over goes to the last column, so the columns fill the table.
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setDefaultSectionSize(width / columns);
+    // The cells fill the view (inside the table's frame); what the division
+    // leaves over goes to the last column. A stretched last section would keep
+    // the width it took in a wider view before the page was laid out, and push
+    // the All column and the spanned cells out of the view.
+    table->horizontalHeader()->resizeSection(
+        columns - 1, width - (columns - 1) * (width / columns));
 }
 
 void freqTable::showEvent(QShowEvent *)
