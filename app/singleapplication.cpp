@@ -59,6 +59,8 @@ QString SingleApplication::instanceKey()
         if (allowedInKey(c))
             key += c;
     }
+    // The segment and the server name are machine-wide here, not per session:
+    // the user goes into the key, so that users of one machine do not meet.
     return key + "-" + QString::fromStdString(platform::userTag());
 }
 
@@ -94,15 +96,10 @@ void SingleApplication::slotConnectionEstablished()
         delete connection;
     }
     emit showUp();
-    // Further knocks while the box is open add no further boxes.
-    if (d->messageShown)
-        return;
-    d->messageShown = true;
     QMessageBox box(QMessageBox::Information, QObject::tr("Software Running"),
         QCoreApplication::translate("Main", "Fitting Software is already running."),
         QMessageBox::Ok);
     box.setObjectName("SoftwareRunning");
     box.setDefaultButton(static_cast<QPushButton *>(nullptr));
     box.exec();
-    d->messageShown = false;
 }

@@ -21,7 +21,6 @@ public:
     SingleApplication *app = nullptr;
     QLocalServer *server = nullptr;
     QLocalSocket *socket = nullptr;
-    bool messageShown = false;
 };
 
 #endif

@@ -125,23 +125,25 @@ TEST(SingleApplication, SecondCopyKnocksAndEndsWithZero)
     EXPECT_EQ(first.said.count("knock"), 2);
 }
 
-TEST(SingleApplication, KnocksWhileTheBoxIsOpenAddNoSecondBox)
+TEST(SingleApplication, EachKnockWhileABoxIsOpenRaisesAFurtherBox)
 {
     const QString name = uniqueName();
-    // The box stays open until the probe is told to close it.
+    // Each box stays open until the probe is told to close it.
     Probe first(name, { "hold" });
     ASSERT_TRUE(first.waitFor("first"));
     knock(name);
     ASSERT_TRUE(first.waitFor("box"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         knock(name);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(first.waitFor("knock")) << "later knock " << i;
-    first.tell("close");
-    EXPECT_TRUE(first.waitFor("closed"));
+        EXPECT_TRUE(first.waitFor("box")) << "later knock " << i;
+    }
+    for (int i = 0; i < 4; ++i) {
+        first.tell("close");
+        EXPECT_TRUE(first.waitFor("closed")) << "box " << i;
+    }
     EXPECT_EQ(first.quit(), 0);
     EXPECT_EQ(first.said.count("knock"), 4) << first.said.join(' ').toStdString();
-    EXPECT_EQ(first.said.count("box"), 1) << first.said.join(' ').toStdString();
+    EXPECT_EQ(first.said.count("box"), 4) << first.said.join(' ').toStdString();
 }
 
 TEST(SingleApplication, DifferentNamesDoNotSeeEachOther)
