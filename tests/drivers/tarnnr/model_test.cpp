@@ -558,6 +558,83 @@ TEST_F(TarnnrModel, DefaultsReplaceResponsesSetBefore)
     }
 }
 
+// Each compression channel hears its own points and compresses its own bands.
+// The microphone hears only the point given, so only its channel rises above
+// the knee; the ratios at 4 then cut the bands of that channel alone, which
+// shows at the points of one band each: 15 (band 2, channel 1), 35 (band 4,
+// channel 2), 44 (band 6, channel 3) and 57 (band 10, channel 4).
+TEST_F(TarnnrModel, EachChannelHearsItsPointsAndCompressesItsBands)
+{
+    struct Case {
+        int point;
+        int channel;
+    };
+    const Case cases[] = { { 23, 1 }, { 24, 2 }, { 38, 2 }, { 39, 3 }, { 51, 3 }, { 52, 4 } };
+    const int shown[] = { 15, 35, 44, 57 };
+    for (const Case &c : cases) {
+        SetUp();
+        TarnNR_Response mic;
+        setFlat(mic.element, -200.0f);
+        mic.element[c.point] = 0.0f;
+        tarnnr::setMicResponse(&mic);
+        const TarnNR_Response linear = response(90);
+        params().CRL[0] = 6;
+        params().CRH[0] = 6;
+        const TarnNR_Response compressed = response(90);
+        for (int ch = 1; ch <= 4; ++ch) {
+            const int k = shown[ch - 1];
+            const float cut = linear.element[k] - compressed.element[k];
+            if (ch == c.channel)
+                EXPECT_GT(cut, 5.0f) << "point " << c.point << ", channel " << ch;
+            else
+                EXPECT_LT(std::fabs(cut), 0.5f) << "point " << c.point << ", channel " << ch;
+        }
+    }
+}
+
+// The default responses are the measured microphone and receiver, the receiver
+// stored 10 dB higher: set by hand, they give the factory response point for
+// point, each point with its own values.
+TEST_F(TarnnrModel, TheDefaultResponsesAreTheMeasuredMicrophoneAndReceiver)
+{
+    // clang-format off
+    const float mic[65] = {
+        -55.4f, -55.4f, -55.4f, -55.4f, -55.4f, -55.3f, -55.2f, -55.1f, -55, -55, -54.9f, -54.9f, -54.8f,
+        -54.6f, -54.4f, -54.1f, -53.9f, -53.8f, -53.8f, -53.7f, -53.6f, -53.6f, -53.5f, -53.4f, -53.3f, -53.2f,
+        -53.1f, -53.1f, -53, -52.9f, -52.9f, -52.8f, -52.7f, -52.7f, -52.6f, -52.5f, -52.4f, -52.3f, -52.2f,
+        -52.1f, -52, -51.8f, -51.5f, -51.2f, -51, -50.7f, -50.3f, -50.1f, -49.8f, -49.6f, -49.4f, -49.2f,
+        -49, -48.9f, -48.8f, -49.1f, -49.4f, -50, -50.6f, -51.2f, -51.5f, -52.1f, -52.5f, -52.9f, -53.2f,
+    };
+    const float rec[65] = {
+        96.2f, 96.7f, 97.2f, 97.7f, 98.3f, 98.8f, 99.1f, 99.6f, 99.9f, 100.3f, 100.7f, 101.1f, 101.5f,
+        101.4f, 101.2f, 101, 100.9f, 100.7f, 100.7f, 100.4f, 100.1f, 100, 99.7f, 99.3f, 98.9f, 98.6f,
+        98.5f, 98, 97.6f, 97.1f, 96.9f, 96.7f, 96.3f, 96.1f, 96, 95.5f, 95.4f, 95.6f, 95.4f,
+        95.9f, 96.1f, 96.6f, 97.2f, 97.4f, 97.9f, 97.8f, 97.4f, 97, 94.7f, 93, 91.2f, 89.7f,
+        88, 87, 85.9f, 85.8f, 84.8f, 83, 80.3f, 76, 71.7f, 67.8f, 64.9f, 61.5f, 56.7f,
+    };
+    // clang-format on
+    // A 10 dB cut of band 12 and a low cut at 500 Hz, so that neither end of
+    // the grid lies on a plateau of the smoothing.
+    const auto shaped = [](TarnNR_Params &p, TarnNR_Config &) {
+        p.BEQ12_gain[0] = 10;
+        p.Low_Cut[0] = 1;
+    };
+    for (int16_t level : { 50, 90 }) {
+        const TarnNR_Response factory = changed(shaped, level);
+        TarnNR_Response m;
+        TarnNR_Response r;
+        for (int k = 0; k < 65; ++k) {
+            m.element[k] = mic[k];
+            r.element[k] = rec[k] + 10.0f;
+        }
+        tarnnr::setMicResponse(&m);
+        tarnnr::setRecResponse(&r);
+        const TarnNR_Response set = response(level);
+        for (int k = 0; k < 65; ++k)
+            EXPECT_FLOAT_EQ(set.element[k], factory.element[k]) << "point " << k << " at " << level;
+    }
+}
+
 // Steps outside their tables (negative ones pass the range check) take the
 // nearest row, as does a program number outside the image.
 TEST_F(TarnnrModel, StepsOutsideTheirTablesTakeTheNearestRow)
