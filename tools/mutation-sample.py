@@ -101,6 +101,21 @@ def run(command, log, timeout=None):
                               timeout=timeout).returncode
 
 
+def build_tree(build, jobs, log):
+    """Builds; a build stopped by a full disk is tried again once space is back."""
+    for _ in range(20):
+        start = os.path.getsize(log) if os.path.exists(log) else 0
+        if run(["cmake", "--build", build, "--parallel", str(jobs)], log) == 0:
+            return True
+        with open(log) as f:
+            f.seek(start)
+            if "No space left on device" not in f.read():
+                return False
+        print("    the disk is full; the build is tried again in a minute", flush=True)
+        time.sleep(60)
+    return False
+
+
 def first_failure(ctest_output):
     m = re.search(r"^\s*\d+/\d+ Test\s+#\d+: (\S+) \.+\s*\*+(Failed|Timeout|Exception|Not Run)",
                   ctest_output, re.M)
@@ -192,7 +207,7 @@ def main():
     if run(["cmake", "-S", ".", "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
            log) != 0:
         sys.exit("cmake failed; see " + log)
-    if run(["cmake", "--build", build, "--parallel", str(args.jobs)], log) != 0:
+    if not build_tree(build, args.jobs, log):
         sys.exit("the unchanged tree does not build; see " + log)
 
     rng = random.Random(args.seed)
@@ -219,7 +234,7 @@ def main():
             started = time.time()
             restorer.mutate(path, lines, index, new_line)
             try:
-                if run(["cmake", "--build", build, "--parallel", str(args.jobs)], log) != 0:
+                if not build_tree(build, args.jobs, log):
                     print("    does not build; another line is drawn", flush=True)
                     continue
                 failed = None
