@@ -183,7 +183,8 @@ private slots:
             QString("Program|Input|Environment"));
         QCOMPARE(pageUi.frameRightTop->maximumHeight(), 50);
         QCOMPARE(pageUi.framePrograms->maximumHeight(), 150);
-        QCOMPARE(pageUi.stackedWidgetMuting->maximumSize(), QSize(80, 30));
+        // Wider than 60 x 30: the layout check shows which texts need the room.
+        QCOMPARE(pageUi.stackedWidgetMuting->maximumSize(), QSize(100, 30));
     }
 
     void twoSimulatedSlotsShowNoInstrumentControls()

@@ -113,6 +113,7 @@ private slots:
         checkPage("instrument");
         road.quickFitAll();
         checkPage("prefitting");
+        checkMuted("prefitting");
         const std::pair<const char *, const char *> pages[]
             = { { "btnTuning", "tuning" }, { "btnAdjustments", "adjustment" },
                   { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
@@ -122,6 +123,7 @@ private slots:
             road.goToPage(button);
             checkPage(step);
         }
+        checkMuted("finalization");
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
@@ -281,6 +283,27 @@ private:
     {
         QVERIFY2(!QTest::currentTestFailed(), qPrintable("the road reaches " + step));
         check(step, road.window);
+    }
+    // The page with both instruments muted, so that it shows the unmute buttons;
+    // then the sound back on.
+    void checkMuted(const QString &step)
+    {
+        const QWidget *page = road.find<QStackedWidget>("mainScreen")->currentWidget();
+        const auto buttons = [page](const char *name) {
+            QList<QWidget *> shown;
+            for (QWidget *button : page->findChildren<QWidget *>(name))
+                if (button->isVisible())
+                    shown << button;
+            return shown;
+        };
+        const QList<QWidget *> mute = buttons("btnMute");
+        QVERIFY2(!mute.isEmpty(), qPrintable(step + " shows a mute button"));
+        for (QWidget *button : mute)
+            road.click(button);
+        QCOMPARE(buttons("btnUnMute").size(), mute.size());
+        checkPage(step + "-muted");
+        for (QWidget *button : buttons("btnUnMute"))
+            road.click(button);
     }
     void checkWindow(const QString &step, QWidget *window)
     {
