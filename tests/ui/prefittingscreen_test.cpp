@@ -64,6 +64,24 @@ private slots:
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), tubing);
     }
 
+    // A change of language renames the tube chooser's items and keeps the
+    // choice: an ear-hook fitting stays one, and no undo step is made.
+    void aLanguageChangeKeepsTheEarHook()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        glb_data.ha1.setTubingTypeKrtSide(3, true);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        auto *tube = panel->findChild<QComboBox *>("cmbReceiverModel");
+        QCOMPARE(tube->currentText(), QString("Earhook with #13"));
+        const int steps = fixture.window->undo.undoCount();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(panel, &change);
+        QCOMPARE(tube->currentText(), QString("Earhook with #13"));
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
+    }
+
     // The ear hook takes the model's ear-hook receiver and its own tips, and the
     // change is one undo step; the refill of the tips is not the user's choice.
     void choosingTheEarHook()

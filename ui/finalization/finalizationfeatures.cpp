@@ -124,6 +124,7 @@ void Finalization::addFeatureRow(const AmpParameter &record, int row)
 {
     const ConfigFeature feature(record.ampType, record.key, record.displayName, record.paramClass,
         amp->getEarIndex(), record.min, record.max, record.step, record.valueLabels);
+    // A record without a step would divide by zero: it has its first entry only.
     int index = record.step != 0 ? (short(feature.value) - record.min) / record.step : 0;
     const bool vcRange = record.key == "VC_Stepsize" && cfg("VC_Mode") <= 0;
     auto *label

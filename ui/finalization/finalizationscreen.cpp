@@ -267,6 +267,8 @@ void FinalizationScreen::reportPermanentWrite(const WriteOutcome &outcome, Store
             : store == Store::NoClient ? tr("nothing saved: no client is selected")
                                        : tr("saving to database failed");
     }
+    // A write that stores nothing says so, rather than leaving the user to
+    // believe the session is in the database.
     if (store == Store::NoClient)
         MsgBox::information("Permanent write without client", glb_mainWindow, tr("Information"),
             tr("Nothing was saved to the database because no client is selected."), false);

@@ -166,6 +166,9 @@ void PreFitting::changeEvent(QEvent *event)
     Log("debug.log", 4) << "PreFitting::changeEvent(): case QEvent::LanguageChange";
     lastCouplerType = form->cmbReceiverModel->currentIndex();
     const short tipVentType = short(pHaMySide->getTipVentTypeKrtSide());
+    // The form renames the tube chooser's items in place, so its choice and the
+    // slot's tubing type stay: resetting it to "Thintube" would turn an ear-hook
+    // fitting into a thin-tube one.
     form->retranslateUi(this);
     pHaMySide->buildEnvironmentMap();
     setLastCouplerType();

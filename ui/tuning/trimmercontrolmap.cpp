@@ -67,6 +67,7 @@ TrimmerControlMap::TrimmerControlMap(QWidget *parent)
     : QDialog(parent)
 {
     setupForm("trimmercontrolmap.ui");
+    // Translated with the rest of the window, so no English title stands over German or French.
     setWindowTitle(tr("Trimmer Control Mapping"));
     applyStyleSheet(this, "trimmercontrolmap.css");
     buildTrimmerMap();

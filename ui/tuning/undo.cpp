@@ -82,6 +82,9 @@ QStringList Undo::describeDifference(const UndoSnapshot &newer, const UndoSnapsh
     return descriptions;
 }
 
+// Any difference makes a step and marks the slot out of step, also one that
+// the catalogue has no name for: described changes alone would leave such an
+// edit unwritten and out of the history.
 bool Undo::markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &older)
 {
     bool changed = false;
