@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "app/quilldata.h"
 #include "tests/ui/clientscreenfixture.h"
+#include "tests/ui/screenshot.h"
 #include "ui/audiogram/loadaudiogramwidget.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/loadsessiondata.h"
@@ -85,6 +87,7 @@ private slots:
         const QModelIndex current = table->currentIndex();
         QCOMPARE(current.row(), storedClients - (edited ? 1 : 0));
         QCOMPARE(current.siblingAtColumn(0).data().toString(), id);
+        QVERIFY(currentRowShown());
 
         // Saving the form again updates that client: no question, no second row.
         edit("txtTown")->setText("Genf");
@@ -124,6 +127,7 @@ private slots:
         QCOMPARE(edit("txtLastName")->text(), QString("Lee300"));
         QCOMPARE(edit("txtTown")->text(), QString("Bern"));
         QCOMPARE(table->currentIndex().siblingAtColumn(0).data().toInt(), storedClients);
+        QVERIFY(currentRowShown());
     }
 
     // A search that lists more than one fetch, then the delete of its last
@@ -140,6 +144,19 @@ private slots:
             0);
         QVERIFY(glb_data.currentPatientID.isEmpty());
         QCOMPARE(listedClients(), storedClients - 1);
+    }
+
+    // What the user sees after saving the client that sorts last: the list
+    // scrolled to that client, its row current, its record in the form.
+    void screenshotOfTheLastClientSaved()
+    {
+        window->resize(1024, 768);
+        clickClient(storedClients);
+        edit("txtLastName")->setText("Zimmer");
+        save();
+        QApplication::processEvents();
+        QVERIFY(currentRowShown());
+        QVERIFY(!saveScreenshot(*window, "client_last_saved").isEmpty());
     }
 
     // The audiogram picker of a client with more audiograms than one fetch
@@ -188,6 +205,13 @@ private slots:
     }
 
 private:
+    // The list shows its current row, as drawn.
+    bool currentRowShown() const
+    {
+        QApplication::processEvents();
+        const QRect row = table->visualRect(table->currentIndex().siblingAtColumn(1));
+        return table->viewport()->rect().contains(row);
+    }
     // The 26 levels of a stored curve of both slots, all alike.
     static QString levels(const QString &level)
     {

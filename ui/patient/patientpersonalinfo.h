@@ -98,6 +98,7 @@ private:
     QVariantMap formValues();
     bool clientWritten(bool written);
     int rowOfClient(int clientId) const;
+    void showClientRow(const QModelIndex &index);
 
     Ui_patientPersonalInfo *ui;
     ClientTableModel *model = nullptr;

@@ -92,7 +92,7 @@ bool patientPersonalInfo::saveNewClient()
     }
     const QModelIndex index = insertClient();
     if (index.isValid())
-        ui->tableView->selectRow(index.row());
+        showClientRow(index);
     return index.isValid();
 }
 
@@ -169,7 +169,7 @@ bool patientPersonalInfo::updateClient()
         return true;
     const QModelIndex index = ui->tableView->model()->index(row, 0);
     on_tableView_clicked(index);
-    ui->tableView->setCurrentIndex(index);
+    showClientRow(index);
     return true;
 }
 
@@ -192,7 +192,18 @@ void patientPersonalInfo::reloadLoadedClient()
     const int row = rowOfClient(clientId);
     const QModelIndex index = ui->tableView->model()->index(row, 0);
     on_tableView_clicked(index);
+    showClientRow(index);
+}
+
+// The current index stays in the hidden Id column, which the list never
+// scrolls to: the client's name is scrolled into sight, once the list has laid
+// out the rows that the look-up fetched (before, it scrolls no further than
+// its earlier rows).
+void patientPersonalInfo::showClientRow(const QModelIndex &index)
+{
     ui->tableView->setCurrentIndex(index);
+    ui->tableView->doItemsLayout();
+    ui->tableView->scrollTo(index.siblingAtColumn(model->fieldIndex("LastName")));
 }
 
 // The list holds the rows fetched so far; the rest are fetched as far as the
