@@ -125,7 +125,14 @@ private:
         p_.matrix_gain[0] = clampStep(fitnumbers::truncToInt32(volume), maxMatrixGain);
     }
 
-    float staticRatio(int k) const { return dynamicRange / (t_.sng80[k] - t_.sng50[k]); }
+    // The 30 dB input step over the output step between the two targets. The
+    // targets are gains, so the output step is taken between output levels (gain
+    // plus input), not as the bare gain difference, which would make equal gains an
+    // infinite ratio and a compressing target none at all.
+    float staticRatio(int k) const
+    {
+        return dynamicRange / ((t_.sng80[k] + 80) - (t_.sng50[k] + 50));
+    }
 
     void fitRatios()
     {

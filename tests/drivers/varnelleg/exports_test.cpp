@@ -285,7 +285,7 @@ TEST_F(VarnellEGExportsTest, SetToTestAndAutoFitStayInTheLibrary)
     for (float &g : target.sng50)
         g = 20;
     for (float &g : target.sng80)
-        g = 30;
+        g = 0;
     target.SpeechTK = 60;
     ASSERT_EQ(VEG(SetProgram)(4), 0);
     EXPECT_EQ(VEG(AutoFit)(1, 1, &target), 0);
@@ -294,7 +294,7 @@ TEST_F(VarnellEGExportsTest, SetToTestAndAutoFitStayInTheLibrary)
     EXPECT_EQ(program, 0);
     EXPECT_EQ(storedParams().Low_Cut[0], 2);
     EXPECT_EQ(storedParams().threshold[0], 3);
-    EXPECT_EQ(storedParams().CR1[0], 6) << "30 / 10";
+    EXPECT_EQ(storedParams().CR1[0], 6) << "30 dB in over 10 dB out";
     EXPECT_EQ(target.sng50[9], 20.0f) << "the caller's target is not changed";
 }
 

@@ -135,13 +135,39 @@ protected:
     }
 };
 
+// The ratio of a target pair is the 30 dB input step over the step between the
+// two output levels, gain plus input.
+TEST_F(VarnellEGFitTest, EstimatedRatioFromTheOutputStep)
+{
+    const struct {
+        float gainAt80;
+        int16_t code;
+        const char *what;
+    } cases[] = {
+        { 20, 0, "equal gains: 1 : 1" },
+        { 30, 0, "rising gain: below 1 : 1" },
+        { 10, 3, "30 / 20 = 1.5" },
+        { 5, 4, "30 / 15 = 2" },
+        { -10, 6, "30 / 0: no output step" },
+    };
+    for (const auto &c : cases) {
+        EG_Target target = ear().target;
+        target.Use_CR = 0;
+        std::fill(std::begin(target.sng80), std::end(target.sng80), c.gainAt80);
+        const EG_Params p = fit(1, 0, target);
+        EXPECT_EQ(p.CR1[0], c.code) << c.what;
+        EXPECT_EQ(p.CR4[0], c.code) << c.what;
+    }
+}
+
 TEST_F(VarnellEGFitTest, RatiosKneeAndLowCutFromTheTarget)
 {
+    // Output steps of 15, 20, 25 and 10 dB for the 30 dB between the inputs.
     EG_Target &t = ear().target;
-    t.sng80[2] = 35;
-    t.sng80[4] = t.sng80[5] = 40;
-    t.sng80[6] = t.sng80[7] = 45;
-    t.sng80[8] = 30;
+    t.sng80[2] = 5;
+    t.sng80[4] = t.sng80[5] = 10;
+    t.sng80[6] = t.sng80[7] = 15;
+    t.sng80[8] = 0;
     t.TK[0] = 20;
     t.TK[2] = 62;
     ear().config.VC_MAP = 1;
