@@ -81,6 +81,8 @@ int SessionIndex::newestAmpType(int clientId, int side) const
 SessionIndex::NewestRows SessionIndex::newestRows(int clientId, const QString &configTable,
     const QString &fittingTable, int side, int maxPrograms) const
 {
+    // The newest save of this ear: one of the other ear alone would read as all
+    // zeros and warn of a mismatch that is none.
     const QVariant storageTime = EarQuery(database,
         "SELECT StorageTime FROM %1 WHERE ClientNumber = :client AND WhichEar = :ear "
         "ORDER BY StorageTime DESC LIMIT 1",

@@ -39,6 +39,8 @@ bool Instrument::loadStoredDataForConnectedDevices(int ampType, int side)
         return false;
     if (!loadStoredSession(DatabaseFunctions::getFittingTableName(storedType),
             DatabaseFunctions::getConfigTableName(storedType), storedType, side)) {
+        // Named by the ear the slot drives, as the other screens name it, not
+        // by the slot's place.
         if (!drivesLeftEar(side))
             MsgBox::information("Mismatched parameters", glb_mainWindow,
                 tr("Warning: RIGHT side mismatched parameters"),

@@ -225,7 +225,8 @@ void freqTable::stepSelectedCells(int delta)
         otherTable->selectStepWrite(cell.first, cell.second, delta);
 }
 
-// A cell that is current and listed as well moves one step, not two.
+// A cell that is current and listed as well moves one step, not two: one press
+// of "+" or "-" is one step of every cell the user chose.
 QList<freqTable::Cell> freqTable::cellsToStep(const Cell &current) const
 {
     QList<Cell> cells { current };
