@@ -76,6 +76,55 @@ TEST_F(Velion8ModelTest, OutputLimitsAtNinetyDb)
     EXPECT_NEAR(r.element[32], limit - 28, 0.001f);
 }
 
+// Code 0 lifts the limit 1 dB; every further code lowers it 2 dB.
+TEST_F(Velion8ModelTest, EachLimitCodeHasItsLevel)
+{
+    const float limit = 117.825f;
+    for (int16_t code = 0; code < 16; ++code) {
+        setAll(velion8::fields::mpo, code);
+        const float expected = code == 0 ? limit + 1 : limit - 2.0f * (code - 1);
+        const Velion8_Response r = response(90);
+        for (int j : { 0, 30, 64 })
+            EXPECT_NEAR(r.element[j], expected, 0.005f) << "code " << code << ", point " << j;
+    }
+}
+
+// Each channel hears its window and compresses its own bands: with the
+// microphone loud at one point only (the others 150 dB quieter), only the
+// channels whose window holds it compress, at ratio 4 above the 40 dB knee,
+// and each band shows at a point of its own.
+TEST_F(Velion8ModelTest, EachChannelHearsItsWindowAndCutsItsBands)
+{
+    struct Case {
+        int point;
+        int channel; // 1-based
+    };
+    const Case cases[]
+        = { { 2, 1 }, { 10, 2 }, { 26, 3 }, { 33, 4 }, { 42, 5 }, { 48, 6 }, { 55, 7 }, { 62, 8 } };
+    const int bandPoint[12] = { 0, 15, 28, 35, 40, 44, 48, 49, 53, 57, 60, 63 };
+    const int bandChannel[12] = { 1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8 };
+    for (const Case &c : cases) {
+        SetUp();
+        for (float &m : ear().mic.element)
+            m = -200.0f;
+        ear().mic.element[c.point] = -50.0f;
+        setAll(velion8::fields::knee, 0);
+        const Velion8_Response linear = response(90);
+        setAll(velion8::fields::ratio, 15);
+        const Velion8_Response compressed = response(90);
+        for (int b = 0; b < 12; ++b) {
+            const int j = bandPoint[b];
+            if (j == c.point)
+                continue;
+            const float cut = linear.element[j] - compressed.element[j];
+            if (bandChannel[b] == c.channel)
+                EXPECT_GT(cut, 5.0f) << "point " << c.point << ", band " << b + 1;
+            else if (b > 0)
+                EXPECT_NEAR(cut, 0.0f, 0.01f) << "point " << c.point << ", band " << b + 1;
+        }
+    }
+}
+
 TEST_F(Velion8ModelTest, CompressionAboveTheKnee)
 {
     setAll(velion8::fields::ratio, 10); // ratio 2.0
@@ -138,6 +187,24 @@ TEST_F(Velion8ModelTest, DirectionalTermOnlyOnPlatformTenForModesFourToSix)
             EXPECT_NEAR(r.element[j] - omni.element[j], term, 0.01f)
                 << "platform " << c.platform << " mode " << c.mode << " point " << j;
         }
+    }
+}
+
+// Dir_Spacing chooses the port spacing of the directional term: 5 to 10, 12
+// and 14 mm.
+TEST_F(Velion8ModelTest, EachPortSpacingSetsTheDirectionalTerm)
+{
+    const float spacing[8] = { 0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f };
+    ear().platformId = 10;
+    const Velion8_Response omni = response(50);
+    // Point 12 lies at 198.425 x 2 = 396.85 Hz.
+    for (int16_t index = 0; index < 8; ++index) {
+        ear().config.Dir_Spacing = index;
+        ear().params.input_mux[0] = 4;
+        const float term = 20 * std::log10(6.283f * 396.85f * 2 * spacing[index] / 342.0f);
+        EXPECT_NEAR(response(50).element[12] - omni.element[12], term, 0.01f)
+            << "spacing " << index;
+        ear().params.input_mux[0] = 0;
     }
 }
 
