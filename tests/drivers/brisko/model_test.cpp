@@ -53,6 +53,24 @@ TEST(BriskoModel, InputsFromTheActiveProgram)
     EXPECT_GT(modelInputs(ear).delay, 0.0f);
 }
 
+// Every row of the spacing and limit tables: Dir_Spacing 0 to 7 chooses 5 to
+// 10, 12 and 14 mm; MPO_level 0 lifts the limit 3 dB, 1 to 11 lower it by
+// 2 dB a step from 0.
+TEST(BriskoModel, EachSpacingAndLimitStepHasItsValue)
+{
+    EarState ear = factoryEar();
+    const float spacing[8] = { 0.005f, 0.006f, 0.007f, 0.008f, 0.009f, 0.010f, 0.012f, 0.014f };
+    for (int16_t index = 0; index < 8; ++index) {
+        ear.config.Dir_Spacing = index;
+        EXPECT_FLOAT_EQ(modelInputs(ear).spacing, spacing[index]) << "spacing " << index;
+    }
+    for (int16_t step = 0; step < 12; ++step) {
+        ear.params.MPO_level[0] = step;
+        EXPECT_FLOAT_EQ(modelInputs(ear).limitDb, step == 0 ? 3.0f : -2.0f * (step - 1))
+            << "step " << step;
+    }
+}
+
 TEST(BriskoModel, TableIndicesAreHeldToTheirTables)
 {
     EarState ear = factoryEar();

@@ -77,6 +77,24 @@ TEST_F(VarnellEGModelTest, VolumeControlOffsets)
         { 0, 0, 0, 10, -15.625f, 10 },
         { 0, 3, 0, 8, -5.0f, 8 },
         { 0, 9, 0, 8, -2.5f, 8 },
+        // Every step of the fixed mode: 1.5625, 1.25, 0.9375, 0.625, then 0.3125.
+        { 0, 1, 0, 8, -10.0f, 8 },
+        { 0, 2, 0, 8, -7.5f, 8 },
+        { 0, 4, 0, 8, -2.5f, 8 },
+        // Every highest position: 5, 10, 15, 20 and 25 by VC_NumSteps, else 30.
+        { 1, 0, 1, 10, -10.0f, 10 },
+        { 1, 0, 1, 11, 0.0f, 0 },
+        { 1, 0, 2, 15, -15.0f, 15 },
+        { 1, 0, 2, 16, 0.0f, 0 },
+        { 1, 0, 3, 20, -20.0f, 20 },
+        { 1, 0, 3, 21, 0.0f, 0 },
+        { 1, 0, 4, 25, -25.0f, 25 },
+        { 1, 0, 4, 26, 0.0f, 0 },
+        { 1, 0, 5, 30, -30.0f, 30 },
+        { 1, 0, 5, 31, 0.0f, 0 },
+        // Step sizes 1 to 6 dB by VC_Stepsize 0 to 5.
+        { 1, 5, 1, 2, -12.0f, 2 },
+        { 1, 6, 1, 2, -2.0f, 2 },
     };
     for (const Case &k : cases) {
         c.VC_MAP = 1;
@@ -117,6 +135,45 @@ TEST_F(VarnellEGModelTest, AlgorithmOneTwoSpreadsTheKnees)
     EXPECT_LT(top(level) - common, -9.0f) << "about 13 dB over the knee at 4:1";
     ear().mda.AlgVer_Minor = 3;
     EXPECT_FLOAT_EQ(top(level), common);
+}
+
+// Algorithm 1.2 moves the knee of each channel by its own offset: 2, -2, -8
+// and -13 dB, so each channel starts compressing that much later or earlier.
+TEST_F(VarnellEGModelTest, AlgorithmOneTwoMovesEachKneeByItsOffset)
+{
+    EG_Params &p = ear().params;
+    p.threshold[0] = 0;
+    p.matrix_gain[0] = 40; // keeps the output below the limiter
+    const varnelleg::ParamField ratios[]
+        = { &EG_Params::CR1, &EG_Params::CR2, &EG_Params::CR3, &EG_Params::CR4 };
+    // The highest input level at which the channel's ratio changes no point.
+    const auto linearUpTo = [&](int c) {
+        int16_t level = -1;
+        for (int16_t l = 0; l <= 120; ++l) {
+            (p.*ratios[c])[0] = 0;
+            const drivercommon::FrResponse open = varnelleg::responseModel(l, 0);
+            (p.*ratios[c])[0] = 6;
+            const drivercommon::FrResponse compressed = varnelleg::responseModel(l, 0);
+            (p.*ratios[c])[0] = 0;
+            for (int k = 0; k <= lastPoint; ++k) {
+                if (std::fabs(compressed[k] - open[k]) > 1e-4f)
+                    return level;
+            }
+            level = l;
+        }
+        return level;
+    };
+    const int offsets[4] = { 2, -2, -8, -13 };
+    for (int c = 0; c < 4; ++c) {
+        ear().mda.AlgVer_Major = 0;
+        ear().mda.AlgVer_Minor = 0;
+        const int16_t common = linearUpTo(c);
+        ASSERT_GE(common + offsets[c], 0) << "channel " << c + 1;
+        ASSERT_LT(common, 100) << "channel " << c + 1;
+        ear().mda.AlgVer_Major = 1;
+        ear().mda.AlgVer_Minor = 2;
+        EXPECT_EQ(linearUpTo(c) - common, offsets[c]) << "channel " << c + 1;
+    }
 }
 
 TEST_F(VarnellEGModelTest, TenthsTruncateAndNoOutputIsNoValue)
