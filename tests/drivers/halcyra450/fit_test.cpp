@@ -245,4 +245,86 @@ TEST_F(Halcyra450FitTest, AnUnknownInputKeepsThePreviousPreamplifier)
     }
 }
 
+struct Aim {
+    int point;
+    int band; // of the target
+};
+
+// The first of the start step and steps 1 to 6 with the least squared error of
+// the points against their targets plus the level, on the model as it stands.
+int16_t bestStep(int16_t &field, int16_t start, int16_t level, const float *targets,
+    std::initializer_list<Aim> aims)
+{
+    const int16_t held = field;
+    const auto cost = [&](int16_t step) {
+        field = step;
+        const drivercommon::FrResponse &o = halcyra450::responseModel(level);
+        double sum = 0;
+        for (const Aim &a : aims) {
+            const double d = o[a.point] - (targets[a.band] + level);
+            sum += d * d;
+        }
+        return sum;
+    };
+    double best = cost(start);
+    int16_t kept = start;
+    for (int16_t step = 1; step <= 6; ++step) {
+        const double c = cost(step);
+        if (c < best) {
+            best = c;
+            kept = step;
+        }
+    }
+    field = held;
+    return kept;
+}
+
+// Each filter and ratio search keeps the step that brings its own points
+// nearest their targets, in the state the fit had when it searched: the low
+// cut (points 16, 28 and 40 at 50 dB) before the high cut, the ratios and the
+// limit; the high cut (40, 47, 52, 59) before the ratios; the ratios of
+// channels A to D (16; 28 and 35; 40 and 47; 52 and 59, at 80 dB) in turn.
+// Targets that differ from band to band, in 120 shapes (a fixed sequence of
+// slopes, dips and peaks), bring steps near each other, so that each point
+// counts; the steepest low ends call for the last low-cut step.
+TEST_F(Halcyra450FitTest, EachSearchKeepsTheStepNearestItsPoints)
+{
+    for (int n = 0; n < 120; ++n) {
+        SetUp();
+        for (int k = 0; k < 11; ++k) {
+            const float wave = 9.0f * std::sin(0.7f * k * (n % 7 + 1) + n);
+            const float slope = (n % 4 == 0 ? 7.0f : 2.5f) * k - (n % 4 == 0 ? 60.0f : 0.0f);
+            target.sng50[k] = 20.0f + slope + wave;
+            target.sng80[k] = target.sng50[k] - 12.0f + 3.0f * std::cos(1.3f * k + n);
+        }
+        target.MPO = 110;
+        const Halcyra450_Params fitted = fit();
+        const float *t50 = target.sng50;
+        const float *t80 = target.sng80;
+        Halcyra450_Params &p = ear().params;
+        p.CA_ratio[0] = p.CB_ratio[0] = p.CC_ratio[0] = p.CD_ratio[0] = 0;
+        p.MPO_level[0] = 0;
+        p.High_Cut[0] = 0;
+        EXPECT_EQ(fitted.Low_Cut[0],
+            bestStep(p.Low_Cut[0], 1, 50, t50, { { 16, 2 }, { 28, 4 }, { 40, 6 } }))
+            << "shape " << n;
+        p.Low_Cut[0] = fitted.Low_Cut[0];
+        EXPECT_EQ(fitted.High_Cut[0],
+            bestStep(p.High_Cut[0], 0, 50, t50, { { 40, 6 }, { 47, 7 }, { 52, 8 }, { 59, 9 } }))
+            << "shape " << n;
+        p.High_Cut[0] = fitted.High_Cut[0];
+        EXPECT_EQ(fitted.CA_ratio[0], bestStep(p.CA_ratio[0], 0, 80, t80, { { 16, 2 } }))
+            << "shape " << n;
+        p.CA_ratio[0] = fitted.CA_ratio[0];
+        EXPECT_EQ(fitted.CB_ratio[0], bestStep(p.CB_ratio[0], 0, 80, t80, { { 28, 4 }, { 35, 5 } }))
+            << "shape " << n;
+        p.CB_ratio[0] = fitted.CB_ratio[0];
+        EXPECT_EQ(fitted.CC_ratio[0], bestStep(p.CC_ratio[0], 0, 80, t80, { { 40, 6 }, { 47, 7 } }))
+            << "shape " << n;
+        p.CC_ratio[0] = fitted.CC_ratio[0];
+        EXPECT_EQ(fitted.CD_ratio[0], bestStep(p.CD_ratio[0], 0, 80, t80, { { 52, 8 }, { 59, 9 } }))
+            << "shape " << n;
+    }
+}
+
 } // namespace
