@@ -10,6 +10,8 @@ ClientTableModel::ClientTableModel(const QSqlDatabase &database)
     setEditStrategy(QSqlTableModel::OnManualSubmit);
 }
 
+// A search box's text is looked for as it stands: a typed "%" or "_" is no
+// wildcard, so a name with an underscore finds only itself.
 QString ClientTableModel::likeLiteral(const QString &text)
 {
     QString escaped = text;

@@ -89,6 +89,8 @@ void Instrument::checkCouplerType(bool simulateDefaults)
                   "correct tube and/or "
                   "tip selections on the PreFitting page before proceeding, to ensure an accurate "
                   "fitting.\n");
+    // One slot is named by the ear it drives, not by its place, as the screens
+    // name it.
     else if (drivesLeftEar(unknown[0] ? 0 : 1))
         text = tr("Unknown tube type read from left instrument. \n\nMake the correct tube and/or "
                   "tip selections on "

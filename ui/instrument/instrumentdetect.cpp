@@ -171,6 +171,8 @@ QString Instrument::detectionReasons() const
 void Instrument::detectSlot(int side)
 {
     GenericAmp &amp = glb_data.slot(side);
+    // The messages name the ear the slot drives, as the screens' captions do,
+    // rather than calling slot 0 the right one whatever the ear layout.
     const bool left = drivesLeftEar(side);
     detected[side] = amp.openDetectedAmp(short(amp.getSide()));
     switch (detected[side]) {

@@ -60,6 +60,8 @@ bool patientPersonalInfo::saveLoadedClient(int clientId)
             false);
         return false;
     }
+    // A name clash has its own message: the Patient ID one would name the wrong
+    // field.
     if (nameExistsElsewhere(clientId)) {
         MsgBox::information("Patient Name Duplicate", glb_mainWindow, tr("Patient Name Exists"),
             tr("Another patient record with the same first and last name exists. There can't be "
