@@ -253,4 +253,23 @@ TEST_F(Velion4ModelTables, EachChannelHearsItsPointsAndCutsItsBands)
     }
 }
 
+// A point counts a millionth (-120 dB) in the channels it does not belong to:
+// with point 30 (channel 2) driven so hard that its channel lies far above the
+// knee and the others, everywhere else silent, 120 dB lower still above it, the
+// ratio 4 cuts the other channels' bands by 0.75 x 120 = 90 dB less.
+TEST_F(Velion4ModelTables, APointCountsAMillionthInTheOtherChannels)
+{
+    for (float &m : ear().mic.element)
+        m = -200.0f;
+    ear().mic.element[30] = 112.0f;
+    const std::array<float, points> linear = unsmoothed();
+    Velion4_Params &p = params();
+    p.C1_ratio[0] = p.C2_ratio[0] = p.C3_ratio[0] = p.C4_ratio[0] = 6;
+    const std::array<float, points> compressed = unsmoothed();
+    const float own = linear[35] - compressed[35];
+    ASSERT_GT(own, 95.0f);
+    for (int k : { 15, 44, 57 })
+        EXPECT_NEAR(linear[k] - compressed[k], own - 90.0f, 0.05) << "point " << k;
+}
+
 } // namespace
