@@ -6,7 +6,6 @@ namespace brisko
 namespace
 {
 
-constexpr char hiproUserTag[] = "RDH M9";
 constexpr uint16_t cardBitRate = 1500;
 
 } // namespace
@@ -14,8 +13,7 @@ constexpr uint16_t cardBitRate = 1500;
 drivercommon::TransportProfile transportProfile()
 {
     using drivercommon::commandBit;
-    drivercommon::TransportProfile profile;
-    profile.hiproUserTag = hiproUserTag;
+    drivercommon::TransportProfile profile = drivercommon::productDriverProfile();
     profile.microcardSideEveryFrame = false;
     profile.microcardBitRate = cardBitRate;
     profile.qr2DataCommands = commandBit(drivercommon::cmdConnected)

@@ -34,6 +34,19 @@ struct TransportProfile {
         | commandBit(cmdDETECT) | commandBit(cmdGetStatus);
 };
 
+// The user identifier with which the Halcyra450, Velion8, Brisko, VarnellEG and
+// Halcyra libraries tag a HI-PRO box they have set up.
+constexpr char productDriverHiproTag[] = "RDH M9";
+
+// The profile of the libraries that tag a set-up HI-PRO box with the product
+// drivers' user identifier.
+inline TransportProfile productDriverProfile()
+{
+    TransportProfile profile;
+    profile.hiproUserTag = productDriverHiproTag;
+    return profile;
+}
+
 // The profile of the libraries that report a command sequence the HI-PRO box
 // failed to run as no reply from the instrument.
 inline TransportProfile noReplyOnFailedSequenceProfile()

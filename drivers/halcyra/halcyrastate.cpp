@@ -1,11 +1,13 @@
 #include "drivers/halcyra/halcyrastate.h"
 
+#include "drivers/common/transportprofile.h"
+
 namespace halcyra
 {
 
 LibraryState &state()
 {
-    static LibraryState library;
+    static LibraryState library(drivercommon::productDriverProfile());
     return library;
 }
 

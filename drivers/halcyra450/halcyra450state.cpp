@@ -5,7 +5,7 @@ namespace halcyra450
 
 drivercommon::TransportProfile transportProfile()
 {
-    drivercommon::TransportProfile profile;
+    drivercommon::TransportProfile profile = drivercommon::productDriverProfile();
     profile.microcardSettingsFile = false;
     profile.servesQr2 = false;
     return profile;

@@ -1,11 +1,13 @@
 #include "drivers/varnelleg/varnellegstate.h"
 
+#include "drivers/common/transportprofile.h"
+
 namespace varnelleg
 {
 
 LibraryState &state()
 {
-    static LibraryState s;
+    static LibraryState s(drivercommon::productDriverProfile());
     return s;
 }
 

@@ -32,6 +32,8 @@ struct EarState {
 
 // The one state of the loaded library, shared by every caller in the process.
 struct LibraryState : drivercommon::CommandLibraryState<EarState> {
+    using CommandLibraryState::CommandLibraryState;
+
     // The checksums of the last parameter area and manufacturer data area read,
     // whichever ear they came from.
     uint16_t imageChecksum = 0;

@@ -6,7 +6,7 @@ namespace velion8
 drivercommon::TransportProfile LibraryState::velion8Profile()
 {
     // The Velion8 instruments have no QR2 route.
-    drivercommon::TransportProfile profile;
+    drivercommon::TransportProfile profile = drivercommon::productDriverProfile();
     profile.servesQr2 = false;
     return profile;
 }

@@ -148,7 +148,9 @@ protected:
 
 TEST_F(HalcyraTransportTest, HiproRunsASession)
 {
+    platform::hiproBox().reset();
     open(0);
+    EXPECT_EQ(platform::hiproBox().userId(), "RDH M9") << "the product drivers' tag";
     EXPECT_EQ(clock.sleptMs(), 120u) << "the side switch";
     runFittingSession();
     clear();

@@ -145,7 +145,9 @@ protected:
 
 TEST_F(Halcyra450TransportTest, HiproRunsASession)
 {
+    platform::hiproBox().reset();
     open(0);
+    EXPECT_EQ(platform::hiproBox().userId(), "RDH M9") << "the product drivers' tag";
     EXPECT_TRUE(contains(platform::hiproBox().calls(), "LearnCommandSequence(3)"));
     EXPECT_EQ(clock.sleptMs(), 120u) << "the side switch";
     runFittingSession(lockMsbFirst);

@@ -150,7 +150,9 @@ protected:
 
 TEST_F(VarnellEGSessionTest, HiproRunsASession)
 {
+    platform::hiproBox().reset();
     open(0);
+    EXPECT_EQ(platform::hiproBox().userId(), "RDH M9") << "the product drivers' tag";
     EXPECT_EQ(clock.sleptMs(), 120u) << "the side switch";
     runFittingSession();
 }

@@ -44,7 +44,9 @@ protected:
 
 TEST_F(Velion8InterfacesTest, HiproKeepsTheStatusOfItsLastExchange)
 {
+    platform::hiproBox().reset();
     open(drivercommon::typeHipro);
+    EXPECT_EQ(platform::hiproBox().userId(), "RDH M9") << "the product drivers' tag";
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
     EXPECT_EQ(velion8::interfaceLastError(), 1);
     platform::instrumentSimulator().setResponder(0, {});
