@@ -56,6 +56,8 @@ void QuillData::openDatabase()
     dbConnection->setDatabaseName(manufacturerId() == 39 ? ":memory:" : dataFolder() + "KrtDb.db");
     if (dbConnection->open())
         return;
+    // The reason of a second failure is kept: the start-up message and the log
+    // are all that tell why every later query fails.
     if (!dbConnection->open())
         Log("db.log", 4) << "cannot open the database: " << dbConnection->lastError().text();
 }
