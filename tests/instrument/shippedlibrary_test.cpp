@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include <QFile>
-
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "platform/halcyra450sim/halcyra450instrument.h"
@@ -12,6 +10,7 @@
 #include "platform/tarnnrsim/tarnnrinstrument.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/shippedmodel.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/qttestsupport.h"
@@ -127,18 +126,14 @@ protected:
     void SetUp() override
     {
         ensureApplication();
-        slotinstruments::useStandIns(clock);
-        QFile::remove("krt-conf.xml");
-        ASSERT_TRUE(QFile::copy(SHIPPED_CONFIGURATION, "krt-conf.xml"));
-        glb_data.modelLibrary.load("krt-conf.xml", glb_data);
+        ASSERT_TRUE(useShippedLibrary(clock, SHIPPED_CONFIGURATION));
     }
     void TearDown() override
     {
         if (amp)
             amp->closeAll();
         amp.reset();
-        glb_data.modelLibrary.load("absent.xml", glb_data);
-        slotinstruments::restoreStandIns();
+        leaveShippedLibrary();
     }
 
     CaseWorkFolder folder;

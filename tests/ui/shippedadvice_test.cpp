@@ -7,6 +7,7 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -451,7 +452,7 @@ private slots:
         const int program = amp.getActiveProgram();
         QCOMPARE(screen.ampTypeKey, type);
 
-        const QMap<QString, int> start
+        const QMap<QString, int> common
             = startValues(screen, type, code, amp.programMaps[program].value(code));
         auto &observations = *child<QTreeWidget>(screen, "treeObservations");
         auto &suggestions = *child<QTreeWidget>(screen, "treeSuggestion");
@@ -465,6 +466,8 @@ private slots:
                 const QString solution = suggestions.topLevelItem(s)->text(0);
                 if (screen.alternateDescriptions.value(Tables::adviceKey(type, solution)) == "HI")
                     continue;
+                const QMap<QString, int> start = startFor(code, common,
+                    screen.adjustmentNamesBySolution.value(Tables::adviceKey(type, solution)));
                 // The tuning screen's arrays follow the maps, as after a load.
                 for (int side : { 0, 1 }) {
                     glb_data.slot(side).programMaps[program][code] = start;
@@ -574,6 +577,28 @@ private:
                 }
             }
         }
+        return values;
+    }
+
+    // A solution that lowers an output limit starts from the matrix at its
+    // weakest attenuation: with the instruments' real gain only then does the
+    // 90 dB curve reach the limits three quarters down their range. One that
+    // compresses more starts from the lowest compression threshold, so that the
+    // 90 dB input lies well above the knee.
+    static QMap<QString, int> startFor(
+        int code, QMap<QString, int> values, const QStringList &solutionNames)
+    {
+        const auto toMinimum = [code, &values](const char *name) {
+            if (const AmpParameter *record = findAmpParameter(code, name))
+                values[name] = record->min;
+        };
+        if (!solutionNames.filter("MPO").isEmpty()) {
+            toMinimum("matrix_gain");
+            toMinimum("Matrix_Gain");
+        }
+        const QRegularExpression ratio("ratio|^CR", QRegularExpression::CaseInsensitiveOption);
+        if (!solutionNames.filter(ratio).isEmpty())
+            toMinimum("threshold");
         return values;
     }
 

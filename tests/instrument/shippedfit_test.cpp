@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "tests/instrument/shippedmodel.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/support/caseworkfolder.h"
+#include "tests/support/qttestsupport.h"
+
+namespace
+{
+
+// The response grid's points and the own prescription's target points at
+// 500, 1000, 2000, 3000 and 4000 Hz.
+constexpr int checkedHz[5] = { 500, 1000, 2000, 3000, 4000 };
+constexpr int gridPoints[5] = { 16, 28, 40, 47, 52 };
+constexpr int targetPoints[5] = { 2, 4, 6, 7, 8 };
+constexpr int inputLevels[2] = { 50, 80 };
+constexpr double tolerance = 3.0;
+
+// A loss by its thresholds at 500, 1000, 2000 and 4000 Hz, dB HL; the row
+// between and beyond them follows from these four.
+struct Loss {
+    const char *name;
+    int at[4];
+};
+
+const Loss losses[] = {
+    { "mild", { 20, 25, 30, 35 } },
+    { "moderate", { 40, 45, 50, 55 } },
+    { "steep", { 15, 25, 50, 65 } },
+    // The cover range's own edge.
+    { "edge", { 120, 120, 120, 120 } },
+};
+
+// One shipped model as a clinician fits it: with its ear hook or, when it has
+// one, its thin tube, each with its own receiver and cover range.
+struct ModelVariant {
+    QString key;
+    bool thinTube;
+};
+
+// The loss held inside the cover range (the highest thresholds the model
+// fits), as a 13-point audiogram row.
+void audiogramRow(const Loss &loss, const QStringList &cover, int (&row)[13])
+{
+    int at[4];
+    for (int i = 0; i < 4; ++i)
+        at[i] = std::min(loss.at[i], cover.value(i).toInt());
+    const int values[13] = { at[0], at[0], at[0], at[0], at[0], (at[0] + at[1]) / 2, at[1],
+        (at[1] + at[2]) / 2, at[2], (at[2] + at[3]) / 2, at[3], at[3], at[3] };
+    std::copy(std::begin(values), std::end(values), row);
+}
+
+// The shipped models of every family with a delivered library.
+QList<ModelVariant> shippedVariants(const ModelLibrary &library)
+{
+    constexpr int velion16 = 24;
+    QList<ModelVariant> variants;
+    for (const QString &key : library.modelKeys) {
+        if (library.ampTypeByKey.value(key) == velion16)
+            continue;
+        variants << ModelVariant { key, false };
+        if (!library.receiverThinTubeByKey.value(key).isEmpty())
+            variants << ModelVariant { key, true };
+    }
+    return variants;
+}
+
+// The shipped configuration in the program folder and the delivered libraries;
+// each model's instrument simulated as the instrument screen's model choice
+// sets it up, fitted to the own prescription.
+class ShippedFitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(useShippedLibrary(clock, SHIPPED_CONFIGURATION));
+        glb_data.manufacturerIdCache = -1;
+        glb_data.autofitType = 0;
+        glb_data.NL2fitCapable = false;
+        glb_data.autoLoad = 0;
+        glb_data.autoLock = 0;
+    }
+    void TearDown() override
+    {
+        if (amp)
+            amp->closeAll();
+        amp.reset();
+        leaveShippedLibrary();
+    }
+
+    void simulate(const ModelVariant &variant)
+    {
+        amp = std::make_unique<GenericAmp>();
+        simulateShippedModel(*amp, variant.key, variant.thinTube);
+    }
+
+    // Response gain minus target at the checked points, per input level, after
+    // the pre-fitting screen's quick fit of the first program for "AutoFit".
+    struct Deviations {
+        double at[2][5];
+    };
+    Deviations quickFit(const int (&row)[13])
+    {
+        std::copy(std::begin(row), std::end(row), glb_data.audiogramAC[amp->getEarIndex()]);
+        amp->clearFRArrayCache();
+        amp->selectProgram(0, false);
+        EXPECT_EQ(amp->ziderAzi(row, 0), 0);
+        amp->Apply_Enviromental_Correction(0, amp->getEnvironmentCode("AutoFit"));
+        amp->refreshTargets();
+        Deviations deviations {};
+        for (int l = 0; l < 2; ++l) {
+            const int level = inputLevels[l];
+            EXPECT_EQ(amp->Get_FR_Array(short(level)), 0);
+            const QVector<float> &response = amp->frArrays[level];
+            const QVector<float> &target = l == 0 ? amp->targetCurve50 : amp->targetCurve80;
+            for (int f = 0; f < 5; ++f)
+                deviations.at[l][f] = double(response.value(gridPoints[f]) - float(level))
+                    - double(target.value(targetPoints[f]));
+        }
+        return deviations;
+    }
+
+    CaseWorkFolder folder;
+    platform::ManualClock clock;
+    std::unique_ptr<GenericAmp> amp;
+};
+
+QString variantName(const ModelVariant &variant)
+{
+    return variant.key + (variant.thinTube ? " (thin tube)" : "");
+}
+
+// Mean and worst deviation per level and frequency over the losses of a model,
+// for the record that KRT_FIT_TABLE asks for.
+void printTable(const ModelVariant &variant, const QList<double> (&all)[2][5])
+{
+    std::printf("| %s |", qPrintable(variantName(variant)));
+    for (int l = 0; l < 2; ++l) {
+        for (int f = 0; f < 5; ++f) {
+            double sum = 0;
+            double worst = 0;
+            for (double d : all[l][f]) {
+                sum += d;
+                if (std::fabs(d) > std::fabs(worst))
+                    worst = d;
+            }
+            std::printf(" %+.1f / %+.1f |", sum / all[l][f].size(), worst);
+        }
+    }
+    std::printf("\n");
+}
+
+// Every shipped model, quick-fitted for a mild, a moderate and a steeply
+// sloping loss held inside its cover range and for the loss at its edge, reaches its targets at 50
+// and 80 dB input within 3 dB from 500 Hz to 4 kHz.
+TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
+{
+    const bool table = qEnvironmentVariableIsSet("KRT_FIT_TABLE");
+    const QList<ModelVariant> variants = shippedVariants(glb_data.modelLibrary);
+    ASSERT_GE(variants.size(), 8);
+    for (const ModelVariant &variant : variants) {
+        const QStringList cover = variant.thinTube ? glb_data.coverRangesThinTube.value(variant.key)
+                                                   : glb_data.coverRanges.value(variant.key);
+        ASSERT_EQ(cover.size(), 4) << qPrintable(variant.key);
+        simulate(variant);
+        QList<double> all[2][5];
+        for (const Loss &loss : losses) {
+            SCOPED_TRACE(qPrintable(variantName(variant) + ", " + loss.name));
+            int row[13];
+            audiogramRow(loss, cover, row);
+            const Deviations deviations = quickFit(row);
+            for (int l = 0; l < 2; ++l) {
+                for (int f = 0; f < 5; ++f) {
+                    all[l][f] << deviations.at[l][f];
+                    EXPECT_LE(std::fabs(deviations.at[l][f]), tolerance)
+                        << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz";
+                }
+            }
+        }
+        if (table)
+            printTable(variant, all);
+        amp->closeAll();
+    }
+}
+
+} // namespace
