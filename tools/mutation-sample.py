@@ -148,6 +148,13 @@ def test_folder(build, path):
     return None
 
 
+def put_back(saved, original):
+    """Restores the original with a new time stamp, so that the next build
+    compiles it again instead of keeping the mutant's objects."""
+    shutil.copyfile(saved, original)
+    os.utime(original, None)
+
+
 class Restorer:
     """Keeps the original of the file being mutated, on disk as well, until it is back."""
 
@@ -162,7 +169,7 @@ class Restorer:
             for name in names:
                 saved = os.path.join(base, name)
                 original = os.path.join(ROOT, os.path.relpath(saved, self.backup_dir))
-                shutil.copy2(saved, original)
+                put_back(saved, original)
                 print("restored a mutant left by an earlier run:", original)
         shutil.rmtree(self.backup_dir)
 
@@ -180,7 +187,7 @@ class Restorer:
         if self.path is None:
             return
         saved = os.path.join(self.backup_dir, self.path)
-        shutil.copy2(saved, os.path.join(ROOT, self.path))
+        put_back(saved, os.path.join(ROOT, self.path))
         os.remove(saved)
         self.path = None
 
