@@ -4,7 +4,7 @@ set_target_properties(tarnnr_pontix PROPERTIES OUTPUT_NAME Pontix AUTOMOC OFF
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/tarnnr-proxel)
 
 krt_add_gtest(test_tarnnr_image
-  SOURCES tarnnrimage_test.cpp
+  SOURCES tarnnrimage_test.cpp ranges_test.cpp
   LIBS krt_tarnnr_internal)
 set_target_properties(test_tarnnr_image PROPERTIES AUTOMOC OFF)
 
