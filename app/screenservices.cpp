@@ -104,4 +104,6 @@ QString HeadlessScreens::familyModelText(int)
     return QString();
 }
 
+void HeadlessScreens::setCouplerTypesKrtSide(bool) { }
+
 void HeadlessScreens::instrumentWritten(int) { }

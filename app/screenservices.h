@@ -100,6 +100,9 @@ public:
     // The instrument screen. The model library is glb_data's, asked directly.
     virtual bool anyModelSelected() = 0;
     virtual QString familyModelText(int side) = 0;
+    // The tube and tip types that a cloud session gave the slot's simulated
+    // instrument become the slot's own, with the receiver that fits them.
+    virtual void setCouplerTypesKrtSide(bool slot0) = 0;
 
     // The finalization screen: the slot's instrument was written.
     virtual void instrumentWritten(int slot) = 0;
@@ -132,6 +135,7 @@ public:
     QString clientName() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
+    void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
 };
 

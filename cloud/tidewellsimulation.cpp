@@ -244,6 +244,7 @@ short Tidewell::readPgmForSimulation(QString pgm, short side)
             return -1;
         readLayout(amp, *layout, keys, values, &missing);
     }
+    glb_data.screens().setCouplerTypesKrtSide(slot0);
     if (!missing.isEmpty())
         Log("Tidewell.log", 4) << "Read data from PGM is missing the following parameters: "
                                << missing.join(", ");

@@ -187,6 +187,30 @@ TEST_F(TidewellTest, ReadingAProgramTextReportsWhatIsAmiss)
     }
 }
 
+// The slot that drives the ear takes the tube and tip types that the retrieval
+// left for it; a text that is not read applies none.
+TEST_F(TidewellTest, AReadSessionAppliesTheRetrievedTypesToItsSlot)
+{
+    const struct {
+        bool leftEarFirst;
+        short side;
+        bool slot0;
+    } cases[] = { { true, 0, true }, { true, 1, false }, { false, 0, false }, { false, 1, true } };
+    for (const auto &c : cases) {
+        writeConfiguration(c.leftEarFirst);
+        fit(glb_data.ha1, 10, 1);
+        fit(glb_data.ha2, 10, 1);
+        screens.couplerTypeSlots.clear();
+        EXPECT_EQ(Tidewell().readPgmForSimulation(Tidewell().createPGM(c.slot0), c.side), 0);
+        EXPECT_EQ(screens.couplerTypeSlots, QList<bool> { c.slot0 })
+            << c.leftEarFirst << " " << c.side;
+    }
+    screens.couplerTypeSlots.clear();
+    EXPECT_EQ(Tidewell().readPgmForSimulation(QString(), 0), -5);
+    EXPECT_EQ(Tidewell().readPgmForSimulation("\"Velion8 Parameters\"\r\n", 0), -1);
+    EXPECT_TRUE(screens.couplerTypeSlots.isEmpty());
+}
+
 TEST_F(TidewellTest, AFailedReadIsShownWithItsText)
 {
     writeConfiguration(false);

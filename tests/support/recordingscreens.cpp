@@ -141,6 +141,11 @@ QString RecordingScreens::familyModelText(int side)
     return familyModelTexts.value(side);
 }
 
+void RecordingScreens::setCouplerTypesKrtSide(bool slot0)
+{
+    couplerTypeSlots << slot0;
+}
+
 void RecordingScreens::instrumentWritten(int slot)
 {
     writtenSlots << slot;

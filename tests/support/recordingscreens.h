@@ -45,6 +45,8 @@ public:
     QList<ProgressRun> progressRuns;
     int clientListRefreshes = 0;
     QList<int> writtenSlots;
+    // The slot flags of the tube and tip types applied from a cloud session.
+    QList<bool> couplerTypeSlots;
 
     // Scripted answers. Questions take the queued answers in order, then NotShown.
     QList<int> answers;
@@ -76,6 +78,7 @@ public:
     QString clientName() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
+    void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "app/quilldata.h"
+#include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/clientscreenfixture.h"
@@ -173,6 +174,34 @@ private slots:
         QVERIFY(picker->isHidden());
         glb_data.cloudSides[0].sessionDates.clear();
         glb_data.cloudSides[0].sessionPrograms.clear();
+    }
+
+    // The slot that drives the ear takes the tip type that the retrieval left
+    // for its simulated instrument.
+    void aCloudSessionBringsTheRetrievedTipType()
+    {
+        GenericAmp &amp = glb_data.isLeftEarFirst() ? glb_data.ha1 : glb_data.ha2;
+        amp.setAmpType(10);
+        amp.noLiveInstrument = true;
+        amp.restoreDefaults(QString());
+        amp.setTipVentTypeKrtSide(0, false);
+        amp.setSimulatedTipVentType("2mm vent");
+        const int retrieved = amp.getSimulatedTipVentType();
+        QVERIFY(retrieved != amp.getTipVentTypeKrtSide());
+        glb_data.cloudSides[0].sessionDates = QStringList { "Only" };
+        glb_data.cloudSides[0].sessionPrograms
+            = QStringList { Tidewell(nullptr).createPGM(&amp == &glb_data.ha1) };
+        picker = new LoadSessionData(fixture.window.get());
+        picker->setCloudMode(true);
+        picker->setCloudSide(0);
+        picker->fillCloudSessionList();
+        picker->show();
+        child<QListWidget>(*picker, "listWidget")->setCurrentRow(0);
+        child<QPushButton>(*picker, "butLoad")->click();
+        QCOMPARE(amp.getTipVentTypeKrtSide(), retrieved);
+        glb_data.cloudSides[0].sessionDates.clear();
+        glb_data.cloudSides[0].sessionPrograms.clear();
+        amp.setAmpType(-1);
     }
 
 private:

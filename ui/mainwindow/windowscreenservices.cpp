@@ -116,6 +116,12 @@ QString WindowScreenServices::familyModelText(int side)
     return screen ? screen->familyModelText(side) : QString();
 }
 
+void WindowScreenServices::setCouplerTypesKrtSide(bool slot0)
+{
+    if (Instrument *screen = window.instrumentScreen())
+        screen->setCouplerTypesKrtSide(slot0);
+}
+
 void WindowScreenServices::instrumentWritten(int)
 {
     if (FinalizationScreen *screen = window.finalizationScreen())

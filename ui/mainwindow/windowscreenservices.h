@@ -34,6 +34,7 @@ public:
     QString clientName() override;
     bool anyModelSelected() override;
     QString familyModelText(int side) override;
+    void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
 
 private:
