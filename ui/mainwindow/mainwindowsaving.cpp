@@ -77,6 +77,8 @@ void MainWindow::on_actionOpen_triggered()
     }
 }
 
+// A confirmation follows only a save that stored: a refused or failed save has
+// told the user why, and "saved" beside it would be false.
 void MainWindow::on_actionSave_triggered()
 {
     if (glb_data.manufacturerId() == 39) {

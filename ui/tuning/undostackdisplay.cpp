@@ -52,6 +52,8 @@ void UndoStackDisplay::populateUndoStack(const QStringList &undoStackStrings)
             parent = redoRow;
             continue;
         }
+        // Translated like the header, so no English word stands in a German or
+        // French list.
         auto *levelRow = new QTreeWidgetItem(parent, QStringList { tr("Level %1").arg(++level) });
         for (const QString &change : entry.split(QStringLiteral(" AND "), Qt::SkipEmptyParts))
             new QTreeWidgetItem(levelRow, change.split(QStringLiteral(": ")));
