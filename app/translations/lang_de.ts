@@ -3689,6 +3689,18 @@ Um ein anderes Hörgerät anzupassen, klicken Sie zuerst auf der Seite Hörgerä
         <translation>Das Audiogramm kann nicht angepasst werden: Es wurde nichts angepasst.</translation>
     </message>
     <message>
+        <source>No air-conduction audiogram has been entered for the left ear. Enter the audiogram before the quick fit.</source>
+        <translation>Für das linke Ohr wurde kein Luftleitungsaudiogramm eingegeben. Geben Sie das Audiogramm vor der Schnellanpassung ein.</translation>
+    </message>
+    <message>
+        <source>No air-conduction audiogram has been entered for the right ear. Enter the audiogram before the quick fit.</source>
+        <translation>Für das rechte Ohr wurde kein Luftleitungsaudiogramm eingegeben. Geben Sie das Audiogramm vor der Schnellanpassung ein.</translation>
+    </message>
+    <message>
+        <source>No Audiogram</source>
+        <translation>Kein Audiogramm</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>

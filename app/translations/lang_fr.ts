@@ -3689,6 +3689,18 @@ Pour adapter un autre appareil, cliquez d&apos;abord sur « Détecter » dans la
         <translation>L&apos;audiogramme ne peut pas être appliqué : rien n&apos;a été adapté.</translation>
     </message>
     <message>
+        <source>No air-conduction audiogram has been entered for the left ear. Enter the audiogram before the quick fit.</source>
+        <translation>Aucun audiogramme en conduction aérienne n&apos;a été saisi pour l&apos;oreille gauche. Saisissez l&apos;audiogramme avant le réglage rapide.</translation>
+    </message>
+    <message>
+        <source>No air-conduction audiogram has been entered for the right ear. Enter the audiogram before the quick fit.</source>
+        <translation>Aucun audiogramme en conduction aérienne n&apos;a été saisi pour l&apos;oreille droite. Saisissez l&apos;audiogramme avant le réglage rapide.</translation>
+    </message>
+    <message>
+        <source>No Audiogram</source>
+        <translation>Aucun audiogramme</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
