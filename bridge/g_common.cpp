@@ -79,6 +79,8 @@ short G_Common::SetInterfaceType(short type_int)
         return Bridgeware::vxNotInitialized;
     const short left = m_left->setIntefaceType(type_int);
     const short right = m_right->setIntefaceType(type_int);
+    // The left ear's failure is reported too: with only the right ear's result a
+    // left driver without its interface would pass for ready.
     return right != Bridgeware::vxOK ? right : left;
 }
 
