@@ -101,6 +101,8 @@ bool DatabaseVersion::runConversion(
         query.prepare(text);
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
+        // Every statement counts: a rewrite that stopped half-way must not pass
+        // as done, or the version row would seal the half-written values.
         succeeded = query.exec() && succeeded;
     }
     return succeeded;
