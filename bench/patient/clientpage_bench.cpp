@@ -201,7 +201,10 @@ void BM_DeleteClient(benchmark::State &state)
         clientdatabase::execute("INSERT INTO tblPatientInfo (FirstName, LastName) VALUES "
                                 "('Ada', 'Aaron')");
         page.showStoredClients();
-        page.clickClient(clientdatabase::count("SELECT max(Id) FROM tblPatientInfo"));
+        // "Aaron" sorts first: the list needs no further rows to show the client.
+        const QModelIndex first = page.table->model()->index(0, 1);
+        page.table->setCurrentIndex(first);
+        emit page.table->clicked(first);
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         state.ResumeTiming();
         page.button("butDelete")->click();

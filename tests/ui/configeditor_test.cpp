@@ -705,6 +705,21 @@ private slots:
         QVERIFY(layoutOf(*opened).contains("VC_Startup/0"));
     }
 
+    // The user's closing of the tuning screen's editor ends it for the screen:
+    // the screen's next opening makes a new one.
+    void theTuningScreenForgetsItsEditorClosedByTheUser()
+    {
+        Tuning *tuning = window->tuningScreen();
+        tuning->createConfigEditor();
+        const QPointer<ConfigEditor> opened = tuning->configEditor;
+        QVERIFY(opened && opened->isVisible());
+        opened->close();
+        QVERIFY(!tuning->configEditor);
+        QVERIFY(opened.isNull() || opened->isHidden());
+        tuning->createConfigEditor();
+        QVERIFY(tuning->configEditor && tuning->configEditor != opened);
+    }
+
     // The undo of a step made in the tuning screen's editor shows the values
     // and rows of before the step.
     void theTuningScreensEditorFollowsAnUndo()

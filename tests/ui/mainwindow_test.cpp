@@ -553,6 +553,16 @@ private slots:
             QVERIFY2(enabled(window, name), qPrintable(name));
     }
 
+    // A change of instruments on the instrument screen rebuilds the title at
+    // once.
+    void anInstrumentChangeRebuildsTheTitle()
+    {
+        MainWindow window;
+        window.setWindowTitle("stale");
+        emit window.instrumentScreen()->instrumentChanged();
+        QCOMPARE(window.windowTitle(), emptyTitle());
+    }
+
     // A click on a client in the list chooses that client: the window opens
     // the client's pages.
     void aClickOnAClientOpensTheClientsPages()
