@@ -5,6 +5,9 @@ const QMap<int, QStringList> &ParameterCompareIgnoreList::lists()
     static const QStringList cadmo { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal",
         "PlatformID" };
     static const QStringList trimmers { "VC_pos", "T1_POS", "T2_POS", "T3_POS" };
+    // Each name as the family's maps spell it ("Mic_Cal", Halcyra450's "VC_Pos"):
+    // the database's comparison asks the same lists, and a name spelt otherwise
+    // would never be passed over.
     static const QMap<int, QStringList> table {
         { 10, cadmo },
         { 20, cadmo },
