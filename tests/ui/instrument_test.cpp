@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/log.h"
@@ -159,6 +160,10 @@ private slots:
         info->click();
         QVERIFY(specs()->isVisible());
         QCOMPARE(specs()->windowModality(), Qt::WindowModal);
+        // A dialog of the main window, so it stays above the window it blocks.
+        QCOMPARE(specs()->windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(specs()->windowHandle()->transientParent(),
+            specs()->parentWidget()->window()->windowHandle());
         auto *view = specs()->findChild<QTextBrowser *>("webViewProductSpecs");
         QVERIFY(view);
         QCOMPARE(view->toPlainText(), QString("V4 Mini\nReceiver in the canal.\n\uFFFC\nMore"));

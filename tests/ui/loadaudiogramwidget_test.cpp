@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -68,7 +69,11 @@ private slots:
         QCOMPARE(picker.findChild<QLabel *>("label_2")->text(), QString("Choose date:"));
         QSignalSpy accepted(&picker, &LoadAudiogramWidget::accepted);
         window->setAudiogramChanged(true);
+        window->show();
         picker.show();
+        // A dialog of the main window, so it stays above the window it blocks.
+        QCOMPARE(picker.windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(picker.windowHandle()->transientParent(), window->windowHandle());
         list->setCurrentIndex(1);
         button(picker, QDialogButtonBox::Ok)->click();
         QCOMPARE(accepted.size(), 1);

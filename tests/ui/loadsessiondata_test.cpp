@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QWindow>
 #include <QtTest>
 
 #include <ctime>
@@ -96,6 +97,9 @@ private slots:
             child<QLabel>(*picker, "label")->text(), QString("Select fitting session to load."));
         QCOMPARE(picker->windowModality(), Qt::WindowModal);
         picker->show();
+        // A dialog of the main window, so it stays above the window it blocks.
+        QCOMPARE(picker->windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(picker->windowHandle()->transientParent(), fixture.window->windowHandle());
         QVERIFY(!saveScreenshot(*picker, "loadsessiondata-database").isEmpty());
 
         // Without a chosen entry Load does nothing.

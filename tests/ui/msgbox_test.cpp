@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSettings>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -255,6 +256,49 @@ private slots:
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QApplication::restoreOverrideCursor();
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // A box is a dialog of its parent's window, so a window manager keeps it
+    // above the window it blocks; it stays window-modal with its own hints.
+    void aBoxStaysOnItsParentsWindow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("information") << "information" << true;
+        QTest::newRow("question") << "question" << true;
+        QTest::newRow("question with extra") << "withExtra" << false;
+    }
+    void aBoxStaysOnItsParentsWindow()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, closeButton);
+        QWidget parent;
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QWindow *transientParent = nullptr;
+        Qt::WindowType type = Qt::Widget;
+        Qt::WindowFlags flags;
+        Qt::WindowModality modality = Qt::NonModal;
+        MsgBoxScript::setObserver([&](QDialog &box) {
+            transientParent = box.windowHandle()->transientParent();
+            type = box.windowHandle()->type();
+            flags = box.windowFlags();
+            modality = box.windowModality();
+        });
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        if (entry == "information")
+            MsgBox::information("Key", &parent, "Title", "text", false);
+        else if (entry == "question")
+            MsgBox::question("Key", &parent, "Title", "text", false, true, "Yes", "No");
+        else
+            MsgBox::questionWithExtra(
+                "Key", &parent, "Title", "text", false, true, "Save", "Discard", "Later", "Exit");
+        QCOMPARE(type, Qt::Dialog);
+        QCOMPARE(transientParent, parent.windowHandle());
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), closeButton);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     }
 
     // Outside text is shown as it is, never read as markup.

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -90,6 +91,13 @@ private slots:
         QCOMPARE(window.windowModality(), Qt::WindowModal);
         QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+        // Opened over a window, it is a dialog of it and stays above it.
+        QWidget owner;
+        owner.show();
+        Preferences over(&owner);
+        over.show();
+        QCOMPARE(over.windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(over.windowHandle()->transientParent(), owner.windowHandle());
         auto *buttons = widget<QDialogButtonBox>(window, "buttonBoxOkCancel");
         QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QString("Ok"));
         QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));

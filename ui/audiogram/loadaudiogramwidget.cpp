@@ -16,7 +16,7 @@
 #include "ui_loadaudiogram.h"
 
 LoadAudiogramWidget::LoadAudiogramWidget(QWidget *parent, const QMap<int, QString> &timeStamps)
-    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui_loadaudiogram)
 {
     loadForm("loadaudiogram.ui");

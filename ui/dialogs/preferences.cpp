@@ -38,7 +38,7 @@ void updateIfShown(VCPositionIndicator *indicator)
 } // namespace
 
 Preferences::Preferences(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui_Preferences)
 {
     ui->setupUi(this);

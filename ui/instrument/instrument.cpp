@@ -158,7 +158,7 @@ void Instrument::buildSpecificationView()
 {
     frameSpecs = new QFrame(this);
     frameSpecs->setObjectName("frameSpecs");
-    frameSpecs->setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
+    frameSpecs->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     frameSpecs->setFrameShape(QFrame::WinPanel);
     frameSpecs->setFrameShadow(QFrame::Raised);
     frameSpecs->setLineWidth(3);

@@ -25,7 +25,7 @@
 #include "ui_loadsessiondata.h"
 
 LoadSessionData::LoadSessionData(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui_LoadSessionData)
 {
     ui->setupUi(this);

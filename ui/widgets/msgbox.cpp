@@ -176,8 +176,10 @@ void MsgBox::prepare(
     setIcon(icon);
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
+    // A dialog of its parent's window, so that a window manager keeps it above
+    // the window it blocks.
     Qt::WindowFlags flags
-        = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (withCloseButton)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
