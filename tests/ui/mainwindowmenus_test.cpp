@@ -112,40 +112,76 @@ private slots:
                  "lang_..x.qm", "other.qm" })
             touch(file);
         MainWindow window;
-        QCOMPARE(
-            languageEntries(window), QStringList({ "German", "French", "Chinese", "Chinese" }));
-        QCOMPARE(window.availableLanguages(), QStringList({ "de", "fr", "zh", "zh" }));
+        QCOMPARE(languageEntries(window),
+            QStringList({ "English", "German", "French", "Chinese", "Chinese" }));
+        QCOMPARE(window.availableLanguages(), QStringList({ "en", "de", "fr", "zh", "zh" }));
         QVERIFY(window.currentLanguage().isEmpty());
         action(window, "French")->trigger();
-        QCOMPARE(
-            languageEntries(window), QStringList({ "German", "French*", "Chinese", "Chinese" }));
+        QCOMPARE(languageEntries(window),
+            QStringList({ "English", "German", "French*", "Chinese", "Chinese" }));
         QCOMPARE(window.currentLanguage(), QString("fr"));
         QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
+        window.resize(1024, 768);
+        window.show();
         auto *menu = window.findChild<QMenu *>("menuSelect_Language");
-        menu->popup(QPoint(0, 0));
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
         QVERIFY(!saveScreenshot(*menu, "mainwindow-language-menu").isEmpty());
         menu->hide();
+    }
+
+    // Without a translation there is nothing to leave: no entry, not even English.
+    void noTranslationLeavesTheMenuEmpty()
+    {
+        MainWindow window;
+        QCOMPARE(languageEntries(window), QStringList());
+        QCOMPARE(window.availableLanguages(), QStringList());
+    }
+
+    // English, first in the menu, takes the translation away again.
+    void englishLeavesATranslation()
+    {
+        QFile::copy(KRT_TRANSLATION_QM, "lang_xy.qm");
+        MainWindow window;
+        window.changeLanguage("xy");
+        QTRY_COMPARE(action(window, "actionAbout_Instruments")->text(), QString("Instrument Info"));
+        action(window, "English")->trigger();
+        QTRY_COMPARE(
+            action(window, "actionAbout_Instruments")->text(), QString("About Instruments"));
+        QCOMPARE(languageEntries(window).first(), QString("English*"));
+        QCOMPARE(window.currentLanguage(), QString("en"));
+        QCOMPARE(userSettings().value("Language").toString(), QString("en"));
     }
 
     void theStoredLanguageIsAppliedAtStartOutsideNoah_data()
     {
         QTest::addColumn<int>("dbType");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("language");
-        QTest::newRow("stand-alone") << 0 << "de";
-        QTest::newRow("NOAH") << 999 << "";
+        QTest::newRow("German stand-alone") << 0 << "de"
+                                            << "German"
+                                            << "de";
+        QTest::newRow("English stand-alone") << 0 << "en"
+                                             << "English"
+                                             << "en";
+        QTest::newRow("German in NOAH") << 999 << "de"
+                                        << "German"
+                                        << "";
     }
     void theStoredLanguageIsAppliedAtStartOutsideNoah()
     {
         QFETCH(int, dbType);
+        QFETCH(QString, stored);
+        QFETCH(QString, entry);
         QFETCH(QString, language);
         touch("lang_de.qm");
         touch("lang_fr.qm");
-        userSettings().setValue("Language", "de");
+        userSettings().setValue("Language", stored);
         writeConfiguration(dbType);
         MainWindow window;
         QCOMPARE(window.currentLanguage(), language);
-        QCOMPARE(action(window, "German")->isChecked(), !language.isEmpty());
-        QCOMPARE(userSettings().value("Language").toString(), QString("de"));
+        QCOMPARE(action(window, entry)->isChecked(), !language.isEmpty());
+        QCOMPARE(userSettings().value("Language").toString(), stored);
     }
 
     void noahsLanguageChecksItsEntry()
@@ -155,7 +191,7 @@ private slots:
         userSettings().setValue("Language", "de");
         MainWindow window;
         window.changeLanguage("fr");
-        QCOMPARE(languageEntries(window), QStringList({ "German", "French*" }));
+        QCOMPARE(languageEntries(window), QStringList({ "English", "German", "French*" }));
         QCOMPARE(window.currentLanguage(), QString("fr"));
         QCOMPARE(userSettings().value("Language").toString(), QString("fr"));
         // A language without a translation file is used and stored all the same.

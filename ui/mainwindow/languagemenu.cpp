@@ -17,6 +17,9 @@
 namespace
 {
 
+// The language of the texts built into the program.
+const char *const builtInLanguage = "en";
+
 // The name of a language's menu entry: its English name.
 QString languageName(const QString &code)
 {
@@ -46,9 +49,13 @@ void LanguageMenu::build()
         = QDir(".").entryList({ "lang_*.qm" }, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &file : files) {
         const QString code = codeOfTranslationFile(file);
-        if (!code.isEmpty())
+        if (!code.isEmpty() && code != builtInLanguage)
             languageCodes << code;
     }
+    // The built-in texts are English: its entry comes first, so that a language
+    // once chosen can be left again.
+    if (!languageCodes.isEmpty())
+        languageCodes.prepend(builtInLanguage);
     auto *group = new QActionGroup(&window);
     group->setExclusive(true);
     const QString stored
@@ -83,8 +90,9 @@ void LanguageMenu::change(const QString &code)
     use(code);
 }
 
-// A translation that cannot be loaded leaves the texts as they are; the code
-// is taken and stored all the same. Qt's own texts (the standard buttons, the
+// A translation that cannot be loaded leaves the built-in English texts (as
+// English itself, which has no translation file, does); the code is taken and
+// stored all the same. Qt's own texts (the standard buttons, the
 // file and print dialogs) follow from Qt's translation of the language.
 void LanguageMenu::use(const QString &code)
 {

@@ -8,8 +8,8 @@ class MainWindow;
 class QAction;
 class QMenu;
 
-// The language of the user interface: the View menu's entries, one per
-// translation file "lang_<code>.qm" in the program folder, the choice stored
+// The language of the user interface: the View menu's entries, English first
+// and then one per translation file "lang_<code>.qm" in the program folder, the choice stored
 // under "Language" and applied again at the next start, and the change that
 // NOAH asks for. The main window owns it; the entries are the window's
 // children and reach it through its language slot.
