@@ -5222,6 +5222,14 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
         <source>Check the instrument and the programmer, then write again.</source>
         <translation>Prüfen Sie das Hörsystem und das Programmiergerät und schreiben Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>You have unsaved audiogram changes.</source>
+        <translation>Sie haben nicht gespeicherte Änderungen am Audiogramm.</translation>
+    </message>
+    <message>
+        <source>You have unsaved client details.</source>
+        <translation>Sie haben nicht gespeicherte Klientendaten.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>

@@ -5222,6 +5222,14 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
         <source>Check the instrument and the programmer, then write again.</source>
         <translation>Vérifiez l&apos;aide auditive et le programmateur, puis écrivez de nouveau.</translation>
     </message>
+    <message>
+        <source>You have unsaved audiogram changes.</source>
+        <translation>Vous avez des modifications de l&apos;audiogramme non enregistrées.</translation>
+    </message>
+    <message>
+        <source>You have unsaved client details.</source>
+        <translation>Vous avez des données client non enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>

@@ -263,6 +263,9 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().first().text,
             QString("Are you sure you want to delete patient Jörg O'Neil (P-7)?"));
         QCOMPARE(MsgBoxScript::shown().first().title, QString("Permanently Delete Patient?"));
+        // Return alone does not delete.
+        QCOMPARE(MsgBoxScript::shown().first().defaultButton, QString("No"));
+        QCOMPARE(MsgBoxScript::shown().first().focusButton, QString("No"));
         for (const ClientTable &table : clientTables()) {
             const QString rows = QString("SELECT count(*) FROM %1 WHERE %2 = ")
                                      .arg(table.table, table.clientColumn);

@@ -335,6 +335,11 @@ private slots:
         FileChooserScript::queue(backup);
         action("actionRestore")->trigger();
         QCOMPARE(MsgBoxScript::shown()[0].title, QString("Database Restore..."));
+        // Return alone overwrites nothing.
+        for (const ShownMessageBox &box : MsgBoxScript::shown()) {
+            QCOMPARE(box.defaultButton, QString("No"));
+            QCOMPARE(box.focusButton, QString("No"));
+        }
         if (second >= 0) {
             QCOMPARE(MsgBoxScript::shown()[1].key, QString("Import session"));
             QCOMPARE(MsgBoxScript::shown()[1].text,

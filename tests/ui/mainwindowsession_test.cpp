@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -9,7 +11,9 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
+#include "ui/audiogram/audiogram.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/tuning/undostackdisplay.h"
@@ -467,18 +471,50 @@ private slots:
                         "to select the desired program and volume control settings."));
     }
 
+    // The question names what is unsaved, a typed audiogram as well, and
+    // Return alone keeps the window open.
+    void closingNamesTheUnsavedData_data()
+    {
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<bool>("audiogram");
+        QTest::addColumn<QString>("text");
+        const QString question = "Are you sure you want to exit the application?";
+        QTest::newRow("device data")
+            << true << false << "You have unsaved data - device (Both sides). " + question;
+        QTest::newRow("a typed audiogram")
+            << false << true << "You have unsaved audiogram changes. " + question;
+        QTest::newRow("both") << true << true
+                              << "You have unsaved data - device (Both sides). You have unsaved "
+                                 "audiogram changes. "
+                + question;
+    }
     void closingNamesTheUnsavedData()
     {
-        changeSomething("live d", "live d");
+        QFETCH(bool, device);
+        QFETCH(bool, audiogram);
+        QFETCH(QString, text);
+        if (device)
+            changeSomething("live d", "live d");
+        window->resize(1024, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (audiogram) {
+            auto *level = window->audiogramScreen()->findChild<QSpinBox *>("l500Spin");
+            QTest::keyClicks(level, "40");
+            QTest::keyClick(level, Qt::Key_Return);
+        }
+        MsgBoxScript::setObserver([this](QDialog &box) {
+            if (QString(QTest::currentDataTag()) == "both")
+                QVERIFY(!saveScreenshot(box, "mainwindow-exit-question").isEmpty());
+        });
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         window->close();
         QVERIFY(window->isVisible());
-        QCOMPARE(MsgBoxScript::shown().last().text,
-            QString("You have unsaved data - device (Both sides). Are you sure you want to exit "
-                    "the application?"));
-        QCOMPARE(MsgBoxScript::shown().last().buttons, (QStringList { "Yes", "No" }));
+        const ShownMessageBox box = MsgBoxScript::shown().last();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, (QStringList { "Yes", "No" }));
+        QCOMPARE(box.defaultButton, QString("No"));
+        QCOMPARE(box.focusButton, QString("No"));
     }
 
     void aConfirmedExitKeepsTheWindowForTheNextStart()

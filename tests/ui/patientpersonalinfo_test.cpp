@@ -396,6 +396,20 @@ private slots:
             reply == MsgBoxScript::PressYes ? 1 : 0);
     }
 
+    // Typed details of a client not yet saved are named when the program ends.
+    void theExitQuestionNamesTypedClientDetails()
+    {
+        showAndActivate();
+        clickRow(2);
+        QTest::keyClicks(edit("txtTown"), "x");
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            QString("You have unsaved client details. Are you sure you want to exit the "
+                    "application?"));
+    }
+
     // No goes back to the client whose form is open, not to the list's current
     // row: after a keyboard move to another client, or a search that hides it.
     void noKeepsTheLoadedClient_data()

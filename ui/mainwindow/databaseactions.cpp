@@ -28,10 +28,11 @@ DatabaseActions::DatabaseActions(MainWindow &window, QStackedWidget &pages)
 {
 }
 
-bool DatabaseActions::ask(const QString &key, const QString &title, const QString &text)
+bool DatabaseActions::ask(
+    const QString &key, const QString &title, const QString &text, bool noByDefault)
 {
-    return MsgBox::question(
-               key, &window, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
+    return MsgBox::question(key, &window, title, text, false, true, MsgBox::tr("Yes"),
+               MsgBox::tr("No"), noByDefault)
         == MsgBox::Yes;
 }
 
@@ -71,12 +72,14 @@ void DatabaseActions::restore()
     if (!ask("Database Overwrite", tr("Database Restore..."),
             tr("THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!\n\nIf you don't want to lose the "
                "current data, you should back up your current database first.Are you sure you want "
-               "to import a database now?")))
+               "to import a database now?"),
+            true))
         return;
     if (!glb_data.currentPatientID.isEmpty()) {
         if (!ask("Import session", tr("Warning..."),
                 tr("You are in the middle of a session...you will lose the current unsaved "
-                   "data!\n\nContinue import?")))
+                   "data!\n\nContinue import?"),
+                true))
             return;
         glb_data.currentPatientID.clear();
     }

@@ -27,7 +27,9 @@ public:
     void importPwlDatabase();
 
 private:
-    bool ask(const QString &key, const QString &title, const QString &text);
+    // True on Yes; with noByDefault, No is the default button.
+    bool ask(
+        const QString &key, const QString &title, const QString &text, bool noByDefault = false);
     void noFileForImport();
     void showDatabaseReplaced();
 

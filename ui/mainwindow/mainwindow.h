@@ -112,6 +112,8 @@ public:
     // mainwindowtitle.cpp).
     int unsavedDataState();
     QString unsavedDataMessage();
+    // The unsaved-data message with any unsaved audiogram and client details.
+    QString unsavedWorkMessage();
     // The user answered the question about the current changes already.
     bool isChangesHandled() const;
     void setChangesHandled(bool handled);

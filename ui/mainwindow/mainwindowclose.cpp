@@ -9,6 +9,7 @@
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
 #include "noah/noah.h"
+#include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -18,9 +19,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         tidewell.sendXMLfilesFromDb();
     }
     const QString text
-        = tr("%1 Are you sure you want to exit the application?").arg(unsavedDataMessage());
+        = tr("%1 Are you sure you want to exit the application?").arg(unsavedWorkMessage());
     const int answer = MsgBox::question(tr("Information"), this, tr("Exit"), text, false, true,
-        MsgBox::tr("Yes"), MsgBox::tr("No"));
+        MsgBox::tr("Yes"), MsgBox::tr("No"), true);
     if (answer != MsgBox::Yes) {
         event->ignore();
         return;
@@ -43,6 +44,20 @@ void MainWindow::exitRequestedByNoah()
         noah->handleBeforeModuleDisconnect();
     if (answer == MsgBox::Yes || answer == MsgBox::No)
         runExitSequence();
+}
+
+// Besides the instruments' and the sessions' data, an audiogram and a client's
+// details typed but not saved are lost at exit, so the question names them too.
+QString MainWindow::unsavedWorkMessage()
+{
+    QStringList parts;
+    if (!unsavedDataMessage().isEmpty())
+        parts << unsavedDataMessage();
+    if (audiogramChanged())
+        parts << tr("You have unsaved audiogram changes.");
+    if (patientScreen() && patientScreen()->unsavedChanges)
+        parts << tr("You have unsaved client details.");
+    return parts.join(' ');
 }
 
 void MainWindow::runExitSequence()

@@ -252,8 +252,9 @@ void patientPersonalInfo::on_butDelete_clicked()
               .arg(ui->txtFirstName->text(), ui->txtLastName->text())
         : tr("Are you sure you want to delete patient %1 %2 (%3)?")
               .arg(ui->txtFirstName->text(), ui->txtLastName->text(), ui->txtSocialNumber->text());
-    const int answer = MsgBox::question("Patient Deleting", glb_mainWindow,
-        tr("Permanently Delete Patient?"), text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"));
+    const int answer
+        = MsgBox::question("Patient Deleting", glb_mainWindow, tr("Permanently Delete Patient?"),
+            text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"), true);
     if (answer != MsgBox::Yes)
         return;
     Delete_patient_every_Where(glb_data.currentPatientID.toInt());

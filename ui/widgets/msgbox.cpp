@@ -257,11 +257,16 @@ bool MsgBox::warning(const QString &key, QWidget *parent, const QString &title, 
 // key that another box silenced does not answer it (the exit question would
 // otherwise never be shown and the window never close).
 int MsgBox::question(const QString &key, QWidget *parent, const QString &title, const QString &text,
-    bool showDontShow, bool withCloseButton, const QString &yesText, const QString &noText)
+    bool showDontShow, bool withCloseButton, const QString &yesText, const QString &noText,
+    bool noByDefault)
 {
     MsgBox box(parent, showDontShow);
     box.prepare(key, 4, title, text, withCloseButton);
     box.arrangeButtons(Kind::YesNo, { yesText, noText });
+    if (noByDefault) {
+        box.ui->btnBoxNo->setDefault(true);
+        box.ui->btnBoxNo->setFocus();
+    }
     return box.showUnlessSilenced(!showDontShow);
 }
 

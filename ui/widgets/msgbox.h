@@ -28,9 +28,11 @@ public:
         const QString &text, bool showDontShow);
     static bool warning(const QString &key, QWidget *parent, const QString &title,
         const QString &text, bool showDontShow);
+    // With noByDefault, No is the default button and has the focus, so that
+    // Return or Space does not take a step that cannot be undone.
     static int question(const QString &key, QWidget *parent, const QString &title,
         const QString &text, bool showDontShow, bool withCloseButton, const QString &yesText,
-        const QString &noText);
+        const QString &noText, bool noByDefault = false);
     static int questionYesNoCancel(const QString &key, QWidget *parent, const QString &title,
         const QString &text, bool showDontShow, const QString &yesText, const QString &noText,
         const QString &cancelText);

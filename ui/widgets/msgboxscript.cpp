@@ -60,6 +60,12 @@ ShownMessageBox describe(QDialog &box, int icon)
         shown.buttons << button->text();
     auto *dontShow = box.findChild<QCheckBox *>("chDontShow");
     shown.dontShowOffered = dontShow && dontShow->isVisibleTo(&box);
+    for (QPushButton *button : box.findChildren<QPushButton *>()) {
+        if (button->isDefault() && button->isVisibleTo(&box))
+            shown.defaultButton = button->text();
+    }
+    if (auto *focused = qobject_cast<QAbstractButton *>(box.focusWidget()))
+        shown.focusButton = focused->text();
     shown.parent = box.parentWidget();
     return shown;
 }

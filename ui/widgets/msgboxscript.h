@@ -20,6 +20,10 @@ struct ShownMessageBox {
     // button box's own.
     QStringList buttons;
     bool dontShowOffered = false;
+    // Captions of the default button and of the button with the focus; empty
+    // when there is none.
+    QString defaultButton;
+    QString focusButton;
     QWidget *parent = nullptr;
 };
 
