@@ -303,4 +303,37 @@ TEST_F(Velion4ModelTest, AutofitRatioAndThresholdIndices)
     }
 }
 
+// The given knee and ratios take the nearest of their candidates: knees 40 to
+// 70 dB in 5 dB steps (the knee is a whole number of dB), ratios 1.0, 1.14,
+// 1.33, 1.6, 2.0, 2.65 and 4.0. Just below the middle between two candidates the
+// lower one is taken, just above it the upper one.
+TEST_F(Velion4ModelTest, AutofitTakesTheNearestKneeAndRatioCandidates)
+{
+    const float knees[7] = { 40, 45, 50, 55, 60, 65, 70 };
+    const float ratios[7] = { 1.0f, 1.14f, 1.33f, 1.6f, 2.0f, 2.65f, 4.0f };
+    const auto fitWith = [&](float tk, float cr) {
+        Velion4_Target t {};
+        for (int i = 0; i < 11; ++i) {
+            t.sng50[i] = 20;
+            t.sng80[i] = 20;
+        }
+        for (float &r : t.CR)
+            r = cr;
+        t.useCR = 1;
+        t.TK = tk;
+        EXPECT_EQ(VELION4(AutoFit)(0, 0, &t), 0);
+        return params();
+    };
+    for (int i = 0; i + 1 < 7; ++i) {
+        const float kneeMiddle = (knees[i] + knees[i + 1]) / 2;
+        const float ratioMiddle = (ratios[i] + ratios[i + 1]) / 2;
+        Velion4_Params below = fitWith(kneeMiddle - 0.5f, ratioMiddle - 0.003f);
+        EXPECT_EQ(below.threshold[0], i) << "knee " << kneeMiddle - 0.5f;
+        EXPECT_EQ(below.C3_ratio[0], i) << "ratio " << ratioMiddle - 0.003f;
+        Velion4_Params above = fitWith(kneeMiddle + 0.5f, ratioMiddle + 0.003f);
+        EXPECT_EQ(above.threshold[0], i + 1) << "knee " << kneeMiddle + 0.5f;
+        EXPECT_EQ(above.C3_ratio[0], i + 1) << "ratio " << ratioMiddle + 0.003f;
+    }
+}
+
 } // namespace
