@@ -180,6 +180,42 @@ TEST_F(Velion6FitTest, TheEighthBandStopsOneStepShort)
     EXPECT_EQ(bands()[6], 0);
 }
 
+// The matrix gain follows the target point nearest the response of the start
+// (bands 20, channel gains 0, knees 8, ratios 1, limits 1, matrix 5) among
+// target points 2 to 7 at 16, 23, 28, 35, 40 and 47: 5 + the whole dB of that
+// distance - 4. The microphone rises 1 dB a point, so that a neighbouring point
+// would give another distance. Here one point lies 10.5 dB above its target and
+// the others 30 dB below theirs: 5 + 10 - 4 = 11.
+TEST_F(Velion6FitTest, MatrixGainFollowsEachTargetPoint)
+{
+    const int points[] = { 16, 23, 28, 35, 40, 47 };
+    for (int j = 2; j <= 7; ++j) {
+        SetUp();
+        for (int k = 0; k < 65; ++k)
+            ear().mic.element[k] = -70.0f + k;
+        Params &r = ear().params;
+        for (int b = 0; b < bandRowCount; ++b)
+            (r.*bandRows<Params>[b])[0] = 20;
+        for (int k = 0; k < channelRowCount; ++k) {
+            (r.*gainRows<Params>[k])[0] = 0;
+            (r.*tkRows<Params>[k])[0] = 8;
+            (r.*expTkRows<Params>[k])[0] = 0;
+            (r.*ratioRows<Params>[k])[0] = 1.0f;
+            (r.*mpoRows<Params>[k])[0] = 1;
+        }
+        r.matrix_gain[0] = 5;
+        r.VcPosition = 0;
+        ear().activeProgram = 0;
+        computeFrArray(50);
+        const float *out = state().output.element;
+        Velion6_Target &t = ear().target;
+        for (int i = 2; i <= 7; ++i)
+            t.sng50[i] = out[points[i - 2]] - 50.0f + (i == j ? -10.5f : 30.0f);
+        fit(modeClassic);
+        EXPECT_EQ(ear().params.matrix_gain[0], 11) << "target point " << j;
+    }
+}
+
 TEST_F(Velion6FitTest, MatrixGainCeiling)
 {
     fit(modeClassic);
