@@ -183,16 +183,16 @@ TEST_F(Velion6FitTest, TheEighthBandStopsOneStepShort)
 // The matrix gain follows the target point nearest the response of the start
 // (bands 20, channel gains 0, knees 8, ratios 1, limits 1, matrix 5) among
 // target points 2 to 7 at 16, 23, 28, 35, 40 and 47: 5 + the whole dB of that
-// distance - 4. The microphone rises 1 dB a point, so that a neighbouring point
-// would give another distance. Here one point lies 10.5 dB above its target and
-// the others 30 dB below theirs: 5 + 10 - 4 = 11.
+// distance - 4. The microphone rises 1 dB a point (and stays below every limit),
+// so that a neighbouring point would give another distance. Here one point lies
+// 10.5 dB above its target and the others 30 dB below theirs: 5 + 10 - 4 = 11.
 TEST_F(Velion6FitTest, MatrixGainFollowsEachTargetPoint)
 {
     const int points[] = { 16, 23, 28, 35, 40, 47 };
     for (int j = 2; j <= 7; ++j) {
         SetUp();
         for (int k = 0; k < 65; ++k)
-            ear().mic.element[k] = -70.0f + k;
+            ear().mic.element[k] = -100.0f + k;
         Params &r = ear().params;
         for (int b = 0; b < bandRowCount; ++b)
             (r.*bandRows<Params>[b])[0] = 20;
