@@ -220,6 +220,45 @@ TEST_F(VarnellEGFitTest, VolumeFromTheSoftResponse)
     EXPECT_EQ(fit(1, 0, t).matrix_gain[0], 0) << "far below the target";
 }
 
+// The volume follows the lowest excess of the soft response over the target
+// among target points 3 to 8 (23, 28, 35, 40, 47 and 52), in whole dB, with the
+// program at the fit's start (bands at their top, volume 5, no filters, ratios
+// or limit). The microphone rises 1 dB a point, so a neighbouring point would
+// give another excess: one point lies 10.5 dB above its target, the others 30 dB,
+// so the volume is 5 + 10, 4 dB more for targets no higher than 25 dB.
+TEST_F(VarnellEGFitTest, VolumeFollowsEachTargetPoint)
+{
+    const int points[] = { 23, 28, 35, 40, 47, 52 };
+    for (int j = 3; j <= 8; ++j) {
+        SetUp();
+        std::array<float, 65> mic {};
+        for (int k = 0; k < 65; ++k)
+            mic[k] = -100.0f + k;
+        varnelleg::setMicResponse(0, mic.data());
+        EG_Params &p = ear().params;
+        p = varnelleg::state().ears[1].params;
+        p.Low_Cut[0] = p.High_Cut[0] = 0;
+        for (int k = 0; k < 12; ++k)
+            (p.*varnelleg::paramFields[varnelleg::firstBandField + k])[0] = 15;
+        p.matrix_gain[0] = 5;
+        p.threshold[0] = 0;
+        p.CR1[0] = p.CR2[0] = p.CR3[0] = p.CR4[0] = 0;
+        p.MPO_level[0] = 0;
+        ear().activeProgram = 0;
+        ear().config.VC_MAP = 1;
+        ear().config.VC_pos = 0;
+        const drivercommon::FrResponse o = varnelleg::responseModel(50, 0);
+        ear().config.VC_MAP = 0;
+        EG_Target t = ear().target;
+        int highest = 0;
+        for (int k = 3; k <= 8; ++k) {
+            t.sng50[k] = o[points[k - 3]] - 50.0f - (k == j ? 10.5f : 30.0f);
+            highest = std::max(highest, static_cast<int>(std::trunc(t.sng50[k])));
+        }
+        EXPECT_EQ(fit(1, 0, t).matrix_gain[0], highest > 25 ? 15 : 19) << "target point " << j;
+    }
+}
+
 TEST_F(VarnellEGFitTest, EqualiserTopBandsFollowTheBandsBelow)
 {
     for (float high : { 20.0f, 60.0f, -20.0f }) {
