@@ -223,9 +223,10 @@ TEST_F(VarnellEGFitTest, VolumeFromTheSoftResponse)
 // The volume follows the lowest excess of the soft response over the target
 // among target points 3 to 8 (23, 28, 35, 40, 47 and 52), in whole dB, with the
 // program at the fit's start (bands at their top, volume 5, no filters, ratios
-// or limit). The microphone rises 1 dB a point, so a neighbouring point would
-// give another excess: one point lies 10.5 dB above its target, the others 30 dB,
-// so the volume is 5 + 10, 4 dB more for targets no higher than 25 dB.
+// or limit). The microphone rises 1 dB a point and stays below the limit, so a
+// neighbouring point would give another excess: one point lies 10.5 dB above its
+// target, the others 30 dB, so the volume is 5 + 10, 4 dB more for targets no
+// higher than 25 dB.
 TEST_F(VarnellEGFitTest, VolumeFollowsEachTargetPoint)
 {
     const int points[] = { 23, 28, 35, 40, 47, 52 };
@@ -233,7 +234,7 @@ TEST_F(VarnellEGFitTest, VolumeFollowsEachTargetPoint)
         SetUp();
         std::array<float, 65> mic {};
         for (int k = 0; k < 65; ++k)
-            mic[k] = -100.0f + k;
+            mic[k] = -140.0f + k;
         varnelleg::setMicResponse(0, mic.data());
         EG_Params &p = ear().params;
         p = varnelleg::state().ears[1].params;
