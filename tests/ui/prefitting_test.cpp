@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -429,6 +430,26 @@ private slots:
         first = rowWidget<QComboBox>(panel, "comboProgram0");
         emit first->textActivated("Rear Mic + DAI");
         QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), 6);
+    }
+
+    // The Undo action takes a chosen input back, and the window has the row
+    // show the input again.
+    void anUndoShowsTheEarlierInputAgain()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        fixture.showPage();
+        fixture.window->resetUndoHistory();
+        PreFitting *panel = fixture.panel(0);
+        const QString before = rowWidget<QComboBox>(panel, "comboProgram0")->currentText();
+        const int stored = glb_data.ha1.get_a_param(0, "input_mux");
+        QVERIFY(before != "Telecoil");
+        QComboBox *input = rowWidget<QComboBox>(panel, "comboProgram0");
+        input->setCurrentText("Telecoil");
+        emit input->textActivated("Telecoil");
+        QVERIFY(glb_data.ha1.get_a_param(0, "input_mux") != stored);
+        fixture.window->findChild<QAction *>("action_Undo")->trigger();
+        QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), stored);
+        QCOMPARE(rowWidget<QComboBox>(panel, "comboProgram0")->currentText(), before);
     }
 
     // The model's own list keeps the inputs the catalogue knows, in the
