@@ -51,6 +51,7 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
     for (const ClientTable &client : clientTables()) {
         if (client.table == "tblPatientInfo" || copy.record(client.table).isEmpty())
             continue;
+        // IS NOT: a row without a client number belongs to no exported client either.
         query.prepare(QString("DELETE FROM %1 WHERE %2 IS NOT :ID")
                           .arg(quotedTable(copy, client.table), client.clientColumn));
         query.bindValue(":ID", clientNumber);
@@ -177,6 +178,8 @@ QString ClientExport::copyClientRows(QSqlDatabase &database, QSqlDatabase &file,
                 database.record(client.table), file.record(client.table), false));
         QSqlQuery rows(file);
         rows.setForwardOnly(true);
+        // Only the taken client's rows: those of other clients of the file would
+        // join this client's sessions and audiograms.
         rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?")
                          .arg(quotedTable(file, client.table), client.clientColumn));
         rows.bindValue(0, fileClient);
