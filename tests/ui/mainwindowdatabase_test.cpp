@@ -582,6 +582,44 @@ private slots:
         glb_data.clearCloudSessions2();
     }
 
+    // An empty retrieval forgets the serial number typed for the simulated
+    // instrument: that of the slot it was typed for, else that of slot 1.
+    void anEmptyRetrievalForgetsTheTypedSerialNumber_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<short>("side");
+        QTest::addColumn<QString>("slot0After");
+        QTest::addColumn<QString>("slot1After");
+        QTest::newRow("typed for slot 0") << "0E00000001" << short(0) << ""
+                                          << "0E00000002";
+        QTest::newRow("typed for slot 1") << "0E00000002" << short(1) << "0E00000001"
+                                          << "";
+        QTest::newRow("typed for neither") << "0E00000003" << short(0) << "0E00000001"
+                                           << "";
+    }
+    void anEmptyRetrievalForgetsTheTypedSerialNumber()
+    {
+        QFETCH(QString, serial);
+        QFETCH(short, side);
+        QFETCH(QString, slot0After);
+        QFETCH(QString, slot1After);
+        start(0, 7);
+        glb_data.clearCloudSessions1();
+        glb_data.clearCloudSessions2();
+        glb_data.ha1.setSimulatedSerialNumber("0E00000001");
+        glb_data.ha2.setSimulatedSerialNumber("0E00000002");
+        window->loadSessionSimulateKD(serial, side);
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "KDsessionLoadSimulate" });
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            QString("No past fitting session data found in cloud database for serial number %1")
+                .arg(serial));
+        QVERIFY(window->findChildren<LoadSessionData *>().isEmpty());
+        QCOMPARE(glb_data.ha1.getSimulatedSerialNumber(), slot0After);
+        QCOMPARE(glb_data.ha2.getSimulatedSerialNumber(), slot1After);
+        glb_data.ha1.clearSimulatedSerialNumber();
+        glb_data.ha2.clearSimulatedSerialNumber();
+    }
+
 private:
     void start(int dbType, int manufacturerId)
     {
