@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include "instrument/rownotice.h"
+#include "instrument/slotresult.h"
 
 class GenericAmp;
 class ParamRecordLayout;
@@ -566,7 +567,7 @@ template <typename... Params, typename... Args>
 short runFamily(
     short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
 {
-    return askFamily(operation, amp, short(-2), std::forward<Args>(args)...);
+    return askFamily(operation, amp, slotNotBound, std::forward<Args>(args)...);
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
 #include "instrument/family.h"
+#include "instrument/slotresult.h"
 #include "instrument/velion16classid.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
@@ -21,6 +22,15 @@ namespace
 
 // The detection's result when the programmer answered and no instrument did.
 constexpr int noInstrumentFound = 2;
+
+// A family's close as it came; a close that ran and failed gets a record of
+// its own. A family without a library has nothing to close.
+short closed(int slot, const char *family, short result)
+{
+    if (result != 0 && result != slotNotBound)
+        Log("hardware_access.log", slot) << "Close() of " << family << " failed: " << result;
+    return result;
+}
 
 // A member of a COM object that answers a number; -2 when there is no object or
 // the call fails.
@@ -219,20 +229,20 @@ short GenericAmp::Initialize()
 // The families closed first and last, in the order both closes keep.
 short GenericAmp::closeFirstFamilies()
 {
-    short result = ampCadmo.Close();
-    result |= ampVX.close();
-    result |= ampHalcyra.Close();
-    result |= ampBrisko.Close();
-    result |= ampTarn.Close();
-    return result | ampTarnNR.Close();
+    short result = closed(earIndex, "Cadmo", ampCadmo.Close());
+    result |= closed(earIndex, "VX", ampVX.close());
+    result |= closed(earIndex, "Halcyra", ampHalcyra.Close());
+    result |= closed(earIndex, "Brisko", ampBrisko.Close());
+    result |= closed(earIndex, "Tarn", ampTarn.Close());
+    return result | closed(earIndex, "TarnNR", ampTarnNR.Close());
 }
 
 short GenericAmp::closeLastFamilies()
 {
-    short result = ampHalcyra450.Close();
-    result |= ampVelion6.Close();
-    result |= ampVelion4.Close();
-    return result | ampVelion8.Close();
+    short result = closed(earIndex, "Halcyra450", ampHalcyra450.Close());
+    result |= closed(earIndex, "Velion6", ampVelion6.Close());
+    result |= closed(earIndex, "Velion4", ampVelion4.Close());
+    return result | closed(earIndex, "Velion8", ampVelion8.Close());
 }
 
 // The slot's Velion16 object closes the programmer of both ears; the detection
@@ -242,24 +252,26 @@ short GenericAmp::closeLastFamilies()
 short GenericAmp::closeVelion16Objects()
 {
     releaseDetectionObject();
-    return velion16Call("Close");
+    return closed(earIndex, "Velion16", velion16Call("Close"));
 }
 
+// The codes of every close in one, as callers have always had them; each close
+// that failed is logged on its own.
 short GenericAmp::closeAll()
 {
     short result = closeFirstFamilies();
-    result |= ampVarnellEG.Close();
-    result |= ampLumbraVX3.close();
+    result |= closed(earIndex, "VarnellEG", ampVarnellEG.Close());
+    result |= closed(earIndex, "LumbraVX3", ampLumbraVX3.close());
     result |= closeLastFamilies();
-    result |= ampCalder.close();
+    result |= closed(earIndex, "Calder", ampCalder.close());
     return result | closeVelion16Objects();
 }
 
 short GenericAmp::closeAllButCalder()
 {
     short result = closeFirstFamilies();
-    result |= ampLumbraVX3.close();
-    result |= ampVarnellEG.Close();
+    result |= closed(earIndex, "LumbraVX3", ampLumbraVX3.close());
+    result |= closed(earIndex, "VarnellEG", ampVarnellEG.Close());
     result |= closeLastFamilies();
     result |= closeVelion16Objects();
     Log("hardware_access.log", 4) << "Close() ALL non-calder amps     result = " << result;

@@ -6,6 +6,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/slotresult.h"
 
 namespace
 {
@@ -20,7 +21,7 @@ const char *yesNo(bool value)
 short GenericAmp::Read(short page)
 {
     if (noLiveInstrument)
-        return 2;
+        return slotNoLiveInstrument;
     Set_RL_Channel(false);
     const short result = runFamily(&Family::read, *this, page);
     Log("GenericAmp.log", earIndex) << "Read(page = " << page << ") -> " << result;
@@ -39,14 +40,14 @@ short GenericAmp::Read(short page)
 short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
 {
     if (noLiveInstrument)
-        return 2;
+        return slotNoLiveInstrument;
     Log("GenericAmp.log", earIndex) << "Load(): page = " << page;
     Log("GenericAmp.log", earIndex) << "Load(): setMuteAsBefore = " << yesNo(setMuteAsBefore);
     Log("GenericAmp.log", earIndex) << "Load(): doActivate = " << yesNo(doActivate);
     Set_RL_Channel(false);
     validateInstrument();
     if (!instrumentValidated)
-        return 10;
+        return slotNotValidated;
     // A family without a write has written nothing, whatever the validation
     // answered.
     const short result = runFamily(&Family::load, *this, page, doActivate);
@@ -64,9 +65,9 @@ short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
 short GenericAmp::Lock(short page)
 {
     if (noLiveInstrument)
-        return 2;
+        return slotNoLiveInstrument;
     if (!instrumentValidated)
-        return 10;
+        return slotNotValidated;
     Set_RL_Channel(false);
     RowNotice notice = RowNotice::none;
     const short result = runFamily(&Family::lock, *this, page, notice);
@@ -82,7 +83,7 @@ short GenericAmp::Lock(short page)
 short GenericAmp::Audio_On()
 {
     if (noLiveInstrument)
-        return 2;
+        return slotNoLiveInstrument;
     Set_RL_Channel(false);
     muted = false;
     const short p = short(instrumentProgram());

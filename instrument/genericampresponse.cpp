@@ -53,13 +53,12 @@ short GenericAmp::Get_FR_Array(short inputLevel)
 {
     QVector<float> &response = frArrays[inputLevel];
     response.clear();
-    short result = -2;
     const QString key = frArrayKey(inputLevel);
     const auto cached = frArrayCache.constFind(key);
     if (cached != frArrayCache.constEnd()) {
         logFrRequest(inputLevel, "Get_FR_Array(", ") USING CACHED");
         response = cached.value();
-        return reportDriverResult("Get_FR_Array", result);
+        return reportDriverResult("Get_FR_Array", slotCachedResponse);
     }
     logFrRequest(inputLevel, "GenericAmp::Get_FR_Array(", ")");
     // The maps are copied for the records only in a run that keeps them.
@@ -78,7 +77,7 @@ short GenericAmp::Get_FR_Array(short inputLevel)
     Set_RL_Channel(false);
     Set_Config(0);
     Set_Params();
-    result = runFamily(&Family::modelledResponse, *this, inputLevel, response);
+    const short result = runFamily(&Family::modelledResponse, *this, inputLevel, response);
     if (logging)
         Log("Get_FR_Array.log", earIndex) << "FR inputLevel = " << inputLevel << " for screen "
                                           << glb_data.screens().currentPage() << response << "\n";

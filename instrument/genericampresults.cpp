@@ -2,6 +2,7 @@
 #include "instrument/genericamp.h"
 
 #include "app/log.h"
+#include "instrument/slotresult.h"
 
 namespace
 {
@@ -49,7 +50,8 @@ QMap<QString, long> loggable(const QMap<QString, int> &map)
 
 short GenericAmp::reportDriverResult(const QString &operation, short result)
 {
-    if (result == 0 || result == -2)
+    // A cached response has the unbound call's value.
+    if (result == 0 || result == slotNotBound)
         return result;
     const int program = getActiveProgram();
     const QMap<QString, int> config = configMap.value(currentAmpType);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "instrument/slotresult.h"
+
 // The one shape of a family wrapper method: an unbound entry answers -2 without
 // a call; a bound entry is called with the arguments unchanged and its 16-bit
 // result is logged and handed back.
@@ -50,7 +52,7 @@ short call(int16_t (*entry)(Params...), const Record &record, Args... args)
     if (!entry) {
         if (record.nullText && record.file)
             write(record.file, record.nullText, firstArgument(args...));
-        return -2;
+        return slotNotBound;
     }
     const short result = entry(args...);
     if (record.file)
