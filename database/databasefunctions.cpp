@@ -80,7 +80,8 @@ DatabaseFunctions::~DatabaseFunctions() = default;
 bool DatabaseFunctions::createTables()
 {
     if (!database.isValid())
-        return false;
+        return schemaFailed(
+            QSqlError(QString(), "the database is not open", QSqlError::ConnectionError));
     const QStringList statements = readCreateScript();
     // The whole script or none of it: a file left half set up would take a
     // session into tables that lack columns. A file that another program holds
@@ -106,6 +107,7 @@ bool DatabaseFunctions::createTables()
 bool DatabaseFunctions::schemaFailed(const QSqlError &error)
 {
     Log("db.log", 4) << "cannot set up the database: " << error.text();
+    schemaError = error;
     return false;
 }
 
@@ -158,21 +160,27 @@ bool DatabaseFunctions::saveSession()
         return false;
     }
     const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
-    // A file that another program held at start-up gains its tables first.
-    ensureTables();
+    // A file that another program held at start-up gains its tables first; a
+    // session is never stored into tables that lack its columns.
+    if (!ensureTables())
+        return refuseSave(schemaError);
     SessionWriter writer(database, glb_data.screens().currentPage());
-    if (!writer.storeSession(clientNumber, storageTime, overwrite, glb_data.ha2, glb_data.ha1)) {
-        glb_data.screens().critical("Session not saved", tr("Save Session"),
-            tr("The session could not be saved, and nothing of it was stored.\n\n%1")
-                .arg(WriteTransaction::reasonFor(writer.lastError())),
-            false);
-        return false;
-    }
+    if (!writer.storeSession(clientNumber, storageTime, overwrite, glb_data.ha2, glb_data.ha1))
+        return refuseSave(writer.lastError());
     glb_data.skipOverwriteQuestion = false;
     for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
         if (amp->ampType() != -1)
             amp->setDatabaseSync(true);
     return true;
+}
+
+bool DatabaseFunctions::refuseSave(const QSqlError &error)
+{
+    glb_data.screens().critical("Session not saved", tr("Save Session"),
+        tr("The session could not be saved, and nothing of it was stored.\n\n%1")
+            .arg(WriteTransaction::reasonFor(error)),
+        false);
+    return false;
 }
 
 bool DatabaseFunctions::askOverwriteSession()

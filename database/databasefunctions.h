@@ -45,9 +45,13 @@ public:
 
 private:
     bool schemaInPlace() const;
-    static bool schemaFailed(const QSqlError &error);
+    bool schemaFailed(const QSqlError &error);
+    // Tells the user why nothing of the session was stored; false.
+    bool refuseSave(const QSqlError &error);
 
     QSqlDatabase database;
+    // Why the schema could not be set up, from the last attempt.
+    QSqlError schemaError;
 };
 
 #endif

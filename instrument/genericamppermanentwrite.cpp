@@ -30,5 +30,9 @@ bool GenericAmp::permanentWrite(PermanentWriteOrder order, ProgressSink *progres
     step(progress);
     const short load = LoadAndLock();
     step(progress);
-    return first == 0 && second == 0 && load == 0;
+    const bool written = first == 0 && second == 0 && load == 0;
+    // A write that succeeded before its lock failed does not hold the fitting.
+    if (!written)
+        setDeviceSync(false);
+    return written;
 }

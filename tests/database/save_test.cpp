@@ -189,6 +189,28 @@ TEST_F(SaveSessionTest, DeletingTheLastSessionTouchesOnlyTheGivenClientsSlot)
     EXPECT_FALSE(writer.lastError().isValid());
 }
 
+// An older file that lacks a column of the session, with a view where the
+// script adds a column to a table: the script cannot run, and the session is
+// not stored without its tip and vent type.
+TEST_F(SaveSessionTest, AFileTheScriptCannotSetUpTakesNoSession)
+{
+    run("ALTER TABLE Velion4_Config DROP COLUMN TipVentType");
+    run("DROP TABLE Tarn_Config");
+    run("CREATE VIEW Tarn_Config AS SELECT ID AS TipVentType FROM tblVersion");
+    closeConnection();
+    openConnection();
+    DatabaseFunctions db;
+    EXPECT_FALSE(db.saveSession());
+    ASSERT_EQ(screens.messages.size(), 1);
+    EXPECT_EQ(screens.messages[0].kind, "critical");
+    EXPECT_TRUE(screens.messages[0].text.startsWith(
+        "The session could not be saved, and nothing of it was stored.\n\nThe database "
+        "reported: "))
+        << qPrintable(screens.messages[0].text);
+    EXPECT_EQ(sessions(), 0);
+    EXPECT_TRUE(glb_data.ha1.databaseUnsynced);
+}
+
 TEST_F(SaveSessionTest, AFailingRowLeavesNoRowOfTheSessionAndNoSyncMark)
 {
     run("DROP TABLE Velion4_Fitting");

@@ -124,6 +124,40 @@ private slots:
                 QString("Nothing was saved to the database because no client is selected."));
     }
 
+    // "Store in Database" refused after a permanent write that saved: the
+    // status line no longer says the session was saved, and the save says why.
+    void aRefusedSaveAfterThePermanentWriteIsNotShownAsSaved_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the database refuses the rows") << "rows"
+                                                       << "Session not saved";
+        QTest::newRow("no client is selected") << "client"
+                                               << "Client not selected";
+    }
+    void aRefusedSaveAfterThePermanentWriteIsNotShownAsSaved()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, told);
+        glb_data.currentPatientID = "3";
+        FinalizationScreen &screen = showFinalization(*fixture.window);
+        child<QPushButton>(screen, "butWriteHa")->click();
+        QCOMPARE(fixture.window->statusTip(), QString("Loaded, locked and saved to database"));
+        if (refusal == "rows")
+            QVERIFY(QSqlQuery(QSqlDatabase::database("connQuillTest"))
+                        .exec("CREATE TRIGGER refuse BEFORE INSERT ON tblPatientInstruments "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        else
+            glb_data.currentPatientID.clear();
+        MsgBoxScript::clear();
+        child<QPushButton>(screen, "butWriteDb")->click();
+        QCOMPARE(fixture.window->statusTip(), QString("Saving to database failed"));
+        QVERIFY2(MsgBoxScript::shownKeys().contains(told), qPrintable(told));
+        QCOMPARE(storedSessionRows("3"), 2);
+        if (refusal == "rows")
+            QVERIFY(QSqlQuery(QSqlDatabase::database("connQuillTest")).exec("DROP TRIGGER refuse"));
+    }
+
     // An instrument gone from the programmer is not reported as written.
     void aFailedWriteIsNotReportedAsDone()
     {

@@ -10,12 +10,21 @@
 #include "tests/ui/liveinstruments.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
+#include "ui/adjustment/adjustment.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace
 {
+
+const QString notWritten = "Instrument not written: Writing to the instrument failed: The right "
+                           "instrument was not written: it does not hold the fitting.\n\nCheck "
+                           "the instrument and the programmer, then write again.";
+const QString notRead = "Instrument not read: Reading from the instrument failed: The right "
+                        "instrument was not read: it keeps the values it held before.\n\nCheck "
+                        "the instrument and the programmer, then read again.";
 
 int stackPage(Tuning &tuning, const char *name)
 {
@@ -39,6 +48,7 @@ private slots:
     }
     void cleanup()
     {
+        right.confirmation = platform::confirmationWord;
         live.detach();
         fixture.leave();
     }
@@ -226,16 +236,81 @@ private slots:
         QStringList told;
         for (const ShownMessageBox &box : MsgBoxScript::shown().mid(1))
             told << box.key + ": " + box.title + ": " + box.text;
-        const QStringList expected {
-            "Instrument not written: Writing to the instrument failed: The right instrument "
-            "was not written: it does not hold the fitting.\n\nCheck the instrument and the "
-            "programmer, then write again."
-        };
-        QCOMPARE(told, fault.isEmpty() ? QStringList() : expected);
+        QCOMPARE(told, fault.isEmpty() ? QStringList() : QStringList { notWritten });
+    }
+
+    // The write and read buttons of the tuning, pre-fitting and adviser pages:
+    // a press that fails on the right instrument tells so by its ear, and the
+    // instrument stays out of step. The adviser writes both instruments.
+    void aFailedWriteOrReadIsTold_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        const struct {
+            const char *page;
+            const char *button;
+        } writes[] = { { "tuning", "butWriteRight" }, { "pre-fitting", "butWrite" },
+            { "adviser", "btnWriteToDevice" } };
+        for (const auto &write : writes) {
+            QTest::addRow("%s, written", write.page) << write.page << write.button << ""
+                                                     << "";
+            QTest::addRow("%s, the burn is refused", write.page)
+                << write.page << write.button << "refused" << notWritten;
+            QTest::addRow("%s, the instrument is gone", write.page)
+                << write.page << write.button << "gone" << notWritten;
+        }
+        for (const auto &read : { std::make_pair("tuning", "butReadRight"),
+                 std::make_pair("pre-fitting", "butRead") }) {
+            QTest::addRow("%s, read", read.first) << read.first << read.second << ""
+                                                  << "";
+            QTest::addRow("%s, the instrument is gone", read.first)
+                << read.first << read.second << "gone" << notRead;
+        }
+    }
+    void aFailedWriteOrReadIsTold()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        QWidget &shown = showPage(page);
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
+            amp->setDeviceSync(false);
+        }
+        if (fault == "gone")
+            platform::instrumentSimulator().setResponder(1, {});
+        else if (fault == "refused")
+            right.confirmation = 0;
+        MsgBoxScript::clear();
+        QWidget &area = page == "pre-fitting" ? *child<QWidget>(shown, "frameSide2") : shown;
+        child<QPushButton>(area, button.toLatin1())->click();
+
+        QStringList boxes;
+        for (const ShownMessageBox &box : MsgBoxScript::shown())
+            if (box.key.startsWith("Instrument not"))
+                boxes << box.key + ": " + box.title + ": " + box.text;
+        QCOMPARE(boxes, told.isEmpty() ? QStringList() : QStringList { told });
+        QCOMPARE(glb_data.ha2.isDeviceOutOfSync(), !fault.isEmpty());
     }
 
 private:
     Tuning &showTuning() { return fixture.showTuning(); }
+    QWidget &showPage(const QString &page)
+    {
+        MainWindow &window = fixture.openWindow();
+        if (page == "tuning")
+            return fixture.showTuning();
+        if (page == "pre-fitting") {
+            window.when_butPreFitting_clicked();
+            return *window.preFittingScreen();
+        }
+        window.when_butAdjustment_clicked();
+        return *window.adviserScreen();
+    }
+
     void clearWrites()
     {
         for (platform::Velion4Instrument *instrument : { &left, &right }) {

@@ -246,13 +246,16 @@ void Adjustment::on_btnWriteToDevice_clicked()
     if (glb_data.autoLoad)
         return;
     ProgressBar progress(tr("Writing to instrument..."), nullptr, 1, 9);
+    bool failed[2] = {};
     for (int slot = 0; slot < 2; ++slot) {
         GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() == -1 || amp.noLiveInstrument)
             continue;
-        amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
+        failed[slot] = !amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
     }
     progress.next();
+    if (glb_mainWindow)
+        glb_mainWindow->reportUnwrittenInstruments(failed[0], failed[1]);
 }
 
 void Adjustment::toggleDisableWriteButtons()

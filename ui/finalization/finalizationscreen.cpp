@@ -276,9 +276,13 @@ void FinalizationScreen::reportPermanentWrite(const WriteOutcome &outcome, Store
         glb_mainWindow->setStatusTip(text);
 }
 
+// The status line no longer tells an earlier save once this one failed.
 void FinalizationScreen::on_butWriteDb_clicked()
 {
-    storeSession();
+    const Store store = storeSession();
+    if (glb_mainWindow)
+        glb_mainWindow->setStatusTip(
+            store == Store::Saved ? tr("Saved to database") : tr("Saving to database failed"));
 }
 
 FinalizationScreen::Store FinalizationScreen::storeSession()

@@ -54,8 +54,9 @@ MainWindow::MainWindow(QWidget *parent)
     navigation = std::make_unique<PageNavigation>(*this, *ui);
 
     glb_data.openDatabase();
-    // The database file is brought to the schema once, here.
-    DatabaseFunctions().createTables();
+    // The database file is brought to the schema once, here. A file it cannot
+    // set up now is set up by the next save, which tells why when it cannot.
+    static_cast<void>(DatabaseFunctions().createTables());
     reportDataFolderProblem();
     removeStaleHelpCollections();
     helpAssistant = new HelpAssistant;

@@ -166,6 +166,10 @@ public slots:
     void VcPosition_HelpingMessage();
     void FinalizationSaveStateMessage();
     void PreFittingHelpingMessage();
+    // A write or a read of the slots that failed, named by the ear each slot
+    // drives; nothing when neither failed.
+    void reportUnwrittenInstruments(bool slot0, bool slot1);
+    void reportUnreadInstruments(bool slot0, bool slot1);
     void InstrumentDetectVarnellEgVcMessage();
 
     // Page changes, handed to the page navigation (mainwindownavigation.cpp).
@@ -274,7 +278,6 @@ private:
     void connectTitleUpdates();
     QString slotTitleSegment(int slot) const;
     void saveBeforeLeaving(bool database, bool instruments);
-    void reportUnwrittenInstruments(bool slot0, bool slot1);
     void noClientMessage();
     void saveSessionWithConfirmation();
     void printFittingReport();

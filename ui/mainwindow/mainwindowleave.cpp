@@ -92,21 +92,7 @@ void MainWindow::saveBeforeLeaving(bool database, bool instruments)
         failed[slot]
             = liveInstrument(glb_data.slot(slot)) && !writeAndLock(glb_data.slot(slot), progress);
     progress.next();
-    if (failed[0] || failed[1])
-        reportUnwrittenInstruments(failed[0], failed[1]);
-}
-
-// Names the instruments that do not hold the fitting by the ear each drives.
-void MainWindow::reportUnwrittenInstruments(bool slot0, bool slot1)
-{
-    const bool left = glb_data.isLeftEarFirst() ? slot0 : slot1;
-    const bool right = glb_data.isLeftEarFirst() ? slot1 : slot0;
-    const QString text = left && right
-        ? tr("Neither instrument was written: they do not hold the fitting.")
-        : left ? tr("The left instrument was not written: it does not hold the fitting.")
-               : tr("The right instrument was not written: it does not hold the fitting.");
-    MsgBox::warning("Instrument not written", this, tr("Writing to the instrument failed"),
-        text + "\n\n" + tr("Check the instrument and the programmer, then write again."), false);
+    reportUnwrittenInstruments(failed[0], failed[1]);
 }
 
 int MainWindow::unsavedDataState()

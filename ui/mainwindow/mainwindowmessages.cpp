@@ -12,6 +12,19 @@
 namespace
 {
 
+enum class FailedEars { None, Left, Right, Both };
+
+// The slots that failed as the ears they drive.
+FailedEars failedEars(bool slot0, bool slot1)
+{
+    const bool left = glb_data.isLeftEarFirst() ? slot0 : slot1;
+    const bool right = glb_data.isLeftEarFirst() ? slot1 : slot0;
+    return left && right ? FailedEars::Both
+        : left           ? FailedEars::Left
+        : right          ? FailedEars::Right
+                         : FailedEars::None;
+}
+
 bool liveWithUsableVolumeControl(GenericAmp &amp)
 {
     return amp.ampType() != -1 && !amp.noLiveInstrument && amp.hasVolumeControl() && amp.hasVC();
@@ -138,3 +151,33 @@ void MainWindow::FinalizationSaveStateMessage()
 void MainWindow::PreFittingHelpingMessage() { }
 
 void MainWindow::InstrumentDetectVarnellEgVcMessage() { }
+
+// Names the instruments that do not hold the fitting by the ear each drives.
+void MainWindow::reportUnwrittenInstruments(bool slot0, bool slot1)
+{
+    const FailedEars ears = failedEars(slot0, slot1);
+    if (ears == FailedEars::None)
+        return;
+    const QString text = ears == FailedEars::Both
+        ? tr("Neither instrument was written: they do not hold the fitting.")
+        : ears == FailedEars::Left
+        ? tr("The left instrument was not written: it does not hold the fitting.")
+        : tr("The right instrument was not written: it does not hold the fitting.");
+    MsgBox::warning("Instrument not written", this, tr("Writing to the instrument failed"),
+        text + "\n\n" + tr("Check the instrument and the programmer, then write again."), false);
+}
+
+// A slot whose read failed keeps the values it held before the read.
+void MainWindow::reportUnreadInstruments(bool slot0, bool slot1)
+{
+    const FailedEars ears = failedEars(slot0, slot1);
+    if (ears == FailedEars::None)
+        return;
+    const QString text = ears == FailedEars::Both
+        ? tr("Neither instrument was read: both keep the values they held before.")
+        : ears == FailedEars::Left
+        ? tr("The left instrument was not read: it keeps the values it held before.")
+        : tr("The right instrument was not read: it keeps the values it held before.");
+    MsgBox::warning("Instrument not read", this, tr("Reading from the instrument failed"),
+        text + "\n\n" + tr("Check the instrument and the programmer, then read again."), false);
+}

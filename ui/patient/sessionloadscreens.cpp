@@ -11,10 +11,13 @@ short SessionLoadScreens::detect(GenericAmp &amp, short channel)
     return short(amp.openDetectedAmp(channel));
 }
 
+// A failed read is told; the load goes on with the values the slot held.
 void SessionLoadScreens::readInstrument(GenericAmp &amp)
 {
-    amp.Read(0);
+    const bool read = amp.Read(0) == 0;
     amp.Read_TubeTipTypes();
+    if (!read && glb_mainWindow)
+        glb_mainWindow->reportUnreadInstruments(amp.getEarIndex() == 0, amp.getEarIndex() == 1);
 }
 
 void SessionLoadScreens::refreshTargets(GenericAmp &amp)

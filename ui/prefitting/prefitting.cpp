@@ -240,21 +240,25 @@ void PreFitting::on_butWrite_clicked()
     ProgressBar progress(tr("Writing to instrument..."), nullptr, 1, 9);
     if (glb_data.autoLock != 0)
         return;
+    bool written = true;
     if (pHaMySide->ampType() != -1) {
-        pHaMySide->permanentWrite(PermanentWriteOrder::ProgramsFirst, &progress);
+        written = pHaMySide->permanentWrite(PermanentWriteOrder::ProgramsFirst, &progress);
         pHaMySide->restoreMuteState();
     }
     synchronizedNotification(true);
+    if (glb_mainWindow)
+        glb_mainWindow->reportUnwrittenInstruments(!written && side == 0, !written && side == 1);
 }
 
 void PreFitting::on_butRead_clicked()
 {
     ProgressBar progress(tr("Reading from instrument..."), nullptr, 0, 10);
+    bool read = true;
     if (pHaMySide->ampType() != -1) {
         progress.next();
         pHaMySide->clearFRArrayCache();
         progress.next();
-        pHaMySide->Read(0);
+        read = pHaMySide->Read(0) == 0;
         progress.next();
         pHaMySide->Read_TubeTipTypes();
         progress.next();
@@ -266,6 +270,8 @@ void PreFitting::on_butRead_clicked()
     if (PreFittingScreen *screen = glb_mainWindow ? glb_mainWindow->preFittingScreen() : nullptr)
         screen->updateAfterRead();
     synchronizedNotification(true);
+    if (glb_mainWindow)
+        glb_mainWindow->reportUnreadInstruments(!read && side == 0, !read && side == 1);
 }
 
 void PreFitting::on_butRetrieve_clicked()

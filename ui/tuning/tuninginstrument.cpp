@@ -23,16 +23,19 @@ bool isPresent(int side)
     return glb_data.slot(side).ampType() != -1;
 }
 
-void writeSlot(GenericAmp &amp, ProgressBar &progress)
+// False when the instrument was not written.
+bool writeSlot(GenericAmp &amp, ProgressBar &progress)
 {
-    amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
+    const bool written = amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
     amp.restoreMuteState();
+    return written;
 }
 
-void readSlot(GenericAmp &amp)
+// False when the instrument was not read.
+bool readSlot(GenericAmp &amp)
 {
     amp.clearFRArrayCache();
-    amp.Read(0);
+    return amp.Read(0) == 0;
 }
 
 } // namespace
@@ -51,13 +54,16 @@ void Tuning::on_butWriteRight_clicked()
 void Tuning::writeInstrument(int side)
 {
     ProgressBar progress(tr("Writing to instrument..."), nullptr, 1, 9);
+    bool failed[2] = {};
     if (glb_data.autoLoad == 0) {
         if (isPresent(side))
-            writeSlot(glb_data.slot(side), progress);
+            failed[side] = !writeSlot(glb_data.slot(side), progress);
         if (linked && isPresent(1 - side))
-            writeSlot(glb_data.slot(1 - side), progress);
+            failed[1 - side] = !writeSlot(glb_data.slot(1 - side), progress);
     }
     synchronizedNotification(true);
+    if (glb_mainWindow)
+        glb_mainWindow->reportUnwrittenInstruments(failed[0], failed[1]);
 }
 
 void Tuning::on_butReadLeft_clicked()
@@ -78,9 +84,10 @@ void Tuning::readInstrument(int side)
     TrimmerKnobs *otherKnobs = side == 0 ? trimmerKnobs2 : trimmerKnobs1;
     VCPositionIndicator *ownIndicator = side == 0 ? vcIndicatorLeft : vcIndicatorRight;
     VCPositionIndicator *otherIndicator = side == 0 ? vcIndicatorRight : vcIndicatorLeft;
+    bool failed[2] = {};
     if (isPresent(side)) {
         progress.next();
-        readSlot(glb_data.slot(side));
+        failed[side] = !readSlot(glb_data.slot(side));
         progress.next();
         glb_data.slot(side).Read_TubeTipTypes();
         progress.next();
@@ -97,7 +104,7 @@ void Tuning::readInstrument(int side)
     if (linked) {
         if (isPresent(other)) {
             progress.next();
-            readSlot(glb_data.slot(other));
+            failed[other] = !readSlot(glb_data.slot(other));
             glb_data.slot(other).Read_TubeTipTypes();
             progress.next(3);
             loadTuningArrays(other);
@@ -117,6 +124,8 @@ void Tuning::readInstrument(int side)
     synchronizedNotification(true);
     if (!ownIndicator->isHidden())
         ownIndicator->updateDisplay();
+    if (glb_mainWindow)
+        glb_mainWindow->reportUnreadInstruments(failed[0], failed[1]);
 }
 
 void Tuning::synchronizedNotification(bool)
