@@ -77,16 +77,15 @@ DatabaseFunctions::DatabaseFunctions(const QSqlDatabase &database)
 
 DatabaseFunctions::~DatabaseFunctions() = default;
 
-bool DatabaseFunctions::createTables()
+bool DatabaseFunctions::createTables(int waitMs)
 {
     if (!database.isValid())
         return schemaFailed(
             QSqlError(QString(), "the database is not open", QSqlError::ConnectionError));
     const QStringList statements = readCreateScript();
     // The whole script or none of it: a file left half set up would take a
-    // session into tables that lack columns. A file that another program holds
-    // is not waited for: the next use of the database sets it up.
-    WriteTransaction transaction(database, 0);
+    // session into tables that lack columns.
+    WriteTransaction transaction(database, waitMs);
     if (!transaction.isActive())
         return schemaFailed(transaction.lastError());
     QSqlQuery query(database);
@@ -111,11 +110,11 @@ bool DatabaseFunctions::schemaFailed(const QSqlError &error)
     return false;
 }
 
-bool DatabaseFunctions::ensureTables()
+bool DatabaseFunctions::ensureTables(int waitMs)
 {
     // Every statement of the script either creates what is missing or changes
     // nothing, so it need not run twice on one file.
-    return schemaInPlace() || createTables();
+    return schemaInPlace() || createTables(waitMs);
 }
 
 bool DatabaseFunctions::schemaInPlace() const
@@ -160,9 +159,10 @@ bool DatabaseFunctions::saveSession()
         return false;
     }
     const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
-    // A file that another program held at start-up gains its tables first; a
-    // session is never stored into tables that lack its columns.
-    if (!ensureTables())
+    // A file that another program held at start-up gains its tables first,
+    // waiting for that program as the save itself does; a session is never
+    // stored into tables that lack its columns.
+    if (!ensureTables(WriteTransaction::lockWaitMs))
         return refuseSave(schemaError);
     SessionWriter writer(database, glb_data.screens().currentPage());
     if (!writer.storeSession(clientNumber, storageTime, overwrite, glb_data.ha2, glb_data.ha1))

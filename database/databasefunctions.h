@@ -24,12 +24,12 @@ public:
 
     // Schema: the whole script and then the indexes of the client tables in one
     // transaction, or nothing of it; false, with the reason logged, when it
-    // cannot be set up.
-    bool createTables();
+    // cannot be set up. Another program's lock is waited for at most waitMs.
+    bool createTables(int waitMs = 0);
     // The script unless it has run in full on this connection's file already:
     // a file that another program held at start-up is set up by the next use
     // that writes to it.
-    bool ensureTables();
+    bool ensureTables(int waitMs = 0);
     static QStringList readCreateScript();
     static QString getConfigTableName(int ampTypeCode);
     static QString getFittingTableName(int ampTypeCode);

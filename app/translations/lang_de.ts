@@ -3488,6 +3488,14 @@ Schreiben Sie nach dem Test der Ansagekonfiguration die gewählten Einstellungen
         <translation>nichts gespeichert: kein Klient ausgewählt</translation>
     </message>
     <message>
+        <source>Saved to database</source>
+        <translation>In der Datenbank gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving to database failed</source>
+        <translation>Speichern in der Datenbank fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>saving to database failed</source>
         <translation>Speichern in der Datenbank fehlgeschlagen</translation>
     </message>
@@ -5229,6 +5237,26 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
     <message>
         <source>You have unsaved client details.</source>
         <translation>Sie haben nicht gespeicherte Klientendaten.</translation>
+    </message>
+    <message>
+        <source>Neither instrument was read: both keep the values they held before.</source>
+        <translation>Keines der Hörsysteme wurde gelesen: Beide behalten ihre bisherigen Werte.</translation>
+    </message>
+    <message>
+        <source>The left instrument was not read: it keeps the values it held before.</source>
+        <translation>Das linke Hörsystem wurde nicht gelesen: Es behält seine bisherigen Werte.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not read: it keeps the values it held before.</source>
+        <translation>Das rechte Hörsystem wurde nicht gelesen: Es behält seine bisherigen Werte.</translation>
+    </message>
+    <message>
+        <source>Reading from the instrument failed</source>
+        <translation>Lesen aus dem Hörsystem fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then read again.</source>
+        <translation>Prüfen Sie das Hörsystem und das Programmiergerät und lesen Sie dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -3488,6 +3488,14 @@ Une fois les messages testés, écrivez définitivement les réglages choisis da
         <translation>rien d&apos;enregistré : aucun client sélectionné</translation>
     </message>
     <message>
+        <source>Saved to database</source>
+        <translation>Enregistré dans la base de données</translation>
+    </message>
+    <message>
+        <source>Saving to database failed</source>
+        <translation>L&apos;enregistrement dans la base de données a échoué</translation>
+    </message>
+    <message>
         <source>saving to database failed</source>
         <translation>échec de l&apos;enregistrement dans la base</translation>
     </message>
@@ -5229,6 +5237,26 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
     <message>
         <source>You have unsaved client details.</source>
         <translation>Vous avez des données client non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Neither instrument was read: both keep the values they held before.</source>
+        <translation>Aucune aide auditive n&apos;a été lue : les deux gardent leurs valeurs précédentes.</translation>
+    </message>
+    <message>
+        <source>The left instrument was not read: it keeps the values it held before.</source>
+        <translation>L&apos;aide auditive gauche n&apos;a pas été lue : elle garde ses valeurs précédentes.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not read: it keeps the values it held before.</source>
+        <translation>L&apos;aide auditive droite n&apos;a pas été lue : elle garde ses valeurs précédentes.</translation>
+    </message>
+    <message>
+        <source>Reading from the instrument failed</source>
+        <translation>La lecture de l&apos;aide auditive a échoué</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then read again.</source>
+        <translation>Vérifiez l&apos;aide auditive et le programmateur, puis lisez à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -297,8 +297,8 @@ private slots:
                            "saving data to Noah.",
                 "NoahError|Error on save!|An error ocurred while saving data to database. Saving "
                 "to database failed!" }));
-        QCOMPARE(fixture.window->statusTip(),
-            QString("No instrument written, saving to database failed"));
+        // The status line tells the last save.
+        QCOMPARE(fixture.window->statusTip(), QString("Saving to database failed"));
     }
 
     void theRowsFollowTheFamilyRules_data()

@@ -240,8 +240,9 @@ private slots:
     }
 
     // The write and read buttons of the tuning, pre-fitting and adviser pages:
-    // a press that fails on the right instrument tells so by its ear, and the
-    // instrument stays out of step. The adviser writes both instruments.
+    // a press that fails on the right instrument tells so by its ear, the
+    // instrument stays out of step and the status line no longer says saved.
+    // The adviser writes both instruments.
     void aFailedWriteOrReadIsTold_data()
     {
         QTest::addColumn<QString>("page");
@@ -284,6 +285,8 @@ private slots:
             platform::instrumentSimulator().setResponder(1, {});
         else if (fault == "refused")
             right.confirmation = 0;
+        // An earlier permanent write and save left its status.
+        fixture.window->setStatusTip("Loaded, locked and saved to database");
         MsgBoxScript::clear();
         QWidget &area = page == "pre-fitting" ? *child<QWidget>(shown, "frameSide2") : shown;
         child<QPushButton>(area, button.toLatin1())->click();
@@ -294,6 +297,7 @@ private slots:
                 boxes << box.key + ": " + box.title + ": " + box.text;
         QCOMPARE(boxes, told.isEmpty() ? QStringList() : QStringList { told });
         QCOMPARE(glb_data.ha2.isDeviceOutOfSync(), !fault.isEmpty());
+        QCOMPARE(fixture.window->statusTip().contains("saved"), fault.isEmpty());
     }
 
 private:

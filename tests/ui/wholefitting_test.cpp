@@ -312,7 +312,8 @@ private slots:
         QVERIFY(glb_data.ha1.isDeviceOutOfSync());
         for (const char *status : { "stackedWidgetStatusHa1", "stackedWidgetStatusHa2" })
             QCOMPARE(road.find<QStackedWidget>(status)->currentIndex(), 2);
-        QVERIFY(!road.window->statusBar()->currentMessage().contains("saved"));
+        QVERIFY2(!road.window->statusBar()->currentMessage().contains("saved"),
+            qPrintable(road.window->statusBar()->currentMessage()));
         QCOMPARE(storedRows(), saved);
 
         // The permanent write on the finalization page says so, and its save,

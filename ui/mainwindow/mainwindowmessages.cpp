@@ -163,6 +163,8 @@ void MainWindow::reportUnwrittenInstruments(bool slot0, bool slot1)
         : ears == FailedEars::Left
         ? tr("The left instrument was not written: it does not hold the fitting.")
         : tr("The right instrument was not written: it does not hold the fitting.");
+    // The status line no longer tells an earlier write or save as the last word.
+    setStatusTip(tr("Writing to the instrument failed"));
     MsgBox::warning("Instrument not written", this, tr("Writing to the instrument failed"),
         text + "\n\n" + tr("Check the instrument and the programmer, then write again."), false);
 }
@@ -178,6 +180,7 @@ void MainWindow::reportUnreadInstruments(bool slot0, bool slot1)
         : ears == FailedEars::Left
         ? tr("The left instrument was not read: it keeps the values it held before.")
         : tr("The right instrument was not read: it keeps the values it held before.");
+    setStatusTip(tr("Reading from the instrument failed"));
     MsgBox::warning("Instrument not read", this, tr("Reading from the instrument failed"),
         text + "\n\n" + tr("Check the instrument and the programmer, then read again."), false);
 }
