@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/filechooserscript.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace
@@ -64,7 +66,11 @@ private slots:
             addClient(client);
         showStoredClients();
     }
-    void cleanup() { stop(); }
+    void cleanup()
+    {
+        FileChooserScript::uninstall();
+        stop();
+    }
 
     void freshScreenListsClientsByLastName()
     {
@@ -394,6 +400,33 @@ private slots:
         QTRY_COMPARE(window->findChild<QStackedWidget *>("mainScreen")->currentIndex(), pageAfter);
         QCOMPARE(clientdatabase::count("SELECT count(*) FROM tblPatientInfo WHERE Town = 'Bernx'"),
             reply == MsgBoxScript::PressYes ? 1 : 0);
+    }
+
+    // A backup or a restore closes the client: the form no longer shows it.
+    void aBackupOrARestoreEmptiesTheForm_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("backup") << "actionBackup";
+        QTest::newRow("restore") << "actionRestore";
+    }
+    void aBackupOrARestoreEmptiesTheForm()
+    {
+        QFETCH(QString, action);
+        const QString backup = QDir::current().filePath("backup.db");
+        QVERIFY(QFile::copy(glb_data.dataFolder() + "KrtDb.db", backup));
+        showAndActivate();
+        clickRow(2);
+        QCOMPARE(field("txtTown"), QString("Bern"));
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        FileChooserScript::install();
+        FileChooserScript::queue(
+            action == "actionBackup" ? QDir::current().filePath("mine.db") : backup);
+        window->findChild<QAction *>(action)->trigger();
+        QVERIFY(glb_data.currentPatientID.isEmpty());
+        for (const char *name : { "txtFirstName", "txtLastName", "txtTown", "txtSocialNumber" })
+            QVERIFY2(field(name).isEmpty(), name);
+        QVERIFY(!screen->recordLoaded && !screen->unsavedChanges);
     }
 
     // Typed details of a client not yet saved are named when the program ends.

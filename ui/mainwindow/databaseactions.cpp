@@ -10,6 +10,7 @@
 #include "database/databasefunctions.h"
 #include "database/pwlimport.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/filechooser.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
@@ -43,12 +44,14 @@ void DatabaseActions::noFileForImport()
     pages.setCurrentIndex(PageClient);
 }
 
-// The page and the title without a client; the navigation keeps the page it
-// knew.
+// The page, the title and the client form without a client; the navigation
+// keeps the page it knew.
 void DatabaseActions::showDatabaseReplaced()
 {
     pages.setCurrentIndex(PageBlank);
     window.setTitlePatientName(QString());
+    if (window.patientScreen())
+        window.patientScreen()->closeClient();
 }
 
 void DatabaseActions::backup()

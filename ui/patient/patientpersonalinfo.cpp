@@ -257,6 +257,28 @@ void patientPersonalInfo::on_butCancel_clicked()
 {
     if (glb_mainWindow)
         glb_mainWindow->disableMainMenuButtonsBeforeDetect();
+    emptyFields();
+    if (glb_mainWindow)
+        glb_mainWindow->setTitlePatientName(QString());
+    glb_data.currentPatientID.clear();
+    ui->txtSocialNumber->setText(suggestedPatientId(maxClientId()));
+    ui->butSave->setEnabled(true);
+    ui->textBoxes->setEnabled(true);
+    ui->textBoxes->show();
+    if (glb_mainWindow && glb_mainWindow->audiogramScreen())
+        glb_mainWindow->audiogramScreen()->newAudiogram();
+    hasAudiogram = false;
+}
+
+void patientPersonalInfo::closeClient()
+{
+    emptyFields();
+    recordLoaded = false;
+    unsavedChanges = false;
+}
+
+void patientPersonalInfo::emptyFields()
+{
     ui->txtSocialNumber->clear();
     ui->txtFirstName->clear();
     ui->txtLastName->clear();
@@ -274,16 +296,6 @@ void patientPersonalInfo::on_butCancel_clicked()
     ui->tableView->setCurrentIndex(QModelIndex());
     ui->txtSearchFirstName->clear();
     ui->txtSearchLastName->clear();
-    if (glb_mainWindow)
-        glb_mainWindow->setTitlePatientName(QString());
-    glb_data.currentPatientID.clear();
-    ui->txtSocialNumber->setText(suggestedPatientId(maxClientId()));
-    ui->butSave->setEnabled(true);
-    ui->textBoxes->setEnabled(true);
-    ui->textBoxes->show();
-    if (glb_mainWindow && glb_mainWindow->audiogramScreen())
-        glb_mainWindow->audiogramScreen()->newAudiogram();
-    hasAudiogram = false;
 }
 
 bool patientPersonalInfo::mainWindowActive() const

@@ -38,6 +38,10 @@ public:
     bool recordLoaded = false;
     bool unsavedChanges = false;
 
+    // The client was closed elsewhere (a database backup or restore): the form
+    // shows no client's details any more.
+    void closeClient();
+
 public slots:
     // True when the form was stored as a client.
     bool on_butSave_clicked();
@@ -77,6 +81,8 @@ private:
     bool bindLoadedForm(const QString &fileName);
     void setGenderCodes();
     void fieldEdited();
+    // Empties the client's fields, the list's choice and the search texts.
+    void emptyFields();
     bool mainWindowActive() const;
     bool unsavedDataCheckSwitchedOff() const;
     bool autoLoadBlocked() const;
