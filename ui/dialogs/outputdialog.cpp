@@ -131,6 +131,8 @@ void OutputDialog::clearText()
 }
 
 // The plain text, not the markup, goes to the file as named: no suffix is added.
+// A file that cannot be written is told, so the user does not take the text for
+// saved.
 void OutputDialog::saveText()
 {
     const QString path = fileChooser()(this);
