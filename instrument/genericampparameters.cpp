@@ -74,7 +74,10 @@ void GenericAmp::set_a_param(short program, const QString &name, int value)
                                     << ")                  ERROR: bad program number";
         program = 0;
     }
-    const bool checkGains = !holdMute && !bulkUpdate;
+    // A slot on hold (a detection, the load of a connected session) keeps the
+    // model's gains: only the quick reconnect's own read and a quick fit in
+    // progress store them unchecked.
+    const bool checkGains = !inQuickReconnect && !bulkUpdate;
     int stored;
     if (checkGains && name.contains(QLatin1String("matrix_gain"))) {
         stored = ampParamValidateForSide(currentAmpType, name, value, short(earIndex), program);

@@ -184,13 +184,18 @@ TEST_F(ParamStoreTest, PreampGainsAreTheModelsAndOnlyAnotherRequestCountsAsACorr
     slotRecords("GenericAmp.log");
     amp->currentAmpType = 18;
     for (bool reconnect : { true, false }) {
-        amp->holdMute = reconnect;
+        amp->inQuickReconnect = reconnect;
         amp->bulkUpdate = !reconnect;
         amp->set_a_param(1, "preamp_gain0", 3);
         EXPECT_EQ(programOf(1).value("preamp_gain0"), 3);
     }
     EXPECT_EQ(slotRecords("GenericAmp.log"),
         "|set_a_param(1,preamp_gain0,3)|set_a_param(1,preamp_gain0,3)");
+    // A slot on hold is no reconnect: the model's gain is stored.
+    amp->bulkUpdate = false;
+    amp->holdMute = true;
+    amp->set_a_param(1, "preamp_gain0", 3);
+    EXPECT_EQ(programOf(1).value("preamp_gain0"), 5);
 }
 
 TEST_F(ParamStoreTest, ThePreampChoiceIsRecorded)

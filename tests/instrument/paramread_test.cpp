@@ -279,20 +279,26 @@ TEST_F(ParamReadTest, AReconnectsReadRechecksTheGainsItRead)
     EXPECT_FALSE(readOf(9, record)[0].value(9).contains("EnvMod"));
 }
 
-TEST_F(ParamReadTest, ADetectionsReadOnHoldStoresTheGainsAsRead)
+TEST_F(ParamReadTest, ADetectionsReadOnHoldStoresTheModelsGains)
 {
     // The detection sequence and the loader of a connected session hold the
-    // slot; that is no reconnect.
+    // slot; that is no reconnect, so no EnvMod, and the store's own rules give
+    // each program the model's gains.
     amp->holdMute = true;
     amp->preampGain = 3;
     amp->telecoilPreampGain = 6;
-    // Tarn: preamp_gain1 of program 1 at the telecoil gain in a microphone program.
+    // Tarn: preamp_gain1 of program 1 at the telecoil gain in a microphone
+    // program, every other gain 0.
     const mapVars maps = readOf(9, recordWith(250, 2 * 10 + 2, 6));
-    EXPECT_FALSE(amp->valuesCorrected);
-    for (int program = 0; program < 5; ++program)
-        EXPECT_FALSE(maps[size_t(program)].value(9).contains("EnvMod")) << program;
+    for (int program = 0; program < 5; ++program) {
+        const QMap<QString, int> &values = maps[size_t(program)].value(9);
+        EXPECT_FALSE(values.contains("EnvMod")) << program;
+        EXPECT_EQ(values.value("preamp_gain0"), 3) << program;
+        EXPECT_EQ(values.value("preamp_gain1"), 3) << program;
+    }
     EXPECT_EQ(maps[1].value(9).value("input_mux"), 0);
-    EXPECT_EQ(maps[1].value(9).value("preamp_gain1"), 6);
+    // The gains of 0 were neither model gain: the instrument differs from its maps.
+    EXPECT_TRUE(amp->valuesCorrected);
 }
 
 TEST_F(ParamReadTest, FourProgramFamiliesLeaveTheFifthProgramAlone)

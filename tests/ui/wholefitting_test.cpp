@@ -401,6 +401,10 @@ private:
         QCOMPARE(glb_data.ha1.ampType(), 21);
         QCOMPARE(glb_data.ha2.ampType(), 21);
         QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
+        // The simulated instruments hold preamplifier step 0; the slots keep
+        // their models' gains.
+        for (const GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
+            QCOMPARE(amp->get_a_param(0, "preamp_gain0"), amp->preampGain);
         shot("road-06-detected");
 
         const Fitting detected[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
