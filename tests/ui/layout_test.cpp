@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStackedWidget>
@@ -122,8 +123,9 @@ private slots:
                 continue;
             road.goToPage(button);
             checkPage(step);
+            if (QLatin1String(step) != QLatin1String("datalogging"))
+                checkMuted(step);
         }
-        checkMuted("finalization");
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
@@ -289,20 +291,22 @@ private:
     void checkMuted(const QString &step)
     {
         const QWidget *page = road.find<QStackedWidget>("mainScreen")->currentWidget();
+        // The pages name their buttons btnMute or butMute1 and butMute2.
         const auto buttons = [page](const char *name) {
             QList<QWidget *> shown;
-            for (QWidget *button : page->findChildren<QWidget *>(name))
+            const QRegularExpression pattern(QString("^(btn|but)%1[12]?$").arg(name));
+            for (QWidget *button : page->findChildren<QWidget *>(pattern))
                 if (button->isVisible())
                     shown << button;
             return shown;
         };
-        const QList<QWidget *> mute = buttons("btnMute");
+        const QList<QWidget *> mute = buttons("Mute");
         QVERIFY2(!mute.isEmpty(), qPrintable(step + " shows a mute button"));
         for (QWidget *button : mute)
             road.click(button);
-        QCOMPARE(buttons("btnUnMute").size(), mute.size());
+        QCOMPARE(buttons("UnMute").size(), mute.size());
         checkPage(step + "-muted");
-        for (QWidget *button : buttons("btnUnMute"))
+        for (QWidget *button : buttons("UnMute"))
             road.click(button);
     }
     void checkWindow(const QString &step, QWidget *window)
