@@ -5,6 +5,9 @@
 #include "app/confquery.h"
 #include "app/log.h"
 #include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
+#include "instrument/slotedit.h"
 #include "platform/clock.h"
 
 using namespace AmpTypeCode;
@@ -24,7 +27,23 @@ bool present(const GenericAmp &amp)
 
 } // namespace
 
+struct QuillData::Owned {
+    explicit Owned(TuningArrays (&arrays)[2])
+        : slotEdits { { 0, ha1, arrays[0] }, { 1, ha2, arrays[1] } }
+    {
+    }
+
+    GenericAmp ha1;
+    GenericAmp ha2;
+    ModelLibrary modelLibrary;
+    SlotEdit slotEdits[2];
+};
+
 QuillData::QuillData()
+    : owned(std::make_unique<Owned>(tuningArrays))
+    , ha1(owned->ha1)
+    , ha2(owned->ha2)
+    , modelLibrary(owned->modelLibrary)
 {
     // The first record of the run decides the log switch, in the folder the
     // program was started from.
@@ -65,6 +84,11 @@ QuillData::QuillData()
 QuillData::~QuillData()
 {
     dropConnection();
+}
+
+SlotEdit &QuillData::slotEdit(int number)
+{
+    return owned->slotEdits[number == 0 ? 0 : 1];
 }
 
 int QuillData::manufacturerId()

@@ -8,14 +8,16 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 #include "app/screenservices.h"
 #include "fitting/mqztarget.h"
 #include "fitting/nl2targets.h"
-#include "instrument/genericamp.h"
-#include "instrument/modellibrary.h"
-#include "instrument/slotedit.h"
 
+class GenericAmp;
+class ModelLibrary;
 class QSqlDatabase;
+class SlotEdit;
 
 // Per slot: for the current program, the display-table index of each channel's
 // output limit, compression ratio and threshold and of each band's gain.
@@ -96,8 +98,16 @@ public:
 
     QColor shadingBackgroundColor;
     QColor shadingColor;
-    GenericAmp ha1;
-    GenericAmp ha2;
+
+private:
+    // What the members below name: the two slots, the model library and the
+    // tuning page's slot edits, made in quilldata.cpp.
+    struct Owned;
+    std::unique_ptr<Owned> owned;
+
+public:
+    GenericAmp &ha1;
+    GenericAmp &ha2;
     // The instrument slot by number: 0 is ha1, any other number ha2.
     GenericAmp &slot(int number) { return number == 0 ? ha1 : ha2; }
     const GenericAmp &slot(int number) const { return number == 0 ? ha1 : ha2; }
@@ -136,7 +146,7 @@ public:
     TuningArrays tuningArrays[2];
     // The tuning page's edit of each slot's current program: 0 edits ha1 and
     // its tuning arrays, any other number ha2 and its arrays.
-    SlotEdit &slotEdit(int number) { return number == 0 ? slotEdits[0] : slotEdits[1]; }
+    SlotEdit &slotEdit(int number);
     QHash<QString, QStringList> coverRanges;
     QHash<QString, QStringList> coverRangesThinTube;
     QHash<QString, QStringList> multipleReceiverModels;
@@ -145,7 +155,7 @@ public:
     QHash<QString, QStringList> gainCeilingArrays;
     QHash<QString, QStringList> gainCeilingArraysParsed;
     // The families and models of "krt-conf.xml", read by the instrument screen.
-    ModelLibrary modelLibrary;
+    ModelLibrary &modelLibrary;
     QMap<QString, QStringList> tuningTables;
     short lastVcRangeDb[2] = { 0, 0 };
     bool lastVcEnabled[2] = { false, false };
@@ -158,7 +168,6 @@ public:
 private:
     void dropConnection();
 
-    SlotEdit slotEdits[2] = { { 0, ha1, tuningArrays[0] }, { 1, ha2, tuningArrays[1] } };
     ScreenServices *registeredScreens = nullptr;
     mutable HeadlessScreens headlessScreens;
 };

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

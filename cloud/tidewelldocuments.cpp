@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 // Documents are filled in one pass per template, so a value that holds "%1" is
 // never filled again; every value is XML character data.

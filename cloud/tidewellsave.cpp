@@ -4,6 +4,7 @@
 #include "app/quilldata.h"
 #include "app/screenservices.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include "app/screenservices.h"
 #include "files/programkeyindex.h"
 #include "files/programtext.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

@@ -15,6 +15,7 @@
 #include "database/familytables.h"
 #include "database/sessionwriter.h"
 #include "database/writetransaction.h"
+#include "instrument/genericamp.h"
 #include "instrument/parametercompareignorelist.h"
 
 // The script's resource lives in the krt library, whose static objects the

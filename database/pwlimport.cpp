@@ -17,6 +17,7 @@
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
 #include "instrument/amptypecode.h"
+#include "instrument/modellibrary.h"
 
 namespace
 {

@@ -13,6 +13,8 @@
 #include "database/clienttables.h"
 #include "database/familytables.h"
 #include "database/tablecache.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "instrument/datalogeventword.h"
 #include "instrument/eventdatalog.h"
 #include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 
 namespace
 {

@@ -1,7 +1,20 @@
 #include "instrument/familylibrary.h"
 
 #include "instrument/amptypecode.h"
+#include "instrument/brisko.h"
+#include "instrument/cadmo.h"
+#include "instrument/calder.h"
 #include "instrument/genericamp.h"
+#include "instrument/halcyra.h"
+#include "instrument/halcyra450.h"
+#include "instrument/lumbravx3.h"
+#include "instrument/tarn.h"
+#include "instrument/tarnnr.h"
+#include "instrument/varnelleg.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
+#include "instrument/velion8.h"
+#include "instrument/vx.h"
 
 using namespace AmpTypeCode;
 

@@ -2,6 +2,18 @@
 // the model id written, the types kept in the configuration, the event log,
 // and the volume controls that families share.
 #include "instrument/familyrows.h"
+#include "instrument/brisko.h"
+#include "instrument/cadmo.h"
+#include "instrument/halcyra.h"
+#include "instrument/halcyra450.h"
+#include "instrument/lumbravx3.h"
+#include "instrument/tarn.h"
+#include "instrument/tarnnr.h"
+#include "instrument/varnelleg.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
+#include "instrument/velion8.h"
+#include "instrument/vx.h"
 
 namespace familyrows
 {

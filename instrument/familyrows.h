@@ -24,6 +24,62 @@
 namespace familyrows
 {
 
+// The slot's wrapper of a family, by its class: the rows' templates take it
+// as a function of the slot.
+template <typename Wrapper> Wrapper &slotWrapper(GenericAmp &amp);
+template <> inline ::Cadmo &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampCadmo;
+}
+template <> inline ::VX &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampVX;
+}
+template <> inline ::Brisko &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampBrisko;
+}
+template <> inline ::Halcyra &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampHalcyra;
+}
+template <> inline ::Tarn &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampTarn;
+}
+template <> inline ::TarnNR &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampTarnNR;
+}
+template <> inline ::Varnell_EG &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampVarnellEG;
+}
+template <> inline ::LumbraVX3 &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampLumbraVX3;
+}
+template <> inline ::Calder &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampCalder;
+}
+template <> inline ::Halcyra450 &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampHalcyra450;
+}
+template <> inline ::Velion6 &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampVelion6;
+}
+template <> inline ::Velion4 &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampVelion4;
+}
+template <> inline ::Velion8 &slotWrapper(GenericAmp &amp)
+{
+    return amp.ampVelion8;
+}
+
 // The version of the records that the program speaks to every library.
 constexpr int16_t recordVersion = 1;
 
@@ -31,32 +87,32 @@ constexpr int16_t recordVersion = 1;
 template <auto wrapper, auto read, auto write>
 short exchange(GenericAmp &amp, void *record, bool toDriver)
 {
-    return exchangeRecord(amp.*wrapper, read, write, record, toDriver);
+    return exchangeRecord(wrapper(amp), read, write, record, toDriver);
 }
 
 // The wrapper method with the operation's arguments as they stand.
 template <auto wrapper, auto method, typename... Args> short call(GenericAmp &amp, Args... args)
 {
-    return ((amp.*wrapper).*method)(args...);
+    return ((wrapper(amp)).*method)(args...);
 }
 
 // The wrapper method that takes none of the operation's arguments.
 template <auto wrapper, auto method, typename... Args> short callBare(GenericAmp &amp, Args...)
 {
-    return ((amp.*wrapper).*method)();
+    return ((wrapper(amp)).*method)();
 }
 
 // A program switch: with audio on by the one method, without by the other.
 template <auto wrapper, auto withAudio, auto withoutAudio>
 short selectProgram(GenericAmp &amp, short program, bool audioOn)
 {
-    auto &driver = amp.*wrapper;
+    auto &driver = wrapper(amp);
     return audioOn ? (driver.*withAudio)(program) : (driver.*withoutAudio)(program);
 }
 
 // The wrapper class of a slot member.
 template <auto wrapper>
-using WrapperOf = std::remove_reference_t<decltype(std::declval<GenericAmp &>().*wrapper)>;
+using WrapperOf = std::remove_reference_t<decltype(wrapper(std::declval<GenericAmp &>()))>;
 
 // The side the programmer points at, which VarnellEG and Calder pass along.
 inline short currentSide(GenericAmp &amp)
@@ -103,9 +159,9 @@ template <auto w, auto method, typename Values, bool sided>
 short sendValues(GenericAmp &amp, Values &values)
 {
     if constexpr (sided)
-        return ((amp.*w).*method)(ResponseRecord<Values> { values }, currentSide(amp));
+        return (w(amp).*method)(ResponseRecord<Values> { values }, currentSide(amp));
     else
-        return ((amp.*w).*method)(ResponseRecord<Values> { values });
+        return (w(amp).*method)(ResponseRecord<Values> { values });
 }
 
 template <auto w, auto method, bool sided = false>
@@ -127,9 +183,9 @@ template <auto w, auto method, typename Values, bool sided>
 short fetchValues(GenericAmp &amp, short level, Values &values)
 {
     if constexpr (sided)
-        return ((amp.*w).*method)(level, ResponseRecord<Values> { values }, currentSide(amp));
+        return (w(amp).*method)(level, ResponseRecord<Values> { values }, currentSide(amp));
     else
-        return ((amp.*w).*method)(level, ResponseRecord<Values> { values });
+        return (w(amp).*method)(level, ResponseRecord<Values> { values });
 }
 
 template <auto w, auto method, bool sided = false>
@@ -165,7 +221,7 @@ template <auto w> void addPages(Family &f)
 {
     using W = WrapperOf<w>;
     f.read = call<w, &W::Read>;
-    f.load = [](GenericAmp &amp, short page, bool) { return (amp.*w).Load(page); };
+    f.load = [](GenericAmp &amp, short page, bool) { return w(amp).Load(page); };
 }
 
 // the link, the program switch and mute,
@@ -275,7 +331,7 @@ template <auto w, auto detect, int offset> short detectTubeTip(GenericAmp &amp, 
 {
     static_assert(offset % 4 == 0 && offset < 64, "a word of the identity record");
     alignas(8) std::array<int32_t, 16> record {};
-    const short result = ((amp.*w).*detect)(ResponseRecord<std::array<int32_t, 16>> { record });
+    const short result = (w(amp).*detect)(ResponseRecord<std::array<int32_t, 16>> { record });
     word = record[offset / 4];
     return result;
 }
@@ -348,7 +404,7 @@ template <auto w> Family lowerCaseFamily(int ampType)
     using W = WrapperOf<w>;
     Family f { ampType };
     f.read = call<w, &W::read>;
-    f.load = [](GenericAmp &amp, short page, bool) { return (amp.*w).load(page); };
+    f.load = [](GenericAmp &amp, short page, bool) { return w(amp).load(page); };
     f.lock = callBare<w, &W::lock>;
     f.audioOn = callBare<w, &W::audio_on>;
     f.connected = call<w, &W::connected>;
@@ -376,7 +432,7 @@ template <auto w> Family lowerCaseFamily(int ampType)
 template <auto w> short loadAfterVcStart(GenericAmp &amp, short page, bool)
 {
     amp.SetVC_Start(short(amp.get_a_config("VC_Startup")), false);
-    return (amp.*w).Load(page);
+    return w(amp).Load(page);
 }
 
 // The volume control.

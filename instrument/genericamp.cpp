@@ -3,8 +3,21 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/brisko.h"
+#include "instrument/cadmo.h"
+#include "instrument/calder.h"
 #include "instrument/family.h"
+#include "instrument/halcyra.h"
+#include "instrument/halcyra450.h"
+#include "instrument/lumbravx3.h"
+#include "instrument/tarn.h"
+#include "instrument/tarnnr.h"
+#include "instrument/varnelleg.h"
 #include "instrument/velion16classid.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
+#include "instrument/velion8.h"
+#include "instrument/vx.h"
 #include "platform/com/classtable.h"
 #include "platform/com/comobject.h"
 
@@ -20,7 +33,38 @@ const char *syncWord(bool unsynced)
 
 } // namespace
 
+// Each wrapper opens its family's library at its first call, not here.
+struct GenericAmp::FamilyWrappers {
+    ::Cadmo cadmo;
+    ::VX vx;
+    ::Brisko brisko;
+    ::Halcyra halcyra;
+    ::Tarn tarn;
+    ::TarnNR tarnNR;
+    ::Varnell_EG varnellEG;
+    ::LumbraVX3 lumbraVX3;
+    ::Calder calder;
+    ::Halcyra450 halcyra450;
+    ::Velion6 velion6;
+    ::Velion4 velion4;
+    ::Velion8 velion8;
+};
+
 GenericAmp::GenericAmp()
+    : familyWrappers(std::make_unique<FamilyWrappers>())
+    , ampCadmo(familyWrappers->cadmo)
+    , ampVX(familyWrappers->vx)
+    , ampBrisko(familyWrappers->brisko)
+    , ampHalcyra(familyWrappers->halcyra)
+    , ampTarn(familyWrappers->tarn)
+    , ampTarnNR(familyWrappers->tarnNR)
+    , ampVarnellEG(familyWrappers->varnellEG)
+    , ampLumbraVX3(familyWrappers->lumbraVX3)
+    , ampCalder(familyWrappers->calder)
+    , ampHalcyra450(familyWrappers->halcyra450)
+    , ampVelion6(familyWrappers->velion6)
+    , ampVelion4(familyWrappers->velion4)
+    , ampVelion8(familyWrappers->velion8)
 {
     writeTimer.setSingleShot(true);
     // COM needs no initialisation on this platform: the class table serves the

@@ -15,25 +15,33 @@
 #include <QVariantList>
 #include <QVector>
 
-#include "instrument/brisko.h"
-#include "instrument/cadmo.h"
-#include "instrument/calder.h"
-#include "instrument/halcyra.h"
-#include "instrument/halcyra450.h"
-#include "instrument/lumbravx3.h"
 #include "instrument/permanentwrite.h"
-#include "instrument/tarn.h"
-#include "instrument/tarnnr.h"
-#include "instrument/varnelleg.h"
-#include "instrument/velion4.h"
-#include "instrument/velion6.h"
-#include "instrument/velion8.h"
-#include "instrument/vx.h"
 
 namespace com
 {
 class Object;
 }
+
+// The family wrappers and the driver records that the slot names.
+class Brisko;
+class Cadmo;
+class Calder;
+class Halcyra;
+class Halcyra450;
+class LumbraVX3;
+class Tarn;
+class TarnNR;
+class Varnell_EG;
+class Velion4;
+class Velion6;
+class Velion8;
+class VX;
+struct Cadmo_DataLog;
+struct Calder_DataLog;
+struct EG_MDA;
+struct Velion4_MDA;
+struct Velion6_MDA;
+struct Velion8_DataLog;
 
 struct FittingFamily;
 class GenericAmpFitting;
@@ -503,19 +511,27 @@ public:
     uint16_t algVerMinor = 0;
     int vcStartup = 0;
     QTimer writeTimer;
-    ::Cadmo ampCadmo;
-    ::VX ampVX;
-    ::Brisko ampBrisko;
-    ::Halcyra ampHalcyra;
-    ::Tarn ampTarn;
-    ::TarnNR ampTarnNR;
-    ::Varnell_EG ampVarnellEG;
-    ::LumbraVX3 ampLumbraVX3;
-    ::Calder ampCalder;
-    ::Halcyra450 ampHalcyra450;
-    ::Velion6 ampVelion6;
-    ::Velion4 ampVelion4;
-    ::Velion8 ampVelion8;
+
+private:
+    // The thirteen family wrappers, made together in genericamp.cpp; the
+    // members below name them.
+    struct FamilyWrappers;
+    std::unique_ptr<FamilyWrappers> familyWrappers;
+
+public:
+    ::Cadmo &ampCadmo;
+    ::VX &ampVX;
+    ::Brisko &ampBrisko;
+    ::Halcyra &ampHalcyra;
+    ::Tarn &ampTarn;
+    ::TarnNR &ampTarnNR;
+    ::Varnell_EG &ampVarnellEG;
+    ::LumbraVX3 &ampLumbraVX3;
+    ::Calder &ampCalder;
+    ::Halcyra450 &ampHalcyra450;
+    ::Velion6 &ampVelion6;
+    ::Velion4 &ampVelion4;
+    ::Velion8 &ampVelion8;
     // The Velion16 family's driver; null when its class could not be created.
     com::Object *velion16Com = nullptr;
     QMap<QString, int> detectMap;

@@ -8,6 +8,7 @@
 #include "app/log.h"
 #include "files/calderprofilemapping.h"
 #include "files/calderprogramfile.h"
+#include "instrument/calder.h"
 #include "instrument/genericamp.h"
 #include "instrument/parametervaluestore.h"
 

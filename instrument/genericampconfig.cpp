@@ -14,6 +14,7 @@
 #include "instrument/comobjectresult.h"
 #include "instrument/configrecordlayout.h"
 #include "instrument/family.h"
+#include "instrument/outsiderecords.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/com/dispatch.h"

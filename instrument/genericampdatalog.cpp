@@ -4,7 +4,13 @@
 
 #include "app/log.h"
 #include "instrument/amptypecode.h"
+#include "instrument/cadmo.h"
+#include "instrument/calder.h"
 #include "instrument/family.h"
+#include "instrument/varnelleg.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
+#include "instrument/velion8.h"
 
 using namespace AmpTypeCode;
 

@@ -7,6 +7,7 @@
 #include "files/pgmhandle.h"
 #include "files/programfilepath.h"
 #include "instrument/amptypecode.h"
+#include "instrument/calder.h"
 #include "instrument/family.h"
 #include "platform/programfolder.h"
 

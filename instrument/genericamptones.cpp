@@ -7,6 +7,7 @@
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
 #include "instrument/family.h"
+#include "instrument/velion8.h"
 
 using namespace AmpTypeCode;
 

@@ -8,6 +8,9 @@
 #include "instrument/family.h"
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
+#include "instrument/varnelleg.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
 #include "instrument/tuningarraylinks.h"
 
 using namespace AmpTypeCode;

@@ -6,6 +6,8 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "instrument/parametercompareignorelist.h"
 #include "noah/noahhost.h"
 

@@ -3,6 +3,7 @@
 #include "noah/noah.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

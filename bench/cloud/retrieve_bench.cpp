@@ -12,6 +12,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
+#include "instrument/genericamp.h"
 #include "platform/programfolder.h"
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/qttestsupport.h"

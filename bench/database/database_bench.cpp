@@ -20,6 +20,7 @@
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
 #include "database/sessionreader.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

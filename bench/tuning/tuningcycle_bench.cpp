@@ -11,6 +11,7 @@
 
 #include "app/quilldata.h"
 #include "bench/tuning/benchsetup.h"
+#include "instrument/genericamp.h"
 #include "platform/programfolder.h"
 #include "tests/support/qttestsupport.h"
 #include "ui/mainwindow/mainwindow.h"

@@ -9,6 +9,8 @@
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/ui/fittingroad.h"
 #include "ui/mainwindow/mainwindow.h"

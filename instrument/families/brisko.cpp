@@ -1,5 +1,6 @@
 // Brisko: four channels, the validation tones, and a start-up position of the
 // volume control that goes out before each load.
+#include "instrument/brisko.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -27,7 +28,7 @@ constexpr FamilyValues briskoValues = FamilyValues {}
 
 Family brisko()
 {
-    constexpr auto w = &GenericAmp::ampBrisko;
+    constexpr auto w = &slotWrapper<::Brisko>;
     using W = Brisko;
     Family f = capitalisedFamily<w>(AmpTypeCode::typeBrisko);
     addValidation<w>(f);

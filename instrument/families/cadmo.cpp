@@ -2,6 +2,7 @@
 // with the event data log and the factory program file. Cadmo's own control
 // takes the common ranges on maps 1 and 2 and a rocker of its own on map 3;
 // Cadmo4's is the mapped control.
+#include "instrument/cadmo.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -69,7 +70,7 @@ float cadmoStep(const GenericAmp &amp)
 
 Family cadmoRow(int ampType)
 {
-    constexpr auto w = &GenericAmp::ampCadmo;
+    constexpr auto w = &slotWrapper<::Cadmo>;
     Family f = standardFamily<w, &GenericAmp::setConfigDefaultsCadmo,
         &GenericAmp::setProgramDefaultsCadmo>(ampType);
     addValidation<w>(f);

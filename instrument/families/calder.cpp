@@ -1,5 +1,6 @@
 // Calder: eight channels of its own library, with the usage log, the
 // manufacturer data that takes a write code, and a volume control of its own.
+#include "instrument/calder.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
@@ -149,7 +150,7 @@ void addCalderControl(Family &f)
 
 Family calder()
 {
-    constexpr auto w = &GenericAmp::ampCalder;
+    constexpr auto w = &slotWrapper<::Calder>;
     using W = Calder;
     Family f { AmpTypeCode::typeCalder };
     f.exchangeConfig = exchangeCalderConfig;

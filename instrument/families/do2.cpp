@@ -3,6 +3,7 @@
 // screen's volume-control indicator.
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
+#include "instrument/vx.h"
 
 namespace familyrows
 {
@@ -27,7 +28,7 @@ constexpr FamilyValues do2Values = FamilyValues {}
 
 Family do2Row(int ampType)
 {
-    constexpr auto w = &GenericAmp::ampVX;
+    constexpr auto w = &slotWrapper<::VX>;
     Family f = lowerCaseFamily<w>(ampType);
     f.exchangeConfig = exchange<w, &VX::get_config2, &VX::set_config2>;
     f.exchangeParams = exchange<w, &VX::get_params2, &VX::set_params2>;

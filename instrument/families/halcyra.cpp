@@ -4,6 +4,7 @@
 
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
+#include "instrument/halcyra.h"
 
 namespace familyrows
 {
@@ -17,7 +18,7 @@ constexpr TrimmerKeys halcyraTrimmers { halcyraTrimmerRows, int(std::size(halcyr
 
 Family halcyra()
 {
-    Family f = standardFamily<&GenericAmp::ampHalcyra, &GenericAmp::setConfigDefaultsHalcyra,
+    Family f = standardFamily<&slotWrapper<::Halcyra>, &GenericAmp::setConfigDefaultsHalcyra,
         &GenericAmp::setProgramDefaultsHalcyra>(AmpTypeCode::typeHalcyra);
     addLayouts(
         f, configrecordlayouts::halcyra, paramrecordlayouts::halcyra, tuningarraylinks::twoRatios);

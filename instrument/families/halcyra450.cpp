@@ -1,5 +1,6 @@
 // Halcyra450: four channels; it reads the whole instrument and has no test
 // calls.
+#include "instrument/halcyra450.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -28,7 +29,7 @@ constexpr FamilyValues halcyra450Values = FamilyValues {}
 
 Family halcyra450()
 {
-    constexpr auto w = &GenericAmp::ampHalcyra450;
+    constexpr auto w = &slotWrapper<::Halcyra450>;
     using W = Halcyra450;
     Family f { AmpTypeCode::typeHalcyra450 };
     addRecords<w>(f);

@@ -1,5 +1,6 @@
 // Tarn: a standard family of two channels whose digital control steps 3 dB or
 // 2 dB by its range code.
+#include "instrument/tarn.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -41,7 +42,7 @@ void addTarnControl(Family &f)
 
 Family tarn()
 {
-    Family f = standardFamily<&GenericAmp::ampTarn, &GenericAmp::setConfigDefaultsTarn,
+    Family f = standardFamily<&slotWrapper<::Tarn>, &GenericAmp::setConfigDefaultsTarn,
         &GenericAmp::setProgramDefaultsTarn>(AmpTypeCode::typeTarn);
     addLayouts(f, configrecordlayouts::tarn, paramrecordlayouts::tarn, tuningarraylinks::twoRatios);
     addTarnControl(f);

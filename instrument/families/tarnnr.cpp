@@ -1,4 +1,5 @@
 // TarnNR: Tarn's standard family and control, digital from version 1.9.
+#include "instrument/tarnnr.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -7,7 +8,7 @@ namespace familyrows
 
 Family tarnNr()
 {
-    Family f = standardFamily<&GenericAmp::ampTarnNR, &GenericAmp::setConfigDefaultsTarnNR,
+    Family f = standardFamily<&slotWrapper<::TarnNR>, &GenericAmp::setConfigDefaultsTarnNR,
         &GenericAmp::setProgramDefaultsTarnNR>(AmpTypeCode::typeTarnNr);
     addLayouts(
         f, configrecordlayouts::tarnNR, paramrecordlayouts::tarnNR, tuningarraylinks::twoRatios);

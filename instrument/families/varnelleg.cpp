@@ -1,6 +1,7 @@
 // VarnellEG: four channels whose responses travel with the programmer's side;
 // the model id and the tubing and tip types in its manufacturer data, which is
 // written back only when it was read; a moded volume control.
+#include "instrument/varnelleg.h"
 #include "app/log.h"
 #include "drivers/common/writeguard.h"
 #include "drivers/varnelleg/varnellegrecords.h"
@@ -84,7 +85,7 @@ void writeVarnellEgTubeTip(GenericAmp &amp, int tubing, int tipVent)
 
 Family varnellEg()
 {
-    constexpr auto w = &GenericAmp::ampVarnellEG;
+    constexpr auto w = &slotWrapper<::Varnell_EG>;
     using W = Varnell_EG;
     // Its responses travel with the programmer's side.
     constexpr bool sided = true;

@@ -8,6 +8,7 @@
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 #include "instrument/rawrecord.h"
+#include "instrument/velion4.h"
 
 namespace familyrows
 {
@@ -161,7 +162,7 @@ void addVelion4Control(Family &f)
 
 Family velion4()
 {
-    constexpr auto w = &GenericAmp::ampVelion4;
+    constexpr auto w = &slotWrapper<::Velion4>;
     using W = Velion4;
     Family f { AmpTypeCode::typeVelion4 };
     addRecords<w>(f);

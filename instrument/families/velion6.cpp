@@ -1,6 +1,7 @@
 // Velion6: six channels that move their parameters, configuration and
 // manufacturer data apart; its model id and its tubing and tip types in the
 // manufacturer data behind a pass code; the Velion volume control.
+#include "instrument/velion6.h"
 #include "app/log.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
@@ -140,7 +141,7 @@ void writeVelion6TubeTip(GenericAmp &amp, int tubing, int tipVent)
 // Velion6 moves its parameters, configuration and manufacturer data apart.
 Family velion6()
 {
-    constexpr auto w = &GenericAmp::ampVelion6;
+    constexpr auto w = &slotWrapper<::Velion6>;
     using W = Velion6;
     Family f { AmpTypeCode::typeVelion6 };
     addLink<w>(f);

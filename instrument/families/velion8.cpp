@@ -2,6 +2,7 @@
 // factory program file; a changed tubing or tip type goes out with the
 // configuration; the Velion volume control, whose analog and digital settings
 // belong to their own modes.
+#include "instrument/velion8.h"
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
 
@@ -61,7 +62,7 @@ bool velion8RowInactive(const GenericAmp &amp, const QString &key)
 
 Family velion8()
 {
-    constexpr auto w = &GenericAmp::ampVelion8;
+    constexpr auto w = &slotWrapper<::Velion8>;
     using W = Velion8;
     Family f = capitalisedFamily<w>(AmpTypeCode::typeVelion8);
     addValidation<w>(f);

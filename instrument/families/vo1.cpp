@@ -3,6 +3,7 @@
 
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
+#include "instrument/vx.h"
 
 namespace familyrows
 {
@@ -45,7 +46,7 @@ constexpr FamilyValues vo1Values = FamilyValues {}
 
 Family vo1()
 {
-    constexpr auto w = &GenericAmp::ampVX;
+    constexpr auto w = &slotWrapper<::VX>;
     Family f = lowerCaseFamily<w>(AmpTypeCode::typeVO1);
     f.exchangeConfig = exchange<w, &VX::get_config, &VX::set_config>;
     f.exchangeParams = exchange<w, &VX::get_params, &VX::set_params>;

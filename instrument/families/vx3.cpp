@@ -2,6 +2,7 @@
 // types in the configuration and a digital control from version 4.20.
 #include "instrument/amptypecode.h"
 #include "instrument/familyrows.h"
+#include "instrument/lumbravx3.h"
 
 namespace familyrows
 {
@@ -31,7 +32,7 @@ constexpr FamilyValues vx3Values
 
 Family vx3()
 {
-    constexpr auto w = &GenericAmp::ampLumbraVX3;
+    constexpr auto w = &slotWrapper<::LumbraVX3>;
     using W = LumbraVX3;
     Family f = lowerCaseFamily<w>(AmpTypeCode::typeVX3);
     f.exchangeConfig = exchange<w, &W::get_config, &W::set_config>;

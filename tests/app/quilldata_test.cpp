@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "apptestenvironment.h"
+#include "instrument/genericamp.h"
 #include "platform/clock.h"
 
 namespace

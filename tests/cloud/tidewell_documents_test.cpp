@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "cloud/clouddocumentreader.h"
+#include "instrument/genericamp.h"
 #include "tests/support/hostilexml.h"
 #include "tidewellfixture.h"
 

@@ -1,6 +1,7 @@
 #include "cloud/tidewell.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tidewellfixture.h"
 
 // Without the transfer library nothing reaches the service: no save counts as

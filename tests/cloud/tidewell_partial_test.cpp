@@ -1,6 +1,7 @@
 #include "cloud/tidewell.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tidewellfixture.h"
 
 // A library without its history entry points: the others work, and what needs

@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "files/programtext.h"
+#include "instrument/genericamp.h"
 #include "tidewellfixture.h"
 
 namespace

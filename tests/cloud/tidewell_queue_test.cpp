@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/database/damagedfile.h"
 #include "tidewellfixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/quilldata.h"
 #include "cloud/clouddocumentreader.h"
+#include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "tidewellfixture.h"
 

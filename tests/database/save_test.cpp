@@ -11,6 +11,7 @@
 #include "database/sessionwriter.h"
 #include "database/sideconnection.h"
 #include "database/writetransaction.h"
+#include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/databasefixture.h"

@@ -10,6 +10,7 @@
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
+#include "instrument/genericamp.h"
 #include "tests/database/stephooks.h"
 
 namespace

@@ -12,6 +12,7 @@
 #include "instrument/datalogeventword.h"
 #include "instrument/eventdatalog.h"
 #include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/recordingscreens.h"
 

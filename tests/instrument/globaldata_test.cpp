@@ -7,6 +7,10 @@
 #include <QStringList>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "instrument/velion4.h"
+#include "instrument/velion6.h"
+#include "instrument/velion8.h"
 #include "platform/programfolder.h"
 #include "tests/instrument/wrapperfixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "platform/halcyra450sim/halcyra450instrument.h"
 #include "platform/halcyrasim/halcyrainstrument.h"
 #include "platform/tarnnrsim/tarnnrinstrument.h"

@@ -7,6 +7,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/programfolder.h"
 #include "tests/support/qttestsupport.h"
 

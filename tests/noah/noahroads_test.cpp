@@ -4,6 +4,8 @@
 #include "tests/noah/noahfixture.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 
 namespace
 {

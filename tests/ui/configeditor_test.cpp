@@ -17,6 +17,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/instrumentchange.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"

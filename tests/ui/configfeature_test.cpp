@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/finalization/configfeature.h"
 #include "ui/finalization/configfeaturetexts.h"

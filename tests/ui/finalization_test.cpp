@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/finalizationscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"

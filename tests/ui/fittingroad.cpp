@@ -18,6 +18,7 @@
 #include "app/confquery.h"
 #include "app/quilldata.h"
 #include "app/version.h"
+#include "instrument/genericamp.h"
 #include "platform/hipro/hiprobox.h"
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"

@@ -8,6 +8,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"

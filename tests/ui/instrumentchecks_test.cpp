@@ -9,6 +9,8 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "tests/ui/instrumentscreenfixture.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"

@@ -3,6 +3,7 @@
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
 #include "database/sessionwriter.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"

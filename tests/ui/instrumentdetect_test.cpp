@@ -15,6 +15,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/cloud/cloudstore.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "tests/instrument/slotinstruments.h"

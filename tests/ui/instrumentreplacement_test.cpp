@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/screenshot.h"
 #include "ui/dialogs/instrumentreplacement.h"
 

@@ -7,6 +7,8 @@
 
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/ui/englishleft.h"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/hipro/hiprobox.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/ui/tuningscreenfixture.h"

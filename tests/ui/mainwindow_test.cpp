@@ -20,6 +20,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "noah/noah.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/clientscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/audiogram/audiogram.h"

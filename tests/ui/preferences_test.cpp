@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/dialogs/preferences.h"

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/mainwindow/mainwindow.h"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "tests/ui/instrumentchange.h"
 #include "tests/ui/prefittingscreenfixture.h"

@@ -8,6 +8,8 @@
 
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "ui/instrument/instrument.h"

@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
+#include "instrument/genericamp.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/widgets/slotindicators.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"

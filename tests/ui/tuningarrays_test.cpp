@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 #include "ui/tuning/tuning.h"
 
 namespace

@@ -11,6 +11,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/instrumentchange.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"

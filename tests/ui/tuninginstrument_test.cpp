@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "tests/ui/liveinstruments.h"
 #include "tests/ui/screenshot.h"

@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/tuning/undo.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"

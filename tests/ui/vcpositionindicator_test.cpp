@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "tests/support/recordingscreens.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "tests/ui/fittingroad.h"
 #include "tests/ui/screenshot.h"

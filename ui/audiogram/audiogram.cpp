@@ -13,6 +13,7 @@
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/genericamp.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogramvaluestring.h"
 #include "ui/mainwindow/mainwindow.h"

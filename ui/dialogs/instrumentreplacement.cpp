@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "noah/noah.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui_instrumentreplacement.h"

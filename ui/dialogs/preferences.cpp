@@ -7,6 +7,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefittingscreen.h"

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui_retrievesimulatekd.h"
 

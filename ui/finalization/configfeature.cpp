@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/finalization/configfeaturetexts.h"
 
 using namespace ConfigFeatureTexts;

@@ -13,6 +13,7 @@
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/runtimeform.h"

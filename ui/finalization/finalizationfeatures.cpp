@@ -15,6 +15,7 @@
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/finalization/configfeature.h"
 #include "ui/finalization/configfeaturetexts.h"
 #include "ui/finalization/finalizationscreen.h"

@@ -10,6 +10,7 @@
 #include "app/stylesheet.h"
 #include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
+#include "instrument/genericamp.h"
 #include "noah/noah.h"
 #include "ui/finalization/finalization.h"
 #include "ui/mainwindow/mainwindow.h"

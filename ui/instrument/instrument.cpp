@@ -13,6 +13,8 @@
 #include "app/confquery.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/runtimeform.h"

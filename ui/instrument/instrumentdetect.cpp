@@ -13,6 +13,7 @@
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "noah/noah.h"
 #include "ui/instrument/pendingmessage.h"
 #include "ui/instrument/programmeraccessnotice.h"

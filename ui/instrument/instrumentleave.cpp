@@ -10,6 +10,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "files/programfilepath.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "noah/noah.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"

@@ -17,6 +17,8 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui_instrument.h"

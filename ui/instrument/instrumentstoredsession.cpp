@@ -9,6 +9,7 @@
 #include "database/databasefunctions.h"
 #include "database/sessionindex.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 

@@ -16,6 +16,7 @@
 #include "app/usersettings.h"
 #include "database/databasefunctions.h"
 #include "fitting/nl2library.h"
+#include "instrument/genericamp.h"
 #include "noah/noah.h"
 #include "platform/programfolder.h"
 #include "ui/dialogs/mediaplayer.h"

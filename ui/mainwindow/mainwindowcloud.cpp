@@ -7,6 +7,7 @@
 
 #include "app/quilldata.h"
 #include "cloud/tidewell.h"
+#include "instrument/genericamp.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgbox.h"

@@ -7,6 +7,7 @@
 #include "app/helpassistant.h"
 #include "app/quilldata.h"
 #include "app/splashscreen.h"
+#include "instrument/genericamp.h"
 #include "ui/dialogs/outputdialog.h"
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"

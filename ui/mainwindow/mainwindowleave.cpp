@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "database/databasefunctions.h"
+#include "instrument/genericamp.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/widgets/msgbox.h"
 

@@ -11,6 +11,7 @@
 #include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
 #include "database/sessionindex.h"
+#include "instrument/genericamp.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/finalization/finalizationscreen.h"
 #include "ui/instrument/instrument.h"

@@ -3,6 +3,7 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/instrument/instrument.h"
 
 void MainWindow::setTitlePatientName(const QString &name)

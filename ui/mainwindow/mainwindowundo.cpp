@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/finalization/finalizationscreen.h"
 #include "ui/prefitting/prefittingscreen.h"

@@ -12,6 +12,7 @@
 #include "cloud/tidewell.h"
 #include "database/sessionindex.h"
 #include "database/sessionloader.h"
+#include "instrument/genericamp.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"

@@ -12,6 +12,7 @@
 #include "database/clienttablemodel.h"
 #include "database/sessionindex.h"
 #include "database/sessionloader.h"
+#include "instrument/genericamp.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"

@@ -2,6 +2,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefittingscreen.h"

@@ -15,6 +15,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/genericamp.h"
 #include "ui/dialogs/retrievesimulatekd.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"

@@ -15,6 +15,8 @@
 #include "catalogue/ampparamlookups.h"
 #include "fitting/fittingfamily.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/elidingcombobox.h"

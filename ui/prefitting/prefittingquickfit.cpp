@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/elidingcombobox.h"

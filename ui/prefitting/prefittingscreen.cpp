@@ -6,6 +6,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefitting.h"
 #include "ui/tuning/vcpositionindicator.h"

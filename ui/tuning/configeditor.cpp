@@ -14,6 +14,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/vcpositionindicator.h"

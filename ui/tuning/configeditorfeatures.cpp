@@ -7,6 +7,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/tuning/tuning.h"
 
 namespace

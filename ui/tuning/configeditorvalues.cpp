@@ -10,6 +10,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/finalization/configfeaturetexts.h"
 
 namespace

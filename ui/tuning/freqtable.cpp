@@ -10,6 +10,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"

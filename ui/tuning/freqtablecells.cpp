@@ -10,6 +10,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui_freqtable.h"

@@ -10,6 +10,7 @@
 #include "catalogue/ampparamlookups.h"
 #include "catalogue/ampparamvalidate.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui_freqtable.h"
 
 int freqTable::selectCell(int row, int column)

@@ -10,6 +10,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "instrument/slotedit.h"
 #include "ui_freqtable.h"
 

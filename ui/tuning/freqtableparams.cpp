@@ -11,6 +11,7 @@
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui_freqtable.h"
 
 // The compression mode of some families holds one value for all programs in

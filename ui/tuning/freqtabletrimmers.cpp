@@ -4,6 +4,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 
 // Any trimmer number above 0 counts; the number is left in mappedTrimmer.
 bool freqTable::isMappedToTrimmer(const QString &key)

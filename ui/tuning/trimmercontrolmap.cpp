@@ -8,6 +8,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"

@@ -6,6 +6,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 
 QString trimmerPositionKey(int side, int trimmer)
 {

@@ -9,6 +9,7 @@
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/tuning.h"

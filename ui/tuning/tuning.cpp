@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
+#include "instrument/genericamp.h"
 #include "instrument/slotedit.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"

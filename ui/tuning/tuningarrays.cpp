@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "instrument/tuningarraylinks.h"
 
 namespace

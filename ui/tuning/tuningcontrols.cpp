@@ -3,6 +3,7 @@
 #include "ui/tuning/tuning.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/standardtreecombobox.h"

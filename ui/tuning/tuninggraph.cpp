@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 TuningGraph::Plot::Plot(const QRect &area)
     : x0(area.left() + area.width() / 10)

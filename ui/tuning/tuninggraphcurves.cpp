@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

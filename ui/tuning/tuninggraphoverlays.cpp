@@ -8,6 +8,7 @@
 #include <QPolygonF>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

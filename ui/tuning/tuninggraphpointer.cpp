@@ -12,6 +12,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "instrument/slotedit.h"
 
 namespace

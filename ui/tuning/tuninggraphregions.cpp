@@ -4,6 +4,7 @@
 #include "ui/tuning/tuninggraph.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/freqtable.h"

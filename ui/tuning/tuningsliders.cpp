@@ -5,6 +5,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 #include "instrument/slotedit.h"
 #include "ui_tuning.h"
 

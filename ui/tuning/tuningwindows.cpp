@@ -5,6 +5,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/configeditor.h"
 #include "ui/tuning/trimmercontrolmap.h"

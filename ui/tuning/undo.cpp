@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace

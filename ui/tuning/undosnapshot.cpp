@@ -1,6 +1,7 @@
 #include "ui/tuning/undosnapshot.h"
 
 #include "app/quilldata.h"
+#include "instrument/genericamp.h"
 
 namespace
 {

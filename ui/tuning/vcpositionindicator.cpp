@@ -6,6 +6,7 @@
 #include "app/screenservices.h"
 #include "app/stylesheet.h"
 #include "instrument/family.h"
+#include "instrument/genericamp.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_vcpositionindicator.h"
 

@@ -13,6 +13,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
+#include "instrument/genericamp.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/printdialogscript.h"

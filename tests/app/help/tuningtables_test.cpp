@@ -4,6 +4,7 @@
 
 #include "app/quilldata.h"
 #include "app/tuningtables.h"
+#include "instrument/genericamp.h"
 #include "tests/support/qttestsupport.h"
 
 namespace
