@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 
 namespace
 {

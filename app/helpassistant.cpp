@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "platform/programfolder.h"
 
 namespace

@@ -4,6 +4,9 @@
 
 #include "app/confquery.h"
 #include "app/log.h"
+#include "app/screenservices.h"
+#include "fitting/mqztarget.h"
+#include "fitting/nl2targets.h"
 #include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
@@ -36,7 +39,13 @@ struct QuillData::Owned {
     GenericAmp ha1;
     GenericAmp ha2;
     ModelLibrary modelLibrary;
+    MQZTargetRecord MQZTarget {};
+    ::NL2_2ChTarget NL2_2ChTarget {};
+    ::NL2_4ChTarget NL2_4ChTarget {};
+    ::NL2_6ChTarget NL2_6ChTarget {};
+    ::NL2_8ChTarget NL2_8ChTarget {};
     SlotEdit slotEdits[2];
+    HeadlessScreens headlessScreens;
 };
 
 QuillData::QuillData()
@@ -44,6 +53,11 @@ QuillData::QuillData()
     , ha1(owned->ha1)
     , ha2(owned->ha2)
     , modelLibrary(owned->modelLibrary)
+    , MQZTarget(owned->MQZTarget)
+    , NL2_2ChTarget(owned->NL2_2ChTarget)
+    , NL2_4ChTarget(owned->NL2_4ChTarget)
+    , NL2_6ChTarget(owned->NL2_6ChTarget)
+    , NL2_8ChTarget(owned->NL2_8ChTarget)
 {
     // The first record of the run decides the log switch, in the folder the
     // program was started from.
@@ -135,7 +149,7 @@ int QuillData::patientGender()
 
 ScreenServices &QuillData::screens() const
 {
-    return registeredScreens ? *registeredScreens : headlessScreens;
+    return registeredScreens ? *registeredScreens : owned->headlessScreens;
 }
 
 void QuillData::setScreens(ScreenServices *services)

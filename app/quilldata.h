@@ -10,14 +10,16 @@
 
 #include <memory>
 
-#include "app/screenservices.h"
-#include "fitting/mqztarget.h"
-#include "fitting/nl2targets.h"
-
 class GenericAmp;
 class ModelLibrary;
 class QSqlDatabase;
+class ScreenServices;
 class SlotEdit;
+struct MQZTargetRecord;
+struct NL2_2ChTarget;
+struct NL2_4ChTarget;
+struct NL2_6ChTarget;
+struct NL2_8ChTarget;
 
 // Per slot: for the current program, the display-table index of each channel's
 // output limit, compression ratio and threshold and of each band's gain.
@@ -100,8 +102,9 @@ public:
     QColor shadingColor;
 
 private:
-    // What the members below name: the two slots, the model library and the
-    // tuning page's slot edits, made in quilldata.cpp.
+    // What the members below name: the two slots, the model library, the
+    // targets, the tuning page's slot edits and the headless screens, made in
+    // quilldata.cpp.
     struct Owned;
     std::unique_ptr<Owned> owned;
 
@@ -138,11 +141,11 @@ public:
     int audiogramBC[2][13];
     int audiogramUC[2][13];
     bool audiogramMasked[2][13];
-    MQZTargetRecord MQZTarget;
-    ::NL2_2ChTarget NL2_2ChTarget;
-    ::NL2_4ChTarget NL2_4ChTarget;
-    ::NL2_6ChTarget NL2_6ChTarget;
-    ::NL2_8ChTarget NL2_8ChTarget;
+    MQZTargetRecord &MQZTarget;
+    ::NL2_2ChTarget &NL2_2ChTarget;
+    ::NL2_4ChTarget &NL2_4ChTarget;
+    ::NL2_6ChTarget &NL2_6ChTarget;
+    ::NL2_8ChTarget &NL2_8ChTarget;
     TuningArrays tuningArrays[2];
     // The tuning page's edit of each slot's current program: 0 edits ha1 and
     // its tuning arrays, any other number ha2 and its arrays.
@@ -169,7 +172,6 @@ private:
     void dropConnection();
 
     ScreenServices *registeredScreens = nullptr;
-    mutable HeadlessScreens headlessScreens;
 };
 
 extern QuillData glb_data;

@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
 

@@ -12,6 +12,7 @@
 
 #include "app/debuglog.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "database/clienttables.h"
 #include "database/databaseversion.h"
 #include "database/sideconnection.h"

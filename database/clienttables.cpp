@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "database/familytables.h"
 
 const QVector<ClientTable> &clientTables()

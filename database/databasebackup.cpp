@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "database/backupattachment.h"
 #include "database/clienttables.h"
 #include "database/databasefunctions.h"

@@ -10,6 +10,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "database/clientindexes.h"
 #include "database/clienttables.h"
 #include "database/familytables.h"

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "database/clienttables.h"
 #include "database/databaseversion.h"
 #include "database/familytables.h"

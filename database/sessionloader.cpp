@@ -4,6 +4,7 @@
 
 #include "app/debuglog.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "database/clienttables.h"
 #include "database/databasefunctions.h"
 #include "database/sessionloadservices.h"

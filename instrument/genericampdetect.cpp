@@ -5,6 +5,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/amptypecode.h"
 #include "instrument/brisko.h"
 #include "instrument/cadmo.h"

@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/brisko.h"
 #include "instrument/cadmo.h"
 #include "instrument/calder.h"

@@ -7,6 +7,7 @@
 
 #include "app/confquery.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/family.h"
 
 namespace

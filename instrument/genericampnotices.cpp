@@ -3,6 +3,7 @@
 #include "instrument/rownotice.h"
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/genericamp.h"
 
 namespace

@@ -7,6 +7,7 @@
 
 #include "app/base64codec.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "files/xmlprepass.h"
 
 int GenericAmp::readMdaPasscode()

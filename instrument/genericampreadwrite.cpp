@@ -5,6 +5,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/family.h"
 #include "instrument/slotresult.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
 #include "instrument/parametercompareignorelist.h"

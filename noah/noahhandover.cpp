@@ -8,6 +8,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "noah/noahhost.h"
 
 void Noah::setLastEvent(int code)

@@ -3,6 +3,7 @@
 #include "noah/noah.h"
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "noah/noahhost.h"
 
 int Noah::connectToNoah()

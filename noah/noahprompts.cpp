@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "noah/noahhost.h"
 
 namespace

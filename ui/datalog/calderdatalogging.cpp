@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "app/stylesheet.h"
 #include "instrument/genericamp.h"
 #include "ui/datalog/datalogpages.h"

@@ -1,6 +1,7 @@
 #include "ui/widgets/binauralselection.h"
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 
 bool binauralSelectionAllowsPage(const QString &title, const QString &text)
 {

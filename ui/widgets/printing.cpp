@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "catalogue/ampparameters.h"
 #include "instrument/genericamp.h"
 #include "ui/tuning/tuninggraph.h"
