@@ -11,6 +11,7 @@
 #include "fitting/fittingfamily.h"
 #include "fitting/targetrecordcopy.h"
 #include "instrument/genericampfitting.h"
+#include "instrument/velion4.h"
 #include "tests/instrument/shippedmodel.h"
 
 namespace

@@ -5,6 +5,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "instrument/modellibrary.h"
 #include "tests/instrument/slotinstruments.h"
 
 // The delivered libraries over the stand-ins, and the shipped configuration
