@@ -15,6 +15,7 @@
 
 #include "app/quilldata.h"
 #include "database/mdbreader/mdbstream.h"
+#include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "tests/ui/screenshot.h"
