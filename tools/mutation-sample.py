@@ -11,7 +11,12 @@ source is restored after each mutant, also when the run is interrupted; a
 mutant left by a killed run is restored when the next run starts.
 
     tools/mutation-sample.py [--count 40] [--seed 103] [--build build-mut]
-                             [--jobs 4] [--results FILE]
+                             [--jobs 4] [--results FILE] [--exclude REGEX]
+                             [--start N]
+
+--exclude leaves out tests (a ctest -E regular expression) that fail on the
+unchanged tree, so that their failure is not taken for the mutant's; --start
+goes on from mutant N of the same sample.
 
 The results go to FILE (default: <build>/mutation-results.md) as a table, one
 row per mutant as soon as it is decided.
@@ -199,6 +204,8 @@ def main():
     parser.add_argument("--build", default="build-mut")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--results")
+    parser.add_argument("--exclude")
+    parser.add_argument("--start", type=int, default=1)
     args = parser.parse_args()
     build = os.path.join(ROOT, args.build)
     results = args.results or os.path.join(build, "mutation-results.md")
@@ -237,6 +244,9 @@ def main():
             tried.add((path, index))
             what, new_line = rng.choice(choices)
             where = f"{path}:{index + 1}"
+            if done + 1 < args.start:
+                done += 1
+                continue
             print(f"[{done + 1}/{args.count}] {where}: {what}", flush=True)
             started = time.time()
             restorer.mutate(path, lines, index, new_line)
@@ -245,11 +255,12 @@ def main():
                     print("    does not build; another line is drawn", flush=True)
                     continue
                 failed = None
+                left_out = ["-E", args.exclude] if args.exclude else []
                 folder = test_folder(build, path)
                 if folder:
-                    _, failed = ctest(build, folder, args.jobs, [], log)
+                    _, failed = ctest(build, folder, args.jobs, left_out, log)
                 if not failed:
-                    _, failed = ctest(build, build, args.jobs, [], log)
+                    _, failed = ctest(build, build, args.jobs, left_out, log)
                 if failed:
                     code, again = ctest(build, build, 1, ["-R", "^" + re.escape(failed) + "$"], log)
                     result = "caught" if again else "flaky"
