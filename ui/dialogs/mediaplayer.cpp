@@ -53,6 +53,8 @@ MediaPlayer::MediaPlayer(QWidget *parent, bool movable, SituationNames situation
         ui->comboBox_AudioSelector, &QComboBox::currentTextChanged, this, &MediaPlayer::openAudio);
     connect(ui->slider_ProgressBar, &QSlider::sliderMoved, this, &MediaPlayer::seek);
     connect(player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
+    // The button follows the player, so a sound that ends by itself shows Play
+    // again, and a sound that cannot be played says so in the window.
     connect(player, &QMediaPlayer::stateChanged, this, &MediaPlayer::updatePlayButton);
     connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
         &MediaPlayer::showError);
