@@ -79,7 +79,7 @@ class Cadmo : public DriverLibrary
     KRT_WRAPPER_CLASS_BODY(Cadmo, KRT_CADMO_ENTRIES)
 public:
     // Logs the program that the entry reports.
-    short Get_active_program(int16_t *program);
+    [[nodiscard]] short Get_active_program(int16_t *program);
 };
 
 #endif

@@ -58,19 +58,19 @@ class Calder : public DriverLibrary
     KRT_WRAPPER_CLASS_BODY(Calder, KRT_CALDER_ENTRIES)
 public:
     // Logs to "get_rl.log": the result, three blanks and the result again.
-    short Get_RL_channel(int16_t *channel);
-    short initialize();
-    short close();
+    [[nodiscard]] short Get_RL_channel(int16_t *channel);
+    [[nodiscard]] short initialize();
+    [[nodiscard]] short close();
     // Fills the info from a detection record of its own; 2 (no instrument)
     // without the library.
-    short detect(DetectInfo *info);
+    [[nodiscard]] short detect(DetectInfo *info);
     // The version arguments are accepted and not passed on.
-    short Get_Params(int16_t version, Calder_Params *params);
-    short Set_Params(int16_t version, Calder_Params *params);
-    short Get_config(int16_t version, Calder_Config *config);
-    short Get_DataLog(int16_t version, Calder_DataLog *data);
+    [[nodiscard]] short Get_Params(int16_t version, Calder_Params *params);
+    [[nodiscard]] short Set_Params(int16_t version, Calder_Params *params);
+    [[nodiscard]] short Get_config(int16_t version, Calder_Config *config);
+    [[nodiscard]] short Get_DataLog(int16_t version, Calder_DataLog *data);
     // The library's text of its last error; empty without the entry.
-    QString func_Get_Last_Error_String();
+    [[nodiscard]] QString func_Get_Last_Error_String();
 };
 
 #endif

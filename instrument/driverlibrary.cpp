@@ -16,7 +16,8 @@ DriverLibrary::DriverLibrary(const QString &baseName)
 
 DriverLibrary::~DriverLibrary()
 {
-    unload();
+    // An unload cannot fail: it always answers 0.
+    static_cast<void>(unload());
 }
 
 void DriverLibrary::load()

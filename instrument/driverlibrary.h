@@ -28,7 +28,7 @@ public:
     // Makes the library object and writes its load record.
     void load();
     // Lets go of the library; always 0. A later call binds nothing.
-    int unload();
+    [[nodiscard]] int unload();
 
     // The library file, "<program folder>/lib<base>.so"; empty without a
     // library object.
@@ -37,7 +37,7 @@ public:
     // yet, and tells why the family cannot use it: the file is missing, damaged
     // or of another kind, or it exports none of the family's entries. Empty when
     // it is loaded, and without a library object.
-    QString loadProblem();
+    [[nodiscard]] QString loadProblem();
 
 protected:
     // True the first time only: the wrapper then binds its entries.

@@ -564,7 +564,7 @@ Answer askFamily(Answer (*Family::*question)(Amp &, Params...), std::enable_if_t
 // The slot family's operation with the arguments; -2 when the slot's code
 // names no family or the family has no such operation.
 template <typename... Params, typename... Args>
-short runFamily(
+[[nodiscard]] short runFamily(
     short (*Family::*operation)(GenericAmp &, Params...), GenericAmp &amp, Args &&...args)
 {
     return askFamily(operation, amp, slotNotBound, std::forward<Args>(args)...);

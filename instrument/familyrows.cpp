@@ -38,7 +38,8 @@ short initializeLibraries(GenericAmp &amp)
 short writeModelIdToConfig(GenericAmp &amp, short)
 {
     amp.Set_Config(1);
-    amp.Load(-1, true, true);
+    if (const short loaded = amp.Load(-1, true, true))
+        return loaded;
     return amp.Lock(-1);
 }
 
@@ -46,14 +47,16 @@ short writeShiftedModelIdToConfig(GenericAmp &amp, short id)
 {
     const short stored = id > 127 ? short(id - 896) : id;
     amp.Set_Config(stored != 0 ? 1 : 0);
-    amp.Load(-1, true, true);
+    if (const short loaded = amp.Load(-1, true, true))
+        return loaded;
     return amp.Lock(-1);
 }
 
 short writeModelIdToMda(GenericAmp &amp, short)
 {
     amp.Set_MDA(1);
-    amp.Load(1, true, true);
+    if (const short loaded = amp.Load(1, true, true))
+        return loaded;
     return amp.Lock(1);
 }
 

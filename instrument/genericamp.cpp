@@ -171,7 +171,9 @@ void GenericAmp::doLockAndLoad()
     if (glb_data.autoLock == 1 && written == 0) {
         progress->next();
         Log("GenericAmp.log", earIndex) << "doLockAndLoad() LOCK";
-        Lock(-1);
+        // A write that was not made permanent does not hold the fitting.
+        if (Lock(-1) != 0)
+            setDeviceSync(false);
         progress->next();
     }
 }

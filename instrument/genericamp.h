@@ -147,13 +147,13 @@ public:
     short Set_Interface_Type(short type);
     short Get_Interface_Type(short *type);
     short Set_Platform_ID(short id);
-    short LoadAndLock();
+    [[nodiscard]] short LoadAndLock();
     // The permanent write: both maps into the driver in the given order, then
     // every page written and locked. A failing call does not stop the later
     // ones, as each reports its own result. The progress, when there is one,
     // steps before each call and once after the last. True only when all three
     // returned 0.
-    bool permanentWrite(PermanentWriteOrder order, ProgressSink *progress = nullptr);
+    [[nodiscard]] bool permanentWrite(PermanentWriteOrder order, ProgressSink *progress = nullptr);
 
     // Logs a failed driver result with the maps it failed on; returns it unchanged.
     short reportDriverResult(const QString &operation, short result);
@@ -204,13 +204,13 @@ public:
     void restoreDefaults(const QString &programFileName);
     // The values of a PGM program file into the maps; false when the file could
     // not be read or lacked any value.
-    bool readDefaultsFile(const QString &programFileName);
+    [[nodiscard]] bool readDefaultsFile(const QString &programFileName);
 
     // ---- Program files (genericampfactoryfile.cpp, genericampcalderfile.cpp) ----
     // The model's factory parameter file, kept in the program folder, into the
     // maps: the reader's result (0, -1, -2, -3 or -5), or -10 when the model
     // names no file or the family has no reader.
-    int SetFactoryDefaults();
+    [[nodiscard]] int SetFactoryDefaults();
     // The readers of the factory parameter files of the Cadmo and Miravo,
     // VarnellEG and Velion8 families: 0, -1 (not the family's file), -2 (one
     // to four values missing), -3 (five or more missing) or -5 (no file).
@@ -232,8 +232,8 @@ public:
     // 3 when the file cannot be used, in which case nothing is sent.
     short loadCalderProgramFile(short modelId);
     // Each false, with nothing sent or stored, when the file cannot be used.
-    bool setCalderCalibrationFromFile(short modelId);
-    bool setCalderParamsFromFile(short modelId);
+    [[nodiscard]] bool setCalderCalibrationFromFile(short modelId);
+    [[nodiscard]] bool setCalderParamsFromFile(short modelId);
     // Opens the link to a Calder instrument again and reads it back.
     void CalderQuickReconnect();
 
@@ -258,7 +258,7 @@ public:
     // genericampresponse.cpp, genericamptones.cpp) ----
     // Detection in a slot: the family code, -1 (none), -2 (channel refused) or
     // -3 (another manufacturer's instrument).
-    int openDetectedAmp(short channel);
+    [[nodiscard]] int openDetectedAmp(short channel);
     // What the detection driver gave as the reason when the slot's last
     // detection found no instrument (the programmer's side refused, or the
     // detection failed); empty when it found one or the driver gave none.
@@ -289,9 +289,9 @@ public:
     bool validateTqmSerialNumber();
     bool isSerialNumberOfModel(const QString &serial) const;
     // Read, write, lock and sound on.
-    short Read(short page);
-    short Load(short page, bool setMuteAsBefore, bool doActivate);
-    short Lock(short page);
+    [[nodiscard]] short Read(short page);
+    [[nodiscard]] short Load(short page, bool setMuteAsBefore, bool doActivate);
+    [[nodiscard]] short Lock(short page);
     short Audio_On();
     // Responses.
     short Get_FR_Array(short inputLevel);
@@ -340,7 +340,7 @@ public:
     int getV4_CouplerTypeFromMDA(short passcode);
     int getV6_CouplerTypeFromMDA(short passcode);
     // Data log and manufacturer data.
-    int readDataLog();
+    [[nodiscard]] int readDataLog();
     short Get_DataLog(Cadmo_DataLog *record);
     short Get_DataLog(Velion8_DataLog *record);
     short Get_DataLog(Calder_DataLog *record);
@@ -349,7 +349,7 @@ public:
     short Get_MDA(short version, Velion4_MDA *data);
     short Get_MDA(short version, Velion6_MDA *data);
     short Get_MDA(short version);
-    short Read_TubeTipTypes();
+    [[nodiscard]] short Read_TubeTipTypes();
     // The NAL-NL2 instrument inputs.
     int getModelTypeForNl2() const;
     int getTubingTypeForNl2() const;
@@ -457,7 +457,7 @@ public:
     const FittingFamily &fittingFamily() const;
     short GetNL2Target(int level);
     // Fits one program to the targets of the last refresh.
-    int AutoFit(short program);
+    [[nodiscard]] int AutoFit(short program);
     // Fits one program to targets computed afresh from the 13-point audiogram
     // row; the fit's result.
     int ziderAzi(const int *audiogram, int program);

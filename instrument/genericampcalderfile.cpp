@@ -59,7 +59,8 @@ bool GenericAmp::setCalderCalibrationFromFile(short modelId)
         return false;
     }
     Calder_Calibration record = calibrationOf(file);
-    ampCalder.Set_Calibration(&record);
+    // True: the file was read. The wrapper logs a calibration the library refuses.
+    static_cast<void>(ampCalder.Set_Calibration(&record));
     return true;
 }
 
@@ -89,9 +90,11 @@ bool GenericAmp::setCalderParamsFromFile(short modelId)
 
 void GenericAmp::CalderQuickReconnect()
 {
-    ampCalder.close();
-    ampCalder.initialize();
-    ampCalder.connect();
+    // Whatever the close, initialisation and connection answer, the detection
+    // that follows tells whether the instrument is there again.
+    static_cast<void>(ampCalder.close());
+    static_cast<void>(ampCalder.initialize());
+    static_cast<void>(ampCalder.connect());
     holdMute = true;
     inQuickReconnect = true;
     DetectInfo info;
@@ -106,7 +109,8 @@ void GenericAmp::CalderQuickReconnect()
         return;
     }
     Log("Calder.log", 4) << "CalderQuickReconnect(): Amptype = " << ampType();
-    Read(0);
+    // A read that failed is logged and leaves the slot as it was.
+    static_cast<void>(Read(0));
     inQuickReconnect = false;
     holdMute = false;
 }

@@ -30,7 +30,9 @@ void GenericAmp::restoreDefaults(const QString &programFileName)
         applyHardCodedDefaults();
     calderDefaultsApplied = false;
     if (currentAmpType == typeCalder) {
-        ampCalder.connect();
+        // A simulated slot has no instrument to connect to; the program file
+        // fills the driver's records all the same.
+        static_cast<void>(ampCalder.connect());
         loadCalderProgramFile(short(modelId));
         calderDefaultsApplied = true;
     }

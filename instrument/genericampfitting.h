@@ -73,7 +73,7 @@ public:
     int getFittingDepthForNl2() override;
     int getActiveProgram() override;
     int getChannelCrossoverHz(int program) override;
-    int reportDriverResult(const QString &operation, int result) override;
+    [[nodiscard]] int reportDriverResult(const QString &operation, int result) override;
     void Set_Active_Program(int program, bool audioOn) override;
     void setToneLevelFromAudiogram(float gain1000, float gain2000, float gain4000) override;
     bool isATCenabled() override;
@@ -113,7 +113,8 @@ public:
     short calderRead(int16_t page) override;
     short calderAutofit(
         int16_t ampType, int16_t manId, Calder_Target *target, Calder_Params *params) override;
-    int velion16AutoFit(int datversion, int manId, const Velion16Target &target) override;
+    [[nodiscard]] int velion16AutoFit(
+        int datversion, int manId, const Velion16Target &target) override;
 
 private:
     GenericAmp &amp;

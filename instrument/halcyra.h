@@ -69,7 +69,7 @@ class Halcyra : public DriverLibrary
     KRT_WRAPPER_CLASS_BODY(Halcyra, KRT_HALCYRA_ENTRIES)
 public:
     // A result of 800 counts as connected (0).
-    short Connected();
+    [[nodiscard]] short Connected();
 };
 
 #endif

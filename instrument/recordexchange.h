@@ -6,7 +6,7 @@
 // One record between a zeroed buffer and a family wrapper: the wrapper's read
 // entry fills it, or its write entry takes it (toDriver).
 template <typename Wrapper, typename Record>
-short exchangeRecord(Wrapper &wrapper, short (Wrapper::*read)(int16_t, Record *),
+[[nodiscard]] short exchangeRecord(Wrapper &wrapper, short (Wrapper::*read)(int16_t, Record *),
     short (Wrapper::*write)(int16_t, Record *), void *buffer, bool toDriver)
 {
     constexpr int16_t version = 1;

@@ -8,7 +8,8 @@ class QObject;
 
 // A member of the Velion16 family's COM object by name, its answer as a
 // result; -2 when there is no object or the call fails.
-short velion16Result(QObject *device, const char *member, const QVariantList &arguments = {});
+[[nodiscard]] short velion16Result(
+    QObject *device, const char *member, const QVariantList &arguments = {});
 
 // An item of the dictionary that a member of the Velion16 COM object answers
 // (its detection information, its status); 0 when there is no object, no

@@ -104,7 +104,7 @@ public:
     // Names the programmer library that the Velion8 library loads for
     // interface type 100; a path too long for the library's buffer is refused
     // with 3 (vxBadArgument).
-    short Set_extension(const QString &path);
+    [[nodiscard]] short Set_extension(const QString &path);
 };
 
 #endif

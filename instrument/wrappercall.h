@@ -47,7 +47,7 @@ void write(const char *file, const char *text, const QString &argument, short re
 void write(const char *file, const char *text, const QString &argument);
 
 template <typename... Params, typename... Args>
-short call(int16_t (*entry)(Params...), const Record &record, Args... args)
+[[nodiscard]] short call(int16_t (*entry)(Params...), const Record &record, Args... args)
 {
     if (!entry) {
         if (record.nullText && record.file)

@@ -18,7 +18,7 @@
 #define KRT_UNPAREN(...) __VA_ARGS__
 #define KRT_WRAPPER_NONE(...)
 
-#define KRT_WRAPPER_METHOD(method, entry, params, args, record) short method params;
+#define KRT_WRAPPER_METHOD(method, entry, params, args, record) [[nodiscard]] short method params;
 #define KRT_WRAPPER_POINTER(method, entry, params, args, record)                                   \
     int16_t(*entry_##method) params = nullptr;
 #define KRT_WRAPPER_POINTER_S(type, method, entry, params, args)                                   \

@@ -38,10 +38,12 @@ constexpr int32_t calderWriteCode = 0x4D444157;
 using CalderLog = RawRecord<calderDataLogBytes>;
 using CalderMda = RawRecord<calderMdaBytes>;
 
-// Calder's manufacturer data is read from its page 2 first.
+// Calder's manufacturer data is read from its page 2 first; a model id is not
+// written over data that could not be read.
 short writeCalderModelId(GenericAmp &amp, short)
 {
-    amp.Read(2);
+    if (const short read = amp.Read(2))
+        return read;
     amp.Set_MDA(1);
     return amp.Lock(1);
 }
@@ -57,8 +59,9 @@ short lockCalder(GenericAmp &amp, short page, RowNotice &)
 
 short loadCalder(GenericAmp &amp, short, bool doActivate)
 {
+    // An activation that failed shows in the write that follows.
     if (doActivate)
-        amp.ampCalder.Activate();
+        static_cast<void>(amp.ampCalder.Activate());
     return amp.ampCalder.Load();
 }
 

@@ -78,7 +78,8 @@ void writeVarnellEgTubeTip(GenericAmp &amp, int tubing, int tipVent)
     Log("GenericAmp.log", amp.earIndex)
         << "setManfReservedTipAndTubeInDevice(): eg_mda.MANF_reserve_10 = "
         << int(mda.MANF_reserve_10);
-    amp.ampVarnellEG.Set_MDA(recordVersion, &mda);
+    // The wrapper logs a refused write of the reserved word.
+    static_cast<void>(amp.ampVarnellEG.Set_MDA(recordVersion, &mda));
 }
 
 } // namespace

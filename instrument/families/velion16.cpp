@@ -67,7 +67,7 @@ short velion16SendResponse(GenericAmp &amp, const char *member, const QStringLis
 // The object's log is whatever it answers: what it could give is the log.
 short readVelion16DataLog(GenericAmp &amp, QHash<QString, int> &log)
 {
-    velion16Result(amp.velion16Com, "ReadDataLog");
+    static_cast<void>(velion16Result(amp.velion16Com, "ReadDataLog"));
     const com::Ptr<com::Object> entries = comObjectResult(amp.velion16Com, "GetDataLog");
     const com::Ptr<com::Object> keys = comObjectResult(entries.get(), "Keys");
     const com::Ptr<com::Object> values = comObjectResult(entries.get(), "Values");
