@@ -37,7 +37,7 @@ public:
         QString programData;
     };
 
-    static bool parse(const QString &text, QDomDocument *document);
+    [[nodiscard]] static bool parse(const QString &text, QDomDocument *document);
     // The text from its "<?xml" on; empty when it holds none.
     static QString fromXmlDeclaration(const QString &text);
 

@@ -40,21 +40,22 @@ public:
     static QString cloudAccessValue();
 
     // The library's entry points; a missing one answers with its missing-entry text.
-    QString kdGetProgramResult(
+    [[nodiscard]] QString kdGetProgramResult(
         const QString &credentialA, const QString &credentialB, const QString &serial);
-    QString kdSaveProgramResult(
+    [[nodiscard]] QString kdSaveProgramResult(
         const QString &credentialA, const QString &credentialB, const QString &document);
-    QString kdPrepareFile(const QString &a, const QString &b);
-    QString kdDecryptFile(const QString &a, const QString &b);
-    QString kdCheckHistory(const QString &sessionId, const QString &serial);
-    QString kdGetSessionXml(const QString &sessionId, const QString &serial, short index);
-    QString kdGetSessionData(
+    [[nodiscard]] QString kdPrepareFile(const QString &a, const QString &b);
+    [[nodiscard]] QString kdDecryptFile(const QString &a, const QString &b);
+    [[nodiscard]] QString kdCheckHistory(const QString &sessionId, const QString &serial);
+    [[nodiscard]] QString kdGetSessionXml(
+        const QString &sessionId, const QString &serial, short index);
+    [[nodiscard]] QString kdGetSessionData(
         const QString &sessionId, const QString &serial, short index, short side);
-    QString kdAddFirstSession(
+    [[nodiscard]] QString kdAddFirstSession(
         const QString &serial, const QString &program, const QString &version, short side);
-    QString kdAddSessionData(const QString &sessionId, const QString &serial,
+    [[nodiscard]] QString kdAddSessionData(const QString &sessionId, const QString &serial,
         const QString &program, const QString &version, short count, short side);
-    QString kdUpdateHistory(
+    [[nodiscard]] QString kdUpdateHistory(
         const QString &added, const QString &serial, const QString &adjustments);
 
     // Session documents (tidewelldocuments.cpp).
@@ -74,45 +75,46 @@ public:
     void logRetrievedVersions() const;
 
     // Saving a fitting (tidewellsave.cpp): true when the service took it.
-    bool SaveProgramResult();
+    [[nodiscard]] bool SaveProgramResult();
 
     // One slot's settings as a program text of its family (tidewellpgm.cpp).
     QString createPGM(bool slot0) const;
 
     // Retrieval of one ear's stored sessions (tidewellretrieve.cpp).
-    bool retrieveSessions(const QString &serial, short side);
+    [[nodiscard]] bool retrieveSessions(const QString &serial, short side);
     bool retrievedEarMatches() const;
-    QString GetProgramResult(const QString &serial);
-    QString checkHistory(const QString &sessionId, const QString &serial);
-    QString getSessionXml(const QString &sessionId, const QString &serial, short index);
-    QString getSessionData(
+    [[nodiscard]] QString GetProgramResult(const QString &serial);
+    [[nodiscard]] QString checkHistory(const QString &sessionId, const QString &serial);
+    [[nodiscard]] QString getSessionXml(
+        const QString &sessionId, const QString &serial, short index);
+    [[nodiscard]] QString getSessionData(
         const QString &sessionId, const QString &serial, short index, short side);
-    bool parseProgramDetail(const QString &answer, short side);
+    [[nodiscard]] bool parseProgramDetail(const QString &answer, short side);
     short parseAdjustments(const QString &history) const;
     QString parseTqmVersionFile(const QString &version) const;
     void readTqmVersionDevices(const QString &version);
-    bool retrieveAllSessions(short count, short side, const QString &serial);
-    bool retrieveTopLevelSession(short side, const QString &serial);
+    [[nodiscard]] bool retrieveAllSessions(short count, short side, const QString &serial);
+    [[nodiscard]] bool retrieveTopLevelSession(short side, const QString &serial);
     void setSessionId(const QString &id, short side);
     void applyRetrievedDeviceTypes(short side);
 
     // The queue of documents to send again (tidewellqueue.cpp).
-    bool writeXmlToDb(const QString &document);
+    [[nodiscard]] bool writeXmlToDb(const QString &document);
     void deleteXmlFromDb(int id);
     // Every queued document by its ID; readable is false when the queue could
     // not be read, and the failure is logged.
     QMap<int, QString> readXmlFromDb(bool &readable);
     QString queuedStatus(const QString &queued) const;
     void parseQueuedProgramDetails(const QString &document);
-    QString resendOfflineDocument(const QString &document);
+    [[nodiscard]] QString resendOfflineDocument(const QString &document);
     void sendXMLfilesFromDb();
 
     // A retrieved session's program text into a simulated instrument
     // (tidewellsimulation.cpp, tidewellpgmtokens.cpp).
     void loadSimulatedSession(QString pgm, short side);
-    short readPgmForSimulation(QString pgm, short side);
-    static QString simulationPgmErrorText(int code);
-    static int pgmTokenize(QString *text, QStringList *keys, QList<int> *values);
+    [[nodiscard]] short readPgmForSimulation(QString pgm, short side);
+    [[nodiscard]] static QString simulationPgmErrorText(int code);
+    [[nodiscard]] static int pgmTokenize(QString *text, QStringList *keys, QList<int> *values);
     // Look-ups through the index of the text's keys, built once per text.
     static int pgmValue(const QString &key, const ProgramKeyIndex &keys, const QList<int> &values,
         QStringList *missing);
@@ -148,7 +150,7 @@ private:
         bool answered = true;
     };
 
-    QString missingEntry(const char *name);
+    [[nodiscard]] QString missingEntry(const char *name);
     QString answerText(const char *answer);
     SavedSide saveSlot(
         GenericAmp &amp, bool slot0, short side, const QString &version, bool *forcedFirst);

@@ -24,8 +24,8 @@ public:
     QStringList valueTexts(int clientId, long date) const;
     // A new audiogram of the client; false, with the reason in lastError(),
     // when the database refused it.
-    bool add(int clientId, uint savedAt, const QStringList &texts);
-    QString lastError() const { return error; }
+    [[nodiscard]] bool add(int clientId, uint savedAt, const QStringList &texts);
+    [[nodiscard]] QString lastError() const { return error; }
 
 private:
     int lastRowId(int clientId) const;

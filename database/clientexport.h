@@ -20,7 +20,7 @@ public:
     // False, with no file written, when the target exists or is the database in
     // use, or a step fails; the caller tells the user. The file is readable by the user only, and
     // the other clients' rows are gone from it, free pages included.
-    static bool exportClientData(
+    [[nodiscard]] static bool exportClientData(
         int clientNumber, const QString &target, const QSqlDatabase &database = mainConnection());
     // Takes the file's first client in with its rows. What kept it out, for the
     // user, and then nothing changed; empty when it was taken in or the user
@@ -29,21 +29,25 @@ public:
         const QString &source, const QSqlDatabase &database = mainConnection());
 
 private:
-    static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
+    [[nodiscard]] static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
     // Each returns what went wrong, for the user; empty when nothing did.
-    static QString importFrom(QSqlDatabase &database, SideConnection &file, const QString &source);
-    static QString readFirstClient(SideConnection &file, const QString &source, QSqlRecord &client);
-    static QString copyClientRows(QSqlDatabase &database, QSqlDatabase &file, const QString &source,
-        const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow);
+    [[nodiscard]] static QString importFrom(
+        QSqlDatabase &database, SideConnection &file, const QString &source);
+    [[nodiscard]] static QString readFirstClient(
+        SideConnection &file, const QString &source, QSqlRecord &client);
+    [[nodiscard]] static QString copyClientRows(QSqlDatabase &database, QSqlDatabase &file,
+        const QString &source, const QString &fileClient, int clientNumber,
+        qint64 &firstAudiogramRow);
     // The client of this database with the file client's social number, 0 for
     // none; proceed tells whether the import goes on (always for a new client).
     static int existingClient(
         QSqlDatabase &database, const QSqlRecord &fileClient, bool &proceed, QSqlError &error);
     // Adds the file's client as a new one; its number, 0 when it cannot be stored.
-    static int addClient(QSqlDatabase &database, const QSqlRecord &fileClient, QSqlError &error);
-    static QString fileProblem(const QString &source, const QString &reason);
-    static QString unreadable(const QSqlError &error);
-    static QString cannotStore(const QSqlError &error);
+    [[nodiscard]] static int addClient(
+        QSqlDatabase &database, const QSqlRecord &fileClient, QSqlError &error);
+    [[nodiscard]] static QString fileProblem(const QString &source, const QString &reason);
+    [[nodiscard]] static QString unreadable(const QSqlError &error);
+    [[nodiscard]] static QString cannotStore(const QSqlError &error);
 };
 
 #endif

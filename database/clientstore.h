@@ -26,11 +26,11 @@ public:
     // (FirstName, LastName, Address, MobNumber, Town, PhoneNumber, Email,
     // BirthDay, SocialNumber, Notes, State, ZipCode, Gender). False when the
     // database refused it.
-    bool insert(const QVariantMap &values);
-    bool update(int clientId, const QVariantMap &values);
+    [[nodiscard]] bool insert(const QVariantMap &values);
+    [[nodiscard]] bool update(int clientId, const QVariantMap &values);
     // Every row of the client, its own record included, in one transaction:
     // false, with all of them in place, when a statement fails.
-    bool remove(int clientId);
+    [[nodiscard]] bool remove(int clientId);
 
     // The highest client Id; empty without clients.
     QString highestId() const;
@@ -40,7 +40,7 @@ public:
     int gender(int clientId) const;
 
 private:
-    bool write(const QString &statement, const QVariantMap &values);
+    [[nodiscard]] bool write(const QString &statement, const QVariantMap &values);
     QVariant clientValue(const QString &column, int clientId) const;
 
     QSqlDatabase database;

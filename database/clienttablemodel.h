@@ -24,7 +24,7 @@ public:
     static QString likeLiteral(const QString &text);
 
 public slots:
-    bool select() override;
+    [[nodiscard]] bool select() override;
 
 private:
     bool searching = false;

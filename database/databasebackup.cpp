@@ -94,7 +94,9 @@ QString DatabaseBackup::importDatabase(const QString &backupPath, const QSqlData
     QString problem = QObject::tr("The database of this program is not open.");
     if (database.isValid()) {
         QSqlDatabase restored = database;
-        DatabaseFunctions(restored).ensureTables();
+        // The restore writes in a transaction of its own and reports its own
+        // failure; a file the script cannot set up refuses it there.
+        static_cast<void>(DatabaseFunctions(restored).ensureTables());
         SideConnection backup("importClientData", backupPath, false);
         problem = restoreFrom(restored, backup, backupPath);
     }

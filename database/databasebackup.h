@@ -18,7 +18,7 @@ public:
     // True when the destination now holds a copy of the source. The copy goes to
     // a new file beside the destination, readable by the user only, and takes the
     // destination's name once it is complete.
-    static bool backupDatabaseFile(const QString &source, const QString &destination);
+    [[nodiscard]] static bool backupDatabaseFile(const QString &source, const QString &destination);
 
     // Replaces every client table's rows by the backup's, keeping their row
     // numbers, in one transaction; marks the database "2.0" when the backup's
@@ -36,15 +36,15 @@ public:
 
 private:
     // Each returns what went wrong, for the user; empty when it succeeded.
-    static QString restoreFrom(
+    [[nodiscard]] static QString restoreFrom(
         QSqlDatabase &database, SideConnection &backup, const QString &backupPath);
-    static QString copyClientTables(QSqlDatabase &database, QSqlDatabase &backup);
+    [[nodiscard]] static QString copyClientTables(QSqlDatabase &database, QSqlDatabase &backup);
     // The INSERT ... SELECT that copies the attached backup's rows of the table.
     static QString copyStatement(const QSqlDatabase &database, const QSqlDatabase &backup,
         const QString &table, bool sameDefinition);
     // Whether every row of the backup's table can be read.
-    static bool readsToTheEnd(QSqlDatabase &backup, const QString &table);
-    static QString cannotWrite(const QSqlError &error);
+    [[nodiscard]] static bool readsToTheEnd(QSqlDatabase &backup, const QString &table);
+    [[nodiscard]] static QString cannotWrite(const QSqlError &error);
     static bool isDatabaseInUse(const QString &path);
 };
 

@@ -25,11 +25,11 @@ public:
     // Schema: the whole script and then the indexes of the client tables in one
     // transaction, or nothing of it; false, with the reason logged, when it
     // cannot be set up. Another program's lock is waited for at most waitMs.
-    bool createTables(int waitMs = 0);
+    [[nodiscard]] bool createTables(int waitMs = 0);
     // The script unless it has run in full on this connection's file already:
     // a file that another program held at start-up is set up by the next use
     // that writes to it.
-    bool ensureTables(int waitMs = 0);
+    [[nodiscard]] bool ensureTables(int waitMs = 0);
     static QStringList readCreateScript();
     static QString getConfigTableName(int ampTypeCode);
     static QString getFittingTableName(int ampTypeCode);
@@ -45,9 +45,9 @@ public:
 
 private:
     bool schemaInPlace() const;
-    bool schemaFailed(const QSqlError &error);
+    [[nodiscard]] bool schemaFailed(const QSqlError &error);
     // Tells the user why nothing of the session was stored; false.
-    bool refuseSave(const QSqlError &error);
+    [[nodiscard]] bool refuseSave(const QSqlError &error);
 
     QSqlDatabase database;
     // Why the schema could not be set up, from the last attempt.

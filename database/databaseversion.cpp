@@ -58,7 +58,8 @@ QString DatabaseVersion::getDatabaseVersion(const QSqlDatabase &database)
     const QString version = firstVersionRow(database);
     if (!version.isEmpty())
         return version;
-    writeDatabaseVersion(database);
+    // A file that cannot take the row now is asked again at the next read.
+    static_cast<void>(writeDatabaseVersion(database));
     return current;
 }
 

@@ -21,15 +21,16 @@ public:
     // current and gets its row.
     static QString getDatabaseVersion(const QSqlDatabase &database = mainConnection());
     // True when the version row now reads the current version.
-    static bool writeDatabaseVersion(const QSqlDatabase &database = mainConnection());
+    [[nodiscard]] static bool writeDatabaseVersion(const QSqlDatabase &database = mainConnection());
 
     // Rewrite every audiogram row, the rows of one client, or the rows of one
     // client from a row number on; every statement runs, and the result is true
     // when all of them succeeded.
-    static bool convertAudiogramValues(const QSqlDatabase &database = mainConnection());
-    static bool convertClientAudiogramValues(
+    [[nodiscard]] static bool convertAudiogramValues(
+        const QSqlDatabase &database = mainConnection());
+    [[nodiscard]] static bool convertClientAudiogramValues(
         int clientNumber, const QSqlDatabase &database = mainConnection());
-    static bool convertClientAudiogramRowsFrom(
+    [[nodiscard]] static bool convertClientAudiogramRowsFrom(
         int clientNumber, qint64 firstRowId, const QSqlDatabase &database = mainConnection());
 
     // The version of another session database file. A backup without a version
@@ -47,11 +48,11 @@ public:
     // version, copies it to the backup file and, only once the copy exists,
     // rewrites its audiograms and marks it current, in one transaction. True
     // when it upgraded; otherwise the audiograms and the version are as before.
-    static bool upgradeDatabase(
+    [[nodiscard]] static bool upgradeDatabase(
         const QString &backupPath, const QSqlDatabase &database = mainConnection());
 
 private:
-    static bool runConversion(
+    [[nodiscard]] static bool runConversion(
         const QSqlDatabase &database, const QString &condition, const QVariantList &values);
 };
 

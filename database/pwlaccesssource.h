@@ -20,7 +20,7 @@ public:
     explicit PwlAccessSource(const QString &path, const QString &reader = defaultReader());
 
     // Why the file was not read, translated; empty when it was.
-    QString problem() const { return why; }
+    [[nodiscard]] QString problem() const { return why; }
     bool hasTable(const QString &table) const;
 
     QVector<QSqlRecord> select(
@@ -42,7 +42,7 @@ private:
     void read(const QString &path, const QString &reader);
     // False when the stream is no reader's, stops before its end mark or goes
     // on after it.
-    bool readTables(QIODevice &output);
+    [[nodiscard]] bool readTables(QIODevice &output);
 
     QHash<QString, Table> tables;
     QString why;

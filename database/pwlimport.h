@@ -48,11 +48,13 @@ private:
     // cannot be written, no later client can be either.
     enum class ClientOutcome { Stored, NotStored, DatabaseUnwritable };
     ClientOutcome importClient(PwlSource &source, const QSqlRecord &client, ProgressSink *progress);
-    int addClient(const QSqlRecord &client);
-    bool importSession(PwlSource &source, const QString &olderNumber, int clientNumber,
-        const QSqlRecord &session, ProgressSink *progress);
-    bool addInstrumentRows(const QSqlRecord &device, int clientNumber, quint32 sessionTime);
-    bool importAudiogram(const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
+    [[nodiscard]] int addClient(const QSqlRecord &client);
+    [[nodiscard]] bool importSession(PwlSource &source, const QString &olderNumber,
+        int clientNumber, const QSqlRecord &session, ProgressSink *progress);
+    [[nodiscard]] bool addInstrumentRows(
+        const QSqlRecord &device, int clientNumber, quint32 sessionTime);
+    [[nodiscard]] bool importAudiogram(
+        const QSqlRecord &audiogram, int clientNumber, ProgressSink *progress);
 
     QSqlDatabase database;
 };

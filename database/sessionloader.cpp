@@ -55,7 +55,8 @@ bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool
             if (loadSessionStrict(slot, loadModelId, progress) != 0)
                 return false;
         } else {
-            loadSessionWithDevice(slot, loadModelId, progress);
+            // Each case has told the user what it did; the other slot loads.
+            static_cast<void>(loadSessionWithDevice(slot, loadModelId, progress));
         }
         services.restoreModelSettings(slot);
     }

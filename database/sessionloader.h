@@ -19,11 +19,11 @@ public:
 
     // A storage time of 0 takes the newest session. False when no slot was
     // stored or a dialog-mode load refused a slot.
-    bool loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode);
+    [[nodiscard]] bool loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode);
     // 0 when the slot was loaded, 3 when it was refused.
-    int loadSessionStrict(int slot, int modelId, ProgressSink *progress);
+    [[nodiscard]] int loadSessionStrict(int slot, int modelId, ProgressSink *progress);
     // 3 when the slot was refused for another amplifier type, else 0.
-    int loadSessionWithDevice(int slot, int modelId, ProgressSink *progress);
+    [[nodiscard]] int loadSessionWithDevice(int slot, int modelId, ProgressSink *progress);
 
     // The session of the slot being loaded.
     int loadClientNumber = 0;

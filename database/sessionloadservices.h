@@ -16,7 +16,7 @@ public:
 
     // The slot's instrument.
     // The detected AmpTypeCode, -1 none, -2 channel not set up, -3 another maker's.
-    virtual short detect(GenericAmp &amp, short channel) = 0;
+    [[nodiscard]] virtual short detect(GenericAmp &amp, short channel) = 0;
     // Reads the instrument's memory and its tubing and tip/vent types.
     virtual void readInstrument(GenericAmp &amp) = 0;
     virtual void refreshTargets(GenericAmp &amp) = 0;

@@ -23,9 +23,9 @@ public:
     qint64 findSessionRecord(int clientNumber, int whichEar, qint64 storageTime, int &ampType,
         QString &receiverName, QString &microphoneName, int &modelId);
     // False, with the slot untouched, when the stored rows cannot be read to the end.
-    bool readDbConfig(
+    [[nodiscard]] bool readDbConfig(
         GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
-    bool readDbFitting(
+    [[nodiscard]] bool readDbFitting(
         GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
     static void loadConfigRecord(const QSqlRecord &record, GenericAmp &amp);
     static void loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program);
@@ -33,8 +33,8 @@ public:
 private:
     // The rows of one slot's session in a family table, newest first; false when
     // they cannot be read to the end.
-    bool readSessionRows(const QString &table, int clientNumber, qint64 storageTime, int whichEar,
-        QVector<QSqlRecord> &rows);
+    [[nodiscard]] bool readSessionRows(const QString &table, int clientNumber, qint64 storageTime,
+        int whichEar, QVector<QSqlRecord> &rows);
 
     QSqlDatabase database;
 };

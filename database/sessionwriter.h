@@ -24,9 +24,9 @@ public:
     // Both slots, slot 1 first, in one write transaction: true only when the
     // whole session is stored; otherwise nothing of it is, and lastError() says
     // why. With overwrite the client's newest session of each slot goes first.
-    bool storeSession(
+    [[nodiscard]] bool storeSession(
         int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1, GenericAmp &slot0);
-    QSqlError lastError() const { return saveError; }
+    [[nodiscard]] QSqlError lastError() const { return saveError; }
 
     // Removes the newest instrument row of the client for that slot.
     void deleteLastSession(int clientNumber, int whichEar);

@@ -30,9 +30,9 @@ public:
     void bind(int position, const QString &value);
 
     // Runs the statement once and makes it ready for the next values.
-    bool run();
+    [[nodiscard]] bool run();
     // The error of the last run that failed, as the query would report it.
-    QSqlError lastError() const { return error; }
+    [[nodiscard]] QSqlError lastError() const { return error; }
 
 private:
     sqlite3_stmt *statement = nullptr;

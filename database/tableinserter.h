@@ -18,9 +18,9 @@ public:
     TableInserter(const QSqlDatabase &database, const QString &table, const QStringList &columns);
 
     // Inserts the row's values of the chosen columns (NULL where the row lacks one).
-    bool insert(const QSqlRecord &row);
+    [[nodiscard]] bool insert(const QSqlRecord &row);
     QVariant lastInsertId() const { return query.lastInsertId(); }
-    QSqlError lastError() const { return query.lastError(); }
+    [[nodiscard]] QSqlError lastError() const { return query.lastError(); }
 
     // The columns of the target record that the source record has too, in the
     // target's order, the row number left out unless withRowId is set.

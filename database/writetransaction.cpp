@@ -67,8 +67,9 @@ WriteTransaction::WriteTransaction(QSqlDatabase &database, int waitMs)
 
 WriteTransaction::~WriteTransaction()
 {
+    // SQLite rolls back what a failed ROLLBACK leaves when the connection closes.
     if (active)
-        run("ROLLBACK");
+        static_cast<void>(run("ROLLBACK"));
     setBusyTimeout(database, busyTimeoutMs);
 }
 

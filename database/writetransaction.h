@@ -24,21 +24,21 @@ public:
     WriteTransaction &operator=(const WriteTransaction &) = delete;
 
     bool isActive() const { return active; }
-    bool commit();
+    [[nodiscard]] bool commit();
     // Why the start or the commit failed.
-    QSqlError lastError() const { return error; }
+    [[nodiscard]] QSqlError lastError() const { return error; }
 
     // What a failed statement on the main database means to the user and what
     // to do about it, as one sentence or two.
-    static QString reasonFor(const QSqlError &error);
+    [[nodiscard]] static QString reasonFor(const QSqlError &error);
     // Whether the statement failed because another connection holds the file.
     static bool isLockError(const QSqlError &error);
 
 private:
     // Runs the statement once, noting its error.
-    bool run(const QString &statement);
+    [[nodiscard]] bool run(const QString &statement);
     // Runs the statement, again while the file is locked and time is left.
-    bool runWaiting(const QString &statement);
+    [[nodiscard]] bool runWaiting(const QString &statement);
 
     QSqlDatabase &database;
     const int waitMs;

@@ -29,7 +29,7 @@ public:
 
 private:
     void mapParam(short program, const QDomNodeList &params, int i);
-    bool mapPlainName(short program, const QString &name, const QString &value);
+    [[nodiscard]] bool mapPlainName(short program, const QString &name, const QString &value);
     void mapIndexedName(short program, const QString &name, const QString &value);
     void mapMixedMode(short program, const QDomNodeList &params, int i);
     void settleDirectionalMode(short program, const QDomNodeList &params);

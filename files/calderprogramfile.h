@@ -24,11 +24,11 @@ public:
     // Finds and parses the model's file; false, with the reason, when there is
     // none, its name leads out of the program folder, or the XML pre-pass or the
     // parser refuses it.
-    bool open(short modelId);
+    [[nodiscard]] bool open(short modelId);
 
     const QDomDocument &document() const { return doc; }
     QString fileName() const { return name; }
-    QString errorText() const { return error; }
+    [[nodiscard]] QString errorText() const { return error; }
 
     // The calibration; 0 for every item that the file lacks.
     Calibration calibration() const;
@@ -52,7 +52,7 @@ public:
     static short shortOf(const QString &text);
 
 private:
-    static bool parse(const QString &path, QDomDocument &document, QString &message);
+    [[nodiscard]] static bool parse(const QString &path, QDomDocument &document, QString &message);
 
     QDomDocument doc;
     QString name;

@@ -24,7 +24,7 @@ public:
 
     // 0, -2 (1 to 4 look-ups failed), -3 (5 or more), -1 (not the header) or -5
     // (no file); with -1 and -5 nothing is read.
-    int result() const { return code; }
+    [[nodiscard]] int result() const { return code; }
     // The configuration values in list order, then those of programs 0 to 4.
     const ParameterValues &values() const { return found; }
     // The keys not found, as the list spells them, once for each failed look-up.
@@ -32,12 +32,13 @@ public:
 
     // One key and one value for every line of the file, appended; 0, -1 for an
     // empty name, -2 when the file cannot be read.
-    static int tokenize(const QString &fileName, QStringList &keys, QVector<int> &values);
+    [[nodiscard]] static int tokenize(
+        const QString &fileName, QStringList &keys, QVector<int> &values);
     // The value of the key's occurrence n (counted from 0); 0 with the key
     // appended to missing when it has fewer.
     static int lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
         const QVector<int> &values, QStringList &missing);
-    static QString errorText(int result);
+    [[nodiscard]] static QString errorText(int result);
 
 private:
     void read(const ProgramKeyIndex &index, const QVector<int> &lineValues,

@@ -45,8 +45,10 @@ QString FittingAdviceFile::chosenFile(const QString &fileName)
 FittingAdviceFile::AdviceTables FittingAdviceFile::read(const QString &fileName, QString *reason)
 {
     QDomDocument document;
-    XmlPrePass::parseFileUpToError(
-        chosenFile(fileName), { XmlPrePass::settingsFileLength }, false, document, reason);
+    // A file that breaks off gives the advice read up to its error; the caller
+    // has the reason.
+    static_cast<void>(XmlPrePass::parseFileUpToError(
+        chosenFile(fileName), { XmlPrePass::settingsFileLength }, false, document, reason));
     AdviceTables tables;
     const QDomElement root = document.documentElement();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {

@@ -45,16 +45,16 @@ public:
 
     // The whole file into text: 0, 1 (cannot be opened), 2 (far too large for a
     // program file) or 3 (empty).
-    static int OpenPGM(QString path, QString *text);
+    [[nodiscard]] static int OpenPGM(QString path, QString *text);
     // The text's values into the instrument's maps of its current amp type: 0,
     // 4, 7, 9, 10 or 11. An amp type of -1 takes the family from the header.
-    static int ReadPGM(QString text, GenericAmp *amp, int ampType);
+    [[nodiscard]] static int ReadPGM(QString text, GenericAmp *amp, int ampType);
     static void logError(int code, QString function);
     // The amp type of a family word ("velion8"), -1 for none.
     static int ampTypeFromFamilyName(QString word);
     // Puts the rows of the amp type's family into the dictionary: 0, or 1 for a
     // type without PGM files.
-    static int buildKeyDictionary(int ampType);
+    [[nodiscard]] static int buildKeyDictionary(int ampType);
 
 private:
     // A value text by file key and block.
@@ -62,8 +62,8 @@ private:
     static QString familyWordOf(QString &headerLine);
     static ValueTable valueTable(const QStringList &lines);
     static bool isProgramMarker(const QString &line);
-    static bool applyConfig(const ValueTable &table, GenericAmp *amp, int ampType);
-    static bool applyPrograms(const ValueTable &table, GenericAmp *amp, int ampType);
+    [[nodiscard]] static bool applyConfig(const ValueTable &table, GenericAmp *amp, int ampType);
+    [[nodiscard]] static bool applyPrograms(const ValueTable &table, GenericAmp *amp, int ampType);
 };
 
 #endif

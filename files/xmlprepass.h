@@ -28,24 +28,25 @@ public:
     static constexpr qint64 settingsFileLength = 4 * 1024 * 1024;
 
     // Empty when the text passes; otherwise why it is refused.
-    static QString refusal(const QString &text, const Limits &limits);
+    [[nodiscard]] static QString refusal(const QString &text, const Limits &limits);
 
     // The check, then the tree. False, with the reason, when either fails; the
     // document is left empty then.
-    static bool parse(const QString &text, const Limits &limits, bool namespaces,
+    [[nodiscard]] static bool parse(const QString &text, const Limits &limits, bool namespaces,
         QDomDocument &document, QString *reason = nullptr);
     // The same for a file, of which no more than the length is ever read. Its
     // bytes are decoded as the XML declaration or a byte-order mark says.
-    static bool parseFile(const QString &path, const Limits &limits, bool namespaces,
+    [[nodiscard]] static bool parseFile(const QString &path, const Limits &limits, bool namespaces,
         QDomDocument &document, QString *reason = nullptr);
     // For a reader that keeps what the parser built before a well-formedness
     // error: only the length, a document type, an entity reference or the
     // depth refuse the file, and a tree of the elements before an error stays.
-    static bool parseFileUpToError(const QString &path, const Limits &limits, bool namespaces,
-        QDomDocument &document, QString *reason = nullptr);
+    [[nodiscard]] static bool parseFileUpToError(const QString &path, const Limits &limits,
+        bool namespaces, QDomDocument &document, QString *reason = nullptr);
 
 private:
-    static bool readFile(const QString &path, const Limits &limits, QString &text, QString *reason);
+    [[nodiscard]] static bool readFile(
+        const QString &path, const Limits &limits, QString &text, QString *reason);
 };
 
 #endif

@@ -19,9 +19,9 @@ public:
     explicit FamilyAutoFit(FittingSlot &slot);
 
     // To the NAL-NL2 targets of the family's channel count.
-    int AutoFitNL2(short program);
+    [[nodiscard]] int AutoFitNL2(short program);
     // To the suite's own prescription.
-    int AutoFitUQX(short program);
+    [[nodiscard]] int AutoFitUQX(short program);
 
 private:
     // The ear mould and data version handed to the entries; the manufacturer
@@ -34,14 +34,14 @@ private:
     Prepared prepare();
     void logAudiograms(const char *prefix, bool withBoneConduction);
     void logOwnTarget();
-    int nl2Branch(short program, const Prepared &p);
-    int ownBranch(short program, const Prepared &p);
-    int nl2VarnellEg(const Prepared &p);
-    int ownVarnellEg(short program, const Prepared &p);
-    int nl2Calder(short program);
-    int ownCalder(short program);
+    [[nodiscard]] int nl2Branch(short program, const Prepared &p);
+    [[nodiscard]] int ownBranch(short program, const Prepared &p);
+    [[nodiscard]] int nl2VarnellEg(const Prepared &p);
+    [[nodiscard]] int ownVarnellEg(short program, const Prepared &p);
+    [[nodiscard]] int nl2Calder(short program);
+    [[nodiscard]] int ownCalder(short program);
     // The Calder steps around the driver call, shared by both prescriptions.
-    int calderSequence(
+    [[nodiscard]] int calderSequence(
         short program, const std::function<void(Calder_Target &)> &fillTarget, bool logRecord);
     void tarnPreparation();
     void moveAtcProgramLast();

@@ -40,31 +40,52 @@ class FamilyFitEntries
 public:
     virtual ~FamilyFitEntries() = default;
 
-    virtual short vxAutoFit(int16_t datversion, int16_t manId, VX_Target *target) = 0;
-    virtual short vx3AutoFit(int16_t datversion, int16_t manId, VX3_Target *target) = 0;
-    virtual short briskoAutoFit(int16_t datversion, int16_t manId, Brisko_Target *target) = 0;
-    virtual short halcyra450AutoFit(int16_t datversion, int16_t manId, Halcyra450_Target *target)
+    [[nodiscard]] virtual short vxAutoFit(int16_t datversion, int16_t manId, VX_Target *target) = 0;
+    [[nodiscard]] virtual short vx3AutoFit(int16_t datversion, int16_t manId, VX3_Target *target)
         = 0;
-    virtual short tarnAutoFit(int16_t datversion, int16_t manId, Tarn_Target *target) = 0;
-    virtual short tarnNrAutoFit(int16_t datversion, int16_t manId, TarnNR_Target *target) = 0;
-    virtual short halcyraAutoFit(int16_t datversion, int16_t manId, Halcyra_Target *target) = 0;
+    [[nodiscard]] virtual short briskoAutoFit(
+        int16_t datversion, int16_t manId, Brisko_Target *target)
+        = 0;
+    [[nodiscard]] virtual short halcyra450AutoFit(
+        int16_t datversion, int16_t manId, Halcyra450_Target *target)
+        = 0;
+    [[nodiscard]] virtual short tarnAutoFit(int16_t datversion, int16_t manId, Tarn_Target *target)
+        = 0;
+    [[nodiscard]] virtual short tarnNrAutoFit(
+        int16_t datversion, int16_t manId, TarnNR_Target *target)
+        = 0;
+    [[nodiscard]] virtual short halcyraAutoFit(
+        int16_t datversion, int16_t manId, Halcyra_Target *target)
+        = 0;
     // The VarnellEG entry takes the ear mould in the place of the manufacturer.
-    virtual short varnellEgAutoFit(int16_t datversion, int16_t earMold, EG_Target *target) = 0;
-    virtual short varnellEgGetMda(EG_MDA *mda) = 0;
-    virtual short velion4AutoFit(int16_t datversion, int16_t manId, Velion4_Target *target) = 0;
-    virtual short velion6AutoFit(int16_t datversion, int16_t manId, Velion6_Target *target) = 0;
-    virtual short velion8AutoFit(int16_t datversion, int16_t manId, Velion8_Target *target) = 0;
-    virtual short velion8AutoFit2(int16_t earMold, Velion8_Target2 *target) = 0;
-    virtual short cadmoAutoFit(int16_t datversion, int16_t manId, Cadmo_Target *target) = 0;
-    virtual short cadmoAutoFit2(int16_t earMold, Cadmo_Target2 *target) = 0;
-    virtual short calderGetParams(Calder_Params *params) = 0;
-    virtual short calderSetParams(Calder_Params *params) = 0;
-    virtual short calderRead(int16_t page) = 0;
-    virtual short calderAutofit(
+    [[nodiscard]] virtual short varnellEgAutoFit(
+        int16_t datversion, int16_t earMold, EG_Target *target)
+        = 0;
+    [[nodiscard]] virtual short varnellEgGetMda(EG_MDA *mda) = 0;
+    [[nodiscard]] virtual short velion4AutoFit(
+        int16_t datversion, int16_t manId, Velion4_Target *target)
+        = 0;
+    [[nodiscard]] virtual short velion6AutoFit(
+        int16_t datversion, int16_t manId, Velion6_Target *target)
+        = 0;
+    [[nodiscard]] virtual short velion8AutoFit(
+        int16_t datversion, int16_t manId, Velion8_Target *target)
+        = 0;
+    [[nodiscard]] virtual short velion8AutoFit2(int16_t earMold, Velion8_Target2 *target) = 0;
+    [[nodiscard]] virtual short cadmoAutoFit(
+        int16_t datversion, int16_t manId, Cadmo_Target *target)
+        = 0;
+    [[nodiscard]] virtual short cadmoAutoFit2(int16_t earMold, Cadmo_Target2 *target) = 0;
+    [[nodiscard]] virtual short calderGetParams(Calder_Params *params) = 0;
+    [[nodiscard]] virtual short calderSetParams(Calder_Params *params) = 0;
+    [[nodiscard]] virtual short calderRead(int16_t page) = 0;
+    [[nodiscard]] virtual short calderAutofit(
         int16_t ampType, int16_t manId, Calder_Target *target, Calder_Params *params)
         = 0;
     // Fits program 0 of the slot's Velion16 image through its COM object.
-    virtual int velion16AutoFit(int datversion, int manId, const Velion16Target &target) = 0;
+    [[nodiscard]] virtual int velion16AutoFit(
+        int datversion, int manId, const Velion16Target &target)
+        = 0;
 };
 
 #endif

@@ -58,13 +58,13 @@ public:
     virtual int getActiveProgram() = 0;
     virtual int getChannelCrossoverHz(int program) = 0;
     virtual short autoReserveGain() = 0;
-    virtual int reportDriverResult(const QString &operation, int result) = 0;
+    [[nodiscard]] virtual int reportDriverResult(const QString &operation, int result) = 0;
     virtual void Set_Active_Program(int program, bool audioOn) = 0;
     virtual void setToneLevelFromAudiogram(float gain1000, float gain2000, float gain4000) = 0;
 
     // The rest of the parameter store.
-    virtual short Set_Params() = 0;
-    virtual short Get_Params() = 0;
+    [[nodiscard]] virtual short Set_Params() = 0;
+    [[nodiscard]] virtual short Get_Params() = 0;
     virtual bool isATCenabled() = 0;
     virtual void configATCafterGetParamConfig(int flag) = 0;
     virtual int tempATCprogram() = 0;

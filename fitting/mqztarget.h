@@ -23,10 +23,11 @@ struct MQZTargetRecord {
 };
 
 // 0, or 1 when a threshold lies outside -20..120 or element 11 outside 0..130.
-int validateTargetAudiogram(const MQZAud *audiogram);
+[[nodiscard]] int validateTargetAudiogram(const MQZAud *audiogram);
 // The targets of an audiogram that the validation accepted, with the reserve
 // gain in ResGain. A function of its inputs alone: no audiogram of an earlier
 // computation, another slot's or another client's, can enter it.
-int computeMqzTarget(const MQZAud &audiogram, short reserveGain, MQZTargetRecord *target);
+[[nodiscard]] int computeMqzTarget(
+    const MQZAud &audiogram, short reserveGain, MQZTargetRecord *target);
 
 #endif

@@ -14,7 +14,8 @@ void pick(const int *row, double *out)
     double working[13];
     for (int i = 0; i < 13; ++i)
         working[i] = row[i];
-    Nl2Audiogram::interpolateAudiogram(working);
+    // A row without any value stays as it is: the library sees no hearing loss.
+    static_cast<void>(Nl2Audiogram::interpolateAudiogram(working));
     for (int i = 0; i < 9; ++i)
         out[i] = working[libraryPoints[i]];
 }

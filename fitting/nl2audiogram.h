@@ -23,7 +23,7 @@ public:
 
     static Nl2Audiograms prepare(const int *ac, const int *acOther, const int *bc);
     // Fills every gap: -1 when no point has a value (nothing changed), else 0.
-    static int interpolateAudiogram(double values[13]);
+    [[nodiscard]] static int interpolateAudiogram(double values[13]);
     // Fills the gaps from index start on, linearly in hertz between measured points.
     static void interpolateAudiogramFrom(double values[13], int start);
 };

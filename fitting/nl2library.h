@@ -27,30 +27,32 @@ public:
     // "major.minor", "error" when the function fails, or a not-resolved text.
     QString dllVersion();
 
-    int SetAdultChild(int adultOrChild, int dateOfBirth);
-    int RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
-        int channels, int direction, int mic, double *acOther, int numberOfAids);
-    int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level, int limiting,
-        int channels, int direction, int mic, int targetType, int aidType, double *acOther,
-        int numberOfAids, int tubing, int vent, int reserved, int *work);
-    int setBWC(int channels, double *crossovers);
-    int CenterFrequencies(int *centres, double *crossovers, int channels);
-    int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing,
-        int vent, int coupler, int fittingDepth);
-    int SetRECDh_indiv9_NL2(double *recd);
-    int SetRECDh_indiv_NL2(double *recd);
-    int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType, int tubing,
-        int vent, int coupler, int fittingDepth);
-    int SetREURindiv(double *reur, int reserved, int dateOfBirth, int direction, int mic);
-    int CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac, double *bc,
-        int direction, int mic, int limiting, double *acOther, int numberOfAids);
-    int CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection, int wideband,
-        int aidType, int direction, int mic, int *calculate);
-    int getMPO_NL2(double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting);
-    int SetExperience(int experience);
-    int SetCompSpeed(int speed);
-    int SetTonalLanguage(int tonal);
-    int SetGender(int gender);
+    [[nodiscard]] int SetAdultChild(int adultOrChild, int dateOfBirth);
+    [[nodiscard]] int RealEarInsertionGain_NL2(double *gains, double *ac, double *bc, double level,
+        int limiting, int channels, int direction, int mic, double *acOther, int numberOfAids);
+    [[nodiscard]] int TccCouplerGain_NL2(double *gains, double *ac, double *bc, double level,
+        int limiting, int channels, int direction, int mic, int targetType, int aidType,
+        double *acOther, int numberOfAids, int tubing, int vent, int reserved, int *work);
+    [[nodiscard]] int setBWC(int channels, double *crossovers);
+    [[nodiscard]] int CenterFrequencies(int *centres, double *crossovers, int channels);
+    [[nodiscard]] int GetRECDh_indiv9_NL2(double *recd, int measType, int dateOfBirth, int aidType,
+        int tubing, int vent, int coupler, int fittingDepth);
+    [[nodiscard]] int SetRECDh_indiv9_NL2(double *recd);
+    [[nodiscard]] int SetRECDh_indiv_NL2(double *recd);
+    [[nodiscard]] int GetRECDh_indiv_NL2(double *recd, int measType, int dateOfBirth, int aidType,
+        int tubing, int vent, int coupler, int fittingDepth);
+    [[nodiscard]] int SetREURindiv(
+        double *reur, int reserved, int dateOfBirth, int direction, int mic);
+    [[nodiscard]] int CompressionRatio_NL2(double *ratios, int channels, int *centres, double *ac,
+        double *bc, int direction, int mic, int limiting, double *acOther, int numberOfAids);
+    [[nodiscard]] int CompressionThreshold_NL2(double *thresholds, int bandwidth, int gainSelection,
+        int wideband, int aidType, int direction, int mic, int *calculate);
+    [[nodiscard]] int getMPO_NL2(
+        double *mpo, int mpoType, double *ac, double *bc, int channels, int limiting);
+    [[nodiscard]] int SetExperience(int experience);
+    [[nodiscard]] int SetCompSpeed(int speed);
+    [[nodiscard]] int SetTonalLanguage(int tonal);
+    [[nodiscard]] int SetGender(int gender);
 
     // The exported names as the library's makers give them, in resolution order.
     static const char *const decoratedNames[18];

@@ -15,7 +15,7 @@ public:
     // -1 when the library cannot be loaded or the family has no layout or no
     // record; otherwise the sum of the library results (0: all succeeded). A
     // level of 65 or less is the 50-dB level.
-    int GetNL2TargetPredicted(int level);
+    [[nodiscard]] int GetNL2TargetPredicted(int level);
 
     // With a vent (types 3 to 6) the gains at 125 to 800 Hz never fall with
     // rising frequency.
@@ -24,7 +24,7 @@ public:
 private:
     void callLibrary(Nl2Session &session, int level);
     void logResults(const Nl2Session &session);
-    bool fillRecord(Nl2Session &session, int level);
+    [[nodiscard]] bool fillRecord(Nl2Session &session, int level);
 
     FittingSlot &slot;
 };

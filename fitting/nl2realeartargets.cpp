@@ -134,7 +134,8 @@ void Nl2RealEarTargets::logResults(const Nl2Session &s, int level)
 // method's curve of the level.
 void Nl2RealEarTargets::correctAndStore(Nl2Session &s, float *gains, const char *name, bool high)
 {
-    applyTqmCorfigToTarget(gains, s.inputs.TubingType, s.inputs.VentType);
+    // A fitting without a correction keeps the gains as the library gave them.
+    static_cast<void>(applyTqmCorfigToTarget(gains, s.inputs.TubingType, s.inputs.VentType));
     logGains(s, name, gains, high, "(Corfig adjusted)");
     MQZTargetRecord &own = slot.mqzTarget();
     std::copy(gains, gains + 11, high ? own.tar80 : own.tar50);

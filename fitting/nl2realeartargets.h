@@ -14,10 +14,10 @@ public:
 
     // -1 when the library cannot be loaded, 0 for a family without a layout here
     // (nothing called), otherwise the sum of the library results.
-    int GetNL2TargetRealEarWithCorfig(int level);
+    [[nodiscard]] int GetNL2TargetRealEarWithCorfig(int level);
     // Adds the model's correction table to the gains and applies the vented limit:
     // 1, or 0 for a model without a table (gains unchanged).
-    int applyTqmCorfigToTarget(float gains[11], int tubingType, int ventType);
+    [[nodiscard]] int applyTqmCorfigToTarget(float gains[11], int tubingType, int ventType);
 
 private:
     void callLibrary(Nl2Session &session, int level);

@@ -25,7 +25,7 @@ public:
 
     // Loads the library. When it cannot be loaded: the binding is released,
     // NAL-NL2 is marked unusable, the user is warned and false is answered.
-    bool connect(bool offerDontShowAgain);
+    [[nodiscard]] bool connect(bool offerDontShowAgain);
     Nl2Library &library() { return *binding; }
     // A record of the slot's "nl2.log".
     Log log() const;
@@ -40,7 +40,7 @@ public:
     void logStoredAudiogram(const char *name, const int *row) const;
     void logPreparedAudiograms() const;
     // False for an amplifier type without a layout.
-    bool pickLayout();
+    [[nodiscard]] bool pickLayout();
     void logInputs(bool realEar) const;
     void add(int result) { errorSum += result; }
     // The library calls both computations make, each result added to the sum.

@@ -100,8 +100,10 @@ void QuickFit::applyInputResponse(int program)
 void QuickFit::computeTargets()
 {
     if (fitting.usesNl2()) {
-        fitting.GetNL2Target(50);
-        fitting.GetNL2Target(80);
+        // The session tells the user when the library cannot be reached and
+        // logs any other failure; the fit goes on, as it always has.
+        static_cast<void>(fitting.GetNL2Target(50));
+        static_cast<void>(fitting.GetNL2Target(80));
         return;
     }
     fitting.computeOwnTargets();

@@ -34,10 +34,10 @@ public:
     void logParameterMaps(const QString &label, int program);
 
 private:
-    bool acceptAudiogram(const int (&audiogram)[13]);
+    [[nodiscard]] bool acceptAudiogram(const int (&audiogram)[13]);
     void applyInputResponse(int program);
     void computeTargets();
-    int fitInFirstProgram(int program);
+    [[nodiscard]] int fitInFirstProgram(int program);
     int atcSlotInMaps();
     void readInMapOrder(int atcSlot);
     void shapeResponse(int program);

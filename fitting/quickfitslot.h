@@ -24,8 +24,8 @@ typedef std::array<FamilyParameterMaps, 5> ProgramParameterMaps;
 class QuickFitSlot : public CorrectionSlot
 {
 public:
-    virtual short Set_Params() = 0;
-    virtual short Get_Params() = 0;
+    [[nodiscard]] virtual short Set_Params() = 0;
+    [[nodiscard]] virtual short Get_Params() = 0;
     virtual void SwapPrograms(int first, int second) = 0;
     // The automatic-telecoil program: whether it is on, and its number counted
     // from 1 in the maps' order, where it stands directly behind the regular
@@ -49,7 +49,7 @@ public:
     // The 65-point responses of the instrument screen's model library.
     virtual QStringList microphoneResponse(const QString &microphone) = 0;
     virtual QStringList telecoilResponse(const QString &telecoil) = 0;
-    virtual short Set_Mic_Response(const QStringList &response) = 0;
+    [[nodiscard]] virtual short Set_Mic_Response(const QStringList &response) = 0;
 };
 
 #endif

@@ -59,8 +59,10 @@ void SlotFitting::refreshTargets()
         return;
     }
     if (usesNl2()) {
-        GetNL2Target(50);
-        GetNL2Target(80);
+        // The session tells the user when the library cannot be reached and
+        // logs any other failure.
+        static_cast<void>(GetNL2Target(50));
+        static_cast<void>(GetNL2Target(80));
     } else {
         computeOwnTargets();
     }
@@ -81,7 +83,9 @@ bool SlotFitting::acceptAudiogram(const MQZAud &audiogram)
 
 void SlotFitting::computeOwnTargets()
 {
-    computeMqzTarget(acceptedAudiogram, slot.autoReserveGain(), &slot.mqzTarget());
+    // The own method cannot fail on an audiogram it accepted.
+    static_cast<void>(
+        computeMqzTarget(acceptedAudiogram, slot.autoReserveGain(), &slot.mqzTarget()));
 }
 
 bool SlotFitting::validateSlotAudiogram()

@@ -22,14 +22,14 @@ public:
     void refreshTargets();
     bool IsAmpNL2Supported(int ampType);
     // The NAL-NL2 targets of one level into the NAL-NL2 records.
-    short GetNL2Target(int level);
-    int AutoFit(short program);
+    [[nodiscard]] short GetNL2Target(int level);
+    [[nodiscard]] int AutoFit(short program);
     // Whether this slot is prescribed and fitted with NAL-NL2 now.
     bool usesNl2();
     // Validates the own method's audiogram for this slot and keeps the verdict:
     // while the last one refused its audiogram, AutoFit fits nothing. Every
     // refresh of the slot's targets (this one's or a quick fit's) goes through it.
-    bool acceptAudiogram(const MQZAud &audiogram);
+    [[nodiscard]] bool acceptAudiogram(const MQZAud &audiogram);
     // Whether the last validation refused the slot's audiogram.
     bool audiogramRejected() const { return rejected; }
     // The own method's targets of the audiogram last accepted for this slot,
@@ -42,7 +42,7 @@ public:
     QVector<float> targetCurve80;
 
 private:
-    bool validateSlotAudiogram();
+    [[nodiscard]] bool validateSlotAudiogram();
 
     FittingSlot &slot;
     bool rejected = false;

@@ -11,12 +11,12 @@ class FittingSlot;
 namespace velionautofit
 {
 
-int velion4Nl2(FittingSlot &slot, int16_t datversion);
-int velion4Own(FittingSlot &slot, int16_t datversion);
-int velion6Nl2(FittingSlot &slot, int16_t datversion);
-int velion6Own(FittingSlot &slot, int16_t datversion);
-int velion8Nl2(FittingSlot &slot, int16_t earMold);
-int velion8Own(FittingSlot &slot, int16_t datversion);
+[[nodiscard]] int velion4Nl2(FittingSlot &slot, int16_t datversion);
+[[nodiscard]] int velion4Own(FittingSlot &slot, int16_t datversion);
+[[nodiscard]] int velion6Nl2(FittingSlot &slot, int16_t datversion);
+[[nodiscard]] int velion6Own(FittingSlot &slot, int16_t datversion);
+[[nodiscard]] int velion8Nl2(FittingSlot &slot, int16_t earMold);
+[[nodiscard]] int velion8Own(FittingSlot &slot, int16_t datversion);
 
 } // namespace velionautofit
 

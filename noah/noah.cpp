@@ -145,14 +145,16 @@ void Noah::construct()
     const int moduleId = glb_data.modIdNoah();
     logIdentifiers(manfId, moduleId);
     qCDebug(krtDebug) << "manfID: " << manfId << " moduleID: " << moduleId;
-    loadDll();
+    // loadDll logs a module it cannot load; every later call then answers -2.
+    static_cast<void>(loadDll());
     resolveEntryPoints();
     resetState();
     QObject::connect(&eventTimer, &QTimer::timeout, this, &Noah::handleLastNoahEvent);
     QObject::connect(&callBackTimer, &QTimer::timeout, this, &Noah::handleLastNoahCallBack);
     // The module may call the exports from Initialize on.
     NoahReference::set(this);
-    init(glb_data.manfIdNoah(), glb_data.modIdNoah());
+    // init logs a failed start.
+    static_cast<void>(init(glb_data.manfIdNoah(), glb_data.modIdNoah()));
 }
 
 Noah::~Noah()
@@ -163,8 +165,9 @@ Noah::~Noah()
     eventTimer.stop();
     callBackTimer.stop();
     polling = false;
-    disconnect();
-    terminate();
+    // At the end nothing is left to tell; each call logs its failure.
+    static_cast<void>(disconnect());
+    static_cast<void>(terminate());
 }
 
 int Noah::loadDll()
@@ -220,8 +223,9 @@ void Noah::resetState()
 
 int Noah::report(const char *signature, int result)
 {
+    // The text goes to the log; the caller has the code.
     if (result != 0)
-        errorText(signature, result);
+        static_cast<void>(errorText(signature, result));
     return result;
 }
 
@@ -256,14 +260,16 @@ int Noah::callWrite(zerlin::WriteData entry, int id, const char *signature)
 int Noah::callValue(zerlin::GetValue entry, const char *signature)
 {
     int value = 0;
-    report(signature, entry ? entry(&value) : -2);
+    // A failure is logged; the caller gets the empty answer.
+    static_cast<void>(report(signature, entry ? entry(&value) : -2));
     return value;
 }
 
 QString Noah::callText(zerlin::GetPrivateData entry, const char *signature)
 {
     std::string text;
-    report(signature, entry ? entry(&text) : -2);
+    // A failure is logged; the caller gets the empty answer.
+    static_cast<void>(report(signature, entry ? entry(&text) : -2));
     return decoded(text);
 }
 
@@ -299,7 +305,7 @@ int Noah::getLaunchInfo()
     // 1 and 2 are launch information, not failures.
     const int result = entries.getLaunchInfo ? entries.getLaunchInfo() : -2;
     if (result == -1 || result == -2)
-        errorText("int Noah::getLaunchInfo()", result);
+        static_cast<void>(errorText("int Noah::getLaunchInfo()", result));
     return result;
 }
 
@@ -395,7 +401,9 @@ QString Noah::getLatestAudiogram()
     int id = 0;
     std::string text;
     const char *signature = "QString Noah::getLatestAudiogram()";
-    report(signature, entries.getLatestAudiogram ? entries.getLatestAudiogram(&id, &text) : -2);
+    // A failure is logged; the caller gets the empty answer.
+    static_cast<void>(report(
+        signature, entries.getLatestAudiogram ? entries.getLatestAudiogram(&id, &text) : -2));
     audiogramId = id;
     return decoded(text);
 }
@@ -403,8 +411,9 @@ QString Noah::getLatestAudiogram()
 QString Noah::getAudiogramById(int id)
 {
     std::string text;
-    report("QString Noah::getAudiogramById(int)",
-        entries.getAudiogramById ? entries.getAudiogramById(id, &text) : -2);
+    // A failure is logged; the caller gets the empty answer.
+    static_cast<void>(report("QString Noah::getAudiogramById(int)",
+        entries.getAudiogramById ? entries.getAudiogramById(id, &text) : -2));
     return decoded(text);
 }
 

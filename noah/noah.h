@@ -37,30 +37,30 @@ public:
     explicit Noah(QObject *parent);
     ~Noah() override;
 
-    int loadDll();
+    [[nodiscard]] int loadDll();
     void resolveEntryPoints();
     void resetState();
 
     // Wrappers of the entry points: the entry point's result, or -2 when it is
     // missing; a failure is logged to "noah.log".
-    int init(int manfID, int moduleID);
-    int terminate();
-    int connect();
-    int disconnect();
-    int checkModuleConnected();
-    int getLaunchInfo();
-    int setPatient();
-    int checkPatientDataFromLaunch(int *kind, int *second, int *side);
-    int getActionDataFromLaunch(int *first, int *side);
-    int setRightProductNames(const QString &first, const QString &second);
-    int setLeftProductNames(const QString &first, const QString &second);
-    int setRightPublicData(const QString &document);
-    int setLeftPublicData(const QString &document);
-    int setRightPrivateData(const QString &document);
-    int setLeftPrivateData(const QString &document);
-    int writeRightData(int audiogramId);
-    int writeLeftData(int audiogramId);
-    int writeBothData(int audiogramId);
+    [[nodiscard]] int init(int manfID, int moduleID);
+    [[nodiscard]] int terminate();
+    [[nodiscard]] int connect();
+    [[nodiscard]] int disconnect();
+    [[nodiscard]] int checkModuleConnected();
+    [[nodiscard]] int getLaunchInfo();
+    [[nodiscard]] int setPatient();
+    [[nodiscard]] int checkPatientDataFromLaunch(int *kind, int *second, int *side);
+    [[nodiscard]] int getActionDataFromLaunch(int *first, int *side);
+    [[nodiscard]] int setRightProductNames(const QString &first, const QString &second);
+    [[nodiscard]] int setLeftProductNames(const QString &first, const QString &second);
+    [[nodiscard]] int setRightPublicData(const QString &document);
+    [[nodiscard]] int setLeftPublicData(const QString &document);
+    [[nodiscard]] int setRightPrivateData(const QString &document);
+    [[nodiscard]] int setLeftPrivateData(const QString &document);
+    [[nodiscard]] int writeRightData(int audiogramId);
+    [[nodiscard]] int writeLeftData(int audiogramId);
+    [[nodiscard]] int writeBothData(int audiogramId);
     // Out-values: 0 when the module writes none.
     int getPatientGender();
     int getLanguageId();
@@ -70,31 +70,31 @@ public:
     QString getAudiogramById(int id);
     QString getFittingLeftPrivateData();
     QString getFittingRightPrivateData();
-    QString getLastError();
+    [[nodiscard]] QString getLastError();
 
     // Writes the records of a failed call to "noah.log"; the code's text.
-    QString errorText(const QString &function, int code);
+    [[nodiscard]] QString errorText(const QString &function, int code);
 
     // NOAH's documents.
-    int parseNoahAudiogram(const QString &text);
+    [[nodiscard]] int parseNoahAudiogram(const QString &text);
     QString createPublicSelectionXml(const GenericAmp &amp);
     QString createPrivateFittingXml(GenericAmp &amp);
-    int readPrivateFittingXml(const QString &text);
+    [[nodiscard]] int readPrivateFittingXml(const QString &text);
     static QStringList programParameterNames(int ampType);
     static QStringList configParameterNames(int ampType);
 
     // Connection and launch.
-    int connectToNoah();
-    int handleLaunch();
-    int handleLaunchActions();
-    int loadFittingFromNoah(int side);
-    int loadAudiogram(int id);
-    int reloadLatestAudiogram();
+    [[nodiscard]] int connectToNoah();
+    [[nodiscard]] int handleLaunch();
+    [[nodiscard]] int handleLaunchActions();
+    [[nodiscard]] int loadFittingFromNoah(int side);
+    [[nodiscard]] int loadAudiogram(int id);
+    [[nodiscard]] int reloadLatestAudiogram();
 
     // Saving to NOAH.
-    int saveToNoah();
-    int saveBothSides();
-    int saveOneSide(GenericAmp *amp);
+    [[nodiscard]] int saveToNoah();
+    [[nodiscard]] int saveBothSides();
+    [[nodiscard]] int saveOneSide(GenericAmp *amp);
 
     // The launched session against the connected instruments.
     void applyLaunchResult();
@@ -103,7 +103,7 @@ public:
     int compareSessionWithAmp(GenericAmp *amp, const LaunchedSession &session);
     int compareProgramParams(GenericAmp *amp, const LaunchedSession &session, int programCount);
     int compareConfigParams(GenericAmp *amp, const LaunchedSession &session);
-    int copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp);
+    [[nodiscard]] int copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp);
 
     // Prompts and language.
     void languageChanged();
@@ -115,7 +115,7 @@ public:
     // The hand-over. setLastEvent and serveCallBack run on the module's thread.
     void setLastEvent(int code);
     void setLastCallBack(int code);
-    int serveCallBack(int code);
+    [[nodiscard]] int serveCallBack(int code);
     void setUseInstrumentDataRight(bool value) { useInstrumentDataRight = value; }
     void setUseInstrumentDataLeft(bool value) { useInstrumentDataLeft = value; }
 
@@ -168,19 +168,20 @@ private:
     };
 
     void construct();
-    int report(const char *signature, int result);
-    int callNoArguments(int (*entry)(), const char *signature);
-    int callProductNames(zerlin::SetProductNames entry, const QString &first, const QString &second,
-        const char *signature);
-    int callDocument(zerlin::SetDocument entry, const QString &document, const char *signature);
-    int callWrite(zerlin::WriteData entry, int id, const char *signature);
-    int callValue(zerlin::GetValue entry, const char *signature);
+    [[nodiscard]] int report(const char *signature, int result);
+    [[nodiscard]] int callNoArguments(int (*entry)(), const char *signature);
+    [[nodiscard]] int callProductNames(zerlin::SetProductNames entry, const QString &first,
+        const QString &second, const char *signature);
+    [[nodiscard]] int callDocument(
+        zerlin::SetDocument entry, const QString &document, const char *signature);
+    [[nodiscard]] int callWrite(zerlin::WriteData entry, int id, const char *signature);
+    [[nodiscard]] int callValue(zerlin::GetValue entry, const char *signature);
     QString callText(zerlin::GetPrivateData entry, const char *signature);
     void clearEvent(int code);
     void answerCallBack(int answer);
     void releaseCallBacks();
     void languageFromLaunch();
-    int loadLaunchedSides(int side);
+    [[nodiscard]] int loadLaunchedSides(int side);
 
     NoahHost &host;
     platform::SharedLibrary *moduleLibrary = nullptr;

@@ -29,7 +29,7 @@ public:
     // slot0Side: the ear slot 0 serves (0 left), which decides the slot of each
     // ear. 0 when read (also when nothing matched), 53 when not well-formed XML;
     // the audiogram is cleared first either way.
-    static int read(const QString &text, int slot0Side, NoahAudiogram &audiogram);
+    [[nodiscard]] static int read(const QString &text, int slot0Side, NoahAudiogram &audiogram);
 
 private:
     static void readCurve(

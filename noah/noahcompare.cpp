@@ -91,8 +91,9 @@ void Noah::compareWithConnectedInstruments()
             tr("%1 instrument data is different than the session. Proceed with:")
                 .arg(amp->sideName()),
             false, false, tr("Instrument Data"), tr("Session Data"));
+        // The copy cannot fail: it always answers 0.
         if (answer == ScreenServices::No) {
-            copySessionParamsToAmp(session, amp);
+            static_cast<void>(copySessionParamsToAmp(session, amp));
             amp->setDeviceSync(false);
         }
     }
@@ -104,9 +105,9 @@ void Noah::compareWithConnectedInstruments()
         request.sessionSerial1 = launchedSession[1].serialNo;
         host.runInstrumentReplacement(*this, request);
         if (replaced[0] && !useInstrumentDataRight)
-            copySessionParamsToAmp(launchedSession[0], &glb_data.ha1);
+            static_cast<void>(copySessionParamsToAmp(launchedSession[0], &glb_data.ha1));
         if (replaced[1] && !useInstrumentDataLeft)
-            copySessionParamsToAmp(launchedSession[1], &glb_data.ha2);
+            static_cast<void>(copySessionParamsToAmp(launchedSession[1], &glb_data.ha2));
     }
     if (matched)
         host.showTuning();

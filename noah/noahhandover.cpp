@@ -84,12 +84,13 @@ void Noah::handleLastNoahEvent()
     case 0:
         eventTimer.start(1000);
         break;
+    // An audiogram NOAH cannot give is logged; the screen keeps the one it shows.
     case 1:
-        reloadLatestAudiogram();
+        static_cast<void>(reloadLatestAudiogram());
         clearEvent(code);
         break;
     case 6:
-        loadAudiogram(audiogramId);
+        static_cast<void>(loadAudiogram(audiogramId));
         clearEvent(code);
         break;
     case 13:

@@ -64,8 +64,12 @@ int Noah::askAllowPatientSwitch()
         host.writeAndSaveAll();
     else if (choice == ScreenServices::No)
         host.writeToAllDevices();
-    else if (choice == ScreenServices::Extra)
-        saveToNoah();
+    else if (choice == ScreenServices::Extra && saveToNoah() != 0)
+        glb_data.screens().warning("NoahError",
+            QCoreApplication::translate("FinalizationScreen", "Error on save!"),
+            QCoreApplication::translate("FinalizationScreen",
+                "An error ocurred while saving data to database. Saving to database failed!"),
+            false);
     host.setChangesHandled(true);
     return 1;
 }

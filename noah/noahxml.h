@@ -20,7 +20,7 @@ public:
 
     // false when the text is not well-formed, declares a document type, refers to
     // an entity, is too long or nests too deep.
-    static bool parse(const QString &text, QDomDocument &document);
+    [[nodiscard]] static bool parse(const QString &text, QDomDocument &document);
     // Every element below the node with that local name, in document order.
     static QList<QDomElement> descendants(const QDomNode &node, const QString &name);
     // The first of them; a null element when there is none.

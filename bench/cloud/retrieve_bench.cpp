@@ -52,11 +52,11 @@ void prepare(const QString &folder)
     amp.setTubingTypeKrtSide(3, true);
     for (int session = 0; session < 2; ++session) {
         glb_data.clearCloudSessions();
-        Tidewell().retrieveSessions(serial, 0);
+        benchmark::DoNotOptimize(Tidewell().retrieveSessions(serial, 0));
         glb_data.cloudSides[0].detectedTubeType = amp.currentTubingTypeName();
         glb_data.cloudSides[0].detectedTipType = amp.currentTipVentTypeName();
         amp.set_a_param(0, "Noise_Reduction", short(session + 2));
-        Tidewell().SaveProgramResult();
+        benchmark::DoNotOptimize(Tidewell().SaveProgramResult());
     }
 }
 

@@ -112,7 +112,7 @@ struct BenchDatabase {
         QFile::remove(path);
         connection.setDatabaseName(path);
         connection.open();
-        DatabaseFunctions(connection).createTables();
+        benchmark::DoNotOptimize(DatabaseFunctions(connection).createTables());
         populate(connection, clients);
         fillSlot(glb_data.ha1, slotFamilies[0]);
         fillSlot(glb_data.ha2, slotFamilies[1]);
@@ -311,8 +311,8 @@ void BM_ReadNewestSession(benchmark::State &state)
             const qint64 time
                 = db.findSessionRecord(readClient, ear, 0, ampType, receiver, microphone, modelId);
             amps[ear].currentAmpType = ampType;
-            db.readDbConfig(amps[ear], ampType, readClient, time, ear);
-            db.readDbFitting(amps[ear], ampType, readClient, time, ear);
+            benchmark::DoNotOptimize(db.readDbConfig(amps[ear], ampType, readClient, time, ear));
+            benchmark::DoNotOptimize(db.readDbFitting(amps[ear], ampType, readClient, time, ear));
         }
     }
     state.counters["programs"] = amps[0].getProgramCount() + amps[1].getProgramCount();

@@ -60,9 +60,9 @@ public:
             = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "connQuillTest"));
         glb_data.dbConnection->setDatabaseName(mainPath);
         glb_data.dbConnection->open();
-        DatabaseFunctions().createTables();
+        benchmark::DoNotOptimize(DatabaseFunctions().createTables());
         populate();
-        DatabaseBackup::backupDatabaseFile(mainPath, backupPath);
+        benchmark::DoNotOptimize(DatabaseBackup::backupDatabaseFile(mainPath, backupPath));
     }
     ~RestoreFixture()
     {

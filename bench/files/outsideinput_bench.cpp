@@ -302,7 +302,7 @@ int readProgramFile(int reader, const QString &path, GenericAmp &amp)
     QString text;
     switch (reader) {
     case PgmReader:
-        PGMHandle::OpenPGM(path, &text);
+        benchmark::DoNotOptimize(PGMHandle::OpenPGM(path, &text));
         return PGMHandle::ReadPGM(text, &amp, -1);
     case FactoryReader:
         return amp.openVelion8PgmFile(path);

@@ -107,8 +107,8 @@ void BM_BareOwnMethodAllPrograms(benchmark::State &state)
     MQZTargetRecord target {};
     for (auto _ : state)
         for (int program = 0; program < programs; ++program) {
-            validateTargetAudiogram(&audiogram);
-            computeMqzTarget(audiogram, 0, &target);
+            benchmark::DoNotOptimize(validateTargetAudiogram(&audiogram));
+            benchmark::DoNotOptimize(computeMqzTarget(audiogram, 0, &target));
             benchmark::DoNotOptimize(target);
         }
 }

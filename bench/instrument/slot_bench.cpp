@@ -127,9 +127,9 @@ void BM_BareTarnNRReadLoadLock(benchmark::State &state)
     platform::TarnNRInstrument instrument { 0 };
     prepareTarnFrames(instrument, 16);
     TarnNR library;
-    library.Set_interface_type(0);
-    library.Initialize();
-    library.Set_RL_channel(0);
+    benchmark::DoNotOptimize(library.Set_interface_type(0));
+    benchmark::DoNotOptimize(library.Initialize());
+    benchmark::DoNotOptimize(library.Set_RL_channel(0));
     const uint64_t sleptBefore = clock.sleptMs();
     int64_t sessions = 0;
     for (auto _ : state) {
@@ -139,7 +139,7 @@ void BM_BareTarnNRReadLoadLock(benchmark::State &state)
         ++sessions;
     }
     reportWaits(state, clock, sleptBefore, sessions);
-    library.Close();
+    benchmark::DoNotOptimize(library.Close());
     platform::setClock(nullptr);
 }
 BENCHMARK(BM_BareTarnNRReadLoadLock);

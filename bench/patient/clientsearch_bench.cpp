@@ -29,7 +29,7 @@ QSqlDatabase clientDatabase(int clients)
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
     db.setDatabaseName(path);
     db.open();
-    DatabaseFunctions(db).createTables();
+    benchmark::DoNotOptimize(DatabaseFunctions(db).createTables());
     QSqlQuery query(db);
     query.exec(
         QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -55,7 +55,7 @@ void BM_SearchKeystroke(benchmark::State &state, Search search)
     ClientTableModel model(db);
     model.setTable("tblPatientInfo");
     model.setSort(model.fieldIndex("LastName"), Qt::AscendingOrder);
-    model.select();
+    benchmark::DoNotOptimize(model.select());
     int listed = 0;
     for (auto _ : state) {
         model.setSearch("", search.firstName, search.lastName);

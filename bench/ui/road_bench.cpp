@@ -85,14 +85,14 @@ void BM_SameFittingWithoutScreens(benchmark::State &state)
                 const int ampType = amp.openDetectedAmp(short(amp.getSide()));
                 amp.setAmpType(ampType);
                 amp.noLiveInstrument = false;
-                amp.Read(-1);
+                benchmark::DoNotOptimize(amp.Read(-1));
                 const int *levels
                     = amp.getSide() == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
                 for (int program = 0; program < amp.getProgramCount(); ++program)
                     amp.ziderAzi(levels, program);
                 amp.Set_Params();
                 amp.Set_Config(false);
-                amp.LoadAndLock();
+                benchmark::DoNotOptimize(amp.LoadAndLock());
             }
             benchmark::DoNotOptimize(database.saveSession());
         }

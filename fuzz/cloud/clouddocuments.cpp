@@ -84,7 +84,8 @@ void read(const QString &text)
     QStringList keys;
     QList<int> values;
     QStringList missing;
-    Tidewell::pgmTokenize(&copy, &keys, &values);
+    // The target looks for crashes and undefined behaviour, not at the answer.
+    static_cast<void>(Tidewell::pgmTokenize(&copy, &keys, &values));
     const ProgramKeyIndex index(keys);
     for (int occurrence = 0; occurrence < 3; ++occurrence)
         Tidewell::pgmValueAt("BEQ1", occurrence, index, values, &missing);

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     glb_data.ha1.programMaps = mapVars();
     glb_data.ha1.configMap.clear();
-    tidewell->readPgmForSimulation(
-        QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)), 0);
+    // The target looks for crashes and undefined behaviour, not at the answer.
+    static_cast<void>(tidewell->readPgmForSimulation(
+        QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)), 0));
     return 0;
 }

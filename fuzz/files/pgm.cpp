@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     amp->currentAmpType = slotTypes[size % (sizeof slotTypes / sizeof *slotTypes)];
     QString text;
+    // The target looks for crashes and undefined behaviour, not at the answer.
     if (PGMHandle::OpenPGM("fuzz.pgm", &text) == 0)
-        PGMHandle::ReadPGM(text, amp, -1);
+        static_cast<void>(PGMHandle::ReadPGM(text, amp, -1));
     return 0;
 }

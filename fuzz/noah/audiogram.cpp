@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
     for (int slot0Side : { 0, 1 }) {
         NoahAudiogram audiogram;
-        NoahAudiogramReader::read(text, slot0Side, audiogram);
+        // The target looks for crashes and undefined behaviour, not at the answer.
+        static_cast<void>(NoahAudiogramReader::read(text, slot0Side, audiogram));
     }
     return 0;
 }

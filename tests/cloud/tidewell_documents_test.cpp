@@ -25,7 +25,8 @@ TEST_F(TidewellTest, TextsLeaveAsLatin1AndComeBackAsUtf8)
     // The stand-in decodes what it received as Latin-1 and answers in UTF-8.
     EXPECT_EQ(tidewell.kdDecryptFile(QString::fromUtf8("Grüße € 5"), "b"),
         QString::fromUtf8("Grüße ? 5"));
-    tidewell.kdGetSessionData("TW000001", "12AB345678", -3, -1);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.kdGetSessionData("TW000001", "12AB345678", -3, -1));
     EXPECT_EQ(journal().last(), "Kd_GetSessionData TW000001|12AB345678|-3|-1");
 }
 
@@ -56,8 +57,10 @@ TEST_F(TidewellTest, TheDiagnosticListingNamesEachRetrievedSessionOfBothEars)
 TEST_F(TidewellTest, BothCredentialsCarryTheProvisionedAccessValueWhichIsNeverLogged)
 {
     Tidewell tidewell;
-    tidewell.GetProgramResult("12AB345678");
-    tidewell.kdSaveProgramResult(accessValue, accessValue, "<doc/>");
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.GetProgramResult("12AB345678"));
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.kdSaveProgramResult(accessValue, accessValue, "<doc/>"));
     EXPECT_EQ(journal().value(0), "Kd_getProgramResult <access ok>|12AB345678");
     EXPECT_TRUE(journal().value(1).startsWith("Kd_saveProgramResult <access ok>|"));
     const QString log = read("Tidewell.log");
@@ -70,7 +73,8 @@ TEST_F(TidewellTest, AnAccessFileOthersMayReadIsNotUsed)
     const QString access = glb_data.dataFolder() + "cloud-access.ini";
     QFile::setPermissions(access, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     Tidewell tidewell;
-    tidewell.GetProgramResult("12AB345678");
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.GetProgramResult("12AB345678"));
     EXPECT_EQ(journal().value(0), "Kd_getProgramResult <access refused>|12AB345678");
     EXPECT_TRUE(read("Tidewell.log").contains("is open to other users"));
 }

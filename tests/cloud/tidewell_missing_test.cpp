@@ -36,7 +36,8 @@ TEST_F(TidewellTest, WithoutTheLibraryASaveIsQueuedAndStaysQueued)
     }
     EXPECT_EQ(glb_data.cloudStatus, "NotConnected");
     EXPECT_FALSE(Tidewell().SaveProgramResult());
-    Tidewell().writeXmlToDb("<?xml version='1.0'?><HearingProgramResult/>");
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().writeXmlToDb("<?xml version='1.0'?><HearingProgramResult/>"));
     Tidewell().sendXMLfilesFromDb();
     const QMap<int, QString> rows = queued();
     ASSERT_EQ(rows.keys(), (QList<int> { 1, 2 }));

@@ -41,7 +41,8 @@ void saveConnected(const QString &serial)
     glb_data.ha1.restoreDefaults(QString());
     glb_data.ha2.setAmpType(-1);
     glb_data.cloudSides[0] = CloudSideState();
-    Tidewell().SaveProgramResult();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().SaveProgramResult());
 }
 
 TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
@@ -50,9 +51,12 @@ TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
     const QString three = programResult(detail("right", "33CC000003", "TW3"));
     {
         Tidewell tidewell;
-        tidewell.writeXmlToDb(one);
-        tidewell.writeXmlToDb("<not a program result/>");
-        tidewell.writeXmlToDb(three);
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(tidewell.writeXmlToDb(one));
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(tidewell.writeXmlToDb("<not a program result/>"));
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(tidewell.writeXmlToDb(three));
         tidewell.sendXMLfilesFromDb();
     }
     EXPECT_EQ(savedDocuments(journal()), (QStringList { one, "<not a program result/>", three }));
@@ -64,18 +68,21 @@ TEST_F(TidewellTest, ResendDeletesWhatTheServiceTookAndKeepsTheRest)
     EXPECT_TRUE(read("Tidewell.log").contains("] ErrorOnSave: the document is no program result"));
 
     // IDs are never handed out again while the file lives.
-    Tidewell().writeXmlToDb(one);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().writeXmlToDb(one));
     EXPECT_EQ(queued().keys(), (QList<int> { 2, 4 }));
 }
 
 TEST_F(TidewellTest, AnEmptiedQueueTakesItsFileAlong)
 {
-    Tidewell().writeXmlToDb(programResult(QString()));
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().writeXmlToDb(programResult(QString())));
     Tidewell().sendXMLfilesFromDb();
     EXPECT_FALSE(QFile::exists(queueFile()));
     Tidewell().sendXMLfilesFromDb();
     EXPECT_FALSE(QFile::exists(queueFile()));
-    Tidewell().writeXmlToDb("<refused/>");
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().writeXmlToDb("<refused/>"));
     EXPECT_EQ(queued().keys(), QList<int> { 1 });
 }
 
@@ -102,8 +109,9 @@ TEST_F(TidewellTest, AQueueThatCannotBeReadIsKept)
         SCOPED_TRACE(c.name);
         QFile::remove(queueFile());
         for (int row = 0; row < 8; ++row)
-            Tidewell().writeXmlToDb(
-                programResult(detail("left", "11AA000001", QString(2000, QChar('a' + row)))));
+            // The case looks at what the call leaves, not at its answer.
+            static_cast<void>(Tidewell().writeXmlToDb(
+                programResult(detail("left", "11AA000001", QString(2000, QChar('a' + row))))));
         c.damage(queueFile());
         QFile file(queueFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -129,7 +137,8 @@ TEST_F(TidewellTest, OfflineDocumentsOfNewDevicesGoOutAsMade)
     Tidewell tidewell;
     EXPECT_EQ(tidewell.queuedStatus(document + "NotConnected"), "NotConnected");
     EXPECT_EQ(tidewell.queuedStatus(document), "Status Unknown");
-    tidewell.writeXmlToDb(document + "NotConnected");
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.writeXmlToDb(document + "NotConnected"));
     tidewell.sendXMLfilesFromDb();
     EXPECT_EQ(savedDocuments(journal()), QStringList { document });
     EXPECT_EQ(calls().filter("Kd_getProgramResult").size(), 2)
@@ -146,7 +155,8 @@ TEST_F(TidewellTest, AnOfflineSessionJoinsTheHistoryItsDeviceAlreadyHas)
     setInstrument(glb_data.ha2, 19, "22BB000002", true);
     glb_data.ha2.restoreDefaults(QString());
     setFault("Kd_getProgramResult:unreachable,Kd_saveProgramResult:unreachable");
-    Tidewell().retrieveSessions("11AA000001", 0);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().retrieveSessions("11AA000001", 0));
     ASSERT_EQ(glb_data.cloudStatus, "NotConnected");
     glb_data.ha1.set_a_param(0, "Noise_Reduction", 2);
     const QString offlineProgram = Tidewell().createPGM(true);
@@ -174,7 +184,8 @@ TEST_F(TidewellTest, AnOfflineSessionJoinsTheHistoryItsDeviceAlreadyHas)
     EXPECT_FALSE(QFile::exists(queueFile()));
 
     // The device's history now holds the offline session as its second one.
-    Tidewell().retrieveSessions("11AA000001", 0);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(Tidewell().retrieveSessions("11AA000001", 0));
     ASSERT_EQ(glb_data.cloudSides[0].sessionPrograms.size(), 2);
     EXPECT_EQ(glb_data.cloudSides[0].sessionPrograms[1], offlineProgram);
 }

@@ -33,8 +33,10 @@ void detect()
 {
     glb_data.clearCloudSessions();
     Tidewell tidewell;
-    tidewell.retrieveSessions(leftSerial, 0);
-    tidewell.retrieveSessions(rightSerial, 1);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.retrieveSessions(leftSerial, 0));
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(tidewell.retrieveSessions(rightSerial, 1));
     glb_data.cloudSides[0].detectedTubeType = glb_data.ha1.currentTubingTypeName();
     glb_data.cloudSides[1].detectedTubeType = glb_data.ha2.currentTubingTypeName();
     glb_data.cloudSides[0].detectedTipType = glb_data.ha1.currentTipVentTypeName();

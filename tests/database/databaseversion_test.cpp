@@ -43,7 +43,8 @@ TEST_F(DatabaseVersionTest, TheStoredVersionIsTrimmedAndReplacedByTheCurrentOne)
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ' 2.0 ', 'KRT 2.0 "
         "Database')");
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
-    DatabaseVersion::writeDatabaseVersion();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(DatabaseVersion::writeDatabaseVersion());
     EXPECT_EQ(count("tblVersion"), 1);
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.3.6");
 }
@@ -66,7 +67,8 @@ TEST_F(DatabaseVersionTest, TheRewriteGivesTheCurrentFormInEveryColumn)
         run("DELETE FROM tblAudiograms WHERE ID = ?", { id });
     }
     run("UPDATE tblAudiograms SET ACValues = NULL WHERE Client_ID = 12");
-    DatabaseVersion::convertAudiogramValues();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(DatabaseVersion::convertAudiogramValues());
     EXPECT_TRUE(scalar("SELECT ACValues IS NULL FROM tblAudiograms WHERE Client_ID = 12").toBool());
 }
 
@@ -82,8 +84,10 @@ TEST_F(DatabaseVersionTest, TheClientRewriteTouchesThatClientOnly)
 TEST_F(DatabaseVersionTest, ASecondRewriteDamagesTheValuesSoTheUpgradeRunsOnce)
 {
     const int id = addOlderAudiogram(12, olderExample);
-    DatabaseVersion::convertAudiogramValues();
-    DatabaseVersion::convertAudiogramValues();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(DatabaseVersion::convertAudiogramValues());
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(DatabaseVersion::convertAudiogramValues());
     EXPECT_EQ(valuesOf(id)[0], "0,m45,m15,60,m15");
 
     run("UPDATE tblAudiograms SET ACValues = ? WHERE ID = ?", { olderExample, id });

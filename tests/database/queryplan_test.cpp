@@ -130,8 +130,12 @@ TEST_F(QueryPlanTest, NoStatementThatSelectsByClientReadsAClientTableWhole)
                 for (const FamilyTables &family : familyTables()) {
                     GenericAmp amp;
                     resetSlot(amp, family.codes.first());
-                    reader.readDbConfig(amp, family.codes.first(), client, 1600000000, 0);
-                    reader.readDbFitting(amp, family.codes.first(), client, 1600000000, 0);
+                    // The case looks at what the call leaves, not at its answer.
+                    static_cast<void>(
+                        reader.readDbConfig(amp, family.codes.first(), client, 1600000000, 0));
+                    // The case looks at what the call leaves, not at its answer.
+                    static_cast<void>(
+                        reader.readDbFitting(amp, family.codes.first(), client, 1600000000, 0));
                 }
             } },
         { "listing the sessions",
@@ -162,9 +166,11 @@ TEST_F(QueryPlanTest, NoStatementThatSelectsByClientReadsAClientTableWhole)
         { "overwriting the newest session",
             [] {
                 SessionWriter writer(*glb_data.dbConnection, 0);
-                writer.storeSession(client, 1700000000, true, glb_data.ha2, glb_data.ha1);
+                // The case looks at what the call leaves, not at its answer.
+                static_cast<void>(
+                    writer.storeSession(client, 1700000000, true, glb_data.ha2, glb_data.ha1));
             } },
-        { "removing the client", [] { ClientStore().remove(client); } },
+        { "removing the client", [] { static_cast<void>(ClientStore().remove(client)); } },
     };
     sqlite3 *handle = handleOf(*glb_data.dbConnection);
     for (const auto &work : works) {

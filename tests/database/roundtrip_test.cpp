@@ -39,8 +39,10 @@ protected:
         auto amp = std::make_unique<GenericAmp>();
         resetSlot(*amp, ampType);
         amp->noLiveInstrument = !live;
-        db.readDbConfig(*amp, ampType, client, time, whichEar);
-        db.readDbFitting(*amp, ampType, client, time, whichEar);
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(db.readDbConfig(*amp, ampType, client, time, whichEar));
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(db.readDbFitting(*amp, ampType, client, time, whichEar));
         return amp;
     }
     QSqlRecord configRow(const QString &table)
@@ -227,8 +229,9 @@ TEST_F(RoundTripTest, LoadingTwiceOrARepeatedProgramOverwrites)
     EXPECT_TRUE(db.saveSession());
     const std::unique_ptr<GenericAmp> once = loadNewest(0);
     const QMap<QString, int> first = once->programMaps[1].value(18);
-    SessionReader().readDbFitting(
-        *once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(SessionReader().readDbFitting(
+        *once, 18, 7, scalar("SELECT StorageTime FROM Halcyra_Config").toLongLong(), 0));
     EXPECT_EQ(once->programMaps[1].value(18), first);
     QSqlQuery rows = run("SELECT * FROM Halcyra_Fitting ORDER BY ID");
     ASSERT_TRUE(rows.next());

@@ -149,7 +149,8 @@ TEST_F(PgmKeyDictionaryTest, KeysThatDifferFromTheirNames)
         { 16, "params", 21, "matrix_gain", "Matrix Gain" },
     };
     for (const Case &c : cases) {
-        PGMHandle::buildKeyDictionary(c.ampType);
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(PGMHandle::buildKeyDictionary(c.ampType));
         const QMap<QString, QString> entry = sectionOf(c.ampType, c.section).value(c.index);
         EXPECT_EQ(entry.firstKey(), c.name) << c.ampType << " " << c.section << " " << c.index;
         EXPECT_EQ(entry.first(), c.key) << c.ampType << " " << c.section << " " << c.index;
@@ -159,7 +160,8 @@ TEST_F(PgmKeyDictionaryTest, KeysThatDifferFromTheirNames)
 TEST_F(PgmKeyDictionaryTest, NamesAndKeysAreUniqueWithinAFamily)
 {
     for (int ampType : familyTypes) {
-        PGMHandle::buildKeyDictionary(ampType);
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(PGMHandle::buildKeyDictionary(ampType));
         QSet<QString> names;
         QSet<QString> keys;
         int rows = 0;
@@ -200,7 +202,8 @@ TEST_F(PgmKeyDictionaryTest, EveryNameIsAParameterOfTheFamily)
         { "trim_pos_4", { 2 } },
     };
     for (int ampType : familyTypes) {
-        PGMHandle::buildKeyDictionary(ampType);
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(PGMHandle::buildKeyDictionary(ampType));
         for (const char *name : { "config", "params" }) {
             for (const QMap<QString, QString> &entry : sectionOf(ampType, name)) {
                 const bool known = findAmpParameter(ampType, entry.firstKey()) != nullptr;

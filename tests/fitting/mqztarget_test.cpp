@@ -151,9 +151,11 @@ TEST_F(MqzTargetTest, ReserveGainIsTheOneGiven)
 {
     const MQZAud audiogram = mqzAudiogram({ 40, 40, 40 });
     MQZTargetRecord target {};
-    computeMqzTarget(audiogram, 9, &target);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(computeMqzTarget(audiogram, 9, &target));
     EXPECT_EQ(target.ResGain, 9);
-    computeMqzTarget(audiogram, 0, &target);
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(computeMqzTarget(audiogram, 0, &target));
     EXPECT_EQ(target.ResGain, 0);
 }
 

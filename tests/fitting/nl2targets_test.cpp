@@ -352,7 +352,9 @@ TEST_F(Nl2TargetsTest, CorrectionTableByModelTubingAndVent)
     for (const auto &c : cases) {
         slot.modelId = c.model;
         std::vector<float> gains(11, 0);
-        Nl2RealEarTargets(slot).applyTqmCorfigToTarget(gains.data(), c.tubing, c.vent);
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(
+            Nl2RealEarTargets(slot).applyTqmCorfigToTarget(gains.data(), c.tubing, c.vent));
         std::vector<float> expected = c.table;
         if (c.model != 147)
             Nl2PredictedTargets::limitVentedLowFrequencyGain(expected.data(), c.vent);

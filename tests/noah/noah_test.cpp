@@ -101,7 +101,8 @@ TEST_F(NoahTest, AFailedCallIsLoggedWithTheTextOfItsCode)
     setNoah("patient/gender", 2);
     setNoah("module/lastError", "module says no");
     makeNoah();
-    noah->connect();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(noah->connect());
     takeNoahRecords();
     const struct {
         const char *code;
@@ -175,7 +176,8 @@ TEST_F(NoahTest, TextsCrossTheModuleBoundaryAsUtf8)
 {
     setNoah("patient/name", QString::fromUtf8("Zoë Łukasz 中"));
     makeNoah();
-    noah->connect();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(noah->connect());
     EXPECT_EQ(noah->getPatientName(), QString::fromUtf8("Zoë Łukasz 中"));
     EXPECT_EQ(
         noah->setRightProductNames(QString::fromUtf8("Halcyra Ω 2"), QString::fromUtf8("Ω 2")), 0);
@@ -198,7 +200,8 @@ TEST_F(NoahTest, TextsCrossTheModuleBoundaryAsUtf8)
 TEST_F(NoahTest, TheLatestAudiogramBringsItsId)
 {
     makeNoah();
-    noah->connect();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(noah->connect());
     EXPECT_EQ(noah->getLatestAudiogram(), "");
     EXPECT_EQ(noah->audiogramId, 0);
     writeNoahFile("audiogram-3.xml", "<three/>");

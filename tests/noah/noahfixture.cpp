@@ -80,7 +80,8 @@ Noah &NoahTest::connectedNoah()
     setNoah("launch/info", 0);
     setNoah("launch/kind", 0);
     makeNoah();
-    noah->connectToNoah();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(noah->connectToNoah());
     return *noah;
 }
 

@@ -68,7 +68,7 @@ TEST(NoahAudiogramReaderTest, ThresholdsAndUncomfortableLevelsGoToTheSlotOfTheir
 TEST(NoahAudiogramReaderTest, EachReadStartsFromAnEmptyAudiogram)
 {
     NoahAudiogram audiogram;
-    NoahAudiogramReader::read(fixture("NoahAudiogram.xml"), 0, audiogram);
+    ASSERT_EQ(NoahAudiogramReader::read(fixture("NoahAudiogram.xml"), 0, audiogram), 0);
     // A later point of the same ear, curve and frequency overwrites an earlier one.
     EXPECT_EQ(NoahAudiogramReader::read(fixture("NoahAudiogramRightOnly.xml"), 0, audiogram), 0);
     EXPECT_EQ(valuesOf(audiogram), QStringList { "ac 1 4=35" });

@@ -141,7 +141,8 @@ TEST_F(NoahTest, ACallbackThatNobodyCouldAnswerReturnsZeroAtOnce)
     ModuleControl module;
     EXPECT_EQ(module.run("callback 2"), "answer 0");
     // On the GUI thread itself a wait would block the question.
-    noah->connectToNoah();
+    // The case looks at what the call leaves, not at its answer.
+    static_cast<void>(noah->connectToNoah());
     EXPECT_EQ(CallBackHandler(1), 0);
     EXPECT_TRUE(screens->messages.isEmpty());
     EXPECT_EQ(noah->lastCallBack, 0);

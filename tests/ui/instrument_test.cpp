@@ -536,7 +536,8 @@ private:
     {
         platform::setProgramFolder(folder.toStdString());
         for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
-            amp->ampVelion4.unload();
+            // An unload cannot fail.
+            static_cast<void>(amp->ampVelion4.unload());
             amp->ampVelion4.load();
         }
         platform::setProgramFolder("");

@@ -82,7 +82,8 @@ void InstrumentScreenFixture::start(const QString &extraConfiguration)
     screen = window->instrumentScreen();
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the main window does not become active");
     window->when_butInstrumentSelection_clicked();
 }
 

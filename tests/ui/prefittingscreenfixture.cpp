@@ -102,7 +102,8 @@ void PreFittingScreenFixture::start(const QString &extraConfiguration)
     window->resize(1400, 900);
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the main window does not become active");
     // The window finds the NAL-NL2 library; a test that prescribes with it
     // says so.
     glb_data.NL2fitCapable = false;

@@ -600,7 +600,8 @@ private:
         for (int slot = 0; slot < 2; ++slot) {
             GenericAmp &amp = glb_data.slot(slot);
             for (int p = 0; p < amp.getProgramCount(); ++p) {
-                amp.AutoFit(short(p));
+                // The report prints whatever the fit left in the maps.
+                static_cast<void>(amp.AutoFit(short(p)));
                 amp.set_a_param(short(p), "Noise_Reduction", (p + 2 * slot) % 4);
             }
             amp.configMap[velion4]["Power_On_Level"] = 2 - slot;

@@ -171,8 +171,9 @@ void CalderDatalogging::readDataLogs()
 
 void CalderDatalogging::on_readDatalogPB_clicked()
 {
+    // The data log read that follows tells a log that cannot be read.
     if (shownAmp().ampType() != -1)
-        shownAmp().Read(1);
+        static_cast<void>(shownAmp().Read(1));
     glb_data.calderDatalogRead[shownSlot()] = true;
     readDataLogs();
     set_readDatalogPB_text();

@@ -101,8 +101,9 @@ void velion16datalog::retrieveDataLog()
     const bool slot0 = ui->comboBoxLRdevice->currentText().contains(glb_data.ha1.sideName());
     GenericAmp &amp = slot0 ? glb_data.ha1 : glb_data.ha2;
     GenericAmp &other = slot0 ? glb_data.ha2 : glb_data.ha1;
+    // The object's log is whatever it answers; the screen shows that.
     if (amp.ampType() != -1)
-        amp.readDataLog();
+        static_cast<void>(amp.readDataLog());
     else
         ui->comboBoxLRdevice->setCurrentIndex(ui->comboBoxLRdevice->findText(
             other.sideName(), Qt::MatchExactly | Qt::MatchCaseSensitive));

@@ -300,7 +300,8 @@ void Instrument::retrieveCloudSessions()
         if (amp.getFullSerialNumber().isEmpty())
             continue;
         const short ear = short(drivesLeftEar(s) ? 0 : 1);
-        tidewell.retrieveSessions(amp.getFullSerialNumber(), ear);
+        // A service that cannot be reached is told just below.
+        static_cast<void>(tidewell.retrieveSessions(amp.getFullSerialNumber(), ear));
         if (s == 0)
             progress.next();
         if (glb_data.cloudStatus == "NotConnected")

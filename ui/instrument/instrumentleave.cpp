@@ -138,7 +138,9 @@ bool Instrument::startingValues(int side)
     Noah *noah = glb_mainWindow ? glb_mainWindow->noahBinding() : nullptr;
     if (glb_data.dbType() == 999 && noah && !noah->audiogramOnlyLaunch) {
         amp.restoreDefaults(QString());
-        noah->copySessionParamsToAmp(noah->launchedSession[side == 0 ? 0 : 1], &amp);
+        // The copy cannot fail: it always answers 0.
+        static_cast<void>(
+            noah->copySessionParamsToAmp(noah->launchedSession[side == 0 ? 0 : 1], &amp));
         amp.setDatabaseSync(true);
         return false;
     }

@@ -64,7 +64,9 @@ void DatabaseActions::backup()
             tr("No file selected for backup"), false);
         return;
     }
-    DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target);
+    // The backup tells its own failure.
+    static_cast<void>(
+        DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target));
     showDatabaseReplaced();
 }
 
@@ -147,7 +149,8 @@ void DatabaseActions::importPwlDatabase()
         noFileForImport();
         return;
     }
-    DatabaseFunctions().ensureTables();
+    // The import writes in transactions of its own and tells what it could not store.
+    static_cast<void>(DatabaseFunctions().ensureTables());
     ProgressBar progress(tr("Importing from PWL database..."), nullptr, 0, 15);
     PwlImport import;
     const QString problem = import.importPWLdatabase(&progress, source);

@@ -53,7 +53,8 @@ void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
     else
         glb_data.clearCloudSessions2();
     Tidewell tidewell;
-    tidewell.retrieveSessions(serial, side);
+    // A service that cannot be reached is told just below.
+    static_cast<void>(tidewell.retrieveSessions(serial, side));
     if (notConnected()) {
         MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data error",
             "Some error with cloud database - no connection established. Unable to complete your "

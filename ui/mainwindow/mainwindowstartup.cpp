@@ -124,7 +124,8 @@ void MainWindow::LaunchNoah()
             close();
             break;
         }
-        noah->handleLaunch();
+        // What the launch left is applied just below.
+        static_cast<void>(noah->handleLaunch());
         setTitlePatientName(noah->getPatientName());
         noah->applyLaunchResult();
         break;
@@ -138,7 +139,8 @@ void MainWindow::LaunchNoah()
         noahLaunchMessage("NoahFailRetrieve", tr("Corrupted data!"),
             tr("Parsing the retrieved data from Noah failed!"));
         setTitlePatientName(noah->getPatientName());
-        noah->loadAudiogram(-1);
+        // An audiogram NOAH cannot give is logged; the screen keeps its own.
+        static_cast<void>(noah->loadAudiogram(-1));
         break;
     case 53:
         noahLaunchMessage("NoahError", tr("Corrupted data!"),

@@ -381,7 +381,8 @@ void patientPersonalInfo::loadClientData()
         screens.clickSimulate();
         SessionLoader loader(screens);
         progress.next();
-        loader.loadSession(&progress, 0, false);
+        // Outside the dialog each case of the load tells the user what it did.
+        static_cast<void>(loader.loadSession(&progress, 0, false));
         if (glb_mainWindow)
             glb_mainWindow->resetUndoHistory();
     }

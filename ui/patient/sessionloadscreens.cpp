@@ -16,7 +16,8 @@ short SessionLoadScreens::detect(GenericAmp &amp, short channel)
 void SessionLoadScreens::readInstrument(GenericAmp &amp)
 {
     const bool read = amp.Read(0) == 0;
-    amp.Read_TubeTipTypes();
+    // A family without the types answers -2.
+    static_cast<void>(amp.Read_TubeTipTypes());
     if (!read && glb_mainWindow)
         glb_mainWindow->reportUnreadInstruments(amp.getEarIndex() == 0, amp.getEarIndex() == 1);
 }

@@ -261,7 +261,9 @@ void PreFitting::on_butRead_clicked()
         progress.next();
         read = pHaMySide->Read(0) == 0;
         progress.next();
-        pHaMySide->Read_TubeTipTypes();
+        // A family without the types answers -2; the read above tells an
+        // instrument that does not answer.
+        static_cast<void>(pHaMySide->Read_TubeTipTypes());
         progress.next();
         if (Instrument *instrument = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr)
             instrument->checkCouplerType(true);

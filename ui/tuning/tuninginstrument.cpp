@@ -90,7 +90,9 @@ void Tuning::readInstrument(int side)
         progress.next();
         failed[side] = !readSlot(glb_data.slot(side));
         progress.next();
-        glb_data.slot(side).Read_TubeTipTypes();
+        // A family without the types answers -2; the read above tells an
+        // instrument that does not answer.
+        static_cast<void>(glb_data.slot(side).Read_TubeTipTypes());
         progress.next();
         if (trimmerControlMap)
             trimmerControlMap->updateTrimMapData();
@@ -106,7 +108,7 @@ void Tuning::readInstrument(int side)
         if (isPresent(other)) {
             progress.next();
             failed[other] = !readSlot(glb_data.slot(other));
-            glb_data.slot(other).Read_TubeTipTypes();
+            static_cast<void>(glb_data.slot(other).Read_TubeTipTypes());
             progress.next(3);
             loadTuningArrays(other);
             progress.next();
