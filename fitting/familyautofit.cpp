@@ -206,7 +206,8 @@ int FamilyAutoFit::nl2VarnellEg(const Prepared &p)
     logEgRecord(TargetRecordLog(side, "AutoFitNL2: ", "EG_target"), record, true);
     line(side, "AutoFitNL2: earMold = ", p.earMold);
     EG_MDA mda {};
-    slot.fitEntries().varnellEgGetMda(&mda);
+    // The fit's own result is the one that counts.
+    static_cast<void>(slot.fitEntries().varnellEgGetMda(&mda));
     const int16_t datversion = slot.noLiveInstrument()
         ? int16_t(259)
         : static_cast<int16_t>(mda.AlgVer_Major * 256 + mda.AlgVer_Minor);
@@ -249,11 +250,13 @@ int FamilyAutoFit::calderSequence(
     const bool atcEnabled = slot.isATCenabled();
     slot.set_a_param(program, QStringLiteral("MPO_Enable"), 1);
     Calder_Params params {};
-    fit.calderGetParams(&params);
+    // The fit's own result is the one that counts.
+    static_cast<void>(fit.calderGetParams(&params));
     // Without an instrument the library reads its image first; the fit's result
     // is the one that counts.
     if (slot.noLiveInstrument())
-        fit.calderRead(0);
+        // The fit's own result is the one that counts.
+        static_cast<void>(fit.calderRead(0));
     Calder_Target target {};
     fillTarget(target);
     slot.Set_Active_Program(program, false);
@@ -265,8 +268,10 @@ int FamilyAutoFit::calderSequence(
         log.value("ResGain", target.ResGain);
         log.value("MPO ", target.MPO);
     }
-    fit.calderSetParams(&params);
-    slot.Get_Params();
+    // The fit's own result is the one that counts.
+    static_cast<void>(fit.calderSetParams(&params));
+    // The fit's own result is the one that counts.
+    static_cast<void>(slot.Get_Params());
     if (atcEnabled)
         moveAtcProgramLast();
     return result;
@@ -288,7 +293,8 @@ void FamilyAutoFit::moveAtcProgramLast()
 void FamilyAutoFit::tarnPreparation()
 {
     slot.set_a_param(0, QStringLiteral("MPO_level"), 0);
-    slot.Set_Params();
+    // The fit's own result is the one that counts.
+    static_cast<void>(slot.Set_Params());
 }
 
 int FamilyAutoFit::ownBranch(short program, const Prepared &p)
@@ -364,7 +370,8 @@ int FamilyAutoFit::ownVarnellEg(short program, const Prepared &p)
     record.ResGain = 0;
     record.Use_CR = 0;
     EG_MDA mda {};
-    slot.fitEntries().varnellEgGetMda(&mda);
+    // The fit's own result is the one that counts.
+    static_cast<void>(slot.fitEntries().varnellEgGetMda(&mda));
     const int16_t datversion = static_cast<int16_t>(mda.AlgVer_Major * 256 + mda.AlgVer_Minor);
     const int result = slot.fitEntries().varnellEgAutoFit(datversion, p.earMold, &record);
     logEgRecord(TargetRecordLog(side, "AutoFitUQX: ", "EG_target"), record, false);

@@ -92,9 +92,10 @@ bool QuickFit::acceptAudiogram(const int (&audiogram)[13])
 
 void QuickFit::applyInputResponse(int program)
 {
-    slot.Set_Mic_Response(slot.isTelecoilProgram(program)
+    // The quick fit's own result is the one that counts.
+    static_cast<void>(slot.Set_Mic_Response(slot.isTelecoilProgram(program)
             ? slot.telecoilResponse(slot.telecoilName())
-            : slot.microphoneResponse(slot.microphoneName()));
+            : slot.microphoneResponse(slot.microphoneName())));
 }
 
 void QuickFit::computeTargets()
@@ -121,14 +122,16 @@ int QuickFit::fitInFirstProgram(int program)
     maps = working;
     if (program > 0)
         slot.SwapPrograms(0, program);
-    slot.Set_Params();
+    // The quick fit's own result is the one that counts.
+    static_cast<void>(slot.Set_Params());
     const int result = fitting.AutoFit(static_cast<short>(program));
     readInMapOrder(atcSlot);
     if (program > 0)
         slot.SwapPrograms(0, program);
     const ProgramParameterMaps fitted = maps;
     maps = driver;
-    slot.Set_Params();
+    // The quick fit's own result is the one that counts.
+    static_cast<void>(slot.Set_Params());
     maps = fitted;
     return result;
 }
@@ -150,7 +153,8 @@ int QuickFit::atcSlotInMaps()
 // is later given back to the driver keep their own order.
 void QuickFit::readInMapOrder(int atcSlot)
 {
-    slot.Get_Params();
+    // The quick fit's own result is the one that counts.
+    static_cast<void>(slot.Get_Params());
     if (atcSlot >= 0)
         slot.SwapPrograms(atcSlot, slot.getMaxProgramCount() - 1);
 }
