@@ -16,12 +16,6 @@ namespace
 class BaseDriverTest : public DriverTest
 {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        std::remove("l-Chipcore.log");
-    }
-
     TestDriver driver { testFamily(typeHalcyra) };
 };
 

@@ -13,10 +13,12 @@
 #include "platform/simulator/simframe.h"
 #include "simulatedinstrument.h"
 #include "testdriver.h"
+#include "tests/support/caseworkfolder.h"
 
 // Every driver test starts with a fresh HI-PRO box, simulator and NOAHlink
-// server, a clock whose waits take no time, and a Pontix in the program folder
-// that passes frames to the simulator.
+// server, a clock whose waits take no time, a Pontix in the program folder
+// that passes frames to the simulator, and a working folder of its own for the
+// driver's log file.
 class DriverTest : public ::testing::Test
 {
 protected:
@@ -31,6 +33,7 @@ protected:
     static SimulatedInstrument identityInstrument(
         const TestFamily &family, uint32_t platformId, uint32_t checksumDelta = 0);
 
+    CaseWorkFolder workFolder;
     platform::noahlink::FakeThreeWireServer server;
     platform::ManualClock clock;
 };
