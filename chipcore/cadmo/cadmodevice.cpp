@@ -75,6 +75,7 @@ int16_t Cadmo::getDataLog(int16_t version, Cadmo_DataLog *record)
     constexpr char where[] = "Cadmo::getDataLog";
     if (interfaceType_ == typeNone)
         return logError(vxNoProgrammer, where);
+    // A null record is refused as a bad argument rather than written.
     if (version != dataLogVersion || !record)
         return logError(vxBadArgument, where);
     if (interfaceType_ == typeSimulation)
@@ -105,6 +106,7 @@ int16_t Cadmo::getVcStart(int16_t *position)
     constexpr char where[] = "Cadmo::getVcStart";
     if (interfaceType_ == typeNone)
         return logError(vxNoProgrammer, where);
+    // Nowhere to put the position: refused as a bad argument.
     if (!position)
         return logError(vxBadArgument, where);
     if (interfaceType_ == typeSimulation) {
@@ -176,6 +178,7 @@ float *Cadmo::getFRArray(int16_t inputLevel)
 int16_t Cadmo::autoFit(int16_t platformId, int16_t manId, const Cadmo_Target *target)
 {
     constexpr char where[] = "Cadmo::autoFit";
+    // A null target is refused with the bad arguments rather than copied.
     if (static_cast<uint16_t>(manId) > largestManfId || !isPlatformIdValid(platformId) || !target)
         return logError(vxBadArgument, where);
     prepareModeller(true);
@@ -188,6 +191,7 @@ int16_t Cadmo::autoFit(int16_t platformId, int16_t manId, const Cadmo_Target *ta
 int16_t Cadmo::autoFit2(int16_t option, const Cadmo_Target2 *target)
 {
     constexpr char where[] = "Cadmo::autoFit2";
+    // As in autoFit, a null target counts as a bad argument.
     if (static_cast<uint16_t>(option) > largestOption || !target)
         return logError(vxBadArgument, where);
     prepareModeller(true);

@@ -166,6 +166,7 @@ float *Halcyra::getFRArray(int16_t inputLevel)
 int16_t Halcyra::autoFit(int16_t platformId, int16_t manId, const Halcyra_Target *target)
 {
     constexpr char where[] = "Halcyra::autoFit";
+    // A null target is refused as a bad argument rather than read.
     if (static_cast<uint16_t>(manId) > largestManfId || !isPlatformIdValid(platformId) || !target)
         return logError(vxBadArgument, where);
     prepareModeller(false);
@@ -182,6 +183,7 @@ int16_t Halcyra::autoFit(int16_t platformId, int16_t manId, const Halcyra_Target
 
 int16_t Halcyra::setMda(ParamsMap mda, int32_t)
 {
+    // Kept unsigned, as the fields are read (see mdaFields), so a word above 32767 stays valid.
     ParamsMap kept;
     for (const char *name : guardedMda)
         kept[name] = static_cast<uint16_t>(storedMda_[name]);
@@ -264,6 +266,7 @@ void Halcyra::packMda()
 void Halcyra::unpackMda()
 {
     unpackFields(mdaFields(), configBaseBit_, storedMda_);
+    // The image sum too is held unsigned, within its limit of 65535.
     storedMda_["reserved4"] = readCheckSum();
     storedMda_["test"] = 0;
 }

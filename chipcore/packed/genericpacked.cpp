@@ -197,6 +197,7 @@ int32_t GenericPacked::unpackMatrixGain(int32_t fineBit) const
 
 void GenericPacked::packMatrixGain(int32_t value, int32_t fineBit)
 {
+    // Held to 0..47: outside it the split coding would wrap round to a wrong attenuation.
     const int32_t m = std::clamp<int32_t>(value, 0, matrixGainMaximum);
     packValue(static_cast<uint32_t>(m % matrixFineSteps), fineBit, matrixPartBits);
     packValue(

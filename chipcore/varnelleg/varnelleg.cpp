@@ -52,6 +52,7 @@ float *VarnellEG::getFRArray(int16_t inputLevel)
 
 int16_t VarnellEG::autoFit(int16_t platformId, int16_t manId, const EG_Target *target)
 {
+    // A null target is refused like a manufacturer id out of range.
     if (static_cast<uint16_t>(manId) > largestManfId || !target)
         return logError(vxBadArgument, "VarnellEG::autoFit");
     prepareModeller(false);

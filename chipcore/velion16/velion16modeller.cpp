@@ -150,6 +150,7 @@ float Velion16Modeller::volumeControlGain() const
         return static_cast<float>(
             static_cast<int16_t>(-static_cast<int16_t>(step * static_cast<int16_t>(vcPos))));
     }
+    // VC_Analog_Range is the one range the configuration holds; 32 steps span its 50 to 10 dB.
     const int32_t range = config("VC_Analog_Range");
     const double step = range >= 0 && range <= 3 ? analogStep[range] : analogStepOutside;
     return static_cast<float>(vcPos * step);
