@@ -72,6 +72,8 @@ int16_t exchangeElements(int command, int bitCount, const uint8_t *request, uint
     if (bitCount <= 0 || bitCount > datalogBits)
         return vxBadArgument;
     switch (selectedType()) {
+    // The card clocks the long data-log frames too: a log taken as read without
+    // any transfer would hand out whatever the record held as the instrument's.
     case typeMicrocard:
     case typeHipro:
     case typeNoahlink:
