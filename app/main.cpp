@@ -50,6 +50,8 @@ int main(int argc, char *argv[])
         QApplication::setActiveWindow(&window);
         result = app.exec();
     }
+    // Closed here, while Qt's SQL can still free the statements kept on it;
+    // at static destruction its list of connections may be gone.
     glb_data.closeDatabase();
     return result;
 }

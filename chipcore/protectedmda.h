@@ -19,7 +19,8 @@ public:
     int16_t setMdaPasscode(int32_t current, int32_t replacement);
     // Clears the protected MDA fields and puts the passcode back to its cleared
     // value; refused with 49, changing nothing, unless the current passcode is
-    // presented.
+    // presented: without that test any caller could wipe the guarded fields and
+    // reset the passcode the instrument keeps.
     int16_t clearPasscodeAndMda(int32_t current);
 
     // Clears the MDA fields that the passcode protects in the stored MDA map.

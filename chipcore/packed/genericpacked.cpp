@@ -62,6 +62,8 @@ int16_t GenericPacked::read()
         std::copy_n(frame.begin() + frames::wordFrameHeaderBits, blockBits,
             received.begin() + blockBits * b);
     }
+    // An image whose sum fails is not unpacked: the maps and the image keep the
+    // last good read, so a later write cannot carry the damaged values back.
     if (imageSum(received, sumWord()) != imageWord(received, sumWord()))
         return logError(vxChecksumError, where);
     imageBits_ = received;
@@ -78,6 +80,8 @@ int16_t GenericPacked::load()
         return logError(vxNoProgrammer, where);
     if (interfaceType_ == typeSimulation)
         return vxOK;
+    // Before a read the image bits that no packer writes are unknown, and they
+    // are not sent into the instrument.
     if (!deviceRead_)
         return logError(vxNotRead, where);
     packImage();

@@ -20,6 +20,8 @@ constexpr uint8_t ssiTransfer = 12;
 constexpr uint8_t ssiRead = 1;
 constexpr uint8_t ssiWrite = 2;
 constexpr uint8_t ssiIdentity = 5;
+// The request carries the total bit count in 16 bits: a longer transfer is
+// refused rather than sent with a count that wrapped round.
 constexpr uint32_t maxBits = 0xFFFF;
 
 KvLink &link()

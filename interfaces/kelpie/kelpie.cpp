@@ -74,6 +74,7 @@ int readWrite(
 {
     if (!initialised)
         return NL_NOT_INITIALIZED;
+    // A missing buffer is refused as a bad argument rather than written through.
     if ((channel != 0 && channel != 1) || bitCount <= 0 || !send || !receive)
         return NL_BAD_ARGUMENT;
     KelpieTransfer transfer { channel, bitCount, send, receive, receivedBits };
