@@ -254,6 +254,7 @@ void Adjustment::on_btnWriteToDevice_clicked()
         failed[slot] = !amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst, &progress);
     }
     progress.next();
+    // A write that failed is told, by the ear of its slot.
     if (glb_mainWindow)
         glb_mainWindow->reportUnwrittenInstruments(failed[0], failed[1]);
 }

@@ -306,6 +306,7 @@ void Audiogram::askToSaveOnHide(QHideEvent *event)
         MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
     if (answer == MsgBox::Yes) {
         refreshTargets(event);
+        // Only a save that stored clears the mark.
         if (write_aud_to_DB(true))
             glb_mainWindow->setAudiogramChanged(false);
     } else if (answer == MsgBox::No) {

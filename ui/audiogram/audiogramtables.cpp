@@ -384,6 +384,7 @@ void Audiogram::on_newAudiogramBut_clicked()
     QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butAudiogram_clicked);
 }
 
+// A save that failed keeps the audiogram marked changed: it is still unsaved.
 void Audiogram::on_saveAudiogramBut_clicked()
 {
     if (glb_mainWindow && glb_mainWindow->audiogramChanged() && write_aud_to_DB(true))

@@ -42,6 +42,8 @@ MainWindow::MainWindow(QWidget *parent)
     }
     readPreferences();
     placeEars();
+    // The window always builds its built-in form, whose stack, actions, menus and
+    // buttons the rest of the window works on; no form file replaces it.
     ui->setupUi(this);
     // Each header button clicks the first button of its group.
     connect(ui->btnPatientInformation, &QPushButton::clicked, ui->btnClient, &QPushButton::click);

@@ -49,6 +49,8 @@ public slots:
     void refreshTable();
 
 protected:
+    // No resize handler: the shown columns stretch to the list's width
+    // (setupClientTable) instead of being sized to their contents.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
