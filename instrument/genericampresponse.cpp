@@ -59,6 +59,9 @@ short GenericAmp::Get_FR_Array(short inputLevel)
     if (cached != frArrayCache.constEnd()) {
         logFrRequest(inputLevel, "Get_FR_Array(", ") USING CACHED");
         response = cached.value();
+        // The timed write sends what the driver holds: a change of another
+        // program leaves the active program's response as it was.
+        updateDriverIfAutoLoad();
         return reportDriverResult("Get_FR_Array", slotCachedResponse);
     }
     logFrRequest(inputLevel, "GenericAmp::Get_FR_Array(", ")");

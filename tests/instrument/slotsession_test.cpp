@@ -248,6 +248,31 @@ TEST_F(SlotSessionTest, VarnellEGKeepsItsProgramsBeyondTheFiveSlots)
     EXPECT_EQ(beyondTheSlots(), before);
 }
 
+// A redraw that finds the active program's response in the cache still hands
+// the maps to the driver with automatic writing on, so the timed write sends
+// a change of another program (a program copied into it) to the instrument.
+TEST_F(SlotSessionTest, ACachedResponseStillHandsTheMapsToTheDriverForTheTimedWrite)
+{
+    platform::VarnellEGInstrument instrument { 0 };
+    slotinstruments::prepareVarnellEG(instrument);
+    ASSERT_EQ(amp->openDetectedAmp(0), 19);
+    ASSERT_EQ(amp->Read(-1), 0);
+    ASSERT_EQ(amp->Get_FR_Array(50), 0);
+    const int before = instrument.memory[7] & 0xF;
+    const int changed = before == 3 ? 4 : 3;
+    amp->set_a_param(1, "BEQ1_gain", changed);
+    EXPECT_EQ(amp->Get_FR_Array(50), -2) << "the active program's response is cached";
+    amp->doLockAndLoad();
+    EXPECT_EQ(instrument.memory[7] & 0xF, changed) << "the second program was written";
+
+    // Without automatic writing a redraw hands nothing to the driver.
+    glb_data.autoLoad = 0;
+    amp->set_a_param(1, "BEQ1_gain", before);
+    EXPECT_EQ(amp->Get_FR_Array(50), -2);
+    ASSERT_EQ(amp->Load(-1, true, true), 0);
+    EXPECT_EQ(instrument.memory[7] & 0xF, changed);
+}
+
 TEST_F(SlotSessionTest, Velion4TubeAndTipReachTheManufacturerDataOnlyWithItsPasscode)
 {
     platform::Velion4Instrument instrument { 0 };
