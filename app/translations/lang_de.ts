@@ -5889,6 +5889,10 @@ Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
+        <source>At 50 dB SPL input:</source>
+        <translation>Bei 50 dB SPL Eingang:</translation>
+    </message>
+    <message>
         <source>Param Values (continued)</source>
         <translation>Parameterwerte (Fortsetzung)</translation>
     </message>

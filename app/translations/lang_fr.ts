@@ -5889,6 +5889,10 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
+        <source>At 50 dB SPL input:</source>
+        <translation>À 50 dB SPL en entrée :</translation>
+    </message>
+    <message>
         <source>Param Values (continued)</source>
         <translation>Valeurs des paramètres (suite)</translation>
     </message>

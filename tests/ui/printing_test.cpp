@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -283,6 +285,7 @@ private slots:
         // Both response graphs carry their axis titles whole.
         QCOMPARE(text.count("Output Level (dB SPL)"), 2);
         QCOMPARE(text.count("Freq. [Hz]"), 2);
+        QCOMPARE(text.count("At 50 dB SPL input:"), 2);
         QVERIFY(!text.contains("Page "));
         QVERIFY(!text.contains("(continued)"));
         QVERIFY(text.contains(QDate::currentDate().toString("MMM d, yyyy")));
@@ -399,6 +402,60 @@ private slots:
         // The header's two rows and the configuration rows of both slots.
         QVERIFY2(pairs > 6, qPrintable(QString::number(pairs)));
         QVERIFY2(overlaps.isEmpty(), qPrintable(paper.name() + ": " + overlaps.join("; ")));
+    }
+
+    // Each response graph names its curves below the plot: the input level,
+    // then one entry per program of its slot; and each value column of the
+    // parameter section is headed by its program, standing over its values.
+    void theGraphsAndTheProgramColumnsAreNamed()
+    {
+        fitAndStoreSession();
+        RecordingPrinter printer(QPageSize(QPageSize::A4));
+        Printing report;
+        report.printRender(&printer);
+        const QVector<DrawnText> &texts = printer.texts();
+        const double cm = printer.resolution() / 2.54;
+        const double middle = printer.pageRect(QPrinter::DevicePixel).width() / 2.0;
+        const auto halfOf = [middle](const DrawnText &text) {
+            return QString(text.rect.center().x() < middle ? "left" : "right");
+        };
+        // The graphs fill 4 to 8.2 cm from the page's top; the axis labels
+        // lie above the last 5 mm of it.
+        QStringList legends;
+        const DrawnText *title = nullptr;
+        for (const DrawnText &text : texts) {
+            if (text.rect.top() > 1 + 4 * cm + 0.87 * 4.2 * cm
+                && text.rect.bottom() <= 1 + 8.2 * cm)
+                legends << halfOf(text) + ": " + text.text;
+            if (text.text == "Param Values")
+                title = &text;
+        }
+        QCOMPARE(legends,
+            QStringList({ "left: At 50 dB SPL input:", "left: Program 1", "left: Program 2",
+                "left: Program 3", "right: At 50 dB SPL input:", "right: Program 1",
+                "right: Program 2" }));
+
+        // The headings: the first texts after the section's title; below
+        // each, in its column, the programs' values of the first row.
+        QVERIFY(title);
+        QStringList headings;
+        QStringList misplaced;
+        const QVector<DrawnText> below(title + 1, texts.constEnd());
+        for (const DrawnText &heading : below) {
+            if (!heading.text.startsWith("Program "))
+                break;
+            headings << halfOf(heading) + ": " + heading.text;
+            const auto value = std::find_if(below.begin(), below.end(), [&heading](auto &text) {
+                return text.rect.top() > heading.rect.bottom()
+                    && qAbs(text.rect.left() - heading.rect.left()) < 2;
+            });
+            if (value == below.end() || value->text != "Disable")
+                misplaced << heading.text;
+        }
+        QCOMPARE(headings,
+            QStringList({ "left: Program 1", "left: Program 2", "left: Program 3",
+                "right: Program 1", "right: Program 2" }));
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
     }
 
     // File > Print goes through the finalization screen's print button to the

@@ -87,6 +87,9 @@ public:
     int graphType() const;
     // Everything but the selected-region overlay, into the drawing rectangle.
     void drawCurves(QPainter &painter, const QRect &area);
+    // The pens of the curves that mode "Printing" draws, one per program in
+    // program order; none when the instrument's active program is not shown.
+    QVector<QPen> printedProgramPens() const;
     bool showsHa1() const { return side == 0; }
     // With what 1 the first index, 2 the end index, 3 the column of the first
     // region of the instrument's family that holds index; -2 when none does.
@@ -172,7 +175,7 @@ private:
     void drawInputOutputCurves(QPainter &painter, QPen &pen, const Plot &plot);
     void drawAdjustmentCurves(QPainter &painter, QPen &pen, const QRect &area);
     void drawAudiogram(QPainter &painter, const QRect &area);
-    void drawPrintedPrograms(QPainter &painter, QPen &pen, const QRect &area);
+    void drawPrintedPrograms(QPainter &painter, const QRect &area);
     double pointValue(int level, int i) const;
     bool programShown() const;
 

@@ -3,6 +3,7 @@
 // test of the band handles that the pointer handlers ask.
 #include "ui/tuning/tuninggraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLinearGradient>
@@ -108,7 +109,7 @@ void TuningGraph::drawCurves(QPainter &painter, const QRect &area)
     } else if (mode == QLatin1String("Instrument")) {
         drawAudiogram(painter, area);
     } else if (mode == QLatin1String("Printing") && programShown()) {
-        drawPrintedPrograms(painter, pen, area);
+        drawPrintedPrograms(painter, area);
     }
     painter.setClipping(false);
 }
@@ -324,23 +325,31 @@ void TuningGraph::drawAudiogram(QPainter &painter, const QRect &area)
 // The 50 dB SPL output of every program, one line style per program. The
 // program active before is selected again afterwards, with its tuning arrays
 // and curves, so the tuning screen goes on with the program it showed.
-void TuningGraph::drawPrintedPrograms(QPainter &painter, QPen &pen, const QRect &area)
+QVector<QPen> TuningGraph::printedProgramPens() const
 {
     static const Qt::PenStyle styles[]
         = { Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine };
-    const int kept = amp.getActiveProgram();
+    const int styleCount = int(sizeof(styles) / sizeof(styles[0]));
+    const int programs = programShown() ? std::min(amp.getProgramCount(), styleCount) : 0;
     const bool leftEar = leftEarFirst() == showsHa1();
-    pen.setColor(QColor(QLatin1String(leftEar ? "blue" : "red")));
+    const QColor colour(QLatin1String(leftEar ? "blue" : "red"));
+    QVector<QPen> pens;
+    for (int p = 0; p < programs; ++p)
+        pens << QPen(colour, 6, styles[p], Qt::RoundCap, Qt::RoundJoin);
+    return pens;
+}
+
+void TuningGraph::drawPrintedPrograms(QPainter &painter, const QRect &area)
+{
+    const int kept = amp.getActiveProgram();
+    const QVector<QPen> pens = printedProgramPens();
     const Mapping map(Plot(area), Range { 130, 40 });
-    for (int p = 0; p < amp.getProgramCount(); ++p) {
-        pen.setWidth(6);
-        if (p > 0)
-            pen.setStyle(styles[p]);
+    for (int p = 0; p < pens.size(); ++p) {
         updateGraph(p, { "50", "80" }, false);
         QPointF points[65];
         for (int i = 0; i <= 64; ++i)
             points[i] = QPointF(map.x(i), map.y(pointValue(50, i)));
-        painter.setPen(pen);
+        painter.setPen(pens.at(p));
         painter.drawPolyline(points, 65);
     }
     updateGraph(kept, screenInputLevels(), false);

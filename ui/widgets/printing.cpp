@@ -3,11 +3,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QVector>
 
 #include <algorithm>
 
@@ -40,6 +42,53 @@ bool holdsInstrument(int slot)
 {
     return glb_data.slot(slot).ampType() != -1;
 }
+
+// The items' indexes row by row: a new row starts where the next item would
+// pass the width; every row holds at least one item.
+QVector<QVector<int>> legendRows(const QVector<int> &widths, int width, int gap)
+{
+    QVector<QVector<int>> rows;
+    int used = 0;
+    for (int item = 0; item < widths.size(); ++item) {
+        if (rows.isEmpty() || used + gap + widths.at(item) > width) {
+            rows.append(QVector<int>());
+            used = -gap;
+        }
+        rows.last().append(item);
+        used += gap + widths.at(item);
+    }
+    return rows;
+}
+
+// The names the screens give the instrument's programs, built afresh from its
+// program count and telecoil setting.
+QStringList programNames(GenericAmp &amp)
+{
+    amp.buildProgramNames();
+    return amp.getProgramNames(std::min(amp.getProgramCount(), 5));
+}
+
+// One slot's columns in its half of the parameter section: the names, then
+// one column per program.
+struct ParamColumns {
+    ParamColumns(int areaWidth, int programs)
+    {
+        const int half = areaWidth / 2;
+        margin = half * 5 / 100;
+        const int usable = half - margin;
+        nameWidth = usable * 20 / 100;
+        column = programs > 0 ? usable * 80 / 100 / programs : 0;
+    }
+    // Left edge of program j's column (j from 1), from the slot's origin.
+    int valueLeft(int origin, int j) const
+    {
+        return origin + margin + nameWidth + (j - 1) * column;
+    }
+
+    int margin;
+    int nameWidth;
+    int column;
+};
 
 } // namespace
 
@@ -236,8 +285,54 @@ void Printing::drawInstrumentBlock(
         centredTop, label + model);
     putText(painter, QRect(x, int(page.top() + cm(4) - mm(4)), columnWidth, columnHeight),
         centredTop, tr("S/N: ") + serial);
+    drawGraph(painter, QRect(x, int(page.top() + cm(4)), columnWidth, columnHeight), slot);
+}
+
+// The slot's response graph with its legend below it, inside the block: the
+// input level the curves are drawn at, then a line sample and the name of
+// each program, in rows that fit the block and are centred in it.
+void Printing::drawGraph(QPainter &painter, const QRect &block, int slot)
+{
     TuningGraph graph(nullptr, "Printing", slot);
-    graph.drawCurves(painter, QRect(x, int(page.top() + cm(4)), columnWidth, columnHeight));
+    const QVector<QPen> pens = graph.printedProgramPens();
+    painter.setFont(reportFont(6));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int sample = int(mm(6));
+    const int space = int(mm(1.5));
+    const QStringList names = programNames(glb_data.slot(slot));
+    QStringList texts { tr("At 50 dB SPL input:") };
+    QVector<int> widths { metrics.horizontalAdvance(texts.first()) };
+    for (int p = 0; p < pens.size(); ++p) {
+        texts << names.value(p);
+        widths << sample + space + metrics.horizontalAdvance(texts.last());
+    }
+    const int gap = int(mm(4));
+    const QVector<QVector<int>> rows
+        = pens.isEmpty() ? QVector<QVector<int>>() : legendRows(widths, block.width(), gap);
+    const int rowHeight = metrics.height();
+    const int legendTop = block.top() + block.height() - rows.size() * rowHeight;
+    graph.drawCurves(painter, QRect(block.topLeft(), QPoint(block.right(), legendTop - 1)));
+
+    int y = legendTop;
+    for (const QVector<int> &row : rows) {
+        int rowWidth = -gap;
+        for (int item : row)
+            rowWidth += widths.at(item) + gap;
+        int x = block.left() + (block.width() - rowWidth) / 2;
+        for (int item : row) {
+            int textLeft = x;
+            if (item > 0) {
+                painter.setPen(pens.at(item - 1));
+                painter.drawLine(x, y + rowHeight / 2, x + sample, y + rowHeight / 2);
+                textLeft += sample + space;
+            }
+            painter.setPen(QPen(QColor(Qt::black)));
+            putText(
+                painter, QRect(textLeft, y, widths.at(item), rowHeight), leftTop, texts.at(item));
+            x += widths.at(item) + gap;
+        }
+        y += rowHeight;
+    }
 }
 
 void Printing::drawParamValues(QPainter &painter, QRect &area)
@@ -248,6 +343,7 @@ void Printing::drawParamValues(QPainter &painter, QRect &area)
     painter.setFont(reportFont(14));
     putText(painter, row, centredTop, tr("Param Values"));
     row.translate(0, int(mm(8)));
+    drawProgramHeadings(painter, area, row);
 
     const int family = holdsInstrument(0) ? glb_data.ha1.ampType() : glb_data.ha2.ampType();
     for (const AmpParameter &record : ampParameters) {
@@ -283,26 +379,47 @@ void Printing::drawParamValues(QPainter &painter, QRect &area)
 void Printing::drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area,
     QRect row, int origin, int &height)
 {
-    const int half = area.width() / 2;
-    const int margin = half * 5 / 100;
-    const int usable = half - margin;
-    const int nameWidth = usable * 20 / 100;
-    const int valueWidth = usable * 80 / 100;
+    const int programs = texts.size() - 1;
+    const ParamColumns columns(area.width(), programs);
     const int flags = leftTop | Qt::TextWordWrap;
 
-    row.setWidth(nameWidth);
+    row.setWidth(columns.nameWidth);
     painter.setFont(reportFont(7));
-    height = std::max(
-        height, putText(painter, row.translated(origin + margin, 0), flags, texts.at(0)).height());
+    height = std::max(height,
+        putText(painter, row.translated(origin + columns.margin, 0), flags, texts.at(0)).height());
 
     painter.setFont(reportFont(6));
-    const int programs = texts.size() - 1;
-    const int column = valueWidth / programs;
-    row.setWidth(column);
+    row.setWidth(columns.column);
     for (int j = 1; j <= programs; ++j) {
-        const QRect cell = row.translated(origin + margin + nameWidth + (j - 1) * column, 0);
+        const QRect cell = row.translated(columns.valueLeft(origin, j), 0);
         height = std::max(height, putText(painter, cell, flags, texts.at(j)).height());
     }
+}
+
+// Over each slot's value columns the name of the program each column holds;
+// the row then moves below the names.
+void Printing::drawProgramHeadings(QPainter &painter, const QRect &area, QRect &row)
+{
+    const int flags = leftTop | Qt::TextWordWrap;
+    painter.setPen(QPen(QColor(Qt::black)));
+    painter.setFont(reportFont(7));
+    int height = int(mm(3) + 0.5);
+    for (int slot = 0; slot < 2; ++slot) {
+        if (!holdsInstrument(slot))
+            continue;
+        const QStringList names = programNames(glb_data.slot(slot));
+        const int programs = names.size();
+        const ParamColumns columns(area.width(), programs);
+        const int origin = slot == 0 ? area.left() : area.center().x();
+        QRect cell = row;
+        cell.setWidth(columns.column);
+        for (int j = 1; j <= programs; ++j) {
+            const QRect taken = putText(
+                painter, cell.translated(columns.valueLeft(origin, j), 0), flags, names.at(j - 1));
+            height = std::max(height, taken.height());
+        }
+    }
+    row.translate(0, height);
 }
 
 void Printing::drawParamFrames(QPainter &painter, const QRect &area, const QRect &row)
@@ -345,4 +462,5 @@ void Printing::breakPage(QPainter &painter, QRect &area, QRect &row)
     row = header.translated(0, int(mm(4)));
     painter.setFont(reportFont(14));
     putText(painter, header.translated(0, int(-mm(4))), centredTop, tr("Param Values (continued)"));
+    drawProgramHeadings(painter, area, row);
 }

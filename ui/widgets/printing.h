@@ -57,11 +57,13 @@ private:
     QRect adjustedPageRect() const;
     QRect headerBox(const QRect &area) const;
     void drawInstrumentBlock(QPainter &painter, const QRect &page, int slot, const QString &label);
+    void drawGraph(QPainter &painter, const QRect &block, int slot);
     // Draws the text, or only measures it while the pages are counted; returns
     // the rectangle the text takes.
     QRect putText(QPainter &painter, const QRect &rect, int flags, const QString &text);
     void drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area, QRect row,
         int origin, int &height);
+    void drawProgramHeadings(QPainter &painter, const QRect &area, QRect &row);
     void drawParamFrames(QPainter &painter, const QRect &area, const QRect &row);
     void breakPage(QPainter &painter, QRect &area, QRect &row);
     void drawFooter(QPainter &painter);
