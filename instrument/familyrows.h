@@ -294,7 +294,8 @@ inline Family withLayouts(Family f, const ConfigRecordLayout &(*config)(),
 short initializeLibraries(GenericAmp &amp);
 
 // The model id into the configuration (the VX library's and LumbraVX3's
-// stored 896 lower above 127), or into the manufacturer data.
+// stored 896 lower above 127), or into the manufacturer data. A write that
+// failed is not locked: the lock would make a half-written model permanent.
 short writeModelIdToConfig(GenericAmp &amp, short id);
 short writeShiftedModelIdToConfig(GenericAmp &amp, short id);
 short writeModelIdToMda(GenericAmp &amp, short id);

@@ -71,6 +71,7 @@ short setVarnellEgModelId(GenericAmp &amp, short version)
 void writeVarnellEgTubeTip(GenericAmp &amp, int tubing, int tipVent)
 {
     EG_MDA mda {};
+    // A record the read did not fill would write zeros over the manufacturer data.
     if (amp.ampVarnellEG.Get_MDA(recordVersion, &mda) != 0)
         return;
     mda.test = drivercommon::manufacturingWriteGuard;

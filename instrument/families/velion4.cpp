@@ -114,6 +114,8 @@ void writeVelion4TubeTip(GenericAmp &amp, int tubing, int tipVent)
     Velion4Mda mda;
     const short read = readMda(amp, passcode, recordVersion, mda);
     Log("GenericAmp.log", amp.earIndex) << "setManfReservedTipAndTubeInDevice(): result = " << read;
+    // A record the read did not fill would write zeros over the manufacturer
+    // data; a refused pass code is kept for the next full lock to tell.
     if (read != 0)
         return;
     const int packed = packedTubeTip(mda.word(velion4mda::reserve(5)), tubing, tipVent);

@@ -122,6 +122,8 @@ void writeVelion6TubeTip(GenericAmp &amp, int tubing, int tipVent)
 {
     const int16_t passcode = int16_t(amp.mdaPasscodeV6);
     Velion6Mda mda;
+    // A record the read did not fill would write zeros over the manufacturer
+    // data; a refused pass code is kept for the next full lock to tell.
     if (readMda(amp, recordVersion, mda) != 0)
         return;
     const int16_t packed
