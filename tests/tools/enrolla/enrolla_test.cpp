@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -120,9 +121,13 @@ protected:
         QFile::link(outsideCopy(), programFolderLink());
         return programFolderLink();
     }
+    // The program folder is shared by every case that runs beside this one, so
+    // the link has a name of this case's process of its own.
     static QString programFolderLink()
     {
-        return QString(KRT_PROGRAM_FOLDER) + "/noah-installer-standin/outside.so";
+        return QString("%1/noah-installer-standin/outside-%2.so")
+            .arg(KRT_PROGRAM_FOLDER)
+            .arg(QCoreApplication::applicationPid());
     }
     QString installed() const
     {
