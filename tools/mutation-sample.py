@@ -1,28 +1,33 @@
 #!/usr/bin/env python3
-"""Runs a sample of mutants of the product's sources against the test suite.
+"""Runs a sample of mutants of the product's sources against the tests that cover them.
 
 Each mutant is one small change on one line of a product source: a comparison
 flipped, an integer constant moved by one, a call removed or a condition
 negated. The lines are drawn at random with a fixed seed, so a sample is the
-same every time. One mutant at a time is built in its own build folder and the
-tests run: first the tests of the mutated folder, then the whole suite, each
-stopping at the first failure, which is then run alone to confirm it. The
-source is restored after each mutant, also when the run is interrupted; a
-mutant left by a killed run is restored when the next run starts.
+same every time on the same tree. One mutant at a time is built in a build
+folder of its own: only the test programs built from the mutated source (read
+from the build's own dependency graph) are rebuilt, and their tests run, those
+of the source's own folder first, up to the first failure, which is then run
+alone to confirm it. A test that fails on the unchanged tree too is left out and
+the mutant tried again without it. The source is restored after each mutant,
+also when the run is interrupted; a mutant left by a killed run is restored
+when the next run starts.
 
     tools/mutation-sample.py [--count 40] [--seed 103] [--build build-mut]
-                             [--jobs 4] [--results FILE] [--exclude REGEX]
-                             [--start N]
+                             [--jobs 4] [--results FILE]
+                             [--mutant PATH:LINE:MUTATION ...]
 
---exclude leaves out tests (a ctest -E regular expression) that fail on the
-unchanged tree, so that their failure is not taken for the mutant's; --start
-goes on from mutant N of the same sample.
+--mutant runs the named mutants instead of a sample (MUTATION as the table
+names it, e.g. "== made !=" or "call removed").
 
 The results go to FILE (default: <build>/mutation-results.md) as a table, one
-row per mutant as soon as it is decided.
+row per mutant as soon as it is decided. A run with a results file that has
+rows already goes on from there: the mutants in it are not run again and count
+towards --count.
 """
 
 import argparse
+import json
 import os
 import random
 import re
@@ -106,11 +111,44 @@ def run(command, log, timeout=None):
                               timeout=timeout).returncode
 
 
-def build_tree(build, jobs, log):
-    """Builds; a build stopped by a full disk is tried again once space is back."""
+def output_of(command):
+    return subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True, check=True).stdout
+
+
+class Coverage:
+    """Which test programs are built from a source, read from the build's own graph."""
+
+    def __init__(self, build):
+        self.build = build
+        targets = output_of(["ninja", "-C", build, "-t", "targets", "all"])
+        self.programs = sorted({line.split(":")[0] for line in targets.splitlines()
+                                if "CXX_EXECUTABLE_LINKER__" in line
+                                and not line.split(":")[0].endswith(".cmake")
+                                and not line.startswith("/") and "/pch/" not in line})
+        self.sources = {}
+        for program in self.programs:
+            for line in output_of(["ninja", "-C", build, "-t", "inputs", program]).splitlines():
+                if line.endswith(".cpp") or line.endswith(".h"):
+                    self.sources.setdefault(program, set()).add(os.path.abspath(
+                        os.path.join(build, line)))
+
+    def programs_of(self, path):
+        """The programs built from the source: those with a test of the source's
+        folder, and the others."""
+        source = os.path.join(ROOT, path)
+        near = os.path.join(ROOT, "tests", os.path.dirname(path)) + os.sep
+        found = [p for p in self.programs if source in self.sources.get(p, ())]
+        own = [p for p in found if any(s.startswith(near) for s in self.sources[p])]
+        return own, [p for p in found if p not in own]
+
+
+def build_targets(build, jobs, targets, log):
+    """Builds the targets; a build stopped by a full disk is tried again once space is back."""
     for _ in range(20):
         start = os.path.getsize(log) if os.path.exists(log) else 0
-        if run(["cmake", "--build", build, "--parallel", str(jobs)], log) == 0:
+        if run(["cmake", "--build", build, "--parallel", str(jobs), "--target"] + targets,
+               log) == 0:
             return True
         with open(log) as f:
             f.seek(start)
@@ -119,6 +157,21 @@ def build_tree(build, jobs, log):
         print("    the disk is full; the build is tried again in a minute", flush=True)
         time.sleep(60)
     return False
+
+
+def tests_of(build, programs, left_out):
+    """The CTest numbers of the tests that run one of the programs."""
+    listing = json.loads(output_of(["ctest", "--test-dir", build, "--show-only=json-v1"]))
+    paths = {os.path.join(build, p) for p in programs}
+    numbers = []
+    for number, test in enumerate(listing["tests"], start=1):
+        # The second run of a GUI test on a virtual X server runs the same
+        # cases again on another platform; it is left out to halve the time.
+        if test["name"] in left_out or test["name"].endswith("_xvfb"):
+            continue
+        if paths & set(test.get("command") or []):
+            numbers.append(number)
+    return numbers
 
 
 def first_failure(ctest_output):
@@ -130,26 +183,38 @@ def first_failure(ctest_output):
     return m.group(1) if m else None
 
 
-def ctest(build, directory, jobs, extra, log):
-    command = ["ctest", "--test-dir", directory, "--stop-on-failure", "--parallel", str(jobs),
-               "--timeout", "300"] + extra
+def ctest(build, numbers, jobs, log):
+    """Runs the tests of the given numbers up to the first failure; its name or None."""
+    numbers = [n for n in numbers if n is not None]
+    if not numbers:
+        return None
+    command = ["ctest", "--test-dir", build, "--stop-on-failure", "--parallel", str(jobs),
+               "--timeout", "300", "-I", "0,0,0," + ",".join(str(n) for n in numbers)]
     with open(log, "a") as out:
         out.write("$ " + " ".join(command) + "\n")
     result = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                             text=True)
     with open(log, "a") as out:
         out.write(result.stdout)
-    return result.returncode, first_failure(result.stdout)
+    return first_failure(result.stdout)
 
 
-def test_folder(build, path):
-    """The build folder of the tests beside the mutated source, the nearest that exists."""
-    parts = os.path.dirname(path).split(os.sep)
-    while parts:
-        folder = os.path.join(build, "tests", *parts)
-        if os.path.isdir(folder):
-            return folder
-        parts.pop()
+def test_number(build, name):
+    listing = json.loads(output_of(["ctest", "--test-dir", build, "--show-only=json-v1"]))
+    for number, test in enumerate(listing["tests"], start=1):
+        if test["name"] == name:
+            return number
+    return None
+
+
+def program_of(build, name):
+    """The program a test runs, relative to the build folder."""
+    listing = json.loads(output_of(["ctest", "--test-dir", build, "--show-only=json-v1"]))
+    for test in listing["tests"]:
+        if test["name"] == name:
+            for part in test.get("command") or []:
+                if part.startswith(build + os.sep):
+                    return os.path.relpath(part, build)
     return None
 
 
@@ -197,6 +262,66 @@ class Restorer:
         self.path = None
 
 
+def test_mutant(build, jobs, programs, left_out, log):
+    """Builds the programs with the mutant and runs their tests; the first failing test
+    (seen failing again alone), "flaky:<test>", None if none fails, or False if it does
+    not build."""
+    own, others = programs
+    if not build_targets(build, jobs, own + others, log):
+        return False
+    failed = ctest(build, tests_of(build, own, left_out), jobs, log)
+    if not failed:
+        failed = ctest(build, tests_of(build, others, left_out), jobs, log)
+    if failed and not ctest(build, [test_number(build, failed)], 1, log):
+        return "flaky:" + failed
+    return failed
+
+
+def fails_unchanged(build, jobs, name, log):
+    """Whether the test fails on the unchanged tree too (its program rebuilt)."""
+    program = program_of(build, name)
+    if program and not build_targets(build, jobs, [program], log):
+        return True
+    return ctest(build, [test_number(build, name)], 1, log) is not None
+
+
+def draws(seed):
+    """The sample's mutants, in the order of the fixed seed: (path, line index, what, new line)."""
+    rng = random.Random(seed)
+    files = candidate_files()
+    tried = set()
+    while True:
+        path = rng.choice(files)
+        with open(os.path.join(ROOT, path)) as f:
+            lines = f.readlines()
+        index = rng.randrange(len(lines))
+        choices = mutations(lines[index])
+        if not choices or (path, index) in tried:
+            continue
+        tried.add((path, index))
+        what, new_line = rng.choice(choices)
+        yield path, index, what, new_line
+
+
+def given(mutant):
+    """A mutant named as path:line:what, what as this script describes its mutations."""
+    path, line, what = mutant.split(":", 2)
+    with open(os.path.join(ROOT, path)) as f:
+        lines = f.readlines()
+    for description, new_line in mutations(lines[int(line) - 1]):
+        if description == what:
+            return path, int(line) - 1, what, new_line
+    sys.exit(f"{path}:{line} has no mutation '{what}': "
+             + ", ".join(d for d, _ in mutations(lines[int(line) - 1])))
+
+
+def recorded_mutants(results):
+    """The mutants that the results file has decided already, as (file:line, mutation)."""
+    with open(results) as f:
+        rows = [line.split("|") for line in f if re.match(r"\|\s*\d+\s*\|", line)]
+    return {(row[2].strip(), row[3].strip()) for row in rows}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--count", type=int, default=40)
@@ -204,8 +329,7 @@ def main():
     parser.add_argument("--build", default="build-mut")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--results")
-    parser.add_argument("--exclude")
-    parser.add_argument("--start", type=int, default=1)
+    parser.add_argument("--mutant", action="append", default=[])
     args = parser.parse_args()
     build = os.path.join(ROOT, args.build)
     results = args.results or os.path.join(build, "mutation-results.md")
@@ -218,57 +342,61 @@ def main():
     signal.signal(signal.SIGHUP, on_signal)
     restorer.restore_left_over()
 
-    if run(["cmake", "-S", ".", "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
-           log) != 0:
+    # The objects are those of an ordinary build (the compiler cache has them);
+    # the programs are linked without their debug information, which would
+    # otherwise fill gigabytes with one copy of the libraries per test program.
+    if run(["cmake", "-S", ".", "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+            "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug"], log) != 0:
         sys.exit("cmake failed; see " + log)
-    if not build_tree(build, args.jobs, log):
-        sys.exit("the unchanged tree does not build; see " + log)
+    coverage = Coverage(build)
 
-    rng = random.Random(args.seed)
-    files = candidate_files()
     if not os.path.exists(results):
         with open(results, "w") as out:
             out.write(f"Seed {args.seed}.\n\n| # | file:line | mutation | result | test |\n"
                       "|---|---|---|---|---|\n")
-    done = 0
-    tried = set()
+    recorded = recorded_mutants(results)
+    mutants = (given(m) for m in args.mutant) if args.mutant else draws(args.seed)
+    count = len(args.mutant) if args.mutant else args.count
+    left_out = set()
+    done = len(recorded)
     try:
-        while done < args.count:
-            path = rng.choice(files)
+        for path, index, what, new_line in mutants:
+            if done >= count:
+                break
+            where = f"{path}:{index + 1}"
+            if (where, what) in recorded:
+                continue
+            programs = coverage.programs_of(path)
+            covering = len(programs[0] + programs[1])
+            if not covering:
+                print(f"    {where}: no test program is built from it; another is drawn")
+                continue
+            print(f"[{done + 1}/{count}] {where}: {what} ({covering} programs)", flush=True)
+            started = time.time()
             with open(os.path.join(ROOT, path)) as f:
                 lines = f.readlines()
-            index = rng.randrange(len(lines))
-            choices = mutations(lines[index])
-            if not choices or (path, index) in tried:
+            while True:
+                restorer.mutate(path, lines, index, new_line)
+                try:
+                    failed = test_mutant(build, args.jobs, programs, left_out, log)
+                finally:
+                    restorer.restore()
+                if not failed or failed.startswith("flaky:"):
+                    break
+                if not fails_unchanged(build, args.jobs, failed, log):
+                    break
+                print(f"    {failed} fails without the mutant too; it is left out", flush=True)
+                left_out.add(failed)
+            if failed is False:
+                print("    does not build; another line is drawn", flush=True)
                 continue
-            tried.add((path, index))
-            what, new_line = rng.choice(choices)
-            where = f"{path}:{index + 1}"
-            if done + 1 < args.start:
-                done += 1
-                continue
-            print(f"[{done + 1}/{args.count}] {where}: {what}", flush=True)
-            started = time.time()
-            restorer.mutate(path, lines, index, new_line)
-            try:
-                if not build_tree(build, args.jobs, log):
-                    print("    does not build; another line is drawn", flush=True)
-                    continue
-                failed = None
-                left_out = ["-E", args.exclude] if args.exclude else []
-                folder = test_folder(build, path)
-                if folder:
-                    _, failed = ctest(build, folder, args.jobs, left_out, log)
-                if not failed:
-                    _, failed = ctest(build, build, args.jobs, left_out, log)
-                if failed:
-                    code, again = ctest(build, build, 1, ["-R", "^" + re.escape(failed) + "$"], log)
-                    result = "caught" if again else "flaky"
-                else:
-                    result = "survived"
-            finally:
-                restorer.restore()
             done += 1
+            if failed is None:
+                result = "survived"
+            elif failed.startswith("flaky:"):
+                result, failed = "flaky", failed[len("flaky:"):]
+            else:
+                result = "caught"
             minutes = (time.time() - started) / 60
             print(f"    {result} {failed or ''} ({minutes:.1f} min)", flush=True)
             with open(results, "a") as out:
