@@ -19,6 +19,7 @@
 #include "app/usersettings.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/instrumentchange.h"
+#include "tests/ui/onscreencheck.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -644,6 +645,20 @@ private slots:
         mouse(QEvent::MouseMove, start + QPoint(90, 90), Qt::NoButton, Qt::RightButton);
         mouse(QEvent::MouseMove, start + QPoint(70, 70), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(editor->pos(), kept);
+    }
+
+    // Shown again where a larger monitor left it, the window comes whole onto
+    // the screen there is.
+    void aWindowOffTheScreenOpensOnIt()
+    {
+        simulate(glb_data.ha1, 21, 1, { "VC_Mode=1" });
+        openEditor();
+        editor->hide();
+        editor->move(3000, 100);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        const QString fault = offScreenFault(*editor);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void closingKeepsTheGeometryAndAsksForDeletion_data()

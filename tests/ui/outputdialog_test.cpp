@@ -1,9 +1,12 @@
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "tests/ui/onscreencheck.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/dialogs/outputdialog.h"
@@ -93,6 +96,32 @@ private slots:
         QCOMPARE(button(*window, "pbSave")->isVisible(), save);
         QCOMPARE(button(*window, "pbClear")->isVisible(), clear);
         QVERIFY(button(*window, "pbClose")->isVisible());
+        window->close();
+    }
+
+    // A window placed wholly or partly off the screen, as a larger or a
+    // second monitor leaves it, opens whole on the screen there is; one larger
+    // than the screen shrinks to it.
+    void aWindowOffTheScreenOpensOnIt_data()
+    {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("wholly right of it") << QRect(3000, 100, 700, 500);
+        QTest::newRow("partly below and right of it")
+            << QRect(room.right() - 100, room.bottom() - 100, 700, 500);
+        QTest::newRow("above and left of it") << QRect(-900, -700, 700, 500);
+        QTest::newRow("larger than it")
+            << QRect(room.left() + 50, room.top(), room.width() + 400, room.height() + 300);
+    }
+    void aWindowOffTheScreenOpensOnIt()
+    {
+        QFETCH(QRect, placed);
+        auto *window = new OutputDialog(nullptr, "history.html", "Title", 0, Qt::NonModal);
+        window->setGeometry(placed);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString fault = offScreenFault(*window);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         window->close();
     }
 

@@ -15,6 +15,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "tests/ui/onscreencheck.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/dialogs/preferences.h"
@@ -143,6 +144,18 @@ private slots:
         QTest::newRow("load only") << 1 << 0 << true;
         QTest::newRow("neither") << 0 << 0 << false;
     }
+    // Placed off the screen, as a larger monitor leaves it, the window opens
+    // whole on the screen there is.
+    void aWindowOffTheScreenOpensOnIt()
+    {
+        Preferences window(nullptr);
+        window.move(3000, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString fault = offScreenFault(window);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void autoWriteFollowsEitherStoredKey()
     {
         QFETCH(int, autoLoad);

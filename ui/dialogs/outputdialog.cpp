@@ -9,6 +9,7 @@
 #include "app/stylesheet.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
+#include "ui/widgets/onscreen.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_outputdialog.h"
 
@@ -162,6 +163,12 @@ void OutputDialog::closeEvent(QCloseEvent *event)
             saveText();
     }
     event->accept();
+}
+
+void OutputDialog::showEvent(QShowEvent *event)
+{
+    keepOnScreen(*this);
+    QMainWindow::showEvent(event);
 }
 
 void OutputDialog::on_pbSave_clicked()

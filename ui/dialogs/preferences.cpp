@@ -14,6 +14,7 @@
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/vcpositionindicator.h"
 #include "ui/widgets/msgbox.h"
+#include "ui/widgets/onscreen.h"
 #include "ui/widgets/stylebackground.h"
 #include "ui_preferences.h"
 
@@ -203,6 +204,12 @@ void Preferences::on_btnShowAllMessages_clicked()
 QString Preferences::backgroundImagePath() const
 {
     return styleSheetImageUrl(styleSheet(), "Preferences");
+}
+
+void Preferences::showEvent(QShowEvent *event)
+{
+    keepOnScreen(*this);
+    QWidget::showEvent(event);
 }
 
 void Preferences::paintEvent(QPaintEvent *event)

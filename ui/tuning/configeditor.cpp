@@ -18,6 +18,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/vcpositionindicator.h"
+#include "ui/widgets/onscreen.h"
 #include "ui/widgets/stylebackground.h"
 
 ConfigEditor::ConfigEditor(QWidget *parent)
@@ -115,6 +116,7 @@ void ConfigEditor::showEvent(QShowEvent *event)
 {
     Log("qel.log", 4) << "ConfigEditor::showEvent()";
     prepareHeader();
+    keepOnScreen(*this);
     QWidget::showEvent(event);
 }
 

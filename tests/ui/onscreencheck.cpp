@@ -1,0 +1,25 @@
+#include "tests/ui/onscreencheck.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QString offScreenFault(const QWidget &window)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const bool across = frame.left() >= room.left()
+        && (frame.right() <= room.right() || frame.left() == room.left());
+    const bool down = frame.top() >= room.top()
+        && (frame.bottom() <= room.bottom() || frame.top() == room.top());
+    if (across && down)
+        return QString();
+    const auto text = [](const QRect &rect) {
+        return QString("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+    };
+    return QString("the frame %1 leaves the screen's %2").arg(text(frame), text(room));
+}

@@ -1,0 +1,13 @@
+#ifndef TESTS_UI_ONSCREENCHECK_H
+#define TESTS_UI_ONSCREENCHECK_H
+
+#include <QString>
+
+class QWidget;
+
+// Empty when the window's frame lies inside the primary screen's available
+// area; where its least size is larger than that area, when it starts at the
+// area's edge on that side. Otherwise the frame and the area, for the failure.
+QString offScreenFault(const QWidget &window);
+
+#endif
