@@ -189,6 +189,8 @@ private:
         const int knee = p_.threshold[0] * 5 + 45;
         const int c = fitnumbers::truncToInt32(
             (1.0f - 1.0f / ratio) * static_cast<float>(knee - targetKnee) / 4.0);
+        // A knee below the target's gives bands back; they stop at the top step,
+        // since a band above 15 does not fit its four bits of the image.
         for (int k = first; k <= last; ++k)
             band(k) = clampStep(band(k) - c, maxBand);
     }

@@ -296,6 +296,26 @@ TEST_F(VarnellEGFitTest, KneeCorrectionOfTheUpperBands)
     }
 }
 
+// A target knee above the fitted one gives bands back instead of taking them,
+// and a band never rises past its top step, which its four image bits hold.
+TEST_F(VarnellEGFitTest, AKneeBelowTheTargetsRaisesNoBandPastItsTop)
+{
+    EG_Target t = ear().target;
+    t.TK[2] = 62; // knee (62 - 45) / 5 = 3, 60 dB
+    t.TK[3] = 80;
+    const EG_Params plain = fit(256, 0, t);
+    t.CR[3] = 2.0f; // (1 - 1 / 2) x (60 - 80) / 4 = -2.5, truncated -2
+    const EG_Params corrected = fit(256, 0, t);
+    const int16_t(EG_Params::*const *bands)[varnelleg::programCount]
+        = &varnelleg::paramFields[varnelleg::firstBandField];
+    ASSERT_EQ((plain.*bands[7])[0], 15) << "a top band for the hold to show on";
+    for (int k = 0; k < 12; ++k) {
+        const int before = (plain.*bands[k])[0];
+        const int expected = k >= 7 ? std::min(15, before + 2) : before;
+        EXPECT_EQ((corrected.*bands[k])[0], expected) << k;
+    }
+}
+
 TEST_F(VarnellEGFitTest, OutputLimitFromTheLoudPeak)
 {
     // The peak is taken before anything is fitted, from the preset program.
