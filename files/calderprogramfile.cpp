@@ -93,6 +93,8 @@ bool CalderProgramFile::open(short modelId)
         error = "the model names no program file: ";
         return false;
     }
+    // The program file comes with the program: a name that leads out of the
+    // program folder is refused, so no other file is sent as a calibration.
     const QString path = ProgramFilePath::inFolder(QDir::currentPath(), name);
     if (path.isEmpty()) {
         error = "the program file is not a file of the program folder: ";
