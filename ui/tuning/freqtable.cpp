@@ -179,6 +179,8 @@ void freqTable::arrangeTabs()
     const int n = channels();
     if (n == 2 && tabs->count() == 4)
         tabs->removeTab(1);
+    // Translated like the form's own title, so a family change does not
+    // bring back the English label until the next language change.
     if (n != 2 && tabs->count() == 3)
         tabs->insertTab(1, ui->tblAdvanced, tr("Advanced"));
     tabs->removeTab(tabs->indexOf(ui->tabConfig));

@@ -77,6 +77,8 @@ void TuningGraph::drawCurves(QPainter &painter, const QRect &area)
     background.setColorAt(1, QColor(192, 192, 192));
     painter.fillRect(area, background);
     painter.setBrush(Qt::NoBrush);
+    // One pixel in from the right and bottom: the outline of the whole area
+    // would put those two lines outside the widget, where they do not show.
     if (mode != QLatin1String("Printing"))
         painter.drawRect(area.adjusted(0, 0, -1, -1));
 
@@ -259,7 +261,9 @@ void TuningGraph::drawRegionPreview(
 }
 
 // One curve per channel over the 15 input levels 30 to 100 dB SPL. A channel
-// for which no level has a value is not drawn.
+// for which no level has a value (the ninth and later of a 16-channel
+// instrument) is not drawn: a flat line at 0 dB SPL would be an output the
+// instrument does not have.
 void TuningGraph::drawInputOutputCurves(QPainter &painter, QPen &pen, const Plot &plot)
 {
     const Mapping map(plot, Range { 130, -10 });
