@@ -95,6 +95,8 @@ void storeConfigRecord(
         if (field.write == ConfigWrite::Skipped)
             continue;
         storeField(amp, layout, field, record.value(field));
+        // The key the write takes the field from holds what was read too: else
+        // the next write would hand back a value the instrument never held.
         if (field.keyForWrite() != field.key)
             amp.configMap[amp.ampType()][field.keyForWrite()] = record.value(field);
     }
@@ -205,6 +207,7 @@ short writeVelion16Config(GenericAmp &amp)
     const com::Ptr<com::Object> config = comObjectResult(amp.velion16Com, "GetConfig");
     if (!config)
         return -2;
+    // A key the map lacks keeps the instrument's value rather than go out as -2.
     const QMap<QString, int> &values = amp.configMap[amp.ampType()];
     for (const QString &key : dictionaryKeys(config.get())) {
         if (values.contains(key))
