@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,6 +127,8 @@ private slots:
             checkPage(step);
             if (QLatin1String(step) != QLatin1String("datalogging"))
                 checkMuted(step);
+            if (QLatin1String(step) == QLatin1String("tuning"))
+                checkOtherParams();
         }
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
@@ -309,6 +312,24 @@ private:
         checkPage(step + "-muted");
         for (QWidget *button : buttons("UnMute"))
             road.click(button);
+    }
+    // Both tables on their tab of the programs' other parameters, then back
+    // on the tab they showed.
+    void checkOtherParams()
+    {
+        QList<std::pair<QTabWidget *, int>> shown;
+        for (QTabWidget *tabs : road.window->findChildren<QTabWidget *>("tabWidget")) {
+            if (!tabs->isVisible())
+                continue;
+            shown.append({ tabs, tabs->currentIndex() });
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->widget(tab)->objectName() == "tblParams")
+                    tabs->setCurrentIndex(tab);
+        }
+        QVERIFY(!shown.isEmpty());
+        checkPage("tuning-params");
+        for (const auto &[tabs, tab] : shown)
+            tabs->setCurrentIndex(tab);
     }
     void checkWindow(const QString &step, QWidget *window)
     {

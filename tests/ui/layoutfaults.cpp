@@ -21,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -86,7 +87,21 @@ bool styleGivesPicture(const QAbstractButton *button)
 void checkLabel(const QLabel *label, QStringList &faults)
 {
     const QString text = plainText(label);
-    if (text.trimmed().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()))
+    // A picture drawn at its own size is cut by a label smaller than it.
+    if (label->pixmap() && !label->pixmap()->isNull()) {
+        const QSize picture = label->pixmap()->size() / label->pixmap()->devicePixelRatio();
+        if (!label->hasScaledContents()
+            && !label->contentsRect().size().expandedTo(picture).isEmpty()
+            && label->contentsRect().size().boundedTo(picture) != picture)
+            faults << nameOf(label)
+                    + QString(": its picture of %1x%2 is cut to %3x%4")
+                          .arg(picture.width())
+                          .arg(picture.height())
+                          .arg(label->contentsRect().width())
+                          .arg(label->contentsRect().height());
+        return;
+    }
+    if (text.trimmed().isEmpty())
         return;
     const QRect room = label->contentsRect().adjusted(
         label->margin(), label->margin(), -label->margin(), -label->margin());
@@ -231,10 +246,39 @@ void checkSpinBox(const QAbstractSpinBox *box, QStringList &faults)
     }
 }
 
+// A row header's names fit its width and their rows' height.
+void checkRowHeader(const QHeaderView *header, QStringList &faults)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics(header->font());
+    for (int section = 0; section < header->count(); ++section) {
+        const int top = header->sectionViewportPosition(section);
+        if (header->isSectionHidden(section) || top < 0 || top >= header->viewport()->height())
+            continue;
+        const QString text = header->model()->headerData(section, Qt::Vertical).toString();
+        const int needed = textWidth(metrics, text) + 2 * margin;
+        if (needed > header->width())
+            faults << nameOf(header)
+                    + QString(": row \"%1\" needs %2 of %3 pixels")
+                          .arg(text)
+                          .arg(needed)
+                          .arg(header->width());
+        if (!text.isEmpty() && metrics.height() > header->sectionSize(section))
+            faults << nameOf(header)
+                    + QString(": row \"%1\" is higher than %2 pixels")
+                          .arg(text)
+                          .arg(header->sectionSize(section));
+    }
+}
+
 void checkHeader(const QHeaderView *header, QStringList &faults)
 {
-    if (!header->model() || header->orientation() != Qt::Horizontal)
+    if (!header->model())
         return;
+    if (header->orientation() == Qt::Vertical) {
+        checkRowHeader(header, faults);
+        return;
+    }
     // Columns that leave the list's right part empty, or a header scrolled
     // sideways where the list has no scroll bar to bring its start back.
     if (header->length() < header->viewport()->width())
@@ -281,6 +325,56 @@ void checkTabs(const QTabBar *tabs, QStringList &faults)
                           .arg(tabs->tabText(tab))
                           .arg(needed)
                           .arg(tabs->tabRect(tab).width());
+    }
+}
+
+// Every cell of a list or table in view shows its text whole: on one line, or
+// where the view wraps its words, each word within the cell.
+void checkCells(const QAbstractItemView *view, QStringList &faults)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QRect shown = view->viewport()->rect();
+    const int margin
+        = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    auto *table = qobject_cast<const QTableView *>(view);
+    const bool wraps = table ? table->wordWrap() : view->property("wordWrap").toBool();
+    QList<QModelIndex> parents { QModelIndex() };
+    while (!parents.isEmpty()) {
+        const QModelIndex parent = parents.takeFirst();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                const QRect cell = view->visualRect(index);
+                const QString text = index.data().toString();
+                if (column == 0 && model->hasChildren(index))
+                    parents << index;
+                if (text.isEmpty() || cell.isEmpty() || !shown.intersects(cell))
+                    continue;
+                QFont font = view->font();
+                const QVariant own = index.data(Qt::FontRole);
+                if (own.canConvert<QFont>())
+                    font = qvariant_cast<QFont>(own).resolve(font);
+                const QFontMetrics metrics(font);
+                // What the view shows of the cell.
+                int room = cell.intersected(shown).width() - margin;
+                if (!index.data(Qt::DecorationRole).isNull())
+                    room -= view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+                const QStringList parts = wraps
+                    ? text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)
+                    : QStringList { text };
+                for (const QString &part : parts)
+                    if (textWidth(metrics, part) > room)
+                        faults << nameOf(view)
+                                + QString(": cell %1,%2 \"%3\" needs %4 of %5 pixels")
+                                      .arg(row)
+                                      .arg(column)
+                                      .arg(part)
+                                      .arg(textWidth(metrics, part))
+                                      .arg(room);
+            }
+        }
     }
 }
 
@@ -365,9 +459,11 @@ QStringList layoutFaults(QWidget *window)
             checkHeader(header, faults);
         else if (auto *tabs = qobject_cast<QTabBar *>(widget))
             checkTabs(tabs, faults);
-        else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
             checkScrollArea(area, faults);
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            if (auto *view = qobject_cast<QAbstractItemView *>(area))
+                checkCells(view, faults);
+        } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
             checkSpinBox(spin, faults);
     }
     return faults;

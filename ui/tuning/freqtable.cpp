@@ -141,10 +141,17 @@ void freqTable::setHeaderColours()
         ? "::section { color : " + palette().color(QPalette::Active, QPalette::ButtonText).name()
             + ";}"
         : "::section { color : " + text + "; background-color : " + colour + ";}";
-    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced, ui->tableParams }) {
+    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced }) {
         table->horizontalHeader()->setStyleSheet(sheet);
         table->verticalHeader()->setStyleSheet(sheet);
     }
+    // The parameters' names in the values' small font: the program's larger
+    // one, which a sheet of their own would give them, leaves the values a
+    // column too narrow for "Disable" or "1250 Hz" at 1024 x 768.
+    const QString small
+        = QString("QHeaderView { font-size : %1pt; } ").arg(ui->tableParams->font().pointSize());
+    ui->tableParams->horizontalHeader()->setStyleSheet(small + sheet);
+    ui->tableParams->verticalHeader()->setStyleSheet(small + sheet);
 }
 
 // All three tables for the slot's family; nothing without an instrument.
