@@ -58,17 +58,19 @@ void fillThresholds(const MQZAud &audiogram, int16_t *filled)
         filled[i] = e[measured.back()];
 }
 
-// The compression allowance in dB for a filled threshold.
+// The compression allowance in dB for a filled threshold. The two ratios, their
+// mean and the allowance are each held in single precision as they are formed;
+// the terms within each are worked out in double precision.
 float allowance(int threshold)
 {
     const int i = threshold / 5;
-    const float a = gainTableA[i];
-    const float b = gainTableB[i];
-    const float c = gainTableC[i];
-    const float r1 = 1.0f / (1.0f - (a - b) / 15.0f);
-    const float r2 = 1.0f / (1.0f - (b - c) / 15.0f);
-    const float r = (r1 + r2) / 2.0f;
-    return (1.0f - 1.0f / r) * 15.0f;
+    const double a = gainTableA[i];
+    const double b = gainTableB[i];
+    const double c = gainTableC[i];
+    const float r1 = static_cast<float>(1.0 / (1.0 - (a - b) / 15.0));
+    const float r2 = static_cast<float>(1.0 / (1.0 - (b - c) / 15.0));
+    const float r = static_cast<float>((double(r1) + r2) / 2.0);
+    return static_cast<float>((1.0 - 1.0 / r) * 15.0);
 }
 
 } // namespace

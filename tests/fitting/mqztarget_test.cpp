@@ -139,6 +139,23 @@ TEST_F(MqzTargetTest, CompressionAllowanceByThreshold)
     }
 }
 
+// The allowance of each threshold row to the last bit: the two ratios, their mean
+// and the allowance are each held in single precision as they are formed, and
+// nothing between them is.
+TEST_F(MqzTargetTest, CompressionAllowanceToTheLastBit)
+{
+    constexpr float allowances[20] = { 1.35164857f, 3.20338988f, 4.06849337f, 5.43749952f,
+        6.47368383f, 6.90184069f, 8.39999962f, 9.05999947f, 9.06000042f, 9.2926836f, 9.85714245f,
+        10.4285717f, 10.363636f, 10.7657166f, 10.9999981f, 10.9384594f, 11.3547192f, 16.034483f,
+        12.9415236f, 17.1111107f };
+    for (int row = 5; row < 25; ++row) {
+        const MQZTargetRecord target = mqzCompute(mqzAudiogram({ row * 5 }));
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(target.tar80[i], target.tar50[i] - allowances[row - 5])
+                << row * 5 << " dB HL at " << i;
+    }
+}
+
 TEST_F(MqzTargetTest, MaximumOutputFromTheLevelOrThe1000HzThreshold)
 {
     EXPECT_EQ(mqzCompute(mqzAudiogram({}, 49)).MPO, 72);
