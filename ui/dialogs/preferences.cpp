@@ -39,6 +39,8 @@ void updateIfShown(VCPositionIndicator *indicator)
 
 } // namespace
 
+// A dialog of the main window rather than a plain top-level window, so that a
+// window manager keeps it above the window it blocks.
 Preferences::Preferences(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui_Preferences)
@@ -248,6 +250,7 @@ void Preferences::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The own captions stay: the form's would bring back its old prescription name.
         setOwnTexts();
     }
 }

@@ -45,7 +45,8 @@ void DatabaseActions::noFileForImport()
 }
 
 // The page, the title and the client form without a client; the navigation
-// keeps the page it knew.
+// keeps the page it knew. The form is emptied too, or it would go on showing
+// the closed client's details as if they were open.
 void DatabaseActions::showDatabaseReplaced()
 {
     pages.setCurrentIndex(PageBlank);
@@ -113,6 +114,7 @@ void DatabaseActions::importClient()
         noFileForImport();
         return;
     }
+    // A file that cannot be imported is told with its reason, not passed over.
     const QString problem = ClientExport::importClientData(source);
     if (!problem.isEmpty())
         MsgBox::information("Cannot import client", &window, tr("Import client data"),
@@ -130,6 +132,7 @@ void DatabaseActions::exportClient()
     }
     const QString target
         = FileChooser::saveFile(&window, tr("Export client data"), "Client.db", tr(databaseFilter));
+    // An export that cannot be written is told, so no one takes it for made.
     if (!target.isEmpty() && !ClientExport::exportClientData(client, target))
         MsgBox::information("Cannot export client", &window, tr("Export client data"),
             tr("The client file cannot be written.\n\nChoose a file name that is not in use."),

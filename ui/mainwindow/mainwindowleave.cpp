@@ -81,6 +81,7 @@ void MainWindow::saveBeforeLeaving(bool database, bool instruments)
 {
     if (database) {
         DatabaseFunctions functions;
+        // "Session saved" only after a save that stored; a failed one told why.
         if (functions.saveSession())
             updateStatusBarMessage(tr("Session saved"), 3000);
     }

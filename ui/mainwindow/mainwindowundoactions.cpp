@@ -12,6 +12,8 @@ void MainWindow::connectUndoHistory()
 {
     connect(&undo, &Undo::displayNewValues, this, &MainWindow::displayNewValues);
     connect(&undo, &Undo::setUndoButtonState, this, &MainWindow::setEnableUndoButtons);
+    // Undo and Redo start greyed out, as the empty history has them, not enabled
+    // with nothing to do until the first change.
     setEnableUndoButtons();
 }
 

@@ -44,6 +44,7 @@ void SlidingStackedWidget::slideInPrev()
 // the user was going.
 void SlidingStackedWidget::slideInIdx(int idx, t_direction direction)
 {
+    // A stack without pages has nothing to slide to.
     if (count() == 0)
         return;
     if (idx > count() - 1) {
