@@ -95,7 +95,7 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
     GenericAmp &amp = glb_data.slot(slot);
     step(progress);
     if (loadAmpType == amp.ampType() && amp.modelId == modelId) {
-        amp.Set_RL_Channel(false);
+        amp.selectOwnChannel();
         amp.setAmpType(loadAmpType);
         loadStoredRows(amp, slot, false);
         if (isLiveWithType(amp))
@@ -242,7 +242,9 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
 {
     if (withDefaults) {
         amp.restoreDefaults(QString());
-        amp.Set_RL_Channel(true);
+        // Not looked at: the stored rows go to the maps, and the write that
+        // follows tells a programmer that does not answer.
+        static_cast<void>(amp.Set_RL_Channel(true));
     }
     if (database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot)
         && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot))
@@ -264,13 +266,15 @@ void SessionLoader::finishSlot(GenericAmp &amp)
     services.checkCouplerType(false);
     // A Calder slot keeps the stored values it was given: the family's defaults
     // would replace them.
+    // Not looked at: a response the driver refused is logged and the driver
+    // keeps the one it has; the mute icons follow the flag.
     if (amp.ampType() != 100) {
-        amp.Set_Mic_Response(services.microphoneResponse(amp.microphoneName));
-        amp.Set_Rec_Response(services.receiverResponse(amp.receiverName));
+        static_cast<void>(amp.Set_Mic_Response(services.microphoneResponse(amp.microphoneName)));
+        static_cast<void>(amp.Set_Rec_Response(services.receiverResponse(amp.receiverName)));
     }
     amp.setFullSerialNumber();
     if (glb_data.autoMute == 0)
-        amp.Audio_On();
+        static_cast<void>(amp.Audio_On());
     amp.holdMute = false;
 }
 

@@ -134,7 +134,8 @@ bool SessionReader::readDbFitting(
     amp.setProgramCount(rows.size());
     for (const QSqlRecord &row : rows)
         loadFittingRecord(row, amp, short(columnText(row, "ProgramNumber").toInt()));
-    amp.configATCafterGetParamConfig(false);
+    // Always -2: the fix-up of the programs calls no driver.
+    static_cast<void>(amp.configATCafterGetParamConfig(false));
     return true;
 }
 

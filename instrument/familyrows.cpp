@@ -37,7 +37,8 @@ short initializeLibraries(GenericAmp &amp)
 
 short writeModelIdToConfig(GenericAmp &amp, short)
 {
-    amp.Set_Config(1);
+    if (const short set = amp.Set_Config(1))
+        return set;
     if (const short loaded = amp.Load(-1, true, true))
         return loaded;
     return amp.Lock(-1);
@@ -46,7 +47,8 @@ short writeModelIdToConfig(GenericAmp &amp, short)
 short writeShiftedModelIdToConfig(GenericAmp &amp, short id)
 {
     const short stored = id > 127 ? short(id - 896) : id;
-    amp.Set_Config(stored != 0 ? 1 : 0);
+    if (const short set = amp.Set_Config(stored != 0 ? 1 : 0))
+        return set;
     if (const short loaded = amp.Load(-1, true, true))
         return loaded;
     return amp.Lock(-1);
@@ -54,7 +56,8 @@ short writeShiftedModelIdToConfig(GenericAmp &amp, short id)
 
 short writeModelIdToMda(GenericAmp &amp, short)
 {
-    amp.Set_MDA(1);
+    if (const short set = amp.Set_MDA(1))
+        return set;
     if (const short loaded = amp.Load(1, true, true))
         return loaded;
     return amp.Lock(1);

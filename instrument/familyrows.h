@@ -118,7 +118,9 @@ using WrapperOf = std::remove_reference_t<decltype(wrapper(std::declval<GenericA
 inline short currentSide(GenericAmp &amp)
 {
     short side = 0;
-    amp.Get_RL_Channel(&side);
+    // Not looked at: a programmer that does not answer fails the call that
+    // passes the side.
+    static_cast<void>(amp.Get_RL_Channel(&side));
     return side;
 }
 
@@ -432,7 +434,9 @@ template <auto w> Family lowerCaseFamily(int ampType)
 // Brisko and Cadmo send the start-up position of the volume control first.
 template <auto w> short loadAfterVcStart(GenericAmp &amp, short page, bool)
 {
-    amp.SetVC_Start(short(amp.get_a_config("VC_Startup")), false);
+    // Not looked at: a family without the setting answers -2, and the write
+    // that follows reports whether the instrument took the record.
+    static_cast<void>(amp.SetVC_Start(short(amp.get_a_config("VC_Startup")), false));
     return w(amp).Load(page);
 }
 

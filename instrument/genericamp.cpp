@@ -108,8 +108,10 @@ void GenericAmp::setDeviceSync(bool inSync)
     if (valuesCorrected) {
         deviceUnsynced = true;
         if (glb_data.autoLoad == 1) {
-            Set_Params();
-            Set_Config(0);
+            // Not looked at: a record the driver refused is logged with the maps it
+            // failed on.
+            static_cast<void>(Set_Params());
+            static_cast<void>(Set_Config(0));
             restartWriteTimer();
         }
     } else {
@@ -139,10 +141,12 @@ void GenericAmp::restoreMuteState()
 {
     if (noLiveInstrument)
         return;
+    // Not looked at: the mute icons follow the flag, and the driver result is
+    // logged.
     if (!muted && !holdMute)
-        Audio_On();
+        static_cast<void>(Audio_On());
     else
-        Mute(true);
+        static_cast<void>(Mute(true));
     emit checkMuteIcons();
 }
 
@@ -182,8 +186,10 @@ void GenericAmp::updateDriverIfAutoLoad()
 {
     if (glb_data.autoLoad != 1)
         return;
-    Set_Config(0);
-    Set_Params();
+    // Not looked at: a record the driver refused is logged with the maps it
+    // failed on.
+    static_cast<void>(Set_Config(0));
+    static_cast<void>(Set_Params());
 }
 
 int GenericAmp::numberOfChannels() const

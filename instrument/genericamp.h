@@ -114,9 +114,9 @@ public:
     // Family identification from the detection dictionary (a COM dictionary of
     // names to integers).
     int ampTypeFromDetectionInfo(QObject *info) const;
-    short Detect(QMap<QString, int> &map, QObject *info);
+    [[nodiscard]] short Detect(QMap<QString, int> &map, QObject *info);
     int detectModelId(QObject *info);
-    short writeModelId(short id);
+    [[nodiscard]] short writeModelId(short id);
 
     // The model's properties in "krt-conf.xml".
     bool hasATCcapability() const;
@@ -136,17 +136,21 @@ public:
     bool isModelLetterOfModelId(const QString &letter) const;
 
     // Program selection, channel and interface type.
-    short Set_Active_Program(short program, bool audioOn);
+    [[nodiscard]] short Set_Active_Program(short program, bool audioOn);
     void selectProgram(int program, bool audioOn);
     int getActiveProgram();
     int instrumentProgram();
-    short Get_Active_Program(short *program);
-    short SetProgram(short program);
-    short Set_RL_Channel(bool force);
-    short Get_RL_Channel(short *channel);
-    short Set_Interface_Type(short type);
-    short Get_Interface_Type(short *type);
-    short Set_Platform_ID(short id);
+    [[nodiscard]] short Get_Active_Program(short *program);
+    [[nodiscard]] short SetProgram(short program);
+    [[nodiscard]] short Set_RL_Channel(bool force);
+    // Points the driver at this slot's ear before a call to it. A failed
+    // selection does not stop the call: the call that follows reports its own
+    // result.
+    void selectOwnChannel();
+    [[nodiscard]] short Get_RL_Channel(short *channel);
+    [[nodiscard]] short Set_Interface_Type(short type);
+    [[nodiscard]] short Get_Interface_Type(short *type);
+    [[nodiscard]] short Set_Platform_ID(short id);
     [[nodiscard]] short LoadAndLock();
     // The permanent write: both maps into the driver in the given order, then
     // every page written and locked. A failing call does not stop the later
@@ -156,7 +160,7 @@ public:
     [[nodiscard]] bool permanentWrite(PermanentWriteOrder order, ProgressSink *progress = nullptr);
 
     // Logs a failed driver result with the maps it failed on; returns it unchanged.
-    short reportDriverResult(const QString &operation, short result);
+    [[nodiscard]] short reportDriverResult(const QString &operation, short result);
 
     // Accessors.
     int getEarIndex() const { return earIndex; }
@@ -230,7 +234,7 @@ public:
     // The model's Calder program file: calibration to the driver, profiles and
     // settings to the maps and the driver, then a write; the write's result, or
     // 3 when the file cannot be used, in which case nothing is sent.
-    short loadCalderProgramFile(short modelId);
+    [[nodiscard]] short loadCalderProgramFile(short modelId);
     // Each false, with nothing sent or stored, when the file cannot be used.
     [[nodiscard]] bool setCalderCalibrationFromFile(short modelId);
     [[nodiscard]] bool setCalderParamsFromFile(short modelId);
@@ -245,10 +249,10 @@ public:
     // ---- end of program files ----
 
     // The instrument operations that the operations above call.
-    short Set_Params();
-    short Get_Config();
-    short Set_Config(short withModelId);
-    short Set_MDA(short version);
+    [[nodiscard]] short Set_Params();
+    [[nodiscard]] short Get_Config();
+    [[nodiscard]] short Set_Config(short withModelId);
+    [[nodiscard]] short Set_MDA(short version);
     int readMdaPasscode();
     void setTipVentTypeKrtSide(short type, bool fromInstrument);
     void setTubingTypeKrtSide(int type, bool fromInstrument);
@@ -263,55 +267,55 @@ public:
     // detection found no instrument (the programmer's side refused, or the
     // detection failed); empty when it found one or the driver gave none.
     QString detectFailure() const { return detectFailureText; }
-    short Initialize();
+    [[nodiscard]] short Initialize();
     // Closes every family library and the COM object of this slot.
-    short closeAll();
-    short closeAllButCalder();
-    short closeHalcyra();
-    short closeCalder();
-    short closeVarnellEG();
-    short closeVelion6();
-    short closeVelion4();
-    short closeVelion8();
-    short readCalderPage1();
-    short getCalderVcPosition(int value);
-    short Connected();
+    [[nodiscard]] short closeAll();
+    [[nodiscard]] short closeAllButCalder();
+    [[nodiscard]] short closeHalcyra();
+    [[nodiscard]] short closeCalder();
+    [[nodiscard]] short closeVarnellEG();
+    [[nodiscard]] short closeVelion6();
+    [[nodiscard]] short closeVelion4();
+    [[nodiscard]] short closeVelion8();
+    [[nodiscard]] short readCalderPage1();
+    [[nodiscard]] short getCalderVcPosition(int value);
+    [[nodiscard]] short Connected();
     bool isConnected();
-    short Get_Last_Interface_Error();
+    [[nodiscard]] short Get_Last_Interface_Error();
     // Whether the instrument on the programmer is still the detected one.
-    short validateInstrument();
+    [[nodiscard]] short validateInstrument();
     void setFullSerialNumber();
     QString getFullSerialNumber() const { return fullSerialNumber; }
     void clearFullSerialNumber() { fullSerialNumber.clear(); }
     void setSimulatedSerialNumber(const QString &serial) { simulatedSerialNumber = serial; }
     QString getSimulatedSerialNumber() const { return simulatedSerialNumber; }
     void clearSimulatedSerialNumber() { simulatedSerialNumber.clear(); }
-    bool validateTqmSerialNumber();
+    [[nodiscard]] bool validateTqmSerialNumber();
     bool isSerialNumberOfModel(const QString &serial) const;
     // Read, write, lock and sound on.
     [[nodiscard]] short Read(short page);
     [[nodiscard]] short Load(short page, bool setMuteAsBefore, bool doActivate);
     [[nodiscard]] short Lock(short page);
-    short Audio_On();
+    [[nodiscard]] short Audio_On();
     // Responses.
-    short Get_FR_Array(short inputLevel);
+    [[nodiscard]] short Get_FR_Array(short inputLevel);
     void clearFRArrayCache();
-    short Set_Mic_Response(const QStringList &response);
-    short Set_Rec_Response(const QStringList &response);
-    short Set_Mic_Response_Int(const QStringList &response);
-    short Set_Rec_Response_Int(const QStringList &response);
-    short Get_IntFR_Array(short inputLevel, QVector<float> &out);
+    [[nodiscard]] short Set_Mic_Response(const QStringList &response);
+    [[nodiscard]] short Set_Rec_Response(const QStringList &response);
+    [[nodiscard]] short Set_Mic_Response_Int(const QStringList &response);
+    [[nodiscard]] short Set_Rec_Response_Int(const QStringList &response);
+    [[nodiscard]] short Get_IntFR_Array(short inputLevel, QVector<float> &out);
     // Tones, volume control and test settings.
-    short Mute(bool setFlag);
+    [[nodiscard]] short Mute(bool setFlag);
     bool supportsTestTone() const;
-    short TestTone(short numBeeps);
-    short TestPrompt(short numBeeps, short prompt1, short prompt2);
-    short GetEEPROMData();
-    short SetValidationMode(short mode);
-    short PlayTone(short frequency, short level, short duration);
-    short SetToTest();
-    short SetVC_Start(short value, bool restartTimer);
-    short ResetBootStatus();
+    [[nodiscard]] short TestTone(short numBeeps);
+    [[nodiscard]] short TestPrompt(short numBeeps, short prompt1, short prompt2);
+    [[nodiscard]] short GetEEPROMData();
+    [[nodiscard]] short SetValidationMode(short mode);
+    [[nodiscard]] short PlayTone(short frequency, short level, short duration);
+    [[nodiscard]] short SetToTest();
+    [[nodiscard]] short SetVC_Start(short value, bool restartTimer);
+    [[nodiscard]] short ResetBootStatus();
     static void setAutoReserveGain(int value);
     static int autoReserveGain();
     void EnvMod();
@@ -341,14 +345,14 @@ public:
     int getV6_CouplerTypeFromMDA(short passcode);
     // Data log and manufacturer data.
     [[nodiscard]] int readDataLog();
-    short Get_DataLog(Cadmo_DataLog *record);
-    short Get_DataLog(Velion8_DataLog *record);
-    short Get_DataLog(Calder_DataLog *record);
-    short Reset_DataLog();
-    short Get_MDA(short version, EG_MDA *data);
-    short Get_MDA(short version, Velion4_MDA *data);
-    short Get_MDA(short version, Velion6_MDA *data);
-    short Get_MDA(short version);
+    [[nodiscard]] short Get_DataLog(Cadmo_DataLog *record);
+    [[nodiscard]] short Get_DataLog(Velion8_DataLog *record);
+    [[nodiscard]] short Get_DataLog(Calder_DataLog *record);
+    [[nodiscard]] short Reset_DataLog();
+    [[nodiscard]] short Get_MDA(short version, EG_MDA *data);
+    [[nodiscard]] short Get_MDA(short version, Velion4_MDA *data);
+    [[nodiscard]] short Get_MDA(short version, Velion6_MDA *data);
+    [[nodiscard]] short Get_MDA(short version);
     [[nodiscard]] short Read_TubeTipTypes();
     // The NAL-NL2 instrument inputs.
     int getModelTypeForNl2() const;
@@ -401,10 +405,10 @@ public:
     void buildProgramNames();
     QString getProgramName(int program) const;
     QStringList getProgramNames(int count) const;
-    short configATCafterGetParamConfig(bool instrumentLayout);
+    [[nodiscard]] short configATCafterGetParamConfig(bool instrumentLayout);
     void SwapPrograms(int a, int b);
     // Every program of the family driver's record into the maps.
-    short Get_Params();
+    [[nodiscard]] short Get_Params();
     // Factory defaults.
     void applyHardCodedDefaults();
     void setConfigDefaultsVO1();
@@ -443,7 +447,7 @@ public:
     bool isTcDaiSwap() const;
     short swapTcDaiInputMux(short value, int direction);
     short validateVcPosition(short value) const;
-    short GetVC_Start(short *position);
+    [[nodiscard]] short GetVC_Start(short *position);
     // ---- end of the parameter store ----
 
     // ---- Fitting (genericampfit.cpp; the fitting code's view of the slot in
@@ -455,12 +459,12 @@ public:
     bool IsAmpNL2Supported(int ampType);
     // What the fitting does for the slot's family.
     const FittingFamily &fittingFamily() const;
-    short GetNL2Target(int level);
+    [[nodiscard]] short GetNL2Target(int level);
     // Fits one program to the targets of the last refresh.
     [[nodiscard]] int AutoFit(short program);
     // Fits one program to targets computed afresh from the 13-point audiogram
     // row; the fit's result.
-    int ziderAzi(const int *audiogram, int program);
+    [[nodiscard]] int ziderAzi(const int *audiogram, int program);
     // Whether the 13-point audiogram row can be quick-fitted to; when it holds
     // no air-conduction threshold the user is told and false returned.
     bool canQuickFit(const int *audiogram);
@@ -473,7 +477,8 @@ public:
     void rollOffLowFrequencies(int program);
     void rollOffHighFrequencies(int program);
     // The Velion16 family's own fit of program 0 through its COM object.
-    short velion16AutoFit(short datversion, short manId, const Velion16Target &target);
+    [[nodiscard]] short velion16AutoFit(
+        short datversion, short manId, const Velion16Target &target);
     // The slot's target gains for 50 and 80 dB SPL input, 11 points each.
     QVector<float> targetCurve50;
     QVector<float> targetCurve80;
@@ -582,14 +587,14 @@ private:
     QStringList modelNameList(const char *element) const;
     // Calls a member of the Velion16 COM object by name; -2 when there is no
     // object or the call fails.
-    short velion16Call(const char *member, const QVariantList &arguments = {});
+    [[nodiscard]] short velion16Call(const char *member, const QVariantList &arguments = {});
     // Passes the model's microphone or telecoil response for the program sent.
     void applyInputResponse(short program);
     // Slot operations' steps.
-    bool bindDetectedFamily(QObject *info);
-    short closeFirstFamilies();
-    short closeVelion16Objects();
-    short closeLastFamilies();
+    [[nodiscard]] bool bindDetectedFamily(QObject *info);
+    [[nodiscard]] short closeFirstFamilies();
+    [[nodiscard]] short closeVelion16Objects();
+    [[nodiscard]] short closeLastFamilies();
     QString frArrayKey(short inputLevel);
     void logFrRequest(short inputLevel, const char *opening, const char *closing);
     QString inputMuxKey() const;

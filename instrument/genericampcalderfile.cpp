@@ -81,10 +81,13 @@ bool GenericAmp::setCalderParamsFromFile(short modelId)
         file.profileCount(getMaxProgramCount()));
     parametervaluestore::store(*this, profiles.values());
     programCount = profiles.telecoilProgram();
-    configATCafterGetParamConfig(true);
+    // Always -2: the fix-up of the programs calls no driver.
+    static_cast<void>(configATCafterGetParamConfig(true));
     parametervaluestore::store(*this, file.configuration());
-    Set_Config(0);
-    Set_Params();
+    // Not looked at: a record the driver refused is logged with the maps it
+    // failed on.
+    static_cast<void>(Set_Config(0));
+    static_cast<void>(Set_Params());
     return true;
 }
 

@@ -228,7 +228,7 @@ const char *flagText(bool flag)
 short GenericAmp::Get_Config()
 {
     Log("GenericAmp.log", earIndex) << "Get_Config()";
-    Set_RL_Channel(false);
+    selectOwnChannel();
     short result = -2;
     if (currentAmpType == typeVelion16) {
         readVelion16Config(*this);
@@ -245,7 +245,7 @@ short GenericAmp::Get_Config()
 
 short GenericAmp::Set_Config(short withModelId)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     Log("GenericAmp.log", earIndex)
         << "GenericAmp::Set_Config(): vent type changed: " << flagText(tipVentTypeChanged)
         << ", tubing type changed: " << flagText(tubingTypeChanged);

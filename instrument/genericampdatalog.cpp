@@ -42,7 +42,7 @@ int GenericAmp::readDataLog()
 
 short GenericAmp::Get_DataLog(Cadmo_DataLog *record)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = ampCadmo.Get_DataLog(recordVersion, record);
     restoreMuteState();
     return reportDriverResult("Get_DataLog", result);
@@ -50,7 +50,7 @@ short GenericAmp::Get_DataLog(Cadmo_DataLog *record)
 
 short GenericAmp::Get_DataLog(Velion8_DataLog *record)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = ampVelion8.Get_DataLog(recordVersion, record);
     restoreMuteState();
     return reportDriverResult("Get_DataLog", result);
@@ -58,7 +58,7 @@ short GenericAmp::Get_DataLog(Velion8_DataLog *record)
 
 short GenericAmp::Get_DataLog(Calder_DataLog *record)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = ampCalder.Get_DataLog(recordVersion, record);
     restoreMuteState();
     return reportDriverResult("Get_DataLog", result);
@@ -66,7 +66,7 @@ short GenericAmp::Get_DataLog(Calder_DataLog *record)
 
 short GenericAmp::Reset_DataLog()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::resetDataLog, *this);
     restoreMuteState();
     if (result == 0)
@@ -106,7 +106,7 @@ short GenericAmp::Get_MDA(short version)
 {
     if (noLiveInstrument)
         return -1;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const Family *family = familyOf(*this);
     if (!family || !family->readMda)
         return -1;
@@ -119,7 +119,7 @@ short GenericAmp::Set_MDA(short version)
 {
     if (noLiveInstrument)
         return -1;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const Family *family = familyOf(*this);
     if (!family || !family->writeMdaModelId)
         return -1;

@@ -22,18 +22,21 @@ constexpr short typeSimulation = 2;
 
 void GenericAmp::restoreDefaults(const QString &programFileName)
 {
-    Set_RL_Channel(false);
-    Set_Interface_Type(typeSimulation);
+    selectOwnChannel();
+    // Not looked at: the defaults fill the maps and the driver's records
+    // whatever the driver answers; a write after them reports its result.
+    static_cast<void>(Set_Interface_Type(typeSimulation));
     if (currentAmpType == typeDO2)
-        Set_Platform_ID(5);
+        static_cast<void>(Set_Platform_ID(5));
     if (programFileName.isEmpty() || !readDefaultsFile(programFileName))
         applyHardCodedDefaults();
     calderDefaultsApplied = false;
     if (currentAmpType == typeCalder) {
         // A simulated slot has no instrument to connect to; the program file
-        // fills the driver's records all the same.
+        // fills the driver's records all the same. A file that cannot be used
+        // is logged, and without an instrument its write answers 2.
         static_cast<void>(ampCalder.connect());
-        loadCalderProgramFile(short(modelId));
+        static_cast<void>(loadCalderProgramFile(short(modelId)));
         calderDefaultsApplied = true;
     }
     selectProgram(0, false);
@@ -71,7 +74,7 @@ int GenericAmp::SetFactoryDefaults()
     const QString name = getShipProgramFile();
     if (name.isEmpty())
         return -10;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const QString path
         = ProgramFilePath::inFolder(QString::fromStdString(platform::programFolder()), name);
     if (path.isEmpty())
@@ -82,6 +85,7 @@ int GenericAmp::SetFactoryDefaults()
         return -10;
     const int result = (this->*family->factoryFile)(path);
     if (result == 0 || result == -2 || result == -3)
-        configATCafterGetParamConfig(true);
+        // Always -2: the fix-up of the programs calls no driver.
+        static_cast<void>(configATCafterGetParamConfig(true));
     return result;
 }

@@ -172,8 +172,10 @@ int GenericAmp::openDetectedAmp(short channel)
     QObject *detector = freshDetectionObject();
     // A stand-by family whose interface setting reaches every family library.
     setAmpType(23);
-    Set_Interface_Type(short(glb_data.interfaceType));
-    Set_RL_Channel(true);
+    // Not looked at: the detection that follows tells a programmer that does
+    // not answer.
+    static_cast<void>(Set_Interface_Type(short(glb_data.interfaceType)));
+    static_cast<void>(Set_RL_Channel(true));
 
     numberOf(detector, "SetInterfaceType", { glb_data.interfaceType });
     detectFailureText.clear();
@@ -220,13 +222,15 @@ bool GenericAmp::bindDetectedFamily(QObject *info)
     const int16_t manufacturer = int16_t(infoItem(info, "MANF_ID"));
     detectRecord.MANF_ID = manufacturer;
     detectRecord.ModelID = int16_t(model);
-    Set_Interface_Type(short(glb_data.interfaceType));
-    Set_RL_Channel(true);
+    // Not looked at: the instrument answered its detection, and each call to
+    // it from here on reports its own result.
+    static_cast<void>(Set_Interface_Type(short(glb_data.interfaceType)));
+    static_cast<void>(Set_RL_Channel(true));
     const int configured = glb_data.manufacturerId();
     Log("hardware_access.log", 4) << "GenericAmp::openDetectedAmp(): manufacturerId = "
                                   << manufacturer << " and should be " << configured;
     if (const short platform = familyValues(currentAmpType).platformId)
-        Set_Platform_ID(platform);
+        static_cast<void>(Set_Platform_ID(platform));
     return manufacturer == configured || manufacturer == 0 || manufacturer == 5;
 }
 
@@ -324,7 +328,7 @@ short GenericAmp::closeVelion8()
 
 short GenericAmp::readCalderPage1()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     return ampCalder.Read(1);
 }
 
@@ -337,7 +341,7 @@ short GenericAmp::getCalderVcPosition(int value)
 
 short GenericAmp::Connected()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::connected, *this);
     Log("GenericAmp.log", earIndex)
         << "Connected() [amp-type : " << currentAmpType << "] -> " << result;
@@ -361,7 +365,7 @@ bool GenericAmp::isConnected()
 
 short GenericAmp::Get_Last_Interface_Error()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::lastInterfaceError, *this);
     return reportDriverResult("Get_Last_Interface_Error", result);
 }

@@ -198,7 +198,7 @@ const QHash<QString, QString> &GenericAmpFitting::telecoilMatrixGainCeilings()
 
 void GenericAmpFitting::Set_RL_Channel()
 {
-    amp.Set_RL_Channel(false);
+    amp.selectOwnChannel();
 }
 
 bool GenericAmpFitting::noLiveInstrument()
@@ -268,7 +268,9 @@ int GenericAmpFitting::reportDriverResult(const QString &operation, int result)
 
 void GenericAmpFitting::Set_Active_Program(int program, bool audioOn)
 {
-    amp.Set_Active_Program(short(program), audioOn);
+    // Not looked at: the fit's values go to the maps whichever program the
+    // instrument plays; the driver result is logged.
+    static_cast<void>(amp.Set_Active_Program(short(program), audioOn));
 }
 
 void GenericAmpFitting::setToneLevelFromAudiogram(float gain1000, float gain2000, float gain4000)
@@ -283,7 +285,8 @@ bool GenericAmpFitting::isATCenabled()
 
 void GenericAmpFitting::configATCafterGetParamConfig(int flag)
 {
-    amp.configATCafterGetParamConfig(flag != 0);
+    // Always -2: the fix-up of the programs calls no driver.
+    static_cast<void>(amp.configATCafterGetParamConfig(flag != 0));
 }
 
 int GenericAmpFitting::tempATCprogram()

@@ -48,7 +48,7 @@ int GenericAmp::ampTypeFromDetectionInfo(QObject *info) const
 
 short GenericAmp::Detect(QMap<QString, int> &map, QObject *info)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     short result = -2;
     const FamilyValues &family = familyValues(currentAmpType);
     const QStringList keys = detectionKeys(family.detectionKeys);

@@ -48,7 +48,7 @@ short GenericAmp::Set_Active_Program(short program, bool audioOn)
         Log("GenericAmp.log", earIndex)
             << "GenericAmp::Set_Active_Program: because of ATC newActiveProgram = " << sent;
     }
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setActiveProgram, *this, sent, audioOn);
     applyInputResponse(sent);
     return reportDriverResult("Set_Active_Program", result);
@@ -65,8 +65,10 @@ void GenericAmp::applyInputResponse(short program)
                                           : library.microphoneResponse(microphoneName);
     // A model the library does not know has no response to pass: the driver
     // keeps the one it has rather than taking a flat zero response.
+    // Not looked at: a response the driver refused is logged, and the driver
+    // keeps the one it has.
     if (!response.isEmpty())
-        Set_Mic_Response(response);
+        static_cast<void>(Set_Mic_Response(response));
 }
 
 void GenericAmp::selectProgram(int program, bool audioOn)
@@ -76,7 +78,9 @@ void GenericAmp::selectProgram(int program, bool audioOn)
         return;
     }
     activeProgram = program;
-    Set_Active_Program(short(program), audioOn);
+    // Not looked at: the driver result is logged, and the next write sends
+    // the program again.
+    static_cast<void>(Set_Active_Program(short(program), audioOn));
 }
 
 int GenericAmp::getActiveProgram()
@@ -96,14 +100,14 @@ int GenericAmp::instrumentProgram()
 
 short GenericAmp::Get_Active_Program(short *program)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::getActiveProgram, *this, program);
     return reportDriverResult("Get_Active_Program", result);
 }
 
 short GenericAmp::SetProgram(short program)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setProgram, *this, program);
     restartWriteTimer();
     return reportDriverResult("SetProgram", result);
@@ -121,6 +125,11 @@ short GenericAmp::Set_RL_Channel(bool force)
         glb_data.currentRLChannel = sideChannel;
     Log("GenericAmp.log", earIndex) << "Set_RL_Channel(" << side << ") -> " << result;
     return reportDriverResult("Set_RL_Channel", result);
+}
+
+void GenericAmp::selectOwnChannel()
+{
+    static_cast<void>(Set_RL_Channel(false));
 }
 
 short GenericAmp::Get_RL_Channel(short *channel)
@@ -157,14 +166,14 @@ short GenericAmp::Set_Interface_Type(short type)
 
 short GenericAmp::Get_Interface_Type(short *type)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::getInterfaceType, *this, type);
     return reportDriverResult("Get_Interface_Type", result);
 }
 
 short GenericAmp::Set_Platform_ID(short id)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setPlatformId, *this, id);
     restartWriteTimer();
     return reportDriverResult("Set_Platform_ID", result);

@@ -108,7 +108,7 @@ void readVelion16Params(GenericAmp &amp)
 short GenericAmp::Get_Params()
 {
     Log("GenericAmp.log", earIndex) << "Get_Params()";
-    Set_RL_Channel(false);
+    selectOwnChannel();
     if (currentAmpType == typeVelion16) {
         readVelion16Params(*this);
         return reportDriverResult("Get_Params", 0);

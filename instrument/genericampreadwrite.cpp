@@ -23,13 +23,16 @@ short GenericAmp::Read(short page)
 {
     if (noLiveInstrument)
         return slotNoLiveInstrument;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::read, *this, page);
     Log("GenericAmp.log", earIndex) << "Read(page = " << page << ") -> " << result;
     if (result == 0) {
-        Get_Params();
-        Get_Config();
-        configATCafterGetParamConfig(true);
+        // Not looked at: a record that did not arrive leaves the maps as they
+        // were and is logged.
+        static_cast<void>(Get_Params());
+        static_cast<void>(Get_Config());
+        // Always -2: the fix-up of the programs calls no driver.
+        static_cast<void>(configATCafterGetParamConfig(true));
         vcStartup = get_a_config("VC_Startup");
         setDeviceSync(true);
         restoreMuteState();
@@ -45,8 +48,9 @@ short GenericAmp::Load(short page, bool setMuteAsBefore, bool doActivate)
     Log("GenericAmp.log", earIndex) << "Load(): page = " << page;
     Log("GenericAmp.log", earIndex) << "Load(): setMuteAsBefore = " << yesNo(setMuteAsBefore);
     Log("GenericAmp.log", earIndex) << "Load(): doActivate = " << yesNo(doActivate);
-    Set_RL_Channel(false);
-    validateInstrument();
+    selectOwnChannel();
+    // Its answer is the flag looked at next.
+    static_cast<void>(validateInstrument());
     if (!instrumentValidated)
         return slotNotValidated;
     // A family without a write has written nothing, whatever the validation
@@ -69,7 +73,7 @@ short GenericAmp::Lock(short page)
         return slotNoLiveInstrument;
     if (!instrumentValidated)
         return slotNotValidated;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     RowNotice notice = RowNotice::none;
     const short result = runFamily(&Family::lock, *this, page, notice);
     tellRowNotice(notice, earIndex);
@@ -85,7 +89,7 @@ short GenericAmp::Audio_On()
 {
     if (noLiveInstrument)
         return slotNoLiveInstrument;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     muted = false;
     const short p = short(instrumentProgram());
     const short result = runFamily(&Family::audioOn, *this, p);

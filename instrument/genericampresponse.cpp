@@ -78,9 +78,11 @@ short GenericAmp::Get_FR_Array(short inputLevel)
             << ") Params in the 'map' vars for ProgramNumber = " << program
             << forLog(programMaps[size_t(program)].value(currentAmpType));
     }
-    Set_RL_Channel(false);
-    Set_Config(0);
-    Set_Params();
+    selectOwnChannel();
+    // Not looked at: a record the driver refused is logged with the maps it
+    // failed on.
+    static_cast<void>(Set_Config(0));
+    static_cast<void>(Set_Params());
     const short result = runFamily(&Family::modelledResponse, *this, inputLevel, response);
     if (logging)
         Log("Get_FR_Array.log", earIndex) << "FR inputLevel = " << inputLevel << " for screen "
@@ -100,7 +102,7 @@ void GenericAmp::clearFRArrayCache()
 short GenericAmp::Set_Mic_Response(const QStringList &response)
 {
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Mic_Response(): " << response.join(' ');
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setMicResponse, *this, response);
     return reportDriverResult("Set_Mic_Response", result);
 }
@@ -108,28 +110,28 @@ short GenericAmp::Set_Mic_Response(const QStringList &response)
 short GenericAmp::Set_Rec_Response(const QStringList &response)
 {
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Rec_Response(): " << response.join(' ');
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setRecResponse, *this, response);
     return reportDriverResult("Set_Rec_Response", result);
 }
 
 short GenericAmp::Set_Mic_Response_Int(const QStringList &response)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setMicResponseInt, *this, response);
     return reportDriverResult("Set_Mic_Response_Int", result);
 }
 
 short GenericAmp::Set_Rec_Response_Int(const QStringList &response)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setRecResponseInt, *this, response);
     return reportDriverResult("Set_Rec_Response_Int", result);
 }
 
 short GenericAmp::Get_IntFR_Array(short inputLevel, QVector<float> &out)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::modelledIntResponse, *this, inputLevel, out);
     return reportDriverResult("Get_IntFR_Array", result);
 }

@@ -5,7 +5,7 @@
 
 short GenericAmp::GetVC_Start(short *position)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::vcStart, *this, position);
     return reportDriverResult("GetVC_Start", result);
 }

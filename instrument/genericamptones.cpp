@@ -15,7 +15,7 @@ int GenericAmp::AutoReserveGain = 6;
 
 short GenericAmp::Mute(bool setFlag)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::mute, *this);
     if (result == 0 && setFlag)
         setMuted(true);
@@ -29,14 +29,14 @@ bool GenericAmp::supportsTestTone() const
 
 short GenericAmp::TestTone(short numBeeps)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::testTone, *this, numBeeps);
     return reportDriverResult("TestTone", result);
 }
 
 short GenericAmp::TestPrompt(short numBeeps, short prompt1, short prompt2)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = currentAmpType == typeVelion8
         ? ampVelion8.TestPrompt(numBeeps, prompt1, prompt2)
         : short(-2);
@@ -45,7 +45,7 @@ short GenericAmp::TestPrompt(short numBeeps, short prompt1, short prompt2)
 
 short GenericAmp::GetEEPROMData()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::eepromData, *this);
     restoreMuteState();
     return reportDriverResult("GetEEPROMData", result);
@@ -53,7 +53,7 @@ short GenericAmp::GetEEPROMData()
 
 short GenericAmp::SetValidationMode(short mode)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setValidationMode, *this, mode);
     restartWriteTimer();
     return reportDriverResult("SetValidationMode", result);
@@ -61,7 +61,7 @@ short GenericAmp::SetValidationMode(short mode)
 
 short GenericAmp::PlayTone(short frequency, short level, short duration)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::playTone, *this, frequency, level, duration);
     return reportDriverResult("PlayTone", result);
 }
@@ -70,14 +70,14 @@ short GenericAmp::SetToTest()
 {
     constexpr short version = 1;
     constexpr short manufacturer = 0;
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const short result = runFamily(&Family::setToTest, *this, version, manufacturer);
     return reportDriverResult("SetToTest", result);
 }
 
 short GenericAmp::SetVC_Start(short value, bool restartTimer)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     RowNotice notice = RowNotice::none;
     const short result = runFamily(&Family::setVcStart, *this, value, notice);
     tellRowNotice(notice, earIndex);
@@ -88,7 +88,7 @@ short GenericAmp::SetVC_Start(short value, bool restartTimer)
 
 short GenericAmp::ResetBootStatus()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     return reportDriverResult("ResetBootStatus", -2);
 }
 

@@ -194,7 +194,7 @@ void GenericAmp::setSimulatedTypesFromFittingRange(const QString &range)
 // families do.
 void GenericAmp::setManfReservedTipAndTubeInDevice(int tubing, int tipVent)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     const Family *family = familyOf(*this);
     const auto write = family ? family->writeTubeTip : familyrows::writeTubeTipToConfig;
     if (write)
@@ -212,7 +212,7 @@ int GenericAmp::getTubingTypeFromConfig()
 
 int GenericAmp::getEG_CouplerTypeFromMDA()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     Log("GenericAmp.log", earIndex) << "getEG_CouplerTypeFromMDA(): getting MDA from driver!";
     EG_MDA mda {};
     return ampVarnellEG.Get_MDA(mdaVersion, &mda) == 0 ? mda.MANF_reserve_10 & 7 : -2;
@@ -220,7 +220,7 @@ int GenericAmp::getEG_CouplerTypeFromMDA()
 
 int GenericAmp::getV4_CouplerTypeFromMDA(short passcode)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     Log("GenericAmp.log", earIndex) << "getV4_CouplerTypeFromMDA(): getting MDA from driver!";
     RawRecord<velion4mda::bytes> mda;
     return ampVelion4.Get_MDA(passcode, mdaVersion, mda.as<Velion4_MDA>()) == 0
@@ -230,7 +230,7 @@ int GenericAmp::getV4_CouplerTypeFromMDA(short passcode)
 
 int GenericAmp::getV6_CouplerTypeFromMDA(short passcode)
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     Log("GenericAmp.log", earIndex) << "getV6_CouplerTypeFromMDA(): getting MDA from driver!";
     RawRecord<velion6mda::bytes> mda;
     return ampVelion6.Get_MDA(passcode, mdaVersion, mda.as<Velion6_MDA>()) == 0

@@ -105,7 +105,7 @@ short writeVelion16Params(GenericAmp &amp)
 
 short GenericAmp::Set_Params()
 {
-    Set_RL_Channel(false);
+    selectOwnChannel();
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Params(): call #1 to isATCenabled()";
     // The ATC program travels in the instrument's last slot.
     const bool swap = isATCenabled() && programCount >= 1 && programCount <= 4;

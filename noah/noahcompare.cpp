@@ -170,7 +170,8 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
         const int programs = amp->get_a_config("number_of_programs");
         if (programs < 4)
             amp->SwapPrograms(4, programs);
-        amp->configATCafterGetParamConfig(false);
+        // Always -2: the fix-up of the programs calls no driver.
+        static_cast<void>(amp->configATCafterGetParamConfig(false));
     }
     amp->setTubingTypeKrtSide(session.tubeType, false);
     amp->setTipVentTypeKrtSide(short(session.tipType), false);

@@ -4059,6 +4059,18 @@ Möchten Sie das Hörgerät wirklich umprogrammieren? </translation>
         <translation>Umprogrammierung des Hörgeräts abgeschlossen</translation>
     </message>
     <message>
+        <source>Reprogramming instrument failed</source>
+        <translation>Umprogrammierung des Hörgeräts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The instrument was not reprogrammed: the new model is not stored in it.
+
+Check the instrument and the programmer, press detect, then reprogram again.</source>
+        <translation>Das Hörgerät wurde nicht umprogrammiert: Das neue Modell ist nicht darin gespeichert.
+
+Prüfen Sie das Hörgerät und das Programmiergerät, klicken Sie auf Erkennen und programmieren Sie dann erneut um.</translation>
+    </message>
+    <message>
         <source>Warning: RIGHT side mismatched parameters</source>
         <translation>Warnung: Abweichende Parameter RECHTS</translation>
     </message>

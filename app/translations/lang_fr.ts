@@ -4059,6 +4059,18 @@ Voulez-vous vraiment reprogrammer l&apos;appareil ? </translation>
         <translation>Reprogrammation de l&apos;appareil terminée</translation>
     </message>
     <message>
+        <source>Reprogramming instrument failed</source>
+        <translation>Échec de la reprogrammation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The instrument was not reprogrammed: the new model is not stored in it.
+
+Check the instrument and the programmer, press detect, then reprogram again.</source>
+        <translation>L&apos;appareil n&apos;a pas été reprogrammé : le nouveau modèle n&apos;y est pas enregistré.
+
+Vérifiez l&apos;appareil et le programmateur, lancez la détection, puis reprogrammez à nouveau.</translation>
+    </message>
+    <message>
         <source>Warning: RIGHT side mismatched parameters</source>
         <translation>Attention : paramètres différents côté DROIT</translation>
     </message>

@@ -46,7 +46,7 @@ struct BothEars {
     ~BothEars()
     {
         for (GenericAmp &amp : ears)
-            amp.closeAll();
+            benchmark::DoNotOptimize(amp.closeAll());
         leaveShippedLibrary();
     }
 };
@@ -70,7 +70,7 @@ void BM_DriverAutoFitBothEars(benchmark::State &state)
     BothEars both;
     Velion4_Target records[2];
     for (int ear = 0; ear < 2; ++ear) {
-        both.ears[ear].ziderAzi(sloping, 0);
+        benchmark::DoNotOptimize(both.ears[ear].ziderAzi(sloping, 0));
         records[ear] = ownTarget<Velion4_Target>(both.ears[ear].fitting().mqzTarget());
         records[ear].TK = 50;
     }
@@ -78,7 +78,7 @@ void BM_DriverAutoFitBothEars(benchmark::State &state)
     for (auto _ : state) {
         for (int ear = 0; ear < 2; ++ear) {
             GenericAmp &amp = both.ears[ear];
-            amp.Set_RL_Channel(true);
+            benchmark::DoNotOptimize(amp.Set_RL_Channel(true));
             Velion4_Target record = records[ear];
             benchmark::DoNotOptimize(amp.ampVelion4.AutoFit(datversion, 0, &record));
         }

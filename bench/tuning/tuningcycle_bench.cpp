@@ -69,7 +69,7 @@ void BM_BareResponseModelsBothEars(benchmark::State &state)
         for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->set_current_param("BEQ6_gain", 10 + step % 8);
             for (int level : levels)
-                amp->Get_FR_Array(short(level));
+                benchmark::DoNotOptimize(amp->Get_FR_Array(short(level)));
             amp->clearFRArrayCache();
         }
         benchmark::DoNotOptimize(glb_data.ha1.frArrays.value(50).constData());

@@ -173,7 +173,7 @@ void BM_BareModelsOfTwentyMoves(benchmark::State &state)
         for (int move = 0; move < moves; ++move) {
             glb_data.ha1.set_current_param("BEQ6_gain", 10 + move % 2);
             for (int level : { 50, 65, 80 })
-                glb_data.ha1.Get_FR_Array(short(level));
+                benchmark::DoNotOptimize(glb_data.ha1.Get_FR_Array(short(level)));
             glb_data.ha1.clearFRArrayCache();
         }
         benchmark::DoNotOptimize(glb_data.ha1.frArrays.value(50).constData());

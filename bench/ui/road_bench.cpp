@@ -89,9 +89,9 @@ void BM_SameFittingWithoutScreens(benchmark::State &state)
                 const int *levels
                     = amp.getSide() == 0 ? FittingRoad::leftLevels : FittingRoad::rightLevels;
                 for (int program = 0; program < amp.getProgramCount(); ++program)
-                    amp.ziderAzi(levels, program);
-                amp.Set_Params();
-                amp.Set_Config(false);
+                    benchmark::DoNotOptimize(amp.ziderAzi(levels, program));
+                benchmark::DoNotOptimize(amp.Set_Params());
+                benchmark::DoNotOptimize(amp.Set_Config(false));
                 benchmark::DoNotOptimize(amp.LoadAndLock());
             }
             benchmark::DoNotOptimize(database.saveSession());
@@ -99,7 +99,7 @@ void BM_SameFittingWithoutScreens(benchmark::State &state)
         state.PauseTiming();
         state.counters["rss_MB"] = residentMegabytes();
         for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
-            amp->closeAll();
+            benchmark::DoNotOptimize(amp->closeAll());
             amp->setAmpType(-1);
         }
         road.uninstall();

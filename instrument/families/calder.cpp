@@ -44,7 +44,8 @@ short writeCalderModelId(GenericAmp &amp, short)
 {
     if (const short read = amp.Read(2))
         return read;
-    amp.Set_MDA(1);
+    if (const short set = amp.Set_MDA(1))
+        return set;
     return amp.Lock(1);
 }
 
@@ -108,7 +109,7 @@ void storeCalderLog(QHash<QString, int> &log, const CalderLog &record)
 
 short readCalderDataLog(GenericAmp &amp, QHash<QString, int> &log)
 {
-    amp.Set_RL_Channel(false);
+    amp.selectOwnChannel();
     CalderLog record;
     const short result = amp.Get_DataLog(record.as<Calder_DataLog>());
     storeCalderLog(log, record);

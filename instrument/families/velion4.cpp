@@ -132,9 +132,10 @@ void writeVelion4TubeTip(GenericAmp &amp, int tubing, int tipVent)
     Log("GenericAmp.log", amp.earIndex)
         << "setManfReservedTipAndTubeInDevice(): v4_mda.MANF_reserve[5] = " << packed
         << ", now ampVelion4.Set_MDA()";
-    amp.reportDriverResult(
+    // Logged here; a refused pass code is told by the next full write.
+    static_cast<void>(amp.reportDriverResult(
         "setV4_CouplerTypeToMDA( int value, short passcode ) just ampVelion4.Set_MDA() -> ",
-        amp.ampVelion4.Set_MDA(recordVersion, mda.as<Velion4_MDA>()));
+        amp.ampVelion4.Set_MDA(recordVersion, mda.as<Velion4_MDA>())));
 }
 
 void addVelion4Control(Family &f)

@@ -133,9 +133,10 @@ void writeVelion6TubeTip(GenericAmp &amp, int tubing, int tipVent)
     Log("GenericAmp.log", amp.earIndex)
         << "setManfReservedTipAndTubeInDevice(): v6_mda.MANF_reserve[5] = " << packed
         << ", now ampVelion6.Set_MDA()";
-    amp.reportDriverResult(
+    // Logged here; a refused pass code is told by the next full write.
+    static_cast<void>(amp.reportDriverResult(
         "setV6_CouplerTypeToMDA( int value, short passcode ) just ampVelion6.Set_MDA() -> ",
-        amp.ampVelion6.Set_MDA(recordVersion, mda.as<Velion6_MDA>()));
+        amp.ampVelion6.Set_MDA(recordVersion, mda.as<Velion6_MDA>())));
 }
 
 } // namespace

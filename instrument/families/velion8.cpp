@@ -40,8 +40,11 @@ constexpr FamilyValues velion8Values
 
 short loadVelion8(GenericAmp &amp, short page, bool)
 {
+    // Types the driver did not take stay marked as changed, and nothing is
+    // written without them.
     if (typesChanged(amp)) {
-        amp.Set_Config(0);
+        if (const short set = amp.Set_Config(0))
+            return set;
         amp.clearTypeChanges();
     }
     return amp.ampVelion8.Load(page);

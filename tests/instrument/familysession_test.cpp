@@ -257,7 +257,7 @@ protected:
     {
         for (auto *slot : { &amp, &freshAmp }) {
             if (*slot)
-                (*slot)->closeAll();
+                static_cast<void>((*slot)->closeAll()); // Teardown: the cases are over.
             slot->reset();
         }
         platform::noahlink::installThreeWireServer(nullptr);

@@ -138,7 +138,7 @@ TEST_F(GenericAmpTest, EachFamilyKeepsItsKeysWhereItsMapsHoldThem)
         QMap<QString, int> detected;
         const auto info = com::Ptr<ParamsDictionary>::adopt(new ParamsDictionary);
         info->Add("AlgVer_Major", 4);
-        amp->Detect(detected, info.get());
+        static_cast<void>(amp->Detect(detected, info.get())); // The case looks at the keys.
         EXPECT_EQ(detected.size(), c.detectedKeys);
         EXPECT_EQ(amp->ampType(), c.typeAfterNewerAlgorithm);
     }

@@ -91,7 +91,7 @@ protected:
     void TearDown() override
     {
         if (amp)
-            amp->closeAll();
+            static_cast<void>(amp->closeAll()); // Teardown: the case is over.
         amp.reset();
         leaveShippedLibrary();
     }
@@ -187,7 +187,7 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
         }
         if (table)
             printTable(variant, all);
-        amp->closeAll();
+        static_cast<void>(amp->closeAll()); // The variant is over.
     }
 }
 

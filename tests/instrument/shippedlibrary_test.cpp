@@ -132,7 +132,7 @@ protected:
     void TearDown() override
     {
         if (amp)
-            amp->closeAll();
+            static_cast<void>(amp->closeAll()); // Teardown: the case is over.
         amp.reset();
         leaveShippedLibrary();
     }

@@ -47,8 +47,9 @@ inline void simulateShippedModel(GenericAmp &amp, const QString &key, bool thinT
     amp.telecoilPreampGain = library.telecoilPreampGainByKey.value(key).trimmed().toInt();
     amp.restoreDefaults(QString());
     amp.setDefaultTubeTipTypes();
-    amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
-    amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
+    // The cases look at what the responses make of the fit.
+    static_cast<void>(amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName)));
+    static_cast<void>(amp.Set_Rec_Response(library.receiverResponse(amp.receiverName)));
 }
 
 #endif

@@ -89,7 +89,7 @@ TEST_F(SlotOperationsTest, InitialisationReachesTheFamiliesOfTheCode)
     EXPECT_EQ(amp->closeAll() & 4, 4);
     EXPECT_EQ(callsOf("Calder"), "Calder_Close();");
     EXPECT_EQ(callsOf("VarnellEG"), "Close();");
-    amp->closeAllButCalder();
+    static_cast<void>(amp->closeAllButCalder()); // The case looks at the calls.
     EXPECT_EQ(callsOf("Calder"), "");
 }
 
@@ -129,8 +129,8 @@ TEST_F(SlotOperationsTest, TheResponseIsCachedUnderItsKeyOnlyWhenComputed)
     amp->configMap[16] = { { "VC_Startup", 1 } };
     amp->receiverName = "R1";
     // The driver update that every computation makes completes the maps first.
-    amp->Set_Config(0);
-    amp->Set_Params();
+    EXPECT_EQ(amp->Set_Config(0), 0);
+    EXPECT_EQ(amp->Set_Params(), 0);
     // No separator between the type and the level.
     QString key = "1650";
     for (const int value : amp->programMaps[0].value(16))
@@ -546,7 +546,7 @@ TEST_F(SlotOperationsTest, FamilyWritesAndReadsInTheirOwnSteps)
 
     liveSlot(23);
     amp->tipVentTypeChanged = true;
-    answerOf("Velion8", 2);
+    fakeOf("Velion8").entry<void (*)(const char *, int16_t)>("fake_fail")("Load", 2);
     EXPECT_EQ(amp->Load(-1, false, true), 2);
     EXPECT_FALSE(amp->isTipVentTypeChanged()) << "cleared before the write, whatever it returns";
 
@@ -781,11 +781,58 @@ TEST_F(SlotOperationsTest, AModelIdGoesWhereItsFamilyKeepsIt)
     for (const Case &c : cases) {
         clearAll();
         liveSlot(c.ampType);
-        amp->writeModelId(5);
+        EXPECT_EQ(amp->writeModelId(5), 0) << c.ampType;
         const std::string calls = callsOf(c.base);
         EXPECT_EQ(std::regex_search(calls, mdaWrite), c.toMda) << c.ampType << ": " << calls;
         EXPECT_EQ(std::regex_search(calls, configWrite), !c.toMda) << c.ampType << ": " << calls;
     }
+}
+
+// A model id is not written past a step that failed: not over manufacturer
+// data that could not be read, and not from a record the driver did not take.
+TEST_F(SlotOperationsTest, AModelIdIsNotWrittenPastAStepThatFailed)
+{
+    struct Case {
+        int ampType;
+        const char *base;
+        const char *failing;
+        const char *notReached;
+    };
+    const Case cases[] = {
+        { 100, "Calder", "Calder_Read", "Calder_Set_MDA|Calder_Lock" },
+        { 100, "Calder", "Calder_Set_MDA", "Calder_Lock" },
+        { 7, "Brisko", "Brisko_Set_config", "Brisko_Load|Brisko_Lock" },
+        { 19, "VarnellEG", "Set_MDA", "Load|Lock" },
+    };
+    for (const Case &c : cases) {
+        clearAll();
+        liveSlot(c.ampType);
+        fakeOf(c.base).entry<void (*)(const char *, int16_t)>("fake_fail")(c.failing, 6);
+        EXPECT_EQ(amp->writeModelId(5), 6) << c.failing;
+        const std::string calls = callsOf(c.base);
+        EXPECT_NE(calls.find(c.failing), std::string::npos) << c.failing << ": " << calls;
+        EXPECT_FALSE(std::regex_search(calls, std::regex(c.notReached)))
+            << c.failing << ": " << calls;
+        EXPECT_EQ(amp->getModelId(), 5);
+    }
+}
+
+// A Velion8 write carries changed types in its configuration; a configuration
+// the driver did not take writes nothing and keeps the types to write again.
+TEST_F(SlotOperationsTest, AVelion8WriteWhoseTypesWereNotTakenWritesNothing)
+{
+    liveSlot(23);
+    amp->tubingTypeChanged = true;
+    fakeOf("Velion8").entry<void (*)(const char *, int16_t)>("fake_fail")("Set_config", 6);
+    EXPECT_EQ(amp->Load(-1, false, false), 6);
+    EXPECT_TRUE(amp->isTubingTypeChanged());
+    EXPECT_EQ(callsOf("Velion8").find("Load("), std::string::npos);
+    clearAll();
+    liveSlot(23);
+    amp->tubingTypeChanged = true;
+    EXPECT_EQ(amp->Load(-1, false, false), 0);
+    EXPECT_FALSE(amp->isTubingTypeChanged());
+    EXPECT_NE(callsOf("Velion8").find("Load("), std::string::npos);
 }
 
 // The volume control's start-up position goes to the family's library or into

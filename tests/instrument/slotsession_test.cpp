@@ -406,13 +406,13 @@ TEST_F(SlotSessionTest, ClosingAVelion16ReleasesTheProgrammer)
     platform::Velion16Instrument instrument { 0 };
     slotinstruments::prepareVelion16(instrument);
     ASSERT_EQ(amp->openDetectedAmp(0), 24);
-    amp->closeAll();
+    static_cast<void>(amp->closeAll()); // The case looks at the programmer's log-in.
     EXPECT_FALSE(platform::hiproBox().loggedIn());
 
     ASSERT_EQ(amp->openDetectedAmp(0), 24) << "the programmer opens again";
     EXPECT_TRUE(platform::hiproBox().loggedIn());
     EXPECT_EQ(amp->Read(-1), 0);
-    amp->closeAll();
+    static_cast<void>(amp->closeAll()); // The case looks at the programmer's log-in.
     EXPECT_FALSE(platform::hiproBox().loggedIn());
     platform::hiproBox().clearCalls();
     amp.reset();

@@ -479,4 +479,27 @@ TEST_F(NoahTest, NoahsQuestionsAreAnsweredByTheUser)
             "Proceed without saving" }));
 }
 
+// "Save to session" that NOAH does not take is told; the switch still goes on.
+TEST_F(NoahTest, ASaveToSessionThatFailsOnAPatientSwitchIsTold)
+{
+    connectedNoah();
+    liveVarnellEg(glb_data.ha1, "0E00000001", 3);
+    glb_data.ha1.setDatabaseSync(false);
+    host.unsaved = "Left: not saved";
+    host.calls.clear();
+    screens->messages.clear();
+    screens->answers = { ScreenServices::Yes, ScreenServices::Extra };
+    setNoah("results/writeLeftData", 8);
+    EXPECT_EQ(noah->askAllowPatientSwitch(), 1);
+    EXPECT_EQ(host.calls, (QStringList { "activateMainWindow", "setChangesHandled 1" }));
+    ASSERT_EQ(screens->messages.size(), 3);
+    const RecordingScreens::Message &told = screens->messages.last();
+    EXPECT_EQ(told.kind, "warning");
+    EXPECT_EQ(told.key, "NoahError");
+    EXPECT_EQ(told.title, "Error on save!");
+    EXPECT_EQ(
+        told.text, "An error ocurred while saving data to database. Saving to database failed!");
+    EXPECT_TRUE(glb_data.ha1.databaseUnsynced);
+}
+
 } // namespace

@@ -128,7 +128,7 @@ private slots:
     }
     void cleanup()
     {
-        glb_data.ha1.closeAll();
+        static_cast<void>(glb_data.ha1.closeAll()); // Teardown: the case is over.
         glb_data.ha1.dataLog.clear();
         glb_data.ha2.dataLog.clear();
         glb_data.ha1.setSide(0);

@@ -56,7 +56,7 @@ private slots:
     void cleanup()
     {
         instruments.clear();
-        glb_data.ha1.closeAll();
+        static_cast<void>(glb_data.ha1.closeAll()); // Teardown: the case is over.
         glb_data.ha1.setSide(0);
         glb_data.ha2.setSide(1);
         fixture.stop();
@@ -270,6 +270,7 @@ private slots:
     void reprogrammingWritesTheLinkedModelOnlyOnYes()
     {
         place(0, 210);
+        openManufacturerData(0);
         detect();
         auto *box = fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0");
         QVERIFY(box);
@@ -292,12 +293,48 @@ private slots:
         box->setCurrentIndex(2);
         emit box->activated(box->itemText(2));
         QVERIFY(!instruments[0]->loadedMdaBlocks.empty());
+        QCOMPARE(instruments[0]->mda[3], uint16_t(glb_data.ha1.getModelId()));
+        QVERIFY(glb_data.ha1.getModelId() != 210);
         QCOMPARE(screen()->familyModelText(0), QString());
         QCOMPARE(glb_data.ha1.ampType(), -1);
         auto *unselect = fixture.screen->findChild<QWidget *>("frameLeft")
                              ->findChild<QPushButton *>("butUnSelectInstrument");
         QCOMPARE(unselect->toolTip(), QString("No Instrument"));
         QCOMPARE(fixture.window->statusTip(), QString("Reprogramming instrument finished"));
+    }
+
+    void aReprogrammingTheInstrumentRefusesIsTold_data()
+    {
+        QTest::addColumn<bool>("passcodeKnown");
+        // The refused pass code stays noted for the next full write to tell,
+        // so it comes last.
+        QTest::newRow("the burn is refused") << true;
+        QTest::newRow("the manufacturer data's pass code is another") << false;
+    }
+    void aReprogrammingTheInstrumentRefusesIsTold()
+    {
+        QFETCH(bool, passcodeKnown);
+        place(0, 210);
+        if (passcodeKnown)
+            openManufacturerData(0);
+        detect();
+        auto *box = fixture.tree(0)->findChild<QComboBox *>("linkedComboBox0");
+        QVERIFY(box);
+        instruments[0]->confirmation = 0;
+        instruments[0]->mdaConfirmation = 0;
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        box->setCurrentIndex(2);
+        emit box->activated(box->itemText(2));
+        QCOMPARE(fixture.window->statusTip(), QString("Reprogramming instrument failed"));
+        QCOMPARE(MsgBoxScript::shown().size(), 2);
+        const ShownMessageBox told = MsgBoxScript::shown().last();
+        QCOMPARE(told.key, QString("Instrument not reprogrammed"));
+        QCOMPARE(told.title, QString("Reprogramming instrument failed"));
+        QCOMPARE(told.text,
+            QString("The instrument was not reprogrammed: the new model is not stored in it.\n\n"
+                    "Check the instrument and the programmer, press detect, then reprogram "
+                    "again."));
     }
 
     void inCloudModeSerialNumbersAndTheServiceAreChecked()
@@ -395,6 +432,12 @@ private:
         instrument->identity[3] = uint16_t(modelId);
         instrument->writeChecksums();
         instruments[channel] = instrument;
+    }
+    // The instrument's manufacturer data opens with the configuration's pass code.
+    void openManufacturerData(int channel)
+    {
+        instruments[channel]->mda[98] = 4321;
+        instruments[channel]->writeChecksums();
     }
     void detect() { screen()->findChild<QPushButton *>("butDetectHA")->click(); }
 

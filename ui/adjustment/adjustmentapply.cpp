@@ -80,8 +80,10 @@ void Adjustment::applyToSide(int slot)
     GenericAmp &amp = glb_data.slot(slot);
     if (!ui->treeSuggestion->currentItem() || amp.ampType() == -1)
         return;
+    // Not looked at: the mute icons follow the flag, and the driver result is
+    // logged.
     if (glb_data.autoLoad)
-        amp.Mute(false);
+        static_cast<void>(amp.Mute(false));
     applySolution(slot);
     if (!ui->butBoth->isChecked())
         afterApply();

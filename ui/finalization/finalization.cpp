@@ -257,7 +257,8 @@ void Finalization::on_btnPlayDemoTone_clicked()
     if (demosPrompts(amp)) {
         playDemoPrompts();
     } else {
-        amp->TestTone(2);
+        // Not looked at: the user hears whether it played; the result is logged.
+        static_cast<void>(amp->TestTone(2));
         delayMs(2000);
     }
     amp->restoreMuteState();
@@ -276,10 +277,11 @@ void Finalization::playDemoPrompts()
         beeps = beeps || vcMode == 1 || vcMode == 2 || vcMode == 3;
         voice = voice || vcMode == 2 || vcMode == 3 || vcMode == 4;
     }
+    // Not looked at: the user hears whether they played; the results are logged.
     if (beeps)
-        amp->TestPrompt(2, 0, 0);
+        static_cast<void>(amp->TestPrompt(2, 0, 0));
     if (voice)
-        amp->TestPrompt(-1, 10, 0);
+        static_cast<void>(amp->TestPrompt(-1, 10, 0));
 }
 
 void Finalization::demoHelpingMessage()

@@ -198,7 +198,9 @@ FinalizationScreen::WriteOutcome FinalizationScreen::writeLiveSlots()
         GenericAmp &amp = glb_data.slot(slot);
         if (!live(amp))
             continue;
-        amp.Audio_On();
+        // Not looked at: the mute icons follow the flag, and the driver result is
+        // logged.
+        static_cast<void>(amp.Audio_On());
         pages[slot]->showMuteState();
         if (amp.permanentWrite(PermanentWriteOrder::ConfigurationFirst))
             ++outcome.written;

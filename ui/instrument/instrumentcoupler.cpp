@@ -59,7 +59,9 @@ void Instrument::setReceiverModel(int which_side, int tubeType)
     if (tubeType == 0 || tubeType == 1) {
         amp.receiverName = tubeType == 0 ? library.receiverThinTubeByKey.value(key)
                                          : library.receiverByKey.value(key);
-        amp.Set_Rec_Response(receiverResponse(amp.receiverName));
+        // Not looked at: a response the driver refused is logged, and the driver
+        // keeps the one it has.
+        static_cast<void>(amp.Set_Rec_Response(receiverResponse(amp.receiverName)));
     }
     Log("instrument.log", 4) << "setReceiverModel(side: " << which_side
                              << ", tubeType(0=tt, 1=eh): " << tubeType

@@ -33,10 +33,12 @@ void Instrument::on_butDetectHA_clicked()
     glb_data.ha2.clearSimulatedSerialNumber();
     DetectSequence();
     for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+        // Not looked at: the mute icons follow the flag, and the driver result is
+        // logged.
         if (glb_data.autoMute && !amp->noLiveInstrument && amp->ampType() != -1) {
-            amp->Mute(true);
+            static_cast<void>(amp->Mute(true));
         } else {
-            amp->Audio_On();
+            static_cast<void>(amp->Audio_On());
             amp->emitCheckMuteIcons();
         }
     }
@@ -82,7 +84,9 @@ void Instrument::DetectSequence()
     glb_data.ha2.holdMute = true;
     ProgressBar progress(tr("Instrument Detection in Progress..."), nullptr, 0, 10);
     progress.next();
-    glb_data.ha1.closeAll();
+    // Not looked at: each close that failed is logged, and the detection that
+    // follows opens the libraries afresh.
+    static_cast<void>(glb_data.ha1.closeAll());
     const bool wasAudible[2] = { ui->stackedWidgetMuting1->currentWidget() == ui->pageMute1,
         ui->stackedWidgetMuting2->currentWidget() == ui->pageMute2 };
     for (int s : { 0, 1 }) {
@@ -212,8 +216,10 @@ void Instrument::detectSlot(int side)
     fillModelTree(side, treeOf(side));
     if (!treeOf(side)->currentItem())
         rowChanged(side);
-    amp.Set_Mic_Response(microphoneResponse(amp.microphoneName));
-    amp.Set_Rec_Response(receiverResponse(amp.receiverName));
+    // Not looked at: a response the driver refused is logged, and the driver
+    // keeps the one it has.
+    static_cast<void>(amp.Set_Mic_Response(microphoneResponse(amp.microphoneName)));
+    static_cast<void>(amp.Set_Rec_Response(receiverResponse(amp.receiverName)));
     if (modelOf(side).isEmpty())
         glb_pendingMessage.append(left
                 ? tr("Left instrument cannot be used with this version of fitting software.\n"
@@ -228,15 +234,19 @@ void Instrument::readSlot(int side, bool wasAudible)
     if (amp.ampType() == -1)
         return;
     if (const short platform = familyValues(amp.ampType()).platformId)
-        amp.Set_Platform_ID(platform);
+        // Not looked at: the read that follows tells an instrument that does
+        // not answer.
+        static_cast<void>(amp.Set_Platform_ID(platform));
     if (amp.Read(-1) != 0) {
         amp.setAmpType(-1);
         formOf(side)->butUnSelectInstrument->click();
         readFailed[side] = true;
         return;
     }
+    // Not looked at: the mute icons follow the flag, and the driver result is
+    // logged.
     if (wasAudible)
-        amp.Audio_On();
+        static_cast<void>(amp.Audio_On());
 }
 
 // The ears of the failed reads run on into one sentence with the advice.

@@ -106,8 +106,10 @@ void Instrument::configureSides(const QList<int> &sides)
         defaultsFromModel = startingValues(s);
         for (int slot : { 0, 1 }) {
             GenericAmp &amp = glb_data.slot(slot);
-            amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName));
-            amp.Set_Rec_Response(library.receiverResponse(amp.receiverName));
+            // Not looked at: a response the driver refused is logged, and the driver
+            // keeps the one it has.
+            static_cast<void>(amp.Set_Mic_Response(library.microphoneResponse(amp.microphoneName)));
+            static_cast<void>(amp.Set_Rec_Response(library.receiverResponse(amp.receiverName)));
         }
     }
     checkCouplerType(defaultsFromModel);

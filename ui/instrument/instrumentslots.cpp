@@ -61,11 +61,18 @@ void Instrument::changeModelId(const QString &modelFamilyName)
     GenericAmp &amp = glb_data.slot(s);
     Log("instrument.log", 4) << "changeModelId(): model id " << amp.getModelId() << " becomes "
                              << newId;
-    amp.writeModelId(short(newId));
+    const bool written = amp.writeModelId(short(newId)) == 0;
     formOf(s)->butUnSelectInstrument->click();
     formOf(s)->butUnSelectInstrument->setToolTip(tr("No Instrument"));
     if (glb_mainWindow)
-        glb_mainWindow->setStatusTip(tr("Reprogramming instrument finished"));
+        glb_mainWindow->setStatusTip(written ? tr("Reprogramming instrument finished")
+                                             : tr("Reprogramming instrument failed"));
+    if (!written)
+        MsgBox::warning("Instrument not reprogrammed", glb_mainWindow,
+            tr("Reprogramming instrument failed"),
+            tr("The instrument was not reprogrammed: the new model is not stored in it.\n\nCheck "
+               "the instrument and the programmer, press detect, then reprogram again."),
+            false);
 }
 
 QString Instrument::modelNameForId(int modelId) const

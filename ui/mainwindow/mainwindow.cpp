@@ -109,8 +109,9 @@ MainWindow::~MainWindow()
         soundPlayer->close();
     // A window that never saw its close event still ends its help viewer.
     delete helpAssistant;
-    glb_data.ha1.closeAll();
-    glb_data.ha2.closeAll();
+    // Not looked at: each close that failed is logged, and the program ends.
+    static_cast<void>(glb_data.ha1.closeAll());
+    static_cast<void>(glb_data.ha2.closeAll());
     delete ui;
     glb_data.setScreens(nullptr);
     // Nothing may reach a window that is gone.

@@ -29,7 +29,9 @@ bool liveInstrument(GenericAmp &amp)
 bool writeAndLock(GenericAmp &amp, ProgressBar &progress)
 {
     progress.next();
-    amp.Audio_On();
+    // Not looked at: the mute icons follow the flag, and the driver result is
+    // logged.
+    static_cast<void>(amp.Audio_On());
     const bool mapsSent = amp.Set_Config(0) == 0 && amp.Set_Params() == 0;
     progress.next();
     const bool loaded = mapsSent && amp.Load(-1, true, true) == 0;
@@ -40,7 +42,7 @@ bool writeAndLock(GenericAmp &amp, ProgressBar &progress)
         amp.setDeviceSync(false);
         return false;
     }
-    amp.Audio_On();
+    static_cast<void>(amp.Audio_On());
     return true;
 }
 

@@ -63,7 +63,9 @@ void MainWindow::VC_Control_Message(int which_side, QWidget *parent)
         lastPresent = present;
         return;
     }
-    amp.Mute(true);
+    // Not looked at: the mute icons follow the flag, and the driver result is
+    // logged.
+    static_cast<void>(amp.Mute(true));
     if (!glb_data.autoLoad)
         amp.emitCheckMuteIcons();
     QString text;

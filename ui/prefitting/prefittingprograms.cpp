@@ -156,12 +156,14 @@ void PreFitting::addProgramRow(int program, const QStringList &inputs)
 // The microphone or telecoil response of the program's input goes to the driver.
 void PreFitting::renewInputResponse(int program)
 {
+    // Not looked at: a response the driver refused is logged, and the driver
+    // keeps the one it has.
     if (pHaMySide->isTelecoilProgram(program))
-        pHaMySide->Set_Mic_Response(
-            glb_data.modelLibrary.telecoilResponse(pHaMySide->telecoilName));
+        static_cast<void>(pHaMySide->Set_Mic_Response(
+            glb_data.modelLibrary.telecoilResponse(pHaMySide->telecoilName)));
     else
-        pHaMySide->Set_Mic_Response(
-            glb_data.modelLibrary.microphoneResponse(pHaMySide->microphoneName));
+        static_cast<void>(pHaMySide->Set_Mic_Response(
+            glb_data.modelLibrary.microphoneResponse(pHaMySide->microphoneName)));
 }
 
 int PreFitting::senderRowNumber() const

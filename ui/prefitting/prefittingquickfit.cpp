@@ -89,7 +89,9 @@ bool PreFitting::ziderAziProgram(int program)
         ProgressBar progress(tr("Quick Fitting..."), nullptr, 0, pHaMySide->getProgramCount() + 2);
         progress.next();
         pHaMySide->selectProgram(program, false);
-        pHaMySide->ziderAzi(glb_data.audiogramAC[side], program);
+        // Not looked at: the fit tells a missing or refused audiogram itself, and
+        // what it left is corrected for the environment.
+        static_cast<void>(pHaMySide->ziderAzi(glb_data.audiogramAC[side], program));
         const QString environment
             = ziderAziCombos.value(program) ? ziderAziCombos[program]->currentText() : QString();
         const int code = pHaMySide->getEnvironmentCode(environment);
@@ -134,7 +136,9 @@ bool PreFitting::ziderAziAllPrograms()
         for (int program = 0; program < pHaMySide->getProgramCount(); ++program) {
             progress.next();
             pHaMySide->selectProgram(program, false);
-            pHaMySide->ziderAzi(glb_data.audiogramAC[side], program);
+            // Not looked at: the fit tells a missing or refused audiogram itself, and
+            // what it left is corrected for the environment.
+            static_cast<void>(pHaMySide->ziderAzi(glb_data.audiogramAC[side], program));
         }
         for (int program = 0; program < pHaMySide->getProgramCount(); ++program) {
             const QString environment = all->currentText();

@@ -99,7 +99,9 @@ void Tuning::updateFrArrays(int side, const QStringList &levels)
         for (const QString &text : levels) {
             const int level = text.toInt();
             logRequest(side, level);
-            amp.Get_FR_Array(short(level));
+            // Not looked at: a response that failed leaves its array empty, and the
+            // graph draws no curve for it.
+            static_cast<void>(amp.Get_FR_Array(short(level)));
         }
         return;
     }
@@ -108,7 +110,7 @@ void Tuning::updateFrArrays(int side, const QStringList &levels)
     for (int i = 0; i < ioLevelCount; ++i) {
         const int level = ioLowestLevel + ioLevelStep * i;
         logRequest(side, level);
-        amp.Get_FR_Array(short(level));
+        static_cast<void>(amp.Get_FR_Array(short(level)));
         QVector<float> &outputs = amp.frArrays[i];
         outputs.clear();
         const QVector<float> response = amp.frArrays.value(level);

@@ -63,11 +63,13 @@ void SlotIndicators::followMuteState()
 
 void SlotIndicators::toggleMute()
 {
+    // Not looked at: the mute icons follow the flag, and the driver result is
+    // logged.
     if (stacks.muting->currentWidget() == stacks.mutePage) {
-        amp.Mute(true);
+        static_cast<void>(amp.Mute(true));
         stacks.muting->setCurrentWidget(stacks.unmutePage);
     } else {
-        amp.Audio_On();
+        static_cast<void>(amp.Audio_On());
         stacks.muting->setCurrentWidget(stacks.mutePage);
     }
 }
