@@ -20,6 +20,7 @@ short Velion8::Set_extension(const QString &path)
     bindEntries();
     const wrappercall::Record record { "Velion8::Set_extension: ",
         "Velion8::Set_extension: Driver access ERROR" };
+    // In the file system's 8-bit form, which the library opens files by, not in Latin-1.
     const QByteArray bytes = QFile::encodeName(path);
     if (entry_Set_extension && bytes.size() > extensionPathBytes) {
         wrappercall::write(record.file, record.text, QString(), 3);
