@@ -621,6 +621,12 @@ private slots:
         QCOMPARE(size->endValue().toSize(), rest.size() * 2);
         QCOMPARE(pos->endValue().toPoint(),
             rest.topLeft() - QPoint(rest.width() / 2, rest.height() / 2));
+        // The arrows come once the field has half grown.
+        QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+        size->setCurrentTime(100);
+        QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+        size->setCurrentTime(size->duration());
+        QCOMPARE(box->size(), rest.size() * 2);
         QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(box, &leave);

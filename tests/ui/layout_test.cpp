@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -112,6 +115,7 @@ private slots:
         road.enterAudiogram();
         road.saveAudiogram();
         checkPage("audiogram");
+        checkHoveredField("l500Spin");
         detect();
         checkPage("instrument");
         road.quickFitAll();
@@ -312,6 +316,36 @@ private:
         checkPage(step + "-muted");
         for (QWidget *button : buttons("UnMute"))
             road.click(button);
+    }
+    // The audiogram field under the pointer as it starts to grow, and once
+    // grown: its widest value, 130, fits in both. The growth is stepped as
+    // time would: past its middle, where the arrows come and lay the page out
+    // again, then to its end.
+    void checkHoveredField(const char *name)
+    {
+        auto *field = road.find<QSpinBox>(name);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(field, &enter);
+        checkPage("audiogram-hovered");
+        const QList<QPropertyAnimation *> animations = field->findChildren<QPropertyAnimation *>();
+        QCOMPARE(animations.size(), 2);
+        for (const double share : { 0.6, 1.0 }) {
+            for (QPropertyAnimation *animation : animations)
+                animation->setCurrentTime(int(animation->duration() * share));
+            QCoreApplication::processEvents();
+        }
+        checkPage("audiogram-grown");
+        // Grown, the field lies over its neighbours, raised above them.
+        faults.erase(std::remove_if(faults.begin(), faults.end(),
+                         [](const QString &fault) {
+                             return fault.contains("-audiogram-grown: ")
+                                 && fault.contains(" lies under ");
+                         }),
+            faults.end());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(field, &leave);
+        for (QPropertyAnimation *animation : animations)
+            animation->setCurrentTime(animation->duration());
     }
     // Both tables on their tab of the programs' other parameters, then back
     // on the tab they showed.

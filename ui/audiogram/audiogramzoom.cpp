@@ -29,15 +29,26 @@ bool Audiogram::eventFilter(QObject *watched, QEvent *event)
 // when it never zoomed (or a resize forgot its animations).
 void Audiogram::zoomIn(QSpinBox *box)
 {
-    box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     box->raise();
     box->setFocus();
     box->selectAll();
     const QString name = box->objectName();
     if (!posAnimations.contains(name))
         posAnimations.insert(name, new QPropertyAnimation(box, "pos", box));
-    if (!sizeAnimations.contains(name))
-        sizeAnimations.insert(name, new QPropertyAnimation(box, "size", box));
+    if (!sizeAnimations.contains(name)) {
+        auto *growth = new QPropertyAnimation(box, "size", box);
+        sizeAnimations.insert(name, growth);
+        // The arrows come once the growing field has half grown: shown at
+        // once, they leave a field of rest size room for two digits only, and
+        // 130 reads "13" until it has grown.
+        connect(
+            growth, &QPropertyAnimation::valueChanged, box, [box, growth](const QVariant &size) {
+                const int from = growth->startValue().toSize().width();
+                const int to = growth->endValue().toSize().width();
+                if (to > from && size.toSize().width() >= (from + to) / 2)
+                    box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+            });
+    }
     QPropertyAnimation *pos = posAnimations.value(name);
     QPropertyAnimation *size = sizeAnimations.value(name);
     pos->stop();
