@@ -15,6 +15,8 @@
 #include "ui/widgets/runtimeform.h"
 #include "ui_loadaudiogram.h"
 
+// A dialog-type window rather than a plain one: a window manager keeps it
+// above the window it blocks, which it could otherwise raise over it.
 LoadAudiogramWidget::LoadAudiogramWidget(QWidget *parent, const QMap<int, QString> &timeStamps)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui_loadaudiogram)

@@ -160,6 +160,8 @@ void Instrument::buildSpecificationView()
 {
     frameSpecs = new QFrame(this);
     frameSpecs->setObjectName("frameSpecs");
+    // A dialog-type window, so that a window manager keeps the modal page above
+    // the main window it blocks.
     frameSpecs->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     frameSpecs->setFrameShape(QFrame::WinPanel);
     frameSpecs->setFrameShadow(QFrame::Raised);

@@ -282,6 +282,8 @@ void Instrument::checkSerialNumbers()
             continue;
         const QString serial = amp.getFullSerialNumber();
         const QString indicated = GenericAmp::modelNameFromSerialLetter(serial.mid(2, 1));
+        // The title names the ear the slot drives, as the other detection
+        // messages do, not slot 0 "Right" whatever the ear layout.
         const bool left = drivesLeftEar(s);
         const QString title = left
             ? "Error! Left instrument contains an invalid serial number: %1..."

@@ -25,6 +25,8 @@
 #include "ui/widgets/stylebackground.h"
 #include "ui_loadsessiondata.h"
 
+// A dialog-type window rather than a plain one: a window manager keeps it
+// above the window it blocks, which it could otherwise raise over it.
 LoadSessionData::LoadSessionData(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , ui(new Ui_LoadSessionData)

@@ -252,6 +252,7 @@ void patientPersonalInfo::on_butDelete_clicked()
               .arg(ui->txtFirstName->text(), ui->txtLastName->text())
         : tr("Are you sure you want to delete patient %1 %2 (%3)?")
               .arg(ui->txtFirstName->text(), ui->txtLastName->text(), ui->txtSocialNumber->text());
+    // No is the default button, so that Return alone deletes nothing.
     const int answer
         = MsgBox::question("Patient Deleting", glb_mainWindow, tr("Permanently Delete Patient?"),
             text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"), true);

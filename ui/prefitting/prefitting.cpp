@@ -247,6 +247,7 @@ void PreFitting::on_butWrite_clicked()
         pHaMySide->restoreMuteState();
     }
     synchronizedNotification(true);
+    // A write that failed is told by ear, not only logged by the instrument.
     if (glb_mainWindow)
         glb_mainWindow->reportUnwrittenInstruments(!written && side == 0, !written && side == 1);
 }
@@ -273,6 +274,7 @@ void PreFitting::on_butRead_clicked()
     if (PreFittingScreen *screen = glb_mainWindow ? glb_mainWindow->preFittingScreen() : nullptr)
         screen->updateAfterRead();
     synchronizedNotification(true);
+    // A read that failed is told by ear, not only logged by the instrument.
     if (glb_mainWindow)
         glb_mainWindow->reportUnreadInstruments(!read && side == 0, !read && side == 1);
 }

@@ -252,6 +252,8 @@ void PreFitting::refreshAfterSessionLoad()
         form->cBoxAutoTelecoil->setChecked(true);
 }
 
+// Each loop stops when a step leaves the count as it was (the instrument
+// refused it), where it would otherwise run on for ever.
 void PreFitting::on_cmbNoPrograms_activated(int index)
 {
     const int wanted = index + 1;
