@@ -30,9 +30,13 @@ void writeConfiguration(int dbType, int manufacturerId, const QString &leftEar)
 {
     QFile conf("krt-conf.xml");
     conf.open(QIODevice::WriteOnly);
-    conf.write(QString("<config><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id>"
+    conf.write(QString("<root><db-type>%1</db-type><manufacturer-id>%2</manufacturer-id>"
                        "<leftear-position>%3</leftear-position><sealed-date-code>2024-05-17 build 9"
-                       "</sealed-date-code></config>")
+                       "</sealed-date-code><HA-library><family>"
+                       "<model><model-id>1</model-id><has-volume-control>1</has-volume-control>"
+                       "</model><model><model-id>2</model-id>"
+                       "<has-volume-control>0</has-volume-control></model>"
+                       "</family></HA-library></root>")
                    .arg(dbType)
                    .arg(manufacturerId)
                    .arg(leftEar)
@@ -432,6 +436,58 @@ private slots:
             shown << box.text.section('\n', 0, 0);
         }
         QCOMPARE(shown, texts);
+    }
+
+    // Into pre-fitting from the instrument page, or into tuning from
+    // pre-fitting, a live instrument whose volume control stands away from the
+    // reserve gain (6 dB) is named; a control of 30 dB moves 30/31 dB a step.
+    void theVolumeControlIsAskedForAtTheReserveGain_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("helping");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("into pre-fitting, 2.9 dB") << 3 << 4 << "live" << 1 << 3 << true << true;
+        QTest::newRow("into tuning, 2.9 dB") << 4 << 5 << "live" << 1 << 3 << true << true;
+        QTest::newRow("straight into tuning") << 3 << 5 << "live" << 1 << 3 << true << false;
+        QTest::newRow("back into pre-fitting") << 5 << 4 << "live" << 1 << 3 << true << false;
+        QTest::newRow("5.8 dB counts as 6") << 3 << 4 << "live" << 1 << 6 << true << false;
+        QTest::newRow("6.8 dB counts as 7") << 3 << 4 << "live" << 1 << 7 << true << true;
+        QTest::newRow("helping messages off") << 3 << 4 << "live" << 1 << 3 << false << false;
+        QTest::newRow("a simulated instrument") << 3 << 4 << "sim" << 1 << 3 << true << false;
+        QTest::newRow("a model without a control") << 3 << 4 << "live" << 2 << 3 << true << false;
+    }
+    void theVolumeControlIsAskedForAtTheReserveGain()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, how);
+        QFETCH(int, model);
+        QFETCH(int, position);
+        QFETCH(bool, helping);
+        QFETCH(bool, asked);
+        GenericAmp::setAutoReserveGain(6);
+        glb_data.showHelpingMessages = helping ? 1 : 0;
+        place(glb_data.ha1, how);
+        glb_data.ha1.setModelId(model);
+        glb_data.ha1.configMap[cadmo]["VC_MAP"] = 1;
+        glb_data.ha1.configMap[cadmo]["VC_Range"] = 2;
+        glb_data.ha1.configMap[cadmo]["VC_pos"] = position;
+        showPage(from);
+        const char *pageSlot = to == 4 ? "when_butPreFitting_clicked" : "when_butTuning_clicked";
+        QVERIFY(QMetaObject::invokeMethod(window, pageSlot));
+        const QStringList keys = [] {
+            QStringList shown;
+            for (const ShownMessageBox &box : MsgBoxScript::shown())
+                shown << box.key;
+            return shown;
+        }();
+        QCOMPARE(keys.contains("VcPosition_HelpingMessage"), asked);
+        glb_data.showHelpingMessages = 1;
+        glb_data.ha1.setModelId(0);
     }
 
     void theFinalWriteRemindsOfTheInstrumentsOwnControls_data()
