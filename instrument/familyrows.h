@@ -296,8 +296,9 @@ inline Family withLayouts(Family f, const ConfigRecordLayout &(*config)(),
 short initializeLibraries(GenericAmp &amp);
 
 // The model id into the configuration (the VX library's and LumbraVX3's
-// stored 896 lower above 127), or into the manufacturer data. A write that
-// failed is not locked: the lock would make a half-written model permanent.
+// stored 896 lower above 127), or into the manufacturer data. A model id the
+// driver did not take is not written to the instrument, and a write that failed
+// is not locked: the lock would make a half-written model permanent.
 short writeModelIdToConfig(GenericAmp &amp, short id);
 short writeShiftedModelIdToConfig(GenericAmp &amp, short id);
 short writeModelIdToMda(GenericAmp &amp, short id);
