@@ -39,7 +39,7 @@ using CalderLog = RawRecord<calderDataLogBytes>;
 using CalderMda = RawRecord<calderMdaBytes>;
 
 // Calder's manufacturer data is read from its page 2 first; a model id is not
-// written over data that could not be read.
+// written over data that could not be read, nor locked when the driver refused it.
 short writeCalderModelId(GenericAmp &amp, short)
 {
     if (const short read = amp.Read(2))
