@@ -301,6 +301,17 @@ private slots:
         QCOMPARE(glb_data.ha2.receiverName, QString("Thin"));
     }
 
+    // "Read DB" opens the client's stored sessions as the menu's Open does;
+    // a client without one is told so.
+    void readDbOpensTheStoredSessions()
+    {
+        MsgBoxScript::clear();
+        screen()->findChild<QPushButton *>("butProgFromDb")->click();
+        QCOMPARE(shownBoxes(),
+            QStringList { "No session saved | No saved session found for this client. | Session "
+                          "must first be saved." });
+    }
+
     void lookUpsByModelId()
     {
         QCOMPARE(screen()->ampTypeForId(200), 1001);
