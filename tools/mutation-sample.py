@@ -263,15 +263,18 @@ class Restorer:
 
 
 def test_mutant(build, jobs, programs, left_out, log):
-    """Builds the programs with the mutant and runs their tests; the first failing test
-    (seen failing again alone), "flaky:<test>", None if none fails, or False if it does
-    not build."""
-    own, others = programs
-    if not build_targets(build, jobs, own + others, log):
-        return False
-    failed = ctest(build, tests_of(build, own, left_out), jobs, log)
-    if not failed:
-        failed = ctest(build, tests_of(build, others, left_out), jobs, log)
+    """Builds the programs with the mutant, those of the source's own folder first, and
+    runs their tests; the first failing test (seen failing again alone), "flaky:<test>",
+    None if none fails, or False if it does not build."""
+    failed = None
+    for group in programs:
+        if not group:
+            continue
+        if not build_targets(build, jobs, group, log):
+            return False
+        failed = ctest(build, tests_of(build, group, left_out), jobs, log)
+        if failed:
+            break
     if failed and not ctest(build, [test_number(build, failed)], 1, log):
         return "flaky:" + failed
     return failed
@@ -343,10 +346,11 @@ def main():
     restorer.restore_left_over()
 
     # The objects are those of an ordinary build (the compiler cache has them);
-    # the programs are linked without their debug information, which would
-    # otherwise fill gigabytes with one copy of the libraries per test program.
+    # the programs are linked by the faster linker and without their debug
+    # information, which would otherwise fill gigabytes with one copy of the
+    # libraries per test program.
     if run(["cmake", "-S", ".", "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-            "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug"], log) != 0:
+            "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -Wl,--strip-debug"], log) != 0:
         sys.exit("cmake failed; see " + log)
     coverage = Coverage(build)
 
