@@ -126,6 +126,8 @@ int Enrolla::install(com::Object *server)
         return InitializeFailed;
     }
     debugLog("Enrolla: Initialize succeeded.");
+    // A new file of a name no one can guess, not a fixed name in the shared
+    // temporary folder, where another user could have placed a file of his own.
     QTemporaryFile storage(
         QString::fromLocal8Bit(tempFolderPath().c_str()) + "NewGlobFile-XXXXXX.stg");
     if (!writeStorageResource("BLOB", 101, storage)) {
