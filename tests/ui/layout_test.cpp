@@ -177,6 +177,14 @@ private slots:
             MainWindow::tr("You have unsaved data."), false, true,
             MainWindow::tr("Save to Database"), MainWindow::tr("Proceed without Saving"),
             MsgBox::tr("Cancel"), MainWindow::tr("Save to instrument(s)"));
+        // A long question of several lines: the restore's, in the language in use.
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox-long", &box); });
+        MsgBox::question("Key", road.window, MainWindow::tr("Database Restore..."),
+            MainWindow::tr(
+                "THIS ACTION WILL OVERWRITE YOUR CURRENT DATABASE!\n\nIf you don't want to lose "
+                "the current data, you should back up your current database first.Are you sure "
+                "you want to import a database now?"),
+            false, true, MsgBox::tr("Yes"), MsgBox::tr("No"), true);
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();
         Printing report;

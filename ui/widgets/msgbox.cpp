@@ -111,6 +111,9 @@ void MsgBox::setIcon(int kind)
         return;
     }
     ui->lblIcon->setPixmap(picture);
+    // The form's least size of 10 x 0 lets a long text squeeze the icon to a
+    // sliver: the label keeps room for the whole picture, up to its 90 x 90.
+    ui->lblIcon->setMinimumSize(picture.size().boundedTo(ui->lblIcon->maximumSize()));
 }
 
 int MsgBox::execCentered(bool overActiveWindow)
