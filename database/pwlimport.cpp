@@ -95,6 +95,7 @@ AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
         const int marker = audiogram.value(markerName).toInt();
         const int value = audiogram.value(i).toInt();
         step(progress);
+        // An index past the eleven points is passed over, not written beyond the curve.
         if (name.contains('M') || index > 10)
             continue;
         for (int curve = 0; curve < 4; ++curve) {
