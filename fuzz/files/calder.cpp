@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!krtfuzz::writeProgramFile(*amp, "calder.xml", data, size))
         return 0;
     amp->programCount = 5;
-    amp->loadCalderProgramFile(12);
+    // The target looks for crashes and undefined behaviour, not at the answer.
+    static_cast<void>(amp->loadCalderProgramFile(12));
     return 0;
 }
