@@ -106,7 +106,8 @@ void CalderEnvironmentPresets::lowerRatios(int program, int first, int last, int
         steps.decreaseCompRatioCalder(channel, amount, program);
 }
 
-// The noise-reduction configuration is the program parameter "ENR_Config".
+// The noise-reduction configuration is written as "ENR_Config", the spelling of the
+// maps, the driver record and the session table: "ENR_config" would reach none of them.
 void CalderEnvironmentPresets::switchNoiseReduction(PresetRules &rules, int setting)
 {
     rules.set("ENR_Enable", 1);
