@@ -17,6 +17,16 @@ constexpr int16_t mpoReference = 100;
 // What a quick fit of a program the maps do not hold answers.
 constexpr int badProgramResult = 3;
 
+// The own method's audiogram record of a 13-point audiogram row.
+MQZAud ownMethodAudiogram(const int (&audiogram)[13])
+{
+    MQZAud record {};
+    for (int i = 0; i < 11; ++i)
+        record.element[i] = static_cast<int16_t>(audiogram[audiogramPoints[i]]);
+    record.element[11] = mpoReference;
+    return record;
+}
+
 QMap<QString, long> dumpable(const QMap<QString, int> &map)
 {
     QMap<QString, long> values;
@@ -81,13 +91,15 @@ int QuickFit::ziderAzi(const int (&audiogram)[13], int program)
     return result;
 }
 
+bool QuickFit::acceptsAudiogram(const int (&audiogram)[13])
+{
+    const MQZAud record = ownMethodAudiogram(audiogram);
+    return validateTargetAudiogram(&record) == 0;
+}
+
 bool QuickFit::acceptAudiogram(const int (&audiogram)[13])
 {
-    MQZAud record {};
-    for (int i = 0; i < 11; ++i)
-        record.element[i] = static_cast<int16_t>(audiogram[audiogramPoints[i]]);
-    record.element[11] = mpoReference;
-    return fitting.acceptAudiogram(record);
+    return fitting.acceptAudiogram(ownMethodAudiogram(audiogram));
 }
 
 void QuickFit::applyInputResponse(int program)

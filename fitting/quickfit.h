@@ -24,6 +24,9 @@ public:
     // as measured (above 0 dB HL at one of its frequencies). Without one the
     // targets would be a hearing ear's, and the fit a failure shown as success.
     static bool hasAirConductionThreshold(const int (&audiogram)[13]);
+    // Whether the prescription accepts the audiogram row (every threshold within
+    // -20 to 120 dB HL); a refused row is not fitted.
+    static bool acceptsAudiogram(const int (&audiogram)[13]);
 
     // The automatic fit's result; the rejected-audiogram result when the
     // audiogram cannot be fitted to, 3 for a program outside 0 to 4 and

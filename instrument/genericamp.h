@@ -466,7 +466,8 @@ public:
     // row; the fit's result.
     [[nodiscard]] int ziderAzi(const int *audiogram, int program);
     // Whether the 13-point audiogram row can be quick-fitted to; when it holds
-    // no air-conduction threshold the user is told and false returned.
+    // no air-conduction threshold, or one the prescription refuses, the user is
+    // told and false returned.
     bool canQuickFit(const int *audiogram);
     void logParameterMaps(const QString &label, int program);
     void Apply_Enviromental_Correction(int program, int code);

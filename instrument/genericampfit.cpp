@@ -80,12 +80,20 @@ int GenericAmp::ziderAzi(const int *audiogram, int program)
     return QuickFit(slot, slot.slotFitting()).ziderAzi(row, program);
 }
 
+// A refused audiogram is told before anything is fitted, so that no environment's
+// correction is made over a program that the quick fit left as it was.
 bool GenericAmp::canQuickFit(const int *audiogram)
 {
-    if (QuickFit::hasAirConductionThreshold(*reinterpret_cast<const int(*)[13]>(audiogram)))
-        return true;
-    fitting().reportMissingAudiogram();
-    return false;
+    const auto &row = *reinterpret_cast<const int(*)[13]>(audiogram);
+    if (!QuickFit::hasAirConductionThreshold(row)) {
+        fitting().reportMissingAudiogram();
+        return false;
+    }
+    if (!QuickFit::acceptsAudiogram(row)) {
+        fitting().reportRejectedAudiogram();
+        return false;
+    }
+    return true;
 }
 
 void GenericAmp::logParameterMaps(const QString &label, int program)

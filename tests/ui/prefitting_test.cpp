@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -260,17 +261,25 @@ private slots:
     void quickFitWithoutAnAudiogram_data()
     {
         QTest::addColumn<QString>("chooser");
-        QTest::newRow("one program") << "comboZiderAziProgram_1";
-        QTest::newRow("every program") << "comboZiderAziAll";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("one program") << "comboZiderAziProgram_1" << false;
+        QTest::newRow("every program") << "comboZiderAziAll" << false;
+        QTest::newRow("one program, refused") << "comboZiderAziProgram_1" << true;
+        QTest::newRow("every program, refused") << "comboZiderAziAll" << true;
     }
-    // An ear without air-conduction thresholds is not fitted as a hearing ear:
+    // An ear without air-conduction thresholds is not fitted as a hearing ear,
+    // nor one with a threshold beyond 120 dB HL, which the prescription refuses:
     // the user is told, and the programs, their environments, the chooser and
     // the undo history stay as they were.
     void quickFitWithoutAnAudiogram()
     {
         QFETCH(QString, chooser);
+        QFETCH(bool, refused);
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
-        std::fill(std::begin(glb_data.audiogramAC[0]), std::end(glb_data.audiogramAC[0]), -15);
+        if (refused)
+            glb_data.audiogramAC[0][6] = 125;
+        else
+            std::fill(std::begin(glb_data.audiogramAC[0]), std::end(glb_data.audiogramAC[0]), -15);
         fixture.showPage();
         PreFitting *panel = fixture.panel(0);
         QComboBox *combo = chooser == "comboZiderAziAll" ? child<QComboBox>(panel, chooser)
@@ -284,14 +293,20 @@ private slots:
             emit combo->activated(combo->currentIndex());
         else
             emit combo->textActivated(combo->currentText());
-        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].title, QString("No Audiogram"));
-        QCOMPARE(shown[0].text,
-            QString("No air-conduction audiogram has been entered for the %1 ear. Enter the "
-                    "audiogram before the quick fit.")
-                .arg(glb_data.ha1.getSide() == 0 ? "left" : "right"));
         QVERIFY(glb_data.ha1.programMaps == before);
+        const QList<ShownMessageBox> shown = MsgBoxScript::shown();
+        if (refused) {
+            QCOMPARE(shown.size(), 0);
+            QCOMPARE(fixture.window->statusBar()->currentMessage(),
+                QString("The audiogram cannot be fitted to: nothing was fitted."));
+        } else {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].title, QString("No Audiogram"));
+            QCOMPARE(shown[0].text,
+                QString("No air-conduction audiogram has been entered for the %1 ear. Enter the "
+                        "audiogram before the quick fit.")
+                    .arg(glb_data.ha1.getSide() == 0 ? "left" : "right"));
+        }
         QCOMPARE(fixture.window->undo.undoCount(), steps);
         QCOMPARE(fixture.window->statusTip(), tip);
         QCOMPARE(combo->currentIndex(), 0);
