@@ -1,4 +1,6 @@
 // Device operations: their frames, checks and results.
+#include <functional>
+
 #include "chipcore/errorcode.h"
 #include "velion16fixture.h"
 
@@ -204,6 +206,51 @@ TEST_F(Velion16DeviceTest, ResponseOfTheActiveProgram)
     EXPECT_EQ(driver.autoFitNl2(0, nullptr), vxswIncompleteMethod);
     EXPECT_EQ(lastLine(driver), line("Velion16::autoFitNl2", vxswIncompleteMethod));
     EXPECT_EQ(driver.getParams(), before);
+}
+
+// Each command frame byte by byte as the instrument receives it: a header of
+// the command's low four bits, the block, the family code 96 and the command's
+// fifth bit, then the data words least significant bit first.
+TEST_F(Velion16DeviceTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    setConfig("Num_Programs", 3);
+    setConfig("VC_Mode", 1);
+    setConfig("VC_Num_Steps", 2);
+    takeFrames();
+    const struct {
+        const char *name;
+        std::function<int16_t()> send;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        { "audio on in program 2", [&] { return driver.setAudioOn(2); },
+            { 0xC0, 0x06, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00 } },
+        { "volume control at 15", [&] { return driver.setActiveVcPosition(15); },
+            { 0x60, 0x06, 0x00, 0x00, 0xF0, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x00, 0x00 } },
+        { "EEPROM data", [&] { return driver.getEEPROMData(); }, { 0x50, 0x06, 0x00, 0x00 } },
+        { "validation mode 1", [&] { return driver.setValidationMode(1); },
+            { 0x38, 0x06, 0x00, 0x00 } },
+        { "tone", [&] { return driver.playTone(7, 16, 32767); },
+            { 0xB0, 0x06, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0xFF, 0xFE,
+                0x00, 0x00, 0x68, 0x01, 0x00, 0x00 } },
+        { "mute", [&] { return driver.mute(); }, { 0xF0, 0x06, 0x00, 0x00 } },
+        { "three beeps", [&] { return driver.testTone(3); },
+            { 0x90, 0x06, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x20, 0x00,
+                0x00, 0x00 } },
+        { "prompt 12", [&] { return driver.testPrompt(12); },
+            { 0x90, 0x06, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x00, 0x00, 0x00, 0xD0, 0x00,
+                0x00, 0x00 } },
+        { "lock", [&] { return driver.lock(); },
+            { 0x40, 0x06, 0x00, 0x00, 0x60, 0x00, 0x00, 0x00, 0x60, 0x00, 0x00, 0x00 } },
+        { "data-log reset", [&] { return driver.resetDataLog(); }, { 0xD0, 0x06, 0x00, 0x00 } },
+        { "activate", [&] { return driver.activate(); }, { 0x70, 0x06, 0x00, 0x00 } },
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(c.send(), vxOK) << c.name;
+        const auto frames = takeFrames();
+        ASSERT_FALSE(frames.empty()) << c.name;
+        EXPECT_EQ(frames[0].bitCount, static_cast<int>(8 * c.bytes.size())) << c.name;
+        EXPECT_EQ(frames[0].bytes, c.bytes) << c.name;
+    }
 }
 
 } // namespace
