@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSplashScreen>
-#include <QTimer>
 
 #include "app/confquery.h"
 #include "app/quilldata.h"
 #include "app/version.h"
+#include "platform/clocktimer.h"
 
 QRect splashTitleRect(int width, int height, int percentX, int percentY, int textHeight)
 {
@@ -47,5 +47,5 @@ void showSplashScreen(int seconds)
     auto *splash = new QSplashScreen(paintSplashPicture());
     splash->show();
     if (seconds > 0)
-        QTimer::singleShot(seconds * 1000, splash, &QWidget::close);
+        platform::ClockTimer::singleShot(seconds * 1000, splash, [splash] { splash->close(); });
 }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSplashScreen>
 
 #include "app/quilldata.h"
 #include "apptestenvironment.h"
+#include "platform/clock.h"
 
 namespace
 {
@@ -64,6 +67,33 @@ TEST(SplashPicture, DrawsTitleAndVersionsOnTheConfiguredPicture)
 
     scratch.write("krt-conf.xml", "<root/>");
     EXPECT_TRUE(paintSplashPicture().isNull());
+}
+
+// The splash stays up for its seconds as the platform clock counts them.
+TEST(SplashScreen, ClosesWhenItsSecondsHavePassed)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = { name, nullptr };
+    QApplication app(argc, argv);
+    ScratchFolder scratch;
+    scratch.write("krt-conf.xml", "<root/>");
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+
+    showSplashScreen(7);
+    QSplashScreen *splash = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        splash = splash ? splash : qobject_cast<QSplashScreen *>(widget);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    clock.advance(6999);
+    EXPECT_TRUE(splash->isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(splash->isVisible());
+
+    delete splash;
+    platform::setClock(nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "cloud/tidewell.h"
 #include "database/databasefunctions.h"
 #include "instrument/genericamp.h"
+#include "platform/clock.h"
 #include "tests/ui/clientscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -58,6 +59,7 @@ private slots:
     void init()
     {
         fixture.enter();
+        platform::setClock(&clock);
         // The picker needs the window's database and screens, not its focus.
         fixture.window = std::make_unique<MainWindow>();
         QVERIFY(clientdatabase::emptyClientTables());
@@ -72,6 +74,7 @@ private slots:
         glb_data.currentPatientID.clear();
         glb_data.skipOverwriteQuestion = false;
         fixture.leave();
+        platform::setClock(nullptr);
     }
 
     void listsTheClientsSessionsNewestFirst()
@@ -123,7 +126,8 @@ private slots:
         QVERIFY(picker->isHidden());
         QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 5);
         QVERIFY(!fixture.window->progressDisplay()->isVisible());
-        QTRY_VERIFY(!glb_data.ha1.isDatabaseOutOfSync());
+        clock.advance(300);
+        QVERIFY(!glb_data.ha1.isDatabaseOutOfSync());
         QVERIFY(MsgBoxScript::shown().isEmpty());
     }
 
@@ -143,7 +147,7 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().size(), 1);
         QCOMPARE(MsgBoxScript::shown().first().title, QString("Error"));
         QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 2);
-        picker->updateDatabaseSync();
+        clock.advance(1000);
         QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
     }
 
@@ -220,6 +224,7 @@ private:
         return query.next() ? query.value(0).toLongLong() : -1;
     }
 
+    platform::ManualClock clock;
     TuningScreenFixture fixture;
     QPointer<LoadSessionData> picker;
 };

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShortcut>
-#include <QTimer>
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
@@ -13,6 +12,7 @@
 #include "database/sessionindex.h"
 #include "database/sessionloader.h"
 #include "instrument/genericamp.h"
+#include "platform/clocktimer.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
@@ -164,7 +164,7 @@ void LoadSessionData::refreshScreensAfterLoad()
             tuning->refreshAfterLoad();
         }
     }
-    QTimer::singleShot(300, this, &LoadSessionData::updateDatabaseSync);
+    platform::ClockTimer::singleShot(300, this, [this] { updateDatabaseSync(); });
 }
 
 // The load filled both slots, so both slots' indicators are redrawn.
