@@ -122,6 +122,8 @@ void KvLink::waitPreSendDelay()
 int32_t KvLink::transact(uint8_t type, uint8_t subCommand, const std::vector<uint8_t> &payload,
     uint8_t *reply, uint16_t replyLength, uint32_t timeoutMs)
 {
+    // The frame holds the payload length in 16 bits: a longer request is refused
+    // rather than sent with a length that wrapped round.
     if (payload.size() > maxPayload)
         return errKVParam;
     // A request lost on the way shows as a reply time-out.
