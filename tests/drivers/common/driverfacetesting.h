@@ -112,6 +112,22 @@ inline void restoreStandIns()
     unsetenv("PONTIX_STANDIN_TIMING");
 }
 
+// The frames a command sent: their number, the first bytes of the first frame
+// and, when given, of the last one.
+inline void expectFrameHeads(const std::vector<platform::SimFrame> &sent, size_t count,
+    const std::vector<uint8_t> &first, const std::vector<uint8_t> &last, const char *what)
+{
+    ASSERT_EQ(sent.size(), count) << what;
+    const auto head = [](const std::vector<uint8_t> &bytes, size_t n) {
+        return std::vector<uint8_t>(
+            bytes.begin(), bytes.begin() + static_cast<long>(std::min(n, bytes.size())));
+    };
+    EXPECT_EQ(head(sent.front().bytes, first.size()), first) << what;
+    if (!last.empty()) {
+        EXPECT_EQ(head(sent.back().bytes, last.size()), last) << what;
+    }
+}
+
 } // namespace driverfacetesting
 
 #endif

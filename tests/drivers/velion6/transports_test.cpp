@@ -14,6 +14,7 @@
 #include "platform/programfolder.h"
 #include "platform/simulator/instrumentsimulator.h"
 #include "platform/velionsim/velion6instrument.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "tests/support/caseworkfolder.h"
 #include "velion6library.h"
 
@@ -175,6 +176,58 @@ TEST_F(Velion6TransportTest, ToneAndVolumeControlFramesAsTheInstrumentReadsThem)
         frame.resize(22, 0);
         EXPECT_EQ(frames()[0].bytes, frame) << c.what;
         EXPECT_EQ(*c.taken, c.argument) << c.what;
+    }
+}
+
+// Every other command as the instrument receives it: the single frames whole,
+// the block transfers by the header of their first and last frame, whose block
+// is the only argument there; the validation mode is its frame's argument.
+TEST_F(Velion6TransportTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    openProxel();
+    ASSERT_EQ(VELION6(SetProgram)(1), 0);
+    ASSERT_EQ(VELION6(ReadMDA)(), 0);
+    const auto whole = [](Bytes head) {
+        head.resize(22, 0);
+        return head;
+    };
+    struct Case {
+        const char *what;
+        int16_t (*call)();
+        size_t count;
+        Bytes first;
+        Bytes last;
+    };
+    const Case cases[] = {
+        { "connected", [] { return VELION6(Connected)(); }, 1, whole({}), {} },
+        { "mute", [] { return VELION6(Mute)(); }, 1, whole({ 0xF8, 0x6D }), {} },
+        { "program 3 on", [] { return VELION6(Audio_on)(3); }, 1, whole({ 0x50, 0x6D, 0x20 }), {} },
+        { "EEPROM data", [] { return VELION6(GetEEPROMData)(); }, 1, whole({ 0xB0, 0x6D }), {} },
+        { "validation mode", [] { return VELION6(SetValidationMode)(1); }, 1, { 0x74, 0x6D }, {} },
+        { "identity",
+            [] {
+                Generic_Detect_data detect {};
+                return VELION6(Detect)(&detect);
+            },
+            3, whole({}), { 0x24, 0x6D } },
+        { "read configuration", [] { return VELION6(ReadConfig)(); }, 1, whole({ 0x80, 0x6D }),
+            {} },
+        { "read MDA", [] { return VELION6(ReadMDA)(); }, 10, whole({ 0x40, 0x6D }),
+            whole({ 0x44, 0xED }) },
+        { "load parameters", [] { return VELION6(LoadParams)(); }, 11, { 0xC0, 0x6D },
+            { 0xC2, 0xED } },
+        { "load configuration", [] { return VELION6(LoadConfig)(); }, 1, { 0xA0, 0x6D }, {} },
+        { "load MDA", [] { return VELION6(LoadMDA)(); }, 10, { 0x60, 0x6D }, { 0x64, 0xED } },
+        { "burn parameters", [] { return VELION6(LockParams)(); }, 1, whole({ 0xE0, 0x6D, 0x60 }),
+            {} },
+        { "burn configuration", [] { return VELION6(LockConfig)(); }, 1,
+            whole({ 0x10, 0x6D, 0x60 }), {} },
+        { "burn MDA", [] { return VELION6(LockMDA)(); }, 1, whole({ 0x90, 0x6D, 0x60 }), {} },
+    };
+    for (const Case &c : cases) {
+        clearFrames();
+        EXPECT_EQ(c.call(), 0) << c.what;
+        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
     }
 }
 
