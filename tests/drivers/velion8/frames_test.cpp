@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "drivers/velion8/velion8exchanges.h"
 #include "drivers/velion8/velion8frames.h"
+#include "tests/drivers/common/driverfacetesting.h"
 #include "velion8fixture.h"
 
 namespace
@@ -52,6 +54,58 @@ TEST_F(Velion8FramesTest, MuteAndConnectedFramesOnTheWire)
     EXPECT_EQ(sent[0].bytes, (Bytes { 0xF0, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(sent[1].bitCount, 80);
     EXPECT_EQ(sent[1].bytes, Bytes(10, 0));
+}
+
+// Each command as the instrument receives it over HI-PRO: the whole frame of a
+// single command, the first and last frame of a block list, and the head of the
+// data-log pages. The image words carry their own index, so a block sent in
+// another's place shows.
+TEST_F(Velion8FramesTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    struct Case {
+        const char *what;
+        int16_t (*call)();
+        size_t count;
+        Bytes first;
+        Bytes last;
+    };
+    const Case cases[] = {
+        { "read", [] { return transferCommand(velion8::cmdREAD, -1); }, 19,
+            { 0x00, 0xBA, 0x00, 0x88, 0x80, 0x88, 0x40, 0x88, 0xC0, 0x88 },
+            { 0x04, 0xBB, 0x12, 0x88, 0x92, 0x88, 0x52, 0x88, 0xD2, 0x88 } },
+        { "load program 4", [] { return transferCommand(velion8::cmdLOAD, 4); }, 4,
+            { 0x83, 0xBA, 0x0C, 0x88, 0x8C, 0x88, 0x4C, 0x88, 0xCC, 0x88 },
+            { 0x88, 0xBB, 0x22, 0x88, 0xA2, 0x88, 0x62, 0x88, 0xE2, 0x88 } },
+        { "detect", [] { return transferCommand(velion8::cmdDETECT, -1); }, 4,
+            { 0x20, 0xBA, 0x00, 0x88, 0x80, 0x88, 0x40, 0x88, 0xC0, 0x88 },
+            { 0x2C, 0xBA, 0x30, 0x88, 0xB0, 0x88, 0x70, 0x88, 0xF0, 0x88 } },
+        { "burn", [] { return transferCommand(velion8::cmdLOCK, -1); }, 1,
+            { 0x40, 0xBA, 0x60, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "program 2 on", [] { return transferCommand(velion8::cmdAUDIO_ON, -1); }, 1,
+            { 0xC0, 0xBA, 0xC0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "position 5", [] { return transferCommand(velion8::cmdSetActive_VCPos, 5); }, 1,
+            { 0x6A, 0xBA, 0x28, 0x88, 0xA8, 0x88, 0x68, 0x88, 0xE8, 0x88 }, {} },
+        { "validation mode", [] { return transferCommand(velion8::cmdSetValidationMode, 1); }, 1,
+            { 0x38, 0xBA, 0x20, 0x88, 0xA0, 0x88, 0x60, 0x88, 0xE0, 0x88 }, {} },
+        { "EEPROM data", [] { return transferCommand(velion8::cmdGetEEPROMData, -1); }, 1,
+            { 0x50, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "data-log reset", [] { return transferCommand(velion8::cmdResetDataLog, -1); }, 1,
+            { 0xD0, 0xBA, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "tone", [] { return velion8::playToneExchange(3, 16, 500); }, 1,
+            { 0xB0, 0xBA, 0xC0, 0x00, 0x08, 0x00, 0x2F, 0x80, 0, 0 }, {} },
+        { "prompt", [] { return velion8::testPromptExchange(2, 7, -1); }, 1,
+            { 0x90, 0xBA, 0x40, 0x00, 0xE0, 0x00, 0xFF, 0xFF, 0, 0 }, {} },
+        { "data log", [] { return velion8::readDatalogPages(); }, 5, { 0xA0, 0xBA, 0 },
+            { 0xA2, 0xBA, 0 } },
+    };
+    for (const Case &c : cases) {
+        for (int w = 0; w < velion8::imageWords; ++w)
+            ear().image[w] = static_cast<uint16_t>(0x1100 + w);
+        ear().activeProgram = 2;
+        clearFrames();
+        EXPECT_EQ(c.call(), 0) << c.what;
+        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
+    }
 }
 
 TEST_F(Velion8FramesTest, TheArgumentsFifthBitGoesToElementFifteen)
