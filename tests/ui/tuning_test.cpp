@@ -19,6 +19,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
+#include "platform/clock.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -33,8 +34,16 @@ class TuningTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { fixture.enter(); }
-    void cleanup() { fixture.leave(); }
+    void init()
+    {
+        fixture.enter();
+        platform::setClock(&clock);
+    }
+    void cleanup()
+    {
+        fixture.leave();
+        platform::setClock(nullptr);
+    }
 
     void bothSimulatedHalvesShowTheirControls_data()
     {
@@ -161,10 +170,16 @@ private slots:
         const int steps = window->undo.undoCount();
         const int gain = glb_data.ha1.get_current_param("BEQ1_gain");
         glb_data.tuningArrays[0].bandGain[0] = gain + 1;
-        for (int edit = 0; edit < 3; ++edit)
+        for (int edit = 0; edit < 3; ++edit) {
             tuning.eventuallyUpdateGraphs();
-        QVERIFY(
-            QTest::qWaitFor([&left, &right] { return left.count() == 1 && right.count() == 1; }));
+            clock.advance(150);
+        }
+        QCOMPARE(left.count() + right.count(), 0);
+        clock.advance(49);
+        QCOMPARE(left.count() + right.count(), 0);
+        clock.advance(1);
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(right.count(), 1);
         QCOMPARE(glb_data.ha1.get_current_param("BEQ1_gain"), gain + 1);
         QCOMPARE(window->undo.undoCount(), steps + 1);
         QVERIFY(glb_data.ha1.isDeviceOutOfSync());
@@ -240,7 +255,8 @@ private slots:
         send(QEvent::MouseMove, pressed - QPoint(0, 30), Qt::LeftButton);
         send(QEvent::MouseButtonRelease, pressed - QPoint(0, 30), Qt::NoButton);
         left.clear();
-        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(left.count(), 1);
         QVERIFY(glb_data.ha1.get_current_param("BEQ6_gain") > before2500);
         QCOMPARE(glb_data.ha1.get_current_param("BEQ2_gain"), before500);
     }
@@ -253,7 +269,8 @@ private slots:
         QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
         takeRecords("Tuning.log");
         tuning.eventuallyUpdateGraphs();
-        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(left.count(), 1);
         QCOMPARE(right.count(), 0);
         QCOMPARE(takeRecords("Tuning.log"), curveRequests("left", { 50, 65, 80 }));
     }
@@ -266,7 +283,8 @@ private slots:
         QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
         takeRecords("Tuning.log");
         tuning.eventuallyUpdateGraphs();
-        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(left.count(), 1);
         QList<int> levels;
         for (int level = 30; level <= 100; level += 5)
             levels << level;
@@ -289,7 +307,8 @@ private slots:
         const int maximum = 6;
         glb_data.tuningArrays[0].mpo[0] = maximum + 5;
         tuning.eventuallyUpdateGraphs();
-        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(left.count(), 1);
         QCOMPARE(glb_data.ha1.get_current_param("MPO_level"), maximum);
         QCOMPARE(glb_data.tuningArrays[0].mpo[0], maximum);
     }
@@ -301,7 +320,8 @@ private slots:
         glb_data.ha2.set_current_param("BEQ4_gain", 3);
         tuning.refreshAfterLoad();
         QCOMPARE(glb_data.tuningArrays[1].bandGain[3], 3);
-        QVERIFY(QTest::qWaitFor([&right] { return right.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(right.count(), 1);
     }
 
     void shadingColoursComeFromTheStyleSheet_data()
@@ -447,6 +467,7 @@ private slots:
 private:
     Tuning &showTuning() { return fixture.showTuning(); }
 
+    platform::ManualClock clock;
     TuningScreenFixture fixture;
     std::unique_ptr<MainWindow> &window = fixture.window;
 };

@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
+#include "platform/clock.h"
 #include "tests/ui/instrumentchange.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -67,7 +68,11 @@ class TuningControlsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { fixture.enter(); }
+    void init()
+    {
+        fixture.enter();
+        platform::setClock(&clock);
+    }
     void cleanup()
     {
         glb_data.matrixGainCeilings.clear();
@@ -75,6 +80,7 @@ private slots:
         glb_data.ha1.modelId = 0;
         glb_data.ha2.modelId = 0;
         fixture.leave();
+        platform::setClock(nullptr);
     }
 
     void slidersStandBelowTheModelsCeiling_data()
@@ -254,7 +260,8 @@ private slots:
         QMetaObject::invokeMethod(types, "activated", Q_ARG(QString, types->currentText()));
         QCOMPARE(tuning.graphTypeRight, 2);
         QVERIFY(levels->isHidden());
-        QVERIFY(QTest::qWaitFor([&right] { return right.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(right.count(), 1);
         QCOMPARE(glb_data.ha2.frArrays.value(14).size(), 4);
         QVERIFY(!saveScreenshot(*fixture.window, "tuning-linked-io-view").isEmpty());
         types->setCurrentIndex(1);
@@ -309,7 +316,8 @@ private slots:
         QCOMPARE(tuning.tableRight->markedRow, 2);
         QCOMPARE(tuning.tableRight->markedColumn, 3);
         QCOMPARE(tuning.tableLeft->markedColumn, leftMarked);
-        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(left.count(), 1);
         tuning.disableAdjustButtons();
         QVERIFY(!child<QToolButton>(tuning, "adjButtPlus")->isEnabled());
     }
@@ -320,7 +328,8 @@ private slots:
         QSignalSpy left(&tuning, &Tuning::updateFrGraph1);
         const int gain = matrixGain(glb_data.ha1);
         child<QSlider>(tuning, "vcSlider1")->setValue(gain + 2);
-        QVERIFY(QTest::qWaitFor([&left] { return left.count() == 1; }));
+        clock.advance(200);
+        QCOMPARE(left.count(), 1);
         QVERIFY(child<QPushButton>(tuning, "butUndo")->isEnabled());
         child<QPushButton>(tuning, "butUndo")->click();
         QCOMPARE(matrixGain(glb_data.ha1), gain);
@@ -449,6 +458,7 @@ private slots:
 private:
     Tuning &showTuning() { return fixture.showTuning(); }
 
+    platform::ManualClock clock;
     TuningScreenFixture fixture;
 };
 

@@ -420,10 +420,12 @@ private:
         const int fittedSteps = history.undoCount();
         STEP(road.stepSlider());
         QCOMPARE(currentPage(*road.window), QString("Tuning"));
-        QTRY_COMPARE(history.undoCount(), fittedSteps + 1);
+        road.clock.advance(200);
+        QCOMPARE(history.undoCount(), fittedSteps + 1);
         const Fitting stepped = fittingOf(glb_data.ha1);
         STEP(road.dragCurve());
-        QTRY_COMPARE(history.undoCount(), fittedSteps + 2);
+        road.clock.advance(200);
+        QCOMPARE(history.undoCount(), fittedSteps + 2);
         const Fitting edited = fittingOf(glb_data.ha1);
         QVERIFY(!(edited == stepped));
         road.undo();
@@ -433,13 +435,14 @@ private:
         shot("road-08-tuned");
     }
 
-    // One more slider step on the tuning page, waited for until it is a step
-    // of the history.
+    // One more slider step on the tuning page, a step of the history once its
+    // quiet time is over.
     void editOnceMore()
     {
         const int steps = road.window->undo.undoCount();
         STEP(road.stepSlider());
-        QTRY_COMPARE(road.window->undo.undoCount(), steps + 1);
+        road.clock.advance(200);
+        QCOMPARE(road.window->undo.undoCount(), steps + 1);
     }
 
     // The permanent write of both instruments and the session save, told in

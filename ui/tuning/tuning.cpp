@@ -61,7 +61,7 @@ Tuning::Tuning(QWidget *parent)
     graphTypeRight = 0;
     graphTypeLeft = 0;
 
-    connect(&updateTimer, &QTimer::timeout, this, &Tuning::dataUpdate);
+    connect(&updateTimer, &platform::ClockTimer::timeout, this, &Tuning::dataUpdate);
     for (int slot : { 0, 1 })
         connect(&glb_data.slotEdit(slot), &SlotEdit::changed, this, &Tuning::slotChanged);
     if (glb_mainWindow) {

@@ -2,9 +2,9 @@
 #define UI_TUNING_TUNING_H
 
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
+#include "platform/clocktimer.h"
 #include "ui/widgets/fittingpage.h"
 
 class ConfigEditor;
@@ -152,7 +152,7 @@ private:
     TuningGraph *m_graphLeft = nullptr;
     TuningGraph *m_graphRight = nullptr;
     SlotIndicators *indicators[2] = {};
-    QTimer updateTimer;
+    platform::ClockTimer updateTimer;
 
 public:
     int sliderOffset = 0;
