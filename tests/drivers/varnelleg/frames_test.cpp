@@ -11,6 +11,7 @@
 #include "platform/hipro/hiprobox.h"
 #include "platform/noahlink/fakethreewireserver.h"
 #include "platform/simulator/instrumentsimulator.h"
+#include "tests/drivers/common/driverfacetesting.h"
 
 namespace
 {
@@ -133,6 +134,45 @@ TEST_F(VarnellEGFramesTest, FrameBytesByInterface)
     EXPECT_EQ(state().frame.payloadWord(0), 10);
     varnelleg::buildCommandFrame(9, 300);
     EXPECT_EQ(state().frame.payloadWord(0), 300 & 0xFF) << "the low eight bits of the beep count";
+}
+
+// Each command as the instrument receives it over HI-PRO: the whole frame of a
+// single command and the first and last frame of a block list. The image words
+// carry their own index, so a block sent in another's place shows; only the
+// tone carries its argument in the header.
+TEST_F(VarnellEGFramesTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    struct Case {
+        const char *what;
+        int command;
+        int argument;
+        size_t count;
+        Bytes first;
+        Bytes last;
+    };
+    const Case cases[] = {
+        { "read", cmdREAD, -1, 16, { 0x00, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+            { 0x0F, 0x4A, 0x3C, 0x44, 0xBC, 0x44, 0x7C, 0x44, 0xFC, 0x44 } },
+        { "load", cmdLOAD, -1, 16, { 0x80, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+            { 0x8F, 0x4A, 0x3C, 0x44, 0xBC, 0x44, 0x7C, 0x44, 0xFC, 0x44 } },
+        { "detect", cmdDETECT, 0, 4, { 0x20, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+            { 0x2C, 0x4A, 0x30, 0x44, 0xB0, 0x44, 0x70, 0x44, 0xF0, 0x44 } },
+        { "area load", varnelleg::cmdLoadMDA, 0, 4,
+            { 0xD0, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+            { 0xDC, 0x4A, 0x30, 0x44, 0xB0, 0x44, 0x70, 0x44, 0xF0, 0x44 } },
+        { "program 9 on", cmdAUDIO_ON, 0, 1, { 0xC0, 0x4A, 0x50, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "three beeps", cmdTestTone, 3, 1, { 0x9C, 0x4A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "EEPROM data", cmdGetEEPROMData, 0, 1, { 0x50, 0x4A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+    };
+    for (const Case &c : cases) {
+        varnelleg::EarState &ear = state().currentEar();
+        for (int w = 0; w < 64; ++w)
+            ear.image.setWord(w, static_cast<uint16_t>(0x2200 + w));
+        ear.activeProgram = 9;
+        platform::instrumentSimulator().clearFrames();
+        EXPECT_EQ(varnelleg::transferCommand(c.command, c.argument), 0) << c.what;
+        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
+    }
 }
 
 TEST_F(VarnellEGFramesTest, ReplyChecksAndSignatures)
