@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/log.h"
@@ -65,6 +66,21 @@ QStringList logRecords()
         records.append(line.mid(line.indexOf("] ") + 2));
     return records;
 }
+
+// The history's own words in German.
+class HistoryTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) != "Undo")
+            return QString();
+        const QHash<QByteArray, QString> words { { "Left: ", "Links: " },
+            { "increase", "erhoehen" }, { " to ", " auf " } };
+        return words.value(sourceText);
+    }
+};
 
 } // namespace
 
@@ -175,6 +191,21 @@ private slots:
 
     // Undo and redo move whole snapshots; a new edit after an undo drops the
     // redo stack.
+    // A step recorded before a change of language reads in the new language,
+    // as every step recorded after it does.
+    void theHistoryReadsInTheLanguageShown()
+    {
+        Undo undo;
+        setParam(glb_data.ha1, 0, "matrix_gain", 3);
+        undo.store();
+        QCOMPARE(undo.stackDescriptions().first(), "Left: Matrix Gain : increase to -3");
+        HistoryTranslator german;
+        QCoreApplication::installTranslator(&german);
+        const QStringList lines = undo.stackDescriptions();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(lines.first(), "Links: Matrix Gain : erhoehen auf -3");
+    }
+
     void undoAndRedoRestoreTheMapsExactly()
     {
         Undo undo;

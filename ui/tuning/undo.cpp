@@ -116,7 +116,7 @@ void Undo::store()
             QStringLiteral("NOT                                 [%1 .. %2]  void Undo::store()"));
         return;
     }
-    push(current);
+    undoStack.append(current);
     if (undoStack.size() > 1) {
         for (int slot = 0; slot < 2; ++slot) {
             if (!glb_data.slot(slot).isDeviceOutOfSync())
@@ -132,18 +132,10 @@ void Undo::store()
     logSizes(QStringLiteral("[%1 .. %2]  void Undo::store()"));
 }
 
-void Undo::push(const UndoSnapshot &snapshot)
-{
-    if (!undoStack.isEmpty())
-        undoLines.append(describeDifference(snapshot, undoStack.last()).join(andText));
-    undoStack.append(snapshot);
-}
-
 void Undo::restore()
 {
     if (undoStack.size() > 1) {
         redoStack.append(undoStack.takeLast());
-        undoLines.removeLast();
         undoStack.last().apply();
         emit displayNewValues();
         logSizes(QStringLiteral("[%1 .. %2]  void Undo::restore()"));
@@ -156,7 +148,7 @@ void Undo::redo()
     if (!redoStack.isEmpty()) {
         redoStack.takeLast().apply();
         emit displayNewValues();
-        push(UndoSnapshot(true));
+        undoStack.append(UndoSnapshot(true));
     }
     emit setUndoButtonState();
 }
@@ -174,20 +166,22 @@ void Undo::undoAll()
 void Undo::reset()
 {
     undoStack.clear();
-    undoLines.clear();
     redoStack.clear();
     store();
     emit displayNewValues();
     emit setUndoButtonState();
 }
 
+// Every line is described again on each call, in the language and with the
+// ears as they are now; unchanged maps share their data, so only the maps a
+// step changed are walked.
 QStringList Undo::stackDescriptions() const
 {
     QStringList lines;
     Log("undostack.log", 4) << "Undo Stack:";
     const int u = undoStack.size();
     for (int i = 1; i < u; ++i) {
-        const QString &line = undoLines.at(i - 1);
+        const QString line = describeDifference(undoStack.at(i), undoStack.at(i - 1)).join(andText);
         lines.append(line);
         Log("undostack.log", 4) << (u - i) << ": " << line;
     }

@@ -59,13 +59,7 @@ private:
     static bool markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &older);
     void logSizes(const QString &format) const;
 
-    // Appends a snapshot to the undo stack with its description.
-    void push(const UndoSnapshot &snapshot);
-
     QList<UndoSnapshot> undoStack;
-    // Per snapshot of the undo stack past the baseline, what it changed,
-    // described once when it was recorded.
-    QStringList undoLines;
     QList<UndoSnapshot> redoStack;
 };
 
