@@ -239,6 +239,46 @@ TEST_F(BriskoTransportTest, SingleFrameCommandsOfTheFamily)
     EXPECT_EQ(start, 5);
 }
 
+// The family's own commands as the instrument receives them: only the
+// validation mode carries its argument in the header; the volume-control table
+// by its first and last frame, a read by its first and last block.
+TEST_F(BriskoTransportTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    open(0);
+    struct Case {
+        const char *what;
+        int16_t (*call)();
+        size_t count;
+        Bytes first;
+        Bytes last;
+    };
+    const Case cases[] = {
+        { "twenty beeps", [] { return BRISKO(Brisko_TestTone)(20); }, 1,
+            { 0x90, 0x1A, 0x28, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "validation mode", [] { return BRISKO(Brisko_SetValidationMode)(1); }, 1,
+            { 0x38, 0x1A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "control start 17", [] { return BRISKO(Brisko_SetVC_Start)(17); }, 1,
+            { 0x60, 0x1A, 0x88, 0, 0x60, 0, 0, 0, 0, 0 }, {} },
+        { "EEPROM data", [] { return BRISKO(Brisko_GetEEPROMData)(); }, 1,
+            { 0x50, 0x1A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "tone", [] { return BRISKO(Brisko_PlayTone)(7, 10, 300); }, 1,
+            { 0xB0, 0x1A, 0xE0, 0, 0x50, 0, 0x34, 0x80, 0, 0 }, {} },
+        { "control table",
+            [] {
+                Brisko_VC_Array table {};
+                return BRISKO(Brisko_LoadVCTable)(&table);
+            },
+            9, Bytes { 0xD0, 0x1A, 0, 0, 0, 0, 0, 0, 0, 0 },
+            Bytes { 0xD1, 0x1A, 0, 0, 0x60, 0, 0, 0, 0, 0 } },
+        { "read", [] { return BRISKO(Brisko_Read)(-1); }, 14, { 0x00, 0x1A }, { 0x0B, 0x1A } },
+    };
+    for (const Case &c : cases) {
+        clearFrames();
+        EXPECT_EQ(c.call(), 0) << c.what;
+        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
+    }
+}
+
 TEST_F(BriskoTransportTest, VolumeTableAndTone)
 {
     open(0);
