@@ -245,14 +245,7 @@ TEST_F(BriskoTransportTest, SingleFrameCommandsOfTheFamily)
 TEST_F(BriskoTransportTest, CommandFramesAsTheInstrumentReadsThem)
 {
     open(0);
-    struct Case {
-        const char *what;
-        int16_t (*call)();
-        size_t count;
-        Bytes first;
-        Bytes last;
-    };
-    const Case cases[] = {
+    const driverfacetesting::FrameCase cases[] = {
         { "twenty beeps", [] { return BRISKO(Brisko_TestTone)(20); }, 1,
             { 0x90, 0x1A, 0x28, 0, 0, 0, 0, 0, 0, 0 }, {} },
         { "validation mode", [] { return BRISKO(Brisko_SetValidationMode)(1); }, 1,
@@ -272,11 +265,8 @@ TEST_F(BriskoTransportTest, CommandFramesAsTheInstrumentReadsThem)
             Bytes { 0xD1, 0x1A, 0, 0, 0x60, 0, 0, 0, 0, 0 } },
         { "read", [] { return BRISKO(Brisko_Read)(-1); }, 14, { 0x00, 0x1A }, { 0x0B, 0x1A } },
     };
-    for (const Case &c : cases) {
-        clearFrames();
-        EXPECT_EQ(c.call(), 0) << c.what;
-        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
-    }
+    for (const driverfacetesting::FrameCase &c : cases)
+        driverfacetesting::expectCommandFrames(c);
 }
 
 TEST_F(BriskoTransportTest, VolumeTableAndTone)

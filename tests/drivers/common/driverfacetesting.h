@@ -112,20 +112,35 @@ inline void restoreStandIns()
     unsetenv("PONTIX_STANDIN_TIMING");
 }
 
-// The frames a command sent: their number, the first bytes of the first frame
-// and, when given, of the last one.
-inline void expectFrameHeads(const std::vector<platform::SimFrame> &sent, size_t count,
-    const std::vector<uint8_t> &first, const std::vector<uint8_t> &last, const char *what)
+// A command called as a user would, and the frames it should send: their
+// number, the first bytes of the first frame and, when given, of the last one.
+struct FrameCase {
+    const char *what;
+    int16_t (*call)();
+    size_t count;
+    std::vector<uint8_t> first;
+    std::vector<uint8_t> last;
+};
+
+inline void expectFrameHeads(const std::vector<platform::SimFrame> &sent, const FrameCase &c)
 {
-    ASSERT_EQ(sent.size(), count) << what;
+    ASSERT_EQ(sent.size(), c.count) << c.what;
     const auto head = [](const std::vector<uint8_t> &bytes, size_t n) {
         return std::vector<uint8_t>(
             bytes.begin(), bytes.begin() + static_cast<long>(std::min(n, bytes.size())));
     };
-    EXPECT_EQ(head(sent.front().bytes, first.size()), first) << what;
-    if (!last.empty()) {
-        EXPECT_EQ(head(sent.back().bytes, last.size()), last) << what;
+    EXPECT_EQ(head(sent.front().bytes, c.first.size()), c.first) << c.what;
+    if (!c.last.empty()) {
+        EXPECT_EQ(head(sent.back().bytes, c.last.size()), c.last) << c.what;
     }
+}
+
+// Runs the command on a cleared frame record; it succeeds and sends its frames.
+inline void expectCommandFrames(const FrameCase &c)
+{
+    platform::instrumentSimulator().clearFrames();
+    EXPECT_EQ(c.call(), 0) << c.what;
+    expectFrameHeads(platform::instrumentSimulator().frames(), c);
 }
 
 } // namespace driverfacetesting

@@ -142,36 +142,32 @@ TEST_F(VarnellEGFramesTest, FrameBytesByInterface)
 // tone carries its argument in the header.
 TEST_F(VarnellEGFramesTest, CommandFramesAsTheInstrumentReadsThem)
 {
-    struct Case {
-        const char *what;
-        int command;
-        int argument;
-        size_t count;
-        Bytes first;
-        Bytes last;
-    };
-    const Case cases[] = {
-        { "read", cmdREAD, -1, 16, { 0x00, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+    const driverfacetesting::FrameCase cases[] = {
+        { "read", [] { return varnelleg::transferCommand(cmdREAD, -1); }, 16,
+            { 0x00, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
             { 0x0F, 0x4A, 0x3C, 0x44, 0xBC, 0x44, 0x7C, 0x44, 0xFC, 0x44 } },
-        { "load", cmdLOAD, -1, 16, { 0x80, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+        { "load", [] { return varnelleg::transferCommand(cmdLOAD, -1); }, 16,
+            { 0x80, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
             { 0x8F, 0x4A, 0x3C, 0x44, 0xBC, 0x44, 0x7C, 0x44, 0xFC, 0x44 } },
-        { "detect", cmdDETECT, 0, 4, { 0x20, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
+        { "detect", [] { return varnelleg::transferCommand(cmdDETECT, 0); }, 4,
+            { 0x20, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
             { 0x2C, 0x4A, 0x30, 0x44, 0xB0, 0x44, 0x70, 0x44, 0xF0, 0x44 } },
-        { "area load", varnelleg::cmdLoadMDA, 0, 4,
+        { "area load", [] { return varnelleg::transferCommand(varnelleg::cmdLoadMDA, 0); }, 4,
             { 0xD0, 0x4A, 0x00, 0x44, 0x80, 0x44, 0x40, 0x44, 0xC0, 0x44 },
             { 0xDC, 0x4A, 0x30, 0x44, 0xB0, 0x44, 0x70, 0x44, 0xF0, 0x44 } },
-        { "program 9 on", cmdAUDIO_ON, 0, 1, { 0xC0, 0x4A, 0x50, 0, 0, 0, 0, 0, 0, 0 }, {} },
-        { "three beeps", cmdTestTone, 3, 1, { 0x9C, 0x4A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }, {} },
-        { "EEPROM data", cmdGetEEPROMData, 0, 1, { 0x50, 0x4A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "program 9 on", [] { return varnelleg::transferCommand(cmdAUDIO_ON, 0); }, 1,
+            { 0xC0, 0x4A, 0x50, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "three beeps", [] { return varnelleg::transferCommand(cmdTestTone, 3); }, 1,
+            { 0x9C, 0x4A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "EEPROM data", [] { return varnelleg::transferCommand(cmdGetEEPROMData, 0); }, 1,
+            { 0x50, 0x4A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
     };
-    for (const Case &c : cases) {
+    for (const driverfacetesting::FrameCase &c : cases) {
         varnelleg::EarState &ear = state().currentEar();
         for (int w = 0; w < 64; ++w)
             ear.image.setWord(w, static_cast<uint16_t>(0x2200 + w));
         ear.activeProgram = 9;
-        platform::instrumentSimulator().clearFrames();
-        EXPECT_EQ(varnelleg::transferCommand(c.command, c.argument), 0) << c.what;
-        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
+        driverfacetesting::expectCommandFrames(c);
     }
 }
 

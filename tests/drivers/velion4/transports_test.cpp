@@ -181,48 +181,30 @@ TEST_F(Velion4TransportTest, CommandFramesAsTheInstrumentReadsThem)
     config.ATC = 1;
     ASSERT_EQ(VELION4(Set_config)(1, &config), 0);
     const Bytes none(10, 0);
-    struct Case {
-        const char *what;
-        int16_t (*call)();
-        size_t count;
-        int bitCount;
-        Bytes first;
-        Bytes last;
-    };
-    const Case cases[] = {
-        { "connected", [] { return VELION4(Connected)(); }, 1, 80, none, none },
-        { "mute", [] { return VELION4(Mute)(); }, 1, 80, { 0xF0, 0x3A, 0, 0, 0, 0, 0, 0, 0, 0 },
-            {} },
-        { "program 4 on", [] { return VELION4(Audio_on)(4); }, 1, 80,
+    const driverfacetesting::FrameCase cases[] = {
+        { "connected", [] { return VELION4(Connected)(); }, 1, none, none },
+        { "mute", [] { return VELION4(Mute)(); }, 1, { 0xF0, 0x3A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "program 4 on", [] { return VELION4(Audio_on)(4); }, 1,
             { 0xC0, 0x3A, 0xA0, 0, 0, 0, 0, 0, 0, 0 }, {} },
-        { "EEPROM data", [] { return VELION4(GetEEPROMData)(); }, 1, 80,
+        { "EEPROM data", [] { return VELION4(GetEEPROMData)(); }, 1,
             { 0x50, 0x3A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
         { "identity",
             [] {
                 Generic_Detect_data detect {};
                 return VELION4(Detect)(&detect);
             },
-            3, 80, none, { 0x28, 0x3A } },
-        { "read parameters", [] { return VELION4(Read)(0); }, 10, 80, { 0x00, 0x3A },
-            { 0x09, 0x3A } },
-        { "load parameters", [] { return VELION4(Load)(0); }, 10, 80, { 0x80, 0x3A },
-            { 0x89, 0x3A } },
-        { "read MDA", [] { return VELION4(Read)(1); }, 10, 176, { 0xA0, 0x3A, 0, 0 },
+            3, none, { 0x28, 0x3A } },
+        { "read parameters", [] { return VELION4(Read)(0); }, 10, { 0x00, 0x3A }, { 0x09, 0x3A } },
+        { "load parameters", [] { return VELION4(Load)(0); }, 10, { 0x80, 0x3A }, { 0x89, 0x3A } },
+        { "read MDA", [] { return VELION4(Read)(1); }, 10, { 0xA0, 0x3A, 0, 0 },
             { 0xA9, 0x3A, 0, 0 } },
-        { "load MDA", [] { return VELION4(Load)(1); }, 10, 176, { 0x60, 0x3A }, { 0x69, 0x3A } },
-        { "burn both", [] { return VELION4(Lock)(-1); }, 2, 80,
+        { "load MDA", [] { return VELION4(Load)(1); }, 10, { 0x60, 0x3A }, { 0x69, 0x3A } },
+        { "burn both", [] { return VELION4(Lock)(-1); }, 2,
             { 0x40, 0x3A, 0x60, 0, 0, 0, 0, 0, 0, 0 },
             { 0xE0, 0x3A, 0x60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
     };
-    for (const Case &c : cases) {
-        platform::instrumentSimulator().clearFrames();
-        EXPECT_EQ(c.call(), 0) << c.what;
-        const std::vector<platform::SimFrame> sent = frames();
-        driverfacetesting::expectFrameHeads(sent, c.count, c.first, c.last, c.what);
-        if (!sent.empty()) {
-            EXPECT_EQ(sent[0].bitCount, c.bitCount) << c.what;
-        }
-    }
+    for (const driverfacetesting::FrameCase &c : cases)
+        driverfacetesting::expectCommandFrames(c);
 }
 
 // A command sequence the box fails to run brought no reply from the instrument.

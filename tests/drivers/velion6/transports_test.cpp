@@ -191,14 +191,7 @@ TEST_F(Velion6TransportTest, CommandFramesAsTheInstrumentReadsThem)
         head.resize(22, 0);
         return head;
     };
-    struct Case {
-        const char *what;
-        int16_t (*call)();
-        size_t count;
-        Bytes first;
-        Bytes last;
-    };
-    const Case cases[] = {
+    const driverfacetesting::FrameCase cases[] = {
         { "connected", [] { return VELION6(Connected)(); }, 1, whole({}), {} },
         { "mute", [] { return VELION6(Mute)(); }, 1, whole({ 0xF8, 0x6D }), {} },
         { "program 3 on", [] { return VELION6(Audio_on)(3); }, 1, whole({ 0x50, 0x6D, 0x20 }), {} },
@@ -224,11 +217,8 @@ TEST_F(Velion6TransportTest, CommandFramesAsTheInstrumentReadsThem)
             whole({ 0x10, 0x6D, 0x60 }), {} },
         { "burn MDA", [] { return VELION6(LockMDA)(); }, 1, whole({ 0x90, 0x6D, 0x60 }), {} },
     };
-    for (const Case &c : cases) {
-        clearFrames();
-        EXPECT_EQ(c.call(), 0) << c.what;
-        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
-    }
+    for (const driverfacetesting::FrameCase &c : cases)
+        driverfacetesting::expectCommandFrames(c);
 }
 
 TEST_F(Velion6TransportTest, FrameCountsPerSection)

@@ -62,14 +62,7 @@ TEST_F(Velion8FramesTest, MuteAndConnectedFramesOnTheWire)
 // another's place shows.
 TEST_F(Velion8FramesTest, CommandFramesAsTheInstrumentReadsThem)
 {
-    struct Case {
-        const char *what;
-        int16_t (*call)();
-        size_t count;
-        Bytes first;
-        Bytes last;
-    };
-    const Case cases[] = {
+    const driverfacetesting::FrameCase cases[] = {
         { "read", [] { return transferCommand(velion8::cmdREAD, -1); }, 19,
             { 0x00, 0xBA, 0x00, 0x88, 0x80, 0x88, 0x40, 0x88, 0xC0, 0x88 },
             { 0x04, 0xBB, 0x12, 0x88, 0x92, 0x88, 0x52, 0x88, 0xD2, 0x88 } },
@@ -98,13 +91,11 @@ TEST_F(Velion8FramesTest, CommandFramesAsTheInstrumentReadsThem)
         { "data log", [] { return velion8::readDatalogPages(); }, 5, { 0xA0, 0xBA, 0 },
             { 0xA2, 0xBA, 0 } },
     };
-    for (const Case &c : cases) {
+    for (const driverfacetesting::FrameCase &c : cases) {
         for (int w = 0; w < velion8::imageWords; ++w)
             ear().image[w] = static_cast<uint16_t>(0x1100 + w);
         ear().activeProgram = 2;
-        clearFrames();
-        EXPECT_EQ(c.call(), 0) << c.what;
-        driverfacetesting::expectFrameHeads(frames(), c.count, c.first, c.last, c.what);
+        driverfacetesting::expectCommandFrames(c);
     }
 }
 
