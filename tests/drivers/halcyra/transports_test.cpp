@@ -317,6 +317,28 @@ TEST_F(HalcyraTransportTest, CodeBytesFollowThePlatform)
     EXPECT_EQ(frames()[2].bitCount, 80);
 }
 
+// Each command as the instrument receives it over HI-PRO: the whole frame of a
+// single command and the first and last frame of a block list. Only the tone
+// carries its argument in the header, as its low four bits.
+TEST_F(HalcyraTransportTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    open(0);
+    const driverfacetesting::FrameCase cases[] = {
+        { "program 2 on", [] { return HALCYRA(Audio_on)(2); }, 1,
+            { 0xC0, 0x8A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "twenty beeps", [] { return HALCYRA(TestTone)(20); }, 1,
+            { 0x92, 0x8A, 0x28, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "EEPROM data", [] { return HALCYRA(GetEEPROMData)(); }, 1,
+            { 0x50, 0x8A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "read", [] { return HALCYRA(Read)(-1); }, 13, { 0x00, 0x8A }, { 0x03, 0x8A } },
+        { "load program 2", [] { return HALCYRA(Load)(2); }, 3, { 0x8C, 0x8A }, { 0x8D, 0x8A } },
+        { "boot status reset", [] { return HALCYRA(ResetBootStatus)(); }, 4, { 0xE0, 0x8A },
+            { 0xEC, 0x8A } },
+    };
+    for (const driverfacetesting::FrameCase &c : cases)
+        driverfacetesting::expectCommandFrames(c);
+}
+
 TEST_F(HalcyraTransportTest, ReplyChecksAndSignatures)
 {
     open(0);

@@ -154,6 +154,28 @@ TEST_F(TarnNRTransportTest, HiproFrameSequenceOfOneExchange)
     EXPECT_EQ(frames().back().bytes, (Bytes { 0xF0, 0x0A }));
 }
 
+// Each command as the instrument receives it over HI-PRO: the whole frame of a
+// single command and the first and last frame of a block list. Only the tone
+// carries its argument in the header, as its low four bits.
+TEST_F(TarnNRTransportTest, CommandFramesAsTheInstrumentReadsThem)
+{
+    open(0);
+    const driverfacetesting::FrameCase cases[] = {
+        { "program 2 on", [] { return TARNNR(Audio_on)(2); }, 1,
+            { 0xC0, 0x0A, 0xC0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "twenty beeps", [] { return TARNNR(TestTone)(20); }, 1,
+            { 0x92, 0x0A, 0x28, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "EEPROM data", [] { return TARNNR(GetEEPROMData)(); }, 1,
+            { 0x50, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "read", [] { return TARNNR(Read)(-1); }, 13, { 0x00, 0x0A }, { 0x03, 0x0A } },
+        { "load program 2", [] { return TARNNR(Load)(2); }, 3, { 0x8C, 0x0A }, { 0x8D, 0x0A } },
+        { "boot status reset", [] { return TARNNR(ResetBootStatus)(); }, 4, { 0xE0, 0x0A },
+            { 0xEC, 0x0A } },
+    };
+    for (const driverfacetesting::FrameCase &c : cases)
+        driverfacetesting::expectCommandFrames(c);
+}
+
 TEST_F(TarnNRTransportTest, HiproWithOldFirmwareDoesNotOpen)
 {
     platform::hiproBox().setFirmwareVersion("2.05");
