@@ -86,6 +86,7 @@ void ConfigEditor::showValueOf(int position)
 
     GenericAmp &amp = glb_data.slot(feature.slot);
     const QString &key = feature.key;
+    // A record without a step would divide by zero: its values count one by one.
     const int step = feature.stepSize != 0 ? feature.stepSize : 1;
     const int index = (feature.value - feature.minValue) / step;
     // The start-up position and the prompt mode, whose texts follow the
