@@ -170,6 +170,25 @@ TEST_F(Halcyra450TransportTest, FrameBytesOfTheShortAndLongCommands)
     EXPECT_EQ(sent[2].bytes, (Bytes { 0xC0, 0xEA, 0xC0, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
+// The block transfers as the instrument receives them: each frame's header
+// carries its block, first and last.
+TEST_F(Halcyra450TransportTest, BlockFramesAsTheInstrumentReadsThem)
+{
+    open(0);
+    const driverfacetesting::FrameCase cases[] = {
+        { "read", [] { return H450(Read)(); }, 13, { 0x00, 0xEA }, { 0x03, 0xEA } },
+        { "load", [] { return H450(Load)(-1); }, 12, { 0x80, 0xEA }, { 0x8D, 0xEA } },
+        { "detect",
+            [] {
+                Halcyra450_Detect_data detect {};
+                return H450(Detect)(&detect);
+            },
+            5, { 0, 0 }, { 0x2C, 0xEA } },
+    };
+    for (const driverfacetesting::FrameCase &c : cases)
+        driverfacetesting::expectCommandFrames(c);
+}
+
 TEST_F(Halcyra450TransportTest, ReplyChecksAndSignatures)
 {
     open(0);
