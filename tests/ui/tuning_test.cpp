@@ -18,6 +18,7 @@
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "tests/ui/screenshot.h"
@@ -132,6 +133,25 @@ private slots:
         Tuning &tuning = showTuning();
         QCOMPARE(child<QLabel>(tuning, "lblLeft")->text(), leftCaption);
         QCOMPARE(child<QLabel>(tuning, "lblRight")->text(), rightCaption);
+    }
+
+    // The page remembers a live control's range as the main window's warning
+    // compares it, so the 46.5 dB control of these families is not taken for
+    // a changed one at the next configuration change, which would mute the
+    // instrument.
+    void aHalfDecibelRangeIsNotTakenForAChangedControl()
+    {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            simulate(*amp, AmpTypeCode::typeDO2);
+            amp->noLiveInstrument = false;
+            amp->set_a_config_short("VC_MAP", 1);
+        }
+        QCOMPARE(glb_data.ha1.getVCRangeDb(), 46.5f);
+        showTuning();
+        QCOMPARE(glb_data.lastVcRangeDb[0], short(46));
+        window->VC_Control_Message(0, window.get());
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QVERIFY(!glb_data.ha1.isMuted());
     }
 
     void aMixedSelectionWarnsAndReturnsToTheInstruments()

@@ -324,7 +324,10 @@ void Tuning::showSide(int side)
     }
     muting->show();
     readWrite->show();
-    glb_data.lastVcRangeDb[side] = short(qRound(amp.getVCRangeDb()));
+    // Truncated, as the main window's volume-control warning takes the range it
+    // compares with this one: rounded, a 46.5 dB control would read as changed
+    // at the next configuration change and the instrument be muted.
+    glb_data.lastVcRangeDb[side] = short(amp.getVCRangeDb());
     glb_data.lastVcEnabled[side] = amp.hasVC();
     indicators[side]->showMuteState();
 }
