@@ -27,6 +27,10 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
+// What another process or the media service does may take long on a loaded
+// machine.
+static constexpr int slowProcessMs = 30000;
+
 // Records the addresses that would reach the desktop's handler.
 // The desktop's link handler, first on the search path while it lives: it
 // writes each link it is given to a file, one a line.
@@ -218,7 +222,7 @@ private slots:
         }
         // Each handler runs on its own: the links arrive in any order.
         opened.sort();
-        QTRY_COMPARE(recorder.opened(), opened);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.opened(), opened, slowProcessMs);
         QCOMPARE(shownBoxes(), QStringList());
     }
 

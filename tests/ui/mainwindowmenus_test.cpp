@@ -17,6 +17,10 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
+// What another process or the media service does may take long on a loaded
+// machine.
+static constexpr int slowProcessMs = 30000;
+
 namespace
 {
 
@@ -275,11 +279,12 @@ private slots:
             MainWindow window;
             action(window, "actionContents")->trigger();
             const QByteArray index = QByteArray("SetSource qthelp://com.wq/doc/index.html") + '\0';
-            QTRY_COMPARE(viewerInput(program.path()), index);
+            QTRY_COMPARE_WITH_TIMEOUT(viewerInput(program.path()), index, slowProcessMs);
             call(window, "when_butDemographicInfo_clicked");
             action(window, "actionContents")->trigger();
-            QTRY_COMPARE(viewerInput(program.path()),
-                index + QByteArray("SetSource qthelp://com.wq/doc/client.html") + '\0');
+            QTRY_COMPARE_WITH_TIMEOUT(viewerInput(program.path()),
+                index + QByteArray("SetSource qthelp://com.wq/doc/client.html") + '\0',
+                slowProcessMs);
             QCOMPARE(action(window, "actionContents")->shortcut(), QKeySequence(Qt::Key_F1));
         }
     }

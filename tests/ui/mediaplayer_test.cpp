@@ -18,6 +18,10 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
 
+// What another process or the media service does may take long on a loaded
+// machine.
+static constexpr int slowProcessMs = 30000;
+
 namespace
 {
 
@@ -250,11 +254,12 @@ private slots:
             QFile::remove("audio/bad.wav");
         soundList(window)->setCurrentIndex(1);
         playButton(window)->click();
-        QTRY_VERIFY(!error->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!error->isHidden(), slowProcessMs);
         // The list above names the sound; the tip names its file as well.
         QCOMPARE(error->text(), "Cannot be played: " + reason);
         QCOMPARE(error->toolTip(), "bad.wav cannot be played: " + reason);
-        QTRY_COMPARE(playerOf(window)->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            playerOf(window)->state(), QMediaPlayer::StoppedState, slowProcessMs);
         QCOMPARE(playButton(window)->objectName(), QString("button_Play"));
         QCOMPARE(playButton(window)->toolTip(), QString("Play"));
         window.show();
@@ -270,11 +275,11 @@ private slots:
         writeWav("audio/short.wav", 200);
         MediaPlayer window(nullptr, false);
         QMediaPlayer *player = playerOf(window);
-        QTRY_COMPARE(player->mediaStatus(), QMediaPlayer::LoadedMedia);
+        QTRY_COMPARE_WITH_TIMEOUT(player->mediaStatus(), QMediaPlayer::LoadedMedia, slowProcessMs);
         playButton(window)->click();
         QCOMPARE(player->state(), QMediaPlayer::PlayingState);
         QCOMPARE(playButton(window)->objectName(), QString("button_Pause"));
-        QTRY_COMPARE(player->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, slowProcessMs);
         QCOMPARE(playButton(window)->objectName(), QString("button_Play"));
         QCOMPARE(playButton(window)->toolTip(), QString("Play"));
     }
@@ -302,16 +307,17 @@ private slots:
         QMediaPlayer *player = playerOf(window);
         // tools/deps.sh installs the media service and its WAV decoding.
         QCOMPARE(player->availability(), QMultimedia::Available);
-        QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia
-            || player->mediaStatus() == QMediaPlayer::InvalidMedia);
+        QTRY_VERIFY_WITH_TIMEOUT(player->mediaStatus() == QMediaPlayer::LoadedMedia
+                || player->mediaStatus() == QMediaPlayer::InvalidMedia,
+            slowProcessMs);
         QCOMPARE(player->mediaStatus(), QMediaPlayer::LoadedMedia);
-        QTRY_COMPARE(player->duration(), qint64(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(player->duration(), qint64(20000), slowProcessMs);
         auto *slider = window.findChild<QSlider *>("slider_ProgressBar");
         QCOMPARE(slider->maximum(), 20);
         player->pause();
         slider->setSliderDown(true);
         slider->setSliderPosition(12);
-        QTRY_COMPARE(player->position(), qint64(12000));
+        QTRY_COMPARE_WITH_TIMEOUT(player->position(), qint64(12000), slowProcessMs);
         QCOMPARE(slider->value(), 12);
         slider->setSliderDown(false);
     }

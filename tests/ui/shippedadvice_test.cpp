@@ -33,6 +33,10 @@
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
+// What another process or the media service does may take long on a loaded
+// machine.
+static constexpr int slowProcessMs = 30000;
+
 namespace
 {
 
@@ -319,11 +323,13 @@ private slots:
                 QMediaPlayer *player = window.findChild<QMediaPlayer *>();
                 QCOMPARE(player->media().request().url().toLocalFile(),
                     QFileInfo("audio/" + file).absoluteFilePath());
-                QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::LoadedMedia
-                    || player->mediaStatus() == QMediaPlayer::InvalidMedia);
+                QTRY_VERIFY_WITH_TIMEOUT(player->mediaStatus() == QMediaPlayer::LoadedMedia
+                        || player->mediaStatus() == QMediaPlayer::InvalidMedia,
+                    slowProcessMs);
                 QVERIFY2(player->mediaStatus() == QMediaPlayer::LoadedMedia,
                     qPrintable(file + ": " + player->errorString()));
-                QTRY_VERIFY2(player->duration() > 1000, qPrintable(file));
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    player->duration() > 1000, qPrintable(file), slowProcessMs);
             }
         }
         scratch.leave();
