@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -20,6 +21,19 @@ namespace
 const QString trimmerModels
     = "<family><model><model-id>7</model-id><has-trimmers>1</has-trimmers></model></family>";
 const char *const notAssigned = "Not Assigned";
+
+// The knobs' own words in German.
+class KnobsTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QByteArray(context) == "TrimmerKnobs" && QByteArray(sourceText) == notAssigned
+            ? QStringLiteral("Nicht zugeordnet")
+            : QString();
+    }
+};
 
 } // namespace
 
@@ -145,6 +159,26 @@ private slots:
         QCOMPARE(labelOf(*knobs, 3)->text(), QString(notAssigned));
         QVERIFY(knobs->width() < wide);
         QCOMPARE(knobs->geometry().topRight(), QPoint(graphFrame->width() - 1, 0));
+    }
+
+    // In another language the cells of trimmers that drive nothing stay
+    // hidden too, though their labels read in that language.
+    void unassignedCellsStayHiddenInAnotherLanguage()
+    {
+        KnobsTranslator german;
+        QCoreApplication::installTranslator(&german);
+        prepare(2, -1);
+        glb_data.ha1.set_a_config_short("HPFO_MAP", 1);
+        Tuning &tuning = fixture.showTuning();
+        TrimmerKnobs *knobs = tuning.trimmerKnobs1;
+        QVERIFY(knobs);
+        QCOMPARE(labelOf(*knobs, 2)->text(), QString("Nicht zugeordnet"));
+        child<QPushButton>(tuning, "butTrimmerKnobs")->click();
+        QCoreApplication::removeTranslator(&german);
+        QTRY_VERIFY(knobs->isVisible());
+        QVERIFY(!frameOf(*knobs, 1)->isHidden());
+        for (int k = 2; k <= 4; ++k)
+            QVERIFY2(frameOf(*knobs, k)->isHidden(), qPrintable(QString::number(k)));
     }
 
     // The catalogue's maximum, 10 without a record or a side.

@@ -157,7 +157,10 @@ void TrimmerKnobs::showEvent(QShowEvent *)
 void TrimmerKnobs::updateFrameVisibility()
 {
     for (int k = 0; k < 4; ++k) {
-        if (labels[k]->text() == notAssigned) {
+        // The form's label reads "Not Assigned" in the language shown, the
+        // assignment signals in English: either marks a cell that drives nothing.
+        const QString text = labels[k]->text();
+        if (text == notAssigned || text == tr("Not Assigned")) {
             frames[k]->hide();
         } else if (frames[k]->isHidden()) {
             frames[k]->show();
