@@ -181,6 +181,29 @@ private slots:
             QVERIFY2(frameOf(*knobs, k)->isHidden(), qPrintable(QString::number(k)));
     }
 
+    // Shown again, the knobs read the positions the instrument holds then,
+    // also while the trimmer map stays open.
+    void theKnobsShownAgainShowTheInstrumentsPositions()
+    {
+        prepare(2, -1);
+        glb_data.ha1.set_a_config_short("HPFO_MAP", 1);
+        glb_data.ha1.set_a_config_short("trim_pos_1", 2);
+        Tuning &tuning = fixture.showTuning();
+        auto *knobsButton = child<QPushButton>(tuning, "butTrimmerKnobs");
+        child<QPushButton>(tuning, "butTrimmerMapping")->click();
+        QTRY_VERIFY(tuning.trimmerControlMap && tuning.trimmerControlMap->isVisible());
+        knobsButton->click();
+        TrimmerKnobs *knobs = tuning.trimmerKnobs1;
+        QTRY_VERIFY(knobs && knobs->isVisible());
+        QCOMPARE(dialOf(*knobs, 1)->value(), 2);
+        knobsButton->click();
+        QVERIFY(knobs->isHidden());
+        glb_data.ha1.set_a_config_short("trim_pos_1", 1);
+        knobsButton->click();
+        QTRY_VERIFY(knobs->isVisible());
+        QCOMPARE(dialOf(*knobs, 1)->value(), 1);
+    }
+
     // The catalogue's maximum, 10 without a record or a side.
     void dialMaxima()
     {
