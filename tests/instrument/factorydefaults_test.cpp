@@ -89,6 +89,43 @@ TEST_F(FactoryDefaultsTest, EveryFamilyGetsItsConfigurationAndTheSameValuesInEve
     }
 }
 
+// The whole factory configuration of the families whose every key has its own
+// default: a key whose value is moved, or one too many or too few, shows.
+TEST_F(FactoryDefaultsTest, TheWholeConfigurationOfAFamilyIsItsFactoryTable)
+{
+    const struct {
+        int ampType;
+        QMap<QString, int> configuration;
+    } cases[] = {
+        { 19,
+            { { "number_of_programs", 3 }, { "VC_MAP", 0 }, { "VC_Mode", 2 }, { "VC_NumSteps", 0 },
+                { "VC_Stepsize", 0 }, { "VC_pos", 0 }, { "SW_Mode", 0 }, { "Switch_Tone", 1 },
+                { "Low_Batt_Warning", 1 }, { "Tone_Frequency", 3 }, { "Tone_Level", 2 },
+                { "ATC", 0 }, { "CoilPGM", 0 }, { "TKCal", 0 } } },
+        { 8,
+            { { "number_of_programs", 3 }, { "VC_MAP", 0 }, { "VC_Range", 0 }, { "TK_MAP", 0 },
+                { "HC_MAP", 0 }, { "LC_MAP", 0 }, { "MPO_MAP", 0 }, { "T1_DIR", 0 },
+                { "T2_DIR", 0 }, { "T3_DIR", 0 }, { "Channel_Config", 0 }, { "CoilPGM", 0 },
+                { "Dir_Spacing", 0 }, { "MANF_ID", 0 }, { "OutMode", 0 }, { "Switch_Tone", 0 },
+                { "Low_Batt_Warning", 0 }, { "Tone_Frequency", 1 }, { "Tone_Level", 1 },
+                { "ATC", 0 }, { "TimeConstants", 0 }, { "Mic_Expansion", 0 } } },
+        { 1001,
+            { { "Auto_Telecoil_Enable", 0 }, { "Cal_Input", 0 }, { "Dir_Spacing", 0 },
+                { "Low_Battery_Warning", 0 }, { "Mic_Cal", 0 }, { "number_of_programs", 3 },
+                { "Output_Mode", 0 }, { "Power_On_Delay", 0 }, { "Power_On_Level", 0 },
+                { "Program_Beep_Enable", 0 }, { "Program_StartUp", 0 }, { "Switch_Mode", 1 },
+                { "Tone_Frequency", 1 }, { "Tone_Level", 1 }, { "VC_AnalogRange", 0 },
+                { "VC_Enable", 0 }, { "VC_Mode", 2 }, { "VC_DigitalNumSteps", 0 },
+                { "VC_StartUp", 0 }, { "VC_DigitalStepSize", 4 } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ampType);
+        amp->currentAmpType = c.ampType;
+        amp->restoreDefaults(QString());
+        EXPECT_EQ(config(), c.configuration);
+    }
+}
+
 TEST_F(FactoryDefaultsTest, TheVxFamiliesFillFourProgramsAndDo2AloneGetsItsPlatform)
 {
     for (int type : { 2, 5, 1000 }) {
