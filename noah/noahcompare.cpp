@@ -166,10 +166,11 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
     for (auto value = session.configParams.constBegin(); value != session.configParams.constEnd();
          ++value)
         amp->set_a_config_short(value.key(), short(value.value()));
+    // The document holds the programs as the maps keep them, the automatic
+    // telecoil program right behind the others, so they stay where they are:
+    // moved to the last slot, the write would put another program's values
+    // into the instrument's telecoil program.
     if (amp->isATCenabled()) {
-        const int programs = amp->get_a_config("number_of_programs");
-        if (programs < 4)
-            amp->SwapPrograms(4, programs);
         // Always -2: the fix-up of the programs calls no driver.
         static_cast<void>(amp->configATCafterGetParamConfig(false));
     }

@@ -288,4 +288,27 @@ TEST_F(NoahTest, OnlyNamesTheFamilyKnowsBecomeParameterNames)
     EXPECT_EQ(noah->audiogramId, 4);
 }
 
+TEST_F(NoahTest, ASessionWithTheTelecoilProgramOnIsCopiedWithEveryProgramInItsPlace)
+{
+    connectedNoah();
+    liveHalcyra(glb_data.ha1);
+    glb_data.ha1.programCount = 4;
+    ASSERT_TRUE(glb_data.ha1.isATCenabled());
+    const QString document = noah->createPrivateFittingXml(glb_data.ha1);
+    noah->resetState();
+    ASSERT_EQ(noah->readPrivateFittingXml(document), 0);
+    GenericAmp &amp = glb_data.ha2;
+    amp.setAmpType(18);
+    amp.configMap[18] = { { "ATC", 0 }, { "number_of_programs", 0 } };
+    for (int program = 0; program < 5; ++program)
+        amp.programMaps[size_t(program)][18] = { { "threshold", 0 } };
+    EXPECT_EQ(noah->copySessionParamsToAmp(noah->launchedSession[0], &amp), 0);
+    // The telecoil program stays behind the three others, where the write
+    // takes it from.
+    for (int program = 0; program < 5; ++program)
+        EXPECT_EQ(amp.get_a_param(program, "threshold"), 1 + program) << program;
+    EXPECT_EQ(amp.get_a_config("number_of_programs"), 3);
+    EXPECT_EQ(amp.programCount, 4);
+}
+
 } // namespace
