@@ -15,10 +15,10 @@
 namespace
 {
 
-// The namespace of the published instrument-selection schema, format 500.
 // The dropped names of one private fitting document that are logged by name.
 constexpr int droppedNamesLogged = 20;
 
+// The namespace of the published instrument-selection schema, format 500.
 const char selectionNamespace[] = "http://www.himsa.com/Measurement/HearingInstrumentSelection";
 
 // Text as XML character data: only the three characters XML reserves in text.
