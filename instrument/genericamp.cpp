@@ -67,11 +67,10 @@ GenericAmp::GenericAmp()
     , ampVelion4(familyWrappers->velion4)
     , ampVelion8(familyWrappers->velion8)
 {
-    writeTimer.setSingleShot(true);
     // COM needs no initialisation on this platform: the class table serves the
     // whole process.
     com::ClassTable::createInstance(velion16ClassId(), &velion16Com);
-    connect(&writeTimer, &QTimer::timeout, this, &GenericAmp::doLockAndLoad);
+    connect(&writeTimer, &platform::ClockTimer::timeout, this, &GenericAmp::doLockAndLoad);
     buildEnvironmentMap();
 }
 

@@ -11,11 +11,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantList>
 #include <QVector>
 
 #include "instrument/permanentwrite.h"
+#include "platform/clocktimer.h"
 
 namespace com
 {
@@ -516,7 +516,7 @@ public:
     uint16_t algVerMajor = 0;
     uint16_t algVerMinor = 0;
     int vcStartup = 0;
-    QTimer writeTimer;
+    platform::ClockTimer writeTimer;
 
 private:
     // The thirteen family wrappers, made together in genericamp.cpp; the

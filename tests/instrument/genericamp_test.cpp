@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "app/quilldata.h"
+#include "platform/clock.h"
 #include "tests/instrument/genericampfixture.h"
 
 namespace
@@ -29,7 +30,6 @@ TEST_F(GenericAmpTest, ConstructionLoadsEveryFamilyInMemberOrderAndStartsEmpty)
     EXPECT_EQ(amp->programCount, 5);
     EXPECT_EQ(amp->getTipVentTypeKrtSide(), -2);
     EXPECT_EQ(amp->getTubingTypeKrtSide(), -2);
-    EXPECT_TRUE(amp->writeTimer.isSingleShot());
     EXPECT_FALSE(amp->writeTimer.isActive());
     EXPECT_NE(amp->velion16Com, nullptr);
 }
@@ -232,14 +232,10 @@ TEST_F(GenericAmpTest, GettersFillTheCallersValue)
     EXPECT_EQ(value, 3);
 }
 
-TEST_F(GenericAmpTest, TheWriteTimerIsOneShotOfSevenHundredMillisecondsAndWritesOnlyWhenAllowed)
+TEST_F(GenericAmpTest, TheWriteFollowsOnceSevenHundredMillisecondsAfterTheLastChangeWhenAllowed)
 {
-    amp->restartWriteTimer();
-    EXPECT_TRUE(amp->writeTimer.isActive());
-    EXPECT_EQ(amp->writeTimer.interval(), 700);
-    EXPECT_TRUE(amp->writeTimer.isSingleShot());
-    amp->writeTimer.stop();
-
+    platform::ManualClock clock;
+    platform::setClock(&clock);
     const auto expire = [this] { QMetaObject::invokeMethod(&amp->writeTimer, "timeout"); };
     expire();
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "");
@@ -252,9 +248,20 @@ TEST_F(GenericAmpTest, TheWriteTimerIsOneShotOfSevenHundredMillisecondsAndWrites
     expire();
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "");
     amp->bulkUpdate = false;
-    // Without a live instrument the write answers 2, so nothing is locked.
-    expire();
+    // Each change starts the wait anew. Without a live instrument the write
+    // answers 2, so nothing is locked.
+    amp->restartWriteTimer();
+    clock.advance(500);
+    amp->restartWriteTimer();
+    clock.advance(699);
+    EXPECT_TRUE(amp->writeTimer.isActive());
+    EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "");
+    clock.advance(1);
+    EXPECT_FALSE(amp->writeTimer.isActive());
     EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "|doLockAndLoad() LOAD");
+    clock.advance(1000);
+    EXPECT_EQ(takeRecords("leftUi--GenericAmp.log"), "");
+    platform::setClock(nullptr);
 }
 
 TEST_F(GenericAmpTest, SyncFlagsSignalAndLog)
