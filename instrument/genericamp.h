@@ -138,6 +138,9 @@ public:
     // Program selection, channel and interface type.
     [[nodiscard]] short Set_Active_Program(short program, bool audioOn);
     void selectProgram(int program, bool audioOn);
+    // The user's program choice: a live instrument that refuses the switch
+    // keeps the program it plays, and the slot keeps it as its active one.
+    [[nodiscard]] bool switchProgram(int program, bool audioOn);
     int getActiveProgram();
     int instrumentProgram();
     [[nodiscard]] short Get_Active_Program(short *program);

@@ -83,6 +83,19 @@ void GenericAmp::selectProgram(int program, bool audioOn)
     static_cast<void>(Set_Active_Program(short(program), audioOn));
 }
 
+bool GenericAmp::switchProgram(int program, bool audioOn)
+{
+    if (program == activeProgram || noLiveInstrument) {
+        selectProgram(program, audioOn);
+        return true;
+    }
+    const int playing = activeProgram;
+    if (Set_Active_Program(short(program), audioOn) == 0)
+        return true;
+    activeProgram = playing;
+    return false;
+}
+
 int GenericAmp::getActiveProgram()
 {
     if (activeProgram < 0 || activeProgram > 4)

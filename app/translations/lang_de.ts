@@ -6924,4 +6924,55 @@ Are you sure you want to continue?</source>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
+<context>
+    <name>RefusedSwitch</name>
+    <message>
+        <source>Muting the instrument failed</source>
+        <translation>Stummschalten des Hörsystems fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The left instrument was not muted: it still plays.</source>
+        <translation>Das linke Hörsystem wurde nicht stummgeschaltet: Es spielt weiter.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not muted: it still plays.</source>
+        <translation>Das rechte Hörsystem wurde nicht stummgeschaltet: Es spielt weiter.</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then mute again.</source>
+        <translation>Prüfen Sie das Hörsystem und das Programmiergerät und schalten Sie dann erneut stumm.</translation>
+    </message>
+    <message>
+        <source>Unmuting the instrument failed</source>
+        <translation>Aufheben der Stummschaltung des Hörsystems fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The left instrument was not unmuted: it stays muted.</source>
+        <translation>Die Stummschaltung des linken Hörsystems wurde nicht aufgehoben: Es bleibt stumm.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not unmuted: it stays muted.</source>
+        <translation>Die Stummschaltung des rechten Hörsystems wurde nicht aufgehoben: Es bleibt stumm.</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then unmute again.</source>
+        <translation>Prüfen Sie das Hörsystem und das Programmiergerät und heben Sie dann die Stummschaltung erneut auf.</translation>
+    </message>
+    <message>
+        <source>Switching the program failed</source>
+        <translation>Programmwechsel fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The left instrument did not switch programs: it keeps program %1.</source>
+        <translation>Das linke Hörsystem hat das Programm nicht gewechselt: Es behält Programm %1.</translation>
+    </message>
+    <message>
+        <source>The right instrument did not switch programs: it keeps program %1.</source>
+        <translation>Das rechte Hörsystem hat das Programm nicht gewechselt: Es behält Programm %1.</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then choose the program again.</source>
+        <translation>Prüfen Sie das Hörsystem und das Programmiergerät und wählen Sie das Programm dann erneut.</translation>
+    </message>
+</context>
 </TS>

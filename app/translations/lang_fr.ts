@@ -6924,4 +6924,55 @@ Are you sure you want to continue?</source>
 Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
+<context>
+    <name>RefusedSwitch</name>
+    <message>
+        <source>Muting the instrument failed</source>
+        <translation>La mise en sourdine de l&apos;aide auditive a échoué</translation>
+    </message>
+    <message>
+        <source>The left instrument was not muted: it still plays.</source>
+        <translation>L&apos;aide auditive gauche n&apos;a pas été mise en sourdine : elle joue toujours.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not muted: it still plays.</source>
+        <translation>L&apos;aide auditive droite n&apos;a pas été mise en sourdine : elle joue toujours.</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then mute again.</source>
+        <translation>Vérifiez l&apos;aide auditive et le programmateur, puis mettez à nouveau en sourdine.</translation>
+    </message>
+    <message>
+        <source>Unmuting the instrument failed</source>
+        <translation>La réactivation du son de l&apos;aide auditive a échoué</translation>
+    </message>
+    <message>
+        <source>The left instrument was not unmuted: it stays muted.</source>
+        <translation>Le son de l&apos;aide auditive gauche n&apos;a pas été réactivé : elle reste en sourdine.</translation>
+    </message>
+    <message>
+        <source>The right instrument was not unmuted: it stays muted.</source>
+        <translation>Le son de l&apos;aide auditive droite n&apos;a pas été réactivé : elle reste en sourdine.</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then unmute again.</source>
+        <translation>Vérifiez l&apos;aide auditive et le programmateur, puis réactivez à nouveau le son.</translation>
+    </message>
+    <message>
+        <source>Switching the program failed</source>
+        <translation>Le changement de programme a échoué</translation>
+    </message>
+    <message>
+        <source>The left instrument did not switch programs: it keeps program %1.</source>
+        <translation>L&apos;aide auditive gauche n&apos;a pas changé de programme : elle garde le programme %1.</translation>
+    </message>
+    <message>
+        <source>The right instrument did not switch programs: it keeps program %1.</source>
+        <translation>L&apos;aide auditive droite n&apos;a pas changé de programme : elle garde le programme %1.</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then choose the program again.</source>
+        <translation>Vérifiez l&apos;aide auditive et le programmateur, puis choisissez à nouveau le programme.</translation>
+    </message>
+</context>
 </TS>

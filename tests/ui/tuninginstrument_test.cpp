@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -8,10 +9,13 @@
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "platform/simulator/instrumentsimulator.h"
+#include "tests/ui/finalizationscreenfixture.h"
 #include "tests/ui/liveinstruments.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/adjustment/adjustment.h"
+#include "ui/finalization/finalization.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/tuning.h"
@@ -23,6 +27,16 @@ namespace
 const QString notWritten = "Instrument not written: Writing to the instrument failed: The right "
                            "instrument was not written: it does not hold the fitting.\n\nCheck "
                            "the instrument and the programmer, then write again.";
+const QString check = "\n\nCheck the instrument and the programmer, then ";
+const QString notMuted = "Instrument not muted: Muting the instrument failed: The right instrument "
+                         "was not muted: it still plays."
+    + check + "mute again.";
+const QString notUnmuted = "Instrument not unmuted: Unmuting the instrument failed: The right "
+                           "instrument was not unmuted: it stays muted."
+    + check + "unmute again.";
+const QString notSwitched = "Program not switched: Switching the program failed: The right "
+                            "instrument did not switch programs: it keeps program 1."
+    + check + "choose the program again.";
 const QString notRead = "Instrument not read: Reading from the instrument failed: The right "
                         "instrument was not read: it keeps the values it held before.\n\nCheck "
                         "the instrument and the programmer, then read again.";
@@ -301,7 +315,93 @@ private slots:
         QCOMPARE(fixture.window->statusTip().contains("saved"), fault.isEmpty());
     }
 
+    // The mute buttons of the tuning and finalization pages and the program
+    // choosers of the tuning, pre-fitting and adviser pages: what the right
+    // instrument refuses is told by its ear, and the slot, the mute stack and
+    // the chooser stay on the state the instrument keeps. The adviser's one
+    // chooser serves both sides and keeps the choice.
+    void aRefusedSwitchIsTold_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("told");
+        const struct {
+            const char *page;
+            const char *control;
+            const QString &told;
+        } switches[] = { { "tuning", "butMute2", notMuted }, { "tuning", "butUnMute2", notUnmuted },
+            { "finalization", "btnMute", notMuted }, { "finalization", "btnUnMute", notUnmuted },
+            { "tuning", "cmbProgramHa2", notSwitched },
+            { "pre-fitting", "comboProgramSelect", notSwitched },
+            { "adviser", "comboChooseProgram", notSwitched } };
+        for (const auto &each : switches) {
+            QTest::addRow("%s %s, done", each.page, each.control)
+                << each.page << each.control << "";
+            QTest::addRow("%s %s, the instrument is gone", each.page, each.control)
+                << each.page << each.control << each.told;
+        }
+    }
+    void aRefusedSwitchIsTold()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(QString, told);
+        const bool chooser = !control.contains("Mute");
+        // Two programs, in the instruments as well.
+        if (chooser)
+            for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+                amp->setProgramCount(2);
+                QCOMPARE(amp->Set_Config(0), short(0));
+            }
+        QWidget &area = rightArea(page);
+        const bool unmute = control.contains("UnMute");
+        if (unmute)
+            child<QPushButton>(area, QString(control).replace("UnMute", "Mute").toLatin1())
+                ->click();
+        QVERIFY(glb_data.ha2.isMuted() == unmute);
+        if (!told.isEmpty())
+            platform::instrumentSimulator().setResponder(1, {});
+        MsgBoxScript::clear();
+        const bool refused = !told.isEmpty();
+        const QString picture = "refused-" + page + "-" + control;
+        MsgBoxScript::setObserver([refused, picture](QDialog &box) {
+            if (refused)
+                saveScreenshot(box, picture);
+        });
+        if (chooser) {
+            auto *combo = child<QComboBox>(area, control.toLatin1());
+            QVERIFY(combo->count() > 1);
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Down);
+            QCOMPARE(glb_data.ha2.getActiveProgram(), refused ? 0 : 1);
+            if (page != "adviser")
+                QCOMPARE(combo->currentIndex(), glb_data.ha2.getActiveProgram());
+        } else {
+            auto *button = child<QPushButton>(area, control.toLatin1());
+            auto *stack = qobject_cast<QStackedWidget *>(button->parentWidget()->parentWidget());
+            QVERIFY(stack);
+            button->click();
+            QCOMPARE(glb_data.ha2.isMuted(), unmute == refused);
+            QCOMPARE(stack->currentWidget() == button->parentWidget(), refused);
+        }
+        MsgBoxScript::setObserver(nullptr);
+        if (refused)
+            saveScreenshot(fixture.openWindow(), picture + "-page");
+        QStringList boxes;
+        for (const ShownMessageBox &box : MsgBoxScript::shown())
+            boxes << box.key + ": " + box.title + ": " + box.text;
+        QCOMPARE(boxes, refused ? QStringList { told } : QStringList());
+    }
+
 private:
+    // Where the right instrument's controls of the page are.
+    QWidget &rightArea(const QString &page)
+    {
+        if (page == "finalization")
+            return pageOf(showFinalization(fixture.openWindow()), 1);
+        QWidget &shown = showPage(page);
+        return page == "pre-fitting" ? *child<QWidget>(shown, "frameSide2") : shown;
+    }
     Tuning &showTuning() { return fixture.showTuning(); }
     QWidget &showPage(const QString &page)
     {

@@ -14,6 +14,7 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/binauralselection.h"
 #include "ui/widgets/progressbar.h"
+#include "ui/widgets/refusedswitch.h"
 #include "ui/widgets/slotindicators.h"
 #include "ui_adjustment.h"
 
@@ -219,7 +220,9 @@ void Adjustment::on_comboChooseProgram_activated(int index)
         GenericAmp &amp = glb_data.slot(slot);
         if (amp.ampType() != -1 && index >= amp.getProgramCount())
             continue;
-        (slot == 0 ? graphLeft : graphRight)->updateGraph(index, graphLevels, !amp.isMuted());
+        if (!(slot == 0 ? graphLeft : graphRight)
+                 ->chooseProgram(index, graphLevels, !amp.isMuted()))
+            RefusedSwitch::tellProgram(amp);
     }
 }
 

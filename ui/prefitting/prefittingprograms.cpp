@@ -21,6 +21,7 @@
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/msgbox.h"
+#include "ui/widgets/refusedswitch.h"
 #include "ui_prefitting.h"
 
 namespace
@@ -235,8 +236,11 @@ void PreFitting::on_comboProgramSelect_currentIndexChanged(int index)
 {
     Log("GenericAmp.log", pHaMySide->getEarIndex())
         << "PreFitting::on_comboProgramSelect_currentIndexChanged(" << index << ")";
-    if (index >= 0)
-        graph->updateGraph(index, graphInputLevels(), !pHaMySide->isMuted());
+    if (index < 0 || graph->chooseProgram(index, graphInputLevels(), !pHaMySide->isMuted()))
+        return;
+    const QSignalBlocker blocker(form->comboProgramSelect);
+    form->comboProgramSelect->setCurrentIndex(pHaMySide->getActiveProgram());
+    RefusedSwitch::tellProgram(*pHaMySide);
 }
 
 void PreFitting::refresh_programs_after_copy()

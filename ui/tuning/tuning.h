@@ -51,8 +51,10 @@ public:
     void disableAdjustButtons();
     // The main window filters the instrument and database status stacks.
     void installEventFilters(QObject *filter);
-    // Makes the program the side's current one and shows it anew.
-    void selectProgramAndRefresh(
+    // Makes the program the side's current one and shows it anew. A switch
+    // the instrument refuses is told, and the chooser goes back to the program
+    // the instrument keeps: false then.
+    bool selectProgramAndRefresh(
         int program, int side, const QStringList &inputLevels, bool audioOn);
     // Unlinks (true) or links the halves without toggling.
     void setUnlinked(bool unlink);

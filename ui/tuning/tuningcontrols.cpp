@@ -10,16 +10,22 @@
 #include "ui/tuning/trimmercontrolmap.h"
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/refusedswitch.h"
 #include "ui_tuning.h"
 
-void Tuning::selectProgramAndRefresh(
+bool Tuning::selectProgramAndRefresh(
     int program, int side, const QStringList &inputLevels, bool audioOn)
 {
     GenericAmp &amp = glb_data.slot(side);
     if (program == -1 || amp.ampType() == -1)
-        return;
+        return true;
     freqTable *table = side == 0 ? tableLeft : tableRight;
-    amp.selectProgram(program, audioOn);
+    if (!amp.switchProgram(program, audioOn)) {
+        (side == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2)
+            ->setCurrentIndex(amp.getActiveProgram());
+        RefusedSwitch::tellProgram(amp);
+        return false;
+    }
     loadTuningArrays(side);
     table->updateTables();
     updateFrArrays(side, inputLevels);
@@ -28,6 +34,7 @@ void Tuning::selectProgramAndRefresh(
         emit updateFrGraph1();
     else
         emit updateFrGraph2();
+    return true;
 }
 
 void Tuning::on_comboChooseProgram_activated1(int index, bool linkedCall)
@@ -45,7 +52,8 @@ void Tuning::on_comboChooseProgram_activated2(int index, bool linkedCall)
 void Tuning::chooseProgram(int side, int index, bool linkedCall)
 {
     if (index >= 0) {
-        selectProgramAndRefresh(index, side, levelsOf(side), !glb_data.slot(side).isMuted());
+        if (!selectProgramAndRefresh(index, side, levelsOf(side), !glb_data.slot(side).isMuted()))
+            return;
         (side == 0 ? m_graphLeft : m_graphRight)->update();
     }
     if (side == 0)
@@ -58,7 +66,8 @@ void Tuning::chooseProgram(int side, int index, bool linkedCall)
     const bool fits = glb_data.slot(other).getProgramCount() > index;
     if (fits)
         chooseProgram(other, index, false);
-    (other == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2)->setCurrentIndex(index);
+    (other == 0 ? ui->cmbProgramHa1 : ui->cmbProgramHa2)
+        ->setCurrentIndex(fits ? glb_data.slot(other).getActiveProgram() : index);
     (other == 0 ? tableLeft : tableRight)->setEnabled(fits);
     (other == 0 ? ui->vcSlider1 : ui->vcSlider2)->setEnabled(fits);
 }

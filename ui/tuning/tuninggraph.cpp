@@ -75,8 +75,22 @@ bool TuningGraph::programShown() const
 
 void TuningGraph::updateGraph(int whichProgram, const QStringList &inputLevels, bool AudioOn)
 {
-    if (amp.ampType() != -1) {
+    if (amp.ampType() != -1)
         amp.selectProgram(whichProgram, AudioOn);
+    showCurves(inputLevels);
+}
+
+bool TuningGraph::chooseProgram(int whichProgram, const QStringList &inputLevels, bool audioOn)
+{
+    if (amp.ampType() != -1 && !amp.switchProgram(whichProgram, audioOn))
+        return false;
+    showCurves(inputLevels);
+    return true;
+}
+
+void TuningGraph::showCurves(const QStringList &inputLevels)
+{
+    if (amp.ampType() != -1) {
         loadScreenTuningArrays();
         updateScreenFrArrays(inputLevels);
     }

@@ -132,6 +132,9 @@ public slots:
     void keyReleaseEvent(QKeyEvent *event) override;
     void createFrequencyUpdateRegions();
     void updateGraph(int whichProgram, const QStringList &inputLevels, bool AudioOn);
+    // The user's choice of program: false, and the curves left as they are,
+    // when the instrument refuses the switch.
+    bool chooseProgram(int whichProgram, const QStringList &inputLevels, bool audioOn);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -211,6 +214,8 @@ private:
     QStringList screenInputLevels() const;
     void loadScreenTuningArrays();
     void updateScreenFrArrays(const QStringList &levels);
+    // The tuning arrays and response curves of the active program, redrawn.
+    void showCurves(const QStringList &inputLevels);
     QList<int> screenSelectedColumns() const;
     bool leftEarFirst() const;
     QColor earColor() const;

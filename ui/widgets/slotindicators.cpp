@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 
 #include "instrument/genericamp.h"
+#include "ui/widgets/refusedswitch.h"
 
 SlotIndicators::SlotIndicators(GenericAmp &amp, QWidget *screen, const Stacks &stacks)
     : QObject(screen)
@@ -61,15 +62,17 @@ void SlotIndicators::followMuteState()
         showMuteState();
 }
 
+// A live instrument that refuses the mute or unmute keeps the page of the
+// state it stays in.
 void SlotIndicators::toggleMute()
 {
-    // Not looked at: the mute icons follow the flag, and the driver result is
-    // logged.
-    if (stacks.muting->currentWidget() == stacks.mutePage) {
-        static_cast<void>(amp.Mute(true));
-        stacks.muting->setCurrentWidget(stacks.unmutePage);
-    } else {
-        static_cast<void>(amp.Audio_On());
-        stacks.muting->setCurrentWidget(stacks.mutePage);
+    const bool muting = stacks.muting->currentWidget() == stacks.mutePage;
+    const short result = muting ? amp.Mute(true) : amp.Audio_On();
+    if (result != 0 && !amp.noLiveInstrument) {
+        if (!muting)
+            amp.setMuted(true);
+        RefusedSwitch::tellMute(amp, muting);
+        return;
     }
+    stacks.muting->setCurrentWidget(muting ? stacks.unmutePage : stacks.mutePage);
 }
