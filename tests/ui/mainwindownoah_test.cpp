@@ -18,6 +18,7 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/dialogs/instrumentreplacement.h"
+#include "ui/finalization/finalizationscreen.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/windownoahhost.h"
 #include "ui/widgets/msgboxscript.h"
@@ -164,6 +165,25 @@ private slots:
         QCOMPARE(window->windowTitle().contains("[Jane Doe]"), named);
         QVERIFY(window->findChild<QPushButton *>("btnClient")->isHidden());
         QVERIFY(window->findChild<QMenu *>("menuSelect_Language")->isEnabled());
+    }
+
+    // "Store in Database" in NOAH's database that NOAH refuses for want of a
+    // current client asks NOAH to set one and is tried once more.
+    void aSaveWithoutAClientIsTriedAgainOnceNoahSetsOne()
+    {
+        start();
+        launch();
+        setNoah("results/setLeftProductNames", 3);
+        glb_data.ha1.currentAmpType = cadmo;
+        glb_data.dbTypeCache = 999;
+        window->finalizationScreen()->findChild<QPushButton *>("butWriteDb")->click();
+        glb_data.dbTypeCache = 0;
+        QFile calls(noahFolder->filePath("calls.log"));
+        QVERIFY(calls.open(QIODevice::ReadOnly));
+        const QStringList records = QString::fromUtf8(calls.readAll()).split('\n');
+        QCOMPARE(records.filter("SetPatient()").size(), 1);
+        QCOMPARE(records.filter("setLeftProductNames").size(), 2);
+        QCOMPARE(MsgBoxScript::shownKeys().size(), 1);
     }
 
     void noahsEventsReachTheWindow()
