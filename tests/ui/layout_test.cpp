@@ -326,17 +326,22 @@ private:
             road.click(button);
     }
     // The audiogram field under the pointer as it starts to grow, and once
-    // grown: its widest value, 130, fits in both. The growth is stepped as
-    // time would: past its middle, where the arrows come and lay the page out
-    // again, then to its end.
+    // grown: its widest value, 130, fits in both. The growth is held at its
+    // start while that page is measured (in every language, which takes
+    // longer than the growth), then stepped as time would: past its middle,
+    // where the arrows come and lay the page out again, then to its end.
     void checkHoveredField(const char *name)
     {
         auto *field = road.find<QSpinBox>(name);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(field, &enter);
-        checkPage("audiogram-hovered");
         const QList<QPropertyAnimation *> animations = field->findChildren<QPropertyAnimation *>();
         QCOMPARE(animations.size(), 2);
+        for (QPropertyAnimation *animation : animations) {
+            animation->pause();
+            animation->setCurrentTime(0);
+        }
+        checkPage("audiogram-hovered");
         for (const double share : { 0.6, 1.0 }) {
             for (QPropertyAnimation *animation : animations)
                 animation->setCurrentTime(int(animation->duration() * share));
