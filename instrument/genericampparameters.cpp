@@ -4,6 +4,7 @@
 #include "instrument/genericamp.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
@@ -144,8 +145,10 @@ int GenericAmp::get_current_param(const QString &name) const
 void GenericAmp::set_a_config(const QString &name, const QString &valueText)
 {
     int value = textValue(valueText);
+    // A text beyond a short is held at its end before the position check
+    // rather than cut to its low bits (65540 would read 4).
     if (name == QLatin1String("VC_Startup"))
-        value = validateVcPosition(short(value));
+        value = validateVcPosition(short(std::clamp(value, SHRT_MIN, SHRT_MAX)));
     configMap[currentAmpType][name] = ampParamValidate(currentAmpType, name, value);
     Log("GenericAmp.log", earIndex) << "set_a_config(" << name << "," << valueText << ")";
 }

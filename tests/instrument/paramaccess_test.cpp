@@ -113,6 +113,12 @@ TEST_F(ParamStoreTest, ValuesAreClampedToTheCatalogueOnTheWayInAndOut)
     EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 4 }, { "VC_Startup", 31 } }));
     EXPECT_EQ(withoutReads(slotRecords("GenericAmp.log")),
         "|set_a_config(number_of_programs,9)|set_a_config(VC_Startup, (short)40)");
+
+    // A file's text beyond a short is held, not wrapped into the range.
+    for (const char *text : { "65540", "32768" }) {
+        amp->set_a_config("VC_Startup", text);
+        EXPECT_EQ(config().value("VC_Startup"), 31) << text;
+    }
 }
 
 TEST_F(ParamStoreTest, EachFamilyKeepsItsOwnValues)
