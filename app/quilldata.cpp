@@ -52,12 +52,12 @@ QuillData::QuillData()
     : owned(std::make_unique<Owned>(tuningArrays))
     , ha1(owned->ha1)
     , ha2(owned->ha2)
-    , modelLibrary(owned->modelLibrary)
     , MQZTarget(owned->MQZTarget)
     , NL2_2ChTarget(owned->NL2_2ChTarget)
     , NL2_4ChTarget(owned->NL2_4ChTarget)
     , NL2_6ChTarget(owned->NL2_6ChTarget)
     , NL2_8ChTarget(owned->NL2_8ChTarget)
+    , modelLibrary(owned->modelLibrary)
 {
     // The first record of the run decides the log switch, in the folder the
     // program was started from.
