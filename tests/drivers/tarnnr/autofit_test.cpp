@@ -271,8 +271,9 @@ TEST_F(TarnnrAutofit, TheLowCutIsTheBestStepAtFiftyDecibelsWhereTheLimitClips)
         return squaredError(level, { { 16, b[2] }, { 28, b[4] }, { 40, b[6] } });
     };
     for (int16_t step = 1; step <= 6; ++step) {
-        if (step != 3)
+        if (step != 3) {
             EXPECT_GT(lowCutError(step, 50), lowCutError(3, 50)) << "step " << step;
+        }
     }
     EXPECT_LT(lowCutError(4, 49), lowCutError(3, 49));
     params().Low_Cut[0] = 1;

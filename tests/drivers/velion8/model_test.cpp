@@ -117,10 +117,11 @@ TEST_F(Velion8ModelTest, EachChannelHearsItsWindowAndCutsItsBands)
             if (j == c.point)
                 continue;
             const float cut = linear.element[j] - compressed.element[j];
-            if (bandChannel[b] == c.channel)
+            if (bandChannel[b] == c.channel) {
                 EXPECT_GT(cut, 5.0f) << "point " << c.point << ", band " << b + 1;
-            else if (b > 0)
+            } else if (b > 0) {
                 EXPECT_NEAR(cut, 0.0f, 0.01f) << "point " << c.point << ", band " << b + 1;
+            }
         }
     }
 }
