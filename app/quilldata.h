@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "app/tuningarrays.h"
+
 class GenericAmp;
 class ModelLibrary;
 class QSqlDatabase;
@@ -20,15 +22,6 @@ struct NL2_2ChTarget;
 struct NL2_4ChTarget;
 struct NL2_6ChTarget;
 struct NL2_8ChTarget;
-
-// Per slot: for the current program, the display-table index of each channel's
-// output limit, compression ratio and threshold and of each band's gain.
-struct TuningArrays {
-    QVector<int> mpo;
-    QVector<int> ratio;
-    QVector<int> threshold;
-    QVector<int> bandGain;
-};
 
 // What the cloud component last learnt of one ear's instrument history.
 struct CloudSideState {

@@ -1,6 +1,6 @@
 #include "instrument/slotedit.h"
 
-#include "app/quilldata.h"
+#include "app/tuningarrays.h"
 #include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
 #include "instrument/tuningarraylinks.h"

@@ -1,7 +1,7 @@
 // Which parameter of a family holds which entry of which tuning array.
 #include "instrument/tuningarraylinks.h"
 
-#include "app/quilldata.h"
+#include "app/tuningarrays.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 

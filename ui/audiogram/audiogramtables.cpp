@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "app/debuglog.h"
-#include "app/quilldata.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogramvaluestring.h"
 #include "ui/mainwindow/mainwindow.h"

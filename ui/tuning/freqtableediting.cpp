@@ -6,7 +6,6 @@
 
 #include <QTableWidget>
 
-#include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "catalogue/ampparamvalidate.h"
 #include "instrument/family.h"

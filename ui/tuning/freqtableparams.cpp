@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QTableWidget>
 
-#include "app/quilldata.h"
 #include "catalogue/ampparameters.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"

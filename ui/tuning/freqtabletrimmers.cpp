@@ -2,7 +2,6 @@
 // table, where that trimmer stands and the colour that marks it.
 #include "ui/tuning/freqtable.h"
 
-#include "app/quilldata.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 

@@ -3,7 +3,6 @@
 // Variant 0 serves the first table ("Simple"), variant 1 the second ("Advanced").
 #include "ui/tuning/tuninggraph.h"
 
-#include "app/quilldata.h"
 #include "instrument/genericamp.h"
 
 namespace
