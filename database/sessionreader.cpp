@@ -134,8 +134,7 @@ bool SessionReader::readDbFitting(
     amp.setProgramCount(rows.size());
     for (const QSqlRecord &row : rows)
         loadFittingRecord(row, amp, short(columnText(row, "ProgramNumber").toInt()));
-    // Always -2: the fix-up of the programs calls no driver.
-    static_cast<void>(amp.configATCafterGetParamConfig(false));
+    amp.configATCafterGetParamConfig(false);
     return true;
 }
 

@@ -408,7 +408,7 @@ public:
     void buildProgramNames();
     QString getProgramName(int program) const;
     QStringList getProgramNames(int count) const;
-    [[nodiscard]] short configATCafterGetParamConfig(bool instrumentLayout);
+    short configATCafterGetParamConfig(bool instrumentLayout);
     void SwapPrograms(int a, int b);
     // Every program of the family driver's record into the maps.
     [[nodiscard]] short Get_Params();

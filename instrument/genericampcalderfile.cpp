@@ -81,8 +81,7 @@ bool GenericAmp::setCalderParamsFromFile(short modelId)
         file.profileCount(getMaxProgramCount()));
     parametervaluestore::store(*this, profiles.values());
     programCount = profiles.telecoilProgram();
-    // Always -2: the fix-up of the programs calls no driver.
-    static_cast<void>(configATCafterGetParamConfig(true));
+    configATCafterGetParamConfig(true);
     parametervaluestore::store(*this, file.configuration());
     // Not looked at: a record the driver refused is logged with the maps it
     // failed on.

@@ -85,7 +85,6 @@ int GenericAmp::SetFactoryDefaults()
         return -10;
     const int result = (this->*family->factoryFile)(path);
     if (result == 0 || result == -2 || result == -3)
-        // Always -2: the fix-up of the programs calls no driver.
-        static_cast<void>(configATCafterGetParamConfig(true));
+        configATCafterGetParamConfig(true);
     return result;
 }

@@ -285,8 +285,7 @@ bool GenericAmpFitting::isATCenabled()
 
 void GenericAmpFitting::configATCafterGetParamConfig(int flag)
 {
-    // Always -2: the fix-up of the programs calls no driver.
-    static_cast<void>(amp.configATCafterGetParamConfig(flag != 0));
+    amp.configATCafterGetParamConfig(flag != 0);
 }
 
 int GenericAmpFitting::tempATCprogram()

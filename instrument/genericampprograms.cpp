@@ -64,9 +64,8 @@ void GenericAmp::applyInputResponse(short program)
     const QStringList response = telecoil ? library.telecoilResponse(telecoilName)
                                           : library.microphoneResponse(microphoneName);
     // A model the library does not know has no response to pass: the driver
-    // keeps the one it has rather than taking a flat zero response.
-    // Not looked at: a response the driver refused is logged, and the driver
-    // keeps the one it has.
+    // keeps the one it has rather than taking a flat zero response. Not looked
+    // at: a response the driver refused is logged, and the driver keeps its own.
     if (!response.isEmpty())
         static_cast<void>(Set_Mic_Response(response));
 }

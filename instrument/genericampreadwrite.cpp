@@ -31,8 +31,7 @@ short GenericAmp::Read(short page)
         // were and is logged.
         static_cast<void>(Get_Params());
         static_cast<void>(Get_Config());
-        // Always -2: the fix-up of the programs calls no driver.
-        static_cast<void>(configATCafterGetParamConfig(true));
+        configATCafterGetParamConfig(true);
         vcStartup = get_a_config("VC_Startup");
         setDeviceSync(true);
         restoreMuteState();

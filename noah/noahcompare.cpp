@@ -171,8 +171,7 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
     // moved to the last slot, the write would put another program's values
     // into the instrument's telecoil program.
     if (amp->isATCenabled()) {
-        // Always -2: the fix-up of the programs calls no driver.
-        static_cast<void>(amp->configATCafterGetParamConfig(false));
+        amp->configATCafterGetParamConfig(false);
     }
     amp->setTubingTypeKrtSide(session.tubeType, false);
     amp->setTipVentTypeKrtSide(short(session.tipType), false);

@@ -326,9 +326,6 @@ void TuningGraph::drawAudiogram(QPainter &painter, const QRect &area)
     painter.drawPolyline(line(0));
 }
 
-// The 50 dB SPL output of every program, one line style per program. The
-// program active before is selected again afterwards, with its tuning arrays
-// and curves, so the tuning screen goes on with the program it showed.
 QVector<QPen> TuningGraph::printedProgramPens() const
 {
     static const Qt::PenStyle styles[]
@@ -343,6 +340,9 @@ QVector<QPen> TuningGraph::printedProgramPens() const
     return pens;
 }
 
+// The 50 dB SPL output of every program, one line style per program. The
+// program active before is selected again afterwards, with its tuning arrays
+// and curves, so the tuning screen goes on with the program it showed.
 void TuningGraph::drawPrintedPrograms(QPainter &painter, const QRect &area)
 {
     const int kept = amp.getActiveProgram();
