@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -256,6 +257,45 @@ private slots:
         QCOMPARE(child<QComboBox>(panel, "comboProgramSelect")->currentText(),
             QString("Program 3  [%1]").arg(environment));
         QCOMPARE(glb_data.ha1.getActiveProgram(), 2);
+    }
+
+    // A change to French reaches the page while the window is not active: the
+    // choosers show the French names, and "Musique" fits as "Music" does, with
+    // its code and its correction.
+    void anEnvironmentPickedAfterALanguageChangeKeepsItsCode()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *row = rowWidget<QComboBox>(panel, "comboZiderAziProgram_2");
+        row->setCurrentText("Music");
+        emit row->textActivated(row->currentText());
+        const QMap<QString, int> music = fittedValues(glb_data.ha1, 2);
+        glb_data.ha1.programMaps[2] = glb_data.ha1.programMaps[0];
+        QVERIFY(QFile::copy(FRENCH_QM, "lang_fr.qm"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!fixture.window->isActiveWindow());
+        fixture.window->changeLanguage("fr");
+        const auto english = qScopeGuard([this] {
+            fixture.window->changeLanguage("en");
+            QCoreApplication::sendPostedEvents();
+        });
+        // The change reaches the windows as a posted event.
+        QCoreApplication::sendPostedEvents();
+        row = rowWidget<QComboBox>(panel, "comboZiderAziProgram_2");
+        const QStringList shown = itemTexts(row);
+        // The user picks the item that reads as the music environment.
+        row->setCurrentIndex(
+            shown.contains("Musique") ? shown.indexOf("Musique") : shown.indexOf("Music"));
+        emit row->textActivated(row->currentText());
+        QCOMPARE(glb_data.ha1.get_a_param(2, "EnvMod"), 5);
+        QCOMPARE(fittedValues(glb_data.ha1, 2), music);
+        for (const char *ratio : { "C1_ratio", "C2_ratio", "C3_ratio", "C4_ratio" })
+            QCOMPARE(music.value(ratio, -1), 0);
+        QVERIFY2(shown.contains("Musique"), qPrintable(shown.join(", ")));
     }
 
     void quickFitWithoutAnAudiogram_data()

@@ -175,8 +175,16 @@ void PreFitting::changeEvent(QEvent *event)
     setLastCouplerType();
     pHaMySide->setTipVentTypeKrtSide(tipVentType, false);
     select_tipVentType(tipVentType);
-    if (glb_mainWindow && glb_mainWindow->currentPage() == PagePreFitting)
-        showEvent(nullptr);
+    if (pHaMySide->ampType() == -1)
+        return;
+    // The choosers take the new names whether or not the window may show the
+    // page now: a name the map no longer holds would be picked from them.
+    if (glb_mainWindow && glb_mainWindow->currentPage() == PagePreFitting && windowLetsShow()) {
+        fillPanel();
+        return;
+    }
+    populate_programs();
+    refreshProgramSelector(pHaMySide->getActiveProgram());
 }
 
 QStringList PreFitting::graphInputLevels()

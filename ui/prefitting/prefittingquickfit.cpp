@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -21,17 +23,26 @@ namespace
 // The chooser's first item is its title and cannot be picked.
 void addTitleItem(QComboBox *combo, const QString &title)
 {
-    combo->addItem(title, QString());
+    combo->addItem(title);
     if (auto *model = qobject_cast<QStandardItemModel *>(combo->model()))
         model->item(0)->setFlags(model->item(0)->flags() & ~Qt::ItemIsSelectable);
 }
 
+// Each environment's item carries its code: the fit reads the code, so a
+// name shown in another language than the map's never becomes another
+// environment.
 void addEnvironments(QComboBox *combo, const GenericAmp &amp)
 {
     for (auto it = amp.environmentMap.cbegin(); it != amp.environmentMap.cend(); ++it) {
         if (it.key() != "None")
-            combo->addItem(it.key());
+            combo->addItem(it.key(), it.value());
     }
+}
+
+// The index of the environment's item; 0, the title, when the chooser has none.
+int indexOfEnvironment(const QComboBox *combo, int code)
+{
+    return std::max(combo->findData(code), 0);
 }
 
 } // namespace
@@ -57,8 +68,7 @@ void PreFitting::fillZiderAziAllCombo()
     addTitleItem(combo, tr("Ziderazi All..."));
     combo->setToolTip(tr("Applies the same \nQuick-Fit to all \nprograms"));
     addEnvironments(combo, *pHaMySide);
-    const int index = combo->findText(
-        pHaMySide->getEnvironmentName(pHaMySide->get_a_param(combo->currentIndex(), "EnvMod")));
+    const int index = indexOfEnvironment(combo, pHaMySide->get_a_param(0, "EnvMod"));
     if (index > 0)
         combo->setCurrentIndex(index);
 }
@@ -92,9 +102,9 @@ bool PreFitting::ziderAziProgram(int program)
         // Not looked at: the fit tells a missing or refused audiogram itself, and
         // what it left is corrected for the environment.
         static_cast<void>(pHaMySide->ziderAzi(glb_data.audiogramAC[side], program));
-        const QString environment
-            = ziderAziCombos.value(program) ? ziderAziCombos[program]->currentText() : QString();
-        const int code = pHaMySide->getEnvironmentCode(environment);
+        QComboBox *chooser = ziderAziCombos.value(program);
+        const QString environment = chooser ? chooser->currentText() : QString();
+        const int code = chooser ? chooser->currentData().toInt() : 0;
         pHaMySide->Apply_Enviromental_Correction(program, code);
         pHaMySide->set_a_param(short(program), "EnvMod", code);
         pHaMySide->environmentAdjustments[size_t(program)] = environment;
@@ -142,7 +152,7 @@ bool PreFitting::ziderAziAllPrograms()
         }
         for (int program = 0; program < pHaMySide->getProgramCount(); ++program) {
             const QString environment = all->currentText();
-            const int code = pHaMySide->getEnvironmentCode(environment);
+            const int code = all->currentData().toInt();
             pHaMySide->Apply_Enviromental_Correction(program, code);
             pHaMySide->set_a_param(short(program), "EnvMod", code);
             pHaMySide->environmentAdjustments[size_t(program)] = environment;
@@ -161,9 +171,7 @@ void PreFitting::showStoredEnvironment(QComboBox *combo, int program)
 {
     if (!combo)
         return;
-    const int index
-        = combo->findText(pHaMySide->getEnvironmentName(pHaMySide->get_a_param(program, "EnvMod")));
-    combo->setCurrentIndex(index > 0 ? index : 0);
+    combo->setCurrentIndex(indexOfEnvironment(combo, pHaMySide->get_a_param(program, "EnvMod")));
 }
 
 QMap<QString, int> PreFitting::copyDestinations(int sourceProgram) const
