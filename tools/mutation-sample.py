@@ -14,8 +14,11 @@ also when the run is interrupted; a mutant left by a killed run is restored
 when the next run starts.
 
     tools/mutation-sample.py [--count 40] [--seed 103] [--build build-mut]
-                             [--jobs 4] [--results FILE]
+                             [--jobs 4] [--results FILE] [--folder FOLDER ...]
                              [--mutant PATH:LINE:MUTATION ...]
+
+--folder draws the sample from the sources below the given folders alone
+(e.g. "drivers/common"); by default it is drawn from every product folder.
 
 --mutant runs the named mutants instead of a sample (MUTATION as the table
 names it, e.g. "== made !=" or "call removed").
@@ -93,9 +96,9 @@ def mutations(line):
     return found
 
 
-def candidate_files():
+def candidate_files(folders):
     files = []
-    for folder in PRODUCT_FOLDERS:
+    for folder in folders:
         for base, _, names in os.walk(os.path.join(ROOT, folder)):
             for name in names:
                 if name.endswith(".cpp"):
@@ -288,10 +291,10 @@ def fails_unchanged(build, jobs, name, log):
     return ctest(build, [test_number(build, name)], 1, log) is not None
 
 
-def draws(seed):
+def draws(seed, folders):
     """The sample's mutants, in the order of the fixed seed: (path, line index, what, new line)."""
     rng = random.Random(seed)
-    files = candidate_files()
+    files = candidate_files(folders)
     tried = set()
     while True:
         path = rng.choice(files)
@@ -332,8 +335,13 @@ def main():
     parser.add_argument("--build", default="build-mut")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--results")
+    parser.add_argument("--folder", action="append", default=[])
     parser.add_argument("--mutant", action="append", default=[])
     args = parser.parse_args()
+    folders = [f.rstrip("/") for f in args.folder] or PRODUCT_FOLDERS
+    for folder in folders:
+        if not os.path.isdir(os.path.join(ROOT, folder)):
+            sys.exit(f"{folder} is not a folder of the tree")
     build = os.path.join(ROOT, args.build)
     results = args.results or os.path.join(build, "mutation-results.md")
     log = os.path.join(build, "mutation-log.txt")
@@ -356,10 +364,10 @@ def main():
 
     if not os.path.exists(results):
         with open(results, "w") as out:
-            out.write(f"Seed {args.seed}.\n\n| # | file:line | mutation | result | test |\n"
-                      "|---|---|---|---|---|\n")
+            out.write(f"Seed {args.seed}, drawn from {', '.join(folders)}.\n\n"
+                      "| # | file:line | mutation | result | test |\n|---|---|---|---|---|\n")
     recorded = recorded_mutants(results)
-    mutants = (given(m) for m in args.mutant) if args.mutant else draws(args.seed)
+    mutants = (given(m) for m in args.mutant) if args.mutant else draws(args.seed, folders)
     count = len(args.mutant) if args.mutant else args.count
     left_out = set()
     done = len(recorded)
