@@ -310,6 +310,39 @@ TEST_F(GenericAmpTest, MuteStateNeedsALiveInstrument)
     EXPECT_EQ(muteSignals, 1);
 }
 
+// The connection check of a live instrument puts the mute state back, the sound
+// on or the instrument muted as the slot is marked, except while the slot is on
+// hold: then it asks the connection alone and the mute stays as the hold left it.
+TEST_F(GenericAmpTest, TheConnectionCheckRestoresTheMuteStateUnlessTheSlotIsOnHold)
+{
+    struct Case {
+        bool holdMute;
+        bool muted;
+        const char *calls;
+    };
+    const Case cases[] = {
+        { false, false, "Connected();Audio_on(0);" },
+        { false, true, "Connected();Mute();" },
+        { true, false, "Connected();" },
+        { true, true, "Connected();" },
+    };
+    amp->noLiveInstrument = false;
+    amp->currentAmpType = 16;
+    glb_data.currentRLChannel = 0;
+    for (const Case &c : cases) {
+        clearAll();
+        amp->holdMute = c.holdMute;
+        amp->setMuted(c.muted ? 2 : 0);
+        int muteSignals = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(amp.get(), &GenericAmp::checkMuteIcons, [&] { ++muteSignals; });
+        EXPECT_TRUE(amp->isConnected());
+        QObject::disconnect(counting);
+        EXPECT_EQ(callsOf("TarnNR"), c.calls) << "hold " << c.holdMute << ", muted " << c.muted;
+        EXPECT_EQ(muteSignals, c.holdMute ? 0 : 1);
+    }
+}
+
 TEST_F(GenericAmpTest, ChannelCountsSideNamesAndAccessors)
 {
     const std::pair<int, int> channels[] = { { -1, 0 }, { 22, 0 }, { 17, 0 }, { 2, 2 }, { 18, 2 },

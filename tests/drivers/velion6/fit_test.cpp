@@ -103,6 +103,46 @@ TEST_F(Velion6FitTest, ClassicFitOfASlopingLoss)
     EXPECT_EQ(ear().activeProgram, 0);
 }
 
+// The digital controls, the second one the rocker, take the reserve gain in
+// whole steps of their step size. Every model run of the fit turns the volume
+// down by those steps, and the matrix gain, taken from the distance between the
+// response and the nearest target point, follows it dB for dB.
+TEST_F(Velion6FitTest, EachDigitalControlTakesTheReserveInWholeSteps)
+{
+    struct Case {
+        int16_t mode;
+        int16_t stepSize; // a step of stepSize + 1 dB
+        int16_t reserve;
+        int position;
+    };
+    const Case cases[] = {
+        { 1, 1, 10, 5 },
+        { 2, 1, 10, 5 },
+        { 1, 2, 10, 3 },
+        { 2, 2, 10, 3 },
+        { 2, 0, 7, 7 },
+        { 1, 5, 13, 2 },
+        { 2, 5, 13, 2 },
+        { 2, 3, 3, 0 },
+    };
+    ear().config.VC_Enable = 0;
+    fit(modeClassic);
+    const int fullVolume = ear().params.matrix_gain[0];
+    for (const Case &c : cases) {
+        SetUp();
+        ear().params.VcPosition = 4;
+        ear().config.VC_Enable = 1;
+        ear().config.VC_Mode = c.mode;
+        ear().config.VC_DigitalStepSize = c.stepSize;
+        ear().target.ResGain = c.reserve;
+        fit(modeClassic);
+        EXPECT_EQ(ear().params.matrix_gain[0], fullVolume - c.position * (c.stepSize + 1))
+            << "mode " << c.mode << ", step size " << c.stepSize << ", reserve " << c.reserve
+            << ": position " << c.position;
+        EXPECT_EQ(ear().params.VcPosition, 4);
+    }
+}
+
 TEST_F(Velion6FitTest, HighLowFitKeepsTheTargetRatios)
 {
     fit(modeHighLowGain);

@@ -272,6 +272,61 @@ TEST_F(Velion8Fit2Test, TopBandsStayTwoBelowTheBandBefore)
     EXPECT_EQ(ear().params.BEQ12_gain[0], 20);
 }
 
+// Each band's search on its own: the targets it reads put its point a whole
+// number of 2 dB steps above the response it sees, so that it lands on the
+// step that many below 20. The bands before it are on target or missed and keep
+// their 20, so every search sees the starting response. Target 3, read by the
+// volume alone, lies on the response: the volume distance is 0 and, that
+// target being above 25 dB, the matrix gain stays at 5. A band whose target is
+// the mean of two reads the first of them on target for the band searched
+// before it (bands 5, 7 and 9). Band 11, held two steps below band 10, is at 18
+// when band 12 is searched.
+TEST_F(Velion8Fit2Test, EachBandsSearchLandsOnItsStep)
+{
+    struct Case {
+        int band;
+        int point;
+        int index; // the target the band reads, or the second of its mean
+        int meanWith; // the first target of the mean, or -1
+        int meanWithPoint;
+    };
+    const Case cases[] = {
+        { 1, 0, 0, -1, 0 },
+        { 2, 16, 2, -1, 0 },
+        { 3, 28, 4, -1, 0 },
+        { 4, 35, 5, -1, 0 },
+        { 5, 40, 6, -1, 0 },
+        { 6, 44, 7, 6, 40 },
+        { 7, 47, 7, -1, 0 },
+        { 8, 50, 8, 7, 47 },
+        { 9, 52, 8, -1, 0 },
+        { 10, 56, 9, 8, 52 },
+        { 11, 59, 9, -1, 0 },
+        { 12, 63, 10, -1, 0 },
+    };
+    const Velion8_Response start = startingResponse();
+    ASSERT_GT(start.element[23] - 50, 25.0f);
+    const Velion8_Response bandElevenHeld = startingResponse(0, 5, { { 11, 18 } });
+    for (const Case &c : cases) {
+        const Velion8_Response &seen = c.band == 12 ? bandElevenHeld : start;
+        for (int steps : { 4, 7 }) {
+            SetUp();
+            target.sng50[3] = start.element[23] - 50;
+            const float wanted = seen.element[c.point] - 50 - 2.0f * steps;
+            if (c.meanWith < 0) {
+                target.sng50[c.index] = wanted;
+            } else {
+                target.sng50[c.meanWith] = start.element[c.meanWithPoint] - 50;
+                target.sng50[c.index] = 2 * wanted - target.sng50[c.meanWith];
+            }
+            const Velion8_Params p = fit();
+            EXPECT_EQ(p.matrix_gain[0], 5) << "band " << c.band;
+            EXPECT_EQ((p.*velion8::fields::band[c.band - 1])[0], 20 - steps)
+                << "band " << c.band << " " << 2 * steps << " dB above its target";
+        }
+    }
+}
+
 TEST_F(Velion8Fit2Test, RestoresTheConfigurationAndSetsProgramZero)
 {
     Velion8_Config &config = ear().config;

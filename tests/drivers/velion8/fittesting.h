@@ -5,7 +5,9 @@
 // the response the fits start from.
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "drivers/velion8/velion8model.h"
 #include "drivers/velion8/velion8programfields.h"
@@ -30,14 +32,18 @@ inline void resetLeftEar()
 }
 
 // The 50 dB response of program 0 at the fits' starting steps, with the volume
-// control at position and the matrix gain given; the ear is left as it was.
-inline Velion8_Response startingResponse(int16_t position = 0, int16_t matrixGain = 5)
+// control at position, the matrix gain given and the bands (1 to 12) of
+// otherBands at other steps than 20; the ear is left as it was.
+inline Velion8_Response startingResponse(int16_t position = 0, int16_t matrixGain = 5,
+    std::initializer_list<std::pair<int, int16_t>> otherBands = {})
 {
     velion8::EarState &ear = velion8::state().currentEar();
     const velion8::EarState kept = ear;
     Velion8_Params &p = ear.params;
     for (velion8::ProgramField band : velion8::fields::band)
         (p.*band)[0] = 20;
+    for (const auto &[band, step] : otherBands)
+        (p.*velion8::fields::band[band - 1])[0] = step;
     for (int c = 0; c < velion8::compressionChannels; ++c) {
         (p.*velion8::fields::knee[c])[0] = 2;
         (p.*velion8::fields::ratio[c])[0] = 0;
