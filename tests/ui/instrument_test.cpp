@@ -178,12 +178,25 @@ private slots:
         QVERIFY(!saveScreenshot(*specs(), "instrument-specification-page").isEmpty());
         info->click();
         QVERIFY(!specs()->isVisible());
+    }
 
-        QTest::mouseDClick(fixture.tree(0)->viewport(), Qt::LeftButton, {},
-            fixture.tree(0)->visualItemRect(fixture.row(0, "Velion4", "V4 Mini")).center());
-        QVERIFY(specs()->isVisible());
-        fixture.tree(0)->setCurrentItem(fixture.tree(0)->topLevelItem(1));
-        QVERIFY2(!specs()->isVisible(), "a family row hides the page");
+    void aDoubleClickOnAModelOfEitherEarOpensItsPage()
+    {
+        screen()->clickSimulate();
+        for (int side : { 0, 1 }) {
+            const QByteArray ear = side == 0 ? "left ear" : "right ear";
+            fixture.click(side, "Velion4", "V4 Mini");
+            QVERIFY2(!specs()->isVisible(), ear);
+            QTest::mouseDClick(fixture.tree(side)->viewport(), Qt::LeftButton, {},
+                fixture.tree(side)
+                    ->visualItemRect(fixture.row(side, "Velion4", "V4 Mini"))
+                    .center());
+            QVERIFY2(specs()->isVisible(), ear);
+            QCOMPARE(specs()->findChild<QTextBrowser *>("webViewProductSpecs")->toPlainText(),
+                QString("V4 Mini\nReceiver in the canal.\n\uFFFC\nMore"));
+            fixture.tree(side)->setCurrentItem(fixture.tree(side)->topLevelItem(1));
+            QVERIFY2(!specs()->isVisible(), ear + ": a family row hides the page");
+        }
     }
 
     void onlyWebMailAndProductFilesLeaveTheProgram()
