@@ -10,8 +10,8 @@ class GenericAmp;
 namespace parametervaluestore
 {
 
-// Configuration numbers go in as 16-bit words, held at the nearer end of the
-// range when beyond it; texts are read by the store as decimals.
+// Configuration numbers and texts go in as 16-bit words, held at the nearer end
+// of the range when beyond it; program texts are read by the store as decimals.
 void store(GenericAmp &amp, const ParameterValues &values);
 
 } // namespace parametervaluestore

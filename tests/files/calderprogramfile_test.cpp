@@ -130,6 +130,15 @@ TEST_F(CalderProgramFileTest, DeviceSettingsGoToTheConfiguration)
             { { { "x", "1" } }, { { "a", "true" }, { "b", "40" }, { "c", "3" } } },
             { { "user_control_mode", 3 }, { "DataLog_enable", 1 }, { "rocker_long_threshold", 40 },
                 { "rocker_mode", 3 }, { "startup_delay", 0 } } },
+        // The configuration holds 16-bit words: a text beyond them is held at
+        // the nearer end, as a number is.
+        { "texts beyond a 16-bit word",
+            { { "BatteryFlatKillVoltage", "40000" }, { "SwitchingMode", "-40000" },
+                { "DigitalVCStepSize", "32767" }, { "NumShutdownBeeps", "-32768" } },
+            { {}, { { "a", "x" }, { "b", "99999999999" }, { "c", "65540" } } },
+            { { "batt_kill_thres", 32767 }, { "sw_mode", -32768 }, { "vc_step_size", 32767 },
+                { "shut_down_beep_number", -32768 }, { "rocker_long_threshold", 32767 },
+                { "rocker_mode", 32767 }, { "startup_delay", 0 } } },
         { "a group value other than true changes neither", { { "VolumeControlMode", "2" } },
             { {}, { { "a", "True" }, { "b", "40" }, { "c", "3" } } },
             { { "user_control_mode", 2 }, { "rocker_long_threshold", 40 }, { "rocker_mode", 3 },
