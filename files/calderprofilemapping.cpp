@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/log.h"
 #include "files/calderprogramfile.h"
 
@@ -61,6 +64,11 @@ const std::pair<const char *, const char *> channelWords[] = {
     { "CompressionRatio1Config", "CR1[%1]" },
     { "CompressionRatio2Config", "CR2[%1]" },
 };
+
+// The ranges of the bands' values in whole steps: the band gains in dB, the
+// edges between the channels in Hz on the fitting's frequency axis.
+constexpr std::pair<int, int> bandGainRange { -50, 80 };
+constexpr std::pair<int, int> edgeFrequencyRange { 200, 8000 };
 
 // The INR configuration of the suppression thresholds in dB.
 int inrConfigOf(int thresholdDb)
@@ -182,10 +190,10 @@ void CalderProfileMapping::mapIndexedName(short program, const QString &name, co
     static const QRegularExpression channels("SimplifiedWDRC_Channels_([0-9]{1,})");
     int index = familyIndex(binGains, name);
     if (index >= 0)
-        storeText(program, QString("BEQ[%1]").arg(index), value);
+        storeBandValue(program, name, QString("BEQ[%1]").arg(index), value, bandGainRange);
     index = familyIndex(edgeFrequencies, name);
     if (index >= 0)
-        storeText(program, QString("XFREQUE[%1]").arg(index), value);
+        storeBandValue(program, name, QString("XFREQUE[%1]").arg(index), value, edgeFrequencyRange);
     index = familyIndex(channels, name);
     if (index < 0)
         return;
@@ -220,6 +228,23 @@ void CalderProfileMapping::settleDirectionalMode(short program, const QDomNodeLi
     else
         mode = pattern == 2 ? 11 : pattern == 3 ? 12 : pattern == 0 ? 13 : 10;
     store(program, "Input_Mode", mode);
+}
+
+// A band's value is a decimal number, fractions and exponents included: it is
+// rounded to the nearest whole step and held within the band's range. A text
+// that is no number stores nothing and is refused under the file's own name.
+void CalderProfileMapping::storeBandValue(short program, const QString &name,
+    const QString &parameter, const QString &value, std::pair<int, int> range)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber || std::isnan(number)) {
+        refusals
+            << QString("%1 of profile %2: \"%3\" is no number").arg(name).arg(program).arg(value);
+        return;
+    }
+    const double held = std::clamp(number, double(range.first), double(range.second));
+    store(program, parameter, int(std::lround(held)));
 }
 
 void CalderProfileMapping::store(short program, const QString &parameter, int value)

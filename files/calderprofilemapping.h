@@ -5,6 +5,9 @@
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 #include "files/parametervalue.h"
 
@@ -26,6 +29,9 @@ public:
     // The automatic telecoil program counted from 1; past every profile when
     // the file names none of them.
     int telecoilProgram() const { return atcProgram; }
+    // The params whose value was refused, each named by its file name and
+    // profile with its value; nothing was stored for them.
+    const QStringList &refused() const { return refusals; }
 
 private:
     void mapParam(short program, const QDomNodeList &params, int i);
@@ -34,10 +40,13 @@ private:
     void mapMixedMode(short program, const QDomNodeList &params, int i);
     void settleDirectionalMode(short program, const QDomNodeList &params);
 
+    void storeBandValue(short program, const QString &name, const QString &parameter,
+        const QString &value, std::pair<int, int> range);
     void store(short program, const QString &parameter, int value);
     void storeText(short program, const QString &parameter, const QString &value);
 
     ParameterValues mapped;
+    QStringList refusals;
     int atcProgram;
 };
 

@@ -80,6 +80,8 @@ bool GenericAmp::setCalderParamsFromFile(short modelId)
     const CalderProfileMapping profiles(document, CalderProgramFile::first(document, "profiles"),
         file.profileCount(getMaxProgramCount()));
     parametervaluestore::store(*this, profiles.values());
+    for (const QString &refusal : profiles.refused())
+        Log("Calder.log", 4) << "setCalderParamsFromFile: refused " << refusal;
     programCount = profiles.telecoilProgram();
     configATCafterGetParamConfig(true);
     parametervaluestore::store(*this, file.configuration());

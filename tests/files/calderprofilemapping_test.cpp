@@ -24,6 +24,7 @@ public:
             document, CalderProgramFile::first(document, "profiles"), profileCount);
         parametervaluestore::store(*amp, mapping.values());
         amp->programCount = mapping.telecoilProgram();
+        refused = mapping.refused();
     }
 
     // Program 0's values after mapping one profile of the params, without its
@@ -36,6 +37,8 @@ public:
         values.remove("Auto_SW");
         return values;
     }
+
+    QStringList refused;
 };
 
 TEST_F(CalderProfileMappingTest, EachParamNameFillsItsParameter)
@@ -105,6 +108,42 @@ TEST_F(CalderProfileMappingTest, EachParamNameFillsItsParameter)
     for (const Case &c : cases)
         EXPECT_EQ(mappedProfile({ { c.name, c.value } }), c.stored)
             << qPrintable(c.name) << " " << qPrintable(c.value);
+}
+
+// A band's value is a decimal number rounded to the nearest step and held
+// within the band's range; a text that is no number leaves the band as it was
+// and is refused under the file's own name.
+TEST_F(CalderProfileMappingTest, ABandValueIsRoundedAndHeldWithinItsRange)
+{
+    constexpr int kept = -1000;
+    struct Family {
+        const char *name;
+        const char *key;
+        std::vector<std::pair<const char *, int>> values;
+    };
+    const Family families[] = {
+        { "SimplifiedWDRC_BinGains_3", "BEQ[3]",
+            { { "12.5", 13 }, { "12.4", 12 }, { "-0.5", -1 }, { "-0.4", 0 }, { "1e1", 10 },
+                { " 7 ", 7 }, { "80", 80 }, { "81", 80 }, { "80.4", 80 }, { "-50", -50 },
+                { "-51", -50 }, { "-1e300", -50 }, { "inf", 80 }, { "", kept }, { "twelve", kept },
+                { "12,5", kept }, { "nan", kept } } },
+        { "SimplifiedWDRC_EdgeFrequencies_2", "XFREQUE[2]",
+            { { "1500.5", 1501 }, { "8000", 8000 }, { "40000", 8000 }, { "200", 200 },
+                { "-1", 200 }, { "1.5k", kept } } },
+    };
+    for (const Family &family : families) {
+        for (const auto &[value, stored] : family.values) {
+            SCOPED_TRACE(std::string(family.name) + " " + value);
+            amp->programMaps = mapVars();
+            amp->programMaps[0][100][family.key] = kept;
+            map(profilesXml(1, { { { family.name, value } } }), 1);
+            EXPECT_EQ(programOf(0).value(family.key), stored);
+            EXPECT_EQ(refused,
+                stored == kept ? QStringList { QString("%1 of profile 0: \"%2\" is no number")
+                                                   .arg(family.name, value) }
+                               : QStringList());
+        }
+    }
 }
 
 TEST_F(CalderProfileMappingTest, TheLastInputParamDecidesTheInputMode)

@@ -169,6 +169,17 @@ TEST_F(CalderProgramFileTest, TheStartUpDelayIsTheSecondGlobalParam)
         << qPrintable(log);
 }
 
+// A band value that is no number is told in the log by its name in the file.
+TEST_F(CalderProgramFileTest, ARefusedBandValueIsLoggedByItsName)
+{
+    writeProgramFile(profilesXml(2, { {}, { { "SimplifiedWDRC_BinGains_4", "loud" } } }));
+    EXPECT_TRUE(amp->setCalderParamsFromFile(12));
+    const QString log = records("Calder.log");
+    EXPECT_TRUE(log.endsWith("|tempATCprogram: 4|setCalderParamsFromFile: refused "
+                             "SimplifiedWDRC_BinGains_4 of profile 1: \"loud\" is no number"))
+        << qPrintable(log);
+}
+
 TEST_F(CalderProgramFileTest, AppliedFileIsWrittenToTheInstrument)
 {
     makeLive();
