@@ -50,6 +50,13 @@ int HeadlessScreens::question(const QString &key, const QString &title, const QS
     return NotShown;
 }
 
+int HeadlessScreens::questionNoByDefault(
+    const QString &key, const QString &title, const QString &text, const QString &, const QString &)
+{
+    logMessage("question", key, title, text);
+    return NotShown;
+}
+
 void HeadlessScreens::statusMessage(const QString &text, int)
 {
     Log("messages.log", 4) << "status: " << text;

@@ -72,6 +72,11 @@ public:
         bool offerDontShow, bool withCloseButton, const QString &yesText, const QString &noText,
         const QString &extraText = QString(), const QString &acceptText = QString())
         = 0;
+    // A Yes/No question whose Yes cannot be undone: No is the default button,
+    // so that Return does not take that step.
+    virtual int questionNoByDefault(const QString &key, const QString &title, const QString &text,
+        const QString &yesText, const QString &noText)
+        = 0;
 
     // The status bar and its progress display.
     virtual void statusMessage(const QString &text, int durationMs) = 0;
@@ -123,6 +128,8 @@ public:
     int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
         bool withCloseButton, const QString &yesText, const QString &noText,
         const QString &extraText = QString(), const QString &acceptText = QString()) override;
+    int questionNoByDefault(const QString &key, const QString &title, const QString &text,
+        const QString &yesText, const QString &noText) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
     ProgressSurface progressSurface() override;

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
+#include <QVector>
 
 #include "app/debuglog.h"
 #include "app/quilldata.h"
@@ -101,19 +102,19 @@ QString ClientExport::importFrom(
         clientNumber = addClient(database, fileClient, error);
     if (clientNumber == 0)
         return cannotStore(error);
-    qint64 firstAudiogramRow = 0;
-    problem = copyClientRows(database, file.database(), source, fileClient.value("Id").toString(),
-        clientNumber, firstAudiogramRow);
+    const bool olderAudiograms = DatabaseVersion::holdsOlderAudiograms(
+        DatabaseVersion::clientFileVersionOf(file.database()),
+        DatabaseVersion::versionOf(database));
+    int added = 0;
+    problem = copyClientRows(database, file.database(), source,
+        { fileClient.value("Id").toString(), clientNumber, olderAudiograms }, added);
     if (!problem.isEmpty())
         return problem;
-    if (firstAudiogramRow > 0
-        && DatabaseVersion::holdsOlderAudiograms(
-            DatabaseVersion::clientFileVersionOf(file.database()),
-            DatabaseVersion::versionOf(database))
-        && !DatabaseVersion::convertClientAudiogramRowsFrom(
-            clientNumber, firstAudiogramRow, database))
-        return cannotStore(database.lastError());
-    return transaction.commit() ? QString() : cannotStore(transaction.lastError());
+    if (!transaction.commit())
+        return cannotStore(transaction.lastError());
+    glb_data.screens().information("Import client data", sessionDatabaseText("Import client data"),
+        sessionDatabaseText("The import added %1 records to the client's data.").arg(added), false);
+    return QString();
 }
 
 QString ClientExport::readFirstClient(
@@ -147,9 +148,9 @@ int ClientExport::existingClient(
     query.clear();
     query.finish();
     proceed = !found
-        || glb_data.screens().question("Importing data",
+        || glb_data.screens().questionNoByDefault("Importing data",
                sessionDatabaseText("The data in database is newer or same"),
-               sessionDatabaseText("Are you sure you want to import client ?"), false, true,
+               sessionDatabaseText("Are you sure you want to import client ?"),
                QCoreApplication::translate("MsgBox", "Yes"),
                QCoreApplication::translate("MsgBox", "No"))
             == ScreenServices::Yes;
@@ -167,37 +168,80 @@ int ClientExport::addClient(QSqlDatabase &database, const QSqlRecord &fileClient
 }
 
 QString ClientExport::copyClientRows(QSqlDatabase &database, QSqlDatabase &file,
-    const QString &source, const QString &fileClient, int clientNumber, qint64 &firstAudiogramRow)
+    const QString &source, const CopiedClient &client, int &added)
 {
     const QStringList fileTables = file.tables();
-    for (const ClientTable &client : clientTables()) {
-        if (client.table == "tblPatientInfo"
-            || !fileTables.contains(client.table, Qt::CaseInsensitive))
+    for (const ClientTable &table : clientTables()) {
+        if (table.table == "tblPatientInfo"
+            || !fileTables.contains(table.table, Qt::CaseInsensitive))
             continue;
-        TableInserter inserter(database, client.table,
-            TableInserter::sharedColumns(
-                database.record(client.table), file.record(client.table), false));
+        const QStringList columns = TableInserter::sharedColumns(
+            database.record(table.table), file.record(table.table), false);
+        const QVector<QSqlRecord> held = rowsOf(database, table, client.number);
+        TableInserter inserter(database, table.table, columns);
         QSqlQuery rows(file);
         rows.setForwardOnly(true);
         // Only the taken client's rows: those of other clients of the file would
         // join this client's sessions and audiograms.
         rows.prepare(QString("SELECT * FROM %1 WHERE %2 = ?")
-                         .arg(quotedTable(file, client.table), client.clientColumn));
-        rows.bindValue(0, fileClient);
+                         .arg(quotedTable(file, table.table), table.clientColumn));
+        rows.bindValue(0, client.fileNumber);
         bool read = rows.exec();
         while (read && rows.next()) {
             QSqlRecord row = rows.record();
-            row.setValue(client.clientColumn, clientNumber);
+            row.setValue(table.clientColumn, client.number);
+            if (table.table == "tblAudiograms" && client.olderAudiograms)
+                for (const char *column : { "ACValues", "BCValues", "UCValues" })
+                    if (!row.isNull(column))
+                        row.setValue(
+                            column, DatabaseVersion::currentFormOf(row.value(column).toString()));
+            // A row the client has already, with the same time and values, is
+            // not copied a second time.
+            if (isHeld(row, held, columns, table.clientColumn))
+                continue;
             if (!inserter.insert(row))
                 return cannotStore(inserter.lastError());
-            if (client.table == "tblAudiograms" && firstAudiogramRow == 0)
-                firstAudiogramRow = inserter.lastInsertId().toLongLong();
+            ++added;
         }
         // A damaged page ends the rows early, with an error.
         if (!read || rows.lastError().isValid())
             return fileProblem(source, unreadable(rows.lastError()));
     }
     return QString();
+}
+
+QVector<QSqlRecord> ClientExport::rowsOf(
+    QSqlDatabase &database, const ClientTable &table, int clientNumber)
+{
+    QVector<QSqlRecord> rows;
+    QSqlQuery query(database);
+    query.prepare(QString("SELECT * FROM %1 WHERE %2 = ?")
+                      .arg(quotedTable(database, table.table), table.clientColumn));
+    query.bindValue(0, clientNumber);
+    if (query.exec())
+        while (query.next())
+            rows << query.record();
+    return rows;
+}
+
+bool ClientExport::isHeld(const QSqlRecord &row, const QVector<QSqlRecord> &held,
+    const QStringList &columns, const QString &clientColumn)
+{
+    for (const QSqlRecord &heldRow : held) {
+        bool same = true;
+        for (const QString &column : columns) {
+            if (column.compare(clientColumn, Qt::CaseInsensitive) == 0)
+                continue;
+            const QVariant mine = row.value(column);
+            const QVariant theirs = heldRow.value(column);
+            same = mine.isNull() == theirs.isNull() && mine.toString() == theirs.toString();
+            if (!same)
+                break;
+        }
+        if (same)
+            return true;
+    }
+    return false;
 }
 
 QString ClientExport::fileProblem(const QString &source, const QString &reason)

@@ -1,8 +1,11 @@
 #include "database/databaseversion.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QVector>
 
 #include "database/databasebackup.h"
 #include "database/writetransaction.h"
@@ -13,32 +16,21 @@ namespace
 const char *const writeVersionStatement
     = "INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) VALUES(1, ?, ?);";
 
-// The rewrite, in this order; blanks inside the patterns count. Each statement
-// ends in ";", before which a row condition can go.
-const char *const conversionStatements[] = {
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '    ', ' ' ) , BCValues = replace( "
-    "BCValues, '    ', ' ' ), UCValues = replace( UCValues, '    ', ' ' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '   ',  ' ' ) , BCValues = replace( "
-    "BCValues, '   ',  ' ' ), UCValues = replace( UCValues, '   ',  ' ' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '  ',   ' ' ) , BCValues = replace( "
-    "BCValues, '  ',   ' ' ), UCValues = replace( UCValues, '  ',   ' ' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ' ',    ',' ) , BCValues = replace( "
-    "BCValues, ' ',    ',' ), UCValues = replace( UCValues, ' ',    ',' ); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',-', ',m')  ,  BCValues = replace( "
-    "BCValues, ',-', ',m' ) , UCValues = replace( UCValues, ',-',   ',m');",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', ',-')  ,  BCValues = replace( "
-    "BCValues, '-', ',-' ) , UCValues = replace( UCValues,'-', ',-');",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, '-', 'm')  ,  BCValues = replace( "
-    "BCValues, '-', 'm' ) , UCValues = replace( UCValues,'-', 'm');",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( "
-    "BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,');",
-    "UPDATE tblAudiograms SET ACValues = substr(ACValues,2,length(ACValues)-1) , BCValues = "
-    "substr(BCValues,2,length(BCValues)-1), UCValues = substr(UCValues,2,length(UCValues)-1); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0,', ',-15,'), BCValues = replace( "
-    "BCValues, ',0,', ',-15,' ), UCValues = replace( UCValues, ',0,',',-15,'); ",
-    "UPDATE tblAudiograms SET ACValues = replace( ACValues, ',0', ',-15'), BCValues = replace( "
-    "BCValues, ',0', ',-15' ), UCValues = replace( UCValues, ',0',',-15');",
-};
+// The older form holds blanks, digits and minus signs only; the current one
+// separates its values by commas and marks a masked value with "m", so a text
+// in it never passes for an older one and is never rewritten.
+bool isOlderForm(const QString &text)
+{
+    static const QRegularExpression olderForm("^[ 0-9-]+$");
+    return olderForm.match(text).hasMatch();
+}
+
+// A column's value after the rewrite; NULL and texts in the current form as
+// they are.
+QVariant rewritten(const QVariant &value)
+{
+    return value.isNull() ? value : QVariant(DatabaseVersion::currentFormOf(value.toString()));
+}
 
 QString firstVersionRow(const QSqlDatabase &database)
 {
@@ -72,41 +64,48 @@ bool DatabaseVersion::writeDatabaseVersion(const QSqlDatabase &database)
     return query.exec();
 }
 
+QString DatabaseVersion::currentFormOf(const QString &text)
+{
+    if (!isOlderForm(text))
+        return text;
+    // The steps in this order; blanks inside the patterns count.
+    QString value = text;
+    value.replace("    ", " ").replace("   ", " ").replace("  ", " ").replace(' ', ',');
+    value.replace(",-", ",m").replace("-", ",-").replace('-', 'm');
+    value.replace(",0,", ",-15,");
+    value.remove(0, 1);
+    return value.replace(",0,", ",-15,").replace(",0", ",-15");
+}
+
 bool DatabaseVersion::convertAudiogramValues(const QSqlDatabase &database)
-{
-    return runConversion(database, QString(), {});
-}
-
-bool DatabaseVersion::convertClientAudiogramValues(int clientNumber, const QSqlDatabase &database)
-{
-    return runConversion(database, " where Client_ID = ?", { clientNumber });
-}
-
-bool DatabaseVersion::convertClientAudiogramRowsFrom(
-    int clientNumber, qint64 firstRowId, const QSqlDatabase &database)
-{
-    return runConversion(
-        database, " where Client_ID = ? AND ID >= ?", { clientNumber, firstRowId });
-}
-
-bool DatabaseVersion::runConversion(
-    const QSqlDatabase &database, const QString &condition, const QVariantList &values)
 {
     if (!database.isValid())
         return false;
-    QSqlQuery query(database);
-    bool succeeded = true;
-    for (const char *statement : conversionStatements) {
-        QString text(statement);
-        text.insert(text.lastIndexOf(';'), condition);
-        query.prepare(text);
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values[i]);
-        // Every statement counts: a rewrite that stopped half-way must not pass
-        // as done, or the version row would seal the half-written values.
-        succeeded = query.exec() && succeeded;
+    QSqlQuery rows(database);
+    if (!rows.exec("SELECT ID, ACValues, BCValues, UCValues FROM tblAudiograms"))
+        return false;
+    QVector<QVariantList> changed;
+    while (rows.next()) {
+        const QVariantList row { rows.value(0), rows.value(1), rows.value(2), rows.value(3) };
+        const QVariantList rewrite { row[0], rewritten(row[1]), rewritten(row[2]),
+            rewritten(row[3]) };
+        if (rewrite != row)
+            changed << rewrite;
     }
-    return succeeded;
+    if (rows.lastError().isValid())
+        return false;
+    rows.finish();
+    QSqlQuery update(database);
+    update.prepare(
+        "UPDATE tblAudiograms SET ACValues = ?, BCValues = ?, UCValues = ? WHERE ID = ?");
+    for (const QVariantList &row : changed) {
+        for (int column = 1; column <= 3; ++column)
+            update.bindValue(column - 1, row[column]);
+        update.bindValue(3, row[0]);
+        if (!update.exec())
+            return false;
+    }
+    return true;
 }
 
 QString DatabaseVersion::versionOf(const QSqlDatabase &database)
@@ -132,8 +131,8 @@ bool DatabaseVersion::upgradeDatabase(const QString &backupPath, const QSqlDatab
         return false;
     if (!DatabaseBackup::backupDatabaseFile(database.databaseName(), backupPath))
         return false;
-    // A row must never be rewritten twice: the rewrite of every row and the new
-    // version are stored together or not at all.
+    // The rewrite of every row and the new version are stored together or not
+    // at all.
     QSqlDatabase connection = database;
     WriteTransaction transaction(connection);
     return transaction.isActive() && convertAudiogramValues(database)

@@ -12,7 +12,6 @@
 #include "app/quilldata.h"
 #include "app/screenservices.h"
 #include "database/clienttables.h"
-#include "database/databaseversion.h"
 #include "database/familytables.h"
 #include "database/pwlaccesssource.h"
 #include "database/tableinserter.h"
@@ -72,10 +71,18 @@ QString notesOf(const QSqlRecord &client)
         + sessionDatabaseText("Insurance company: ") + client.value("InsuranceCompany").toString();
 }
 
+// A point of an audiogram row: its level and whether it was masked. A point
+// without value, -20 or an empty cell in the older database, has none.
+struct AudiogramPoint {
+    bool hasValue = false;
+    int level = 0;
+    bool masked = false;
+};
+
 // The four curves of an audiogram row: left and right air conduction, left and
 // right bone conduction, 11 points each.
 struct AudiogramCurves {
-    int points[4][11] = {};
+    AudiogramPoint points[4][11] = {};
 };
 
 const char *const curveWords[4] = { "ACL", "ACR", "BCL", "BCR" };
@@ -93,34 +100,42 @@ AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
         QString markerName = name;
         markerName.insert(qMax(0, name.size() - (index == 10 ? 2 : 1)), 'M');
         const int marker = audiogram.value(markerName).toInt();
-        const int value = audiogram.value(i).toInt();
         step(progress);
         // An index past the eleven points is passed over, not written beyond the curve.
-        if (name.contains('M') || index > 10)
+        if (name.contains('M') || index > 10 || audiogram.value(i).toString().isEmpty())
             continue;
+        const int value = audiogram.value(i).toInt();
         for (int curve = 0; curve < 4; ++curve) {
             if (!name.contains(QLatin1String(curveWords[curve])))
                 continue;
-            curves.points[curve][index] = value == -20 ? 0
-                : marker == plainMarkers[curve]        ? value
-                                                       : -value;
+            // Any marker but the curve's plain symbol is a masked point.
+            curves.points[curve][index]
+                = AudiogramPoint { value != -20, value, marker != plainMarkers[curve] };
             break;
         }
     }
     return curves;
 }
 
-// Two ears of 13 values in the older stored form: point 0 twice, then points 0
-// to 10, each right-aligned in four characters.
-QString olderValueText(const int *first, const int *second)
+// A point as the session database stores it: the level, "m" after a masked
+// one, -15 for a point without value.
+QString pointText(const AudiogramPoint &point)
 {
-    QString text;
-    for (const int *curve : { first, second }) {
-        text += QString("%1%1").arg(curve[0], 4);
+    if (!point.hasValue)
+        return "-15";
+    return QString::number(point.level) + (point.masked ? "m" : "");
+}
+
+// Two ears of 13 values: point 0 twice, then points 0 to 10.
+QString valueText(const AudiogramPoint *first, const AudiogramPoint *second)
+{
+    QStringList texts;
+    for (const AudiogramPoint *curve : { first, second }) {
+        texts << pointText(curve[0]) << pointText(curve[0]);
         for (int point = 0; point < 11; ++point)
-            text += QString("%1").arg(curve[point], 4);
+            texts << pointText(curve[point]);
     }
-    return text;
+    return texts.join(',');
 }
 
 } // namespace
@@ -228,9 +243,6 @@ PwlImport::ClientOutcome PwlImport::importClient(
         for (const QSqlRecord &audiogram :
             source.select("Audiogram", { { "ClientNumber", olderNumber } }))
             complete = importAudiogram(audiogram, clientNumber, progress) && complete;
-        // Audiograms left half in the older form would read as other levels.
-        complete
-            = complete && DatabaseVersion::convertClientAudiogramValues(clientNumber, database);
     }
     step(progress);
     return complete && transaction.commit() ? ClientOutcome::Stored : ClientOutcome::NotStored;
@@ -320,9 +332,10 @@ bool PwlImport::importAudiogram(
     const AudiogramCurves curves = curvesOf(audiogram, progress);
     step(progress);
     QSqlRecord row = database.record("tblAudiograms");
-    row.setValue("ACValues", olderValueText(curves.points[0], curves.points[1]));
-    row.setValue("BCValues", olderValueText(curves.points[2], curves.points[3]));
-    row.setValue("UCValues", QString("%1").arg(0, 4).repeated(26));
+    const AudiogramPoint noCurve[11] = {};
+    row.setValue("ACValues", valueText(curves.points[0], curves.points[1]));
+    row.setValue("BCValues", valueText(curves.points[2], curves.points[3]));
+    row.setValue("UCValues", valueText(noCurve, noCurve));
     row.setValue("Client_ID", clientNumber);
     row.setValue("audiogram_date", qint64(secondsOf(audiogram.value("DateTime").toDateTime())));
     return addRow(database, "tblAudiograms", row);

@@ -3242,6 +3242,14 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>DatabaseFunctions</name>
     <message>
+        <source>Import client data</source>
+        <translation>Klientendaten importieren</translation>
+    </message>
+    <message>
+        <source>The import added %1 records to the client&apos;s data.</source>
+        <translation>Der Import hat den Daten des Klienten %1 Einträge hinzugefügt.</translation>
+    </message>
+    <message>
         <source>Client Selection</source>
         <translation>Klientenauswahl</translation>
     </message>

@@ -3242,6 +3242,14 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>DatabaseFunctions</name>
     <message>
+        <source>Import client data</source>
+        <translation>Importer les données du client</translation>
+    </message>
+    <message>
+        <source>The import added %1 records to the client&apos;s data.</source>
+        <translation>L&apos;importation a ajouté %1 enregistrements aux données du client.</translation>
+    </message>
+    <message>
         <source>Client Selection</source>
         <translation>Sélection du client</translation>
     </message>

@@ -3,10 +3,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSqlRecord>
 
 #include "database/clientexport.h"
+#include "database/clienttables.h"
 #include "database/databasebackup.h"
-#include "database/databaseversion.h"
+#include "database/databasefunctions.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
@@ -34,16 +37,49 @@ QStringList clientsIn(OtherFile &file)
     return found;
 }
 
-// The database as the program's start-up leaves it, with its version row, so
-// that its client files carry the version of their forms.
+// Every row of the client in each client table but the client table, as
+// "column=value" texts without the row number and the client column, sorted:
+// what an import must bring over unchanged.
+QMap<QString, QStringList> rowsOfClient(const QSqlDatabase &database, int client)
+{
+    QMap<QString, QStringList> rows;
+    for (const ClientTable &table : clientTables()) {
+        if (table.table == "tblPatientInfo")
+            continue;
+        QSqlQuery query(database);
+        query.prepare(
+            QString("SELECT * FROM %1 WHERE %2 = ?").arg(table.table, table.clientColumn));
+        query.addBindValue(client);
+        EXPECT_TRUE(query.exec()) << table.table.toStdString();
+        while (query.next()) {
+            const QSqlRecord row = query.record();
+            QStringList values;
+            for (int i = 0; i < row.count(); ++i) {
+                const QString name = row.fieldName(i);
+                if (name.compare("ID", Qt::CaseInsensitive) != 0 && name != table.clientColumn)
+                    values << name + "=" + (row.isNull(i) ? "<null>" : row.value(i).toString());
+            }
+            rows[table.table] << values.join('|');
+        }
+        rows[table.table].sort();
+    }
+    return rows;
+}
+
+int valueCount(const QMap<QString, QStringList> &rows)
+{
+    int values = 0;
+    for (const QStringList &table : rows)
+        for (const QString &row : table)
+            values += row.count('|') + 1;
+    return values;
+}
+
+// The database as the program's start-up leaves it: without a version row, so
+// that its client files carry none either.
 class ClientExportTest : public MaintenanceTest
 {
 protected:
-    void SetUp() override
-    {
-        MaintenanceTest::SetUp();
-        DatabaseVersion::getDatabaseVersion();
-    }
     QString clientFile() { return folder.filePath("Client.db"); }
     // A client file of client 12 as this database holds it.
     void exportTwelve() { ASSERT_TRUE(ClientExport::exportClientData(12, clientFile())); }
@@ -122,13 +158,20 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
                           "Are you sure you want to import client ?" }));
     }
     EXPECT_EQ(dumpAll(), before);
-    for (int copies : { 1, 2 }) {
+    // The second import finds every row of the file there already.
+    for (int added : { 6, 0 }) {
         RecordingScreens watcher;
         watcher.answers = { ScreenServices::Yes };
         EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
+        ASSERT_EQ(watcher.messages.size(), 2);
+        EXPECT_TRUE(watcher.messages[0].noByDefault) << "Return would take the import";
+        EXPECT_EQ(watcher.messageTexts()[1],
+            QString("Import client data | The import added %1 records to the client's data.")
+                .arg(added));
         EXPECT_EQ(count("tblPatientInfo"), 2);
-        EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '2'"), copies);
-        EXPECT_EQ(count("tblAudiograms", "Client_ID = 2"), copies);
+        EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '2'"), 1);
+        EXPECT_EQ(count("tblAudiograms", "Client_ID = 2"), 1);
+        EXPECT_EQ(count("Velion16_Fitting", "ClientNumber = '2'"), 1);
     }
 }
 
@@ -151,23 +194,26 @@ TEST_F(ClientExportTest, OnlyTheFirstClientsRowsOfAFileAreTaken)
     EXPECT_EQ(count("tblAudiograms"), 1);
 }
 
-TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
+// Whatever the file's version row says, a text in the current form is taken
+// as it is; one in the older form, from a file of an older version, is
+// rewritten, and the client's own audiograms keep theirs.
+TEST_F(ClientExportTest, OnlyTheOlderTextsOfTheCopiedAudiogramsAreRewritten)
 {
-    run("UPDATE tblAudiograms SET ACValues = ' 10 -45  0 60 0', BCValues = ' 0 0' WHERE Client_ID "
-        "= 12");
+    const QString older = " 10 -45  0 60 0";
+    const QString current = "10,m45,-15,60,-15";
+    run("UPDATE tblAudiograms SET ACValues = ?, BCValues = ? WHERE Client_ID = 12",
+        { older, "-15,-10,0,130,m20" });
     exportTwelve();
-    const QString stored = " 10 -45  0 60 0 /  0 0";
-    const QString rewritten = "10,m45,-15,60,-15 / -15,-15";
     const struct {
         QString fileVersion;
         QString copied;
     } cases[] = {
-        { "2.0", rewritten },
-        // A file without a version row counts as different.
-        { "", rewritten },
-        { "2.3.6", stored },
+        { "2.0", current + " / -15,-10,0,130,m20" },
+        { "", current + " / -15,-10,0,130,m20" },
+        { "2.3.6", older + " / -15,-10,0,130,m20" },
     };
-    QStringList expected { stored };
+    QStringList expected { older + " / -15,-10,0,130,m20" };
+    int date = 1600000001;
     for (const auto &c : cases) {
         {
             OtherFile file(clientFile());
@@ -175,11 +221,13 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
             if (!c.fileVersion.isEmpty())
                 file.run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')",
                     { c.fileVersion });
+            // A later audiogram each time, so that none is one the client has.
+            file.run("UPDATE tblAudiograms SET audiogram_date = ?", { date++ });
         }
         RecordingScreens watcher;
         watcher.answers = { ScreenServices::Yes };
         EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
-        EXPECT_EQ(watcher.messageTexts().size(), 1);
+        EXPECT_EQ(watcher.messageTexts().size(), 2);
         QSqlQuery query
             = run("SELECT ACValues, BCValues FROM tblAudiograms WHERE Client_ID = 12 ORDER BY ID");
         QStringList values;
@@ -188,6 +236,121 @@ TEST_F(ClientExportTest, OnlyTheCopiedAudiogramsOfAnOlderFileAreRewritten)
         expected << c.copied;
         EXPECT_EQ(values, expected) << "file version '" << c.fileVersion.toStdString() << "'";
     }
+}
+
+// The client's every value, from what this program writes, through an export
+// and an import into installations of every kind, from files with and without a
+// version row: texts of any letters, quotes, separators, line feeds and length,
+// times at the turn of a year, audiograms of every kind of point and empty ones.
+TEST_F(ClientExportTest, EveryValueOfTheClientComesBackInEveryKindOfInstallation)
+{
+    const QString empty = QString("-15,").repeated(26).chopped(1);
+    QString points = "-10,0,130,55m,-10m,0m,130m";
+    while (points.count(',') < 25)
+        points += ",-15";
+    QString notes;
+    while (notes.size() < 20000)
+        notes += QString("Zeile ä; \"Zitat\", 'quote'\n");
+    notes.truncate(20000);
+    run("UPDATE tblPatientInfo SET FirstName = ?, LastName = ?, Address = ?, Town = ?, State = ?, "
+        "ZipCode = ?, MobNumber = ?, PhoneNumber = ?, Email = ?, BirthDay = ?, Notes = ?, Gender = "
+        "'2' WHERE Id = 12",
+        { QString("Zoë-Łucja Ærø"), QString("O'Brien \"Twelve\""),
+            QString("Rue de l'Église 3; Bâtiment B, 2e"), QString("Köln, Ñuñoa; Åsa"),
+            QString("Île-de-France"), QString("01-234"), QString("+49 (0) 170;1"),
+            QString("0,30\n1"), QString("zoë@exämple.de"), QString("Thu Dec 31 2020"), notes });
+    run("DELETE FROM tblAudiograms WHERE Client_ID = 12");
+    const struct {
+        qint64 date;
+        QString values;
+    } audiograms[] = { { 1609459199, points }, { 1609459200, empty }, { 1609459201, "" } };
+    for (const auto &audiogram : audiograms)
+        run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+            "VALUES (?, ?, ?, ?, 12)",
+            { QString::number(audiogram.date), audiogram.values, audiogram.values, empty });
+    addSession(12, 1609459199);
+    addSession(12, 1609459200);
+    run("UPDATE tblPatientInstruments SET SerialNumber = ? WHERE ClientNumber = '12'",
+        { QString("SN; \"1\", ü\n2") });
+    const QMap<QString, QStringList> expected = rowsOfClient(*glb_data.dbConnection, 12);
+    const QString client = "SELECT * FROM tblPatientInfo WHERE SocialNumber = '123-45'";
+    QSqlQuery clientQuery = run(client);
+    ASSERT_TRUE(clientQuery.next());
+    const QSqlRecord expectedClient = clientQuery.record();
+    clientQuery.finish();
+    closeConnection();
+    const QString source = folder.filePath("source.db");
+    ASSERT_TRUE(QFile::copy(path, source));
+    const auto installation = [this](const QString &from) {
+        closeConnection();
+        QFile::remove(path);
+        if (!from.isEmpty())
+            ASSERT_TRUE(QFile::copy(from, path));
+        openConnection();
+        ASSERT_TRUE(DatabaseFunctions().createTables());
+    };
+    // The installation that exported the file holds the client with its rows.
+    const struct {
+        const char *name;
+        bool exporting;
+        std::function<void()> prepare;
+        bool newClient;
+        int otherClient;
+    } targets[] = {
+        { "empty installation", false, [] {}, true, 0 },
+        { "installation of others", false,
+            [this] {
+                addClient(1, "Other", "555");
+                addSession(1, 1609459199);
+            },
+            true, 1 },
+        { "the same client without rows", false, [this] { addClient(5, "Twelve", "123-45"); },
+            false, 0 },
+        { "the same client with its rows", true, [] {}, false, 13 },
+    };
+    int compared = 0;
+    for (const char *version : { "", "2.3.6", "2.0" }) {
+        for (const auto &target : targets) {
+            SCOPED_TRACE(std::string(target.name) + ", file version '" + version + "'");
+            installation(source);
+            QFile::remove(clientFile());
+            exportTwelve();
+            {
+                OtherFile file(clientFile());
+                file.run("DELETE FROM tblVersion");
+                if (*version)
+                    file.run(
+                        "INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'x')",
+                        { QString(version) });
+            }
+            installation(target.exporting ? source : QString());
+            target.prepare();
+            const QMap<QString, QStringList> others
+                = rowsOfClient(*glb_data.dbConnection, target.otherClient);
+            RecordingScreens watcher;
+            watcher.answers = { ScreenServices::Yes };
+            EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
+            QSqlQuery imported = run(client);
+            ASSERT_TRUE(imported.next());
+            const QSqlRecord row = imported.record();
+            imported.finish();
+            const QMap<QString, QStringList> copied
+                = rowsOfClient(*glb_data.dbConnection, row.value("Id").toInt());
+            for (auto table = expected.cbegin(); table != expected.cend(); ++table)
+                EXPECT_EQ(copied.value(table.key()), table.value()) << table.key().toStdString();
+            compared += valueCount(expected);
+            EXPECT_TRUE(rowsOfClient(*glb_data.dbConnection, target.otherClient) == others)
+                << "another client changed";
+            for (int i = 0; target.newClient && i < row.count(); ++i) {
+                if (row.fieldName(i) == "Id")
+                    continue;
+                EXPECT_EQ(row.value(i), expectedClient.value(row.fieldName(i)))
+                    << row.fieldName(i).toStdString();
+                ++compared;
+            }
+        }
+    }
+    RecordProperty("valuesCompared", compared);
 }
 
 TEST_F(ClientExportTest, AnImportFromABadFileSaysWhyAndChangesNothing)

@@ -72,25 +72,49 @@ TEST_F(DatabaseVersionTest, TheRewriteGivesTheCurrentFormInEveryColumn)
     EXPECT_TRUE(scalar("SELECT ACValues IS NULL FROM tblAudiograms WHERE Client_ID = 12").toBool());
 }
 
-TEST_F(DatabaseVersionTest, TheClientRewriteTouchesThatClientOnly)
+// A database whose version row says older may hold texts of both forms: one
+// restored from an older backup, or one that an older program left half
+// upgraded. The upgrade rewrites the older texts and never a current one.
+TEST_F(DatabaseVersionTest, TheUpgradeRewritesOlderTextsOnlyAndOnlyOnce)
 {
-    const int mine = addOlderAudiogram(7, olderExample);
-    const int other = addOlderAudiogram(8, olderExample);
-    EXPECT_TRUE(DatabaseVersion::convertClientAudiogramValues(7));
-    EXPECT_EQ(valuesOf(mine)[0], newExample);
-    EXPECT_EQ(valuesOf(other)[0], olderExample);
+    const QString empty = QString("-15,").repeated(26).chopped(1);
+    const struct {
+        QString stored;
+        QString upgraded;
+    } cases[] = {
+        { olderExample, newExample },
+        { "  10 -10   0 130", "10,m10,-15,130" },
+        { newExample, newExample },
+        { "-15,-15,m20,35", "-15,-15,m20,35" },
+        { "10,m45,-15,60", "10,m45,-15,60" },
+        { "-10,0,130,55m,-10m", "-10,0,130,55m,-10m" },
+        { "100,-15", "100,-15" },
+        { empty, empty },
+        { "", "" },
+    };
+    QList<int> ids;
+    for (const auto &c : cases)
+        ids << addOlderAudiogram(12, c.stored);
+    // One row of both forms: each column by its own form.
+    const int mixed = addOlderAudiogram(13, olderExample);
+    run("UPDATE tblAudiograms SET BCValues = ? WHERE ID = ?", { empty, mixed });
+    run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
+    EXPECT_TRUE(DatabaseVersion::upgradeDatabase(folder.filePath("upgrade.db")));
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString expected = cases[i].upgraded;
+        EXPECT_EQ(valuesOf(ids[i]), QStringList({ expected, expected, expected }))
+            << cases[i].stored.toStdString();
+    }
+    EXPECT_EQ(valuesOf(mixed), QStringList({ newExample, empty, newExample }));
+    // A second rewrite, as a version row that was lost would run, changes nothing.
+    const QString before = dump("tblAudiograms");
+    EXPECT_TRUE(DatabaseVersion::convertAudiogramValues());
+    EXPECT_EQ(dump("tblAudiograms"), before);
 }
 
-TEST_F(DatabaseVersionTest, ASecondRewriteDamagesTheValuesSoTheUpgradeRunsOnce)
+TEST_F(DatabaseVersionTest, TheUpgradeRunsOnceAndKeepsItsBackup)
 {
     const int id = addOlderAudiogram(12, olderExample);
-    // The case looks at what the call leaves, not at its answer.
-    static_cast<void>(DatabaseVersion::convertAudiogramValues());
-    // The case looks at what the call leaves, not at its answer.
-    static_cast<void>(DatabaseVersion::convertAudiogramValues());
-    EXPECT_EQ(valuesOf(id)[0], "0,m45,m15,60,m15");
-
-    run("UPDATE tblAudiograms SET ACValues = ? WHERE ID = ?", { olderExample, id });
     run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 "
         "Database')");
     const QString backup = folder.filePath("upgrade-backup.db");
@@ -117,7 +141,7 @@ TEST_F(DatabaseVersionTest, AnUpgradeThatFailsPartWayRewritesNothing)
 {
     const int id = addOlderAudiogram(12, olderExample);
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
-    // The fifth statement, the first to write an "m", is refused.
+    // The rewrite of a masked point is refused.
     run("CREATE TRIGGER refuseMasks BEFORE UPDATE ON tblAudiograms WHEN NEW.ACValues LIKE '%m%' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(DatabaseVersion::upgradeDatabase(folder.filePath("first.db")));

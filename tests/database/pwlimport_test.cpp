@@ -158,9 +158,9 @@ TEST_F(PwlImportTest, AudiogramsTakeTheirMarkersAndEndInTheCurrentForm)
     auto values = [](QStringList list) { return list.join(","); };
     ASSERT_TRUE(query.next());
     QStringList leftAir = { "10", "10", "10" };
-    QStringList rightAir = { none, none, none, "m45" };
+    QStringList rightAir = { none, none, none, "45m" };
     QStringList leftBone;
-    QStringList rightBone = { none, none, none, none, "m20" };
+    QStringList rightBone = { none, none, none, none, "20m" };
     while (leftAir.size() < 13)
         leftAir << none;
     while (rightAir.size() < 13)
@@ -180,6 +180,94 @@ TEST_F(PwlImportTest, AudiogramsTakeTheirMarkersAndEndInTheCurrentForm)
         << "other clients' audiograms keep their form";
     EXPECT_EQ(scalar("SELECT ACValues FROM tblAudiograms WHERE Client_ID = 12").toString(),
         "10,m45,-15,12");
+}
+
+// Every value of an older client arrives as the older database holds it: each
+// audiogram point with its own level and masked flag, whatever its sign, texts
+// of any letters, separators, line feeds and length, and times at the turn of a
+// year.
+TEST_F(PwlImportTest, EveryValueOfTheOlderDatabaseArrivesAsItWasStored)
+{
+    // Left air point 3 with its marker; X (88) is the plain symbol of that curve.
+    const struct {
+        QVariant value;
+        QVariant marker;
+        QString stored;
+    } points[] = {
+        { 0, 88, "0" },
+        { 0, 79, "0m" },
+        { -10, 88, "-10" },
+        { -10, 79, "-10m" },
+        { -5, 79, "-5m" },
+        { 5, 88, "5" },
+        { 130, 88, "130" },
+        { 120, 79, "120m" },
+        { 55, QVariant(), "55m" },
+        { -20, 88, "-15" },
+        { -20, 79, "-15" },
+        { QVariant(), 88, "-15" },
+        { "", 88, "-15" },
+    };
+    QString notes;
+    while (notes.size() < 20000)
+        notes += QString("Zeile ä; \"Zitat\", 'x'\n");
+    notes.truncate(20000);
+    const QStringList texts = { "Zoë-Łucja Ærø", "O'Brien \"Nine\"", "01-234; 5", "Köln, Ñuñoa",
+        "12/34, \"5\"", "+49; 170\n1", notes };
+    older->run("INSERT INTO Client (ClientNumber, FirstName, LastName, Zip, City, DOB, SSNumber, "
+               "Sex, HomePhone, InsuranceCompany, PolicyNumber, Physician, Email) VALUES ('9', ?, "
+               "?, ?, ?, '2020-12-31', ?, '1', ?, 'Ins; \"A\", B', 'P-9\n2', ?, 'zoë@exämple.de')",
+        { texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6] });
+    older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES ('9', 'S1', "
+               "'12/31/2020 11:59:59 PM')");
+    older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES ('9', 'S2', "
+               "'1/01/2021 12:00:00 AM')");
+    for (const auto &point : points)
+        older->run("INSERT INTO Audiogram (ClientNumber, DateTime, ACL3, ACLM3) VALUES ('9', "
+                   "'2020-12-31T23:59:59', ?, ?)",
+            { point.value, point.marker });
+    older->run(
+        "INSERT INTO Audiogram (ClientNumber, DateTime) VALUES ('9', '2021-01-01T00:00:00')");
+    EXPECT_TRUE(import());
+    int compared = 0;
+    QSqlQuery client = run("SELECT FirstName, LastName, ZipCode, Town, SocialNumber, PhoneNumber, "
+                           "Notes, Email, BirthDay, Gender FROM tblPatientInfo WHERE Id = 15");
+    ASSERT_TRUE(client.next());
+    const QStringList expectedClient = { texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
+        "Physician: " + notes + "\nPolicy Number: P-9\n2\nInsurance company: Ins; \"A\", B",
+        "zoë@exämple.de", "Thu Dec 31 2020", "2" };
+    for (int i = 0; i < expectedClient.size(); ++i, ++compared)
+        EXPECT_EQ(client.value(i).toString(), expectedClient[i]) << i;
+    client.finish();
+    QSqlQuery sessions
+        = run("SELECT DISTINCT StorageTime FROM tblPatientInstruments WHERE ClientNumber = '15' "
+              "ORDER BY StorageTime");
+    for (const qint64 time : { 1609459199, 1609459200 }) {
+        ASSERT_TRUE(sessions.next());
+        EXPECT_EQ(sessions.value(0).toLongLong(), time);
+        ++compared;
+    }
+    sessions.finish();
+    const QString none = QString("-15,").repeated(26).chopped(1);
+    QSqlQuery audiograms = run("SELECT audiogram_date, ACValues, BCValues, UCValues FROM "
+                               "tblAudiograms WHERE Client_ID = 15 ORDER BY ID");
+    for (const auto &point : points) {
+        ASSERT_TRUE(audiograms.next());
+        QStringList air = none.split(',');
+        air[2 + 3] = point.stored;
+        EXPECT_EQ(audiograms.value(0).toLongLong(), 1609459199);
+        EXPECT_EQ(audiograms.value(1).toString(), air.join(','))
+            << point.value.toString().toStdString() << " " << point.marker.toString().toStdString();
+        EXPECT_EQ(audiograms.value(2).toString(), none);
+        EXPECT_EQ(audiograms.value(3).toString(), none);
+        compared += 1 + 3 * 26;
+    }
+    ASSERT_TRUE(audiograms.next());
+    EXPECT_EQ(audiograms.value(0).toLongLong(), 1609459200);
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(audiograms.value(column).toString(), none) << "the empty audiogram";
+    compared += 1 + 3 * 26;
+    RecordProperty("valuesCompared", compared);
 }
 
 TEST_F(PwlImportTest, SessionTimesFollowThePatternOfTheirText)
@@ -216,8 +304,7 @@ TEST_F(PwlImportTest, AClientOfWhomOneRowCannotBeStoredIsLeftOutWholeAndCounted)
         { "BEFORE INSERT ON tblPatientInfo WHEN NEW.LastName = 'Older2'" },
         { "BEFORE INSERT ON tblPatientInstruments WHEN NEW.SerialNumber = 'L2'" },
         { "BEFORE INSERT ON VX_Fitting WHEN NEW.Aux2 = 'two'" },
-        { "BEFORE INSERT ON tblAudiograms WHEN NEW.ACValues LIKE '  20%'" },
-        { "BEFORE UPDATE ON tblAudiograms WHEN OLD.ACValues LIKE '  20%'" },
+        { "BEFORE INSERT ON tblAudiograms WHEN NEW.ACValues LIKE '20,%'" },
     };
     for (const char *number : { "1", "2", "3" }) {
         addOlderClient(number, "0");
@@ -251,7 +338,7 @@ TEST_F(PwlImportTest, AClientOfWhomOneRowCannotBeStoredIsLeftOutWholeAndCounted)
         EXPECT_EQ(count("tblPatientInfo", "LastName IN ('Older1', 'Older3')"), 2);
         EXPECT_EQ(count("tblPatientInstruments", "SerialNumber = 'L2'"), 0);
         EXPECT_EQ(count("VX_Fitting", "Aux2 = 'two'"), 0);
-        EXPECT_EQ(count("tblAudiograms", "ACValues LIKE '  20%' OR ACValues LIKE '20,%'"), 0);
+        EXPECT_EQ(count("tblAudiograms", "ACValues LIKE '20,%'"), 0);
         EXPECT_EQ(count("tblAudiograms", "Client_ID > 14"), 2)
             << "the stored clients' audiograms are all there";
         // Undo this case's two stored clients for the next.

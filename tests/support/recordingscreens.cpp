@@ -82,6 +82,14 @@ int RecordingScreens::question(const QString &key, const QString &title, const Q
     return answers.isEmpty() ? NotShown : answers.takeFirst();
 }
 
+int RecordingScreens::questionNoByDefault(const QString &key, const QString &title,
+    const QString &text, const QString &yesText, const QString &noText)
+{
+    const int answer = question(key, title, text, false, true, yesText, noText);
+    messages.last().noByDefault = true;
+    return answer;
+}
+
 void RecordingScreens::statusMessage(const QString &text, int)
 {
     statusTexts << text;

@@ -22,6 +22,7 @@ public:
         bool offerDontShow = false;
         Over over = Over::Window;
         QStringList buttons; // question captions: yes, no, then extra and accept when given
+        bool noByDefault = false;
     };
     struct ProgressRun {
         QString text;
@@ -66,6 +67,8 @@ public:
     int question(const QString &key, const QString &title, const QString &text, bool offerDontShow,
         bool withCloseButton, const QString &yesText, const QString &noText,
         const QString &extraText = QString(), const QString &acceptText = QString()) override;
+    int questionNoByDefault(const QString &key, const QString &title, const QString &text,
+        const QString &yesText, const QString &noText) override;
     void statusMessage(const QString &text, int durationMs) override;
     std::unique_ptr<ProgressSink> progress(const QString &text, int minimum, int maximum) override;
     ProgressSurface progressSurface() override;

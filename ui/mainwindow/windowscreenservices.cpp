@@ -48,6 +48,12 @@ int WindowScreenServices::question(const QString &key, const QString &title, con
         key, &window, title, text, offerDontShow, withCloseButton, yesText, noText);
 }
 
+int WindowScreenServices::questionNoByDefault(const QString &key, const QString &title,
+    const QString &text, const QString &yesText, const QString &noText)
+{
+    return MsgBox::question(key, &window, title, text, false, true, yesText, noText, true);
+}
+
 void WindowScreenServices::statusMessage(const QString &text, int durationMs)
 {
     window.updateStatusBarMessage(text, durationMs);
