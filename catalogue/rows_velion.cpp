@@ -694,7 +694,7 @@ static constexpr AmpParameterRow rows[] = {
         preampInputList, 0 },
     { typeVelion8, "Mic_Cal", QT_TRANSLATE_NOOP("AmpParameter", "Mic Cal"), 0, 0, 31, 1, 2,
         micCalibrationList, 0 },
-    { typeVelion8, "EnableHPMode", QT_TRANSLATE_NOOP("AmpParameter", "Enable HP Mode"), 0, 0, 1, 1,
+    { typeVelion8, "EnableHPmode", QT_TRANSLATE_NOOP("AmpParameter", "Enable HP Mode"), 0, 0, 1, 1,
         2, disabledEnabledList, 0 },
     // 345
     { typeVelion8, "AutoSave_Enable", QT_TRANSLATE_NOOP("AmpParameter", "Auto Save VC and Program"),

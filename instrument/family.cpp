@@ -97,3 +97,10 @@ const Family *familyOf(const GenericAmp &amp)
 {
     return familyOf(amp.ampType());
 }
+
+RecordAnswer wholeRecordAnswer(short result)
+{
+    if (result == 0)
+        return RecordAnswer::taken;
+    return result == 3 ? RecordAnswer::refused : RecordAnswer::failed;
+}

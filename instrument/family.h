@@ -102,6 +102,16 @@ enum class VcStepRange {
     rocker, // 3, the rocker: 15, 10 or 5 steps of 3 dB, 10 or 5 steps of 2 dB
 };
 
+// What a family driver's answer to a record handed over means: taken as it
+// came; taken with values the driver held to its own rules (the driver's record
+// holds them); values refused, the driver keeping its earlier ones for them; or
+// the call itself failed, nothing said about the values.
+enum class RecordAnswer { taken, corrected, refused, failed };
+
+// The answer of the drivers that refuse a record with 3 and keep the one they
+// held.
+RecordAnswer wholeRecordAnswer(short result);
+
 // Which settings of a family the reminder after the finalization's save
 // asks for: none, a volume control in use or more than one program, or the
 // instrument's automatic saving.
@@ -435,6 +445,8 @@ struct Family {
     // false) or out of the buffer.
     short (*exchangeConfig)(GenericAmp &, void *record, bool toDriver) = nullptr;
     short (*exchangeParams)(GenericAmp &, void *record, bool toDriver) = nullptr;
+    // What the driver's result of a record handed over means.
+    RecordAnswer (*recordAnswer)(short result) = wholeRecordAnswer;
 
     // Reading, writing, locking and sound on; the lock returns what the user
     // is to be told in the notice.

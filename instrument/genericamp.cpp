@@ -107,14 +107,13 @@ void GenericAmp::setDeviceSync(bool inSync)
     if (valuesCorrected) {
         deviceUnsynced = true;
         if (glb_data.autoLoad == 1) {
-            // Not looked at: a record the driver refused is logged with the maps it
-            // failed on.
-            static_cast<void>(Set_Params());
-            static_cast<void>(Set_Config(0));
+            const short params = Set_Params();
+            const short config = Set_Config(0);
+            takeDriverAnswers(config, params);
             restartWriteTimer();
         }
     } else {
-        deviceUnsynced = !inSync;
+        deviceUnsynced = !inSync || valuesRefused;
     }
     emit ampDirt();
     Log("sync.log", 4) << "setDeviceSync()          DLL      = " << syncWord(deviceUnsynced);
@@ -179,16 +178,6 @@ void GenericAmp::doLockAndLoad()
             setDeviceSync(false);
         progress->next();
     }
-}
-
-void GenericAmp::updateDriverIfAutoLoad()
-{
-    if (glb_data.autoLoad != 1)
-        return;
-    // Not looked at: a record the driver refused is logged with the maps it
-    // failed on.
-    static_cast<void>(Set_Config(0));
-    static_cast<void>(Set_Params());
 }
 
 int GenericAmp::numberOfChannels() const

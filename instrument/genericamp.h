@@ -104,6 +104,9 @@ public:
     void restoreMuteState();
     void emitCheckMuteIcons();
     void restartWriteTimer();
+    // Both maps into the driver; values it held to its own rules come back into
+    // the maps (valuesTakenFromDriver), values it refused are told and keep the
+    // slot out of sync (valuesRefused).
     void updateDriverIfAutoLoad();
 
     // Queries.
@@ -494,6 +497,9 @@ public:
     // ---- end of the fitting ----
 
 signals:
+    // The maps took values the driver held to its own rules: the screens show
+    // them again.
+    void valuesTakenFromDriver();
     void ampDirt();
     void dbDirt();
     void checkMuteIcons();
@@ -515,6 +521,9 @@ public:
     bool muted = false;
     bool deviceUnsynced = false;
     bool valuesCorrected = false;
+    // The driver refused values of the last maps handed over: no write brings
+    // the slot in sync until a later hand-over is taken or a read replaces the maps.
+    bool valuesRefused = false;
     bool databaseUnsynced = false;
     uint16_t algVerMajor = 0;
     uint16_t algVerMinor = 0;
@@ -586,6 +595,13 @@ public:
     bool calderDefaultsApplied = false;
 
 private:
+    // The driver's results of the configuration and of the programs handed over.
+    void takeDriverAnswers(short configResult, short paramsResult);
+    // The driver's records into the maps, as a read takes them.
+    void takeDriverRecords();
+    // The values of the maps that the driver's records do not hold, as lines
+    // to show; the maps stay as they were.
+    QStringList valuesTheDriverLacks();
     // One model property: the first answer of its query for the slot's model.
     QString modelProperty(const char *element) const;
     QStringList modelNameList(const char *element) const;

@@ -27,11 +27,9 @@ short GenericAmp::Read(short page)
     const short result = runFamily(&Family::read, *this, page);
     Log("GenericAmp.log", earIndex) << "Read(page = " << page << ") -> " << result;
     if (result == 0) {
-        // Not looked at: a record that did not arrive leaves the maps as they
-        // were and is logged.
-        static_cast<void>(Get_Params());
-        static_cast<void>(Get_Config());
-        configATCafterGetParamConfig(true);
+        takeDriverRecords();
+        // The maps now hold what the instrument holds.
+        valuesRefused = false;
         vcStartup = get_a_config("VC_Startup");
         setDeviceSync(true);
         restoreMuteState();

@@ -3602,6 +3602,42 @@ Schreiben Sie nach dem Test der Ansagekonfiguration die gewählten Einstellungen
 <context>
     <name>GenericAmp</name>
     <message>
+        <source>Right Instrument Refused Values</source>
+        <translation>Rechtes Hörgerät hat Werte abgelehnt</translation>
+    </message>
+    <message>
+        <source>Left Instrument Refused Values</source>
+        <translation>Linkes Hörgerät hat Werte abgelehnt</translation>
+    </message>
+    <message>
+        <source>The Right instrument did not take these values and keeps its earlier settings:
+
+%1
+
+The Right instrument stays marked as not written; the next write tries these values again.</source>
+        <translation>Das rechte Hörgerät hat diese Werte nicht übernommen und behält seine bisherigen Einstellungen:
+
+%1
+
+Das rechte Hörgerät bleibt als nicht geschrieben markiert; der nächste Schreibvorgang versucht diese Werte erneut.</translation>
+    </message>
+    <message>
+        <source>The Left instrument did not take these values and keeps its earlier settings:
+
+%1
+
+The Left instrument stays marked as not written; the next write tries these values again.</source>
+        <translation>Das linke Hörgerät hat diese Werte nicht übernommen und behält seine bisherigen Einstellungen:
+
+%1
+
+Das linke Hörgerät bleibt als nicht geschrieben markiert; der nächste Schreibvorgang versucht diese Werte erneut.</translation>
+    </message>
+    <message>
+        <source>Program %1, </source>
+        <translation>Programm %1, </translation>
+    </message>
+    <message>
         <source>AutoFit</source>
         <translation>AutoFit</translation>
     </message>

@@ -3602,6 +3602,42 @@ Une fois les messages testés, écrivez définitivement les réglages choisis da
 <context>
     <name>GenericAmp</name>
     <message>
+        <source>Right Instrument Refused Values</source>
+        <translation>L&apos;appareil droit a refusé des valeurs</translation>
+    </message>
+    <message>
+        <source>Left Instrument Refused Values</source>
+        <translation>L&apos;appareil gauche a refusé des valeurs</translation>
+    </message>
+    <message>
+        <source>The Right instrument did not take these values and keeps its earlier settings:
+
+%1
+
+The Right instrument stays marked as not written; the next write tries these values again.</source>
+        <translation>L&apos;appareil droit n&apos;a pas accepté ces valeurs et garde ses réglages précédents :
+
+%1
+
+L&apos;appareil droit reste marqué comme non écrit ; la prochaine écriture réessaie ces valeurs.</translation>
+    </message>
+    <message>
+        <source>The Left instrument did not take these values and keeps its earlier settings:
+
+%1
+
+The Left instrument stays marked as not written; the next write tries these values again.</source>
+        <translation>L&apos;appareil gauche n&apos;a pas accepté ces valeurs et garde ses réglages précédents :
+
+%1
+
+L&apos;appareil gauche reste marqué comme non écrit ; la prochaine écriture réessaie ces valeurs.</translation>
+    </message>
+    <message>
+        <source>Program %1, </source>
+        <translation>Programme %1, </translation>
+    </message>
+    <message>
         <source>AutoFit</source>
         <translation>AutoFit</translation>
     </message>

@@ -61,11 +61,14 @@ const ConfigField configFields[configFieldCount] = {
 };
 // clang-format on
 
+// TKCal holds all five bits of its field: a read keeps 31 ("-15") as the
+// instrument holds it, where holding it at 30 would hand the next write a value
+// nobody chose.
 // clang-format off
 const FieldRange configRanges[configFieldCount] = {
     {9, 9, 1, 3},  {1, 1, 2, 0},  {2, 2, 3, keepValue}, {5, 5, 4, 5},  {5, 5, 5, 2},
     {31, 31, 6, 0}, {2, 2, 7, 0}, {3, 3, 8, 0},         {1, 1, 9, 1},  {1, 1, 10, 1},
-    {3, 3, 11, 1}, {3, 3, 12, 1}, {1, 1, 13, 0},        {7, 7, 14, 4}, {31, 30, 15, 0},
+    {3, 3, 11, 1}, {3, 3, 12, 1}, {1, 1, 13, 0},        {7, 7, 14, 4}, {31, 31, 15, 0},
 };
 // clang-format on
 

@@ -83,6 +83,15 @@ void writeVarnellEgTubeTip(GenericAmp &amp, int tubing, int tipVent)
     static_cast<void>(amp.ampVarnellEG.Set_MDA(recordVersion, &mda));
 }
 
+// The library holds an out-of-range value at its limit in the record it keeps
+// and answers 100 plus the number of the last field held (1 to 27).
+RecordAnswer varnellEgRecordAnswer(short result)
+{
+    if (result > 100 && result <= 127)
+        return RecordAnswer::corrected;
+    return wholeRecordAnswer(result);
+}
+
 } // namespace
 
 Family varnellEg()
@@ -93,6 +102,7 @@ Family varnellEg()
     constexpr bool sided = true;
     Family f = capitalisedFamily<w>(AmpTypeCode::typeVarnellEg);
     f.lock = lockVarnellEg;
+    f.recordAnswer = varnellEgRecordAnswer;
     f.modelledResponse = modelledResponse<w, &W::Get_FR_array, sided>;
     f.setMicResponse = sendResponse<w, &W::Set_mic_response, sided>;
     f.setRecResponse = sendResponse<w, &W::Set_rec_response, sided>;

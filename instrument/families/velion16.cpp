@@ -94,12 +94,22 @@ int velion16Tubing(GenericAmp &amp)
     return velion16Item(amp.velion16Com, "GetDetectionInfo", "MANF_reserve_10") & 7;
 }
 
+// The object keeps its earlier value for each out-of-range (90 programs, 91
+// configuration), unknown (93) or missing (94) parameter and takes the others.
+RecordAnswer velion16RecordAnswer(short result)
+{
+    if (result == 90 || result == 91 || result == 93 || result == 94)
+        return RecordAnswer::refused;
+    return wholeRecordAnswer(result);
+}
+
 } // namespace
 
 // Velion16's records travel as COM dictionaries (genericampconfig.cpp).
 Family velion16()
 {
     Family f { AmpTypeCode::typeVelion16 };
+    f.recordAnswer = velion16RecordAnswer;
     f.read = [](GenericAmp &amp, short) { return velion16Result(amp.velion16Com, "Read"); };
     f.load = [](GenericAmp &amp, short, bool) { return velion16Result(amp.velion16Com, "Load"); };
     f.lock = [](GenericAmp &amp, short, RowNotice &) {

@@ -161,6 +161,16 @@ void addVelion4Control(Family &f)
     };
 }
 
+// The library puts an out-of-range value (90 programs, 91 configuration) or a
+// second parameter on one trimmer (103) back to the one it held, and keeps the
+// rest of the record.
+RecordAnswer velion4RecordAnswer(short result)
+{
+    if (result == 90 || result == 91 || result == 103)
+        return RecordAnswer::refused;
+    return wholeRecordAnswer(result);
+}
+
 } // namespace
 
 Family velion4()
@@ -169,6 +179,7 @@ Family velion4()
     using W = Velion4;
     Family f { AmpTypeCode::typeVelion4 };
     addRecords<w>(f);
+    f.recordAnswer = velion4RecordAnswer;
     addLink<w>(f);
     addTests<w>(f);
     addResponses<w>(f);

@@ -139,6 +139,17 @@ void writeVelion6TubeTip(GenericAmp &amp, int tubing, int tipVent)
         amp.ampVelion6.Set_MDA(recordVersion, mda.as<Velion6_MDA>())));
 }
 
+// The library sets an out-of-range value to its nearest bound (90 programs, 91
+// configuration) and an expansion knee above the compression knee, or a high
+// gain out of the low gain's rule, to the rule's value (100 to 102), in the
+// record it keeps.
+RecordAnswer velion6RecordAnswer(short result)
+{
+    if (result == 90 || result == 91 || (result >= 100 && result <= 102))
+        return RecordAnswer::corrected;
+    return wholeRecordAnswer(result);
+}
+
 } // namespace
 
 // Velion6 moves its parameters, configuration and manufacturer data apart.
@@ -148,6 +159,7 @@ Family velion6()
     using W = Velion6;
     Family f { AmpTypeCode::typeVelion6 };
     addLink<w>(f);
+    f.recordAnswer = velion6RecordAnswer;
     addTests<w>(f);
     addResponses<w>(f);
     f.exchangeConfig = exchange<w, &W::Get_config, &W::Set_config>;

@@ -62,8 +62,12 @@ Tuning::Tuning(QWidget *parent)
     graphTypeLeft = 0;
 
     connect(&updateTimer, &platform::ClockTimer::timeout, this, &Tuning::dataUpdate);
-    for (int slot : { 0, 1 })
+    for (int slot : { 0, 1 }) {
         connect(&glb_data.slotEdit(slot), &SlotEdit::changed, this, &Tuning::slotChanged);
+        // Values the driver held to its own rules are shown as it holds them.
+        connect(&glb_data.slot(slot), &GenericAmp::valuesTakenFromDriver, this,
+            &Tuning::refreshAfterLoad);
+    }
     if (glb_mainWindow) {
         connect(glb_mainWindow, &MainWindow::instrumentChanged, m_graphLeft,
             qOverload<>(&QWidget::update));

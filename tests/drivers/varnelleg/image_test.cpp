@@ -82,7 +82,7 @@ TEST(VarnellEGImage, AReadTakesTheFieldsAndTheLimits)
     EXPECT_EQ(ear.params.matrix_gain[8], 47);
     EXPECT_EQ(ear.params.input_mux[8], 7) << "a read keeps inputs up to 9";
     EXPECT_EQ(ear.params.CR1[9], 6);
-    EXPECT_EQ(ear.config.TKCal, 30);
+    EXPECT_EQ(ear.config.TKCal, 31) << "all five bits of the field are kept";
     EXPECT_EQ(ear.config.VC_pos, 21);
 }
 

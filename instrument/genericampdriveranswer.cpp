@@ -1,0 +1,121 @@
+// What the slot makes of the driver's answers to the maps handed over: values
+// the driver held to its own rules come back into the maps, and the screens
+// show them; values it refused are told to the user, and the slot stays out of
+// step with the instrument until a later hand-over is taken or the instrument
+// is read again.
+#include "instrument/genericamp.h"
+
+#include "app/log.h"
+#include "app/quilldata.h"
+#include "app/screenservices.h"
+#include "catalogue/ampparamlookups.h"
+#include "instrument/family.h"
+
+namespace
+{
+
+// "Name: value" for each key of the first map whose value the second lacks or
+// holds otherwise, each line led by the prefix.
+QStringList differingValues(int ampType, const QMap<QString, int> &wanted,
+    const QMap<QString, int> &held, const QString &prefix)
+{
+    QStringList lines;
+    for (auto entry = wanted.constBegin(); entry != wanted.constEnd(); ++entry) {
+        if (held.contains(entry.key()) && held.value(entry.key()) == entry.value())
+            continue;
+        QString name = ampParamDisplayName(ampType, entry.key());
+        if (name.isEmpty())
+            name = entry.key();
+        lines << prefix + name + ": " + ampParamValueLabel(ampType, entry.key(), entry.value());
+    }
+    return lines;
+}
+
+void tellRefusedValues(int earIndex, const QStringList &values)
+{
+    // Slot 0 is the right ear, as the other notices of the slot tell it.
+    const bool right = earIndex == 0;
+    const QString title = right ? GenericAmp::tr("Right Instrument Refused Values")
+                                : GenericAmp::tr("Left Instrument Refused Values");
+    const QString text = right
+        ? GenericAmp::tr("The Right instrument did not take these values and keeps its "
+                         "earlier settings:\n\n%1\n\nThe Right instrument stays marked as not "
+                         "written; the next write tries these values again.")
+        : GenericAmp::tr("The Left instrument did not take these values and keeps its "
+                         "earlier settings:\n\n%1\n\nThe Left instrument stays marked as not "
+                         "written; the next write tries these values again.");
+    glb_data.screens().warning("Driver_Refused_Values", title, text.arg(values.join('\n')), false,
+        ScreenServices::Over::ConfigEditorOnTuningPage);
+}
+
+} // namespace
+
+void GenericAmp::updateDriverIfAutoLoad()
+{
+    if (glb_data.autoLoad != 1)
+        return;
+    const short config = Set_Config(0);
+    const short params = Set_Params();
+    takeDriverAnswers(config, params);
+}
+
+void GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
+{
+    const Family *family = familyOf(*this);
+    if (!family)
+        return;
+    const RecordAnswer answers[] = { family->recordAnswer(configResult),
+        family->recordAnswer(paramsResult) };
+    const auto any = [&answers](RecordAnswer answer) {
+        return answers[0] == answer || answers[1] == answer;
+    };
+    if (any(RecordAnswer::refused)) {
+        valuesRefused = true;
+        Log("GenericAmp.log", earIndex) << "takeDriverAnswers(): the driver refused values";
+        tellRefusedValues(earIndex, valuesTheDriverLacks());
+        deviceUnsynced = true;
+        emit ampDirt();
+        return;
+    }
+    // A call that failed says nothing of the values: what it found stands.
+    if (any(RecordAnswer::failed))
+        return;
+    valuesRefused = false;
+    if (any(RecordAnswer::corrected)) {
+        Log("GenericAmp.log", earIndex) << "takeDriverAnswers(): the driver corrected values";
+        takeDriverRecords();
+        emit valuesTakenFromDriver();
+    }
+}
+
+void GenericAmp::takeDriverRecords()
+{
+    // Not looked at: a record that did not arrive leaves the maps as they were
+    // and is logged.
+    static_cast<void>(Get_Params());
+    static_cast<void>(Get_Config());
+    configATCafterGetParamConfig(true);
+}
+
+QStringList GenericAmp::valuesTheDriverLacks()
+{
+    const mapVars wantedPrograms = programMaps;
+    const configMapVars wantedConfig = configMap;
+    const int wantedCount = programCount;
+    const bool corrected = valuesCorrected;
+    takeDriverRecords();
+    QStringList lines;
+    for (int program = 0; program < getMaxProgramCount(); ++program) {
+        lines += differingValues(currentAmpType,
+            wantedPrograms[size_t(program)].value(currentAmpType),
+            programMaps[size_t(program)].value(currentAmpType),
+            tr("Program %1, ").arg(program + 1));
+    }
+    lines += differingValues(
+        currentAmpType, wantedConfig.value(currentAmpType), configMap.value(currentAmpType), "");
+    programMaps = wantedPrograms;
+    configMap = wantedConfig;
+    programCount = wantedCount;
+    valuesCorrected = corrected;
+    return lines;
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "instrument/genericamp.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/instrument/wrapperfixture.h"
+#include "tests/support/qttestsupport.h"
+#include "tests/support/recordingscreens.h"
+
+namespace driveranswerstest
+{
+namespace
+{
+
+// A simulated instrument on the left channel, kept for the test's length.
+template <typename Instrument, typename Prepare> std::shared_ptr<void> place(Prepare prepare)
+{
+    auto instrument = std::make_shared<Instrument>(0);
+    prepare(*instrument);
+    return instrument;
+}
+
+// A value set as the screens set it: a program's (program 0 to 4) or the
+// configuration's (program -1).
+void setAsTheScreens(GenericAmp &amp, int program, const char *key, int value)
+{
+    if (program < 0)
+        amp.set_a_config_short(key, short(value));
+    else
+        amp.set_a_param(short(program), key, value);
+}
+
+int valueOf(const GenericAmp &amp, int program, const char *key)
+{
+    return program < 0 ? amp.get_a_config(key) : amp.get_a_param(program, key);
+}
+
+// The delivered libraries over the simulator behind the HI-PRO stand-in, with
+// automatic writing on; the write timer's slot is triggered directly.
+class DriverAnswersTest : public WrapperTest
+{
+protected:
+    void SetUp() override
+    {
+        ::ensureApplication();
+        WrapperTest::SetUp();
+        slotinstruments::useStandIns(clock);
+        amp = std::make_unique<GenericAmp>();
+        QObject::connect(amp.get(), &GenericAmp::valuesTakenFromDriver, [this] { ++taken; });
+    }
+    void TearDown() override
+    {
+        amp.reset();
+        slotinstruments::restoreStandIns();
+        WrapperTest::TearDown();
+    }
+
+    // What a fresh slot reads from the instrument.
+    int readBack(int ampType, int program, const char *key)
+    {
+        GenericAmp fresh;
+        EXPECT_EQ(fresh.openDetectedAmp(0), ampType);
+        EXPECT_EQ(fresh.Read(-1), 0);
+        return valueOf(fresh, program, key);
+    }
+
+    platform::ManualClock clock;
+    std::unique_ptr<GenericAmp> amp;
+    int taken = 0;
+};
+
+// A value that the family's driver holds to its own rule: the driver's answer
+// is a correction, and the slot shows what the instrument will play.
+struct CorrectionCase {
+    const char *name;
+    int ampType;
+    std::function<std::shared_ptr<void>()> make;
+    int program;
+    const char *key;
+    int value;
+    int held;
+};
+
+const CorrectionCase correctionCases[] = {
+    // The expansion knee is held below the compression knee.
+    { "Velion6ExpansionKnee", 1001,
+        [] {
+            return place<platform::Velion6Instrument>(
+                [](auto &i) { slotinstruments::prepareVelion(i, 20); });
+        },
+        0, "C1_ExpTK", 14, 2 },
+    { "Velion6LastChannelKnee", 1001,
+        [] {
+            return place<platform::Velion6Instrument>(
+                [](auto &i) { slotinstruments::prepareVelion(i, 20); });
+        },
+        3, "C6_ExpTK", 15, 2 },
+    { "VarnellEGSwitchTone", 19,
+        [] {
+            return place<platform::VarnellEGInstrument>(
+                [](auto &i) { slotinstruments::prepareVarnellEG(i); });
+        },
+        -1, "Switch_Tone", 2, 1 },
+};
+
+void PrintTo(const CorrectionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DriverCorrectionTest : public DriverAnswersTest,
+                             public ::testing::WithParamInterface<CorrectionCase>
+{
+};
+
+TEST_P(DriverCorrectionTest, TheSlotTakesTheValueTheDriverHolds)
+{
+    const CorrectionCase &c = GetParam();
+    const std::shared_ptr<void> instrument = c.make();
+    ASSERT_EQ(amp->openDetectedAmp(0), c.ampType);
+    ASSERT_EQ(amp->Read(-1), 0);
+    ASSERT_NE(valueOf(*amp, c.program, c.key), c.value);
+    RecordingScreens screens;
+    setAsTheScreens(*amp, c.program, c.key, c.value);
+    ASSERT_EQ(valueOf(*amp, c.program, c.key), c.value) << "within the catalogue's range";
+    amp->updateDriverIfAutoLoad();
+    EXPECT_EQ(valueOf(*amp, c.program, c.key), c.held) << "the slot holds the driver's value";
+    EXPECT_EQ(taken, 1) << "the screens are told to show it";
+    amp->doLockAndLoad();
+    EXPECT_FALSE(amp->isDeviceOutOfSync());
+    EXPECT_TRUE(screens.messages.isEmpty()) << screens.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(readBack(c.ampType, c.program, c.key), c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DriverCorrectionTest, ::testing::ValuesIn(correctionCases),
+    [](const ::testing::TestParamInfo<CorrectionCase> &info) {
+        return std::string(info.param.name);
+    });
+
+// Velion4 puts a second parameter on one trimmer back to what it held: the user
+// hears which ear and which values, the slot stays out of sync through the
+// write, and the next hand-over that the driver takes brings it in sync.
+TEST_F(DriverAnswersTest, AValueTheDriverRefusesIsToldAndKeepsTheSlotOutOfSync)
+{
+    platform::Velion4Instrument instrument { 0 };
+    slotinstruments::prepareVelion(instrument, 21);
+    ASSERT_EQ(amp->openDetectedAmp(0), 21);
+    ASSERT_EQ(amp->Read(-1), 0);
+    const int before = amp->get_a_config("MAP_LC");
+    RecordingScreens screens;
+    amp->set_a_config_short("MAP_HC", 1);
+    amp->set_a_config_short("MAP_LC", 1);
+    amp->updateDriverIfAutoLoad();
+    ASSERT_EQ(screens.messages.size(), 1);
+    EXPECT_EQ(screens.messages[0].kind, "warning");
+    EXPECT_EQ(screens.messages[0].title, "Right Instrument Refused Values");
+    EXPECT_EQ(screens.messages[0].text,
+        "The Right instrument did not take these values and keeps its earlier settings:\n\n"
+        "MAP_HC: Mapped to T1\nMAP_LC: Mapped to T1\n\nThe Right instrument stays marked as "
+        "not written; the next write tries these values again.");
+    EXPECT_EQ(amp->get_a_config("MAP_LC"), 1) << "the slot keeps the user's value";
+    EXPECT_EQ(taken, 0);
+    amp->doLockAndLoad();
+    EXPECT_TRUE(amp->isDeviceOutOfSync()) << "the instrument plays the earlier value";
+
+    amp->set_a_config_short("MAP_LC", before);
+    amp->set_a_config_short("MAP_HC", before == 1 ? 2 : 1);
+    amp->updateDriverIfAutoLoad();
+    EXPECT_EQ(screens.messages.size(), 1) << "taken without a word";
+    amp->doLockAndLoad();
+    EXPECT_FALSE(amp->isDeviceOutOfSync());
+    EXPECT_EQ(readBack(21, -1, "MAP_HC"), before == 1 ? 2 : 1);
+}
+
+} // namespace
+} // namespace driveranswerstest
