@@ -186,7 +186,6 @@ TEST_F(PgmKeyDictionaryTest, EveryNameIsAParameterOfTheFamily)
         { "AlgVer_Major", { 7 } },
         { "AlgVer_Minor", { 7 } },
         { "CoilPGM", { 19 } },
-        { "EnableHPmode", { 23 } },
         { "OpMode", { 19 } },
         { "T1_POS", { 8, 9, 16, 18 } },
         { "T2_POS", { 8, 9, 16, 18 } },
