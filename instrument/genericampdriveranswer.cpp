@@ -64,11 +64,10 @@ void GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
     const Family *family = familyOf(*this);
     if (!family)
         return;
-    const RecordAnswer answers[] = { family->recordAnswer(configResult),
-        family->recordAnswer(paramsResult) };
-    const auto any = [&answers](RecordAnswer answer) {
-        return answers[0] == answer || answers[1] == answer;
-    };
+    const RecordAnswer answers[]
+        = { family->recordAnswer(configResult), family->recordAnswer(paramsResult) };
+    const auto any
+        = [&answers](RecordAnswer answer) { return answers[0] == answer || answers[1] == answer; };
     if (any(RecordAnswer::refused)) {
         valuesRefused = true;
         Log("GenericAmp.log", earIndex) << "takeDriverAnswers(): the driver refused values";
