@@ -240,38 +240,10 @@ TEST_F(ClientExportTest, OnlyTheOlderTextsOfTheCopiedAudiogramsAreRewritten)
 
 // The client's every value, from what this program writes, through an export
 // and an import into installations of every kind, from files with and without a
-// version row: texts of any letters, quotes, separators, line feeds and length,
-// times at the turn of a year, audiograms of every kind of point and empty ones.
+// version row.
 TEST_F(ClientExportTest, EveryValueOfTheClientComesBackInEveryKindOfInstallation)
 {
-    const QString empty = QString("-15,").repeated(26).chopped(1);
-    QString points = "-10,0,130,55m,-10m,0m,130m";
-    while (points.count(',') < 25)
-        points += ",-15";
-    QString notes;
-    while (notes.size() < 20000)
-        notes += QString("Zeile ä; \"Zitat\", 'quote'\n");
-    notes.truncate(20000);
-    run("UPDATE tblPatientInfo SET FirstName = ?, LastName = ?, Address = ?, Town = ?, State = ?, "
-        "ZipCode = ?, MobNumber = ?, PhoneNumber = ?, Email = ?, BirthDay = ?, Notes = ?, Gender = "
-        "'2' WHERE Id = 12",
-        { QString("Zoë-Łucja Ærø"), QString("O'Brien \"Twelve\""),
-            QString("Rue de l'Église 3; Bâtiment B, 2e"), QString("Köln, Ñuñoa; Åsa"),
-            QString("Île-de-France"), QString("01-234"), QString("+49 (0) 170;1"),
-            QString("0,30\n1"), QString("zoë@exämple.de"), QString("Thu Dec 31 2020"), notes });
-    run("DELETE FROM tblAudiograms WHERE Client_ID = 12");
-    const struct {
-        qint64 date;
-        QString values;
-    } audiograms[] = { { 1609459199, points }, { 1609459200, empty }, { 1609459201, "" } };
-    for (const auto &audiogram : audiograms)
-        run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
-            "VALUES (?, ?, ?, ?, 12)",
-            { QString::number(audiogram.date), audiogram.values, audiogram.values, empty });
-    addSession(12, 1609459199);
-    addSession(12, 1609459200);
-    run("UPDATE tblPatientInstruments SET SerialNumber = ? WHERE ClientNumber = '12'",
-        { QString("SN; \"1\", ü\n2") });
+    addValuesAtTheirEdges(12);
     const QMap<QString, QStringList> expected = rowsOfClient(*glb_data.dbConnection, 12);
     const QString client = "SELECT * FROM tblPatientInfo WHERE SocialNumber = '123-45'";
     QSqlQuery clientQuery = run(client);

@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/databasebackup.h"
+#include "database/databasefunctions.h"
 #include "database/databaseversion.h"
 #include "platform/clock.h"
 #include "tests/database/damagedfile.h"
@@ -105,6 +106,29 @@ TEST_F(DatabaseBackupTest, ARestoreBringsBackEveryClientTableWithItsRowNumbers)
     EXPECT_EQ(count("EG_Config"), 3);
     EXPECT_EQ(count("Velion16_Fitting", "ClientNumber = '20'"), 0);
     EXPECT_EQ(version(), "2.3.6/KRT 2.3.6 Database");
+}
+
+// Every value of every client table, from what this program writes, through a
+// backup and a restore into a fresh installation and the upgrade check that
+// follows at the next start, from backups with and without a version row.
+TEST_F(DatabaseBackupTest, EveryValueComesBackFromARestoreIntoAFreshInstallation)
+{
+    addValuesAtTheirEdges(12);
+    const QString stored = dumpAll();
+    ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
+    for (const char *backupVersion : { "", "2.3.6", "2.0" }) {
+        SCOPED_TRACE(std::string("backup version '") + backupVersion + "'");
+        setBackupVersion(backupVersion);
+        closeConnection();
+        ASSERT_TRUE(QFile::remove(path));
+        openConnection();
+        ASSERT_TRUE(DatabaseFunctions().createTables());
+        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
+        // The case looks at what the call leaves, not at its answer.
+        static_cast<void>(DatabaseVersion::upgradeDatabase(folder.filePath("upgrade.db")));
+        EXPECT_EQ(dumpAll(), stored);
+    }
+    RecordProperty("valuesCompared", 3 * stored.count('|'));
 }
 
 TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheDataIntact)

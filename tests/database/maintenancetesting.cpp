@@ -84,6 +84,39 @@ void MaintenanceTest::addAudiogram(int client, const QString &values)
         { values, values, values, client });
 }
 
+void MaintenanceTest::addValuesAtTheirEdges(int client)
+{
+    const QString empty = QString("-15,").repeated(26).chopped(1);
+    QString points = "-10,0,130,55m,-10m,0m,130m";
+    while (points.count(',') < 25)
+        points += ",-15";
+    QString notes;
+    while (notes.size() < 20000)
+        notes += QString("Zeile ä; \"Zitat\", 'quote'\n");
+    notes.truncate(20000);
+    run("UPDATE tblPatientInfo SET FirstName = ?, LastName = ?, Address = ?, Town = ?, State = ?, "
+        "ZipCode = ?, MobNumber = ?, PhoneNumber = ?, Email = ?, BirthDay = ?, Notes = ?, Gender = "
+        "'2' WHERE Id = ?",
+        { QString("Zoë-Łucja Ærø"), QString("O'Brien \"Twelve\""),
+            QString("Rue de l'Église 3; Bâtiment B, 2e"), QString("Köln, Ñuñoa; Åsa"),
+            QString("Île-de-France"), QString("01-234"), QString("+49 (0) 170;1"),
+            QString("0,30\n1"), QString("zoë@exämple.de"), QString("Thu Dec 31 2020"), notes,
+            client });
+    run("DELETE FROM tblAudiograms WHERE Client_ID = ?", { client });
+    const struct {
+        qint64 date;
+        QString values;
+    } audiograms[] = { { 1609459199, points }, { 1609459200, empty }, { 1609459201, "" } };
+    for (const auto &audiogram : audiograms)
+        run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
+            "VALUES (?, ?, ?, ?, ?)",
+            { QString::number(audiogram.date), audiogram.values, audiogram.values, empty, client });
+    addSession(client, 1609459199);
+    addSession(client, 1609459200);
+    run("UPDATE tblPatientInstruments SET SerialNumber = ? WHERE ClientNumber = ?",
+        { QString("SN; \"1\", ü\n2"), QString::number(client) });
+}
+
 QString MaintenanceTest::dump(const QString &table)
 {
     QString text;

@@ -34,6 +34,10 @@ protected:
     void addClient(int id, const QString &lastName, const QVariant &socialNumber);
     void addSession(int client, qint64 storageTime);
     void addAudiogram(int client, const QString &values);
+    // The client's texts of any letters, quotes, separators, line feeds and
+    // 20,000 characters; audiograms of -10, 0, 130, masked and empty points and
+    // empty ones; sessions and audiograms at the turn of a year.
+    void addValuesAtTheirEdges(int client);
     // Every row of a table as text, ordered by its row number.
     QString dump(const QString &table);
     QString dumpAll();

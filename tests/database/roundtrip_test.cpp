@@ -1,9 +1,12 @@
 #include <memory>
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
+#include "database/databasebackup.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
 #include "database/sessionreader.h"
@@ -104,6 +107,87 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
         }
         glb_data.currentPatientID = QString::number(glb_data.currentPatientID.toInt() + 1);
     }
+}
+
+// The keys of a slot, configuration and every program, as a load brings them
+// back; CoilPGM aside, which reading the programs sets for five families.
+QMap<QString, int> storedKeys(GenericAmp &amp)
+{
+    const FamilyTables &family = *familyTablesOf(amp.ampType());
+    QMap<QString, int> values = loadedConfig(amp, family, false);
+    values.remove("CoilPGM");
+    for (int program = 0; program < amp.getProgramCount(); ++program) {
+        const QMap<QString, int> keys = amp.programMaps[program].value(amp.ampType());
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            values.insert(QString("%1:%2").arg(program).arg(it.key()), it.value());
+    }
+    return values;
+}
+
+// Every saved key of the slot's family at one of its edges: 0 its minimum, 1 a
+// step above it, 2 a step below its maximum, 3 its maximum; every program the
+// family has.
+void fillAtEdge(GenericAmp &amp, int edge)
+{
+    const int code = amp.ampType();
+    const FamilyTables &family = *familyTablesOf(code);
+    const auto value = [code, edge](const QString &key) {
+        const AmpParameter *parameter = findAmpParameter(code, key);
+        const int step = parameter && parameter->step > 0 ? parameter->step : 1;
+        const int minimum = ampParamMinOr(code, key, -9);
+        const int maximum = ampParamMaxOr(code, key, 60);
+        const int values[] = { minimum, std::min(minimum + step, maximum),
+            std::max(maximum - step, minimum), maximum };
+        return values[edge];
+    };
+    amp.setProgramCount(5);
+    for (const FamilyColumn &column : family.config)
+        if (column.route != ColumnRoute::Unfilled
+            && !QStringList({ "number_of_programs", "Num_Programs", "num_programs" })
+                    .contains(column.key))
+            amp.set_a_config(column.key, QString::number(value(column.key)));
+    for (short program = 0; program < amp.getProgramCount(); ++program)
+        for (const FamilyColumn &column : family.fitting)
+            if (column.route != ColumnRoute::Unfilled)
+                amp.set_a_param(program, column.key, value(column.key));
+}
+
+// Every family of the catalogue, both ears, every program, every stored key at
+// its edges: saved and loaded, then backed up and restored into a fresh
+// installation and loaded there.
+TEST_F(RoundTripTest, EveryKeyAtItsEdgesComesBackFromTheDatabaseAndFromARestore)
+{
+    const QString backup = folder.filePath("backup.db");
+    int compared = 0;
+    for (const int code : familyCodes) {
+        for (int edge = 0; edge < 4; ++edge) {
+            SCOPED_TRACE(QString("family %1, edge %2").arg(code).arg(edge).toStdString());
+            resetSlot(glb_data.ha1, code);
+            resetSlot(glb_data.ha2, code);
+            fillAtEdge(glb_data.ha1, edge);
+            fillAtEdge(glb_data.ha2, 3 - edge);
+            glb_data.currentPatientID = QString::number(100 + 4 * code + edge);
+            ASSERT_TRUE(DatabaseFunctions().saveSession());
+            const QMap<QString, int> saved[2]
+                = { storedKeys(glb_data.ha1), storedKeys(glb_data.ha2) };
+            for (const int whichEar : { 0, 1 }) {
+                const std::unique_ptr<GenericAmp> loaded = loadNewest(whichEar);
+                EXPECT_EQ(storedKeys(*loaded), saved[whichEar]) << "ear " << whichEar;
+            }
+            ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backup));
+            closeConnection();
+            ASSERT_TRUE(QFile::remove(path));
+            openConnection();
+            ASSERT_TRUE(DatabaseFunctions().createTables());
+            ASSERT_EQ(DatabaseBackup::importDatabase(backup), QString());
+            for (const int whichEar : { 0, 1 }) {
+                const std::unique_ptr<GenericAmp> restored = loadNewest(whichEar);
+                EXPECT_EQ(storedKeys(*restored), saved[whichEar]) << "restored ear " << whichEar;
+                compared += 2 * saved[whichEar].size();
+            }
+        }
+    }
+    RecordProperty("valuesCompared", compared);
 }
 
 TEST_F(RoundTripTest, ALiveSlotKeepsItsGuardedValues)

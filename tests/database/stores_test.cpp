@@ -1,5 +1,6 @@
 #include "database/audiogramstore.h"
 #include "database/clientstore.h"
+#include "database/clienttables.h"
 #include "database/databasefunctions.h"
 #include "database/sessionindex.h"
 #include "tests/database/databasefixture.h"
@@ -86,6 +87,54 @@ TEST_F(StoresTest, RemovingAClientTakesEveryRowOfItAndNoOther)
     EXPECT_FALSE(store.remove(2));
     EXPECT_EQ(count("tblPatientInfo"), 1);
     EXPECT_EQ(count("tblAudiograms"), 1);
+}
+
+// The client form suggests the highest client number plus one; after the
+// highest client is removed that is the removed client's number. Neither a
+// database of this program, whose numbers are never given twice, nor one of an
+// older schema that gives the number again, lets the new client inherit a row.
+TEST_F(StoresTest, ANewClientGivenARemovedClientsNumberInheritsNoneOfItsRows)
+{
+    const struct {
+        const char *schema;
+        const char *table;
+        int newId;
+    } cases[] = {
+        { "this program's", nullptr, 4 },
+        { "an older",
+            "CREATE TABLE tblPatientInfo (Id INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, "
+            "Address TEXT, Town TEXT, State TEXT, ZipCode TEXT, MobNumber TEXT, PhoneNumber TEXT, "
+            "Email TEXT, BirthDay TEXT, SocialNumber TEXT, Notes TEXT, Gender TEXT)",
+            3 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.schema) + " schema");
+        for (const ClientTable &table : clientTables())
+            run(QString("DROP TABLE %1").arg(table.table));
+        run("DELETE FROM sqlite_sequence");
+        ASSERT_TRUE(DatabaseFunctions().createTables());
+        if (c.table) {
+            run("DROP TABLE tblPatientInfo");
+            run(c.table);
+        }
+        ClientStore store;
+        for (const char *number : { "1", "2", "3" })
+            ASSERT_TRUE(store.insert(client("Ann", QString("Client ") + number, number)));
+        for (const ClientTable &table : clientTables())
+            if (table.table != "tblPatientInfo")
+                run(QString("INSERT INTO %1 (%2) VALUES (?)").arg(table.table, table.clientColumn),
+                    { 3 });
+        ASSERT_TRUE(store.remove(3));
+        const QString suggested = QString::number(store.highestId().toInt() + 1);
+        EXPECT_EQ(suggested, "3");
+        ASSERT_TRUE(store.insert(client("Bob", "New", suggested)));
+        EXPECT_EQ(store.highestId().toInt(), c.newId);
+        for (const ClientTable &table : clientTables()) {
+            const QString where = QString("%1 IN (3, '3', ?)").arg(table.clientColumn);
+            EXPECT_EQ(count(table.table, where, { c.newId }), table.table == "tblPatientInfo")
+                << table.table.toStdString();
+        }
+    }
 }
 
 TEST_F(StoresTest, AudiogramsComeBackByDateOrTheLastStored)
