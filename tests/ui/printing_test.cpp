@@ -648,6 +648,44 @@ private slots:
         QCOMPARE(Printing::paramValueTexts(amp, key, "Noise Reduction"), texts);
     }
 
+    // Every printed key whose catalogue has fewer labels than steps: a value
+    // the instrument can hold prints as its number where it has no label.
+    void aValueWithoutALabelPrintsAsItsNumber()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        QStringList checked;
+        for (const AmpParameter &record : ampParameters) {
+            const int steps = record.step > 0 ? (record.max - record.min) / record.step + 1 : 0;
+            if (record.printFlag != 1 || record.paramClass < 1 || record.paramClass > 2)
+                continue;
+            amp.setAmpType(record.ampType);
+            amp.setProgramCount(1);
+            // The start-up positions of some families print as volume steps; with
+            // none set, every position but the top one is a step they lack.
+            amp.configMap[record.ampType]["VC_DigitalNumSteps"] = 0;
+            for (int i = 0; i < steps; ++i) {
+                if (i < record.valueLabels.size() && !record.valueLabels[i].isEmpty())
+                    continue;
+                const int value = record.min + i * record.step;
+                QString printed;
+                if (record.paramClass == 2) {
+                    amp.configMap[record.ampType][record.key] = value;
+                    printed = Printing::configValueText(amp, record);
+                } else {
+                    amp.programMaps[0][record.ampType][record.key] = value;
+                    printed
+                        = Printing::paramValueTexts(amp, record.key, record.displayName).value(1);
+                }
+                const QString what
+                    = QString("%1 %2 %3").arg(record.ampType).arg(record.key).arg(value);
+                QCOMPARE(printed + " " + what, QString::number(value) + " " + what);
+                checked << what;
+            }
+        }
+        qInfo("%s", qPrintable(checked.join(", ")));
+        QVERIFY(!checked.isEmpty());
+    }
+
 private:
     // Both slots fitted and stored, then loaded back from the database.
     void fitAndStoreSession()

@@ -40,6 +40,9 @@ public:
     // The row's name, then one value text per program of the slot's instrument.
     static QStringList paramValueTexts(
         GenericAmp &amp, const QString &key, const QString &displayName);
+    // A configuration row's value text: its label, or its number where it has
+    // none (printingpages.cpp).
+    static QString configValueText(GenericAmp &amp, const AmpParameter &record);
 
 public slots:
     void printing();
@@ -71,7 +74,6 @@ private:
     int drawSlotConfig(QPainter &painter, const QRect &area, int slot);
     static bool configRowLeftOut(GenericAmp &amp, const QString &key);
     static QString configLabel(GenericAmp &amp, const AmpParameter &record);
-    static QString configValueText(GenericAmp &amp, const AmpParameter &record);
 
     QPrinter *printer;
     int resolution;

@@ -50,6 +50,15 @@ bool digitalRowLeftOut(GenericAmp &amp, const QString &key)
     return false;
 }
 
+// A value the instrument can hold prints as its number where the catalogue
+// has no label for it; a key the family lacks prints nothing.
+QString printedText(const QString &label, const AmpParameter *record, int value)
+{
+    if (!label.isEmpty() || !record || value < record->min || value > record->max)
+        return label;
+    return QString::number(value);
+}
+
 } // namespace
 
 QStringList Printing::paramValueTexts(
@@ -57,8 +66,11 @@ QStringList Printing::paramValueTexts(
 {
     QStringList texts { translated(displayName) };
     const int programs = std::min(amp.getProgramCount(), 5);
-    for (int p = 0; p < programs; ++p)
-        texts << ampParamValueLabel(amp.ampType(), key, amp.get_a_param(p, key));
+    const AmpParameter *record = findAmpParameter(amp.ampType(), key);
+    for (int p = 0; p < programs; ++p) {
+        const int value = amp.get_a_param(p, key);
+        texts << printedText(ampParamValueLabel(amp.ampType(), key, value), record, value);
+    }
     return texts;
 }
 
@@ -141,7 +153,9 @@ QString Printing::configValueText(GenericAmp &amp, const AmpParameter &record)
         const ConfigFeature feature(record.ampType, record.key, record.displayName,
             record.paramClass, amp.getEarIndex(), record.min, record.max, record.step,
             record.valueLabels);
-        return feature.stepTexts("VC_DigitalNumSteps", "VC_DigitalStepSize").value(index);
+        return printedText(
+            feature.stepTexts("VC_DigitalNumSteps", "VC_DigitalStepSize").value(index), &record,
+            value);
     }
-    return translated(record.valueLabels.value(index));
+    return printedText(translated(record.valueLabels.value(index)), &record, value);
 }
