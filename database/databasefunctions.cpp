@@ -187,10 +187,9 @@ bool DatabaseFunctions::refuseSave(const QSqlError &error)
 
 bool DatabaseFunctions::askOverwriteSession()
 {
-    const int answer = glb_data.screens().question("Session OVERWRITE", tr("Question"),
+    const int answer = glb_data.screens().questionNoByDefault("Session OVERWRITE", tr("Question"),
         tr("An Instrument session exists in the database\n\nDo you want to OVERWRITE the most "
            "recent session?"),
-        false, true, QCoreApplication::translate("MsgBox", "Yes"),
-        QCoreApplication::translate("MsgBox", "No"));
+        QCoreApplication::translate("MsgBox", "Yes"), QCoreApplication::translate("MsgBox", "No"));
     return answer == ScreenServices::Yes;
 }

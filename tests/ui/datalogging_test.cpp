@@ -281,6 +281,9 @@ private slots:
               "will be lost.\n\nAre you sure you want to continue?";
         QCOMPARE(shownBoxes(), QStringList({ question, question }));
         QCOMPARE(MsgBoxScript::shown().first().buttons.mid(0, 2), QStringList({ "Yes", "No" }));
+        // Return alone erases nothing.
+        QCOMPARE(MsgBoxScript::shown().first().defaultButton, QString("No"));
+        QCOMPARE(MsgBoxScript::shown().first().focusButton, QString("No"));
     }
 
     void aFailedReadSaysSoAndKeepsTheLastReading()

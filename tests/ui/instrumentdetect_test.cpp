@@ -288,6 +288,8 @@ private slots:
                     "need to press detect to use it.\n\nAre you sure you want to reprogram the "
                     "instrument? "));
         QCOMPARE(question.buttons.mid(0, 2), QStringList({ "Yes", "No" }));
+        QCOMPARE(question.defaultButton, QString("No"));
+        QCOMPARE(question.focusButton, QString("No"));
 
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         box->setCurrentIndex(2);

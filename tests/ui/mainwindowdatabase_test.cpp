@@ -493,6 +493,7 @@ private slots:
         action("actionImport_database_from_PWL")->trigger();
         QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Merging Data" });
         QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList { "Yes", "No" }));
+        QCOMPARE(MsgBoxScript::shown()[0].defaultButton, QString("No"));
         QVERIFY(FileChooserScript::shown().isEmpty());
     }
 

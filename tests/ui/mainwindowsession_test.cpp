@@ -221,6 +221,9 @@ private slots:
         QCOMPARE(box.text, QString("You chose to go to the Instrument Page.  Do you want to:"));
         QCOMPARE(box.buttons, (QStringList { choice, "Proceed without Saving" }));
         QVERIFY(!box.dontShowOffered);
+        // Return writes no instrument: proceeding keeps the edits unsaved.
+        QCOMPARE(box.defaultButton,
+            choice.contains("instrument") ? QString("Proceed without Saving") : choice);
         // Closed without a choice: back to the page shown before.
         QCOMPARE(window->currentPage(), int(PageInstrument));
         QVERIFY(QTest::qWaitFor([this] { return window->currentPage() == PageTuning; }));

@@ -349,6 +349,8 @@ private slots:
         const QStringList boxes = shownBoxes();
         QCOMPARE(boxes.size(), 2);
         QVERIFY2(boxes[0].startsWith("Session OVERWRITE | "), qPrintable(boxes[0]));
+        // Return alone overwrites nothing.
+        QCOMPARE(MsgBoxScript::shown()[0].defaultButton, QString("No"));
         QVERIFY2(boxes[1].contains(
                      "The database file cannot be written. Check that the file \"KrtDb.db\" in the "
                      "data folder and its folder may be written, and try again."),

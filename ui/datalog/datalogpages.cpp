@@ -27,8 +27,9 @@ void useCompactFont(QWidget &widget, int pointSize)
 
 bool confirmDataLogReset(const QString &key, const QString &title, const QString &text)
 {
-    return MsgBox::question(
-               key, glb_mainWindow, title, text, false, true, MsgBox::tr("Yes"), MsgBox::tr("No"))
+    // Yes erases the instrument's log: Return must not.
+    return MsgBox::question(key, glb_mainWindow, title, text, false, true, MsgBox::tr("Yes"),
+               MsgBox::tr("No"), true)
         == MsgBox::Yes;
 }
 

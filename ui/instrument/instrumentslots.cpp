@@ -50,7 +50,7 @@ void Instrument::changeModelId(const QString &modelFamilyName)
             tr("This will reprogram the instrument with a new model.  After that you will need to "
                "press detect "
                "to use it.\n\nAre you sure you want to reprogram the instrument? "),
-            false, true, tr("Yes"), tr("No"));
+            false, true, tr("Yes"), tr("No"), true);
     if (answer == MsgBox::No) {
         box->setCurrentIndex(0);
         return;
@@ -64,6 +64,9 @@ void Instrument::changeModelId(const QString &modelFamilyName)
     const bool written = amp.writeModelId(short(newId)) == 0;
     formOf(s)->butUnSelectInstrument->click();
     formOf(s)->butUnSelectInstrument->setToolTip(tr("No Instrument"));
+    // The instrument's answer decides what is told: a refused write is reported
+    // as failed, not as finished, or the next detect would find a model nobody
+    // expected.
     if (glb_mainWindow)
         glb_mainWindow->setStatusTip(written ? tr("Reprogramming instrument finished")
                                              : tr("Reprogramming instrument failed"));

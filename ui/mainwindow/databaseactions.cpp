@@ -144,7 +144,8 @@ void DatabaseActions::importPwlDatabase()
     if (!ask("Merging Data", tr("PWL Database Import..."),
             tr("THIS ACTION WILL MERGE DATA INTO YOUR CURRENT DATABASE!\n\nFor safety, you should "
                "back up your current database first.\n\nAre you sure you want to import a database "
-               "now?")))
+               "now?"),
+            true))
         return;
     const QString source = FileChooser::openFile(
         &window, tr("Import Database from PWL"), "*.mdb", tr("Database Files (*.mdb)"));

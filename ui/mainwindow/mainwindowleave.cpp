@@ -66,8 +66,10 @@ void MainWindow::confirmLeavePage(const QString &pageName)
     const QString saveChoice = !database ? tr("Save to instrument(s)")
         : instruments                    ? tr("Save to Database [and permanently to instrument(s)]")
                                          : tr("Save to Database");
+    // A Yes that writes the instruments is not Return's: proceeding keeps the
+    // edits in the program, unsaved.
     const int answer = MsgBox::question(tr("Save Data"), this, tr("Save Your Data"), text, false,
-        true, saveChoice, tr("Proceed without Saving"));
+        true, saveChoice, tr("Proceed without Saving"), instruments);
     if (answer == MsgBox::No) {
         changesHandled = true;
     } else if (answer == MsgBox::Yes) {
