@@ -16,6 +16,7 @@
 #include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -294,6 +295,28 @@ private slots:
         }
         QVERIFY(screen->write_aud_to_DB(true));
         QCOMPARE(storedRows().last(), stored);
+    }
+
+    // A client opened loads the newest audiogram: the exit question does not
+    // call it unsaved until a level is typed.
+    void onlyAnEditMakesTheExitQuestionNameTheAudiogram()
+    {
+        storeRow({ column({ { 2, "20" }, { 6, "30" }, { 19, "45" } }), noCurve, noCurve });
+        window->patientScreen()->loadClientData();
+        QCOMPARE(field("l1kSpin")->value(), 30);
+        window->when_butTuning_clicked();
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->close();
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            QString(" Are you sure you want to exit the application?"));
+
+        window->when_butAudiogram_clicked();
+        field("l2kSpin")->setValue(50);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        window->close();
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            QString("You have unsaved audiogram changes. Are you sure you want to exit the "
+                    "application?"));
     }
 
     void anEditMadeBeforeLeavingThePageIsSaved()

@@ -108,6 +108,10 @@ void Audiogram::read_aud_from_DB(long dateSelected)
         }
     }
     useLoadedMasks = false;
+    // Each point the load adds marks the audiogram changed, yet the screen now
+    // shows what is stored: only an edit may name it unsaved at exit.
+    if (glb_mainWindow)
+        glb_mainWindow->setAudiogramChanged(false);
 }
 
 // Both graphs from the levels and masked flags per type and slot (with
