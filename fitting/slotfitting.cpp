@@ -7,6 +7,8 @@
 #include "fitting/mqztarget.h"
 #include "fitting/nl2predictedtargets.h"
 #include "fitting/nl2realeartargets.h"
+#include "fitting/quickfit.h"
+
 namespace
 {
 
@@ -51,6 +53,9 @@ void SlotFitting::refreshTargets()
 {
     targetCurve50.clear();
     targetCurve80.clear();
+    const int *ac = slot.audiogramAC(slot.getEarIndex());
+    withoutThresholds
+        = !QuickFit::hasAirConductionThreshold(*reinterpret_cast<const int(*)[13]>(ac));
     if (!validateSlotAudiogram()) {
         // The own method would keep the last audiogram it accepted, possibly
         // another client's: nothing is computed, and the user is told.
@@ -65,6 +70,12 @@ void SlotFitting::refreshTargets()
         static_cast<void>(GetNL2Target(80));
     } else {
         computeOwnTargets();
+    }
+    // The targets of "no value" thresholds would be a hearing ear's: such a side
+    // shows none, as the quick fit fits none to it.
+    if (withoutThresholds) {
+        Log("audiogram.log", 4) << "refreshTargets(): no air-conduction threshold, no targets";
+        return;
     }
     const MQZTargetRecord &target = slot.mqzTarget();
     for (int i = 0; i < 11; ++i) {

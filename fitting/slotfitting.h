@@ -32,6 +32,9 @@ public:
     [[nodiscard]] bool acceptAudiogram(const MQZAud &audiogram);
     // Whether the last validation refused the slot's audiogram.
     bool audiogramRejected() const { return rejected; }
+    // Whether the last refresh found no air-conduction threshold on the slot's
+    // side; it then leaves no target curves to show.
+    bool thresholdsMissing() const { return withoutThresholds; }
     // The own method's targets of the audiogram last accepted for this slot,
     // into the slot's target record.
     void computeOwnTargets();
@@ -46,6 +49,7 @@ private:
 
     FittingSlot &slot;
     bool rejected = false;
+    bool withoutThresholds = false;
     MQZAud acceptedAudiogram {};
 };
 

@@ -6401,6 +6401,10 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
         <source>Output Level (dB SPL)</source>
         <translation>Ausgangspegel (dB SPL)</translation>
     </message>
+    <message>
+        <source>No target: the audiogram has no air-conduction threshold for this ear.</source>
+        <translation>Kein Zielwert: Das Audiogramm hat für dieses Ohr keine Luftleitungsschwelle.</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>

@@ -6401,6 +6401,10 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
         <source>Output Level (dB SPL)</source>
         <translation>Niveau de sortie (dB SPL)</translation>
     </message>
+    <message>
+        <source>No target: the audiogram has no air-conduction threshold for this ear.</source>
+        <translation>Aucune cible : l&apos;audiogramme n&apos;a pas de seuil en conduction aérienne pour cette oreille.</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>

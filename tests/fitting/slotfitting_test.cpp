@@ -449,6 +449,31 @@ TEST_F(SlotFittingTest, ARejectedAudiogramIsNeverFittedToThePreviousOne)
     }
 }
 
+// "No value" everywhere, or levels that count as no threshold, give no target
+// curves by either method; one threshold brings them back.
+TEST_F(SlotFittingTest, ASideWithoutAirConductionThresholdsShowsNoTargets)
+{
+    slot.type = 8;
+    for (int autofit : { 0, 1 }) {
+        slot.autofit = autofit;
+        SlotFitting fitting(slot);
+        for (int level : { -15, -10, 0 }) {
+            setAudiogram(slot.ac[0],
+                { level, level, level, level, level, level, level, level, level, level, level,
+                    level, level });
+            fitting.refreshTargets();
+            EXPECT_TRUE(fitting.thresholdsMissing()) << level;
+            EXPECT_TRUE(fitting.targetCurve50.isEmpty()) << level;
+            EXPECT_TRUE(fitting.targetCurve80.isEmpty()) << level;
+        }
+        slot.ac[0][8] = 35; // 2 kHz
+        fitting.refreshTargets();
+        EXPECT_FALSE(fitting.thresholdsMissing());
+        EXPECT_EQ(fitting.targetCurve50.size(), 11);
+        EXPECT_EQ(fitting.targetCurve80.size(), 11);
+    }
+}
+
 TEST_F(SlotFittingTest, TheLatestValidationDecidesWhetherTheSlotIsFitted)
 {
     slot.type = 8;

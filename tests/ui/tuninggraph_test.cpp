@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <QFile>
@@ -255,6 +256,33 @@ private slots:
         for (int x : { 91, 185, 279, 373, 468, 562 })
             QVERIFY2(
                 image.pixel(x, 320) != image.pixel(x + 2, 320), qPrintable(QString::number(x)));
+    }
+
+    // An ear without an air-conduction threshold draws no target curve, and a
+    // line of text at the top of the plot says why; a threshold brings the
+    // targets back and the line goes.
+    void aSideWithoutThresholdsSaysWhyItHasNoTarget()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        int *ac = glb_data.audiogramAC[amp.getEarIndex()];
+        const auto blueIn = [](const QImage &image, int fromY, int toY) {
+            int count = 0;
+            for (int y = fromY; y <= toY; ++y)
+                count += countInRow(image, y, 61, 569, blue);
+            return count;
+        };
+        std::fill(ac, ac + 13, -15);
+        amp.refreshTargets();
+        FramedGraph framed("Prefitting", 0);
+        QImage image = framed.image();
+        QVERIFY(blueIn(image, 31, 60) > 0);
+        QCOMPARE(blueIn(image, 90, 330), 0);
+
+        std::fill(ac, ac + 13, 40);
+        amp.refreshTargets();
+        image = framed.image();
+        QCOMPARE(blueIn(image, 31, 60), 0);
+        QVERIFY(blueIn(image, 90, 330) > 0);
     }
 
     // A missing level reads as 0 at every point; in the gain view that is far

@@ -188,6 +188,7 @@ private:
     void drawCoverRange(QPainter &painter, const QRect &area, const QStringList &levels, int inset,
         const QBrush &fill);
     void drawTargetCurves(QPainter &painter, const QRect &area);
+    void drawNoTargetNote(QPainter &painter, const Plot &plot);
     QList<int> shadedColumns() const;
     int targetView() const;
 

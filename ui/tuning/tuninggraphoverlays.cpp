@@ -8,7 +8,9 @@
 #include <QPolygonF>
 
 #include "app/quilldata.h"
+#include "fitting/slotfitting.h"
 #include "instrument/genericamp.h"
+#include "instrument/genericampfitting.h"
 
 namespace
 {
@@ -132,6 +134,11 @@ void TuningGraph::drawTargetCurves(QPainter &painter, const QRect &area)
 {
     const QPen kept = painter.pen();
     const Plot plot(area);
+    if (amp.targetCurve50.isEmpty()) {
+        if (amp.fitting().slotFitting().thresholdsMissing())
+            drawNoTargetNote(painter, plot);
+        return;
+    }
     const Mapping map(plot, axisRange());
     const bool output = targetView() == 1;
     QPen pen(earColor(), 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -149,5 +156,16 @@ void TuningGraph::drawTargetCurves(QPainter &painter, const QRect &area)
     drawTarget(amp.targetCurve50, 50);
     pen.setStyle(Qt::DashLine);
     drawTarget(amp.targetCurve80, 80);
+    painter.setPen(kept);
+}
+
+// Why a side shows no targets, in a line at the top of the plot.
+void TuningGraph::drawNoTargetNote(QPainter &painter, const Plot &plot)
+{
+    const QPen kept = painter.pen();
+    painter.setPen(earColor());
+    const QRect line(plot.x0, plot.y0 + 4, plot.width, plot.height / 4);
+    painter.drawText(line, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap,
+        tr("No target: the audiogram has no air-conduction threshold for this ear."));
     painter.setPen(kept);
 }
