@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drivers/common/manufacturingfields.h"
 #include "drivers/velion8/velion8image.h"
 #include "drivers/velion8/velion8read.h"
 #include "velion8fixture.h"
@@ -134,6 +135,144 @@ TEST_F(Velion8ReadTest, TheChecksRefuseOnlyValuesAboveTheirMaxima)
     EXPECT_EQ(velion8::checkConfigRange(config, true), 0);
     EXPECT_EQ(config.MANF_reserve_3, 65535);
     EXPECT_EQ(config.MANF_ID, -5);
+}
+
+// Every field of both records at its maximum and one above it, in every
+// program: the check refuses only the value above and leaves it, the clamp of a
+// read lowers it to the maximum.
+TEST(Velion8Ranges, EveryFieldUpToItsMaximum)
+{
+    using P = Velion8_Params;
+    struct ProgramField {
+        const char *name;
+        int16_t (P::*field)[5];
+        int16_t max;
+    };
+    const ProgramField programFields[] = {
+        { "input_mux", &P::input_mux, 15 },
+        { "preamp_gain0", &P::preamp_gain0, 7 },
+        { "preamp_gain1", &P::preamp_gain1, 7 },
+        { "C1_Ratio", &P::C1_Ratio, 15 },
+        { "C2_Ratio", &P::C2_Ratio, 15 },
+        { "C3_Ratio", &P::C3_Ratio, 15 },
+        { "C4_Ratio", &P::C4_Ratio, 15 },
+        { "C5_Ratio", &P::C5_Ratio, 15 },
+        { "C6_Ratio", &P::C6_Ratio, 15 },
+        { "C7_Ratio", &P::C7_Ratio, 15 },
+        { "C8_Ratio", &P::C8_Ratio, 15 },
+        { "C1_TK", &P::C1_TK, 7 },
+        { "C2_TK", &P::C2_TK, 7 },
+        { "C3_TK", &P::C3_TK, 7 },
+        { "C4_TK", &P::C4_TK, 7 },
+        { "C5_TK", &P::C5_TK, 7 },
+        { "C6_TK", &P::C6_TK, 7 },
+        { "C7_TK", &P::C7_TK, 7 },
+        { "C8_TK", &P::C8_TK, 7 },
+        { "C1_MPO", &P::C1_MPO, 15 },
+        { "C2_MPO", &P::C2_MPO, 15 },
+        { "C3_MPO", &P::C3_MPO, 15 },
+        { "C4_MPO", &P::C4_MPO, 15 },
+        { "C5_MPO", &P::C5_MPO, 15 },
+        { "C6_MPO", &P::C6_MPO, 15 },
+        { "C7_MPO", &P::C7_MPO, 15 },
+        { "C8_MPO", &P::C8_MPO, 15 },
+        { "BEQ1_gain", &P::BEQ1_gain, 20 },
+        { "BEQ2_gain", &P::BEQ2_gain, 20 },
+        { "BEQ3_gain", &P::BEQ3_gain, 20 },
+        { "BEQ4_gain", &P::BEQ4_gain, 20 },
+        { "BEQ5_gain", &P::BEQ5_gain, 20 },
+        { "BEQ6_gain", &P::BEQ6_gain, 20 },
+        { "BEQ7_gain", &P::BEQ7_gain, 20 },
+        { "BEQ8_gain", &P::BEQ8_gain, 20 },
+        { "BEQ9_gain", &P::BEQ9_gain, 20 },
+        { "BEQ10_gain", &P::BEQ10_gain, 20 },
+        { "BEQ11_gain", &P::BEQ11_gain, 20 },
+        { "BEQ12_gain", &P::BEQ12_gain, 20 },
+        { "matrix_gain", &P::matrix_gain, 47 },
+        { "Noise_Reduction", &P::Noise_Reduction, 4 },
+        { "FBC_Enable", &P::FBC_Enable, 1 },
+        { "TimeConstants", &P::TimeConstants, 8 },
+    };
+    for (const ProgramField &f : programFields) {
+        for (int p = 0; p < 5; ++p) {
+            const std::string where = std::string(f.name) + " in program " + std::to_string(p);
+            P top {};
+            (top.*f.field)[p] = f.max;
+            EXPECT_EQ(velion8::checkParamsRange(top, false), 0) << where;
+            EXPECT_EQ(velion8::checkParamsRange(top, true), 0) << where;
+            EXPECT_EQ((top.*f.field)[p], f.max) << where;
+            P above {};
+            (above.*f.field)[p] = static_cast<int16_t>(f.max + 1);
+            EXPECT_EQ(velion8::checkParamsRange(above, false), 3) << where;
+            EXPECT_EQ((above.*f.field)[p], f.max + 1) << where << ": the check changes nothing";
+            velion8::checkParamsRange(above, true);
+            EXPECT_EQ((above.*f.field)[p], f.max) << where;
+        }
+    }
+
+    using C = Velion8_Config;
+    struct ConfigField {
+        const char *name;
+        int16_t C::*field;
+        int16_t max;
+    };
+    const ConfigField configFields[] = {
+        { "AutoSave_Enable", &C::AutoSave_Enable, 1 },
+        { "ATC", &C::ATC, 1 },
+        { "EnableHPmode", &C::EnableHPmode, 1 },
+        { "Noise_Level", &C::Noise_Level, 7 },
+        { "POL", &C::POL, 3 },
+        { "POD", &C::POD, 3 },
+        { "AD_Sens", &C::AD_Sens, 3 },
+        { "Cal_Input", &C::Cal_Input, 1 },
+        { "Dir_Spacing", &C::Dir_Spacing, 7 },
+        { "Mic_Cal", &C::Mic_Cal, 31 },
+        { "number_of_programs", &C::number_of_programs, 4 },
+        { "PGM_Startup", &C::PGM_Startup, 4 },
+        { "Switch_Mode", &C::Switch_Mode, 2 },
+        { "Program_Prompt_Mode", &C::Program_Prompt_Mode, 2 },
+        { "Warning_Prompt_Mode", &C::Warning_Prompt_Mode, 2 },
+        { "Tone_Frequency", &C::Tone_Frequency, 3 },
+        { "Tone_Level", &C::Tone_Level, 6 },
+        { "VC_Enable", &C::VC_Enable, 1 },
+        { "VC_Analog_Range", &C::VC_Analog_Range, 4 },
+        { "VC_Digital_Numsteps", &C::VC_Digital_Numsteps, 5 },
+        { "VC_Digital_Startup", &C::VC_Digital_Startup, 100 },
+        { "VC_Digital_Stepsize", &C::VC_Digital_Stepsize, 5 },
+        { "VC_Mode", &C::VC_Mode, 3 },
+        { "VC_pos", &C::VC_pos, 31 },
+        { "VC_Prompt_Mode", &C::VC_Prompt_Mode, 4 },
+        { "MANF_ID", &C::MANF_ID, 255 },
+    };
+    for (const ConfigField &f : configFields) {
+        C top {};
+        top.*f.field = f.max;
+        EXPECT_EQ(velion8::checkConfigRange(top, false), 0) << f.name;
+        C above {};
+        above.*f.field = static_cast<int16_t>(f.max + 1);
+        EXPECT_EQ(velion8::checkConfigRange(above, false), 3) << f.name;
+        EXPECT_EQ(above.*f.field, f.max + 1) << f.name << ": the check changes nothing";
+        velion8::checkConfigRange(above, true);
+        EXPECT_EQ(above.*f.field, f.max) << f.name;
+    }
+    // reserved1's maximum is that of an unsigned word: every short passes.
+    for (int16_t C::*unlimited : { &C::AlgVer_Major, &C::AlgVer_Minor, &C::PlatformID,
+             &C::reserved1, &C::reserved2, &C::test }) {
+        C any {};
+        any.*unlimited = 32767;
+        EXPECT_EQ(velion8::checkConfigRange(any, true), 0);
+        EXPECT_EQ(any.*unlimited, 32767);
+    }
+    for (int k = 0; k < 10; ++k) {
+        C top {};
+        drivercommon::manfReserveOf(top, k) = 65535;
+        EXPECT_EQ(velion8::checkConfigRange(top, false), 0) << "MANF_reserve_" << k + 1;
+        C above {};
+        drivercommon::manfReserveOf(above, k) = 65536;
+        EXPECT_EQ(velion8::checkConfigRange(above, false), 3) << "MANF_reserve_" << k + 1;
+        velion8::checkConfigRange(above, true);
+        EXPECT_EQ(drivercommon::manfReserveOf(above, k), 65535) << "MANF_reserve_" << k + 1;
+    }
 }
 
 // Another family's manufacturing area, each family's replies in its own layout.
