@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "interfaces/pontix/libftdicalls.h"
 #include "interfaces/pontix/systempontixusb.h"
 
 namespace
@@ -9,7 +10,8 @@ namespace
 
 SystemPontixUsb &systemUsb()
 {
-    static SystemPontixUsb usb;
+    static LibFtdiCalls calls;
+    static SystemPontixUsb usb(calls);
     return usb;
 }
 

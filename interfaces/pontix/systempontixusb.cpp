@@ -30,14 +30,6 @@ ftdi_context *context(PontixUsb::Handle handle)
     return static_cast<ftdi_context *>(handle);
 }
 
-// Why libftdi refused, for the debugger output: a programmer that is there but
-// may not be opened must not read as no programmer at all.
-void reportFtdiError(const char *call, ftdi_context *ctx)
-{
-    platform::debugOutput(
-        std::string("Pontix: ") + call + " failed: " + ftdi_get_error_string(ctx));
-}
-
 void copyText(char *destination, size_t size, const char *text)
 {
     std::strncpy(destination, text, size - 1);
@@ -46,18 +38,30 @@ void copyText(char *destination, size_t size, const char *text)
 
 } // namespace
 
+SystemPontixUsb::SystemPontixUsb(FtdiCalls &calls)
+    : calls_(calls)
+{
+}
+
 SystemPontixUsb::~SystemPontixUsb()
 {
     releaseList();
 }
 
+// Why libftdi refused, for the debugger output: a programmer that is there but
+// may not be opened must not read as no programmer at all.
+void SystemPontixUsb::reportFtdiError(const char *call, ftdi_context *ctx)
+{
+    platform::debugOutput(std::string("Pontix: ") + call + " failed: " + calls_.errorText(ctx));
+}
+
 void SystemPontixUsb::releaseList()
 {
     for (libusb_device *device : devices_)
-        libusb_unref_device(device);
+        calls_.unreferenceDevice(device);
     devices_.clear();
     if (listContext_)
-        ftdi_free(listContext_);
+        calls_.freeContext(listContext_);
     listContext_ = nullptr;
 }
 
@@ -65,16 +69,16 @@ int SystemPontixUsb::ftdiCreateDeviceList(uint32_t &count)
 {
     releaseList();
     count = 0;
-    listContext_ = ftdi_new();
+    listContext_ = calls_.newContext();
     if (!listContext_)
         return statusIoError;
     for (const UsbId &id : converterIds) {
         ftdi_device_list *list = nullptr;
-        if (ftdi_usb_find_all(listContext_, &list, id.vendor, id.product) < 0)
+        if (calls_.findAll(listContext_, &list, id.vendor, id.product) < 0)
             continue;
         for (ftdi_device_list *entry = list; entry; entry = entry->next)
-            devices_.push_back(libusb_ref_device(entry->dev));
-        ftdi_list_free(&list);
+            devices_.push_back(calls_.referenceDevice(entry->dev));
+        calls_.freeList(&list);
     }
     count = static_cast<uint32_t>(devices_.size());
     return statusOk;
@@ -86,14 +90,14 @@ int SystemPontixUsb::ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &i
     if (index >= devices_.size())
         return statusDeviceNotFound;
     libusb_device_descriptor descriptor {};
-    if (libusb_get_device_descriptor(devices_[index], &descriptor) != 0)
+    if (calls_.deviceDescriptor(devices_[index], &descriptor) != 0)
         return statusIoError;
     flags = 0;
     id = (static_cast<uint32_t>(descriptor.idVendor) << 16) | descriptor.idProduct;
     char manufacturer[descriptionSize] = {};
     char product[descriptionSize] = {};
     char number[serialSize] = {};
-    if (ftdi_usb_get_strings(listContext_, devices_[index], manufacturer, sizeof manufacturer,
+    if (calls_.deviceStrings(listContext_, devices_[index], manufacturer, sizeof manufacturer,
             product, sizeof product, number, sizeof number)
         < 0)
         reportFtdiError("ftdi_usb_get_strings", listContext_);
@@ -107,12 +111,12 @@ int SystemPontixUsb::ftdiOpen(uint32_t index, Handle &handle)
     handle = nullptr;
     if (index >= devices_.size())
         return statusDeviceNotFound;
-    ftdi_context *ctx = ftdi_new();
+    ftdi_context *ctx = calls_.newContext();
     if (!ctx)
         return statusIoError;
-    if (ftdi_usb_open_dev(ctx, devices_[index]) < 0) {
+    if (calls_.open(ctx, devices_[index]) < 0) {
         reportFtdiError("ftdi_usb_open_dev", ctx);
-        ftdi_free(ctx);
+        calls_.freeContext(ctx);
         return statusDeviceNotOpened;
     }
     handle = ctx;
@@ -123,8 +127,8 @@ int SystemPontixUsb::ftdiClose(Handle handle)
 {
     if (!handle)
         return statusInvalidHandle;
-    const int result = ftdi_usb_close(context(handle));
-    ftdi_free(context(handle));
+    const int result = calls_.close(context(handle));
+    calls_.freeContext(context(handle));
     return result < 0 ? statusIoError : statusOk;
 }
 
@@ -136,8 +140,7 @@ int SystemPontixUsb::ftdiRead(Handle handle, uint8_t *buffer, uint32_t count, ui
     // libftdi hands back what has arrived; wait for the rest up to the time-out.
     const uint64_t deadline = platform::nowMs() + context(handle)->usb_read_timeout;
     while (read < count) {
-        const int n
-            = ftdi_read_data(context(handle), buffer + read, static_cast<int>(count - read));
+        const int n = calls_.read(context(handle), buffer + read, static_cast<int>(count - read));
         if (n < 0)
             return statusIoError;
         read += static_cast<uint32_t>(n);
@@ -153,7 +156,7 @@ int SystemPontixUsb::ftdiWrite(
     written = 0;
     if (!handle)
         return statusInvalidHandle;
-    const int n = ftdi_write_data(context(handle), buffer, static_cast<int>(count));
+    const int n = calls_.write(context(handle), buffer, static_cast<int>(count));
     if (n < 0)
         return statusIoError;
     written = static_cast<uint32_t>(n);
@@ -174,7 +177,7 @@ int SystemPontixUsb::ftdiGetStatus(Handle handle)
     if (!handle)
         return statusInvalidHandle;
     unsigned short modem = 0;
-    return ftdi_poll_modem_status(context(handle), &modem) < 0 ? statusIoError : statusOk;
+    return calls_.pollModemStatus(context(handle), &modem) < 0 ? statusIoError : statusOk;
 }
 
 PontixUsb::Handle SystemPontixUsb::hidOpen(uint16_t vendorId, uint16_t productId)

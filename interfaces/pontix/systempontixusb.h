@@ -3,18 +3,20 @@
 
 #include <vector>
 
+#include "interfaces/pontix/ftdicalls.h"
 #include "interfaces/pontix/pontixusb.h"
 
-struct ftdi_context;
-struct libusb_device;
-
-// The USB calls over libftdi (for the FTDI variant) and hidapi (for the HID
-// variant). A device that another process holds cannot be claimed, so its open
-// fails; Pontix then passes over it as over a device that is open already.
+// The USB calls over libftdi (for the FTDI variant, through calls) and hidapi
+// (for the HID variant). A device that another process holds cannot be
+// claimed, so its open fails; Pontix then passes over it as over a device that
+// is open already.
 class SystemPontixUsb : public PontixUsb
 {
 public:
+    explicit SystemPontixUsb(FtdiCalls &calls);
     ~SystemPontixUsb() override;
+    SystemPontixUsb(const SystemPontixUsb &) = delete;
+    SystemPontixUsb &operator=(const SystemPontixUsb &) = delete;
 
     int ftdiCreateDeviceList(uint32_t &count) override;
     int ftdiDeviceInfo(uint32_t index, uint32_t &flags, uint32_t &id, char serial[serialSize],
@@ -34,7 +36,9 @@ public:
 
 private:
     void releaseList();
+    void reportFtdiError(const char *call, ftdi_context *ctx);
 
+    FtdiCalls &calls_;
     ftdi_context *listContext_ = nullptr;
     std::vector<libusb_device *> devices_;
 };
