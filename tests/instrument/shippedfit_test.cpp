@@ -11,6 +11,7 @@
 #include "tests/instrument/slotinstruments.h"
 #include "tests/support/caseworkfolder.h"
 #include "tests/support/qttestsupport.h"
+#include "tests/support/recordingscreens.h"
 
 namespace
 {
@@ -99,6 +100,8 @@ protected:
     void simulate(const ModelVariant &variant)
     {
         amp = std::make_unique<GenericAmp>();
+        // The model as the instrument screen names it, so that the fit takes its ceilings.
+        screens.familyModelTexts.insert(amp->getEarIndex(), variant.key);
         simulateShippedModel(*amp, variant.key, variant.thinTube);
     }
 
@@ -129,6 +132,7 @@ protected:
     }
 
     CaseWorkFolder folder;
+    RecordingScreens screens;
     platform::ManualClock clock;
     std::unique_ptr<GenericAmp> amp;
 };
