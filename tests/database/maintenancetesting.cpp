@@ -4,8 +4,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "app/quilldata.h"
+#include "database/audiogramstore.h"
+#include "database/clientstore.h"
 #include "database/clienttables.h"
 #include "database/databasefunctions.h"
+#include "database/sessionwriter.h"
 
 OtherFile::OtherFile(const QString &path)
     : name("otherFile-" + path)
@@ -84,6 +88,8 @@ void MaintenanceTest::addAudiogram(int client, const QString &values)
         { values, values, values, client });
 }
 
+// Written as the program writes them: by the client store, the audiogram store
+// and the session writer.
 void MaintenanceTest::addValuesAtTheirEdges(int client)
 {
     const QString empty = QString("-15,").repeated(26).chopped(1);
@@ -94,27 +100,33 @@ void MaintenanceTest::addValuesAtTheirEdges(int client)
     while (notes.size() < 20000)
         notes += QString("Zeile ä; \"Zitat\", 'quote'\n");
     notes.truncate(20000);
-    run("UPDATE tblPatientInfo SET FirstName = ?, LastName = ?, Address = ?, Town = ?, State = ?, "
-        "ZipCode = ?, MobNumber = ?, PhoneNumber = ?, Email = ?, BirthDay = ?, Notes = ?, Gender = "
-        "'2' WHERE Id = ?",
-        { QString("Zoë-Łucja Ærø"), QString("O'Brien \"Twelve\""),
-            QString("Rue de l'Église 3; Bâtiment B, 2e"), QString("Köln, Ñuñoa; Åsa"),
-            QString("Île-de-France"), QString("01-234"), QString("+49 (0) 170;1"),
-            QString("0,30\n1"), QString("zoë@exämple.de"), QString("Thu Dec 31 2020"), notes,
-            client });
+    const QVariantMap texts = { { "FirstName", "Zoë-Łucja Ærø" },
+        { "LastName", "O'Brien \"Twelve\"" }, { "Address", "Rue de l'Église 3; Bâtiment B, 2e" },
+        { "Town", "Köln, Ñuñoa; Åsa" }, { "State", "Île-de-France" }, { "ZipCode", "01-234" },
+        { "MobNumber", "+49 (0) 170;1" }, { "PhoneNumber", "0,30\n1" },
+        { "Email", "zoë@exämple.de" }, { "BirthDay", "Thu Dec 31 2020" },
+        { "SocialNumber",
+            scalar("SELECT SocialNumber FROM tblPatientInfo WHERE Id = ?", { client }) },
+        { "Notes", notes }, { "Gender", "2" } };
+    ASSERT_TRUE(ClientStore().update(client, texts));
     run("DELETE FROM tblAudiograms WHERE Client_ID = ?", { client });
-    const struct {
-        qint64 date;
-        QString values;
-    } audiograms[] = { { 1609459199, points }, { 1609459200, empty }, { 1609459201, "" } };
-    for (const auto &audiogram : audiograms)
-        run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
-            "VALUES (?, ?, ?, ?, ?)",
-            { QString::number(audiogram.date), audiogram.values, audiogram.values, empty, client });
-    addSession(client, 1609459199);
-    addSession(client, 1609459200);
-    run("UPDATE tblPatientInstruments SET SerialNumber = ? WHERE ClientNumber = ?",
-        { QString("SN; \"1\", ü\n2"), QString::number(client) });
+    AudiogramStore audiograms(*glb_data.dbConnection);
+    ASSERT_TRUE(audiograms.add(client, 1609459199, { points, points, empty }));
+    ASSERT_TRUE(audiograms.add(client, 1609459200, { empty, empty, empty }));
+    ASSERT_TRUE(audiograms.add(client, 1609459201, { "", "", "" }));
+    // Two families, every key filled, in sessions either side of the turn of the year.
+    resetSlot(glb_data.ha1, 21);
+    resetSlot(glb_data.ha2, 24);
+    fillFamily(glb_data.ha1, 3);
+    fillFamily(glb_data.ha2, 2);
+    glb_data.ha1.fullSerialNumber = "SN; \"1\", ü\n2";
+    glb_data.ha2.fullSerialNumber = QString("Łódź;\"9\",\n").repeated(1000);
+    for (const qint64 time : { 1609459199, 1609459200 }) {
+        SessionWriter writer(*glb_data.dbConnection, 3);
+        ASSERT_TRUE(writer.storeSession(client, time, false, glb_data.ha2, glb_data.ha1));
+    }
+    resetSlot(glb_data.ha1, -1);
+    resetSlot(glb_data.ha2, -1);
 }
 
 QString MaintenanceTest::dump(const QString &table)

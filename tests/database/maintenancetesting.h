@@ -36,7 +36,8 @@ protected:
     void addAudiogram(int client, const QString &values);
     // The client's texts of any letters, quotes, separators, line feeds and
     // 20,000 characters; audiograms of -10, 0, 130, masked and empty points and
-    // empty ones; sessions and audiograms at the turn of a year.
+    // empty ones; sessions of two families with every key, and audiograms, at
+    // the turn of a year.
     void addValuesAtTheirEdges(int client);
     // Every row of a table as text, ordered by its row number.
     QString dump(const QString &table);

@@ -190,6 +190,55 @@ TEST_F(RoundTripTest, EveryKeyAtItsEdgesComesBackFromTheDatabaseAndFromARestore)
     RecordProperty("valuesCompared", compared);
 }
 
+// Sessions at the turn of a year keep their times and are found by them, and
+// the serial number of each ear is stored as the slot holds it, whatever its
+// letters, quotes, separators, line feeds or length.
+TEST_F(RoundTripTest, SessionsAtTheTurnOfAYearKeepTheirTimesAndSerialNumbers)
+{
+    const QString longSerial = QString("Zoë;\"1\",\n").repeated(2000);
+    const struct {
+        qint64 time;
+        QString serial;
+    } cases[] = {
+        { 1609459199, "SN; \"Ærø\", 'x'\n2" },
+        { 1609459200, longSerial },
+        { 1640995199, "" },
+        { 1640995200, "Łódź" },
+    };
+    for (const auto &c : cases) {
+        resetSlot(glb_data.ha1, 21);
+        resetSlot(glb_data.ha2, 21);
+        glb_data.ha1.fullSerialNumber = c.serial;
+        glb_data.ha2.fullSerialNumber = c.serial + "R";
+        SessionWriter writer(*glb_data.dbConnection, 3);
+        ASSERT_TRUE(writer.storeSession(7, c.time, false, glb_data.ha2, glb_data.ha1));
+    }
+    for (const auto &c : cases) {
+        for (const int whichEar : { 0, 1 }) {
+            int ampType = -1;
+            QString receiver;
+            QString microphone;
+            int modelId = 0;
+            EXPECT_EQ(SessionReader().findSessionRecord(
+                          7, whichEar, c.time, ampType, receiver, microphone, modelId),
+                c.time);
+            EXPECT_EQ(ampType, 21);
+            EXPECT_EQ(scalar("SELECT SerialNumber FROM tblPatientInstruments WHERE StorageTime = ? "
+                             "AND WhichEar = ?",
+                          { c.time, whichEar })
+                          .toString(),
+                c.serial + (whichEar == 1 ? "R" : ""));
+        }
+    }
+    int ampType = -1;
+    QString receiver;
+    QString microphone;
+    int modelId = 0;
+    EXPECT_EQ(SessionReader().findSessionRecord(7, 0, 0, ampType, receiver, microphone, modelId),
+        1640995200)
+        << "the newest session is the one after the turn of the year";
+}
+
 TEST_F(RoundTripTest, ALiveSlotKeepsItsGuardedValues)
 {
     // Family, configuration keys loaded into a live slot, program keys loaded.
