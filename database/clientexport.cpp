@@ -20,6 +20,15 @@
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
 
+namespace
+{
+
+const char *const importTitle = QT_TRANSLATE_NOOP("DatabaseFunctions", "Import client data");
+const char *const importedRows
+    = QT_TRANSLATE_NOOP("DatabaseFunctions", "The import added %1 records to the client's data.");
+
+} // namespace
+
 bool ClientExport::exportClientData(
     int clientNumber, const QString &target, const QSqlDatabase &database)
 {
@@ -112,8 +121,8 @@ QString ClientExport::importFrom(
         return problem;
     if (!transaction.commit())
         return cannotStore(transaction.lastError());
-    glb_data.screens().information("Import client data", sessionDatabaseText("Import client data"),
-        sessionDatabaseText("The import added %1 records to the client's data.").arg(added), false);
+    glb_data.screens().information("Import client data", sessionDatabaseText(importTitle),
+        sessionDatabaseText(importedRows).arg(added), false);
     return QString();
 }
 
