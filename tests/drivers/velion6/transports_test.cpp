@@ -291,10 +291,16 @@ TEST_F(Velion6TransportTest, NoahlinkBitCountsAndChannels)
 TEST_F(Velion6TransportTest, OtherFamiliesGetEightyBitDetectFrames)
 {
     openNoahlink();
-    // A family 300 instrument: four detect blocks of code 89.
+    // A family 300 instrument: four detect blocks of code 89, each answered with
+    // its own four words, which the identity takes in that family's layout.
     platform::instrumentSimulator().setResponder(
         0, [](const platform::SimFrame &f, platform::MemoryImage &) {
-            return platform::velionReply(f.bitCount, platform::velionSignature(89), nullptr, 0);
+            static const uint16_t blocks[4][4]
+                = { { 0xB4AB, 0x0302, 0x8A0A, 0x0042 }, { 0x1001, 0x1002, 0x1003, 0x1004 },
+                      { 0x2001, 0x2002, 0x2003, 0x2004 }, { 0x3001, 0x3002, 0x3003, 0x3004 } };
+            const uint32_t block = f.bitCount == 80 ? f.field(4, 4) : 0;
+            return platform::velionReply(
+                f.bitCount, platform::velionSignature(89), blocks[block % 4], 4);
         });
     EXPECT_EQ(VELION6(Connected)(), 10);
     clearFrames();
@@ -308,6 +314,13 @@ TEST_F(Velion6TransportTest, OtherFamiliesGetEightyBitDetectFrames)
         EXPECT_EQ(sent[1 + b].field(4, 4), static_cast<uint32_t>(b));
         EXPECT_EQ(sent[1 + b].field(8, 8), 89u);
     }
+    EXPECT_EQ(detect.MANF_ID, 0xAB);
+    EXPECT_EQ(detect.reserved2, 0xB4);
+    EXPECT_EQ(detect.Platform_ID, 0x0A);
+    EXPECT_EQ(detect.MANF_reserve_1, 0x0042);
+    EXPECT_EQ(detect.MANF_reserve_5, 0x1004) << "block 1";
+    EXPECT_EQ(detect.MANF_reserve_9, 0x2004) << "block 2";
+    EXPECT_EQ(detect.MANF_reserve_10, 0x3001) << "block 3";
     left.install();
     left.signature = platform::velionSignature(92);
     EXPECT_EQ(VELION6(Connected)(), 2) << "no entry for the Velion4 code";
