@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "drivers/velion6/velion6fields.h"
 #include "platform/clock.h"
@@ -244,6 +247,65 @@ TEST_F(Velion6ExportsTest, TestSettingLeavesTheViews)
     expected.Tone_Level = 1;
     expected.VC_DigitalStepSize = 4;
     EXPECT_EQ(std::memcmp(&config, &expected, sizeof config), 0);
+}
+
+// The test setting of every program field in all five programs, over a record
+// in which every field held another value, seen in the Classic view that the
+// next read brings up to date: bands 20, expansion off, output limits and knees
+// 1, linear ratios, matrix 12 and the common fields.
+TEST_F(Velion6ExportsTest, TheTestSettingOfEveryProgramFieldReachesTheNextRead)
+{
+    using namespace velion6;
+    using C = Velion6_ParamsClassic;
+    struct Setting {
+        const char *name;
+        ShortRow<C> row;
+        int16_t before;
+        int16_t value;
+    };
+    std::vector<Setting> settings;
+    for (int k = 0; k < bandRowCount; ++k)
+        settings.push_back({ "band", bandRows<C>[k], 10, 20 });
+    for (int k = 0; k < channelRowCount; ++k) {
+        settings.push_back({ "ExpTK", expTkRows<C>[k], 2, 0 });
+        settings.push_back({ "MPO", mpoRows<C>[k], 5, 1 });
+        settings.push_back({ "Ratio code", classicRatioRows[k], 3, 0 });
+        settings.push_back({ "TK", tkRows<C>[k], 5, 1 });
+    }
+    const Setting common[] = {
+        { "Exp_Attack", &C::Exp_Attack, 3, 1 },
+        { "Exp_Ratio", &C::Exp_Ratio, 2, 0 },
+        { "Exp_Release", &C::Exp_Release, 3, 1 },
+        { "FBC_Enable", &C::FBC_Enable, 1, 0 },
+        { "input_mux", &C::input_mux, 3, 0 },
+        { "matrix_gain", &C::matrix_gain, 30, 12 },
+        { "MPO_Attack", &C::MPO_Attack, 1, 2 },
+        { "MPO_Release", &C::MPO_Release, 1, 2 },
+        { "Noise_Reduction", &C::Noise_Reduction, 2, 0 },
+        { "preamp_gain0", &C::preamp_gain0, 2, 4 },
+        { "preamp_gain1", &C::preamp_gain1, 2, 4 },
+        { "TimeConstants1", &C::TimeConstants1, 3, 7 },
+        { "TimeConstants2", &C::TimeConstants2, 3, 7 },
+        { "TimeConstants3", &C::TimeConstants3, 3, 7 },
+        { "TimeConstants4", &C::TimeConstants4, 3, 7 },
+        { "TimeConstants5", &C::TimeConstants5, 3, 7 },
+        { "TimeConstants6", &C::TimeConstants6, 3, 7 },
+    };
+    settings.insert(settings.end(), std::begin(common), std::end(common));
+    open(2);
+    C before {};
+    for (const Setting &setting : settings)
+        std::fill(std::begin(before.*setting.row), std::end(before.*setting.row), setting.before);
+    ASSERT_EQ(VELION6(Set_paramsClassic)(1, &before), 0);
+    ASSERT_EQ(VELION6(SetToTest)(0, 0), 0);
+    ASSERT_EQ(VELION6(ReadParams)(), 0);
+    C view {};
+    ASSERT_EQ(VELION6(Get_paramsClassic)(1, &view), 0);
+    for (size_t k = 0; k < settings.size(); ++k) {
+        for (int p = 0; p < programCount; ++p)
+            EXPECT_EQ((view.*settings[k].row)[p], settings[k].value)
+                << settings[k].name << " (row " << k << ") in program " << p;
+    }
 }
 
 TEST_F(Velion6ExportsTest, EachEarKeepsItsOwnPasscodeAndFlags)
