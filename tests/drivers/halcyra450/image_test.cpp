@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "drivers/halcyra450/halcyra450defaults.h"
 #include "drivers/halcyra450/halcyra450image.h"
 #include "drivers/halcyra450/halcyra450state.h"
@@ -134,16 +138,61 @@ TEST(Halcyra450Image, DecodingTakesEachFieldWhereItLies)
     EXPECT_EQ(ear.image.word(6), 0x0E07);
 }
 
+// Every program field of all five programs of both ears, over records that
+// held other values.
 TEST(Halcyra450Image, DefaultsOfBothEars)
 {
+    using P = Halcyra450_Params;
+    struct Default {
+        const char *name;
+        int16_t (P::*field)[5];
+        int16_t value;
+    };
+    const Default defaults[] = {
+        { "input_mux", &P::input_mux, 1 },
+        { "preamp_gain0", &P::preamp_gain0, 4 },
+        { "preamp_gain1", &P::preamp_gain1, 4 },
+        { "CA_ratio", &P::CA_ratio, 0 },
+        { "CB_ratio", &P::CB_ratio, 0 },
+        { "CC_ratio", &P::CC_ratio, 0 },
+        { "CD_ratio", &P::CD_ratio, 0 },
+        { "threshold", &P::threshold, 6 },
+        { "Low_Cut", &P::Low_Cut, 0 },
+        { "High_Cut", &P::High_Cut, 0 },
+        { "Noise_Reduction", &P::Noise_Reduction, 0 },
+        { "BEQ1_gain", &P::BEQ1_gain, 12 },
+        { "BEQ2_gain", &P::BEQ2_gain, 12 },
+        { "BEQ3_gain", &P::BEQ3_gain, 12 },
+        { "BEQ4_gain", &P::BEQ4_gain, 12 },
+        { "BEQ5_gain", &P::BEQ5_gain, 12 },
+        { "BEQ6_gain", &P::BEQ6_gain, 12 },
+        { "BEQ7_gain", &P::BEQ7_gain, 12 },
+        { "BEQ8_gain", &P::BEQ8_gain, 12 },
+        { "BEQ9_gain", &P::BEQ9_gain, 12 },
+        { "BEQ10_gain", &P::BEQ10_gain, 12 },
+        { "BEQ11_gain", &P::BEQ11_gain, 12 },
+        { "BEQ12_gain", &P::BEQ12_gain, 12 },
+        { "matrix_gain", &P::matrix_gain, 15 },
+        { "MPO_level", &P::MPO_level, 1 },
+        { "FBC_Enable", &P::FBC_Enable, 0 },
+        { "Cal_Input", &P::Cal_Input, 0 },
+        { "Mic_Cal", &P::Mic_Cal, 0 },
+    };
+    for (EarState &ear : halcyra450::state().ears) {
+        for (const Default &d : defaults)
+            std::fill(std::begin(ear.params.*d.field), std::end(ear.params.*d.field), 9);
+        ear.config.VC_Pos = 9;
+        ear.gainCeiling[2] = 9;
+    }
     halcyra450::setDefaultImages();
     for (const EarState &ear : halcyra450::state().ears) {
         EXPECT_EQ(ear.platformId, 8);
-        EXPECT_EQ(ear.config.reserved1, 6);
+        Halcyra450_Config config {};
+        config.reserved1 = 6;
+        EXPECT_EQ(std::memcmp(&ear.config, &config, sizeof config), 0);
         for (int p = 0; p < 5; ++p) {
-            EXPECT_EQ(ear.params.preamp_gain0[p], 4);
-            EXPECT_EQ(ear.params.BEQ1_gain[p], 12);
-            EXPECT_EQ(ear.params.Low_Cut[p], 0);
+            for (const Default &d : defaults)
+                EXPECT_EQ((ear.params.*d.field)[p], d.value) << d.name << " in program " << p;
             EXPECT_EQ(ear.gainCeiling[p], 0);
         }
     }
