@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>AutoFit</source>
-        <translation>AutoFit</translation>
+        <translation>Autoanpassung</translation>
     </message>
     <message>
         <source>Low Noise</source>
@@ -460,19 +460,19 @@
     </message>
     <message>
         <source>3 sec</source>
-        <translation>3 sec</translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>5 sec</source>
-        <translation>5 sec</translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10 sec</source>
-        <translation>10 sec</translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>15 sec</source>
-        <translation>15 sec</translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -748,199 +748,199 @@
     </message>
     <message>
         <source>Input Mux</source>
-        <translation>Input Mux</translation>
+        <translation>Eingangswahl</translation>
     </message>
     <message>
         <source>Preamp Gain</source>
-        <translation>Preamp Gain</translation>
+        <translation>Vorverstärkung</translation>
     </message>
     <message>
         <source>CA Ratio</source>
-        <translation>CA Ratio</translation>
+        <translation>CA-Verhältnis</translation>
     </message>
     <message>
         <source>CB Ratio</source>
-        <translation>CB Ratio</translation>
+        <translation>CB-Verhältnis</translation>
     </message>
     <message>
         <source>CC Ratio</source>
-        <translation>CC Ratio</translation>
+        <translation>CC-Verhältnis</translation>
     </message>
     <message>
         <source>CD Ratio</source>
-        <translation>CD Ratio</translation>
+        <translation>CD-Verhältnis</translation>
     </message>
     <message>
         <source>CA Threshold</source>
-        <translation>CA Threshold</translation>
+        <translation>CA-Schwelle</translation>
     </message>
     <message>
         <source>CB Threshold</source>
-        <translation>CB Threshold</translation>
+        <translation>CB-Schwelle</translation>
     </message>
     <message>
         <source>CC Threshold</source>
-        <translation>CC Threshold</translation>
+        <translation>CC-Schwelle</translation>
     </message>
     <message>
         <source>CD Threshold</source>
-        <translation>CD Threshold</translation>
+        <translation>CD-Schwelle</translation>
     </message>
     <message>
         <source>Comression Mode</source>
-        <translation>Comression Mode</translation>
+        <translation>Kompressionsmodus</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Noise Reduction</translation>
+        <translation>Störgeräuschunterdrückung</translation>
     </message>
     <message>
         <source>Band EQ 1 Gain</source>
-        <translation>Band EQ 1 Gain</translation>
+        <translation>Verstärkung EQ-Band 1</translation>
     </message>
     <message>
         <source>Band EQ 2 Gain</source>
-        <translation>Band EQ 2 Gain</translation>
+        <translation>Verstärkung EQ-Band 2</translation>
     </message>
     <message>
         <source>Band EQ 3 Gain</source>
-        <translation>Band EQ 3 Gain</translation>
+        <translation>Verstärkung EQ-Band 3</translation>
     </message>
     <message>
         <source>Band EQ 4 Gain</source>
-        <translation>Band EQ 4 Gain</translation>
+        <translation>Verstärkung EQ-Band 4</translation>
     </message>
     <message>
         <source>Band EQ 5 Gain</source>
-        <translation>Band EQ 5 Gain</translation>
+        <translation>Verstärkung EQ-Band 5</translation>
     </message>
     <message>
         <source>Band EQ 6 Gain</source>
-        <translation>Band EQ 6 Gain</translation>
+        <translation>Verstärkung EQ-Band 6</translation>
     </message>
     <message>
         <source>Band EQ 7 Gain</source>
-        <translation>Band EQ 7 Gain</translation>
+        <translation>Verstärkung EQ-Band 7</translation>
     </message>
     <message>
         <source>Band EQ 8 Gain</source>
-        <translation>Band EQ 8 Gain</translation>
+        <translation>Verstärkung EQ-Band 8</translation>
     </message>
     <message>
         <source>Band EQ 9 Gain</source>
-        <translation>Band EQ 9 Gain</translation>
+        <translation>Verstärkung EQ-Band 9</translation>
     </message>
     <message>
         <source>Band EQ 10 Gain</source>
-        <translation>Band EQ 10 Gain</translation>
+        <translation>Verstärkung EQ-Band 10</translation>
     </message>
     <message>
         <source>Band EQ 11 Gain</source>
-        <translation>Band EQ 11 Gain</translation>
+        <translation>Verstärkung EQ-Band 11</translation>
     </message>
     <message>
         <source>Band EQ 12 Gain</source>
-        <translation>Band EQ 12 Gain</translation>
+        <translation>Verstärkung EQ-Band 12</translation>
     </message>
     <message>
         <source>Matrix Gain</source>
-        <translation>Matrix Gain</translation>
+        <translation>Matrixverstärkung</translation>
     </message>
     <message>
         <source>MPO Level</source>
-        <translation>MPO Level</translation>
+        <translation>MPO-Pegel</translation>
     </message>
     <message>
         <source>FBC Enable</source>
-        <translation>FBC Enable</translation>
+        <translation>FBC aktivieren</translation>
     </message>
     <message>
         <source>MPO 1 Level</source>
-        <translation>MPO 1 Level</translation>
+        <translation>MPO-Pegel 1</translation>
     </message>
     <message>
         <source>MPO 2 Level</source>
-        <translation>MPO 2 Level</translation>
+        <translation>MPO-Pegel 2</translation>
     </message>
     <message>
         <source>MPO 3 Level</source>
-        <translation>MPO 3 Level</translation>
+        <translation>MPO-Pegel 3</translation>
     </message>
     <message>
         <source>MPO 4 Level</source>
-        <translation>MPO 4 Level</translation>
+        <translation>MPO-Pegel 4</translation>
     </message>
     <message>
         <source>MPO 5 Level</source>
-        <translation>MPO 5 Level</translation>
+        <translation>MPO-Pegel 5</translation>
     </message>
     <message>
         <source>MPO 6 Level</source>
-        <translation>MPO 6 Level</translation>
+        <translation>MPO-Pegel 6</translation>
     </message>
     <message>
         <source>MPO 7 Level</source>
-        <translation>MPO 7 Level</translation>
+        <translation>MPO-Pegel 7</translation>
     </message>
     <message>
         <source>Preamplifier</source>
-        <translation>Preamplifier</translation>
+        <translation>Vorverstärker</translation>
     </message>
     <message>
         <source>Number of Programs</source>
-        <translation>Number of Programs</translation>
+        <translation>Anzahl der Programme</translation>
     </message>
     <message>
         <source>Program Switch Mode</source>
-        <translation>Program Switch Mode</translation>
+        <translation>Programmwechselmodus</translation>
     </message>
     <message>
         <source>Volume Control</source>
-        <translation>Volume Control</translation>
+        <translation>Lautstärkeregler</translation>
     </message>
     <message>
         <source>VC Range</source>
-        <translation>VC Range</translation>
+        <translation>LS-Bereich</translation>
     </message>
     <message>
         <source>Dir Spacing</source>
-        <translation>Dir Spacing</translation>
+        <translation>Mikrofonabstand</translation>
     </message>
     <message>
         <source>VC Startup</source>
-        <translation>VC Startup</translation>
+        <translation>LS-Startposition</translation>
     </message>
     <message>
         <source>Power On Delay</source>
-        <translation>Power On Delay</translation>
+        <translation>Einschaltverzögerung</translation>
     </message>
     <message>
         <source>Power On Level</source>
-        <translation>Power On Level</translation>
+        <translation>Einschaltpegel</translation>
     </message>
     <message>
         <source>Out Mode</source>
-        <translation>Out Mode</translation>
+        <translation>Ausgangsmodus</translation>
     </message>
     <message>
         <source>Switch Tone</source>
-        <translation>Switch Tone</translation>
+        <translation>Umschaltton</translation>
     </message>
     <message>
         <source>Low Battery Warning</source>
-        <translation>Low Battery Warning</translation>
+        <translation>Batteriewarnung</translation>
     </message>
     <message>
         <source>Tone Frequency</source>
-        <translation>Tone Frequency</translation>
+        <translation>Tonfrequenz</translation>
     </message>
     <message>
         <source>Tone Level</source>
-        <translation>Tone Level</translation>
+        <translation>Tonpegel</translation>
     </message>
     <message>
         <source>Auto Tcoil</source>
-        <translation>Auto Tcoil</translation>
+        <translation>Auto-T-Spule</translation>
     </message>
     <message>
         <source>Test</source>
@@ -948,15 +948,15 @@
     </message>
     <message>
         <source>Environmental Adjustment</source>
-        <translation>Environmental Adjustment</translation>
+        <translation>Umgebungsanpassung</translation>
     </message>
     <message>
         <source>Preamp Gain 0</source>
-        <translation>Preamp Gain 0</translation>
+        <translation>Vorverstärkung 0</translation>
     </message>
     <message>
         <source>Preamp Gain 1</source>
-        <translation>Preamp Gain 1</translation>
+        <translation>Vorverstärkung 1</translation>
     </message>
     <message>
         <source>CRL</source>
@@ -968,47 +968,47 @@
     </message>
     <message>
         <source>Threshold</source>
-        <translation>Threshold</translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>Low Cut</source>
-        <translation>Low Cut</translation>
+        <translation>Tiefenabsenkung</translation>
     </message>
     <message>
         <source>High Cut</source>
-        <translation>High Cut</translation>
+        <translation>Höhenabsenkung</translation>
     </message>
     <message>
         <source>MPO_Level</source>
-        <translation>MPO_Level</translation>
+        <translation>MPO-Pegel</translation>
     </message>
     <message>
         <source>Feedback Notch Filter</source>
-        <translation>Feedback Notch Filter</translation>
+        <translation>Rückkopplungs-Kerbfilter</translation>
     </message>
     <message>
         <source>Mic Cal</source>
-        <translation>Mic Cal</translation>
+        <translation>Mikrofonkalibrierung</translation>
     </message>
     <message>
         <source>Cal Input</source>
-        <translation>Cal Input</translation>
+        <translation>Kalibriereingang</translation>
     </message>
     <message>
         <source>Mic Expansion</source>
-        <translation>Mic Expansion</translation>
+        <translation>Mikrofonexpansion</translation>
     </message>
     <message>
         <source>Coil PGM</source>
-        <translation>Coil PGM</translation>
+        <translation>T-Spulen-Programm</translation>
     </message>
     <message>
         <source>Directional Spacing</source>
-        <translation>Directional Spacing</translation>
+        <translation>Mikrofonabstand</translation>
     </message>
     <message>
         <source>Low Batteries Warning</source>
-        <translation>Low Batteries Warning</translation>
+        <translation>Batteriewarnung</translation>
     </message>
     <message>
         <source>ATC</source>
@@ -1016,135 +1016,135 @@
     </message>
     <message>
         <source>Compression Mode (All Programs)</source>
-        <translation>Compression Mode (All Programs)</translation>
+        <translation>Kompressionsmodus (alle Programme)</translation>
     </message>
     <message>
         <source>TK Trimmer Map</source>
-        <translation>TK Trimmer Map</translation>
+        <translation>TK-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>HC Trimmer Map</source>
-        <translation>HC Trimmer Map</translation>
+        <translation>HC-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>LC Trimmer Map</source>
-        <translation>LC Trimmer Map</translation>
+        <translation>LC-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>MPO Trimmer Map</source>
-        <translation>MPO Trimmer Map</translation>
+        <translation>MPO-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>FBN Trimmer Map</source>
-        <translation>FBN Trimmer Map</translation>
+        <translation>FBN-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>T1 Direction</source>
-        <translation>T1 Direction</translation>
+        <translation>T1-Drehrichtung</translation>
     </message>
     <message>
         <source>T2 Direction</source>
-        <translation>T2 Direction</translation>
+        <translation>T2-Drehrichtung</translation>
     </message>
     <message>
         <source>T3 Direction</source>
-        <translation>T3 Direction</translation>
+        <translation>T3-Drehrichtung</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Compression Ratio A</source>
-        <translation>Compression Ratio A</translation>
+        <translation>Kompressionsverhältnis A</translation>
     </message>
     <message>
         <source>Compression Ratio B</source>
-        <translation>Compression Ratio B</translation>
+        <translation>Kompressionsverhältnis B</translation>
     </message>
     <message>
         <source>Compression Ratio C</source>
-        <translation>Compression Ratio C</translation>
+        <translation>Kompressionsverhältnis C</translation>
     </message>
     <message>
         <source>Compression Ratio D</source>
-        <translation>Compression Ratio D</translation>
+        <translation>Kompressionsverhältnis D</translation>
     </message>
     <message>
         <source>Compression Threshold</source>
-        <translation>Compression Threshold</translation>
+        <translation>Kompressionsschwelle</translation>
     </message>
     <message>
         <source>High Pass Filter</source>
-        <translation>High Pass Filter</translation>
+        <translation>Hochpassfilter</translation>
     </message>
     <message>
         <source>Low Pass Filter</source>
-        <translation>Low Pass Filter</translation>
+        <translation>Tiefpassfilter</translation>
     </message>
     <message>
         <source>Band EQ1 Gain</source>
-        <translation>Band EQ1 Gain</translation>
+        <translation>Verstärkung EQ-Band 1</translation>
     </message>
     <message>
         <source>Band EQ2 Gain</source>
-        <translation>Band EQ2 Gain</translation>
+        <translation>Verstärkung EQ-Band 2</translation>
     </message>
     <message>
         <source>Band EQ3 Gain</source>
-        <translation>Band EQ3 Gain</translation>
+        <translation>Verstärkung EQ-Band 3</translation>
     </message>
     <message>
         <source>Band EQ4 Gain</source>
-        <translation>Band EQ4 Gain</translation>
+        <translation>Verstärkung EQ-Band 4</translation>
     </message>
     <message>
         <source>Band EQ5 Gain</source>
-        <translation>Band EQ5 Gain</translation>
+        <translation>Verstärkung EQ-Band 5</translation>
     </message>
     <message>
         <source>Band EQ6 Gain</source>
-        <translation>Band EQ6 Gain</translation>
+        <translation>Verstärkung EQ-Band 6</translation>
     </message>
     <message>
         <source>Band EQ7 Gain</source>
-        <translation>Band EQ7 Gain</translation>
+        <translation>Verstärkung EQ-Band 7</translation>
     </message>
     <message>
         <source>Band EQ8 Gain</source>
-        <translation>Band EQ8 Gain</translation>
+        <translation>Verstärkung EQ-Band 8</translation>
     </message>
     <message>
         <source>Band EQ9 Gain</source>
-        <translation>Band EQ9 Gain</translation>
+        <translation>Verstärkung EQ-Band 9</translation>
     </message>
     <message>
         <source>Band EQ10 Gain</source>
-        <translation>Band EQ10 Gain</translation>
+        <translation>Verstärkung EQ-Band 10</translation>
     </message>
     <message>
         <source>Band EQ11 Gain</source>
-        <translation>Band EQ11 Gain</translation>
+        <translation>Verstärkung EQ-Band 11</translation>
     </message>
     <message>
         <source>Band EQ12 Gain</source>
-        <translation>Band EQ12 Gain</translation>
+        <translation>Verstärkung EQ-Band 12</translation>
     </message>
     <message>
         <source>Feedback Management</source>
-        <translation>Feedback Management</translation>
+        <translation>Rückkopplungsmanagement</translation>
     </message>
     <message>
         <source>Number of programs</source>
-        <translation>Number of programs</translation>
+        <translation>Anzahl der Programme</translation>
     </message>
     <message>
         <source>VC Mode</source>
-        <translation>VC Mode</translation>
+        <translation>LS-Modus</translation>
     </message>
     <message>
         <source>Channel configuration</source>
-        <translation>Channel configuration</translation>
+        <translation>Kanalkonfiguration</translation>
     </message>
     <message>
         <source>FDM - Cardioid</source>
@@ -1244,143 +1244,143 @@
     </message>
     <message>
         <source>C1 Ratio</source>
-        <translation>C1 Ratio</translation>
+        <translation>Verhältnis K1</translation>
     </message>
     <message>
         <source>C2 Ratio</source>
-        <translation>C2 Ratio</translation>
+        <translation>Verhältnis K2</translation>
     </message>
     <message>
         <source>C3 Ratio</source>
-        <translation>C3 Ratio</translation>
+        <translation>Verhältnis K3</translation>
     </message>
     <message>
         <source>C4 Ratio</source>
-        <translation>C4 Ratio</translation>
+        <translation>Verhältnis K4</translation>
     </message>
     <message>
         <source>C5 Ratio</source>
-        <translation>C5 Ratio</translation>
+        <translation>Verhältnis K5</translation>
     </message>
     <message>
         <source>C6 Ratio</source>
-        <translation>C6 Ratio</translation>
+        <translation>Verhältnis K6</translation>
     </message>
     <message>
         <source>C7 Ratio</source>
-        <translation>C7 Ratio</translation>
+        <translation>Verhältnis K7</translation>
     </message>
     <message>
         <source>C8 Ratio</source>
-        <translation>C8 Ratio</translation>
+        <translation>Verhältnis K8</translation>
     </message>
     <message>
         <source>C1 TK</source>
-        <translation>C1 TK</translation>
+        <translation>TK K1</translation>
     </message>
     <message>
         <source>C2 TK</source>
-        <translation>C2 TK</translation>
+        <translation>TK K2</translation>
     </message>
     <message>
         <source>C3 TK</source>
-        <translation>C3 TK</translation>
+        <translation>TK K3</translation>
     </message>
     <message>
         <source>C4 TK</source>
-        <translation>C4 TK</translation>
+        <translation>TK K4</translation>
     </message>
     <message>
         <source>C5 TK</source>
-        <translation>C5 TK</translation>
+        <translation>TK K5</translation>
     </message>
     <message>
         <source>C6 TK</source>
-        <translation>C6 TK</translation>
+        <translation>TK K6</translation>
     </message>
     <message>
         <source>C7 TK</source>
-        <translation>C7 TK</translation>
+        <translation>TK K7</translation>
     </message>
     <message>
         <source>C8 TK</source>
-        <translation>C8 TK</translation>
+        <translation>TK K8</translation>
     </message>
     <message>
         <source>C1 MPO</source>
-        <translation>C1 MPO</translation>
+        <translation>MPO K1</translation>
     </message>
     <message>
         <source>C2 MPO</source>
-        <translation>C2 MPO</translation>
+        <translation>MPO K2</translation>
     </message>
     <message>
         <source>C3 MPO</source>
-        <translation>C3 MPO</translation>
+        <translation>MPO K3</translation>
     </message>
     <message>
         <source>C4 MPO</source>
-        <translation>C4 MPO</translation>
+        <translation>MPO K4</translation>
     </message>
     <message>
         <source>C5 MPO</source>
-        <translation>C5 MPO</translation>
+        <translation>MPO K5</translation>
     </message>
     <message>
         <source>C6 MPO</source>
-        <translation>C6 MPO</translation>
+        <translation>MPO K6</translation>
     </message>
     <message>
         <source>C7 MPO</source>
-        <translation>C7 MPO</translation>
+        <translation>MPO K7</translation>
     </message>
     <message>
         <source>C8 MPO</source>
-        <translation>C8 MPO</translation>
+        <translation>MPO K8</translation>
     </message>
     <message>
         <source>Feedback Control</source>
-        <translation>Feedback Control</translation>
+        <translation>Rückkopplungskontrolle</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation>Compression Mode</translation>
+        <translation>Kompressionsmodus</translation>
     </message>
     <message>
         <source>Number Of Programs</source>
-        <translation>Number Of Programs</translation>
+        <translation>Anzahl der Programme</translation>
     </message>
     <message>
         <source>Noise Level</source>
-        <translation>Noise Level</translation>
+        <translation>Rauschpegel</translation>
     </message>
     <message>
         <source>Tone Reference</source>
-        <translation>Tone Reference</translation>
+        <translation>Tonreferenz</translation>
     </message>
     <message>
         <source>Switch Mode</source>
-        <translation>Switch Mode</translation>
+        <translation>Umschaltmodus</translation>
     </message>
     <message>
         <source>AD Sens</source>
-        <translation>AD Sens</translation>
+        <translation>AD-Empfindlichkeit</translation>
     </message>
     <message>
         <source>Enable HP Mode</source>
-        <translation>Enable HP Mode</translation>
+        <translation>HP-Modus aktivieren</translation>
     </message>
     <message>
         <source>VC Position</source>
-        <translation>VC Position</translation>
+        <translation>LS-Position</translation>
     </message>
     <message>
         <source>Acoustic Switch Sensitivity</source>
-        <translation>Acoustic Switch Sensitivity</translation>
+        <translation>Empfindlichkeit Akustikschalter</translation>
     </message>
     <message>
         <source>Acoustic Switch Selection</source>
-        <translation>Acoustic Switch Selection</translation>
+        <translation>Auswahl Akustikschalter</translation>
     </message>
     <message>
         <source>Jump to Program 1</source>
@@ -1432,59 +1432,59 @@
     </message>
     <message>
         <source>Low Cut Corner Frequency</source>
-        <translation>Low Cut Corner Frequency</translation>
+        <translation>Eckfrequenz Tiefenabsenkung</translation>
     </message>
     <message>
         <source>High Cut Corner Frequency</source>
-        <translation>High Cut Corner Frequency</translation>
+        <translation>Eckfrequenz Höhenabsenkung</translation>
     </message>
     <message>
         <source>BEQ 1 Gain</source>
-        <translation>BEQ 1 Gain</translation>
+        <translation>Verstärkung EQ-Band 1</translation>
     </message>
     <message>
         <source>BEQ 2 Gain</source>
-        <translation>BEQ 2 Gain</translation>
+        <translation>Verstärkung EQ-Band 2</translation>
     </message>
     <message>
         <source>BEQ 3 Gain</source>
-        <translation>BEQ 3 Gain</translation>
+        <translation>Verstärkung EQ-Band 3</translation>
     </message>
     <message>
         <source>BEQ 4 Gain</source>
-        <translation>BEQ 4 Gain</translation>
+        <translation>Verstärkung EQ-Band 4</translation>
     </message>
     <message>
         <source>BEQ 5 Gain</source>
-        <translation>BEQ 5 Gain</translation>
+        <translation>Verstärkung EQ-Band 5</translation>
     </message>
     <message>
         <source>BEQ 6 Gain</source>
-        <translation>BEQ 6 Gain</translation>
+        <translation>Verstärkung EQ-Band 6</translation>
     </message>
     <message>
         <source>BEQ 7 Gain</source>
-        <translation>BEQ 7 Gain</translation>
+        <translation>Verstärkung EQ-Band 7</translation>
     </message>
     <message>
         <source>BEQ 8 Gain</source>
-        <translation>BEQ 8 Gain</translation>
+        <translation>Verstärkung EQ-Band 8</translation>
     </message>
     <message>
         <source>BEQ 9 Gain</source>
-        <translation>BEQ 9 Gain</translation>
+        <translation>Verstärkung EQ-Band 9</translation>
     </message>
     <message>
         <source>BEQ 10 Gain</source>
-        <translation>BEQ 10 Gain</translation>
+        <translation>Verstärkung EQ-Band 10</translation>
     </message>
     <message>
         <source>BEQ 11 Gain</source>
-        <translation>BEQ 11 Gain</translation>
+        <translation>Verstärkung EQ-Band 11</translation>
     </message>
     <message>
         <source>BEQ 12 Gain</source>
-        <translation>BEQ 12 Gain</translation>
+        <translation>Verstärkung EQ-Band 12</translation>
     </message>
     <message>
         <source>CR1</source>
@@ -1504,15 +1504,15 @@
     </message>
     <message>
         <source>VC Stepsize</source>
-        <translation>VC Stepsize</translation>
+        <translation>LS-Schrittweite</translation>
     </message>
     <message>
         <source>VC Number of steps</source>
-        <translation>VC Number of steps</translation>
+        <translation>Anzahl LS-Stufen</translation>
     </message>
     <message>
         <source>Time Constants</source>
-        <translation>Time Constants</translation>
+        <translation>Zeitkonstanten</translation>
     </message>
     <message>
         <source>Apply Mic Cal to front mic</source>
@@ -1740,303 +1740,303 @@
     </message>
     <message>
         <source>Expansion Threshold Ch1</source>
-        <translation>Expansion Threshold Ch1</translation>
+        <translation>Expansionsschwelle K1</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch2</source>
-        <translation>Expansion Threshold Ch2</translation>
+        <translation>Expansionsschwelle K2</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch3</source>
-        <translation>Expansion Threshold Ch3</translation>
+        <translation>Expansionsschwelle K3</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch4</source>
-        <translation>Expansion Threshold Ch4</translation>
+        <translation>Expansionsschwelle K4</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch5</source>
-        <translation>Expansion Threshold Ch5</translation>
+        <translation>Expansionsschwelle K5</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch6</source>
-        <translation>Expansion Threshold Ch6</translation>
+        <translation>Expansionsschwelle K6</translation>
     </message>
     <message>
         <source>MPO Level Ch1</source>
-        <translation>MPO Level Ch1</translation>
+        <translation>MPO-Pegel K1</translation>
     </message>
     <message>
         <source>MPO Level Ch2</source>
-        <translation>MPO Level Ch2</translation>
+        <translation>MPO-Pegel K2</translation>
     </message>
     <message>
         <source>MPO Level Ch3</source>
-        <translation>MPO Level Ch3</translation>
+        <translation>MPO-Pegel K3</translation>
     </message>
     <message>
         <source>MPO Level Ch4</source>
-        <translation>MPO Level Ch4</translation>
+        <translation>MPO-Pegel K4</translation>
     </message>
     <message>
         <source>MPO Level Ch5</source>
-        <translation>MPO Level Ch5</translation>
+        <translation>MPO-Pegel K5</translation>
     </message>
     <message>
         <source>MPO Level Ch6</source>
-        <translation>MPO Level Ch6</translation>
+        <translation>MPO-Pegel K6</translation>
     </message>
     <message>
         <source>Compression Ratio Ch1</source>
-        <translation>Compression Ratio Ch1</translation>
+        <translation>Kompressionsverhältnis K1</translation>
     </message>
     <message>
         <source>Compression Ratio Ch2</source>
-        <translation>Compression Ratio Ch2</translation>
+        <translation>Kompressionsverhältnis K2</translation>
     </message>
     <message>
         <source>Compression Ratio Ch3</source>
-        <translation>Compression Ratio Ch3</translation>
+        <translation>Kompressionsverhältnis K3</translation>
     </message>
     <message>
         <source>Compression Ratio Ch4</source>
-        <translation>Compression Ratio Ch4</translation>
+        <translation>Kompressionsverhältnis K4</translation>
     </message>
     <message>
         <source>Compression Ratio Ch5</source>
-        <translation>Compression Ratio Ch5</translation>
+        <translation>Kompressionsverhältnis K5</translation>
     </message>
     <message>
         <source>Compression Ratio Ch6</source>
-        <translation>Compression Ratio Ch6</translation>
+        <translation>Kompressionsverhältnis K6</translation>
     </message>
     <message>
         <source>Compression Threshold Ch1</source>
-        <translation>Compression Threshold Ch1</translation>
+        <translation>Kompressionsschwelle K1</translation>
     </message>
     <message>
         <source>Compression Threshold Ch2</source>
-        <translation>Compression Threshold Ch2</translation>
+        <translation>Kompressionsschwelle K2</translation>
     </message>
     <message>
         <source>Compression Threshold Ch3</source>
-        <translation>Compression Threshold Ch3</translation>
+        <translation>Kompressionsschwelle K3</translation>
     </message>
     <message>
         <source>Compression Threshold Ch4</source>
-        <translation>Compression Threshold Ch4</translation>
+        <translation>Kompressionsschwelle K4</translation>
     </message>
     <message>
         <source>Compression Threshold Ch5</source>
-        <translation>Compression Threshold Ch5</translation>
+        <translation>Kompressionsschwelle K5</translation>
     </message>
     <message>
         <source>Compression Threshold Ch6</source>
-        <translation>Compression Threshold Ch6</translation>
+        <translation>Kompressionsschwelle K6</translation>
     </message>
     <message>
         <source>Expansion Attack</source>
-        <translation>Expansion Attack</translation>
+        <translation>Expansions-Ansprechzeit</translation>
     </message>
     <message>
         <source>Expansion Ratio</source>
-        <translation>Expansion Ratio</translation>
+        <translation>Expansionsverhältnis</translation>
     </message>
     <message>
         <source>Expansion Release</source>
-        <translation>Expansion Release</translation>
+        <translation>Expansions-Ausklingzeit</translation>
     </message>
     <message>
         <source>MPO Attack</source>
-        <translation>MPO Attack</translation>
+        <translation>MPO-Ansprechzeit</translation>
     </message>
     <message>
         <source>MPO Release</source>
-        <translation>MPO Release</translation>
+        <translation>MPO-Ausklingzeit</translation>
     </message>
     <message>
         <source>Compression Mode Ch1</source>
-        <translation>Compression Mode Ch1</translation>
+        <translation>Kompressionsmodus K1</translation>
     </message>
     <message>
         <source>Compression Mode Ch2</source>
-        <translation>Compression Mode Ch2</translation>
+        <translation>Kompressionsmodus K2</translation>
     </message>
     <message>
         <source>Compression Mode Ch3</source>
-        <translation>Compression Mode Ch3</translation>
+        <translation>Kompressionsmodus K3</translation>
     </message>
     <message>
         <source>Compression Mode Ch4</source>
-        <translation>Compression Mode Ch4</translation>
+        <translation>Kompressionsmodus K4</translation>
     </message>
     <message>
         <source>Compression Mode Ch5</source>
-        <translation>Compression Mode Ch5</translation>
+        <translation>Kompressionsmodus K5</translation>
     </message>
     <message>
         <source>Compression Mode Ch6</source>
-        <translation>Compression Mode Ch6</translation>
+        <translation>Kompressionsmodus K6</translation>
     </message>
     <message>
         <source>Auto Telecoil</source>
-        <translation>Auto Telecoil</translation>
+        <translation>Auto-T-Spule</translation>
     </message>
     <message>
         <source>Low Battery Beeps</source>
-        <translation>Low Battery Beeps</translation>
+        <translation>Batteriewarntöne</translation>
     </message>
     <message>
         <source>Output Mode</source>
-        <translation>Output Mode</translation>
+        <translation>Ausgangsmodus</translation>
     </message>
     <message>
         <source>Power On Volume Level</source>
-        <translation>Power On Volume Level</translation>
+        <translation>Einschaltlautstärke</translation>
     </message>
     <message>
         <source>Program Change Beeps</source>
-        <translation>Program Change Beeps</translation>
+        <translation>Programmwechseltöne</translation>
     </message>
     <message>
         <source>Power On Program</source>
-        <translation>Power On Program</translation>
+        <translation>Einschaltprogramm</translation>
     </message>
     <message>
         <source>VC Analog Range</source>
-        <translation>VC Analog Range</translation>
+        <translation>Analoger LS-Bereich</translation>
     </message>
     <message>
         <source>VC Digital Step Size</source>
-        <translation>VC Digital Step Size</translation>
+        <translation>Digitale LS-Schrittweite</translation>
     </message>
     <message>
         <source>VC Digital Number of Steps</source>
-        <translation>VC Digital Number of Steps</translation>
+        <translation>Anzahl digitaler LS-Stufen</translation>
     </message>
     <message>
         <source>VC Digital Start Up Position</source>
-        <translation>VC Digital Start Up Position</translation>
+        <translation>Digitale LS-Startposition</translation>
     </message>
     <message>
         <source>Expansion Enable</source>
-        <translation>Expansion Enable</translation>
+        <translation>Expansion aktivieren</translation>
     </message>
     <message>
         <source>Input Multiplexer</source>
-        <translation>Input Multiplexer</translation>
+        <translation>Eingangsmultiplexer</translation>
     </message>
     <message>
         <source>preamp_gain0</source>
-        <translation>preamp_gain0</translation>
+        <translation>Vorverstärkung 0</translation>
     </message>
     <message>
         <source>preamp_gain1</source>
-        <translation>preamp_gain1</translation>
+        <translation>Vorverstärkung 1</translation>
     </message>
     <message>
         <source>Auto Telecoil Enable</source>
-        <translation>Auto Telecoil Enable</translation>
+        <translation>Auto-T-Spule aktivieren</translation>
     </message>
     <message>
         <source>Auto Save</source>
-        <translation>Auto Save</translation>
+        <translation>Automatisch speichern</translation>
     </message>
     <message>
         <source>Directional Mic Spacing</source>
-        <translation>Directional Mic Spacing</translation>
+        <translation>Abstand der Richtmikrofone</translation>
     </message>
     <message>
         <source>MAP_HC</source>
-        <translation>MAP_HC</translation>
+        <translation>HC-Zuordnung</translation>
     </message>
     <message>
         <source>MAP_LC</source>
-        <translation>MAP_LC</translation>
+        <translation>LC-Zuordnung</translation>
     </message>
     <message>
         <source>MAP_MPO</source>
-        <translation>MAP_MPO</translation>
+        <translation>MPO-Zuordnung</translation>
     </message>
     <message>
         <source>MAP_TK</source>
-        <translation>MAP_TK</translation>
+        <translation>TK-Zuordnung</translation>
     </message>
     <message>
         <source>Volume Change Beeps</source>
-        <translation>Volume Change Beeps</translation>
+        <translation>Lautstärketöne</translation>
     </message>
     <message>
         <source>VC Number of Steps</source>
-        <translation>VC Number of Steps</translation>
+        <translation>Anzahl LS-Stufen</translation>
     </message>
     <message>
         <source>VC Step Size</source>
-        <translation>VC Step Size</translation>
+        <translation>LS-Schrittweite</translation>
     </message>
     <message>
         <source>VC Enable</source>
-        <translation>VC Enable</translation>
+        <translation>LS-Regler aktivieren</translation>
     </message>
     <message>
         <source>VC Start Up Position</source>
-        <translation>VC Start Up Position</translation>
+        <translation>LS-Startposition</translation>
     </message>
     <message>
         <source>Compression Ratio Ch7</source>
-        <translation>Compression Ratio Ch7</translation>
+        <translation>Kompressionsverhältnis K7</translation>
     </message>
     <message>
         <source>Compression Ratio Ch8</source>
-        <translation>Compression Ratio Ch8</translation>
+        <translation>Kompressionsverhältnis K8</translation>
     </message>
     <message>
         <source>Compression Threshold Ch7</source>
-        <translation>Compression Threshold Ch7</translation>
+        <translation>Kompressionsschwelle K7</translation>
     </message>
     <message>
         <source>Compression Threshold Ch8</source>
-        <translation>Compression Threshold Ch8</translation>
+        <translation>Kompressionsschwelle K8</translation>
     </message>
     <message>
         <source>MPO Level Ch7</source>
-        <translation>MPO Level Ch7</translation>
+        <translation>MPO-Pegel K7</translation>
     </message>
     <message>
         <source>MPO Level Ch8</source>
-        <translation>MPO Level Ch8</translation>
+        <translation>MPO-Pegel K8</translation>
     </message>
     <message>
         <source>AD sensitivity setting</source>
-        <translation>AD sensitivity setting</translation>
+        <translation>AD-Empfindlichkeit</translation>
     </message>
     <message>
         <source>Prompt Level</source>
-        <translation>Prompt Level</translation>
+        <translation>Signaltonpegel</translation>
     </message>
     <message>
         <source>Noise Generator Level</source>
-        <translation>Noise Generator Level</translation>
+        <translation>Rauschgeneratorpegel</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
-        <translation>Auto Save VC and Program</translation>
+        <translation>LS und Programm merken</translation>
     </message>
     <message>
         <source>Program Prompt Mode</source>
-        <translation>Program Prompt Mode</translation>
+        <translation>Signalmodus Programm</translation>
     </message>
     <message>
         <source>Warning Prompt Mode</source>
-        <translation>Warning Prompt Mode</translation>
+        <translation>Signalmodus Warnung</translation>
     </message>
     <message>
         <source>VC Power On Position</source>
-        <translation>VC Power On Position</translation>
+        <translation>LS-Einschaltposition</translation>
     </message>
     <message>
         <source>VC Prompt Mode</source>
-        <translation>VC Prompt Mode</translation>
+        <translation>Signalmodus LS</translation>
     </message>
     <message>
         <source>2 ms</source>
@@ -2184,247 +2184,247 @@
     </message>
     <message>
         <source>Preamp_Gain_1</source>
-        <translation>Preamp_Gain_1</translation>
+        <translation>Vorverstärkung 1</translation>
     </message>
     <message>
         <source>Preamp_Gain_2</source>
-        <translation>Preamp_Gain_2</translation>
+        <translation>Vorverstärkung 2</translation>
     </message>
     <message>
         <source>Preamp_Gain_Digital_1</source>
-        <translation>Preamp_Gain_Digital_1</translation>
+        <translation>Digitale Vorverstärkung 1</translation>
     </message>
     <message>
         <source>Preamp_Gain_Digital_2</source>
-        <translation>Preamp_Gain_Digital_2</translation>
+        <translation>Digitale Vorverstärkung 2</translation>
     </message>
     <message>
         <source>Low Level Expansion</source>
-        <translation>Low Level Expansion</translation>
+        <translation>Expansion bei geringem Pegel</translation>
     </message>
     <message>
         <source>Feedback Canceller</source>
-        <translation>Feedback Canceller</translation>
+        <translation>Rückkopplungsunterdrückung</translation>
     </message>
     <message>
         <source>Band EQ13 Gain</source>
-        <translation>Band EQ13 Gain</translation>
+        <translation>Verstärkung EQ-Band 13</translation>
     </message>
     <message>
         <source>Band EQ14 Gain</source>
-        <translation>Band EQ14 Gain</translation>
+        <translation>Verstärkung EQ-Band 14</translation>
     </message>
     <message>
         <source>Band EQ15 Gain</source>
-        <translation>Band EQ15 Gain</translation>
+        <translation>Verstärkung EQ-Band 15</translation>
     </message>
     <message>
         <source>Band EQ16 Gain</source>
-        <translation>Band EQ16 Gain</translation>
+        <translation>Verstärkung EQ-Band 16</translation>
     </message>
     <message>
         <source>Compression Ratio Ch9</source>
-        <translation>Compression Ratio Ch9</translation>
+        <translation>Kompressionsverhältnis K9</translation>
     </message>
     <message>
         <source>Compression Ratio Ch10</source>
-        <translation>Compression Ratio Ch10</translation>
+        <translation>Kompressionsverhältnis K10</translation>
     </message>
     <message>
         <source>Compression Ratio Ch11</source>
-        <translation>Compression Ratio Ch11</translation>
+        <translation>Kompressionsverhältnis K11</translation>
     </message>
     <message>
         <source>Compression Ratio Ch12</source>
-        <translation>Compression Ratio Ch12</translation>
+        <translation>Kompressionsverhältnis K12</translation>
     </message>
     <message>
         <source>Compression Ratio Ch13</source>
-        <translation>Compression Ratio Ch13</translation>
+        <translation>Kompressionsverhältnis K13</translation>
     </message>
     <message>
         <source>Compression Ratio Ch14</source>
-        <translation>Compression Ratio Ch14</translation>
+        <translation>Kompressionsverhältnis K14</translation>
     </message>
     <message>
         <source>Compression Ratio Ch15</source>
-        <translation>Compression Ratio Ch15</translation>
+        <translation>Kompressionsverhältnis K15</translation>
     </message>
     <message>
         <source>Compression Ratio Ch16</source>
-        <translation>Compression Ratio Ch16</translation>
+        <translation>Kompressionsverhältnis K16</translation>
     </message>
     <message>
         <source>Compression Threshold Ch9</source>
-        <translation>Compression Threshold Ch9</translation>
+        <translation>Kompressionsschwelle K9</translation>
     </message>
     <message>
         <source>Compression Threshold Ch10</source>
-        <translation>Compression Threshold Ch10</translation>
+        <translation>Kompressionsschwelle K10</translation>
     </message>
     <message>
         <source>Compression Threshold Ch11</source>
-        <translation>Compression Threshold Ch11</translation>
+        <translation>Kompressionsschwelle K11</translation>
     </message>
     <message>
         <source>Compression Threshold Ch12</source>
-        <translation>Compression Threshold Ch12</translation>
+        <translation>Kompressionsschwelle K12</translation>
     </message>
     <message>
         <source>Compression Threshold Ch13</source>
-        <translation>Compression Threshold Ch13</translation>
+        <translation>Kompressionsschwelle K13</translation>
     </message>
     <message>
         <source>Compression Threshold Ch14</source>
-        <translation>Compression Threshold Ch14</translation>
+        <translation>Kompressionsschwelle K14</translation>
     </message>
     <message>
         <source>Compression Threshold Ch15</source>
-        <translation>Compression Threshold Ch15</translation>
+        <translation>Kompressionsschwelle K15</translation>
     </message>
     <message>
         <source>Compression Threshold Ch16</source>
-        <translation>Compression Threshold Ch16</translation>
+        <translation>Kompressionsschwelle K16</translation>
     </message>
     <message>
         <source>MPO Level Ch9</source>
-        <translation>MPO Level Ch9</translation>
+        <translation>MPO-Pegel K9</translation>
     </message>
     <message>
         <source>MPO Level Ch10</source>
-        <translation>MPO Level Ch10</translation>
+        <translation>MPO-Pegel K10</translation>
     </message>
     <message>
         <source>MPO Level Ch11</source>
-        <translation>MPO Level Ch11</translation>
+        <translation>MPO-Pegel K11</translation>
     </message>
     <message>
         <source>MPO Level Ch12</source>
-        <translation>MPO Level Ch12</translation>
+        <translation>MPO-Pegel K12</translation>
     </message>
     <message>
         <source>MPO Level Ch13</source>
-        <translation>MPO Level Ch13</translation>
+        <translation>MPO-Pegel K13</translation>
     </message>
     <message>
         <source>MPO Level Ch14</source>
-        <translation>MPO Level Ch14</translation>
+        <translation>MPO-Pegel K14</translation>
     </message>
     <message>
         <source>MPO Level Ch15</source>
-        <translation>MPO Level Ch15</translation>
+        <translation>MPO-Pegel K15</translation>
     </message>
     <message>
         <source>MPO Level Ch16</source>
-        <translation>MPO Level Ch16</translation>
+        <translation>MPO-Pegel K16</translation>
     </message>
     <message>
         <source>Compression Mode Ch7</source>
-        <translation>Compression Mode Ch7</translation>
+        <translation>Kompressionsmodus K7</translation>
     </message>
     <message>
         <source>Compression Mode Ch8</source>
-        <translation>Compression Mode Ch8</translation>
+        <translation>Kompressionsmodus K8</translation>
     </message>
     <message>
         <source>Compression Mode Ch9</source>
-        <translation>Compression Mode Ch9</translation>
+        <translation>Kompressionsmodus K9</translation>
     </message>
     <message>
         <source>Compression Mode Ch10</source>
-        <translation>Compression Mode Ch10</translation>
+        <translation>Kompressionsmodus K10</translation>
     </message>
     <message>
         <source>Compression Mode Ch11</source>
-        <translation>Compression Mode Ch11</translation>
+        <translation>Kompressionsmodus K11</translation>
     </message>
     <message>
         <source>Compression Mode Ch12</source>
-        <translation>Compression Mode Ch12</translation>
+        <translation>Kompressionsmodus K12</translation>
     </message>
     <message>
         <source>Compression Mode Ch13</source>
-        <translation>Compression Mode Ch13</translation>
+        <translation>Kompressionsmodus K13</translation>
     </message>
     <message>
         <source>Compression Mode Ch14</source>
-        <translation>Compression Mode Ch14</translation>
+        <translation>Kompressionsmodus K14</translation>
     </message>
     <message>
         <source>Compression Mode Ch15</source>
-        <translation>Compression Mode Ch15</translation>
+        <translation>Kompressionsmodus K15</translation>
     </message>
     <message>
         <source>Compression Mode Ch16</source>
-        <translation>Compression Mode Ch16</translation>
+        <translation>Kompressionsmodus K16</translation>
     </message>
     <message>
         <source>Maximum Power Output Attack</source>
-        <translation>Maximum Power Output Attack</translation>
+        <translation>Ansprechzeit max. Ausgangspegel</translation>
     </message>
     <message>
         <source>Maximum Power Output Release</source>
-        <translation>Maximum Power Output Release</translation>
+        <translation>Ausklingzeit max. Ausgangspegel</translation>
     </message>
     <message>
         <source>DIR Mic Cal</source>
-        <translation>DIR Mic Cal</translation>
+        <translation>Kalibrierung Richtmikrofon</translation>
     </message>
     <message>
         <source>DIR Mic Cal Input</source>
-        <translation>DIR Mic Cal Input</translation>
+        <translation>Kalibriereingang Richtmikrofon</translation>
     </message>
     <message>
         <source>Pulsegate Mode</source>
-        <translation>Pulsegate Mode</translation>
+        <translation>Pulsegate-Modus</translation>
     </message>
     <message>
         <source>Pulsegate Sensitivity</source>
-        <translation>Pulsegate Sensitivity</translation>
+        <translation>Pulsegate-Empfindlichkeit</translation>
     </message>
     <message>
         <source>High Power Mode</source>
-        <translation>High Power Mode</translation>
+        <translation>Hochleistungsmodus</translation>
     </message>
     <message>
         <source>BASIC 3/50 ms</source>
-        <translation>BASIC 3/50 ms</translation>
+        <translation>BASIS 3/50 ms</translation>
     </message>
     <message>
         <source>BASIC 3/120 ms</source>
-        <translation>BASIC 3/120 ms</translation>
+        <translation>BASIS 3/120 ms</translation>
     </message>
     <message>
         <source>BASIC 3/300 ms</source>
-        <translation>BASIC 3/300 ms</translation>
+        <translation>BASIS 3/300 ms</translation>
     </message>
     <message>
         <source>BASIC 3/800 ms</source>
-        <translation>BASIC 3/800 ms</translation>
+        <translation>BASIS 3/800 ms</translation>
     </message>
     <message>
         <source>BASIC 50/300 ms - FAST 3/50 ms</source>
-        <translation>BASIC 50/300 ms - FAST 3/50 ms</translation>
+        <translation>BASIS 50/300 ms - SCHNELL 3/50 ms</translation>
     </message>
     <message>
         <source>BASIC 100/800 ms - FAST 3/100 ms</source>
-        <translation>BASIC 100/800 ms - FAST 3/100 ms</translation>
+        <translation>BASIS 100/800 ms - SCHNELL 3/100 ms</translation>
     </message>
     <message>
         <source>BASIC 100/2000 ms - FAST 3/100 ms</source>
-        <translation>BASIC 100/2000 ms - FAST 3/100 ms</translation>
+        <translation>BASIS 100/2000 ms - SCHNELL 3/100 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/600 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/600 ms</translation>
+        <translation>BASIS 100/15000 ms - SCHNELL 3/100 ms - BEREICH 12 dB/600 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/600 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/600 ms</translation>
+        <translation>BASIS 100/15000 ms - SCHNELL 3/100 ms - BEREICH 18 dB/600 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 24 dB/600 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 24 dB/600 ms</translation>
+        <translation>BASIS 100/15000 ms - SCHNELL 3/100 ms - BEREICH 24 dB/600 ms</translation>
     </message>
     <message>
         <source>Reserved</source>
@@ -2432,23 +2432,23 @@
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</translation>
+        <translation>BASIS 100/15000 ms - SCHNELL 3/100 ms - BEREICH 12 dB/300 ms</translation>
     </message>
     <message>
         <source>BASIC 400/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</source>
-        <translation>BASIC 400/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</translation>
+        <translation>BASIS 400/15000 ms - SCHNELL 3/100 ms - BEREICH 12 dB/300 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</translation>
+        <translation>BASIS 100/15000 ms - SCHNELL 3/100 ms - BEREICH 18 dB/300 ms</translation>
     </message>
     <message>
         <source>BASIC 400/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</source>
-        <translation>BASIC 400/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</translation>
+        <translation>BASIS 400/15000 ms - SCHNELL 3/100 ms - BEREICH 18 dB/300 ms</translation>
     </message>
     <message>
         <source>40 msec</source>
-        <translation>40 msec</translation>
+        <translation>40 ms</translation>
     </message>
     <message>
         <source>not used</source>
@@ -2504,135 +2504,135 @@
     </message>
     <message>
         <source>Low Cut Corner</source>
-        <translation>Low Cut Corner</translation>
+        <translation>Eckfrequenz Tiefenabsenkung</translation>
     </message>
     <message>
         <source>Low Cut Slope</source>
-        <translation>Low Cut Slope</translation>
+        <translation>Flankensteilheit Tiefenabsenkung</translation>
     </message>
     <message>
         <source>High Cut Corner</source>
-        <translation>High Cut Corner</translation>
+        <translation>Eckfrequenz Höhenabsenkung</translation>
     </message>
     <message>
         <source>Feedback Notch</source>
-        <translation>Feedback Notch</translation>
+        <translation>Rückkopplungs-Kerbfilter</translation>
     </message>
     <message>
         <source>Channel Crossover</source>
-        <translation>Channel Crossover</translation>
+        <translation>Kanalübergangsfrequenz</translation>
     </message>
     <message>
         <source>HC Ratio</source>
-        <translation>HC Ratio</translation>
+        <translation>HC-Verhältnis</translation>
     </message>
     <message>
         <source>HC Threshold</source>
-        <translation>HC Threshold</translation>
+        <translation>HC-Schwelle</translation>
     </message>
     <message>
         <source>HC Time Constant</source>
-        <translation>HC Time Constant</translation>
+        <translation>HC-Zeitkonstante</translation>
     </message>
     <message>
         <source>HC Expansion</source>
-        <translation>HC Expansion</translation>
+        <translation>HC-Expansion</translation>
     </message>
     <message>
         <source>LC Ratio</source>
-        <translation>LC Ratio</translation>
+        <translation>LC-Verhältnis</translation>
     </message>
     <message>
         <source>LC Threshold</source>
-        <translation>LC Threshold</translation>
+        <translation>LC-Schwelle</translation>
     </message>
     <message>
         <source>LC Time Constant</source>
-        <translation>LC Time Constant</translation>
+        <translation>LC-Zeitkonstante</translation>
     </message>
     <message>
         <source>LC Expansion</source>
-        <translation>LC Expansion</translation>
+        <translation>LC-Expansion</translation>
     </message>
     <message>
         <source>EQ 1000 Gain</source>
-        <translation>EQ 1000 Gain</translation>
+        <translation>Verstärkung EQ 1000</translation>
     </message>
     <message>
         <source>EQ 1500 Gain</source>
-        <translation>EQ 1500 Gain</translation>
+        <translation>Verstärkung EQ 1500</translation>
     </message>
     <message>
         <source>EQ 2000 Gain</source>
-        <translation>EQ 2000 Gain</translation>
+        <translation>Verstärkung EQ 2000</translation>
     </message>
     <message>
         <source>EQ 2500 Gain</source>
-        <translation>EQ 2500 Gain</translation>
+        <translation>Verstärkung EQ 2500</translation>
     </message>
     <message>
         <source>EQ 3000 Gain</source>
-        <translation>EQ 3000 Gain</translation>
+        <translation>Verstärkung EQ 3000</translation>
     </message>
     <message>
         <source>EQ 3500 Gain</source>
-        <translation>EQ 3500 Gain</translation>
+        <translation>Verstärkung EQ 3500</translation>
     </message>
     <message>
         <source>EQ 4000 Gain</source>
-        <translation>EQ 4000 Gain</translation>
+        <translation>Verstärkung EQ 4000</translation>
     </message>
     <message>
         <source>EQ 4500 Gain</source>
-        <translation>EQ 4500 Gain</translation>
+        <translation>Verstärkung EQ 4500</translation>
     </message>
     <message>
         <source>EQ 5000 Gain</source>
-        <translation>EQ 5000 Gain</translation>
+        <translation>Verstärkung EQ 5000</translation>
     </message>
     <message>
         <source>EQ 6500 Gain</source>
-        <translation>EQ 6500 Gain</translation>
+        <translation>Verstärkung EQ 6500</translation>
     </message>
     <message>
         <source>MPO_time_const</source>
-        <translation>MPO_time_const</translation>
+        <translation>MPO-Zeitkonstante</translation>
     </message>
     <message>
         <source>HPFO Trimmer Map</source>
-        <translation>HPFO Trimmer Map</translation>
+        <translation>HPFO-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>HPFC Trimmer Map</source>
-        <translation>HPFC Trimmer Map</translation>
+        <translation>HPFC-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>LPF Trimmer Map</source>
-        <translation>LPF Trimmer Map</translation>
+        <translation>LPF-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>HCTH Trimmer Map</source>
-        <translation>HCTH Trimmer Map</translation>
+        <translation>HCTH-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>LCTH Trimmer Map</source>
-        <translation>LCTH Trimmer Map</translation>
+        <translation>LCTH-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>HCR Trimmer Map</source>
-        <translation>HCR Trimmer Map</translation>
+        <translation>HCR-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>LCR Trimmer Map</source>
-        <translation>LCR Trimmer Map</translation>
+        <translation>LCR-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>TG Trimmer Map</source>
-        <translation>TG Trimmer Map</translation>
+        <translation>TG-Trimmerzuordnung</translation>
     </message>
     <message>
         <source>T4 Direction</source>
-        <translation>T4 Direction</translation>
+        <translation>T4-Drehrichtung</translation>
     </message>
     <message>
         <source>Aux 1</source>
@@ -2640,11 +2640,11 @@
     </message>
     <message>
         <source>FB Filter Configuration</source>
-        <translation>FB Filter Configuration</translation>
+        <translation>Konfiguration Rückkopplungsfilter</translation>
     </message>
     <message>
         <source>FB Filter Config</source>
-        <translation>FB Filter Config</translation>
+        <translation>Konfig. Rückkopplungsfilter</translation>
     </message>
     <message>
         <source>14 Steps of 3dB</source>
@@ -2982,7 +2982,7 @@
     </message>
     <message>
         <source>Datalogging: Are you sure?</source>
-        <translation>Datenprotokoll: Sind Sie sicher?</translation>
+        <translation>Datenprotokollierung: Sind Sie sicher?</translation>
     </message>
     <message>
         <source>All previous Datalogging info will be lost.
@@ -3027,11 +3027,11 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Auto Save Program &amp; VC</source>
-        <translation>Auto Save Program &amp; VC</translation>
+        <translation>Programm und LS merken</translation>
     </message>
     <message>
         <source>Auto Save Program</source>
-        <translation>Auto Save Program</translation>
+        <translation>Programm merken</translation>
     </message>
     <message>
         <source>-</source>
@@ -3045,7 +3045,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
-        <translation>Auto Save VC and Program</translation>
+        <translation>LS und Programm merken</translation>
     </message>
 </context>
 <context>
@@ -3204,7 +3204,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Datalogging: Are you sure?</source>
-        <translation>Datenprotokoll: Sind Sie sicher?</translation>
+        <translation>Datenprotokollierung: Sind Sie sicher?</translation>
     </message>
     <message>
         <source>All previous Datalogging info will be lost.
@@ -3398,15 +3398,15 @@ Schreiben Sie nach dem Test der Ansagekonfiguration die gewählten Einstellungen
     </message>
     <message>
         <source>Auto Save Program &amp; VC</source>
-        <translation>Auto Save Program &amp; VC</translation>
+        <translation>Programm und LS merken</translation>
     </message>
     <message>
         <source>Auto Save Program</source>
-        <translation>Auto Save Program</translation>
+        <translation>Programm merken</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
-        <translation>Auto Save VC and Program</translation>
+        <translation>LS und Programm merken</translation>
     </message>
     <message>
         <source>Not Active</source>
@@ -3639,7 +3639,7 @@ Das linke Hörgerät bleibt als nicht geschrieben markiert; der nächste Schreib
     </message>
     <message>
         <source>AutoFit</source>
-        <translation>AutoFit</translation>
+        <translation>Autoanpassung</translation>
     </message>
     <message>
         <source>Low Noise</source>
@@ -4353,7 +4353,7 @@ Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werd
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Patient</source>
@@ -4533,15 +4533,15 @@ Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werd
     </message>
     <message>
         <source>Icy</source>
-        <translation>Icy</translation>
+        <translation>Eisblau</translation>
     </message>
     <message>
         <source>Blue Glass</source>
-        <translation>Blue Glass</translation>
+        <translation>Blauglas</translation>
     </message>
     <message>
         <source>Red Velvet</source>
-        <translation>Red Velvet</translation>
+        <translation>Roter Samt</translation>
     </message>
     <message>
         <source>Play Sounds</source>
@@ -4613,7 +4613,7 @@ Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werd
     </message>
     <message>
         <source>Data Logging</source>
-        <translation>Datenprotokoll</translation>
+        <translation>Datenprotokollierung</translation>
     </message>
     <message>
         <source>View information logged by the instrument</source>
@@ -4629,7 +4629,7 @@ Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werd
     </message>
     <message>
         <source>High Tech</source>
-        <translation>High Tech</translation>
+        <translation>Hightech</translation>
     </message>
     <message>
         <source>Varnell</source>
@@ -5088,7 +5088,7 @@ Hinweis: Klicken Sie nach dem Verstellen des Lautstärkereglers auf Lesen, damit
     </message>
     <message>
         <source>Dataloging Page</source>
-        <translation>Seite Datenprotokoll</translation>
+        <translation>Seite Datenprotokollierung</translation>
     </message>
     <message>
         <source>Finalization Page</source>
@@ -5468,7 +5468,7 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
     <name>OutputDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -6284,7 +6284,7 @@ Der erste Buchstabe der Seriennummer %1 steht für &quot;%2&quot;, Sie simuliere
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo Most Recent Change</source>
@@ -6933,7 +6933,7 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
     </message>
     <message>
         <source>Relative dB SPL</source>
-        <translation>Relative dB SPL</translation>
+        <translation>dB SPL relativ</translation>
     </message>
     <message>
         <source>Average VC Setting in each Program</source>
@@ -6961,7 +6961,7 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
     </message>
     <message>
         <source>Datalogging: Are you sure?</source>
-        <translation>Datenprotokoll: Sind Sie sicher?</translation>
+        <translation>Datenprotokollierung: Sind Sie sicher?</translation>
     </message>
     <message>
         <source>All previous Datalogging info will be lost.

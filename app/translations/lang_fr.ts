@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>AutoFit</source>
-        <translation>AutoFit</translation>
+        <translation>Adaptation automatique</translation>
     </message>
     <message>
         <source>Low Noise</source>
@@ -460,19 +460,19 @@
     </message>
     <message>
         <source>3 sec</source>
-        <translation>3 sec</translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>5 sec</source>
-        <translation>5 sec</translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10 sec</source>
-        <translation>10 sec</translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>15 sec</source>
-        <translation>15 sec</translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -748,199 +748,199 @@
     </message>
     <message>
         <source>Input Mux</source>
-        <translation>Input Mux</translation>
+        <translation>Sélection d&apos;entrée</translation>
     </message>
     <message>
         <source>Preamp Gain</source>
-        <translation>Preamp Gain</translation>
+        <translation>Gain du préampli</translation>
     </message>
     <message>
         <source>CA Ratio</source>
-        <translation>CA Ratio</translation>
+        <translation>Taux CA</translation>
     </message>
     <message>
         <source>CB Ratio</source>
-        <translation>CB Ratio</translation>
+        <translation>Taux CB</translation>
     </message>
     <message>
         <source>CC Ratio</source>
-        <translation>CC Ratio</translation>
+        <translation>Taux CC</translation>
     </message>
     <message>
         <source>CD Ratio</source>
-        <translation>CD Ratio</translation>
+        <translation>Taux CD</translation>
     </message>
     <message>
         <source>CA Threshold</source>
-        <translation>CA Threshold</translation>
+        <translation>Seuil CA</translation>
     </message>
     <message>
         <source>CB Threshold</source>
-        <translation>CB Threshold</translation>
+        <translation>Seuil CB</translation>
     </message>
     <message>
         <source>CC Threshold</source>
-        <translation>CC Threshold</translation>
+        <translation>Seuil CC</translation>
     </message>
     <message>
         <source>CD Threshold</source>
-        <translation>CD Threshold</translation>
+        <translation>Seuil CD</translation>
     </message>
     <message>
         <source>Comression Mode</source>
-        <translation>Comression Mode</translation>
+        <translation>Mode de compression</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Noise Reduction</translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>Band EQ 1 Gain</source>
-        <translation>Band EQ 1 Gain</translation>
+        <translation>Gain bande EQ 1</translation>
     </message>
     <message>
         <source>Band EQ 2 Gain</source>
-        <translation>Band EQ 2 Gain</translation>
+        <translation>Gain bande EQ 2</translation>
     </message>
     <message>
         <source>Band EQ 3 Gain</source>
-        <translation>Band EQ 3 Gain</translation>
+        <translation>Gain bande EQ 3</translation>
     </message>
     <message>
         <source>Band EQ 4 Gain</source>
-        <translation>Band EQ 4 Gain</translation>
+        <translation>Gain bande EQ 4</translation>
     </message>
     <message>
         <source>Band EQ 5 Gain</source>
-        <translation>Band EQ 5 Gain</translation>
+        <translation>Gain bande EQ 5</translation>
     </message>
     <message>
         <source>Band EQ 6 Gain</source>
-        <translation>Band EQ 6 Gain</translation>
+        <translation>Gain bande EQ 6</translation>
     </message>
     <message>
         <source>Band EQ 7 Gain</source>
-        <translation>Band EQ 7 Gain</translation>
+        <translation>Gain bande EQ 7</translation>
     </message>
     <message>
         <source>Band EQ 8 Gain</source>
-        <translation>Band EQ 8 Gain</translation>
+        <translation>Gain bande EQ 8</translation>
     </message>
     <message>
         <source>Band EQ 9 Gain</source>
-        <translation>Band EQ 9 Gain</translation>
+        <translation>Gain bande EQ 9</translation>
     </message>
     <message>
         <source>Band EQ 10 Gain</source>
-        <translation>Band EQ 10 Gain</translation>
+        <translation>Gain bande EQ 10</translation>
     </message>
     <message>
         <source>Band EQ 11 Gain</source>
-        <translation>Band EQ 11 Gain</translation>
+        <translation>Gain bande EQ 11</translation>
     </message>
     <message>
         <source>Band EQ 12 Gain</source>
-        <translation>Band EQ 12 Gain</translation>
+        <translation>Gain bande EQ 12</translation>
     </message>
     <message>
         <source>Matrix Gain</source>
-        <translation>Matrix Gain</translation>
+        <translation>Gain matriciel</translation>
     </message>
     <message>
         <source>MPO Level</source>
-        <translation>MPO Level</translation>
+        <translation>Niveau MPO</translation>
     </message>
     <message>
         <source>FBC Enable</source>
-        <translation>FBC Enable</translation>
+        <translation>Activer le FBC</translation>
     </message>
     <message>
         <source>MPO 1 Level</source>
-        <translation>MPO 1 Level</translation>
+        <translation>Niveau MPO 1</translation>
     </message>
     <message>
         <source>MPO 2 Level</source>
-        <translation>MPO 2 Level</translation>
+        <translation>Niveau MPO 2</translation>
     </message>
     <message>
         <source>MPO 3 Level</source>
-        <translation>MPO 3 Level</translation>
+        <translation>Niveau MPO 3</translation>
     </message>
     <message>
         <source>MPO 4 Level</source>
-        <translation>MPO 4 Level</translation>
+        <translation>Niveau MPO 4</translation>
     </message>
     <message>
         <source>MPO 5 Level</source>
-        <translation>MPO 5 Level</translation>
+        <translation>Niveau MPO 5</translation>
     </message>
     <message>
         <source>MPO 6 Level</source>
-        <translation>MPO 6 Level</translation>
+        <translation>Niveau MPO 6</translation>
     </message>
     <message>
         <source>MPO 7 Level</source>
-        <translation>MPO 7 Level</translation>
+        <translation>Niveau MPO 7</translation>
     </message>
     <message>
         <source>Preamplifier</source>
-        <translation>Preamplifier</translation>
+        <translation>Préamplificateur</translation>
     </message>
     <message>
         <source>Number of Programs</source>
-        <translation>Number of Programs</translation>
+        <translation>Nombre de programmes</translation>
     </message>
     <message>
         <source>Program Switch Mode</source>
-        <translation>Program Switch Mode</translation>
+        <translation>Mode de changement de programme</translation>
     </message>
     <message>
         <source>Volume Control</source>
-        <translation>Volume Control</translation>
+        <translation>Contrôle de volume</translation>
     </message>
     <message>
         <source>VC Range</source>
-        <translation>VC Range</translation>
+        <translation>Plage du CV</translation>
     </message>
     <message>
         <source>Dir Spacing</source>
-        <translation>Dir Spacing</translation>
+        <translation>Espacement des micros</translation>
     </message>
     <message>
         <source>VC Startup</source>
-        <translation>VC Startup</translation>
+        <translation>Départ du CV</translation>
     </message>
     <message>
         <source>Power On Delay</source>
-        <translation>Power On Delay</translation>
+        <translation>Délai à l&apos;allumage</translation>
     </message>
     <message>
         <source>Power On Level</source>
-        <translation>Power On Level</translation>
+        <translation>Niveau à l&apos;allumage</translation>
     </message>
     <message>
         <source>Out Mode</source>
-        <translation>Out Mode</translation>
+        <translation>Mode de sortie</translation>
     </message>
     <message>
         <source>Switch Tone</source>
-        <translation>Switch Tone</translation>
+        <translation>Bip de commutation</translation>
     </message>
     <message>
         <source>Low Battery Warning</source>
-        <translation>Low Battery Warning</translation>
+        <translation>Alerte pile faible</translation>
     </message>
     <message>
         <source>Tone Frequency</source>
-        <translation>Tone Frequency</translation>
+        <translation>Fréquence du bip</translation>
     </message>
     <message>
         <source>Tone Level</source>
-        <translation>Tone Level</translation>
+        <translation>Niveau du bip</translation>
     </message>
     <message>
         <source>Auto Tcoil</source>
-        <translation>Auto Tcoil</translation>
+        <translation>Bobine T automatique</translation>
     </message>
     <message>
         <source>Test</source>
@@ -948,15 +948,15 @@
     </message>
     <message>
         <source>Environmental Adjustment</source>
-        <translation>Environmental Adjustment</translation>
+        <translation>Adaptation à l&apos;environnement</translation>
     </message>
     <message>
         <source>Preamp Gain 0</source>
-        <translation>Preamp Gain 0</translation>
+        <translation>Gain du préampli 0</translation>
     </message>
     <message>
         <source>Preamp Gain 1</source>
-        <translation>Preamp Gain 1</translation>
+        <translation>Gain du préampli 1</translation>
     </message>
     <message>
         <source>CRL</source>
@@ -968,47 +968,47 @@
     </message>
     <message>
         <source>Threshold</source>
-        <translation>Threshold</translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Low Cut</source>
-        <translation>Low Cut</translation>
+        <translation>Coupe-bas</translation>
     </message>
     <message>
         <source>High Cut</source>
-        <translation>High Cut</translation>
+        <translation>Coupe-haut</translation>
     </message>
     <message>
         <source>MPO_Level</source>
-        <translation>MPO_Level</translation>
+        <translation>Niveau MPO</translation>
     </message>
     <message>
         <source>Feedback Notch Filter</source>
-        <translation>Feedback Notch Filter</translation>
+        <translation>Filtre coupe-bande de l&apos;effet Larsen</translation>
     </message>
     <message>
         <source>Mic Cal</source>
-        <translation>Mic Cal</translation>
+        <translation>Calibrage du micro</translation>
     </message>
     <message>
         <source>Cal Input</source>
-        <translation>Cal Input</translation>
+        <translation>Entrée de calibrage</translation>
     </message>
     <message>
         <source>Mic Expansion</source>
-        <translation>Mic Expansion</translation>
+        <translation>Expansion du micro</translation>
     </message>
     <message>
         <source>Coil PGM</source>
-        <translation>Coil PGM</translation>
+        <translation>Programme bobine T</translation>
     </message>
     <message>
         <source>Directional Spacing</source>
-        <translation>Directional Spacing</translation>
+        <translation>Espacement des micros</translation>
     </message>
     <message>
         <source>Low Batteries Warning</source>
-        <translation>Low Batteries Warning</translation>
+        <translation>Alerte pile faible</translation>
     </message>
     <message>
         <source>ATC</source>
@@ -1016,135 +1016,135 @@
     </message>
     <message>
         <source>Compression Mode (All Programs)</source>
-        <translation>Compression Mode (All Programs)</translation>
+        <translation>Mode de compression (tous les programmes)</translation>
     </message>
     <message>
         <source>TK Trimmer Map</source>
-        <translation>TK Trimmer Map</translation>
+        <translation>Affectation trimmer TK</translation>
     </message>
     <message>
         <source>HC Trimmer Map</source>
-        <translation>HC Trimmer Map</translation>
+        <translation>Affectation trimmer HC</translation>
     </message>
     <message>
         <source>LC Trimmer Map</source>
-        <translation>LC Trimmer Map</translation>
+        <translation>Affectation trimmer LC</translation>
     </message>
     <message>
         <source>MPO Trimmer Map</source>
-        <translation>MPO Trimmer Map</translation>
+        <translation>Affectation trimmer MPO</translation>
     </message>
     <message>
         <source>FBN Trimmer Map</source>
-        <translation>FBN Trimmer Map</translation>
+        <translation>Affectation trimmer FBN</translation>
     </message>
     <message>
         <source>T1 Direction</source>
-        <translation>T1 Direction</translation>
+        <translation>Sens de T1</translation>
     </message>
     <message>
         <source>T2 Direction</source>
-        <translation>T2 Direction</translation>
+        <translation>Sens de T2</translation>
     </message>
     <message>
         <source>T3 Direction</source>
-        <translation>T3 Direction</translation>
+        <translation>Sens de T3</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Compression Ratio A</source>
-        <translation>Compression Ratio A</translation>
+        <translation>Taux de compression A</translation>
     </message>
     <message>
         <source>Compression Ratio B</source>
-        <translation>Compression Ratio B</translation>
+        <translation>Taux de compression B</translation>
     </message>
     <message>
         <source>Compression Ratio C</source>
-        <translation>Compression Ratio C</translation>
+        <translation>Taux de compression C</translation>
     </message>
     <message>
         <source>Compression Ratio D</source>
-        <translation>Compression Ratio D</translation>
+        <translation>Taux de compression D</translation>
     </message>
     <message>
         <source>Compression Threshold</source>
-        <translation>Compression Threshold</translation>
+        <translation>Seuil de compression</translation>
     </message>
     <message>
         <source>High Pass Filter</source>
-        <translation>High Pass Filter</translation>
+        <translation>Filtre passe-haut</translation>
     </message>
     <message>
         <source>Low Pass Filter</source>
-        <translation>Low Pass Filter</translation>
+        <translation>Filtre passe-bas</translation>
     </message>
     <message>
         <source>Band EQ1 Gain</source>
-        <translation>Band EQ1 Gain</translation>
+        <translation>Gain bande EQ 1</translation>
     </message>
     <message>
         <source>Band EQ2 Gain</source>
-        <translation>Band EQ2 Gain</translation>
+        <translation>Gain bande EQ 2</translation>
     </message>
     <message>
         <source>Band EQ3 Gain</source>
-        <translation>Band EQ3 Gain</translation>
+        <translation>Gain bande EQ 3</translation>
     </message>
     <message>
         <source>Band EQ4 Gain</source>
-        <translation>Band EQ4 Gain</translation>
+        <translation>Gain bande EQ 4</translation>
     </message>
     <message>
         <source>Band EQ5 Gain</source>
-        <translation>Band EQ5 Gain</translation>
+        <translation>Gain bande EQ 5</translation>
     </message>
     <message>
         <source>Band EQ6 Gain</source>
-        <translation>Band EQ6 Gain</translation>
+        <translation>Gain bande EQ 6</translation>
     </message>
     <message>
         <source>Band EQ7 Gain</source>
-        <translation>Band EQ7 Gain</translation>
+        <translation>Gain bande EQ 7</translation>
     </message>
     <message>
         <source>Band EQ8 Gain</source>
-        <translation>Band EQ8 Gain</translation>
+        <translation>Gain bande EQ 8</translation>
     </message>
     <message>
         <source>Band EQ9 Gain</source>
-        <translation>Band EQ9 Gain</translation>
+        <translation>Gain bande EQ 9</translation>
     </message>
     <message>
         <source>Band EQ10 Gain</source>
-        <translation>Band EQ10 Gain</translation>
+        <translation>Gain bande EQ 10</translation>
     </message>
     <message>
         <source>Band EQ11 Gain</source>
-        <translation>Band EQ11 Gain</translation>
+        <translation>Gain bande EQ 11</translation>
     </message>
     <message>
         <source>Band EQ12 Gain</source>
-        <translation>Band EQ12 Gain</translation>
+        <translation>Gain bande EQ 12</translation>
     </message>
     <message>
         <source>Feedback Management</source>
-        <translation>Feedback Management</translation>
+        <translation>Gestion de l&apos;effet Larsen</translation>
     </message>
     <message>
         <source>Number of programs</source>
-        <translation>Number of programs</translation>
+        <translation>Nombre de programmes</translation>
     </message>
     <message>
         <source>VC Mode</source>
-        <translation>VC Mode</translation>
+        <translation>Mode du CV</translation>
     </message>
     <message>
         <source>Channel configuration</source>
-        <translation>Channel configuration</translation>
+        <translation>Configuration des canaux</translation>
     </message>
     <message>
         <source>FDM - Cardioid</source>
@@ -1244,143 +1244,143 @@
     </message>
     <message>
         <source>C1 Ratio</source>
-        <translation>C1 Ratio</translation>
+        <translation>Taux C1</translation>
     </message>
     <message>
         <source>C2 Ratio</source>
-        <translation>C2 Ratio</translation>
+        <translation>Taux C2</translation>
     </message>
     <message>
         <source>C3 Ratio</source>
-        <translation>C3 Ratio</translation>
+        <translation>Taux C3</translation>
     </message>
     <message>
         <source>C4 Ratio</source>
-        <translation>C4 Ratio</translation>
+        <translation>Taux C4</translation>
     </message>
     <message>
         <source>C5 Ratio</source>
-        <translation>C5 Ratio</translation>
+        <translation>Taux C5</translation>
     </message>
     <message>
         <source>C6 Ratio</source>
-        <translation>C6 Ratio</translation>
+        <translation>Taux C6</translation>
     </message>
     <message>
         <source>C7 Ratio</source>
-        <translation>C7 Ratio</translation>
+        <translation>Taux C7</translation>
     </message>
     <message>
         <source>C8 Ratio</source>
-        <translation>C8 Ratio</translation>
+        <translation>Taux C8</translation>
     </message>
     <message>
         <source>C1 TK</source>
-        <translation>C1 TK</translation>
+        <translation>TK C1</translation>
     </message>
     <message>
         <source>C2 TK</source>
-        <translation>C2 TK</translation>
+        <translation>TK C2</translation>
     </message>
     <message>
         <source>C3 TK</source>
-        <translation>C3 TK</translation>
+        <translation>TK C3</translation>
     </message>
     <message>
         <source>C4 TK</source>
-        <translation>C4 TK</translation>
+        <translation>TK C4</translation>
     </message>
     <message>
         <source>C5 TK</source>
-        <translation>C5 TK</translation>
+        <translation>TK C5</translation>
     </message>
     <message>
         <source>C6 TK</source>
-        <translation>C6 TK</translation>
+        <translation>TK C6</translation>
     </message>
     <message>
         <source>C7 TK</source>
-        <translation>C7 TK</translation>
+        <translation>TK C7</translation>
     </message>
     <message>
         <source>C8 TK</source>
-        <translation>C8 TK</translation>
+        <translation>TK C8</translation>
     </message>
     <message>
         <source>C1 MPO</source>
-        <translation>C1 MPO</translation>
+        <translation>MPO C1</translation>
     </message>
     <message>
         <source>C2 MPO</source>
-        <translation>C2 MPO</translation>
+        <translation>MPO C2</translation>
     </message>
     <message>
         <source>C3 MPO</source>
-        <translation>C3 MPO</translation>
+        <translation>MPO C3</translation>
     </message>
     <message>
         <source>C4 MPO</source>
-        <translation>C4 MPO</translation>
+        <translation>MPO C4</translation>
     </message>
     <message>
         <source>C5 MPO</source>
-        <translation>C5 MPO</translation>
+        <translation>MPO C5</translation>
     </message>
     <message>
         <source>C6 MPO</source>
-        <translation>C6 MPO</translation>
+        <translation>MPO C6</translation>
     </message>
     <message>
         <source>C7 MPO</source>
-        <translation>C7 MPO</translation>
+        <translation>MPO C7</translation>
     </message>
     <message>
         <source>C8 MPO</source>
-        <translation>C8 MPO</translation>
+        <translation>MPO C8</translation>
     </message>
     <message>
         <source>Feedback Control</source>
-        <translation>Feedback Control</translation>
+        <translation>Contrôle de l&apos;effet Larsen</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation>Compression Mode</translation>
+        <translation>Mode de compression</translation>
     </message>
     <message>
         <source>Number Of Programs</source>
-        <translation>Number Of Programs</translation>
+        <translation>Nombre de programmes</translation>
     </message>
     <message>
         <source>Noise Level</source>
-        <translation>Noise Level</translation>
+        <translation>Niveau de bruit</translation>
     </message>
     <message>
         <source>Tone Reference</source>
-        <translation>Tone Reference</translation>
+        <translation>Référence du bip</translation>
     </message>
     <message>
         <source>Switch Mode</source>
-        <translation>Switch Mode</translation>
+        <translation>Mode de commutation</translation>
     </message>
     <message>
         <source>AD Sens</source>
-        <translation>AD Sens</translation>
+        <translation>Sensibilité AD</translation>
     </message>
     <message>
         <source>Enable HP Mode</source>
-        <translation>Enable HP Mode</translation>
+        <translation>Activer le mode HP</translation>
     </message>
     <message>
         <source>VC Position</source>
-        <translation>VC Position</translation>
+        <translation>Position du CV</translation>
     </message>
     <message>
         <source>Acoustic Switch Sensitivity</source>
-        <translation>Acoustic Switch Sensitivity</translation>
+        <translation>Sensibilité du commutateur</translation>
     </message>
     <message>
         <source>Acoustic Switch Selection</source>
-        <translation>Acoustic Switch Selection</translation>
+        <translation>Choix du commutateur</translation>
     </message>
     <message>
         <source>Jump to Program 1</source>
@@ -1432,59 +1432,59 @@
     </message>
     <message>
         <source>Low Cut Corner Frequency</source>
-        <translation>Low Cut Corner Frequency</translation>
+        <translation>Fréquence de coupure coupe-bas</translation>
     </message>
     <message>
         <source>High Cut Corner Frequency</source>
-        <translation>High Cut Corner Frequency</translation>
+        <translation>Fréquence de coupure coupe-haut</translation>
     </message>
     <message>
         <source>BEQ 1 Gain</source>
-        <translation>BEQ 1 Gain</translation>
+        <translation>Gain bande EQ 1</translation>
     </message>
     <message>
         <source>BEQ 2 Gain</source>
-        <translation>BEQ 2 Gain</translation>
+        <translation>Gain bande EQ 2</translation>
     </message>
     <message>
         <source>BEQ 3 Gain</source>
-        <translation>BEQ 3 Gain</translation>
+        <translation>Gain bande EQ 3</translation>
     </message>
     <message>
         <source>BEQ 4 Gain</source>
-        <translation>BEQ 4 Gain</translation>
+        <translation>Gain bande EQ 4</translation>
     </message>
     <message>
         <source>BEQ 5 Gain</source>
-        <translation>BEQ 5 Gain</translation>
+        <translation>Gain bande EQ 5</translation>
     </message>
     <message>
         <source>BEQ 6 Gain</source>
-        <translation>BEQ 6 Gain</translation>
+        <translation>Gain bande EQ 6</translation>
     </message>
     <message>
         <source>BEQ 7 Gain</source>
-        <translation>BEQ 7 Gain</translation>
+        <translation>Gain bande EQ 7</translation>
     </message>
     <message>
         <source>BEQ 8 Gain</source>
-        <translation>BEQ 8 Gain</translation>
+        <translation>Gain bande EQ 8</translation>
     </message>
     <message>
         <source>BEQ 9 Gain</source>
-        <translation>BEQ 9 Gain</translation>
+        <translation>Gain bande EQ 9</translation>
     </message>
     <message>
         <source>BEQ 10 Gain</source>
-        <translation>BEQ 10 Gain</translation>
+        <translation>Gain bande EQ 10</translation>
     </message>
     <message>
         <source>BEQ 11 Gain</source>
-        <translation>BEQ 11 Gain</translation>
+        <translation>Gain bande EQ 11</translation>
     </message>
     <message>
         <source>BEQ 12 Gain</source>
-        <translation>BEQ 12 Gain</translation>
+        <translation>Gain bande EQ 12</translation>
     </message>
     <message>
         <source>CR1</source>
@@ -1504,15 +1504,15 @@
     </message>
     <message>
         <source>VC Stepsize</source>
-        <translation>VC Stepsize</translation>
+        <translation>Pas du CV</translation>
     </message>
     <message>
         <source>VC Number of steps</source>
-        <translation>VC Number of steps</translation>
+        <translation>Nombre de crans du CV</translation>
     </message>
     <message>
         <source>Time Constants</source>
-        <translation>Time Constants</translation>
+        <translation>Constantes de temps</translation>
     </message>
     <message>
         <source>Apply Mic Cal to front mic</source>
@@ -1740,303 +1740,303 @@
     </message>
     <message>
         <source>Expansion Threshold Ch1</source>
-        <translation>Expansion Threshold Ch1</translation>
+        <translation>Seuil d&apos;expansion C1</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch2</source>
-        <translation>Expansion Threshold Ch2</translation>
+        <translation>Seuil d&apos;expansion C2</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch3</source>
-        <translation>Expansion Threshold Ch3</translation>
+        <translation>Seuil d&apos;expansion C3</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch4</source>
-        <translation>Expansion Threshold Ch4</translation>
+        <translation>Seuil d&apos;expansion C4</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch5</source>
-        <translation>Expansion Threshold Ch5</translation>
+        <translation>Seuil d&apos;expansion C5</translation>
     </message>
     <message>
         <source>Expansion Threshold Ch6</source>
-        <translation>Expansion Threshold Ch6</translation>
+        <translation>Seuil d&apos;expansion C6</translation>
     </message>
     <message>
         <source>MPO Level Ch1</source>
-        <translation>MPO Level Ch1</translation>
+        <translation>Niveau MPO C1</translation>
     </message>
     <message>
         <source>MPO Level Ch2</source>
-        <translation>MPO Level Ch2</translation>
+        <translation>Niveau MPO C2</translation>
     </message>
     <message>
         <source>MPO Level Ch3</source>
-        <translation>MPO Level Ch3</translation>
+        <translation>Niveau MPO C3</translation>
     </message>
     <message>
         <source>MPO Level Ch4</source>
-        <translation>MPO Level Ch4</translation>
+        <translation>Niveau MPO C4</translation>
     </message>
     <message>
         <source>MPO Level Ch5</source>
-        <translation>MPO Level Ch5</translation>
+        <translation>Niveau MPO C5</translation>
     </message>
     <message>
         <source>MPO Level Ch6</source>
-        <translation>MPO Level Ch6</translation>
+        <translation>Niveau MPO C6</translation>
     </message>
     <message>
         <source>Compression Ratio Ch1</source>
-        <translation>Compression Ratio Ch1</translation>
+        <translation>Taux de compression C1</translation>
     </message>
     <message>
         <source>Compression Ratio Ch2</source>
-        <translation>Compression Ratio Ch2</translation>
+        <translation>Taux de compression C2</translation>
     </message>
     <message>
         <source>Compression Ratio Ch3</source>
-        <translation>Compression Ratio Ch3</translation>
+        <translation>Taux de compression C3</translation>
     </message>
     <message>
         <source>Compression Ratio Ch4</source>
-        <translation>Compression Ratio Ch4</translation>
+        <translation>Taux de compression C4</translation>
     </message>
     <message>
         <source>Compression Ratio Ch5</source>
-        <translation>Compression Ratio Ch5</translation>
+        <translation>Taux de compression C5</translation>
     </message>
     <message>
         <source>Compression Ratio Ch6</source>
-        <translation>Compression Ratio Ch6</translation>
+        <translation>Taux de compression C6</translation>
     </message>
     <message>
         <source>Compression Threshold Ch1</source>
-        <translation>Compression Threshold Ch1</translation>
+        <translation>Seuil de compression C1</translation>
     </message>
     <message>
         <source>Compression Threshold Ch2</source>
-        <translation>Compression Threshold Ch2</translation>
+        <translation>Seuil de compression C2</translation>
     </message>
     <message>
         <source>Compression Threshold Ch3</source>
-        <translation>Compression Threshold Ch3</translation>
+        <translation>Seuil de compression C3</translation>
     </message>
     <message>
         <source>Compression Threshold Ch4</source>
-        <translation>Compression Threshold Ch4</translation>
+        <translation>Seuil de compression C4</translation>
     </message>
     <message>
         <source>Compression Threshold Ch5</source>
-        <translation>Compression Threshold Ch5</translation>
+        <translation>Seuil de compression C5</translation>
     </message>
     <message>
         <source>Compression Threshold Ch6</source>
-        <translation>Compression Threshold Ch6</translation>
+        <translation>Seuil de compression C6</translation>
     </message>
     <message>
         <source>Expansion Attack</source>
-        <translation>Expansion Attack</translation>
+        <translation>Temps d&apos;attaque de l&apos;expansion</translation>
     </message>
     <message>
         <source>Expansion Ratio</source>
-        <translation>Expansion Ratio</translation>
+        <translation>Taux d&apos;expansion</translation>
     </message>
     <message>
         <source>Expansion Release</source>
-        <translation>Expansion Release</translation>
+        <translation>Temps de retour de l&apos;expansion</translation>
     </message>
     <message>
         <source>MPO Attack</source>
-        <translation>MPO Attack</translation>
+        <translation>Temps d&apos;attaque MPO</translation>
     </message>
     <message>
         <source>MPO Release</source>
-        <translation>MPO Release</translation>
+        <translation>Temps de retour MPO</translation>
     </message>
     <message>
         <source>Compression Mode Ch1</source>
-        <translation>Compression Mode Ch1</translation>
+        <translation>Mode de compression C1</translation>
     </message>
     <message>
         <source>Compression Mode Ch2</source>
-        <translation>Compression Mode Ch2</translation>
+        <translation>Mode de compression C2</translation>
     </message>
     <message>
         <source>Compression Mode Ch3</source>
-        <translation>Compression Mode Ch3</translation>
+        <translation>Mode de compression C3</translation>
     </message>
     <message>
         <source>Compression Mode Ch4</source>
-        <translation>Compression Mode Ch4</translation>
+        <translation>Mode de compression C4</translation>
     </message>
     <message>
         <source>Compression Mode Ch5</source>
-        <translation>Compression Mode Ch5</translation>
+        <translation>Mode de compression C5</translation>
     </message>
     <message>
         <source>Compression Mode Ch6</source>
-        <translation>Compression Mode Ch6</translation>
+        <translation>Mode de compression C6</translation>
     </message>
     <message>
         <source>Auto Telecoil</source>
-        <translation>Auto Telecoil</translation>
+        <translation>Bobine T automatique</translation>
     </message>
     <message>
         <source>Low Battery Beeps</source>
-        <translation>Low Battery Beeps</translation>
+        <translation>Bips de pile faible</translation>
     </message>
     <message>
         <source>Output Mode</source>
-        <translation>Output Mode</translation>
+        <translation>Mode de sortie</translation>
     </message>
     <message>
         <source>Power On Volume Level</source>
-        <translation>Power On Volume Level</translation>
+        <translation>Volume à l&apos;allumage</translation>
     </message>
     <message>
         <source>Program Change Beeps</source>
-        <translation>Program Change Beeps</translation>
+        <translation>Bips de programme</translation>
     </message>
     <message>
         <source>Power On Program</source>
-        <translation>Power On Program</translation>
+        <translation>Programme à l&apos;allumage</translation>
     </message>
     <message>
         <source>VC Analog Range</source>
-        <translation>VC Analog Range</translation>
+        <translation>Plage analogique du CV</translation>
     </message>
     <message>
         <source>VC Digital Step Size</source>
-        <translation>VC Digital Step Size</translation>
+        <translation>Pas du CV numérique</translation>
     </message>
     <message>
         <source>VC Digital Number of Steps</source>
-        <translation>VC Digital Number of Steps</translation>
+        <translation>Crans du CV numérique</translation>
     </message>
     <message>
         <source>VC Digital Start Up Position</source>
-        <translation>VC Digital Start Up Position</translation>
+        <translation>Départ du CV numérique</translation>
     </message>
     <message>
         <source>Expansion Enable</source>
-        <translation>Expansion Enable</translation>
+        <translation>Activer l&apos;expansion</translation>
     </message>
     <message>
         <source>Input Multiplexer</source>
-        <translation>Input Multiplexer</translation>
+        <translation>Multiplexeur d&apos;entrée</translation>
     </message>
     <message>
         <source>preamp_gain0</source>
-        <translation>preamp_gain0</translation>
+        <translation>Gain du préampli 0</translation>
     </message>
     <message>
         <source>preamp_gain1</source>
-        <translation>preamp_gain1</translation>
+        <translation>Gain du préampli 1</translation>
     </message>
     <message>
         <source>Auto Telecoil Enable</source>
-        <translation>Auto Telecoil Enable</translation>
+        <translation>Bobine T automatique</translation>
     </message>
     <message>
         <source>Auto Save</source>
-        <translation>Auto Save</translation>
+        <translation>Enregistrement automatique</translation>
     </message>
     <message>
         <source>Directional Mic Spacing</source>
-        <translation>Directional Mic Spacing</translation>
+        <translation>Espacement des micros directionnels</translation>
     </message>
     <message>
         <source>MAP_HC</source>
-        <translation>MAP_HC</translation>
+        <translation>Affectation HC</translation>
     </message>
     <message>
         <source>MAP_LC</source>
-        <translation>MAP_LC</translation>
+        <translation>Affectation LC</translation>
     </message>
     <message>
         <source>MAP_MPO</source>
-        <translation>MAP_MPO</translation>
+        <translation>Affectation MPO</translation>
     </message>
     <message>
         <source>MAP_TK</source>
-        <translation>MAP_TK</translation>
+        <translation>Affectation TK</translation>
     </message>
     <message>
         <source>Volume Change Beeps</source>
-        <translation>Volume Change Beeps</translation>
+        <translation>Bips de volume</translation>
     </message>
     <message>
         <source>VC Number of Steps</source>
-        <translation>VC Number of Steps</translation>
+        <translation>Nombre de crans du CV</translation>
     </message>
     <message>
         <source>VC Step Size</source>
-        <translation>VC Step Size</translation>
+        <translation>Pas du CV</translation>
     </message>
     <message>
         <source>VC Enable</source>
-        <translation>VC Enable</translation>
+        <translation>Activer le CV</translation>
     </message>
     <message>
         <source>VC Start Up Position</source>
-        <translation>VC Start Up Position</translation>
+        <translation>Départ du CV</translation>
     </message>
     <message>
         <source>Compression Ratio Ch7</source>
-        <translation>Compression Ratio Ch7</translation>
+        <translation>Taux de compression C7</translation>
     </message>
     <message>
         <source>Compression Ratio Ch8</source>
-        <translation>Compression Ratio Ch8</translation>
+        <translation>Taux de compression C8</translation>
     </message>
     <message>
         <source>Compression Threshold Ch7</source>
-        <translation>Compression Threshold Ch7</translation>
+        <translation>Seuil de compression C7</translation>
     </message>
     <message>
         <source>Compression Threshold Ch8</source>
-        <translation>Compression Threshold Ch8</translation>
+        <translation>Seuil de compression C8</translation>
     </message>
     <message>
         <source>MPO Level Ch7</source>
-        <translation>MPO Level Ch7</translation>
+        <translation>Niveau MPO C7</translation>
     </message>
     <message>
         <source>MPO Level Ch8</source>
-        <translation>MPO Level Ch8</translation>
+        <translation>Niveau MPO C8</translation>
     </message>
     <message>
         <source>AD sensitivity setting</source>
-        <translation>AD sensitivity setting</translation>
+        <translation>Sensibilité AD</translation>
     </message>
     <message>
         <source>Prompt Level</source>
-        <translation>Prompt Level</translation>
+        <translation>Niveau des signaux</translation>
     </message>
     <message>
         <source>Noise Generator Level</source>
-        <translation>Noise Generator Level</translation>
+        <translation>Niveau du générateur de bruit</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
-        <translation>Auto Save VC and Program</translation>
+        <translation>Mémoriser CV et programme</translation>
     </message>
     <message>
         <source>Program Prompt Mode</source>
-        <translation>Program Prompt Mode</translation>
+        <translation>Mode des signaux de programme</translation>
     </message>
     <message>
         <source>Warning Prompt Mode</source>
-        <translation>Warning Prompt Mode</translation>
+        <translation>Mode des signaux d&apos;alerte</translation>
     </message>
     <message>
         <source>VC Power On Position</source>
-        <translation>VC Power On Position</translation>
+        <translation>CV à l&apos;allumage</translation>
     </message>
     <message>
         <source>VC Prompt Mode</source>
-        <translation>VC Prompt Mode</translation>
+        <translation>Mode des signaux du CV</translation>
     </message>
     <message>
         <source>2 ms</source>
@@ -2184,247 +2184,247 @@
     </message>
     <message>
         <source>Preamp_Gain_1</source>
-        <translation>Preamp_Gain_1</translation>
+        <translation>Gain du préampli 1</translation>
     </message>
     <message>
         <source>Preamp_Gain_2</source>
-        <translation>Preamp_Gain_2</translation>
+        <translation>Gain du préampli 2</translation>
     </message>
     <message>
         <source>Preamp_Gain_Digital_1</source>
-        <translation>Preamp_Gain_Digital_1</translation>
+        <translation>Gain numérique du préampli 1</translation>
     </message>
     <message>
         <source>Preamp_Gain_Digital_2</source>
-        <translation>Preamp_Gain_Digital_2</translation>
+        <translation>Gain numérique du préampli 2</translation>
     </message>
     <message>
         <source>Low Level Expansion</source>
-        <translation>Low Level Expansion</translation>
+        <translation>Expansion à bas niveau</translation>
     </message>
     <message>
         <source>Feedback Canceller</source>
-        <translation>Feedback Canceller</translation>
+        <translation>Suppresseur d&apos;effet Larsen</translation>
     </message>
     <message>
         <source>Band EQ13 Gain</source>
-        <translation>Band EQ13 Gain</translation>
+        <translation>Gain bande EQ 13</translation>
     </message>
     <message>
         <source>Band EQ14 Gain</source>
-        <translation>Band EQ14 Gain</translation>
+        <translation>Gain bande EQ 14</translation>
     </message>
     <message>
         <source>Band EQ15 Gain</source>
-        <translation>Band EQ15 Gain</translation>
+        <translation>Gain bande EQ 15</translation>
     </message>
     <message>
         <source>Band EQ16 Gain</source>
-        <translation>Band EQ16 Gain</translation>
+        <translation>Gain bande EQ 16</translation>
     </message>
     <message>
         <source>Compression Ratio Ch9</source>
-        <translation>Compression Ratio Ch9</translation>
+        <translation>Taux de compression C9</translation>
     </message>
     <message>
         <source>Compression Ratio Ch10</source>
-        <translation>Compression Ratio Ch10</translation>
+        <translation>Taux de compression C10</translation>
     </message>
     <message>
         <source>Compression Ratio Ch11</source>
-        <translation>Compression Ratio Ch11</translation>
+        <translation>Taux de compression C11</translation>
     </message>
     <message>
         <source>Compression Ratio Ch12</source>
-        <translation>Compression Ratio Ch12</translation>
+        <translation>Taux de compression C12</translation>
     </message>
     <message>
         <source>Compression Ratio Ch13</source>
-        <translation>Compression Ratio Ch13</translation>
+        <translation>Taux de compression C13</translation>
     </message>
     <message>
         <source>Compression Ratio Ch14</source>
-        <translation>Compression Ratio Ch14</translation>
+        <translation>Taux de compression C14</translation>
     </message>
     <message>
         <source>Compression Ratio Ch15</source>
-        <translation>Compression Ratio Ch15</translation>
+        <translation>Taux de compression C15</translation>
     </message>
     <message>
         <source>Compression Ratio Ch16</source>
-        <translation>Compression Ratio Ch16</translation>
+        <translation>Taux de compression C16</translation>
     </message>
     <message>
         <source>Compression Threshold Ch9</source>
-        <translation>Compression Threshold Ch9</translation>
+        <translation>Seuil de compression C9</translation>
     </message>
     <message>
         <source>Compression Threshold Ch10</source>
-        <translation>Compression Threshold Ch10</translation>
+        <translation>Seuil de compression C10</translation>
     </message>
     <message>
         <source>Compression Threshold Ch11</source>
-        <translation>Compression Threshold Ch11</translation>
+        <translation>Seuil de compression C11</translation>
     </message>
     <message>
         <source>Compression Threshold Ch12</source>
-        <translation>Compression Threshold Ch12</translation>
+        <translation>Seuil de compression C12</translation>
     </message>
     <message>
         <source>Compression Threshold Ch13</source>
-        <translation>Compression Threshold Ch13</translation>
+        <translation>Seuil de compression C13</translation>
     </message>
     <message>
         <source>Compression Threshold Ch14</source>
-        <translation>Compression Threshold Ch14</translation>
+        <translation>Seuil de compression C14</translation>
     </message>
     <message>
         <source>Compression Threshold Ch15</source>
-        <translation>Compression Threshold Ch15</translation>
+        <translation>Seuil de compression C15</translation>
     </message>
     <message>
         <source>Compression Threshold Ch16</source>
-        <translation>Compression Threshold Ch16</translation>
+        <translation>Seuil de compression C16</translation>
     </message>
     <message>
         <source>MPO Level Ch9</source>
-        <translation>MPO Level Ch9</translation>
+        <translation>Niveau MPO C9</translation>
     </message>
     <message>
         <source>MPO Level Ch10</source>
-        <translation>MPO Level Ch10</translation>
+        <translation>Niveau MPO C10</translation>
     </message>
     <message>
         <source>MPO Level Ch11</source>
-        <translation>MPO Level Ch11</translation>
+        <translation>Niveau MPO C11</translation>
     </message>
     <message>
         <source>MPO Level Ch12</source>
-        <translation>MPO Level Ch12</translation>
+        <translation>Niveau MPO C12</translation>
     </message>
     <message>
         <source>MPO Level Ch13</source>
-        <translation>MPO Level Ch13</translation>
+        <translation>Niveau MPO C13</translation>
     </message>
     <message>
         <source>MPO Level Ch14</source>
-        <translation>MPO Level Ch14</translation>
+        <translation>Niveau MPO C14</translation>
     </message>
     <message>
         <source>MPO Level Ch15</source>
-        <translation>MPO Level Ch15</translation>
+        <translation>Niveau MPO C15</translation>
     </message>
     <message>
         <source>MPO Level Ch16</source>
-        <translation>MPO Level Ch16</translation>
+        <translation>Niveau MPO C16</translation>
     </message>
     <message>
         <source>Compression Mode Ch7</source>
-        <translation>Compression Mode Ch7</translation>
+        <translation>Mode de compression C7</translation>
     </message>
     <message>
         <source>Compression Mode Ch8</source>
-        <translation>Compression Mode Ch8</translation>
+        <translation>Mode de compression C8</translation>
     </message>
     <message>
         <source>Compression Mode Ch9</source>
-        <translation>Compression Mode Ch9</translation>
+        <translation>Mode de compression C9</translation>
     </message>
     <message>
         <source>Compression Mode Ch10</source>
-        <translation>Compression Mode Ch10</translation>
+        <translation>Mode de compression C10</translation>
     </message>
     <message>
         <source>Compression Mode Ch11</source>
-        <translation>Compression Mode Ch11</translation>
+        <translation>Mode de compression C11</translation>
     </message>
     <message>
         <source>Compression Mode Ch12</source>
-        <translation>Compression Mode Ch12</translation>
+        <translation>Mode de compression C12</translation>
     </message>
     <message>
         <source>Compression Mode Ch13</source>
-        <translation>Compression Mode Ch13</translation>
+        <translation>Mode de compression C13</translation>
     </message>
     <message>
         <source>Compression Mode Ch14</source>
-        <translation>Compression Mode Ch14</translation>
+        <translation>Mode de compression C14</translation>
     </message>
     <message>
         <source>Compression Mode Ch15</source>
-        <translation>Compression Mode Ch15</translation>
+        <translation>Mode de compression C15</translation>
     </message>
     <message>
         <source>Compression Mode Ch16</source>
-        <translation>Compression Mode Ch16</translation>
+        <translation>Mode de compression C16</translation>
     </message>
     <message>
         <source>Maximum Power Output Attack</source>
-        <translation>Maximum Power Output Attack</translation>
+        <translation>Temps d&apos;attaque de la sortie maximale</translation>
     </message>
     <message>
         <source>Maximum Power Output Release</source>
-        <translation>Maximum Power Output Release</translation>
+        <translation>Temps de retour de la sortie maximale</translation>
     </message>
     <message>
         <source>DIR Mic Cal</source>
-        <translation>DIR Mic Cal</translation>
+        <translation>Calibrage du micro directionnel</translation>
     </message>
     <message>
         <source>DIR Mic Cal Input</source>
-        <translation>DIR Mic Cal Input</translation>
+        <translation>Entrée de calibrage du micro directionnel</translation>
     </message>
     <message>
         <source>Pulsegate Mode</source>
-        <translation>Pulsegate Mode</translation>
+        <translation>Mode Pulsegate</translation>
     </message>
     <message>
         <source>Pulsegate Sensitivity</source>
-        <translation>Pulsegate Sensitivity</translation>
+        <translation>Sensibilité Pulsegate</translation>
     </message>
     <message>
         <source>High Power Mode</source>
-        <translation>High Power Mode</translation>
+        <translation>Mode haute puissance</translation>
     </message>
     <message>
         <source>BASIC 3/50 ms</source>
-        <translation>BASIC 3/50 ms</translation>
+        <translation>BASE 3/50 ms</translation>
     </message>
     <message>
         <source>BASIC 3/120 ms</source>
-        <translation>BASIC 3/120 ms</translation>
+        <translation>BASE 3/120 ms</translation>
     </message>
     <message>
         <source>BASIC 3/300 ms</source>
-        <translation>BASIC 3/300 ms</translation>
+        <translation>BASE 3/300 ms</translation>
     </message>
     <message>
         <source>BASIC 3/800 ms</source>
-        <translation>BASIC 3/800 ms</translation>
+        <translation>BASE 3/800 ms</translation>
     </message>
     <message>
         <source>BASIC 50/300 ms - FAST 3/50 ms</source>
-        <translation>BASIC 50/300 ms - FAST 3/50 ms</translation>
+        <translation>BASE 50/300 ms - RAPIDE 3/50 ms</translation>
     </message>
     <message>
         <source>BASIC 100/800 ms - FAST 3/100 ms</source>
-        <translation>BASIC 100/800 ms - FAST 3/100 ms</translation>
+        <translation>BASE 100/800 ms - RAPIDE 3/100 ms</translation>
     </message>
     <message>
         <source>BASIC 100/2000 ms - FAST 3/100 ms</source>
-        <translation>BASIC 100/2000 ms - FAST 3/100 ms</translation>
+        <translation>BASE 100/2000 ms - RAPIDE 3/100 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/600 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/600 ms</translation>
+        <translation>BASE 100/15000 ms - RAPIDE 3/100 ms - PORTÉE 12 dB/600 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/600 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/600 ms</translation>
+        <translation>BASE 100/15000 ms - RAPIDE 3/100 ms - PORTÉE 18 dB/600 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 24 dB/600 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 24 dB/600 ms</translation>
+        <translation>BASE 100/15000 ms - RAPIDE 3/100 ms - PORTÉE 24 dB/600 ms</translation>
     </message>
     <message>
         <source>Reserved</source>
@@ -2432,23 +2432,23 @@
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</translation>
+        <translation>BASE 100/15000 ms - RAPIDE 3/100 ms - PORTÉE 12 dB/300 ms</translation>
     </message>
     <message>
         <source>BASIC 400/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</source>
-        <translation>BASIC 400/15000 ms - FAST 3/100 ms - REACH 12 dB/300 ms</translation>
+        <translation>BASE 400/15000 ms - RAPIDE 3/100 ms - PORTÉE 12 dB/300 ms</translation>
     </message>
     <message>
         <source>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</source>
-        <translation>BASIC 100/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</translation>
+        <translation>BASE 100/15000 ms - RAPIDE 3/100 ms - PORTÉE 18 dB/300 ms</translation>
     </message>
     <message>
         <source>BASIC 400/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</source>
-        <translation>BASIC 400/15000 ms - FAST 3/100 ms - REACH 18 dB/300 ms</translation>
+        <translation>BASE 400/15000 ms - RAPIDE 3/100 ms - PORTÉE 18 dB/300 ms</translation>
     </message>
     <message>
         <source>40 msec</source>
-        <translation>40 msec</translation>
+        <translation>40 ms</translation>
     </message>
     <message>
         <source>not used</source>
@@ -2504,135 +2504,135 @@
     </message>
     <message>
         <source>Low Cut Corner</source>
-        <translation>Low Cut Corner</translation>
+        <translation>Fréquence de coupure coupe-bas</translation>
     </message>
     <message>
         <source>Low Cut Slope</source>
-        <translation>Low Cut Slope</translation>
+        <translation>Pente coupe-bas</translation>
     </message>
     <message>
         <source>High Cut Corner</source>
-        <translation>High Cut Corner</translation>
+        <translation>Fréquence de coupure coupe-haut</translation>
     </message>
     <message>
         <source>Feedback Notch</source>
-        <translation>Feedback Notch</translation>
+        <translation>Filtre coupe-bande de l&apos;effet Larsen</translation>
     </message>
     <message>
         <source>Channel Crossover</source>
-        <translation>Channel Crossover</translation>
+        <translation>Fréquence de recouvrement des canaux</translation>
     </message>
     <message>
         <source>HC Ratio</source>
-        <translation>HC Ratio</translation>
+        <translation>Taux HC</translation>
     </message>
     <message>
         <source>HC Threshold</source>
-        <translation>HC Threshold</translation>
+        <translation>Seuil HC</translation>
     </message>
     <message>
         <source>HC Time Constant</source>
-        <translation>HC Time Constant</translation>
+        <translation>Constante de temps HC</translation>
     </message>
     <message>
         <source>HC Expansion</source>
-        <translation>HC Expansion</translation>
+        <translation>Expansion HC</translation>
     </message>
     <message>
         <source>LC Ratio</source>
-        <translation>LC Ratio</translation>
+        <translation>Taux LC</translation>
     </message>
     <message>
         <source>LC Threshold</source>
-        <translation>LC Threshold</translation>
+        <translation>Seuil LC</translation>
     </message>
     <message>
         <source>LC Time Constant</source>
-        <translation>LC Time Constant</translation>
+        <translation>Constante de temps LC</translation>
     </message>
     <message>
         <source>LC Expansion</source>
-        <translation>LC Expansion</translation>
+        <translation>Expansion LC</translation>
     </message>
     <message>
         <source>EQ 1000 Gain</source>
-        <translation>EQ 1000 Gain</translation>
+        <translation>Gain EQ 1000</translation>
     </message>
     <message>
         <source>EQ 1500 Gain</source>
-        <translation>EQ 1500 Gain</translation>
+        <translation>Gain EQ 1500</translation>
     </message>
     <message>
         <source>EQ 2000 Gain</source>
-        <translation>EQ 2000 Gain</translation>
+        <translation>Gain EQ 2000</translation>
     </message>
     <message>
         <source>EQ 2500 Gain</source>
-        <translation>EQ 2500 Gain</translation>
+        <translation>Gain EQ 2500</translation>
     </message>
     <message>
         <source>EQ 3000 Gain</source>
-        <translation>EQ 3000 Gain</translation>
+        <translation>Gain EQ 3000</translation>
     </message>
     <message>
         <source>EQ 3500 Gain</source>
-        <translation>EQ 3500 Gain</translation>
+        <translation>Gain EQ 3500</translation>
     </message>
     <message>
         <source>EQ 4000 Gain</source>
-        <translation>EQ 4000 Gain</translation>
+        <translation>Gain EQ 4000</translation>
     </message>
     <message>
         <source>EQ 4500 Gain</source>
-        <translation>EQ 4500 Gain</translation>
+        <translation>Gain EQ 4500</translation>
     </message>
     <message>
         <source>EQ 5000 Gain</source>
-        <translation>EQ 5000 Gain</translation>
+        <translation>Gain EQ 5000</translation>
     </message>
     <message>
         <source>EQ 6500 Gain</source>
-        <translation>EQ 6500 Gain</translation>
+        <translation>Gain EQ 6500</translation>
     </message>
     <message>
         <source>MPO_time_const</source>
-        <translation>MPO_time_const</translation>
+        <translation>Constante de temps MPO</translation>
     </message>
     <message>
         <source>HPFO Trimmer Map</source>
-        <translation>HPFO Trimmer Map</translation>
+        <translation>Affectation trimmer HPFO</translation>
     </message>
     <message>
         <source>HPFC Trimmer Map</source>
-        <translation>HPFC Trimmer Map</translation>
+        <translation>Affectation trimmer HPFC</translation>
     </message>
     <message>
         <source>LPF Trimmer Map</source>
-        <translation>LPF Trimmer Map</translation>
+        <translation>Affectation trimmer LPF</translation>
     </message>
     <message>
         <source>HCTH Trimmer Map</source>
-        <translation>HCTH Trimmer Map</translation>
+        <translation>Affectation trimmer HCTH</translation>
     </message>
     <message>
         <source>LCTH Trimmer Map</source>
-        <translation>LCTH Trimmer Map</translation>
+        <translation>Affectation trimmer LCTH</translation>
     </message>
     <message>
         <source>HCR Trimmer Map</source>
-        <translation>HCR Trimmer Map</translation>
+        <translation>Affectation trimmer HCR</translation>
     </message>
     <message>
         <source>LCR Trimmer Map</source>
-        <translation>LCR Trimmer Map</translation>
+        <translation>Affectation trimmer LCR</translation>
     </message>
     <message>
         <source>TG Trimmer Map</source>
-        <translation>TG Trimmer Map</translation>
+        <translation>Affectation trimmer TG</translation>
     </message>
     <message>
         <source>T4 Direction</source>
-        <translation>T4 Direction</translation>
+        <translation>Sens de T4</translation>
     </message>
     <message>
         <source>Aux 1</source>
@@ -2640,11 +2640,11 @@
     </message>
     <message>
         <source>FB Filter Configuration</source>
-        <translation>FB Filter Configuration</translation>
+        <translation>Configuration du filtre anti-Larsen</translation>
     </message>
     <message>
         <source>FB Filter Config</source>
-        <translation>FB Filter Config</translation>
+        <translation>Config. du filtre anti-Larsen</translation>
     </message>
     <message>
         <source>14 Steps of 3dB</source>
@@ -3027,11 +3027,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Auto Save Program &amp; VC</source>
-        <translation>Auto Save Program &amp; VC</translation>
+        <translation>Mémoriser programme et CV</translation>
     </message>
     <message>
         <source>Auto Save Program</source>
-        <translation>Auto Save Program</translation>
+        <translation>Mémoriser le programme</translation>
     </message>
     <message>
         <source>-</source>
@@ -3045,7 +3045,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
-        <translation>Auto Save VC and Program</translation>
+        <translation>Mémoriser CV et programme</translation>
     </message>
 </context>
 <context>
@@ -3398,15 +3398,15 @@ Une fois les messages testés, écrivez définitivement les réglages choisis da
     </message>
     <message>
         <source>Auto Save Program &amp; VC</source>
-        <translation>Auto Save Program &amp; VC</translation>
+        <translation>Mémoriser programme et CV</translation>
     </message>
     <message>
         <source>Auto Save Program</source>
-        <translation>Auto Save Program</translation>
+        <translation>Mémoriser le programme</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
-        <translation>Auto Save VC and Program</translation>
+        <translation>Mémoriser CV et programme</translation>
     </message>
     <message>
         <source>Not Active</source>
@@ -3639,7 +3639,7 @@ L&apos;appareil gauche reste marqué comme non écrit ; la prochaine écriture r
     </message>
     <message>
         <source>AutoFit</source>
-        <translation>AutoFit</translation>
+        <translation>Adaptation automatique</translation>
     </message>
     <message>
         <source>Low Noise</source>
@@ -4353,7 +4353,7 @@ Les aides auditives de cette famille ne peuvent être ni lues, ni écrites, ni r
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Fenêtre principale</translation>
     </message>
     <message>
         <source>Patient</source>
@@ -4533,15 +4533,15 @@ Les aides auditives de cette famille ne peuvent être ni lues, ni écrites, ni r
     </message>
     <message>
         <source>Icy</source>
-        <translation>Icy</translation>
+        <translation>Glacé</translation>
     </message>
     <message>
         <source>Blue Glass</source>
-        <translation>Blue Glass</translation>
+        <translation>Verre bleu</translation>
     </message>
     <message>
         <source>Red Velvet</source>
-        <translation>Red Velvet</translation>
+        <translation>Velours rouge</translation>
     </message>
     <message>
         <source>Play Sounds</source>
@@ -4629,7 +4629,7 @@ Les aides auditives de cette famille ne peuvent être ni lues, ni écrites, ni r
     </message>
     <message>
         <source>High Tech</source>
-        <translation>High Tech</translation>
+        <translation>High-tech</translation>
     </message>
     <message>
         <source>Varnell</source>
@@ -5468,7 +5468,7 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
     <name>OutputDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Fenêtre principale</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -83,6 +83,55 @@ TEST(Translations, EveryEntryIsFinishedWithTheTextsPlaceholders)
     }
 }
 
+// What a translation may keep of its English text: units, key names, the
+// names of the program, its themes and the programmers it drives, and the
+// words the language writes alike. A word of capitals up to four letters long
+// is an abbreviation (MPO, TK, DAI) and stands in every language.
+const QStringList keptInEveryLanguage = { "dB", "Hz", "kHz", "ms", "mm", "mV", "Ctrl", "Shift",
+    "Ziderazi", "Varnell", "GrueBleen", "NoahLink", "Proxel", "Hi Pro", "Pulsegate", "Aux", "Trm" };
+const QMap<QString, QStringList> keptIn = {
+    { "de",
+        { "Information", "Situation", "Normal", "Test", "Max", "Name", "Dialog", "Parameter",
+            "Analog", "Digital" } },
+    { "fr",
+        { "Information", "Situation", "Normal", "Test", "Max", "Gain", "Simple", "Notes",
+            "Messages", "Question", "Type", "Nature", "Observation", "Modification", "E-mail",
+            "Page", "Occurrences" } },
+};
+
+// The English words of a text once the terms that may stand are taken out.
+QStringList englishWords(QString text, const QStringList &kept)
+{
+    text.remove('&');
+    for (const QString &term : kept)
+        text.replace(QRegularExpression(
+                         "(?<![[:alpha:]])" + QRegularExpression::escape(term) + "(?![[:alpha:]])"),
+            " ");
+    QStringList words;
+    auto all = QRegularExpression("[^\\W\\d_]{2,}").globalMatch(text);
+    while (all.hasNext()) {
+        const QString word = all.next().captured(0);
+        if (word != word.toUpper() || word.size() > 4)
+            words << word;
+    }
+    return words;
+}
+
+TEST(Translations, NoEntryKeepsItsEnglishWords)
+{
+    for (const QString &code : codes) {
+        const QStringList kept = keptInEveryLanguage + keptIn[code];
+        QStringList english;
+        for (const Message &message : messagesOf(translations + "/lang_" + code + ".ts"))
+            if (message.translation == message.source
+                && !englishWords(message.source, kept).isEmpty())
+                english << where(message);
+        EXPECT_TRUE(english.isEmpty())
+            << code.toStdString() << ": " << english.size() << " entries left in English:\n"
+            << lines(english);
+    }
+}
+
 // lupdate run over the sources into a copy of the files finds no text the
 // files lack and none they hold in vain.
 TEST(Translations, EveryTextOfTheSourcesHasItsEntry)

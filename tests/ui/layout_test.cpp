@@ -29,6 +29,7 @@
 #include "ui/dialogs/outputdialog.h"
 #include "ui/dialogs/preferences.h"
 #include "ui/dialogs/retrievesimulatekd.h"
+#include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/loadsessiondata.h"
 #include "ui/tuning/configeditor.h"
@@ -279,6 +280,13 @@ private:
         road.detect();
         QCOMPARE(glb_data.ha1.ampType(), ampType);
         QCOMPARE(glb_data.ha2.ampType(), ampType);
+        // The window title names the detected models as they are called.
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            englishWordSet = englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts",
+                { glb_data.appTitle, glb_data.companyName,
+                    road.window->instrumentScreen()->selectedModelName(0),
+                    road.window->instrumentScreen()->selectedModelName(1) });
     }
     // The faults of the window shown now, each under the name of the family
     // and the step; the picture of it beside the other screens.

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -107,7 +108,8 @@ void TrimmerControlMap::addParamRow(int uiSide, int paramIndex, int row)
 {
     QFrame *frame = uiSide == 1 ? frameMap1 : frameMap2;
     QGridLayout *grid = sideGrids[uiSide - 1];
-    auto *label = new QLabel(trimmerMap.at(paramIndex).paramName, frame);
+    const QByteArray name = trimmerMap.at(paramIndex).paramName.toUtf8();
+    auto *label = new QLabel(QCoreApplication::translate("AmpParameter", name.constData()), frame);
     label->setObjectName("lblParam_" + QString::number(paramIndex));
     grid->addWidget(label, row, 0, Qt::AlignRight);
     for (int t = 1; t <= trimmerColumns(); ++t) {
