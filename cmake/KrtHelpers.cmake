@@ -113,3 +113,22 @@ function(krt_stage_program_files)
     COMMAND ${CMAKE_COMMAND} -E rm -f ${KRT_PROGRAM_DIR}/audio/README
     VERBATIM)
 endfunction()
+
+# krt_generated_code_warns_only(<source folder>)
+# The moc output of every target of the folder and the folders below it is
+# compiled without turning its warnings into errors: it is not ours to mend.
+function(krt_generated_code_warns_only dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    if(automoc)
+      set_property(SOURCE ${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -Wno-error)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    krt_generated_code_warns_only(${subdir})
+  endforeach()
+endfunction()

@@ -48,12 +48,14 @@ TEST(ParamNameLessThan, IsAStrictWeakOrder)
         EXPECT_FALSE(less(a, a)) << a.toStdString();
         for (const QString &b : names) {
             for (const QString &c : names) {
-                if (less(a, b) && less(b, c))
+                if (less(a, b) && less(b, c)) {
                     EXPECT_TRUE(less(a, c))
                         << a.toStdString() << " " << b.toStdString() << " " << c.toStdString();
-                if (equal(a, b) && equal(b, c))
+                }
+                if (equal(a, b) && equal(b, c)) {
                     EXPECT_TRUE(equal(a, c))
                         << a.toStdString() << " " << b.toStdString() << " " << c.toStdString();
+                }
             }
         }
     }

@@ -256,8 +256,9 @@ TEST_F(ClientExportTest, EveryValueOfTheClientComesBackInEveryKindOfInstallation
     const auto installation = [this](const QString &from) {
         closeConnection();
         QFile::remove(path);
-        if (!from.isEmpty())
+        if (!from.isEmpty()) {
             ASSERT_TRUE(QFile::copy(from, path));
+        }
         openConnection();
         ASSERT_TRUE(DatabaseFunctions().createTables());
     };

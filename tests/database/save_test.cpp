@@ -437,8 +437,6 @@ TEST_F(SaveSessionTest, AConnectionClosedAndOpenedAgainSavesAndReadsAsBefore)
     EXPECT_EQ(screens.messageTexts(), QStringList());
 }
 
-} // namespace
-
 TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
 {
     const QString otherPath = folder.filePath("Other.db");
@@ -463,3 +461,5 @@ TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
     ASSERT_TRUE(page.exec("SELECT PageIndex FROM tblPatientInstruments") && page.next());
     EXPECT_EQ(page.value(0).toInt(), 3);
 }
+
+} // namespace

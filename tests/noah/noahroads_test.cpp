@@ -356,10 +356,11 @@ TEST_F(NoahTest, ConnectedInstrumentsAgainstTheLaunchedSession)
         for (const RecordingScreens::Message &message : screens->messages)
             questions << message.key;
         EXPECT_EQ(questions, c.questions) << c.name;
-        if (c.questions == QStringList { "Different data" })
+        if (c.questions == QStringList { "Different data" }) {
             EXPECT_EQ(screens->messageTexts(),
                 QStringList { "Different data | Left instrument data is different than "
                               "the session. Proceed with:" });
+        }
         EXPECT_EQ(glb_data.ha1.get_a_param(2, "threshold"), c.slot0Copied ? 3 : c.changedThreshold)
             << c.name;
         EXPECT_EQ(glb_data.ha1.isDeviceOutOfSync(), c.slot0Copied) << c.name;

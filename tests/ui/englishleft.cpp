@@ -65,12 +65,13 @@ QStringList shownTexts(const QWidget *widget)
     if (auto *tabs = qobject_cast<const QTabBar *>(widget))
         for (int tab = 0; tab < tabs->count(); ++tab)
             texts << tabs->tabText(tab);
-    if (auto *header = qobject_cast<const QHeaderView *>(widget); header && header->model())
+    if (auto *header = qobject_cast<const QHeaderView *>(widget); header && header->model()) {
         for (int section = 0; section < header->count(); ++section)
             if (!header->isSectionHidden(section))
                 texts << header->model()->headerData(section, header->orientation()).toString();
-            else if (auto *view = qobject_cast<const QAbstractItemView *>(widget))
-                texts << rowTexts(view);
+    } else if (auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        texts << rowTexts(view);
+    }
     if (auto *bar = qobject_cast<const QMenuBar *>(widget))
         for (const QAction *action : bar->actions())
             texts << action->text();

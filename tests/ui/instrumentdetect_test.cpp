@@ -277,7 +277,7 @@ private slots:
         MsgBoxScript::clear();
         MsgBoxScript::queue(MsgBoxScript::PressNo);
         box->setCurrentIndex(2);
-        emit box->activated(box->itemText(2));
+        emit box->textActivated(box->itemText(2));
         QCOMPARE(box->currentIndex(), 0);
         QVERIFY(instruments[0]->loadedMdaBlocks.empty());
         const ShownMessageBox question = MsgBoxScript::shown().first();
@@ -293,7 +293,7 @@ private slots:
 
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         box->setCurrentIndex(2);
-        emit box->activated(box->itemText(2));
+        emit box->textActivated(box->itemText(2));
         QVERIFY(!instruments[0]->loadedMdaBlocks.empty());
         QCOMPARE(instruments[0]->mda[3], uint16_t(glb_data.ha1.getModelId()));
         QVERIFY(glb_data.ha1.getModelId() != 210);
@@ -327,7 +327,7 @@ private slots:
         MsgBoxScript::clear();
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         box->setCurrentIndex(2);
-        emit box->activated(box->itemText(2));
+        emit box->textActivated(box->itemText(2));
         QCOMPARE(fixture.window->statusTip(), QString("Reprogramming instrument failed"));
         QCOMPARE(MsgBoxScript::shown().size(), 2);
         const ShownMessageBox told = MsgBoxScript::shown().last();

@@ -88,8 +88,9 @@ void checkLabel(const QLabel *label, QStringList &faults)
 {
     const QString text = plainText(label);
     // A picture drawn at its own size is cut by a label smaller than it.
-    if (label->pixmap() && !label->pixmap()->isNull()) {
-        const QSize picture = label->pixmap()->size() / label->pixmap()->devicePixelRatio();
+    const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+    if (!pixmap.isNull()) {
+        const QSize picture = pixmap.size() / pixmap.devicePixelRatio();
         if (!label->hasScaledContents()
             && !label->contentsRect().size().expandedTo(picture).isEmpty()
             && label->contentsRect().size().boundedTo(picture) != picture)

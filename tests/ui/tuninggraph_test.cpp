@@ -569,7 +569,7 @@ void TuningGraphTest::screenshots()
     glb_data.multipleReceiverModels[model] = QStringList { "1" };
     window->audiogramScreen()->graphFrame1()->setCurve(
         { 0, 2, 4, 6, 8, 10, 12 }, { 20, 25, 35, 45, 55, 60, 70 }, 0, 0);
-    for (const QString &mode : { "Prefitting", "Adjustment", "Instrument" }) {
+    for (const QString mode : { "Prefitting", "Adjustment", "Instrument" }) {
         FramedGraph framed(mode, 0);
         QVERIFY(!saveScreenshot(*framed.graph, "tuninggraph-" + mode.toLower()).isEmpty());
     }

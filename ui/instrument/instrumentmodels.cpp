@@ -199,8 +199,7 @@ void Instrument::addLinkedModelBox(int side, QTreeWidgetItem *row, const QString
     box->setObjectName(QString("linkedComboBox%1").arg(side));
     box->setLayoutDirection(Qt::LayoutDirectionAuto);
     box->addItems(entries);
-    connect(box, QOverload<const QString &>::of(&QComboBox::activated), this,
-        &Instrument::changeModelId);
+    connect(box, &QComboBox::textActivated, this, &Instrument::changeModelId);
     if (QWidget *info = treeOf(side)->itemWidget(row, 2))
         info->hide();
     treeOf(side)->setItemWidget(row, 2, box);

@@ -212,8 +212,9 @@ TEST_F(HelpViewer, RealViewerThatEndsAtOnceIsReportedWithItsReason)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove("documentation/quill.qhc");
-        if (c.collectionPresent)
+        if (c.collectionPresent) {
             ASSERT_TRUE(QFile::copy(shipped, "documentation/quill.qhc"));
+        }
         qputenv("XDG_DATA_HOME",
             (c.homeWritable ? scratch.filePath("data") : scratch.filePath("plain/data")).toUtf8());
         RecordingScreens screens;
