@@ -160,15 +160,20 @@ int QuickFit::atcSlotInMaps()
     return atcProgram - 1;
 }
 
-// A read leaves the automatic-telecoil program in the driver's last slot; it
-// goes back behind the regular programs, so that the maps and the image that
-// is later given back to the driver keep their own order.
+// A read fills only the keys of the driver's record, in the driver's order,
+// which keeps the automatic-telecoil program in its last slot. The maps take
+// that order for the read and go back to their own after it, so each program
+// keeps its values of the keys the record lacks (its environment among them)
+// and the image later given back to the driver keeps the maps' order.
 void QuickFit::readInMapOrder(int atcSlot)
 {
+    const int lastSlot = slot.getMaxProgramCount() - 1;
+    if (atcSlot >= 0)
+        slot.SwapPrograms(atcSlot, lastSlot);
     // The quick fit's own result is the one that counts.
     static_cast<void>(slot.Get_Params());
     if (atcSlot >= 0)
-        slot.SwapPrograms(atcSlot, slot.getMaxProgramCount() - 1);
+        slot.SwapPrograms(atcSlot, lastSlot);
 }
 
 // Manufacturer 39 rolls off the low frequencies of model 146 and of open domes,

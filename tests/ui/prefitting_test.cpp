@@ -298,6 +298,37 @@ private slots:
         QVERIFY2(shown.contains("Musique"), qPrintable(shown.join(", ")));
     }
 
+    // One program and the automatic telecoil program on both ears, fitted for
+    // one environment and then another: every program holds the last one, the
+    // unused slots hold none, and a program added later starts without one.
+    void theUnusedProgramSlotsHoldNoEnvironment()
+    {
+        for (int side : { 0, 1 })
+            PreFittingScreenFixture::simulate(glb_data.slot(side), 212, 1, false);
+        fixture.showPage();
+        for (int side : { 0, 1 })
+            child<QCheckBox>(fixture.panel(side), "cBoxAutoTelecoil")->click();
+        for (const char *environment : { "Church", "Car Noise" }) {
+            for (int side : { 0, 1 }) {
+                QComboBox *all = child<QComboBox>(fixture.panel(side), "comboZiderAziAll");
+                all->setCurrentText(environment);
+                emit all->activated(all->currentIndex());
+            }
+        }
+        for (int side : { 0, 1 }) {
+            const GenericAmp &amp = glb_data.slot(side);
+            QList<int> stored;
+            for (int program = 0; program < 5; ++program)
+                stored << amp.programMaps[size_t(program)].value(amp.ampType()).value("EnvMod");
+            QCOMPARE(stored, (QList<int> { 4, 4, -1, -1, -1 }));
+        }
+        QComboBox *count = child<QComboBox>(fixture.panel(0), "cmbNoPrograms");
+        count->setCurrentIndex(1);
+        emit count->activated(1);
+        QCOMPARE(itemTexts(child<QComboBox>(fixture.panel(0), "comboProgramSelect")),
+            QStringList({ "Program 1  [Car Noise]", "Program 2", "Auto Telecoil  [Car Noise]" }));
+    }
+
     void quickFitWithoutAnAudiogram_data()
     {
         QTest::addColumn<QString>("chooser");
