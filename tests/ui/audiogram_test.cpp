@@ -466,6 +466,59 @@ private slots:
         QCOMPARE(storedRows().last().first(), column({ { 4, "45" }, { 8, "55m" } }));
     }
 
+    // Typed key by key after the curve type and the Masked button were chosen:
+    // the point takes the button's state, whatever the switch reloaded.
+    void aTypedLevelTakesTheMaskedButtonsState_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char *tag, *stored, *clicks;
+            int type;
+            const char *text;
+        } rows[] = {
+            { "BC, then Masked", "", "btnBC buttonMask", 1, "55m" },
+            { "Masked, then BC", "", "buttonMask btnBC", 1, "55m" },
+            { "AC masked", "", "btnAC buttonMask", 0, "55m" },
+            { "BC stored unmasked, retyped masked", "40", "btnBC buttonMask", 1, "55m" },
+            { "BC stored masked, retyped unmasked", "40m", "btnBC", 1, "55" },
+            { "AC stored masked, Masked pressed twice", "40m", "buttonMask buttonMask", 0, "55" },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.tag)
+                << QString(row.stored) << QString(row.clicks).split(' ', Qt::SkipEmptyParts)
+                << row.type << QString(row.text);
+    }
+    void aTypedLevelTakesTheMaskedButtonsState()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, clicks);
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        if (!stored.isEmpty()) {
+            QStringList texts { noCurve, noCurve, noCurve };
+            texts[type] = column({ { 4, stored } });
+            storeRow(texts);
+            screen->read_aud_from_DB(0);
+        }
+        window->resize(1024, 768);
+        window->when_butAudiogram_clicked();
+        for (const QString &name : clicks)
+            QTest::mouseClick(screen->findChild<QPushButton *>(name), Qt::LeftButton);
+        QSpinBox *box = field("l500Spin");
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(box, &enter);
+        QTest::keyClicks(box, "55");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(screen->graphAt(0)->maskedList[type][0], QList<bool> { text.endsWith('m') });
+        if (QTest::currentDataTag() == QByteArray("BC, then Masked"))
+            QVERIFY(!saveScreenshot(*window, "audiogram-typed-masked-bc").isEmpty());
+        save();
+        QCOMPARE(storedRows().last().value(type), column({ { 4, text } }));
+    }
+
     void copyAndClearActOnTheActiveCurve()
     {
         field("r1kSpin")->setValue(35);

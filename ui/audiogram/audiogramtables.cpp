@@ -245,7 +245,7 @@ void Audiogram::clear_table_values()
 }
 
 // The fields of the curve type mode show the working strings again; a point
-// set anew keeps the masked flag that its graph holds.
+// the rewrite sets anew keeps the masked flag that its graph holds.
 void Audiogram::reload_Table_values(int mode)
 {
     qCDebug(krtDebug) << "void Audiogram::reload_Table_values()";
@@ -269,9 +269,13 @@ void Audiogram::reload_Table_values(int mode)
             }
         }
     }
-    if (mode < 0 || mode > 2)
-        return;
-    fillFieldsFrom(levels[mode]);
+    if (mode >= 0 && mode <= 2)
+        fillFieldsFrom(levels[mode]);
+    // Only the rewrite above restores the flags the graphs held. A level the
+    // user types afterwards takes the Masked button's state, as one typed
+    // after a graph click does; kept on, the reload's flag would turn a masked
+    // threshold typed after a switch of curve type into an unmasked one.
+    useReloadMasks = false;
 }
 
 // Per slot and point: a level of -10 or more goes into the field; any other
