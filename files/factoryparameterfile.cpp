@@ -15,7 +15,7 @@ FactoryParameterFile::FactoryParameterFile(
     const QString &fileName, const char *header, const PgmFamilyKeys &keys, bool withVolumePosition)
 {
     QStringList fileKeys;
-    QVector<int> lineValues;
+    QVector<std::optional<int>> lineValues;
     if (tokenize(fileName, fileKeys, lineValues) < 0) {
         code = -5;
         return;
@@ -28,8 +28,9 @@ FactoryParameterFile::FactoryParameterFile(
     code = missingKeys.size() > 4 ? -3 : missingKeys.isEmpty() ? 0 : -2;
 }
 
-void FactoryParameterFile::read(const ProgramKeyIndex &index, const QVector<int> &lineValues,
-    const PgmFamilyKeys &keys, bool withVolumePosition)
+void FactoryParameterFile::read(const ProgramKeyIndex &index,
+    const QVector<std::optional<int>> &lineValues, const PgmFamilyKeys &keys,
+    bool withVolumePosition)
 {
     for (const PgmKeyRow &row : keys.config) {
         if (!row.name || (!withVolumePosition && qstrcmp(row.name, "VC_pos") == 0))
@@ -44,7 +45,8 @@ void FactoryParameterFile::read(const ProgramKeyIndex &index, const QVector<int>
     }
 }
 
-int FactoryParameterFile::tokenize(const QString &fileName, QStringList &keys, QVector<int> &values)
+int FactoryParameterFile::tokenize(
+    const QString &fileName, QStringList &keys, QVector<std::optional<int>> &values)
 {
     if (fileName.isEmpty())
         return -1;
@@ -53,18 +55,17 @@ int FactoryParameterFile::tokenize(const QString &fileName, QStringList &keys, Q
         return -2;
     for (const QString &line : ProgramText::lines(text)) {
         keys << ProgramText::keyOf(line);
-        // Digits beyond the range of an int read as 0, as no digits do.
-        values << ProgramText::valueTextOf(line).toInt();
+        values << ProgramText::valueOf(line);
     }
     return 0;
 }
 
 int FactoryParameterFile::lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
-    const QVector<int> &values, QStringList &missing)
+    const QVector<std::optional<int>> &values, QStringList &missing)
 {
     const int line = keys.line(key, n);
-    if (line >= 0 && line < values.size())
-        return values[line];
+    if (line >= 0 && line < values.size() && values[line].has_value())
+        return *values[line];
     missing << key;
     return 0;
 }

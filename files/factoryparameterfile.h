@@ -1,6 +1,8 @@
 #ifndef FILES_FACTORYPARAMETERFILE_H
 #define FILES_FACTORYPARAMETERFILE_H
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -30,18 +32,19 @@ public:
     // The keys not found, as the list spells them, once for each failed look-up.
     const QStringList &missing() const { return missingKeys; }
 
-    // One key and one value for every line of the file, appended; 0, -1 for an
-    // empty name, -2 when the file cannot be read.
+    // One key and one value for every line of the file, appended (none for a
+    // value that is no integer); 0, -1 for an empty name, -2 when the file
+    // cannot be read.
     [[nodiscard]] static int tokenize(
-        const QString &fileName, QStringList &keys, QVector<int> &values);
+        const QString &fileName, QStringList &keys, QVector<std::optional<int>> &values);
     // The value of the key's occurrence n (counted from 0); 0 with the key
-    // appended to missing when it has fewer.
+    // appended to missing when it has fewer or that line's value is no integer.
     static int lookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
-        const QVector<int> &values, QStringList &missing);
+        const QVector<std::optional<int>> &values, QStringList &missing);
     [[nodiscard]] static QString errorText(int result);
 
 private:
-    void read(const ProgramKeyIndex &index, const QVector<int> &lineValues,
+    void read(const ProgramKeyIndex &index, const QVector<std::optional<int>> &lineValues,
         const PgmFamilyKeys &keys, bool withVolumePosition);
 
     int code = 0;

@@ -186,7 +186,7 @@ PGMHandle::ValueTable PGMHandle::valueTable(const QStringList &lines)
         const QString key = ProgramText::keyOf(lines[i]);
         if (table.contains({ key, block }) && ++block > lastStoredProgram)
             break;
-        table.insert({ key, block }, ProgramText::valueTextOf(lines[i]));
+        table.insert({ key, block }, ProgramText::valueOf(lines[i]));
     }
     return table;
 }
@@ -202,8 +202,8 @@ bool PGMHandle::applyConfig(const ValueTable &table, GenericAmp *amp, int ampTyp
     bool complete = true;
     for (const QMap<QString, QString> &row : keyDictionary[ampType][configSection]) {
         const auto value = table.constFind({ row.first(), 0 });
-        if (value != table.constEnd())
-            amp->set_a_config(row.firstKey(), value.value());
+        if (value != table.constEnd() && value->has_value())
+            amp->set_a_config(row.firstKey(), QString::number(**value));
         else
             complete = false;
     }
@@ -221,8 +221,8 @@ bool PGMHandle::applyPrograms(const ValueTable &table, GenericAmp *amp, int ampT
     for (int program = 0; program <= last; ++program) {
         for (const QMap<QString, QString> &row : keyDictionary[ampType][paramsSection]) {
             const auto value = table.constFind({ row.first(), program });
-            if (value != table.constEnd())
-                amp->set_a_param_text(short(program), row.firstKey(), value.value());
+            if (value != table.constEnd() && value->has_value())
+                amp->set_a_param_text(short(program), row.firstKey(), QString::number(**value));
             else
                 complete = false;
         }

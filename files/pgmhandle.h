@@ -1,6 +1,8 @@
 #ifndef FILES_PGMHANDLE_H
 #define FILES_PGMHANDLE_H
 
+#include <optional>
+
 #include <QHash>
 #include <QMap>
 #include <QPair>
@@ -57,8 +59,8 @@ public:
     [[nodiscard]] static int buildKeyDictionary(int ampType);
 
 private:
-    // A value text by file key and block.
-    typedef QHash<QPair<QString, int>, QString> ValueTable;
+    // A value by file key and block; none for a text that is no integer.
+    typedef QHash<QPair<QString, int>, std::optional<int>> ValueTable;
     static QString familyWordOf(QString &headerLine);
     static ValueTable valueTable(const QStringList &lines);
     static bool isProgramMarker(const QString &line);

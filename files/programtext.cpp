@@ -38,12 +38,11 @@ QString ProgramText::keyOf(const QString &line)
     return line.left(line.indexOf(',')).remove('=').remove('"').trimmed();
 }
 
-QString ProgramText::valueTextOf(const QString &line)
+std::optional<int> ProgramText::valueOf(const QString &line)
 {
-    QString digits;
-    for (const QChar c : line.midRef(line.lastIndexOf(',') + 1)) {
-        if (c >= '0' && c <= '9')
-            digits += c;
-    }
-    return digits;
+    bool integer = false;
+    const int value = line.mid(line.lastIndexOf(',') + 1).remove('"').trimmed().toInt(&integer, 10);
+    if (!integer)
+        return std::nullopt;
+    return value;
 }

@@ -1,6 +1,8 @@
 #ifndef FILES_PROGRAMTEXT_H
 #define FILES_PROGRAMTEXT_H
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +29,11 @@ public:
     // A line's key: the text before its first comma without any "=" or double
     // quote, blanks around it trimmed (inner blanks stay).
     static QString keyOf(const QString &line);
-    // A line's value: the text after its last comma with every character but
-    // the digits 0 to 9 removed; a line without a comma gives both from the
-    // whole line.
-    static QString valueTextOf(const QString &line);
+    // A line's value: the text after its last comma, without its double quotes
+    // and the blanks around it, read as a decimal integer with an optional sign;
+    // a line without a comma gives both from the whole line. None when that text
+    // is no integer or lies beyond an int: the key it names is refused.
+    static std::optional<int> valueOf(const QString &line);
 };
 
 #endif

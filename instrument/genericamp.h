@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QHash>
@@ -227,15 +228,17 @@ public:
     int openCadmoMiravoPgmFile(const QString &fileName);
     int openVarnellEgPgmFile(const QString &fileName);
     int openVelion8PgmFile(const QString &fileName);
-    // One key and value per line: 0, -1 (no file name) or -2 (cannot be read).
-    static int pgmTokenize(const QString &fileName, QStringList &keys, QVector<int> &values);
+    // One key and value per line (none for a value that is no integer): 0, -1
+    // (no file name) or -2 (cannot be read).
+    static int pgmTokenize(
+        const QString &fileName, QStringList &keys, QVector<std::optional<int>> &values);
     // The value of the first (or the n+1-th) line of the key, letter case aside,
     // found through the index of the file's keys built once per file; 0 with the
-    // key added to missing when there is none.
+    // key added to missing when there is none or its value is no integer.
     static int pgmLookupValue(const QString &key, const ProgramKeyIndex &keys,
-        const QVector<int> &values, QStringList &missing);
+        const QVector<std::optional<int>> &values, QStringList &missing);
     static int pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
-        const QVector<int> &values, QStringList &missing);
+        const QVector<std::optional<int>> &values, QStringList &missing);
     static QString pgmFileErrorText(int result);
     // The model's Calder program file: calibration to the driver, profiles and
     // settings to the maps and the driver, then a write; the write's result, or

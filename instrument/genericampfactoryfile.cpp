@@ -34,19 +34,20 @@ int GenericAmp::readFactoryFile(
     return file.result();
 }
 
-int GenericAmp::pgmTokenize(const QString &fileName, QStringList &keys, QVector<int> &values)
+int GenericAmp::pgmTokenize(
+    const QString &fileName, QStringList &keys, QVector<std::optional<int>> &values)
 {
     return FactoryParameterFile::tokenize(fileName, keys, values);
 }
 
 int GenericAmp::pgmLookupValue(const QString &key, const ProgramKeyIndex &keys,
-    const QVector<int> &values, QStringList &missing)
+    const QVector<std::optional<int>> &values, QStringList &missing)
 {
     return FactoryParameterFile::lookupNthValue(key, 0, keys, values, missing);
 }
 
 int GenericAmp::pgmLookupNthValue(const QString &key, int n, const ProgramKeyIndex &keys,
-    const QVector<int> &values, QStringList &missing)
+    const QVector<std::optional<int>> &values, QStringList &missing)
 {
     return FactoryParameterFile::lookupNthValue(key, n, keys, values, missing);
 }

@@ -59,12 +59,14 @@ TEST_F(FactoryFileTest, EveryLineGivesAKeyAndAValue)
         "\"Cadmo Parameters\"\r\n\"VC_MAP = \",3\r\n\r\n\"Program_2\"\n"
         "\"Switch Tone = \",-3\r\n\"a\",\"b\",7\r\nbig,99999999999\r\n,\r\n");
     QStringList keys;
-    QVector<int> values;
+    QVector<std::optional<int>> values;
     EXPECT_EQ(GenericAmp::pgmTokenize("lines.pgm", keys, values), 0);
     EXPECT_EQ(keys,
         QStringList(
             { "Cadmo Parameters", "VC_MAP", "", "Program_2", "Switch Tone", "a", "big", "" }));
-    EXPECT_EQ(values, QVector<int>({ 0, 3, 0, 2, 3, 7, 0, 0 }));
+    // A line whose value is no integer (or lies beyond an int) has none.
+    const std::optional<int> none;
+    EXPECT_EQ(values, QVector<std::optional<int>>({ none, 3, none, none, -3, 7, none, none }));
     EXPECT_EQ(GenericAmp::pgmTokenize("", keys, values), -1);
     EXPECT_EQ(GenericAmp::pgmTokenize("missing.pgm", keys, values), -2);
 }
@@ -72,8 +74,8 @@ TEST_F(FactoryFileTest, EveryLineGivesAKeyAndAValue)
 TEST_F(FactoryFileTest, LookUpsIgnoreLetterCaseAndCountOccurrences)
 {
     const ProgramKeyIndex keys(
-        { "Cadmo Parameters", "vc_map", "VC_MAP", "Switch Tone", "BEQ1", "beq1", "BEQ1" });
-    const QVector<int> values { 0, 1, 2, 3, 10, 11, 12 };
+        { "Cadmo Parameters", "vc_map", "VC_MAP", "Switch Tone", "BEQ1", "beq1", "BEQ1", "POL" });
+    const QVector<std::optional<int>> values { 0, 1, 2, 3, 10, 11, 12, std::nullopt };
     QStringList missing;
     EXPECT_EQ(GenericAmp::pgmLookupValue("VC_MAP", keys, values, missing), 1);
     EXPECT_EQ(GenericAmp::pgmLookupValue("switch tone", keys, values, missing), 3);
@@ -83,7 +85,8 @@ TEST_F(FactoryFileTest, LookUpsIgnoreLetterCaseAndCountOccurrences)
     EXPECT_TRUE(missing.isEmpty());
     EXPECT_EQ(GenericAmp::pgmLookupValue("Switch_Tone", keys, values, missing), 0);
     EXPECT_EQ(GenericAmp::pgmLookupNthValue("BEQ1", 3, keys, values, missing), 0);
-    EXPECT_EQ(missing, QStringList({ "Switch_Tone", "BEQ1" }));
+    EXPECT_EQ(GenericAmp::pgmLookupValue("POL", keys, values, missing), 0);
+    EXPECT_EQ(missing, QStringList({ "Switch_Tone", "BEQ1", "POL" }));
 }
 
 TEST_F(FactoryFileTest, ResultsHaveTheirTexts)
@@ -245,27 +248,37 @@ TEST_F(FactoryFileTest, AKeyMissingFromOneBlockShiftsTheLaterPrograms)
     EXPECT_EQ(programOf(4).value("C2_TK"), 0);
 }
 
-TEST_F(FactoryFileTest, ValuesKeepTheirDigitsAndStayWithinSixteenBits)
+// A value is a signed integer, held at its range; a text that is no integer is
+// refused as a missing key is, and the key takes its lowest value.
+TEST_F(FactoryFileTest, ValuesAreSignedIntegersHeldAtTheirRange)
 {
     struct Case {
         const char *value;
         int stored;
+        int result;
     };
+    const int least = findAmpParameter(10, "Tone_Reference")->min;
     const int most = ampParamMax(10, "Tone_Reference", 0);
     const Case cases[] = {
-        { "-3", 3 },
-        { "1.5", std::min(15, most) },
-        { "x", 0 },
-        { "65537", most },
-        { "70000", most },
+        { "2", 2, 0 },
+        { " \"+2\" ", 2, 0 },
+        { "-3", least, 0 },
+        { "-2147483648", least, 0 },
+        { "1.5", least, -2 },
+        { "x", least, -2 },
+        { "", least, -2 },
+        { "2 3", least, -2 },
+        { "65537", most, 0 },
+        { "99999999999", least, -2 },
     };
     for (const Case &c : cases) {
         makeSlot(10);
         QStringList lines = factoryLines(cadmoLayout());
         lines.replaceInStrings(QRegularExpression("^\"Tone_Reference = \",\\d+$"),
             QString("\"Tone_Reference = \",%1").arg(c.value));
-        EXPECT_EQ(readCadmo(lines), 0) << c.value;
+        EXPECT_EQ(readCadmo(lines), c.result) << c.value;
         EXPECT_EQ(config().value("Tone_Reference"), c.stored) << c.value;
+        EXPECT_EQ(records("errors.log").contains("Tone_Reference"), c.stored != 2) << c.value;
     }
 }
 

@@ -253,20 +253,24 @@ TEST_F(PgmHandleTest, ASecondEmptyKeyInOneBlockOpensTheNextBlock)
     EXPECT_FALSE(programOf(0).contains("CR1"));
 }
 
-TEST_F(PgmHandleTest, ValuesKeepTheirDigitsOnly)
+// A value is a signed integer, held at the key's range; a text that is no
+// integer is refused for its key, which the read names as missing.
+TEST_F(PgmHandleTest, ValuesAreSignedIntegers)
 {
     struct Case {
         const char *value;
-        int stored;
+        int stored; // -1: not set
+        int code;
     };
-    const Case cases[] = { { "-3", 3 }, { "1.5", 15 }, { "\" 2 \"", 2 }, { "", 0 }, { "none", 0 },
-        { "99999999999", 0 } };
+    const Case cases[]
+        = { { "7", 7, 0 }, { "\" 2 \"", 2, 0 }, { "+4", 4, 0 }, { "-3", 0, 0 }, { "40", 31, 0 },
+              { "1.5", -1, 11 }, { "", -1, 11 }, { "none", -1, 11 }, { "99999999999", -1, 11 } };
     for (const Case &c : cases) {
         makeSlot(19);
         const QString text = layoutText(varnellEgLayout(), 5)
                                  .replace(QRegularExpression("\"TKCal = \",\\d+"),
                                      QString("\"TKCal = \",%1").arg(c.value));
-        EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 0) << c.value;
+        EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), c.code) << c.value;
         EXPECT_EQ(config().value("TKCal", -1), c.stored) << c.value;
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/files/pgmlayouts.h"
 
 #include "catalogue/ampparamlookups.h"
+#include "tests/support/rangeends.h"
 
 namespace
 {
@@ -148,4 +149,38 @@ QStringList layoutLines(
             add(key, program);
     }
     return lines;
+}
+
+int extremeValue(int ampType, const QString &name, int program)
+{
+    const int turn = int(qHash(name) % 4) + program + 1;
+    const AmpParameter *parameter = findAmpParameter(ampType, name);
+    // As many programs as the family has, at most the five a file holds.
+    if (name == "number_of_programs")
+        return parameter ? std::min(parameter->max, 4) : 4;
+    return parameter ? rangeEnd(parameter->min, parameter->max, parameter->step, turn)
+                     : rangeEnd(-9, 9, 1, turn);
+}
+
+QStringList familyLines(
+    const QString &header, const PgmFamilyKeys &keys, const LayoutValues &values)
+{
+    QStringList lines { "\"" + header + "\"" };
+    for (const PgmKeyRow &row : keys.config) {
+        if (row.name)
+            lines << valueLine(row.fileKey(), values(row.name, -1));
+    }
+    for (int program = 0; program < 5; ++program) {
+        lines << QString() << QString("\"Program_%1\"").arg(program + 1);
+        for (const PgmKeyRow &row : keys.params) {
+            if (row.name)
+                lines << valueLine(row.fileKey(), values(row.name, program));
+        }
+    }
+    return lines;
+}
+
+bool isModelGain(const QString &name)
+{
+    return name == "preamp_gain" || name == "preamp_gain0" || name == "preamp_gain1";
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "files/pgmfamilykeys.h"
+
 // The three layouts in which program texts are written, key by key in file
 // order, with the parameter that each key fills.
 struct LayoutKey {
@@ -42,5 +44,20 @@ int inRangeValue(int ampType, const QString &name, int program);
 // skipKeys are left out.
 QStringList layoutLines(const PgmLayout &layout, int blocks, const LayoutValues &values,
     const QStringList &skipKeys = {});
+
+// The minimum, the maximum and one step inside each of the family's catalogue
+// range for the name, taken in turn by name and program (-1 for the
+// configuration); a name the catalogue lacks spans -9 to 9. The number of
+// programs less one is the family's largest, at most 4.
+int extremeValue(int ampType, const QString &name, int program);
+
+// The slot keeps these at the model's own gains, whatever a file says.
+bool isModelGain(const QString &name);
+
+// A file of every row of the family's key lists: the header line, each
+// configuration key, then five blocks of an empty line, "Program_<n>" and each
+// per-program key; every value that of its row's name.
+QStringList familyLines(
+    const QString &header, const PgmFamilyKeys &keys, const LayoutValues &values);
 
 #endif

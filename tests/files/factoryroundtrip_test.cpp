@@ -1,0 +1,55 @@
+// The factory parameter file of every family that has one, every key of its
+// lists at the ends of its range, read back value by value.
+#include "files/pgmfamilykeys.h"
+#include "tests/files/pgmlayouts.h"
+#include "tests/files/programfilefixture.h"
+
+class FactoryRoundTripTest : public ProgramFileTest
+{
+};
+
+// The slot keeps the preamplifier gains at the model's own gains, whatever the
+// file says.
+TEST_F(FactoryRoundTripTest, EveryFamilysFileComesBackValueByValue)
+{
+    const struct {
+        int ampType;
+        const char *header;
+        const PgmFamilyKeys &keys;
+        int (GenericAmp::*read)(const QString &);
+    } cases[] = {
+        { 10, "Cadmo Parameters", pgmKeysCadmo, &GenericAmp::openCadmoMiravoPgmFile },
+        { 20, "Cadmo Parameters", pgmKeysCadmo, &GenericAmp::openCadmoMiravoPgmFile },
+        { 19, "VarnellEG Parameters", pgmKeysVarnellEG, &GenericAmp::openVarnellEgPgmFile },
+        { 23, "Velion8 Parameters", pgmKeysVelion8, &GenericAmp::openVelion8PgmFile },
+    };
+    int compared = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ampType);
+        makeSlot(c.ampType);
+        amp->noLiveInstrument = true;
+        const int code = c.ampType;
+        const auto values = [code](const QString &name, int program) {
+            return extremeValue(code, name, program);
+        };
+        writeFile("factory.pgm", crlf(familyLines(c.header, c.keys, values)));
+        EXPECT_EQ((amp.get()->*c.read)("factory.pgm"), 0);
+        EXPECT_EQ(records("errors.log"), "");
+        for (const PgmKeyRow &row : c.keys.config) {
+            if (!row.name)
+                continue;
+            EXPECT_EQ(config().value(row.name, -100), values(row.name, -1)) << row.name;
+            ++compared;
+        }
+        for (int program = 0; program < 5; ++program) {
+            for (const PgmKeyRow &row : c.keys.params) {
+                if (!row.name || isModelGain(row.name))
+                    continue;
+                EXPECT_EQ(programOf(program).value(row.name, -100), values(row.name, program))
+                    << row.name << " program " << program;
+                ++compared;
+            }
+        }
+    }
+    RecordProperty("ValuesCompared", compared);
+}

@@ -1,0 +1,61 @@
+// A PGM program file of every family that has them, every key of its lists at
+// the ends of its range, read back value by value.
+#include "files/pgmfamilykeys.h"
+#include "files/pgmhandle.h"
+#include "instrument/amptypecode.h"
+#include "tests/files/pgmlayouts.h"
+#include "tests/files/programfilefixture.h"
+
+class PgmRoundTripTest : public ProgramFileTest
+{
+};
+
+// Kept otherwise by the reader's own rules: the Velion4's volume position and
+// the Velion6's per-program one are set to 0 after the rows, and the slot holds
+// the preamplifier gains at the model's own gains whatever the file says.
+TEST_F(PgmRoundTripTest, EveryFamilysFileComesBackValueByValue)
+{
+    int compared = 0;
+    for (const int code : AmpTypeCode::familyCodes) {
+        const PgmFamilyKeys *keys = pgmFamilyKeys(code);
+        if (!keys)
+            continue;
+        SCOPED_TRACE(code);
+        makeSlot(code);
+        const auto values = [code](const QString &name, int program) {
+            return extremeValue(code, name, program);
+        };
+        const QString text
+            = QString::fromLatin1(crlf(familyLines("Family Parameters", *keys, values)));
+        EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), code), 0);
+        EXPECT_EQ(records("pgmhandle.log"), "");
+        for (const PgmKeyRow &row : keys->config) {
+            if (!row.name)
+                continue;
+            const int expected = code == AmpTypeCode::typeVelion4 && QLatin1String(row.name) == "VC_Pos"
+                ? 0
+                : values(row.name, -1);
+            EXPECT_EQ(config().value(row.name, -100), expected) << row.name;
+            ++compared;
+        }
+        const int programs = values("number_of_programs", -1) + 1;
+        for (int program = 0; program < 5; ++program) {
+            for (const PgmKeyRow &row : keys->params) {
+                if (!row.name || isModelGain(row.name))
+                    continue;
+                if (program >= programs) {
+                    EXPECT_FALSE(programOf(program).contains(row.name)) << row.name;
+                    continue;
+                }
+                const int expected
+                    = code == AmpTypeCode::typeVelion6 && QLatin1String(row.name) == "VcPosition"
+                    ? 0
+                    : values(row.name, program);
+                EXPECT_EQ(programOf(program).value(row.name, -100), expected)
+                    << row.name << " program " << program;
+                ++compared;
+            }
+        }
+    }
+    RecordProperty("ValuesCompared", compared);
+}
