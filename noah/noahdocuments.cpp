@@ -2,11 +2,14 @@
 // instrument-selection document and the program's private fitting document.
 #include "noah/noah.h"
 
+#include <functional>
+
 #include <QDomDocument>
 
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
+#include "database/familytables.h"
 #include "noah/manufacturerwords.h"
 #include "noah/noahaudiogramreader.h"
 #include "noah/noahparameterlists.h"
@@ -79,9 +82,48 @@ void appendManufacturerItems(
             appendValue(document, device, QString("MANF_reserve_%1").arg(i + 1), words.at(i));
         return;
     }
-    for (int position : deviceNamePositions(type, configNames.size()))
+    for (int position : deviceNamePositions(type, configNames.size())) {
+        const QString &name = configNames.at(position);
         appendValue(
-            document, device, configNames.at(position), amp.get_a_config(configNames.at(position)));
+            document, device, name, amp.get_a_config(NoahParameterLists::slotKey(type, name)));
+    }
+}
+
+// A family without lists (Velion16, Calder, code 1000) would keep nothing of
+// its fitting in the document: it carries instead every column the session
+// database keeps for the family, each element named as its column, so the
+// fitting comes back whole. Null for a family with lists.
+const FamilyTables *columnsInsteadOfLists(int ampType)
+{
+    if (!NoahParameterLists::programNames(ampType).isEmpty()
+        || !NoahParameterLists::configNames(ampType).isEmpty())
+        return nullptr;
+    return familyTablesOf(ampType);
+}
+
+void appendColumns(QDomDocument &document, QDomElement &parent,
+    const QVector<FamilyColumn> &columns, const std::function<int(const QString &)> &valueOf)
+{
+    for (const FamilyColumn &column : columns) {
+        if (column.route != ColumnRoute::Unfilled)
+            appendValue(document, parent, column.column, valueOf(column.key));
+    }
+}
+
+// The key of a column the document carries instead of the family's lists;
+// empty when the name is no such column.
+QString columnKey(int ampType, const QString &name)
+{
+    const FamilyTables *family = columnsInsteadOfLists(ampType);
+    if (!family)
+        return QString();
+    for (const QVector<FamilyColumn> *columns : { &family->fitting, &family->config }) {
+        for (const FamilyColumn &column : *columns) {
+            if (column.route != ColumnRoute::Unfilled && column.column == name)
+                return column.key;
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -151,6 +193,7 @@ QString Noah::createPrivateFittingXml(GenericAmp &amp)
     appendValue(document, device, "ReserveGain", GenericAmp::autoReserveGain());
     appendManufacturerItems(document, device, amp, configNames);
 
+    const FamilyTables *columns = columnsInsteadOfLists(type);
     QDomElement fitting = document.createElement("FittingData");
     QDomElement config = document.createElement("Config");
     const QList<int> devicePositions = deviceNamePositions(type, configNames.size());
@@ -158,18 +201,26 @@ QString Noah::createPrivateFittingXml(GenericAmp &amp)
         if (devicePositions.contains(position))
             continue;
         const QString &name = configNames.at(position);
-        const int value = amp.get_a_config(name);
+        const int value = amp.get_a_config(NoahParameterLists::slotKey(type, name));
         // The document counts the programs without the automatic telecoil program.
         appendValue(document, config, name,
             atc && name == QLatin1String("number_of_programs") ? value - 1 : value);
     }
+    if (columns)
+        appendColumns(document, config, columns->config,
+            [&amp](const QString &key) { return amp.get_a_config(key); });
     fitting.appendChild(config);
     QDomElement params = document.createElement("Params");
     for (int program = 0; program < 5; ++program) {
         QDomElement element = document.createElement(QString("Program%1").arg(program));
         for (const QString &name : programNames)
-            appendValue(document, element, name, amp.get_a_param(program, name));
-        appendValue(document, element, "EnvMod", amp.get_a_param(program, "EnvMod"));
+            appendValue(document, element, name,
+                amp.get_a_param(program, NoahParameterLists::slotKey(type, name)));
+        if (columns)
+            appendColumns(document, element, columns->fitting,
+                [&amp, program](const QString &key) { return amp.get_a_param(program, key); });
+        if (element.firstChildElement("EnvMod").isNull())
+            appendValue(document, element, "EnvMod", amp.get_a_param(program, "EnvMod"));
         params.appendChild(element);
     }
     fitting.appendChild(params);
@@ -184,8 +235,12 @@ int Noah::readPrivateFittingXml(const QString &text)
     // any other name would enter the instrument's maps and reach its driver and
     // the stored sessions.
     const auto knownName = [](int ampType, const QString &name) {
-        return PrivateFittingReader::isListedName(ampType, name)
-            || findAmpParameter(ampType, name) != nullptr;
+        QString key = PrivateFittingReader::listedKey(ampType, name);
+        if (key.isEmpty())
+            key = columnKey(ampType, name);
+        if (key.isEmpty() && findAmpParameter(ampType, name) != nullptr)
+            key = name;
+        return key;
     };
     const PrivateFittingReader::Result result
         = PrivateFittingReader::read(text, glb_data.ha1.getSide(), launchedSession, knownName);

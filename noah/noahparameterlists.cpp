@@ -892,3 +892,13 @@ QStringList NoahParameterLists::configNames(int ampType)
         return QStringList();
     }
 }
+
+QString NoahParameterLists::slotKey(int ampType, const QString &listedName)
+{
+    // Cadmo and Miravo list the high-power mode as "EnableHPmode"; their
+    // instruments and stored sessions name it "EnableHPMode". The document keeps
+    // the list's name, the value is the key's.
+    if ((ampType == 10 || ampType == 20) && listedName == QLatin1String("EnableHPmode"))
+        return QStringLiteral("EnableHPMode");
+    return listedName;
+}

@@ -11,6 +11,9 @@ class NoahParameterLists
 public:
     static QStringList programNames(int ampType);
     static QStringList configNames(int ampType);
+    // The slot's key of a listed name: the name itself, but where the list
+    // spells a key otherwise than the family's instrument does.
+    static QString slotKey(int ampType, const QString &listedName);
 };
 
 #endif

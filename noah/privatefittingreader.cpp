@@ -50,11 +50,12 @@ PrivateFittingReader::Result PrivateFittingReader::read(
     return result;
 }
 
-bool PrivateFittingReader::isListedName(int ampType, const QString &name)
+QString PrivateFittingReader::listedKey(int ampType, const QString &name)
 {
-    return name == QLatin1String("EnvMod")
-        || NoahParameterLists::programNames(ampType).contains(name)
-        || NoahParameterLists::configNames(ampType).contains(name);
+    if (name == QLatin1String("EnvMod") || NoahParameterLists::programNames(ampType).contains(name)
+        || NoahParameterLists::configNames(ampType).contains(name))
+        return NoahParameterLists::slotKey(ampType, name);
+    return QString();
 }
 
 void PrivateFittingReader::readValues(const QDomElement &parent, int ampType,
@@ -62,8 +63,9 @@ void PrivateFittingReader::readValues(const QDomElement &parent, int ampType,
 {
     for (const QDomElement &element : NoahXml::childElements(parent)) {
         const QString name = element.localName();
-        if (accept(ampType, name))
-            values[name] = NoahXml::integer(element.text());
+        const QString key = accept(ampType, name);
+        if (!key.isEmpty())
+            values[key] = NoahXml::integer(element.text());
         else
             dropped.append(name);
     }

@@ -15,8 +15,9 @@ class QDomElement;
 class PrivateFittingReader
 {
 public:
-    // Whether an element name may become a parameter name of the family.
-    using NameCheck = std::function<bool(int ampType, const QString &name)>;
+    // The parameter key of the family that an element name stands for; empty
+    // when the name is none of the family's.
+    using NameCheck = std::function<QString(int ampType, const QString &name)>;
 
     // What a read gives besides the record.
     struct Result {
@@ -33,9 +34,9 @@ public:
     static Result read(
         const QString &text, int slot0Side, LaunchedSession sessions[2], const NameCheck &accept);
 
-    // The names the document lists of the family: its program and configuration
-    // lists and "EnvMod".
-    static bool isListedName(int ampType, const QString &name);
+    // The key of a name the document lists for the family (its program and
+    // configuration lists and "EnvMod"); empty for any other name.
+    static QString listedKey(int ampType, const QString &name);
 
 private:
     static void readValues(const QDomElement &parent, int ampType, const NameCheck &accept,

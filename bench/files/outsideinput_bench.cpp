@@ -338,7 +338,7 @@ void BM_NoahPrivateFitting(benchmark::State &state)
     const QString text
         = QString::fromUtf8(documentOf(int(state.range(0)), "VarnellFitting", inner));
     const PrivateFittingReader::NameCheck accept = [](int ampType, const QString &name) {
-        return PrivateFittingReader::isListedName(ampType, name);
+        return PrivateFittingReader::listedKey(ampType, name);
     };
     for (auto _ : state) {
         LaunchedSession sessions[2];

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text
         = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
     LaunchedSession sessions[2];
-    PrivateFittingReader::read(text, 0, sessions, &PrivateFittingReader::isListedName);
+    PrivateFittingReader::read(text, 0, sessions, &PrivateFittingReader::listedKey);
     // A second read of one launch: the other ear, or refused for the same one.
-    PrivateFittingReader::read(text, 1, sessions, &PrivateFittingReader::isListedName);
+    PrivateFittingReader::read(text, 1, sessions, &PrivateFittingReader::listedKey);
     return 0;
 }

@@ -120,7 +120,10 @@ TEST_F(NoahTest, ThePublicSelectionDocument)
     }
 }
 
-TEST_F(NoahTest, APrivateDocumentOfAFamilyWithoutListsHoldsTheDeviceAndEnvModOnly)
+// A family without lists: the Device as ever, then every column the session
+// database keeps for the family, named as the column, and EnvMod. A document
+// written before, with EnvMod alone, still reads as it did.
+TEST_F(NoahTest, APrivateDocumentOfAFamilyWithoutListsCarriesTheStoredColumns)
 {
     connectedNoah();
     GenericAmp &amp = glb_data.ha2;
@@ -130,31 +133,77 @@ TEST_F(NoahTest, APrivateDocumentOfAFamilyWithoutListsHoldsTheDeviceAndEnvModOnl
     GenericAmp::setAutoReserveGain(6);
     glb_data.autofitType = 1;
     noah->audiogramId = 7;
+    QString reserve;
+    for (int i = 1; i <= 10; ++i)
+        reserve += QString("  <MANF_reserve_%1>0</MANF_reserve_%1>\n").arg(i);
+    const QString head = "<VarnellFitting>\n"
+                         " <KrtVersion>2.3.6375</KrtVersion>\n"
+                         " <KrtXmlLayoutVersion>1.0</KrtXmlLayoutVersion>\n"
+                         " <PatientName>Jane Doe</PatientName>\n"
+                         " <EarSide>1</EarSide>\n"
+                         " <PerscriptionFit>NAL - NL2</PerscriptionFit>\n"
+                         " <AudiogramRef>7</AudiogramRef>\n"
+                         " <AudDataFormatVer>500</AudDataFormatVer>\n"
+                         " <Device>\n"
+                         "  <AmpID>24</AmpID>\n"
+                         "  <SerialNo>Simulated</SerialNo>\n"
+                         "  <ModelID>-1</ModelID>\n"
+                         "  <TubeType>3</TubeType>\n"
+                         "  <TipType>-2</TipType>\n"
+                         "  <ReserveGain>6</ReserveGain>\n"
+        + reserve + " </Device>\n";
+    const QString text = noah->createPrivateFittingXml(amp);
+    EXPECT_TRUE(
+        text.startsWith(head + " <FittingData>\n  <Config>\n   <Switch_Mode>-2</Switch_Mode>\n"));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(text));
+    QStringList config;
+    for (const QString &entry : childNames(elementAt(document, "FittingData/Config")))
+        config << entry.section('=', 0, 0);
+    EXPECT_EQ(config.size(), 27);
+    EXPECT_EQ(config.last(), "test");
+    const QStringList program4 = childNames(elementAt(document, "FittingData/Params/Program4"));
+    EXPECT_EQ(program4.size(), 93);
+    EXPECT_EQ(program4.value(1), "Preamp_Gain_1=-2");
+    EXPECT_EQ(program4.last(), "EnvMod=-2");
+
     QString programs;
     for (int program = 0; program < 5; ++program)
         programs
             += QString("   <Program%1>\n    <EnvMod>-2</EnvMod>\n   </Program%1>\n").arg(program);
-    QString reserve;
-    for (int i = 1; i <= 10; ++i)
-        reserve += QString("  <MANF_reserve_%1>0</MANF_reserve_%1>\n").arg(i);
-    EXPECT_EQ(noah->createPrivateFittingXml(amp),
-        "<VarnellFitting>\n"
-        " <KrtVersion>2.3.6375</KrtVersion>\n"
-        " <KrtXmlLayoutVersion>1.0</KrtXmlLayoutVersion>\n"
-        " <PatientName>Jane Doe</PatientName>\n"
-        " <EarSide>1</EarSide>\n"
-        " <PerscriptionFit>NAL - NL2</PerscriptionFit>\n"
-        " <AudiogramRef>7</AudiogramRef>\n"
-        " <AudDataFormatVer>500</AudDataFormatVer>\n"
-        " <Device>\n"
-        "  <AmpID>24</AmpID>\n"
-        "  <SerialNo>Simulated</SerialNo>\n"
-        "  <ModelID>-1</ModelID>\n"
-        "  <TubeType>3</TubeType>\n"
-        "  <TipType>-2</TipType>\n"
-        "  <ReserveGain>6</ReserveGain>\n"
-            + reserve + " </Device>\n <FittingData>\n  <Config/>\n  <Params>\n" + programs
-            + "  </Params>\n </FittingData>\n</VarnellFitting>\n");
+    const QString before = head + " <FittingData>\n  <Config/>\n  <Params>\n" + programs
+        + "  </Params>\n </FittingData>\n</VarnellFitting>\n";
+    takeNoahRecords();
+    ASSERT_EQ(noah->readPrivateFittingXml(before), 0);
+    const LaunchedSession &session = noah->launchedSession[1];
+    EXPECT_EQ(session.ampId, 24);
+    EXPECT_TRUE(session.configParams.isEmpty());
+    ASSERT_EQ(session.programParams.size(), 5);
+    for (int program = 0; program < 5; ++program)
+        EXPECT_EQ(session.programParams.value(program), (QMap<QString, int> { { "EnvMod", -2 } }));
+    EXPECT_EQ(takeNoahRecords(), "");
+}
+
+// Cadmo and Miravo list the high-power mode as "EnableHPmode": the document
+// keeps that name, its value is the slot's "EnableHPMode" and comes back there.
+TEST_F(NoahTest, TheHighPowerModeKeepsTheListsNameAndTheSlotsKey)
+{
+    connectedNoah();
+    for (const int code : { 10, 20 }) {
+        SCOPED_TRACE(code);
+        GenericAmp &amp = glb_data.ha1;
+        amp.setAmpType(code);
+        amp.setSide(1);
+        amp.configMap[code] = { { "EnableHPMode", 1 } };
+        const QString text = noah->createPrivateFittingXml(amp);
+        EXPECT_TRUE(text.contains("<EnableHPmode>1</EnableHPmode>"));
+        EXPECT_FALSE(text.contains("EnableHPMode"));
+        noah->resetState();
+        ASSERT_EQ(noah->readPrivateFittingXml(text), 0);
+        const QMap<QString, int> &config = noah->launchedSession[0].configParams;
+        EXPECT_EQ(config.value("EnableHPMode", -1), 1);
+        EXPECT_FALSE(config.contains("EnableHPmode"));
+    }
 }
 
 TEST_F(NoahTest, APrivateDocumentSplitsTheConfigurationBetweenDeviceAndConfig)

@@ -227,7 +227,7 @@ QString halcyraDocument(
 PrivateFittingReader::NameCheck listedNames()
 {
     return [](int ampType, const QString &name) {
-        return PrivateFittingReader::isListedName(ampType, name);
+        return PrivateFittingReader::listedKey(ampType, name);
     };
 }
 
