@@ -1,5 +1,8 @@
 // A PGM program file of every family that has them, every key of its lists at
 // the ends of its range, read back value by value.
+#include "app/quilldata.h"
+#include "catalogue/ampparameters.h"
+#include "cloud/tidewell.h"
 #include "files/pgmfamilykeys.h"
 #include "files/pgmhandle.h"
 #include "instrument/amptypecode.h"
@@ -32,7 +35,8 @@ TEST_F(PgmRoundTripTest, EveryFamilysFileComesBackValueByValue)
         for (const PgmKeyRow &row : keys->config) {
             if (!row.name)
                 continue;
-            const int expected = code == AmpTypeCode::typeVelion4 && QLatin1String(row.name) == "VC_Pos"
+            const int expected
+                = code == AmpTypeCode::typeVelion4 && QLatin1String(row.name) == "VC_Pos"
                 ? 0
                 : values(row.name, -1);
             EXPECT_EQ(config().value(row.name, -100), expected) << row.name;
@@ -53,6 +57,46 @@ TEST_F(PgmRoundTripTest, EveryFamilysFileComesBackValueByValue)
                     : values(row.name, program);
                 EXPECT_EQ(programOf(program).value(row.name, -100), expected)
                     << row.name << " program " << program;
+                ++compared;
+            }
+        }
+    }
+
+    // The program's own writer: every catalogue key of the slot at its range's
+    // ends, read back from the text the program writes for the cloud.
+    for (const int code : { 10, 20, 23, 19 }) {
+        SCOPED_TRACE(code);
+        GenericAmp &source = glb_data.ha1;
+        source.setAmpType(code);
+        source.configMap.clear();
+        for (auto &program : source.programMaps)
+            program.clear();
+        for (const AmpParameter &parameter : ampParameters) {
+            if (parameter.ampType != code)
+                continue;
+            if (parameter.paramClass == 2)
+                source.configMap[code][parameter.key] = extremeValue(code, parameter.key, -1);
+            else
+                for (int program = 0; program < 5; ++program)
+                    source.programMaps[size_t(program)][code][parameter.key]
+                        = extremeValue(code, parameter.key, program);
+        }
+        source.configMap[code]["number_of_programs"] = 4;
+        source.configMap[code]["ATC"] = 0;
+        const QString text = Tidewell().createPGM(true);
+        makeSlot(code);
+        EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), -1), 0);
+        EXPECT_EQ(records("pgmhandle.log"), "");
+        const QMap<QString, int> configuration = config();
+        for (auto it = configuration.constBegin(); it != configuration.constEnd(); ++it, ++compared)
+            EXPECT_EQ(it.value(), source.get_a_config(it.key())) << it.key().toStdString();
+        for (int program = 0; program < 5; ++program) {
+            const QMap<QString, int> values = programOf(program);
+            for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+                if (isModelGain(it.key()))
+                    continue;
+                EXPECT_EQ(it.value(), source.get_a_param(program, it.key()))
+                    << it.key().toStdString() << " program " << program;
                 ++compared;
             }
         }
