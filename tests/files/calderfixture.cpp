@@ -74,6 +74,19 @@ QString profilesXml(int maxProfiles, const std::vector<ParamList> &profiles)
     return xml + "</profiles>";
 }
 
+QString deviceXml(const ParamList &params)
+{
+    return "<deviceconfig>" + paramsXml(params) + "</deviceconfig>";
+}
+
+QString groupsXml(const std::vector<ParamList> &groups)
+{
+    QString xml = "<extraparametergroups>";
+    for (const ParamList &group : groups)
+        xml += "<parametergroup>" + paramsXml(group) + "</parametergroup>";
+    return xml + "</extraparametergroups>";
+}
+
 QString calibrationXml(const std::vector<QStringList> &lists)
 {
     QString xml = "<calibration>";

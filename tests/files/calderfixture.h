@@ -34,6 +34,8 @@ typedef std::vector<std::pair<QString, QString>> ParamList;
 // attribute out.
 QString paramsXml(const ParamList &params);
 QString profilesXml(int maxProfiles, const std::vector<ParamList> &profiles);
+QString deviceXml(const ParamList &params);
+QString groupsXml(const std::vector<ParamList> &groups);
 // A "calibration" element of the lists, each of its items.
 QString calibrationXml(const std::vector<QStringList> &lists);
 

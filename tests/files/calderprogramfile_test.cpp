@@ -18,19 +18,6 @@ QStringList numbered(int count, int first)
     return items;
 }
 
-QString deviceXml(const ParamList &params)
-{
-    return "<deviceconfig>" + paramsXml(params) + "</deviceconfig>";
-}
-
-QString groupsXml(const std::vector<ParamList> &groups)
-{
-    QString xml = "<extraparametergroups>";
-    for (const ParamList &group : groups)
-        xml += "<parametergroup>" + paramsXml(group) + "</parametergroup>";
-    return xml + "</extraparametergroups>";
-}
-
 int count(const std::string &text, const std::string &part)
 {
     int found = 0;
