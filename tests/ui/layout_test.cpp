@@ -3,10 +3,13 @@
 #include <memory>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QPropertyAnimation>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -16,6 +19,8 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
+#include "database/sessionwriter.h"
 #include "instrument/genericamp.h"
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
@@ -122,6 +127,7 @@ private slots:
         road.quickFitAll();
         checkPage("prefitting");
         checkMuted("prefitting");
+        checkFourPrograms();
         const std::pair<const char *, const char *> pages[]
             = { { "btnTuning", "tuning" }, { "btnAdjustments", "adjustment" },
                   { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
@@ -164,6 +170,12 @@ private slots:
         glb_data.autoLoad = 0;
         checkWindow("audiogrampicker",
             new LoadAudiogramWidget(road.window, { { 1700000000, "1700000000" } }));
+        // Sessions stored on the pages a fitting ends on: the picker's rows name them.
+        for (const int page : { int(PageTuning), int(PageFinalization) }) {
+            SessionWriter writer(QSqlDatabase::database("connQuillTest"), page);
+            QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000 + page, false,
+                glb_data.ha2, glb_data.ha1));
+        }
         checkWindow("sessionpicker", new LoadSessionData(road.window));
         checkWindow("configeditor", new ConfigEditor(road.window));
         checkWindow("trimmermap", new TrimmerControlMap(road.window));
@@ -368,21 +380,47 @@ private:
         for (QPropertyAnimation *animation : animations)
             animation->setCurrentTime(animation->duration());
     }
-    // Both tables on their tab of the programs' other parameters, then back
-    // on the tab they showed.
+    // Four programs on both sides: every row whole and all four in view
+    // without scrolling.
+    void checkFourPrograms()
+    {
+        for (QComboBox *count : road.window->findChildren<QComboBox *>("cmbNoPrograms")) {
+            if (!count->isVisible() || count->count() < 4)
+                continue;
+            // The choice as the user's pick hands it on, without the list that
+            // the offscreen platform does not close.
+            count->setCurrentIndex(3);
+            emit count->activated(3);
+        }
+        // The rows built anew are shown, the old ones gone.
+        QCoreApplication::processEvents();
+        checkPage("prefitting-programs");
+        const QString name = QString("%1-prefitting-programs").arg(QTest::currentDataTag());
+        for (QScrollArea *rows : road.window->findChildren<QScrollArea *>("scrollAreaPrograms"))
+            if (rows->isVisible() && rows->verticalScrollBar()->maximum() > 0)
+                faults << name
+                        + QString(": %1 hides %2 pixels of its rows")
+                              .arg(nameOf(rows))
+                              .arg(rows->verticalScrollBar()->maximum());
+    }
+    // Both tables on their tab of the channels in detail, headers and all, and
+    // on their tab of the programs' other parameters; then back on the tab
+    // they showed.
     void checkOtherParams()
     {
         QList<std::pair<QTabWidget *, int>> shown;
-        for (QTabWidget *tabs : road.window->findChildren<QTabWidget *>("tabWidget")) {
-            if (!tabs->isVisible())
-                continue;
-            shown.append({ tabs, tabs->currentIndex() });
-            for (int tab = 0; tab < tabs->count(); ++tab)
-                if (tabs->widget(tab)->objectName() == "tblParams")
-                    tabs->setCurrentIndex(tab);
-        }
+        for (QTabWidget *tabs : road.window->findChildren<QTabWidget *>("tabWidget"))
+            if (tabs->isVisible())
+                shown.append({ tabs, tabs->currentIndex() });
         QVERIFY(!shown.isEmpty());
-        checkPage("tuning-params");
+        for (const auto &[page, step] : { std::pair { "tblAdvanced", "tuning-advanced" },
+                 std::pair { "tblParams", "tuning-params" } }) {
+            for (const auto &[tabs, tab] : shown)
+                for (int other = 0; other < tabs->count(); ++other)
+                    if (tabs->widget(other)->objectName() == page)
+                        tabs->setCurrentIndex(other);
+            checkPage(step);
+        }
         for (const auto &[tabs, tab] : shown)
             tabs->setCurrentIndex(tab);
     }

@@ -51,6 +51,11 @@ void PreFitting::populate_programs()
     for (int program = 0; program < pHaMySide->getProgramCount(); ++program)
         addProgramRow(program, inputs);
     renewInputResponse(pHaMySide->getActiveProgram());
+    // Tight rows, not the style's gaps of 6 and margins of 9: with those the
+    // fourth program is reached only by scrolling at 1024 x 768, and the
+    // German rows scroll sideways.
+    programsGrid->setContentsMargins(3, 2, 3, 2);
+    programsGrid->setSpacing(2);
     for (int row = 0; row < programLabels.size(); ++row) {
         programsGrid->addWidget(programLabels[row], row, 0);
         programsGrid->addWidget(programInputCombos[row], row, 1);

@@ -147,11 +147,14 @@ void freqTable::setHeaderColours()
     }
     // The parameters' names in the values' small font: the program's larger
     // one, which a sheet of their own would give them, leaves the values a
-    // column too narrow for "Disable" or "1250 Hz" at 1024 x 768.
+    // column too narrow for "Disable" or "1250 Hz" at 1024 x 768. The detailed
+    // table's frequencies take it too: in the larger one "2.75k" is wider than
+    // a column of eight channels.
     const QString small
         = QString("QHeaderView { font-size : %1pt; } ").arg(ui->tableParams->font().pointSize());
     ui->tableParams->horizontalHeader()->setStyleSheet(small + sheet);
     ui->tableParams->verticalHeader()->setStyleSheet(small + sheet);
+    ui->tableAdvanced->horizontalHeader()->setStyleSheet(small + sheet);
 }
 
 // All three tables for the slot's family; nothing without an instrument.
