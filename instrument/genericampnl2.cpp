@@ -13,7 +13,7 @@ namespace
 
 void tellTheUser(const char *text)
 {
-    glb_data.screens().statusMessage(QObject::tr(text), 15000);
+    glb_data.screens().statusMessage(GenericAmp::tr(text), 15000);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QFile>
+#include <QTranslator>
 
 #include "app/quilldata.h"
 #include "app/screenservices.h"
@@ -14,6 +15,7 @@
 #include "instrument/rawrecord.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
+#include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
 namespace
@@ -359,6 +361,36 @@ TEST_F(SlotOperationsTest, TipVentChoicesFollowTheHousingStyle)
     amp->setTipVentTypeKrtSide(5, false);
     EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
     EXPECT_TRUE(amp->isTipVentTypeChanged());
+}
+
+// Stands for a translation file that holds the aid-type notices where lupdate
+// files them: under the instrument class.
+class GermanAidTypeNotices : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) != "GenericAmp")
+            return QString();
+        return QString("de: ") + sourceText;
+    }
+};
+
+// A model whose style names no aid type is fitted as a BTE, and the status line
+// says so in the user's language.
+TEST_F(SlotOperationsTest, AnUnknownAidTypeIsToldInTheUsersLanguage)
+{
+    ensureApplication();
+    useStyles();
+    RecordingScreens screens;
+    GermanAidTypeNotices german;
+    QCoreApplication::installTranslator(&german);
+    amp->modelId = 3;
+    EXPECT_EQ(amp->getModelTypeForNl2(), 3);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(screens.statusTexts.join("\n").toStdString(),
+        "de: No matching aid type for this device. Assuming BTE for NL2 calculations.");
 }
 
 TEST_F(SlotOperationsTest, NalNl2InputsFollowTheStyleAndTheTypes)
