@@ -78,7 +78,8 @@ QString ClientExport::importClientData(const QString &source, const QSqlDatabase
 {
     const QString trace = "importClientData " + source;
     qCDebug(krtDebug).noquote() << trace + " Start";
-    QString problem = sessionDatabaseText("The database of this program is not open.");
+    QString problem = sessionDatabaseText(
+        QT_TRANSLATE_NOOP("DatabaseFunctions", "The database of this program is not open."));
     if (database.isValid()) {
         QSqlDatabase target = database;
         SideConnection file("importClientData", source, false);
@@ -130,14 +131,16 @@ QString ClientExport::readFirstClient(
     SideConnection &file, const QString &source, QSqlRecord &client)
 {
     if (!file.isOpen())
-        return fileProblem(source, sessionDatabaseText("it cannot be opened."));
+        return fileProblem(source,
+            sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "it cannot be opened.")));
     QSqlQuery first(file.database());
     if (first.exec("SELECT * FROM tblPatientInfo LIMIT 1") && first.next()) {
         client = first.record();
         return QString();
     }
     if (!first.lastError().isValid())
-        return fileProblem(source, sessionDatabaseText("it holds no client."));
+        return fileProblem(source,
+            sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "it holds no client.")));
     return fileProblem(source, unreadable(first.lastError()));
 }
 
@@ -158,8 +161,10 @@ int ClientExport::existingClient(
     query.finish();
     proceed = !found
         || glb_data.screens().questionNoByDefault("Importing data",
-               sessionDatabaseText("The data in database is newer or same"),
-               sessionDatabaseText("Are you sure you want to import client ?"),
+               sessionDatabaseText(
+                   QT_TRANSLATE_NOOP("DatabaseFunctions", "The data in database is newer or same")),
+               sessionDatabaseText(QT_TRANSLATE_NOOP(
+                   "DatabaseFunctions", "Are you sure you want to import client ?")),
                QCoreApplication::translate("MsgBox", "Yes"),
                QCoreApplication::translate("MsgBox", "No"))
             == ScreenServices::Yes;
@@ -255,7 +260,8 @@ bool ClientExport::isHeld(const QSqlRecord &row, const QVector<QSqlRecord> &held
 
 QString ClientExport::fileProblem(const QString &source, const QString &reason)
 {
-    return sessionDatabaseText("The file \"%1\" cannot be imported: %2")
+    return sessionDatabaseText(
+        QT_TRANSLATE_NOOP("DatabaseFunctions", "The file \"%1\" cannot be imported: %2"))
         .arg(QDir::toNativeSeparators(source), reason);
 }
 
@@ -264,14 +270,16 @@ QString ClientExport::unreadable(const QSqlError &error)
     // SQLite's result codes for a damaged file and for one that is no database.
     const int code = error.nativeErrorCode().toInt();
     if (code == 11)
-        return sessionDatabaseText("it is damaged.");
+        return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "it is damaged."));
     if (code == 26)
-        return sessionDatabaseText("it is not a database.");
-    return sessionDatabaseText("it is not a client file of this program.");
+        return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "it is not a database."));
+    return sessionDatabaseText(
+        QT_TRANSLATE_NOOP("DatabaseFunctions", "it is not a client file of this program."));
 }
 
 QString ClientExport::cannotStore(const QSqlError &error)
 {
-    return sessionDatabaseText("The client cannot be stored in the database.") + " "
-        + WriteTransaction::reasonFor(error);
+    return sessionDatabaseText(QT_TRANSLATE_NOOP(
+               "DatabaseFunctions", "The client cannot be stored in the database."))
+        + " " + WriteTransaction::reasonFor(error);
 }

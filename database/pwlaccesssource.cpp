@@ -44,11 +44,14 @@ QString reasonFor(qint32 outcome)
 {
     switch (outcome) {
     case mdbstream::CannotOpen:
-        return sessionDatabaseText("The file cannot be opened.");
+        return sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The file cannot be opened."));
     case mdbstream::NotAccess:
-        return sessionDatabaseText("The file is not an Access database.");
+        return sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The file is not an Access database."));
     default:
-        return sessionDatabaseText("The file is damaged or cut short.");
+        return sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The file is damaged or cut short."));
     }
 }
 
@@ -119,7 +122,8 @@ void PwlAccessSource::read(const QString &path, const QString &reader)
     QProcess process;
     process.start(reader, { path }, QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
-        why = sessionDatabaseText("The reader of Access files cannot be run.");
+        why = sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The reader of Access files cannot be run."));
         Log("dblog.log", 4) << "Access reader " << reader << ": " << process.errorString();
         return;
     }
@@ -130,12 +134,14 @@ void PwlAccessSource::read(const QString &path, const QString &reader)
                             << Log::escaped(
                                    QString::fromLocal8Bit(messages.left(loggedMessageLength)));
     if (process.exitStatus() == QProcess::CrashExit) {
-        why = sessionDatabaseText("The file is damaged: the reader of Access files stopped on it.");
+        why = sessionDatabaseText(QT_TRANSLATE_NOOP(
+            "DatabaseFunctions", "The file is damaged: the reader of Access files stopped on it."));
         return;
     }
     if (process.exitCode() != 0 || !readTables(process)) {
         tables.clear();
-        why = sessionDatabaseText("The reader of Access files did not finish.");
+        why = sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The reader of Access files did not finish."));
     }
 }
 

@@ -66,9 +66,12 @@ void setIfPresent(QSqlRecord &row, const QString &column, const QVariant &value)
 
 QString notesOf(const QSqlRecord &client)
 {
-    return sessionDatabaseText("Physician: ") + client.value("Physician").toString() + "\n"
-        + sessionDatabaseText("Policy Number: ") + client.value("PolicyNumber").toString() + "\n"
-        + sessionDatabaseText("Insurance company: ") + client.value("InsuranceCompany").toString();
+    return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "Physician: "))
+        + client.value("Physician").toString() + "\n"
+        + sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "Policy Number: "))
+        + client.value("PolicyNumber").toString() + "\n"
+        + sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "Insurance company: "))
+        + client.value("InsuranceCompany").toString();
 }
 
 // A point of an audiogram row: its level and whether it was masked. A point
@@ -152,9 +155,11 @@ QString PwlImport::importPWLdatabase(ProgressSink *progress, const QString &path
     PwlAccessSource file(path);
     QString problem = file.problem();
     if (problem.isEmpty() && !file.hasTable("Client"))
-        problem = sessionDatabaseText("The file is not a PWL database: it has no Client table.");
+        problem = sessionDatabaseText(QT_TRANSLATE_NOOP(
+            "DatabaseFunctions", "The file is not a PWL database: it has no Client table."));
     if (!importFrom(file, progress) && problem.isEmpty())
-        problem = sessionDatabaseText("Its clients cannot be stored in the database.");
+        problem = sessionDatabaseText(QT_TRANSLATE_NOOP(
+            "DatabaseFunctions", "Its clients cannot be stored in the database."));
     return problem;
 }
 

@@ -16,7 +16,8 @@ namespace
 // Slot 0 is the "right" side of the messages, slot 1 the "left" one.
 QString sideWord(int slot)
 {
-    return slot == 0 ? sessionDatabaseText("right") : sessionDatabaseText("left");
+    return slot == 0 ? sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "right"))
+                     : sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "left"));
 }
 
 void step(ProgressSink *progress)
@@ -107,7 +108,9 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
     }
     auto modelText = [this](int id) {
         const QString text = services.modelNameForId(id).trimmed();
-        return text.isEmpty() ? sessionDatabaseText("Unknown") : text;
+        return text.isEmpty()
+            ? sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "Unknown"))
+            : text;
     };
     showMessage("DifferentAmpDatabaseLoadSession", "Error",
         QString("Unable to load this session because of different instrument on the %1 side.\n\n"
@@ -172,11 +175,13 @@ void SessionLoader::runCase(
         break;
     case DeviceCase::NeitherKnown:
         showMessage("ModelIdDatabaseANdDeviceDonTexistsInXML",
-            sessionDatabaseText("Error: Invalid Instruments"),
             sessionDatabaseText(
-                "You must connect a different instrument to %1 side.\n\nUnable to proceed "
-                "with any instruments.\n\nInstrument model from both most recent database "
-                "record and detected instrument do not exist in this software version.")
+                QT_TRANSLATE_NOOP("DatabaseFunctions", "Error: Invalid Instruments")),
+            sessionDatabaseText(
+                QT_TRANSLATE_NOOP("DatabaseFunctions",
+                    "You must connect a different instrument to %1 side.\n\nUnable to proceed "
+                    "with any instruments.\n\nInstrument model from both most recent database "
+                    "record and detected instrument do not exist in this software version."))
                 .arg(side));
         refuseSlot(amp);
         services.clickSimulate();
@@ -251,11 +256,14 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
         return;
     // What was read is not the whole stored session: the slot is not in step with it.
     amp.paramsDifferFromDatabase = true;
-    showMessage("StoredSessionUnreadable", sessionDatabaseText("Error: Stored Session Unreadable"),
+    showMessage("StoredSessionUnreadable",
         sessionDatabaseText(
-            "The stored session of the %1 side cannot be read completely: the database "
-            "file is damaged.\n\nCheck the instrument's settings before you use them, and "
-            "restore the database from a backup.")
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "Error: Stored Session Unreadable")),
+        sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions",
+                "The stored session of the %1 side cannot be read completely: the database "
+                "file is damaged.\n\nCheck the instrument's settings before you use them, and "
+                "restore the database from a backup."))
             .arg(sideWord(slot)));
 }
 

@@ -109,17 +109,20 @@ QString WriteTransaction::reasonFor(const QSqlError &error)
     switch (sqliteCode(error)) {
     case Busy:
     case Locked:
-        return sessionDatabaseText(
-            "Another program is using the database. Close that program and try again.");
+        return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions",
+            "Another program is using the database. Close that program and try again."));
     case ReadOnly:
     case CantOpen:
-        return sessionDatabaseText(
+        return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions",
             "The database file cannot be written. Check that the file \"KrtDb.db\" in the "
-            "data folder and its folder may be written, and try again.");
+            "data folder and its folder may be written, and try again."));
     case Corrupt:
     case NotADatabase:
-        return sessionDatabaseText("The database file is damaged. Restore it from a backup.");
+        return sessionDatabaseText(QT_TRANSLATE_NOOP(
+            "DatabaseFunctions", "The database file is damaged. Restore it from a backup."));
     default:
-        return sessionDatabaseText("The database reported: %1").arg(error.databaseText());
+        return sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The database reported: %1"))
+            .arg(error.databaseText());
     }
 }

@@ -2698,6 +2698,10 @@
         <source>NOT AVAILABLE</source>
         <translation>NICHT VERFÜGBAR</translation>
     </message>
+    <message>
+        <source>Auto Save Program</source>
+        <translation>Programm merken</translation>
+    </message>
 </context>
 <context>
     <name>Audiogram</name>
@@ -3280,6 +3284,146 @@ Do you want to OVERWRITE the most recent session?</source>
         <translation>In der Datenbank ist bereits eine Hörgerätesitzung vorhanden.
 
 Möchten Sie die letzte Sitzung ÜBERSCHREIBEN?</translation>
+    </message>
+    <message>
+        <source>The database of this program is not open.</source>
+        <translation>Die Datenbank dieses Programms ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>it cannot be opened.</source>
+        <translation>sie kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>it holds no client.</source>
+        <translation>sie enthält keinen Klienten.</translation>
+    </message>
+    <message>
+        <source>The data in database is newer or same</source>
+        <translation>Die Daten in der Datenbank sind neuer oder gleich alt</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to import client ?</source>
+        <translation>Möchten Sie den Klienten wirklich importieren?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be imported: %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is damaged.</source>
+        <translation>sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>it is not a database.</source>
+        <translation>sie ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>it is not a client file of this program.</source>
+        <translation>sie ist keine Klientendatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The client cannot be stored in the database.</source>
+        <translation>Der Klient kann nicht in der Datenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is not an Access database.</source>
+        <translation>Die Datei ist keine Access-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or cut short.</source>
+        <translation>Die Datei ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>The reader of Access files cannot be run.</source>
+        <translation>Das Leseprogramm für Access-Dateien kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the reader of Access files stopped on it.</source>
+        <translation>Die Datei ist beschädigt: Das Leseprogramm für Access-Dateien ist daran abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The reader of Access files did not finish.</source>
+        <translation>Das Leseprogramm für Access-Dateien hat nicht zu Ende gelesen.</translation>
+    </message>
+    <message>
+        <source>Physician: </source>
+        <translation>Arzt: </translation>
+    </message>
+    <message>
+        <source>Policy Number: </source>
+        <translation>Versichertennummer: </translation>
+    </message>
+    <message>
+        <source>Insurance company: </source>
+        <translation>Versicherung: </translation>
+    </message>
+    <message>
+        <source>The file is not a PWL database: it has no Client table.</source>
+        <translation>Die Datei ist keine PWL-Datenbank: Ihr fehlt die Tabelle Client.</translation>
+    </message>
+    <message>
+        <source>Its clients cannot be stored in the database.</source>
+        <translation>Ihre Klienten können nicht in der Datenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Error: Invalid Instruments</source>
+        <translation>Fehler: Ungültige Hörgeräte</translation>
+    </message>
+    <message>
+        <source>You must connect a different instrument to %1 side.
+
+Unable to proceed with any instruments.
+
+Instrument model from both most recent database record and detected instrument do not exist in this software version.</source>
+        <translation>Schließen Sie %1 ein anderes Hörgerät an.
+
+Mit keinem der Hörgeräte kann fortgefahren werden.
+
+Weder das Hörgerätemodell des neuesten Datenbankeintrags noch das des erkannten Hörgeräts ist in dieser Softwareversion vorhanden.</translation>
+    </message>
+    <message>
+        <source>Error: Stored Session Unreadable</source>
+        <translation>Fehler: Gespeicherte Sitzung nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The stored session of the %1 side cannot be read completely: the database file is damaged.
+
+Check the instrument&apos;s settings before you use them, and restore the database from a backup.</source>
+        <translation>Die gespeicherte Sitzung des Hörgeräts %1 kann nicht vollständig gelesen werden: Die Datenbankdatei ist beschädigt.
+
+Prüfen Sie die Einstellungen des Hörgeräts, bevor Sie sie verwenden, und stellen Sie die Datenbank aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>Another program is using the database. Close that program and try again.</source>
+        <translation>Ein anderes Programm verwendet die Datenbank. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database file cannot be written. Check that the file &quot;KrtDb.db&quot; in the data folder and its folder may be written, and try again.</source>
+        <translation>In die Datenbankdatei kann nicht geschrieben werden. Prüfen Sie, ob die Datei &quot;KrtDb.db&quot; im Datenordner und dieser Ordner beschreibbar sind, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database file is damaged. Restore it from a backup.</source>
+        <translation>Die Datenbankdatei ist beschädigt. Stellen Sie sie aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>The database reported: %1</source>
+        <translation>Die Datenbank meldete: %1</translation>
     </message>
 </context>
 <context>

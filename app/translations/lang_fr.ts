@@ -2698,6 +2698,10 @@
         <source>NOT AVAILABLE</source>
         <translation>NON DISPONIBLE</translation>
     </message>
+    <message>
+        <source>Auto Save Program</source>
+        <translation>Mémoriser le programme</translation>
+    </message>
 </context>
 <context>
     <name>Audiogram</name>
@@ -3280,6 +3284,146 @@ Do you want to OVERWRITE the most recent session?</source>
         <translation>Une séance d&apos;appareillage existe dans la base de données.
 
 Voulez-vous ÉCRASER la séance la plus récente ?</translation>
+    </message>
+    <message>
+        <source>The database of this program is not open.</source>
+        <translation>La base de données de ce programme n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>it cannot be opened.</source>
+        <translation>il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>it holds no client.</source>
+        <translation>il ne contient aucun client.</translation>
+    </message>
+    <message>
+        <source>The data in database is newer or same</source>
+        <translation>Les données de la base sont plus récentes ou identiques</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to import client ?</source>
+        <translation>Voulez-vous vraiment importer le client ?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be imported: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être importé : %2</translation>
+    </message>
+    <message>
+        <source>it is damaged.</source>
+        <translation>il est endommagé.</translation>
+    </message>
+    <message>
+        <source>it is not a database.</source>
+        <translation>ce n&apos;est pas une base de données.</translation>
+    </message>
+    <message>
+        <source>it is not a client file of this program.</source>
+        <translation>ce n&apos;est pas un fichier client de ce programme.</translation>
+    </message>
+    <message>
+        <source>The client cannot be stored in the database.</source>
+        <translation>Le client ne peut pas être enregistré dans la base de données.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Le fichier ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file is not an Access database.</source>
+        <translation>Le fichier n&apos;est pas une base de données Access.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or cut short.</source>
+        <translation>Le fichier est endommagé ou tronqué.</translation>
+    </message>
+    <message>
+        <source>The reader of Access files cannot be run.</source>
+        <translation>Le lecteur de fichiers Access ne peut pas être lancé.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the reader of Access files stopped on it.</source>
+        <translation>Le fichier est endommagé : le lecteur de fichiers Access s&apos;est arrêté dessus.</translation>
+    </message>
+    <message>
+        <source>The reader of Access files did not finish.</source>
+        <translation>Le lecteur de fichiers Access n&apos;a pas terminé sa lecture.</translation>
+    </message>
+    <message>
+        <source>Physician: </source>
+        <translation>Médecin : </translation>
+    </message>
+    <message>
+        <source>Policy Number: </source>
+        <translation>Numéro de police : </translation>
+    </message>
+    <message>
+        <source>Insurance company: </source>
+        <translation>Compagnie d&apos;assurance : </translation>
+    </message>
+    <message>
+        <source>The file is not a PWL database: it has no Client table.</source>
+        <translation>Le fichier n&apos;est pas une base de données PWL : la table Client y manque.</translation>
+    </message>
+    <message>
+        <source>Its clients cannot be stored in the database.</source>
+        <translation>Ses clients ne peuvent pas être enregistrés dans la base de données.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Error: Invalid Instruments</source>
+        <translation>Erreur : appareils non valides</translation>
+    </message>
+    <message>
+        <source>You must connect a different instrument to %1 side.
+
+Unable to proceed with any instruments.
+
+Instrument model from both most recent database record and detected instrument do not exist in this software version.</source>
+        <translation>Vous devez connecter un autre appareil du côté %1.
+
+Impossible de continuer avec l&apos;un ou l&apos;autre des appareils.
+
+Ni le modèle d&apos;appareil du dernier enregistrement de la base de données ni celui de l&apos;appareil détecté n&apos;existent dans cette version du logiciel.</translation>
+    </message>
+    <message>
+        <source>Error: Stored Session Unreadable</source>
+        <translation>Erreur : session enregistrée illisible</translation>
+    </message>
+    <message>
+        <source>The stored session of the %1 side cannot be read completely: the database file is damaged.
+
+Check the instrument&apos;s settings before you use them, and restore the database from a backup.</source>
+        <translation>La session enregistrée du côté %1 ne peut pas être lue entièrement : le fichier de la base de données est endommagé.
+
+Vérifiez les réglages de l&apos;appareil avant de les utiliser et restaurez la base de données à partir d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Another program is using the database. Close that program and try again.</source>
+        <translation>Un autre programme utilise la base de données. Fermez ce programme et réessayez.</translation>
+    </message>
+    <message>
+        <source>The database file cannot be written. Check that the file &quot;KrtDb.db&quot; in the data folder and its folder may be written, and try again.</source>
+        <translation>Le fichier de la base de données ne peut pas être écrit. Vérifiez que le fichier « KrtDb.db » du dossier de données et ce dossier lui-même sont accessibles en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The database file is damaged. Restore it from a backup.</source>
+        <translation>Le fichier de la base de données est endommagé. Restaurez-le à partir d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The database reported: %1</source>
+        <translation>La base de données a signalé : %1</translation>
     </message>
 </context>
 <context>

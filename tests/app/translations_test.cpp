@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -162,6 +163,71 @@ TEST(Translations, EveryTextOfTheSourcesHasItsEntry)
             << code.toStdString() << " entries of texts no longer in the code:\n"
             << lines(QStringList(stale.begin(), stale.end()));
     }
+}
+
+// The functions that translate a text their caller hands them, each with the
+// context it translates in. lupdate sees no plain text handed to them: their
+// callers mark it with QT_TRANSLATE_NOOP in that context.
+struct TextWrapper {
+    const char *function;
+    const char *context;
+};
+
+const TextWrapper textWrappers[] = {
+    { "sessionDatabaseText", "DatabaseFunctions" },
+    { "catalogueText", "AmpParameter" },
+    { "parameterText", "AmpParameter" },
+    { "showSingleText", "AmpParameter" },
+    { "translated", "AmpParameter" },
+    { "showClamp", "QObject" },
+    { "tellTheUser", "GenericAmp" },
+};
+
+// The folders lupdate reads, as the update script names them.
+QStringList translatedFolders()
+{
+    QFile script(source + "/tools/update-translations.sh");
+    EXPECT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch list
+        = QRegularExpression("\\bsources=\\(([^)]*)\\)").match(QString::fromUtf8(script.readAll()));
+    EXPECT_TRUE(list.hasMatch());
+    return list.captured(1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+// The calls in one source file whose text is plain or marked for another context.
+QStringList unmarkedCallsIn(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    const QString code = QString::fromUtf8(file.readAll());
+    QStringList unmarked;
+    for (const TextWrapper &wrapper : textWrappers) {
+        const QRegularExpression plain(
+            QString("\\b%1\\(\\s*(\"|QT_TRANSLATE_NOOP\\(\\s*+(?!\"%2\"))")
+                .arg(wrapper.function, wrapper.context));
+        auto calls = plain.globalMatch(code);
+        while (calls.hasNext()) {
+            const int line = code.left(calls.next().capturedStart()).count('\n') + 1;
+            unmarked << QString("%1:%2: %3")
+                            .arg(QDir(source).relativeFilePath(path))
+                            .arg(line)
+                            .arg(wrapper.function);
+        }
+    }
+    return unmarked;
+}
+
+TEST(Translations, EveryTextHandedToATranslatingFunctionIsMarked)
+{
+    QStringList unmarked;
+    for (const QString &folder : translatedFolders()) {
+        QDirIterator files(
+            source + "/" + folder, { "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            unmarked << unmarkedCallsIn(files.next());
+    }
+    EXPECT_TRUE(unmarked.isEmpty()) << "texts lupdate does not find in their context:\n"
+                                    << lines(unmarked);
 }
 
 // The build's files, found by the name the language menu looks for, turn the

@@ -128,8 +128,8 @@ void Finalization::addFeatureRow(const AmpParameter &record, int row)
     // A record without a step would divide by zero: it has its first entry only.
     int index = record.step != 0 ? (short(feature.value) - record.min) / record.step : 0;
     const bool vcRange = record.key == "VC_Stepsize" && cfg("VC_Mode") <= 0;
-    auto *label
-        = new QLabel(vcRange ? catalogueText("VC Range") : catalogueText(record.displayName));
+    auto *label = new QLabel(vcRange ? catalogueText(QT_TRANSLATE_NOOP("AmpParameter", "VC Range"))
+                                     : catalogueText(record.displayName));
     featureGrid->addWidget(label, row, 0);
     featureLabels << label;
     auto *combo = new QComboBox;
@@ -193,7 +193,8 @@ void Finalization::applyFamilyRules(
         && (key == "VC_Startup" || key == "Program_StartUp")) {
         combo->setEnabled(cfg("Auto_Save") == 0);
         if (!combo->isEnabled()) {
-            replaceEntries(combo, { catalogueText("NOT AVAILABLE") });
+            replaceEntries(
+                combo, { catalogueText(QT_TRANSLATE_NOOP("AmpParameter", "NOT AVAILABLE")) });
             index = 0;
         }
     }

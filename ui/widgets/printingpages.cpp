@@ -141,7 +141,7 @@ QString Printing::configLabel(GenericAmp &amp, const AmpParameter &record)
 {
     if (familyValues(record.ampType).screens.autoSaveEnableNamesVc
         && record.key == QLatin1String("AutoSave_Enable") && vcModeIsZero(amp))
-        return translated("Auto Save Program");
+        return translated(QT_TRANSLATE_NOOP("AmpParameter", "Auto Save Program"));
     return translated(record.displayName);
 }
 
