@@ -276,7 +276,10 @@ constexpr AmpParameterRow rows[] = {
         offOnList, 1 },
     { tarnNr, "Mic_Cal", QT_TRANSLATE_NOOP("AmpParameter", "Mic Cal"), 0, 0, 31, 1, 1,
         micCalibrationList, 0 },
-    { tarnNr, "Cal_Input", QT_TRANSLATE_NOOP("AmpParameter", "Cal Input"), 0, 0, 2, 1, 1,
+    // The TarnNR library takes preamplifier 0 or 1 only and refuses the whole
+    // record for 2, so the row keeps to its range rather than the wider 0..2 of
+    // the Tarn row.
+    { tarnNr, "Cal_Input", QT_TRANSLATE_NOOP("AmpParameter", "Cal Input"), 0, 0, 1, 1, 1,
         preampInputList, 0 },
     { tarnNr, "MPO Level", QT_TRANSLATE_NOOP("AmpParameter", "MPO Level"), 0, -24, 0, 4, 1,
         mpoLevelDbList, 0 },

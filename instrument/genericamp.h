@@ -603,7 +603,8 @@ private:
     // The driver's records into the maps, as a read takes them.
     void takeDriverRecords();
     // The values of the maps that the driver's records do not hold, as lines
-    // to show; the maps stay as they were.
+    // to show: the catalogue's parameters, or the words without a row when no
+    // parameter differs; the maps stay as they were.
     QStringList valuesTheDriverLacks();
     // One model property: the first answer of its query for the slot's model.
     QString modelProperty(const char *element) const;

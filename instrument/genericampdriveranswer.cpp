@@ -5,6 +5,8 @@
 // is read again.
 #include "instrument/genericamp.h"
 
+#include <utility>
+
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/screenservices.h"
@@ -15,20 +17,20 @@ namespace
 {
 
 // "Name: value" for each key of the first map whose value the second lacks or
-// holds otherwise, each line led by the prefix.
-QStringList differingValues(int ampType, const QMap<QString, int> &wanted,
-    const QMap<QString, int> &held, const QString &prefix)
+// holds otherwise, each line led by the prefix: the catalogue's parameters into
+// shown, the words without a row (identity, sums) into others.
+void differingValues(int ampType, const QMap<QString, int> &wanted, const QMap<QString, int> &held,
+    const QString &prefix, QStringList &shown, QStringList &others)
 {
-    QStringList lines;
     for (auto entry = wanted.constBegin(); entry != wanted.constEnd(); ++entry) {
         if (held.contains(entry.key()) && held.value(entry.key()) == entry.value())
             continue;
-        QString name = ampParamDisplayName(ampType, entry.key());
+        const QString name = ampParamDisplayName(ampType, entry.key());
         if (name.isEmpty())
-            name = entry.key();
-        lines << prefix + name + ": " + ampParamValueLabel(ampType, entry.key(), entry.value());
+            others << prefix + entry.key() + ": " + QString::number(entry.value());
+        else
+            shown << prefix + name + ": " + ampParamValueLabel(ampType, entry.key(), entry.value());
     }
-    return lines;
 }
 
 void tellRefusedValues(int earIndex, const QStringList &values)
@@ -102,19 +104,24 @@ QStringList GenericAmp::valuesTheDriverLacks()
     const configMapVars wantedConfig = configMap;
     const int wantedCount = programCount;
     const bool corrected = valuesCorrected;
+    // The driver's values as it holds them: the model's gain checks of a read
+    // would show values it never refused.
+    const bool bulk = std::exchange(bulkUpdate, true);
     takeDriverRecords();
-    QStringList lines;
+    bulkUpdate = bulk;
+    QStringList shown;
+    QStringList others;
     for (int program = 0; program < getMaxProgramCount(); ++program) {
-        lines += differingValues(currentAmpType,
-            wantedPrograms[size_t(program)].value(currentAmpType),
-            programMaps[size_t(program)].value(currentAmpType),
-            tr("Program %1, ").arg(program + 1));
+        differingValues(currentAmpType, wantedPrograms[size_t(program)].value(currentAmpType),
+            programMaps[size_t(program)].value(currentAmpType), tr("Program %1, ").arg(program + 1),
+            shown, others);
     }
-    lines += differingValues(
-        currentAmpType, wantedConfig.value(currentAmpType), configMap.value(currentAmpType), "");
+    differingValues(currentAmpType, wantedConfig.value(currentAmpType),
+        configMap.value(currentAmpType), "", shown, others);
     programMaps = wantedPrograms;
     configMap = wantedConfig;
     programCount = wantedCount;
     valuesCorrected = corrected;
-    return lines;
+    // The words without a row only when no parameter tells the refusal.
+    return shown.isEmpty() ? others : shown;
 }

@@ -25,8 +25,10 @@ constexpr int16_t paramMaxima[paramFieldCount] = {
     47, 6, 1, 31, // matrix_gain .. Mic_Cal
 };
 
+// number_of_programs has two bits in the image: a fifth program is refused
+// rather than written as the fourth.
 constexpr int32_t configMaxima[configShortCount] = {
-    4, 1, 4, 31, 1, 3, 3, 3, 3, 3, 1, 1, 1, 4, 255, 1, 1, 1, 3, 3, 1, 15, // .. TimeConstants
+    3, 1, 4, 31, 1, 3, 3, 3, 3, 3, 1, 1, 1, 4, 255, 1, 1, 1, 3, 3, 1, 15, // .. TimeConstants
     noLimit, noLimit, noLimit, noLimit, noLimit, // reserved1 .. test
     6, 6, 6, // T1_POS .. T3_POS
 };

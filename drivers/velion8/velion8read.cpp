@@ -74,7 +74,8 @@ constexpr ConfigMaximum configMaxima[] = {
     { &Velion8_Config::Cal_Input, 1 },
     { &Velion8_Config::Dir_Spacing, 7 },
     { &Velion8_Config::Mic_Cal, 31 },
-    { &Velion8_Config::number_of_programs, 4 },
+    // Two bits in the image: a fifth program would be written as the first alone.
+    { &Velion8_Config::number_of_programs, 3 },
     { &Velion8_Config::PGM_Startup, 4 },
     { &Velion8_Config::Switch_Mode, 2 },
     { &Velion8_Config::Program_Prompt_Mode, 2 },

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "instrument/genericamp.h"
+#include "platform/halcyrasim/halcyrainstrument.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
@@ -47,6 +48,9 @@ class DriverAnswersTest : public WrapperTest
 protected:
     void SetUp() override
     {
+        // The message boxes of a validation need an application, off screen.
+        if (!qApp)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         ::ensureApplication();
         WrapperTest::SetUp();
         slotinstruments::useStandIns(clock);
@@ -176,6 +180,65 @@ TEST_F(DriverAnswersTest, AValueTheDriverRefusesIsToldAndKeepsTheSlotOutOfSync)
     EXPECT_FALSE(amp->isDeviceOutOfSync());
     EXPECT_EQ(readBack(21, -1, "MAP_HC"), before == 1 ? 2 : 1);
 }
+
+// A driver whose image holds the program count in two bits refuses a fifth
+// regular program, rather than writing the count as one program: the user is
+// told and the instrument keeps its programs.
+struct CountCase {
+    const char *name;
+    int ampType;
+    std::function<std::shared_ptr<void>()> make;
+    const char *label;
+};
+
+const CountCase countCases[] = {
+    { "Velion8", 23,
+        [] {
+            return place<platform::Velion8Instrument>(
+                [](auto &i) { slotinstruments::prepareVelion8(i); });
+        },
+        "Number of programs: 5 Programs" },
+    { "Halcyra", 18,
+        [] {
+            return place<platform::HalcyraInstrument>(
+                [](auto &i) { slotinstruments::prepareTarnFrames(i, 18); });
+        },
+        "Number of Programs: 5 Programs" },
+};
+
+void PrintTo(const CountCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ProgramCountRefusalTest : public DriverAnswersTest,
+                                public ::testing::WithParamInterface<CountCase>
+{
+};
+
+TEST_P(ProgramCountRefusalTest, AFifthRegularProgramIsRefusedAndTold)
+{
+    const CountCase &c = GetParam();
+    const std::shared_ptr<void> instrument = c.make();
+    ASSERT_EQ(amp->openDetectedAmp(0), c.ampType);
+    ASSERT_EQ(amp->Read(-1), 0);
+    ASSERT_FALSE(amp->isATCenabled());
+    const int before = amp->get_a_config("number_of_programs");
+    ASSERT_LT(before, 4);
+    RecordingScreens screens;
+    amp->setProgramCount(5);
+    amp->updateDriverIfAutoLoad();
+    ASSERT_EQ(screens.messages.size(), 1);
+    EXPECT_TRUE(screens.messages[0].text.contains(QString("\n\n%1\n\n").arg(c.label)))
+        << screens.messages[0].text.toStdString();
+    amp->doLockAndLoad();
+    EXPECT_TRUE(amp->isDeviceOutOfSync());
+    EXPECT_EQ(readBack(c.ampType, -1, "number_of_programs"), before)
+        << "the instrument keeps its programs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ProgramCountRefusalTest, ::testing::ValuesIn(countCases),
+    [](const ::testing::TestParamInfo<CountCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace driveranswerstest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include "app/quilldata.h"
+#include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
 #include "platform/halcyra450sim/halcyra450instrument.h"
 #include "platform/halcyrasim/halcyrainstrument.h"
@@ -21,6 +23,7 @@
 #include "tests/instrument/slotinstruments.h"
 #include "tests/instrument/wrapperfixture.h"
 #include "tests/support/qttestsupport.h"
+#include "tests/support/recordingscreens.h"
 
 namespace
 {
@@ -349,6 +352,235 @@ std::string sessionName(const ::testing::TestParamInfo<SessionParam> &info)
 INSTANTIATE_TEST_SUITE_P(DeliveredFamilies, FamilySessionTest,
     ::testing::Combine(::testing::Range(0, int(std::size(familyCases))),
         ::testing::Range(0, int(std::size(interfaceCases)))),
+    sessionName);
+
+// The catalogue's values of a key that the instrument carries: its minimum,
+// one step above it, one step below its maximum and its maximum.
+QVector<int> sweptValues(int ampType, const QString &key)
+{
+    const AmpParameter *row = findAmpParameter(ampType, key);
+    if (!row || row->max <= row->min)
+        return {};
+    const int step = std::max(row->step, 1);
+    return { row->min, std::min(row->min + step, row->max), std::max(row->max - step, row->min),
+        row->max };
+}
+
+// The family's own rules for a value that does not come back as set: "held"
+// ones the slot shows as the instrument holds them, "kept" ones the instrument
+// keeps whatever the slot holds.
+struct SweepRule {
+    const char *family; // null: every family
+    const char *key;
+    const char *kind; // "held" or "kept"
+    const char *reason;
+};
+
+const SweepRule sweepRules[] = {
+    { nullptr, "preamp_gain", "held", "a preamplifier gain held at the model's" },
+    { nullptr, "preamp_gain0", "held", "a preamplifier gain held at the model's" },
+    { nullptr, "preamp_gain1", "held", "a preamplifier gain held at the model's" },
+    { nullptr, "Cal_Input", "kept", "a calibration word written only under the write guard" },
+    { nullptr, "Mic_Cal", "kept", "a calibration word written only under the write guard" },
+    { nullptr, "Dir_Spacing", "kept", "a calibration word written only under the write guard" },
+    { "Velion16", "Dir_Mic_Cal", "kept", "a calibration word written only under the write guard" },
+    { "Velion16", "Dir_Mic_Cal_Input", "kept",
+        "a calibration word written only under the write guard" },
+    { "TarnNR", "test", "kept", "the write guard, which reads 0" },
+    { "TarnNR", "CoilPGM", "kept", "the fixed telecoil program, read as program 5" },
+    { "Halcyra", "CoilPGM", "kept", "the fixed telecoil program, read as program 5" },
+    { "Halcyra450", "CoilPGM", "kept", "the fixed telecoil program, read as program 5" },
+    { "VarnellEG", "VC_pos", "kept", "the instrument's own volume position" },
+    { "Velion8", "VC_pos", "kept", "the instrument's own volume position" },
+    { "Velion4", "VC_Pos", "kept", "the instrument's own volume position" },
+    { "VarnellEG", "Switch_Tone", "held", "the driver holds the tone at 1" },
+    { "Brisko", "VC_Startup", "held", "the start-up position held to the control's range" },
+    { "Velion4", "Program_StartUp", "held", "the start-up program within the programs in use" },
+    { "Velion6", "C1_ExpTK", "held", "the expansion knee held below the compression knee" },
+    { "Velion6", "C2_ExpTK", "held", "the expansion knee held below the compression knee" },
+    { "Velion6", "C3_ExpTK", "held", "the expansion knee held below the compression knee" },
+    { "Velion6", "C4_ExpTK", "held", "the expansion knee held below the compression knee" },
+    { "Velion6", "C5_ExpTK", "held", "the expansion knee held below the compression knee" },
+    { "Velion6", "C6_ExpTK", "held", "the expansion knee held below the compression knee" },
+};
+
+const SweepRule *sweepRule(const char *family, const QString &key)
+{
+    for (const SweepRule &rule : sweepRules) {
+        if ((!rule.family || QLatin1String(rule.family) == family) && key == rule.key)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// Every value of each catalogue key set as the screens set it, handed to the
+// driver, written by the write timer's slot and read back by a fresh slot over
+// the HI-PRO stand-in: a program key takes its four values in programs 0 to 3
+// at once (program 4 the minimum), a configuration key one value per write.
+// Each key goes back to the instrument's own values before the next.
+class FamilyRoundTripTest : public FamilySessionTest
+{
+protected:
+    // The lines "key (program): set / slot / read" of the values that did not
+    // come back as set.
+    QStringList sweep(bool configuration)
+    {
+        QStringList lines;
+        const QMap<QString, int> base = configuration ? amp->configMap.value(amp->ampType())
+                                                      : amp->programMaps[0].value(amp->ampType());
+        for (const QString &key : base.keys()) {
+            const QVector<int> values = sweptValues(amp->ampType(), key);
+            // The program count follows the programs screen and the automatic
+            // telecoil program; a count beyond the driver's is refused and told.
+            if (values.isEmpty() || key == QLatin1String("number_of_programs"))
+                continue;
+            ++sweptKeys;
+            const int rounds = configuration ? values.size() : 1;
+            for (int round = 0; round < rounds; ++round)
+                lines += writeAndReadBack(key, values, round, configuration);
+        }
+        return lines;
+    }
+
+    QStringList writeAndReadBack(
+        const QString &key, const QVector<int> &values, int round, bool configuration)
+    {
+        const mapVars programs = amp->programMaps;
+        const configMapVars config = amp->configMap;
+        const int programCount = configuration ? 1 : amp->getMaxProgramCount();
+        QVector<int> wanted;
+        for (int p = 0; p < programCount; ++p) {
+            const int value = values[configuration ? round : p % values.size()];
+            wanted << value;
+            if (configuration)
+                amp->set_a_config_short(key, short(value));
+            else
+                amp->set_a_param(short(p), key, value);
+        }
+        amp->updateDriverIfAutoLoad();
+        amp->doLockAndLoad();
+        EXPECT_EQ(freshAmp->Read(-1), 0);
+        QStringList lines;
+        for (int p = 0; p < programCount; ++p) {
+            compared += 1;
+            const int slot = configuration ? amp->get_a_config(key) : amp->get_a_param(p, key);
+            const int read
+                = configuration ? freshAmp->get_a_config(key) : freshAmp->get_a_param(p, key);
+            const bool unsynced = amp->isDeviceOutOfSync();
+            if (slot == wanted[p] && read == wanted[p] && !unsynced)
+                continue;
+            const SweepRule *rule = sweepRule(family().name, key);
+            const bool held = rule && QLatin1String(rule->kind) == "held";
+            if (rule && !unsynced && (held ? slot == read : slot == wanted[p])) {
+                ++ruled[rule->reason];
+                continue;
+            }
+            lines << QString("%1 (%2): %3 / %4 / %5%6")
+                         .arg(key, configuration ? QString("config") : QString::number(p))
+                         .arg(wanted[p])
+                         .arg(slot)
+                         .arg(read)
+                         .arg(unsynced ? " unsynced" : "");
+        }
+        amp->programMaps = programs;
+        amp->configMap = config;
+        return lines;
+    }
+
+    int sweptKeys = 0;
+    int compared = 0;
+    std::map<std::string, int> ruled;
+};
+
+TEST_P(FamilyRoundTripTest, EveryCatalogueValueComesBackFromTheInstrument)
+{
+    amp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(amp->openDetectedAmp(0), family().ampType);
+    ASSERT_EQ(amp->Read(-1), 0);
+    freshAmp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(freshAmp->openDetectedAmp(0), family().ampType);
+    RecordingScreens screens;
+    const QStringList programLines = sweep(false);
+    const QStringList configLines = sweep(true);
+    RecordProperty("keys", sweptKeys);
+    RecordProperty("values", compared);
+    for (const auto &rule : ruled)
+        RecordProperty(rule.first, rule.second);
+    EXPECT_EQ(programLines.join('\n').toStdString(), "");
+    EXPECT_EQ(configLines.join('\n').toStdString(), "");
+    EXPECT_EQ(screens.messageTexts().join('\n').toStdString(), "");
+}
+
+// A stored session loaded into the slot as the session loaders load it (the
+// maps taken whole), each program's catalogue keys one step below their maximum,
+// written and read back by a fresh slot. The Velion8 session table's "Enable HP
+// Mode" column, "EnableHPmode", holds 2, beyond its row: the store holds it at
+// 1, and the rest of the session arrives.
+TEST_P(FamilyRoundTripTest, AStoredSessionComesBackFromTheInstrument)
+{
+    amp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(amp->openDetectedAmp(0), family().ampType);
+    ASSERT_EQ(amp->Read(-1), 0);
+    mapVars session = amp->programMaps;
+    configMapVars sessionConfig = amp->configMap;
+    const int type = amp->ampType();
+    for (configMapVars &program : session) {
+        for (auto value = program[type].begin(); value != program[type].end(); ++value) {
+            const QVector<int> values = sweptValues(type, value.key());
+            if (!values.isEmpty())
+                *value = values[2];
+        }
+    }
+    if (type == 23)
+        sessionConfig[type]["EnableHPmode"] = 2;
+    RecordingScreens screens;
+    amp->programMaps = session;
+    amp->configMap = sessionConfig;
+    amp->updateDriverIfAutoLoad();
+    amp->doLockAndLoad();
+    EXPECT_FALSE(amp->isDeviceOutOfSync());
+    freshAmp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(freshAmp->openDetectedAmp(0), family().ampType);
+    ASSERT_EQ(freshAmp->Read(-1), 0);
+    QStringList lines;
+    for (int p = 0; p < amp->getMaxProgramCount(); ++p) {
+        for (const QString &key : session[size_t(p)].value(type).keys()) {
+            if (sweptValues(type, key).isEmpty())
+                continue;
+            ++compared;
+            const int slot = amp->get_a_param(p, key);
+            const int read = freshAmp->get_a_param(p, key);
+            const SweepRule *rule = sweepRule(family().name, key);
+            // The read holds a stored preamplifier gain at the model's.
+            if (read == session[size_t(p)][type][key]
+                || (rule && QLatin1String(rule->kind) == "held"))
+                continue;
+            lines << QString("%1 (%2): %3 / %4 / %5")
+                         .arg(key)
+                         .arg(p)
+                         .arg(session[size_t(p)][type][key])
+                         .arg(slot)
+                         .arg(read);
+        }
+    }
+    for (const QString &key : sessionConfig.value(type).keys()) {
+        if (findAmpParameter(type, key) == nullptr)
+            continue;
+        ++compared;
+        const int read = freshAmp->get_a_config(key);
+        if (read != amp->get_a_config(key))
+            lines << QString("%1 (config): %2 / %3").arg(key).arg(amp->get_a_config(key)).arg(read);
+    }
+    RecordProperty("values", compared);
+    if (type == 23) {
+        EXPECT_EQ(freshAmp->get_a_config("EnableHPmode"), 1);
+    }
+    EXPECT_EQ(lines.join('\n').toStdString(), "");
+    EXPECT_EQ(screens.messageTexts().join('\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(DeliveredFamilies, FamilyRoundTripTest,
+    ::testing::Combine(::testing::Range(0, int(std::size(familyCases))), ::testing::Values(0)),
     sessionName);
 
 } // namespace
