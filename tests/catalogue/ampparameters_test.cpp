@@ -213,7 +213,6 @@ TEST(AmpParameterTable, LabelListsThatDoNotCoverTheRange)
         "9 Cal_Input",
         "9 Low Cut",
         "9 High Cut",
-        "16 Cal_Input",
         "16 Low Cut",
         "16 High Cut",
         "16 test",

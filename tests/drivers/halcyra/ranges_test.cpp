@@ -94,7 +94,7 @@ TEST(HalcyraRanges, EveryConfigurationFieldWithItsMaximum)
         int16_t readMax;
     };
     const Field fields[] = {
-        { "number_of_programs", &C::number_of_programs, 4, 4 },
+        { "number_of_programs", &C::number_of_programs, 3, 3 }, // two bits in the image
         { "VC_MAP", &C::VC_MAP, 1, 1 },
         { "VC_Range", &C::VC_Range, 4, 4 },
         { "VC_pos", &C::VC_pos, 31, 31 },

@@ -227,7 +227,7 @@ TEST(Velion8Ranges, EveryFieldUpToItsMaximum)
         { "Cal_Input", &C::Cal_Input, 1 },
         { "Dir_Spacing", &C::Dir_Spacing, 7 },
         { "Mic_Cal", &C::Mic_Cal, 31 },
-        { "number_of_programs", &C::number_of_programs, 4 },
+        { "number_of_programs", &C::number_of_programs, 3 }, // two bits in the image
         { "PGM_Startup", &C::PGM_Startup, 4 },
         { "Switch_Mode", &C::Switch_Mode, 2 },
         { "Program_Prompt_Mode", &C::Program_Prompt_Mode, 2 },
