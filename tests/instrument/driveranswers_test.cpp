@@ -88,6 +88,9 @@ struct CorrectionCase {
     const char *key;
     int value;
     int held;
+    // A configuration value set before, which the rule reads (none: null).
+    const char *otherKey = nullptr;
+    int otherValue = 0;
 };
 
 const CorrectionCase correctionCases[] = {
@@ -110,6 +113,14 @@ const CorrectionCase correctionCases[] = {
                 [](auto &i) { slotinstruments::prepareVarnellEG(i); });
         },
         -1, "Switch_Tone", 2, 1 },
+    // The digital control's start-up position lies within its steps (here the
+    // instrument's: position 5 at the top).
+    { "Velion6DigitalStartUp", 1001,
+        [] {
+            return place<platform::Velion6Instrument>(
+                [](auto &i) { slotinstruments::prepareVelion(i, 20); });
+        },
+        -1, "VC_StartUp", 15, 5, "VC_Mode", 1 },
 };
 
 void PrintTo(const CorrectionCase &c, std::ostream *out)
@@ -130,6 +141,11 @@ TEST_P(DriverCorrectionTest, TheSlotTakesTheValueTheDriverHolds)
     ASSERT_EQ(amp->Read(-1), 0);
     ASSERT_NE(valueOf(*amp, c.program, c.key), c.value);
     RecordingScreens screens;
+    if (c.otherKey) {
+        amp->set_a_config_short(c.otherKey, short(c.otherValue));
+        amp->updateDriverIfAutoLoad();
+        taken = 0;
+    }
     setAsTheScreens(*amp, c.program, c.key, c.value);
     ASSERT_EQ(valueOf(*amp, c.program, c.key), c.value) << "within the catalogue's range";
     amp->updateDriverIfAutoLoad();
