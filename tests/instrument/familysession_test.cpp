@@ -512,10 +512,12 @@ TEST_P(FamilyRoundTripTest, EveryCatalogueValueComesBackFromTheInstrument)
 }
 
 // A stored session loaded into the slot as the session loaders load it (the
-// maps taken whole), each program's catalogue keys one step below their maximum,
-// written and read back by a fresh slot. The Velion8 session table's "Enable HP
-// Mode" column, "EnableHPmode", holds 2, beyond its row: the store holds it at
-// 1, and the rest of the session arrives.
+// maps taken whole), program p's catalogue keys at the p-th of their minimum,
+// one step above, one step below the maximum and the maximum, written and read
+// back by a fresh slot. The Velion8 session also turns the automatic telecoil
+// program on over three programs, and its table's "Enable HP Mode" column,
+// "EnableHPmode", holds 2, beyond its row: the store holds it at 1, so the
+// configuration arrives and the programs arrive in the places it gives them.
 TEST_P(FamilyRoundTripTest, AStoredSessionComesBackFromTheInstrument)
 {
     amp = std::make_unique<GenericAmp>();
@@ -524,15 +526,18 @@ TEST_P(FamilyRoundTripTest, AStoredSessionComesBackFromTheInstrument)
     mapVars session = amp->programMaps;
     configMapVars sessionConfig = amp->configMap;
     const int type = amp->ampType();
-    for (configMapVars &program : session) {
-        for (auto value = program[type].begin(); value != program[type].end(); ++value) {
+    for (size_t p = 0; p < session.size(); ++p) {
+        for (auto value = session[p][type].begin(); value != session[p][type].end(); ++value) {
             const QVector<int> values = sweptValues(type, value.key());
             if (!values.isEmpty())
-                *value = values[2];
+                *value = values[int(p) % values.size()];
         }
     }
-    if (type == 23)
+    if (type == 23) {
         sessionConfig[type]["EnableHPmode"] = 2;
+        sessionConfig[type]["ATC"] = 1;
+        sessionConfig[type]["number_of_programs"] = 3;
+    }
     RecordingScreens screens;
     amp->programMaps = session;
     amp->configMap = sessionConfig;
