@@ -1,8 +1,10 @@
 #include "drivers/common/microcardport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 namespace drivercommon
 {
@@ -112,8 +114,13 @@ std::string microcardIniPath()
 
 int microcardIniPort()
 {
-    const std::string value = profileString(microcardIniPath(), "Hardware", "Com Port", "xxxx");
-    return value.size() <= 3 ? 0 : leadingNumber(value.substr(3));
+    std::string value = profileString(microcardIniPath(), "Hardware", "Com Port", "xxxx");
+    // The first three characters read as "0", so the port is the digits that
+    // follow them at once: "COM3" is 3, while "COM 3" and "COM-5" are 0.
+    const size_t prefix = std::min<size_t>(3, value.size());
+    value.replace(0, prefix, prefix, '0');
+    const long port = std::strtol(value.c_str(), nullptr, 10);
+    return static_cast<int>(std::min<long>(port, std::numeric_limits<int>::max()));
 }
 
 } // namespace drivercommon

@@ -127,6 +127,9 @@ void fitCompressionRatios(Params &r, const Velion6_Target &target, bool classic)
         float ratio = ratioSpanDb / (out80 - out50);
         if (classic)
             ratio = crValueAt(crIndexOf(ratio));
+        // A ratio that is no number (from targets that are none) would pass
+        // both bounds and reach the instrument's ratio field as such: it is
+        // stored as 1.0, no compression, the ratio the Classic table gives it.
         if (!(1000.0f * ratio >= 1000.0f))
             ratio = 1.0f;
         else if (1000.0f * ratio > 8000.0f)

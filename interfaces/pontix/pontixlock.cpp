@@ -1,30 +1,58 @@
 #include "interfaces/pontix/pontixlock.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/debugoutput.h"
 
 namespace
 {
 
-// A folder of our own: created 0700 when missing, refused when it is a link, or
-// another user's, or open to others.
-bool privateFolder(const std::string &folder)
+bool sharedFolder(const std::string &folder)
 {
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
     struct stat info {
     };
-    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
-        && (info.st_mode & 077) == 0;
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)
+        && (info.st_uid == 0 || info.st_uid == geteuid()) && (info.st_mode & S_ISVTX) != 0;
+}
+
+// Only a regular file is locked: a link is never followed, and a device or a
+// pipe put in its place is refused.
+int keepRegular(int fd)
+{
+    struct stat info {
+    };
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A lock needs no more than a read-only descriptor, so every user can take it
+// on a file readable by all. Only a file this call created is made so: an
+// existing one, perhaps a link to a file of the user's, is never changed.
+int openShared(const std::string &path)
+{
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int created = keepRegular(::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644));
+    if (created >= 0) {
+        fchmod(created, 0644);
+        return created;
+    }
+    return errno == EEXIST ? keepRegular(::open(path.c_str(), flags)) : -1;
 }
 
 } // namespace
+
+PontixLock::PontixLock(std::string path)
+    : path_(std::move(path))
+{
+}
 
 PontixLock::~PontixLock()
 {
@@ -34,17 +62,19 @@ PontixLock::~PontixLock()
 
 std::string PontixLock::lockFilePath()
 {
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder = runtime && *runtime == '/' ? std::string(runtime)
-                                                    : "/tmp/pontix-" + std::to_string(getuid());
-    return privateFolder(folder) ? folder + "/pontix.lock" : std::string();
+    const std::string machine = lockFilePathIn("/run/lock");
+    return machine.empty() ? lockFilePathIn("/tmp") : machine;
+}
+
+std::string PontixLock::lockFilePathIn(const std::string &folder)
+{
+    return sharedFolder(folder) ? folder + "/pontix.lock" : std::string();
 }
 
 void PontixLock::openLockFile()
 {
-    const std::string path = lockFilePath();
-    if (!path.empty())
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (!path_.empty())
+        fd_ = openShared(path_);
     if (fd_ < 0)
         platform::debugOutput("Pontix: no lock file, serialising within this process only");
 }

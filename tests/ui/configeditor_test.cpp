@@ -721,6 +721,42 @@ private slots:
         QVERIFY(layoutOf(*opened).contains("VC_Startup/0"));
     }
 
+    // A warning that belongs to the editor opens over it while it is open on
+    // the tuning page with automatic writing on, otherwise over the window.
+    void aWarningForTheEditorOpensOverItOnTheTuningPage_data()
+    {
+        QTest::addColumn<bool>("tuningPage");
+        QTest::addColumn<int>("autoLoad");
+        QTest::addColumn<bool>("editorOpen");
+        QTest::addColumn<bool>("overEditor");
+        QTest::newRow("tuning page, automatic writing") << true << 1 << true << true;
+        QTest::newRow("without automatic writing") << true << 0 << true << false;
+        QTest::newRow("another page") << false << 1 << true << false;
+        QTest::newRow("editor closed") << true << 1 << false << false;
+    }
+    void aWarningForTheEditorOpensOverItOnTheTuningPage()
+    {
+        QFETCH(bool, tuningPage);
+        QFETCH(int, autoLoad);
+        QFETCH(bool, editorOpen);
+        QFETCH(bool, overEditor);
+        window->show();
+        if (tuningPage)
+            window->when_butTuning_clicked();
+        Tuning *tuning = window->tuningScreen();
+        if (editorOpen)
+            tuning->createConfigEditor();
+        glb_data.autoLoad = autoLoad;
+        MsgBoxScript::clear();
+        glb_data.screens().warning("Cadmo_SetVC_Start", "Right Instrument Volume Changed", "text",
+            false, ScreenServices::Over::ConfigEditorOnTuningPage);
+        glb_data.autoLoad = 0;
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QWidget *expected = overEditor ? static_cast<QWidget *>(tuning->configEditor)
+                                       : static_cast<QWidget *>(window.get());
+        QCOMPARE(MsgBoxScript::shown()[0].parent, expected);
+    }
+
     // The user's closing of the tuning screen's editor ends it for the screen:
     // the screen's next opening makes a new one.
     void theTuningScreenForgetsItsEditorClosedByTheUser()

@@ -8,6 +8,8 @@
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/patientpersonalinfo.h"
+#include "ui/tuning/configeditor.h"
+#include "ui/tuning/tuning.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
 
@@ -23,9 +25,22 @@ bool WindowScreenServices::information(
 }
 
 bool WindowScreenServices::warning(
-    const QString &key, const QString &title, const QString &text, bool offerDontShow, Over)
+    const QString &key, const QString &title, const QString &text, bool offerDontShow, Over over)
 {
-    return MsgBox::warning(key, &window, title, text, offerDontShow);
+    return MsgBox::warning(key, parentFor(over), title, text, offerDontShow);
+}
+
+// On the tuning page with automatic writing on, the configuration editor the
+// tuning screen keeps open is in front: a box under it could not be seen.
+QWidget *WindowScreenServices::parentFor(Over over)
+{
+    if (over != Over::ConfigEditorOnTuningPage || window.currentPage() != PageTuning
+        || glb_data.autoLoad != 1)
+        return &window;
+    Tuning *screen = window.tuningScreen();
+    if (!screen || !screen->configEditor || !screen->configEditor->isVisible())
+        return &window;
+    return screen->configEditor;
 }
 
 bool WindowScreenServices::critical(

@@ -4,6 +4,7 @@
 #include "app/screenservices.h"
 
 class MainWindow;
+class QWidget;
 
 // The screen services of the code below the screens while the main window
 // lives: each question goes to the window or to the page that can answer it.
@@ -40,6 +41,8 @@ public:
     void instrumentWritten(int slot) override;
 
 private:
+    QWidget *parentFor(Over over);
+
     MainWindow &window;
 };
 

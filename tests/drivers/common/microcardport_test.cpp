@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -35,6 +36,14 @@ TEST_F(MicrocardPortTest, ComPortFromTheSettingsFile)
     EXPECT_EQ(drivercommon::microcardIniPort(), 12);
     writeIni("[hardware]\ncom port = COM3\n");
     EXPECT_EQ(drivercommon::microcardIniPort(), 3);
+    // Only the digits right after the first three characters make the port.
+    const std::pair<const char *, int> values[] = { { "COM 3", 0 }, { "COM-5", 0 }, { "COM+5", 0 },
+        { "COM", 0 }, { "C", 0 }, { "", 0 }, { "LPT7", 7 }, { "COM0012x", 12 },
+        { "COM99999999999999999999", std::numeric_limits<int>::max() } };
+    for (const auto &[text, port] : values) {
+        writeIni(std::string("[Hardware]\nCom Port=") + text + "\n");
+        EXPECT_EQ(drivercommon::microcardIniPort(), port) << text;
+    }
     writeIni("[Hardware]\nBaud=9600\n");
     EXPECT_EQ(drivercommon::microcardIniPort(), 0) << "the default xxxx reads as 0";
     setenv("KRT_MCARD_INI", "absent/MCARD.INI", 1);
