@@ -1,6 +1,8 @@
 #include "database/databasebackup.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +29,16 @@
 namespace
 {
 
-void showBackupMessage(const char *key, const char *text)
+// The message names the file and the system's reason, so that the user can
+// choose another place or mend this one.
+void showBackupFailure(
+    const char *key, const char *text, const QString &file, const QString &reason)
 {
-    glb_data.screens().information(key, QObject::tr("Backup"), QObject::tr(text), false);
+    QString detail = QDir::toNativeSeparators(file);
+    if (!reason.isEmpty())
+        detail += "\n" + reason;
+    glb_data.screens().information(
+        key, QObject::tr("Backup"), QObject::tr(text) + "\n\n" + detail, false);
 }
 
 bool samePath(const QString &first, const QString &second)
@@ -41,30 +50,39 @@ bool samePath(const QString &first, const QString &second)
     return left == right;
 }
 
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 // Copies the source into a new file of the destination's folder, readable by
-// the user only, and gives it the destination's name.
-bool copyBeside(const QString &source, const QString &destination)
+// the user only, and gives it the destination's name. The system's reason when
+// it cannot; empty when it did.
+QString copyBeside(const QString &source, const QString &destination)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        return false;
+        return input.errorString();
     QTemporaryFile output(QFileInfo(destination).absoluteDir().filePath(".backup-XXXXXX"));
     if (!output.open())
-        return false;
+        return output.errorString();
     while (!input.atEnd()) {
         const QByteArray block = input.read(1 << 16);
-        if (block.isEmpty() || output.write(block) != block.size())
-            return false;
+        if (block.isEmpty())
+            return input.errorString();
+        // A failed write leaves its reason in errno alone.
+        if (output.write(block) != block.size())
+            return systemReason();
     }
     if (!output.flush())
-        return false;
+        return systemReason();
     // rename() replaces an existing destination in one step.
     if (std::rename(QFile::encodeName(output.fileName()).constData(),
             QFile::encodeName(destination).constData())
         != 0)
-        return false;
+        return systemReason();
     output.setAutoRemove(false);
-    return true;
+    return QString();
 }
 
 } // namespace
@@ -72,12 +90,15 @@ bool copyBeside(const QString &source, const QString &destination)
 bool DatabaseBackup::backupDatabaseFile(const QString &source, const QString &destination)
 {
     if (!QFileInfo::exists(source)) {
-        showBackupMessage("No Backup", "Backup file does not exist");
+        showBackupFailure("No Backup", "Backup file does not exist", source, QString());
         return false;
     }
-    if (samePath(source, destination) || isDatabaseInUse(destination)
-        || !copyBeside(source, destination)) {
-        showBackupMessage("Cannot copy Backup file", "Backup file cannot be copied");
+    const QString problem = samePath(source, destination) || isDatabaseInUse(destination)
+        ? QObject::tr("The file is the database in use.")
+        : copyBeside(source, destination);
+    if (!problem.isEmpty()) {
+        showBackupFailure(
+            "Cannot copy Backup file", "Backup file cannot be copied", destination, problem);
         return false;
     }
     return true;

@@ -5458,6 +5458,34 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
         <source>Check the instrument and the programmer, then read again.</source>
         <translation>Prüfen Sie das Hörsystem und das Programmiergerät und lesen Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>The database was backed up to %1.</source>
+        <translation>Die Datenbank wurde nach %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The database was restored from %1.</source>
+        <translation>Die Datenbank wurde aus %1 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restore failed</source>
+        <translation>Wiederherstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The client&apos;s data was exported to %1.</source>
+        <translation>Die Daten des Klienten wurden nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -6182,6 +6210,10 @@ Der Verstärkertyp in der Datenbank unterscheidet sich vom angeschlossenen Verst
     <message>
         <source>Qt Assistant could not show the help (%1): %2</source>
         <translation>Qt Assistant konnte die Hilfe nicht anzeigen (%1): %2</translation>
+    </message>
+    <message>
+        <source>The file is the database in use.</source>
+        <translation>Die Datei ist die Datenbank, die gerade verwendet wird.</translation>
     </message>
 </context>
 <context>

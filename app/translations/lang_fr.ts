@@ -5458,6 +5458,34 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
         <source>Check the instrument and the programmer, then read again.</source>
         <translation>Vérifiez l&apos;aide auditive et le programmateur, puis lisez à nouveau.</translation>
     </message>
+    <message>
+        <source>The database was backed up to %1.</source>
+        <translation>La base de données a été sauvegardée dans %1.</translation>
+    </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>The database was restored from %1.</source>
+        <translation>La base de données a été restaurée à partir de %1.</translation>
+    </message>
+    <message>
+        <source>Restore failed</source>
+        <translation>Échec de la restauration</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>The client&apos;s data was exported to %1.</source>
+        <translation>Les données du client ont été exportées vers %1.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l&apos;exportation</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -6182,6 +6210,10 @@ Le type d&apos;amplificateur de la base diffère de celui de l&apos;appareil con
     <message>
         <source>Qt Assistant could not show the help (%1): %2</source>
         <translation>Qt Assistant n&apos;a pas pu afficher l&apos;aide (%1) : %2</translation>
+    </message>
+    <message>
+        <source>The file is the database in use.</source>
+        <translation>Le fichier est la base de données en cours d&apos;utilisation.</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,17 @@ TEST_F(DatabaseBackupTest, ABackupThatCannotBeMadeSaysSoAndTouchesNothing)
         QString destination;
         QString message;
     } cases[] = {
-        { folder.filePath("missing.db"), backupPath(), "Backup | Backup file does not exist" },
-        { backupPath(), path, "Backup | Backup file cannot be copied" },
-        { path, path, "Backup | Backup file cannot be copied" },
-        { path, folder.filePath("missing/backup.db"), "Backup | Backup file cannot be copied" },
+        { folder.filePath("missing.db"), backupPath(),
+            "Backup | Backup file does not exist\n\n" + folder.filePath("missing.db") },
+        { backupPath(), path,
+            "Backup | Backup file cannot be copied\n\n" + path
+                + "\nThe file is the database in use." },
+        { path, path,
+            "Backup | Backup file cannot be copied\n\n" + path
+                + "\nThe file is the database in use." },
+        { path, folder.filePath("missing/backup.db"),
+            "Backup | Backup file cannot be copied\n\n" + folder.filePath("missing/backup.db")
+                + "\nNo such file or directory" },
     };
     const QString before = dumpAll();
     for (const auto &c : cases) {
@@ -160,7 +167,9 @@ TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
         RecordingScreens screens;
         EXPECT_FALSE(DatabaseBackup::backupDatabaseFile(path, folder.filePath("folder.db")))
             << "renamed over a folder";
-        EXPECT_EQ(screens.messageTexts(), QStringList({ "Backup | Backup file cannot be copied" }));
+        EXPECT_EQ(screens.messageTexts(),
+            QStringList({ "Backup | Backup file cannot be copied\n\n" + folder.filePath("folder.db")
+                + "\nIs a directory" }));
     }
     EXPECT_TRUE(QFileInfo(folder.filePath("folder.db")).isDir());
     // The disk takes no more than the first pages of the copy.
@@ -175,7 +184,9 @@ TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
         RecordingScreens screens;
         copied = DatabaseBackup::backupDatabaseFile(path, backupPath());
         setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_EQ(screens.messageTexts(), QStringList({ "Backup | Backup file cannot be copied" }));
+        EXPECT_EQ(screens.messageTexts(),
+            QStringList({ "Backup | Backup file cannot be copied\n\n" + backupPath()
+                + "\nFile too large" }));
     }
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(copied);

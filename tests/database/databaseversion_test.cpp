@@ -132,7 +132,9 @@ TEST_F(DatabaseVersionTest, TheUpgradeRewritesNothingWithoutItsBackup)
     run("INSERT INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, '2.0', 'KRT 2.0 Database')");
     RecordingScreens watcher;
     EXPECT_FALSE(DatabaseVersion::upgradeDatabase(folder.filePath("no-such-folder/backup.db")));
-    EXPECT_EQ(watcher.messageTexts(), QStringList({ "Backup | Backup file cannot be copied" }));
+    EXPECT_EQ(watcher.messageTexts(),
+        QStringList({ "Backup | Backup file cannot be copied\n\n"
+            + folder.filePath("no-such-folder/backup.db") + "\nNo such file or directory" }));
     EXPECT_EQ(valuesOf(id)[0], olderExample);
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
 }

@@ -58,6 +58,18 @@ private slots:
 
     // The save of a client that sorts after the first fetch, from the menu: it
     // stays the loaded and current client, and its save is told.
+    // The status line's note of a save is of the client it was made for: a
+    // switch to another client replaces it.
+    void aClientSwitchReplacesTheStatusNote()
+    {
+        clickClient(1);
+        window->replaceStatusTip("Saved to database");
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Saved to database"));
+        clickClient(2);
+        QCOMPARE(window->statusTip(), QString());
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+    }
+
     void theClientSavedLastStaysLoaded_data()
     {
         QTest::addColumn<int>("edited");

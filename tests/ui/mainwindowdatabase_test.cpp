@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <memory>
@@ -287,7 +288,8 @@ private slots:
         const FileChoice asked = FileChooserScript::shown().value(0);
         QCOMPARE(asked.save, true);
         QCOMPARE(asked.caption, QString("Select Database"));
-        QCOMPARE(asked.name, QString("Fit-backup.db"));
+        // In the user's own folder, which the program can write to.
+        QCOMPARE(asked.name, QDir::current().filePath("docs/Acme/Fitting/Fit-backup.db"));
         QCOMPARE(asked.filter, QString("Database Files (*.db *.DB *.dbf)"));
         if (target.isEmpty()) {
             QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "No Backup file" });
@@ -297,6 +299,11 @@ private slots:
             return;
         }
         QVERIFY(QFile::exists(target));
+        const QString done
+            = "The database was backed up to " + QDir::current().filePath(target) + ".";
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Backup done" });
+        QCOMPARE(MsgBoxScript::shown()[0].text, done);
+        QCOMPARE(window->statusTip(), done);
         QVERIFY(!window->windowTitle().contains("["));
         QCOMPARE(stackPage(), int(PageBlank));
         // The navigation still knows the page it showed: Open acts for the
@@ -304,6 +311,22 @@ private slots:
         MsgBoxScript::clear();
         action("actionOpen")->trigger();
         QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Patient Selection" });
+    }
+
+    // A backup that cannot be written names the file and the system's reason,
+    // and replaces the status line's note of an earlier save.
+    void aFailedBackupSaysWhy()
+    {
+        start(0, 7);
+        window->replaceStatusTip("Saved to database");
+        const QString target = QDir::current().filePath("no-such-folder/mine.db");
+        FileChooserScript::queue(target);
+        action("actionBackup")->trigger();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Cannot copy Backup file" });
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            "Backup file cannot be copied\n\n" + target + "\nNo such file or directory");
+        QCOMPARE(window->statusTip(), QString("Backup failed"));
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Backup failed"));
     }
 
     void theRestoreAsksTwiceWithAClientOpen_data()
@@ -338,6 +361,8 @@ private slots:
         QCOMPARE(MsgBoxScript::shown()[0].title, QString("Database Restore..."));
         // Return alone overwrites nothing.
         for (const ShownMessageBox &box : MsgBoxScript::shown()) {
+            if (!box.buttons.contains("No"))
+                continue;
             QCOMPARE(box.defaultButton, QString("No"));
             QCOMPARE(box.focusButton, QString("No"));
         }
@@ -356,6 +381,10 @@ private slots:
                 QString("Database Files backups (*.db *.DB *.back)"));
             QCOMPARE(stackPage(), int(PageBlank));
             QVERIFY(!window->windowTitle().contains("["));
+            const QString done = "The database was restored from " + backup + ".";
+            QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Restore done"));
+            QCOMPARE(MsgBoxScript::shown().last().text, done);
+            QCOMPARE(window->statusTip(), done);
         }
     }
 
@@ -367,18 +396,22 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
         QTest::newRow("restore")
             << "actionRestore" << 2 << "Cannot restore Backup file"
             << "The chosen file cannot be read as a database of this program.\n\nNothing was "
-               "restored.";
+               "restored."
+            << "Restore failed";
         QTest::newRow("client import")
             << "actionImport_client_data" << 0 << "Cannot import client"
             << "The file \"<file>\" cannot be imported: it is not a database.\n\n"
-               "Nothing was changed.";
+               "Nothing was changed."
+            << "Import failed";
         QTest::newRow("client export")
             << "actionExport_client_data" << 0 << "Cannot export client"
             << "The client file cannot be written.\n\nChoose a file name that is not "
-               "in use.";
+               "in use."
+            << "Export failed";
     }
     void aForeignFileKeepsTheDatabaseAndIsTold()
     {
@@ -386,9 +419,11 @@ private slots:
         QFETCH(int, questions);
         QFETCH(QString, key);
         QFETCH(QString, text);
+        QFETCH(QString, tip);
         start(0, 7);
         addClient(12, "Twelve");
         openClient("12", QString());
+        window->replaceStatusTip("Saved to database");
         QFile foreign("notes.db");
         foreign.open(QIODevice::WriteOnly);
         foreign.write("these are no tables");
@@ -402,6 +437,9 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().last().key, key);
         QCOMPARE(MsgBoxScript::shown().last().text,
             text.replace("<file>", QDir::current().filePath("notes.db")));
+        // The failure replaces the note of an earlier save.
+        QCOMPARE(window->statusTip(), tip);
+        QCOMPARE(window->statusBar()->currentMessage(), tip);
         QFile kept("notes.db");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("these are no tables"));
@@ -467,6 +505,10 @@ private slots:
         QCOMPARE(FileChooserScript::shown()[0].caption, QString("Export client data"));
         QCOMPARE(FileChooserScript::shown()[0].name, QString("Client.db"));
         QVERIFY(QFile::exists(target));
+        const QString done = "The client's data was exported to " + target + ".";
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Export done" });
+        QCOMPARE(MsgBoxScript::shown()[0].text, done);
+        QCOMPARE(window->statusTip(), done);
     }
 
     // An exported client comes back as a new client of another database.

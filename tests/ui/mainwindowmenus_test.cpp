@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "platform/programfolder.h"
+#include "tests/ui/onscreencheck.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/dialogs/outputdialog.h"
@@ -205,6 +208,25 @@ private slots:
         QCOMPARE(userSettings().value("Language").toString(), QString("hu"));
     }
 
+    // A note of what was done, such as an earlier save, does not outlive the
+    // language it was given in.
+    void aLanguageSwitchReplacesTheStatusNote()
+    {
+        QFile::copy(KRT_TRANSLATION_QM, "lang_xy.qm");
+        MainWindow window;
+        window.replaceStatusTip("Saved to database");
+        window.changeLanguage("xy");
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(action(window, "actionAbout_Instruments")->text(), QString("Instrument Info"));
+        QCOMPARE(window.statusTip(), QString());
+        window.replaceStatusTip("In Datenbank gespeichert");
+        window.changeLanguage("en");
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(action(window, "actionAbout_Instruments")->text(), QString("About Instruments"));
+        QCOMPARE(window.statusTip(), QString());
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
+    }
+
     void aTranslationIsInstalled()
     {
         QFile::copy(KRT_TRANSLATION_QM, "lang_xy.qm");
@@ -320,6 +342,41 @@ private slots:
         QCOMPARE(shown[0].key, QString("Instrument detection"));
         QCOMPARE(shown[0].title, QString("About Instruments"));
         QCOMPARE(shown[0].text, text);
+    }
+
+    // A geometry kept from a session on a larger screen, reaching past this
+    // one's edges, opens whole on the screen there is.
+    void aGeometryFromALargerScreenOpensOnThisOne()
+    {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget earlier;
+        earlier.setGeometry(room.left() + 300, room.top() + 200, 1600, 900);
+        userSettings().setValue("MainWindow/geometry", earlier.saveGeometry());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString fault = offScreenFault(window);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The sizes offered are those the screen can show whole.
+    void sizeEntriesLargerThanTheScreenAreDisabled()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *menu = window.findChild<QMenu *>("menuSize");
+        QVERIFY(menu);
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const std::pair<const char *, QSize> entries[]
+            = { { "action1024_x_768", { 1024, 768 } }, { "action1152_x_864", { 1152, 864 } },
+                  { "action1280_x_1024", { 1280, 900 } }, { "action1600_x_900", { 1600, 900 } } };
+        for (const auto &[name, size] : entries)
+            QVERIFY2(action(window, name)->isEnabled()
+                    == (size.width() <= screen.width() && size.height() <= screen.height()),
+                name);
+        menu->hide();
     }
 
     void preferencesReplaceTheWindowOfTheLastOpening()

@@ -58,17 +58,30 @@ void DatabaseActions::showDatabaseReplaced()
 void DatabaseActions::backup()
 {
     glb_data.currentPatientID.clear();
-    const QString target = FileChooser::saveFile(
-        &window, tr("Select Database"), "Fit-backup.db", tr(databaseFilter));
+    // Proposed in the user's own data folder, not in the working folder: that
+    // is the program folder, which an installed program may not write to.
+    const QString target = FileChooser::saveFile(&window, tr("Select Database"),
+        window.backupFolder() + "Fit-backup.db", tr(databaseFilter));
     if (target.isEmpty()) {
         MsgBox::information("No Backup file", &window, tr("Error: Backup was unsuccessful"),
             tr("No file selected for backup"), false);
         return;
     }
     // The backup tells its own failure.
-    static_cast<void>(
-        DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target));
+    const bool copied
+        = DatabaseBackup::backupDatabaseFile(glb_data.dataFolder() + "KrtDb.db", target);
     showDatabaseReplaced();
+    if (copied)
+        tellDone("Backup done", tr("Backup"),
+            tr("The database was backed up to %1.").arg(QDir::toNativeSeparators(target)));
+    else
+        window.replaceStatusTip(tr("Backup failed"));
+}
+
+void DatabaseActions::tellDone(const QString &key, const QString &title, const QString &text)
+{
+    window.replaceStatusTip(text);
+    MsgBox::information(key, &window, title, text, false);
 }
 
 // A file that is no database of this program, or a restore that cannot
@@ -104,6 +117,11 @@ void DatabaseActions::restore()
             problem + "\n\n" + tr("Nothing was restored."), false);
     showDatabaseReplaced();
     window.updateDatabase();
+    if (problem.isEmpty())
+        tellDone("Restore done", tr("Restore"),
+            tr("The database was restored from %1.").arg(QDir::toNativeSeparators(source)));
+    else
+        window.replaceStatusTip(tr("Restore failed"));
 }
 
 void DatabaseActions::importClient()
@@ -115,7 +133,9 @@ void DatabaseActions::importClient()
         return;
     }
     // A file that cannot be imported is told with its reason, not passed over.
+    // The import tells its own end.
     const QString problem = ClientExport::importClientData(source);
+    window.replaceStatusTip(problem.isEmpty() ? QString() : tr("Import failed"));
     if (!problem.isEmpty())
         MsgBox::information("Cannot import client", &window, tr("Import client data"),
             problem + "\n\n" + tr("Nothing was changed."), false);
@@ -132,11 +152,17 @@ void DatabaseActions::exportClient()
     }
     const QString target
         = FileChooser::saveFile(&window, tr("Export client data"), "Client.db", tr(databaseFilter));
+    if (target.isEmpty())
+        return;
     // An export that cannot be written is told, so no one takes it for made.
-    if (!target.isEmpty() && !ClientExport::exportClientData(client, target))
-        MsgBox::information("Cannot export client", &window, tr("Export client data"),
-            tr("The client file cannot be written.\n\nChoose a file name that is not in use."),
-            false);
+    if (ClientExport::exportClientData(client, target)) {
+        tellDone("Export done", tr("Export client data"),
+            tr("The client's data was exported to %1.").arg(QDir::toNativeSeparators(target)));
+        return;
+    }
+    window.replaceStatusTip(tr("Export failed"));
+    MsgBox::information("Cannot export client", &window, tr("Export client data"),
+        tr("The client file cannot be written.\n\nChoose a file name that is not in use."), false);
 }
 
 void DatabaseActions::importPwlDatabase()

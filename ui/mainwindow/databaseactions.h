@@ -27,6 +27,8 @@ public:
     void importPwlDatabase();
 
 private:
+    // Says in a message and on the status line that the step is done.
+    void tellDone(const QString &key, const QString &title, const QString &text);
     // True on Yes; with noByDefault, No is the default button.
     bool ask(
         const QString &key, const QString &title, const QString &text, bool noByDefault = false);

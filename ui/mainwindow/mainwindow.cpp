@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -76,6 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectUndoHistory();
     connect(
         ui->mainScreen, &QStackedWidget::currentChanged, this, &MainWindow::screenChangeRequested);
+    connect(ui->menuSize, &QMenu::aboutToShow, this, &MainWindow::enableSizesThatFit);
 
     ui->actionNoahLink->setVisible(false);
     checkInterfaceAction();
@@ -205,6 +207,14 @@ void MainWindow::saveWindowGeometry()
     const auto settings = openUserSettings();
     settings->setValue("MainWindow/geometry", saveGeometry());
     settings->setValue("MainWindow/windowState", saveState(0));
+}
+
+void MainWindow::replaceStatusTip(const QString &text)
+{
+    const bool earlierShown = ui->statusbar->currentMessage() == statusTip();
+    setStatusTip(text);
+    if (!text.isEmpty() || earlierShown)
+        ui->statusbar->showMessage(text);
 }
 
 void MainWindow::updateStatusBarMessage(const QString &message, int durationMsecs)

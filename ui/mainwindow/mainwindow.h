@@ -92,7 +92,14 @@ public:
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
+    // Clears the status line's note of the client shown before.
     void setTitlePatientName(const QString &name);
+    // The user's own folder for database copies, made for the user only.
+    QString backupFolder() const;
+    // The window's status tip, which the status line shows while the pointer
+    // is on no control of its own; the line shows a new one at once, and no
+    // longer the one replaced.
+    void replaceStatusTip(const QString &text);
     // The client name that the title shows.
     QString patientNameInTitle() const { return titlePatientName; }
     void confirmLeavePage(const QString &pageName);
@@ -275,6 +282,7 @@ private:
     void restoreWindowGeometry();
     void saveWindowGeometry();
     void resizeTo(int width, int height);
+    void enableSizesThatFit();
     void connectTitleUpdates();
     QString slotTitleSegment(int slot) const;
     void saveBeforeLeaving(bool database, bool instruments);
@@ -282,7 +290,6 @@ private:
     void saveSessionWithConfirmation();
     void printFittingReport();
     void runExitSequence();
-    QString backupFolder() const;
     void noahLaunchMessage(const QString &key, const QString &title, const QString &text);
     void connectUndoHistory();
     void buildLanguageMenu();

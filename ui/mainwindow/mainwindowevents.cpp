@@ -68,6 +68,8 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         fitNavigationButtons();
         updateWindowTitle();
+        // A note in the language left would stay as it was.
+        replaceStatusTip(QString());
         break;
     case QEvent::WindowStateChange:
         windowMinimized = isMinimized();

@@ -6,10 +6,14 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+
+#include <utility>
 
 #include "app/quilldata.h"
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/tuning/tuning.h"
+#include "ui/widgets/onscreen.h"
 #include "ui_mainwindow.h"
 
 QString MainWindow::screenTitle(int index)
@@ -263,6 +267,21 @@ void MainWindow::resizeTo(int width, int height)
 {
     move(0, 0);
     resize(width, height);
+}
+
+// A size larger than the screen the window is on would put the title bar's
+// buttons or the status bar out of reach: its entry is disabled.
+void MainWindow::enableSizesThatFit()
+{
+    const QScreen *screen = screenOf(*this);
+    if (!screen)
+        return;
+    const QSize room = screen->geometry().size();
+    const std::pair<QAction *, QSize> entries[]
+        = { { ui->action1024_x_768, { 1024, 768 } }, { ui->action1152_x_864, { 1152, 864 } },
+              { ui->action1280_x_1024, { 1280, 900 } }, { ui->action1600_x_900, { 1600, 900 } } };
+    for (const auto &[action, size] : entries)
+        action->setEnabled(size.width() <= room.width() && size.height() <= room.height());
 }
 
 void MainWindow::on_action1024_x_768_triggered()

@@ -9,6 +9,7 @@
 void MainWindow::setTitlePatientName(const QString &name)
 {
     titlePatientName = name;
+    replaceStatusTip(QString());
     updateWindowTitle();
 }
 

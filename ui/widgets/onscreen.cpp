@@ -6,12 +6,16 @@
 
 #include <algorithm>
 
+QScreen *screenOf(const QWidget &window)
+{
+    QScreen *screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 void keepOnScreen(QWidget &window)
 {
     const QRect frame = window.frameGeometry();
-    QScreen *screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen *screen = screenOf(window);
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();

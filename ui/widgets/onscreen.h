@@ -1,7 +1,12 @@
 #ifndef UI_WIDGETS_ONSCREEN_H
 #define UI_WIDGETS_ONSCREEN_H
 
+class QScreen;
 class QWidget;
+
+// The screen that holds the window's centre, or the primary screen when none
+// does; null without any screen.
+QScreen *screenOf(const QWidget &window);
 
 // Moves the window, and first shrinks it where it is larger than the room, so
 // that its frame lies inside the available area (without panels and docks) of
