@@ -90,15 +90,16 @@ QString copyBeside(const QString &source, const QString &destination)
 bool DatabaseBackup::backupDatabaseFile(const QString &source, const QString &destination)
 {
     if (!QFileInfo::exists(source)) {
-        showBackupFailure("No Backup", "Backup file does not exist", source, QString());
+        showBackupFailure("No Backup", QT_TRANSLATE_NOOP("QObject", "Backup file does not exist"),
+            source, QString());
         return false;
     }
     const QString problem = samePath(source, destination) || isDatabaseInUse(destination)
         ? QObject::tr("The file is the database in use.")
         : copyBeside(source, destination);
     if (!problem.isEmpty()) {
-        showBackupFailure(
-            "Cannot copy Backup file", "Backup file cannot be copied", destination, problem);
+        showBackupFailure("Cannot copy Backup file",
+            QT_TRANSLATE_NOOP("QObject", "Backup file cannot be copied"), destination, problem);
         return false;
     }
     return true;

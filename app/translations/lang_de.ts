@@ -6215,6 +6215,14 @@ Der Verstärkertyp in der Datenbank unterscheidet sich vom angeschlossenen Verst
         <source>The file is the database in use.</source>
         <translation>Die Datei ist die Datenbank, die gerade verwendet wird.</translation>
     </message>
+    <message>
+        <source>Backup file does not exist</source>
+        <translation>Die Sicherungsdatei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Backup file cannot be copied</source>
+        <translation>Die Sicherungsdatei kann nicht kopiert werden</translation>
+    </message>
 </context>
 <context>
     <name>QuillData</name>

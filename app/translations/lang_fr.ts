@@ -6215,6 +6215,14 @@ Le type d&apos;amplificateur de la base diffère de celui de l&apos;appareil con
         <source>The file is the database in use.</source>
         <translation>Le fichier est la base de données en cours d&apos;utilisation.</translation>
     </message>
+    <message>
+        <source>Backup file does not exist</source>
+        <translation>Le fichier de sauvegarde n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Backup file cannot be copied</source>
+        <translation>Le fichier de sauvegarde ne peut pas être copié</translation>
+    </message>
 </context>
 <context>
     <name>QuillData</name>
