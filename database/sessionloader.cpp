@@ -112,9 +112,12 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
             ? sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "Unknown"))
             : text;
     };
-    showMessage("DifferentAmpDatabaseLoadSession", "Error",
-        QString("Unable to load this session because of different instrument on the %1 side.\n\n"
-                "Database contains a \"%2\", you are using \"%3\".")
+    showMessage("DifferentAmpDatabaseLoadSession",
+        sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "Error")),
+        sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions",
+                                "Unable to load this session because of different instrument on "
+                                "the %1 side.\n\nDatabase contains a \"%2\", you are using "
+                                "\"%3\"."))
             .arg(sideWord(slot), modelText(modelId), modelText(amp.modelId)));
     return 3;
 }
@@ -132,7 +135,9 @@ int SessionLoader::loadSessionWithDevice(int slot, int modelId, ProgressSink *pr
     const bool simulate = detected == -1 || detected == -2;
     amp.setAmpType(simulate ? loadAmpType : detected);
     if (loadAmpType != -1 && !simulate && detected != loadAmpType) {
-        showMessage("DifferentAmpDatabase", "Error: Different Amp Type",
+        showMessage("DifferentAmpDatabase",
+            sessionDatabaseText(
+                QT_TRANSLATE_NOOP("DatabaseFunctions", "Error: Different Amp Type")),
             QObject::tr(
                 "To use %1 Instrument with this client, click \"Detect\" on the Instrument "
                 "selection "
@@ -194,34 +199,42 @@ void SessionLoader::runCase(
                 DatabaseFunctions::getFittingTableName(amp.ampType()),
                 DatabaseFunctions::getConfigTableName(amp.ampType()), amp.ampType(),
                 amp.getEarIndex())) {
-            showMessage("DifferentModelIDDatabase", "Warning: Mismatched Parameters",
-                QString(
-                    "Using detected instrument on %1 side.\n\nParameters in detected instrument "
-                    "are "
-                    "different from the most recent database record for this client.\n\nTo use the "
-                    "database parameters use \"Open session\" from the \"File\" menu.")
+            showMessage("DifferentModelIDDatabase",
+                sessionDatabaseText(
+                    QT_TRANSLATE_NOOP("DatabaseFunctions", "Warning: Mismatched Parameters")),
+                sessionDatabaseText(
+                    QT_TRANSLATE_NOOP("DatabaseFunctions",
+                        "Using detected instrument on %1 side.\n\nParameters in detected "
+                        "instrument "
+                        "are different from the most recent database record for this client.\n\nTo "
+                        "use the database parameters use \"Open session\" from the \"File\" menu."))
                     .arg(side));
             amp.paramsDifferFromDatabase = true;
         }
         amp.noLiveInstrument = false;
         break;
     case DeviceCase::OtherModel:
-        showMessage("DifferentModelIDDatabase", "Warning: Different Model Detected",
-            QString("Using detected instrument on %1 side.\n\nDetected instrument model is "
-                    "different than "
-                    "instrument model in most recent database record.")
+        showMessage("DifferentModelIDDatabase",
+            sessionDatabaseText(
+                QT_TRANSLATE_NOOP("DatabaseFunctions", "Warning: Different Model Detected")),
+            sessionDatabaseText(
+                QT_TRANSLATE_NOOP("DatabaseFunctions",
+                    "Using detected instrument on %1 side.\n\nDetected instrument model is "
+                    "different than instrument model in most recent database record."))
                 .arg(side));
         selectModel(amp, detectedModelId);
         services.readInstrument(amp);
         amp.noLiveInstrument = false;
         break;
     case DeviceCase::DetectedUnknown:
-        showMessage("ModelIdDatabaseExistsInXML", "Error: Invalid Model Detected",
-            QString("You must connect a different instrument to %1 side.\n\nSimulating instrument "
-                    "model from "
-                    "most recent database record.\n\nDetected instrument model is not valid for "
-                    "this software "
-                    "version.")
+        showMessage("ModelIdDatabaseExistsInXML",
+            sessionDatabaseText(
+                QT_TRANSLATE_NOOP("DatabaseFunctions", "Error: Invalid Model Detected")),
+            sessionDatabaseText(
+                QT_TRANSLATE_NOOP("DatabaseFunctions",
+                    "You must connect a different instrument to %1 side.\n\nSimulating instrument "
+                    "model from most recent database record.\n\nDetected instrument model is not "
+                    "valid for this software version."))
                 .arg(side));
         amp.noLiveInstrument = true;
         selectModel(amp, loadModelId);

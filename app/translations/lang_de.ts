@@ -3382,6 +3382,66 @@ Möchten Sie die letzte Sitzung ÜBERSCHREIBEN?</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unable to load this session because of different instrument on the %1 side.
+
+Database contains a &quot;%2&quot;, you are using &quot;%3&quot;.</source>
+        <translation>Diese Sitzung kann nicht geladen werden, weil %1 ein anderes Hörgerät angeschlossen ist.
+
+Die Datenbank enthält ein &quot;%2&quot;, Sie verwenden ein &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Error: Different Amp Type</source>
+        <translation>Fehler: Anderer Verstärkertyp</translation>
+    </message>
+    <message>
+        <source>Warning: Mismatched Parameters</source>
+        <translation>Warnung: Abweichende Parameter</translation>
+    </message>
+    <message>
+        <source>Using detected instrument on %1 side.
+
+Parameters in detected instrument are different from the most recent database record for this client.
+
+To use the database parameters use &quot;Open session&quot; from the &quot;File&quot; menu.</source>
+        <translation>Das erkannte Hörgerät %1 wird verwendet.
+
+Die Parameter im erkannten Hörgerät unterscheiden sich vom neuesten Datenbankeintrag dieses Klienten.
+
+Um die Parameter aus der Datenbank zu verwenden, wählen Sie &quot;Sitzung öffnen&quot; im Menü &quot;Datei&quot;.</translation>
+    </message>
+    <message>
+        <source>Warning: Different Model Detected</source>
+        <translation>Warnung: Anderes Modell erkannt</translation>
+    </message>
+    <message>
+        <source>Using detected instrument on %1 side.
+
+Detected instrument model is different than instrument model in most recent database record.</source>
+        <translation>Das erkannte Hörgerät %1 wird verwendet.
+
+Das Modell des erkannten Hörgeräts unterscheidet sich vom Hörgerätemodell des neuesten Datenbankeintrags.</translation>
+    </message>
+    <message>
+        <source>Error: Invalid Model Detected</source>
+        <translation>Fehler: Ungültiges Modell erkannt</translation>
+    </message>
+    <message>
+        <source>You must connect a different instrument to %1 side.
+
+Simulating instrument model from most recent database record.
+
+Detected instrument model is not valid for this software version.</source>
+        <translation>Schließen Sie %1 ein anderes Hörgerät an.
+
+Das Hörgerätemodell des neuesten Datenbankeintrags wird simuliert.
+
+Das Modell des erkannten Hörgeräts ist für diese Softwareversion nicht gültig.</translation>
+    </message>
+    <message>
         <source>Error: Invalid Instruments</source>
         <translation>Fehler: Ungültige Hörgeräte</translation>
     </message>

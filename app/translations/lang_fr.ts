@@ -3382,6 +3382,66 @@ Voulez-vous ÉCRASER la séance la plus récente ?</translation>
         <translation>Inconnu</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unable to load this session because of different instrument on the %1 side.
+
+Database contains a &quot;%2&quot;, you are using &quot;%3&quot;.</source>
+        <translation>Impossible de charger cette séance car l&apos;appareil du côté %1 est différent.
+
+La base de données contient un « %2 », vous utilisez un « %3 ».</translation>
+    </message>
+    <message>
+        <source>Error: Different Amp Type</source>
+        <translation>Erreur : type d&apos;amplificateur différent</translation>
+    </message>
+    <message>
+        <source>Warning: Mismatched Parameters</source>
+        <translation>Avertissement : paramètres divergents</translation>
+    </message>
+    <message>
+        <source>Using detected instrument on %1 side.
+
+Parameters in detected instrument are different from the most recent database record for this client.
+
+To use the database parameters use &quot;Open session&quot; from the &quot;File&quot; menu.</source>
+        <translation>L&apos;appareil détecté du côté %1 est utilisé.
+
+Les paramètres de l&apos;appareil détecté diffèrent du dernier enregistrement de la base de données pour ce client.
+
+Pour utiliser les paramètres de la base de données, choisissez « Ouvrir une séance » dans le menu « Fichier ».</translation>
+    </message>
+    <message>
+        <source>Warning: Different Model Detected</source>
+        <translation>Avertissement : autre modèle détecté</translation>
+    </message>
+    <message>
+        <source>Using detected instrument on %1 side.
+
+Detected instrument model is different than instrument model in most recent database record.</source>
+        <translation>L&apos;appareil détecté du côté %1 est utilisé.
+
+Le modèle de l&apos;appareil détecté diffère du modèle d&apos;appareil du dernier enregistrement de la base de données.</translation>
+    </message>
+    <message>
+        <source>Error: Invalid Model Detected</source>
+        <translation>Erreur : modèle détecté non valide</translation>
+    </message>
+    <message>
+        <source>You must connect a different instrument to %1 side.
+
+Simulating instrument model from most recent database record.
+
+Detected instrument model is not valid for this software version.</source>
+        <translation>Vous devez connecter un autre appareil du côté %1.
+
+Le modèle d&apos;appareil du dernier enregistrement de la base de données est simulé.
+
+Le modèle de l&apos;appareil détecté n&apos;est pas valide pour cette version du logiciel.</translation>
+    </message>
+    <message>
         <source>Error: Invalid Instruments</source>
         <translation>Erreur : appareils non valides</translation>
     </message>

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 
@@ -9,6 +10,7 @@
 #include "instrument/genericamp.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/support/markingtranslator.h"
 #include "tests/support/recordingscreens.h"
 
 namespace
@@ -331,6 +333,23 @@ TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWho
         closeConnection();
     }
     openConnection();
+}
+
+// A session refused for another instrument is told in the user's language.
+TEST_F(SessionLoaderTest, ARefusedSessionIsToldInTheUsersLanguage)
+{
+    GenericAmp &amp = glb_data.ha1;
+    resetSlot(amp, halcyra);
+    amp.modelId = 302;
+    RecordingScreens watcher;
+    MarkingTranslator german("DatabaseFunctions");
+    QCoreApplication::installTranslator(&german);
+    load(true);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(watcher.messageTexts().join("\n").toStdString(),
+        "de: Error | de: Unable to load this session because of different instrument on the de: "
+        "right side.\n\nDatabase contains a \"Halcyra -> H1\", you are using \"Halcyra -> "
+        "H2\".");
 }
 
 } // namespace

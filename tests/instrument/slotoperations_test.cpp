@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QFile>
-#include <QTranslator>
 
 #include "app/quilldata.h"
 #include "app/screenservices.h"
@@ -15,6 +14,7 @@
 #include "instrument/rawrecord.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
+#include "tests/support/markingtranslator.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
@@ -363,20 +363,6 @@ TEST_F(SlotOperationsTest, TipVentChoicesFollowTheHousingStyle)
     EXPECT_TRUE(amp->isTipVentTypeChanged());
 }
 
-// Stands for a translation file that holds the aid-type notices where lupdate
-// files them: under the instrument class.
-class GermanAidTypeNotices : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (QByteArray(context) != "GenericAmp")
-            return QString();
-        return QString("de: ") + sourceText;
-    }
-};
-
 // A model whose style names no aid type is fitted as a BTE, and the status line
 // says so in the user's language.
 TEST_F(SlotOperationsTest, AnUnknownAidTypeIsToldInTheUsersLanguage)
@@ -384,7 +370,7 @@ TEST_F(SlotOperationsTest, AnUnknownAidTypeIsToldInTheUsersLanguage)
     ensureApplication();
     useStyles();
     RecordingScreens screens;
-    GermanAidTypeNotices german;
+    MarkingTranslator german("GenericAmp");
     QCoreApplication::installTranslator(&german);
     amp->modelId = 3;
     EXPECT_EQ(amp->getModelTypeForNl2(), 3);
