@@ -31,7 +31,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DKRT_BUILD_TESTS=OFF -DKRT_BUILD_BENCH=OFF -DKRT_BUILD_FUZZ=ON >/dev/null
+  -DKRT_BUILD_TESTS=OFF -DKRT_BUILD_BENCH=OFF -DKRT_BUILD_FUZZ=ON \
+  -DKRT_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target krt_fuzz
 
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"

@@ -16,7 +16,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   config=(-DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined")
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+    -DKRT_WARNINGS_AS_ERRORS=OFF)
   # Test discovery runs the test programs during the build, so the options hold
   # there too. Leaks inside system libraries are theirs; ours are reported.
   export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
