@@ -527,6 +527,9 @@ public:
     // The driver refused values of the last maps handed over: no write brings
     // the slot in sync until a later hand-over is taken or a read replaces the maps.
     bool valuesRefused = false;
+    // The configuration handed over was held to a driver's rule first: the
+    // screens show the held values after the hand-over.
+    bool valuesHeldToDriverRules = false;
     bool databaseUnsynced = false;
     uint16_t algVerMajor = 0;
     uint16_t algVerMinor = 0;

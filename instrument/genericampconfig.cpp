@@ -4,6 +4,7 @@
 // configuration travels as a COM dictionary instead.
 #include "instrument/genericamp.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -218,6 +219,23 @@ short writeVelion16Config(GenericAmp &amp)
     return outcome.ok() ? short(outcome.value.toInt()) : short(-2);
 }
 
+// The Velion4 library takes a start-up program only among the programs in use
+// and otherwise puts back the one it held: the map keeps the start-up program
+// within the count (a narrower rule than the catalogue's 0..3) before the record
+// goes to the driver; true when it was held.
+bool holdStartUpProgram(GenericAmp &amp)
+{
+    if (amp.ampType() != typeVelion4)
+        return false;
+    QMap<QString, int> &values = amp.configMap[amp.ampType()];
+    const auto count = values.constFind(QStringLiteral("number_of_programs"));
+    const auto startUp = values.find(QStringLiteral("Program_StartUp"));
+    if (count == values.constEnd() || startUp == values.end() || *startUp <= *count)
+        return false;
+    *startUp = std::max(*count, 0);
+    return true;
+}
+
 const char *flagText(bool flag)
 {
     return flag ? "true" : "false";
@@ -255,6 +273,8 @@ short GenericAmp::Set_Config(short withModelId)
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #1 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount - 1);
+    if (holdStartUpProgram(*this))
+        valuesHeldToDriverRules = true;
     const short result = currentAmpType == typeVelion16
         ? writeVelion16Config(*this)
         : writeConfigRecord(*this, withModelId != 0);

@@ -70,6 +70,8 @@ void GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
         = { family->recordAnswer(configResult), family->recordAnswer(paramsResult) };
     const auto any
         = [&answers](RecordAnswer answer) { return answers[0] == answer || answers[1] == answer; };
+    if (std::exchange(valuesHeldToDriverRules, false))
+        emit valuesTakenFromDriver();
     if (any(RecordAnswer::refused)) {
         valuesRefused = true;
         Log("GenericAmp.log", earIndex) << "takeDriverAnswers(): the driver refused values";

@@ -8,7 +8,6 @@
 
 #include "app/log.h"
 #include "catalogue/ampparamvalidate.h"
-#include "instrument/amptypecode.h"
 #include "instrument/family.h"
 
 namespace
@@ -62,21 +61,6 @@ int preampOfTwo(PreampRule rule, short which, ProgramInput input, bool tcDaiSwap
     // The other families keep no gain of this name; the microphone gain is
     // the neutral answer.
     return mic;
-}
-
-// The Velion4 library takes a start-up program only among the programs in use
-// and otherwise puts back the one it held: the slot keeps the start-up program
-// within the count, a narrower rule than the catalogue's 0..3, whichever of the
-// two changes.
-void holdStartUpProgram(configMapVars &config, int ampType)
-{
-    if (ampType != AmpTypeCode::typeVelion4)
-        return;
-    QMap<QString, int> &values = config[ampType];
-    const auto count = values.constFind(QStringLiteral("number_of_programs"));
-    const auto startUp = values.find(QStringLiteral("Program_StartUp"));
-    if (count != values.constEnd() && startUp != values.end() && *startUp > *count)
-        *startUp = std::max(*count, 0);
 }
 
 } // namespace
@@ -166,7 +150,6 @@ void GenericAmp::set_a_config(const QString &name, const QString &valueText)
     if (name == QLatin1String("VC_Startup"))
         value = validateVcPosition(short(std::clamp(value, SHRT_MIN, SHRT_MAX)));
     configMap[currentAmpType][name] = ampParamValidate(currentAmpType, name, value);
-    holdStartUpProgram(configMap, currentAmpType);
     Log("GenericAmp.log", earIndex) << "set_a_config(" << name << "," << valueText << ")";
 }
 
@@ -175,7 +158,6 @@ void GenericAmp::set_a_config_short(const QString &name, short value)
     if (name == QLatin1String("VC_Startup"))
         value = validateVcPosition(value);
     configMap[currentAmpType][name] = ampParamValidate(currentAmpType, name, value);
-    holdStartUpProgram(configMap, currentAmpType);
     Log("GenericAmp.log", earIndex) << "set_a_config(" << name << ", (short)" << value << ")";
 }
 
