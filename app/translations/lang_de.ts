@@ -5899,7 +5899,7 @@ Die gestrichelte blaue Linie ist die 80-dB-Zielkurve</translation>
     </message>
     <message>
         <source>Copy...</source>
-        <translation>Kopie</translation>
+        <translation>Kopie...</translation>
     </message>
     <message>
         <source>Copy program...</source>

@@ -34,24 +34,66 @@ void PieWidget::clearSlices()
     slices.clear();
 }
 
-// The tiny start keeps the shares defined when every value is 0.
-void PieWidget::paintEvent(QPaintEvent *)
+namespace
 {
-    const QSize area = parentWidget() ? parentWidget()->size() : size();
+
+// The tiny start keeps the shares defined when every value is 0.
+double totalOf(const QMap<QString, int> &slices)
+{
     double total = 0.0000001;
     for (int value : slices)
         total += value;
+    return total;
+}
+
+} // namespace
+
+QSize PieWidget::area() const
+{
+    return parentWidget() ? parentWidget()->size() : size();
+}
+
+int PieWidget::diameter() const
+{
+    return qMin((60 * area().width()) / 100, area().height());
+}
+
+QRect PieWidget::legendBox(int row) const
+{
+    const int h = fontMetrics().height();
+    return QRect(diameter() + 10, 10 + row * ((5 * h) / 4), h, h);
+}
+
+QVector<std::pair<QRect, QString>> PieWidget::legend() const
+{
+    const double total = totalOf(slices);
+    QVector<std::pair<QRect, QString>> lines;
+    for (auto slice = slices.cbegin(); slice != slices.cend(); ++slice) {
+        const QRect box = legendBox(lines.size());
+        QRect text;
+        text.setLeft(box.right() + fontMetrics().horizontalAdvance('x'));
+        text.setTop(box.top());
+        text.setRight(area().width() - 1);
+        text.setBottom(box.bottom());
+        const int percent = int(slice.value() * 100 / total + 0.5);
+        lines.append({ text, QString("%1 (%2%)").arg(slice.key()).arg(percent) });
+    }
+    return lines;
+}
+
+void PieWidget::paintEvent(QPaintEvent *)
+{
+    const double total = totalOf(slices);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QStringList colours = QColor::colorNames();
     int colourIndex = firstColour;
-    const int d = qMin((60 * area.width()) / 100, area.height());
+    const int d = diameter();
     const QRect pie(0, 0, d, d);
-    const int legendLeft = d + 10;
-    const int h = painter.fontMetrics().height();
+    const QVector<std::pair<QRect, QString>> lines = legend();
     int start = 0;
     int row = 0;
-    for (auto slice = slices.cbegin(); slice != slices.cend(); ++slice) {
+    for (auto slice = slices.cbegin(); slice != slices.cend(); ++slice, ++row) {
         const int span = int(slice.value() / total * fullCircle);
         const QColor colour(colours.at(colourIndex++ % colours.size()));
         QRadialGradient lit(QPointF((d - 1) / 2, (d - 1) / 2), d / 2, QPointF(0, 0));
@@ -62,21 +104,13 @@ void PieWidget::paintEvent(QPaintEvent *)
         painter.setBrush(lit);
         painter.drawPie(pie, start, span);
         start += span;
-        const QRect box(legendLeft, 10 + row * ((5 * h) / 4), h, h);
-        ++row;
+        const QRect box = legendBox(row);
         QLinearGradient shade(box.topLeft(), box.bottomRight());
         shade.setColorAt(0.0, colour);
         shade.setColorAt(1.0, Qt::white);
         painter.setBrush(shade);
         painter.drawRect(box);
-        QRect text;
-        text.setLeft(box.right() + painter.fontMetrics().horizontalAdvance('x'));
-        text.setTop(box.top());
-        text.setRight(area.width() - 1);
-        text.setBottom(box.bottom());
         painter.setPen(textPen);
-        const int percent = int(slice.value() * 100 / total + 0.5);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-            QString("%1 (%2%)").arg(slice.key()).arg(percent));
+        painter.drawText(lines[row].first, Qt::AlignLeft | Qt::AlignVCenter, lines[row].second);
     }
 }

@@ -2,7 +2,11 @@
 #define UI_DATALOG_PIEWIDGET_H
 
 #include <QMap>
+#include <QRect>
+#include <QVector>
 #include <QWidget>
+
+#include <utility>
 
 // A pie of named slices in the top-left corner of its placeholder with a legend
 // to its right: a coloured box and "name (percent%)" per slice, in name order.
@@ -16,11 +20,19 @@ public:
     // A name already present keeps its place and takes the new value.
     void addSlice(const QString &name, int value);
     void clearSlices();
+    // Each slice's legend text and the place it is drawn in, in name order.
+    QVector<std::pair<QRect, QString>> legend() const;
 
     QMap<QString, int> slices;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The pie and its legend share the placeholder the pie sits in.
+    QSize area() const;
+    int diameter() const;
+    QRect legendBox(int row) const;
 };
 
 #endif

@@ -148,7 +148,8 @@ void PreFitting::addProgramRow(int program, const QStringList &inputs)
 
     auto *copy = new QPushButton(tr("Copy..."));
     copy->setObjectName("butCopyProgram" + QString::number(program));
-    copy->setMaximumWidth(50);
+    // Room for "Kopie...".
+    copy->setMaximumWidth(54);
     copy->setFocusPolicy(Qt::NoFocus);
     copy->setToolTip(tr("Copy program..."));
     connect(copy, &QPushButton::clicked, this, &PreFitting::when_butCopyProgram_clicked);

@@ -141,20 +141,19 @@ void freqTable::setHeaderColours()
         ? "::section { color : " + palette().color(QPalette::Active, QPalette::ButtonText).name()
             + ";}"
         : "::section { color : " + text + "; background-color : " + colour + ";}";
-    for (QTableWidget *table : { ui->tableSimple, ui->tableAdvanced }) {
-        table->horizontalHeader()->setStyleSheet(sheet);
-        table->verticalHeader()->setStyleSheet(sheet);
-    }
-    // The parameters' names in the values' small font: the program's larger
-    // one, which a sheet of their own would give them, leaves the values a
-    // column too narrow for "Disable" or "1250 Hz" at 1024 x 768. The detailed
-    // table's frequencies take it too: in the larger one "2.75k" is wider than
-    // a column of eight channels.
+    // The detailed and parameter tables' headers in the values' small font:
+    // the program's larger one, which a sheet of their own would give them,
+    // leaves the values a column too narrow for "Disable" or "1250 Hz" at
+    // 1024 x 768, and with eight channels "2.75k" wider than its column beside
+    // the larger rows' names.
     const QString small
         = QString("QHeaderView { font-size : %1pt; } ").arg(ui->tableParams->font().pointSize());
-    ui->tableParams->horizontalHeader()->setStyleSheet(small + sheet);
-    ui->tableParams->verticalHeader()->setStyleSheet(small + sheet);
-    ui->tableAdvanced->horizontalHeader()->setStyleSheet(small + sheet);
+    ui->tableSimple->horizontalHeader()->setStyleSheet(sheet);
+    ui->tableSimple->verticalHeader()->setStyleSheet(sheet);
+    for (QTableWidget *table : { ui->tableAdvanced, ui->tableParams }) {
+        table->horizontalHeader()->setStyleSheet(small + sheet);
+        table->verticalHeader()->setStyleSheet(small + sheet);
+    }
 }
 
 // All three tables for the slot's family; nothing without an instrument.

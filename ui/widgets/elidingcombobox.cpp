@@ -1,5 +1,7 @@
 #include "ui/widgets/elidingcombobox.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -18,6 +20,16 @@ ElidingComboBox::ElidingComboBox(QWidget *parent)
     setMinimumContentsLength(shortestRoom);
     // The room a row has to spare goes to its choosers.
     setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+    // The field may cut the choice; its tip names it whole.
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
+
+void ElidingComboBox::showPopup()
+{
+    QAbstractItemView *list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameGeometry().x()
+        + list->verticalScrollBar()->sizeHint().width());
+    QComboBox::showPopup();
 }
 
 // The frame and arrow as every chooser draws them; the current text cut with

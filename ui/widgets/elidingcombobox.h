@@ -13,6 +13,9 @@ class ElidingComboBox : public QComboBox
 public:
     explicit ElidingComboBox(QWidget *parent = nullptr);
 
+    // The list as wide as its longest entry, whatever the field's width.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
