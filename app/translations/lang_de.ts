@@ -3620,6 +3620,22 @@ Schreiben Sie nach dem Test der Ansagekonfiguration die gewählten Einstellungen
 <context>
     <name>FinalizationScreen</name>
     <message>
+        <source>Data transfer to cloud database not successful.
+
+Attempts to send the data again will be made until all data is transferred. This happens on program exit, start, and the next time you press the permanent write button on the Finalization page.
+
+As long as you haven&apos;t received instrument related errors, this fitting is succesful.
+
+You may continue to do new fittings without a problem.</source>
+        <translation>Die Übertragung der Daten in die Cloud-Datenbank ist fehlgeschlagen.
+
+Die Daten werden erneut gesendet, bis alle übertragen sind. Dies geschieht beim Beenden und beim Start des Programms und wenn Sie das nächste Mal auf der Seite Abschluss die Schaltfläche zum dauerhaften Schreiben drücken.
+
+Solange Sie keine Fehlermeldungen zum Hörgerät erhalten haben, ist diese Anpassung erfolgreich.
+
+Sie können ohne Probleme weitere Anpassungen vornehmen.</translation>
+    </message>
+    <message>
         <source>Finalization</source>
         <translation>Abschluss</translation>
     </message>
@@ -3983,6 +3999,18 @@ Um ein anderes Hörgerät anzupassen, klicken Sie zuerst auf der Seite Hörgerä
 </context>
 <context>
     <name>Instrument</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>You must use a battery when programming this device.</source>
+        <translation>Verwenden Sie beim Programmieren dieses Geräts eine Batterie.</translation>
+    </message>
+    <message>
+        <source>Communicating with database...</source>
+        <translation>Verbindung mit der Datenbank...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -4526,6 +4554,10 @@ Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werd
 <context>
     <name>LoadSessionData</name>
     <message>
+        <source>Retrieving instrument data from cloud database...</source>
+        <translation>Hörgerätedaten werden aus der Cloud-Datenbank abgerufen...</translation>
+    </message>
+    <message>
         <source>Select fitting session</source>
         <translation>Anpasssitzung wählen</translation>
     </message>
@@ -4555,6 +4587,34 @@ Hörsysteme dieser Familie können erst gelesen, geschrieben oder angepasst werd
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Retrieve data error</source>
+        <translation>Fehler beim Abrufen der Daten</translation>
+    </message>
+    <message>
+        <source>Some error with cloud database - no connection established. Unable to complete your request.</source>
+        <translation>Fehler mit der Cloud-Datenbank: Es wurde keine Verbindung hergestellt. Ihre Anfrage kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Information!</source>
+        <translation>Hinweis!</translation>
+    </message>
+    <message>
+        <source>Database record for %1 simulated instrument indicates it was fit on the %2.
+
+You may view it on this side with no issues.</source>
+        <translation>Laut Datenbankeintrag wurde das simulierte Hörgerät (%1) auf der Seite %2 angepasst.
+
+Sie können es ohne Probleme auf dieser Seite ansehen.</translation>
+    </message>
+    <message>
+        <source>Retrieve data results</source>
+        <translation>Ergebnisse des Datenabrufs</translation>
+    </message>
+    <message>
+        <source>No past fitting session data found in cloud database for serial number %1</source>
+        <translation>In der Cloud-Datenbank wurden keine früheren Anpassungssitzungen für die Seriennummer %1 gefunden</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Hauptfenster</translation>

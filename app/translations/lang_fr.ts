@@ -3620,6 +3620,22 @@ Une fois les messages testés, écrivez définitivement les réglages choisis da
 <context>
     <name>FinalizationScreen</name>
     <message>
+        <source>Data transfer to cloud database not successful.
+
+Attempts to send the data again will be made until all data is transferred. This happens on program exit, start, and the next time you press the permanent write button on the Finalization page.
+
+As long as you haven&apos;t received instrument related errors, this fitting is succesful.
+
+You may continue to do new fittings without a problem.</source>
+        <translation>Le transfert des données vers la base de données du nuage a échoué.
+
+Les données seront renvoyées jusqu&apos;à ce qu&apos;elles soient toutes transférées. Cela se fait à la fermeture et au démarrage du programme, et la prochaine fois que vous appuierez sur le bouton d&apos;écriture permanente de la page Finalisation.
+
+Tant que vous n&apos;avez reçu aucune erreur liée à l&apos;appareil, cette adaptation est réussie.
+
+Vous pouvez continuer à faire de nouvelles adaptations sans problème.</translation>
+    </message>
+    <message>
         <source>Finalization</source>
         <translation>Finalisation</translation>
     </message>
@@ -3983,6 +3999,18 @@ Pour adapter un autre appareil, cliquez d&apos;abord sur « Détecter » dans la
 </context>
 <context>
     <name>Instrument</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>You must use a battery when programming this device.</source>
+        <translation>Vous devez utiliser une pile pour programmer cet appareil.</translation>
+    </message>
+    <message>
+        <source>Communicating with database...</source>
+        <translation>Communication avec la base de données...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
@@ -4526,6 +4554,10 @@ Les aides auditives de cette famille ne peuvent être ni lues, ni écrites, ni r
 <context>
     <name>LoadSessionData</name>
     <message>
+        <source>Retrieving instrument data from cloud database...</source>
+        <translation>Récupération des données de l&apos;appareil depuis la base de données du nuage...</translation>
+    </message>
+    <message>
         <source>Select fitting session</source>
         <translation>Choisir une séance</translation>
     </message>
@@ -4555,6 +4587,34 @@ Les aides auditives de cette famille ne peuvent être ni lues, ni écrites, ni r
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Retrieve data error</source>
+        <translation>Erreur de récupération des données</translation>
+    </message>
+    <message>
+        <source>Some error with cloud database - no connection established. Unable to complete your request.</source>
+        <translation>Erreur de la base de données du nuage : aucune connexion établie. Impossible de traiter votre demande.</translation>
+    </message>
+    <message>
+        <source>Information!</source>
+        <translation>Information !</translation>
+    </message>
+    <message>
+        <source>Database record for %1 simulated instrument indicates it was fit on the %2.
+
+You may view it on this side with no issues.</source>
+        <translation>Selon l&apos;enregistrement de la base de données, l&apos;appareil simulé (%1) a été adapté du côté %2.
+
+Vous pouvez le consulter de ce côté sans problème.</translation>
+    </message>
+    <message>
+        <source>Retrieve data results</source>
+        <translation>Résultats de la récupération des données</translation>
+    </message>
+    <message>
+        <source>No past fitting session data found in cloud database for serial number %1</source>
+        <translation>Aucune séance d&apos;adaptation antérieure trouvée dans la base de données du nuage pour le numéro de série %1</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Fenêtre principale</translation>

@@ -31,14 +31,14 @@ bool live(const GenericAmp &amp)
     return present(amp) && !amp.noLiveInstrument;
 }
 
-const char *const cloudFailureText
-    = "Data transfer to cloud database not successful.\n\nAttempts to send the data again will be "
-      "made until all "
-      "data is transferred. This happens on program exit, start, and the next time you press the "
-      "permanent write "
-      "button on the Finalization page.\n\nAs long as you haven't received instrument related "
-      "errors, this fitting "
-      "is succesful.\n\nYou may continue to do new fittings without a problem.";
+const char *const cloudFailureText = QT_TRANSLATE_NOOP("FinalizationScreen",
+    "Data transfer to cloud database not successful.\n\nAttempts to send the data again will be "
+    "made until all "
+    "data is transferred. This happens on program exit, start, and the next time you press the "
+    "permanent write "
+    "button on the Finalization page.\n\nAs long as you haven't received instrument related "
+    "errors, this fitting "
+    "is succesful.\n\nYou may continue to do new fittings without a problem.");
 
 } // namespace
 
@@ -245,7 +245,7 @@ bool FinalizationScreen::sendToCloud()
     const bool sent = cloud.SaveProgramResult();
     if (!sent)
         MsgBox::information(
-            "Data transfer fail", glb_mainWindow, "Information", cloudFailureText, false);
+            "Data transfer fail", glb_mainWindow, tr("Information"), tr(cloudFailureText), false);
     cloud.sendXMLfilesFromDb();
     for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (present(*amp))

@@ -60,8 +60,8 @@ void Instrument::on_butDetectHA_clicked()
     showHelpingReminder();
     if (glb_data.manufacturerId() == 39
         && (glb_data.ha1.getModelId() == 1028 || glb_data.ha2.getModelId() == 1028))
-        MsgBox::warning("Baterry only programming instrument", glb_mainWindow, "Warning",
-            "You must use a battery when programming this device.", false);
+        MsgBox::warning("Baterry only programming instrument", glb_mainWindow, tr("Warning"),
+            tr("You must use a battery when programming this device."), false);
     if (glb_data.dbType() == 999 && noah
         && (noah->launchedSession[0].inUse() || noah->launchedSession[1].inUse()))
         noah->compareWithConnectedInstruments();
@@ -304,7 +304,7 @@ void Instrument::checkSerialNumbers()
 // slot drives.
 void Instrument::retrieveCloudSessions()
 {
-    ProgressBar progress("Communicating with database...", nullptr, 0, 10);
+    ProgressBar progress(tr("Communicating with database..."), nullptr, 0, 10);
     progress.next();
     Tidewell tidewell;
     for (int s : { 0, 1 }) {

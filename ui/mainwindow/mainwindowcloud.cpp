@@ -46,8 +46,8 @@ void showCloudSessions(QPointer<LoadSessionData> &held, short side, QWidget *par
 // The ear's sessions are fetched anew and what the service holds is told.
 void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
 {
-    const QString chosenSide = side == 0 ? "Left" : "Right";
-    const QString otherSide = side == 0 ? "Right" : "Left";
+    const QString chosenSide = side == 0 ? tr("Left") : tr("Right");
+    const QString otherSide = side == 0 ? tr("Right") : tr("Left");
     if (side == 0)
         glb_data.clearCloudSessions1();
     else
@@ -56,17 +56,17 @@ void MainWindow::retrieveDataSimulateKD(const QString &serial, short side)
     // A service that cannot be reached is told just below.
     static_cast<void>(tidewell.retrieveSessions(serial, side));
     if (notConnected()) {
-        MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data error",
-            "Some error with cloud database - no connection established. Unable to complete your "
-            "request.",
+        MsgBox::information("KDsessionLoadSimulate", this, tr("Retrieve data error"),
+            tr("Some error with cloud database - no connection established. Unable to complete "
+               "your request."),
             false);
         return;
     }
     if (!tidewell.retrievedEarMatches())
-        MsgBox::information("KDSideValidation", this, "Information!",
-            QString("Database record for %1 simulated instrument indicates it was fit on the %2.")
-                    .arg(chosenSide, otherSide)
-                + "\n\nYou may view it on this side with no issues.",
+        MsgBox::information("KDSideValidation", this, tr("Information!"),
+            tr("Database record for %1 simulated instrument indicates it was fit on the "
+               "%2.\n\nYou may view it on this side with no issues.")
+                .arg(chosenSide, otherSide),
             false);
     loadSessionSimulateKD(serial, side);
 }
@@ -79,9 +79,8 @@ void MainWindow::loadSessionSimulateKD(const QString &serial, short whichSide)
         showCloudSessions(simulatedSessionDialog, whichSide, this);
         return;
     }
-    MsgBox::information("KDsessionLoadSimulate", this, "Retrieve data results",
-        QString("No past fitting session data found in cloud database for serial number %1")
-            .arg(serial),
+    MsgBox::information("KDsessionLoadSimulate", this, tr("Retrieve data results"),
+        tr("No past fitting session data found in cloud database for serial number %1").arg(serial),
         false);
     GenericAmp &typedFor
         = glb_data.ha1.getSimulatedSerialNumber() == serial ? glb_data.ha1 : glb_data.ha2;

@@ -127,7 +127,7 @@ void LoadSessionData::loadFromCloud()
     const QString entry = known
         ? glb_data.cloudSides[cloudSide].sessionPrograms.value(ui->listWidget->currentRow())
         : QString();
-    ProgressBar progress("Retrieving instrument data from cloud database...", nullptr, 0, 5);
+    ProgressBar progress(tr("Retrieving instrument data from cloud database..."), nullptr, 0, 5);
     progress.next();
     Tidewell cloud(nullptr);
     cloud.loadSimulatedSession(entry, cloudSide);
