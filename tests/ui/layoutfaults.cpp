@@ -190,9 +190,7 @@ void checkCombo(const QComboBox *combo, QStringList &faults)
     int needed = textWidth(combo->fontMetrics(), combo->currentText());
     if (!combo->itemIcon(combo->currentIndex()).isNull())
         needed += combo->iconSize().width() + 4;
-    // A chooser that cuts its choice to the field names it whole in its tip.
-    const bool named = combo->inherits("ElidingComboBox") && combo->toolTip() == option.currentText;
-    if (needed > room.width() && !named)
+    if (needed > room.width())
         faults << nameOf(combo)
                 + QString(": \"%1\" needs %2 of %3 pixels")
                       .arg(combo->currentText())

@@ -13,8 +13,7 @@ QString nameOf(const QWidget *widget);
 // per fault, "objectName (class): what":
 //  - a shown label, button, check box, radio button, combo box, header
 //    section, row header, tab or cell of a list or table in view whose text
-//    does not fit its widget (a chooser that ends its choice in an ellipsis:
-//    unless its tip names the choice whole) (a cell that wraps: a word of it), a label's
+//    does not fit its widget (a cell that wraps: a word of it), a label's
 //    picture larger than the label, and a spin box whose
 //    widest value (its minimum or maximum with prefix and suffix) does not fit
 //    its edit field;

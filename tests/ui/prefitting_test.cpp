@@ -519,6 +519,22 @@ private slots:
         QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), 6);
     }
 
+    // An input picked from the keyboard, the longest last, is named whole in
+    // the chooser's tip and becomes the program's input.
+    void aPickedInputIsNamedInTheTip()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        fixture.showPage();
+        QComboBox *input = rowWidget<QComboBox>(fixture.panel(0), "comboProgram0");
+        QCOMPARE(input->toolTip(), input->currentText());
+        const int stored = glb_data.ha1.get_a_param(0, "input_mux");
+        QTest::keyClick(input, Qt::Key_End);
+        const QString last = input->itemText(input->count() - 1);
+        QCOMPARE(input->currentText(), last);
+        QCOMPARE(input->toolTip(), last);
+        QVERIFY(glb_data.ha1.get_a_param(0, "input_mux") != stored);
+    }
+
     // The Undo action takes a chosen input back, and the window has the row
     // show the input again.
     void anUndoShowsTheEarlierInputAgain()

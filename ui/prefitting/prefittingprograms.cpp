@@ -53,9 +53,14 @@ void PreFitting::populate_programs()
     renewInputResponse(pHaMySide->getActiveProgram());
     // Tight rows, not the style's gaps of 6 and margins of 9: with those the
     // fourth program is reached only by scrolling at 1024 x 768, and the
-    // German rows scroll sideways.
+    // German rows scroll sideways. The input takes the larger share of the
+    // row, 4 to the environment's 3, not half: at 1024 x 768 "Mikrofon hinten"
+    // needs 109 pixels, where an even share leaves 99, and the environment
+    // still holds "Ziderazi...", "Bruit modéré" and "High Noise" whole.
     programsGrid->setContentsMargins(3, 2, 3, 2);
     programsGrid->setSpacing(2);
+    programsGrid->setColumnStretch(1, 4);
+    programsGrid->setColumnStretch(2, 3);
     for (int row = 0; row < programLabels.size(); ++row) {
         programsGrid->addWidget(programLabels[row], row, 0);
         programsGrid->addWidget(programInputCombos[row], row, 1);
