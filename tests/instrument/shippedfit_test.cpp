@@ -44,32 +44,6 @@ const Loss losses[] = {
     { "20 dB an octave from 1 kHz up to the range", { -40, -40, -20, 0 }, true },
 };
 
-// The one point where the driver's response model does not follow the target
-// within 3 dB inside a cover range, and how near it comes: the power model on
-// its ear hook compresses the steep loss's 1 kHz at 80 dB input a little more
-// than the target asks, whatever its preamplifier step and cover range.
-struct KnownLimit {
-    const char *variant;
-    const char *loss;
-    int level;
-    int hz;
-    double bound;
-};
-
-const KnownLimit knownLimits[] = {
-    { "Velion4 -> V4 Power", "steep", 80, 1000, 3.2 },
-};
-
-double toleranceAt(const QString &variant, const char *loss, int level, int hz)
-{
-    for (const KnownLimit &limit : knownLimits) {
-        if (variant == limit.variant && qstrcmp(loss, limit.loss) == 0 && level == limit.level
-            && hz == limit.hz)
-            return limit.bound;
-    }
-    return tolerance;
-}
-
 // One shipped model as a clinician fits it: with its ear hook or, when it has
 // one, its thin tube, each with its own receiver and cover range.
 struct ModelVariant {
@@ -93,7 +67,9 @@ void audiogramRow(const Loss &loss, const QStringList &cover, int (&row)[13])
     std::copy(std::begin(values), std::end(values), row);
 }
 
-// The shipped models of every family with a delivered library.
+// The shipped models of every family whose driver fits: the Velion16 driver
+// has no automatic fit (its quick fit answers 1000 and keeps the factory
+// values), so its response follows no audiogram.
 QList<ModelVariant> shippedVariants(const ModelLibrary &library)
 {
     constexpr int velion16 = 24;
@@ -220,8 +196,7 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
             for (int l = 0; l < 2; ++l) {
                 for (int f = 0; f < 5; ++f) {
                     all[l][f] << deviations.at[l][f];
-                    EXPECT_LE(std::fabs(deviations.at[l][f]),
-                        toleranceAt(variantName(variant), loss.name, inputLevels[l], checkedHz[f]))
+                    EXPECT_LE(std::fabs(deviations.at[l][f]), tolerance)
                         << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz";
                 }
             }
