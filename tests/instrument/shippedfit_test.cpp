@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <QMap>
+
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "tests/instrument/shippedmodel.h"
@@ -205,6 +207,37 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
             printTable(variant, all);
         static_cast<void>(amp->closeAll()); // The variant is over.
     }
+}
+
+// A moderately severe loss at 500, 1000, 2000 and 4000 Hz, dB HL.
+constexpr int moderatelySevere[4] = { 55, 65, 70, 75 };
+
+bool coversModeratelySevere(const QStringList &cover)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (cover.value(i).toInt() < moderatelySevere[i])
+            return false;
+    }
+    return true;
+}
+
+// Between them the shipped models of each family that fits, with either of
+// their couplings, cover mild to moderately severe losses: one of them has a
+// cover range up to a moderately severe loss at every frequency, so that the
+// fit test above holds it to its targets there.
+TEST_F(ShippedFitTest, EveryFamilyCoversModeratelySevereLosses)
+{
+    const ModelLibrary &library = glb_data.modelLibrary;
+    QMap<QString, bool> covered;
+    for (const ModelVariant &variant : shippedVariants(library)) {
+        const QStringList cover = variant.thinTube ? glb_data.coverRangesThinTube.value(variant.key)
+                                                   : glb_data.coverRanges.value(variant.key);
+        bool &family = covered[library.familyByKey.value(variant.key)];
+        family = family || coversModeratelySevere(cover);
+    }
+    ASSERT_GE(covered.size(), 8);
+    for (auto family = covered.cbegin(); family != covered.cend(); ++family)
+        EXPECT_TRUE(family.value()) << qPrintable(family.key());
 }
 
 } // namespace
