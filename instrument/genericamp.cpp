@@ -109,7 +109,7 @@ void GenericAmp::setDeviceSync(bool inSync)
         if (glb_data.autoLoad == 1) {
             const short params = Set_Params();
             const short config = Set_Config(0);
-            takeDriverAnswers(config, params);
+            static_cast<void>(takeDriverAnswers(config, params));
             restartWriteTimer();
         }
     } else {

@@ -107,7 +107,10 @@ public:
     void restartWriteTimer();
     // Both maps into the driver; values it held to its own rules come back into
     // the maps (valuesTakenFromDriver), values it refused are told and keep the
-    // slot out of sync (valuesRefused).
+    // slot out of sync (valuesRefused). True when the driver took both maps,
+    // perhaps holding values to its rules.
+    [[nodiscard]] bool handOverMaps();
+    // The same with automatic writing on.
     void updateDriverIfAutoLoad();
 
     // Queries.
@@ -162,8 +165,9 @@ public:
     // The permanent write: both maps into the driver in the given order, then
     // every page written and locked. A failing call does not stop the later
     // ones, as each reports its own result. The progress, when there is one,
-    // steps before each call and once after the last. True only when all three
-    // returned 0.
+    // steps before each call and once after the last. The driver's answers to
+    // the maps are taken as a hand-over takes them. True only when the driver
+    // took both maps and the pages were written and locked.
     [[nodiscard]] bool permanentWrite(PermanentWriteOrder order, ProgressSink *progress = nullptr);
 
     // Logs a failed driver result with the maps it failed on; returns it unchanged.
@@ -601,8 +605,9 @@ public:
     bool calderDefaultsApplied = false;
 
 private:
-    // The driver's results of the configuration and of the programs handed over.
-    void takeDriverAnswers(short configResult, short paramsResult);
+    // The driver's results of the configuration and of the programs handed
+    // over; true when it took both, perhaps holding values to its rules.
+    bool takeDriverAnswers(short configResult, short paramsResult);
     // The driver's records into the maps, as a read takes them.
     void takeDriverRecords();
     // The values of the maps that the driver's records do not hold, as lines

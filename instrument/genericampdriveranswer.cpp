@@ -52,20 +52,24 @@ void tellRefusedValues(int earIndex, const QStringList &values)
 
 } // namespace
 
-void GenericAmp::updateDriverIfAutoLoad()
+bool GenericAmp::handOverMaps()
 {
-    if (glb_data.autoLoad != 1)
-        return;
     const short config = Set_Config(0);
     const short params = Set_Params();
-    takeDriverAnswers(config, params);
+    return takeDriverAnswers(config, params);
 }
 
-void GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
+void GenericAmp::updateDriverIfAutoLoad()
+{
+    if (glb_data.autoLoad == 1)
+        static_cast<void>(handOverMaps());
+}
+
+bool GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
 {
     const Family *family = familyOf(*this);
     if (!family)
-        return;
+        return configResult == 0 && paramsResult == 0;
     const RecordAnswer answers[]
         = { family->recordAnswer(configResult), family->recordAnswer(paramsResult) };
     const auto any
@@ -78,17 +82,18 @@ void GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
         tellRefusedValues(earIndex, valuesTheDriverLacks());
         deviceUnsynced = true;
         emit ampDirt();
-        return;
+        return false;
     }
     // A call that failed says nothing of the values: what it found stands.
     if (any(RecordAnswer::failed))
-        return;
+        return false;
     valuesRefused = false;
     if (any(RecordAnswer::corrected)) {
         Log("GenericAmp.log", earIndex) << "takeDriverAnswers(): the driver corrected values";
         takeDriverRecords();
         emit valuesTakenFromDriver();
     }
+    return true;
 }
 
 void GenericAmp::takeDriverRecords()

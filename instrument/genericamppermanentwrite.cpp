@@ -1,5 +1,6 @@
 // The permanent write of one instrument: the configuration map and the program
-// maps go into the family driver, then all pages are written and locked.
+// maps go into the family driver, which may hold values to its own rules, then
+// all pages are written and locked.
 #include "instrument/genericamp.h"
 
 #include "app/screenservices.h"
@@ -27,10 +28,12 @@ bool GenericAmp::permanentWrite(PermanentWriteOrder order, ProgressSink *progres
     const short first = sendMap(*this, configurationFirst);
     step(progress);
     const short second = sendMap(*this, !configurationFirst);
+    const bool taken
+        = configurationFirst ? takeDriverAnswers(first, second) : takeDriverAnswers(second, first);
     step(progress);
     const short load = LoadAndLock();
     step(progress);
-    const bool written = first == 0 && second == 0 && load == 0;
+    const bool written = taken && load == 0;
     // A write that succeeded before its lock failed does not hold the fitting.
     if (!written)
         setDeviceSync(false);

@@ -157,6 +157,28 @@ TEST_P(DriverCorrectionTest, TheSlotTakesTheValueTheDriverHolds)
     EXPECT_EQ(readBack(c.ampType, c.program, c.key), c.held);
 }
 
+// The write buttons hand the maps over themselves when automatic writing is
+// off: the driver's correction comes back the same way, and the instrument
+// counts as written.
+TEST_P(DriverCorrectionTest, APermanentWriteTakesTheValueTheDriverHolds)
+{
+    const CorrectionCase &c = GetParam();
+    const std::shared_ptr<void> instrument = c.make();
+    glb_data.autoLoad = 0;
+    ASSERT_EQ(amp->openDetectedAmp(0), c.ampType);
+    ASSERT_EQ(amp->Read(-1), 0);
+    RecordingScreens screens;
+    if (c.otherKey)
+        amp->set_a_config_short(c.otherKey, short(c.otherValue));
+    setAsTheScreens(*amp, c.program, c.key, c.value);
+    EXPECT_TRUE(amp->permanentWrite(PermanentWriteOrder::ConfigurationFirst));
+    EXPECT_EQ(valueOf(*amp, c.program, c.key), c.held);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(amp->isDeviceOutOfSync());
+    EXPECT_TRUE(screens.messages.isEmpty()) << screens.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(readBack(c.ampType, c.program, c.key), c.held);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, DriverCorrectionTest, ::testing::ValuesIn(correctionCases),
     [](const ::testing::TestParamInfo<CorrectionCase> &info) {
         return std::string(info.param.name);

@@ -48,6 +48,7 @@ Finalization::Finalization(QWidget *parent, int side)
     indicators = new SlotIndicators(*amp, this,
         { ui->stackedWidgetStatusDb, ui->stackedWidgetStatusHa, ui->stackedWidgetMuting,
             ui->pageMute, ui->pageUnMute });
+    connect(amp, &GenericAmp::valuesTakenFromDriver, this, &Finalization::populate_config_features);
 }
 
 Finalization::~Finalization()

@@ -32,7 +32,7 @@ bool writeAndLock(GenericAmp &amp, ProgressBar &progress)
     // Not looked at: the mute icons follow the flag, and the driver result is
     // logged.
     static_cast<void>(amp.Audio_On());
-    const bool mapsSent = amp.Set_Config(0) == 0 && amp.Set_Params() == 0;
+    const bool mapsSent = amp.handOverMaps();
     progress.next();
     const bool loaded = mapsSent && amp.Load(-1, true, true) == 0;
     progress.next();

@@ -111,6 +111,9 @@ void Tuning::createConfigEditor()
         connect(&glb_mainWindow->undo, &Undo::displayNewValues, configEditor,
             &ConfigEditor::showProperData);
     }
+    for (int slot : { 0, 1 })
+        connect(&glb_data.slot(slot), &GenericAmp::valuesTakenFromDriver, configEditor,
+            &ConfigEditor::updateData);
     connect(configEditor, &ConfigEditor::deleteConfigEditor, this, &Tuning::deleteConfigEditor);
 }
 
