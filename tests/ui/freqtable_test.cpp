@@ -150,7 +150,8 @@ private slots:
 
     // On the first show of the page at 1024 x 768, every column and row of the
     // Simple table lies inside its view, the All column and the spanned MPO and
-    // TK cells with them, and the columns fill the view.
+    // TK cells with them, the columns fill the view, and each is as wide as its
+    // caption needs.
     void theSimpleTableFitsItsViewOnTheFirstShow_data()
     {
         QTest::addColumn<int>("family");
@@ -173,6 +174,16 @@ private slots:
         for (int column = 0; column < last; ++column)
             QVERIFY2(columns->sectionSize(column) >= columns->sectionSize(last) - last,
                 qPrintable(QString("column %1 is as wide as the others").arg(column)));
+        const int margin = columns->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, columns);
+        for (int column = 0; column <= last; ++column) {
+            const QString caption = simple->horizontalHeaderItem(column)->text();
+            const int needed = columns->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+            QVERIFY2(columns->sectionSize(column) >= needed,
+                qPrintable(QString("\"%1\" gets %2 of %3 pixels")
+                               .arg(caption)
+                               .arg(columns->sectionSize(column))
+                               .arg(needed)));
+        }
         const int bottom = rows->sectionViewportPosition(simple->rowCount() - 1)
             + rows->sectionSize(simple->rowCount() - 1);
         QVERIFY2(bottom <= view.height(),

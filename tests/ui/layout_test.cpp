@@ -147,16 +147,6 @@ private slots:
             if (QLatin1String(step) == QLatin1String("tuning"))
                 checkOtherParams();
         }
-        // Still open: the Velion8's simple table gives "1.25k" a pixel or three
-        // too few in the larger header font, which its colour checks need.
-        const QRegularExpression simpleHeader(
-            "^Velion8(-de)?-tuning(-muted)?: in tableSimple \\(QHeaderView\\): section ");
-        for (const QString &fault : faults.filter(simpleHeader))
-            std::printf("open: %s\n", qPrintable(fault));
-        faults.erase(
-            std::remove_if(faults.begin(), faults.end(),
-                [&](const QString &fault) { return simpleHeader.match(fault).hasMatch(); }),
-            faults.end());
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));

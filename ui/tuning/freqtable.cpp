@@ -3,6 +3,7 @@
 // the pointer, wheel and keyboard handling.
 #include "ui/tuning/freqtable.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -57,6 +58,48 @@ QVector<short> channelBandStarts(int channels)
     default:
         return {};
     }
+}
+
+// The caption's width within the style's margins, as the header draws it.
+int captionWidth(const QHeaderView &header, int column)
+{
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const QString caption = header.model()->headerData(column, Qt::Horizontal).toString();
+    return header.fontMetrics().horizontalAdvance(caption) + 2 * margin;
+}
+
+// Equal columns that fill the width, what the division leaves over to the
+// last; a column whose caption needs more than its share takes what it needs,
+// and the others share the rest.
+QVector<int> columnWidths(const QHeaderView &header, int width)
+{
+    const int columns = header.count();
+    QVector<int> widths(columns, 0);
+    int rest = width;
+    int open = columns;
+    for (bool taken = true; taken && open > 0;) {
+        taken = false;
+        const int share = rest / open;
+        for (int column = 0; column < columns; ++column) {
+            const int needed = captionWidth(header, column);
+            if (widths[column] == 0 && needed > share) {
+                widths[column] = needed;
+                rest -= needed;
+                --open;
+                taken = true;
+            }
+        }
+    }
+    int last = -1;
+    for (int column = 0; column < columns; ++column) {
+        if (widths[column] == 0) {
+            widths[column] = qMax(rest / open, 0);
+            last = column;
+        }
+    }
+    if (last >= 0)
+        widths[last] += qMax(rest - open * (rest / open), 0);
+    return widths;
 }
 
 } // namespace
@@ -338,12 +381,14 @@ void freqTable::fitCells(QTableWidget *table)
     table->verticalHeader()->setMinimumSectionSize(0);
     table->verticalHeader()->setDefaultSectionSize(height / qMax(table->rowCount(), 1));
     table->horizontalHeader()->setDefaultSectionSize(width / columns);
-    // The cells fill the view (inside the table's frame); what the division
-    // leaves over goes to the last column. A stretched last section would keep
-    // the width it took in a wider view before the page was laid out, and push
-    // the All column and the spanned cells out of the view.
-    table->horizontalHeader()->resizeSection(
-        columns - 1, width - (columns - 1) * (width / columns));
+    // The cells fill the view (inside the table's frame), every caption whole:
+    // at 1024 x 768 an equal share leaves "1.25k" of eight channels 49 of the
+    // 52 pixels it needs beside the German row names. A stretched last section
+    // would keep the width it took in a wider view before the page was laid
+    // out, and push the All column and the spanned cells out of the view.
+    const QVector<int> widths = columnWidths(*table->horizontalHeader(), width);
+    for (int column = 0; column < widths.size(); ++column)
+        table->horizontalHeader()->resizeSection(column, widths[column]);
 }
 
 void freqTable::showEvent(QShowEvent *)
