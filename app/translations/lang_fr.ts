@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>Noise Generator Level</source>
-        <translation>Niveau du générateur de bruit</translation>
+        <translation>Niveau générateur de bruit</translation>
     </message>
     <message>
         <source>Auto Save VC and Program</source>
@@ -2024,11 +2024,11 @@
     </message>
     <message>
         <source>Program Prompt Mode</source>
-        <translation>Mode des signaux de programme</translation>
+        <translation>Signaux de programme</translation>
     </message>
     <message>
         <source>Warning Prompt Mode</source>
-        <translation>Mode des signaux d&apos;alerte</translation>
+        <translation>Signaux d&apos;alerte</translation>
     </message>
     <message>
         <source>VC Power On Position</source>
@@ -2036,7 +2036,7 @@
     </message>
     <message>
         <source>VC Prompt Mode</source>
-        <translation>Mode des signaux du CV</translation>
+        <translation>Signaux du CV</translation>
     </message>
     <message>
         <source>2 ms</source>

@@ -230,9 +230,7 @@ private:
             const QString suffix = language.isEmpty() ? QString() : "-" + language;
             QTest::newRow(qPrintable("Velion4" + suffix)) << "Velion4" << 21 << language;
             QTest::newRow(qPrintable("Velion6" + suffix)) << "Velion6" << 1001 << language;
-            // The French finalization page of a Velion8 still scrolls sideways.
-            if (language != "fr")
-                QTest::newRow(qPrintable("Velion8" + suffix)) << "Velion8" << 23 << language;
+            QTest::newRow(qPrintable("Velion8" + suffix)) << "Velion8" << 23 << language;
         }
     }
     static bool trimmerRow() { return QByteArray(QTest::currentDataTag()).endsWith("-trimmers"); }
