@@ -146,6 +146,8 @@ private slots:
                 checkPieLegends(step);
             if (QLatin1String(step) == QLatin1String("tuning"))
                 checkOtherParams();
+            if (QLatin1String(step) == QLatin1String("adjustment"))
+                checkSwitchToGerman(button, step);
         }
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
@@ -314,10 +316,16 @@ private:
         // The window title names the detected models as they are called.
         QFETCH(QString, language);
         if (!language.isEmpty())
-            englishWordSet = englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts",
-                { glb_data.appTitle, glb_data.companyName,
-                    road.window->instrumentScreen()->selectedModelName(0),
-                    road.window->instrumentScreen()->selectedModelName(1) });
+            englishWordSet = untranslatedWords(language);
+    }
+    // The English words a page in the language must not show, once the
+    // instruments are detected.
+    QSet<QString> untranslatedWords(const QString &language) const
+    {
+        return englishWords(TRANSLATIONS_DIR "/lang_" + language + ".ts",
+            { glb_data.appTitle, glb_data.companyName,
+                road.window->instrumentScreen()->selectedModelName(0),
+                road.window->instrumentScreen()->selectedModelName(1) });
     }
     // The faults of the window shown now, each under the name of the family
     // and the step; the picture of it beside the other screens.
@@ -421,6 +429,28 @@ private:
                         + QString(": %1 hides %2 pixels of its rows")
                               .arg(nameOf(rows))
                               .arg(rows->verticalScrollBar()->maximum());
+    }
+    // The page of an English row after the user switches to German while it
+    // is shown, and once more after a visit to the tuning page: in German and
+    // whole, as it is when built in German; then English again.
+    void checkSwitchToGerman(const char *button, const QString &step)
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            return;
+        englishWordSet = untranslatedWords("de");
+        road.window->changeLanguage("de");
+        // The translator's change reaches the window as posted events, and the
+        // longer texts lay the page out anew a level of widgets per round, as
+        // the event loop would run them.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::processEvents();
+        checkPage(step + "-switched-de");
+        road.goToPage("btnTuning");
+        road.goToPage(button);
+        checkPage(step + "-switched-de-again");
+        road.window->changeLanguage("en");
+        englishWordSet.clear();
     }
     // Both tables on their tab of the channels in detail, headers and all, and
     // on their tab of the programs' other parameters; then back on the tab

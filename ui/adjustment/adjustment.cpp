@@ -198,6 +198,15 @@ void Adjustment::changeEvent(QEvent *event)
     readFittingAdvice("fitting-advice_" + language + ".xml");
     clearTrees();
     fillAdviceTrees();
+    // The page in view keeps what its show gave it: the program names, now in
+    // the new language, and the write button's picture without its form text.
+    if (!isVisible())
+        return;
+    const int program = ui->comboChooseProgram->currentIndex();
+    fillProgramChoice();
+    ui->comboChooseProgram->setCurrentIndex(program);
+    showColumns();
+    placeWriteButton();
 }
 
 void Adjustment::resizeEvent(QResizeEvent *event)
