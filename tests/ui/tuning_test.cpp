@@ -344,6 +344,33 @@ private slots:
         QCOMPARE(right.count(), 1);
     }
 
+    // Values the driver held to its own rules come back from the slot: the
+    // arrays, the curves and the Other Params rows show them.
+    void valuesTakenFromTheDriverAreShownOnTheOpenPage()
+    {
+        Tuning &tuning = showTuning();
+        QSignalSpy right(&tuning, &Tuning::updateFrGraph2);
+        auto *params = child<QTableWidget>(*tuning.tableRight, "tableParams");
+        const int velion4 = AmpTypeCode::typeVelion4;
+        const QString key = "Time_Constants";
+        int row = -1;
+        for (int r = 0; r < params->rowCount(); ++r) {
+            if (params->verticalHeaderItem(r)->text() == ampParamDisplayName(velion4, key))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        const int shown = glb_data.ha2.get_a_config(key);
+        const int held = shown == 1 ? 2 : 1;
+        QVERIFY(ampParamValueLabel(velion4, key, held) != ampParamValueLabel(velion4, key, shown));
+        glb_data.ha2.set_current_param("BEQ4_gain", 3);
+        glb_data.ha2.set_a_config_short(key, short(held));
+        emit glb_data.ha2.valuesTakenFromDriver();
+        QCOMPARE(glb_data.tuningArrays[1].bandGain[3], 3);
+        QCOMPARE(params->item(row, 0)->text(), ampParamValueLabel(velion4, key, held));
+        clock.advance(200);
+        QCOMPARE(right.count(), 1);
+    }
+
     void shadingColoursComeFromTheStyleSheet_data()
     {
         QTest::addColumn<QString>("css");

@@ -145,10 +145,12 @@ void Tuning::refreshAfterLoad()
     if (glb_data.ha1.ampType() != -1) {
         loadTuningArrays(0);
         tableLeft->updateTables();
+        tableLeft->updateOtherParamsTable();
     }
     if (glb_data.ha2.ampType() != -1) {
         loadTuningArrays(1);
         tableRight->updateTables();
+        tableRight->updateOtherParamsTable();
     }
     setSliderProperties();
     eventuallyUpdateGraphs();
