@@ -29,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The pie and its legend share the placeholder the pie sits in.
+    // The size the pie and its legend share: that of the placeholder the pie
+    // sits in, or the pie's own without one.
     QSize area() const;
     int diameter() const;
     QRect legendBox(int row) const;
