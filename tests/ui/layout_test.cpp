@@ -82,8 +82,6 @@ private slots:
         QVERIFY(root.isValid());
         road.install(
             root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
-        if (trimmerRow())
-            giveModelsTrimmers();
         MsgBoxScript::install();
         PrintDialogScript::install();
         messages.clear();
@@ -236,20 +234,6 @@ private:
         }
     }
     static bool trimmerRow() { return QByteArray(QTest::currentDataTag()).endsWith("-trimmers"); }
-    void giveModelsTrimmers()
-    {
-        const QString path = road.programFolder + "/krt-conf.xml";
-        QFile shipped(path);
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        QByteArray text = shipped.readAll();
-        shipped.close();
-        for (const QByteArray id : { "210", "212" })
-            text.replace("<model-id>" + id + "</model-id>",
-                "<model-id>" + id + "</model-id><has-trimmers>1</has-trimmers>");
-        QVERIFY(QFile::remove(path));
-        QFile own(path);
-        QVERIFY(own.open(QIODevice::WriteOnly) && own.write(text) == text.size());
-    }
     // High Cut on the first trimmer and Low Cut on the second, on both sides;
     // then the knobs of both sides over the tuning page.
     void assignTrimmers()

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,8 @@
 #include "tests/ui/fittingroad.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/trimmercontrolmap.h"
+#include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -68,32 +71,7 @@ private slots:
         MsgBoxScript::uninstall();
     }
 
-    void everyModelsSliderTurnsItDown_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<bool>("telecoil");
-        QTest::newRow("B2 Classic") << "Brisko"
-                                    << "B2 Classic" << true;
-        QTest::newRow("H2 Mini") << "Halcyra"
-                                 << "H2 Mini" << true;
-        QTest::newRow("H450 Comfort") << "Halcyra450"
-                                      << "H450 Comfort" << true;
-        QTest::newRow("TNR Quiet") << "TarnNR"
-                                   << "TNR Quiet" << false;
-        QTest::newRow("EG 312") << "VarnellEG"
-                                << "EG 312" << true;
-        QTest::newRow("V4 Mini") << "Velion4"
-                                 << "V4 Mini" << true;
-        QTest::newRow("V4 Power") << "Velion4"
-                                  << "V4 Power" << true;
-        QTest::newRow("V6 Pro") << "Velion6"
-                                << "V6 Pro" << true;
-        QTest::newRow("V8 Logger") << "Velion8"
-                                   << "V8 Logger" << true;
-        QTest::newRow("V16 Prime") << "Velion16"
-                                   << "V16 Prime" << true;
-    }
+    void everyModelsSliderTurnsItDown_data() { shippedModels(); }
 
     // The slider spans the model's ceiling to the quietest gain, at least
     // 10 dB on the microphone and on the telecoil; one step down lowers the
@@ -138,7 +116,69 @@ private slots:
         QVERIFY2(slider->maximum() >= leastRange, qPrintable(QString::number(slider->maximum())));
     }
 
+    void everyTrimmerModelOpensItsTrimmerWindows_data() { shippedModels(); }
+    // The models of the families with trimmers offer the trimmer map and the
+    // knobs on the tuning page, as the shipped program runs; the others offer
+    // neither.
+    void everyTrimmerModelOpensItsTrimmerWindows()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(bool, trimmers);
+        road.simulateModels(family, model, model);
+        road.goToPage("btnTuning");
+        Tuning &tuning = *road.window->tuningScreen();
+        QVERIFY(tuning.isVisible());
+        auto *mapping = child<QPushButton>(tuning, "butTrimmerMapping");
+        auto *knobs = child<QPushButton>(tuning, "butTrimmerKnobs");
+        QCOMPARE(mapping->isVisible(), trimmers);
+        QCOMPARE(knobs->isVisible(), trimmers);
+        if (!trimmers)
+            return;
+        road.click(mapping);
+        TrimmerControlMap *map = tuning.trimmerControlMap;
+        QVERIFY(map && map->isVisible());
+        // The first trimmer on each side takes the map's first parameter; the
+        // knobs are offered once a trimmer is assigned.
+        for (const char *box : { "boxPT_110", "boxPT_210" })
+            road.click(map->findChild<QWidget *>(box));
+        road.click(map->findChild<QWidget *>("butClose"));
+        road.click(knobs);
+        QVERIFY(tuning.trimmerKnobs1 && tuning.trimmerKnobs1->isVisible());
+        QVERIFY(tuning.trimmerKnobs2 && tuning.trimmerKnobs2->isVisible());
+    }
+
 private:
+    // Every shipped model, whether it takes the telecoil and whether its
+    // family has trimmers.
+    static void shippedModels()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("telecoil");
+        QTest::addColumn<bool>("trimmers");
+        QTest::newRow("B2 Classic") << "Brisko"
+                                    << "B2 Classic" << true << false;
+        QTest::newRow("H2 Mini") << "Halcyra"
+                                 << "H2 Mini" << true << true;
+        QTest::newRow("H450 Comfort") << "Halcyra450"
+                                      << "H450 Comfort" << true << true;
+        QTest::newRow("TNR Quiet") << "TarnNR"
+                                   << "TNR Quiet" << false << true;
+        QTest::newRow("EG 312") << "VarnellEG"
+                                << "EG 312" << true << false;
+        QTest::newRow("V4 Mini") << "Velion4"
+                                 << "V4 Mini" << true << true;
+        QTest::newRow("V4 Power") << "Velion4"
+                                  << "V4 Power" << true << true;
+        QTest::newRow("V6 Pro") << "Velion6"
+                                << "V6 Pro" << true << false;
+        QTest::newRow("V8 Logger") << "Velion8"
+                                   << "V8 Logger" << true << false;
+        QTest::newRow("V16 Prime") << "Velion16"
+                                   << "V16 Prime" << true << false;
+    }
+
     QTemporaryDir root;
     FittingRoad road;
 };
