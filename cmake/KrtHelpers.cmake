@@ -72,6 +72,27 @@ function(krt_add_xvfb_run name)
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;KRT_PROGRAM_DIR=${KRT_PROGRAM_DIR};KRT_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
 endfunction()
 
+# krt_add_window_manager_run(<qtest name> <test functions>...)
+# Runs the given functions of a Qt Test program once more on a virtual X
+# server of 1024 x 768, the smallest screen the program serves, under a window
+# manager that frames the windows as a desktop does; only where Xvfb and the
+# window manager are installed.
+function(krt_add_window_manager_run name)
+  find_program(KRT_XVFB_RUN xvfb-run)
+  find_program(KRT_OPENBOX openbox)
+  if(NOT KRT_XVFB_RUN OR NOT KRT_OPENBOX)
+    return()
+  endif()
+  set(workdir ${CMAKE_BINARY_DIR}/tests/work/${name}-framed)
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME ${name}_framed
+    COMMAND ${KRT_XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            ${CMAKE_SOURCE_DIR}/tests/ui/underwindowmanager.sh $<TARGET_FILE:${name}> ${ARGN}
+    WORKING_DIRECTORY ${workdir})
+  set_tests_properties(${name}_framed PROPERTIES RESOURCE_LOCK xvfb
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;KRT_PROGRAM_DIR=${KRT_PROGRAM_DIR};KRT_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()
+
 # krt_beside_delivered_libraries(<target> <folder>)
 # The slots bind their driver libraries as the program starts, from the folder
 # of the running program: the target is built into the folder, beside links to

@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   libhidapi-dev libftdi1-dev
   xvfb xauth
+  # a window manager that frames the windows of the tests on the smallest screen
+  openbox
   # the printed report: its PDF rendered to pictures in the tests, and its font
   poppler-utils fonts-liberation
   # the sound player: Qt Multimedia with its GStreamer back end and WAV decoding

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QToolBar>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -469,6 +472,46 @@ private slots:
         QCOMPARE(PrintDialogScript::shown(), QStringList { "QPrintPreviewDialog" });
         QCOMPARE(pageCountOf(pdf), 1);
         QVERIFY(pageText(pdf, 1).contains("Mary Smith"));
+    }
+
+    // The preview takes a page's height where the screen has it; on a lower
+    // screen it opens within it, its print button in reach.
+    void thePreviewOpensWithinTheScreen()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 1, false);
+        // The window the user prints from, framed by the window manager.
+        QWidget window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect room;
+        QRect frame;
+        QRect printButton;
+        PrintDialogScript::setObserver([&](QDialog &dialog) {
+            room = dialog.screen()->availableGeometry();
+            frame = dialog.frameGeometry();
+            auto *bar = dialog.findChild<QToolBar *>();
+            QWidget *button = nullptr;
+            for (QAction *action : bar ? bar->actions() : QList<QAction *>())
+                if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                    button = bar->widgetForAction(action);
+            if (button)
+                printButton = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        });
+        PrintDialogScript::queueCancel();
+        Printing report;
+        report.printingPreview();
+        const auto text = [](const QRect &rect) {
+            return QString("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        QVERIFY2(room.contains(frame), qPrintable(text(frame) + " on " + text(room)));
+        QVERIFY(!printButton.isEmpty());
+        QVERIFY2(room.contains(printButton), qPrintable(text(printButton) + " on " + text(room)));
+        QCOMPARE(frame.height() >= 800, room.height() >= 800);
     }
 
     void cancellingPrintsNothing_data()

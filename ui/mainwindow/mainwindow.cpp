@@ -26,6 +26,7 @@
 #include "ui/mainwindow/pagenavigation.h"
 #include "ui/mainwindow/windownoahhost.h"
 #include "ui/mainwindow/windowscreenservices.h"
+#include "ui/widgets/onscreen.h"
 #include "ui_mainwindow.h"
 
 MainWindow *glb_mainWindow = nullptr;
@@ -86,6 +87,9 @@ MainWindow::MainWindow(QWidget *parent)
     setSaveActionText(PageBlank);
     openStartPage();
     restoreWindowGeometry();
+    // A geometry kept from a larger screen comes back whole on this one, the
+    // title bar the window manager puts above it included.
+    keepOnScreenWhenShown(*this);
     ui->menuSelect_Theme->menuAction()->setVisible(false);
 
     // The NAL-NL2 prescription is offered only when its library loads from the

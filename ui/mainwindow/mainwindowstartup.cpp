@@ -20,16 +20,12 @@
 #include "noah/noah.h"
 #include "platform/clocktimer.h"
 #include "ui/widgets/msgbox.h"
-#include "ui/widgets/onscreen.h"
 #include "ui_mainwindow.h"
 
 void MainWindow::showEvent(QShowEvent *)
 {
     if (windowMinimized)
         return;
-    // A geometry kept from a larger screen comes back whole on this one.
-    if (!isMaximized() && !isFullScreen())
-        keepOnScreen(*this);
     const QString storedInterface
         = openUserSettings()->value("Preferences/interfaceType").toString();
     if (storedInterface.isEmpty()) {

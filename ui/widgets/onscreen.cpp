@@ -1,10 +1,47 @@
 #include "ui/widgets/onscreen.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace
+{
+
+// Places its window on the screen at each show and once more at the first
+// move or activation after it that finds the window manager's frame around
+// it: the frame arrives after the show.
+class OnScreenWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto &window = static_cast<QWidget &>(*watched);
+        if (event->type() == QEvent::Show) {
+            framed = hasFrame(window);
+            keepOnScreen(window);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+            && !framed && hasFrame(window)) {
+            framed = true;
+            keepOnScreen(window);
+        }
+        return false;
+    }
+
+private:
+    static bool hasFrame(const QWidget &window)
+    {
+        return window.frameGeometry() != window.geometry();
+    }
+    bool framed = false;
+};
+
+} // namespace
 
 QScreen *screenOf(const QWidget &window)
 {
@@ -14,6 +51,8 @@ QScreen *screenOf(const QWidget &window)
 
 void keepOnScreen(QWidget &window)
 {
+    if (window.isMinimized() || window.isMaximized() || window.isFullScreen())
+        return;
     const QRect frame = window.frameGeometry();
     QScreen *screen = screenOf(window);
     if (!screen)
@@ -32,4 +71,23 @@ void keepOnScreen(QWidget &window)
     const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - outer.height()));
     if (QPoint(left, top) != frame.topLeft())
         window.move(left, top);
+}
+
+QSize roomForWindowBeside(const QWidget &widget)
+{
+    // A widget of a window not shown (a report drawn off screen) takes the
+    // frame of the window the user works in.
+    const QWidget *window = widget.window();
+    if (!window->isVisible() && QApplication::activeWindow())
+        window = QApplication::activeWindow();
+    QScreen *screen = screenOf(*window);
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize margins = window->frameGeometry().size() - window->size();
+    return screen->availableGeometry().size() - margins;
+}
+
+void keepOnScreenWhenShown(QWidget &window)
+{
+    window.installEventFilter(new OnScreenWhenShown(&window));
 }

@@ -2,6 +2,7 @@
 #define UI_WIDGETS_ONSCREEN_H
 
 class QScreen;
+class QSize;
 class QWidget;
 
 // The screen that holds the window's centre, or the primary screen when none
@@ -14,5 +15,17 @@ QScreen *screenOf(const QWidget &window);
 // A window placed on a larger or a second monitor before, or dragged away,
 // comes back whole onto the screen there is.
 void keepOnScreen(QWidget &window);
+
+// Keeps the window on its screen as keepOnScreen does each time it is shown,
+// and once more when the window manager has framed it: a frame the program
+// learns of only after the show (the title bar above the window's own area)
+// lies on the screen too. Windows the user moves later are left where they go.
+void keepOnScreenWhenShown(QWidget &window);
+
+// The largest size a new window beside the given one can take on that one's
+// screen with the frame the window manager gives the program's windows (as
+// the given one's window has it, or the active window where the given one's
+// is not shown) still on the screen.
+QSize roomForWindowBeside(const QWidget &widget);
 
 #endif

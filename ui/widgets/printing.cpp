@@ -19,6 +19,7 @@
 #include "instrument/genericamp.h"
 #include "ui/tuning/tuninggraph.h"
 #include "ui/widgets/msgbox.h"
+#include "ui/widgets/onscreen.h"
 #include "ui/widgets/printdialogscript.h"
 
 namespace
@@ -118,7 +119,12 @@ void Printing::printingPreview()
 {
     QPrintPreviewDialog dialog(printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &Printing::printRender);
-    dialog.setMinimumSize(600, 800);
+    // A page's height where the screen has it; on a smaller screen the
+    // preview stays whole, its print button within reach.
+    const QSize room = roomForWindowBeside(*this);
+    dialog.setMinimumSize(QSize(600, 800).boundedTo(room));
+    dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSize()).boundedTo(room));
+    keepOnScreenWhenShown(dialog);
     if (PrintDialogScript::isInstalled())
         PrintDialogScript::answer(dialog, *printer);
     else
