@@ -3942,7 +3942,7 @@ Lisez l&apos;appareil gauche pour voir la nouvelle réponse.</translation>
     </message>
     <message>
         <source>Auto Telecoil</source>
-        <translation>Bobine T automatique</translation>
+        <translation>T auto</translation>
     </message>
     <message>
         <source>Error: Different Instrument Detected</source>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -56,13 +57,10 @@ namespace
 QStringList messages;
 
 // What the offscreen platform says it cannot do (size hints, raising a list,
-// grabbing the keyboard) is none of krt's; the first trimmer knob's style
-// sheet is given as it stands, colour text and all.
+// grabbing the keyboard) is none of krt's.
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 {
-    static const QString knobColour = "QCssParser::parseColorValue: Specified color with alpha "
-                                      "value but no alpha given: 'rgba 255, 0, 0'";
-    if (!text.startsWith("This plugin does not support ") && text != knobColour)
+    if (!text.startsWith("This plugin does not support "))
         messages << text;
 }
 
@@ -82,6 +80,9 @@ private slots:
         QVERIFY(root.isValid());
         road.install(
             root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
+        QFETCH(QString, family);
+        if (family == "Velion4")
+            giveModelsAutoTelecoil();
         MsgBoxScript::install();
         PrintDialogScript::install();
         messages.clear();
@@ -130,6 +131,7 @@ private slots:
         checkPage("prefitting");
         checkMuted("prefitting");
         checkFourPrograms();
+        checkAutoTelecoilRow();
         const std::pair<const char *, const char *> pages[]
             = { { "btnTuning", "tuning" }, { "btnAdjustments", "adjustment" },
                   { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
@@ -232,6 +234,22 @@ private:
             QTest::newRow(qPrintable("Velion6" + suffix)) << "Velion6" << 1001 << language;
             QTest::newRow(qPrintable("Velion8" + suffix)) << "Velion8" << 23 << language;
         }
+    }
+    // The Velion4 models with the automatic telecoil, which adds its program's
+    // row below the others on the pre-fitting page.
+    void giveModelsAutoTelecoil()
+    {
+        const QString path = road.programFolder + "/krt-conf.xml";
+        QFile shipped(path);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        shipped.close();
+        for (const QByteArray id : { "210", "212" })
+            text.replace("<model-id>" + id + "</model-id>",
+                "<model-id>" + id + "</model-id><has-ATC-capability>1</has-ATC-capability>");
+        QVERIFY(QFile::remove(path));
+        QFile own(path);
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write(text) == text.size());
     }
     static bool trimmerRow() { return QByteArray(QTest::currentDataTag()).endsWith("-trimmers"); }
     // High Cut on the first trimmer and Low Cut on the second, on both sides;
@@ -413,6 +431,51 @@ private:
                         + QString(": %1 hides %2 pixels of its rows")
                               .arg(nameOf(rows))
                               .arg(rows->verticalScrollBar()->maximum());
+    }
+    // Every program the instrument holds on both sides, the automatic
+    // telecoil's included: every row whole and all in view without scrolling.
+    void checkAutoTelecoilRow()
+    {
+        QList<QCheckBox *> telecoil;
+        for (QCheckBox *box : road.window->findChildren<QCheckBox *>("cBoxAutoTelecoil"))
+            if (box->isVisible())
+                telecoil << box;
+        if (telecoil.isEmpty())
+            return;
+        for (QCheckBox *box : telecoil)
+            if (!box->isChecked())
+                road.click(box);
+        for (QComboBox *count : road.window->findChildren<QComboBox *>("cmbNoPrograms")) {
+            if (!count->isVisible())
+                continue;
+            count->setCurrentIndex(count->count() - 1);
+            emit count->activated(count->count() - 1);
+        }
+        QCoreApplication::processEvents();
+        for (const GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
+            QCOMPARE(amp->getProgramCount(), amp->getMaxProgramCount());
+        checkPage("prefitting-telecoil");
+        const QString name = QString("%1-prefitting-telecoil").arg(QTest::currentDataTag());
+        for (QScrollArea *rows : road.window->findChildren<QScrollArea *>("scrollAreaPrograms")) {
+            if (!rows->isVisible())
+                continue;
+            if (rows->verticalScrollBar()->maximum() > 0)
+                faults << name
+                        + QString(": %1 hides %2 pixels of its rows")
+                              .arg(nameOf(rows))
+                              .arg(rows->verticalScrollBar()->maximum());
+            // A list given less than its rows' height by the frames around it
+            // cuts the last one without a scroll bar.
+            for (QComboBox *input : rows->widget()->findChildren<QComboBox *>()) {
+                const QRect shown = input->visibleRegion().boundingRect();
+                if (input->isVisible() && shown.height() < input->height())
+                    faults << name
+                            + QString(": %1 shows %2 of its %3 pixels' height")
+                                  .arg(nameOf(input))
+                                  .arg(shown.height())
+                                  .arg(input->height());
+            }
+        }
     }
     // The page of an English row after the user switches to German while it
     // is shown, and once more after a visit to the tuning page: in German and

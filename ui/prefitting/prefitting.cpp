@@ -48,6 +48,9 @@ PreFitting::PreFitting(QWidget *parent, int side)
     form->labelNotifyDb2->hide();
     programsGrid = new QGridLayout(form->scrollAreaContentsPrograms);
     graph = new TuningGraph(form->frameGraphTarget, "Prefitting", side);
+    // The graph fills its frame whenever the frame changes, also when the
+    // program list above it takes room for another row.
+    form->frameGraphTarget->installEventFilter(this);
     form->cmbReceiverModel->hide();
     if (glb_data.manufacturerId() != 39) {
         form->butReset->hide();
@@ -208,6 +211,8 @@ void PreFitting::resizeEvent(QResizeEvent *event)
 // The mouse wheel never changes the row choosers or the quick-fit chooser.
 bool PreFitting::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == form->frameGraphTarget && event->type() == QEvent::Resize && graph)
+        graph->resize(form->frameGraphTarget->size());
     if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched)) {
         event->ignore();
         return true;

@@ -105,6 +105,7 @@ private:
     void fillPanel();
     void showInstrumentControls();
     // The rows (prefittingprograms.cpp).
+    int rowsHeight() const;
     void clearRows();
     QStringList inputList();
     void addProgramRow(int program, const QStringList &inputs);

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+
+#include <algorithm>
 
 #include "app/log.h"
 #include "app/quilldata.h"
@@ -26,6 +29,9 @@
 
 namespace
 {
+
+// The list's least height in the form: four rows.
+constexpr int listLeastHeight = 100;
 
 QString inputParameter(const GenericAmp &amp)
 {
@@ -67,7 +73,30 @@ void PreFitting::populate_programs()
         programsGrid->addWidget(ziderAziCombos[row], row, 2);
         programsGrid->addWidget(copyButtons[row], row, 3);
     }
+    // Every row in view, the automatic telecoil's fifth included: the list
+    // asks for the rows' height and the graph below gives way, where a fixed
+    // least height hid the fifth row behind a scroll bar at 1024 x 768.
+    const int frame = 2 * form->scrollAreaPrograms->frameWidth();
+    form->scrollAreaPrograms->setMinimumHeight(std::max(listLeastHeight, rowsHeight() + frame));
     fillZiderAziAllCombo();
+}
+
+// The height the program rows take in their grid. The rows are not shown yet
+// (they show once control is back in the event loop), so the grid's own size
+// hint leaves them out.
+int PreFitting::rowsHeight() const
+{
+    const QMargins margins = programsGrid->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    for (int row = 0; row < programLabels.size(); ++row) {
+        const QWidget *const cells[] = { programLabels[row], programInputCombos[row],
+            ziderAziCombos[row], copyButtons[row] };
+        int rowHeight = 0;
+        for (const QWidget *cell : cells)
+            rowHeight = std::max(rowHeight, cell->sizeHint().height());
+        height += rowHeight + (row > 0 ? programsGrid->verticalSpacing() : 0);
+    }
+    return height;
 }
 
 // The rows go with a fresh grid. A row's own copy button may be the sender of
