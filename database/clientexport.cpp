@@ -29,36 +29,45 @@ const char *const importedRows
 
 } // namespace
 
-bool ClientExport::exportClientData(
+QString ClientExport::exportClientData(
     int clientNumber, const QString &target, const QSqlDatabase &database)
 {
+    if (!database.isOpen())
+        return sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "The database of this program is not open."));
     const QFileInfo targetInfo(target);
-    bool exported = false;
-    if (database.isOpen() && !targetInfo.exists()) {
-        QTemporaryFile copy(targetInfo.absoluteDir().filePath(".export-XXXXXX"));
-        if (copy.open()) {
-            copy.close();
-            QSqlQuery vacuum(database);
-            vacuum.prepare("VACUUM INTO ?");
-            vacuum.bindValue(0, copy.fileName());
-            bool written = vacuum.exec();
-            if (written) {
-                SideConnection file("exportClientData", copy.fileName(), true);
-                written = file.isOpen() && removeOtherClients(file.database(), clientNumber);
-            }
-            // The copy takes the target's name only while no file has it.
-            exported = written && QFile::rename(copy.fileName(), target);
-            copy.setAutoRemove(!exported);
-        }
-    }
-    return exported;
+    if (targetInfo.exists())
+        return sessionDatabaseText(QT_TRANSLATE_NOOP(
+            "DatabaseFunctions", "A file of this name exists. Choose a name that is not in use."));
+    QTemporaryFile copy(targetInfo.absoluteDir().filePath(".export-XXXXXX"));
+    if (!copy.open())
+        return copy.errorString();
+    copy.close();
+    QSqlQuery vacuum(database);
+    vacuum.prepare("VACUUM INTO ?");
+    vacuum.bindValue(0, copy.fileName());
+    if (!vacuum.exec())
+        return vacuum.lastError().text();
+    const QString problem = keepOnlyClient(copy.fileName(), clientNumber);
+    if (!problem.isEmpty())
+        return problem;
+    // The copy takes the target's name only while no file has it.
+    QFile named(copy.fileName());
+    if (!named.rename(target))
+        return named.errorString();
+    copy.setAutoRemove(false);
+    return QString();
 }
 
-bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
+QString ClientExport::keepOnlyClient(const QString &path, int clientNumber)
 {
+    SideConnection file("exportClientData", path, true);
+    if (!file.isOpen())
+        return file.database().lastError().text();
+    QSqlDatabase &copy = file.database();
     QSqlQuery query(copy);
     if (!query.exec("PRAGMA secure_delete = ON"))
-        return false;
+        return query.lastError().text();
     for (const ClientTable &client : clientTables()) {
         if (client.table == "tblPatientInfo" || copy.record(client.table).isEmpty())
             continue;
@@ -67,11 +76,13 @@ bool ClientExport::removeOtherClients(QSqlDatabase &copy, int clientNumber)
                           .arg(quotedTable(copy, client.table), client.clientColumn));
         query.bindValue(":ID", clientNumber);
         if (!query.exec())
-            return false;
+            return query.lastError().text();
     }
     query.prepare("DELETE FROM tblPatientInfo WHERE ID IS NOT :ID");
     query.bindValue(":ID", clientNumber);
-    return query.exec() && query.exec("VACUUM");
+    if (!query.exec() || !query.exec("VACUUM"))
+        return query.lastError().text();
+    return QString();
 }
 
 QString ClientExport::importClientData(const QString &source, const QSqlDatabase &database)

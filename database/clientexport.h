@@ -20,10 +20,12 @@ struct ClientTable;
 class ClientExport
 {
 public:
-    // False, with no file written, when the target exists or is the database in
-    // use, or a step fails; the caller tells the user. The file is readable by the user only, and
-    // the other clients' rows are gone from it, free pages included.
-    [[nodiscard]] static bool exportClientData(
+    // Why the file was not written, for the user (the system's own reason where
+    // it has one); empty once it is written. Nothing is written when the target
+    // exists or is the database in use, or a step fails. The file is readable
+    // by the user only, and the other clients' rows are gone from it, free pages
+    // included.
+    [[nodiscard]] static QString exportClientData(
         int clientNumber, const QString &target, const QSqlDatabase &database = mainConnection());
     // Takes the file's first client in with its rows, but for the rows that
     // client has already, and tells the user how many rows it added. What kept
@@ -33,7 +35,9 @@ public:
         const QString &source, const QSqlDatabase &database = mainConnection());
 
 private:
-    [[nodiscard]] static bool removeOtherClients(QSqlDatabase &copy, int clientNumber);
+    // Empties the file at path of every client but the one, free pages
+    // included; the system's reason when it cannot, else empty.
+    [[nodiscard]] static QString keepOnlyClient(const QString &path, int clientNumber);
     // Each returns what went wrong, for the user; empty when nothing did.
     [[nodiscard]] static QString importFrom(
         QSqlDatabase &database, SideConnection &file, const QString &source);

@@ -3485,6 +3485,10 @@ Prüfen Sie die Einstellungen des Hörgeräts, bevor Sie sie verwenden, und stel
         <source>The database reported: %1</source>
         <translation>Die Datenbank meldete: %1</translation>
     </message>
+    <message>
+        <source>A file of this name exists. Choose a name that is not in use.</source>
+        <translation>Eine Datei dieses Namens ist vorhanden. Wählen Sie einen Namen, der nicht verwendet wird.</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -5068,12 +5072,8 @@ Import fortsetzen?</translation>
         <translation>Klientendaten exportieren</translation>
     </message>
     <message>
-        <source>The client file cannot be written.
-
-Choose a file name that is not in use.</source>
-        <translation>Die Klientendatei kann nicht geschrieben werden.
-
-Wählen Sie einen Dateinamen, der nicht verwendet wird.</translation>
+        <source>The client file %1 cannot be written.</source>
+        <translation>Die Klientendatei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>PWL Database Import...</source>

@@ -3485,6 +3485,10 @@ Vérifiez les réglages de l&apos;appareil avant de les utiliser et restaurez la
         <source>The database reported: %1</source>
         <translation>La base de données a signalé : %1</translation>
     </message>
+    <message>
+        <source>A file of this name exists. Choose a name that is not in use.</source>
+        <translation>Un fichier de ce nom existe. Choisissez un nom inutilisé.</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -5068,12 +5072,8 @@ Poursuivre l&apos;importation ?</translation>
         <translation>Exporter les données client</translation>
     </message>
     <message>
-        <source>The client file cannot be written.
-
-Choose a file name that is not in use.</source>
-        <translation>Le fichier client ne peut pas être écrit.
-
-Choisissez un nom de fichier inutilisé.</translation>
+        <source>The client file %1 cannot be written.</source>
+        <translation>Le fichier client %1 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>PWL Database Import...</source>

@@ -82,7 +82,7 @@ class ClientExportTest : public MaintenanceTest
 protected:
     QString clientFile() { return folder.filePath("Client.db"); }
     // A client file of client 12 as this database holds it.
-    void exportTwelve() { ASSERT_TRUE(ClientExport::exportClientData(12, clientFile())); }
+    void exportTwelve() { ASSERT_EQ(ClientExport::exportClientData(12, clientFile()), QString()); }
     // This database without the clients, as another installation's.
     void emptyClients()
     {
@@ -115,9 +115,12 @@ TEST_F(ClientExportTest, TheExportNeverWritesOverAFile)
     other.write("someone else's file");
     other.close();
     const QString before = dumpAll();
-    for (const QString &target : { clientFile(), path, folder.filePath("missing/Client.db") }) {
-        EXPECT_FALSE(ClientExport::exportClientData(12, target)) << target.toStdString();
-    }
+    const QString taken = "A file of this name exists. Choose a name that is not in use.";
+    // The system's own reason where it has one.
+    const std::pair<QString, QString> cases[] = { { clientFile(), taken }, { path, taken },
+        { folder.filePath("missing/Client.db"), "No such file or directory" } };
+    for (const auto &[target, reason] : cases)
+        EXPECT_EQ(ClientExport::exportClientData(12, target), reason) << target.toStdString();
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), "someone else's file");
     EXPECT_EQ(dumpAll(), before);
@@ -177,7 +180,7 @@ TEST_F(ClientExportTest, AClientWithTheSameSocialNumberIsAskedFor)
 
 TEST_F(ClientExportTest, AClientWithoutSocialNumberIsAlwaysNew)
 {
-    ASSERT_TRUE(ClientExport::exportClientData(14, clientFile()));
+    ASSERT_EQ(ClientExport::exportClientData(14, clientFile()), QString());
     EXPECT_EQ(ClientExport::importClientData(clientFile()), QString());
     EXPECT_EQ(scalar("SELECT MAX(Id) FROM tblPatientInfo").toInt(), 15);
     EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '15'"), 1);

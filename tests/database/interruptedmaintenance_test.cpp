@@ -108,7 +108,7 @@ protected:
     QString prepareClientFile()
     {
         const QString clientFile = file("Client.db");
-        EXPECT_TRUE(ClientExport::exportClientData(14, clientFile));
+        EXPECT_EQ(ClientExport::exportClientData(14, clientFile), QString());
         return clientFile;
     }
 

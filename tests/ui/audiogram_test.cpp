@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPropertyAnimation>
@@ -7,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -17,6 +19,7 @@
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/patientpersonalinfo.h"
+#include "ui/widgets/filechooserscript.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -51,12 +54,14 @@ QString column(const QMap<int, QString> &tokens)
     return all.join(',');
 }
 
-// The stored rows of client 7, oldest first: AC, BC and UC of each.
-QList<QStringList> storedRows()
+// The stored rows of the client, oldest first: AC, BC and UC of each.
+QList<QStringList> storedRows(int client = 7)
 {
     QSqlQuery query(*glb_data.dbConnection);
-    query.exec(
-        "SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE Client_ID = 7 ORDER BY ID");
+    query.prepare("SELECT ACValues, BCValues, UCValues FROM tblAudiograms WHERE Client_ID = ? "
+                  "ORDER BY ID");
+    query.addBindValue(client);
+    query.exec();
     QList<QStringList> rows;
     while (query.next())
         rows.append(
@@ -69,6 +74,13 @@ void storeRow(const QStringList &texts, uint date = 1000)
     QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, "
                                     "BCValues, UCValues, Client_ID) VALUES (?, ?, ?, ?, 7)",
         { date, texts.value(0), texts.value(1), texts.value(2) }));
+}
+
+void storeRowOf(int client, const QStringList &texts)
+{
+    QVERIFY(clientdatabase::execute("INSERT INTO tblAudiograms (audiogram_date, ACValues, "
+                                    "BCValues, UCValues, Client_ID) VALUES (1000, ?, ?, ?, ?)",
+        { texts.value(0), texts.value(1), texts.value(2), client }));
 }
 
 QList<int> levelsOf(const QList<QPointF> &nodes)
@@ -329,7 +341,10 @@ private slots:
         QCOMPARE(storedRows().size(), 1);
 
         field("l1kSpin")->setValue(50);
+        // Cancel at the question keeps the edit on the page, unsaved.
+        MsgBoxScript::queue(MsgBoxScript::PressExtra);
         window->gotoBlankScreen();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Audiogram changes" });
         window->when_butAudiogram_clicked();
         QVERIFY(window->audiogramChanged());
         save();
@@ -566,53 +581,178 @@ private slots:
         QVERIFY(window->audiogramChanged());
     }
 
-    void leavingWithChangesAsksInTheUpgradeMode_data()
+    // Thresholds typed for client 7, then the instrument page, then client 8.
+    void leavingWithChangesAsksInEveryDatabaseMode_data()
     {
+        QTest::addColumn<int>("mode");
         QTest::addColumn<int>("reply");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("Yes stores the edit")
-            << int(MsgBoxScript::PressYes) << 2 << 60 << int(PageBlank) << false;
-        QTest::newRow("No takes the stored audiogram back")
-            << int(MsgBoxScript::PressNo) << 1 << 30 << int(PageBlank) << false;
-        QTest::newRow("Cancel keeps the edit on the page")
-            << int(MsgBoxScript::PressExtra) << 1 << 60 << int(PageAudiogram) << true;
-        QTest::newRow("closing the box is Cancel")
-            << int(MsgBoxScript::CloseWindow) << 1 << 60 << int(PageAudiogram) << true;
+        const QString typed = column({ { 2, "20" }, { 6, "60" }, { 8, "70" } });
+        const QString before = column({ { 6, "30" } });
+        const int yes = MsgBoxScript::PressYes;
+        const int no = MsgBoxScript::PressNo;
+        const int cancel = MsgBoxScript::PressExtra;
+        const int instrument = PageInstrument;
+        QTest::newRow("stand-alone, Yes stores the edits")
+            << 0 << yes << typed << instrument << false;
+        QTest::newRow("stand-alone, No takes the stored audiogram back")
+            << 0 << no << before << instrument << false;
+        QTest::newRow("stand-alone, Cancel keeps the edits on the page")
+            << 0 << cancel << before << int(PageAudiogram) << true;
+        QTest::newRow("stand-alone, closing the box is Cancel")
+            << 0 << int(MsgBoxScript::CloseWindow) << before << int(PageAudiogram) << true;
+        QTest::newRow("cloud transfer, Yes") << 777 << yes << typed << instrument << false;
+        QTest::newRow("upgrade check, Yes") << 555 << yes << typed << instrument << false;
+        QTest::newRow("upgrade check, No") << 555 << no << before << instrument << false;
+        QTest::newRow("upgrade check, Cancel")
+            << 555 << cancel << before << int(PageAudiogram) << true;
     }
-    void leavingWithChangesAsksInTheUpgradeMode()
+    void leavingWithChangesAsksInEveryDatabaseMode()
     {
+        QFETCH(int, mode);
         QFETCH(int, reply);
-        QFETCH(int, rows);
-        QFETCH(int, shown);
+        QFETCH(QString, stored);
         QFETCH(int, page);
         QFETCH(bool, changed);
         stop();
-        start(555, 7);
+        start(mode, 7);
+        addClients();
         storeRow({ column({ { 6, "30" } }), noCurve, noCurve });
-        screen->read_aud_from_DB(0);
-        window->when_butAudiogram_clicked();
-        field("l1kSpin")->setValue(60);
+        storeRowOf(8, { column({ { 4, "55" } }), noCurve, noCurve });
+        openClient(7);
+        QCOMPARE(field("l1kSpin")->value(), 30);
+        enter({ "l250Spin=20", "l1kSpin=60", "l2kSpin=70" });
+        MsgBoxScript::clear();
         MsgBoxScript::queue(MsgBoxScript::Reply(reply));
         QString shot;
         MsgBoxScript::setObserver(
             [&shot](QDialog &box) { shot = saveScreenshot(box, "audiogram-leave-question"); });
-        window->gotoBlankScreen();
+        window->when_butInstrumentSelection_clicked();
         MsgBoxScript::setObserver(nullptr);
         QVERIFY2(!shot.isEmpty(), "the question's picture is written");
         QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown()[0].title, QString("Audiogram has changed"));
         QCOMPARE(MsgBoxScript::shown()[0].text,
             QString("Do you want to save the changes to audiogram?"));
         QCOMPARE(MsgBoxScript::shown()[0].buttons, (QStringList { "Yes", "No", "Cancel" }));
         QVERIFY(!MsgBoxScript::shown()[0].dontShowOffered);
-        QVERIFY(QTest::qWaitFor([&] { return window->currentPage() == page; }));
+        QTRY_COMPARE(window->currentPage(), page);
         QTest::qWait(0);
         QCOMPARE(window->currentPage(), page);
-        QCOMPARE(storedRows().size(), rows);
-        QCOMPARE(field("l1kSpin")->value(), shown);
+        QCOMPARE(storedRows(7).last().first(), stored);
         QCOMPARE(window->audiogramChanged(), changed);
+        if (changed)
+            return;
+        // Nothing is left to ask about when the next client is opened.
+        MsgBoxScript::clear();
+        openClient(8);
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QCOMPARE(field("l500Spin")->value(), 55);
+        QCOMPARE(field("l1kSpin")->text(), QString());
+        QCOMPARE(storedRows(7).last().first(), stored);
+    }
+
+    // A save that failed as the page was left keeps the edits unsaved: the
+    // question comes again when another client, or a new one, takes the screen.
+    void unsavedEditsAreAskedAboutBeforeTheClientChanges_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("another client, Yes")
+            << "client 8" << int(MsgBoxScript::PressYes) << 2 << "8";
+        QTest::newRow("another client, No") << "client 8" << int(MsgBoxScript::PressNo) << 1 << "8";
+        QTest::newRow("another client, Cancel stays with client 7")
+            << "client 8" << int(MsgBoxScript::PressExtra) << 1 << "7";
+        QTest::newRow("new client, Yes") << "new" << int(MsgBoxScript::PressYes) << 2 << "";
+        QTest::newRow("new client, Cancel stays with client 7")
+            << "new" << int(MsgBoxScript::PressExtra) << 1 << "7";
+    }
+    void unsavedEditsAreAskedAboutBeforeTheClientChanges()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, reply);
+        QFETCH(int, rows);
+        QFETCH(QString, client);
+        addClients();
+        storeRow({ column({ { 6, "30" } }), noCurve, noCurve });
+        openClient(7);
+        enter({ "l1kSpin=60" });
+        QVERIFY(
+            clientdatabase::execute("CREATE TRIGGER refuseAudiogram BEFORE INSERT ON tblAudiograms "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        window->when_butDemographicInfo_clicked();
+        QVERIFY(clientdatabase::execute("DROP TRIGGER refuseAudiogram"));
+        QCOMPARE(MsgBoxScript::shownKeys(),
+            (QStringList { "Audiogram changes", "Audiogram not saved" }));
+        QVERIFY(window->audiogramChanged());
+
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::Reply(reply));
+        if (action == "new")
+            window->patientScreen()->findChild<QPushButton *>("butCancel")->click();
+        else
+            clickClient(8);
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Audiogram changes" });
+        QCOMPARE(storedRows(7).size(), rows);
+        QCOMPARE(storedRows(7).last().first(), column({ { 6, rows == 2 ? "60" : "30" } }));
+        QCOMPARE(glb_data.currentPatientID, client);
+        QCOMPARE(window->audiogramChanged(), client == "7");
+        if (client == "7") {
+            QCOMPARE(field("l1kSpin")->value(), 60);
+            QCOMPARE(
+                clientsTable()->currentIndex().siblingAtColumn(0).data().toString(), QString("7"));
+        }
+    }
+
+    // A backup closes the client before the page is left: with no client to
+    // store them for, the edits stay unsaved, unasked, for the exit question.
+    void aBackupFromThePageAsksNothingItCouldNotSave()
+    {
+        addClients();
+        openClient(7);
+        enter({ "l1kSpin=60" });
+        MsgBoxScript::clear();
+        FileChooserScript::install();
+        FileChooserScript::queue(QDir::current().filePath("mine.db"));
+        window->findChild<QAction *>("actionBackup")->trigger();
+        FileChooserScript::uninstall();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Backup done" });
+        QVERIFY(window->audiogramChanged());
+    }
+
+    // Every threshold typed for the next client was stored masked.
+    void theNextClientOrAudiogramStartsUnmasked_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("another client") << "client 8";
+        QTest::newRow("a new audiogram") << "new audiogram";
+    }
+    void theNextClientOrAudiogramStartsUnmasked()
+    {
+        QFETCH(QString, next);
+        addClients();
+        openClient(7);
+        auto *mask = screen->findChild<QPushButton *>("buttonMask");
+        mask->click();
+        enter({ "l500Spin=40" });
+        save();
+        if (next == "client 8")
+            openClient(8);
+        else
+            screen->findChild<QPushButton *>("newAudiogramBut")->click();
+        QTRY_COMPARE(window->currentPage(), int(PageAudiogram));
+        QCOMPARE(storedRows(7).last().first(), column({ { 4, "40m" } }));
+        QVERIFY(!mask->isDown());
+        QVERIFY(!screen->markMasked);
+        enter({ "l1kSpin=30" });
+        save();
+        QCOMPARE(storedRows(next == "client 8" ? 8 : 7).last().first(), column({ { 6, "30" } }));
     }
 
     void modesHideTheEditingControls_data()
@@ -760,6 +900,44 @@ private:
         glb_data.currentPatientID.clear();
         glb_data.closeDatabase();
         scratch.leave();
+    }
+    // Clients 7 and 8 in the list of the client page.
+    void addClients()
+    {
+        for (int id : { 7, 8 })
+            QVERIFY(clientdatabase::execute(
+                "INSERT INTO tblPatientInfo (Id, FirstName, LastName) VALUES (?, 'Ann', ?)",
+                { id, QString("Client%1").arg(id) }));
+        window->patientScreen()->refreshTable();
+        glb_data.currentPatientID.clear();
+    }
+    QTableView *clientsTable() const
+    {
+        return window->patientScreen()->findChild<QTableView *>("tableView");
+    }
+    void clickClient(int id)
+    {
+        QAbstractItemModel *shown = clientsTable()->model();
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const QModelIndex index = shown->index(row, 1);
+            if (index.siblingAtColumn(0).data().toInt() == id) {
+                clientsTable()->setCurrentIndex(index);
+                QMetaObject::invokeMethod(clientsTable(), "clicked", Q_ARG(QModelIndex, index));
+                return;
+            }
+        }
+        QFAIL("client not listed");
+    }
+    // As the user opens a client: its row on the client page, then the
+    // audiogram page.
+    void openClient(int id)
+    {
+        // The window a closed message box hands back to.
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+        window->when_butDemographicInfo_clicked();
+        clickClient(id);
+        window->when_butAudiogram_clicked();
     }
     QSpinBox *field(const QString &name) const
     {

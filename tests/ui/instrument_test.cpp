@@ -475,6 +475,22 @@ private slots:
         }
     }
 
+    // The About box, say, is the active window when the page comes up.
+    void thePanelsNameTheirEarsWhenShownBehindAnotherWindow()
+    {
+        fixture.stop();
+        fixture.open();
+        QDialog about;
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QVERIFY(!fixture.window->isActiveWindow());
+        fixture.window->when_butInstrumentSelection_clicked();
+        QVERIFY(screen()->isVisible());
+        QCOMPARE(panel(0)->findChild<QLabel *>("labelSide")->text(), QString("Left"));
+        QCOMPARE(panel(1)->findChild<QLabel *>("labelSide")->text(), QString("Right"));
+    }
+
     void panelsTakeJustUnderHalfTheWidth()
     {
         for (const auto &[width, expected] : { std::pair { 999, 489 }, std::pair { 1001, 490 } }) {

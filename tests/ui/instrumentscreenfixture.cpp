@@ -63,6 +63,12 @@ const char library[] = R"(
 
 void InstrumentScreenFixture::start(const QString &extraConfiguration)
 {
+    open(extraConfiguration);
+    window->when_butInstrumentSelection_clicked();
+}
+
+void InstrumentScreenFixture::open(const QString &extraConfiguration)
+{
     scratch.enter();
     QFile configuration("krt-conf.xml");
     configuration.open(QIODevice::WriteOnly);
@@ -84,7 +90,6 @@ void InstrumentScreenFixture::start(const QString &extraConfiguration)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the main window does not become active");
-    window->when_butInstrumentSelection_clicked();
 }
 
 void InstrumentScreenFixture::stop()

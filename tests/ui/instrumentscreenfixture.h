@@ -24,6 +24,9 @@ public:
     // extraConfiguration goes into the configuration's root element, before
     // the settings it may replace.
     void start(const QString &extraConfiguration = QString());
+    // The same, with the window on the page it opens on: the instrument page
+    // not shown yet.
+    void open(const QString &extraConfiguration = QString());
     void stop();
 
     QTreeWidget *tree(int side) const;

@@ -30,6 +30,7 @@
 #include "tests/ui/fittingroad.h"
 #include "tests/ui/layoutfaults.h"
 #include "tests/ui/screenshot.h"
+#include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/loadaudiogramwidget.h"
 #include "ui/datalog/piewidget.h"
 #include "ui/dialogs/instrumentreplacement.h"
@@ -206,6 +207,20 @@ private slots:
                 "the current data, you should back up your current database first.Are you sure "
                 "you want to import a database now?"),
             false, true, MsgBox::tr("Yes"), MsgBox::tr("No"), true);
+        // The question on leaving the audiogram with edits not saved, and an
+        // export that cannot write its file, in the language in use.
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox-audiogram", &box); });
+        MsgBox::questionYesNoCancel("Key", road.window, Audiogram::tr("Audiogram has changed"),
+            Audiogram::tr("Do you want to save the changes to audiogram?"), false,
+            MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox-export", &box); });
+        MsgBox::information("Key", road.window, MainWindow::tr("Export client data"),
+            MainWindow::tr("The client file %1 cannot be written.")
+                    .arg("/home/clinician/Documents/Acme/Fitting/Client.db")
+                + "\n\n"
+                + QCoreApplication::translate("DatabaseFunctions",
+                    "A file of this name exists. Choose a name that is not in use."),
+            false);
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();
         Printing report;

@@ -409,8 +409,8 @@ private slots:
             << "Import failed";
         QTest::newRow("client export")
             << "actionExport_client_data" << 0 << "Cannot export client"
-            << "The client file cannot be written.\n\nChoose a file name that is not "
-               "in use."
+            << "The client file <file> cannot be written.\n\nA file of this name exists. "
+               "Choose a name that is not in use."
             << "Export failed";
     }
     void aForeignFileKeepsTheDatabaseAndIsTold()
@@ -452,12 +452,15 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("proposed");
         QTest::newRow("restore") << "actionRestore" << 1 << "Unsuccesful restore"
-                                 << "No file selected for restore" << int(PageAudiogram);
-        QTest::newRow("client import") << "actionImport_client_data" << 0 << "Import failure"
-                                       << "No file selected for import." << int(PageClient);
-        QTest::newRow("PWL import") << "actionImport_database_from_PWL" << 1 << "Import failure"
-                                    << "No file selected for import." << int(PageClient);
+                                 << "No file selected for restore" << int(PageAudiogram) << "";
+        QTest::newRow("client import")
+            << "actionImport_client_data" << 0 << "Import failure"
+            << "No file selected for import." << int(PageClient) << "docs/Acme/Fitting/Client.db";
+        QTest::newRow("PWL import")
+            << "actionImport_database_from_PWL" << 1 << "Import failure"
+            << "No file selected for import." << int(PageClient) << "docs/Acme/Fitting/*.mdb";
     }
     void cancelledFileDialogsAreTold()
     {
@@ -466,12 +469,15 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(int, page);
+        QFETCH(QString, proposed);
         start(0, 7);
         openClient(QString(), QString());
         for (int k = 0; k < questions; ++k)
             MsgBoxScript::queue(MsgBoxScript::PressYes);
         action(name)->trigger();
         QCOMPARE(FileChooserScript::shown().size(), 1);
+        QCOMPARE(FileChooserScript::shown()[0].name,
+            proposed.isEmpty() ? QString() : QDir::current().filePath(proposed));
         QCOMPARE(MsgBoxScript::shown().size(), questions + 1);
         QCOMPARE(MsgBoxScript::shown().last().key, key);
         QCOMPARE(MsgBoxScript::shown().last().text, text);
@@ -503,12 +509,29 @@ private slots:
             return;
         }
         QCOMPARE(FileChooserScript::shown()[0].caption, QString("Export client data"));
-        QCOMPARE(FileChooserScript::shown()[0].name, QString("Client.db"));
+        // In the user's own folder, not in the program's, which may be read-only.
+        QCOMPARE(FileChooserScript::shown()[0].name,
+            QDir::current().filePath("docs/Acme/Fitting/Client.db"));
         QVERIFY(QFile::exists(target));
         const QString done = "The client's data was exported to " + target + ".";
         QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Export done" });
         QCOMPARE(MsgBoxScript::shown()[0].text, done);
         QCOMPARE(window->statusTip(), done);
+    }
+
+    // The export said the name was in use when the folder could not be written.
+    void anExportThatCannotBeWrittenSaysWhy()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        openClient("12", QString());
+        const QString target = QDir::current().filePath("gone/Client.db");
+        FileChooserScript::queue(target);
+        action("actionExport_client_data")->trigger();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Cannot export client" });
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            "The client file " + target + " cannot be written.\n\nNo such file or directory");
+        QCOMPARE(window->statusTip(), QString("Export failed"));
     }
 
     // An exported client comes back as a new client of another database.
@@ -525,6 +548,8 @@ private slots:
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         action("actionImport_client_data")->trigger();
         QCOMPARE(FileChooserScript::shown()[1].caption, QString("Import client data"));
+        QCOMPARE(FileChooserScript::shown()[1].name,
+            QDir::current().filePath("docs/Acme/Fitting/Client.db"));
         QCOMPARE(scalar("SELECT LastName FROM tblPatientInfo").toString(), QString("Twelve"));
     }
 

@@ -202,6 +202,30 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
+    // The text is not lost: the window stays until it is saved or given up.
+    void aReminderSaveThatCannotWriteKeepsTheWindowOpen()
+    {
+        chooser.answer = QDir::current().filePath("no-such-folder/out.txt");
+        QPointer<OutputDialog> window
+            = new OutputDialog(nullptr, "history.html", "Log", 1024, Qt::NonModal);
+        window->show();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        QVERIFY(!window->close());
+        QTest::qWait(0);
+        QVERIFY(!window.isNull());
+        QVERIFY(window->isVisible());
+        QCOMPARE(MsgBoxScript::shownKeys(), (QStringList { "Question", "File saving problem" }));
+        QCOMPARE(MsgBoxScript::shown()[1].text, "Unable to save file: " + chooser.answer);
+        QCOMPARE(textBox(*window)->toPlainText(), QString("Version 3.1\nFitting & tuning faster."));
+
+        chooser.answer = QDir::current().filePath("kept.txt");
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        window->close();
+        QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Question"));
+        QCOMPARE(readFile("kept.txt"), QByteArray("Version 3.1\nFitting & tuning faster."));
+        QTRY_VERIFY(window.isNull());
+    }
+
     void noReminderAfterASave()
     {
         chooser.answer = QDir::current().filePath("early.txt");

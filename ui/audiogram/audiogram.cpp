@@ -232,6 +232,8 @@ void Audiogram::newAudiogram()
         graphs[0]->clearCurve(0, type);
         graphs[1]->clearCurve(1, type);
     }
+    // The Mask button pressed for the last client marks nothing of the next.
+    markMasked = false;
     on_btnAC_clicked();
     setAudiogramTypeUsingButtons(0);
 }
@@ -281,40 +283,44 @@ void Audiogram::refreshTargets(QHideEvent *event) const
     glb_data.ha2.refreshTargets();
 }
 
+// Minimising the window does not leave the page, and at exit the question
+// before the close names the edits.
 void Audiogram::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (glb_data.dbType() != 555) {
+    const bool pageLeft = !event->spontaneous() && glb_mainWindow && glb_mainWindow->isVisible();
+    if (!pageLeft || settleUnsavedChanges()) {
         refreshTargets(event);
         return;
     }
-    if (!glb_mainWindow || !glb_mainWindow->audiogramChanged()) {
-        refreshTargets(event);
-        if (glb_mainWindow)
-            glb_mainWindow->setAudiogramChanged(false);
-        return;
-    }
-    askToSaveOnHide(event);
+    QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butAudiogram_clicked);
 }
 
-// Cancel, or a box closed without an answer, keeps the edits and goes back to
-// the audiogram page, where they are still unsaved.
-void Audiogram::askToSaveOnHide(QHideEvent *event)
+// Every mode that keeps the audiogram in the session database asks: not NOAH's,
+// whose audiogram is only shown, nor the reduced edition's, which saves none.
+// Without a client (a backup has just closed it, say) nothing could be saved:
+// the edits stay unsaved, and the exit question names them. Cancel, or a box
+// closed without an answer, keeps the edits, still unsaved.
+bool Audiogram::settleUnsavedChanges()
 {
+    if (glb_data.dbType() == 999 || glb_data.manufacturerId() == 39 || !glb_mainWindow
+        || !glb_mainWindow->audiogramChanged() || glb_data.currentPatientID.toInt() == 0)
+        return true;
     const int answer = MsgBox::questionYesNoCancel("Audiogram changes", glb_mainWindow,
         tr("Audiogram has changed"), tr("Do you want to save the changes to audiogram?"), false,
         MsgBox::tr("Yes"), MsgBox::tr("No"), MsgBox::tr("Cancel"));
     if (answer == MsgBox::Yes) {
-        refreshTargets(event);
         // Only a save that stored clears the mark.
         if (write_aud_to_DB(true))
             glb_mainWindow->setAudiogramChanged(false);
-    } else if (answer == MsgBox::No) {
+        return true;
+    }
+    if (answer == MsgBox::No) {
         loadLastAudiogram();
         glb_mainWindow->setAudiogramChanged(false);
-    } else {
-        QTimer::singleShot(0, glb_mainWindow, &MainWindow::when_butAudiogram_clicked);
+        return true;
     }
+    return false;
 }
 
 // The next hover measures the fields afresh.

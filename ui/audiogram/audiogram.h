@@ -36,6 +36,10 @@ public:
     void syncClientId();
     // Empties the text of all 26 fields; their values stay.
     void clear_table_values();
+    // Asks about edits not saved yet: Yes stores them (a failed save keeps
+    // them unsaved, the user told), No takes the stored audiogram back. False
+    // when the user stays with the edits.
+    bool settleUnsavedChanges();
 
     // Edit flags the graphs consult for the masked flag of each point they set.
     // New points are masked while markMasked is set.
@@ -152,7 +156,6 @@ private:
     bool mainWindowActive() const;
     bool unsavedDataCheckSwitchedOff() const;
     void refreshTargets(QHideEvent *event) const;
-    void askToSaveOnHide(QHideEvent *event);
     // The three stored value texts of the row that the selection picks.
     QStringList storedValueTexts(long dateSelected);
     // The screen's three value texts as a save would store them.

@@ -136,20 +136,29 @@ void OutputDialog::clearText()
 // saved.
 void OutputDialog::saveText()
 {
+    static_cast<void>(saveToChosenFile());
+}
+
+bool OutputDialog::saveToChosenFile()
+{
     const QString path = fileChooser()(this);
     if (path.isEmpty())
-        return;
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         MsgBox::warning("File saving problem", glb_mainWindow, tr("Error"),
             tr("Unable to save file: ") + path, false);
-        return;
+        return false;
     }
     QTextStream(&file) << tbMessage->toPlainText();
     textSaved = true;
+    return true;
 }
 
-// The reminder is offered once; the window closes whatever the answer.
+// The reminder is offered once, and the window closes whatever the answer,
+// unless the save it led to could not write: then the window stays open with
+// its text, so that another file can be tried, and its next close reminds
+// again.
 void OutputDialog::closeEvent(QCloseEvent *event)
 {
     if (remindToSave && !textSaved) {
@@ -159,8 +168,11 @@ void OutputDialog::closeEvent(QCloseEvent *event)
                "window?"),
             false, true, QCoreApplication::translate("MsgBox", "Yes"),
             QCoreApplication::translate("MsgBox", "No"));
-        if (answer == MsgBox::Yes)
-            saveText();
+        if (answer == MsgBox::Yes && !saveToChosenFile()) {
+            textSaved = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }

@@ -49,6 +49,9 @@ private:
     void loadForm(const QString &formFile);
     void setButtons(int buttons);
     void showFile(const QString &fileName);
+    // False when the chosen file could not be written (the user was told);
+    // true when it was, or when no file was chosen.
+    bool saveToChosenFile();
 
     Ui_OutputDialog *ui = nullptr;
     QTextBrowser *tbMessage = nullptr;

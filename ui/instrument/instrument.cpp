@@ -239,13 +239,15 @@ void Instrument::showEvent(QShowEvent *)
         initialProductModelNameRight = m_uiRight->labelProductModelName->text();
         frameSpecs->hide();
         frameSpecs->resize(ui->frameLeft->size());
-        displaySideProperly();
         if (glb_mainWindow) {
             glb_mainWindow->setOpenActionText(PageInstrument);
             glb_mainWindow->setSaveActionText(PageInstrument);
         }
     }
     frameSpecs->hide();
+    // Shown behind another window (the About box, say) the panels still name
+    // their ears.
+    displaySideProperly();
     if (glb_data.dbType() == 999) {
         ui->butProgFromDb->hide();
         if (ui->horizontalSpacerProgFromDb) {

@@ -59,7 +59,8 @@ void DatabaseActions::backup()
 {
     glb_data.currentPatientID.clear();
     // Proposed in the user's own data folder, not in the working folder: that
-    // is the program folder, which an installed program may not write to.
+    // is the program folder, which an installed program may not write to. The
+    // client files are proposed there as well.
     const QString target = FileChooser::saveFile(&window, tr("Select Database"),
         window.backupFolder() + "Fit-backup.db", tr(databaseFilter));
     if (target.isEmpty()) {
@@ -126,8 +127,8 @@ void DatabaseActions::restore()
 
 void DatabaseActions::importClient()
 {
-    const QString source
-        = FileChooser::openFile(&window, tr("Import client data"), "Client.db", tr(databaseFilter));
+    const QString source = FileChooser::openFile(
+        &window, tr("Import client data"), window.backupFolder() + "Client.db", tr(databaseFilter));
     if (source.isEmpty()) {
         noFileForImport();
         return;
@@ -150,19 +151,22 @@ void DatabaseActions::exportClient()
         pages.setCurrentIndex(PageClient);
         return;
     }
-    const QString target
-        = FileChooser::saveFile(&window, tr("Export client data"), "Client.db", tr(databaseFilter));
+    const QString target = FileChooser::saveFile(
+        &window, tr("Export client data"), window.backupFolder() + "Client.db", tr(databaseFilter));
     if (target.isEmpty())
         return;
-    // An export that cannot be written is told, so no one takes it for made.
-    if (ClientExport::exportClientData(client, target)) {
+    // An export that cannot be written is told with its reason, so no one takes
+    // it for made.
+    const QString problem = ClientExport::exportClientData(client, target);
+    const QString file = QDir::toNativeSeparators(target);
+    if (problem.isEmpty()) {
         tellDone("Export done", tr("Export client data"),
-            tr("The client's data was exported to %1.").arg(QDir::toNativeSeparators(target)));
+            tr("The client's data was exported to %1.").arg(file));
         return;
     }
     window.replaceStatusTip(tr("Export failed"));
     MsgBox::information("Cannot export client", &window, tr("Export client data"),
-        tr("The client file cannot be written.\n\nChoose a file name that is not in use."), false);
+        tr("The client file %1 cannot be written.").arg(file) + "\n\n" + problem, false);
 }
 
 void DatabaseActions::importPwlDatabase()
@@ -173,8 +177,8 @@ void DatabaseActions::importPwlDatabase()
                "now?"),
             true))
         return;
-    const QString source = FileChooser::openFile(
-        &window, tr("Import Database from PWL"), "*.mdb", tr("Database Files (*.mdb)"));
+    const QString source = FileChooser::openFile(&window, tr("Import Database from PWL"),
+        window.backupFolder() + "*.mdb", tr("Database Files (*.mdb)"));
     if (source.isEmpty()) {
         noFileForImport();
         return;

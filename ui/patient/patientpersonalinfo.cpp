@@ -220,6 +220,12 @@ QString patientPersonalInfo::fieldText(int row, const QString &field) const
 
 void patientPersonalInfo::on_tableView_clicked(const QModelIndex &index)
 {
+    if (fieldText(index.row(), "Id") != glb_data.currentPatientID && !audiogramSettled()) {
+        const int row = rowOfClient(glb_data.currentPatientID.toInt());
+        if (row >= 0)
+            showClientRow(ui->tableView->model()->index(row, 0));
+        return;
+    }
     recordLoaded = false;
     unsavedChanges = false;
     ui->butDelete->setEnabled(true);
@@ -256,6 +262,8 @@ void patientPersonalInfo::on_tableView_clicked(const QModelIndex &index)
 
 void patientPersonalInfo::on_butCancel_clicked()
 {
+    if (!audiogramSettled())
+        return;
     if (glb_mainWindow)
         glb_mainWindow->disableMainMenuButtonsBeforeDetect();
     emptyFields();
@@ -269,6 +277,14 @@ void patientPersonalInfo::on_butCancel_clicked()
     if (glb_mainWindow && glb_mainWindow->audiogramScreen())
         glb_mainWindow->audiogramScreen()->newAudiogram();
     hasAudiogram = false;
+}
+
+// The audiogram screen holds the open client's audiogram until another client
+// or a new one takes it: edits not saved yet are asked about first.
+bool patientPersonalInfo::audiogramSettled() const
+{
+    Audiogram *audiogram = glb_mainWindow ? glb_mainWindow->audiogramScreen() : nullptr;
+    return !audiogram || glb_data.currentPatientID.isEmpty() || audiogram->settleUnsavedChanges();
 }
 
 void patientPersonalInfo::closeClient()

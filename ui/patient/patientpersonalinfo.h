@@ -88,6 +88,8 @@ private:
     bool mainWindowActive() const;
     bool unsavedDataCheckSwitchedOff() const;
     bool autoLoadBlocked() const;
+    // False when the user stays with the audiogram edits of the open client.
+    bool audiogramSettled() const;
     QString fieldText(int row, const QString &field) const;
     void setEditingEnabled(bool enabled);
 

@@ -274,6 +274,9 @@ void patientPersonalInfo::Delete_patient_every_Where(int clientID)
     if (!ClientStore().remove(clientID))
         MsgBox::warning("Patient not deleted", glb_mainWindow, tr("Patient record not deleted"),
             tr("The patient record could not be deleted from the database."), false);
+    // The audiogram edits of a deleted client go with the client.
+    else if (glb_mainWindow)
+        glb_mainWindow->setAudiogramChanged(false);
     model->select();
     ui->tableView->update();
     on_butCancel_clicked();
