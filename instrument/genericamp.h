@@ -117,6 +117,9 @@ public:
     int numberOfChannels() const;
     QString getModelFamilyAndName() const;
     QString sideName() const;
+    // Whether the slot drives the left ear: slot 0 does when the ear layout
+    // puts the left ear first ("leftear-position").
+    bool drivesLeftEar() const;
 
     // Family identification from the detection dictionary (a COM dictionary of
     // names to integers).

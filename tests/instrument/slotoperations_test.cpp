@@ -12,6 +12,7 @@
 #include "app/screenservices.h"
 #include "drivers/varnelleg/varnellegrecords.h"
 #include "instrument/rawrecord.h"
+#include "tests/instrument/earlayouts.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
 #include "tests/support/markingtranslator.h"
@@ -931,6 +932,30 @@ TEST_F(SlotOperationsTest, CadmoSendsAChangedStartUpPositionAndTellsOfItAboveMap
         EXPECT_EQ(amp->SetVC_Start(9, false), c.sent ? 0 : -2);
         EXPECT_EQ(callsOf("Cadmo").find("SetVC_Start(9)") != std::string::npos, c.sent);
         EXPECT_EQ(takeRecords("messages.log"), c.told ? told : "");
+    }
+}
+
+// The start-up notice names the ear the slot drives, from the ear layout of
+// "krt-conf.xml", for either slot.
+TEST_F(SlotOperationsTest, TheStartUpNoticeNamesTheEarTheSlotDrives)
+{
+    for (const EarLayoutCase &c : earLayoutCases) {
+        SCOPED_TRACE(c.name());
+        ASSERT_TRUE(writeEarLayout(c.layout,
+            "<HA-library><family name=\"F\"><model><model-id>3</model-id>"
+            "<has-volume-control>1</has-volume-control></model></family></HA-library>"));
+        clearAll();
+        liveSlot(10);
+        amp->setEarIndex(c.slot);
+        amp->modelId = 3;
+        amp->vcStartup = 4;
+        amp->configMap[10] = { { "VC_MAP", 2 }, { "VC_Startup", 9 } };
+        EXPECT_EQ(amp->SetVC_Start(9, false), 0);
+        EXPECT_EQ(takeRecords("messages.log"),
+            QString("|warning [Cadmo_SetVC_Start] %1 Instrument Volume Changed: A new VC Startup "
+                    "value has been loaded to the %1 instrument. The volume control is now at the "
+                    "VC start up level.\n\nRead the %1 instrument to see the new response.")
+                .arg(c.ear));
     }
 }
 
