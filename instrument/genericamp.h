@@ -293,6 +293,8 @@ public:
     [[nodiscard]] short closeVelion6();
     [[nodiscard]] short closeVelion4();
     [[nodiscard]] short closeVelion8();
+    // A Calder instrument's page 1, its usage log, into the driver; the maps
+    // keep what they hold (genericampdatalog.cpp).
     [[nodiscard]] short readCalderPage1();
     [[nodiscard]] short getCalderVcPosition(int value);
     [[nodiscard]] short Connected();

@@ -171,9 +171,11 @@ void CalderDatalogging::readDataLogs()
 
 void CalderDatalogging::on_readDatalogPB_clicked()
 {
-    // The data log read that follows tells a log that cannot be read.
+    // The instrument's log page only: a read of the whole instrument would put
+    // its programs over edits not yet written. The data log read that follows
+    // tells a log that cannot be read.
     if (shownAmp().ampType() != -1)
-        static_cast<void>(shownAmp().Read(1));
+        static_cast<void>(shownAmp().readCalderPage1());
     glb_data.calderDatalogRead[shownSlot()] = true;
     readDataLogs();
     set_readDatalogPB_text();
