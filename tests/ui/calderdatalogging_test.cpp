@@ -88,6 +88,32 @@ private slots:
         QCOMPARE(usageValues(page), QStringList(QVector<QString>(16, "0").toList()));
     }
 
+    // A reset the instrument refuses is told by the ear the slot drives, and the
+    // page goes on showing the log the instrument keeps.
+    void aRefusedResetIsToldAndKeepsTheLogShown()
+    {
+        fixture.window->when_butDatalogging_clicked();
+        QWidget *page = fixture.window->findChild<QWidget *>("CalderDatalogging");
+        page->findChild<QPushButton *>("readDatalogPB")->click();
+        QCOMPARE(edit(page, "efTotalTime"), QString("1200"));
+        const QHash<QString, int> log = glb_data.ha2.dataLog;
+        const QStringList usage = usageValues(page);
+        reinterpret_cast<void (*)(const char *, int16_t)>(library.resolve("fake_fail"))(
+            "Calder_Reset_DataLog", 5);
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+
+        page->findChild<QPushButton *>("resetAllPB")->click();
+
+        QCOMPARE(shownBoxes().value(1),
+            QString("Data log not reset | Resetting the data log failed | The right instrument "
+                    "did not clear its data log: it keeps the values shown.\n\nCheck the "
+                    "instrument and the programmer, then reset the data log again."));
+        QCOMPARE(edit(page, "efTotalTime"), QString("1200"));
+        QCOMPARE(usageValues(page), usage);
+        QCOMPARE(glb_data.ha2.dataLog, log);
+    }
+
     // Reading the log keeps the fitting whole: with automatic writing off, the
     // edits not yet written stay in the slot's maps, the slot stays marked as
     // not written, and the driver is handed the edited maps again.

@@ -273,7 +273,7 @@ void CalderDatalogging::clearBoxes()
 }
 
 // The figures are cleared only once the instrument has cleared its log: a No
-// or a failed reset leaves what the log holds on the screen.
+// or a refused reset (which is told) leaves what the log holds on the screen.
 void CalderDatalogging::on_resetAllPB_clicked()
 {
     resetData();
@@ -285,7 +285,7 @@ void CalderDatalogging::resetData()
             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
                "continue?")))
         return;
-    if (shownAmp().Reset_DataLog() == 0)
+    if (resetDataLog(shownAmp()))
         clearBoxes();
     updateData();
 }
