@@ -5622,6 +5622,10 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
+        <translation>Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, bevor Sie zur nächsten Seite wechseln.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -5968,10 +5972,6 @@ Die gestrichelte blaue Linie ist die 80-dB-Zielkurve</translation>
     <message>
         <source>Reading from instrument...</source>
         <translation>Lese aus dem Hörgerät...</translation>
-    </message>
-    <message>
-        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
-        <translation>Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, bevor Sie zur nächsten Seite wechseln.</translation>
     </message>
     <message>
         <source>Copy...</source>

@@ -5622,6 +5622,10 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
         <source>Export failed</source>
         <translation>Échec de l&apos;exportation</translation>
     </message>
+    <message>
+        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
+        <translation>Paramètres modifiés : chargez et verrouillez votre appareil avant de passer à la page suivante.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -5968,10 +5972,6 @@ La ligne bleue en pointillés est la cible à 80 dB</translation>
     <message>
         <source>Reading from instrument...</source>
         <translation>Lecture de l&apos;appareil...</translation>
-    </message>
-    <message>
-        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
-        <translation>Paramètres modifiés : chargez et verrouillez votre appareil avant de passer à la page suivante.</translation>
     </message>
     <message>
         <source>Copy...</source>
