@@ -96,6 +96,37 @@ TEST_F(SlotOperationsTest, InitialisationReachesTheFamiliesOfTheCode)
     EXPECT_EQ(callsOf("Calder"), "");
 }
 
+// The Calder log page is read from a live Calder instrument only, and the
+// driver is handed the maps again after it; the maps stay as they are.
+TEST_F(SlotOperationsTest, TheCalderLogPageKeepsTheMaps)
+{
+    liveSlot(100);
+    ASSERT_EQ(amp->Read(0), 0);
+    QMap<QString, int> &program = amp->programMaps[0][100];
+    QMap<QString, int> &configuration = amp->configMap[100];
+    ASSERT_FALSE(program.isEmpty());
+    ASSERT_FALSE(configuration.isEmpty());
+    ++program.first();
+    ++configuration.first();
+    const mapVars programs = amp->programMaps;
+    const configMapVars config = amp->configMap;
+    clearAll();
+    EXPECT_EQ(amp->readCalderPage1(), 0);
+    const std::string calls = callsOf("Calder");
+    EXPECT_EQ(calls.find("Calder_Read(1);"), 0u) << calls;
+    EXPECT_NE(calls.find("Calder_Set_Config("), std::string::npos) << calls;
+    EXPECT_NE(calls.find("Calder_Set_Params("), std::string::npos) << calls;
+    EXPECT_TRUE(amp->programMaps == programs);
+    EXPECT_TRUE(amp->configMap == config);
+
+    clearAll();
+    amp->noLiveInstrument = true;
+    EXPECT_EQ(amp->readCalderPage1(), 2) << "a simulated instrument";
+    liveSlot(23);
+    EXPECT_EQ(amp->readCalderPage1(), -2) << "another family";
+    EXPECT_EQ(callsOf("Calder"), "");
+}
+
 TEST_F(SlotOperationsTest, SerialNumberForms)
 {
     struct Case {
