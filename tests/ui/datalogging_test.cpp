@@ -312,6 +312,9 @@ private slots:
             detect(glb_data.ha1, 0, 23);
         } else {
             slotinstruments::prepareVelion16(velion16);
+            // A log that a reset would empty.
+            for (size_t w = 0; w < velion16.dataLog.size(); ++w)
+                velion16.dataLog[w] = uint32_t(w + 1);
             detect(glb_data.ha1, 0, 24);
         }
         fixture.window->isLeftEarFirst = leftEarFirst;
@@ -337,6 +340,8 @@ private slots:
         QCOMPARE(labelTexts(page), shown);
         QCOMPARE(glb_data.ha1.dataLog, log);
         QCOMPARE(velion8.datalogResets + velion16.dataLogResets, 0);
+        QVERIFY(!saveScreenshot(*fixture.window, "datalog-reset-refused-" + family + "-" + ear)
+                     .isEmpty());
     }
 
     void aFailedReadSaysSoAndKeepsTheLastReading()
