@@ -192,7 +192,7 @@ void DataLogging::on_resetAllPB_clicked()
             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
                "continue?")))
         return;
-    // A refused reset leaves the log the page shows in the instrument.
+    // A reset the instrument refused leaves its log as the page shows it.
     if (!resetDataLog(shownAmp()))
         return;
     retrieveDataLog();

@@ -92,7 +92,8 @@ public:
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
-    // Clears the status line's note of the client shown before.
+    // The status line's note of the client shown before gives way
+    // (clearStatusNote).
     void setTitlePatientName(const QString &name);
     // The status tip that asks for the instruments to be written after a
     // change of their parameters (mainwindowtitle.cpp).
