@@ -109,7 +109,8 @@ public:
     // instrument become the slot's own, with the receiver that fits them.
     virtual void setCouplerTypesKrtSide(bool slot0) = 0;
 
-    // The finalization screen: the slot's instrument was written.
+    // The slot's instrument was written: the finalization screen and the
+    // main window's write notice follow.
     virtual void instrumentWritten(int slot) = 0;
 };
 

@@ -13,11 +13,12 @@
 namespace
 {
 
-// Slot 0 is the "right" side of the messages, slot 1 the "left" one.
+// The messages name the ear the slot drives.
 QString sideWord(int slot)
 {
-    return slot == 0 ? sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "right"))
-                     : sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "left"));
+    return glb_data.slot(slot).drivesLeftEar()
+        ? sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "left"))
+        : sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "right"));
 }
 
 void step(ProgressSink *progress)

@@ -194,3 +194,8 @@ QString GenericAmp::sideName() const
 {
     return sideChannel != 0 ? tr("Right") : tr("Left");
 }
+
+bool GenericAmp::drivesLeftEar() const
+{
+    return (earIndex == 0) == glb_data.screens().leftEarFirst();
+}

@@ -117,6 +117,9 @@ public:
     int numberOfChannels() const;
     QString getModelFamilyAndName() const;
     QString sideName() const;
+    // Whether the slot drives the left ear: slot 0 does when the ear layout
+    // puts the left ear first ("leftear-position").
+    bool drivesLeftEar() const;
 
     // Family identification from the detection dictionary (a COM dictionary of
     // names to integers).
@@ -290,6 +293,8 @@ public:
     [[nodiscard]] short closeVelion6();
     [[nodiscard]] short closeVelion4();
     [[nodiscard]] short closeVelion8();
+    // A Calder instrument's page 1, its usage log, into the driver; the maps
+    // keep what they hold (genericampdatalog.cpp).
     [[nodiscard]] short readCalderPage1();
     [[nodiscard]] short getCalderVcPosition(int value);
     [[nodiscard]] short Connected();

@@ -7,6 +7,7 @@
 #include "instrument/cadmo.h"
 #include "instrument/calder.h"
 #include "instrument/family.h"
+#include "instrument/slotresult.h"
 #include "instrument/varnelleg.h"
 #include "instrument/velion4.h"
 #include "instrument/velion6.h"
@@ -38,6 +39,28 @@ int GenericAmp::readDataLog()
         return -1;
     dataLog = read;
     return currentAmpType;
+}
+
+// The Calder library's page 1 from the instrument, which its usage log is read
+// from. A read of the parameters would replace the maps, edits not yet written
+// among them, and mark the slot as written: the maps stay as they are, and the
+// driver is handed them again so that what it writes next is the fitting.
+short GenericAmp::readCalderPage1()
+{
+    if (noLiveInstrument)
+        return slotNoLiveInstrument;
+    if (currentAmpType != typeCalder)
+        return slotNotBound;
+    selectOwnChannel();
+    const short result = ampCalder.Read(1);
+    if (result == 0) {
+        // Not looked at: a record the driver refused is logged, and the next
+        // write hands the maps over again.
+        static_cast<void>(Set_Config(0));
+        static_cast<void>(Set_Params());
+        restoreMuteState();
+    }
+    return result;
 }
 
 short GenericAmp::Get_DataLog(Cadmo_DataLog *record)

@@ -326,12 +326,6 @@ short GenericAmp::closeVelion8()
     return reportDriverResult("Close Velion8", ampVelion8.Close());
 }
 
-short GenericAmp::readCalderPage1()
-{
-    selectOwnChannel();
-    return ampCalder.Read(1);
-}
-
 short GenericAmp::getCalderVcPosition(int value)
 {
     const short result

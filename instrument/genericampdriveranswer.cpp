@@ -33,18 +33,17 @@ void differingValues(int ampType, const QMap<QString, int> &wanted, const QMap<Q
     }
 }
 
-void tellRefusedValues(int earIndex, const QStringList &values)
+// Named by the ear the slot drives, as the screens name it.
+void tellRefusedValues(bool leftEar, const QStringList &values)
 {
-    // Slot 0 is the right ear, as the other notices of the slot tell it.
-    const bool right = earIndex == 0;
-    const QString title = right ? GenericAmp::tr("Right Instrument Refused Values")
-                                : GenericAmp::tr("Left Instrument Refused Values");
-    const QString text = right
-        ? GenericAmp::tr("The Right instrument did not take these values and keeps its "
-                         "earlier settings:\n\n%1\n\nThe Right instrument stays marked as not "
-                         "written; the next write tries these values again.")
-        : GenericAmp::tr("The Left instrument did not take these values and keeps its "
+    const QString title = leftEar ? GenericAmp::tr("Left Instrument Refused Values")
+                                  : GenericAmp::tr("Right Instrument Refused Values");
+    const QString text = leftEar
+        ? GenericAmp::tr("The Left instrument did not take these values and keeps its "
                          "earlier settings:\n\n%1\n\nThe Left instrument stays marked as not "
+                         "written; the next write tries these values again.")
+        : GenericAmp::tr("The Right instrument did not take these values and keeps its "
+                         "earlier settings:\n\n%1\n\nThe Right instrument stays marked as not "
                          "written; the next write tries these values again.");
     glb_data.screens().warning("Driver_Refused_Values", title, text.arg(values.join('\n')), false,
         ScreenServices::Over::ConfigEditorOnTuningPage);
@@ -79,7 +78,7 @@ bool GenericAmp::takeDriverAnswers(short configResult, short paramsResult)
     if (any(RecordAnswer::refused)) {
         valuesRefused = true;
         Log("GenericAmp.log", earIndex) << "takeDriverAnswers(): the driver refused values";
-        tellRefusedValues(earIndex, valuesTheDriverLacks());
+        tellRefusedValues(drivesLeftEar(), valuesTheDriverLacks());
         deviceUnsynced = true;
         emit ampDirt();
         return false;

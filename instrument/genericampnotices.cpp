@@ -18,26 +18,26 @@ void tellPasscodeRefused()
 }
 
 // On the tuning page with automatic loading the message belongs to the
-// configuration editor's window; the main window chooses.
-void tellVcStartupLoaded(int earIndex)
+// configuration editor's window; the main window chooses. The ear named is the
+// one the slot drives.
+void tellVcStartupLoaded(bool leftEar)
 {
-    const bool right = earIndex == 0;
-    const QString title = right ? GenericAmp::tr("Right Instrument Volume Changed")
-                                : GenericAmp::tr("Left Instrument Volume Changed");
-    const QString text = right
-        ? GenericAmp::tr("A new VC Startup value has been loaded to the Right instrument. "
+    const QString title = leftEar ? GenericAmp::tr("Left Instrument Volume Changed")
+                                  : GenericAmp::tr("Right Instrument Volume Changed");
+    const QString text = leftEar
+        ? GenericAmp::tr("A new VC Startup value has been loaded to the Left instrument. "
                          "The volume control is now at the VC start up level.\n\nRead the "
-                         "Right instrument to see the new response.")
-        : GenericAmp::tr("A new VC Startup value has been loaded to the Left instrument. "
+                         "Left instrument to see the new response.")
+        : GenericAmp::tr("A new VC Startup value has been loaded to the Right instrument. "
                          "The volume control is now at the VC start up level.\n\nRead the "
-                         "Left instrument to see the new response.");
+                         "Right instrument to see the new response.");
     glb_data.screens().warning(
         "Cadmo_SetVC_Start", title, text, false, ScreenServices::Over::ConfigEditorOnTuningPage);
 }
 
 } // namespace
 
-void tellRowNotice(RowNotice notice, int earIndex)
+void tellRowNotice(RowNotice notice, bool leftEar)
 {
     switch (notice) {
     case RowNotice::none:
@@ -46,7 +46,7 @@ void tellRowNotice(RowNotice notice, int earIndex)
         tellPasscodeRefused();
         return;
     case RowNotice::vcStartupLoaded:
-        tellVcStartupLoaded(earIndex);
+        tellVcStartupLoaded(leftEar);
         return;
     }
 }

@@ -73,7 +73,7 @@ short GenericAmp::Lock(short page)
     selectOwnChannel();
     RowNotice notice = RowNotice::none;
     const short result = runFamily(&Family::lock, *this, page, notice);
-    tellRowNotice(notice, earIndex);
+    tellRowNotice(notice, drivesLeftEar());
     if (result == 0) {
         setDeviceSync(true);
         restoreMuteState();

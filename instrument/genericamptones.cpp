@@ -80,7 +80,7 @@ short GenericAmp::SetVC_Start(short value, bool restartTimer)
     selectOwnChannel();
     RowNotice notice = RowNotice::none;
     const short result = runFamily(&Family::setVcStart, *this, value, notice);
-    tellRowNotice(notice, earIndex);
+    tellRowNotice(notice, drivesLeftEar());
     if (restartTimer)
         restartWriteTimer();
     return reportDriverResult("SetVC_Start", result);

@@ -11,8 +11,8 @@ enum class RowNotice {
     vcStartupLoaded, // a new start-up position of the volume control went to the instrument
 };
 
-// The user told of the notice of the slot's operation (slot 0 right, 1 left);
-// nothing for none (genericampnotices.cpp).
-void tellRowNotice(RowNotice notice, int earIndex);
+// The user told of the notice of the slot's operation, naming the ear the slot
+// drives; nothing for none (genericampnotices.cpp).
+void tellRowNotice(RowNotice notice, bool leftEar);
 
 #endif

@@ -3242,6 +3242,22 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>%1: Time = %2 (%5 hours); Pgm Pos = %3; VC Pos = %4</source>
         <translation>%1: Zeit = %2 (%5 Stunden); Prog.-Pos. = %3; LS-Pos. = %4</translation>
     </message>
+    <message>
+        <source>The left instrument did not clear its data log: it keeps the values shown.</source>
+        <translation>Das linke Hörgerät hat sein Datenprotokoll nicht gelöscht: Es behält die angezeigten Werte.</translation>
+    </message>
+    <message>
+        <source>The right instrument did not clear its data log: it keeps the values shown.</source>
+        <translation>Das rechte Hörgerät hat sein Datenprotokoll nicht gelöscht: Es behält die angezeigten Werte.</translation>
+    </message>
+    <message>
+        <source>Resetting the data log failed</source>
+        <translation>Zurücksetzen des Datenprotokolls fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then reset the data log again.</source>
+        <translation>Prüfen Sie das Hörgerät und das Programmiergerät und setzen Sie das Datenprotokoll dann erneut zurück.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFunctions</name>
@@ -5606,6 +5622,10 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
+        <translation>Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, bevor Sie zur nächsten Seite wechseln.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -5952,10 +5972,6 @@ Die gestrichelte blaue Linie ist die 80-dB-Zielkurve</translation>
     <message>
         <source>Reading from instrument...</source>
         <translation>Lese aus dem Hörgerät...</translation>
-    </message>
-    <message>
-        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
-        <translation>Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, bevor Sie zur nächsten Seite wechseln.</translation>
     </message>
     <message>
         <source>Copy...</source>

@@ -3242,6 +3242,22 @@ Voulez-vous vraiment continuer ?</translation>
         <source>%1: Time = %2 (%5 hours); Pgm Pos = %3; VC Pos = %4</source>
         <translation>%1 : heure = %2 (%5 heures) ; pos. prog. = %3 ; pos. CV = %4</translation>
     </message>
+    <message>
+        <source>The left instrument did not clear its data log: it keeps the values shown.</source>
+        <translation>L&apos;appareil gauche n&apos;a pas effacé son journal : il conserve les valeurs affichées.</translation>
+    </message>
+    <message>
+        <source>The right instrument did not clear its data log: it keeps the values shown.</source>
+        <translation>L&apos;appareil droit n&apos;a pas effacé son journal : il conserve les valeurs affichées.</translation>
+    </message>
+    <message>
+        <source>Resetting the data log failed</source>
+        <translation>Échec de la remise à zéro du journal</translation>
+    </message>
+    <message>
+        <source>Check the instrument and the programmer, then reset the data log again.</source>
+        <translation>Vérifiez l&apos;appareil et le programmateur, puis remettez de nouveau le journal à zéro.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFunctions</name>
@@ -5606,6 +5622,10 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
         <source>Export failed</source>
         <translation>Échec de l&apos;exportation</translation>
     </message>
+    <message>
+        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
+        <translation>Paramètres modifiés : chargez et verrouillez votre appareil avant de passer à la page suivante.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -5952,10 +5972,6 @@ La ligne bleue en pointillés est la cible à 80 dB</translation>
     <message>
         <source>Reading from instrument...</source>
         <translation>Lecture de l&apos;appareil...</translation>
-    </message>
-    <message>
-        <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
-        <translation>Paramètres modifiés : chargez et verrouillez votre appareil avant de passer à la page suivante.</translation>
     </message>
     <message>
         <source>Copy...</source>

@@ -10,6 +10,7 @@
 #include "instrument/genericamp.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/instrument/earlayouts.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/recordingscreens.h"
 
@@ -227,6 +228,29 @@ TEST_F(SessionLoaderTest, ADetectedInstrumentIsCheckedAgainstTheStoredSession)
         if (c.ampType != -1) {
             EXPECT_EQ(amp.databaseUnsynced, c.unsynced) << c.name;
         }
+    }
+}
+
+// The messages name the ear the slot drives, as the ear layout of
+// "krt-conf.xml" sets it.
+TEST_F(SessionLoaderTest, TheMessagesNameTheEarTheSlotDrives)
+{
+    for (const EarLayoutCase &c : earLayoutCases) {
+        if (c.slot != 0)
+            continue;
+        SCOPED_TRACE(c.name());
+        ASSERT_TRUE(writeEarLayout(c.layout));
+        resetSlot(glb_data.ha1, -1);
+        glb_data.ha1.holdMute = false;
+        screens.detections[0] = { 19, 500 };
+        RecordingScreens watcher;
+        load(false);
+        EXPECT_EQ(watcher.messageTexts(),
+            QStringList({ QString("Error: Different Amp Type | To use %1 Instrument with this "
+                                  "client, click \"Detect\" on the Instrument selection "
+                                  "page.\n\nAmplifer type in database is different than "
+                                  "connected amplifier type.")
+                              .arg(QString(c.ear).toLower()) }));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/halcyrasim/halcyrainstrument.h"
 #include "platform/velionsim/velion4instrument.h"
 #include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/earlayouts.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/instrument/wrapperfixture.h"
 #include "tests/support/qttestsupport.h"
@@ -217,6 +218,34 @@ TEST_F(DriverAnswersTest, AValueTheDriverRefusesIsToldAndKeepsTheSlotOutOfSync)
     amp->doLockAndLoad();
     EXPECT_FALSE(amp->isDeviceOutOfSync());
     EXPECT_EQ(readBack(21, -1, "MAP_HC"), before == 1 ? 2 : 1);
+}
+
+// The refusal names the ear the slot drives, from the ear layout of
+// "krt-conf.xml", for either slot.
+TEST_F(DriverAnswersTest, ARefusalNamesTheEarTheSlotDrives)
+{
+    platform::Velion4Instrument instrument { 0 };
+    slotinstruments::prepareVelion(instrument, 21);
+    for (const EarLayoutCase &c : earLayoutCases) {
+        SCOPED_TRACE(c.name());
+        ASSERT_TRUE(writeEarLayout(c.layout));
+        GenericAmp slot;
+        slot.setEarIndex(c.slot);
+        ASSERT_EQ(slot.openDetectedAmp(0), 21);
+        ASSERT_EQ(slot.Read(-1), 0);
+        RecordingScreens screens;
+        slot.set_a_config_short("MAP_HC", 1);
+        slot.set_a_config_short("MAP_LC", 1);
+        slot.updateDriverIfAutoLoad();
+        ASSERT_EQ(screens.messages.size(), 1);
+        EXPECT_EQ(screens.messages[0].title, QString("%1 Instrument Refused Values").arg(c.ear));
+        EXPECT_EQ(screens.messages[0].text,
+            QString("The %1 instrument did not take these values and keeps its earlier "
+                    "settings:\n\nMAP_HC: Mapped to T1\nMAP_LC: Mapped to T1\n\nThe %1 "
+                    "instrument stays marked as not written; the next write tries these values "
+                    "again.")
+                .arg(c.ear));
+    }
 }
 
 // A driver whose image holds the program count in two bits refuses a fifth

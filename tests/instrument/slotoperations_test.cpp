@@ -12,6 +12,7 @@
 #include "app/screenservices.h"
 #include "drivers/varnelleg/varnellegrecords.h"
 #include "instrument/rawrecord.h"
+#include "tests/instrument/earlayouts.h"
 #include "tests/instrument/genericampfixture.h"
 #include "tests/support/hostilexml.h"
 #include "tests/support/markingtranslator.h"
@@ -92,6 +93,37 @@ TEST_F(SlotOperationsTest, InitialisationReachesTheFamiliesOfTheCode)
     EXPECT_EQ(callsOf("Calder"), "Calder_Close();");
     EXPECT_EQ(callsOf("VarnellEG"), "Close();");
     static_cast<void>(amp->closeAllButCalder()); // The case looks at the calls.
+    EXPECT_EQ(callsOf("Calder"), "");
+}
+
+// The Calder log page is read from a live Calder instrument only, and the
+// driver is handed the maps again after it; the maps stay as they are.
+TEST_F(SlotOperationsTest, TheCalderLogPageKeepsTheMaps)
+{
+    liveSlot(100);
+    ASSERT_EQ(amp->Read(0), 0);
+    QMap<QString, int> &program = amp->programMaps[0][100];
+    QMap<QString, int> &configuration = amp->configMap[100];
+    ASSERT_FALSE(program.isEmpty());
+    ASSERT_FALSE(configuration.isEmpty());
+    ++program.first();
+    ++configuration.first();
+    const mapVars programs = amp->programMaps;
+    const configMapVars config = amp->configMap;
+    clearAll();
+    EXPECT_EQ(amp->readCalderPage1(), 0);
+    const std::string calls = callsOf("Calder");
+    EXPECT_EQ(calls.find("Calder_Read(1);"), 0u) << calls;
+    EXPECT_NE(calls.find("Calder_Set_Config("), std::string::npos) << calls;
+    EXPECT_NE(calls.find("Calder_Set_Params("), std::string::npos) << calls;
+    EXPECT_TRUE(amp->programMaps == programs);
+    EXPECT_TRUE(amp->configMap == config);
+
+    clearAll();
+    amp->noLiveInstrument = true;
+    EXPECT_EQ(amp->readCalderPage1(), 2) << "a simulated instrument";
+    liveSlot(23);
+    EXPECT_EQ(amp->readCalderPage1(), -2) << "another family";
     EXPECT_EQ(callsOf("Calder"), "");
 }
 
@@ -931,6 +963,30 @@ TEST_F(SlotOperationsTest, CadmoSendsAChangedStartUpPositionAndTellsOfItAboveMap
         EXPECT_EQ(amp->SetVC_Start(9, false), c.sent ? 0 : -2);
         EXPECT_EQ(callsOf("Cadmo").find("SetVC_Start(9)") != std::string::npos, c.sent);
         EXPECT_EQ(takeRecords("messages.log"), c.told ? told : "");
+    }
+}
+
+// The start-up notice names the ear the slot drives, from the ear layout of
+// "krt-conf.xml", for either slot.
+TEST_F(SlotOperationsTest, TheStartUpNoticeNamesTheEarTheSlotDrives)
+{
+    for (const EarLayoutCase &c : earLayoutCases) {
+        SCOPED_TRACE(c.name());
+        ASSERT_TRUE(writeEarLayout(c.layout,
+            "<HA-library><family name=\"F\"><model><model-id>3</model-id>"
+            "<has-volume-control>1</has-volume-control></model></family></HA-library>"));
+        clearAll();
+        liveSlot(10);
+        amp->setEarIndex(c.slot);
+        amp->modelId = 3;
+        amp->vcStartup = 4;
+        amp->configMap[10] = { { "VC_MAP", 2 }, { "VC_Startup", 9 } };
+        EXPECT_EQ(amp->SetVC_Start(9, false), 0);
+        EXPECT_EQ(takeRecords("messages.log"),
+            QString("|warning [Cadmo_SetVC_Start] %1 Instrument Volume Changed: A new VC Startup "
+                    "value has been loaded to the %1 instrument. The volume control is now at the "
+                    "VC start up level.\n\nRead the %1 instrument to see the new response.")
+                .arg(c.ear));
     }
 }
 

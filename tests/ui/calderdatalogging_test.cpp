@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/instrumentscreenfixture.h"
@@ -48,10 +50,7 @@ private slots:
         fixture.start();
         library.setFileName(QCoreApplication::applicationDirPath() + "/libCalder.so");
         QVERIFY2(library.load(), qPrintable(library.errorString()));
-        reinterpret_cast<void (*)()>(library.resolve("fake_clear"))();
-        const QByteArray record = calderRecord();
-        reinterpret_cast<void (*)(const char *, int)>(library.resolve("fake_fill"))(
-            record.constData(), record.size());
+        restartFake();
         InstrumentScreenFixture::makeLive(glb_data.ha2, 100, 0);
     }
     void cleanup()
@@ -89,7 +88,92 @@ private slots:
         QCOMPARE(usageValues(page), QStringList(QVector<QString>(16, "0").toList()));
     }
 
+    // A reset the instrument refuses is told by the ear the slot drives, and the
+    // page goes on showing the log the instrument keeps.
+    void aRefusedResetIsToldAndKeepsTheLogShown()
+    {
+        fixture.window->when_butDatalogging_clicked();
+        QWidget *page = fixture.window->findChild<QWidget *>("CalderDatalogging");
+        page->findChild<QPushButton *>("readDatalogPB")->click();
+        QCOMPARE(edit(page, "efTotalTime"), QString("1200"));
+        const QHash<QString, int> log = glb_data.ha2.dataLog;
+        const QStringList usage = usageValues(page);
+        reinterpret_cast<void (*)(const char *, int16_t)>(library.resolve("fake_fail"))(
+            "Calder_Reset_DataLog", 5);
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+
+        page->findChild<QPushButton *>("resetAllPB")->click();
+
+        QCOMPARE(shownBoxes().value(1),
+            QString("Data log not reset | Resetting the data log failed | The right instrument "
+                    "did not clear its data log: it keeps the values shown.\n\nCheck the "
+                    "instrument and the programmer, then reset the data log again."));
+        QCOMPARE(edit(page, "efTotalTime"), QString("1200"));
+        QCOMPARE(usageValues(page), usage);
+        QCOMPARE(glb_data.ha2.dataLog, log);
+    }
+
+    // Reading the log keeps the fitting whole: with automatic writing off, the
+    // edits not yet written stay in the slot's maps, the slot stays marked as
+    // not written, and the driver is handed the edited maps again.
+    void theLogReadKeepsTheEditsNotYetWritten()
+    {
+        glb_data.autoLoad = 0;
+        GenericAmp &amp = glb_data.ha2;
+        QCOMPARE(amp.Read(0), short(0));
+        const int programs = amp.getMaxProgramCount();
+        QVERIFY(programs > 1);
+        QVERIFY(!amp.configMap.value(100).isEmpty());
+        for (int program : { 0, programs - 1 })
+            editOneValue(amp.programMaps[size_t(program)][100],
+                [&amp, program](const QString &key, int value) {
+                    amp.set_a_param(short(program), key, value);
+                });
+        editOneValue(amp.configMap[100],
+            [&amp](const QString &key, int value) { amp.set_a_config_short(key, short(value)); });
+        amp.setDeviceSync(false);
+        const mapVars programMaps = amp.programMaps;
+        const configMapVars configMap = amp.configMap;
+        const int programCount = amp.programCount;
+        restartFake();
+        fixture.window->when_butDatalogging_clicked();
+        QWidget *page = fixture.window->findChild<QWidget *>("CalderDatalogging");
+
+        page->findChild<QPushButton *>("readDatalogPB")->click();
+
+        const QString calls(reinterpret_cast<const char *(*)()>(library.resolve("fake_calls"))());
+        QVERIFY2(calls.contains("Calder_Read(1)"), qPrintable(calls));
+        QVERIFY2(calls.contains("Calder_Get_DataLog"), qPrintable(calls));
+        QVERIFY(amp.programMaps == programMaps);
+        QVERIFY(amp.configMap == configMap);
+        QCOMPARE(amp.programCount, programCount);
+        QVERIFY(amp.isDeviceOutOfSync());
+        // The driver holds the edited maps again, after its read.
+        QVERIFY2(calls.lastIndexOf("Calder_Set_Params") > calls.indexOf("Calder_Read(1)"),
+            qPrintable(calls));
+    }
+
 private:
+    // The stand-in forgets its calls and hands out the record again.
+    void restartFake()
+    {
+        reinterpret_cast<void (*)()>(library.resolve("fake_clear"))();
+        const QByteArray record = calderRecord();
+        reinterpret_cast<void (*)(const char *, int)>(library.resolve("fake_fill"))(
+            record.constData(), record.size());
+    }
+    // The map's first key set one above what it holds, as the screens set it
+    // (the catalogue holds no range for the family's keys).
+    static void editOneValue(
+        const QMap<QString, int> &map, const std::function<void(const QString &, int)> &set)
+    {
+        QVERIFY(!map.isEmpty());
+        const QString key = map.firstKey();
+        const int value = map.first();
+        set(key, value + 1);
+        QCOMPARE(map.value(key), value + 1);
+    }
     static QString edit(QWidget *page, const char *name)
     {
         return page->findChild<QLineEdit *>(name)->text();

@@ -20,6 +20,7 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "platform/velion16sim/velion16instrument.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/ui/instrumentscreenfixture.h"
 #include "tests/ui/screenshot.h"
@@ -286,6 +287,63 @@ private slots:
         QCOMPARE(MsgBoxScript::shown().first().focusButton, QString("No"));
     }
 
+    // A reset the instrument refuses is told by the ear the slot drives, and the
+    // page goes on showing the log the instrument keeps.
+    void aRefusedResetIsToldAndKeepsTheLogShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("leftEarFirst");
+        QTest::addColumn<QString>("ear");
+        for (const char *family : { "Velion8", "Velion16" }) {
+            QTest::addRow("%s, slot 0 on the left ear", family) << family << true << "left";
+            QTest::addRow("%s, slot 0 on the right ear", family) << family << false << "right";
+        }
+    }
+    void aRefusedResetIsToldAndKeepsTheLogShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, leftEarFirst);
+        QFETCH(QString, ear);
+        platform::Velion8Instrument velion8 { 0 };
+        platform::Velion16Instrument velion16 { 0 };
+        const bool isVelion8 = family == "Velion8";
+        if (isVelion8) {
+            putLog(velion8, wordsOf(twoWearings), 6, 400);
+            detect(glb_data.ha1, 0, 23);
+        } else {
+            slotinstruments::prepareVelion16(velion16);
+            // A log that a reset would empty.
+            for (size_t w = 0; w < velion16.dataLog.size(); ++w)
+                velion16.dataLog[w] = uint32_t(w + 1);
+            detect(glb_data.ha1, 0, 24);
+        }
+        fixture.window->isLeftEarFirst = leftEarFirst;
+        fixture.window->when_butDatalogging_clicked();
+        QWidget *page
+            = fixture.window->findChild<QWidget *>(isVelion8 ? "DataLogging" : "velion16datalog");
+        QVERIFY(page && page->isVisible());
+        const QHash<QString, int> log = glb_data.ha1.dataLog;
+        QVERIFY(!log.isEmpty());
+        const QStringList shown = labelTexts(page);
+        // The reset's frame goes unanswered.
+        platform::instrumentSimulator().queueReply(platform::SimReply::none());
+        MsgBoxScript::clear();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+
+        page->findChild<QPushButton *>(isVelion8 ? "resetAllPB" : "buttResetDL")->click();
+
+        QCOMPARE(shownBoxes().value(1),
+            QString("Data log not reset | Resetting the data log failed | The %1 instrument did "
+                    "not clear its data log: it keeps the values shown.\n\nCheck the instrument "
+                    "and the programmer, then reset the data log again.")
+                .arg(ear));
+        QCOMPARE(labelTexts(page), shown);
+        QCOMPARE(glb_data.ha1.dataLog, log);
+        QCOMPARE(velion8.datalogResets + velion16.dataLogResets, 0);
+        QVERIFY(!saveScreenshot(*fixture.window, "datalog-reset-refused-" + family + "-" + ear)
+                     .isEmpty());
+    }
+
     void aFailedReadSaysSoAndKeepsTheLastReading()
     {
         platform::Velion8Instrument left { 0 };
@@ -427,7 +485,11 @@ private slots:
         const QString question
             = "Data Logging | Datalogging: Are you sure? | All previous Datalogging info will be "
               "lost.\n\nAre you sure you want to continue?";
-        QCOMPARE(shownBoxes(), QStringList({ question, question }));
+        const QString refused
+            = "Data log not reset | Resetting the data log failed | The right instrument did not "
+              "clear its data log: it keeps the values shown.\n\nCheck the instrument and the "
+              "programmer, then reset the data log again.";
+        QCOMPARE(shownBoxes(), QStringList({ question, question, refused }));
 
         QCheckBox *usageFilter = page->findChild<QCheckBox *>("cbFilterUsage");
         usageFilter->click();
@@ -515,6 +577,14 @@ private:
     QString label(const char *name) const
     {
         return dataLogging()->findChild<QLabel *>(name)->text();
+    }
+    // Every label's text on the page, in the order of the widget tree.
+    static QStringList labelTexts(QWidget *page)
+    {
+        QStringList texts;
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            texts << label->objectName() + ": " + label->text();
+        return texts;
     }
     static QLineEdit *edit(QWidget *page, const char *name)
     {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -544,6 +545,16 @@ private slots:
         FileChooserScript::queue(file);
         action("actionExport_client_data")->trigger();
         run("DELETE FROM tblPatientInfo");
+        // An instrument holds a change not yet written, as a pre-fitting change
+        // leaves it: the notice that asks for the write outlasts the import.
+        GenericAmp &amp = glb_data.ha1;
+        amp.setAmpType(23);
+        amp.setDeviceSync(false);
+        window->showWriteNotice();
+        const auto slotBack = qScopeGuard([&amp] {
+            amp.setDeviceSync(true);
+            amp.setAmpType(-1);
+        });
         FileChooserScript::queue(file);
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         action("actionImport_client_data")->trigger();
@@ -551,6 +562,9 @@ private slots:
         QCOMPARE(FileChooserScript::shown()[1].name,
             QDir::current().filePath("docs/Acme/Fitting/Client.db"));
         QCOMPARE(scalar("SELECT LastName FROM tblPatientInfo").toString(), QString("Twelve"));
+        QCOMPARE(window->statusTip(),
+            QString("Parameters Changed: please Load and Lock your instrument before going to next "
+                    "page."));
     }
 
     void thePwlImportAsksFirst()

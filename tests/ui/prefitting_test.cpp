@@ -1,21 +1,26 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/patientpersonalinfo.h"
 #include "ui/prefitting/prefitting.h"
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/widgets/msgboxscript.h"
@@ -217,6 +222,63 @@ private slots:
         QCOMPARE(fixture.window->statusTip(),
             QString("Parameters Changed: please Load and Lock your instrument before going to next "
                     "page."));
+    }
+
+    // The notice that asks for the write stays through the save, the opening
+    // and the deletion of a client and a switch of language, until the
+    // instruments hold the change.
+    void theWriteNoticeStaysUntilTheInstrumentsAreWritten()
+    {
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 3, false);
+        fixture.showPage();
+        QComboBox *all = child<QComboBox>(fixture.panel(0), "comboZiderAziAll");
+        all->setCurrentText("Music");
+        emit all->activated(all->currentIndex());
+        MainWindow &window = *fixture.window;
+        const QString notice
+            = "Parameters Changed: please Load and Lock your instrument before going to next page.";
+        QCOMPARE(window.statusTip(), notice);
+        QVERIFY(glb_data.ha1.isDeviceOutOfSync());
+        window.when_butDemographicInfo_clicked();
+        QCOMPARE(window.currentPage(), int(PageClient));
+        QWidget *client = window.patientScreen();
+
+        child<QLineEdit>(client, "txtFirstName")->setText("Zoe");
+        child<QLineEdit>(client, "txtLastName")->setText("Zimmer");
+        window.findChild<QAction *>("actionSave")->trigger();
+        QCOMPARE(window.patientNameInTitle(), QString("Zoe Zimmer"));
+        QCOMPARE(window.statusTip(), notice);
+
+        child<QPushButton>(client, "butCancel")->click();
+        auto *table = child<QTableView>(client, "tableView");
+        const QModelIndex row = table->model()->index(0, 1);
+        table->setCurrentIndex(row);
+        QMetaObject::invokeMethod(table, "clicked", Q_ARG(QModelIndex, row));
+        QCOMPARE(window.patientNameInTitle(), QString("Zoe Zimmer"));
+        QCOMPARE(window.statusTip(), notice);
+
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        child<QPushButton>(client, "butDelete")->click();
+        QCOMPARE(window.patientNameInTitle(), QString());
+        QCOMPARE(window.statusTip(), notice);
+
+        QVERIFY(QFile::copy(qEnvironmentVariable("KRT_PROGRAM_DIR") + "/lang_de.qm", "lang_de.qm"));
+        window.changeLanguage("de");
+        QCoreApplication::sendPostedEvents();
+        const QString german = "Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, "
+                               "bevor Sie zur nächsten Seite wechseln.";
+        QCOMPARE(window.statusTip(), german);
+        QCOMPARE(window.statusBar()->currentMessage(), german);
+        QVERIFY(!saveScreenshot(window, "client-write-notice-de").isEmpty());
+
+        // Once the instrument holds the change, as a write leaves it, the notice
+        // has done its work.
+        glb_data.ha1.valuesCorrected = false;
+        glb_data.ha1.setDeviceSync(true);
+        glb_data.screens().instrumentWritten(0);
+        QCOMPARE(window.statusTip(), QString());
+        window.changeLanguage("en");
+        QCoreApplication::sendPostedEvents();
     }
 
     void quickFitOfOneProgram_data()

@@ -119,6 +119,33 @@ private slots:
         QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa2"), rightWritten ? 0 : 1);
     }
 
+    // The notice that asks for the write, as a pre-fitting change gives it,
+    // stays while an instrument lacks a change and goes once both hold theirs.
+    void theWriteNoticeGoesOnceBothInstrumentsAreWritten()
+    {
+        Tuning &tuning = showTuning();
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
+            amp->setDeviceSync(false);
+        }
+        MainWindow &window = *fixture.window;
+        window.showWriteNotice();
+        const QString notice
+            = "Parameters Changed: please Load and Lock your instrument before going to next page.";
+        QCOMPARE(window.statusTip(), notice);
+
+        child<QPushButton>(tuning, "butWriteLeft")->click();
+        QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
+        QCOMPARE(window.statusTip(), notice);
+
+        child<QPushButton>(tuning, "butWriteRight")->click();
+        QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
+        QCOMPARE(window.statusTip(), QString());
+        // A client switch now brings back no notice.
+        window.setTitlePatientName("Zoe Zimmer");
+        QCOMPARE(window.statusTip(), QString());
+    }
+
     void withAutomaticWritingTheButtonsWriteNothing()
     {
         Tuning &tuning = showTuning();

@@ -171,9 +171,11 @@ void CalderDatalogging::readDataLogs()
 
 void CalderDatalogging::on_readDatalogPB_clicked()
 {
-    // The data log read that follows tells a log that cannot be read.
+    // The instrument's log page only: a read of the whole instrument would put
+    // its programs over edits not yet written. The data log read that follows
+    // tells a log that cannot be read.
     if (shownAmp().ampType() != -1)
-        static_cast<void>(shownAmp().Read(1));
+        static_cast<void>(shownAmp().readCalderPage1());
     glb_data.calderDatalogRead[shownSlot()] = true;
     readDataLogs();
     set_readDatalogPB_text();
@@ -271,7 +273,7 @@ void CalderDatalogging::clearBoxes()
 }
 
 // The figures are cleared only once the instrument has cleared its log: a No
-// or a failed reset leaves what the log holds on the screen.
+// or a refused reset (which is told) leaves what the log holds on the screen.
 void CalderDatalogging::on_resetAllPB_clicked()
 {
     resetData();
@@ -283,7 +285,7 @@ void CalderDatalogging::resetData()
             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
                "continue?")))
         return;
-    if (shownAmp().Reset_DataLog() == 0)
+    if (resetDataLog(shownAmp()))
         clearBoxes();
     updateData();
 }

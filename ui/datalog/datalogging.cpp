@@ -192,8 +192,9 @@ void DataLogging::on_resetAllPB_clicked()
             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
                "continue?")))
         return;
-    // Not looked at: the log read just after shows whether it was emptied.
-    static_cast<void>(shownAmp().Reset_DataLog());
+    // A reset the instrument refused leaves its log as the page shows it.
+    if (!resetDataLog(shownAmp()))
+        return;
     retrieveDataLog();
     updateData();
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "app/quilldata.h"
@@ -31,6 +32,24 @@ bool confirmDataLogReset(const QString &key, const QString &title, const QString
     return MsgBox::question(key, glb_mainWindow, title, text, false, true, MsgBox::tr("Yes"),
                MsgBox::tr("No"), true)
         == MsgBox::Yes;
+}
+
+bool resetDataLog(GenericAmp &amp)
+{
+    if (amp.Reset_DataLog() == 0)
+        return true;
+    const QString kept = amp.drivesLeftEar()
+        ? QCoreApplication::translate("DataLogging",
+            "The left instrument did not clear its data log: it keeps the values shown.")
+        : QCoreApplication::translate("DataLogging",
+            "The right instrument did not clear its data log: it keeps the values shown.");
+    MsgBox::warning("Data log not reset", glb_mainWindow,
+        QCoreApplication::translate("DataLogging", "Resetting the data log failed"),
+        kept + "\n\n"
+            + QCoreApplication::translate("DataLogging",
+                "Check the instrument and the programmer, then reset the data log again."),
+        false);
+    return false;
 }
 
 void saveCheckStates(const char *const keys[], const QList<QCheckBox *> &boxes)

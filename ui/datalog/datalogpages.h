@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class GenericAmp;
 class QCheckBox;
 class QComboBox;
 class QString;
@@ -23,6 +24,11 @@ void useCompactFont(QWidget &widget, int pointSize);
 // The question before an instrument's log is cleared, in the page's own
 // translation; true on Yes.
 bool confirmDataLogReset(const QString &key, const QString &title, const QString &text);
+
+// The slot's log cleared in the instrument, true when the instrument took the
+// reset. A reset it refused is told by the ear the slot drives, and the slot's
+// log keeps what it held, so the page goes on showing it.
+bool resetDataLog(GenericAmp &amp);
 
 // The check boxes' states under their keys of the user's settings (a missing key
 // reads unchecked).

@@ -169,7 +169,7 @@ void velion16datalog::on_buttResetDL_clicked()
             tr("All previous Datalogging info will be lost.\n\nAre you sure you want to "
                "continue?")))
         return;
-    // Not looked at: the log read just after shows whether it was emptied.
-    static_cast<void>(shownAmp().Reset_DataLog());
-    retrieveDataLog();
+    // A reset the instrument refused leaves its log as the page shows it.
+    if (resetDataLog(shownAmp()))
+        retrieveDataLog();
 }

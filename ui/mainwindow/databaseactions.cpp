@@ -136,7 +136,10 @@ void DatabaseActions::importClient()
     // A file that cannot be imported is told with its reason, not passed over.
     // The import tells its own end.
     const QString problem = ClientExport::importClientData(source);
-    window.replaceStatusTip(problem.isEmpty() ? QString() : tr("Import failed"));
+    if (problem.isEmpty())
+        window.clearStatusNote();
+    else
+        window.replaceStatusTip(tr("Import failed"));
     if (!problem.isEmpty())
         MsgBox::information("Cannot import client", &window, tr("Import client data"),
             problem + "\n\n" + tr("Nothing was changed."), false);

@@ -92,8 +92,18 @@ public:
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
-    // Clears the status line's note of the client shown before.
+    // The status line's note of the client shown before gives way
+    // (clearStatusNote).
     void setTitlePatientName(const QString &name);
+    // The status tip that asks for the instruments to be written after a
+    // change of their parameters (mainwindowtitle.cpp).
+    void showWriteNotice();
+    // The status line's note of what was done gives way, to a client switch or
+    // a language switch; the write notice stays while an instrument lacks a
+    // change.
+    void clearStatusNote();
+    // The write notice goes once both instruments hold every change.
+    void dropWriteNoticeIfDone();
     // The user's own folder for database copies, made for the user only.
     QString backupFolder() const;
     // The window's status tip, which the status line shows while the pointer
@@ -285,6 +295,9 @@ private:
     void enableSizesThatFit();
     void connectTitleUpdates();
     QString slotTitleSegment(int slot) const;
+    QString writeNotice() const;
+    // Given, and an instrument lacks a change it asks to write.
+    bool writeNoticeHolds() const;
     void saveBeforeLeaving(bool database, bool instruments);
     void noClientMessage();
     void saveSessionWithConfirmation();
@@ -310,6 +323,8 @@ private:
     Noah *noah = nullptr;
     QProgressBar *databaseProgressBar = nullptr;
     QString titlePatientName;
+    // The write notice was given and not yet dropped.
+    bool writeNoticeGiven = false;
     bool unsavedAudiogram = false;
     Ui_MainWindow *ui;
     platform::ClockTimer titleTimer;

@@ -69,7 +69,7 @@ void MainWindow::changeEvent(QEvent *event)
         fitNavigationButtons();
         updateWindowTitle();
         // A note in the language left would stay as it was.
-        replaceStatusTip(QString());
+        clearStatusNote();
         break;
     case QEvent::WindowStateChange:
         windowMinimized = isMinimized();

@@ -1,5 +1,5 @@
-// The window title (version, client and the instrument of each slot) and the
-// texts of the unsaved-data state.
+// The window title (version, client and the instrument of each slot), the
+// texts of the unsaved-data state and the status tip that asks for a write.
 #include "ui/mainwindow/mainwindow.h"
 
 #include "app/quilldata.h"
@@ -9,8 +9,45 @@
 void MainWindow::setTitlePatientName(const QString &name)
 {
     titlePatientName = name;
-    replaceStatusTip(QString());
+    clearStatusNote();
     updateWindowTitle();
+}
+
+QString MainWindow::writeNotice() const
+{
+    return tr(
+        "Parameters Changed: please Load and Lock your instrument before going to next page.");
+}
+
+bool MainWindow::writeNoticeHolds() const
+{
+    return writeNoticeGiven
+        && (glb_data.ha1.isDeviceOutOfSync() || glb_data.ha2.isDeviceOutOfSync());
+}
+
+void MainWindow::showWriteNotice()
+{
+    writeNoticeGiven = true;
+    setStatusTip(writeNotice());
+}
+
+// A notice that still holds stays until what it asks is done: the write
+// notice comes back, in the language now chosen.
+void MainWindow::clearStatusNote()
+{
+    writeNoticeGiven = writeNoticeHolds();
+    const QString note = writeNoticeGiven ? writeNotice() : QString();
+    if (statusTip() != note)
+        replaceStatusTip(note);
+}
+
+void MainWindow::dropWriteNoticeIfDone()
+{
+    if (!writeNoticeGiven || writeNoticeHolds())
+        return;
+    writeNoticeGiven = false;
+    if (statusTip() == writeNotice())
+        replaceStatusTip(QString());
 }
 
 void MainWindow::updateWindowTitle()

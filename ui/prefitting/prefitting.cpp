@@ -331,6 +331,5 @@ void PreFitting::recordChange(bool refresh)
 void PreFitting::setChangedStatusTip()
 {
     if (glb_mainWindow)
-        glb_mainWindow->setStatusTip(tr(
-            "Parameters Changed: please Load and Lock your instrument before going to next page."));
+        glb_mainWindow->showWriteNotice();
 }
