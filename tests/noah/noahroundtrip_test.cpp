@@ -196,3 +196,44 @@ TEST_F(NoahTest, ThePatientsNameReachesTheDocumentWhole)
         EXPECT_EQ(document.documentElement().firstChildElement("PatientName").text(), name);
     }
 }
+
+// A value beyond the 16-bit word the slot keeps, in the document's Config or
+// its tip type: held at the word's end and then checked as any value, never cut
+// to its low bits. The program count's catalogue range ends at 4; the algorithm
+// version is no catalogue key and stays at 32767; a tip code the model does not
+// offer becomes the model's replacement, as any unknown code.
+TEST_F(NoahTest, AValueBeyondTheWordIsHeldAtItsEnd)
+{
+    connectedNoah();
+    for (const char *text : { "65537", "40000", "32768", "2147483647" }) {
+        SCOPED_TRACE(text);
+        GenericAmp &source = glb_data.ha1;
+        GenericAmp &target = glb_data.ha2;
+        prepareSlot(source, 10, 1);
+        prepareSlot(target, 10, 0);
+        source.restoreDefaults(QString());
+        source.set_a_config_short("ATC", 0);
+        source.set_a_config_short("AlgVer_Major", 2);
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(noah->createPrivateFittingXml(source)));
+        const QDomElement root = document.documentElement();
+        const QDomElement config
+            = root.firstChildElement("FittingData").firstChildElement("Config");
+        for (const char *key : { "number_of_programs", "AlgVer_Major" }) {
+            QDomElement element = config.firstChildElement(key);
+            ASSERT_FALSE(element.isNull()) << key;
+            element.firstChild().setNodeValue(text);
+        }
+        QDomElement tip = root.firstChildElement("Device").firstChildElement("TipType");
+        ASSERT_FALSE(tip.isNull());
+        // 65541 cut to its low bits is the tip code 5.
+        tip.firstChild().setNodeValue("65541");
+        noah->resetState();
+        ASSERT_EQ(noah->readPrivateFittingXml(document.toString()), 0);
+        ASSERT_EQ(noah->copySessionParamsToAmp(noah->launchedSession[0], &target), 0);
+        EXPECT_EQ(target.get_a_config("number_of_programs"), 4);
+        EXPECT_EQ(target.get_a_config("AlgVer_Major"), 32767);
+        EXPECT_EQ(target.getTipVentTypeKrtSide(), target.validateTipTypeKrtSide(32767));
+        EXPECT_NE(target.getTipVentTypeKrtSide(), 5);
+    }
+}
