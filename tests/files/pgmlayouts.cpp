@@ -49,16 +49,9 @@ QString valueLine(const QString &key, int value)
     return QString("\"%1 = \",%2").arg(key).arg(value);
 }
 
-// The keys of a slot that a family's PGM lists have no entry for, and the
-// volume positions the reader sets to 0 after the rows. The lists are the
-// files' own: they stay as they are.
-struct ListGap {
-    int ampType;
-    bool program;
-    const char *key;
-};
-
-const ListGap listGaps[] = {
+// The keys of a slot that a family's PGM lists have no entry for. The lists
+// are the files' own: they stay as they are.
+const KeyGap listGaps[] = {
     { 2, false, "MANF_ID" },
     { 2, false, "switch_mode" },
     { 2, true, "EnvMod" },
@@ -283,10 +276,7 @@ bool isModelGain(const QString &name)
 KeysNotCarried pgmListGaps(int ampType)
 {
     KeysNotCarried keys;
-    for (const ListGap &gap : listGaps) {
-        if (gap.ampType == ampType)
-            (gap.program ? keys.program : keys.config)[gap.key] = "no entry in the PGM lists";
-    }
+    addGaps(keys, listGaps, ampType, "no entry in the PGM lists");
     if (ampType == AmpTypeCode::typeVelion4)
         keys.keptByRule["VC_Pos"] = "the reader sets the volume position to 0";
     if (ampType == AmpTypeCode::typeVelion6)

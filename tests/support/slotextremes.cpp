@@ -26,10 +26,11 @@ bool isAtcKey(const QString &key)
     return false;
 }
 
+// A key with a blank names a trimmer's display, which no map holds.
 void sortedInsert(QStringList &keys, const QStringList &more)
 {
     for (const QString &key : more)
-        if (!keys.contains(key))
+        if (!keys.contains(key) && !key.contains(' '))
             keys << key;
     keys.sort();
 }
@@ -52,9 +53,8 @@ void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringLis
     QStringList program = amp.programMaps[0].value(ampType).keys();
     QStringList catalogueConfig;
     QStringList catalogueProgram;
-    // A row whose key has a blank names a trimmer's display, which no map holds.
     for (const AmpParameter &parameter : ampParameters) {
-        if (parameter.ampType == ampType && !QString(parameter.key).contains(' '))
+        if (parameter.ampType == ampType)
             (parameter.paramClass == 2 ? catalogueConfig : catalogueProgram) << parameter.key;
     }
     sortedInsert(config, catalogueConfig + extraConfig);

@@ -1,6 +1,8 @@
 #ifndef TESTS_SUPPORT_SLOTEXTREMES_H
 #define TESTS_SUPPORT_SLOTEXTREMES_H
 
+#include <cstddef>
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,14 @@ class GenericAmp;
 
 // Keys a path cannot carry, each with its reason: of the configuration and of
 // the programs (a name may stand in both maps of a slot).
+// One key of a family that a path has no place for: of the configuration or
+// of the programs.
+struct KeyGap {
+    int ampType;
+    bool program;
+    const char *key;
+};
+
 // Keys the reading slot sets by its own rules whatever the path says are
 // passed over too (a value the rule gives may be the written one).
 struct KeysNotCarried {
@@ -19,6 +29,16 @@ struct KeysNotCarried {
     QMap<QString, QString> program;
     QMap<QString, QString> keptByRule;
 };
+
+// The table's gaps of the family added to the keys, each with the reason.
+template <std::size_t N>
+void addGaps(KeysNotCarried &keys, const KeyGap (&gaps)[N], int ampType, const QString &reason)
+{
+    for (const KeyGap &gap : gaps) {
+        if (gap.ampType == ampType)
+            (gap.program ? keys.program : keys.config)[gap.key] = reason;
+    }
+}
 
 // The family's defaults and every catalogue key of the family, set through the
 // slot's own setters, each at an end of its range or one step inside it (taken
@@ -34,8 +54,8 @@ void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringLis
 int extremeOf(int ampType, const QString &key, int turn);
 
 // Compares every key of the configuration and of the programs below the count
-// (-1: the written slot's program count) that both slots hold, but the keys not carried; each difference fails the
-// test with the key's name and where. Returns the number of values compared.
+// (-1: the written slot's program count) that both slots hold, but the keys not carried; each
+// difference fails the test with the key's name and where. Returns the number of values compared.
 // A listed key that the path did carry after all fails the test too, so that
 // the list names only what is lost.
 int compareWholeSlot(const GenericAmp &written, const GenericAmp &read,
