@@ -74,6 +74,25 @@ void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringLis
         amp.set_a_config_short("number_of_programs", 4);
 }
 
+void moveEveryValue(GenericAmp &amp)
+{
+    const int type = amp.ampType();
+    const auto move = [type](QMap<QString, int> &values) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            for (int turn = 0; turn < 4; ++turn) {
+                const int other = extremeOf(type, it.key(), turn);
+                if (other != it.value()) {
+                    it.value() = other;
+                    break;
+                }
+            }
+        }
+    };
+    move(amp.configMap[type]);
+    for (auto &program : amp.programMaps)
+        move(program[type]);
+}
+
 int compareWholeSlot(const GenericAmp &written, const GenericAmp &read,
     const KeysNotCarried &notCarried, int programs)
 {

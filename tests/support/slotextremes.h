@@ -53,6 +53,10 @@ void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringLis
 // The value of the key at the turn: the catalogue's range ends or 0 to 32767.
 int extremeOf(int ampType, const QString &key, int turn);
 
+// Gives every key of the slot's maps another value of its range (the first of
+// its ends and the steps inside them that differs); a key of one value keeps it.
+void moveEveryValue(GenericAmp &amp);
+
 // Compares every key of the configuration and of the programs below the count
 // (-1: the written slot's program count) that both slots hold, but the keys not carried; each
 // difference fails the test with the key's name and where. Returns the number of values compared.
