@@ -3,7 +3,6 @@
 #include "catalogue/ampparamlookups.h"
 #include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
-#include "tests/files/programfilefixture.h"
 #include "tests/support/rangeends.h"
 
 namespace
@@ -291,6 +290,5 @@ QString familyFileOf(const GenericAmp &slot, const PgmFamilyKeys &keys)
         return program < 0 ? slot.configMap.value(code).value(name, -1)
                            : slot.programMaps[size_t(program)].value(code).value(name, -1);
     };
-    return QString::fromLatin1(
-        ProgramFileTest::crlf(familyLines("Family Parameters", keys, values)));
+    return familyLines("Family Parameters", keys, values).join("\r\n") + "\r\n";
 }
