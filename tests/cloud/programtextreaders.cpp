@@ -5,6 +5,17 @@
 #include "cloud/tidewell.h"
 #include "files/pgmhandle.h"
 #include "instrument/genericamp.h"
+#include "tidewellfixture.h"
+
+void fitForProgramText(GenericAmp &amp, int ampType, const QString &serial, bool live, int programs)
+{
+    TidewellTest::setInstrument(amp, ampType, serial, live);
+    amp.restoreDefaults(QString());
+    amp.set_a_config_short("AlgVer_Major", 2);
+    amp.set_a_config_short("AlgVer_Minor", 1);
+    amp.set_a_config_short("VC_Startup", 0);
+    amp.set_a_config_short("number_of_programs", short(programs - 1));
+}
 
 int readProgramText(Tidewell &tidewell, TextReader reader, const QString &text, GenericAmp &amp)
 {

@@ -14,6 +14,13 @@ enum class TextReader { CloudSession, ProgramFile, FactoryFile };
 inline constexpr TextReader textReaders[]
     = { TextReader::CloudSession, TextReader::ProgramFile, TextReader::FactoryFile };
 
+// A Cadmo or Miravo slot with its serial number, live or simulated: the
+// family's defaults, what a detected instrument adds to them (the algorithm
+// version and, which the Miravo's defaults lack, the start-up volume) and the
+// number of programs given.
+void fitForProgramText(
+    GenericAmp &amp, int ampType, const QString &serial, bool live, int programs);
+
 // The reader's result code.
 int readProgramText(Tidewell &tidewell, TextReader reader, const QString &text, GenericAmp &amp);
 const char *textReaderName(TextReader reader);

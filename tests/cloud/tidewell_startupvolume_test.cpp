@@ -44,15 +44,6 @@ VcSettings formerOf(const Family &family, VcSettings vc)
     return { (vc.map + 1) % family.maps, (vc.range + 2) % ranges };
 }
 
-void prepare(GenericAmp &amp, int ampType, const QString &serial, bool live)
-{
-    TidewellTest::setInstrument(amp, ampType, serial, live);
-    amp.restoreDefaults(QString());
-    amp.set_a_config_short("AlgVer_Major", 2);
-    amp.set_a_config_short("AlgVer_Minor", 1);
-    amp.set_a_config_short("number_of_programs", 4);
-}
-
 // Calls visit(family, settings) for every map and range of every family.
 template <typename Visit> void eachVcSetting(Visit visit)
 {
@@ -86,8 +77,8 @@ TEST_F(StartupVolumeTest, EveryReaderGivesTheStartupVolumeTheWritingSlotHeld)
 {
     Tidewell tidewell;
     eachVcSetting([&](const Family &family, VcSettings vc) {
-        prepare(source, family.ampType, "10AA000001", true);
-        prepare(target, family.ampType, "99ZZ000009", false);
+        fitForProgramText(source, family.ampType, "10AA000001", true, 5);
+        fitForProgramText(target, family.ampType, "99ZZ000009", false, 5);
         for (const int startup : startups) {
             setVc(source, vc, startup);
             const int held = source.get_a_config("VC_Startup");
@@ -129,7 +120,7 @@ TEST_F(StartupVolumeTest, TheResentStartupVolumeComesBackAsTheWritingSlotHeldIt)
                                        .arg(vc.map)
                                        .arg(vc.range)
                                        .arg(startup, 6, 10, QChar('0'));
-            prepare(source, family.ampType, serial, true);
+            fitForProgramText(source, family.ampType, serial, true, 5);
             setVc(source, vc, startup);
             sent.insert(serial, tidewell.createPGM(true));
             held.insert(serial, source.get_a_config("VC_Startup"));
@@ -140,7 +131,7 @@ TEST_F(StartupVolumeTest, TheResentStartupVolumeComesBackAsTheWritingSlotHeldIt)
         tidewell.sendXMLfilesFromDb();
         ASSERT_TRUE(queued().isEmpty());
 
-        prepare(target, family.ampType, "99ZZ000009", false);
+        fitForProgramText(target, family.ampType, "99ZZ000009", false, 5);
         for (auto it = sent.constBegin(); it != sent.constEnd(); ++it) {
             glb_data.clearCloudSessions();
             ASSERT_TRUE(tidewell.retrieveSessions(it.key(), 0));

@@ -20,33 +20,22 @@ QString withValue(QString text, const QString &label, const QString &value)
     return text.replace(start, end - start, "\"" + label + " = \"," + value);
 }
 
-// Five programs when written, so that a held count finds every block; three
-// in a slot that reads.
-void prepare(GenericAmp &amp, int ampType, bool live)
-{
-    TidewellTest::setInstrument(amp, ampType, "10AA000001", live);
-    amp.restoreDefaults(QString());
-    amp.set_a_config_short("AlgVer_Major", 2);
-    amp.set_a_config_short("AlgVer_Minor", 1);
-    // The Miravo's defaults name no start-up volume; a detected one reports it.
-    amp.set_a_config_short("VC_Startup", 0);
-    amp.set_a_config_short("number_of_programs", live ? 4 : 2);
-}
-
-struct Read {
+struct ReaderResult {
     TextReader reader;
     int result;
 };
 
-// Each reader into a fresh slot of the family.
-QList<Read> readEverywhere(const QString &text, int ampType, QList<int> &numbers, QList<int> &major)
+// Each reader into a fresh slot of the family that held three programs (the
+// texts hold five).
+QList<ReaderResult> readEverywhere(
+    const QString &text, int ampType, QList<int> &numbers, QList<int> &major)
 {
-    QList<Read> results;
+    QList<ReaderResult> results;
     GenericAmp &target = glb_data.ha2;
     Tidewell tidewell;
     for (const TextReader reader : textReaders) {
-        prepare(target, ampType, false);
-        results << Read { reader, readProgramText(tidewell, reader, text, target) };
+        fitForProgramText(target, ampType, "99ZZ000009", false, 3);
+        results << ReaderResult { reader, readProgramText(tidewell, reader, text, target) };
         numbers << target.get_a_config("number_of_programs");
         major << target.get_a_config("AlgVer_Major");
     }
@@ -71,7 +60,7 @@ TEST_F(TidewellTest, EveryReaderHoldsAValueBeyondTheWordAtItsEnd)
         { "2147483647", 4, 32767 },
     };
     for (const int ampType : { 10, 20 }) {
-        prepare(glb_data.ha1, ampType, true);
+        fitForProgramText(glb_data.ha1, ampType, "10AA000001", true, 5);
         const QString written = Tidewell().createPGM(true);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.text) + " type " + std::to_string(ampType));
@@ -79,7 +68,7 @@ TEST_F(TidewellTest, EveryReaderHoldsAValueBeyondTheWordAtItsEnd)
                 withValue(written, "number_of_programs", c.text), "AlgVer_Major", c.text);
             QList<int> programs;
             QList<int> major;
-            const QList<Read> results = readEverywhere(text, ampType, programs, major);
+            const QList<ReaderResult> results = readEverywhere(text, ampType, programs, major);
             for (int r = 0; r < results.size(); ++r) {
                 SCOPED_TRACE(textReaderName(results[r].reader));
                 EXPECT_EQ(results[r].result, 0);
@@ -95,11 +84,11 @@ TEST_F(TidewellTest, EveryReaderHoldsAValueBeyondTheWordAtItsEnd)
 // file keeps the slot's value) and none takes the low bits.
 TEST_F(TidewellTest, ANumberBeyondAnyIntegerIsCountedAsMissing)
 {
-    prepare(glb_data.ha1, 10, true);
+    fitForProgramText(glb_data.ha1, 10, "10AA000001", true, 5);
     const QString text = withValue(Tidewell().createPGM(true), "number_of_programs", "4294967297");
     QList<int> programs;
     QList<int> major;
-    const QList<Read> results = readEverywhere(text, 10, programs, major);
+    const QList<ReaderResult> results = readEverywhere(text, 10, programs, major);
     EXPECT_EQ(results[0].result, -2);
     EXPECT_EQ(results[1].result, PGMHandle::missingConfigs);
     EXPECT_EQ(results[2].result, -2);
