@@ -208,6 +208,8 @@ void readLayout(GenericAmp &amp, const PgmReaderLayout &layout, const QStringLis
             config << ParameterValue::configNumber(
                 key.second, Tidewell::pgmValue(key.first, keys, values, missing));
     }
+    // Looked up in the layout's order; the store takes the start-up volume after
+    // the volume control's map and range and holds a value beyond its word.
     parametervaluestore::store(amp, config);
     for (int p = 0; p < amp.getProgramCount(); ++p) {
         for (int row = 0; row < layout.programCount; ++row) {

@@ -209,6 +209,8 @@ bool PGMHandle::applyConfig(const ValueTable &table, GenericAmp *amp, int ampTyp
         else
             complete = false;
     }
+    // The store takes the start-up volume after the volume control's map and
+    // range and holds a value beyond its word.
     parametervaluestore::store(*amp, config);
     if (amp->ampType() == typeVelion4)
         amp->set_a_config("VC_Pos", "0");

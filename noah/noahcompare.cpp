@@ -168,6 +168,8 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
     for (auto value = session.configParams.constBegin(); value != session.configParams.constEnd();
          ++value)
         config << ParameterValue::configNumber(value.key(), value.value());
+    // The store takes the start-up volume after the volume control's map and
+    // range and holds a value beyond its word, as for every reader of texts.
     parametervaluestore::store(*amp, config);
     // The document holds the programs as the maps keep them, the automatic
     // telecoil program right behind the others, so they stay where they are:
