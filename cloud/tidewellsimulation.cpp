@@ -6,6 +6,7 @@
 #include "files/programkeyindex.h"
 #include "files/programtext.h"
 #include "instrument/genericamp.h"
+#include "instrument/parametervaluestore.h"
 
 namespace
 {
@@ -199,13 +200,17 @@ void readLayout(GenericAmp &amp, const PgmReaderLayout &layout, const QStringLis
 {
     const bool underscore = textKeys.contains("BEQ1_gain");
     const ProgramKeyIndex keys(textKeys);
+    ParameterValues config;
     for (int row = 0; row < layout.configCount; ++row) {
         if (layout.config[row].simulatedOnly && !amp.noLiveInstrument)
             continue;
         for (const auto &key : rowKeys(layout.config[row], underscore))
-            amp.set_a_config_short(
-                key.second, short(Tidewell::pgmValue(key.first, keys, values, missing)));
+            config << ParameterValue::configNumber(
+                key.second, Tidewell::pgmValue(key.first, keys, values, missing));
     }
+    // Looked up in the layout's order; the store takes the start-up volume after
+    // the volume control's map and range and holds a value beyond its word.
+    parametervaluestore::store(amp, config);
     for (int p = 0; p < amp.getProgramCount(); ++p) {
         for (int row = 0; row < layout.programCount; ++row) {
             for (const auto &key : rowKeys(layout.program[row], underscore))

@@ -7,7 +7,8 @@
 // One value that a program-file reader found for an instrument's parameter
 // maps: the configuration map or the map of one program, under the parameter's
 // name, as a number or as a text that the parameter store reads as a decimal.
-// A reader returns its values in the order in which they are to be stored.
+// A reader returns its values in the order in which they are to be stored; the
+// store takes a value whose check reads others after them.
 struct ParameterValue {
     static constexpr short configuration = -1;
 

@@ -9,6 +9,7 @@
 #include "files/programtext.h"
 #include "instrument/amptypecode.h"
 #include "instrument/genericamp.h"
+#include "instrument/parametervaluestore.h"
 
 using namespace AmpTypeCode;
 
@@ -200,13 +201,17 @@ bool PGMHandle::isProgramMarker(const QString &line)
 bool PGMHandle::applyConfig(const ValueTable &table, GenericAmp *amp, int ampType)
 {
     bool complete = true;
+    ParameterValues config;
     for (const QMap<QString, QString> &row : keyDictionary[ampType][configSection]) {
         const auto value = table.constFind({ row.first(), 0 });
         if (value != table.constEnd() && value->has_value())
-            amp->set_a_config(row.firstKey(), QString::number(**value));
+            config << ParameterValue::configNumber(row.firstKey(), **value);
         else
             complete = false;
     }
+    // The store takes the start-up volume after the volume control's map and
+    // range and holds a value beyond its word.
+    parametervaluestore::store(*amp, config);
     if (amp->ampType() == typeVelion4)
         amp->set_a_config("VC_Pos", "0");
     return complete;

@@ -8,13 +8,13 @@
 namespace
 {
 
-// The parameter store keeps configuration values as 16-bit numbers: a value
-// beyond them is held at the nearer end, since cut to its low bits it would
-// become another value, 40000 for instance -25536.
-short configWord(qlonglong value)
+// The start-up volume is checked against the volume control's map and range
+// (GenericAmp::validateVcPosition): taken before them, a rocker's step 3 would
+// be turned into the position 24 of the slot's former map.
+bool readsOtherValues(const ParameterValue &value)
 {
-    return short(std::clamp<qlonglong>(
-        value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
+    return value.program == ParameterValue::configuration
+        && value.name == QLatin1String("VC_Startup");
 }
 
 // A text is read as its decimal number (0 when it is none) and held the same
@@ -22,9 +22,10 @@ short configWord(qlonglong value)
 void storeConfiguration(GenericAmp &amp, const ParameterValue &value)
 {
     if (value.isText)
-        amp.set_a_config_short(value.name, configWord(value.text.toLongLong(nullptr, 10)));
+        amp.set_a_config_short(
+            value.name, parametervaluestore::configWord(value.text.toLongLong(nullptr, 10)));
     else
-        amp.set_a_config_short(value.name, configWord(value.number));
+        amp.set_a_config_short(value.name, parametervaluestore::configWord(value.number));
 }
 
 void storeParam(GenericAmp &amp, const ParameterValue &value)
@@ -35,14 +36,30 @@ void storeParam(GenericAmp &amp, const ParameterValue &value)
         amp.set_a_param(value.program, value.name, value.number);
 }
 
+void storeOne(GenericAmp &amp, const ParameterValue &value)
+{
+    if (value.program == ParameterValue::configuration)
+        storeConfiguration(amp, value);
+    else
+        storeParam(amp, value);
+}
+
 } // namespace
+
+short parametervaluestore::configWord(qlonglong value)
+{
+    return short(std::clamp<qlonglong>(
+        value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
+}
 
 void parametervaluestore::store(GenericAmp &amp, const ParameterValues &values)
 {
     for (const ParameterValue &value : values) {
-        if (value.program == ParameterValue::configuration)
-            storeConfiguration(amp, value);
-        else
-            storeParam(amp, value);
+        if (!readsOtherValues(value))
+            storeOne(amp, value);
+    }
+    for (const ParameterValue &value : values) {
+        if (readsOtherValues(value))
+            storeOne(amp, value);
     }
 }

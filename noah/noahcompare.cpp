@@ -10,6 +10,7 @@
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
 #include "instrument/parametercompareignorelist.h"
+#include "instrument/parametervaluestore.h"
 #include "noah/noahhost.h"
 
 namespace
@@ -163,9 +164,13 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
              ++value)
             amp->set_a_param(short(program.key()), value.key(), value.value());
     }
+    ParameterValues config;
     for (auto value = session.configParams.constBegin(); value != session.configParams.constEnd();
          ++value)
-        amp->set_a_config_short(value.key(), short(value.value()));
+        config << ParameterValue::configNumber(value.key(), value.value());
+    // The store takes the start-up volume after the volume control's map and
+    // range and holds a value beyond its word, as for every reader of texts.
+    parametervaluestore::store(*amp, config);
     // The document holds the programs as the maps keep them, the automatic
     // telecoil program right behind the others, so they stay where they are:
     // moved to the last slot, the write would put another program's values
@@ -174,7 +179,7 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
         amp->configATCafterGetParamConfig(false);
     }
     amp->setTubingTypeKrtSide(session.tubeType, false);
-    amp->setTipVentTypeKrtSide(short(session.tipType), false);
+    amp->setTipVentTypeKrtSide(parametervaluestore::configWord(session.tipType), false);
     amp->setDatabaseSync(true);
     if (glb_data.autoLoad != 0)
         amp->restartWriteTimer();

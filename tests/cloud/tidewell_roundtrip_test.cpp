@@ -7,6 +7,7 @@
 #include "catalogue/ampparameters.h"
 #include "instrument/genericamp.h"
 #include "tests/support/rangeends.h"
+#include "tests/support/slotextremes.h"
 #include "tidewellfixture.h"
 
 namespace
@@ -117,6 +118,78 @@ TEST_F(TidewellTest, EveryFamilysProgramTextComesBackConnectedAndQueued)
         // Every value line of the text reached a key of the other slot.
         EXPECT_EQ(read, valueLines(sent));
         compared += read;
+    }
+    RecordProperty("ValuesCompared", compared);
+}
+
+namespace
+{
+
+// What the program text has no line for, by family. The layouts are the
+// peer's and stay as they are; each key keeps what the reading slot held.
+KeysNotCarried cloudNotCarried(int ampType)
+{
+    KeysNotCarried keys;
+    keys.program["EnvMod"] = "the program blocks have no line for the environment preset";
+    if (ampType == 10 || ampType == 20) {
+        keys.config["Dir_Spacing"] = "the Cadmo text has no line for the microphone spacing";
+        keys.config["EnableHPMode"] = "the Cadmo text has no line for the high-power mode";
+        keys.config["MANF_ID"] = "the Cadmo text has no line for the manufacturer word";
+        keys.program["Mic_Cal"] = "the microphone calibration has a configuration line only";
+    }
+    if (ampType == 19)
+        keys.program["Cal_Input"] = "the calibration input has no line in the program blocks";
+    return keys;
+}
+
+// What a detected instrument adds to the family's defaults.
+QStringList detectedKeys(int ampType)
+{
+    switch (ampType) {
+    case 19:
+        return { "OpMode" };
+    case 20:
+        return { "AlgVer_Major", "AlgVer_Minor", "VC_Startup" };
+    default:
+        return { "AlgVer_Major", "AlgVer_Minor" };
+    }
+}
+
+} // namespace
+
+// The whole slot: every key the writing slot and a slot of other values both
+// hold, in the configuration and in every program, at each end of its range in
+// one turn or another, saved connected and queued, fetched and read back.
+TEST_F(TidewellTest, TheWholeSlotComesBackButTheKeysTheTextHasNoLineFor)
+{
+    int compared = 0;
+    for (const int ampType : { 10, 20, 23, 19 }) {
+        for (int turn = 0; turn < 4; ++turn) {
+            const bool queuedSave = turn % 2 != 0;
+            SCOPED_TRACE(std::to_string(ampType) + " turn " + std::to_string(turn));
+            GenericAmp &source = glb_data.ha1;
+            GenericAmp &target = glb_data.ha2;
+            const QString serial = QString("%1WS%2").arg(ampType).arg(turn, 6, 10, QChar('0'));
+            setInstrument(source, ampType, serial, true);
+            fillSlotAtExtremes(source, ampType, turn, detectedKeys(ampType));
+            setInstrument(target, -1, QString(), false);
+            glb_data.cloudSides[0] = glb_data.cloudSides[1] = CloudSideState();
+            setFault(queuedSave ? "Kd_saveProgramResult:refuse" : "");
+            EXPECT_EQ(Tidewell().SaveProgramResult(), !queuedSave);
+            setFault("");
+            if (queuedSave)
+                Tidewell().sendXMLfilesFromDb();
+            glb_data.clearCloudSessions();
+            ASSERT_TRUE(Tidewell().retrieveSessions(serial, 0));
+            const QStringList programs = glb_data.cloudSides[0].sessionPrograms;
+            ASSERT_EQ(programs.size(), 1);
+
+            setInstrument(target, ampType, "99ZZ000009", false);
+            fillSlotAtExtremes(target, ampType, turn + 2, detectedKeys(ampType));
+            EXPECT_EQ(Tidewell().readPgmForSimulation(programs.first(), 1), 0)
+                << read("Tidewell.log").toStdString();
+            compared += compareWholeSlot(source, target, cloudNotCarried(ampType));
+        }
     }
     RecordProperty("ValuesCompared", compared);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "tests/files/calderfixture.h"
+#include "tests/support/slotextremes.h"
 
 namespace
 {
@@ -280,4 +281,55 @@ TEST_F(CalderRoundTripTest, EveryValueOfTheFileReachesTheInstrumentAndComesBack)
     }
     RecordProperty("valuesCompared", compared);
     std::printf("values compared: %d\n", compared);
+}
+
+namespace
+{
+
+// The instrument's record has no field for these; the slot keeps its own.
+KeysNotCarried calderNotCarried()
+{
+    KeysNotCarried keys;
+    keys.config["low_batt_num_of_beeps"] = "the record has no field for it";
+    keys.program["Noise_BiQuad_Response"] = "the record has no field for it";
+    keys.program["EnvMod"] = "the record has no environment preset";
+    for (const char *key :
+        { "sw_beep_freq", "sw_beep_level", "warning_beep_freq", "warning_beep_level", "vc_Range" })
+        keys.program[key] = "the record has it in its configuration only";
+    return keys;
+}
+
+} // namespace
+
+// The whole slot: the program's values for every key at each end of its range
+// in one turn or another, a program file loaded over them and written to the
+// instrument, then read back into a slot whose every value was another; every
+// key both hold compared, in the configuration and in every program.
+TEST_F(CalderRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
+{
+    int compared = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        QString profiles;
+        for (int p = 0; p < 4; ++p)
+            profiles += profileXml(profileValues(p, turn) + profileOnlyValues(p, turn));
+        ParamList device;
+        for (const FileValue &value : configurationValues(turn))
+            device.push_back({ value.param, value.text });
+        writeProgramFile("<MaxNumberOfProfiles>4</MaxNumberOfProfiles><profiles>" + profiles
+            + "</profiles>" + deviceXml(device));
+        makeSlot(100);
+        amp->modelId = 12;
+        makeLive();
+        fillSlotAtExtremes(*amp, 100, turn);
+        ASSERT_EQ(amp->loadCalderProgramFile(12), 0);
+        GenericAmp written;
+        written.currentAmpType = 100;
+        written.configMap = amp->configMap;
+        written.programMaps = amp->programMaps;
+        moveEveryValue(*amp);
+        ASSERT_EQ(amp->Read(0), 0);
+        compared += compareWholeSlot(written, *amp, calderNotCarried(), written.getProgramCount());
+    }
+    RecordProperty("valuesCompared", compared);
 }

@@ -1,6 +1,8 @@
 #include "tests/files/pgmlayouts.h"
 
 #include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
+#include "instrument/genericamp.h"
 #include "tests/support/rangeends.h"
 
 namespace
@@ -45,6 +47,91 @@ QString valueLine(const QString &key, int value)
 {
     return QString("\"%1 = \",%2").arg(key).arg(value);
 }
+
+// The keys of a slot that a family's PGM lists have no entry for. The lists
+// are the files' own: they stay as they are.
+const KeyGap listGaps[] = {
+    { 2, false, "MANF_ID" },
+    { 2, false, "switch_mode" },
+    { 2, true, "EnvMod" },
+    { 2, true, "FBC_Enable" },
+    { 5, false, "Cal_Input" },
+    { 5, false, "FB_Filter_Config" },
+    { 5, false, "MANF_ID" },
+    { 5, false, "Mic_Cal" },
+    { 5, false, "aux1" },
+    { 5, false, "test" },
+    { 5, true, "EnvMod" },
+    { 5, true, "Mic_Cal" },
+    { 6, false, "FB_Filter_Config" },
+    { 6, false, "MANF_ID" },
+    { 6, true, "EnvMod" },
+    { 6, true, "Mic_Cal" },
+    { 7, false, "MANF_ID" },
+    { 7, false, "Power_On_level" },
+    { 7, false, "VC_Startup" },
+    { 7, true, "EnvMod" },
+    { 7, true, "MPO1_level" },
+    { 7, true, "MPO2_level" },
+    { 7, true, "MPO3_level" },
+    { 7, true, "MPO4_level" },
+    { 7, true, "MPO5_level" },
+    { 7, true, "MPO6_level" },
+    { 7, true, "MPO7_level" },
+    { 7, true, "Preamplifier" },
+    { 8, false, "MANF_ID" },
+    { 8, true, "EnvMod" },
+    { 8, true, "TimeConstants" },
+    { 9, false, "Dir_Spacing" },
+    { 9, false, "MANF_ID" },
+    { 9, false, "Threshold" },
+    { 9, true, "Cal_Input" },
+    { 9, true, "EnvMod" },
+    { 9, true, "TimeConstants" },
+    { 10, false, "Cal_Input" },
+    { 10, false, "Dir_Spacing" },
+    { 10, false, "EnableHPMode" },
+    { 10, false, "MANF_ID" },
+    { 10, false, "Mic_Cal" },
+    { 10, true, "EnvMod" },
+    { 10, true, "Mic_Cal" },
+    { 16, false, "Dir_Spacing" },
+    { 16, false, "MANF_ID" },
+    { 16, false, "Threshold" },
+    { 16, false, "test" },
+    { 16, true, "Cal_Input" },
+    { 16, true, "EnvMod" },
+    { 16, true, "TimeConstants" },
+    { 18, false, "Dir_Spacing" },
+    { 18, false, "FBN_MAP" },
+    { 18, false, "MANF_ID" },
+    { 18, false, "Threshold" },
+    { 18, true, "Cal_Input" },
+    { 18, true, "EnvMod" },
+    { 18, true, "TimeConstants" },
+    { 19, true, "Cal_Input" },
+    { 19, true, "EnvMod" },
+    { 20, false, "Cal_Input" },
+    { 20, false, "Dir_Spacing" },
+    { 20, false, "EnableHPMode" },
+    { 20, false, "MANF_ID" },
+    { 20, false, "Mic_Cal" },
+    { 20, true, "EnvMod" },
+    { 20, true, "Mic_Cal" },
+    { 21, true, "EnvMod" },
+    { 21, true, "Time_Constants" },
+    { 23, false, "Cal_Input" },
+    { 23, false, "Dir_Spacing" },
+    { 23, false, "Mic_Cal" },
+    { 23, true, "EnvMod" },
+    { 1000, false, "Cal_Input" },
+    { 1000, false, "FB_Filter_Config" },
+    { 1000, false, "MANF_ID" },
+    { 1000, false, "Mic_Cal" },
+    { 1000, true, "EnvMod" },
+    { 1000, true, "Mic_Cal" },
+    { 1001, true, "EnvMod" },
+};
 
 } // namespace
 
@@ -183,4 +270,25 @@ QStringList familyLines(
 bool isModelGain(const QString &name)
 {
     return name == "preamp_gain" || name == "preamp_gain0" || name == "preamp_gain1";
+}
+
+KeysNotCarried pgmListGaps(int ampType)
+{
+    KeysNotCarried keys;
+    addGaps(keys, listGaps, ampType, "no entry in the PGM lists");
+    if (ampType == AmpTypeCode::typeVelion4)
+        keys.keptByRule["VC_Pos"] = "the reader sets the volume position to 0";
+    if (ampType == AmpTypeCode::typeVelion6)
+        keys.keptByRule["VcPosition"] = "the reader sets the volume position to 0";
+    return keys;
+}
+
+QString familyFileOf(const GenericAmp &slot, const PgmFamilyKeys &keys)
+{
+    const int code = slot.ampType();
+    const auto values = [&slot, code](const QString &name, int program) {
+        return program < 0 ? slot.configMap.value(code).value(name, -1)
+                           : slot.programMaps[size_t(program)].value(code).value(name, -1);
+    };
+    return familyLines("Family Parameters", keys, values).join("\r\n") + "\r\n";
 }

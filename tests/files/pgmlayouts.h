@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include "files/pgmfamilykeys.h"
+#include "tests/support/slotextremes.h"
+
+class GenericAmp;
 
 // The three layouts in which program texts are written, key by key in file
 // order, with the parameter that each key fills.
@@ -59,5 +62,13 @@ bool isModelGain(const QString &name);
 // per-program key; every value that of its row's name.
 QStringList familyLines(
     const QString &header, const PgmFamilyKeys &keys, const LayoutValues &values);
+
+// The keys of a slot that the family's PGM lists have no entry for, and those
+// the reader sets by its own rules; each with its reason.
+KeysNotCarried pgmListGaps(int ampType);
+
+// The familyLines file of the family's lists, every value the slot's (-1 for
+// a value the slot does not hold), lines ended with CR LF.
+QString familyFileOf(const GenericAmp &slot, const PgmFamilyKeys &keys);
 
 #endif

@@ -8,6 +8,7 @@
 #include "instrument/amptypecode.h"
 #include "tests/files/pgmlayouts.h"
 #include "tests/files/programfilefixture.h"
+#include "tests/support/slotextremes.h"
 
 class PgmRoundTripTest : public ProgramFileTest
 {
@@ -98,6 +99,37 @@ TEST_F(PgmRoundTripTest, EveryFamilysFileComesBackValueByValue)
                 EXPECT_EQ(it.value(), source.get_a_param(program, it.key()))
                     << it.key().toStdString() << " program " << program;
                 ++compared;
+            }
+        }
+    }
+    RecordProperty("ValuesCompared", compared);
+}
+
+// The whole slot: what the program holds for every family, every key at each
+// end of its range in one turn or another, written with the family's lists
+// and, for the families the cloud carries, as the program writes its text,
+// read into a slot of other values; every key both hold compared.
+TEST_F(PgmRoundTripTest, TheWholeSlotComesBackButTheKeysTheListsLack)
+{
+    int compared = 0;
+    for (const int code : AmpTypeCode::familyCodes) {
+        const PgmFamilyKeys *keys = pgmFamilyKeys(code);
+        if (!keys)
+            continue;
+        for (int turn = 0; turn < 4; ++turn) {
+            SCOPED_TRACE(std::to_string(code) + " turn " + std::to_string(turn));
+            GenericAmp &source = glb_data.ha1;
+            source.noLiveInstrument = true;
+            fillSlotAtExtremes(source, code, turn);
+            QStringList texts { familyFileOf(source, *keys) };
+            if (code == 10 || code == 20 || code == 23 || code == 19)
+                texts << Tidewell().createPGM(true);
+            for (const QString &text : texts) {
+                makeSlot(code);
+                amp->noLiveInstrument = true;
+                fillSlotAtExtremes(*amp, code, turn + 2);
+                EXPECT_EQ(PGMHandle::ReadPGM(text, amp.get(), code), 0);
+                compared += compareWholeSlot(source, *amp, pgmListGaps(code), -1);
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "instrument/genericamp.h"
 #include "noah/noahparameterlists.h"
 #include "tests/support/rangeends.h"
+#include "tests/support/slotextremes.h"
 
 namespace
 {
@@ -195,4 +196,146 @@ TEST_F(NoahTest, ThePatientsNameReachesTheDocumentWhole)
         ASSERT_TRUE(document.setContent(noah->createPrivateFittingXml(glb_data.ha1)));
         EXPECT_EQ(document.documentElement().firstChildElement("PatientName").text(), name);
     }
+}
+
+// A value beyond the 16-bit word the slot keeps, in the document's Config or
+// its tip type: held at the word's end and then checked as any value, never cut
+// to its low bits. The program count's catalogue range ends at 4; the algorithm
+// version is no catalogue key and stays at 32767; a tip code the model does not
+// offer becomes the model's replacement, as any unknown code.
+TEST_F(NoahTest, AValueBeyondTheWordIsHeldAtItsEnd)
+{
+    connectedNoah();
+    for (const char *text : { "65537", "40000", "32768", "2147483647" }) {
+        SCOPED_TRACE(text);
+        GenericAmp &source = glb_data.ha1;
+        GenericAmp &target = glb_data.ha2;
+        prepareSlot(source, 10, 1);
+        prepareSlot(target, 10, 0);
+        source.restoreDefaults(QString());
+        source.set_a_config_short("ATC", 0);
+        source.set_a_config_short("AlgVer_Major", 2);
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(noah->createPrivateFittingXml(source)));
+        const QDomElement root = document.documentElement();
+        const QDomElement config
+            = root.firstChildElement("FittingData").firstChildElement("Config");
+        for (const char *key : { "number_of_programs", "AlgVer_Major" }) {
+            QDomElement element = config.firstChildElement(key);
+            ASSERT_FALSE(element.isNull()) << key;
+            element.firstChild().setNodeValue(text);
+        }
+        QDomElement tip = root.firstChildElement("Device").firstChildElement("TipType");
+        ASSERT_FALSE(tip.isNull());
+        // 65541 cut to its low bits is the tip code 5.
+        tip.firstChild().setNodeValue("65541");
+        noah->resetState();
+        ASSERT_EQ(noah->readPrivateFittingXml(document.toString()), 0);
+        ASSERT_EQ(noah->copySessionParamsToAmp(noah->launchedSession[0], &target), 0);
+        EXPECT_EQ(target.get_a_config("number_of_programs"), 4);
+        EXPECT_EQ(target.get_a_config("AlgVer_Major"), 32767);
+        EXPECT_EQ(target.getTipVentTypeKrtSide(), target.validateTipTypeKrtSide(32767));
+        EXPECT_NE(target.getTipVentTypeKrtSide(), 5);
+    }
+}
+
+namespace
+{
+
+// Keys of a slot that NOAH's lists for the family have no entry for. The
+// lists are the peer's: they stay as they are.
+const KeyGap listGaps[] = {
+    { 2, false, "switch_mode" },
+    { 2, true, "FBC_Enable" },
+    { 5, false, "aux1" },
+    { 5, true, "Mic_Cal" },
+    { 6, true, "Mic_Cal" },
+    { 7, false, "Power_On_level" },
+    { 7, false, "VC_Startup" },
+    { 7, true, "MPO1_level" },
+    { 7, true, "MPO2_level" },
+    { 7, true, "MPO3_level" },
+    { 7, true, "MPO4_level" },
+    { 7, true, "MPO5_level" },
+    { 7, true, "MPO6_level" },
+    { 7, true, "MPO7_level" },
+    { 7, true, "Preamplifier" },
+    { 8, true, "TimeConstants" },
+    { 9, false, "Dir_Spacing" },
+    { 9, false, "Threshold" },
+    { 9, true, "TimeConstants" },
+    { 10, true, "Mic_Cal" },
+    { 16, false, "Dir_Spacing" },
+    { 16, false, "Threshold" },
+    { 16, true, "TimeConstants" },
+    { 18, false, "Dir_Spacing" },
+    { 18, false, "Threshold" },
+    { 18, true, "TimeConstants" },
+    { 19, true, "Cal_Input" },
+    { 20, true, "Mic_Cal" },
+    { 21, true, "Time_Constants" },
+    { 1000, true, "Mic_Cal" },
+};
+
+// The manufacturer words of a family: NOAH's lists lack those past the first
+// four of the VO1 and DO2, and the document gives the others to its Device
+// item for NOAH, which the reader does not read back.
+int manufacturerWords(int ampType)
+{
+    switch (ampType) {
+    case 2:
+        return 4;
+    case 5:
+        return 10;
+    case 19:
+    case 21:
+    case 24:
+    case 100:
+    case 1000:
+    case 1001:
+        return 0;
+    default:
+        return 10;
+    }
+}
+
+KeysNotCarried noahNotCarried(int ampType)
+{
+    KeysNotCarried keys;
+    addGaps(keys, listGaps, ampType, "NOAH's lists have no entry");
+    for (int word = 1; word <= manufacturerWords(ampType); ++word)
+        keys.config[QString("MANF_reserve_%1").arg(word)] = "a manufacturer word";
+    return keys;
+}
+
+} // namespace
+
+// The whole slot: what the program holds for every family code, every key at
+// each end of its range in one turn or another, written as the private
+// fitting document, read back and copied into a slot of other values; every
+// key both hold compared, in the configuration and in every program.
+TEST_F(NoahTest, TheWholeSlotComesBackButTheKeysTheListsLack)
+{
+    connectedNoah();
+    int compared = 0;
+    for (const int code : familyCodes) {
+        QStringList configKeys;
+        QStringList programKeys;
+        slotKeys(code, configKeys, programKeys);
+        for (int turn = 0; turn < 4; ++turn) {
+            SCOPED_TRACE(std::to_string(code) + " turn " + std::to_string(turn));
+            GenericAmp &source = glb_data.ha1;
+            GenericAmp &target = glb_data.ha2;
+            prepareSlot(source, code, 1);
+            fillSlotAtExtremes(source, code, turn, configKeys, programKeys);
+            prepareSlot(target, code, 0);
+            fillSlotAtExtremes(target, code, turn + 2, configKeys, programKeys);
+            const QString text = noah->createPrivateFittingXml(source);
+            noah->resetState();
+            ASSERT_EQ(noah->readPrivateFittingXml(text), 0);
+            ASSERT_EQ(noah->copySessionParamsToAmp(noah->launchedSession[0], &target), 0);
+            compared += compareWholeSlot(source, target, noahNotCarried(code));
+        }
+    }
+    RecordProperty("ValuesCompared", compared);
 }
