@@ -65,7 +65,7 @@ private slots:
         QVERIFY(knobs.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(knobs.windowFlags(), Qt::WindowFlags(Qt::FramelessWindowHint));
         QVERIFY(knobs.isHidden());
-        const QStringList sheets { "QDial {\ncolor: red;\nbackground-color: rgba(255, 0, 0);\n}",
+        const QStringList sheets { "QDial {\ncolor: red;\nbackground-color: rgb(255, 0, 0);\n}",
             "QDial {\ncolor: yellow;\nbackground-color: rgb(255, 255, 0);\n}",
             "QDial {\ncolor: blue;\nbackground-color:  rgb(0, 0, 255);\n}",
             "QDial {\ncolor: green;\nbackground-color: rgb(0, 255, 0)\n}" };
