@@ -300,6 +300,42 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
     EXPECT_EQ(screens.calls.filter("detect"), QStringList()) << "the dialog detects nothing";
 }
 
+// The right slot holds the stored model, the left one another: the load is
+// refused before either slot takes a value.
+TEST_F(SessionLoaderTest, TheDialogRefusesTheWholeSessionWhenEitherSlotHoldsAnotherModel)
+{
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+        resetSlot(*amp, halcyra);
+        fillFamily(*amp, 3);
+        amp->modelId = storedModel;
+    }
+    ASSERT_TRUE(DatabaseFunctions().saveSession());
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+        resetSlot(*amp, halcyra);
+        fillFamily(*amp, 2);
+        amp->set_a_param(0, "Gain", 1);
+        amp->setDatabaseSync(false);
+    }
+    glb_data.ha1.modelId = storedModel;
+    glb_data.ha2.modelId = 302;
+    const mapVars programs[2] = { glb_data.ha1.programMaps, glb_data.ha2.programMaps };
+    const configMapVars config[2] = { glb_data.ha1.configMap, glb_data.ha2.configMap };
+    RecordingScreens watcher;
+    EXPECT_FALSE(load(true));
+    EXPECT_EQ(watcher.messageTexts(),
+        QStringList({ "Error | Unable to load this session because of different instrument on "
+                      "the left side.\n\nDatabase contains a \"Halcyra -> H1\", you are using "
+                      "\"Halcyra -> H2\"." }));
+    for (const int slot : { 0, 1 }) {
+        const GenericAmp &amp = glb_data.slot(slot);
+        EXPECT_TRUE(amp.programMaps == programs[slot]) << "slot " << slot << " took values";
+        EXPECT_TRUE(amp.configMap == config[slot]) << "slot " << slot << " took values";
+        EXPECT_EQ(amp.getProgramCount(), 2) << slot;
+        EXPECT_TRUE(amp.databaseUnsynced) << slot;
+    }
+    EXPECT_EQ(screens.calls, QStringList()) << "nothing loaded, refreshed or reset";
+}
+
 TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWhole)
 {
     // The session's own rows go last, onto the page that is damaged: the load
