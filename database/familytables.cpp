@@ -34,6 +34,15 @@ public:
         append(name, name, ColumnRoute::InputMux);
         return *this;
     }
+    // Stored columns that the schema gained later.
+    ColumnList &later(std::initializer_list<const char *> names)
+    {
+        for (const char *name : names) {
+            append(name, name, ColumnRoute::Stored);
+            columns.last().later = true;
+        }
+        return *this;
+    }
     ColumnList &writtenOnly(std::initializer_list<const char *> names)
     {
         for (const char *name : names)
@@ -110,6 +119,7 @@ QVector<FamilyColumn> briskoConfig()
         .stored({ "program_switch_mode", "VC_MAP", "VC_Range", "Power_On_Delay", "Power_On_Level",
             "OutMode", "Switch_Tone", "Low_Batt_Warning", "Tone_Frequency", "Tone_Level",
             "Auto_Tcoil" })
+        .later({ "VC_Startup" })
         .guard()
         .stored({ "VC_pos", "Dir_Spacing", "Mic_Cal", "Cal_Input", "AlgVer_Major", "AlgVer_Minor" })
         .run("reserved%1", 1, 4)
@@ -163,6 +173,7 @@ QVector<FamilyColumn> cadmoConfig()
         .stored({ "VC_MAP", "Switch_Tone", "Low_Batt_Warning", "Tone_Frequency", "Tone_Level",
             "ATC", "Switch_Mode", "VC_Range", "AD_Sens", "Tone_Reference", "Noise_Level", "POD",
             "POL", "EnableHPMode" })
+        .later({ "VC_Startup" })
         .guard()
         .stored({ "Cal_Input", "Mic_Cal", "Dir_Spacing", "PlatformID", "AlgVer_Major",
             "AlgVer_Minor", "test", "VC_pos" });
@@ -393,7 +404,7 @@ QVector<FamilyColumn> velion16Fitting()
     for (int band = 1; band <= 16; ++band)
         for (const char *pattern : bands)
             list.run(pattern, band, band);
-    list.stored({ "MPO_Attack", "MPO_Release", "Input_Filter_Low_Cut" });
+    list.stored({ "MPO_Attack", "MPO_Release", "Input_Filter_Low_Cut" }).later({ "EnvMod" });
     return list.columns;
 }
 

@@ -19,13 +19,16 @@ enum class ColumnRoute {
 };
 
 // One parameter column: its name in the table (matched without regard to case),
-// the parameter key in the slot's maps (exact), its route, and whether it is
-// loaded only into a slot without a live instrument.
+// the parameter key in the slot's maps (exact), its route, whether it is
+// loaded only into a slot without a live instrument, and whether the schema
+// gained it later: a row stored before holds NULL there, which leaves the
+// slot's key as it is, as a load of that row did then.
 struct FamilyColumn {
     QString column;
     QString key;
     ColumnRoute route = ColumnRoute::Stored;
     bool guarded = false;
+    bool later = false;
 };
 
 // The two tables of one instrument family with their parameter columns in load
