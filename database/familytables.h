@@ -11,9 +11,10 @@ enum class ColumnRoute {
     Stored,
     // The program's input: saved and loaded through the slot's input translation.
     InputMux,
-    // Saved from the key, never loaded (identity and reserved words that the
-    // instrument itself holds).
-    WrittenOnly,
+    // An instrument's own word (its identity and reserved words): saved from
+    // the key and loaded back only into a slot without a live instrument,
+    // wherever it stands in the list; a live slot keeps the instrument's.
+    Identity,
     // A column of the schema that no save fills and no load reads.
     Unfilled,
 };

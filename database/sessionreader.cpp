@@ -155,7 +155,8 @@ void SessionReader::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
         return;
     int next = 0;
     for (const FamilyColumn &column : family->config) {
-        if (column.route == ColumnRoute::WrittenOnly || column.route == ColumnRoute::Unfilled)
+        if (column.route == ColumnRoute::Unfilled
+            || (column.route == ColumnRoute::Identity && !amp.noLiveInstrument))
             continue;
         if (column.guarded && !amp.noLiveInstrument)
             return;

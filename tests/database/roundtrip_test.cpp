@@ -98,9 +98,11 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
                     << code << " program " << program;
             EXPECT_EQ(loaded->getTipVentTypeKrtSide(), 5);
             EXPECT_EQ(loaded->getTubingTypeKrtSide(), 2);
+            // A slot without an instrument takes the instrument's own words too.
             for (const FamilyColumn &column : family.config) {
-                if (column.route == ColumnRoute::WrittenOnly) {
-                    EXPECT_FALSE(loaded->configMap.value(code).contains(column.key))
+                if (column.route == ColumnRoute::Identity) {
+                    EXPECT_EQ(loaded->configMap.value(code).value(column.key, -99),
+                        saved.configMap.value(code).value(column.key))
                         << column.key.toStdString();
                 }
             }

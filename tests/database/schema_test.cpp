@@ -137,7 +137,7 @@ TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
         {"Velion6_Config", 27},  {"Velion8_Config", 50},  {"Velion16_Config", 34}, {"Calder_Config", 33},
         {"VX_Config", 42},       {"DO2_Config", 34},      {"VX3_Config", 37},      {"Cadmo_Config", 45},
         {"ConfigBrisko", 43},    {"Tarn_Config", 48},     {"TarnNR_Config", 49},   {"Halcyra_Config", 47},
-        {"EG_Config", 22},       {"Halcyra450_Config", 38},
+        {"EG_Config", 22},       {"Halcyra450_Config", 48},
     };
     // clang-format on
     for (const auto &table : counts)
@@ -169,7 +169,7 @@ TEST_F(SchemaTest, ASecondStartChangesNothing)
 TEST_F(SchemaTest, OnlyTheAlterStatementsOfPresentColumnsFailOnAnEmptyFile)
 {
     const QStringList parts = DatabaseFunctions::readCreateScript();
-    ASSERT_EQ(parts.size(), 68);
+    ASSERT_EQ(parts.size(), 78);
     EXPECT_TRUE(parts.last().trimmed().isEmpty());
     QStringList failed;
     QSqlQuery query(*glb_data.dbConnection);

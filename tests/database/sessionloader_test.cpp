@@ -10,6 +10,7 @@
 #include "instrument/genericamp.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/database/scriptedloadscreens.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/recordingscreens.h"
 
@@ -18,77 +19,6 @@ namespace
 
 const int halcyra = 18;
 const int storedModel = 301;
-
-// The screens over a model library of two Halcyra models, and instruments
-// whose detection and reading the test decides.
-class ScriptedScreens : public SessionLoadServices
-{
-public:
-    struct Detection {
-        short result = -1;
-        int modelId = -1;
-    };
-
-    short detect(GenericAmp &amp, short channel) override
-    {
-        calls << QString("detect %1").arg(channel);
-        const Detection found = detections.value(amp.getEarIndex());
-        amp.modelId = found.modelId;
-        amp.noLiveInstrument = found.result < 0;
-        if (found.result >= 0)
-            amp.setAmpType(found.result);
-        return found.result;
-    }
-    void readInstrument(GenericAmp &amp) override
-    {
-        calls << "read";
-        amp.set_a_param(0, "Gain", instrumentGain);
-    }
-    void refreshTargets(GenericAmp &) override { calls << "targets"; }
-    void clickSimulate() override
-    {
-        calls << "simulate";
-        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
-            amp->setAmpType(-1);
-            amp->modelId = -1;
-            amp->noLiveInstrument = true;
-        }
-    }
-    bool isModelIdKnown(int modelId) override { return models.contains(modelId); }
-    QString modelNameForId(int modelId) override { return models.value(modelId); }
-    void selectModelByName(const QString &name, int side) override
-    {
-        calls << QString("select %1 %2").arg(name).arg(side);
-    }
-    QString microphoneNameForId(int) override { return "Mic"; }
-    QStringList microphoneResponse(const QString &) override { return {}; }
-    QStringList receiverResponse(const QString &) override { return {}; }
-    bool compareWithStoredSession(
-        const QString &fitting, const QString &config, int type, int side) override
-    {
-        calls << QString("compare %1 %2 %3 %4").arg(fitting, config).arg(type).arg(side);
-        return sameValues;
-    }
-    void checkCouplerType(bool simulateDefaults) override
-    {
-        calls << QString("coupler %1").arg(simulateDefaults);
-    }
-    void restoreModelSettings(int side) override
-    {
-        calls << QString("model settings %1").arg(side);
-    }
-    int mainScreenIndex() override { return 1; }
-    void showOrHideTipTypeAndReceivers() override { }
-    void updateGraphsOnShow(int) override { calls << "graphs"; }
-    void refreshAfterLoad() override { calls << "refresh"; }
-    void resetUndo() override { calls << "undo"; }
-
-    QMap<int, QString> models = { { 301, "Halcyra -> H1" }, { 302, "Halcyra -> H2" } };
-    QMap<int, Detection> detections;
-    bool sameValues = true;
-    int instrumentGain = 7;
-    QStringList calls;
-};
 
 // Client 7 has one stored session: a Halcyra of model 301 on slot 0, nothing on
 // slot 1.
