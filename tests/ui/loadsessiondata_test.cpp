@@ -194,6 +194,34 @@ private slots:
         QCOMPARE(fixture.window->undo.stackDescriptions(), history);
     }
 
+    // A session loaded from the picker into a simulated Velion8 slot, with
+    // another tip type than the slot held: the write that puts the types into
+    // MANF_reserve_10 keeps the word's other bits as the session stored them.
+    void aLoadedSessionKeepsTheManufacturerWordAboveTheTypes()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        simulate(amp, 23);
+        amp.setTipVentTypeKrtSide(5, true);
+        amp.set_a_config_short("MANF_reserve_10", -9);
+        saveSession();
+        amp.setTipVentTypeKrtSide(2, true);
+        amp.clearTypeChanges();
+        amp.set_a_config_short("MANF_reserve_10", 0);
+        picker = new LoadSessionData(fixture.window.get());
+        picker->show();
+        child<QListWidget>(*picker, "listWidget")->setCurrentRow(0);
+        child<QPushButton>(*picker, "butLoad")->click();
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QVERIFY(amp.isTipVentTypeChanged());
+        // The types go into the map before the write, whatever the family's
+        // library (absent here) answers.
+        static_cast<void>(amp.Set_Config(0));
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"),
+            int(short(0xFFC0 | ((amp.getTipVentTypeKrtSide() & 7) << 3)
+                | (amp.getTubingTypeKrtSide() & 7))));
+        QCOMPARE(amp.getTipVentTypeKrtSide(), 5);
+    }
+
     void cloudModeListsTheEarsSessions()
     {
         glb_data.cloudSides[1].sessionDates = QStringList { "First", "Second" };
