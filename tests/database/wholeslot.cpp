@@ -62,7 +62,6 @@ const QVector<UncarriedKey> keysTheDatabaseDoesNotCarry = {
         "the read copy of program_switch_mode, which the table keeps and the write takes" },
     { { 2 }, "program:FBC_Enable", ownSetting },
     { { 19 }, "program:Cal_Input", ownSetting },
-    { { 7 }, "config:Power_On_level", ownSetting },
     { { 5, 1000 }, "config:MANF_reserve_5", noWord },
     { { 5, 1000 }, "config:MANF_reserve_6", noWord },
     { { 5, 1000 }, "config:MANF_reserve_7", noWord },
