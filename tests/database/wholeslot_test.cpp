@@ -32,7 +32,7 @@ protected:
 
     // Saves each family at each turn under a client of its own, takes the
     // session through the path and loads it back.
-    void roundTrip(const std::function<void()> &path, bool fromPicker = false)
+    void roundTrip(const std::function<void()> &through, bool fromPicker = false)
     {
         int compared = 0;
         for (const int code : wholeSlotFamilies) {
@@ -42,7 +42,7 @@ protected:
                 addClient(client, QString("Client %1").arg(client), QString::number(client));
                 glb_data.currentPatientID = QString::number(client);
                 const SavedSlots saved = saveWholeSlots(code, turn);
-                path();
+                through();
                 EXPECT_EQ(
                     loadedDifferences(saved, fromPicker, compared).join('\n').toStdString(), "");
             }
