@@ -1480,3 +1480,23 @@ ALTER TABLE TarnNR_Config ADD COLUMN TubingType INTEGER;
 
 /* The volume-control position of each Velion6 program, stored since it is loaded. */
 ALTER TABLE Velion6_Fitting ADD COLUMN VcPosition Text;
+
+/* Values of a saved slot that its load brings back: the environment preset of
+   each Velion16 program and the start-up volume of the Cadmo, Miravo and Brisko
+   families. A row stored before holds NULL in them. */
+ALTER TABLE Velion16_Fitting ADD COLUMN EnvMod Text;
+ALTER TABLE Cadmo_Config ADD COLUMN VC_Startup Text;
+ALTER TABLE ConfigBrisko ADD COLUMN VC_Startup Text;
+
+/* The manufacturer words of the Halcyra450 family, its tube and tip word among
+   them, as the other families store them. */
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_1 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_2 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_3 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_4 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_5 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_6 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_7 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_8 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_9 Text;
+ALTER TABLE Halcyra450_Config ADD COLUMN MANF_reserve_10 Text;

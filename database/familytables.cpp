@@ -34,10 +34,19 @@ public:
         append(name, name, ColumnRoute::InputMux);
         return *this;
     }
-    ColumnList &writtenOnly(std::initializer_list<const char *> names)
+    // Stored columns that the schema gained later.
+    ColumnList &later(std::initializer_list<const char *> names)
+    {
+        for (const char *name : names) {
+            append(name, name, ColumnRoute::Stored);
+            columns.last().later = true;
+        }
+        return *this;
+    }
+    ColumnList &identity(std::initializer_list<const char *> names)
     {
         for (const char *name : names)
-            append(name, name, ColumnRoute::WrittenOnly);
+            append(name, name, ColumnRoute::Identity);
         return *this;
     }
     ColumnList &unfilled(std::initializer_list<const char *> names)
@@ -70,7 +79,7 @@ const char *const programsKey = "number_of_programs";
 QVector<FamilyColumn> vo1Config()
 {
     ColumnList list;
-    list.writtenOnly({ "MANF_ID" })
+    list.identity({ "MANF_ID" })
         .stored({ "aux1", "aux3" })
         .as(programsColumn, programsKey)
         .stored({ "program_switch_mode", "HPFO_MAP", "HPFC_MAP", "LPF_MAP", "FBN_MAP", "HCTH_MAP",
@@ -89,7 +98,7 @@ QVector<FamilyColumn> vo1Config()
 QVector<FamilyColumn> do2Config(bool withTones)
 {
     ColumnList list;
-    list.writtenOnly({ "MANF_ID" }).as(programsColumn, programsKey);
+    list.identity({ "MANF_ID" }).as(programsColumn, programsKey);
     list.stored({ "program_switch_mode", "VC_MAP", "FB_Filter_Config", "OutMode", "Switch_Tone" });
     if (withTones)
         list.stored({ "Low_Batt_Warning", "Tone_Frequency", "Tone_Level" });
@@ -104,12 +113,13 @@ QVector<FamilyColumn> do2Config(bool withTones)
 QVector<FamilyColumn> briskoConfig()
 {
     ColumnList list;
-    list.writtenOnly({ "MANF_ID" })
+    list.identity({ "MANF_ID" })
         .unfilled({ "FB_Filter_Config" })
         .as(programsColumn, programsKey)
         .stored({ "program_switch_mode", "VC_MAP", "VC_Range", "Power_On_Delay", "Power_On_Level",
             "OutMode", "Switch_Tone", "Low_Batt_Warning", "Tone_Frequency", "Tone_Level",
             "Auto_Tcoil" })
+        .later({ "VC_Startup" })
         .guard()
         .stored({ "VC_pos", "Dir_Spacing", "Mic_Cal", "Cal_Input", "AlgVer_Major", "AlgVer_Minor" })
         .run("reserved%1", 1, 4)
@@ -128,7 +138,10 @@ QVector<FamilyColumn> halcyra450Config()
         .guard()
         .stored({ "MANF_ID", "VC_Pos", "Dir_Spacing", "Mic_Expansion" })
         .run("reserved%1", 1, 4)
-        .stored({ "test", "T1_POS", "T2_POS", "T3_POS" });
+        .stored({ "test", "T1_POS", "T2_POS", "T3_POS" })
+        .later({ "MANF_reserve_1", "MANF_reserve_2", "MANF_reserve_3", "MANF_reserve_4",
+            "MANF_reserve_5", "MANF_reserve_6", "MANF_reserve_7", "MANF_reserve_8",
+            "MANF_reserve_9", "MANF_reserve_10" });
     return list.columns;
 }
 
@@ -136,7 +149,7 @@ QVector<FamilyColumn> halcyra450Config()
 QVector<FamilyColumn> tarnConfig(bool noiseReduction)
 {
     ColumnList list;
-    list.writtenOnly({ "MANF_ID" }).unfilled({ "AlgVer_Major", "AlgVer_Minor" });
+    list.identity({ "MANF_ID" }).unfilled({ "AlgVer_Major", "AlgVer_Minor" });
     if (noiseReduction)
         list.unfilled({ "Noise_Reduction" });
     list.as(programsColumn, programsKey)
@@ -156,13 +169,14 @@ QVector<FamilyColumn> tarnConfig(bool noiseReduction)
 QVector<FamilyColumn> cadmoConfig()
 {
     ColumnList list;
-    list.writtenOnly({ "MANF_ID", "reserved1", "reserved2" })
-        .run("MANF_reserve_%1", 1, 10, ColumnRoute::WrittenOnly)
+    list.identity({ "MANF_ID", "reserved1", "reserved2" })
+        .run("MANF_reserve_%1", 1, 10, ColumnRoute::Identity)
         .unfilled({ "Program_Switch_Mode" })
         .as(programsColumn, programsKey)
         .stored({ "VC_MAP", "Switch_Tone", "Low_Batt_Warning", "Tone_Frequency", "Tone_Level",
             "ATC", "Switch_Mode", "VC_Range", "AD_Sens", "Tone_Reference", "Noise_Level", "POD",
             "POL", "EnableHPMode" })
+        .later({ "VC_Startup" })
         .guard()
         .stored({ "Cal_Input", "Mic_Cal", "Dir_Spacing", "PlatformID", "AlgVer_Major",
             "AlgVer_Minor", "test", "VC_pos" });
@@ -393,7 +407,7 @@ QVector<FamilyColumn> velion16Fitting()
     for (int band = 1; band <= 16; ++band)
         for (const char *pattern : bands)
             list.run(pattern, band, band);
-    list.stored({ "MPO_Attack", "MPO_Release", "Input_Filter_Low_Cut" });
+    list.stored({ "MPO_Attack", "MPO_Release", "Input_Filter_Low_Cut" }).later({ "EnvMod" });
     return list.columns;
 }
 

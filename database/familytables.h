@@ -11,21 +11,25 @@ enum class ColumnRoute {
     Stored,
     // The program's input: saved and loaded through the slot's input translation.
     InputMux,
-    // Saved from the key, never loaded (identity and reserved words that the
-    // instrument itself holds).
-    WrittenOnly,
+    // An instrument's own word (its identity and reserved words): saved from
+    // the key and loaded back only into a slot without a live instrument,
+    // wherever it stands in the list; a live slot keeps the instrument's.
+    Identity,
     // A column of the schema that no save fills and no load reads.
     Unfilled,
 };
 
 // One parameter column: its name in the table (matched without regard to case),
-// the parameter key in the slot's maps (exact), its route, and whether it is
-// loaded only into a slot without a live instrument.
+// the parameter key in the slot's maps (exact), its route, whether it is
+// loaded only into a slot without a live instrument, and whether the schema
+// gained it later: a row stored before holds NULL there, which leaves the
+// slot's key as it is, as a load of that row did then.
 struct FamilyColumn {
     QString column;
     QString key;
     ColumnRoute route = ColumnRoute::Stored;
     bool guarded = false;
+    bool later = false;
 };
 
 // The two tables of one instrument family with their parameter columns in load

@@ -46,12 +46,20 @@ bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool
     loadAmpType = -1;
     if (!dialogMode)
         services.clickSimulate();
+    const StoredSlot stored[2] = { findStored(0, storageTime), findStored(1, storageTime) };
+    // A dialog-mode load is refused whole: both slots are checked before either
+    // takes a value, so a refused load leaves the maps, the unsaved state and
+    // the undo history as they were.
+    if (dialogMode)
+        for (int slot = 0; slot < 2; ++slot)
+            if (stored[slot].ampType != -1
+                && refuseOtherModel(slot, stored[slot].ampType, stored[slot].modelId) != 0)
+                return false;
     bool anyStored = false;
     for (int slot = 0; slot < 2; ++slot) {
-        loadStorageTime = database.findSessionRecord(loadClientNumber, slot, storageTime,
-            loadAmpType, loadReceiverName, loadMicrophoneName, loadModelId);
-        if (loadAmpType == -1)
+        if (stored[slot].ampType == -1)
             continue;
+        take(stored[slot]);
         anyStored = true;
         if (dialogMode) {
             if (loadSessionStrict(slot, loadModelId, progress) != 0)
@@ -64,6 +72,23 @@ bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool
     }
     finishLoad(dialogMode);
     return anyStored;
+}
+
+SessionLoader::StoredSlot SessionLoader::findStored(int slot, qint64 storageTime)
+{
+    StoredSlot stored;
+    stored.storageTime = database.findSessionRecord(loadClientNumber, slot, storageTime,
+        stored.ampType, stored.receiverName, stored.microphoneName, stored.modelId);
+    return stored;
+}
+
+void SessionLoader::take(const StoredSlot &stored)
+{
+    loadStorageTime = stored.storageTime;
+    loadAmpType = stored.ampType;
+    loadReceiverName = stored.receiverName;
+    loadMicrophoneName = stored.microphoneName;
+    loadModelId = stored.modelId;
 }
 
 void SessionLoader::finishLoad(bool dialogMode)
@@ -96,17 +121,24 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
 {
     GenericAmp &amp = glb_data.slot(slot);
     step(progress);
-    if (loadAmpType == amp.ampType() && amp.modelId == modelId) {
-        amp.selectOwnChannel();
-        amp.setAmpType(loadAmpType);
-        loadStoredRows(amp, slot, false);
-        if (isLiveWithType(amp))
-            services.checkCouplerType(true);
-        if (services.mainScreenIndex() == 4)
-            services.showOrHideTipTypeAndReceivers();
-        services.updateGraphsOnShow(amp.getActiveProgram());
+    if (refuseOtherModel(slot, loadAmpType, modelId) != 0)
+        return 3;
+    amp.selectOwnChannel();
+    amp.setAmpType(loadAmpType);
+    loadStoredRows(amp, slot, false);
+    if (isLiveWithType(amp))
+        services.checkCouplerType(true);
+    if (services.mainScreenIndex() == 4)
+        services.showOrHideTipTypeAndReceivers();
+    services.updateGraphsOnShow(amp.getActiveProgram());
+    return 0;
+}
+
+int SessionLoader::refuseOtherModel(int slot, int ampType, int modelId)
+{
+    const GenericAmp &amp = glb_data.slot(slot);
+    if (ampType == amp.ampType() && amp.modelId == modelId)
         return 0;
-    }
     auto modelText = [this](int id) {
         const QString text = services.modelNameForId(id).trimmed();
         return text.isEmpty()

@@ -34,6 +34,14 @@ public:
     int loadModelId = 0;
 
 private:
+    // What the session holds of one slot: no amplifier type when it holds none.
+    struct StoredSlot {
+        qint64 storageTime = 0;
+        int ampType = -1;
+        QString receiverName;
+        QString microphoneName;
+        int modelId = 0;
+    };
     enum class DeviceCase { Simulate, NeitherKnown, SameModel, OtherModel, DetectedUnknown };
 
     DeviceCase chooseCase(bool simulate, int detectedModelId);
@@ -44,6 +52,12 @@ private:
     void loadStoredRows(GenericAmp &amp, int slot, bool withDefaults);
     void finishSlot(GenericAmp &amp);
     void finishLoad(bool dialogMode);
+    StoredSlot findStored(int slot, qint64 storageTime);
+    // The stored slot becomes the one being loaded.
+    void take(const StoredSlot &stored);
+    // 0 when the slot holds the stored family and model; 3, told, when it
+    // holds another.
+    int refuseOtherModel(int slot, int ampType, int modelId);
     void showMessage(const char *key, const QString &title, const QString &text);
 
     SessionLoadServices &services;

@@ -33,6 +33,16 @@ QString columnText(const QSqlRecord &record, const QString &column)
     return columnText(record, column, next);
 }
 
+// A column the schema gained later that the row holds no value in: the row was
+// stored before, and its load leaves the slot's key as it is.
+bool storedBeforeColumn(const QSqlRecord &record, const FamilyColumn &column, int next)
+{
+    if (!column.later)
+        return false;
+    const int index = columnIndex(record, column.column, next);
+    return index < 0 || record.isNull(index);
+}
+
 } // namespace
 
 SessionReader::SessionReader(const QSqlDatabase &database)
@@ -145,10 +155,13 @@ void SessionReader::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
         return;
     int next = 0;
     for (const FamilyColumn &column : family->config) {
-        if (column.route == ColumnRoute::WrittenOnly || column.route == ColumnRoute::Unfilled)
+        if (column.route == ColumnRoute::Unfilled
+            || (column.route == ColumnRoute::Identity && !amp.noLiveInstrument))
             continue;
         if (column.guarded && !amp.noLiveInstrument)
             return;
+        if (storedBeforeColumn(record, column, next))
+            continue;
         amp.set_a_config(column.key, columnText(record, column.column, next));
     }
 }
@@ -164,6 +177,8 @@ void SessionReader::loadFittingRecord(const QSqlRecord &record, GenericAmp &amp,
             continue;
         if (column.guarded && !amp.noLiveInstrument)
             return;
+        if (storedBeforeColumn(record, column, next))
+            continue;
         const QString text = columnText(record, column.column, next);
         if (column.route == ColumnRoute::InputMux)
             amp.set_a_param(program, column.key, amp.swapTcDaiInputMux(short(text.toInt()), 1));

@@ -70,7 +70,10 @@ int packedTubeTip(int old, int tubing, int tipVent)
 
 void writeTubeTipToConfig(GenericAmp &amp, int tubing, int tipVent)
 {
-    const int old = amp.noLiveInstrument ? 0 : amp.get_a_config("MANF_reserve_10");
+    // The bits above the types are not theirs: they stay as the slot holds
+    // them, with an instrument behind it or without (a loaded session's word);
+    // a slot that holds no word starts from 0.
+    const int old = amp.configMap.value(amp.ampType()).value("MANF_reserve_10", 0);
     amp.set_a_config_short("MANF_reserve_10", short(packedTubeTip(old, tubing, tipVent)));
 }
 

@@ -113,7 +113,7 @@ void GenericAmp::setConfigDefaultsBrisko()
     setConfigTexts(*this,
         entries({ { "number_of_programs", 1 }, { "program_switch_mode", 0 }, { "Dir_Spacing", 0 },
             { "MANF_ID", 0 }, { "Auto_Tcoil", 0 }, { "Low_Batt_Warning", 1 },
-            { "Power_On_Delay", 1 }, { "Power_On_level", 0 }, { "Switch_Tone", 1 },
+            { "Power_On_Delay", 1 }, { "Power_On_Level", 0 }, { "Switch_Tone", 1 },
             { "Tone_Frequency", 3 }, { "Tone_Level", 2 }, { "VC_MAP", 0 }, { "VC_Range", 2 } }));
     setVcStartupFromLibrary(*this);
 }

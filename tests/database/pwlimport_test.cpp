@@ -2,7 +2,11 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
+#include "app/quilldata.h"
+#include "database/familytables.h"
 #include "database/pwlimport.h"
 #include "database/writetransaction.h"
 #include "platform/clock.h"
@@ -11,6 +15,7 @@
 #include "tests/database/maintenancetesting.h"
 #include "tests/database/otherprogram.h"
 #include "tests/database/pwldatabasesource.h"
+#include "tests/database/wholeslot.h"
 #include "tests/support/qttestsupport.h"
 #include "tests/support/recordingscreens.h"
 
@@ -267,6 +272,103 @@ TEST_F(PwlImportTest, EveryValueOfTheOlderDatabaseArrivesAsItWasStored)
     for (int column = 1; column <= 3; ++column)
         EXPECT_EQ(audiograms.value(column).toString(), none) << "the empty audiogram";
     compared += 1 + 3 * 26;
+    RecordProperty("valuesCompared", compared);
+}
+
+// The older program's family tables with the columns of this database's:
+// the import takes every column of the same name.
+void createOlderFamilyTables(OtherFile &older, const QSqlDatabase &database)
+{
+    PwlImport names;
+    names.fillPWLTableMap();
+    for (auto entry = names.pwlTableMap.cbegin(); entry != names.pwlTableMap.cend(); ++entry) {
+        QStringList columns = { "ID INTEGER PRIMARY KEY", "SessionID TEXT", "Memory", "Ear" };
+        const QSqlRecord ours = database.record(entry.key());
+        for (int i = 0; i < ours.count(); ++i)
+            if (!QStringList({ "ID", "StorageTime", "ProgramNumber", "WhichEar" })
+                     .contains(ours.fieldName(i)))
+                columns << ours.fieldName(i) + " TEXT";
+        older.run(QString("DROP TABLE IF EXISTS %1").arg(entry.value()));
+        older.run(QString("CREATE TABLE %1 (%2)").arg(entry.value(), columns.join(", ")));
+    }
+}
+
+// The columns a session row has besides its values, which the older tables
+// name otherwise.
+const QStringList sessionColumns = { "ID", "StorageTime", "ProgramNumber", "WhichEar" };
+
+// A session as the older program keeps it: this database's rows of the
+// client's family in the older tables, under session "S1" and the older
+// client number.
+void copyToOlderTables(OtherFile &older, const QSqlDatabase &database,
+    const QHash<QString, QString> &olderTables, const FamilyTables &family, int client,
+    const QString &olderNumber)
+{
+    for (const QString &table : { family.fittingTable, family.configTable }) {
+        QSqlQuery rows(database);
+        ASSERT_TRUE(rows.exec(
+            QString("SELECT * FROM %1 WHERE ClientNumber = '%2'").arg(table).arg(client)));
+        while (rows.next()) {
+            const QSqlRecord row = rows.record();
+            QStringList columns = { "SessionID", "Memory", "Ear" };
+            QVariantList values = { "S1", row.value("ProgramNumber"), row.value("WhichEar") };
+            for (int i = 0; i < row.count(); ++i) {
+                if (sessionColumns.contains(row.fieldName(i)))
+                    continue;
+                columns << row.fieldName(i);
+                values << (row.fieldName(i) == "ClientNumber" ? QVariant(olderNumber)
+                                                              : row.value(i));
+            }
+            older.run(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(olderTables.value(table), columns.join(", "),
+                              QString("?, ").repeated(columns.size()).chopped(2)),
+                values);
+        }
+    }
+}
+
+// Every key of both slots, for each family the older program knew and each key
+// at the ends of its range, from this database's rows in the older tables
+// through the import into the slots as the program loads them. The older
+// program stored no model, so the import's instrument rows take the family of
+// model 0 from the model library; the test's library has none, and the rows
+// are given the family the tables hold.
+TEST_F(PwlImportTest, EverySlotOfAnOlderSessionComesBackWhole)
+{
+    PwlImport names;
+    names.fillPWLTableMap();
+    createOlderFamilyTables(*older, *glb_data.dbConnection);
+    const QVector<UncarriedKey> olderProgram = { { {}, "program:EnvMod",
+        "the older program had no environment presets: its sessions come with -1" } };
+    int compared = 0;
+    for (const int code : wholeSlotFamilies) {
+        const FamilyTables &family = *familyTablesOf(code);
+        if (!names.pwlTableMap.contains(family.fittingTable))
+            continue;
+        for (int turn = 0; turn < 4; ++turn) {
+            SCOPED_TRACE(QString("family %1, turn %2").arg(code).arg(turn).toStdString());
+            const int client = 100 + 4 * code + turn;
+            glb_data.currentPatientID = QString::number(client);
+            const SavedSlots saved = saveWholeSlots(code, turn);
+            for (const QString &table : names.pwlTableMap)
+                older->run(QString("DELETE FROM %1").arg(table));
+            older->run("DELETE FROM Client");
+            older->run("DELETE FROM Session");
+            addOlderClient("9", 0);
+            older->run("INSERT INTO Session (ClientNumber, SessionID, DateTime) VALUES ('9', "
+                       "'S1', '5/20/2010 3:04:05 PM')");
+            copyToOlderTables(
+                *older, *glb_data.dbConnection, names.pwlTableMap, family, client, "9");
+            ASSERT_TRUE(import());
+            const int imported = scalar("SELECT MAX(Id) FROM tblPatientInfo").toInt();
+            run("UPDATE tblPatientInstruments SET AmpType = ? WHERE ClientNumber = ?",
+                { QString::number(code), imported });
+            glb_data.currentPatientID = QString::number(imported);
+            EXPECT_EQ(
+                loadedDifferences(saved, false, compared, olderProgram).join('\n').toStdString(),
+                "");
+        }
+    }
     RecordProperty("valuesCompared", compared);
 }
 

@@ -98,9 +98,11 @@ TEST_F(RoundTripTest, EveryFamilyComesBackAsSaved)
                     << code << " program " << program;
             EXPECT_EQ(loaded->getTipVentTypeKrtSide(), 5);
             EXPECT_EQ(loaded->getTubingTypeKrtSide(), 2);
+            // A slot without an instrument takes the instrument's own words too.
             for (const FamilyColumn &column : family.config) {
-                if (column.route == ColumnRoute::WrittenOnly) {
-                    EXPECT_FALSE(loaded->configMap.value(code).contains(column.key))
+                if (column.route == ColumnRoute::Identity) {
+                    EXPECT_EQ(loaded->configMap.value(code).value(column.key, -99),
+                        saved.configMap.value(code).value(column.key))
                         << column.key.toStdString();
                 }
             }
@@ -190,6 +192,72 @@ TEST_F(RoundTripTest, EveryKeyAtItsEdgesComesBackFromTheDatabaseAndFromARestore)
     RecordProperty("valuesCompared", compared);
 }
 
+// The environment preset of the Velion16 programs and the start-up volume of
+// the Cadmo and Brisko families come back from the columns that the schema
+// gained for them. A database from before those columns gains them at its next
+// start, and its rows, NULL there, leave the slot's values as they were.
+TEST_F(RoundTripTest, LaterColumnsBringTheirValuesBackAndOlderRowsLeaveTheSlotsOwn)
+{
+    const struct {
+        int code;
+        const char *table;
+        const char *key;
+        bool program;
+        int saved;
+        int own;
+    } cases[] = {
+        { 24, "Velion16_Fitting", "EnvMod", true, 6, 2 },
+        { 24, "Velion16_Fitting", "EnvMod", true, 3, -1 },
+        { 10, "Cadmo_Config", "VC_Startup", false, 24, 7 },
+        { 10, "Cadmo_Config", "VC_Startup", false, 16, 0 },
+        { 7, "ConfigBrisko", "VC_Startup", false, 31, 5 },
+    };
+    const auto fill = [](GenericAmp &amp, const auto &c, int value) {
+        resetSlot(amp, c.code);
+        fillFamily(amp, 3);
+        if (c.program) {
+            for (short program = 0; program < 3; ++program)
+                amp.set_a_param(program, c.key, value);
+        } else {
+            amp.set_a_config(c.key, QString::number(value));
+        }
+    };
+    const auto valueIn = [](GenericAmp &amp, const auto &c) {
+        return c.program ? amp.get_a_param(2, c.key) : amp.get_a_config(c.key);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.code).arg(c.key).arg(c.saved).toStdString());
+        // The database as the version before the columns made it.
+        closeConnection();
+        QFile::remove(path);
+        openConnection();
+        ASSERT_TRUE(DatabaseFunctions().createTables());
+        for (const char *table : { "Velion16_Fitting", "Cadmo_Config", "ConfigBrisko" })
+            run(QString("ALTER TABLE %1 DROP COLUMN %2")
+                    .arg(table, QString(table) == "Velion16_Fitting" ? "EnvMod" : "VC_Startup"));
+        fill(glb_data.ha1, c, c.saved);
+        ASSERT_TRUE(DatabaseFunctions().saveSession());
+        closeConnection();
+        openConnection();
+        ASSERT_TRUE(DatabaseFunctions().createTables());
+        EXPECT_TRUE(columnsOf(c.table).contains(c.key));
+        EXPECT_EQ(count(c.table, QString("%1 IS NULL").arg(c.key)), c.program ? 3 : 1);
+        {
+            std::unique_ptr<GenericAmp> older = std::make_unique<GenericAmp>();
+            fill(*older, c, c.own);
+            const qint64 time
+                = scalar("SELECT StorageTime FROM tblPatientInstruments").toLongLong();
+            ASSERT_TRUE(SessionReader().readDbConfig(*older, c.code, 7, time, 0));
+            ASSERT_TRUE(SessionReader().readDbFitting(*older, c.code, 7, time, 0));
+            EXPECT_EQ(valueIn(*older, c), c.own) << "a row stored before the column";
+        }
+        fill(glb_data.ha1, c, c.saved);
+        ASSERT_TRUE(DatabaseFunctions().saveSession());
+        const std::unique_ptr<GenericAmp> loaded = loadNewest(0);
+        EXPECT_EQ(valueIn(*loaded, c), c.saved);
+    }
+}
+
 // Sessions at the turn of a year keep their times and are found by them, and
 // the serial number of each ear is stored as the slot holds it, whatever its
 // letters, quotes, separators, line feeds or length.
@@ -244,7 +312,7 @@ TEST_F(RoundTripTest, ALiveSlotKeepsItsGuardedValues)
     // Family, configuration keys loaded into a live slot, program keys loaded.
     const std::tuple<int, int, int> cases[] = {
         { 21, 26, 28 },
-        { 24, 27, 92 },
+        { 24, 27, 93 },
         { 19, 14, 28 },
         { 8, 19, 29 },
         { 1001, 17, 54 },

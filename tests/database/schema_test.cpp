@@ -130,14 +130,14 @@ TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)
     ASSERT_TRUE(DatabaseFunctions().createTables());
     // clang-format off
     const std::pair<const char *, int> counts[] = {
-        {"Velion4_Fitting", 33}, {"Velion6_Fitting", 60}, {"Velion8_Fitting", 49}, {"Velion16_Fitting", 97},
+        {"Velion4_Fitting", 33}, {"Velion6_Fitting", 60}, {"Velion8_Fitting", 49}, {"Velion16_Fitting", 98},
         {"Calder_Fitting", 119}, {"VX_Fitting", 35},      {"DO2_Fitting", 33},     {"VX3_Fitting", 33},
         {"Brisko_Fitting", 35},  {"Cadmo_Fitting", 49},   {"Tarn_Fitting", 31},    {"TarnNR_Fitting", 32},
         {"Halcyra_Fitting", 32}, {"EG_Fitting", 33},      {"Halcyra450_Fitting", 34}, {"Velion4_Config", 41},
         {"Velion6_Config", 27},  {"Velion8_Config", 50},  {"Velion16_Config", 34}, {"Calder_Config", 33},
-        {"VX_Config", 42},       {"DO2_Config", 34},      {"VX3_Config", 37},      {"Cadmo_Config", 44},
-        {"ConfigBrisko", 42},    {"Tarn_Config", 48},     {"TarnNR_Config", 49},   {"Halcyra_Config", 47},
-        {"EG_Config", 22},       {"Halcyra450_Config", 38},
+        {"VX_Config", 42},       {"DO2_Config", 34},      {"VX3_Config", 37},      {"Cadmo_Config", 45},
+        {"ConfigBrisko", 43},    {"Tarn_Config", 48},     {"TarnNR_Config", 49},   {"Halcyra_Config", 47},
+        {"EG_Config", 22},       {"Halcyra450_Config", 48},
     };
     // clang-format on
     for (const auto &table : counts)
@@ -169,7 +169,7 @@ TEST_F(SchemaTest, ASecondStartChangesNothing)
 TEST_F(SchemaTest, OnlyTheAlterStatementsOfPresentColumnsFailOnAnEmptyFile)
 {
     const QStringList parts = DatabaseFunctions::readCreateScript();
-    ASSERT_EQ(parts.size(), 65);
+    ASSERT_EQ(parts.size(), 78);
     EXPECT_TRUE(parts.last().trimmed().isEmpty());
     QStringList failed;
     QSqlQuery query(*glb_data.dbConnection);

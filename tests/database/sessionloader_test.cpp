@@ -10,6 +10,7 @@
 #include "instrument/genericamp.h"
 #include "tests/database/damagedfile.h"
 #include "tests/database/maintenancetesting.h"
+#include "tests/database/scriptedloadscreens.h"
 #include "tests/instrument/earlayouts.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/recordingscreens.h"
@@ -19,77 +20,6 @@ namespace
 
 const int halcyra = 18;
 const int storedModel = 301;
-
-// The screens over a model library of two Halcyra models, and instruments
-// whose detection and reading the test decides.
-class ScriptedScreens : public SessionLoadServices
-{
-public:
-    struct Detection {
-        short result = -1;
-        int modelId = -1;
-    };
-
-    short detect(GenericAmp &amp, short channel) override
-    {
-        calls << QString("detect %1").arg(channel);
-        const Detection found = detections.value(amp.getEarIndex());
-        amp.modelId = found.modelId;
-        amp.noLiveInstrument = found.result < 0;
-        if (found.result >= 0)
-            amp.setAmpType(found.result);
-        return found.result;
-    }
-    void readInstrument(GenericAmp &amp) override
-    {
-        calls << "read";
-        amp.set_a_param(0, "Gain", instrumentGain);
-    }
-    void refreshTargets(GenericAmp &) override { calls << "targets"; }
-    void clickSimulate() override
-    {
-        calls << "simulate";
-        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
-            amp->setAmpType(-1);
-            amp->modelId = -1;
-            amp->noLiveInstrument = true;
-        }
-    }
-    bool isModelIdKnown(int modelId) override { return models.contains(modelId); }
-    QString modelNameForId(int modelId) override { return models.value(modelId); }
-    void selectModelByName(const QString &name, int side) override
-    {
-        calls << QString("select %1 %2").arg(name).arg(side);
-    }
-    QString microphoneNameForId(int) override { return "Mic"; }
-    QStringList microphoneResponse(const QString &) override { return {}; }
-    QStringList receiverResponse(const QString &) override { return {}; }
-    bool compareWithStoredSession(
-        const QString &fitting, const QString &config, int type, int side) override
-    {
-        calls << QString("compare %1 %2 %3 %4").arg(fitting, config).arg(type).arg(side);
-        return sameValues;
-    }
-    void checkCouplerType(bool simulateDefaults) override
-    {
-        calls << QString("coupler %1").arg(simulateDefaults);
-    }
-    void restoreModelSettings(int side) override
-    {
-        calls << QString("model settings %1").arg(side);
-    }
-    int mainScreenIndex() override { return 1; }
-    void showOrHideTipTypeAndReceivers() override { }
-    void updateGraphsOnShow(int) override { calls << "graphs"; }
-    void refreshAfterLoad() override { calls << "refresh"; }
-    void resetUndo() override { calls << "undo"; }
-
-    QMap<int, QString> models = { { 301, "Halcyra -> H1" }, { 302, "Halcyra -> H2" } };
-    QMap<int, Detection> detections;
-    bool sameValues = true;
-    int instrumentGain = 7;
-    QStringList calls;
-};
 
 // Client 7 has one stored session: a Halcyra of model 301 on slot 0, nothing on
 // slot 1.
@@ -322,6 +252,42 @@ TEST_F(SessionLoaderTest, TheDialogLoadsIntoTheStoredModelOnly)
     EXPECT_TRUE(amp.deviceUnsynced) << "the instrument holds other values until it is written";
     EXPECT_TRUE(glb_data.skipOverwriteQuestion);
     EXPECT_EQ(screens.calls.filter("detect"), QStringList()) << "the dialog detects nothing";
+}
+
+// The right slot holds the stored model, the left one another: the load is
+// refused before either slot takes a value.
+TEST_F(SessionLoaderTest, TheDialogRefusesTheWholeSessionWhenEitherSlotHoldsAnotherModel)
+{
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+        resetSlot(*amp, halcyra);
+        fillFamily(*amp, 3);
+        amp->modelId = storedModel;
+    }
+    ASSERT_TRUE(DatabaseFunctions().saveSession());
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+        resetSlot(*amp, halcyra);
+        fillFamily(*amp, 2);
+        amp->set_a_param(0, "Gain", 1);
+        amp->setDatabaseSync(false);
+    }
+    glb_data.ha1.modelId = storedModel;
+    glb_data.ha2.modelId = 302;
+    const mapVars programs[2] = { glb_data.ha1.programMaps, glb_data.ha2.programMaps };
+    const configMapVars config[2] = { glb_data.ha1.configMap, glb_data.ha2.configMap };
+    RecordingScreens watcher;
+    EXPECT_FALSE(load(true));
+    EXPECT_EQ(watcher.messageTexts(),
+        QStringList({ "Error | Unable to load this session because of different instrument on "
+                      "the left side.\n\nDatabase contains a \"Halcyra -> H1\", you are using "
+                      "\"Halcyra -> H2\"." }));
+    for (const int slot : { 0, 1 }) {
+        const GenericAmp &amp = glb_data.slot(slot);
+        EXPECT_TRUE(amp.programMaps == programs[slot]) << "slot " << slot << " took values";
+        EXPECT_TRUE(amp.configMap == config[slot]) << "slot " << slot << " took values";
+        EXPECT_EQ(amp.getProgramCount(), 2) << slot;
+        EXPECT_TRUE(amp.databaseUnsynced) << slot;
+    }
+    EXPECT_EQ(screens.calls, QStringList()) << "nothing loaded, refreshed or reset";
 }
 
 TEST_F(SessionLoaderTest, AStoredSessionThatCannotBeReadToTheEndIsNotTakenForWhole)

@@ -69,6 +69,38 @@ TEST_F(GenericAmpTest, DetectionCopiesTheFamilysKeysAndTheTubeAndTipWord)
         << records.toStdString();
 }
 
+// The families that keep the types in the low six bits of MANF_reserve_10
+// write them over the word the slot holds, simulated or live: the bits above
+// stay (a loaded session's -9 = 0xFFF7); a slot without the word starts from 0.
+TEST_F(GenericAmpTest, TheTypesWrittenIntoTheConfigurationKeepTheWordsOtherBits)
+{
+    const struct {
+        bool live;
+        bool held;
+        int word;
+        int written;
+    } cases[] = {
+        { false, true, -9, short(0xFFC0 | (5 << 3) | 2) },
+        { true, true, -9, short(0xFFC0 | (5 << 3) | 2) },
+        { false, true, 0x7FC0, 0x7FC0 | (5 << 3) | 2 },
+        { false, true, 0x3F, (5 << 3) | 2 },
+        { false, false, 0, (5 << 3) | 2 },
+    };
+    glb_data.currentRLChannel = 0;
+    for (const int code : { 6, 7, 8, 9, 10, 16, 18, 20, 23, 24 }) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << code << " " << c.word << (c.live ? " live" : ""));
+            amp->configMap.clear();
+            amp->currentAmpType = code;
+            amp->noLiveInstrument = !c.live;
+            if (c.held)
+                amp->set_a_config_short("MANF_reserve_10", short(c.word));
+            amp->setManfReservedTipAndTubeInDevice(2, 5);
+            EXPECT_EQ(amp->configMap.value(code).value("MANF_reserve_10", -99), c.written);
+        }
+    }
+}
+
 TEST_F(GenericAmpTest, TheModelIdComesFromTheFamilysField)
 {
     struct Case {

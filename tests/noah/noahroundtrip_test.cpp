@@ -91,6 +91,14 @@ bool databaseKeeps(int ampType, const QString &key, bool config)
     return false;
 }
 
+// Keys the session database keeps that the document's lists have no place for;
+// the lists are NOAH's and stay as they stand: Brisko's names no start-up
+// volume.
+bool outsideTheLists(int ampType, const QString &key)
+{
+    return ampType == 7 && key == "VC_Startup";
+}
+
 // The slot keeps these by its own rules whatever a document says: the
 // preamplifier gains at the model's own gains, the start-up volume on the
 // control's steps.
@@ -147,7 +155,8 @@ TEST_F(NoahTest, EveryFamilysFittingComesBackWholeThroughItsDocument)
 
         for (const QString &key : configKeys) {
             if (!session.configParams.contains(key)) {
-                EXPECT_TRUE(!databaseKeeps(code, key, true) || key.startsWith("MANF_reserve_"))
+                EXPECT_TRUE(!databaseKeeps(code, key, true) || key.startsWith("MANF_reserve_")
+                    || outsideTheLists(code, key))
                     << "lost: " << key.toStdString();
             } else if (!keptBySlotRules(key)) {
                 EXPECT_EQ(target.get_a_config(key), source.get_a_config(key)) << key.toStdString();

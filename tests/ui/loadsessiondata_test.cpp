@@ -151,6 +151,77 @@ private slots:
         QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
     }
 
+    // A session of a Velion4 on the right and a Velion8 on the left, picked
+    // while the left slot holds a Halcyra450 and both hold unsaved edits: the
+    // load is refused for the left side and neither slot takes a value.
+    void aSessionRefusedForOneSideLeavesBothSlotsAsTheyWere()
+    {
+        simulate(glb_data.ha2, 23);
+        glb_data.ha2.modelId = 3;
+        // No type change of an earlier case is left for a write to put into
+        // the configuration.
+        glb_data.ha1.clearTypeChanges();
+        glb_data.ha2.clearTypeChanges();
+        saveSession();
+        simulate(glb_data.ha2, 8);
+        glb_data.ha2.modelId = 4;
+        glb_data.ha1.set_a_param(0, "C1_ratio", 2);
+        glb_data.ha2.set_a_param(0, "CA_ratio", 3);
+        fixture.window->pushUndo(false);
+        // The timed write of the edits is over before the picker opens.
+        clock.advance(1000);
+        const QStringList history = fixture.window->undo.stackDescriptions();
+        QVERIFY(!history.isEmpty());
+        const mapVars programs[2] = { glb_data.ha1.programMaps, glb_data.ha2.programMaps };
+        const configMapVars config[2] = { glb_data.ha1.configMap, glb_data.ha2.configMap };
+        picker = new LoadSessionData(fixture.window.get());
+        picker->show();
+        child<QListWidget>(*picker, "listWidget")->setCurrentRow(0);
+        child<QPushButton>(*picker, "butLoad")->click();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QCOMPARE(MsgBoxScript::shown().first().title, QString("Error"));
+        QVERIFY(MsgBoxScript::shown().first().text.startsWith(
+            "Unable to load this session because of different instrument on the left side."));
+        for (const int slot : { 0, 1 }) {
+            QVERIFY2(glb_data.slot(slot).programMaps == programs[slot], "a slot took values");
+            QVERIFY2(glb_data.slot(slot).configMap == config[slot], "a slot took values");
+        }
+        clock.advance(1000);
+        QVERIFY(glb_data.ha2.isDatabaseOutOfSync());
+        QCOMPARE(fixture.window->undo.stackDescriptions(), history);
+        // The newest step of the history still holds what the slots hold.
+        fixture.window->pushUndo(false);
+        QCOMPARE(fixture.window->undo.stackDescriptions(), history);
+    }
+
+    // A session loaded from the picker into a simulated Velion8 slot, with
+    // another tip type than the slot held: the write that puts the types into
+    // MANF_reserve_10 keeps the word's other bits as the session stored them.
+    void aLoadedSessionKeepsTheManufacturerWordAboveTheTypes()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        simulate(amp, 23);
+        amp.setTipVentTypeKrtSide(5, true);
+        amp.set_a_config_short("MANF_reserve_10", -9);
+        saveSession();
+        amp.setTipVentTypeKrtSide(2, true);
+        amp.clearTypeChanges();
+        amp.set_a_config_short("MANF_reserve_10", 0);
+        picker = new LoadSessionData(fixture.window.get());
+        picker->show();
+        child<QListWidget>(*picker, "listWidget")->setCurrentRow(0);
+        child<QPushButton>(*picker, "butLoad")->click();
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QVERIFY(amp.isTipVentTypeChanged());
+        // The types go into the map before the write, whatever the family's
+        // library (absent here) answers.
+        static_cast<void>(amp.Set_Config(0));
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"),
+            int(short(0xFFC0 | ((amp.getTipVentTypeKrtSide() & 7) << 3)
+                | (amp.getTubingTypeKrtSide() & 7))));
+        QCOMPARE(amp.getTipVentTypeKrtSide(), 5);
+    }
+
     void cloudModeListsTheEarsSessions()
     {
         glb_data.cloudSides[1].sessionDates = QStringList { "First", "Second" };
