@@ -92,7 +92,7 @@ void BM_Restore(benchmark::State &state)
 {
     RestoreFixture &f = fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatabaseBackup::importDatabase(f.backupPath));
+        benchmark::DoNotOptimize(DatabaseBackup::importDatabase(f.backupPath).problem);
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond);
 

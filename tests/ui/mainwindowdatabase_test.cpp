@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -72,6 +74,20 @@ void makeOlderDatabase()
     addClient(12, "Twelve");
     run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
         "VALUES ('1600000000', ' 10 -45  0 60 0', '', '', 12)");
+}
+
+// The database file of the data folder, written over from the offset on as a
+// disk may damage it: with 'Z's over its header, or with noise.
+void damageDatabase(qint64 offset, int length)
+{
+    QFile file(glb_data.dataFolder() + "KrtDb.db");
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    QByteArray bytes(length, 'Z');
+    if (offset > 0)
+        for (int i = 0; i < length; ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+    QCOMPARE(file.write(bytes), qint64(length));
 }
 
 } // namespace
@@ -399,8 +415,8 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("restore")
             << "actionRestore" << 2 << "Cannot restore Backup file"
-            << "The chosen file cannot be read as a database of this program.\n\nNothing was "
-               "restored."
+            << "The chosen file <file> cannot be read as a database of this program.\n\nNothing "
+               "was restored."
             << "Restore failed";
         QTest::newRow("client import")
             << "actionImport_client_data" << 0 << "Cannot import client"
@@ -443,6 +459,113 @@ private slots:
         QFile kept("notes.db");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("these are no tables"));
+    }
+
+    // The window opens on a database it cannot read, after one warning that
+    // names the file and SQLite's finding and says that a restore mends it,
+    // and where the restore is when the mode offers it.
+    void aDatabaseThatCannotBeReadIsToldAtStart_data()
+    {
+        QTest::addColumn<int>("dbType");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("text");
+        const QString english = "The database %1 cannot be read: %2.\nClient records cannot be "
+                                "shown or kept until it "
+                                "is restored from a backup.";
+        const QString menu = "\nThe restore is in the menu Tools > Database Backup > Restore.";
+        QTest::newRow("header overwritten")
+            << 0 << "en" << qint64(0) << 100 << english.arg("%1", "file is not a database") + menu;
+        QTest::newRow("20 kB of noise at byte 4096")
+            << 0 << "en" << qint64(4096) << 20480
+            << english.arg("%1", "Page 2: btreeInitPage() returns error code 11") + menu;
+        QTest::newRow("German")
+            << 0 << "de" << qint64(0) << 100
+            << "Die Datenbank %1 kann nicht gelesen werden: file is not a database.\n"
+               "Klientendaten können erst angezeigt oder gespeichert werden, wenn sie aus einer "
+               "Sicherung wiederhergestellt ist.\nDie Wiederherstellung finden Sie im Menü Extras "
+               "> "
+               "Datenbanksicherung > Wiederherstellen.";
+        QTest::newRow("NOAH mode")
+            << 999 << "en" << qint64(0) << 100 << english.arg("%1", "file is not a database");
+    }
+    void aDatabaseThatCannotBeReadIsToldAtStart()
+    {
+        QFETCH(int, dbType);
+        QFETCH(QString, language);
+        QFETCH(qint64, offset);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        start(0, 7);
+        addClient(12, "Twelve");
+        delete window;
+        window = nullptr;
+        glb_data.closeDatabase();
+        damageDatabase(offset, length);
+        writeConfiguration(dbType, 7);
+        glb_data.dbTypeCache = 0;
+        settings()->setValue("Language", language);
+        QStringList shots;
+        MsgBoxScript::setObserver([&shots](QDialog &box) {
+            shots << saveScreenshot(
+                box, QString("database-unreadable-%1").arg(QTest::currentDataTag()));
+        });
+        window = new MainWindow;
+        MsgBoxScript::setObserver({});
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Database unreadable" });
+        const ShownMessageBox shown = MsgBoxScript::shown().value(0);
+        QCOMPARE(shown.title, QString("Fitting"));
+        QCOMPARE(shown.icon, int(QMessageBox::Warning));
+        QCOMPARE(shown.text, text.arg(glb_data.dataFolder() + "KrtDb.db"));
+        QVERIFY(!shots.contains(QString()));
+    }
+
+    // A damaged database is kept aside and a copy of a good backup takes its
+    // place: the window says what was done, and the client list shows the
+    // backup's clients.
+    void aDamagedDatabaseIsReplacedByTheRestoredBackup()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        const QString backup = QDir::current().filePath("backup.db");
+        QVERIFY(QFile::copy(glb_data.dataFolder() + "KrtDb.db", backup));
+        addClient(13, "Thirteen");
+        delete window;
+        window = nullptr;
+        glb_data.closeDatabase();
+        damageDatabase(0, 100);
+        start(0, 7);
+        showWindow();
+        window->findChild<QPushButton *>("btnClient")->click();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        FileChooserScript::queue(backup);
+        QStringList shots;
+        MsgBoxScript::setObserver([&shots](QDialog &box) {
+            shots << saveScreenshot(box, QString("database-replaced-%1").arg(shots.size()));
+        });
+        action("actionRestore")->trigger();
+        MsgBoxScript::setObserver({});
+        const QDir data(glb_data.dataFolder());
+        const QStringList kept = data.entryList({ "KrtDb damaged *.db" }, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Restore done"));
+        const QString done = "The database was restored from " + backup + ".";
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            done + "\n\nThe database " + data.filePath("KrtDb.db")
+                + " could not be read (file is not a database). It is kept as "
+                + data.filePath(kept[0]) + ", and a copy of the backup took its place.");
+        QCOMPARE(window->statusTip(), done);
+        QCOMPARE(scalar("SELECT group_concat(LastName) FROM tblPatientInfo").toString(),
+            QString("Twelve"));
+        window->findChild<QPushButton *>("btnClient")->click();
+        const auto *list = window->findChild<QTableView *>("tableView");
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 2).data().toString(), QString("Twelve"));
+        QVERIFY(!saveScreenshot(*window, "database-replaced-clients").isEmpty());
+        QVERIFY(!shots.contains(QString()));
     }
 
     void cancelledFileDialogsAreTold_data()

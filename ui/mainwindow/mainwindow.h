@@ -273,6 +273,7 @@ private slots:
 private:
     void readPreferences();
     void reportDataFolderProblem();
+    QString restoreMenuPath() const;
     void placeEars();
     void buildScreens();
     void endScreens();
