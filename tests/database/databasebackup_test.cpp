@@ -299,9 +299,11 @@ TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesIt
         { "header overwritten", [this] { damagedfile::corruptHeader(path); },
             "file is not a database" },
     };
+    addValuesAtTheirEdges(12);
     ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
     const QString backedUp = dumpAll();
     const QByteArray backup = contentOf(backupPath());
+    RecordProperty("valuesCompared", 2 * backedUp.count('|'));
     for (const auto &c : cases) {
         addClient(40, "Not in the backup", QVariant());
         closeConnection();

@@ -528,10 +528,12 @@ private slots:
     void aDamagedDatabaseIsReplacedByTheRestoredBackup()
     {
         start(0, 7);
-        addClient(12, "Twelve");
+        // More clients than the list fetches at once.
+        for (int client = 1; client <= 300; ++client)
+            addClient(client, client == 12 ? QString("Twelve") : QString("Other %1").arg(client));
         const QString backup = QDir::current().filePath("backup.db");
         QVERIFY(QFile::copy(glb_data.dataFolder() + "KrtDb.db", backup));
-        addClient(13, "Thirteen");
+        addClient(301, "Not in the backup");
         delete window;
         window = nullptr;
         glb_data.closeDatabase();
@@ -557,13 +559,15 @@ private slots:
                 + " could not be read (file is not a database). It is kept as "
                 + data.filePath(kept[0]) + ", and a copy of the backup took its place.");
         QCOMPARE(window->statusTip(), done);
-        QCOMPARE(scalar("SELECT group_concat(LastName) FROM tblPatientInfo").toString(),
-            QString("Twelve"));
+        QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 300);
         window->findChild<QPushButton *>("btnClient")->click();
         const auto *list = window->findChild<QTableView *>("tableView");
         QVERIFY(list);
-        QCOMPARE(list->model()->rowCount(), 1);
-        QCOMPARE(list->model()->index(0, 2).data().toString(), QString("Twelve"));
+        QAbstractItemModel *shown = list->model();
+        while (shown->canFetchMore(QModelIndex()))
+            shown->fetchMore(QModelIndex());
+        QCOMPARE(shown->rowCount(), 300);
+        QCOMPARE(shown->match(shown->index(0, 2), Qt::DisplayRole, "Twelve").size(), 1);
         QVERIFY(!saveScreenshot(*window, "database-replaced-clients").isEmpty());
         QVERIFY(!shots.contains(QString()));
     }
