@@ -202,8 +202,10 @@ RestoreOutcome DatabaseBackup::replaceDamaged(QSqlDatabase &database, SideConnec
         QObject::tr("The database %1 could not be read (%2). It is kept as %3, and a copy of the "
                     "backup took its place.")
             .arg(file, damage, QDir::toNativeSeparators(aside)) };
+    // The file is new to the connection, which may have set up the damaged one;
+    // a backup of an older version gains the later tables and columns.
     if (database.open())
-        static_cast<void>(DatabaseFunctions(database).ensureTables());
+        static_cast<void>(DatabaseFunctions(database).createTables());
     else
         outcome.problem = QObject::tr("The restored database %1 cannot be opened: %2")
                               .arg(file, database.lastError().text());

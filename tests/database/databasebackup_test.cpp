@@ -333,6 +333,33 @@ TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesIt
     }
 }
 
+// The program sets up the damaged file at start as far as it can; the older
+// backup that takes its place gains the later tables and columns all the same.
+TEST_F(DatabaseBackupTest, AnOlderBackupInTheDamagedDatabasesPlaceGainsTheLaterColumns)
+{
+    {
+        OtherFile older(backupPath());
+        older.run("CREATE TABLE tblPatientInfo (Id INTEGER PRIMARY KEY, LastName TEXT)");
+        older.run("CREATE TABLE VX_Config (ID INTEGER PRIMARY KEY, ClientNumber TEXT, StorageTime "
+                  "DATE, WhichEar INTEGER)");
+        older.run("INSERT INTO tblPatientInfo VALUES (5, 'Five')");
+        older.run("INSERT INTO VX_Config VALUES (9, '5', 1600000000, 1)");
+    }
+    closeConnection();
+    damagedfile::scatterNoise(path, 4096, 20 * 1024);
+    openConnection();
+    static_cast<void>(DatabaseFunctions().createTables());
+    const RestoreOutcome outcome = DatabaseBackup::importDatabase(backupPath());
+    EXPECT_EQ(outcome.problem, QString());
+    EXPECT_FALSE(outcome.note.isEmpty());
+    EXPECT_EQ(DatabaseCheck::damageOf(), QString());
+    for (const char *column : { "TipVentType", "TubingType" })
+        EXPECT_TRUE(columnsOf("VX_Config").contains(column)) << column;
+    EXPECT_EQ(count("VX_Config", "ID = 9 AND TipVentType IS NULL"), 1);
+    EXPECT_EQ(count("tblPatientInfo", "Id = 5 AND LastName = 'Five'"), 1);
+    EXPECT_EQ(count("EG_Config"), 0) << "a table the backup lacks is made";
+}
+
 // The damaged database stays in its place, intact, when the backup fails the
 // check too or its copy cannot be made; the message names the file at fault.
 TEST_F(DatabaseBackupTest, ADamagedDatabaseThatCannotBeReplacedStaysAsItIs)
