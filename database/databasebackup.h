@@ -13,8 +13,9 @@ class SideConnection;
 struct RestoreOutcome {
     // What kept the restore from completing; empty when it completed.
     QString problem;
-    // Where the damaged database that a copy of the backup replaced is kept;
-    // empty when the database in use took the backup's rows.
+    // That the database in use could not be read and where it is kept now
+    // that a copy of the backup took its place; empty when the database in use
+    // took the backup's rows or kept its place.
     QString note;
 };
 
