@@ -567,7 +567,10 @@ private slots:
         while (shown->canFetchMore(QModelIndex()))
             shown->fetchMore(QModelIndex());
         QCOMPARE(shown->rowCount(), 300);
-        QCOMPARE(shown->match(shown->index(0, 2), Qt::DisplayRole, "Twelve").size(), 1);
+        // In the list's own order, by last name.
+        QCOMPARE(shown->index(0, 2).data().toString(), QString("Other 1"));
+        QCOMPARE(shown->index(1, 2).data().toString(), QString("Other 10"));
+        QCOMPARE(shown->index(299, 2).data().toString(), QString("Twelve"));
         QVERIFY(!saveScreenshot(*window, "database-replaced-clients").isEmpty());
         QVERIFY(!shots.contains(QString()));
     }
