@@ -525,8 +525,30 @@ private slots:
     // A damaged database is kept aside and a copy of a good backup takes its
     // place: the window says what was done, and the client list shows the
     // backup's clients.
+    void aDamagedDatabaseIsReplacedByTheRestoredBackup_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English")
+            << "en"
+            << "The database was restored from %1."
+            << "The database %1 could not be read (file is not a database). It "
+               "is kept as %2, and a copy of the backup took its place.";
+        QTest::newRow("German")
+            << "de"
+            << "Die Datenbank wurde aus %1 wiederhergestellt."
+            << "Die Datenbank %1 konnte nicht gelesen werden (file is not a database). Sie wird "
+               "als "
+               "%2 aufbewahrt, und eine Kopie der Sicherung hat ihren Platz eingenommen.";
+    }
     void aDamagedDatabaseIsReplacedByTheRestoredBackup()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, done);
+        QFETCH(QString, note);
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        settings()->setValue("Language", language);
         start(0, 7);
         // More clients than the list fetches at once.
         for (int client = 1; client <= 300; ++client)
@@ -545,7 +567,8 @@ private slots:
         FileChooserScript::queue(backup);
         QStringList shots;
         MsgBoxScript::setObserver([&shots](QDialog &box) {
-            shots << saveScreenshot(box, QString("database-replaced-%1").arg(shots.size()));
+            shots << saveScreenshot(box,
+                QString("database-replaced-%1-%2").arg(QTest::currentDataTag()).arg(shots.size()));
         });
         action("actionRestore")->trigger();
         MsgBoxScript::setObserver({});
@@ -553,11 +576,9 @@ private slots:
         const QStringList kept = data.entryList({ "KrtDb damaged *.db" }, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Restore done"));
-        const QString done = "The database was restored from " + backup + ".";
+        done = done.arg(backup);
         QCOMPARE(MsgBoxScript::shown().last().text,
-            done + "\n\nThe database " + data.filePath("KrtDb.db")
-                + " could not be read (file is not a database). It is kept as "
-                + data.filePath(kept[0]) + ", and a copy of the backup took its place.");
+            done + "\n\n" + note.arg(data.filePath("KrtDb.db"), data.filePath(kept[0])));
         QCOMPARE(window->statusTip(), done);
         QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 300);
         window->findChild<QPushButton *>("btnClient")->click();
@@ -571,7 +592,7 @@ private slots:
         QCOMPARE(shown->index(0, 2).data().toString(), QString("Other 1"));
         QCOMPARE(shown->index(1, 2).data().toString(), QString("Other 10"));
         QCOMPARE(shown->index(299, 2).data().toString(), QString("Twelve"));
-        QVERIFY(!saveScreenshot(*window, "database-replaced-clients").isEmpty());
+        QVERIFY(!saveScreenshot(*window, "database-replaced-clients-" + language).isEmpty());
         QVERIFY(!shots.contains(QString()));
     }
 
