@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "database/writetransaction.h"
+
 AudiogramStore::AudiogramStore(const QSqlDatabase &database)
     : database(database)
 {
@@ -89,6 +91,6 @@ bool AudiogramStore::add(int clientId, uint savedAt, const QStringList &texts)
     query.bindValue(":Client_ID", clientId);
     if (query.exec())
         return true;
-    error = query.lastError().text();
+    error = WriteTransaction::reasonAndReport(query.lastError());
     return false;
 }

@@ -22,8 +22,8 @@ public:
     // The AC, BC and UC texts of the audiogram of that date, or with date 0 of
     // the client's last stored one; empty texts for none.
     QStringList valueTexts(int clientId, long date) const;
-    // A new audiogram of the client; false, with the reason in lastError(),
-    // when the database refused it.
+    // A new audiogram of the client; false, with the reason for the user and
+    // the database's own words in lastError(), when the database refused it.
     [[nodiscard]] bool add(int clientId, uint savedAt, const QStringList &texts);
     [[nodiscard]] QString lastError() const { return error; }
 

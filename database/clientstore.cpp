@@ -1,10 +1,12 @@
 #include "database/clientstore.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "database/clienttablemodel.h"
 #include "database/clienttables.h"
+#include "database/writetransaction.h"
 
 namespace
 {
@@ -86,12 +88,16 @@ bool ClientStore::write(const QString &statement, const QVariantMap &values)
     QSqlQuery query(database);
     query.prepare(statement);
     bindAll(query, values);
-    return query.exec();
+    if (query.exec())
+        return true;
+    error = query.lastError();
+    return false;
 }
 
 bool ClientStore::remove(int clientId)
 {
     bool deleted = database.transaction();
+    error = database.lastError();
     for (const ClientTable &table : clientTables()) {
         if (!deleted)
             break;
@@ -100,13 +106,21 @@ bool ClientStore::remove(int clientId)
             QString("DELETE FROM %1 WHERE %2 = :ID").arg(table.table, table.clientColumn));
         query.bindValue(":ID", clientId);
         deleted = query.exec();
+        error = query.lastError();
         query.finish();
     }
-    if (deleted)
+    if (deleted) {
         deleted = database.commit();
+        error = database.lastError();
+    }
     if (!deleted)
         database.rollback();
     return deleted;
+}
+
+QString ClientStore::lastError() const
+{
+    return WriteTransaction::reasonAndReport(error);
 }
 
 QString ClientStore::highestId() const

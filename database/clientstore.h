@@ -2,6 +2,7 @@
 #define DATABASE_CLIENTSTORE_H
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantMap>
 
@@ -25,12 +26,14 @@ public:
     // A new client, or the client's record, from values by column name
     // (FirstName, LastName, Address, MobNumber, Town, PhoneNumber, Email,
     // BirthDay, SocialNumber, Notes, State, ZipCode, Gender). False when the
-    // database refused it.
+    // database refused it, with the reason in lastError().
     [[nodiscard]] bool insert(const QVariantMap &values);
     [[nodiscard]] bool update(int clientId, const QVariantMap &values);
     // Every row of the client, its own record included, in one transaction:
     // false, with all of them in place, when a statement fails.
     [[nodiscard]] bool remove(int clientId);
+    // Why the last write failed, for the user, with the database's own words.
+    [[nodiscard]] QString lastError() const;
 
     // The highest client Id; empty without clients.
     QString highestId() const;
@@ -44,6 +47,7 @@ private:
     QVariant clientValue(const QString &column, int clientId) const;
 
     QSqlDatabase database;
+    QSqlError error;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 ClientTableModel::ClientTableModel(const QSqlDatabase &database)
     : QSqlTableModel(nullptr, database)
@@ -48,8 +49,12 @@ void ClientTableModel::setSearch(
     setFilter(conditions.join(" AND "));
 }
 
+// A model made on a file that could not be read has no columns; once the file
+// can be read again, a restore having replaced it, the model takes them.
 bool ClientTableModel::select()
 {
+    if (record().isEmpty())
+        setTable(tableName());
     if (!searching)
         return QSqlTableModel::select();
     revertAll();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "app/screenservices.h"
 #include "database/backupattachment.h"
 #include "database/clienttables.h"
+#include "database/databasecheck.h"
 #include "database/databasefunctions.h"
 #include "database/databaseversion.h"
 #include "database/sideconnection.h"
@@ -85,6 +87,33 @@ QString copyBeside(const QString &source, const QString &destination)
     return QString();
 }
 
+// A name beside the file that no file has: "KrtDb.db" gives "KrtDb damaged
+// 2026-03-01 0930.db", with a number added after a second damage that minute.
+QString freeNameBeside(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString stem = info.dir().filePath(info.completeBaseName() + " damaged "
+        + QDateTime::currentDateTime().toString("yyyy-MM-dd HHmm"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QString("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
+    return name;
+}
+
+// The file renamed, never over another; the system's reason when it cannot be.
+QString moveFile(const QString &from, const QString &to)
+{
+    QFile file(from);
+    return file.rename(to) ? QString() : file.errorString();
+}
+
+QString unreadableBackup(const QString &file)
+{
+    return QObject::tr("The chosen file %1 cannot be read as a database of this program.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
 } // namespace
 
 bool DatabaseBackup::backupDatabaseFile(const QString &source, const QString &destination)
@@ -111,40 +140,94 @@ bool DatabaseBackup::isDatabaseInUse(const QString &path)
     return database.isValid() && samePath(path, database.databaseName());
 }
 
-QString DatabaseBackup::importDatabase(const QString &backupPath, const QSqlDatabase &database)
+RestoreOutcome DatabaseBackup::importDatabase(
+    const QString &backupPath, const QSqlDatabase &database)
 {
-    QString problem = QObject::tr("The database of this program is not open.");
-    if (database.isValid()) {
-        QSqlDatabase restored = database;
-        // The restore writes in a transaction of its own and reports its own
-        // failure; a file the script cannot set up refuses it there.
-        static_cast<void>(DatabaseFunctions(restored).ensureTables());
-        SideConnection backup("importClientData", backupPath, false);
-        problem = restoreFrom(restored, backup, backupPath);
-    }
+    if (!database.isValid())
+        return { QObject::tr("The database of this program is not open."), QString() };
+    QSqlDatabase restored = database;
+    SideConnection backup("importClientData", backupPath, false);
+    const RestoreOutcome outcome = restoreWith(restored, backup, backupPath);
     refreshClientList();
-    return problem;
+    return outcome;
 }
 
+RestoreOutcome DatabaseBackup::restoreWith(
+    QSqlDatabase &database, SideConnection &backup, const QString &backupPath)
+{
+    if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
+        return { unreadableBackup(backupPath), QString() };
+    const QString damage = DatabaseCheck::damageOf(database);
+    if (!damage.isEmpty())
+        return replaceDamaged(database, backup, backupPath, damage);
+    // The restore writes in a transaction of its own and reports its own
+    // failure; a file the script cannot set up refuses it there.
+    static_cast<void>(DatabaseFunctions(database).ensureTables());
+    return { restoreFrom(database, backup, backupPath), QString() };
+}
+
+// The backup must pass the check that the database failed. The damaged file
+// goes back in its place when the copy cannot be made, and the connection is
+// opened again on whichever file then holds the place.
+RestoreOutcome DatabaseBackup::replaceDamaged(QSqlDatabase &database, SideConnection &backup,
+    const QString &backupPath, const QString &damage)
+{
+    const QString backupDamage = DatabaseCheck::damageOf(backup.database());
+    if (!backupDamage.isEmpty())
+        return { QObject::tr("The chosen file %1 is damaged: %2")
+                     .arg(QDir::toNativeSeparators(backupPath), backupDamage),
+            QString() };
+    const QString path = database.databaseName();
+    const QString file = QDir::toNativeSeparators(path);
+    database.close();
+    const QString aside = freeNameBeside(path);
+    const QString notKept = moveFile(path, aside);
+    if (!notKept.isEmpty()) {
+        database.open();
+        return { QObject::tr("The database %1 is damaged and cannot be kept aside: %2")
+                     .arg(file, notKept),
+            QString() };
+    }
+    const QString notCopied = copyBeside(backupPath, path);
+    if (!notCopied.isEmpty()) {
+        // Renamed there a moment ago, the file goes back the same way.
+        static_cast<void>(moveFile(aside, path));
+        database.open();
+        return { QObject::tr(
+                     "The database %1 is damaged, and the backup cannot be copied in its place: %2")
+                     .arg(file, notCopied),
+            QString() };
+    }
+    RestoreOutcome outcome { QString(),
+        QObject::tr("The database %1 could not be read (%2). It is kept as %3, and a copy of the "
+                    "backup took its place.")
+            .arg(file, damage, QDir::toNativeSeparators(aside)) };
+    // The file is new to the connection, which may have set up the damaged one;
+    // a backup of an older version gains the later tables and columns.
+    if (database.open())
+        static_cast<void>(DatabaseFunctions(database).createTables());
+    else
+        outcome.problem = QObject::tr("The restored database %1 cannot be opened: %2")
+                              .arg(file, database.lastError().text());
+    return outcome;
+}
+
+// The backup's rows go into the database's client tables in one transaction.
 QString DatabaseBackup::restoreFrom(
     QSqlDatabase &database, SideConnection &backup, const QString &backupPath)
 {
-    const QString unreadable
-        = QObject::tr("The chosen file cannot be read as a database of this program.");
-    if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
-        return unreadable;
     // Attached before the transaction begins, which it outlives: SQLite attaches
     // and detaches a file only outside one.
     const BackupAttachment attachment(database, backupPath);
     if (!attachment.isAttached())
-        return unreadable;
+        return unreadableBackup(backupPath);
     WriteTransaction transaction(database);
     if (!transaction.isActive())
-        return cannotWrite(transaction.lastError());
+        return cannotWrite(database, transaction.lastError());
     const QSqlError emptied = deleteAllRecords(database);
     if (emptied.isValid())
-        return cannotWrite(emptied);
-    const QString problem = copyClientTables(database, backup.database());
+        return cannotWrite(database, emptied);
+    const QString problem = copyClientTables(database, backup.database(), backupPath);
     if (!problem.isEmpty())
         return problem;
     if (DatabaseVersion::holdsOlderAudiograms(
@@ -152,14 +235,15 @@ QString DatabaseBackup::restoreFrom(
         QSqlQuery query(database);
         if (!query.exec("INSERT OR REPLACE INTO tblVersion (ID,DatabaseVersion, Info) "
                         "VALUES(1,'2.0','KRT 2.0 Database');"))
-            return cannotWrite(query.lastError());
+            return cannotWrite(database, query.lastError());
     }
-    return transaction.commit() ? QString() : cannotWrite(transaction.lastError());
+    return transaction.commit() ? QString() : cannotWrite(database, transaction.lastError());
 }
 
 // Each table's rows go over in one statement, read from the backup attached to
 // the database.
-QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &backup)
+QString DatabaseBackup::copyClientTables(
+    QSqlDatabase &database, QSqlDatabase &backup, const QString &backupPath)
 {
     // The client tables that the backup holds, and whether each is defined there
     // as here.
@@ -169,7 +253,7 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &b
             "SELECT m.name, m.sql = b.sql FROM main.sqlite_master AS m JOIN %1.sqlite_master AS b "
             "ON b.name = m.name COLLATE NOCASE WHERE m.type = 'table' AND b.type = 'table'")
                          .arg(BackupAttachment::schema)))
-        return cannotWrite(tables.lastError());
+        return cannotWrite(database, tables.lastError());
     while (tables.next())
         sameDefinition.insert(tables.value(0).toString().toLower(), tables.value(1).toBool());
     QSqlQuery copy(database);
@@ -183,9 +267,9 @@ QString DatabaseBackup::copyClientTables(QSqlDatabase &database, QSqlDatabase &b
         // A damaged page ends the backup's rows early, with an error.
         if (!readsToTheEnd(backup, client.table))
             return QObject::tr(
-                "The chosen file is damaged: its table %1 cannot be read to the end.")
-                .arg(client.table);
-        return cannotWrite(copy.lastError());
+                "The chosen file %1 is damaged: its table %2 cannot be read to the end.")
+                .arg(QDir::toNativeSeparators(backupPath), client.table);
+        return cannotWrite(database, copy.lastError());
     }
     return QString();
 }
@@ -220,10 +304,11 @@ bool DatabaseBackup::readsToTheEnd(QSqlDatabase &backup, const QString &table)
     return !rows.lastError().isValid();
 }
 
-QString DatabaseBackup::cannotWrite(const QSqlError &error)
+QString DatabaseBackup::cannotWrite(const QSqlDatabase &database, const QSqlError &error)
 {
-    return QObject::tr("The backup cannot be written into the database.") + " "
-        + WriteTransaction::reasonFor(error);
+    return QObject::tr("The backup cannot be written into the database %1.")
+               .arg(QDir::toNativeSeparators(database.databaseName()))
+        + " " + WriteTransaction::reasonFor(error);
 }
 
 QSqlError DatabaseBackup::deleteAllRecords(const QSqlDatabase &database)

@@ -43,6 +43,12 @@ void setBusyTimeout(const QSqlDatabase &database, int ms)
         sqlite3_busy_timeout(connection, ms);
 }
 
+QString reportOf(const QSqlError &error)
+{
+    return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions", "The database reported: %1"))
+        .arg(error.databaseText());
+}
+
 } // namespace
 
 bool WriteTransaction::isLockError(const QSqlError &error)
@@ -121,8 +127,13 @@ QString WriteTransaction::reasonFor(const QSqlError &error)
         return sessionDatabaseText(QT_TRANSLATE_NOOP(
             "DatabaseFunctions", "The database file is damaged. Restore it from a backup."));
     default:
-        return sessionDatabaseText(
-            QT_TRANSLATE_NOOP("DatabaseFunctions", "The database reported: %1"))
-            .arg(error.databaseText());
+        return reportOf(error);
     }
+}
+
+QString WriteTransaction::reasonAndReport(const QSqlError &error)
+{
+    const QString reason = reasonFor(error);
+    const QString report = reportOf(error);
+    return reason == report || error.databaseText().isEmpty() ? reason : reason + "\n" + report;
 }

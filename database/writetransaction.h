@@ -31,6 +31,9 @@ public:
     // What a failed statement on the main database means to the user and what
     // to do about it, as one sentence or two.
     [[nodiscard]] static QString reasonFor(const QSqlError &error);
+    // The reason, and after it what the database itself reported, unless the
+    // reason says that already.
+    [[nodiscard]] static QString reasonAndReport(const QSqlError &error);
     // Whether the statement failed because another connection holds the file.
     static bool isLockError(const QSqlError &error);
 

@@ -5626,6 +5626,16 @@ Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
         <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
         <translation>Parameter geändert: Bitte laden und sperren Sie Ihr Hörgerät, bevor Sie zur nächsten Seite wechseln.</translation>
     </message>
+    <message>
+        <source>The database %1 cannot be read: %2.
+Client records cannot be shown or kept until it is restored from a backup.</source>
+        <translation>Die Datenbank %1 kann nicht gelesen werden: %2.
+Klientendaten können erst angezeigt oder gespeichert werden, wenn sie aus einer Sicherung wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <source>The restore is in the menu %1.</source>
+        <translation>Die Wiederherstellung finden Sie im Menü %1.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -6304,16 +6314,36 @@ Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</
         <translation>Die Datenbank dieses Programms ist nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The chosen file cannot be read as a database of this program.</source>
-        <translation>Die gewählte Datei kann nicht als Datenbank dieses Programms gelesen werden.</translation>
+        <source>The chosen file %1 cannot be read as a database of this program.</source>
+        <translation>Die gewählte Datei %1 kann nicht als Datenbank dieses Programms gelesen werden.</translation>
     </message>
     <message>
-        <source>The chosen file is damaged: its table %1 cannot be read to the end.</source>
-        <translation>Die gewählte Datei ist beschädigt: Ihre Tabelle %1 kann nicht bis zum Ende gelesen werden.</translation>
+        <source>The chosen file %1 is damaged: %2</source>
+        <translation>Die gewählte Datei %1 ist beschädigt: %2</translation>
     </message>
     <message>
-        <source>The backup cannot be written into the database.</source>
-        <translation>Die Sicherung kann nicht in die Datenbank geschrieben werden.</translation>
+        <source>The database %1 is damaged and cannot be kept aside: %2</source>
+        <translation>Die Datenbank %1 ist beschädigt und kann nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged, and the backup cannot be copied in its place: %2</source>
+        <translation>Die Datenbank %1 ist beschädigt, und die Sicherung kann nicht an ihre Stelle kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be read (%2). It is kept as %3, and a copy of the backup took its place.</source>
+        <translation>Die Datenbank %1 konnte nicht gelesen werden (%2). Sie wird als %3 aufbewahrt, und eine Kopie der Sicherung hat ihren Platz eingenommen.</translation>
+    </message>
+    <message>
+        <source>The restored database %1 cannot be opened: %2</source>
+        <translation>Die wiederhergestellte Datenbank %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is damaged: its table %2 cannot be read to the end.</source>
+        <translation>Die gewählte Datei %1 ist beschädigt: Ihre Tabelle %2 kann nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written into the database %1.</source>
+        <translation>Die Sicherung kann nicht in die Datenbank %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>To use %1 Instrument with this client, click &quot;Detect&quot; on the Instrument selection page.

@@ -5626,6 +5626,16 @@ Les fiches clients de cette séance ne peuvent pas être conservées.</translati
         <source>Parameters Changed: please Load and Lock your instrument before going to next page.</source>
         <translation>Paramètres modifiés : chargez et verrouillez votre appareil avant de passer à la page suivante.</translation>
     </message>
+    <message>
+        <source>The database %1 cannot be read: %2.
+Client records cannot be shown or kept until it is restored from a backup.</source>
+        <translation>La base de données %1 ne peut pas être lue : %2.
+Les fiches clients ne peuvent être ni affichées ni conservées tant qu&apos;elle n&apos;est pas restaurée à partir d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The restore is in the menu %1.</source>
+        <translation>La restauration se trouve dans le menu %1.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -6304,16 +6314,36 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <translation>La base de données de ce programme n&apos;est pas ouverte.</translation>
     </message>
     <message>
-        <source>The chosen file cannot be read as a database of this program.</source>
-        <translation>Le fichier choisi ne peut pas être lu comme base de données de ce programme.</translation>
+        <source>The chosen file %1 cannot be read as a database of this program.</source>
+        <translation>Le fichier choisi %1 ne peut pas être lu comme base de données de ce programme.</translation>
     </message>
     <message>
-        <source>The chosen file is damaged: its table %1 cannot be read to the end.</source>
-        <translation>Le fichier choisi est endommagé : sa table %1 ne peut pas être lue jusqu&apos;au bout.</translation>
+        <source>The chosen file %1 is damaged: %2</source>
+        <translation>Le fichier choisi %1 est endommagé : %2</translation>
     </message>
     <message>
-        <source>The backup cannot be written into the database.</source>
-        <translation>La sauvegarde ne peut pas être écrite dans la base.</translation>
+        <source>The database %1 is damaged and cannot be kept aside: %2</source>
+        <translation>La base de données %1 est endommagée et ne peut pas être mise de côté : %2</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged, and the backup cannot be copied in its place: %2</source>
+        <translation>La base de données %1 est endommagée, et la sauvegarde ne peut pas être copiée à sa place : %2</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be read (%2). It is kept as %3, and a copy of the backup took its place.</source>
+        <translation>La base de données %1 n&apos;a pas pu être lue (%2). Elle est conservée sous le nom %3, et une copie de la sauvegarde a pris sa place.</translation>
+    </message>
+    <message>
+        <source>The restored database %1 cannot be opened: %2</source>
+        <translation>La base de données restaurée %1 ne peut pas être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is damaged: its table %2 cannot be read to the end.</source>
+        <translation>Le fichier choisi %1 est endommagé : sa table %2 ne peut pas être lue jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written into the database %1.</source>
+        <translation>La sauvegarde ne peut pas être écrite dans la base %1.</translation>
     </message>
     <message>
         <source>To use %1 Instrument with this client, click &quot;Detect&quot; on the Instrument selection page.

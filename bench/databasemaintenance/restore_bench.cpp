@@ -10,6 +10,7 @@
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/databasebackup.h"
+#include "database/databasecheck.h"
 #include "database/databasefunctions.h"
 
 namespace
@@ -92,9 +93,19 @@ void BM_Restore(benchmark::State &state)
 {
     RestoreFixture &f = fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatabaseBackup::importDatabase(f.backupPath));
+        benchmark::DoNotOptimize(DatabaseBackup::importDatabase(f.backupPath).problem);
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond);
+
+// The check of every page that the start and every restore make of the
+// database in use.
+void BM_DatabaseCheck(benchmark::State &state)
+{
+    fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DatabaseCheck::damageOf());
+}
+BENCHMARK(BM_DatabaseCheck)->Unit(benchmark::kMillisecond);
 
 // The same rows with SQLite alone: one transaction of a DELETE and an
 // INSERT ... SELECT per client table from the attached backup.

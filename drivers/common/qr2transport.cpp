@@ -50,9 +50,11 @@ int16_t Qr2Transport::open()
     return initialised != noError ? vxProgrammerError : vxOK;
 }
 
+// The status of the last open or side selection stays the last error: neither
+// the close nor an exchange writes it.
 int16_t Qr2Transport::close()
 {
-    lastStatus_ = KV_Close();
+    static_cast<void>(KV_Close());
     return vxOK;
 }
 
@@ -74,10 +76,10 @@ int16_t Qr2Transport::exchange(int16_t, const FrameExchange &frame)
     KV_KVDGetTiming(&bitTime);
     uint8_t replyElements[CommandFrame::frameBits] = {};
     uint16_t status = 0;
-    lastStatus_ = KV_KVDRead(frame.elements->elements(), CommandFrame::headerBits, replyElements,
-        sampledBits(frame.command), &status);
-    if (lastStatus_ != noError)
-        return static_cast<int16_t>(lastStatus_);
+    const int32_t result = KV_KVDRead(frame.elements->elements(), CommandFrame::headerBits,
+        replyElements, sampledBits(frame.command), &status);
+    if (result != noError)
+        return static_cast<int16_t>(result);
     std::fill(frame.reply, frame.reply + CommandFrame::frameBytes, 0);
     if (frame.command >= 0 && frame.command < 32
         && (dataCommands_ & commandBit(frame.command)) != 0)

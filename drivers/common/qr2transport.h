@@ -24,7 +24,7 @@ public:
     int16_t open() override;
     int16_t close() override;
     int16_t setSide(int16_t channel) override;
-    // The low 16 bits of the last Ferrow status.
+    // The low 16 bits of the Ferrow status of the last open or side selection.
     int16_t lastError() const override { return static_cast<int16_t>(lastStatus_); }
     int16_t exchange(int16_t channel, const FrameExchange &frame) override;
 

@@ -1,5 +1,7 @@
 #include "tests/database/damagedfile.h"
 
+#include <random>
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,6 +51,15 @@ void corruptLastPageOf(const QString &path, const QString &table)
     }
     QSqlDatabase::removeDatabase("damagedFile");
     overwrite(path, (page - 1) * pageSize, QByteArray(int(pageSize), '\xff'));
+}
+
+void scatterNoise(const QString &path, qint64 offset, int length)
+{
+    std::mt19937 noise(120);
+    QByteArray bytes(length, '\0');
+    for (char &byte : bytes)
+        byte = static_cast<char>(noise());
+    overwrite(path, offset, bytes);
 }
 
 void truncate(const QString &path)

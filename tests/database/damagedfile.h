@@ -13,6 +13,8 @@ void corruptHeader(const QString &path);
 // The page that holds the table's last rows is overwritten with noise, so that
 // reading the table stops with an error after its earlier rows.
 void corruptLastPageOf(const QString &path, const QString &table);
+// The bytes from the offset on are overwritten with noise, the same each time.
+void scatterNoise(const QString &path, qint64 offset, int length);
 // The file loses all but its first pages.
 void truncate(const QString &path);
 

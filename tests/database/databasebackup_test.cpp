@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "database/databasebackup.h"
+#include "database/databasecheck.h"
 #include "database/databasefunctions.h"
 #include "database/databaseversion.h"
 #include "platform/clock.h"
@@ -108,7 +109,7 @@ TEST_F(DatabaseBackupTest, ARestoreBringsBackEveryClientTableWithItsRowNumbers)
     addSession(20, 1800000000);
     run("DELETE FROM Brisko_Fitting WHERE ClientNumber = '12'");
 
-    EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
+    EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()).problem, QString());
     EXPECT_EQ(dumpAll(), backedUp);
     EXPECT_EQ(count("EG_Config"), 3);
     EXPECT_EQ(count("Velion16_Fitting", "ClientNumber = '20'"), 0);
@@ -130,7 +131,7 @@ TEST_F(DatabaseBackupTest, EveryValueComesBackFromARestoreIntoAFreshInstallation
         ASSERT_TRUE(QFile::remove(path));
         openConnection();
         ASSERT_TRUE(DatabaseFunctions().createTables());
-        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
+        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()).problem, QString());
         // The case looks at what the call leaves, not at its answer.
         static_cast<void>(DatabaseVersion::upgradeDatabase(folder.filePath("upgrade.db")));
         EXPECT_EQ(dumpAll(), stored);
@@ -149,9 +150,11 @@ TEST_F(DatabaseBackupTest, ARestoreFromAFileThatIsNoSessionDatabaseLeavesTheData
     for (const QString &file : { folder.filePath("text.db"), folder.filePath("other.db"),
              folder.filePath("missing.db"), path }) {
         RecordingScreens watcher;
-        EXPECT_EQ(DatabaseBackup::importDatabase(file),
-            "The chosen file cannot be read as a database of this program.")
+        const RestoreOutcome outcome = DatabaseBackup::importDatabase(file);
+        EXPECT_EQ(outcome.problem,
+            "The chosen file " + file + " cannot be read as a database of this program.")
             << file.toStdString();
+        EXPECT_EQ(outcome.note, QString());
         EXPECT_TRUE(watcher.messages.isEmpty()) << "the caller tells the user";
         EXPECT_EQ(dumpAll(), before) << file.toStdString();
     }
@@ -199,7 +202,7 @@ TEST_F(DatabaseBackupTest, ARestoreWithoutTheDatabaseOpenTouchesNoFile)
     const QByteArray backup = contentOf(backupPath());
     QSqlDatabase *database = glb_data.dbConnection;
     glb_data.dbConnection = nullptr;
-    const QString problem = DatabaseBackup::importDatabase(backupPath());
+    const QString problem = DatabaseBackup::importDatabase(backupPath()).problem;
     glb_data.dbConnection = database;
     EXPECT_EQ(problem, "The database of this program is not open.");
     EXPECT_EQ(contentOf(backupPath()), backup);
@@ -216,8 +219,9 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
     platform::ManualClock clock;
     platform::setClock(&clock);
     std::unique_ptr<OtherProgram> other;
-    const QString unreadable = "The chosen file cannot be read as a database of this program.";
-    const QString cannotWrite = "The backup cannot be written into the database. ";
+    const QString unreadable
+        = "The chosen file " + backupPath() + " cannot be read as a database of this program.";
+    const QString cannotWrite = "The backup cannot be written into the database " + path + ". ";
     struct Case {
         std::string name;
         std::function<void()> prepare;
@@ -226,7 +230,8 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
     std::vector<Case> cases = {
         { "damaged client page",
             [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
-            "The chosen file is damaged: its table tblPatientInfo cannot be read to the end." },
+            "The chosen file " + backupPath()
+                + " is damaged: its table tblPatientInfo cannot be read to the end." },
         { "corrupt header", [this] { damagedfile::corruptHeader(backupPath()); }, unreadable },
         { "truncated", [this] { damagedfile::truncate(backupPath()); }, unreadable },
         { "row the database refuses",
@@ -268,7 +273,7 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
         addClient(40, "Not in the backup", QVariant());
         c.prepare();
         const QString before = dumpAll();
-        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), c.problem) << c.name;
+        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()).problem, c.problem) << c.name;
         EXPECT_EQ(dumpAll(), before) << c.name;
         other.reset();
         closeConnection();
@@ -277,6 +282,132 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
         run("DELETE FROM tblPatientInfo WHERE Id = 40");
     }
     platform::setClock(nullptr);
+}
+
+// A database in use that cannot be read whole is not restored into: it is kept
+// aside as it is, and a copy of the backup takes its place and is opened.
+TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesItsPlace)
+{
+    const struct {
+        std::string name;
+        std::function<void()> damage;
+        QString finding;
+    } cases[] = {
+        { "20 kB of noise from byte 4096",
+            [this] { damagedfile::scatterNoise(path, 4096, 20 * 1024); },
+            "Page 2: btreeInitPage() returns error code 11" },
+        { "header overwritten", [this] { damagedfile::corruptHeader(path); },
+            "file is not a database" },
+    };
+    addValuesAtTheirEdges(12);
+    ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
+    const QString backedUp = dumpAll();
+    const QByteArray backup = contentOf(backupPath());
+    RecordProperty("valuesCompared", 2 * backedUp.count('|'));
+    for (const auto &c : cases) {
+        addClient(40, "Not in the backup", QVariant());
+        closeConnection();
+        c.damage();
+        const QByteArray damaged = contentOf(path);
+        openConnection();
+        RecordingScreens screens;
+        const RestoreOutcome outcome = DatabaseBackup::importDatabase(backupPath());
+        const QStringList kept
+            = QDir(folder.path()).entryList({ "KrtDb damaged *.db" }, QDir::Files);
+        ASSERT_EQ(kept.size(), 1) << c.name << ": " << outcome.problem.toStdString();
+        const QString aside = folder.filePath(kept[0]);
+        EXPECT_EQ(outcome.problem, QString()) << c.name;
+        EXPECT_EQ(outcome.note,
+            "The database " + path + " could not be read (" + c.finding + "). It is kept as "
+                + aside + ", and a copy of the backup took its place.")
+            << c.name;
+        EXPECT_TRUE(screens.messages.isEmpty()) << "the caller tells the user";
+        EXPECT_EQ(contentOf(aside), damaged) << c.name;
+        EXPECT_EQ(contentOf(backupPath()), backup) << c.name;
+        EXPECT_EQ(DatabaseCheck::damageOf(), QString()) << c.name;
+        EXPECT_EQ(dumpAll(), backedUp) << c.name;
+        addClient(41, "After the restore", QVariant());
+        EXPECT_EQ(count("tblPatientInfo", "Id = 41"), 1) << "the connection writes to the copy";
+        run("DELETE FROM tblPatientInfo WHERE Id = 41");
+        ASSERT_TRUE(QFile::rename(aside, folder.filePath(QString::fromStdString(c.name))));
+    }
+}
+
+// The program sets up the damaged file at start as far as it can; the older
+// backup that takes its place gains the later tables and columns all the same.
+TEST_F(DatabaseBackupTest, AnOlderBackupInTheDamagedDatabasesPlaceGainsTheLaterColumns)
+{
+    {
+        OtherFile older(backupPath());
+        older.run("CREATE TABLE tblPatientInfo (Id INTEGER PRIMARY KEY, LastName TEXT)");
+        older.run("CREATE TABLE VX_Config (ID INTEGER PRIMARY KEY, ClientNumber TEXT, StorageTime "
+                  "DATE, WhichEar INTEGER)");
+        older.run("INSERT INTO tblPatientInfo VALUES (5, 'Five')");
+        older.run("INSERT INTO VX_Config VALUES (9, '5', 1600000000, 1)");
+    }
+    closeConnection();
+    damagedfile::scatterNoise(path, 4096, 20 * 1024);
+    openConnection();
+    static_cast<void>(DatabaseFunctions().createTables());
+    const RestoreOutcome outcome = DatabaseBackup::importDatabase(backupPath());
+    EXPECT_EQ(outcome.problem, QString());
+    EXPECT_FALSE(outcome.note.isEmpty());
+    EXPECT_EQ(DatabaseCheck::damageOf(), QString());
+    for (const char *column : { "TipVentType", "TubingType" })
+        EXPECT_TRUE(columnsOf("VX_Config").contains(column)) << column;
+    EXPECT_EQ(count("VX_Config", "ID = 9 AND TipVentType IS NULL"), 1);
+    EXPECT_EQ(count("tblPatientInfo", "Id = 5 AND LastName = 'Five'"), 1);
+    EXPECT_EQ(count("EG_Config"), 0) << "a table the backup lacks is made";
+}
+
+// The damaged database stays in its place, intact, when the backup fails the
+// check too or its copy cannot be made; the message names the file at fault.
+TEST_F(DatabaseBackupTest, ADamagedDatabaseThatCannotBeReplacedStaysAsItIs)
+{
+    for (int client = 15; client < 28; ++client)
+        addClient(client, QString("Client %1").arg(client), QVariant());
+    run("UPDATE tblPatientInfo SET Notes = printf('%01500d', Id)");
+    ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
+    const QByteArray backup = contentOf(backupPath());
+    closeConnection();
+    damagedfile::corruptHeader(path);
+    const QByteArray damaged = contentOf(path);
+    openConnection();
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const struct {
+        std::string name;
+        std::function<void()> prepare;
+        QString problem;
+    } cases[] = {
+        { "damaged backup",
+            [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
+            "The chosen file " + backupPath() + " is damaged: " },
+        // The disk takes no more than the first pages of the copy.
+        { "copy broken off",
+            [&] {
+                rlimit small = saved;
+                small.rlim_cur = 16384;
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            },
+            "The database " + path
+                + " is damaged, and the backup cannot be copied in its place: File too large" },
+    };
+    for (const auto &c : cases) {
+        c.prepare();
+        const RestoreOutcome outcome = DatabaseBackup::importDatabase(backupPath());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_TRUE(outcome.problem.startsWith(c.problem)) << outcome.problem.toStdString();
+        EXPECT_EQ(outcome.note, QString()) << c.name;
+        EXPECT_EQ(contentOf(path), damaged) << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({ "Fit-backup.db", "KrtDb.db" }))
+            << c.name;
+        EXPECT_TRUE(glb_data.dbConnection->isOpen()) << c.name;
+        writeFile(backupPath(), backup);
+    }
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 TEST_F(DatabaseBackupTest, ARestoreMarksTheDatabaseWhenTheBackupHoldsOlderAudiograms)
@@ -297,7 +428,7 @@ TEST_F(DatabaseBackupTest, ARestoreMarksTheDatabaseWhenTheBackupHoldsOlderAudiog
         setBackupVersion(c.backup);
         run("INSERT OR REPLACE INTO tblVersion (ID, DatabaseVersion, Info) VALUES (1, ?, 'mine')",
             { c.current });
-        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
+        EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()).problem, QString());
         EXPECT_EQ(version(), c.after)
             << c.current.toStdString() << " <- " << c.backup.toStdString();
     }
@@ -314,7 +445,7 @@ TEST_F(DatabaseBackupTest, ColumnsTheBackupLacksStayEmptyAndColumnsItAddsAreLeft
         older.run("INSERT INTO tblPatientInfo VALUES (5, 'Five')");
         older.run("INSERT INTO VX_Config VALUES (9, '5', 1600000000, 1, 'new')");
     }
-    EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()), QString());
+    EXPECT_EQ(DatabaseBackup::importDatabase(backupPath()).problem, QString());
     EXPECT_EQ(dump("tblPatientInfo"),
         "5|<null>|Five|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
         "<null>|<null>|<null>|\n");

@@ -94,7 +94,7 @@ TEST_F(IndexedBackupTest, AnIndexedBackupAndAnEarlierDatabaseRestoreIntoEachOthe
     const QString earlierRows = dumpAll();
     ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, file("earlier-backup.db")));
     useDatabase(indexed);
-    EXPECT_EQ(DatabaseBackup::importDatabase(file("earlier-backup.db")), QString());
+    EXPECT_EQ(DatabaseBackup::importDatabase(file("earlier-backup.db")).problem, QString());
     EXPECT_EQ(dumpAll(), earlierRows);
     EXPECT_EQ(indexCount(), 33) << "the restore keeps the indexes";
     EXPECT_EQ(scalar("PRAGMA integrity_check").toString(), "ok")

@@ -32,7 +32,7 @@ QString importOlderTables(const QSqlDatabase &database, const QString &path)
 QString runWork(const QSqlDatabase &database, const QString &work, const QString &file)
 {
     if (work == "restore")
-        return DatabaseBackup::importDatabase(file, database);
+        return DatabaseBackup::importDatabase(file, database).problem;
     if (work == "client")
         return ClientExport::importClientData(file, database);
     if (work == "older")

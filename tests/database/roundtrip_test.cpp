@@ -181,7 +181,7 @@ TEST_F(RoundTripTest, EveryKeyAtItsEdgesComesBackFromTheDatabaseAndFromARestore)
             ASSERT_TRUE(QFile::remove(path));
             openConnection();
             ASSERT_TRUE(DatabaseFunctions().createTables());
-            ASSERT_EQ(DatabaseBackup::importDatabase(backup), QString());
+            ASSERT_EQ(DatabaseBackup::importDatabase(backup).problem, QString());
             for (const int whichEar : { 0, 1 }) {
                 const std::unique_ptr<GenericAmp> restored = loadNewest(whichEar);
                 EXPECT_EQ(storedKeys(*restored), saved[whichEar]) << "restored ear " << whichEar;

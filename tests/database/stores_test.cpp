@@ -4,6 +4,7 @@
 #include "database/databasefunctions.h"
 #include "database/sessionindex.h"
 #include "tests/database/databasefixture.h"
+#include "tests/database/writereasons.h"
 
 namespace
 {
@@ -47,6 +48,51 @@ TEST_F(StoresTest, TheClientStoreWritesAndAnswersForOneClient)
     EXPECT_EQ(store.birthDay(1), QString("1951-03-04"));
     EXPECT_EQ(store.gender(9), 0);
     EXPECT_EQ(store.birthDay(9), QString());
+}
+
+// A write the database refuses is told in the user's words, with what the
+// database itself reported after them; a reason that is the database's report
+// already is not repeated.
+TEST_F(StoresTest, ARefusedWriteSaysWhyAndWhatTheDatabaseReported)
+{
+    ASSERT_TRUE(ClientStore().insert(client("Mary", "Smith", "P-100")));
+    const QString readOnly = QString(writereasons::readOnly)
+        + "\nThe database reported: attempt to write a readonly database";
+    const QString kept = "The database reported: kept";
+    const struct {
+        const char *name;
+        const char *refusal;
+        QString reason;
+    } cases[] = {
+        { "read-only file", nullptr, readOnly },
+        { "trigger", "SELECT RAISE(ABORT, 'kept')", kept },
+    };
+    for (const auto &c : cases) {
+        if (c.refusal) {
+            for (const char *event : { "INSERT", "UPDATE", "DELETE" })
+                for (const char *table : { "tblPatientInfo", "tblAudiograms" })
+                    run(QString("CREATE TRIGGER refuse%1%2 BEFORE %1 ON %2 BEGIN %3; END")
+                            .arg(event, table, c.refusal));
+        } else {
+            closeConnection();
+            openConnection("QSQLITE_OPEN_READONLY");
+        }
+        {
+            ClientStore clients;
+            EXPECT_FALSE(clients.insert(client("John", "Adams", "P-200")));
+            EXPECT_EQ(clients.lastError(), c.reason) << c.name << " insert";
+            EXPECT_FALSE(clients.update(1, client("Mary", "Jones", "P-101")));
+            EXPECT_EQ(clients.lastError(), c.reason) << c.name << " update";
+            EXPECT_FALSE(clients.remove(1));
+            EXPECT_EQ(clients.lastError(), c.reason) << c.name << " remove";
+            AudiogramStore audiograms;
+            EXPECT_FALSE(audiograms.add(1, 1000, { "10,20", "", "" }));
+            EXPECT_EQ(audiograms.lastError(), c.reason) << c.name << " audiogram";
+        }
+        closeConnection();
+        openConnection();
+    }
+    EXPECT_EQ(count("tblPatientInfo", "LastName = 'Smith'"), 1);
 }
 
 TEST_F(StoresTest, DuplicatesAreFoundLiterallyAndBesideTheClientItself)

@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
@@ -290,6 +292,72 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE Id = 1"), 1);
         QCOMPARE(MsgBoxScript::shown().last().title, QString("Patient record not deleted"));
         execute("DROP TRIGGER keep");
+    }
+
+    // A save or deletion that the read-only database refuses is told in the
+    // user's language: what failed and why, and then the database's own words.
+    void aRefusedWriteSaysWhyInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("text");
+        const QString english = "The database file cannot be written. Check that the file "
+                                "\"KrtDb.db\" in the data folder and its folder may be written, "
+                                "and try again.\nThe database reported: attempt to write a "
+                                "readonly database";
+        const QString german
+            = "In die Datenbankdatei kann nicht geschrieben werden. Prüfen Sie, ob die Datei "
+              "\"KrtDb.db\" im Datenordner und dieser Ordner beschreibbar sind, und versuchen Sie "
+              "es erneut.\nDie Datenbank meldete: attempt to write a readonly database";
+        const QString notStored = "The patient record could not be stored in the database.\n\n";
+        QTest::newRow("new client") << "en"
+                                    << "new" << notStored + english;
+        QTest::newRow("changed client") << "en"
+                                        << "change" << notStored + english;
+        QTest::newRow("deleted client")
+            << "en"
+            << "delete"
+            << "The patient record could not be deleted from the database.\n\n" + english;
+        QTest::newRow("German new client")
+            << "de"
+            << "new"
+            << "Der Klientendatensatz konnte nicht in der Datenbank gespeichert werden.\n\n"
+                + german;
+        QTest::newRow("German deleted client")
+            << "de"
+            << "delete"
+            << "Der Klientendatensatz konnte nicht aus der Datenbank gelöscht werden.\n\n" + german;
+    }
+    void aRefusedWriteSaysWhyInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, step);
+        QFETCH(QString, text);
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        window->changeLanguage(language);
+        QSqlDatabase &database = *glb_data.dbConnection;
+        database.close();
+        database.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QVERIFY(database.open());
+        if (step == "new") {
+            newClient("Eva", "Roth", "9");
+        } else {
+            clickClient(2);
+            if (step == "change") {
+                edit("txtLastName")->setText("Lee-Roth");
+                button("butSave")->click();
+            } else {
+                MsgBoxScript::queue(MsgBoxScript::PressYes);
+                button("butDelete")->click();
+            }
+        }
+        database.close();
+        database.setConnectOptions(QString());
+        QVERIFY(database.open());
+        window->changeLanguage("en");
+        QCOMPARE(MsgBoxScript::shown().last().text, text);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo"), 3);
+        QCOMPARE(count("SELECT count(*) FROM tblPatientInfo WHERE LastName = 'Lee'"), 1);
     }
 
     void deletionAsksWithoutAnEmptyPatientId()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +75,20 @@ void makeOlderDatabase()
     addClient(12, "Twelve");
     run("INSERT INTO tblAudiograms (audiogram_date, ACValues, BCValues, UCValues, Client_ID) "
         "VALUES ('1600000000', ' 10 -45  0 60 0', '', '', 12)");
+}
+
+// The database file of the data folder, written over from the offset on as a
+// disk may damage it: with 'Z's over its header, or with noise.
+void damageDatabase(qint64 offset, int length)
+{
+    QFile file(glb_data.dataFolder() + "KrtDb.db");
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    QByteArray bytes(length, 'Z');
+    if (offset > 0)
+        for (int i = 0; i < length; ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+    QCOMPARE(file.write(bytes), qint64(length));
 }
 
 } // namespace
@@ -400,8 +416,8 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("restore")
             << "actionRestore" << 2 << "Cannot restore Backup file"
-            << "The chosen file cannot be read as a database of this program.\n\nNothing was "
-               "restored."
+            << "The chosen file <file> cannot be read as a database of this program.\n\nNothing "
+               "was restored."
             << "Restore failed";
         QTest::newRow("client import")
             << "actionImport_client_data" << 0 << "Cannot import client"
@@ -444,6 +460,141 @@ private slots:
         QFile kept("notes.db");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("these are no tables"));
+    }
+
+    // The window opens on a database it cannot read, after one warning that
+    // names the file and SQLite's finding and says that a restore mends it,
+    // and where the restore is when the mode offers it.
+    void aDatabaseThatCannotBeReadIsToldAtStart_data()
+    {
+        QTest::addColumn<int>("dbType");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("text");
+        const QString english = "The database %1 cannot be read: %2.\nClient records cannot be "
+                                "shown or kept until it "
+                                "is restored from a backup.";
+        const QString menu = "\nThe restore is in the menu Tools > Database Backup > Restore.";
+        QTest::newRow("header overwritten")
+            << 0 << "en" << qint64(0) << 100 << english.arg("%1", "file is not a database") + menu;
+        QTest::newRow("20 kB of noise at byte 4096")
+            << 0 << "en" << qint64(4096) << 20480
+            << english.arg("%1", "Page 2: btreeInitPage() returns error code 11") + menu;
+        QTest::newRow("German")
+            << 0 << "de" << qint64(0) << 100
+            << "Die Datenbank %1 kann nicht gelesen werden: file is not a database.\n"
+               "Klientendaten können erst angezeigt oder gespeichert werden, wenn sie aus einer "
+               "Sicherung wiederhergestellt ist.\nDie Wiederherstellung finden Sie im Menü Extras "
+               "> "
+               "Datenbanksicherung > Wiederherstellen.";
+        QTest::newRow("NOAH mode")
+            << 999 << "en" << qint64(0) << 100 << english.arg("%1", "file is not a database");
+    }
+    void aDatabaseThatCannotBeReadIsToldAtStart()
+    {
+        QFETCH(int, dbType);
+        QFETCH(QString, language);
+        QFETCH(qint64, offset);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        start(0, 7);
+        addClient(12, "Twelve");
+        delete window;
+        window = nullptr;
+        glb_data.closeDatabase();
+        damageDatabase(offset, length);
+        writeConfiguration(dbType, 7);
+        glb_data.dbTypeCache = 0;
+        settings()->setValue("Language", language);
+        QStringList shots;
+        MsgBoxScript::setObserver([&shots](QDialog &box) {
+            shots << saveScreenshot(
+                box, QString("database-unreadable-%1").arg(QTest::currentDataTag()));
+        });
+        window = new MainWindow;
+        MsgBoxScript::setObserver({});
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Database unreadable" });
+        const ShownMessageBox shown = MsgBoxScript::shown().value(0);
+        QCOMPARE(shown.title, QString("Fitting"));
+        QCOMPARE(shown.icon, int(QMessageBox::Warning));
+        QCOMPARE(shown.text, text.arg(glb_data.dataFolder() + "KrtDb.db"));
+        QVERIFY(!shots.contains(QString()));
+    }
+
+    // A damaged database is kept aside and a copy of a good backup takes its
+    // place: the window says what was done, and the client list shows the
+    // backup's clients.
+    void aDamagedDatabaseIsReplacedByTheRestoredBackup_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English")
+            << "en"
+            << "The database was restored from %1."
+            << "The database %1 could not be read (file is not a database). It "
+               "is kept as %2, and a copy of the backup took its place.";
+        QTest::newRow("German")
+            << "de"
+            << "Die Datenbank wurde aus %1 wiederhergestellt."
+            << "Die Datenbank %1 konnte nicht gelesen werden (file is not a database). Sie wird "
+               "als "
+               "%2 aufbewahrt, und eine Kopie der Sicherung hat ihren Platz eingenommen.";
+    }
+    void aDamagedDatabaseIsReplacedByTheRestoredBackup()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, done);
+        QFETCH(QString, note);
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        settings()->setValue("Language", language);
+        start(0, 7);
+        // More clients than the list fetches at once.
+        for (int client = 1; client <= 300; ++client)
+            addClient(client, client == 12 ? QString("Twelve") : QString("Other %1").arg(client));
+        const QString backup = QDir::current().filePath("backup.db");
+        QVERIFY(QFile::copy(glb_data.dataFolder() + "KrtDb.db", backup));
+        addClient(301, "Not in the backup");
+        delete window;
+        window = nullptr;
+        glb_data.closeDatabase();
+        damageDatabase(0, 100);
+        start(0, 7);
+        showWindow();
+        window->findChild<QPushButton *>("btnClient")->click();
+        MsgBoxScript::queue(MsgBoxScript::PressYes);
+        FileChooserScript::queue(backup);
+        QStringList shots;
+        MsgBoxScript::setObserver([&shots](QDialog &box) {
+            shots << saveScreenshot(box,
+                QString("database-replaced-%1-%2").arg(QTest::currentDataTag()).arg(shots.size()));
+        });
+        action("actionRestore")->trigger();
+        MsgBoxScript::setObserver({});
+        const QDir data(glb_data.dataFolder());
+        const QStringList kept = data.entryList({ "KrtDb damaged *.db" }, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Restore done"));
+        done = done.arg(backup);
+        QCOMPARE(MsgBoxScript::shown().last().text,
+            done + "\n\n" + note.arg(data.filePath("KrtDb.db"), data.filePath(kept[0])));
+        QCOMPARE(window->statusTip(), done);
+        QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 300);
+        window->findChild<QPushButton *>("btnClient")->click();
+        const auto *list = window->findChild<QTableView *>("tableView");
+        QVERIFY(list);
+        QAbstractItemModel *shown = list->model();
+        while (shown->canFetchMore(QModelIndex()))
+            shown->fetchMore(QModelIndex());
+        QCOMPARE(shown->rowCount(), 300);
+        // In the list's own order, by last name.
+        QCOMPARE(shown->index(0, 2).data().toString(), QString("Other 1"));
+        QCOMPARE(shown->index(1, 2).data().toString(), QString("Other 10"));
+        QCOMPARE(shown->index(299, 2).data().toString(), QString("Twelve"));
+        QVERIFY(!saveScreenshot(*window, "database-replaced-clients-" + language).isEmpty());
+        QVERIFY(!shots.contains(QString()));
     }
 
     void cancelledFileDialogsAreTold_data()

@@ -79,14 +79,17 @@ void DatabaseActions::backup()
         window.replaceStatusTip(tr("Backup failed"));
 }
 
-void DatabaseActions::tellDone(const QString &key, const QString &title, const QString &text)
+void DatabaseActions::tellDone(
+    const QString &key, const QString &title, const QString &text, const QString &detail)
 {
     window.replaceStatusTip(text);
-    MsgBox::information(key, &window, title, text, false);
+    MsgBox::information(
+        key, &window, title, detail.isEmpty() ? text : text + "\n\n" + detail, false);
 }
 
 // A file that is no database of this program, or a restore that cannot
-// complete, leaves the database as it was; the restore tells why.
+// complete, leaves the database as it was; the restore tells why. A damaged
+// database is not restored into but kept aside, and the user told where.
 void DatabaseActions::restore()
 {
     if (!ask("Database Overwrite", tr("Database Restore..."),
@@ -112,15 +115,19 @@ void DatabaseActions::restore()
         return;
     }
     Log("dblog.log", 4) << source;
-    const QString problem = DatabaseBackup::importDatabase(source);
-    if (!problem.isEmpty())
+    const RestoreOutcome outcome = DatabaseBackup::importDatabase(source);
+    // A damaged database that a copy of the backup replaced is said to be kept.
+    if (!outcome.problem.isEmpty())
         MsgBox::information("Cannot restore Backup file", &window, tr("Restore"),
-            problem + "\n\n" + tr("Nothing was restored."), false);
+            outcome.problem + "\n\n"
+                + (outcome.note.isEmpty() ? tr("Nothing was restored.") : outcome.note),
+            false);
     showDatabaseReplaced();
     window.updateDatabase();
-    if (problem.isEmpty())
+    if (outcome.problem.isEmpty())
         tellDone("Restore done", tr("Restore"),
-            tr("The database was restored from %1.").arg(QDir::toNativeSeparators(source)));
+            tr("The database was restored from %1.").arg(QDir::toNativeSeparators(source)),
+            outcome.note);
     else
         window.replaceStatusTip(tr("Restore failed"));
 }

@@ -27,8 +27,10 @@ public:
     void importPwlDatabase();
 
 private:
-    // Says in a message and on the status line that the step is done.
-    void tellDone(const QString &key, const QString &title, const QString &text);
+    // Says in a message and on the status line that the step is done; the
+    // detail goes in the message only.
+    void tellDone(const QString &key, const QString &title, const QString &text,
+        const QString &detail = QString());
     // True on Yes; with noByDefault, No is the default button.
     bool ask(
         const QString &key, const QString &title, const QString &text, bool noByDefault = false);

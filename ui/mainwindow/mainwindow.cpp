@@ -62,12 +62,13 @@ MainWindow::MainWindow(QWidget *parent)
     // The database file is brought to the schema once, here. A file it cannot
     // set up now is set up by the next save, which tells why when it cannot.
     static_cast<void>(DatabaseFunctions().createTables());
-    reportDataFolderProblem();
     removeStaleHelpCollections();
     helpAssistant = new HelpAssistant;
     databaseProgressBar = new QProgressBar(ui->statusbar);
     databaseProgressBar->hide();
     buildLanguageMenu();
+    // In the language the user chose.
+    reportDataFolderProblem();
     connect(&titleTimer, &platform::ClockTimer::timeout, this, &MainWindow::updateWindowTitle);
     connect(&noahLaunchTimer, &platform::ClockTimer::timeout, this, &MainWindow::LaunchNoah);
     setTitlePatientName(QString());

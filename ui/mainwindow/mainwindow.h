@@ -283,6 +283,7 @@ private slots:
 private:
     void readPreferences();
     void reportDataFolderProblem();
+    QString restoreMenuPath() const;
     void placeEars();
     void buildScreens();
     void endScreens();

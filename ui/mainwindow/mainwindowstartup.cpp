@@ -16,6 +16,7 @@
 #include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "database/databasecheck.h"
 #include "database/databaseversion.h"
 #include "noah/noah.h"
 #include "platform/clocktimer.h"
@@ -64,13 +65,15 @@ void MainWindow::showEvent(QShowEvent *)
 }
 
 // A data folder that cannot be written loses the settings and the records of
-// the whole run: the user hears it at start, with the folder and the reason.
-// The program goes on without them.
+// the whole run, and a database that cannot be read shows no client: the user
+// hears it at start, with the file and the reason. The program goes on
+// without them.
 void MainWindow::reportDataFolderProblem()
 {
     const QString folder = QDir::toNativeSeparators(glb_data.dataFolder());
     const QString folderProblem = glb_data.dataFolderProblem();
     const QString databaseProblem = glb_data.databaseProblem();
+    const QString damage = DatabaseCheck::damageOf();
     if (!folderProblem.isEmpty())
         MsgBox::warning("Data folder problem", this, glb_data.appTitle,
             tr("The data folder %1 cannot be made or written: %2.\n"
@@ -83,6 +86,27 @@ void MainWindow::reportDataFolderProblem()
                "kept.")
                 .arg(folder + "KrtDb.db", databaseProblem),
             false);
+    else if (!damage.isEmpty())
+        MsgBox::warning("Database unreadable", this, glb_data.appTitle,
+            tr("The database %1 cannot be read: %2.\nClient records cannot be shown or kept until "
+               "it is restored from a backup.")
+                    .arg(folder + "KrtDb.db", damage)
+                + restoreMenuPath(),
+            false);
+}
+
+// Where the restore is found in the menus, in the menus' own words, which at
+// start are not yet in the chosen language; nothing in the NOAH mode, whose
+// menus do not offer it.
+QString MainWindow::restoreMenuPath() const
+{
+    if (glb_data.dbType() == 999)
+        return QString();
+    QStringList path;
+    for (const char *title :
+        { QT_TR_NOOP("&Tools"), QT_TR_NOOP("Database Backup"), QT_TR_NOOP("Restore") })
+        path << tr(title).remove('&');
+    return "\n" + tr("The restore is in the menu %1.").arg(path.join(" > "));
 }
 
 // The action's own handler stores the choice and tells the screens.

@@ -418,6 +418,10 @@ void patientPersonalInfo::refreshTable()
 {
     model->select();
     setupClientTable(model);
+    // A list first shown without columns, its file unreadable, takes the order
+    // by last name once a restore gave it its columns.
+    if (ui->tableView->horizontalHeader()->sortIndicatorSection() < 0)
+        ui->tableView->sortByColumn(model->fieldIndex("LastName"), Qt::AscendingOrder);
 }
 
 void patientPersonalInfo::fieldEdited()

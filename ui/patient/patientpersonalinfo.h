@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class ClientStore;
 class ClientTableModel;
 class Ui_patientPersonalInfo;
 
@@ -106,7 +107,7 @@ private:
     bool updateClient();
     void reloadLoadedClient();
     QVariantMap formValues();
-    bool clientWritten(bool written);
+    bool clientWritten(bool written, const ClientStore &store);
     int rowOfClient(int clientId) const;
     void showClientRow(const QModelIndex &index);
 

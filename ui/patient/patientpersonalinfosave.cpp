@@ -134,20 +134,22 @@ QVariantMap patientPersonalInfo::formValues()
 }
 // clang-format on
 
-// A failed write is reported and leaves the form as it is, so nothing typed is
-// lost and no other client becomes current.
-bool patientPersonalInfo::clientWritten(bool written)
+// A failed write is reported with the store's reason and leaves the form as it
+// is, so nothing typed is lost and no other client becomes current.
+bool patientPersonalInfo::clientWritten(bool written, const ClientStore &store)
 {
     if (written)
         return true;
     MsgBox::warning("Patient not stored", glb_mainWindow, tr("Patient record not saved"),
-        tr("The patient record could not be stored in the database."), false);
+        tr("The patient record could not be stored in the database.") + "\n\n" + store.lastError(),
+        false);
     return false;
 }
 
 QModelIndex patientPersonalInfo::insertClient()
 {
-    if (!clientWritten(ClientStore().insert(formValues())))
+    ClientStore store;
+    if (!clientWritten(store.insert(formValues()), store))
         return QModelIndex();
     model->select();
     ui->tableView->update();
@@ -162,7 +164,8 @@ QModelIndex patientPersonalInfo::insertClient()
 bool patientPersonalInfo::updateClient()
 {
     const int clientId = glb_data.currentPatientID.toInt();
-    if (!clientWritten(ClientStore().update(clientId, formValues())))
+    ClientStore store;
+    if (!clientWritten(store.update(clientId, formValues()), store))
         return false;
     model->select();
     on_butCancel_clicked();
@@ -271,9 +274,12 @@ void patientPersonalInfo::on_butDelete_clicked()
 // A failed deletion leaves every row of the client in place.
 void patientPersonalInfo::Delete_patient_every_Where(int clientID)
 {
-    if (!ClientStore().remove(clientID))
+    ClientStore store;
+    if (!store.remove(clientID))
         MsgBox::warning("Patient not deleted", glb_mainWindow, tr("Patient record not deleted"),
-            tr("The patient record could not be deleted from the database."), false);
+            tr("The patient record could not be deleted from the database.") + "\n\n"
+                + store.lastError(),
+            false);
     // The audiogram edits of a deleted client go with the client.
     else if (glb_mainWindow)
         glb_mainWindow->setAudiogramChanged(false);

@@ -13,6 +13,7 @@ using varnelleg::state;
 
 constexpr uint8_t bitSerial = 120;
 constexpr uint8_t bitRead = 10;
+constexpr uint8_t bitTiming = 11;
 
 // The VarnellEG frames on a simulated ZO-301 box through Ferrow. The box clocks
 // out the 16 header elements of a frame and samples the instrument for the rest.
@@ -63,6 +64,30 @@ TEST_F(VarnellEGQr2Test, ChoosingASideKeepsTheOtherLevelsOfTheBox)
     ASSERT_EQ(KV_SetParams(&levels), noError);
     EXPECT_EQ(state().interfaces.setSide(typeQR2, 1), 0);
     EXPECT_EQ(simulator.box().parameterBytes(), (Bytes { 1, 136, 94, 52, 10 }));
+}
+
+// The status that the box gave the last open or side selection stays the last
+// error through every exchange and the close after it; the next open writes it
+// anew. The box refuses the read of its levels with status 160, a failed task.
+TEST_F(VarnellEGQr2Test, TheLastErrorIsThatOfTheLastOpenOrSideSelection)
+{
+    constexpr uint8_t paramsGet = 106;
+    simulator.queueReply(reply(paramsGet, 160));
+    EXPECT_EQ(state().interfaces.setSide(typeQR2, 1), 1);
+    EXPECT_EQ(requests(), std::vector<Bytes>({ frame(paramsGet, 0) })) << "nothing written back";
+    EXPECT_EQ(state().interfaces.lastError(typeQR2), errKVTaskFailure);
+
+    simulator.clearRequests();
+    EXPECT_EQ(varnelleg::transferCommand(cmdConnected, 0), 2);
+    EXPECT_EQ(requests(),
+        std::vector<Bytes>({ frame(bitSerial, bitTiming), readRequest(0, 0x00, 0x00) }));
+    EXPECT_EQ(simulator.replies().back()[2], 0) << "the box took the read";
+    EXPECT_EQ(state().interfaces.lastError(typeQR2), errKVTaskFailure) << "after a read";
+    state().interfaces.close(typeQR2);
+    EXPECT_EQ(state().interfaces.lastError(typeQR2), errKVTaskFailure) << "after the close";
+
+    ASSERT_EQ(state().interfaces.open(typeQR2), 0);
+    EXPECT_EQ(state().interfaces.lastError(typeQR2), 0) << "after the next open";
 }
 
 } // namespace
