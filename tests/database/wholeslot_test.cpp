@@ -68,7 +68,7 @@ TEST_F(WholeSlotTest, EverySlotComesBackWholeFromARestoredBackup)
     roundTrip([this, &backup] {
         ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backup));
         freshInstallation();
-        ASSERT_EQ(DatabaseBackup::importDatabase(backup), QString());
+        ASSERT_EQ(DatabaseBackup::importDatabase(backup).problem, QString());
     });
 }
 
@@ -79,7 +79,8 @@ TEST_F(WholeSlotTest, EverySlotComesBackWholeFromAClientFile)
     const QString file = folder.filePath("Client.db");
     roundTrip([this, &file] {
         QFile::remove(file);
-        ASSERT_TRUE(ClientExport::exportClientData(glb_data.currentPatientID.toInt(), file));
+        ASSERT_EQ(
+            ClientExport::exportClientData(glb_data.currentPatientID.toInt(), file), QString());
         freshInstallation();
         addClient(1, "Other", "555");
         RecordingScreens watcher;
