@@ -68,7 +68,6 @@ const KeyGap listGaps[] = {
     { 6, true, "EnvMod" },
     { 6, true, "Mic_Cal" },
     { 7, false, "MANF_ID" },
-    { 7, false, "Power_On_level" },
     { 7, false, "VC_Startup" },
     { 7, true, "EnvMod" },
     { 7, true, "MPO1_level" },

@@ -259,7 +259,6 @@ const KeyGap listGaps[] = {
     { 5, false, "aux1" },
     { 5, true, "Mic_Cal" },
     { 6, true, "Mic_Cal" },
-    { 7, false, "Power_On_level" },
     { 7, false, "VC_Startup" },
     { 7, true, "MPO1_level" },
     { 7, true, "MPO2_level" },

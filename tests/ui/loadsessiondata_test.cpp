@@ -151,9 +151,11 @@ private slots:
         QVERIFY(glb_data.ha1.isDatabaseOutOfSync());
     }
 
-    // A session of a Velion4 on the right and a Velion8 on the left, picked
-    // while the left slot holds a Halcyra450 and both hold unsaved edits: the
-    // load is refused for the left side and neither slot takes a value.
+    // A session of a Velion4 in the first slot and a Velion8 in the second,
+    // picked while the second slot holds a Halcyra450 and both hold unsaved
+    // edits: the load is refused for the side the second slot drives (the
+    // right one, as the shipped ear layout puts it) and neither slot takes a
+    // value.
     void aSessionRefusedForOneSideLeavesBothSlotsAsTheyWere()
     {
         simulate(glb_data.ha2, 23);
@@ -180,8 +182,10 @@ private slots:
         child<QPushButton>(*picker, "butLoad")->click();
         QCOMPARE(MsgBoxScript::shown().size(), 1);
         QCOMPARE(MsgBoxScript::shown().first().title, QString("Error"));
-        QVERIFY(MsgBoxScript::shown().first().text.startsWith(
-            "Unable to load this session because of different instrument on the left side."));
+        QVERIFY2(MsgBoxScript::shown().first().text.startsWith(
+                     "Unable to load this session because of different instrument on the right "
+                     "side."),
+            qPrintable(MsgBoxScript::shown().first().text));
         for (const int slot : { 0, 1 }) {
             QVERIFY2(glb_data.slot(slot).programMaps == programs[slot], "a slot took values");
             QVERIFY2(glb_data.slot(slot).configMap == config[slot], "a slot took values");
