@@ -21,6 +21,7 @@
 #include "platform/velionsim/velion6instrument.h"
 #include "tests/instrument/slotinstruments.h"
 #include "tests/ui/fittingroad.h"
+#include "tests/ui/screenshot.h"
 #include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgboxscript.h"
@@ -282,6 +283,36 @@ private slots:
         }
     }
 
+    // Velion4 keeps a power-on program among its regular programs only: with
+    // the automatic telecoil as the third program, the finalization page
+    // offers the first two, and the one chosen is the one the instrument holds
+    // after the permanent write.
+    void thePowerOnProgramIsOneTheInstrumentKeeps()
+    {
+        STEP(startWith("Velion4"));
+        for (int slot = 0; slot < 2; ++slot) {
+            STEP(chooseProgramCount(slot, 2));
+            STEP(switchAutomaticTelecoil(slot));
+            QCOMPARE(glb_data.slot(slot).getProgramCount(), 3);
+        }
+        STEP(road.goToPage("btnFinalization_2"));
+        for (int slot = 0; slot < 2; ++slot) {
+            QComboBox *combo = nullptr;
+            QTRY_VERIFY((combo = finalizationChoice(slot, "Program_StartUp")) != nullptr);
+            QStringList offered;
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            QCOMPARE(offered, (QStringList { "1", "2" }));
+            STEP(FittingRoad::choose(combo, 1));
+            QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
+        }
+        QVERIFY(!saveScreenshot(*road.window, "kept-values-power-on-program").isEmpty());
+        STEP(road.finalize());
+        STEP(readBack());
+        for (int slot = 0; slot < 2; ++slot)
+            QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
+    }
+
 private:
     // The families of the shipped models with a telecoil that the issue's
     // clinician met.
@@ -311,17 +342,30 @@ private:
         QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
     }
 
-    // The one the panel shows: a rebuilt list of programs leaves its old rows
-    // behind until they are deleted.
-    template <typename T> T *panelChild(int slot, const QString &name) const
+    // The one the frame shows: a rebuilt list leaves its old rows behind
+    // until they are deleted.
+    template <typename T> T *shownChild(const char *frameName, const QString &name) const
     {
-        auto *frame = road.window->findChild<QWidget *>(slot == 0 ? "frameSide1" : "frameSide2");
+        auto *frame = road.window->findChild<QWidget *>(frameName);
         if (!frame)
             return nullptr;
         for (T *child : frame->findChildren<T *>(name))
             if (child->isVisible())
                 return child;
         return nullptr;
+    }
+
+    // The pre-fitting panel's widget of the slot.
+    template <typename T> T *panelChild(int slot, const QString &name) const
+    {
+        return shownChild<T>(slot == 0 ? "frameSide1" : "frameSide2", name);
+    }
+
+    // The finalization page's chooser of the configuration key for the slot.
+    QComboBox *finalizationChoice(int slot, const QString &key) const
+    {
+        return shownChild<QComboBox>(
+            slot == 0 ? "frameLeftSide" : "frameRightSide", "comboConfig<" + key + ">");
     }
 
     // The left overall-gain slider one step short of its quietest end, with
