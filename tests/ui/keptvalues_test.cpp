@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/quilldata.h"
+#include "catalogue/ampparameter.h"
 #include "catalogue/ampparamlookups.h"
 #include "fitting/fittingfamily.h"
 #include "instrument/genericamp.h"
@@ -24,6 +25,7 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace
@@ -313,6 +315,74 @@ private slots:
             QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
     }
 
+    void showingAndRestoringKeepEveryValue_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const Family &family : families)
+            QTest::newRow(family.name) << QString(family.name);
+    }
+    // Both slots away from what detection gave them, every catalogue key of
+    // every program (the automatic telecoil program among them) and of the
+    // configuration; then the paths that only show or restore. Each leaves
+    // both slots' whole maps and both instruments' memories as they were; an
+    // undo gives back what the step before held, and its redo what the edit
+    // made.
+    void showingAndRestoringKeepEveryValue()
+    {
+        QFETCH(QString, family);
+        STEP(startWith(family));
+        for (int slot = 0; slot < 2; ++slot) {
+            STEP(chooseProgramCount(slot, 2));
+            STEP(switchAutomaticTelecoil(slot));
+        }
+        STEP(road.quickFitAll());
+        for (int slot = 0; slot < 2; ++slot) {
+            const SlotFitting fitted = ownFittingOf(glb_data.slot(slot));
+            moveAwayFromDetected(glb_data.slot(slot));
+            QVERIFY(differences(fitted, ownFittingOf(glb_data.slot(slot)), {}).size() > 100);
+        }
+        road.window->pushUndo(false);
+        const Kept kept = keptNow();
+
+        STEP(road.goToPage("btnTuning"));
+        STEP(compareKept(kept, "the tuning page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the tuning page's values shown anew"));
+        STEP(road.goToPage("btnAdjustments"));
+        STEP(compareKept(kept, "the adviser page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the adviser page's values shown anew"));
+        STEP(road.goToPage("btnTuning"));
+        STEP(compareKept(kept, "the tuning page after the adviser page"));
+        STEP(road.goToPage("btnFinalization_2"));
+        STEP(compareKept(kept, "the finalization page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the finalization page's values shown anew"));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(compareKept(kept, "the pre-fitting page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the pre-fitting page's values shown anew"));
+
+        // Each kind of edit, undone and redone on the tuning page.
+        const int telecoil = glb_data.ha1.getProgramCount() - 1;
+        STEP(undoAndRedo(kept, "an input", [this] {
+            chooseInput(0, inputOf(glb_data.ha1, 0) == "Telecoil" ? "Front Mic" : "Telecoil");
+        }));
+        STEP(undoAndRedo(kept, "the program count with the automatic telecoil",
+            [this] { chooseProgramCount(0, 3); }));
+        STEP(undoAndRedo(kept, "the automatic telecoil", [this] { switchAutomaticTelecoil(1); }));
+        STEP(undoAndRedo(kept, "the gain of the automatic telecoil program", [this, telecoil] {
+            STEP(road.goToPage("btnTuning"));
+            STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
+            STEP(turnDownAlmostFully());
+        }));
+        STEP(undoAndRedo(kept, "a curve", [this] {
+            STEP(road.goToPage("btnTuning"));
+            STEP(road.dragCurve());
+            road.clock.advance(200);
+        }));
+    }
+
 private:
     // The families of the shipped models with a telecoil that the issue's
     // clinician met.
@@ -321,6 +391,97 @@ private:
         QTest::addColumn<QString>("family");
         for (const char *name : { "VarnellEG", "Velion8", "TarnNR", "Halcyra" })
             QTest::newRow(name) << QString(name);
+    }
+
+    // What both slots and both instruments hold.
+    struct Kept {
+        SlotFitting fittings[2];
+        std::vector<uint32_t> memories[2];
+    };
+
+    Kept keptNow() const
+    {
+        Kept kept;
+        for (int slot = 0; slot < 2; ++slot) {
+            kept.fittings[slot] = ownFittingOf(glb_data.slot(slot));
+            kept.memories[slot] = instruments[size_t(slot)].memory();
+        }
+        return kept;
+    }
+
+    void compareKept(const Kept &kept, const char *after) const
+    {
+        const Kept now = keptNow();
+        for (int slot = 0; slot < 2; ++slot) {
+            const QString where = QString("slot %1 after %2: ").arg(slot).arg(after);
+            QCOMPARE(
+                where + differences(kept.fittings[slot], now.fittings[slot], {}).join("; "), where);
+            QCOMPARE(
+                where + differences(now.fittings[slot], kept.fittings[slot], {}).join("; "), where);
+            QVERIFY2(now.memories[slot] == kept.memories[slot], qPrintable(where + "memory"));
+        }
+    }
+
+    // The edit makes a step of the history that changes a slot; its undo on
+    // the tuning page gives back what was kept, its redo what the edit made,
+    // and a last undo goes back to what was kept for the next edit. Neither
+    // sends the instruments anything: they keep what they held after the edit
+    // (the edit itself may have switched a program, which Velion8 keeps in
+    // its active-program word).
+    void undoAndRedo(const Kept &kept, const char *edit, const std::function<void()> &step)
+    {
+        const int steps = road.window->undo.undoCount();
+        STEP(step());
+        QVERIFY2(road.window->undo.undoCount() == steps + 1,
+            qPrintable(
+                QString("%1 makes %2 steps").arg(edit).arg(road.window->undo.undoCount() - steps)));
+        const Kept edited = keptNow();
+        QVERIFY2(
+            !(edited.fittings[0] == kept.fittings[0] && edited.fittings[1] == kept.fittings[1]),
+            edit);
+        Kept before = kept;
+        for (int slot = 0; slot < 2; ++slot)
+            before.memories[slot] = edited.memories[slot];
+        STEP(road.goToPage("btnTuning"));
+        road.undo();
+        STEP(compareKept(before, qPrintable(QString("the undo of ") + edit)));
+        road.redo();
+        STEP(compareKept(edited, qPrintable(QString("the redo of ") + edit)));
+        road.undo();
+        STEP(compareKept(before, qPrintable(QString("the second undo of ") + edit)));
+    }
+
+    // Every catalogue key of every program and of the configuration one step
+    // from what the slot holds, but the keys that shape the programs: their
+    // count, the automatic telecoil switch and the inputs, which the pages
+    // set as the clinician chooses them.
+    static void moveAwayFromDetected(GenericAmp &amp)
+    {
+        const int type = amp.ampType();
+        static const QStringList shaping { "number_of_programs", "Num_Programs", "num_programs",
+            "ATC", "Auto_Tcoil", "Auto_Telecoil_Enable", "Auto_Telecoil", "Auto_SW" };
+        const QString input = fittingFamily(type).inputSelectionKey;
+        const auto away = [type](const QString &key, int value, int &moved) {
+            const AmpParameter *record = findAmpParameter(type, key);
+            if (!record || record->step <= 0 || record->min == record->max)
+                return false;
+            moved
+                = value + record->step <= record->max ? value + record->step : value - record->step;
+            return moved >= record->min;
+        };
+        for (short program = 0; program < 5; ++program) {
+            for (const QString &key : amp.programMaps[size_t(program)][type].keys()) {
+                int moved = 0;
+                if (key != input && !shaping.contains(key)
+                    && away(key, amp.get_a_param(program, key), moved))
+                    amp.set_a_param(program, key, moved);
+            }
+        }
+        for (const QString &key : amp.configMap[type].keys()) {
+            int moved = 0;
+            if (!shaping.contains(key) && away(key, amp.get_a_config(key), moved))
+                amp.set_a_config_short(key, short(moved));
+        }
     }
 
     // A client with an audiogram, and the family's instruments detected on
