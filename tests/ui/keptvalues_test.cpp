@@ -31,17 +31,21 @@
 namespace
 {
 
-// A simulated instrument on its channel and its memory, word by word.
+// A simulated instrument on its channel, its memory word by word, and the
+// program it plays (-1 before any switch).
 struct Placed {
     std::shared_ptr<void> instrument;
     std::function<std::vector<uint32_t>()> memory;
+    std::function<int()> audioProgram;
 };
 
 template <typename Instrument> Placed placed(std::shared_ptr<Instrument> instrument)
 {
-    return { instrument, [instrument] {
-                return std::vector<uint32_t>(instrument->memory.begin(), instrument->memory.end());
-            } };
+    return { instrument,
+        [instrument] {
+            return std::vector<uint32_t>(instrument->memory.begin(), instrument->memory.end());
+        },
+        [instrument] { return instrument->audioProgram; } };
 }
 
 template <typename Instrument, typename Prepare> Placed place(int channel, Prepare prepare)
@@ -58,13 +62,15 @@ Placed placeVelion16(int channel)
         0x00060005, 0x00080007, 0x002B0009 };
     instrument->install();
     instrument->setIdentity(identity);
-    return { instrument, [instrument] {
-                std::vector<uint32_t> words;
-                for (int page = 0; page < platform::Velion16Instrument::pageCount; ++page)
-                    for (int w = 0; w < platform::Velion16Instrument::pageWords(page); ++w)
-                        words.push_back(instrument->word(page, w));
-                return words;
-            } };
+    return { instrument,
+        [instrument] {
+            std::vector<uint32_t> words;
+            for (int page = 0; page < platform::Velion16Instrument::pageCount; ++page)
+                for (int w = 0; w < platform::Velion16Instrument::pageWords(page); ++w)
+                    words.push_back(instrument->word(page, w));
+            return words;
+        },
+        [instrument] { return int(instrument->liveProgram); } };
 }
 
 // A delivered family's instrument of a shipped model on a channel, carrying the
@@ -239,6 +245,8 @@ private slots:
         STEP(road.goToPage("btnTuning"));
         STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
         QCOMPARE(glb_data.ha1.getActiveProgram(), telecoil);
+        // The instrument keeps the automatic telecoil program in its last slot.
+        const int played = instruments[0].audioProgram();
         STEP(turnDownAlmostFully());
         const SlotFitting before[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
         const int gain = gainOf(glb_data.ha1, telecoil);
@@ -250,6 +258,14 @@ private slots:
         road.undo();
         QCOMPARE(glb_data.ha1.getProgramCountNonATC(), regular);
         QCOMPARE(gainOf(glb_data.ha1, telecoil), gain);
+        STEP(compareSlots(before));
+        // The automatic telecoil program is the last of the count given back:
+        // switching to it plays the instrument's automatic telecoil program.
+        STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), 0));
+        STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
+        QVERIFY(glb_data.ha1.isTelecoilProgram(glb_data.ha1.getActiveProgram()));
+        QCOMPARE(instruments[0].audioProgram(), played);
+        QCOMPARE(glb_data.ha1.getProgramCountNonATC(), regular);
         STEP(compareSlots(before));
     }
 
@@ -344,10 +360,17 @@ private slots:
         road.window->pushUndo(false);
         const Kept kept = keptNow();
 
+        const int steps = road.window->undo.undoCount();
         STEP(road.goToPage("btnTuning"));
         STEP(compareKept(kept, "the tuning page shown"));
         road.window->displayNewValues();
         STEP(compareKept(kept, "the tuning page's values shown anew"));
+        // The curves are computed again once the quiet time is over; the
+        // parameters take back the tuning arrays they gave, and the history
+        // has no step more.
+        road.clock.advance(200);
+        STEP(compareKept(kept, "the tuning page's curves computed"));
+        QCOMPARE(road.window->undo.undoCount(), steps);
         STEP(road.goToPage("btnAdjustments"));
         STEP(compareKept(kept, "the adviser page shown"));
         road.window->displayNewValues();
@@ -423,8 +446,9 @@ private:
     }
 
     // The edit makes a step of the history that changes a slot; its undo on
-    // the tuning page gives back what was kept, its redo what the edit made,
-    // and a last undo goes back to what was kept for the next edit. Neither
+    // the tuning page gives back what was kept, its redo on the adviser page
+    // what the edit made, and a last undo on the pre-fitting page goes back to
+    // what was kept for the next edit. Neither
     // sends the instruments anything: they keep what they held after the edit
     // (the edit itself may have switched a program, which Velion8 keeps in
     // its active-program word).
@@ -445,8 +469,11 @@ private:
         STEP(road.goToPage("btnTuning"));
         road.undo();
         STEP(compareKept(before, qPrintable(QString("the undo of ") + edit)));
+        STEP(road.goToPage("btnAdjustments"));
         road.redo();
         STEP(compareKept(edited, qPrintable(QString("the redo of ") + edit)));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(compareKept(edited, qPrintable(QString("the pre-fitting page after ") + edit)));
         road.undo();
         STEP(compareKept(before, qPrintable(QString("the second undo of ") + edit)));
     }
