@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -220,6 +221,7 @@ private slots:
         QCOMPARE(inputOf(glb_data.ha1, 0), QString("Front Mic"));
         STEP(road.goToPage("btnTuning"));
         road.undo();
+        QVERIFY(!saveScreenshot(*road.window, "kept-values-undone-input-" + family).isEmpty());
         QCOMPARE(inputOf(glb_data.ha1, 0), QString("Telecoil"));
         QCOMPARE(gainOf(glb_data.ha1, 0), gain);
         STEP(compareSlots(written));
@@ -305,8 +307,19 @@ private slots:
     // the automatic telecoil as the third program, the finalization page
     // offers the first two, and the one chosen is the one the instrument holds
     // after the permanent write.
+    void thePowerOnProgramIsOneTheInstrumentKeeps_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QString("de");
+    }
     void thePowerOnProgramIsOneTheInstrumentKeeps()
     {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QSettings(
+                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
+                .setValue("Language", language);
         STEP(startWith("Velion4"));
         for (int slot = 0; slot < 2; ++slot) {
             STEP(chooseProgramCount(slot, 2));
@@ -324,7 +337,9 @@ private slots:
             STEP(FittingRoad::choose(combo, 1));
             QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
         }
-        QVERIFY(!saveScreenshot(*road.window, "kept-values-power-on-program").isEmpty());
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-power-on-program-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
         STEP(road.finalize());
         STEP(readBack());
         for (int slot = 0; slot < 2; ++slot)
