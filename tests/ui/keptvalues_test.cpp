@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -414,6 +415,22 @@ private slots:
             STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
             STEP(turnDownAlmostFully());
         }));
+        STEP(undoAndRedo(kept, "a program's environment", [this] {
+            STEP(road.goToPage("btnPrefitting"));
+            QComboBox *combo = nullptr;
+            QTRY_VERIFY((combo = panelChild<QComboBox>(0, "comboZiderAziProgram_0")) != nullptr);
+            QVERIFY(combo->count() > 2);
+            // With the keyboard: the quick fit that the choice starts builds
+            // the rows anew, the chooser among them.
+            QTest::keyClick(combo, combo->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
+        }));
+        STEP(undoAndRedo(kept, "a configuration feature", [this] {
+            STEP(road.goToPage("btnFinalization_2"));
+            QComboBox *combo = nullptr;
+            QTRY_VERIFY((combo = plainConfigurationChoice(0)) != nullptr);
+            // With the keyboard: the choice builds the features anew.
+            QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        }));
         STEP(undoAndRedo(kept, "a curve", [this] {
             STEP(road.goToPage("btnTuning"));
             STEP(road.dragCurve());
@@ -583,6 +600,26 @@ private:
         QTest::keyClick(slider, Qt::Key_Up);
         QCOMPARE(slider->value(), slider->maximum() - 1);
         road.clock.advance(200);
+    }
+
+    // A configuration feature of the finalization page with a choice, one
+    // that neither the volume control nor the programs follow (those may ask
+    // the user first).
+    QComboBox *plainConfigurationChoice(int slot) const
+    {
+        auto *frame
+            = road.window->findChild<QWidget *>(slot == 0 ? "frameLeftSide" : "frameRightSide");
+        if (!frame)
+            return nullptr;
+        for (QComboBox *combo :
+            frame->findChildren<QComboBox *>(QRegularExpression("^comboConfig<"))) {
+            const QString name = combo->objectName();
+            if (combo->isVisible() && combo->isEnabled() && combo->count() > 1
+                && !name.contains("VC", Qt::CaseInsensitive) && !name.contains("Program")
+                && !name.contains("PGM") && !name.contains("Auto"))
+                return combo;
+        }
+        return nullptr;
     }
 
     // The pre-fitting page's input of program 0 of slot 0.
