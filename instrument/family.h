@@ -243,7 +243,7 @@ struct FamilyValues {
     int channels = 0; // compression channels
     int programSlots = 0; // program slots of the instrument, the automatic telecoil one among them
     bool atc = true; // has an automatic telecoil program
-    int telecoilInput = 0; // the input code of that program; 0: no such input
+    int telecoilInput = 0; // that program's input code: the family's own "Telecoil"
     bool testTone = false; // offers the test tone
     int nl2FamilyOption = 1; // the family option of the NAL-NL2 instrument inputs
     bool fixedCoilProgram = false; // "CoilPGM" is 4, whatever the instrument holds

@@ -387,6 +387,10 @@ public:
     bool isDirOrMixedInput(short program) const;
     void setPreampGains(short program);
     void setPreampGain(short program);
+    // The program's preamplifier gains for the input it now has, by the
+    // family's rule: the model's telecoil gain for a telecoil, else its
+    // microphone gain.
+    void setPreampGainsForInput(short program);
     bool hasTelecoil() const;
     bool hasTrimmers() const;
     // ---- end of the slot operations ----
@@ -420,6 +424,8 @@ public:
     void setProgramCount(int count);
     int getProgramCount() const;
     int getProgramCountNonATC() const;
+    // How many programs, from the first, the instrument may start in.
+    int startUpProgramCount() const;
     void buildProgramNames();
     QString getProgramName(int program) const;
     QStringList getProgramNames(int count) const;

@@ -59,8 +59,12 @@ void GenericAmp::enableATC(short enable)
         if (on)
             set_a_param(short(programCount - 1), "Auto_SW", enable);
     }
-    if (on)
+    // The program listens to the telecoil with the model's telecoil gain, as
+    // if the clinician had chosen that input on its row.
+    if (on) {
         set_a_param(short(programCount - 1), keys.input, telecoilInputCode());
+        setPreampGainsForInput(short(programCount - 1));
+    }
 }
 
 void GenericAmp::setProgramCount(int count)

@@ -243,6 +243,15 @@ const char *flagText(bool flag)
 
 } // namespace
 
+// Velion4 keeps a start-up program among its regular programs only: the count
+// goes to its library without the automatic telecoil program, and
+// holdStartUpProgram puts back a program past them. A choice offers no more
+// than the instrument keeps.
+int GenericAmp::startUpProgramCount() const
+{
+    return currentAmpType == typeVelion4 ? getProgramCountNonATC() : getProgramCount();
+}
+
 short GenericAmp::Get_Config()
 {
     Log("GenericAmp.log", earIndex) << "Get_Config()";

@@ -149,6 +149,15 @@ void GenericAmp::setPreampGain(short program)
         program, "preamp_gain", isTelecoilProgram(program) ? telecoilPreampGain : preampGain);
 }
 
+void GenericAmp::setPreampGainsForInput(short program)
+{
+    const FamilyValues &family = familyValues(currentAmpType);
+    if (family.onePreampGain)
+        setPreampGain(program);
+    else if (family.preampRule != PreampRule::none)
+        setPreampGains(program);
+}
+
 bool GenericAmp::hasTelecoil() const
 {
     return !modelProperty("telecoil").isEmpty();

@@ -13,6 +13,7 @@ namespace
 constexpr FamilyValues halcyra450Values = FamilyValues {}
                                               .withChannels(4)
                                               .withProgramSlots(5)
+                                              .withTelecoilInput(2)
                                               .withFixedCoilProgram()
                                               .withModelIdKey("reserved3")
                                               .withTubeTipKey("MANF_reserve_10")

@@ -3,6 +3,7 @@
 #include "app/quilldata.h"
 #include "bridge/paramsdictionary.h"
 #include "catalogue/ampparamlookups.h"
+#include "instrument/amptypecode.h"
 #include "instrument/tuningarraylinks.h"
 #include "platform/com/comptr.h"
 #include "tests/instrument/genericampfixture.h"
@@ -26,7 +27,7 @@ const AtcCase atcCases[] = {
     { 1000, nullptr, 0, nullptr },
     { 6, nullptr, 0, nullptr },
     { 7, "input_mux", 0, "Auto_Tcoil" },
-    { 8, "input_mux", 0, "ATC" },
+    { 8, "input_mux", 2, "ATC" },
     { 9, "input_mux", 2, "ATC" },
     { 16, "input_mux", 2, "ATC" },
     { 18, "input_mux", 2, "ATC" },
@@ -66,6 +67,30 @@ TEST_F(GenericAmpTest, TheAutomaticTelecoilProgramTakesTheFamilysLastSlotAndTele
         EXPECT_EQ(amp->programMaps[2][c.ampType].value("Marker"), 5) << "the last slot's program";
         EXPECT_EQ(amp->programMaps[4][c.ampType].value("Marker"), 3);
         EXPECT_EQ(amp->programMaps[2][c.ampType].value(c.inputKey, -1), c.telecoilInput);
+    }
+}
+
+// The automatic telecoil program's input is the one the family's own labels
+// call "Telecoil", wherever the family has it. Miravo's inputs hold none (its
+// second is "Input 2"), and Calder's input has no catalogue row.
+TEST_F(GenericAmpTest, TheAutomaticTelecoilInputIsTheFamilysOwnTelecoil)
+{
+    const QString telecoil = QStringLiteral("Telecoil");
+    for (const AtcCase &c : atcCases) {
+        if (!c.inputKey)
+            continue;
+        SCOPED_TRACE(c.ampType);
+        amp->currentAmpType = c.ampType;
+        const QString key = QString::fromLatin1(c.inputKey);
+        if (!findAmpParameter(c.ampType, key)) {
+            EXPECT_EQ(c.ampType, AmpTypeCode::typeCalder);
+            continue;
+        }
+        if (ampParamLabelIndex(c.ampType, key, telecoil) < 0) {
+            EXPECT_EQ(c.ampType, AmpTypeCode::typeCadmo4);
+            continue;
+        }
+        EXPECT_EQ(ampParamValueLabelRaw(c.ampType, key, amp->telecoilInputCode()), telecoil);
     }
 }
 

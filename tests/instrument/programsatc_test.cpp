@@ -17,10 +17,14 @@ TEST_F(ParamStoreTest, SwitchingTheBriskoAtcOnAndOff)
     amp->currentAmpType = 7;
     markPrograms(*amp, 7);
     amp->configMap[7] = { { "number_of_programs", 2 }, { "Auto_Tcoil", 0 } };
+    // The program on the telecoil takes the model's telecoil gain.
+    amp->preampGain = 2;
+    amp->telecoilPreampGain = 3;
     amp->enableATC(1);
     EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 3 }, { "Auto_Tcoil", 1 } }));
     EXPECT_EQ(amp->programCount, 4);
-    EXPECT_EQ(programOf(3), (QMap<QString, int> { { "mark", 4 }, { "input_mux", 0 } }));
+    EXPECT_EQ(programOf(3),
+        (QMap<QString, int> { { "mark", 4 }, { "input_mux", 0 }, { "preamp_gain", 3 } }));
     EXPECT_EQ(programOf(4).value("mark"), 3);
     EXPECT_TRUE(amp->isATCenabled());
     EXPECT_EQ(amp->getProgramCount(), 4);
@@ -30,7 +34,8 @@ TEST_F(ParamStoreTest, SwitchingTheBriskoAtcOnAndOff)
     EXPECT_EQ(config(), (QMap<QString, int> { { "number_of_programs", 2 }, { "Auto_Tcoil", 0 } }));
     EXPECT_EQ(amp->programCount, 4);
     EXPECT_EQ(programOf(3).value("mark"), 3);
-    EXPECT_EQ(programOf(4), (QMap<QString, int> { { "mark", 4 }, { "input_mux", 0 } }));
+    EXPECT_EQ(programOf(4),
+        (QMap<QString, int> { { "mark", 4 }, { "input_mux", 0 }, { "preamp_gain", 3 } }));
 }
 
 TEST_F(ParamStoreTest, TheSwitchIsOnlyRecordedWhenNothingChanges)
@@ -103,7 +108,9 @@ TEST_F(ParamStoreTest, TheProgramCountAndItsMissingKey)
     EXPECT_EQ(
         slotRecords("GenericAmp.log"), "|set_a_config(Num_Programs, (short)2)|setProgramCount(3)");
     EXPECT_EQ(amp->telecoilInputCode(), 2);
-    for (int type : { 2, 5, 6, 7, 8, 21, 1000, 1001 })
+    amp->currentAmpType = 8;
+    EXPECT_EQ(amp->telecoilInputCode(), 2);
+    for (int type : { 2, 5, 6, 7, 21, 1000, 1001 })
         EXPECT_EQ((amp->currentAmpType = type, amp->telecoilInputCode()), 0) << type;
 }
 

@@ -212,6 +212,15 @@ private slots:
         QTest::newRow("Velion4 power-on program of two programs")
             << 21 << false << QStringList { "number_of_programs=1", "Program_StartUp=1" }
             << "Program_StartUp" << 1 << 3 << QStringList { "1", "2" } << "Power On Program";
+        // The automatic telecoil program is the third: Velion4 starts in a
+        // regular program only, Velion6 in any.
+        QTest::newRow("Velion4 power-on program with the automatic telecoil")
+            << 21 << false << QStringList { "number_of_programs=2", "ATC=1", "Program_StartUp=1" }
+            << "Program_StartUp" << 1 << 3 << QStringList { "1", "2" } << "Power On Program";
+        QTest::newRow("Velion6 power-on program with the automatic telecoil")
+            << 1001 << false
+            << QStringList { "number_of_programs=2", "Auto_Telecoil_Enable=1", "Program_StartUp=1" }
+            << "Program_StartUp" << 1 << 3 << QStringList { "1", "2", "3" } << "Power On Program";
         QTest::newRow("Velion8 power-on program of three programs")
             << 23 << false << QStringList { "number_of_programs=2", "PGM_Startup=2" }
             << "PGM_Startup" << 2 << 3 << QStringList { "1", "2", "3" } << "Power On Program";

@@ -8,6 +8,14 @@
 
 #include "platform/clock.h"
 
+// A step of the road that failed ends the case there.
+#define STEP(step)                                                                                 \
+    do {                                                                                           \
+        step;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 class MainWindow;
 class QComboBox;
 

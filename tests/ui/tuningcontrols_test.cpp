@@ -24,6 +24,7 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/tuning/undo.h"
 
 namespace
 {
@@ -131,6 +132,28 @@ private slots:
         QCOMPARE(takeRecords("matrix.log"), QStringList { "4" });
         tuning.slidersUpdate();
         QCOMPARE(takeRecords("matrix.log"), QStringList {});
+    }
+
+    // The values shown anew after an undo give the slider the range of the
+    // program it shows, and no gain goes back: a telecoil program keeps a
+    // gain that the microphone's range cannot hold.
+    void aRefreshTakesTheShownProgramsRangeAndKeepsTheGain()
+    {
+        fixture.openWindow();
+        const QString model = glb_data.ha1.getModelFamilyAndName();
+        glb_data.matrixGainCeilings.insert(model, "10");
+        glb_data.telecoilMatrixGainCeilings.insert(model, "4");
+        glb_data.ha1.set_current_param("matrix_gain", 45);
+        Tuning &tuning = showTuning();
+        QSlider *slider = child<QSlider>(tuning, "vcSlider1");
+        QCOMPARE(slider->maximum(), 37);
+        QCOMPARE(slider->value(), 35);
+        useTelecoil(glb_data.ha1);
+        emit fixture.window->undo.displayNewValues();
+        QCOMPARE(slider->maximum(), 43);
+        QCOMPARE(slider->value(), 41);
+        QCOMPARE(child<QLabel>(tuning, "sliderPos1")->text(), QString("-41 dB"));
+        QCOMPARE(matrixGain(glb_data.ha1), 45);
     }
 
     void anUnlinkedSliderSetsItsOwnGainOnly()

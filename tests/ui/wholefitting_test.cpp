@@ -20,6 +20,7 @@
 #include "platform/velionsim/velion4instrument.h"
 #include "tests/ui/fittingroad.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
@@ -28,49 +29,11 @@
 namespace
 {
 
-// What the instruments hold: every program map and the configuration.
-struct Fitting {
-    mapVars programs;
-    configMapVars configuration;
-    bool operator==(const Fitting &other) const
-    {
-        return programs == other.programs && configuration == other.configuration;
-    }
-};
-
-Fitting fittingOf(const GenericAmp &amp)
+// The quick-fit environment is left out where an instrument is read back: krt
+// keeps it in the session, the instrument does not hold it.
+QStringList differences(const SlotFitting &was, const SlotFitting &is)
 {
-    return { amp.programMaps, amp.configMap };
-}
-
-// "program/family/name: was -> is" for every value that differs, but the
-// quick-fit environment: krt keeps it in the session, the instrument does not
-// hold it, so an instrument read back does not give it.
-QStringList differences(const Fitting &was, const Fitting &is)
-{
-    QStringList lines;
-    const auto compare
-        = [&lines](const QString &where, const configMapVars &a, const configMapVars &b) {
-              for (auto page = a.begin(); page != a.end(); ++page) {
-                  for (auto value = page.value().begin(); value != page.value().end(); ++value) {
-                      if (value.key() == "EnvMod")
-                          continue;
-                      const int now = b.value(page.key()).value(value.key(), INT_MIN);
-                      if (now != value.value())
-                          lines << QString("%1/%2/%3: %4 -> %5")
-                                       .arg(where)
-                                       .arg(page.key())
-                                       .arg(value.key())
-                                       .arg(value.value())
-                                       .arg(now);
-                  }
-              }
-          };
-    for (int program = 0; program < int(was.programs.size()); ++program)
-        compare(
-            QString::number(program), was.programs[size_t(program)], is.programs[size_t(program)]);
-    compare("config", was.configuration, is.configuration);
-    return lines;
+    return differences(was, is, { "EnvMod" });
 }
 
 // One value of the first program and one of the configuration, each off by
@@ -168,14 +131,6 @@ private:
 
 } // namespace
 
-// A step that failed ends the road there.
-#define STEP(step)                                                                                 \
-    do {                                                                                           \
-        step;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
-
 // A whole fitting through the main window as the program starts it, from the
 // new client to the second start that finds the fitting again; and the faults
 // a user meets on the way.
@@ -210,7 +165,7 @@ private slots:
         shot("road-09-written");
 
         STEP(finalize());
-        const Fitting written[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
+        const SlotFitting written[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
         QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 2);
         QCOMPARE(count("SELECT count(DISTINCT StorageTime) FROM tblPatientInstruments"), 1);
         verifyStoredRows();
@@ -263,7 +218,7 @@ private slots:
         QVERIFY(glb_data.ha1.isDatabaseOutOfSync() && glb_data.ha2.isDatabaseOutOfSync());
         QCOMPARE(count("SELECT count(*) FROM tblPatientInstruments"), 0);
         const int locks[2] = { road.instruments[0]->locks, road.instruments[1]->locks };
-        const Fitting fitted[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
+        const SlotFitting fitted[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
         MsgBoxScript::clear();
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         STEP(road.goToPage("btnClient"));
@@ -410,7 +365,7 @@ private:
             QCOMPARE(amp->get_a_param(0, "preamp_gain0"), amp->preampGain);
         shot("road-06-detected");
 
-        const Fitting detected[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
+        const SlotFitting detected[2] = { fittingOf(glb_data.ha1), fittingOf(glb_data.ha2) };
         STEP(road.quickFitAll());
         QCOMPARE(currentPage(*road.window), QString("PreFittingScreen"));
         QVERIFY(!(fittingOf(glb_data.ha1) == detected[0]));
@@ -424,11 +379,11 @@ private:
         QCOMPARE(currentPage(*road.window), QString("Tuning"));
         road.clock.advance(200);
         QCOMPARE(history.undoCount(), fittedSteps + 1);
-        const Fitting stepped = fittingOf(glb_data.ha1);
+        const SlotFitting stepped = fittingOf(glb_data.ha1);
         STEP(road.dragCurve());
         road.clock.advance(200);
         QCOMPARE(history.undoCount(), fittedSteps + 2);
-        const Fitting edited = fittingOf(glb_data.ha1);
+        const SlotFitting edited = fittingOf(glb_data.ha1);
         QVERIFY(!(edited == stepped));
         road.undo();
         QVERIFY(fittingOf(glb_data.ha1) == stepped);

@@ -199,7 +199,7 @@ QStringList ConfigFeature::valueTexts() const
             return attenuationTexts(stepDb, steps);
     }
     if (key == QLatin1String(rules().programStartKey))
-        return programNumberTexts(amp.getProgramCount());
+        return programNumberTexts(amp.startUpProgramCount());
     if (!rules().velionVc || !containsVc(key))
         return texts;
     if (vcModeAnalog()) {

@@ -155,7 +155,7 @@ void Finalization::applyFamilyRules(
         label->setText(amp->hasVolumeControl() && cfg("VC_Mode") != 0 ? tr("Auto Save Program & VC")
                                                                       : tr("Auto Save Program"));
     if (key == QLatin1String(family.programStartKey))
-        replaceEntries(combo, ConfigFeatureTexts::programNumberTexts(amp->getProgramCount()));
+        replaceEntries(combo, ConfigFeatureTexts::programNumberTexts(amp->startUpProgramCount()));
     if (family.vcStepRange == VcStepRange::rocker && key == "VC_Range" && cfg("VC_MAP") == 3)
         replaceEntries(combo, ConfigFeatureTexts::cadmoStepRangeTexts());
     if (family.vcStepRange == VcStepRange::enabled && amp->isDigitalVC() && key == "VC_Range"

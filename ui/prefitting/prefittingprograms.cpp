@@ -17,7 +17,6 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "fitting/fittingfamily.h"
-#include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -220,11 +219,7 @@ void PreFitting::when_comboProgramInput_activated(const QString &input)
     const QString key = inputParameter(*pHaMySide);
     pHaMySide->set_a_param(
         short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
-    const FamilyValues &family = familyValues(type);
-    if (family.onePreampGain)
-        pHaMySide->setPreampGain(short(program));
-    else if (family.preampRule != PreampRule::none)
-        pHaMySide->setPreampGains(short(program));
+    pHaMySide->setPreampGainsForInput(short(program));
     const QString gain = gainParameter(*pHaMySide);
     pHaMySide->set_a_param(short(program), gain, pHaMySide->get_a_param(program, gain));
     renewInputResponse(program);

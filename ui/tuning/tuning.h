@@ -141,6 +141,7 @@ private:
     // Loads the side's arrays; whether any entry moved.
     static bool reloadTuningArrays(int side);
     void setSliderOfSide(int side);
+    void showSlider(int side, int ceiling);
     void changeGain(int side);
     void followOtherSlider(int leader);
     void followOtherSliderAction(int leader);

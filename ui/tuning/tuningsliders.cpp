@@ -41,15 +41,8 @@ void Tuning::setSliderProperties()
     const int ceilings[2] = { ceilingOf(glb_data.ha1), ceilingOf(glb_data.ha2) };
     for (int ceiling : ceilings)
         Log("matrix.log", 4) << ceiling;
-    const int values[2] = { sliderValueOf(0, ceilings[0]), sliderValueOf(1, ceilings[1]) };
-    ui->vcSlider1->setMinimum(0);
-    ui->vcSlider2->setMinimum(0);
-    ui->vcSlider1->setMaximum(highestMatrixGain - ceilings[0]);
-    ui->vcSlider2->setMaximum(highestMatrixGain - ceilings[1]);
-    ui->vcSlider1->setValue(values[0]);
-    ui->vcSlider2->setValue(values[1]);
-    ui->sliderPos1->setText(gainLabel(values[0]));
-    ui->sliderPos2->setText(gainLabel(values[1]));
+    showSlider(0, ceilings[0]);
+    showSlider(1, ceilings[1]);
 }
 
 void Tuning::setSliderProperties1()
@@ -64,23 +57,31 @@ void Tuning::setSliderProperties2()
 
 void Tuning::setSliderOfSide(int side)
 {
-    const GenericAmp &amp = glb_data.slot(side);
-    QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
-    const int ceiling = ceilingOf(amp);
+    const int ceiling = ceilingOf(glb_data.slot(side));
     Log("matrix.log", 4) << ceiling;
-    const int value = sliderValueOf(side, ceiling);
-    slider->setMinimum(0);
-    slider->setMaximum(highestMatrixGain - ceiling);
-    slider->setValue(value);
-    (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(value));
+    showSlider(side, ceiling);
 }
 
 void Tuning::slidersUpdate()
 {
-    ui->vcSlider1->setValue(sliderValueOf(0, ceilingOf(glb_data.ha1)));
-    ui->vcSlider2->setValue(sliderValueOf(1, ceilingOf(glb_data.ha2)));
-    ui->sliderPos1->setText(gainLabel(ui->vcSlider1->value()));
-    ui->sliderPos2->setText(gainLabel(ui->vcSlider2->value()));
+    showSlider(0, ceilingOf(glb_data.ha1));
+    showSlider(1, ceilingOf(glb_data.ha2));
+}
+
+// The range of the program the side shows, its gain and its label. Showing
+// never changes the gain: the slider tells nobody, so that a gain the range
+// cannot hold stays what it is rather than go back to the slot clamped.
+void Tuning::showSlider(int side, int ceiling)
+{
+    QSlider *slider = side == 0 ? ui->vcSlider1 : ui->vcSlider2;
+    const int value = sliderValueOf(side, ceiling);
+    {
+        const QSignalBlocker blocker(slider);
+        slider->setRange(0, highestMatrixGain - ceiling);
+        slider->setValue(value);
+    }
+    (side == 0 ? ui->sliderPos1 : ui->sliderPos2)->setText(gainLabel(value));
+    sliderOffset = ui->vcSlider1->sliderPosition() - ui->vcSlider2->sliderPosition();
 }
 
 void Tuning::on_vcSlider1_sliderMoved(int)

@@ -26,6 +26,10 @@ void applySlot(GenericAmp &amp, const std::array<UndoSnapshot::Map, 5> &programs
     for (int p = 0; p < 5; ++p)
         amp.programMaps[size_t(p)][type] = programs[size_t(p)];
     amp.configMap[type] = config;
+    // The automatic telecoil program is the last of the restored count: a
+    // number left from the undone step would go out as the program count with
+    // the next configuration write.
+    amp.programCount = amp.getProgramCount();
     // The timed write loads what the driver holds, so with automatic writing
     // the restored maps are handed to the driver first; without it nothing is
     // sent until the user writes.

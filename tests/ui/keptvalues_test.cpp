@@ -1,0 +1,688 @@
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/quilldata.h"
+#include "catalogue/ampparameter.h"
+#include "catalogue/ampparamlookups.h"
+#include "fitting/fittingfamily.h"
+#include "instrument/genericamp.h"
+#include "platform/halcyra450sim/halcyra450instrument.h"
+#include "platform/halcyrasim/halcyrainstrument.h"
+#include "platform/tarnnrsim/tarnnrinstrument.h"
+#include "platform/velionsim/velion4instrument.h"
+#include "platform/velionsim/velion6instrument.h"
+#include "tests/instrument/slotinstruments.h"
+#include "tests/ui/fittingroad.h"
+#include "tests/ui/screenshot.h"
+#include "tests/ui/slotfitting.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/tuning/undo.h"
+#include "ui/widgets/msgboxscript.h"
+
+namespace
+{
+
+// A simulated instrument on its channel, its memory word by word, and the
+// program it plays (-1 before any switch).
+struct Placed {
+    std::shared_ptr<void> instrument;
+    std::function<std::vector<uint32_t>()> memory;
+    std::function<int()> audioProgram;
+};
+
+template <typename Instrument> Placed placed(std::shared_ptr<Instrument> instrument)
+{
+    return { instrument,
+        [instrument] {
+            return std::vector<uint32_t>(instrument->memory.begin(), instrument->memory.end());
+        },
+        [instrument] { return instrument->audioProgram; } };
+}
+
+template <typename Instrument, typename Prepare> Placed place(int channel, Prepare prepare)
+{
+    auto instrument = std::make_shared<Instrument>(channel);
+    prepare(*instrument);
+    return placed(instrument);
+}
+
+Placed placeVelion16(int channel)
+{
+    auto instrument = std::make_shared<platform::Velion16Instrument>(channel);
+    const uint32_t identity[8] = { 24, 0x00020103, (240u << 16) | 0x1005, 0x00020001, 0x00040003,
+        0x00060005, 0x00080007, 0x002B0009 };
+    instrument->install();
+    instrument->setIdentity(identity);
+    return { instrument,
+        [instrument] {
+            std::vector<uint32_t> words;
+            for (int page = 0; page < platform::Velion16Instrument::pageCount; ++page)
+                for (int w = 0; w < platform::Velion16Instrument::pageWords(page); ++w)
+                    words.push_back(instrument->word(page, w));
+            return words;
+        },
+        [instrument] { return int(instrument->liveProgram); } };
+}
+
+// A delivered family's instrument of a shipped model on a channel, carrying the
+// model id in the identity word the family keeps it in.
+struct Family {
+    const char *name;
+    int ampType;
+    std::function<Placed(int channel)> place;
+};
+
+const Family families[] = {
+    { "Brisko", 7,
+        [](int channel) {
+            return place<platform::BriskoInstrument>(channel, [](auto &i) {
+                slotinstruments::prepareBrisko(i);
+                i.manufacturing[4] = 70;
+                i.writeManufacturingChecksum();
+            });
+        } },
+    { "Halcyra", 18,
+        [](int channel) {
+            return place<platform::HalcyraInstrument>(channel, [](auto &i) {
+                slotinstruments::prepareTarnFrames(i, 18);
+                i.manufacturing[4] = 180;
+                i.writeManufacturingChecksum();
+            });
+        } },
+    { "Halcyra450", 8,
+        [](int channel) {
+            return place<platform::Halcyra450Instrument>(channel, [](auto &i) {
+                i.install();
+                i.writeImageChecksum();
+                i.manufacturing
+                    = { 0x0005, 0x0203, 0x0008, 0x0007, 80, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x2A, 0 };
+                i.writeManufacturingChecksum();
+            });
+        } },
+    { "TarnNR", 16,
+        [](int channel) {
+            return place<platform::TarnNRInstrument>(channel, [](auto &i) {
+                slotinstruments::prepareTarnFrames(i, 16);
+                i.manufacturing[4] = 160;
+                i.writeManufacturingChecksum();
+            });
+        } },
+    { "VarnellEG", 19,
+        [](int channel) {
+            return place<platform::VarnellEGInstrument>(channel, [](auto &i) {
+                slotinstruments::prepareVarnellEG(i);
+                i.area[2] = 190;
+                i.writeAreaChecksum();
+            });
+        } },
+    { "Velion4", 21,
+        [](int channel) {
+            return place<platform::Velion4Instrument>(channel, [](auto &i) {
+                slotinstruments::prepareVelion(i, 21);
+                i.identity[3] = 210;
+                i.writeChecksums();
+            });
+        } },
+    { "Velion6", 1001,
+        [](int channel) {
+            return place<platform::Velion6Instrument>(channel, [](auto &i) {
+                slotinstruments::prepareVelion(i, 20);
+                i.identity[3] = 200;
+                i.writeChecksums();
+            });
+        } },
+    { "Velion8", 23,
+        [](int channel) {
+            return place<platform::Velion8Instrument>(channel, [](auto &i) {
+                slotinstruments::prepareVelion8(i);
+                i.manufacturing[3] = 230;
+                i.writeManufacturingChecksum();
+            });
+        } },
+    { "Velion16", 24, placeVelion16 },
+};
+
+const Family *familyNamed(const QString &name)
+{
+    for (const Family &family : families)
+        if (name == family.name)
+            return &family;
+    return nullptr;
+}
+
+int gainOf(const GenericAmp &amp, int program)
+{
+    return amp.get_a_param(program, fittingFamily(amp.ampType()).matrixGainKey);
+}
+
+QString inputOf(const GenericAmp &amp, int program)
+{
+    const QString key = fittingFamily(amp.ampType()).inputSelectionKey;
+    return ampParamValueLabel(amp.ampType(), key, amp.get_a_param(program, key));
+}
+
+// What a slot read back from its instrument holds otherwise, and rightly: the
+// quick-fit environment, which the instrument does not keep, and the words the
+// instrument's checksums live in (Velion8's "reserved2", TarnNR's and
+// Halcyra's "reserved4"), which the write sets.
+const QStringList instrumentsOwnWords { "EnvMod", "reserved2", "reserved4" };
+
+} // namespace
+
+// The main window over instruments of the delivered families, driven through
+// its widgets: what a page shows, refreshes or restores is what the slots and
+// the instruments keep, and the instruments take only what the clinician chose.
+class KeptValuesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(root.isValid());
+        road.install(
+            root.path() + "/" + QTest::currentTestFunction() + "-" + QTest::currentDataTag());
+        MsgBoxScript::install();
+    }
+    void cleanup()
+    {
+        instruments.clear();
+        road.uninstall();
+        MsgBoxScript::uninstall();
+    }
+
+    void anUndoKeepsTheTelecoilProgramsGain_data() { telecoilFamilies(); }
+    // Program 0 on the telecoil, quick fitted, turned down almost fully and written;
+    // then the microphone chosen and undone on the tuning page: the program
+    // is the telecoil one again with its gain, and so is the instrument after
+    // the next write.
+    void anUndoKeepsTheTelecoilProgramsGain()
+    {
+        QFETCH(QString, family);
+        STEP(startWith(family));
+        STEP(chooseInput(0, "Telecoil"));
+        STEP(road.quickFitAll());
+        STEP(turnDownAlmostFully());
+        STEP(road.writeBothInstruments());
+        const SlotFitting written[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
+        const int gain = gainOf(glb_data.ha1, 0);
+
+        STEP(chooseInput(0, "Front Mic"));
+        QCOMPARE(inputOf(glb_data.ha1, 0), QString("Front Mic"));
+        STEP(road.goToPage("btnTuning"));
+        road.undo();
+        QVERIFY(!saveScreenshot(*road.window, "kept-values-undone-input-" + family).isEmpty());
+        QCOMPARE(inputOf(glb_data.ha1, 0), QString("Telecoil"));
+        QCOMPARE(gainOf(glb_data.ha1, 0), gain);
+        STEP(compareSlots(written));
+        STEP(road.writeBothInstruments());
+        STEP(readBack());
+        QCOMPARE(gainOf(glb_data.ha1, 0), gain);
+        STEP(compareSlots(written, instrumentsOwnWords));
+    }
+
+    void anUndoOfTheProgramCountKeepsTheAutomaticTelecoilProgram_data() { telecoilFamilies(); }
+    // The automatic telecoil program shown and turned down almost fully on the tuning page, one
+    // program more on the pre-fitting page, undone on the tuning page: both
+    // slots hold what they held before the count changed.
+    void anUndoOfTheProgramCountKeepsTheAutomaticTelecoilProgram()
+    {
+        QFETCH(QString, family);
+        STEP(startWith(family));
+        STEP(chooseProgramCount(0, 2));
+        STEP(switchAutomaticTelecoil(0));
+        STEP(road.quickFitAll());
+        const int telecoil = glb_data.ha1.getProgramCount() - 1;
+        QVERIFY(glb_data.ha1.isTelecoilProgram(telecoil));
+        STEP(road.goToPage("btnTuning"));
+        STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
+        QCOMPARE(glb_data.ha1.getActiveProgram(), telecoil);
+        // The instrument keeps the automatic telecoil program in its last slot.
+        const int played = instruments[0].audioProgram();
+        STEP(turnDownAlmostFully());
+        const SlotFitting before[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
+        const int gain = gainOf(glb_data.ha1, telecoil);
+
+        STEP(road.goToPage("btnPrefitting"));
+        const int regular = glb_data.ha1.getProgramCountNonATC();
+        STEP(chooseProgramCount(0, regular + 1));
+        STEP(road.goToPage("btnTuning"));
+        road.undo();
+        QCOMPARE(glb_data.ha1.getProgramCountNonATC(), regular);
+        QCOMPARE(gainOf(glb_data.ha1, telecoil), gain);
+        STEP(compareSlots(before));
+        // The automatic telecoil program is the last of the count given back:
+        // switching to it plays the instrument's automatic telecoil program.
+        STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), 0));
+        STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
+        QVERIFY(glb_data.ha1.isTelecoilProgram(glb_data.ha1.getActiveProgram()));
+        QCOMPARE(instruments[0].audioProgram(), played);
+        QCOMPARE(glb_data.ha1.getProgramCountNonATC(), regular);
+        STEP(compareSlots(before));
+    }
+
+    void theAutomaticTelecoilProgramListensToTheTelecoil_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *name : { "Halcyra450", "Halcyra", "VarnellEG" })
+            QTest::newRow(name) << QString(name);
+    }
+    // The automatic telecoil program listens to the family's own telecoil
+    // input: its row says so, and it has the model's telecoil preamplifier
+    // gain in the second preamplifier, where the microphone programs keep the
+    // microphone's, also after the quick fit.
+    void theAutomaticTelecoilProgramListensToTheTelecoil()
+    {
+        QFETCH(QString, family);
+        STEP(startWith(family));
+        STEP(chooseProgramCount(0, 2));
+        STEP(switchAutomaticTelecoil(0));
+        const int telecoil = glb_data.ha1.getProgramCount() - 1;
+        QCOMPARE(telecoil, 2);
+        QComboBox *row = nullptr;
+        QTRY_VERIFY((row = panelChild<QComboBox>(0, "comboProgram2")) != nullptr);
+        QCOMPARE(row->currentText(), QString("Telecoil"));
+        QVERIFY(glb_data.ha1.isTelecoilProgram(telecoil));
+        const GenericAmp &amp = glb_data.ha1;
+        QVERIFY(amp.telecoilPreampGain != amp.preampGain);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(amp.get_a_param(telecoil, "preamp_gain1"), amp.telecoilPreampGain);
+            QCOMPARE(amp.get_a_param(0, "preamp_gain1"), amp.preampGain);
+            if (pass == 0)
+                STEP(road.quickFitAll());
+        }
+    }
+
+    // Velion4 keeps a power-on program among its regular programs only: with
+    // the automatic telecoil as the third program, the finalization page
+    // offers the first two, and the one chosen is the one the instrument holds
+    // after the permanent write.
+    void thePowerOnProgramIsOneTheInstrumentKeeps_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QString("de");
+    }
+    void thePowerOnProgramIsOneTheInstrumentKeeps()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QSettings(
+                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
+                .setValue("Language", language);
+        STEP(startWith("Velion4"));
+        for (int slot = 0; slot < 2; ++slot) {
+            STEP(chooseProgramCount(slot, 2));
+            STEP(switchAutomaticTelecoil(slot));
+            QCOMPARE(glb_data.slot(slot).getProgramCount(), 3);
+        }
+        STEP(road.goToPage("btnFinalization_2"));
+        for (int slot = 0; slot < 2; ++slot) {
+            QComboBox *combo = nullptr;
+            QTRY_VERIFY((combo = finalizationChoice(slot, "Program_StartUp")) != nullptr);
+            QStringList offered;
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            QCOMPARE(offered, (QStringList { "1", "2" }));
+            STEP(FittingRoad::choose(combo, 1));
+            QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
+        }
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-power-on-program-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+        STEP(road.finalize());
+        STEP(readBack());
+        for (int slot = 0; slot < 2; ++slot)
+            QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
+    }
+
+    void showingAndRestoringKeepEveryValue_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const Family &family : families)
+            QTest::newRow(family.name) << QString(family.name);
+    }
+    // Both slots away from what detection gave them, every catalogue key of
+    // every program (the automatic telecoil program among them) and of the
+    // configuration; then the paths that only show or restore. Each leaves
+    // both slots' whole maps and both instruments' memories as they were; an
+    // undo gives back what the step before held, and its redo what the edit
+    // made.
+    void showingAndRestoringKeepEveryValue()
+    {
+        QFETCH(QString, family);
+        STEP(startWith(family));
+        for (int slot = 0; slot < 2; ++slot) {
+            STEP(chooseProgramCount(slot, 2));
+            STEP(switchAutomaticTelecoil(slot));
+        }
+        STEP(road.quickFitAll());
+        for (int slot = 0; slot < 2; ++slot) {
+            const SlotFitting fitted = ownFittingOf(glb_data.slot(slot));
+            moveAwayFromDetected(glb_data.slot(slot));
+            QVERIFY(differences(fitted, ownFittingOf(glb_data.slot(slot)), {}).size() > 100);
+        }
+        road.window->pushUndo(false);
+        const Kept kept = keptNow();
+
+        const int steps = road.window->undo.undoCount();
+        STEP(road.goToPage("btnTuning"));
+        STEP(compareKept(kept, "the tuning page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the tuning page's values shown anew"));
+        // The curves are computed again once the quiet time is over; the
+        // parameters take back the tuning arrays they gave, and the history
+        // has no step more.
+        road.clock.advance(200);
+        STEP(compareKept(kept, "the tuning page's curves computed"));
+        QCOMPARE(road.window->undo.undoCount(), steps);
+        STEP(road.goToPage("btnAdjustments"));
+        STEP(compareKept(kept, "the adviser page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the adviser page's values shown anew"));
+        STEP(road.goToPage("btnTuning"));
+        STEP(compareKept(kept, "the tuning page after the adviser page"));
+        STEP(road.goToPage("btnFinalization_2"));
+        STEP(compareKept(kept, "the finalization page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the finalization page's values shown anew"));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(compareKept(kept, "the pre-fitting page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the pre-fitting page's values shown anew"));
+
+        // Each kind of edit, undone and redone on the tuning page.
+        const int telecoil = glb_data.ha1.getProgramCount() - 1;
+        STEP(undoAndRedo(kept, "an input", [this] {
+            chooseInput(0, inputOf(glb_data.ha1, 0) == "Telecoil" ? "Front Mic" : "Telecoil");
+        }));
+        STEP(undoAndRedo(kept, "the program count with the automatic telecoil",
+            [this] { chooseProgramCount(0, 3); }));
+        STEP(undoAndRedo(kept, "the automatic telecoil", [this] { switchAutomaticTelecoil(1); }));
+        STEP(undoAndRedo(kept, "the gain of the automatic telecoil program", [this, telecoil] {
+            STEP(road.goToPage("btnTuning"));
+            STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
+            STEP(turnDownAlmostFully());
+        }));
+        STEP(undoAndRedo(kept, "a program's environment", [this] {
+            STEP(road.goToPage("btnPrefitting"));
+            QComboBox *combo = nullptr;
+            QTRY_VERIFY((combo = panelChild<QComboBox>(0, "comboZiderAziProgram_0")) != nullptr);
+            QVERIFY(combo->count() > 2);
+            // With the keyboard: the quick fit that the choice starts builds
+            // the rows anew, the chooser among them.
+            QTest::keyClick(combo, combo->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
+        }));
+        STEP(undoAndRedo(kept, "a configuration feature", [this] {
+            STEP(road.goToPage("btnFinalization_2"));
+            QComboBox *combo = nullptr;
+            QTRY_VERIFY((combo = plainConfigurationChoice(0)) != nullptr);
+            // With the keyboard: the choice builds the features anew.
+            QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        }));
+        STEP(undoAndRedo(kept, "a curve", [this] {
+            STEP(road.goToPage("btnTuning"));
+            STEP(road.dragCurve());
+            road.clock.advance(200);
+        }));
+    }
+
+private:
+    // The families of the shipped models with a telecoil that the issue's
+    // clinician met.
+    static void telecoilFamilies()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *name : { "VarnellEG", "Velion8", "TarnNR", "Halcyra" })
+            QTest::newRow(name) << QString(name);
+    }
+
+    // What both slots and both instruments hold.
+    struct Kept {
+        SlotFitting fittings[2];
+        std::vector<uint32_t> memories[2];
+    };
+
+    Kept keptNow() const
+    {
+        Kept kept;
+        for (int slot = 0; slot < 2; ++slot) {
+            kept.fittings[slot] = ownFittingOf(glb_data.slot(slot));
+            kept.memories[slot] = instruments[size_t(slot)].memory();
+        }
+        return kept;
+    }
+
+    void compareKept(const Kept &kept, const char *after) const
+    {
+        const Kept now = keptNow();
+        for (int slot = 0; slot < 2; ++slot) {
+            const QString where = QString("slot %1 after %2: ").arg(slot).arg(after);
+            QCOMPARE(
+                where + differences(kept.fittings[slot], now.fittings[slot], {}).join("; "), where);
+            QCOMPARE(
+                where + differences(now.fittings[slot], kept.fittings[slot], {}).join("; "), where);
+            QVERIFY2(now.memories[slot] == kept.memories[slot], qPrintable(where + "memory"));
+        }
+    }
+
+    // The edit makes a step of the history that changes a slot; its undo on
+    // the tuning page gives back what was kept, its redo on the adviser page
+    // what the edit made, and a last undo on the pre-fitting page goes back to
+    // what was kept for the next edit. Neither
+    // sends the instruments anything: they keep what they held after the edit
+    // (the edit itself may have switched a program, which Velion8 keeps in
+    // its active-program word).
+    void undoAndRedo(const Kept &kept, const char *edit, const std::function<void()> &step)
+    {
+        const int steps = road.window->undo.undoCount();
+        STEP(step());
+        QVERIFY2(road.window->undo.undoCount() == steps + 1,
+            qPrintable(
+                QString("%1 makes %2 steps").arg(edit).arg(road.window->undo.undoCount() - steps)));
+        const Kept edited = keptNow();
+        QVERIFY2(
+            !(edited.fittings[0] == kept.fittings[0] && edited.fittings[1] == kept.fittings[1]),
+            edit);
+        Kept before = kept;
+        for (int slot = 0; slot < 2; ++slot)
+            before.memories[slot] = edited.memories[slot];
+        STEP(road.goToPage("btnTuning"));
+        road.undo();
+        STEP(compareKept(before, qPrintable(QString("the undo of ") + edit)));
+        STEP(road.goToPage("btnAdjustments"));
+        road.redo();
+        STEP(compareKept(edited, qPrintable(QString("the redo of ") + edit)));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(compareKept(edited, qPrintable(QString("the pre-fitting page after ") + edit)));
+        road.undo();
+        STEP(compareKept(before, qPrintable(QString("the second undo of ") + edit)));
+    }
+
+    // Every catalogue key of every program and of the configuration one step
+    // from what the slot holds, but the keys that shape the programs: their
+    // count, the automatic telecoil switch and the inputs, which the pages
+    // set as the clinician chooses them.
+    static void moveAwayFromDetected(GenericAmp &amp)
+    {
+        const int type = amp.ampType();
+        static const QStringList shaping { "number_of_programs", "Num_Programs", "num_programs",
+            "ATC", "Auto_Tcoil", "Auto_Telecoil_Enable", "Auto_Telecoil", "Auto_SW" };
+        const QString input = fittingFamily(type).inputSelectionKey;
+        const auto away = [type](const QString &key, int value, int &moved) {
+            const AmpParameter *record = findAmpParameter(type, key);
+            if (!record || record->step <= 0 || record->min == record->max)
+                return false;
+            moved
+                = value + record->step <= record->max ? value + record->step : value - record->step;
+            return moved >= record->min;
+        };
+        for (short program = 0; program < 5; ++program) {
+            for (const QString &key : amp.programMaps[size_t(program)][type].keys()) {
+                int moved = 0;
+                if (key != input && !shaping.contains(key)
+                    && away(key, amp.get_a_param(program, key), moved))
+                    amp.set_a_param(program, key, moved);
+            }
+        }
+        for (const QString &key : amp.configMap[type].keys()) {
+            int moved = 0;
+            if (!shaping.contains(key) && away(key, amp.get_a_config(key), moved))
+                amp.set_a_config_short(key, short(moved));
+        }
+    }
+
+    // A client with an audiogram, and the family's instruments detected on
+    // the HI-PRO.
+    void startWith(const QString &name)
+    {
+        const Family *family = familyNamed(name);
+        QVERIFY2(family, qPrintable(name));
+        road.start();
+        STEP(road.createClient());
+        STEP(road.enterAudiogram());
+        STEP(road.saveAudiogram());
+        STEP(road.chooseHiPro());
+        for (int channel = 0; channel < 2; ++channel)
+            instruments.push_back(family->place(channel));
+        STEP(road.detect());
+        QCOMPARE(glb_data.ha1.ampType(), family->ampType);
+        QCOMPARE(glb_data.ha2.ampType(), family->ampType);
+        QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
+    }
+
+    // The one the frame shows: a rebuilt list leaves its old rows behind
+    // until they are deleted.
+    template <typename T> T *shownChild(const char *frameName, const QString &name) const
+    {
+        auto *frame = road.window->findChild<QWidget *>(frameName);
+        if (!frame)
+            return nullptr;
+        for (T *child : frame->findChildren<T *>(name))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    // The pre-fitting panel's widget of the slot.
+    template <typename T> T *panelChild(int slot, const QString &name) const
+    {
+        return shownChild<T>(slot == 0 ? "frameSide1" : "frameSide2", name);
+    }
+
+    // The finalization page's chooser of the configuration key for the slot.
+    QComboBox *finalizationChoice(int slot, const QString &key) const
+    {
+        return shownChild<QComboBox>(
+            slot == 0 ? "frameLeftSide" : "frameRightSide", "comboConfig<" + key + ">");
+    }
+
+    // The left overall-gain slider one step short of its quietest end, with
+    // the End key and one step up (the slider's loud end is its top); the edit
+    // is a step of the history once its quiet time is over.
+    void turnDownAlmostFully()
+    {
+        STEP(road.goToPage("btnTuning"));
+        auto *slider = road.find<QSlider>("vcSlider1");
+        QVERIFY(slider);
+        QTest::keyClick(slider, Qt::Key_End);
+        QTest::keyClick(slider, Qt::Key_Up);
+        QCOMPARE(slider->value(), slider->maximum() - 1);
+        road.clock.advance(200);
+    }
+
+    // A configuration feature of the finalization page with a choice, one
+    // that neither the volume control nor the programs follow (those may ask
+    // the user first).
+    QComboBox *plainConfigurationChoice(int slot) const
+    {
+        auto *frame
+            = road.window->findChild<QWidget *>(slot == 0 ? "frameLeftSide" : "frameRightSide");
+        if (!frame)
+            return nullptr;
+        for (QComboBox *combo :
+            frame->findChildren<QComboBox *>(QRegularExpression("^comboConfig<"))) {
+            const QString name = combo->objectName();
+            if (combo->isVisible() && combo->isEnabled() && combo->count() > 1
+                && !name.contains("VC", Qt::CaseInsensitive) && !name.contains("Program")
+                && !name.contains("PGM") && !name.contains("Auto"))
+                return combo;
+        }
+        return nullptr;
+    }
+
+    // The pre-fitting page's input of program 0 of slot 0.
+    void chooseInput(int program, const QString &input)
+    {
+        STEP(road.goToPage("btnPrefitting"));
+        QComboBox *combo = nullptr;
+        const QString name = "comboProgram" + QString::number(program);
+        QTRY_VERIFY((combo = panelChild<QComboBox>(0, name)) != nullptr);
+        const int index = combo->findText(input);
+        QVERIFY2(index >= 0, qPrintable(input));
+        STEP(FittingRoad::choose(combo, index));
+    }
+
+    // The count is stepped with the arrow keys on its chooser, one program a
+    // step, as the keyboard user does.
+    void chooseProgramCount(int slot, int count)
+    {
+        STEP(road.goToPage("btnPrefitting"));
+        QComboBox *combo = nullptr;
+        QTRY_VERIFY((combo = panelChild<QComboBox>(slot, "cmbNoPrograms")) != nullptr);
+        QVERIFY(count <= combo->count());
+        if (combo->currentIndex() < 0)
+            QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentIndex() < count - 1)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > count - 1)
+            QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(glb_data.slot(slot).getProgramCountNonATC(), count);
+    }
+
+    void switchAutomaticTelecoil(int slot)
+    {
+        STEP(road.goToPage("btnPrefitting"));
+        auto *box = panelChild<QCheckBox>(slot, "cBoxAutoTelecoil");
+        QVERIFY(box);
+        const bool was = box->isChecked();
+        STEP(FittingRoad::click(box));
+        QCOMPARE(glb_data.slot(slot).isATCenabled(), !was);
+    }
+
+    // Each slot read again from its instrument on the pre-fitting page.
+    void readBack()
+    {
+        STEP(road.goToPage("btnPrefitting"));
+        for (int slot = 0; slot < 2; ++slot)
+            STEP(FittingRoad::click(panelChild<QPushButton>(slot, "butRead")));
+    }
+
+    // Both ways: a value gone and a value come are differences alike.
+    static void compareSlots(const SlotFitting (&expected)[2], const QStringList &ignored = {})
+    {
+        for (int slot = 0; slot < 2; ++slot) {
+            const SlotFitting now = ownFittingOf(glb_data.slot(slot));
+            QCOMPARE(differences(expected[slot], now, ignored).join("; "), QString());
+            QCOMPARE(differences(now, expected[slot], ignored).join("; "), QString());
+        }
+    }
+
+    QTemporaryDir root;
+    FittingRoad road;
+    std::vector<Placed> instruments;
+};
+
+QTEST_MAIN(KeptValuesTest)
+#include "keptvalues_test.moc"
