@@ -135,18 +135,14 @@ QList<ModelVariant> shippedVariants(const ModelLibrary &library)
 
 // The points where a model's quick fit, of a loss at its cover range's edge or
 // of a standard audiogram under it, misses its target by more than 3 dB, and
-// how far at most; and the least room to turn down that the slider keeps after
-// such a fit. EG 312 and the Velion4 models keep the data that reaches the
-// edges of their ranges. For targets up to 25 dB the EG 312 driver sets the
-// matrix gain 4 dB quieter than its point of least excess needs and takes no
-// more than 37 dB of excess into it, so a mild loss ends at step 45 or 46; the
-// Velion4 driver stops such a loss at step 38, where the power model's bands
-// cannot take its 2 and 3 kHz down to the mildest targets. Data quiet enough to
-// end 10 steps above the quietest (a lower preamplifier step, receivers about
-// 15 dB less sensitive) leaves the EG 312's point of least excess 3 to 4 dB
-// under the target, puts 80 dB input nearer the compressor's knee (up to 6 dB
-// above the target at 3 and 4 kHz) and takes the output the edges need (up to
-// 6 dB under the target at 4 kHz).
+// how far at most. EG 312 and the Velion4 models leave the slider 10 dB after a
+// fit of the mildest losses only with a lower preamplifier step and receivers
+// 7 to 15 dB less sensitive: their drivers set the matrix gain of a loss whose
+// targets stay at or below 25 dB no louder than the point of least excess
+// allows, capped at step 46 and 38. With the compressor's knee behind the
+// preamplifier and the output nearer its limit, their moderate losses and the
+// edges of their ranges then end up to 5 dB off the target at 80 dB input; at
+// 50 dB input every point but two stays within 3 dB.
 struct KnownLimit {
     const char *variant;
     const char *loss;
@@ -156,46 +152,61 @@ struct KnownLimit {
 };
 
 const KnownLimit knownLimits[] = {
-    { "VarnellEG -> EG 312", "N4", 80, 4000, 3.5 },
-    { "VarnellEG -> EG 312", "S1", 80, 3000, 4.5 },
-    { "VarnellEG -> EG 312 (thin tube)", "S1", 80, 3000, 4.0 },
-    { "VarnellEG -> EG 312 (thin tube)", "S1", 80, 4000, 3.6 },
-    { "Velion4 -> V4 Mini", "N1", 50, 2000, 3.5 },
-    { "Velion4 -> V4 Mini", "N1", 80, 2000, 3.5 },
-    { "Velion4 -> V4 Mini", "S1", 50, 2000, 3.5 },
-    { "Velion4 -> V4 Mini", "S1", 80, 2000, 3.5 },
-    { "Velion4 -> V4 Mini", "S1", 80, 3000, 5.8 },
-    { "Velion4 -> V4 Mini", "S1", 80, 4000, 3.8 },
-    { "Velion4 -> V4 Power", "N1", 50, 2000, 6.4 },
-    { "Velion4 -> V4 Power", "N1", 50, 3000, 6.1 },
-    { "Velion4 -> V4 Power", "N1", 80, 2000, 6.4 },
-    { "Velion4 -> V4 Power", "N1", 80, 3000, 6.1 },
-    { "Velion4 -> V4 Power", "N2", 80, 3000, 3.7 },
-    { "Velion4 -> V4 Power", "N4", 80, 3000, 3.5 },
-    { "Velion4 -> V4 Power", "S1", 50, 2000, 6.4 },
-    { "Velion4 -> V4 Power", "S1", 50, 3000, 4.1 },
-    { "Velion4 -> V4 Power", "S1", 80, 2000, 6.4 },
-    { "Velion4 -> V4 Power", "S1", 80, 3000, 7.3 },
-    { "Velion4 -> V4 Power", "S1", 80, 4000, 4.2 },
-    { "Velion4 -> V4 Power (thin tube)", "N2", 50, 4000, 3.4 },
-    { "Velion4 -> V4 Power (thin tube)", "N2", 80, 1000, 3.1 },
-    { "Velion4 -> V4 Power (thin tube)", "N2", 80, 4000, 3.5 },
-    { "Velion4 -> V4 Power (thin tube)", "S1", 80, 3000, 5.0 },
-    { "Velion4 -> V4 Power (thin tube)", "S1", 80, 4000, 3.6 },
+    { "VarnellEG -> EG 312", "moderate", 80, 500, 3.2 },
+    { "VarnellEG -> EG 312", "moderate", 80, 4000, 3.1 },
+    { "VarnellEG -> EG 312", "steep", 80, 4000, 3.4 },
+    { "VarnellEG -> EG 312", "flat at the range", 80, 2000, 3.5 },
+    { "VarnellEG -> EG 312", "flat at the range", 80, 3000, 3.5 },
+    { "VarnellEG -> EG 312 (thin tube)", "flat at the range", 80, 500, 3.3 },
+    { "VarnellEG -> EG 312 (thin tube)", "flat at the range", 80, 1000, 3.3 },
+    { "VarnellEG -> EG 312 (thin tube)", "flat at the range", 80, 2000, 3.2 },
+    { "VarnellEG -> EG 312 (thin tube)", "flat at the range", 80, 3000, 3.3 },
+    { "Velion4 -> V4 Mini", "steep", 80, 3000, 3.2 },
+    { "Velion4 -> V4 Mini", "flat at the range", 80, 500, 3.7 },
+    { "Velion4 -> V4 Mini", "flat at the range", 80, 2000, 3.1 },
+    { "Velion4 -> V4 Mini", "10 dB an octave up to the range", 80, 2000, 3.2 },
+    { "Velion4 -> V4 Mini", "20 dB an octave from 1 kHz up to the range", 80, 3000, 3.2 },
+    { "Velion4 -> V4 Power", "moderate", 80, 500, 3.6 },
+    { "Velion4 -> V4 Power", "steep", 80, 3000, 3.8 },
+    { "Velion4 -> V4 Power", "steep", 80, 4000, 4.7 },
+    { "Velion4 -> V4 Power", "flat at the range", 80, 1000, 3.6 },
+    { "Velion4 -> V4 Power", "flat at the range", 80, 2000, 4.9 },
+    { "Velion4 -> V4 Power", "flat at the range", 80, 4000, 3.7 },
+    { "Velion4 -> V4 Power", "10 dB an octave up to the range", 80, 500, 3.8 },
+    { "Velion4 -> V4 Power (thin tube)", "steep", 80, 4000, 3.2 },
+    { "Velion4 -> V4 Power (thin tube)", "flat at the range", 80, 1000, 4.1 },
+    { "Velion4 -> V4 Power (thin tube)", "flat at the range", 80, 2000, 4.1 },
+    { "Velion4 -> V4 Power (thin tube)", "20 dB an octave from 1 kHz up to the range", 80, 500,
+        3.7 },
+    { "Velion4 -> V4 Power (thin tube)", "20 dB an octave from 1 kHz up to the range", 80, 1000,
+        3.4 },
+    { "VarnellEG -> EG 312", "N3", 80, 1000, 3.3 },
+    { "VarnellEG -> EG 312", "N3", 80, 4000, 3.2 },
+    { "VarnellEG -> EG 312", "S1", 50, 4000, 3.3 },
+    { "VarnellEG -> EG 312", "S1", 80, 3000, 3.5 },
+    { "VarnellEG -> EG 312 (thin tube)", "N3", 80, 4000, 3.6 },
+    { "VarnellEG -> EG 312 (thin tube)", "S1", 80, 3000, 3.6 },
+    { "Velion4 -> V4 Mini", "N3", 80, 3000, 3.1 },
+    { "Velion4 -> V4 Mini", "S1", 80, 3000, 3.6 },
+    { "Velion4 -> V4 Mini", "S1", 80, 4000, 3.4 },
+    { "Velion4 -> V4 Power", "N2", 80, 3000, 3.1 },
+    { "Velion4 -> V4 Power", "N3", 80, 3000, 3.2 },
+    { "Velion4 -> V4 Power", "N4", 80, 500, 3.3 },
+    { "Velion4 -> V4 Power", "N4", 80, 2000, 3.9 },
+    { "Velion4 -> V4 Power", "N4", 80, 3000, 4.5 },
+    { "Velion4 -> V4 Power", "S1", 80, 3000, 4.8 },
+    { "Velion4 -> V4 Power", "S1", 80, 4000, 3.8 },
+    { "Velion4 -> V4 Power", "S3", 80, 1000, 4.3 },
+    { "Velion4 -> V4 Power (thin tube)", "N4", 80, 500, 3.9 },
+    { "Velion4 -> V4 Power (thin tube)", "N4", 80, 1000, 3.8 },
+    { "Velion4 -> V4 Power (thin tube)", "N4", 80, 2000, 4.0 },
+    { "Velion4 -> V4 Power (thin tube)", "N4", 80, 3000, 3.9 },
+    { "Velion4 -> V4 Power (thin tube)", "N5", 50, 4000, 3.5 },
+    { "Velion4 -> V4 Power (thin tube)", "S1", 80, 3000, 3.7 },
+    { "Velion4 -> V4 Power (thin tube)", "S1", 80, 4000, 3.8 },
+    { "Velion4 -> V4 Power (thin tube)", "S2", 80, 2000, 3.5 },
     { "Velion4 -> V4 Power (thin tube)", "S2", 80, 3000, 3.9 },
-};
-
-struct KnownRoom {
-    const char *variant;
-    int room;
-};
-
-const KnownRoom knownRooms[] = {
-    { "VarnellEG -> EG 312", 1 },
-    { "VarnellEG -> EG 312 (thin tube)", 1 },
-    { "Velion4 -> V4 Mini", 9 },
-    { "Velion4 -> V4 Power", 9 },
-    { "Velion4 -> V4 Power (thin tube)", 9 },
+    { "Velion4 -> V4 Power (thin tube)", "S3", 80, 1000, 4.1 },
 };
 
 double toleranceAt(const QString &variant, const char *loss, int level, int hz)
@@ -337,15 +348,6 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
 constexpr int quietestMatrixGain = 47;
 constexpr int leastSliderRoom = 10;
 
-int leastRoomOf(const QString &variant)
-{
-    for (const KnownRoom &known : knownRooms) {
-        if (variant == known.variant)
-            return known.room;
-    }
-    return leastSliderRoom;
-}
-
 // Worst deviation per level and frequency over the standard audiograms of a
 // model, and the least room its slider leaves to turn down, for the record
 // that KRT_FIT_TABLE asks for.
@@ -398,8 +400,7 @@ TEST_F(ShippedFitTest, EveryShippedModelFitsTheStandardAudiogramsUnderItsCoverRa
                 }
             }
             const int room = quietestMatrixGain - amp->get_a_param(0, matrixGainKey);
-            EXPECT_GE(room, leastRoomOf(variantName(variant)))
-                << "the slider's room to turn down, dB";
+            EXPECT_GE(room, leastSliderRoom) << "the slider's room to turn down, dB";
             if (room < leastRoom) {
                 leastRoom = room;
                 leastRoomAudiogram = audiogram.name;
