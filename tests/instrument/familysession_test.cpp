@@ -738,6 +738,15 @@ bool keepsTypesInConfiguration(const char *family)
     return QString("TarnNR Halcyra Halcyra450 Brisko Velion8").split(' ').contains(family);
 }
 
+// The families whose tubing type a read slot finds where the write put it (the
+// configuration word or the manufacturer data). The VarnellEG simulator keeps
+// a load of the manufacturer data apart from the words its detection answers
+// with, and the Velion16 family's configuration has no word for the types.
+bool givesTubingBack(const char *family)
+{
+    return !QString("VarnellEG Velion16").split(' ').contains(family);
+}
+
 // The whole slot: every catalogue key that the slot holds once it has read its
 // instrument, in the configuration and in every program, set through the
 // slot's setters at each end of its range in one turn or another (the other
@@ -783,6 +792,9 @@ TEST_P(FamilyRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
         if (keepsTypesInConfiguration(family().name)) {
             EXPECT_EQ(freshAmp->get_a_config("MANF_reserve_10") & 0x3F,
                 tubeTipTypes[turn][1] << 3 | tubeTipTypes[turn][0]);
+        }
+        if (givesTubingBack(family().name)) {
+            EXPECT_EQ(freshAmp->getTubingTypeFromConfig(), tubeTipTypes[turn][0]);
         }
     }
     for (const InstrumentGap *gap : gaps)
