@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include "app/quilldata.h"
@@ -23,7 +24,9 @@
 #include "tests/instrument/slotinstruments.h"
 #include "tests/instrument/wrapperfixture.h"
 #include "tests/support/qttestsupport.h"
+#include "tests/support/rangeends.h"
 #include "tests/support/recordingscreens.h"
+#include "tests/support/slotextremes.h"
 
 namespace
 {
@@ -487,6 +490,18 @@ protected:
         return lines;
     }
 
+    // The slot's maps to the driver and written by the write timer's slot,
+    // then the instrument detected and read by a fresh slot.
+    void writeAndReadAfresh()
+    {
+        amp->updateDriverIfAutoLoad();
+        amp->doLockAndLoad();
+        EXPECT_FALSE(amp->isDeviceOutOfSync());
+        freshAmp = std::make_unique<GenericAmp>();
+        ASSERT_EQ(freshAmp->openDetectedAmp(0), family().ampType);
+        ASSERT_EQ(freshAmp->Read(-1), 0);
+    }
+
     int sweptKeys = 0;
     int compared = 0;
     std::map<std::string, int> ruled;
@@ -541,12 +556,7 @@ TEST_P(FamilyRoundTripTest, AStoredSessionComesBackFromTheInstrument)
     RecordingScreens screens;
     amp->programMaps = session;
     amp->configMap = sessionConfig;
-    amp->updateDriverIfAutoLoad();
-    amp->doLockAndLoad();
-    EXPECT_FALSE(amp->isDeviceOutOfSync());
-    freshAmp = std::make_unique<GenericAmp>();
-    ASSERT_EQ(freshAmp->openDetectedAmp(0), family().ampType);
-    ASSERT_EQ(freshAmp->Read(-1), 0);
+    ASSERT_NO_FATAL_FAILURE(writeAndReadAfresh());
     QStringList lines;
     for (int p = 0; p < amp->getMaxProgramCount(); ++p) {
         for (const QString &key : session[size_t(p)].value(type).keys()) {
@@ -581,6 +591,216 @@ TEST_P(FamilyRoundTripTest, AStoredSessionComesBackFromTheInstrument)
         EXPECT_EQ(freshAmp->get_a_config("EnableHPmode"), 1);
     }
     EXPECT_EQ(lines.join('\n').toStdString(), "");
+    EXPECT_EQ(screens.messageTexts().join('\n').toStdString(), "");
+}
+
+// How a key of a family fails to come back as the slot set it: the instrument
+// keeps its own value (lost; each such key differs in one turn or another),
+// the library holds the value to its rules and the slot shows it so (held; the
+// read gives what the slot holds after the write), or the read sets it by the
+// slot's own rule (rule; passed over).
+enum class Gap { lost, held, rule };
+
+struct InstrumentGap {
+    const char *families; // the families it holds for, each name followed by a blank
+    const char *key;
+    Gap gap;
+    const char *reason;
+};
+
+const char *const checksumWord = "the sum of the program image, which each write makes anew";
+const char *const calibration = "a calibration word the library takes only under the "
+                                "manufacturer's write guard: the instrument keeps its own";
+const char *const volumePosition = "where the instrument's volume control stands, which the "
+                                   "instrument reports and no write sets";
+const char *const tubeTip = "the tube/tip word: the write packs the chosen tubing and tip types "
+                            "into it and keeps its other bits";
+
+const InstrumentGap instrumentGaps[] = {
+    { "TarnNR Halcyra Halcyra450 Brisko ", "reserved4", Gap::lost, checksumWord },
+    { "Velion8 ", "reserved2", Gap::lost, checksumWord },
+    { "TarnNR ", "test", Gap::lost,
+        "the manufacturer's write guard, which the library clears after each write" },
+    { "TarnNR Halcyra Halcyra450 ", "CoilPGM", Gap::rule,
+        "the read puts the coil program in the last program, where the automatic telecoil "
+        "program lives" },
+    { "TarnNR Halcyra Halcyra450 Brisko Velion8 ", "MANF_reserve_10", Gap::lost, tubeTip },
+    { "Velion16 ", "MANF_reserve_10", Gap::lost,
+        "the tube/tip word that the slot packs the types into: the family's configuration has "
+        "no such field, the word lives in the instrument's detection information" },
+    { "Velion16 ", "FBC_Enable", Gap::lost,
+        "the feedback switch that the environment presets set: the family's programs have no "
+        "such field, their canceller is Feedback_Canceller" },
+    { "Halcyra450 Brisko Velion8 Velion4 Velion6 Velion16 ", "Dir_Spacing", Gap::lost,
+        calibration },
+    { "Velion8 Velion4 Velion6 ", "Cal_Input", Gap::lost, calibration },
+    { "Velion8 Velion4 Velion6 ", "Mic_Cal", Gap::lost, calibration },
+    { "Velion16 ", "Dir_Mic_Cal", Gap::lost, calibration },
+    { "Velion16 ", "Dir_Mic_Cal_Input", Gap::lost, calibration },
+    { "VarnellEG Velion8 ", "VC_pos", Gap::lost, volumePosition },
+    { "Velion4 ", "VC_Pos", Gap::lost, volumePosition },
+    { "VarnellEG ", "Switch_Tone", Gap::held, "the library holds the switch tone at 1" },
+    { "Velion4 ", "Program_StartUp", Gap::held,
+        "the start-up program held within the programs in use" },
+    { "Velion6 ", "VC_StartUp", Gap::held,
+        "the start-up volume held within the volume control's positions" },
+    { "Velion6 ", "C1_ExpTK", Gap::held, "the expansion knee held below the compression knee" },
+    { "Velion6 ", "C2_ExpTK", Gap::held, "the expansion knee held below the compression knee" },
+    { "Velion6 ", "C3_ExpTK", Gap::held, "the expansion knee held below the compression knee" },
+    { "Velion6 ", "C4_ExpTK", Gap::held, "the expansion knee held below the compression knee" },
+    { "Velion6 ", "C5_ExpTK", Gap::held, "the expansion knee held below the compression knee" },
+    { "Velion6 ", "C6_ExpTK", Gap::held, "the expansion knee held below the compression knee" },
+};
+
+QVector<const InstrumentGap *> gapsOf(const char *family)
+{
+    QVector<const InstrumentGap *> gaps;
+    for (const InstrumentGap &gap : instrumentGaps)
+        if (QString(gap.families).split(' ').contains(family))
+            gaps << &gap;
+    return gaps;
+}
+
+// Every listed key passed over by the comparison of each turn; the test looks
+// at them itself.
+KeysNotCarried passedOver(const QVector<const InstrumentGap *> &gaps)
+{
+    KeysNotCarried keys;
+    for (const InstrumentGap *gap : gaps)
+        keys.keptByRule[gap->key] = gap->reason;
+    return keys;
+}
+
+// The values of a key in the configuration and every program, as "where=value".
+QStringList valuesOf(const GenericAmp &slot, const QString &key, int programs)
+{
+    QStringList values;
+    const int type = slot.ampType();
+    if (slot.configMap.value(type).contains(key))
+        values << QString("config=%1").arg(slot.configMap.value(type).value(key));
+    for (int p = 0; p < programs; ++p)
+        if (slot.programMaps[size_t(p)].value(type).contains(key))
+            values << QString("%1=%2").arg(p).arg(
+                slot.programMaps[size_t(p)].value(type).value(key));
+    return values;
+}
+
+// Values the Velion4 library takes only together: it refuses two parameters
+// on one trimmer, and a start-up volume beyond the digital control's steps.
+// Each turn puts another of the four maps on trimmer 1 and the next on trimmer
+// 2, the others on none, so that every map takes each of its values in one turn
+// or another; the start-up volume takes the ends of the steps in use.
+void keepVelion4ValuesTogether(GenericAmp &amp, int turn)
+{
+    if (amp.ampType() != 21)
+        return;
+    const char *const maps[] = { "MAP_HC", "MAP_LC", "MAP_MPO", "MAP_TK" };
+    for (int k = 0; k < 4; ++k) {
+        const int place = (k + turn) % 4;
+        amp.set_a_config_short(maps[k], short(place < 2 ? place + 1 : 0));
+    }
+    if (amp.get_a_config("VC_Mode") != 0) {
+        const int steps = 5 * (amp.get_a_config("VC_DigitalNumSteps") + 1);
+        amp.set_a_config_short("VC_Startup", short(rangeEnd(0, steps, 1, turn)));
+    }
+}
+
+// The keys the written slot holds that the reading slot lacks, each as
+// "key (program p)" or "key (config)".
+std::string keysNotRead(const GenericAmp &written, const GenericAmp &read, int programs,
+    const QVector<const InstrumentGap *> &gaps)
+{
+    const int type = written.ampType();
+    QStringList lacking;
+    const auto listed = [&gaps](const QString &key) {
+        return std::any_of(gaps.begin(), gaps.end(),
+            [&key](const InstrumentGap *gap) { return key == QLatin1String(gap->key); });
+    };
+    const auto look
+        = [&](const QMap<QString, int> &from, const QMap<QString, int> &to, const QString &where) {
+              for (const QString &key : from.keys())
+                  if (!to.contains(key) && !listed(key))
+                      lacking << QString("%1 (%2)").arg(key, where);
+          };
+    look(written.configMap.value(type), read.configMap.value(type), "config");
+    for (int p = 0; p < programs; ++p)
+        look(written.programMaps[size_t(p)].value(type), read.programMaps[size_t(p)].value(type),
+            QString("program %1").arg(p));
+    return lacking.join(", ").toStdString();
+}
+
+// The tubing and the tip that the instrument screen offers a BTE model, by turn.
+const int tubeTipTypes[4][2] = { { 2, 7 }, { 3, 4 }, { 1, 2 }, { 3, 6 } };
+
+// The families whose configuration word "MANF_reserve_10" carries the types.
+bool keepsTypesInConfiguration(const char *family)
+{
+    return QString("TarnNR Halcyra Halcyra450 Brisko Velion8").split(' ').contains(family);
+}
+
+// The families whose tubing type a read slot finds where the write put it (the
+// configuration word or the manufacturer data). The VarnellEG simulator keeps
+// a load of the manufacturer data apart from the words its detection answers
+// with, and the Velion16 family's configuration has no word for the types.
+bool givesTubingBack(const char *family)
+{
+    return !QString("VarnellEG Velion16").split(' ').contains(family);
+}
+
+// The whole slot: every catalogue key that the slot holds once it has read its
+// instrument, in the configuration and in every program, set through the
+// slot's setters at each end of its range in one turn or another (the other
+// keys as the read gave them), a program count the programs screen offers and
+// new tubing and tip types, written by the write timer's slot and read back by
+// a freshly detected slot; every key both hold compared but those listed.
+TEST_P(FamilyRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
+{
+    amp = std::make_unique<GenericAmp>();
+    ASSERT_EQ(amp->openDetectedAmp(0), family().ampType);
+    ASSERT_EQ(amp->Read(-1), 0);
+    // The pre-fitting panel's environment for program 2, as its quick fit
+    // leaves it.
+    amp->Apply_Enviromental_Correction(2, 1);
+    RecordingScreens screens;
+    const QVector<const InstrumentGap *> gaps = gapsOf(family().name);
+    const int programs = amp->getMaxProgramCount();
+    QSet<QString> lost;
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        setHeldKeysAtExtremes(*amp, turn);
+        // The programs screen offers no more programs than the instrument
+        // keeps besides its automatic telecoil program.
+        amp->setProgramCount(turn % 2 == 0 ? amp->getMaxProgramCountNonATC() : 1);
+        keepVelion4ValuesTogether(*amp, turn);
+        amp->setTubingTypeKrtSide(tubeTipTypes[turn][0], false);
+        amp->setTipVentTypeKrtSide(short(tubeTipTypes[turn][1]), false);
+        GenericAmp written;
+        written.currentAmpType = amp->ampType();
+        written.configMap = amp->configMap;
+        written.programMaps = amp->programMaps;
+        ASSERT_NO_FATAL_FAILURE(writeAndReadAfresh());
+        compared += compareWholeSlot(written, *freshAmp, passedOver(gaps), programs);
+        EXPECT_EQ(keysNotRead(written, *freshAmp, programs, gaps), "");
+        for (const InstrumentGap *gap : gaps) {
+            const QStringList read = valuesOf(*freshAmp, gap->key, programs);
+            if (gap->gap == Gap::held) {
+                EXPECT_EQ(read, valuesOf(*amp, gap->key, programs)) << gap->key;
+            } else if (read != valuesOf(written, gap->key, programs)) {
+                lost.insert(gap->key);
+            }
+        }
+        if (keepsTypesInConfiguration(family().name)) {
+            EXPECT_EQ(freshAmp->get_a_config("MANF_reserve_10") & 0x3F,
+                tubeTipTypes[turn][1] << 3 | tubeTipTypes[turn][0]);
+        }
+        if (givesTubingBack(family().name)) {
+            EXPECT_EQ(freshAmp->getTubingTypeFromConfig(), tubeTipTypes[turn][0]);
+        }
+    }
+    for (const InstrumentGap *gap : gaps)
+        EXPECT_TRUE(gap->gap != Gap::lost || lost.contains(gap->key))
+            << "listed as lost, yet it came back in every turn: " << gap->key;
+    RecordProperty("values", compared);
     EXPECT_EQ(screens.messageTexts().join('\n').toStdString(), "");
 }
 

@@ -16,7 +16,7 @@ namespace
 
 // Set last, whatever their turn: the count of programs, and the automatic
 // telecoil program off, whose count is each path's own rule.
-const char *const atcKeys[] = { "ATC", "Auto_Telecoil_Enable", "Auto_Tcoil" };
+const char *const atcKeys[] = { "ATC", "Auto_Telecoil_Enable", "Auto_Tcoil", "Auto_Telecoil" };
 
 bool isAtcKey(const QString &key)
 {
@@ -59,6 +59,31 @@ void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringLis
     }
     sortedInsert(config, catalogueConfig + extraConfig);
     sortedInsert(program, catalogueProgram + extraProgram);
+    setKeysAtExtremes(amp, config, program, turn);
+}
+
+void setHeldKeysAtExtremes(GenericAmp &amp, int turn)
+{
+    const int type = amp.ampType();
+    const auto catalogued = [type](const QMap<QString, int> &map) {
+        QStringList keys;
+        for (const QString &key : map.keys())
+            if (findAmpParameter(type, key))
+                keys << key;
+        return keys;
+    };
+    QStringList config;
+    QStringList program;
+    sortedInsert(config, catalogued(amp.configMap.value(type)));
+    for (const configMapVars &map : amp.programMaps)
+        sortedInsert(program, catalogued(map.value(type)));
+    setKeysAtExtremes(amp, config, program, turn);
+}
+
+void setKeysAtExtremes(
+    GenericAmp &amp, const QStringList &config, const QStringList &program, int turn)
+{
+    const int ampType = amp.ampType();
     for (int k = 0; k < config.size(); ++k)
         amp.set_a_config_short(config[k], short(extremeOf(ampType, config[k], turn + k)));
     for (short p = 0; p < 5; ++p) {

@@ -51,6 +51,17 @@ void addGaps(KeysNotCarried &keys, const KeyGap (&gaps)[N], int ampType, const Q
 void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringList &extraConfig = {},
     const QStringList &extraProgram = {});
 
+// The keys given set through the slot's own setters for its family, as
+// fillSlotAtExtremes sets them.
+void setKeysAtExtremes(
+    GenericAmp &amp, const QStringList &config, const QStringList &program, int turn);
+
+// Every catalogue key the slot's maps hold now (a read instrument's, say) set
+// as fillSlotAtExtremes sets them, with no defaults put in first: a key of any
+// program is set in all five. A key the catalogue lacks keeps what the slot
+// holds, its range being the instrument's own.
+void setHeldKeysAtExtremes(GenericAmp &amp, int turn);
+
 // The value of the key at the turn: the catalogue's range ends or 0 to 32767.
 int extremeOf(int ampType, const QString &key, int turn);
 
