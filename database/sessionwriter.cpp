@@ -17,22 +17,6 @@
 #include "database/writetransaction.h"
 #include "instrument/genericamp.h"
 
-namespace
-{
-
-// The storage time of a new session: the time the save started, or a second
-// after the session saved last when that is as late. Two sessions saved in one
-// second, an overwrite among them, would otherwise share their keys, and the
-// load would take both sets of program rows as one.
-qint64 unusedStorageTime(qint64 now)
-{
-    static qint64 lastTime = 0;
-    lastTime = std::max(now, lastTime + 1);
-    return lastTime;
-}
-
-} // namespace
-
 SessionWriter::SessionWriter(const QSqlDatabase &database, int pageIndex)
     : database(database)
     , pageIndex(pageIndex)
@@ -57,16 +41,36 @@ bool SessionWriter::storeSession(
     const ConfQueryHold configuration;
     // Nobody changes the schema while the transaction holds the file.
     TableCache::refresh(database);
+    const qint64 sessionTime = unusedStorageTime(clientNumber, storageTime);
     if (overwrite) {
         deleteLastSession(clientNumber, 1);
         deleteLastSession(clientNumber, 0);
     }
-    const qint64 sessionTime = unusedStorageTime(storageTime);
     writeSlot(slot1, clientNumber, sessionTime, 1);
     writeSlot(slot0, clientNumber, sessionTime, 0);
     if (!saveFailed && !transaction.commit())
         noteSaveFailure(transaction.lastError());
     return !saveFailed;
+}
+
+// The time the save started, or a second after the client's newest session
+// when that is as late. Two sessions of a client saved in one second, an
+// overwrite among them, would otherwise share their keys, and the load would
+// take both sets of program rows as one. Asked before an overwrite removes the
+// newest instrument rows: the family rows of the replaced session stay.
+qint64 SessionWriter::unusedStorageTime(int clientNumber, qint64 storageTime)
+{
+    QSqlQuery query(database);
+    if (!query.prepare(
+            "SELECT MAX(StorageTime) FROM tblPatientInstruments WHERE ClientNumber = ?")) {
+        noteSaveFailure(query.lastError());
+        return storageTime;
+    }
+    query.bindValue(0, clientNumber);
+    execSaveStatement(query);
+    if (!query.next() || query.value(0).isNull())
+        return storageTime;
+    return std::max(storageTime, query.value(0).toLongLong() + 1);
 }
 
 void SessionWriter::deleteLastSession(int clientNumber, int whichEar)

@@ -35,6 +35,7 @@ public:
     void saveFittingRecords(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
 
 private:
+    qint64 unusedStorageTime(int clientNumber, qint64 storageTime);
     void writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar);
     // The INSERT of the table, its layout that of the key columns followed by
     // the family's columns (none for the instrument table); null, with the

@@ -202,10 +202,17 @@ def ctest(build, numbers, jobs, log):
     return first_failure(result.stdout)
 
 
+def bare_name(name):
+    """The test's name without the parameter CTest shows after it: a case of a
+    parameterised test is listed as "Suite.Case/Name  # GetParam() = ...", and
+    its failure is read up to the first blank."""
+    return name.split("  # ", 1)[0]
+
+
 def test_number(build, name):
     listing = json.loads(output_of(["ctest", "--test-dir", build, "--show-only=json-v1"]))
     for number, test in enumerate(listing["tests"], start=1):
-        if test["name"] == name:
+        if bare_name(test["name"]) == name:
             return number
     return None
 
@@ -214,7 +221,7 @@ def program_of(build, name):
     """The program a test runs, relative to the build folder."""
     listing = json.loads(output_of(["ctest", "--test-dir", build, "--show-only=json-v1"]))
     for test in listing["tests"]:
-        if test["name"] == name:
+        if bare_name(test["name"]) == name:
             for part in test.get("command") or []:
                 if part.startswith(build + os.sep):
                     return os.path.relpath(part, build)

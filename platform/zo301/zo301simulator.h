@@ -40,6 +40,8 @@ public:
     void queueReply(std::vector<uint8_t> bytes) { scripted_.push_back(std::move(bytes)); }
     // Bytes sent at once, unasked.
     void send(const std::vector<uint8_t> &bytes);
+    // How many bytes sent to the program under test wait unread at its port.
+    size_t waitingAtPort() const;
     void setSilent(bool silent) { silent_ = silent; }
     void setReplyDelayMs(uint64_t ms) { replyDelayMs_ = ms; }
     // The program under test reads the port in a process of its own, so a reply
@@ -59,7 +61,6 @@ private:
     bool takeFrame();
     void answer(const std::vector<uint8_t> &frame);
     void sendDueReplies();
-    size_t waitingAtPort() const;
 
     int master_ = -1;
     int slave_ = -1;

@@ -245,6 +245,18 @@ TEST_F(G_CommonTest, QueuesAndDetectionInfoComeBackAsNewCollections)
     EXPECT_EQ(result("SetRecSaturation", { 883883 }), 0);
     EXPECT_FLOAT_EQ(call("GetRecSaturation").value.toFloat(), 883883.0f);
     EXPECT_EQ(object<StringCollection>("GetDebugMessageQueue")->Count(), 0);
+    // The debug queue follows its own setter: any value but 0 clears on a get.
+    for (const int clearOnGet : { 1, 0, 2 }) {
+        EXPECT_TRUE(call("SetDebugMessageQueueClearBehavior", { clearOnGet }).ok());
+        EXPECT_EQ(pair->left().isClearDebugMessageQueueOnEveryGetActive(), clearOnGet != 0)
+            << clearOnGet;
+        pair->left().clearDebugMessageQueue();
+        pair->left().logDebugMessage("probe");
+        EXPECT_EQ(object<StringCollection>("GetDebugMessageQueue")->Count(), 1) << clearOnGet;
+        EXPECT_EQ(
+            object<StringCollection>("GetDebugMessageQueue")->Count(), clearOnGet != 0 ? 0 : 1)
+            << clearOnGet;
+    }
     EXPECT_TRUE(object<ParamsDictionary>("GetDetectionInfo"));
     EXPECT_TRUE(object<StringPairDictionary>("getProgrammerVersionInformation"));
 }

@@ -11,6 +11,7 @@
 #include "database/familytables.h"
 #include "database/sessionreader.h"
 #include "database/sessionwriter.h"
+#include "database/sideconnection.h"
 #include "instrument/genericamp.h"
 #include "tests/database/databasefixture.h"
 
@@ -366,6 +367,56 @@ TEST_F(RoundTripTest, SessionsSavedInOneSecondKeepTheirOwnRows)
     EXPECT_EQ(scalar("SELECT COUNT(DISTINCT StorageTime) FROM Velion8_Config").toInt(), 3);
     const std::unique_ptr<GenericAmp> loaded = loadNewest(0);
     EXPECT_EQ(loaded->getProgramCount(), 3);
+}
+
+// A session's time is moved only past the newest session of its own client as
+// the file holds it: not past another client's, nor past what the same process
+// saved into another file, and past a session another program saved.
+TEST_F(RoundTripTest, AStorageTimeMovesPastTheNewestSessionOfItsClientOnly)
+{
+    resetSlot(glb_data.ha1, 21);
+    fillFamily(glb_data.ha1, 2);
+    run("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, StorageTime) "
+        "VALUES ('9', 0, 1800000000)");
+    const struct {
+        int client;
+        qint64 time;
+        bool overwrite;
+        qint64 stored;
+    } cases[] = {
+        { 7, 1700000000, false, 1700000000 },
+        { 7, 1700000000, false, 1700000001 },
+        { 7, 1700000000, true, 1700000002 },
+        { 8, 1600000000, false, 1600000000 },
+        { 7, 1700000005, false, 1700000005 },
+        { 9, 1700000000, false, 1800000001 },
+    };
+    for (const auto &c : cases) {
+        SessionWriter writer(*glb_data.dbConnection, 0);
+        ASSERT_TRUE(writer.storeSession(c.client, c.time, c.overwrite, glb_data.ha2, glb_data.ha1));
+        EXPECT_EQ(
+            scalar("SELECT MAX(Id) FROM tblPatientInstruments WHERE StorageTime = ?", { c.stored })
+                .toInt(),
+            scalar("SELECT MAX(Id) FROM tblPatientInstruments").toInt())
+            << c.client << " at " << c.time;
+        EXPECT_EQ(count("Velion4_Config", "ClientNumber = ? AND StorageTime = ?",
+                      { QString::number(c.client), c.stored }),
+            1)
+            << c.client << " at " << c.time;
+    }
+    EXPECT_EQ(count("Velion4_Config", "ClientNumber = '7'"), 4)
+        << "the replaced session's family rows stay under their own time";
+
+    const QString otherPath = folder.filePath("Other.db");
+    SideConnection other("otherTimes", otherPath, true);
+    ASSERT_TRUE(DatabaseFunctions(other.database()).createTables());
+    SessionWriter writer(other.database(), 0);
+    ASSERT_TRUE(writer.storeSession(7, 1600000000, false, glb_data.ha2, glb_data.ha1));
+    QSqlQuery stored(other.database());
+    ASSERT_TRUE(stored.exec("SELECT DISTINCT StorageTime FROM tblPatientInstruments"));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toLongLong(), 1600000000);
+    EXPECT_FALSE(stored.next());
 }
 
 TEST_F(RoundTripTest, CodesWithoutTablesLoadNothingAndFillNothing)

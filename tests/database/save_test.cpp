@@ -444,8 +444,6 @@ TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
     ASSERT_TRUE(other.isOpen());
     ASSERT_TRUE(DatabaseFunctions(other.database()).createTables());
     SessionWriter writer(other.database(), 3);
-    // Later than any save an earlier case of this process made: a save's time
-    // is never before the one the process saved last.
     const qint64 storageTime = 4102444800;
     ASSERT_TRUE(writer.storeSession(9, storageTime, false, glb_data.ha2, glb_data.ha1));
     int ampType = -1;

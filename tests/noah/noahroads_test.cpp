@@ -3,6 +3,8 @@
 // prompts and language.
 #include "tests/noah/noahfixture.h"
 
+#include <iterator>
+
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "instrument/modellibrary.h"
@@ -420,6 +422,55 @@ TEST_F(NoahTest, NoahChangesItsLanguage)
                 : QStringList())
             << c.languageId;
     }
+}
+
+// Every language NOAH may name, by its Windows language id.
+const struct {
+    int languageId;
+    const char *code;
+} noahLanguages[] = {
+    { 1031, "de" },
+    { 1033, "en" },
+    { 3082, "es" },
+    { 1036, "fr" },
+    { 1038, "hu" },
+    { 1040, "it" },
+    { 1042, "ko" },
+    { 1071, "mk" },
+    { 2070, "pt" },
+    { 1049, "ru" },
+    { 1052, "sq" },
+    { 1054, "th" },
+    { 1090, "tk" },
+    { 1055, "tr" },
+    { 2052, "zh" },
+};
+
+TEST_F(NoahTest, EveryLanguageNoahNamesIsTakenAtConnectionAndOnAChange)
+{
+    setNoah("launch/info", 2);
+    host.languages.clear();
+    for (const auto &language : noahLanguages)
+        host.languages << language.code;
+    for (const auto &language : noahLanguages) {
+        host.language = "xx";
+        setNoah("noah/language", language.languageId);
+        host.calls.clear();
+        screens->messages.clear();
+        makeNoah();
+        EXPECT_EQ(noah->connectToNoah(), 0) << language.languageId;
+        EXPECT_EQ(host.calls, QStringList { QString("changeLanguage ") + language.code })
+            << language.languageId;
+
+        host.language = "xx";
+        host.calls.clear();
+        noah->languageChanged();
+        EXPECT_EQ(host.calls, QStringList { QString("changeLanguage ") + language.code })
+            << language.languageId;
+        EXPECT_EQ(screens->messageTexts(), QStringList()) << language.languageId;
+    }
+    EXPECT_EQ(Noah::languageCodeMap().size(), int(std::size(noahLanguages)))
+        << "no language beyond these";
 }
 
 TEST_F(NoahTest, NoahsQuestionsAreAnsweredByTheUser)

@@ -101,6 +101,18 @@ std::vector<int> expectedBits(const Placed &p, uint32_t value, int words)
     return bits;
 }
 
+// The bits of every field of the layout at its limit, in a page of the given size.
+std::vector<int> layoutBits(const std::vector<Placed> &layout, int words)
+{
+    std::vector<int> bits(static_cast<std::size_t>(words * 32), 0);
+    for (const Placed &p : layout) {
+        const std::vector<int> own = expectedBits(p, p.limit, words);
+        for (std::size_t b = 0; b < bits.size(); ++b)
+            bits[b] |= own[b];
+    }
+    return bits;
+}
+
 ParamsMap zeroConfig(const Velion16 &driver)
 {
     ParamsMap config = driver.getConfig();
@@ -149,6 +161,43 @@ TEST_F(Velion16Test, ProgramFieldsPackAloneAtTheirPlaceAndLimit)
         EXPECT_EQ(reader.getParams().at(2), Velion16().getParams().at(2))
             << "only program 3 is unpacked";
     }
+}
+
+// Every field of a page at its limit at once: a field wider or placed
+// otherwise than the page lays it out reaches into its neighbour's bits.
+TEST_F(Velion16Test, AllFieldsOfAPagePackTogetherAtTheirPlacesAndLimits)
+{
+    const auto configs = configLayout();
+    ProbeVelion16 driver;
+    ParamsMap config = zeroConfig(driver);
+    for (const Placed &p : configs)
+        config[p.name] = p.limit;
+    config["test"] = LibrarySettings::writeGuard();
+    ASSERT_EQ(driver.setConfig(config), vxOK);
+    driver.packConfigs();
+    EXPECT_EQ(pageBits(driver, 3), layoutBits(configs, 3));
+    ProbeVelion16 configReader;
+    for (int w = 0; w < 3; ++w)
+        configReader.packValue(driver.pageWord(w), w, 0, 32);
+    configReader.unpackConfigs();
+    for (const Placed &p : configs)
+        EXPECT_EQ(configReader.getConfig().at(p.name), p.limit) << p.name;
+
+    const auto fields = programLayout();
+    ProgramsMap programs = zeroPrograms(driver);
+    for (const Placed &p : fields)
+        programs[3][p.name] = p.limit;
+    programs[3]["Matrix_Gain"] = 42; // packs as coarse 0 and fine 0
+    ASSERT_EQ(driver.setParams(programs), vxOK);
+    driver.packParams(3);
+    EXPECT_EQ(pageBits(driver, 14), layoutBits(fields, 14));
+    ProbeVelion16 reader;
+    for (int w = 0; w < 14; ++w)
+        reader.packValue(driver.pageWord(w), w, 0, 32);
+    reader.unpackParams(3);
+    for (const Placed &p : fields)
+        EXPECT_EQ(reader.getParams().at(3).at(p.name), p.limit) << p.name;
+    EXPECT_EQ(reader.getParams().at(3).at("Matrix_Gain"), 42);
 }
 
 TEST_F(Velion16Test, MatrixGainSplitsIntoCoarseAndFine)

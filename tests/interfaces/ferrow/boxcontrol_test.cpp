@@ -156,7 +156,10 @@ TEST_F(BoxControlTest, QueryGivesModeAndSecondStatus)
 TEST_F(BoxControlTest, CloseEndsTheLink)
 {
     initBox();
+    simulator.send({ 166, 111, 0 });
+    ASSERT_EQ(simulator.waitingAtPort(), 3u);
     EXPECT_EQ(KV_Close(), noError);
+    EXPECT_EQ(simulator.waitingAtPort(), 0u) << "what the box sent unread is dropped";
     EXPECT_EQ(KV_TestMode(), errKVCommTimeout);
     EXPECT_TRUE(requests().empty());
     EXPECT_EQ(KV_Close(), noError);

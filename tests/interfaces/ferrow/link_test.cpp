@@ -46,10 +46,29 @@ struct ReplyCase {
     Bytes reply;
     int32_t result;
     Bytes delivered;
+    // The trace messages the read puts out, in their order.
+    std::vector<std::string> trace;
 };
+
+void PrintTo(const ReplyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ReplyRules : public FerrowTest, public ::testing::WithParamInterface<ReplyCase>
 {
+protected:
+    // The trace messages among the lines: those at the read's own depth that
+    // neither enter nor leave a function.
+    std::vector<std::string> traceMessages() const
+    {
+        const std::string indent = "-    ";
+        std::vector<std::string> messages;
+        for (const std::string &line : lines)
+            if (line.compare(0, indent.size(), indent) == 0)
+                messages.push_back(line.substr(indent.size()));
+        return messages;
+    }
 };
 
 // KV_ReadEEPROM of 4 bytes expects 4 data bytes.
@@ -58,8 +77,11 @@ TEST_P(ReplyRules, ReadOfFourBytes)
     initBox();
     const ReplyCase &c = GetParam();
     simulator.queueReply(c.reply);
+    KV_SetDebugFlags(1);
     Bytes buffer(4, 0);
     EXPECT_EQ(KV_ReadEEPROM(0x10, 4, buffer.data()), c.result);
+    EXPECT_EQ(traceMessages(), c.trace);
+    KV_SetDebugFlags(0);
     EXPECT_EQ(requests().back(), (Bytes { 166, 107, 0, 0, 4, 0, 167, 0x10, 0, 4, 0, 168 }));
     if (!c.delivered.empty()) {
         EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + c.delivered.size()), c.delivered);
@@ -68,31 +90,39 @@ TEST_P(ReplyRules, ReadOfFourBytes)
     EXPECT_EQ(KV_TestMode(), noError);
 }
 
+const char *const refusal = "Received NAK response to command";
+const char *const badEnd = "EOD error";
+
 INSTANTIATE_TEST_SUITE_P(Link, ReplyRules,
     ::testing::Values(ReplyCase { "Accepted", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 },
-                          noError, { 1, 2, 3, 4 } },
-        ReplyCase {
-            "ShorterLength", { 166, 107, 0, 0, 3, 0, 167, 1, 2, 3, 168 }, errKVBadData, {} },
-        ReplyCase {
-            "LongerLength", { 166, 107, 0, 0, 5, 0, 167, 1, 2, 3, 4, 5, 168 }, errKVBadData, {} },
+                          noError, { 1, 2, 3, 4 }, {} },
+        ReplyCase { "ShorterLength", { 166, 107, 0, 0, 3, 0, 167, 1, 2, 3, 168 }, errKVBadData, {},
+            { "Wrong number of data bytes in response (expected 4, received 3)" } },
+        ReplyCase { "LongerLength", { 166, 107, 0, 0, 5, 0, 167, 1, 2, 3, 4, 5, 168 }, errKVBadData,
+            {}, { "Wrong number of data bytes in response (expected 4, received 5)" } },
         // A refusal delivers the expected number of bytes; the next byte is data.
         ReplyCase { "RefusedLonger", { 166, 107, 160, 0, 6, 0, 167, 1, 2, 3, 4, 5, 6, 168 },
-            errKVBadData, { 1, 2, 3, 4 } },
+            errKVBadData, { 1, 2, 3, 4 }, { refusal, badEnd } },
         ReplyCase { "RefusedShorter", { 166, 107, 160, 0, 2, 0, 167, 9, 8, 168 }, errKVTaskFailure,
-            { 9, 8 } },
-        ReplyCase { "RefusedEmpty", { 166, 107, 160, 0, 0, 0, 167 }, errKVTaskFailure, {} },
+            { 9, 8 }, { refusal } },
+        ReplyCase {
+            "RefusedEmpty", { 166, 107, 160, 0, 0, 0, 167 }, errKVTaskFailure, {}, { refusal } },
         ReplyCase { "OtherRefusal", { 166, 107, 3, 0, 4, 0, 167, 5, 6, 7, 8, 168 },
-            errKVTaskFailure, { 5, 6, 7, 8 } },
-        ReplyCase { "BadStart", { 165, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 }, errKVBadData, {} },
-        ReplyCase { "BadType", { 166, 108, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 }, errKVBadData, {} },
-        ReplyCase {
-            "BadEndOfHeader", { 166, 107, 0, 0, 4, 0, 166, 1, 2, 3, 4, 168 }, errKVBadData, {} },
-        ReplyCase {
-            "BadEndOfData", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 169 }, errKVBadData, {} },
-        ReplyCase {
-            "MissingEndOfData", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4 }, errKVBadData, {} },
-        ReplyCase { "MissingData", { 166, 107, 0, 0, 4, 0, 167, 1, 2 }, errKVComm, {} },
-        ReplyCase { "ShortHeader", { 166, 107, 0, 0 }, errKVCommTimeout, {} }),
+            errKVTaskFailure, { 5, 6, 7, 8 }, { "Received NAK" } },
+        ReplyCase { "BadStart", { 165, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 }, errKVBadData, {},
+            { "Bad SOH byte in response" } },
+        ReplyCase { "BadType", { 166, 108, 0, 0, 4, 0, 167, 1, 2, 3, 4, 168 }, errKVBadData, {},
+            { "Bad command type in response (expected 107, received 108)" } },
+        ReplyCase { "BadEndOfHeader", { 166, 107, 0, 0, 4, 0, 166, 1, 2, 3, 4, 168 }, errKVBadData,
+            {}, { "Bad EOH byte in response" } },
+        ReplyCase { "BadEndOfData", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4, 169 }, errKVBadData,
+            {}, { badEnd } },
+        ReplyCase { "MissingEndOfData", { 166, 107, 0, 0, 4, 0, 167, 1, 2, 3, 4 }, errKVBadData, {},
+            { "1 chars expected, 0 chars received", badEnd } },
+        ReplyCase { "MissingData", { 166, 107, 0, 0, 4, 0, 167, 1, 2 }, errKVComm, {},
+            { "4 chars expected, 2 chars received" } },
+        ReplyCase { "ShortHeader", { 166, 107, 0, 0 }, errKVCommTimeout, {},
+            { "7 chars expected, 4 chars received", "Timeout error in response" } }),
     [](const ::testing::TestParamInfo<ReplyCase> &info) { return info.param.name; });
 
 TEST_F(LinkTest, ReplyWithoutDataEndsWithItsHeader)
