@@ -249,7 +249,8 @@ private slots:
     }
 
     // What the configuration holds at construction is ticked; of two rows
-    // naming one trimmer the later one keeps it.
+    // naming one trimmer the later one is shown ticked, and the configuration
+    // keeps both: showing the map writes nothing.
     void theStoredAssignmentsAreRead()
     {
         simulate(glb_data.ha1, 2);
@@ -260,7 +261,8 @@ private slots:
         map = std::make_unique<TrimmerControlMap>(nullptr);
         QVERIFY(box("boxPT_112")->isChecked());
         QVERIFY(!box("boxPT_110")->isChecked());
-        QCOMPARE(glb_data.ha1.get_a_config("HPFO_MAP"), 0);
+        QCOMPARE(glb_data.ha1.get_a_config("HPFO_MAP"), 1);
+        QCOMPARE(glb_data.ha1.get_a_config("LPF_MAP"), 1);
         QVERIFY(box("boxPT_139")->isChecked());
         QVERIFY(radio("radDIR_131")->isChecked());
         QVERIFY(radio("radDIR_110")->isChecked());

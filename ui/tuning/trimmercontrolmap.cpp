@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
@@ -113,8 +114,11 @@ void TrimmerControlMap::setUIelements()
 }
 
 // The assignments and directions stored in each present instrument, ticked.
+// Ticking shows what is stored and writes nothing back: a column's one choice
+// unticks the others it holds, and the configuration keeps them all.
 void TrimmerControlMap::readConfigsData()
 {
+    const QScopedValueRollback<bool> showing(showingStored, true);
     for (int side : { 1, 2 }) {
         if (isPresent(side))
             readSide(side);
@@ -137,9 +141,12 @@ void TrimmerControlMap::readSide(int side)
 
 void TrimmerControlMap::updateTrimMapData()
 {
-    for (int side : { 1, 2 }) {
-        if (isPresent(side))
-            updateSide(side);
+    {
+        const QScopedValueRollback<bool> showing(showingStored, true);
+        for (int side : { 1, 2 }) {
+            if (isPresent(side))
+                updateSide(side);
+        }
     }
     updateParams();
 }
@@ -323,6 +330,8 @@ void TrimmerControlMap::setTRMBoxChecked(int box_id)
 
 void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
 {
+    if (showingStored)
+        return;
     if (isSide(side)) {
         GenericAmp &amp = glb_data.slot(side - 1);
         amp.set_a_config_short(trimmerMap.at(param).mapKey, short(trimmer));
@@ -333,6 +342,8 @@ void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
 
 void TrimmerControlMap::setConfigDIR(int side, int trimmer, int rotation)
 {
+    if (showingStored)
+        return;
     if (isSide(side) && trimmer >= 1 && trimmer <= dirKeys.size()) {
         GenericAmp &amp = glb_data.slot(side - 1);
         amp.set_a_config_short(dirKeys.at(trimmer - 1), short(rotation));

@@ -105,6 +105,9 @@ private:
     QStringList dirKeys;
     QList<int> assignedParams1;
     QList<int> assignedParams2;
+    // Set while the boxes are ticked from the stored configuration: the
+    // ticks then write nothing.
+    bool showingStored = false;
     Ui_TrimmerControlMap *ui = nullptr;
     QFrame *frameMap1 = nullptr;
     QFrame *frameMap2 = nullptr;
