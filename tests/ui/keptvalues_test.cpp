@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,7 +17,9 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameter.h"
 #include "catalogue/ampparamlookups.h"
+#include "database/familytables.h"
 #include "fitting/fittingfamily.h"
+#include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "platform/halcyra450sim/halcyra450instrument.h"
 #include "platform/halcyrasim/halcyrainstrument.h"
@@ -27,6 +31,8 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/tuning.h"
 #include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -77,13 +83,13 @@ Placed placeVelion16(int channel)
 
 // A delivered family's instrument of a shipped model on a channel, carrying the
 // model id in the identity word the family keeps it in.
-struct Family {
+struct DeliveredFamily {
     const char *name;
     int ampType;
     std::function<Placed(int channel)> place;
 };
 
-const Family families[] = {
+const DeliveredFamily families[] = {
     { "Brisko", 7,
         [](int channel) {
             return place<platform::BriskoInstrument>(channel, [](auto &i) {
@@ -153,9 +159,9 @@ const Family families[] = {
     { "Velion16", 24, placeVelion16 },
 };
 
-const Family *familyNamed(const QString &name)
+const DeliveredFamily *familyNamed(const QString &name)
 {
-    for (const Family &family : families)
+    for (const DeliveredFamily &family : families)
         if (name == family.name)
             return &family;
     return nullptr;
@@ -350,7 +356,7 @@ private slots:
     void showingAndRestoringKeepEveryValue_data()
     {
         QTest::addColumn<QString>("family");
-        for (const Family &family : families)
+        for (const DeliveredFamily &family : families)
             QTest::newRow(family.name) << QString(family.name);
     }
     // Both slots away from what detection gave them, every catalogue key of
@@ -436,6 +442,10 @@ private slots:
             STEP(road.dragCurve());
             road.clock.advance(200);
         }));
+
+        STEP(switchToGermanAndBack(kept));
+        STEP(storeAndLoadTheSession(kept));
+        STEP(changeTheInstrumentsAndBack(keptAfterLoad(kept)));
     }
 
 private:
@@ -475,6 +485,113 @@ private:
                 where + differences(now.fittings[slot], kept.fittings[slot], {}).join("; "), where);
             QVERIFY2(now.memories[slot] == kept.memories[slot], qPrintable(where + "memory"));
         }
+    }
+
+    // Every fitting page shown in turn, each compared after it.
+    void showEveryPage(const Kept &kept, const QString &after)
+    {
+        for (const char *page :
+            { "btnPrefitting", "btnAdjustments", "btnTuning", "btnFinalization_2" }) {
+            STEP(road.goToPage(page));
+            STEP(compareKept(kept, qPrintable(after + ", " + page + " shown")));
+        }
+    }
+
+    // The language switched to German on the tuning page, every page shown in
+    // German, then English again.
+    void switchToGermanAndBack(const Kept &kept)
+    {
+        STEP(road.goToPage("btnTuning"));
+        for (const char *language : { "de", "en" }) {
+            road.window->changeLanguage(language);
+            // The translator's change reaches the window as posted events.
+            for (int round = 0; round < 4; ++round)
+                QCoreApplication::processEvents();
+            const QString after = QString("the switch to \"%1\"").arg(language);
+            STEP(compareKept(kept, qPrintable(after)));
+            STEP(showEveryPage(kept, after));
+        }
+    }
+
+    // The session stored with File > Save on the tuning page, loaded again
+    // through File > Open's picker of stored sessions, and shown.
+    void storeAndLoadTheSession(const Kept &kept)
+    {
+        STEP(road.goToPage("btnTuning"));
+        road.window->findChild<QAction *>("actionSave")->trigger();
+        STEP(compareKept(kept, "the session's save"));
+        road.window->findChild<QAction *>("actionOpen")->trigger();
+        LoadSessionData *picker = nullptr;
+        QTRY_VERIFY((picker = road.window->findChild<LoadSessionData *>()) != nullptr);
+        QTRY_VERIFY(picker->isVisible());
+        auto *list = picker->findChild<QListWidget *>("listWidget");
+        QVERIFY(list && list->count() > 0);
+        list->setCurrentRow(0);
+        list->currentItem()->setSelected(true);
+        MsgBoxScript::clear();
+        STEP(FittingRoad::click(picker->findChild<QPushButton *>("butLoad")));
+        QVERIFY2(
+            MsgBoxScript::shown().isEmpty(), qPrintable(MsgBoxScript::shownTitles().join("; ")));
+        const Kept loaded = keptAfterLoad(kept);
+        STEP(compareKept(loaded, "the session's load"));
+        road.clock.advance(300);
+        STEP(showEveryPage(loaded, "the session's load"));
+    }
+
+    // What a load sets itself: the families whose coil program is fixed hold
+    // it at 4 after every read and load, whatever the slot held; and on the
+    // program shown, the parameter each trimmer drives follows the trimmer's
+    // stored position (reversed: the parameter's maximum less the position),
+    // the last of the rows that name the trimmer.
+    Kept keptAfterLoad(const Kept &kept) const
+    {
+        Kept loaded = kept;
+        for (int slot = 0; slot < 2; ++slot) {
+            GenericAmp &amp = glb_data.slot(slot);
+            const int type = amp.ampType();
+            const FamilyValues &family = familyValues(type);
+            QMap<QString, int> &configuration = loaded.fittings[slot].configuration[type];
+            if (family.fixedCoilProgram)
+                configuration["CoilPGM"] = 4;
+            // A stored column whose key the slot lacks comes back as the
+            // value a lacking key reads, -2.
+            for (const FamilyColumn &column : familyTablesOf(type)->config)
+                if (column.route == ColumnRoute::Stored && !configuration.contains(column.key))
+                    configuration[column.key] = -2;
+            if (!road.window->tuningScreen()->trimmerControlMap)
+                continue;
+            QMap<QString, int> &shown
+                = loaded.fittings[slot].programs[size_t(amp.getActiveProgram())][type];
+            for (int trimmer = 1; trimmer <= family.trimmers; ++trimmer) {
+                QString driven;
+                for (const TrimmerRow &row : family.trimmerKeys)
+                    if (configuration.value(row.mapKey) == trimmer)
+                        driven = row.parameter;
+                const int position
+                    = configuration.value(QString(family.trimmerKeys.position).arg(trimmer), -1);
+                if (driven.isEmpty() || position < 0 || !shown.contains(driven))
+                    continue;
+                const bool reversed
+                    = configuration.value(QString(family.trimmerKeys.direction).arg(trimmer)) != 0;
+                shown[driven] = reversed ? ampParamMax(type, driven, 10) - position : position;
+            }
+        }
+        return loaded;
+    }
+
+    // The instrument page shown and left with the same instruments; the
+    // programming interface changed to the NOAHlink and back to the HI-PRO;
+    // then the instruments detected again.
+    void changeTheInstrumentsAndBack(const Kept &kept)
+    {
+        STEP(road.goToPage("btnInstrument"));
+        STEP(compareKept(kept, "the instrument page shown"));
+        STEP(showEveryPage(kept, "the instrument page left"));
+        road.window->findChild<QAction *>("actionNoahLink")->trigger();
+        STEP(compareKept(kept, "the NOAHlink chosen"));
+        STEP(road.chooseHiPro());
+        STEP(compareKept(kept, "the HI-PRO chosen again"));
+        STEP(showEveryPage(kept, "the HI-PRO chosen again"));
     }
 
     // The edit makes a step of the history that changes a slot; its undo on
@@ -547,7 +664,7 @@ private:
     // the HI-PRO.
     void startWith(const QString &name)
     {
-        const Family *family = familyNamed(name);
+        const DeliveredFamily *family = familyNamed(name);
         QVERIFY2(family, qPrintable(name));
         road.start();
         STEP(road.createClient());
