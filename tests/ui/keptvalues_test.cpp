@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "catalogue/ampparameter.h"
 #include "catalogue/ampparamlookups.h"
 #include "database/familytables.h"
+#include "database/sessionwriter.h"
 #include "fitting/fittingfamily.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
@@ -353,6 +355,90 @@ private slots:
             QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
     }
 
+    // Velion4 powers on with one of its regular programs only. A power-on
+    // program chosen among three, then the count lowered to two: the count's
+    // write gives the instrument the last regular program and tells the user,
+    // by the ear the slot drives, which program the instrument powers on with.
+    // A stored session that holds the third program with the automatic
+    // telecoil as the third: its load tells the same, and the finalization
+    // page shows the program the instrument keeps.
+    void aPowerOnProgramTheInstrumentDoesNotKeepIsTold_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << QString() << "Left Instrument Power On Program Changed"
+            << "The Left instrument powers on only with one of its regular programs. Program 3, "
+               "the power-on program chosen, is not one of them: the Left instrument now powers "
+               "on with program 2.\n\nChoose another power-on program on the Finalization page "
+               "if needed.";
+        QTest::newRow("German")
+            << QString("de") << "Einschaltprogramm des linken Hörgeräts geändert"
+            << "Das linke Hörgerät startet nur mit einem seiner regulären Programme. Programm 3, "
+               "das gewählte Einschaltprogramm, gehört nicht dazu: Das linke Hörgerät startet "
+               "jetzt mit Programm 2.\n\nWählen Sie bei Bedarf auf der Seite Abschluss ein "
+               "anderes Einschaltprogramm.";
+    }
+    void aPowerOnProgramTheInstrumentDoesNotKeepIsTold()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (!language.isEmpty())
+            QSettings(
+                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
+                .setValue("Language", language);
+        STEP(startWith("Velion4"));
+        STEP(chooseProgramCount(0, 3));
+        STEP(road.goToPage("btnFinalization_2"));
+        QComboBox *combo = nullptr;
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->count(), 3);
+        STEP(FittingRoad::choose(combo, 2));
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 2);
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+
+        STEP(chooseProgramCount(0, 2));
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
+        QCOMPARE(MsgBoxScript::shown().first().text, text);
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
+        STEP(road.goToPage("btnFinalization_2"));
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->currentText(), QString("2"));
+
+        // A session stored with the third program as its power-on program and
+        // the automatic telecoil as the third program, as an older session
+        // may hold it: the slot's own writes never keep it so.
+        STEP(switchAutomaticTelecoil(0));
+        MsgBoxScript::clear();
+        glb_data.ha1.set_a_config_short("Program_StartUp", 2);
+        SessionWriter writer(QSqlDatabase::database("connQuillTest"), PageFinalization);
+        QVERIFY(writer.storeSession(
+            glb_data.currentPatientID.toInt(), 1700000000, false, glb_data.ha2, glb_data.ha1));
+        glb_data.ha1.set_a_config_short("Program_StartUp", 0);
+        STEP(loadTheNewestSession());
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
+        QCOMPARE(MsgBoxScript::shown().first().text, text);
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
+        STEP(road.goToPage("btnFinalization_2"));
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), QString("2"));
+        // Told once: the next writes keep what the instrument keeps.
+        STEP(road.writeBothInstruments());
+        STEP(road.finalize());
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        STEP(readBack());
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
+        STEP(road.goToPage("btnFinalization_2"));
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->currentText(), QString("2"));
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-power-on-program-told-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+    }
+
     void showingAndRestoringKeepEveryValue_data()
     {
         QTest::addColumn<QString>("family");
@@ -520,6 +606,20 @@ private:
         STEP(road.goToPage("btnTuning"));
         road.window->findChild<QAction *>("actionSave")->trigger();
         STEP(compareKept(kept, "the session's save"));
+        MsgBoxScript::clear();
+        STEP(loadTheNewestSession());
+        QVERIFY2(
+            MsgBoxScript::shown().isEmpty(), qPrintable(MsgBoxScript::shownTitles().join("; ")));
+        const Kept loaded = keptAfterLoad(kept);
+        STEP(compareKept(loaded, "the session's load"));
+        road.clock.advance(300);
+        STEP(showEveryPage(loaded, "the session's load"));
+    }
+
+    // File > Open on the page shown: the picker's first row, the newest
+    // session, loaded.
+    void loadTheNewestSession()
+    {
         road.window->findChild<QAction *>("actionOpen")->trigger();
         LoadSessionData *picker = nullptr;
         QTRY_VERIFY((picker = road.window->findChild<LoadSessionData *>()) != nullptr);
@@ -528,14 +628,7 @@ private:
         QVERIFY(list && list->count() > 0);
         list->setCurrentRow(0);
         list->currentItem()->setSelected(true);
-        MsgBoxScript::clear();
         STEP(FittingRoad::click(picker->findChild<QPushButton *>("butLoad")));
-        QVERIFY2(
-            MsgBoxScript::shown().isEmpty(), qPrintable(MsgBoxScript::shownTitles().join("; ")));
-        const Kept loaded = keptAfterLoad(kept);
-        STEP(compareKept(loaded, "the session's load"));
-        road.clock.advance(300);
-        STEP(showEveryPage(loaded, "the session's load"));
     }
 
     // What a load sets itself: the families whose coil program is fixed hold
