@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -399,7 +400,12 @@ private slots:
         QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 2);
         QVERIFY(MsgBoxScript::shown().isEmpty());
 
+        MsgBoxScript::setObserver([](QDialog &box) {
+            saveScreenshot(
+                box, "kept-values-power-on-program-notice-" + QString(QTest::currentDataTag()));
+        });
         STEP(chooseProgramCount(0, 2));
+        MsgBoxScript::setObserver({});
         QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
         QCOMPARE(MsgBoxScript::shown().first().text, text);
         QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
@@ -674,7 +680,7 @@ private:
 
     // The instrument page shown and left with the same instruments; the
     // programming interface changed to the NOAHlink and back to the HI-PRO;
-    // then the instruments detected again.
+    // every page shown after each.
     void changeTheInstrumentsAndBack(const Kept &kept)
     {
         STEP(road.goToPage("btnInstrument"));
