@@ -326,11 +326,7 @@ private slots:
     void thePowerOnProgramIsOneTheInstrumentKeeps()
     {
         QFETCH(QString, language);
-        if (!language.isEmpty())
-            QSettings(
-                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
-                .setValue("Language", language);
-        STEP(startWith("Velion4"));
+        STEP(startWith("Velion4", language));
         for (int slot = 0; slot < 2; ++slot) {
             STEP(chooseProgramCount(slot, 2));
             STEP(switchAutomaticTelecoil(slot));
@@ -386,11 +382,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        if (!language.isEmpty())
-            QSettings(
-                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
-                .setValue("Language", language);
-        STEP(startWith("Velion4"));
+        STEP(startWith("Velion4", language));
         STEP(chooseProgramCount(0, 3));
         STEP(road.goToPage("btnFinalization_2"));
         QComboBox *combo = nullptr;
@@ -760,9 +752,14 @@ private:
     }
 
     // A client with an audiogram, and the family's instruments detected on
-    // the HI-PRO.
-    void startWith(const QString &name)
+    // the HI-PRO; the program started in the language given, English when
+    // none is.
+    void startWith(const QString &name, const QString &language = QString())
     {
+        if (!language.isEmpty())
+            QSettings(
+                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
+                .setValue("Language", language);
         const DeliveredFamily *family = familyNamed(name);
         QVERIFY2(family, qPrintable(name));
         road.start();
