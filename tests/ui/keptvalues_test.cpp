@@ -586,11 +586,14 @@ private:
     void switchToGermanAndBack(const Kept &kept)
     {
         STEP(road.goToPage("btnTuning"));
-        for (const char *language : { "de", "en" }) {
+        const std::pair<const char *, const char *> switches[]
+            = { { "de", "Anpassen" }, { "en", "Tune" } };
+        for (const auto &[language, tune] : switches) {
             road.window->changeLanguage(language);
             // The translator's change reaches the window as posted events.
             for (int round = 0; round < 4; ++round)
                 QCoreApplication::processEvents();
+            QCOMPARE(road.find<QPushButton>("btnTuning")->text(), QString(tune));
             const QString after = QString("the switch to \"%1\"").arg(language);
             STEP(compareKept(kept, qPrintable(after)));
             STEP(showEveryPage(kept, after));
