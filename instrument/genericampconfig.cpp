@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/log.h"
+#include "app/quilldata.h"
+#include "app/screenservices.h"
 #include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
 #include "instrument/amptypecode.h"
@@ -222,18 +224,40 @@ short writeVelion16Config(GenericAmp &amp)
 // The Velion4 library takes a start-up program only among the programs in use
 // and otherwise puts back the one it held: the map keeps the start-up program
 // within the count (a narrower rule than the catalogue's 0..3) before the record
-// goes to the driver; true when it was held.
-bool holdStartUpProgram(GenericAmp &amp)
+// goes to the driver. The start-up program the map held when it was held,
+// -1 when it was kept.
+int holdStartUpProgram(GenericAmp &amp)
 {
     if (amp.ampType() != typeVelion4)
-        return false;
+        return -1;
     QMap<QString, int> &values = amp.configMap[amp.ampType()];
     const auto count = values.constFind(QStringLiteral("number_of_programs"));
     const auto startUp = values.find(QStringLiteral("Program_StartUp"));
     if (count == values.constEnd() || startUp == values.end() || *startUp <= *count)
-        return false;
+        return -1;
+    const int stored = *startUp;
     *startUp = std::max(*count, 0);
-    return true;
+    return stored;
+}
+
+// A power-on program the instrument would not keep, from a loaded session or
+// a lowered program count, is not changed behind the user's back: the ear the
+// slot drives, the program chosen and the one the instrument powers on with.
+void tellStartUpProgramHeld(bool leftEar, int stored, int kept)
+{
+    const QString title = leftEar ? GenericAmp::tr("Left Instrument Power On Program Changed")
+                                  : GenericAmp::tr("Right Instrument Power On Program Changed");
+    const QString text = leftEar
+        ? GenericAmp::tr("The Left instrument powers on only with one of its regular programs. "
+                         "Program %1, the power-on program chosen, is not one of them: the Left "
+                         "instrument now powers on with program %2.\n\nChoose another power-on "
+                         "program on the Finalization page if needed.")
+        : GenericAmp::tr("The Right instrument powers on only with one of its regular programs. "
+                         "Program %1, the power-on program chosen, is not one of them: the Right "
+                         "instrument now powers on with program %2.\n\nChoose another power-on "
+                         "program on the Finalization page if needed.");
+    glb_data.screens().warning("Velion4_StartUp_Held", title, text.arg(stored + 1).arg(kept + 1),
+        false, ScreenServices::Over::ConfigEditorOnTuningPage);
 }
 
 const char *flagText(bool flag)
@@ -282,11 +306,14 @@ short GenericAmp::Set_Config(short withModelId)
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #1 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount - 1);
-    if (holdStartUpProgram(*this))
+    const int heldStartUp = holdStartUpProgram(*this);
+    if (heldStartUp >= 0)
         valuesHeldToDriverRules = true;
     const short result = currentAmpType == typeVelion16
         ? writeVelion16Config(*this)
         : writeConfigRecord(*this, withModelId != 0);
+    if (heldStartUp >= 0)
+        tellStartUpProgramHeld(drivesLeftEar(), heldStartUp, get_a_config("Program_StartUp"));
     Log("GenericAmp.log", earIndex) << "GenericAmp::Set_Config(): call #2 to isATCenabled()";
     if (isATCenabled())
         setProgramCount(programCount);

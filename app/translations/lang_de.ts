@@ -4016,6 +4016,30 @@ Um ein anderes Hörgerät anzupassen, klicken Sie zuerst auf der Seite Hörgerä
         <source>Can&apos;t load config file. Make sure it&apos;s present, and valid.</source>
         <translation>Die Konfigurationsdatei kann nicht geladen werden. Stellen Sie sicher, dass sie vorhanden und gültig ist.</translation>
     </message>
+    <message>
+        <source>Left Instrument Power On Program Changed</source>
+        <translation>Einschaltprogramm des linken Hörgeräts geändert</translation>
+    </message>
+    <message>
+        <source>Right Instrument Power On Program Changed</source>
+        <translation>Einschaltprogramm des rechten Hörgeräts geändert</translation>
+    </message>
+    <message>
+        <source>The Left instrument powers on only with one of its regular programs. Program %1, the power-on program chosen, is not one of them: the Left instrument now powers on with program %2.
+
+Choose another power-on program on the Finalization page if needed.</source>
+        <translation>Das linke Hörgerät startet nur mit einem seiner regulären Programme. Programm %1, das gewählte Einschaltprogramm, gehört nicht dazu: Das linke Hörgerät startet jetzt mit Programm %2.
+
+Wählen Sie bei Bedarf auf der Seite Abschluss ein anderes Einschaltprogramm.</translation>
+    </message>
+    <message>
+        <source>The Right instrument powers on only with one of its regular programs. Program %1, the power-on program chosen, is not one of them: the Right instrument now powers on with program %2.
+
+Choose another power-on program on the Finalization page if needed.</source>
+        <translation>Das rechte Hörgerät startet nur mit einem seiner regulären Programme. Programm %1, das gewählte Einschaltprogramm, gehört nicht dazu: Das rechte Hörgerät startet jetzt mit Programm %2.
+
+Wählen Sie bei Bedarf auf der Seite Abschluss ein anderes Einschaltprogramm.</translation>
+    </message>
 </context>
 <context>
     <name>Instrument</name>

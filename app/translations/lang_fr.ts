@@ -4016,6 +4016,30 @@ Pour adapter un autre appareil, cliquez d&apos;abord sur « Détecter » dans la
         <source>Can&apos;t load config file. Make sure it&apos;s present, and valid.</source>
         <translation>Impossible de charger le fichier de configuration. Vérifiez qu&apos;il est présent et valide.</translation>
     </message>
+    <message>
+        <source>Left Instrument Power On Program Changed</source>
+        <translation>Programme à l&apos;allumage de l&apos;appareil gauche modifié</translation>
+    </message>
+    <message>
+        <source>Right Instrument Power On Program Changed</source>
+        <translation>Programme à l&apos;allumage de l&apos;appareil droit modifié</translation>
+    </message>
+    <message>
+        <source>The Left instrument powers on only with one of its regular programs. Program %1, the power-on program chosen, is not one of them: the Left instrument now powers on with program %2.
+
+Choose another power-on program on the Finalization page if needed.</source>
+        <translation>L&apos;appareil gauche ne s&apos;allume qu&apos;avec l&apos;un de ses programmes réguliers. Le programme %1, le programme à l&apos;allumage choisi, n&apos;en fait pas partie : l&apos;appareil gauche s&apos;allume désormais avec le programme %2.
+
+Choisissez au besoin un autre programme à l&apos;allumage sur la page Finalisation.</translation>
+    </message>
+    <message>
+        <source>The Right instrument powers on only with one of its regular programs. Program %1, the power-on program chosen, is not one of them: the Right instrument now powers on with program %2.
+
+Choose another power-on program on the Finalization page if needed.</source>
+        <translation>L&apos;appareil droit ne s&apos;allume qu&apos;avec l&apos;un de ses programmes réguliers. Le programme %1, le programme à l&apos;allumage choisi, n&apos;en fait pas partie : l&apos;appareil droit s&apos;allume désormais avec le programme %2.
+
+Choisissez au besoin un autre programme à l&apos;allumage sur la page Finalisation.</translation>
+    </message>
 </context>
 <context>
     <name>Instrument</name>

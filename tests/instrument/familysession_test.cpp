@@ -523,7 +523,15 @@ TEST_P(FamilyRoundTripTest, EveryCatalogueValueComesBackFromTheInstrument)
         RecordProperty(rule.first, rule.second);
     EXPECT_EQ(programLines.join('\n').toStdString(), "");
     EXPECT_EQ(configLines.join('\n').toStdString(), "");
-    EXPECT_EQ(screens.messageTexts().join('\n').toStdString(), "");
+    // A start-up program held within the programs in use is told, once a
+    // value; nothing else is.
+    QStringList others;
+    for (const QString &text : screens.messageTexts())
+        if (!text.startsWith("Left Instrument Power On Program Changed | "))
+            others << text;
+    EXPECT_EQ(others.join('\n').toStdString(), "");
+    EXPECT_EQ(screens.messageTexts().size() - others.size(),
+        ruled["the start-up program within the programs in use"]);
 }
 
 // A stored session loaded into the slot as the session loaders load it (the

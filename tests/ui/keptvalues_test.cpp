@@ -1,10 +1,14 @@
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,7 +19,10 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparameter.h"
 #include "catalogue/ampparamlookups.h"
+#include "database/familytables.h"
+#include "database/sessionwriter.h"
 #include "fitting/fittingfamily.h"
+#include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "platform/halcyra450sim/halcyra450instrument.h"
 #include "platform/halcyrasim/halcyrainstrument.h"
@@ -27,6 +34,8 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/tuning.h"
 #include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
 
@@ -77,13 +86,13 @@ Placed placeVelion16(int channel)
 
 // A delivered family's instrument of a shipped model on a channel, carrying the
 // model id in the identity word the family keeps it in.
-struct Family {
+struct DeliveredFamily {
     const char *name;
     int ampType;
     std::function<Placed(int channel)> place;
 };
 
-const Family families[] = {
+const DeliveredFamily families[] = {
     { "Brisko", 7,
         [](int channel) {
             return place<platform::BriskoInstrument>(channel, [](auto &i) {
@@ -153,9 +162,9 @@ const Family families[] = {
     { "Velion16", 24, placeVelion16 },
 };
 
-const Family *familyNamed(const QString &name)
+const DeliveredFamily *familyNamed(const QString &name)
 {
-    for (const Family &family : families)
+    for (const DeliveredFamily &family : families)
         if (name == family.name)
             return &family;
     return nullptr;
@@ -317,11 +326,7 @@ private slots:
     void thePowerOnProgramIsOneTheInstrumentKeeps()
     {
         QFETCH(QString, language);
-        if (!language.isEmpty())
-            QSettings(
-                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
-                .setValue("Language", language);
-        STEP(startWith("Velion4"));
+        STEP(startWith("Velion4", language));
         for (int slot = 0; slot < 2; ++slot) {
             STEP(chooseProgramCount(slot, 2));
             STEP(switchAutomaticTelecoil(slot));
@@ -347,10 +352,95 @@ private slots:
             QCOMPARE(glb_data.slot(slot).get_a_config("Program_StartUp"), 1);
     }
 
+    // Velion4 powers on with one of its regular programs only. A power-on
+    // program chosen among three, then the count lowered to two: the count's
+    // write gives the instrument the last regular program and tells the user,
+    // by the ear the slot drives, which program the instrument powers on with.
+    // A stored session that holds the third program with the automatic
+    // telecoil as the third: its load tells the same, and the finalization
+    // page shows the program the instrument keeps.
+    void aPowerOnProgramTheInstrumentDoesNotKeepIsTold_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << QString() << "Left Instrument Power On Program Changed"
+            << "The Left instrument powers on only with one of its regular programs. Program 3, "
+               "the power-on program chosen, is not one of them: the Left instrument now powers "
+               "on with program 2.\n\nChoose another power-on program on the Finalization page "
+               "if needed.";
+        QTest::newRow("German")
+            << QString("de") << "Einschaltprogramm des linken Hörgeräts geändert"
+            << "Das linke Hörgerät startet nur mit einem seiner regulären Programme. Programm 3, "
+               "das gewählte Einschaltprogramm, gehört nicht dazu: Das linke Hörgerät startet "
+               "jetzt mit Programm 2.\n\nWählen Sie bei Bedarf auf der Seite Abschluss ein "
+               "anderes Einschaltprogramm.";
+    }
+    void aPowerOnProgramTheInstrumentDoesNotKeepIsTold()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        STEP(startWith("Velion4", language));
+        STEP(chooseProgramCount(0, 3));
+        STEP(road.goToPage("btnFinalization_2"));
+        QComboBox *combo = nullptr;
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->count(), 3);
+        STEP(FittingRoad::choose(combo, 2));
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 2);
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+
+        MsgBoxScript::setObserver([](QDialog &box) {
+            saveScreenshot(
+                box, "kept-values-power-on-program-notice-" + QString(QTest::currentDataTag()));
+        });
+        STEP(chooseProgramCount(0, 2));
+        MsgBoxScript::setObserver({});
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
+        QCOMPARE(MsgBoxScript::shown().first().text, text);
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
+        STEP(road.goToPage("btnFinalization_2"));
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->currentText(), QString("2"));
+
+        // A session stored with the third program as its power-on program and
+        // the automatic telecoil as the third program, as an older session
+        // may hold it: the slot's own writes never keep it so.
+        STEP(switchAutomaticTelecoil(0));
+        MsgBoxScript::clear();
+        glb_data.ha1.set_a_config_short("Program_StartUp", 2);
+        SessionWriter writer(QSqlDatabase::database("connQuillTest"), PageFinalization);
+        QVERIFY(writer.storeSession(
+            glb_data.currentPatientID.toInt(), 1700000000, false, glb_data.ha2, glb_data.ha1));
+        glb_data.ha1.set_a_config_short("Program_StartUp", 0);
+        STEP(loadTheNewestSession());
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
+        QCOMPARE(MsgBoxScript::shown().first().text, text);
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
+        STEP(road.goToPage("btnFinalization_2"));
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), QString("2"));
+        // Told once: the next writes keep what the instrument keeps.
+        STEP(road.writeBothInstruments());
+        STEP(road.finalize());
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        STEP(readBack());
+        QCOMPARE(glb_data.ha1.get_a_config("Program_StartUp"), 1);
+        STEP(road.goToPage("btnFinalization_2"));
+        QTRY_VERIFY((combo = finalizationChoice(0, "Program_StartUp")) != nullptr);
+        QCOMPARE(combo->currentText(), QString("2"));
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-power-on-program-told-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+    }
+
     void showingAndRestoringKeepEveryValue_data()
     {
         QTest::addColumn<QString>("family");
-        for (const Family &family : families)
+        for (const DeliveredFamily &family : families)
             QTest::newRow(family.name) << QString(family.name);
     }
     // Both slots away from what detection gave them, every catalogue key of
@@ -436,6 +526,10 @@ private slots:
             STEP(road.dragCurve());
             road.clock.advance(200);
         }));
+
+        STEP(switchToGermanAndBack(kept));
+        STEP(storeAndLoadTheSession(kept));
+        STEP(changeTheInstrumentsAndBack(keptAfterLoad(kept)));
     }
 
 private:
@@ -475,6 +569,123 @@ private:
                 where + differences(now.fittings[slot], kept.fittings[slot], {}).join("; "), where);
             QVERIFY2(now.memories[slot] == kept.memories[slot], qPrintable(where + "memory"));
         }
+    }
+
+    // Every fitting page shown in turn, each compared after it.
+    void showEveryPage(const Kept &kept, const QString &after)
+    {
+        for (const char *page :
+            { "btnPrefitting", "btnAdjustments", "btnTuning", "btnFinalization_2" }) {
+            STEP(road.goToPage(page));
+            STEP(compareKept(kept, qPrintable(after + ", " + page + " shown")));
+        }
+    }
+
+    // The language switched to German on the tuning page, every page shown in
+    // German, then English again.
+    void switchToGermanAndBack(const Kept &kept)
+    {
+        STEP(road.goToPage("btnTuning"));
+        const std::pair<const char *, const char *> switches[]
+            = { { "de", "Anpassen" }, { "en", "Tune" } };
+        for (const auto &[language, tune] : switches) {
+            road.window->changeLanguage(language);
+            // The translator's change reaches the window as posted events.
+            for (int round = 0; round < 4; ++round)
+                QCoreApplication::processEvents();
+            QCOMPARE(road.find<QPushButton>("btnTuning")->text(), QString(tune));
+            const QString after = QString("the switch to \"%1\"").arg(language);
+            STEP(compareKept(kept, qPrintable(after)));
+            STEP(showEveryPage(kept, after));
+        }
+    }
+
+    // The session stored with File > Save on the tuning page, loaded again
+    // through File > Open's picker of stored sessions, and shown.
+    void storeAndLoadTheSession(const Kept &kept)
+    {
+        STEP(road.goToPage("btnTuning"));
+        road.window->findChild<QAction *>("actionSave")->trigger();
+        STEP(compareKept(kept, "the session's save"));
+        MsgBoxScript::clear();
+        STEP(loadTheNewestSession());
+        QVERIFY2(
+            MsgBoxScript::shown().isEmpty(), qPrintable(MsgBoxScript::shownTitles().join("; ")));
+        const Kept loaded = keptAfterLoad(kept);
+        STEP(compareKept(loaded, "the session's load"));
+        road.clock.advance(300);
+        STEP(showEveryPage(loaded, "the session's load"));
+    }
+
+    // File > Open on the page shown: the picker's first row, the newest
+    // session, loaded.
+    void loadTheNewestSession()
+    {
+        road.window->findChild<QAction *>("actionOpen")->trigger();
+        LoadSessionData *picker = nullptr;
+        QTRY_VERIFY((picker = road.window->findChild<LoadSessionData *>()) != nullptr);
+        QTRY_VERIFY(picker->isVisible());
+        auto *list = picker->findChild<QListWidget *>("listWidget");
+        QVERIFY(list && list->count() > 0);
+        list->setCurrentRow(0);
+        list->currentItem()->setSelected(true);
+        STEP(FittingRoad::click(picker->findChild<QPushButton *>("butLoad")));
+    }
+
+    // What a load sets itself: the families whose coil program is fixed hold
+    // it at 4 after every read and load, whatever the slot held; and on the
+    // program shown, the parameter each trimmer drives follows the trimmer's
+    // stored position (reversed: the parameter's maximum less the position),
+    // the last of the rows that name the trimmer.
+    Kept keptAfterLoad(const Kept &kept) const
+    {
+        Kept loaded = kept;
+        for (int slot = 0; slot < 2; ++slot) {
+            GenericAmp &amp = glb_data.slot(slot);
+            const int type = amp.ampType();
+            const FamilyValues &family = familyValues(type);
+            QMap<QString, int> &configuration = loaded.fittings[slot].configuration[type];
+            if (family.fixedCoilProgram)
+                configuration["CoilPGM"] = 4;
+            // A stored column whose key the slot lacks comes back as the
+            // value a lacking key reads, -2.
+            for (const FamilyColumn &column : familyTablesOf(type)->config)
+                if (column.route == ColumnRoute::Stored && !configuration.contains(column.key))
+                    configuration[column.key] = -2;
+            if (!road.window->tuningScreen()->trimmerControlMap)
+                continue;
+            QMap<QString, int> &shown
+                = loaded.fittings[slot].programs[size_t(amp.getActiveProgram())][type];
+            for (int trimmer = 1; trimmer <= family.trimmers; ++trimmer) {
+                QString driven;
+                for (const TrimmerRow &row : family.trimmerKeys)
+                    if (configuration.value(row.mapKey) == trimmer)
+                        driven = row.parameter;
+                const int position
+                    = configuration.value(QString(family.trimmerKeys.position).arg(trimmer), -1);
+                if (driven.isEmpty() || position < 0 || !shown.contains(driven))
+                    continue;
+                const bool reversed
+                    = configuration.value(QString(family.trimmerKeys.direction).arg(trimmer)) != 0;
+                shown[driven] = reversed ? ampParamMax(type, driven, 10) - position : position;
+            }
+        }
+        return loaded;
+    }
+
+    // The instrument page shown and left with the same instruments; the
+    // programming interface changed to the NOAHlink and back to the HI-PRO;
+    // every page shown after each.
+    void changeTheInstrumentsAndBack(const Kept &kept)
+    {
+        STEP(road.goToPage("btnInstrument"));
+        STEP(compareKept(kept, "the instrument page shown"));
+        STEP(showEveryPage(kept, "the instrument page left"));
+        road.window->findChild<QAction *>("actionNoahLink")->trigger();
+        STEP(compareKept(kept, "the NOAHlink chosen"));
+        STEP(road.chooseHiPro());
+        STEP(compareKept(kept, "the HI-PRO chosen again"));
+        STEP(showEveryPage(kept, "the HI-PRO chosen again"));
     }
 
     // The edit makes a step of the history that changes a slot; its undo on
@@ -544,10 +755,15 @@ private:
     }
 
     // A client with an audiogram, and the family's instruments detected on
-    // the HI-PRO.
-    void startWith(const QString &name)
+    // the HI-PRO; the program started in the language given, English when
+    // none is.
+    void startWith(const QString &name, const QString &language = QString())
     {
-        const Family *family = familyNamed(name);
+        if (!language.isEmpty())
+            QSettings(
+                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
+                .setValue("Language", language);
+        const DeliveredFamily *family = familyNamed(name);
         QVERIFY2(family, qPrintable(name));
         road.start();
         STEP(road.createClient());
