@@ -507,6 +507,17 @@ protected:
     std::map<std::string, int> ruled;
 };
 
+// The messages shown, but the notices that a start-up program beyond the
+// programs in use was held within them.
+QStringList exceptPowerOnNotices(const QStringList &texts)
+{
+    QStringList others;
+    for (const QString &text : texts)
+        if (!text.startsWith("Left Instrument Power On Program Changed | "))
+            others << text;
+    return others;
+}
+
 TEST_P(FamilyRoundTripTest, EveryCatalogueValueComesBackFromTheInstrument)
 {
     amp = std::make_unique<GenericAmp>();
@@ -525,10 +536,7 @@ TEST_P(FamilyRoundTripTest, EveryCatalogueValueComesBackFromTheInstrument)
     EXPECT_EQ(configLines.join('\n').toStdString(), "");
     // A start-up program held within the programs in use is told, once a
     // value; nothing else is.
-    QStringList others;
-    for (const QString &text : screens.messageTexts())
-        if (!text.startsWith("Left Instrument Power On Program Changed | "))
-            others << text;
+    const QStringList others = exceptPowerOnNotices(screens.messageTexts());
     EXPECT_EQ(others.join('\n').toStdString(), "");
     EXPECT_EQ(screens.messageTexts().size() - others.size(),
         ruled["the start-up program within the programs in use"]);
@@ -809,7 +817,8 @@ TEST_P(FamilyRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
         EXPECT_TRUE(gap->gap != Gap::lost || lost.contains(gap->key))
             << "listed as lost, yet it came back in every turn: " << gap->key;
     RecordProperty("values", compared);
-    EXPECT_EQ(screens.messageTexts().join('\n').toStdString(), "");
+    // A start-up program held within the programs in use is told; nothing else is.
+    EXPECT_EQ(exceptPowerOnNotices(screens.messageTexts()).join('\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DeliveredFamilies, FamilyRoundTripTest,
