@@ -82,6 +82,16 @@ int tubingFromConfig(GenericAmp &amp)
     return amp.get_a_config("MANF_reserve_10") & 7;
 }
 
+// The write packs the types into the configuration word, which the read of the
+// program image brings back. The identity record holds the word of the
+// manufacturing area instead, which no write reaches; and the library's
+// detection would copy that area over the configuration that it writes next.
+short tubeTipFromConfig(GenericAmp &amp, int &word)
+{
+    word = amp.get_a_config("MANF_reserve_10");
+    return word >= 0 ? 0 : -2;
+}
+
 bool typesChanged(const GenericAmp &amp)
 {
     return amp.isTipVentTypeChanged() || amp.isTubingTypeChanged();
