@@ -228,8 +228,9 @@ TEST_F(SlotOperationsTest, TheTubeAndTipWordOfTheConfiguration)
 // families' identity record holds that word at its own offset (the library's
 // detection reads the manufacturer data), the others' configuration word as
 // the read gave it, not their identity record's word of the manufacturing
-// area, which no write reaches. The VX library and Calder hold none, and a
-// slot without the configuration word keeps its types.
+// area, which no write reaches. The VX library and Calder hold none; a slot
+// without the configuration word, or out of step with its instrument, keeps
+// its types (and is not taken to be in step).
 TEST_F(SlotOperationsTest, TheTypesAreReadFromTheWordTheWriteFills)
 {
     enum Place { identity, config, none };
@@ -253,25 +254,31 @@ TEST_F(SlotOperationsTest, TheTypesAreReadFromTheWordTheWriteFills)
     // and occluded (2).
     const int word = (5 << 3) | 3;
     const int otherWord = (2 << 3) | 2;
+    enum Slot { inStep, withoutWord, outOfStep };
+    const char *const slotNames[]
+        = { " in step", " without the configuration word", " out of step" };
     for (const auto &c : cases) {
-        for (const bool withConfigWord : { true, false }) {
-            SCOPED_TRACE(std::to_string(c.ampType) + (withConfigWord ? " with" : " without")
-                + " the configuration word");
+        for (const Slot slot : { inStep, withoutWord, outOfStep }) {
+            SCOPED_TRACE(std::to_string(c.ampType) + slotNames[slot]);
             clearAll();
             liveSlot(c.ampType);
+            amp->deviceUnsynced = slot == outOfStep;
             amp->tubingType = -2;
             amp->tipVentType = -2;
             amp->configMap[c.ampType].remove("MANF_reserve_10");
-            if (withConfigWord)
+            if (slot != withoutWord)
                 amp->configMap[c.ampType]["MANF_reserve_10"] = c.place == config ? word : otherWord;
             fillOf(c.base,
                 recordBytes(
                     c.offset + 4, { { c.offset, c.place == identity ? word : otherWord } }));
-            const bool found = c.place == identity || (c.place == config && withConfigWord);
+            const bool found = c.place == identity || (c.place == config && slot == inStep);
             EXPECT_EQ(amp->Read_TubeTipTypes(), found ? 0 : -2);
             EXPECT_EQ(amp->tubingType, found ? 3 : -2);
             EXPECT_EQ(amp->tipVentType, found ? 5 : -2);
             EXPECT_FALSE(amp->isTubingTypeChanged() || amp->isTipVentTypeChanged());
+            if (c.place == config) {
+                EXPECT_EQ(amp->isDeviceOutOfSync(), slot == outOfStep);
+            }
             const std::string calls = callsOf(c.base);
             EXPECT_EQ(std::regex_search(calls, std::regex("detect", std::regex::icase)),
                 c.place == identity)
