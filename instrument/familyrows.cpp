@@ -82,6 +82,20 @@ int tubingFromConfig(GenericAmp &amp)
     return amp.get_a_config("MANF_reserve_10") & 7;
 }
 
+// The write packs the types into the configuration word, which the read of the
+// program image brings back. The identity record holds the word of the
+// manufacturing area instead, which no write reaches; and the library's
+// detection would copy that area over the configuration that it writes next.
+// A slot out of step with its instrument (a read that failed, values not yet
+// written) does not hold the instrument's word: it keeps its types.
+short tubeTipFromConfig(GenericAmp &amp, int &word)
+{
+    if (amp.isDeviceOutOfSync())
+        return -2;
+    word = amp.get_a_config("MANF_reserve_10");
+    return word >= 0 ? 0 : -2;
+}
+
 bool typesChanged(const GenericAmp &amp)
 {
     return amp.isTipVentTypeChanged() || amp.isTubingTypeChanged();

@@ -308,6 +308,7 @@ short writeModelIdToMda(GenericAmp &amp, short id);
 int packedTubeTip(int old, int tubing, int tipVent);
 void writeTubeTipToConfig(GenericAmp &amp, int tubing, int tipVent);
 int tubingFromConfig(GenericAmp &amp);
+short tubeTipFromConfig(GenericAmp &amp, int &word);
 
 // Whether the tubing or tip type changed since the last write; a flag as the
 // logs write it.
@@ -341,9 +342,9 @@ template <auto w, auto detect, int offset> short detectTubeTip(GenericAmp &amp, 
 }
 
 // The types of the families that keep them in the configuration.
-template <auto w, auto detect, int offset = 52> void addConfigTubeTip(Family &f)
+inline void addConfigTubeTip(Family &f)
 {
-    f.detectTubeTip = detectTubeTip<w, detect, offset>;
+    f.detectTubeTip = tubeTipFromConfig;
     f.writeTubeTip = writeTubeTipToConfig;
     f.readTubing = tubingFromConfig;
 }
@@ -392,7 +393,7 @@ template <auto w, auto configDefaults, auto programDefaults> Family standardFami
     Family f = capitalisedFamily<w>(ampType);
     addResponses<w>(f);
     addIntResponses<w>(f);
-    addConfigTubeTip<w, &W::Detect>(f);
+    addConfigTubeTip(f);
     f.lock = callBare<w, &W::Lock>;
     f.audioOn = call<w, &W::Audio_on>;
     f.initialize = initializeLibraries;

@@ -151,17 +151,19 @@ short GenericAmp::Set_MDA(short version)
     return reportDriverResult("Set_MDA(short version)", result);
 }
 
-// The types come from the word that the family's record holds, whether or not
-// the read succeeded.
+// The types come from the word where the family's write puts them, whether or
+// not its read succeeded; a family that found no word leaves them as they are.
 short GenericAmp::Read_TubeTipTypes()
 {
     const Family *family = familyOf(*this);
     short result = -2;
     if (family && family->detectTubeTip) {
-        int word = 0;
+        int word = -1;
         result = family->detectTubeTip(*this, word);
-        setTubingTypeKrtSide(word & 7, true);
-        setTipVentTypeKrtSide(short((word & 0x38) >> 3), true);
+        if (word >= 0) {
+            setTubingTypeKrtSide(word & 7, true);
+            setTipVentTypeKrtSide(short((word & 0x38) >> 3), true);
+        }
     }
     if (result == 0) {
         setDeviceSync(true);

@@ -39,7 +39,7 @@ Family brisko()
     f.audioOn = callBare<w, &W::Audio_on>;
     f.initialize = initializeLibraries;
     f.writeModelId = writeModelIdToConfig;
-    addConfigTubeTip<w, &W::Detect>(f);
+    addConfigTubeTip(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsBrisko;
     f.programDefaults = &GenericAmp::setProgramDefaultsBrisko;
     addLayouts(

@@ -43,7 +43,7 @@ Family halcyra450()
     f.setProgram = call<w, &W::SetProgram>;
     f.initialize = initializeLibraries;
     f.writeModelId = writeModelIdToConfig;
-    addConfigTubeTip<w, &W::Detect>(f);
+    addConfigTubeTip(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsHalcyra450;
     f.programDefaults = &GenericAmp::setProgramDefaultsHalcyra450;
     addLayouts(f, configrecordlayouts::halcyra450, paramrecordlayouts::halcyra450,

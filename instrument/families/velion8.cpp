@@ -78,7 +78,7 @@ Family velion8()
     f.initialize = initializeLibraries;
     f.writeModelId = writeModelIdToConfig;
     f.readDataLog = readEventLog<Velion8_DataLog>;
-    addConfigTubeTip<w, &W::Detect, 56>(f);
+    addConfigTubeTip(f);
     f.factoryFile = &GenericAmp::openVelion8PgmFile;
     f.configDefaults = &GenericAmp::setConfigDefaultsVelion8;
     f.programDefaults = &GenericAmp::setProgramDefaultsVelion8;

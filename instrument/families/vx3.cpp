@@ -39,7 +39,7 @@ Family vx3()
     f.exchangeParams = exchange<w, &W::get_params, &W::set_params>;
     f.testTone = call<w, &W::TestTone>;
     f.eepromData = call<w, &W::GetEEPROMData>;
-    addConfigTubeTip<w, &W::detect>(f);
+    addConfigTubeTip(f);
     f.configDefaults = &GenericAmp::setConfigDefaultsVX3;
     f.programDefaults = &GenericAmp::setProgramDefaultsVX3;
     addLayouts(

@@ -12,6 +12,9 @@ constexpr int wordBits = 16;
 constexpr int payloadWords = 4;
 constexpr int checksumWord = 63;
 constexpr int areaChecksumWord = 15;
+// The area word that a load's word 0 lands in: the words before it (the
+// platform and the algorithm version) are the instrument's own.
+constexpr int loadedAreaStart = 2;
 
 enum Command : uint32_t {
     readCommand = 0,
@@ -86,8 +89,12 @@ void VarnellEGInstrument::answerLong(
             payload[j] = area[first + j];
         break;
     case loadAreaCommand:
-        for (int j = 0; j < payloadWords && first + j < areaWords; ++j)
+        for (int j = 0; j < payloadWords && first + j < areaWords; ++j) {
             writtenArea[first + j] = word(j);
+            if (first + j + loadedAreaStart < areaChecksumWord)
+                area[first + j + loadedAreaStart] = word(j);
+        }
+        writeAreaChecksum();
         break;
     case audioCommand:
         audioProgram = word(0);

@@ -15,7 +15,10 @@ namespace platform
 // with its reply header (nibbles 11 and 8, code byte 82) and a payload: parameter
 // blocks for reads, manufacturer data words for detect frames, set match bits
 // after a lock or an audio switch. Loads of the manufacturer data area (command
-// 11) land in writtenArea, in the order the load sends them.
+// 11) land in writtenArea, in the order the load sends them, and in the area
+// the detect frames read: the load's words 0 to 12 (reserved1 to
+// MANF_reserve_10) become area words 2 to 14, whose sum the instrument makes
+// again; the platform and the algorithm version stay.
 class VarnellEGInstrument
 {
 public:

@@ -111,6 +111,8 @@ SimReply Velion4Instrument::answerMdaFrame(uint32_t command, uint32_t block, con
     case loadMdaCommand:
         takeWords(frame, &mda[mdaBlockWords * block % mdaWords], mdaBlockWords);
         loadedMdaBlocks.push_back(static_cast<int>(block));
+        if (block == 0)
+            takeIdentityBlock(mda.data(), identity.data());
         break;
     case lockMdaCommand:
         ++mdaLocks;

@@ -16,6 +16,8 @@ namespace platform
 // 80-bit program frames with blocks of its 40-word memory, 176-bit frames with
 // blocks of its 100-word MDA or its 20-word identity, and the confirmation flags
 // after a burn or a program switch. A 16-bit frame gets the signature alone.
+// The identity's first block is the MDA's first block (a load of it changes
+// both).
 class Velion4Instrument
 {
 public:

@@ -90,6 +90,8 @@ SimReply Velion6Instrument::answerCommand(uint32_t command, uint32_t block, cons
     case loadMdaCommand:
         takeWords(frame, &mda[at % mdaWords], blockWords);
         loadedMdaBlocks.push_back(static_cast<int>(block));
+        if (block == 0)
+            takeIdentityBlock(mda.data(), identity.data());
         break;
     case lockParamsCommand:
     case lockConfigCommand:

@@ -15,7 +15,8 @@ namespace platform
 // every 176-bit frame of its own code (and the connected frame) with its
 // signature: blocks of its 110-word parameter memory, its 10-word configuration,
 // its 100-word MDA and its 20-word identity, and the confirmation flags after a
-// burn or a program switch. A 16-bit frame gets the signature alone.
+// burn or a program switch. A 16-bit frame gets the signature alone. The
+// identity's first block is the MDA's first block (a load of it changes both).
 class Velion6Instrument
 {
 public:

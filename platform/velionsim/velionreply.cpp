@@ -42,4 +42,13 @@ void writeSum(uint16_t *words, int checkWord)
     words[checkWord] = sum;
 }
 
+void takeIdentityBlock(const uint16_t *mda, uint16_t *identity)
+{
+    constexpr int blockWords = 10;
+    constexpr int identityCheckWord = 19;
+    for (int k = 0; k < blockWords; ++k)
+        identity[k] = mda[k];
+    writeSum(identity, identityCheckWord);
+}
+
 } // namespace platform

@@ -20,6 +20,11 @@ void takeWords(const SimFrame &frame, uint16_t *to, int count);
 // Word checkWord becomes the 16-bit wrap-around sum of the words before it.
 void writeSum(uint16_t *words, int checkWord);
 
+// The first block of the identity that a detection answers with is the first
+// block of the MDA: a load of that block changes both, and the identity's check
+// word (word 19) is made again.
+void takeIdentityBlock(const uint16_t *mda, uint16_t *identity);
+
 // The confirmation flags after a burn or a program switch: elements 16 to 30.
 constexpr uint16_t confirmationWord = 0x7FFF;
 

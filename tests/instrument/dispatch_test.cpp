@@ -187,8 +187,10 @@ std::vector<Member> members()
             "get_datalog", "ReadDataLog", -1 },
         { "Reset_DataLog", [](GenericAmp &a) { return a.Reset_DataLog(); }, dataLogFamilies,
             "reset_datalog", "ResetDataLog" },
+        // The manufacturer-data families detect; the configuration families
+        // take the word the read gave and put the mute state back.
         { "Read_TubeTipTypes", [](GenericAmp &a) { return a.Read_TubeTipTypes(); },
-            allBut({ 2, 5, 100, 1000 }), "detect", "GetDetectionInfo" },
+            allBut({ 2, 5, 100, 1000 }), "detect|audio_on", "GetDetectionInfo" },
     };
 }
 

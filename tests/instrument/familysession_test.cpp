@@ -143,22 +143,14 @@ const FamilyCase familyCases[] = {
     { "Velion4", 21, 211,
         [] {
             return place<platform::Velion4Instrument>(
-                [](platform::Velion4Instrument &i) {
-                    slotinstruments::prepareVelion(i, 21);
-                    i.identity[3] = 211;
-                    i.writeChecksums();
-                },
+                [](platform::Velion4Instrument &i) { slotinstruments::prepareVelion(i, 21, 211); },
                 lockCount<platform::Velion4Instrument>);
         },
         nullptr },
     { "Velion6", 1001, 201,
         [] {
             return place<platform::Velion6Instrument>(
-                [](platform::Velion6Instrument &i) {
-                    slotinstruments::prepareVelion(i, 20);
-                    i.identity[3] = 201;
-                    i.writeChecksums();
-                },
+                [](platform::Velion6Instrument &i) { slotinstruments::prepareVelion(i, 20, 201); },
                 [](const platform::Velion6Instrument &i) { return i.locks[0]; });
         },
         nullptr },
@@ -754,13 +746,19 @@ bool keepsTypesInConfiguration(const char *family)
     return QString("TarnNR Halcyra Halcyra450 Brisko Velion8").split(' ').contains(family);
 }
 
-// The families whose tubing type a read slot finds where the write put it (the
-// configuration word or the manufacturer data). The VarnellEG simulator keeps
-// a load of the manufacturer data apart from the words its detection answers
-// with, and the Velion16 family's configuration has no word for the types.
-bool givesTubingBack(const char *family)
+// The families whose instrument keeps no tubing and tip types that a write
+// reaches: a read shows the types of the instrument's own word in every turn.
+const InstrumentGap typeGaps[] = {
+    { "Velion16 ", "MANF_reserve_10", Gap::lost,
+        "the types' word lives in the instrument's detection information, which no write "
+        "reaches, and the family's configuration has no word for them" },
+};
+
+bool keepsTypes(const char *family)
 {
-    return !QString("VarnellEG Velion16").split(' ').contains(family);
+    return std::none_of(std::begin(typeGaps), std::end(typeGaps), [family](const InstrumentGap &g) {
+        return QString(g.families).split(' ').contains(family);
+    });
 }
 
 // The whole slot: every catalogue key that the slot holds once it has read its
@@ -768,12 +766,15 @@ bool givesTubingBack(const char *family)
 // slot's setters at each end of its range in one turn or another (the other
 // keys as the read gave them), a program count the programs screen offers and
 // new tubing and tip types, written by the write timer's slot and read back by
-// a freshly detected slot; every key both hold compared but those listed.
+// a freshly detected slot as the read buttons read (the instrument, then its
+// types); every key both hold compared but those listed.
 TEST_P(FamilyRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
 {
     amp = std::make_unique<GenericAmp>();
     ASSERT_EQ(amp->openDetectedAmp(0), family().ampType);
     ASSERT_EQ(amp->Read(-1), 0);
+    const bool typesKept = keepsTypes(family().name);
+    EXPECT_EQ(amp->Read_TubeTipTypes(), typesKept ? 0 : -2);
     // The pre-fitting panel's environment for program 2, as its quick fit
     // leaves it.
     amp->Apply_Enviromental_Correction(2, 1);
@@ -781,6 +782,7 @@ TEST_P(FamilyRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
     const QVector<const InstrumentGap *> gaps = gapsOf(family().name);
     const int programs = amp->getMaxProgramCount();
     QSet<QString> lost;
+    bool typesLost = false;
     for (int turn = 0; turn < 4; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         setHeldKeysAtExtremes(*amp, turn);
@@ -809,13 +811,24 @@ TEST_P(FamilyRoundTripTest, TheWholeSlotComesBackFromTheInstrument)
             EXPECT_EQ(freshAmp->get_a_config("MANF_reserve_10") & 0x3F,
                 tubeTipTypes[turn][1] << 3 | tubeTipTypes[turn][0]);
         }
-        if (givesTubingBack(family().name)) {
+        EXPECT_EQ(freshAmp->Read_TubeTipTypes(), typesKept ? 0 : -2);
+        const QString types = QString("tubing %1, tip %2")
+                                  .arg(freshAmp->getTubingTypeKrtSide())
+                                  .arg(freshAmp->getTipVentTypeKrtSide());
+        const QString chosen
+            = QString("tubing %1, tip %2").arg(tubeTipTypes[turn][0]).arg(tubeTipTypes[turn][1]);
+        if (typesKept) {
+            EXPECT_EQ(types.toStdString(), chosen.toStdString());
+            EXPECT_FALSE(freshAmp->isTubingTypeChanged() || freshAmp->isTipVentTypeChanged());
             EXPECT_EQ(freshAmp->getTubingTypeFromConfig(), tubeTipTypes[turn][0]);
+        } else {
+            typesLost = typesLost || types != chosen;
         }
     }
     for (const InstrumentGap *gap : gaps)
         EXPECT_TRUE(gap->gap != Gap::lost || lost.contains(gap->key))
             << "listed as lost, yet it came back in every turn: " << gap->key;
+    EXPECT_TRUE(typesKept || typesLost) << "listed as keeping no types, yet they came back";
     RecordProperty("values", compared);
     // A start-up program held within the programs in use is told; nothing else is.
     EXPECT_EQ(exceptPowerOnNotices(screens.messageTexts()).join('\n').toStdString(), "");

@@ -95,14 +95,20 @@ inline void prepareVelion8(platform::Velion8Instrument &instrument)
 }
 
 // A Velion4 or Velion6 instrument whose identity carries the platform, version
-// 2.3, manufacturer 5 with layout 1, model 7 and serial words 1 to 10.
-template <typename Instrument> void prepareVelion(Instrument &instrument, uint16_t platformId)
+// 2.3, manufacturer 5 with layout 1, the model (7 unless given) and serial words
+// 1 to 10; the MDA's first block holds the same words, as the identity's first
+// block is the MDA's.
+template <typename Instrument>
+void prepareVelion(Instrument &instrument, uint16_t platformId, uint16_t modelId = 7)
 {
     instrument.install();
     const uint16_t identity[14]
-        = { platformId, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
-    for (int w = 0; w < 14; ++w)
+        = { platformId, 0x0203, (1 << 12) | 5, modelId, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+    for (int w = 0; w < 14; ++w) {
         instrument.identity[size_t(w)] = identity[w];
+        if (w < 10)
+            instrument.mda[size_t(w)] = identity[w];
+    }
     instrument.writeChecksums();
 }
 

@@ -224,36 +224,66 @@ TEST_F(SlotOperationsTest, TheTubeAndTipWordOfTheConfiguration)
     EXPECT_EQ(callsOf("VXdriver"), "") << "a family without the field";
 }
 
-// Each family's identity record holds the packed tubing and tip/vent word at
-// its own offset; the VX library and Calder hold none.
-TEST_F(SlotOperationsTest, TheTypesAreReadFromTheFamilysIdentityWord)
+// The types are read where the write puts them: the manufacturer-data
+// families' identity record holds that word at its own offset (the library's
+// detection reads the manufacturer data), the others' configuration word as
+// the read gave it, not their identity record's word of the manufacturing
+// area, which no write reaches. The VX library and Calder hold none; a slot
+// without the configuration word, or out of step with its instrument, keeps
+// its types (and is not taken to be in step).
+TEST_F(SlotOperationsTest, TheTypesAreReadFromTheWordTheWriteFills)
 {
+    enum Place { identity, config, none };
     // clang-format off
     const struct {
         int ampType;
         const char *base;
+        Place place;
         int offset;
     } cases[] = {
-        {6, "LumbraVX3", 52},  {7, "Brisko", 52},    {8, "Halcyra450", 52}, {9, "Tarn", 52},
-        {10, "Cadmo", 52},     {16, "TarnNR", 52},   {18, "Halcyra", 52},   {20, "Cadmo", 52},
-        {19, "VarnellEG", 52}, {23, "Velion8", 56},  {21, "Velion4", 40},   {1001, "Velion6", 32},
-        {2, "VXdriver", -1},   {5, "VXdriver", -1},  {1000, "VXdriver", -1}, {100, "Calder", -1},
+        {6, "LumbraVX3", config, 52},  {7, "Brisko", config, 52},  {8, "Halcyra450", config, 52},
+        {9, "Tarn", config, 52},       {10, "Cadmo", config, 52},  {16, "TarnNR", config, 52},
+        {18, "Halcyra", config, 52},   {20, "Cadmo", config, 52},  {23, "Velion8", config, 56},
+        {19, "VarnellEG", identity, 52}, {21, "Velion4", identity, 40},
+        {1001, "Velion6", identity, 32},
+        {2, "VXdriver", none, 52},     {5, "VXdriver", none, 52},  {1000, "VXdriver", none, 52},
+        {100, "Calder", none, 52},
     };
     // clang-format on
-    // Earhook tubing (3) with a 2 mm vent (5).
+    // Earhook tubing (3) with a 2 mm vent (5); the other word thin tube (2)
+    // and occluded (2).
     const int word = (5 << 3) | 3;
+    const int otherWord = (2 << 3) | 2;
+    enum Slot { inStep, withoutWord, outOfStep };
+    const char *const slotNames[]
+        = { " in step", " without the configuration word", " out of step" };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.ampType);
-        clearAll();
-        liveSlot(c.ampType);
-        amp->tubingType = -2;
-        amp->tipVentType = -2;
-        const int offset = c.offset >= 0 ? c.offset : 52;
-        fillOf(c.base, recordBytes(offset + 4, { { offset, word } }));
-        const short result = amp->Read_TubeTipTypes();
-        EXPECT_EQ(result, c.offset >= 0 ? 0 : -2);
-        EXPECT_EQ(amp->tubingType, c.offset >= 0 ? 3 : -2);
-        EXPECT_EQ(amp->tipVentType, c.offset >= 0 ? 5 : -2);
+        for (const Slot slot : { inStep, withoutWord, outOfStep }) {
+            SCOPED_TRACE(std::to_string(c.ampType) + slotNames[slot]);
+            clearAll();
+            liveSlot(c.ampType);
+            amp->deviceUnsynced = slot == outOfStep;
+            amp->tubingType = -2;
+            amp->tipVentType = -2;
+            amp->configMap[c.ampType].remove("MANF_reserve_10");
+            if (slot != withoutWord)
+                amp->configMap[c.ampType]["MANF_reserve_10"] = c.place == config ? word : otherWord;
+            fillOf(c.base,
+                recordBytes(
+                    c.offset + 4, { { c.offset, c.place == identity ? word : otherWord } }));
+            const bool found = c.place == identity || (c.place == config && slot == inStep);
+            EXPECT_EQ(amp->Read_TubeTipTypes(), found ? 0 : -2);
+            EXPECT_EQ(amp->tubingType, found ? 3 : -2);
+            EXPECT_EQ(amp->tipVentType, found ? 5 : -2);
+            EXPECT_FALSE(amp->isTubingTypeChanged() || amp->isTipVentTypeChanged());
+            if (c.place == config) {
+                EXPECT_EQ(amp->isDeviceOutOfSync(), slot == outOfStep);
+            }
+            const std::string calls = callsOf(c.base);
+            EXPECT_EQ(std::regex_search(calls, std::regex("detect", std::regex::icase)),
+                c.place == identity)
+                << calls;
+        }
     }
 }
 

@@ -114,12 +114,13 @@ TEST_F(SlotSessionTest, TarnNRRunsAWholeSession)
     EXPECT_EQ(amp->detectMap.value("MANF_reserve_10"), 0x2A);
     EXPECT_EQ(amp->getTubingTypeKrtSide(), 2);
     EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
-    // The library's own identity record carries the same word.
+    // The read buttons take the types from the configuration word that the
+    // read gave, where the write puts them: this image holds none.
+    EXPECT_EQ(amp->get_a_config("MANF_reserve_10"), 0);
     amp->tubingType = -2;
     amp->tipVentType = -2;
     EXPECT_EQ(amp->Read_TubeTipTypes(), 0);
-    EXPECT_EQ(amp->getTubingTypeKrtSide(), 2);
-    EXPECT_EQ(amp->getTipVentTypeKrtSide(), 5);
+    EXPECT_EQ(amp->getTubingTypeKrtSide(), 0);
     EXPECT_FALSE(amp->isTubingTypeChanged());
 }
 

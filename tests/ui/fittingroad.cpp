@@ -108,9 +108,7 @@ void FittingRoad::placeInstruments()
 {
     for (int channel = 0; channel < 2; ++channel) {
         auto instrument = std::make_shared<platform::Velion4Instrument>(channel);
-        slotinstruments::prepareVelion(*instrument, 21);
-        instrument->identity[3] = uint16_t(modelIds[channel]);
-        instrument->writeChecksums();
+        slotinstruments::prepareVelion(*instrument, 21, uint16_t(modelIds[channel]));
         instruments[channel] = instrument;
     }
 }

@@ -429,9 +429,9 @@ private:
     void place(int channel, int modelId, uint16_t manufacturer = 5)
     {
         auto instrument = std::make_shared<platform::Velion4Instrument>(channel);
-        slotinstruments::prepareVelion(*instrument, 21);
+        slotinstruments::prepareVelion(*instrument, 21, uint16_t(modelId));
         instrument->identity[2] = uint16_t((1 << 12) | manufacturer);
-        instrument->identity[3] = uint16_t(modelId);
+        instrument->mda[2] = instrument->identity[2];
         instrument->writeChecksums();
         instruments[channel] = instrument;
     }

@@ -137,19 +137,13 @@ const DeliveredFamily families[] = {
         } },
     { "Velion4", 21,
         [](int channel) {
-            return place<platform::Velion4Instrument>(channel, [](auto &i) {
-                slotinstruments::prepareVelion(i, 21);
-                i.identity[3] = 210;
-                i.writeChecksums();
-            });
+            return place<platform::Velion4Instrument>(
+                channel, [](auto &i) { slotinstruments::prepareVelion(i, 21, 210); });
         } },
     { "Velion6", 1001,
         [](int channel) {
-            return place<platform::Velion6Instrument>(channel, [](auto &i) {
-                slotinstruments::prepareVelion(i, 20);
-                i.identity[3] = 200;
-                i.writeChecksums();
-            });
+            return place<platform::Velion6Instrument>(
+                channel, [](auto &i) { slotinstruments::prepareVelion(i, 20, 200); });
         } },
     { "Velion8", 23,
         [](int channel) {

@@ -309,9 +309,7 @@ private:
             for (int channel = 0; channel < 2; ++channel) {
                 velion6[channel] = std::make_unique<platform::Velion6Instrument>(channel);
                 // The shipped V6 Pro.
-                slotinstruments::prepareVelion(*velion6[channel], 20);
-                velion6[channel]->identity[3] = 200;
-                velion6[channel]->writeChecksums();
+                slotinstruments::prepareVelion(*velion6[channel], 20, 200);
             }
         }
         if (family == "Velion8") {

@@ -16,8 +16,12 @@ void prepareVelion4(platform::Velion4Instrument &instrument)
 {
     instrument.install();
     const uint16_t identity[14] = { 21, 0x0203, (1 << 12) | 5, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
-    for (int w = 0; w < 14; ++w)
+    // The identity's first block is the MDA's.
+    for (int w = 0; w < 14; ++w) {
         instrument.identity[size_t(w)] = identity[w];
+        if (w < 10)
+            instrument.mda[size_t(w)] = identity[w];
+    }
     instrument.writeChecksums();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -219,6 +220,27 @@ TEST_F(VarnellEGSessionTest, ABadAreaSumLeavesTheDetectRecord)
     clearFrames();
     EXPECT_EQ(VEG(Read)(1), 6);
     EXPECT_EQ(instrument.commands, blocks(4, 4));
+}
+
+// The detect frames read the area that a manufacturer data load writes: the
+// platform and the version stay the instrument's, the sum is the area's own.
+TEST_F(VarnellEGSessionTest, TheNextDetectionReadsTheLoadedArea)
+{
+    open(0);
+    EG_MDA mda {};
+    ASSERT_EQ(VEG(Detect)(&mda), 0);
+    mda.MANF_reserve_1 = 0xFFFF;
+    mda.MANF_reserve_10 = 0x2B;
+    ASSERT_EQ(VEG(Set_MDA)(1, &mda), 0);
+    ASSERT_EQ(VEG(Load)(1), 0);
+    const std::array<uint16_t, 16> area = { 19, 0x0203, 0x0101, 0x0202, 5, 0xFFFF, 2, 3, 4, 5, 6, 7,
+        8, 9, 0x2B, static_cast<uint16_t>(19 + 0x0203 + 0x0303 + 5 + 0xFFFF + 44 + 0x2B) };
+    EXPECT_EQ(instrument.area, area);
+    EG_MDA detect {};
+    ASSERT_EQ(VEG(Detect)(&detect), 0);
+    EXPECT_EQ(detect.Platform_ID, 19);
+    EXPECT_EQ(detect.MANF_reserve_1, 0xFFFF);
+    EXPECT_EQ(detect.MANF_reserve_10, 0x2B);
 }
 
 TEST_F(VarnellEGSessionTest, ReadPagesAndABadImageSum)

@@ -298,6 +298,28 @@ TEST_F(Velion4MdaTest, AWriteAfterAReadKeepsTheInstrumentsPasscode)
         << "the image goes back word for word, passcode and check word included";
 }
 
+// The identity that a detection reads begins with the MDA's first block: a
+// write of the MDA shows in the next detection, with the identity's check word
+// made again.
+TEST_F(Velion4MdaTest, TheNextDetectionReadsTheWrittenFirstBlock)
+{
+    ASSERT_EQ(VELION4(Read)(1), 0);
+    Velion4_MDA mda {};
+    ASSERT_EQ(VELION4(Get_MDA)(passcode, 1, &mda), 0);
+    mda.PassCode = passcode;
+    mda.ModelID = 0xFFFF;
+    mda.MANF_reserve[5] = 0x2B;
+    ASSERT_EQ(VELION4(Set_MDA)(1, &mda), 0);
+    ASSERT_EQ(VELION4(Load)(1), 0);
+    for (int w = 0; w < 10; ++w)
+        EXPECT_EQ(left.identity[w], left.mda[w]) << w;
+    Generic_Detect_data d {};
+    ASSERT_EQ(VELION4(Detect)(&d), 0);
+    EXPECT_EQ(d.ModelID, -1);
+    EXPECT_EQ(d.MANF_reserve_1, 1004);
+    EXPECT_EQ(d.MANF_reserve_6, 0x2B);
+}
+
 TEST_F(Velion4MdaTest, ANewPasscodeReachesTheInstrumentInThreeSteps)
 {
     ASSERT_EQ(VELION4(Read)(1), 0);

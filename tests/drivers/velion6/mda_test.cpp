@@ -73,6 +73,29 @@ TEST_F(Velion6MdaTest, ReadDecodesTheRecordAndAWriteKeepsThePasscode)
     EXPECT_EQ(instrument.mda[98], passcode);
 }
 
+// The identity that a detection reads begins with the MDA's first block: a
+// write of the MDA shows in the next detection, with the identity's check word
+// made again.
+TEST_F(Velion6MdaTest, TheNextDetectionReadsTheWrittenFirstBlock)
+{
+    ASSERT_EQ(VELION6(ReadMDA)(), 0);
+    Velion6_MDA mda {};
+    ASSERT_EQ(VELION6(Get_MDA)(passcode, 1, &mda), 0);
+    mda.PassCode = passcode;
+    mda.ModelID = 201;
+    mda.MANF_reserve[5] = 0x2B;
+    ASSERT_EQ(VELION6(Set_MDA)(1, &mda), 0);
+    ASSERT_EQ(VELION6(LoadMDA)(), 0);
+    for (int w = 0; w < 10; ++w)
+        EXPECT_EQ(instrument.identity[w], instrument.mda[w]) << w;
+    Generic_Detect_data d {};
+    ASSERT_EQ(VELION6(Detect)(&d), 0);
+    EXPECT_EQ(d.Platform_ID, 20);
+    EXPECT_EQ(d.ModelID, 201);
+    EXPECT_EQ(d.MANF_reserve_1, 0x8004);
+    EXPECT_EQ(d.MANF_reserve_6, 0x2B);
+}
+
 TEST_F(Velion6MdaTest, OwnIdentityIsDecoded)
 {
     for (int w = 0; w < 19; ++w)
