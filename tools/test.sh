@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest.
+# Installs what is missing, builds everything and runs every test through CTest,
+# then every test program once more whole (tools/test-whole.py).
 #   ./tools/test.sh              the normal build, in build/
 #   ./tools/test.sh --sanitize   the whole tree under AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, in build-asan/
@@ -41,5 +42,9 @@ fi
 ./tools/check-format.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
 cmake --build "$build" --parallel "$jobs"
-cd "$build"
-ctest --output-on-failure --parallel "$jobs" --timeout "$timeout" "${skip[@]}"
+(cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout "$timeout" "${skip[@]}")
+# All the cases of a program in one process, as CTest never runs them; the
+# sanitizer build's programs run under CTest only.
+if [ "$build" = build ]; then
+  KRT_JOBS="$jobs" ./tools/test-whole.py --build "$build"
+fi
