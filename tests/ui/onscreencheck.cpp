@@ -4,6 +4,11 @@
 #include <QScreen>
 #include <QWidget>
 
+QString rectText(const QRect &rect)
+{
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 QString offScreenFault(const QWidget &window)
 {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
@@ -14,12 +19,5 @@ QString offScreenFault(const QWidget &window)
         && (frame.bottom() <= room.bottom() || frame.top() == room.top());
     if (across && down)
         return QString();
-    const auto text = [](const QRect &rect) {
-        return QString("%1,%2 %3x%4")
-            .arg(rect.x())
-            .arg(rect.y())
-            .arg(rect.width())
-            .arg(rect.height());
-    };
-    return QString("the frame %1 leaves the screen's %2").arg(text(frame), text(room));
+    return QString("the frame %1 leaves the screen's %2").arg(rectText(frame), rectText(room));
 }

@@ -3,7 +3,11 @@
 
 #include <QString>
 
+class QRect;
 class QWidget;
+
+// A rectangle as the failures give it: "x,y widthxheight".
+QString rectText(const QRect &rect);
 
 // Empty when the window's frame lies inside the primary screen's available
 // area; where its least size is larger than that area, when it starts at the

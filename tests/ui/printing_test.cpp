@@ -20,6 +20,7 @@
 #include "database/sessionreader.h"
 #include "database/sessionwriter.h"
 #include "instrument/genericamp.h"
+#include "tests/ui/onscreencheck.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -501,16 +502,10 @@ private slots:
         PrintDialogScript::queueCancel();
         Printing report;
         report.printingPreview();
-        const auto text = [](const QRect &rect) {
-            return QString("%1,%2 %3x%4")
-                .arg(rect.x())
-                .arg(rect.y())
-                .arg(rect.width())
-                .arg(rect.height());
-        };
-        QVERIFY2(room.contains(frame), qPrintable(text(frame) + " on " + text(room)));
+        QVERIFY2(room.contains(frame), qPrintable(rectText(frame) + " on " + rectText(room)));
         QVERIFY(!printButton.isEmpty());
-        QVERIFY2(room.contains(printButton), qPrintable(text(printButton) + " on " + text(room)));
+        QVERIFY2(room.contains(printButton),
+            qPrintable(rectText(printButton) + " on " + rectText(room)));
         QCOMPARE(frame.height() >= 800, room.height() >= 800);
     }
 
