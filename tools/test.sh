@@ -24,9 +24,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0"
-  # The X11 runs stay out: the system's libxkbcommon-x11 overflows a buffer
-  # while Qt's xcb platform starts, before any of our code runs (README).
-  skip=(-E '_xvfb$')
+  # The X11 runs stay out, framed or not: the system's libxkbcommon-x11
+  # overflows a buffer while Qt's xcb platform starts, before any of our code
+  # runs (README).
+  skip=(-E '_xvfb$|_framed$')
   # Only slowness: every case of the window tests builds a whole main window,
   # several times slower under the sanitizers, and Qt Test's five-minute watch
   # ended such programs part-way with no case stuck. Qt Test's watch and CTest's
