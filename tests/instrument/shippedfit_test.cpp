@@ -135,13 +135,13 @@ QList<ModelVariant> shippedVariants(const ModelLibrary &library)
 
 // The points where a model's quick fit, of a loss at its cover range's edge or
 // of a standard audiogram under it, misses its target by more than 3 dB, and
-// how far at most. V4 Power leaves the slider 10 dB after a fit of the mildest
-// losses only with a lower preamplifier step and receivers 9 to 18 dB less
-// sensitive: its driver sets the matrix gain of a loss whose targets stay at
-// or below 25 dB no louder than the point of least excess allows. With the
-// compressor's knee behind the preamplifier and the output nearer its limit,
-// its moderate losses and the edges of its ranges then end up to 4.6 dB off
-// the target, every one at 80 dB input.
+// how far at most. V4 Power's thin tube meets the targets of a loud input at
+// 1 kHz for N4, S3 and the range's edge rising 20 dB an octave only because
+// the output limit takes off what the compression ratio its fit chooses leaves
+// too much; the flat loss at the edge (85 dB HL at 1 kHz) drives the output
+// further into the same limit, which takes 4.7 dB too much of an 80 dB input.
+// A receiver with 2 dB more output at 1 kHz brings that edge within 3 dB and
+// takes S3 and the rising edge out of it.
 struct KnownLimit {
     const char *variant;
     const char *loss;
@@ -151,21 +151,7 @@ struct KnownLimit {
 };
 
 const KnownLimit knownLimits[] = {
-    { "Velion4 -> V4 Power", "moderate", 80, 1000, 3.2 },
-    { "Velion4 -> V4 Power", "moderate", 80, 4000, 3.9 },
-    { "Velion4 -> V4 Power", "steep", 80, 2000, 3.2 },
-    { "Velion4 -> V4 Power", "10 dB an octave up to the range", 80, 500, 4.0 },
-    { "Velion4 -> V4 Power (thin tube)", "flat at the range", 80, 2000, 3.2 },
-    { "Velion4 -> V4 Power (thin tube)", "20 dB an octave from 1 kHz up to the range", 80, 500,
-        3.1 },
-    { "Velion4 -> V4 Power (thin tube)", "20 dB an octave from 1 kHz up to the range", 80, 1000,
-        4.0 },
-    { "Velion4 -> V4 Power", "N4", 80, 1000, 3.5 },
-    { "Velion4 -> V4 Power", "S3", 80, 1000, 3.6 },
-    { "Velion4 -> V4 Power (thin tube)", "N4", 80, 1000, 3.4 },
-    { "Velion4 -> V4 Power (thin tube)", "S1", 80, 4000, 4.6 },
-    { "Velion4 -> V4 Power (thin tube)", "S2", 80, 3000, 3.2 },
-    { "Velion4 -> V4 Power (thin tube)", "S3", 80, 1000, 4.0 },
+    { "Velion4 -> V4 Power (thin tube)", "flat at the range", 80, 1000, 4.8 },
 };
 
 double toleranceAt(const QString &variant, const char *loss, int level, int hz)
