@@ -133,37 +133,6 @@ QList<ModelVariant> shippedVariants(const ModelLibrary &library)
     return variants;
 }
 
-// The points where a model's quick fit, of a loss at its cover range's edge or
-// of a standard audiogram under it, misses its target by more than 3 dB, and
-// how far at most. V4 Power's thin tube meets the targets of a loud input at
-// 1 kHz for N4, S3 and the range's edge rising 20 dB an octave only because
-// the output limit takes off what the compression ratio its fit chooses leaves
-// too much; the flat loss at the edge (85 dB HL at 1 kHz) drives the output
-// further into the same limit, which takes 4.7 dB too much of an 80 dB input.
-// A receiver with 2 dB more output at 1 kHz brings that edge within 3 dB and
-// takes S3 and the rising edge out of it.
-struct KnownLimit {
-    const char *variant;
-    const char *loss;
-    int level;
-    int hz;
-    double bound;
-};
-
-const KnownLimit knownLimits[] = {
-    { "Velion4 -> V4 Power (thin tube)", "flat at the range", 80, 1000, 4.8 },
-};
-
-double toleranceAt(const QString &variant, const char *loss, int level, int hz)
-{
-    for (const KnownLimit &limit : knownLimits) {
-        if (variant == limit.variant && qstrcmp(loss, limit.loss) == 0 && level == limit.level
-            && hz == limit.hz)
-            return limit.bound;
-    }
-    return tolerance;
-}
-
 // The shipped configuration in the program folder and the delivered libraries;
 // each model's instrument simulated as the instrument screen's model choice
 // sets it up, fitted to the own prescription.
@@ -276,8 +245,7 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
             for (int l = 0; l < 2; ++l) {
                 for (int f = 0; f < 5; ++f) {
                     all[l][f] << deviations.at[l][f];
-                    EXPECT_LE(std::fabs(deviations.at[l][f]),
-                        toleranceAt(variantName(variant), loss.name, inputLevels[l], checkedHz[f]))
+                    EXPECT_LE(std::fabs(deviations.at[l][f]), tolerance)
                         << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz";
                 }
             }
@@ -338,9 +306,7 @@ TEST_F(ShippedFitTest, EveryShippedModelFitsTheStandardAudiogramsUnderItsCoverRa
                     const double deviation = deviations.at[l][f];
                     if (std::fabs(deviation) > std::fabs(worst[l][f]))
                         worst[l][f] = deviation;
-                    EXPECT_LE(std::fabs(deviation),
-                        toleranceAt(
-                            variantName(variant), audiogram.name, inputLevels[l], checkedHz[f]))
+                    EXPECT_LE(std::fabs(deviation), tolerance)
                         << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz: " << deviation;
                 }
             }
