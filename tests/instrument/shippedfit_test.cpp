@@ -133,62 +133,6 @@ QList<ModelVariant> shippedVariants(const ModelLibrary &library)
     return variants;
 }
 
-// The points where a model's quick fit, of a loss at its cover range's edge or
-// of a standard audiogram under it, misses its target by more than 3 dB, and
-// how far at most. EG 312 and the Velion4 models leave the slider 10 dB after a
-// fit of the mildest losses only with a lower preamplifier step and receivers
-// 9 to 18 dB less sensitive: their drivers set the matrix gain of a loss whose
-// targets stay at or below 25 dB no louder than the point of least excess
-// allows, capped at step 46 and 38. With the compressor's knee behind the
-// preamplifier and the output nearer its limit, their moderate losses and the
-// edges of their ranges then end up to 4.6 dB off the target at 80 dB input;
-// at 50 dB input one point misses, the EG 312's S1 at 4 kHz (its driver's
-// reserve for mild losses).
-struct KnownLimit {
-    const char *variant;
-    const char *loss;
-    int level;
-    int hz;
-    double bound;
-};
-
-const KnownLimit knownLimits[] = {
-    { "VarnellEG -> EG 312", "steep", 80, 4000, 3.3 },
-    { "VarnellEG -> EG 312", "flat at the range", 80, 3000, 4.2 },
-    { "VarnellEG -> EG 312 (thin tube)", "flat at the range", 80, 3000, 3.7 },
-    { "Velion4 -> V4 Mini", "flat at the range", 80, 500, 3.4 },
-    { "Velion4 -> V4 Power", "moderate", 80, 1000, 3.2 },
-    { "Velion4 -> V4 Power", "moderate", 80, 4000, 3.9 },
-    { "Velion4 -> V4 Power", "steep", 80, 2000, 3.2 },
-    { "Velion4 -> V4 Power", "10 dB an octave up to the range", 80, 500, 4.0 },
-    { "Velion4 -> V4 Power (thin tube)", "flat at the range", 80, 2000, 3.2 },
-    { "Velion4 -> V4 Power (thin tube)", "20 dB an octave from 1 kHz up to the range", 80, 500,
-        3.1 },
-    { "Velion4 -> V4 Power (thin tube)", "20 dB an octave from 1 kHz up to the range", 80, 1000,
-        4.0 },
-    { "VarnellEG -> EG 312", "N3", 80, 4000, 3.6 },
-    { "VarnellEG -> EG 312", "S1", 50, 4000, 3.5 },
-    { "VarnellEG -> EG 312 (thin tube)", "N3", 80, 4000, 3.5 },
-    { "VarnellEG -> EG 312 (thin tube)", "S1", 80, 3000, 3.6 },
-    { "Velion4 -> V4 Mini", "S1", 80, 3000, 3.5 },
-    { "Velion4 -> V4 Power", "N4", 80, 1000, 3.5 },
-    { "Velion4 -> V4 Power", "S3", 80, 1000, 3.6 },
-    { "Velion4 -> V4 Power (thin tube)", "N4", 80, 1000, 3.4 },
-    { "Velion4 -> V4 Power (thin tube)", "S1", 80, 4000, 4.6 },
-    { "Velion4 -> V4 Power (thin tube)", "S2", 80, 3000, 3.2 },
-    { "Velion4 -> V4 Power (thin tube)", "S3", 80, 1000, 4.0 },
-};
-
-double toleranceAt(const QString &variant, const char *loss, int level, int hz)
-{
-    for (const KnownLimit &limit : knownLimits) {
-        if (variant == limit.variant && qstrcmp(loss, limit.loss) == 0 && level == limit.level
-            && hz == limit.hz)
-            return limit.bound;
-    }
-    return tolerance;
-}
-
 // The shipped configuration in the program folder and the delivered libraries;
 // each model's instrument simulated as the instrument screen's model choice
 // sets it up, fitted to the own prescription.
@@ -301,8 +245,7 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
             for (int l = 0; l < 2; ++l) {
                 for (int f = 0; f < 5; ++f) {
                     all[l][f] << deviations.at[l][f];
-                    EXPECT_LE(std::fabs(deviations.at[l][f]),
-                        toleranceAt(variantName(variant), loss.name, inputLevels[l], checkedHz[f]))
+                    EXPECT_LE(std::fabs(deviations.at[l][f]), tolerance)
                         << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz";
                 }
             }
@@ -363,9 +306,7 @@ TEST_F(ShippedFitTest, EveryShippedModelFitsTheStandardAudiogramsUnderItsCoverRa
                     const double deviation = deviations.at[l][f];
                     if (std::fabs(deviation) > std::fabs(worst[l][f]))
                         worst[l][f] = deviation;
-                    EXPECT_LE(std::fabs(deviation),
-                        toleranceAt(
-                            variantName(variant), audiogram.name, inputLevels[l], checkedHz[f]))
+                    EXPECT_LE(std::fabs(deviation), tolerance)
                         << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz: " << deviation;
                 }
             }
