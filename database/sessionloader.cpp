@@ -62,8 +62,7 @@ bool SessionLoader::loadSession(ProgressSink *progress, qint64 storageTime, bool
         take(stored[slot]);
         anyStored = true;
         if (dialogMode) {
-            if (loadSessionStrict(slot, loadModelId, progress) != 0)
-                return false;
+            loadSessionStrict(slot, progress);
         } else {
             // Each case has told the user what it did; the other slot loads.
             static_cast<void>(loadSessionWithDevice(slot, loadModelId, progress));
@@ -117,12 +116,10 @@ void SessionLoader::finishLoad(bool dialogMode)
     }
 }
 
-int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progress)
+void SessionLoader::loadSessionStrict(int slot, ProgressSink *progress)
 {
     GenericAmp &amp = glb_data.slot(slot);
     step(progress);
-    if (refuseOtherModel(slot, loadAmpType, modelId) != 0)
-        return 3;
     amp.selectOwnChannel();
     amp.setAmpType(loadAmpType);
     loadStoredRows(amp, slot, false);
@@ -131,7 +128,6 @@ int SessionLoader::loadSessionStrict(int slot, int modelId, ProgressSink *progre
     if (services.mainScreenIndex() == 4)
         services.showOrHideTipTypeAndReceivers();
     services.updateGraphsOnShow(amp.getActiveProgram());
-    return 0;
 }
 
 int SessionLoader::refuseOtherModel(int slot, int ampType, int modelId)

@@ -20,8 +20,9 @@ public:
     // A storage time of 0 takes the newest session. False when no slot was
     // stored or a dialog-mode load refused a slot.
     [[nodiscard]] bool loadSession(ProgressSink *progress, qint64 storageTime, bool dialogMode);
-    // 0 when the slot was loaded, 3 when it was refused.
-    [[nodiscard]] int loadSessionStrict(int slot, int modelId, ProgressSink *progress);
+    // The slot takes its stored rows; loadSession has checked that the slot
+    // holds the stored family and model.
+    void loadSessionStrict(int slot, ProgressSink *progress);
     // 3 when the slot was refused for another amplifier type, else 0.
     [[nodiscard]] int loadSessionWithDevice(int slot, int modelId, ProgressSink *progress);
 

@@ -469,6 +469,20 @@ private:
             QCOMPARE(amp->getProgramCount(), amp->getMaxProgramCount());
         checkPage("prefitting-telecoil");
         const QString name = QString("%1-prefitting-telecoil").arg(QTest::currentDataTag());
+        // The graph below the list follows its frame as the list takes the
+        // frame's room for the added row.
+        for (QWidget *frame : road.window->findChildren<QWidget *>("frameGraphTarget")) {
+            if (!frame->isVisible())
+                continue;
+            for (QWidget *graph :
+                frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (graph->size() != frame->size())
+                    faults << name
+                            + QString(": the graph of %1 is %2 pixels high in a frame of %3")
+                                  .arg(nameOf(frame))
+                                  .arg(graph->height())
+                                  .arg(frame->height());
+        }
         for (QScrollArea *rows : road.window->findChildren<QScrollArea *>("scrollAreaPrograms")) {
             if (!rows->isVisible())
                 continue;
