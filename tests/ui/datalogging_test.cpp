@@ -412,6 +412,14 @@ private slots:
             (QMap<QString, int> { { "Program 1", 8230 }, { "Program 2", 1430 },
                 { "Program 3", 1040 }, { "Program 4", 750 }, { "Program 5 (ATC)", 690 } }));
         QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
+        // At the window's smallest size, in English and in German.
+        fixture.window->resize(1024, 768);
+        QVERIFY(QFile::copy(REAL_PROGRAM_DIR "/lang_de.qm", "lang_de.qm"));
+        for (const QString language : { "en", "de" }) {
+            fixture.window->changeLanguage(language);
+            QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog-1024-" + language).isEmpty());
+        }
+        fixture.window->changeLanguage("en");
         // After a language change the figures stay those of the instrument.
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &languageChange);
