@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "app/quilldata.h"
 #include "app/screenservices.h"
@@ -11,6 +13,14 @@ namespace
 {
 
 bool failureTold = false;
+
+// A folder that takes no file at all is the data folder's problem: the check
+// at start tells it, with the settings it loses.
+bool folderTakesFiles(const QString &file)
+{
+    QTemporaryFile probe(QFileInfo(file).absolutePath() + "/write-probe-XXXXXX");
+    return probe.open();
+}
 
 } // namespace
 
@@ -38,7 +48,7 @@ void storeSettings(const QString &file, const QVariantMap &values)
         failureTold = false;
         return;
     }
-    if (failureTold)
+    if (failureTold || !folderTakesFiles(file))
         return;
     failureTold = true;
     glb_data.screens().warning("Settings not saved",

@@ -16,7 +16,8 @@ std::unique_ptr<QSettings> openUserSettings();
 // Store the values, each under its key, into the per-user settings file, or
 // into the settings file of that path. A file is written only when a value
 // changes, and a write that fails leaves the file as it was. The first failure
-// is told; the next ones are told once a write has succeeded again.
+// is told, unless the file's folder takes no file at all; the next ones are
+// told once a write has succeeded again.
 void storeUserSettings(const QVariantMap &values);
 void storeUserSetting(const QString &key, const QVariant &value);
 void storeSettings(const QString &file, const QVariantMap &values);

@@ -168,4 +168,17 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnce)
     EXPECT_EQ(QSettings(path(), QSettings::IniFormat).value("Language").toString(), "en");
 }
 
+// A folder that takes no file at all fails every write with the system's
+// reason; the check of the data folder at start tells that, so the store does
+// not tell it again.
+TEST_F(SettingsFileTest, AFolderThatTakesNoFileIsLeftToTheStartCheck)
+{
+    RecordingScreens screens;
+    scratch.write("plain", "");
+    const QString below = scratch.path() + "/plain/Acme/Fitting.ini";
+    EXPECT_EQ(SettingsFile(below).store({ { "Language", "de" } }), "Not a directory");
+    storeSettings(below, { { "Language", "de" } });
+    EXPECT_TRUE(screens.messages.isEmpty());
+}
+
 } // namespace
