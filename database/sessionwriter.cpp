@@ -18,6 +18,19 @@
 #include "database/writetransaction.h"
 #include "instrument/genericamp.h"
 
+namespace
+{
+
+// A column the schema gained later stays NULL where the slot holds no value for
+// its key: its load leaves the slot's own, where -2, the slot's answer for a
+// key it lacks, would come back as a value.
+bool storesValue(const FamilyColumn &column, const QMap<QString, int> &values)
+{
+    return !column.later || values.contains(column.key);
+}
+
+} // namespace
+
 SessionWriter::SessionWriter(const QSqlDatabase &database, int pageIndex)
     : database(database)
     , pageIndex(pageIndex)
@@ -184,8 +197,9 @@ void SessionWriter::saveConfigRecord(
     const QVector<int> &at = insert->layout;
     SqliteStatement row(insert->query);
     // The family's columns first: a key column of the same name is the key.
+    const QMap<QString, int> config = amp.configMap.value(amp.ampType());
     for (int c = 0; c < family->config.size(); ++c)
-        if (at[keys.size() + c] >= 0)
+        if (at[keys.size() + c] >= 0 && storesValue(family->config[c], config))
             row.bind(at[keys.size() + c], amp.get_a_config(family->config[c].key));
     row.bind(at[0], QString::number(clientNumber));
     row.bind(at[1], storageTime);
@@ -209,10 +223,11 @@ void SessionWriter::saveFittingRecords(
     SqliteStatement row(insert->query);
     const QString client = QString::number(clientNumber);
     for (short program = 0; program < amp.getProgramCount(); ++program) {
+        const QMap<QString, int> params = amp.programMaps[size_t(program)].value(amp.ampType());
         for (int c = 0; c < family->fitting.size(); ++c) {
-            if (at[keys.size() + c] < 0)
-                continue;
             const FamilyColumn &column = family->fitting[c];
+            if (at[keys.size() + c] < 0 || !storesValue(column, params))
+                continue;
             int value = amp.get_a_param(program, column.key);
             if (column.route == ColumnRoute::InputMux)
                 value = amp.swapTcDaiInputMux(short(value), 0);
