@@ -140,7 +140,8 @@ protected:
         ASSERT_EQ(DatabaseBackup::importDatabase(backup()).problem, QString());
         for (const int code : familiesWithLaterColumns())
             for (const LaterColumn &later : laterColumnsOf(code))
-                ASSERT_TRUE(columnsOf(later.table).contains(later.column)) << later.column.toStdString();
+                ASSERT_TRUE(columnsOf(later.table).contains(later.column))
+                    << later.column.toStdString();
     }
 
     // The client's newest session into both slots: without instruments, or into
@@ -172,16 +173,15 @@ protected:
     QStringList storedLaterValues(int ampType)
     {
         QStringList values;
-        const qint64 time
-            = scalar("SELECT MAX(StorageTime) FROM tblPatientInstruments WHERE ClientNumber = ?",
-                { client })
-                  .toLongLong();
+        const qint64 time = scalar(
+            "SELECT MAX(StorageTime) FROM tblPatientInstruments WHERE ClientNumber = ?", { client })
+                                .toLongLong();
         for (const LaterColumn &later : laterColumnsOf(ampType)) {
-            const QVariant stored = scalar(
-                QString("SELECT %1 FROM %2 WHERE ClientNumber = ? AND StorageTime = ? AND "
-                        "WhichEar = 0 ORDER BY ID LIMIT 1")
-                    .arg(later.column, later.table),
-                { QString::number(client), time });
+            const QVariant stored
+                = scalar(QString("SELECT %1 FROM %2 WHERE ClientNumber = ? AND StorageTime = ? AND "
+                                 "WhichEar = 0 ORDER BY ID LIMIT 1")
+                             .arg(later.column, later.table),
+                    { QString::number(client), time });
             values << later.column + ": " + (stored.isNull() ? "NULL" : stored.toString());
         }
         return values;
@@ -239,7 +239,8 @@ TEST_F(LaterColumnsTest, AnOlderBackupLoadedSavedAndLoadedAgainGivesTheSameSlots
                 }
                 glb_data.skipOverwriteQuestion = true;
                 ASSERT_TRUE(DatabaseFunctions().saveSession());
-                EXPECT_EQ(storedLaterValues(code).join(", ").toStdString(), heldLaterValues(code).join(", ").toStdString());
+                EXPECT_EQ(storedLaterValues(code).join(", ").toStdString(),
+                    heldLaterValues(code).join(", ").toStdString());
                 load(c, false);
                 for (const int slot : { 0, 1 })
                     EXPECT_EQ(wholeSlotDifferences(
