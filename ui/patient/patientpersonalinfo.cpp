@@ -232,6 +232,9 @@ QString patientPersonalInfo::fieldText(int row, const QString &field) const
 
 QVariantMap patientPersonalInfo::storedFields(int row) const
 {
+    // No row is no stored client: the form is a new one.
+    if (row < 0)
+        return {};
     const QAbstractItemModel *shown = ui->tableView->model();
     QVariantMap stored;
     for (const QString &column : fields->columns())

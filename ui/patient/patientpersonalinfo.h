@@ -95,7 +95,8 @@ private:
     // False when the user stays with the audiogram edits of the open client.
     bool audiogramSettled() const;
     QString fieldText(int row, const QString &field) const;
-    // The client fields' stored values in a row of the list, NULL as NULL.
+    // The client fields' stored values in a row of the list, NULL as NULL;
+    // none for no row.
     QVariantMap storedFields(int row) const;
     void setEditingEnabled(bool enabled);
 
