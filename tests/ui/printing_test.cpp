@@ -445,6 +445,13 @@ private slots:
                 qPrintable(item.text));
         }
         QCOMPARE(parts.join(" ").simplified(), name.simplified());
+        if (QTest::currentDataTag() == QByteArray("line feed")) {
+            const QString pdf = printReport(QPageSize(QPageSize::A4));
+            savePagePictures(pdf, "printing-name-on-one-line");
+            const QStringList header = linesWith(pageText(pdf, 1), "Patient Name:");
+            QCOMPARE(header.size(), 1);
+            QVERIFY2(header.first().contains("Mary Smith"), qPrintable(header.first()));
+        }
     }
 
     // Each response graph names its curves below the plot: the input level,
