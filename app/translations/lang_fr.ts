@@ -6486,6 +6486,17 @@ La première lettre du numéro de série %1 indique « %2 », mais vous simulez 
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the disk took only part of the file; it may be full</source>
+        <translation>le disque n&apos;a pris qu&apos;une partie du fichier ; il est peut-être plein</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+</context>
+<context>
     <name>Tidewell</name>
     <message>
         <source>Sending saved sessions to the cloud...</source>
@@ -6852,6 +6863,21 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
     <message>
         <source>Level %1</source>
         <translation>Niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2.
+
+The file keeps the settings saved before; the changes made now are not kept.</source>
+        <translation>Les paramètres ne peuvent pas être enregistrés dans %1 : %2.
+
+Le fichier garde les paramètres enregistrés auparavant ; les modifications faites maintenant ne sont pas conservées.</translation>
     </message>
 </context>
 <context>

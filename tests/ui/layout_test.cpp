@@ -221,6 +221,17 @@ private slots:
                 + QCoreApplication::translate("DatabaseFunctions",
                     "A file of this name exists. Choose a name that is not in use."),
             false);
+        // A settings write that the disk took only part of, in the language in use.
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox-settings", &box); });
+        MsgBox::warning("Key", road.window,
+            QCoreApplication::translate("UserSettings", "Settings not saved"),
+            QCoreApplication::translate("UserSettings",
+                "The settings cannot be saved in %1: %2.\n\nThe file keeps the settings saved "
+                "before; the changes made now are not kept.")
+                .arg("/home/clinician/Acme/Fitting.ini",
+                    QCoreApplication::translate(
+                        "SettingsFile", "the disk took only part of the file; it may be full")),
+            false);
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();
         Printing report;
