@@ -32,6 +32,7 @@
 #include "tests/ui/screenshot.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/loadaudiogramwidget.h"
+#include "ui/datalog/bargraph.h"
 #include "ui/datalog/piewidget.h"
 #include "ui/dialogs/instrumentreplacement.h"
 #include "ui/dialogs/mediaplayer.h"
@@ -150,6 +151,45 @@ private slots:
             if (QLatin1String(step) == QLatin1String("adjustment"))
                 checkSwitchToGerman(button, step);
         }
+        reportFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
+    }
+
+    void velion16PagesFit_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("ampType");
+        QTest::addColumn<QString>("language");
+        for (const QString language : { "", "de", "fr" })
+            QTest::newRow(qPrintable(language.isEmpty() ? "Velion16" : "Velion16-" + language))
+                << "Velion16" << 24 << language;
+    }
+    // The pages of two simulated V16 Prime, whose data log is the driver's
+    // simulated one; the data-logging page's charts draw their texts whole.
+    void velion16PagesFit()
+    {
+        chooseLanguage();
+        road.start();
+        messages.removeAll("the main window did not become active");
+        road.window->resize(road.window->minimumSize());
+        road.createClient();
+        road.simulateModels("Velion16", "V16 Prime", "V16 Prime");
+        QCOMPARE(glb_data.ha1.ampType(), 24);
+        QCOMPARE(glb_data.ha2.ampType(), 24);
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            englishWordSet = untranslatedWords(language);
+        checkPage("instrument");
+        const std::pair<const char *, const char *> pages[]
+            = { { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
+        for (const auto &[button, step] : pages) {
+            road.goToPage(button);
+            checkPage(step);
+        }
+        road.goToPage("btnDatalogging");
+        checkPieLegends("datalogging");
+        checkBarLabels("datalogging");
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
@@ -558,6 +598,32 @@ private:
             for (const auto &[place, text] : pie->legend())
                 if (!pie->rect().contains(place) || metrics.horizontalAdvance(text) > place.width())
                     faults << name + QString(": %1 legend \"%2\" is cut").arg(nameOf(pie), text);
+        }
+    }
+    // The bar charts of the Velion16 page name ranges of hours and levels:
+    // every bar has its label, drawn whole within the chart, and the caption
+    // above the bars fits the chart's width.
+    void checkBarLabels(const QString &step)
+    {
+        const QString name = QString("%1-%2").arg(QTest::currentDataTag(), step);
+        for (BarGraph *chart : road.window->findChildren<BarGraph *>()) {
+            if (!chart->isVisible())
+                continue;
+            const QFontMetrics metrics(chart->font());
+            const auto labels = chart->categoryLabels();
+            if (labels.size() != chart->barCount)
+                faults << name
+                        + QString(": %1 labels %2 of its %3 bars")
+                              .arg(nameOf(chart))
+                              .arg(labels.size())
+                              .arg(chart->barCount);
+            for (const auto &[place, text] : labels)
+                if (!chart->rect().contains(place)
+                    || metrics.horizontalAdvance(text) > place.width())
+                    faults << name + QString(": %1 label \"%2\" is cut").arg(nameOf(chart), text);
+            if (metrics.horizontalAdvance(chart->caption) > chart->width())
+                faults << name
+                        + QString(": %1 caption \"%2\" is cut").arg(nameOf(chart), chart->caption);
         }
     }
     void checkWindow(const QString &step, QWidget *window)

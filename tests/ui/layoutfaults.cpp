@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "ui/widgets/elidingcombobox.h"
+
 QString nameOf(const QWidget *widget)
 {
     QString name = widget->objectName();
@@ -190,7 +192,10 @@ void checkCombo(const QComboBox *combo, QStringList &faults)
     int needed = textWidth(combo->fontMetrics(), combo->currentText());
     if (!combo->itemIcon(combo->currentIndex()).isNull())
         needed += combo->iconSize().width() + 4;
-    if (needed > room.width())
+    // A chooser that ends a long choice in an ellipsis names it whole in its tip.
+    const bool elidedWithTip
+        = qobject_cast<const ElidingComboBox *>(combo) && combo->toolTip() == combo->currentText();
+    if (needed > room.width() && !elidedWithTip)
         faults << nameOf(combo)
                 + QString(": \"%1\" needs %2 of %3 pixels")
                       .arg(combo->currentText())
