@@ -47,6 +47,7 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/undostackdisplay.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 #include "ui/widgets/printdialogscript.h"
@@ -134,6 +135,7 @@ private slots:
         checkMuted("prefitting");
         checkFourPrograms();
         checkAutoTelecoilRow();
+        checkLongestEnvironment();
         const std::pair<const char *, const char *> pages[]
             = { { "btnTuning", "tuning" }, { "btnAdjustments", "adjustment" },
                   { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
@@ -392,6 +394,14 @@ private:
         QVERIFY(!saveScreenshot(*window, "layout-" + name).isEmpty());
         for (const QString &fault : layoutFaults(window) + englishLeft(window, englishWordSet))
             faults << name + ": " + fault;
+        // The programs' inputs the rows show ("Mikrofon hinten") stand whole in
+        // their choosers; a longer environment may end in an ellipsis.
+        const QRegularExpression inputs("^comboProgram\\d+$");
+        for (const ElidingComboBox *input : window->findChildren<ElidingComboBox *>(inputs))
+            if (input->isVisible() && input->cutsChoice())
+                faults << name + ": " + nameOf(input)
+                        + QString(": the input \"%1\" ends in an ellipsis")
+                              .arg(input->currentText());
     }
     // Qt Test shortens a long failure message: every fault has a line of its own.
     void reportFaults() const
@@ -543,6 +553,26 @@ private:
                                   .arg(input->height());
             }
         }
+    }
+    // Every program of both sides quick-fitted for the environment whose name
+    // is the longest in the language ("Adaptation automatique", "Starkes
+    // Störgeräusch"): the program selector, the all-programs box and every
+    // program's row show it whole, or end it in an ellipsis and name it whole
+    // in their tips.
+    void checkLongestEnvironment()
+    {
+        for (const char *frame : { "frameSide1", "frameSide2" }) {
+            auto *all = road.window->findChild<QWidget *>(frame)->findChild<QComboBox *>(
+                "comboZiderAziAll");
+            QVERIFY2(all, frame);
+            int longest = 1;
+            for (int item = 1; item < all->count(); ++item)
+                if (all->fontMetrics().horizontalAdvance(all->itemText(item))
+                    > all->fontMetrics().horizontalAdvance(all->itemText(longest)))
+                    longest = item;
+            road.choose(all, longest);
+        }
+        checkPage("prefitting-longest-environment");
     }
     // The page of an English row after the user switches to German while it
     // is shown, and once more after a visit to the tuning page: in German and
