@@ -146,8 +146,10 @@ private slots:
             checkPage(step);
             if (QLatin1String(step) != QLatin1String("datalogging"))
                 checkMuted(step);
-            else
+            else {
                 checkPieLegends(step);
+                checkBarLabels(step, false);
+            }
             if (QLatin1String(step) == QLatin1String("tuning"))
                 checkOtherParams();
             if (QLatin1String(step) == QLatin1String("adjustment"))
@@ -191,7 +193,7 @@ private slots:
         }
         road.goToPage("btnDatalogging");
         checkPieLegends("datalogging");
-        checkBarLabels("datalogging");
+        checkBarLabels("datalogging", true);
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
@@ -630,10 +632,11 @@ private:
                     faults << name + QString(": %1 legend \"%2\" is cut").arg(nameOf(pie), text);
         }
     }
-    // The bar charts of the Velion16 page name ranges of hours and levels:
-    // every bar has its label, drawn whole within the chart, and the caption
-    // above the bars fits the chart's width.
-    void checkBarLabels(const QString &step)
+    // The labels a bar chart draws stand whole within it, and the caption
+    // above the bars fits its width. The charts of the Velion16 page name
+    // ranges of hours and levels: there every bar has its label, where the
+    // positions of a volume control may thin out.
+    void checkBarLabels(const QString &step, bool everyBar)
     {
         const QString name = QString("%1-%2").arg(QTest::currentDataTag(), step);
         for (BarGraph *chart : road.window->findChildren<BarGraph *>()) {
@@ -641,7 +644,7 @@ private:
                 continue;
             const QFontMetrics metrics(chart->font());
             const auto labels = chart->categoryLabels();
-            if (labels.size() != chart->barCount)
+            if (everyBar && labels.size() != chart->barCount)
                 faults << name
                         + QString(": %1 labels %2 of its %3 bars")
                               .arg(nameOf(chart))
