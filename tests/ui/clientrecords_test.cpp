@@ -507,6 +507,7 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
         window->changeLanguage(language);
+        settleLanguageSwitch();
         addStoredClient("FirstName", "Maximiliana-Josephine Zoë");
         addStoredClient(
             "Address", "Obere Hauptstrasse 117, Hinterhaus, 3. Stock links, bei Meier", 5);
