@@ -397,33 +397,34 @@ private slots:
             fixture.window->findChild<QWidget *>("velion16datalog"));
         QVERIFY(page);
         QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->count(), 1);
-        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("349"));
         QCOMPARE(page->findChild<QLabel *>("lblAvHoursVal")->text(), QString("100"));
         QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2"));
-        QCOMPARE(page->wearTimesGraph.values, QVector<int>({ 137, 229, 60, 12, 496, 198, 54, 28 }));
-        // 202 hours since the reset over 1214 wearings.
-        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.2 hours"));
+        QCOMPARE(page->wearTimesGraph.values, QVector<int>({ 3, 5, 4, 8, 18, 6, 1, 0 }));
+        // 349 hours since the reset over 45 wearings.
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 7.8 hours"));
         QCOMPARE(page->environmentGraph.values, QVector<int>({ 12, 24, 22, 19, 14 }));
         QCOMPARE(page->environmentGraph.labels,
             QStringList({ "<50", "50 to 60", "60 to 70", "70 to 80", "80+" }));
         for (int average : page->vcSettingsGraph.values)
             QVERIFY(average >= 0);
         QCOMPARE(page->pieProgramUsage.slices,
-            (QMap<QString, int> { { "Program 1", 8230 }, { "Program 2", 1430 },
-                { "Program 3", 1040 }, { "Program 4", 750 }, { "Program 5 (ATC)", 690 } }));
+            (QMap<QString, int> { { "Program 1", 14200 }, { "Program 2", 2470 },
+                { "Program 3", 1790 }, { "Program 4", 1290 }, { "Program 5 (ATC)", 1190 } }));
         QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
         // At the window's smallest size, in English and in German.
         fixture.window->resize(1024, 768);
         QVERIFY(QFile::copy(REAL_PROGRAM_DIR "/lang_de.qm", "lang_de.qm"));
         for (const QString language : { "en", "de" }) {
             fixture.window->changeLanguage(language);
+            settleLanguageSwitch();
             QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog-1024-" + language).isEmpty());
         }
         fixture.window->changeLanguage("en");
         // After a language change the figures stay those of the instrument.
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &languageChange);
-        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("349"));
         QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->currentText(), QString("Left"));
 
         glb_data.ha1.dataLog.insert("Battery_Changes_count", 7);
