@@ -200,6 +200,8 @@ private slots:
     }
     void cleanup()
     {
+        qInfo("%d values compared", compared);
+        compared = 0;
         instruments.clear();
         road.uninstall();
         MsgBoxScript::uninstall();
@@ -218,7 +220,7 @@ private slots:
         STEP(road.quickFitAll());
         STEP(turnDownAlmostFully());
         STEP(road.writeBothInstruments());
-        const SlotFitting written[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
+        const SlotState written[2] = { SlotState::of(glb_data.ha1), SlotState::of(glb_data.ha2) };
         const int gain = gainOf(glb_data.ha1, 0);
 
         STEP(chooseInput(0, "Front Mic"));
@@ -254,7 +256,7 @@ private slots:
         // The instrument keeps the automatic telecoil program in its last slot.
         const int played = instruments[0].audioProgram();
         STEP(turnDownAlmostFully());
-        const SlotFitting before[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
+        const SlotState before[2] = { SlotState::of(glb_data.ha1), SlotState::of(glb_data.ha2) };
         const int gain = gainOf(glb_data.ha1, telecoil);
 
         STEP(road.goToPage("btnPrefitting"));
@@ -453,9 +455,10 @@ private slots:
         }
         STEP(road.quickFitAll());
         for (int slot = 0; slot < 2; ++slot) {
-            const SlotFitting fitted = ownFittingOf(glb_data.slot(slot));
+            const SlotState fitted = SlotState::of(glb_data.slot(slot));
             moveAwayFromDetected(glb_data.slot(slot));
-            QVERIFY(differences(fitted, ownFittingOf(glb_data.slot(slot)), {}).size() > 100);
+            QVERIFY(
+                differences(fitted, SlotState::of(glb_data.slot(slot)), {}, compared).size() > 100);
         }
         road.window->pushUndo(false);
         const Kept kept = keptNow();
@@ -538,7 +541,7 @@ private:
 
     // What both slots and both instruments hold.
     struct Kept {
-        SlotFitting fittings[2];
+        SlotState states[2];
         std::vector<uint32_t> memories[2];
     };
 
@@ -546,22 +549,24 @@ private:
     {
         Kept kept;
         for (int slot = 0; slot < 2; ++slot) {
-            kept.fittings[slot] = ownFittingOf(glb_data.slot(slot));
-            kept.memories[slot] = instruments[size_t(slot)].memory();
+            kept.states[slot] = SlotState::of(glb_data.slot(slot));
+            // A simulated slot has no instrument.
+            if (size_t(slot) < instruments.size())
+                kept.memories[slot] = instruments[size_t(slot)].memory();
         }
         return kept;
     }
 
-    void compareKept(const Kept &kept, const char *after) const
+    void compareKept(const Kept &kept, const char *after)
     {
         const Kept now = keptNow();
         for (int slot = 0; slot < 2; ++slot) {
             const QString where = QString("slot %1 after %2: ").arg(slot).arg(after);
             QCOMPARE(
-                where + differences(kept.fittings[slot], now.fittings[slot], {}).join("; "), where);
-            QCOMPARE(
-                where + differences(now.fittings[slot], kept.fittings[slot], {}).join("; "), where);
+                where + differences(kept.states[slot], now.states[slot], {}, compared).join("; "),
+                where);
             QVERIFY2(now.memories[slot] == kept.memories[slot], qPrintable(where + "memory"));
+            compared += int(now.memories[slot].size());
         }
     }
 
@@ -638,7 +643,7 @@ private:
             GenericAmp &amp = glb_data.slot(slot);
             const int type = amp.ampType();
             const FamilyValues &family = familyValues(type);
-            QMap<QString, int> &configuration = loaded.fittings[slot].configuration[type];
+            QMap<QString, int> &configuration = loaded.states[slot].config;
             if (family.fixedCoilProgram)
                 configuration["CoilPGM"] = 4;
             // A stored column whose key the slot lacks comes back as the
@@ -649,7 +654,7 @@ private:
             if (!road.window->tuningScreen()->trimmerControlMap)
                 continue;
             QMap<QString, int> &shown
-                = loaded.fittings[slot].programs[size_t(amp.getActiveProgram())][type];
+                = loaded.states[slot].programs[size_t(amp.getActiveProgram())];
             for (int trimmer = 1; trimmer <= family.trimmers; ++trimmer) {
                 QString driven;
                 for (const TrimmerRow &row : family.trimmerKeys)
@@ -697,9 +702,7 @@ private:
             qPrintable(
                 QString("%1 makes %2 steps").arg(edit).arg(road.window->undo.undoCount() - steps)));
         const Kept edited = keptNow();
-        QVERIFY2(
-            !(edited.fittings[0] == kept.fittings[0] && edited.fittings[1] == kept.fittings[1]),
-            edit);
+        QVERIFY2(!(edited.states[0] == kept.states[0] && edited.states[1] == kept.states[1]), edit);
         Kept before = kept;
         for (int slot = 0; slot < 2; ++slot)
             before.memories[slot] = edited.memories[slot];
@@ -880,18 +883,19 @@ private:
     }
 
     // Both ways: a value gone and a value come are differences alike.
-    static void compareSlots(const SlotFitting (&expected)[2], const QStringList &ignored = {})
+    void compareSlots(const SlotState (&expected)[2], const QStringList &ignored = {})
     {
         for (int slot = 0; slot < 2; ++slot) {
-            const SlotFitting now = ownFittingOf(glb_data.slot(slot));
-            QCOMPARE(differences(expected[slot], now, ignored).join("; "), QString());
-            QCOMPARE(differences(now, expected[slot], ignored).join("; "), QString());
+            const SlotState now = SlotState::of(glb_data.slot(slot));
+            QCOMPARE(differences(expected[slot], now, ignored, compared).join("; "), QString());
         }
     }
 
     QTemporaryDir root;
     FittingRoad road;
     std::vector<Placed> instruments;
+    // The values of the slots and the words of the instruments compared.
+    int compared = 0;
 };
 
 QTEST_MAIN(KeptValuesTest)
