@@ -204,6 +204,12 @@ const DeliveredFamily *familyNamed(const QString &name)
     return name == velion4Power.name ? &velion4Power : nullptr;
 }
 
+// The ear hook's tubing type; the 3 mm vent, which takes the place of the
+// open dome on it.
+constexpr int earhook = 3;
+constexpr short threeMmVent = 6;
+constexpr short openDome = 7;
+
 // The families whose libraries are not delivered, each with a model of its
 // own in the model library: a behind-the-ear one for the thin tube and the
 // ear hook, simulated on both sides.
@@ -631,61 +637,83 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("autoLoad");
+        QTest::addColumn<QString>("language");
         QStringList names { "VarnellEG", velion4Power.name, "Velion6" };
         for (const SimulatedFamily &family : simulatedFamilies)
             names << family.name;
         for (const QString &name : qAsConst(names)) {
-            QTest::newRow(qPrintable(name)) << name << false;
-            QTest::newRow(qPrintable(name + ", written automatically")) << name << true;
+            QTest::newRow(qPrintable(name)) << name << false << QString();
+            QTest::newRow(qPrintable(name + ", written automatically"))
+                << name << true << QString();
         }
+        QTest::newRow("VarnellEG, in German") << "VarnellEG" << false << "de";
     }
-    // The other tube chosen on the pre-fitting page for the left slot: one step
-    // of the history, which changes the slot's tubing type and receiver and,
-    // once written, the instrument. Its undo on the same page gives back the
-    // slot whole with its types and receiver, the chooser shows the tube given
-    // back, the next write gives the instrument back what it held, and the
-    // step does not come back by itself; its redo gives the choice back. The
-    // session stored with File > Save then holds the types given back and
-    // loads whole.
+    // The ear hook chosen on the pre-fitting page for the left slot on the
+    // thin tube with an open dome: one step of the history, which changes the
+    // slot's tubing and tip types and its receiver and, once written, the
+    // instrument; a later edit undone leaves it. Its undo on the same page
+    // gives back the slot whole with its types and receiver, the chooser shows
+    // the thin tube, the next write gives the instrument back what it held,
+    // and the step does not come back by itself; its redo gives the choice
+    // back. The session stored with File > Save then holds the types given
+    // back and loads whole.
     void aTubeChoiceIsOneStepThatItsUndoTakesBack()
     {
         QFETCH(QString, family);
         QFETCH(bool, autoLoad);
+        QFETCH(QString, language);
         if (autoLoad)
             QSettings(
                 QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
                 .setValue("Preferences/AutoLoad", 1);
-        STEP(startWith(family));
-        STEP(writeWhatTheSlotsHold());
-        STEP(road.goToPage("btnPrefitting"));
+        STEP(startWith(family, language));
+        // Programs within the program's five slots: a session keeps no more.
+        for (int slot = 0; slot < 2; ++slot)
+            STEP(chooseProgramCount(slot, 2));
         QComboBox *tube = nullptr;
         QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
-        const int shown = tube->currentIndex();
+        // The thin tube chosen first (a simulated instrument may hold another
+        // code, which the chooser shows as the thin tube), with the open dome
+        // that NAL-NL2's tip chooser offers for it.
+        STEP(FittingRoad::choose(tube, 1));
+        STEP(FittingRoad::choose(tube, 0));
+        glb_data.ha1.setTipVentTypeKrtSide(openDome, false);
+        road.window->pushUndo(true);
+        STEP(writeWhatTheSlotsHold());
         const QString receiver = glb_data.ha1.receiverName;
         const Kept before = keptNow();
         const int steps = road.window->undo.undoCount();
 
-        STEP(FittingRoad::choose(tube, 1 - shown));
+        // The ear hook takes no open dome: the tip becomes the 3 mm vent.
+        STEP(FittingRoad::choose(tube, 1));
         STEP(writeWhatTheSlotsHold());
         QCOMPARE(road.window->undo.undoCount(), steps + 1);
-        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3 - shown);
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), earhook);
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), threeMmVent);
         QVERIFY(glb_data.ha1.receiverName != receiver);
         const Kept chosen = keptNow();
         QVERIFY(before.memories[0].empty() || chosen.memories[0] != before.memories[0]);
+        // A later edit and its undo leave the tube as it was chosen.
+        STEP(undoAndRedo(chosen, "the gain after the tube", [this] { turnDownAlmostFully(); }));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(writeWhatTheSlotsHold());
+        STEP(compareKept(chosen, "the write after the gain's undo"));
 
         road.undo();
-        STEP(compareKept(autoLoad ? before : withMemoriesOf(before, chosen), "the tube's undo"));
+        STEP(compareKept(withMemoriesOf(before, chosen), "the tube's undo"));
         QCOMPARE(glb_data.ha1.receiverName, receiver);
-        QCOMPARE(tube->currentIndex(), shown);
+        QCOMPARE(tube->currentIndex(), 0);
         STEP(writeWhatTheSlotsHold());
         STEP(compareKept(before, "the write after the tube's undo"));
         QCOMPARE(road.window->undo.undoCount(), steps);
-        QVERIFY(!saveScreenshot(*road.window, "kept-values-tube-undone-" + family).isEmpty());
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-tube-undone-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
 
         road.redo();
         STEP(writeWhatTheSlotsHold());
         STEP(compareKept(chosen, "the tube's redo"));
-        QCOMPARE(tube->currentIndex(), 1 - shown);
+        QCOMPARE(tube->currentIndex(), 1);
         road.undo();
         STEP(writeWhatTheSlotsHold());
         STEP(compareKept(before, "the second undo of the tube"));
