@@ -863,7 +863,8 @@ private:
     // A stored column whose key the slot lacks comes back as the value a
     // lacking key reads, -2, held to the catalogue's range: in the
     // configuration and in each program in use; a slot without an instrument
-    // loads the instrument's own words too.
+    // loads the instrument's own words too. A later column is stored empty
+    // instead, and its load leaves the slot without the key.
     static void lackedKeysAfterLoad(const GenericAmp &amp, SlotState &state)
     {
         const int type = amp.ampType();
@@ -872,7 +873,7 @@ private:
                   for (const FamilyColumn &column : columns) {
                       const bool read = column.route == ColumnRoute::Stored
                           || (column.route == ColumnRoute::Identity && amp.noLiveInstrument);
-                      if (read && !keys.contains(column.key))
+                      if (read && !column.later && !keys.contains(column.key))
                           keys[column.key] = ampParamValidate(type, column.key, -2);
                   }
               };
