@@ -641,11 +641,13 @@ private slots:
         QStringList names { "VarnellEG", velion4Power.name, "Velion6" };
         for (const SimulatedFamily &family : simulatedFamilies)
             names << family.name;
-        for (const QString &name : qAsConst(names)) {
+        for (const QString &name : qAsConst(names))
             QTest::newRow(qPrintable(name)) << name << false << QString();
-            QTest::newRow(qPrintable(name + ", written automatically"))
-                << name << true << QString();
-        }
+        // The automatic write of a family that keeps the types in its
+        // manufacturer data and of one that keeps them in its configuration.
+        for (const char *name : { "VarnellEG", "Cadmo" })
+            QTest::newRow(qPrintable(QString(name) + ", written automatically"))
+                << QString(name) << true << QString();
         QTest::newRow("VarnellEG, in German") << "VarnellEG" << false << "de";
     }
     // The ear hook chosen on the pre-fitting page for the left slot on the
