@@ -164,16 +164,24 @@ void FitRefinement::holdSliderRoom()
 }
 
 // Each control a step up and down first; where points still miss, the moves
-// of several controls at once lead out of what single steps cannot leave.
+// of several controls at once lead out of what single steps cannot leave, the
+// widest only when no other does.
 void FitRefinement::search(const Deviations &start)
 {
     keepBounds(start);
     Progress progress { cost(start), start };
     const QVector<Move> single = singleMoves();
     const QVector<Move> wider = widerMoves();
+    QVector<Move> widest;
     for (int round = 0; round < maxRounds && progress.cost > 0; ++round) {
         descend(single, progress, maxPasses);
-        if (!misses(progress.deviations) || !descend(wider, progress, 1))
+        if (!misses(progress.deviations))
+            break;
+        if (descend(wider, progress, 1))
+            continue;
+        if (widest.isEmpty())
+            widest = widestMoves(single);
+        if (!descend(widest, progress, 1))
             break;
     }
 }
@@ -223,6 +231,38 @@ QVector<FitRefinement::Move> FitRefinement::widerMoves()
                 }
             }
         }
+    }
+    return moves;
+}
+
+// The matrix gain against the band gains with a step of any two controls.
+QVector<FitRefinement::Move> FitRefinement::widestMoves(const QVector<Move> &single)
+{
+    QVector<Move> moves;
+    for (const Move &shift : gainShifts()) {
+        for (int a = 0; a < single.size(); ++a) {
+            for (int b = a + 1; b < single.size(); ++b) {
+                const Move first = single[a];
+                const Move second = single[b];
+                moves << [shift, first, second] {
+                    const bool shifted = shift();
+                    const bool moved = first();
+                    return second() || moved || shifted;
+                };
+            }
+        }
+    }
+    return moves;
+}
+
+// The matrix gain two codes either way against the band gains, with or
+// without the bands at the opposite limit.
+QVector<FitRefinement::Move> FitRefinement::gainShifts()
+{
+    QVector<Move> moves;
+    for (int direction : { 1, -1 }) {
+        for (bool holdOpposite : { false, true })
+            moves << [this, direction, holdOpposite] { return shiftGain(direction, holdOpposite); };
     }
     return moves;
 }

@@ -17,8 +17,9 @@ class QuickFitSlot;
 // instrument down, its band gains, compression ratios and knees, cut filters
 // and matrix gain are searched: each control a step either way, then the
 // matrix gain against the bands, a band against its neighbours and any two
-// controls together, each move kept where it brings the responses nearer
-// their targets. The driver's search sets
+// controls together, and where none of those helps the matrix gain against
+// the bands with any two controls, each move kept where it brings the
+// responses nearer their targets. The driver's search sets
 // each control once against one or two points, and leaves a loss whose shape
 // its steps do not follow (a notch, a trough, a reverse slope) far from
 // targets that other settings reach. The matrix gain stays between the
@@ -74,6 +75,8 @@ private:
     void search(const Deviations &start);
     QVector<Move> singleMoves();
     QVector<Move> widerMoves();
+    QVector<Move> widestMoves(const QVector<Move> &single);
+    QVector<Move> gainShifts();
     bool descend(const QVector<Move> &moves, Progress &progress, int passes);
     // The move kept when it lowers the cost, undone otherwise.
     [[nodiscard]] bool tryMove(const Move &move, Progress &progress);
