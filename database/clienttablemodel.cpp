@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "database/databasecheck.h"
+
 ClientTableModel::ClientTableModel(const QSqlDatabase &database)
     : QSqlTableModel(nullptr, database)
 {
@@ -49,9 +51,24 @@ void ClientTableModel::setSearch(
     setFilter(conditions.join(" AND "));
 }
 
+bool ClientTableModel::select()
+{
+    // The rows of the first fetch may fail after the statement ran.
+    const bool selected = selectRows() && !query().lastError().isValid();
+    unreadable = !selected && database().isOpen();
+    DatabaseCheck::tellDamage(database(), query().lastError());
+    return selected;
+}
+
+void ClientTableModel::fetchMore(const QModelIndex &parent)
+{
+    QSqlTableModel::fetchMore(parent);
+    DatabaseCheck::tellDamage(database(), query().lastError());
+}
+
 // A model made on a file that could not be read has no columns; once the file
 // can be read again, a restore having replaced it, the model takes them.
-bool ClientTableModel::select()
+bool ClientTableModel::selectRows()
 {
     if (record().isEmpty())
         setTable(tableName());

@@ -93,6 +93,7 @@ private:
     bool audiogramSettled() const;
     QString fieldText(int row, const QString &field) const;
     void setEditingEnabled(bool enabled);
+    void showWhetherListReads(const ClientTableModel &tableModel);
 
     // Saving, with its checks.
     bool formComplete() const;
