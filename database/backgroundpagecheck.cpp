@@ -1,12 +1,27 @@
 #include "database/backgroundpagecheck.h"
 
+#include <QSqlError>
+
+#include "database/failurereason.h"
+
 bool BackgroundPageCheck::inCallingThread = false;
 
-BackgroundPageCheck::BackgroundPageCheck(const QString &path, QObject *parent)
-    : QObject(parent)
-    , check(path)
+namespace
 {
-    qRegisterMetaType<QSqlError>();
+
+bool isInFile(const QSqlDatabase &database)
+{
+    return database.isOpen() && !database.databaseName().isEmpty()
+        && database.databaseName() != ":memory:";
+}
+
+} // namespace
+
+BackgroundPageCheck::BackgroundPageCheck(const QSqlDatabase &database, QObject *parent)
+    : QObject(parent)
+    , inFile(isInFile(database))
+    , check(database.databaseName())
+{
 }
 
 BackgroundPageCheck::~BackgroundPageCheck()
@@ -18,6 +33,8 @@ BackgroundPageCheck::~BackgroundPageCheck()
 
 void BackgroundPageCheck::start()
 {
+    if (!inFile)
+        return;
     if (inCallingThread)
         runCheck();
     else if (!worker.joinable())
@@ -32,7 +49,8 @@ void BackgroundPageCheck::runInCallingThread(bool callingThread)
 void BackgroundPageCheck::runCheck()
 {
     const QSqlError finding = check.run();
-    // A check ended early has found nothing worth telling.
+    // A check ended early has found nothing worth telling. The translation
+    // of the reason may be asked from any thread.
     if (!check.isInterrupted())
-        emit checked(finding);
+        emit checked(finding.isValid() ? FailureReason::ofDatabase(finding) : QString());
 }

@@ -4,16 +4,14 @@
 #include <thread>
 
 #include <QObject>
-#include <QSqlError>
+#include <QSqlDatabase>
 #include <QString>
 
+#include "database/mainconnection.h"
 #include "database/pagecheck.h"
 
-// A finding crosses from the check's thread as a copy.
-Q_DECLARE_METATYPE(QSqlError)
-
-// The check of every page of a database file (PageCheck) in a thread of its
-// own, so that the user works while it reads. Its finding comes back as a
+// The check of every page of a database's file (PageCheck) in a thread of its
+// own, so that the user works while it reads. What it found comes back as a
 // signal from that thread: connected queued, it reaches the receiver's
 // thread. The check's end goes with the object: a check still running then is
 // ended early and sends nothing.
@@ -22,10 +20,12 @@ class BackgroundPageCheck : public QObject
     Q_OBJECT
 
 public:
-    explicit BackgroundPageCheck(const QString &path, QObject *parent = nullptr);
+    explicit BackgroundPageCheck(
+        const QSqlDatabase &database = mainConnection(), QObject *parent = nullptr);
     ~BackgroundPageCheck() override;
 
-    // Starts the one check of the object.
+    // Starts the one check of the object; a database that is not open, or
+    // not in a file, is not checked.
     void start();
 
     // For tests: the checks run in the thread that starts them, which they
@@ -33,12 +33,14 @@ public:
     static void runInCallingThread(bool inCallingThread);
 
 signals:
-    // What the check found (PageCheck::run); invalid when the file passed.
-    void checked(const QSqlError &finding);
+    // What the check found (PageCheck::run) as the user reads it
+    // (FailureReason); empty when the file passed.
+    void checked(const QString &reason);
 
 private:
     void runCheck();
 
+    const bool inFile;
     PageCheck check;
     std::thread worker;
     static bool inCallingThread;

@@ -53,16 +53,26 @@ void ClientTableModel::setSearch(
 
 bool ClientTableModel::select()
 {
+    damageTold = false;
     // The rows of the first fetch may fail after the statement ran.
     const bool selected = selectRows() && !query().lastError().isValid();
     unreadable = !selected && database().isOpen();
-    DatabaseCheck::tellDamage(database(), query().lastError());
+    tellDamage();
     return selected;
 }
 
 void ClientTableModel::fetchMore(const QModelIndex &parent)
 {
     QSqlTableModel::fetchMore(parent);
+    tellDamage();
+}
+
+// The view asks for the rows after a damaged page again as it scrolls.
+void ClientTableModel::tellDamage()
+{
+    if (damageTold || !DatabaseCheck::isDamage(query().lastError()))
+        return;
+    damageTold = true;
     DatabaseCheck::tellDamage(database(), query().lastError());
 }
 

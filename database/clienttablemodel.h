@@ -34,9 +34,12 @@ public slots:
 
 private:
     [[nodiscard]] bool selectRows();
+    // Once for the rows of a select.
+    void tellDamage();
 
     bool searching = false;
     bool unreadable = false;
+    bool damageTold = false;
     // The pattern of each box that narrows the list, by its placeholder.
     QMap<QString, QString> patterns;
 };

@@ -47,13 +47,20 @@ QSqlError DatabaseCheck::startFinding(const QSqlDatabase &database)
     return QSqlError();
 }
 
-QSqlError DatabaseCheck::writeFinding(const QSqlDatabase &database)
+QString DatabaseCheck::startReason(const QSqlDatabase &database)
+{
+    const QSqlError finding = startFinding(database);
+    return finding.isValid() ? FailureReason::ofDatabase(finding) : QString();
+}
+
+QString DatabaseCheck::writeReason(const QSqlDatabase &database)
 {
     sqlite3 *connection = sqliteHandle(database);
     if (!connection || sqlite3_db_readonly(connection, "main") != 1)
-        return QSqlError();
-    return QSqlError(QString(), QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)),
-        QSqlError::ConnectionError, QString::number(SQLITE_READONLY));
+        return QString();
+    return FailureReason::ofDatabase(
+        QSqlError(QString(), QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)),
+            QSqlError::ConnectionError, QString::number(SQLITE_READONLY)));
 }
 
 QSqlError DatabaseCheck::damageOf(const QSqlDatabase &database)

@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QString>
 
 #include "database/mainconnection.h"
 
@@ -17,10 +18,12 @@ public:
     // and the first row of each table: invalid when these read, and when
     // another program's lock kept the check from reading.
     static QSqlError startFinding(const QSqlDatabase &database = mainConnection());
-    // What keeps the connection from writing its file: SQLITE_READONLY when
+    // The start's finding as the user reads it (FailureReason); empty without one.
+    static QString startReason(const QSqlDatabase &database = mainConnection());
+    // What keeps the connection from writing its file, as the user reads it:
     // SQLite opened it for reading only, as it opens a file that its mode or
-    // its disk keeps from being written; invalid when it may write.
-    static QSqlError writeFinding(const QSqlDatabase &database = mainConnection());
+    // its disk keeps from being written; empty when it may write.
+    static QString writeReason(const QSqlDatabase &database = mainConnection());
     // The check of every page of the database's file (PageCheck::run).
     static QSqlError damageOf(const QSqlDatabase &database = mainConnection());
     // Whether a failed statement met a damaged file.

@@ -11,8 +11,7 @@ namespace
 const char *const damaged = QT_TRANSLATE_NOOP("FailureReason", "the file is damaged");
 const char *const notADatabase = QT_TRANSLATE_NOOP("FailureReason", "the file is not a database");
 const char *const full = QT_TRANSLATE_NOOP("FailureReason", "the disk is full");
-const char *const readOnly
-    = QT_TRANSLATE_NOOP("FailureReason", "the file is read-only");
+const char *const readOnly = QT_TRANSLATE_NOOP("FailureReason", "the file is read-only");
 const char *const noPermission
     = QT_TRANSLATE_NOOP("FailureReason", "the program may not use the file or its folder");
 const char *const noSuchFolder

@@ -2,18 +2,18 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <thread>
-
 #include <QFileInfo>
 #include <QUrl>
+
+#include "platform/clock.h"
 
 namespace
 {
 
-// How long a check under the locks waits for a writer to finish, in steps.
+// How long a check under the locks waits for a writer to finish, in steps of
+// the platform clock.
 const int lockTries = 100;
-const auto lockStep = std::chrono::milliseconds(20);
+const int lockStepMs = 20;
 
 QSqlError findingOf(int code, const QString &text)
 {
@@ -76,7 +76,7 @@ int PageCheck::waitForLock(void *check, int tries)
 {
     if (tries >= lockTries || static_cast<PageCheck *>(check)->isInterrupted())
         return 0;
-    std::this_thread::sleep_for(lockStep);
+    platform::sleepMs(lockStepMs);
     return 1;
 }
 
@@ -86,8 +86,8 @@ QSqlError PageCheck::checkOnce(bool withLocks)
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded()
         + (withLocks ? QByteArray() : QByteArray("?nolock=1"));
     sqlite3 *connection = nullptr;
-    if (sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-            nullptr)
+    if (sqlite3_open_v2(
+            uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
         != SQLITE_OK) {
         sqlite3_close(connection);
         return QSqlError();
@@ -96,8 +96,7 @@ QSqlError PageCheck::checkOnce(bool withLocks)
     sqlite3_stmt *check = nullptr;
     QSqlError finding;
     if (share(connection)
-        && sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr)
-            == SQLITE_OK
+        && sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK
         && sqlite3_step(check) == SQLITE_ROW)
         finding = rowFinding(check);
     else if (isFinding(sqlite3_errcode(connection) & 0xff))

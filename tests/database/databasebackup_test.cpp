@@ -327,8 +327,8 @@ TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesIt
         const QString aside = folder.filePath(kept[0]);
         EXPECT_EQ(outcome.problem, QString()) << c.name;
         EXPECT_EQ(outcome.note,
-            "The database " + path + " could not be read: " + c.reason + ". It is kept as "
-                + aside + ", and a copy of the backup took its place.")
+            "The database " + path + " could not be read: " + c.reason + ". It is kept as " + aside
+                + ", and a copy of the backup took its place.")
             << c.name;
         EXPECT_TRUE(screens.messages.isEmpty()) << "the caller tells the user";
         EXPECT_EQ(contentOf(aside), damaged) << c.name;

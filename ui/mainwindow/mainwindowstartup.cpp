@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlError>
 #include <QStackedWidget>
 
 #include "app/debuglog.h"
@@ -80,8 +79,8 @@ void MainWindow::reportDataFolderProblem()
     const QString folder = QDir::toNativeSeparators(glb_data.dataFolder());
     const QString folderProblem = glb_data.dataFolderProblem();
     const QString databaseProblem = glb_data.databaseProblem();
-    const QSqlError damage = DatabaseCheck::startFinding();
-    const QSqlError readOnly = DatabaseCheck::writeFinding();
+    const QString damage = DatabaseCheck::startReason();
+    const QString readOnly = DatabaseCheck::writeReason();
     if (!folderProblem.isEmpty())
         MsgBox::warning("Data folder problem", this, glb_data.appTitle,
             tr("The data folder %1 cannot be made or written: %2.\n"
@@ -94,13 +93,13 @@ void MainWindow::reportDataFolderProblem()
                "kept.")
                 .arg(folder + "KrtDb.db", databaseProblem),
             false);
-    else if (damage.isValid())
-        tellUnreadableDatabase(FailureReason::ofDatabase(damage));
-    else if (readOnly.isValid())
+    else if (!damage.isEmpty())
+        tellUnreadableDatabase(damage);
+    else if (!readOnly.isEmpty())
         MsgBox::warning("Database read-only", this, glb_data.appTitle,
             tr("The database %1 can be read but not written: %2.\nChanges to client records of "
                "this session cannot be kept.")
-                .arg(folder + "KrtDb.db", FailureReason::ofDatabase(readOnly)),
+                .arg(folder + "KrtDb.db", readOnly),
             false);
 }
 
@@ -121,16 +120,14 @@ void MainWindow::tellUnreadableDatabase(const QString &reason)
 // finding comes back through the event loop; the check ends with the window.
 void MainWindow::checkEveryDatabasePage()
 {
-    const QSqlDatabase database = mainConnection();
-    if (pageCheck || unreadableDatabaseTold || !database.isOpen()
-        || database.databaseName() == ":memory:")
+    if (pageCheck || unreadableDatabaseTold)
         return;
-    pageCheck = std::make_unique<BackgroundPageCheck>(database.databaseName());
+    pageCheck = std::make_unique<BackgroundPageCheck>();
     connect(
         pageCheck.get(), &BackgroundPageCheck::checked, pageCheck.get(),
-        [this](const QSqlError &finding) {
-            if (finding.isValid())
-                tellUnreadableDatabase(FailureReason::ofDatabase(finding));
+        [this](const QString &reason) {
+            if (!reason.isEmpty())
+                tellUnreadableDatabase(reason);
         },
         Qt::QueuedConnection);
     pageCheck->start();
