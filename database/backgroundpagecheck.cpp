@@ -6,21 +6,9 @@
 
 bool BackgroundPageCheck::inCallingThread = false;
 
-namespace
-{
-
-bool isInFile(const QSqlDatabase &database)
-{
-    return database.isOpen() && !database.databaseName().isEmpty()
-        && database.databaseName() != ":memory:";
-}
-
-} // namespace
-
 BackgroundPageCheck::BackgroundPageCheck(const QSqlDatabase &database, QObject *parent)
     : QObject(parent)
-    , inFile(isInFile(database))
-    , check(database.databaseName())
+    , check(PageCheck::fileOf(database))
 {
 }
 
@@ -33,7 +21,7 @@ BackgroundPageCheck::~BackgroundPageCheck()
 
 void BackgroundPageCheck::start()
 {
-    if (!inFile)
+    if (!check.hasFile())
         return;
     if (inCallingThread)
         runCheck();

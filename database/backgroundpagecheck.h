@@ -40,7 +40,6 @@ signals:
 private:
     void runCheck();
 
-    const bool inFile;
     PageCheck check;
     std::thread worker;
     static bool inCallingThread;

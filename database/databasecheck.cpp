@@ -65,10 +65,7 @@ QString DatabaseCheck::writeReason(const QSqlDatabase &database)
 
 QSqlError DatabaseCheck::damageOf(const QSqlDatabase &database)
 {
-    const QString path = database.databaseName();
-    if (!database.isOpen() || path.isEmpty() || path == ":memory:")
-        return QSqlError();
-    return PageCheck(path).run();
+    return PageCheck(PageCheck::fileOf(database)).run();
 }
 
 bool DatabaseCheck::isDamage(const QSqlError &error)

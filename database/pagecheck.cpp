@@ -43,8 +43,16 @@ bool PageCheck::isFinding(int code)
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR;
 }
 
+QString PageCheck::fileOf(const QSqlDatabase &database)
+{
+    const QString name = database.databaseName();
+    return database.isOpen() && name != ":memory:" ? name : QString();
+}
+
 QSqlError PageCheck::run()
 {
+    if (!hasFile())
+        return QSqlError();
     const QSqlError unlocked = checkOnce(false);
     return unlocked.isValid() ? checkOnce(true) : unlocked;
 }

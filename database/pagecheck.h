@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 
@@ -17,6 +18,7 @@ struct sqlite3;
 class PageCheck
 {
 public:
+    // No file, an empty path, is no check.
     explicit PageCheck(const QString &path);
     PageCheck(const PageCheck &) = delete;
     PageCheck &operator=(const PageCheck &) = delete;
@@ -32,9 +34,14 @@ public:
     void interrupt();
     [[nodiscard]] bool isInterrupted();
 
+    bool hasFile() const { return !path.isEmpty(); }
+
     // Whether SQLite's primary result code says what the file holds, as a
     // finding does; any other failure is the reader's own.
     static bool isFinding(int code);
+    // The file of an open database; empty for one that is not open or is
+    // kept in memory.
+    static QString fileOf(const QSqlDatabase &database);
 
 private:
     [[nodiscard]] QSqlError checkOnce(bool withLocks);

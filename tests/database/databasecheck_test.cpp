@@ -100,8 +100,8 @@ TEST_F(DatabaseCheckTest, TheStartAndTheCheckOfEveryPageFindWhatTheyRead)
             [](const QString &file) { damagedfile::scatterNoise(file, 4096, 20 * 1024); },
             "11 " + malformed, "11 Page 2: btreeInitPage() returns error code 11" },
         { "last page of the client table",
-            [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInfo"); },
-            "", "11 Page 89: btreeInitPage() returns error code 11" },
+            [](const QString &file) { damagedfile::corruptLastPageOf(file, "tblPatientInfo"); }, "",
+            "11 Page 89: btreeInitPage() returns error code 11" },
         { "cut after its first pages", damagedfile::truncate, "11 " + malformed,
             "11 " + malformed },
     };
@@ -113,9 +113,8 @@ TEST_F(DatabaseCheckTest, TheStartAndTheCheckOfEveryPageFindWhatTheyRead)
                                     : QString(),
             c.atStart)
             << c.name;
-        EXPECT_EQ(everyPage.isValid()
-                ? everyPage.nativeErrorCode() + " " + everyPage.databaseText()
-                : QString(),
+        EXPECT_EQ(everyPage.isValid() ? everyPage.nativeErrorCode() + " " + everyPage.databaseText()
+                                      : QString(),
             c.everyPage)
             << c.name;
         EXPECT_TRUE(DatabaseCheck::isDamage(everyPage) == everyPage.isValid()) << c.name;
@@ -140,9 +139,8 @@ TEST_F(DatabaseCheckTest, TheCheckOfEveryPageReadsAFileThatAnotherProgramHolds)
     platform::ManualClock clock;
     platform::setClock(&clock);
     for (const bool damaged : { false, true }) {
-        damage(damaged ? [](const QString &file) {
-            damagedfile::corruptLastPageOf(file, "tblPatientInfo");
-        }
+        damage(damaged ? [](const QString
+                                 &file) { damagedfile::corruptLastPageOf(file, "tblPatientInfo"); }
                        : std::function<void(const QString &)>());
         const uint64_t sleptBefore = clock.sleptMs();
         const ExclusiveHolder other(path);
@@ -166,9 +164,8 @@ TEST_F(DatabaseCheckTest, AnInterruptedCheckFindsNothing)
 TEST_F(DatabaseCheckTest, TheCheckInItsThreadSendsItsFinding)
 {
     for (const bool damaged : { false, true }) {
-        damage(damaged ? [](const QString &file) {
-            damagedfile::corruptLastPageOf(file, "tblPatientInfo");
-        }
+        damage(damaged ? [](const QString
+                                 &file) { damagedfile::corruptLastPageOf(file, "tblPatientInfo"); }
                        : std::function<void(const QString &)>());
         BackgroundPageCheck check;
         QSignalSpy checked(&check, &BackgroundPageCheck::checked);
@@ -208,15 +205,18 @@ TEST_F(DatabaseCheckTest, WorkThatMeetsADamagedPageTellsTheScreens)
             },
             { damaged } },
         { "a client's change", "tblPatientInfo",
-            [] { EXPECT_FALSE(ClientStore().update(199, { { "LastName", "Changed" } })); },
+            [] {
+                EXPECT_FALSE(ClientStore().update(199, { { "LastName", "Changed" } }));
+            },
             { damaged } },
-        { "a client's deletion", "tblPatientInfo",
-            [] { EXPECT_FALSE(ClientStore().remove(199)); }, { damaged } },
+        { "a client's deletion", "tblPatientInfo", [] { EXPECT_FALSE(ClientStore().remove(199)); },
+            { damaged } },
         { "an audiogram read", "tblAudiograms",
-            [] { static_cast<void>(AudiogramStore().valueTexts(199, 1600000000)); },
-            { damaged } },
+            [] { static_cast<void>(AudiogramStore().valueTexts(199, 1600000000)); }, { damaged } },
         { "an audiogram stored", "tblAudiograms",
-            [] { EXPECT_FALSE(AudiogramStore().add(12, 1700000000, { "10", "", "" })); },
+            [] {
+                EXPECT_FALSE(AudiogramStore().add(12, 1700000000, { "10", "", "" }));
+            },
             { damaged } },
         { "a session saved", "tblPatientInstruments",
             [] { EXPECT_FALSE(DatabaseFunctions().saveSession()); }, { damaged } },
@@ -231,10 +231,9 @@ TEST_F(DatabaseCheckTest, WorkThatMeetsADamagedPageTellsTheScreens)
             {} },
     };
     for (const auto &c : cases) {
-        damage(c.told.isEmpty() ? std::function<void(const QString &)>()
-                                : [&c](const QString &file) {
-                                      damagedfile::corruptLastPageOf(file, c.table);
-                                  });
+        damage(c.told.isEmpty()
+                ? std::function<void(const QString &)>()
+                : [&c](const QString &file) { damagedfile::corruptLastPageOf(file, c.table); });
         RecordingScreens screens;
         c.work();
         EXPECT_EQ(screens.unreadableReasons, c.told) << c.name;
