@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "database/failurereason.h"
+#include "database/writetransaction.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/qttestsupport.h"
 
@@ -96,4 +97,27 @@ TEST(FailureReasonTest, ThePhraseIsTranslated)
     EXPECT_EQ(reason.toStdString(), "de: the file is damaged (Page 2: btreeInitPage())");
     EXPECT_EQ(system.toStdString(),
         "de: the folder or the file does not exist (No such file or directory)");
+}
+
+// A write that fails tells what it means and what to do, then SQLite's words.
+TEST(FailureReasonTest, AFailedWriteSaysWhatToDo)
+{
+    const struct {
+        int code;
+        QString text;
+        QString reason;
+    } cases[] = {
+        { 13, "database or disk is full",
+            "The disk that holds the database is full. Make room on it and try again.\nThe "
+            "database reported: database or disk is full" },
+        { 11, "database disk image is malformed",
+            "The database file is damaged. Restore it from a backup.\nThe database reported: "
+            "database disk image is malformed" },
+        { 19, "UNIQUE constraint failed: tblPatientInfo.Id",
+            "The database reported: UNIQUE constraint failed: tblPatientInfo.Id" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WriteTransaction::reasonAndReport(sqliteError(c.code, c.text)).toStdString(),
+            c.reason.toStdString())
+            << c.code;
 }

@@ -573,7 +573,7 @@ private slots:
     {
         makeClientsOnManyPages();
         BackgroundPageCheck::runInCallingThread(true);
-        start(0, 7);
+        startTellingAll(0, 7);
         QVERIFY2(MsgBoxScript::shown().isEmpty(), "the start reads the first pages only");
         showWindow();
         QCoreApplication::processEvents();
@@ -599,7 +599,7 @@ private slots:
     {
         QFETCH(QString, work);
         makeClientsOnManyPages();
-        start(0, 7);
+        startTellingAll(0, 7);
         QVERIFY(MsgBoxScript::shown().isEmpty());
         if (work == "read") {
             QCOMPARE(readWholeClientList(), false);
@@ -1071,13 +1071,19 @@ private:
             shown->fetchMore(QModelIndex());
         return shown->rowCount() == clientsMade;
     }
+    // The window of the mode, without the messages of its start.
     void start(int dbType, int manufacturerId)
     {
+        startTellingAll(dbType, manufacturerId);
+        MsgBoxScript::clear();
+    }
+    void startTellingAll(int dbType, int manufacturerId)
+    {
+        MsgBoxScript::clear();
         writeConfiguration(dbType, manufacturerId);
         glb_data.dbTypeCache = 0;
         glb_data.manufacturerIdCache = -1;
         window = new MainWindow;
-        MsgBoxScript::clear();
     }
     void showWindow()
     {
