@@ -12,6 +12,7 @@
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeaturetexts.h"
+#include "ui/widgets/decimalsign.h"
 
 namespace
 {
@@ -78,7 +79,8 @@ void ConfigEditor::showValueOf(int position)
     values->clear();
     bool longText = false;
     for (const QString &text : feature.texts) {
-        values->addItem(QCoreApplication::translate("AmpParameter", text.toUtf8().constData()));
+        values->addItem(withDecimalSign(
+            QCoreApplication::translate("AmpParameter", text.toUtf8().constData())));
         longText = longText || text.size() > 25;
     }
     if (longText)

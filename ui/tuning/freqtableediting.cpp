@@ -10,6 +10,7 @@
 #include "catalogue/ampparamvalidate.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
+#include "ui/widgets/decimalsign.h"
 #include "ui_freqtable.h"
 
 int freqTable::selectCell(int row, int column)
@@ -122,10 +123,11 @@ void freqTable::showOtherParamValue(int row, int column, int value, bool askTrim
     if (askTrimmer && isMappedToTrimmer(key)) {
         if (!item || amp->noLiveInstrument)
             return;
-        item->setText(ampParamValueLabel(amp->ampType(), key, trimmerPosition(mappedTrimmer)));
+        item->setText(withDecimalSign(
+            ampParamValueLabel(amp->ampType(), key, trimmerPosition(mappedTrimmer))));
         item->setBackground(trimmerColor(mappedTrimmer));
     } else if (item) {
-        item->setText(ampParamValueLabel(amp->ampType(), key, value));
+        item->setText(withDecimalSign(ampParamValueLabel(amp->ampType(), key, value)));
     } else {
         return;
     }

@@ -14,6 +14,7 @@
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeature.h"
+#include "ui/widgets/decimalsign.h"
 
 namespace
 {
@@ -69,7 +70,8 @@ QStringList Printing::paramValueTexts(
     const AmpParameter *record = findAmpParameter(amp.ampType(), key);
     for (int p = 0; p < programs; ++p) {
         const int value = amp.get_a_param(p, key);
-        texts << printedText(ampParamValueLabel(amp.ampType(), key, value), record, value);
+        texts << withDecimalSign(
+            printedText(ampParamValueLabel(amp.ampType(), key, value), record, value));
     }
     return texts;
 }
