@@ -12,7 +12,6 @@
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeaturetexts.h"
-#include "ui/widgets/decimalsign.h"
 
 namespace
 {
@@ -79,8 +78,7 @@ void ConfigEditor::showValueOf(int position)
     values->clear();
     bool longText = false;
     for (const QString &text : feature.texts) {
-        values->addItem(withDecimalSign(
-            QCoreApplication::translate("AmpParameter", text.toUtf8().constData())));
+        values->addItem(QCoreApplication::translate("AmpParameter", text.toUtf8().constData()));
         longText = longText || text.size() > 25;
     }
     if (longText)

@@ -10,7 +10,6 @@
 #include "catalogue/ampparamvalidate.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
-#include "ui/widgets/decimalsign.h"
 #include "ui_freqtable.h"
 
 int freqTable::selectCell(int row, int column)
@@ -123,11 +122,10 @@ void freqTable::showOtherParamValue(int row, int column, int value, bool askTrim
     if (askTrimmer && isMappedToTrimmer(key)) {
         if (!item || amp->noLiveInstrument)
             return;
-        item->setText(withDecimalSign(
-            ampParamValueLabel(amp->ampType(), key, trimmerPosition(mappedTrimmer))));
+        item->setText(ampParamValueLabel(amp->ampType(), key, trimmerPosition(mappedTrimmer)));
         item->setBackground(trimmerColor(mappedTrimmer));
     } else if (item) {
-        item->setText(withDecimalSign(ampParamValueLabel(amp->ampType(), key, value)));
+        item->setText(ampParamValueLabel(amp->ampType(), key, value));
     } else {
         return;
     }

@@ -11,7 +11,6 @@
 #include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
-#include "ui/widgets/decimalsign.h"
 #include "ui_freqtable.h"
 
 // The compression mode of some families holds one value for all programs in
@@ -61,8 +60,7 @@ void freqTable::appendOtherParamsRow(const AmpParameter &record, QStringList &ro
     QTableWidget *table = ui->tableParams;
     const int row = table->rowCount();
     table->insertRow(row);
-    auto *item = new QTableWidgetItem(
-        withDecimalSign(record.valueLabels.value(otherParamValue(record.key))));
+    auto *item = new QTableWidgetItem(record.valueLabels.value(otherParamValue(record.key)));
     item->setTextAlignment(Qt::AlignCenter);
     table->setItem(row, 0, item);
     rowLabels << QCoreApplication::translate(
@@ -100,7 +98,7 @@ void freqTable::updateOtherParamsTable()
             if (colour == QColor("yellow"))
                 item->setForeground(QColor("black"));
         }
-        item->setText(withDecimalSign(ampParamValueLabel(amp->ampType(), key, value)));
+        item->setText(ampParamValueLabel(amp->ampType(), key, value));
         table->resizeRowToContents(row);
     }
 }

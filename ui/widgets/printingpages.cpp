@@ -14,7 +14,6 @@
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/finalization/configfeature.h"
-#include "ui/widgets/decimalsign.h"
 
 namespace
 {
@@ -70,8 +69,7 @@ QStringList Printing::paramValueTexts(
     const AmpParameter *record = findAmpParameter(amp.ampType(), key);
     for (int p = 0; p < programs; ++p) {
         const int value = amp.get_a_param(p, key);
-        texts << withDecimalSign(
-            printedText(ampParamValueLabel(amp.ampType(), key, value), record, value));
+        texts << printedText(ampParamValueLabel(amp.ampType(), key, value), record, value);
     }
     return texts;
 }
