@@ -433,8 +433,9 @@ TEST_F(Velion8OtherFamilyTest, APlatformWithoutDetectFramesSendsNothing)
 TEST_F(Velion8OtherFamilyTest, ALostFrameIsReportedAndTheOthersAreRead)
 {
     platform::instrumentSimulator().queueReply(platform::SimReply::none());
-    queueFrames(80, { { 0x1001, 0x1002, 0x1003, 0x1004 }, { 0x2001, 0x2002, 0x2003, 0x2004 },
-                        { 0x3001, 0x3002, 0x3003, 0x3004 } });
+    queueFrames(80,
+        { { 0x1001, 0x1002, 0x1003, 0x1004 }, { 0x2001, 0x2002, 0x2003, 0x2004 },
+            { 0x3001, 0x3002, 0x3003, 0x3004 } });
     EXPECT_EQ(velion8::detectOtherFamily(7), 2);
     EXPECT_EQ(frames().size(), 4u);
     EXPECT_EQ(detect().MANF_ID, 0) << "frame 0 was lost";
