@@ -65,6 +65,8 @@ private slots:
         QVERIFY(knobs.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(knobs.windowFlags(), Qt::WindowFlags(Qt::FramelessWindowHint));
         QVERIFY(knobs.isHidden());
+        // Red with rgb: rgba with three values draws the same red, with a
+        // warning of the style sheet parser that the alpha is missing.
         const QStringList sheets { "QDial {\ncolor: red;\nbackground-color: rgb(255, 0, 0);\n}",
             "QDial {\ncolor: yellow;\nbackground-color: rgb(255, 255, 0);\n}",
             "QDial {\ncolor: blue;\nbackground-color:  rgb(0, 0, 255);\n}",
