@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -8,6 +9,7 @@
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "platform/clock.h"
+#include "platform/programfolder.h"
 #include "tests/ui/instrumentchange.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
@@ -184,6 +186,43 @@ private slots:
         QVERIFY(!shown[0].dontShowOffered);
         QVERIFY(glb_data.ha1.programMaps == programs);
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
+    }
+
+    // A load the reader takes (a file that lists no values is one) sets the
+    // model's default tube and tip and refills the choosers; the refill keeps
+    // the default tip and the load is one undo step.
+    void defaultSettingsLoaded()
+    {
+        glb_data.NL2fitCapable = true;
+        glb_data.autofitType = 1;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 231, 2, false);
+        glb_data.ha1.setTipVentTypeKrtSide(7, true);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        auto *tip = panel->findChild<QComboBox *>("cmbTipVentType");
+        QCOMPARE(tip->currentText(), QString("Open Dome"));
+        QFile file(QString::fromStdString(platform::programFolder()) + "/absent-v8.pgm");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Velion8 Parameters\"\r\n");
+        file.close();
+        glb_data.ha1.tipVentTypeChanged = false;
+        const int steps = fixture.window->undo.undoCount();
+        MsgBoxScript::clear();
+        QVERIFY(QMetaObject::invokeMethod(panel, "on_butReset_clicked"));
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 2);
+        QVERIFY(glb_data.ha1.isTipVentTypeChanged());
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 2);
+        QCOMPARE(itemTexts(tip),
+            QStringList({ "Occluded", "1mm vent", "2mm vent", "3mm vent", "Open Dome" }));
+        QCOMPARE(tip->currentText(), QString("Occluded"));
+        QVERIFY(tip->isVisibleTo(panel));
+        QVERIFY(!panel->findChild<QComboBox *>("cmbReceiverModel")->isVisibleTo(panel));
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+        // A choice in the refilled chooser reaches the instrument.
+        tip->setCurrentText("Open Dome");
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 7);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 2);
     }
 
     void prescriptionIndicator_data()

@@ -129,7 +129,12 @@ void PreFitting::on_butReset_clicked()
     }
     pHaMySide->setDefaultTubeTipTypes();
     pHaMySide->populateTipVentTypeNameList();
+    // As on a tube change, the refill is no choice of the user's: its change
+    // signals would store tips nobody chose over the default and record steps
+    // of their own.
+    populatingControls = true;
     fillTipVentTypeCombo();
+    populatingControls = false;
     showOrHideComboReceiver();
     showOrHideTipTypeControl();
     form->cBoxAutoTelecoil->setChecked(pHaMySide->isATCenabled());
