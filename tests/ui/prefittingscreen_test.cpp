@@ -2,7 +2,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -368,6 +370,59 @@ private slots:
         other->setCurrentIndex(1);
         QTest::mouseClick(watched, Qt::LeftButton);
         QCOMPARE(other->currentIndex(), 0);
+    }
+
+    // A press on a sync indicator of any of the five screens refreshes the
+    // indicators of the screen shown, whichever it is.
+    void aPressOnASyncIndicatorRefreshesTheShownScreen_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::newRow("tuning") << int(PageTuning);
+        QTest::newRow("instrument") << int(PageInstrument);
+        QTest::newRow("adviser") << int(PageAdviser);
+        QTest::newRow("pre-fitting") << int(PagePreFitting);
+        QTest::newRow("finalization") << int(PageFinalization);
+    }
+    void aPressOnASyncIndicatorRefreshesTheShownScreen()
+    {
+        QFETCH(int, shown);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
+        auto *stack = fixture.window->findChild<QStackedWidget *>("mainScreen");
+        stack->setCurrentIndex(shown);
+        QVERIFY(stack->widget(shown)->isVisible());
+        const QRegularExpression indicatorName("^stackedWidgetStatus(Ha|Db)(Left|Right|1|2)?$");
+        const QList<QStackedWidget *> ownIndicators
+            = stack->widget(shown)->findChildren<QStackedWidget *>(indicatorName);
+        QVERIFY(ownIndicators.size() >= 4);
+        const auto press = [](QWidget *indicator) {
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(indicator, &event);
+        };
+        // The picture of the slots' states, as a press on the screen's own
+        // indicator draws it.
+        press(ownIndicators.first());
+        QVector<int> picture;
+        for (QStackedWidget *own : ownIndicators)
+            picture << own->currentIndex();
+        int pressed = 0;
+        for (const int page :
+            { PageTuning, PageInstrument, PageAdviser, PagePreFitting, PageFinalization }) {
+            for (QStackedWidget *indicator :
+                stack->widget(page)->findChildren<QStackedWidget *>(indicatorName)) {
+                // A picture that no longer holds.
+                for (QStackedWidget *own : ownIndicators)
+                    own->setCurrentIndex((own->currentIndex() + 1) % own->count());
+                press(indicator);
+                for (int i = 0; i < ownIndicators.size(); ++i)
+                    QVERIFY2(ownIndicators[i]->currentIndex() == picture[i],
+                        qPrintable(indicator->objectName() + " on page " + QString::number(page)
+                            + " left " + ownIndicators[i]->objectName()));
+                ++pressed;
+            }
+        }
+        QCOMPARE(pressed, 20);
     }
 
     void undoAllFollowsTheHistory()
