@@ -90,7 +90,7 @@ CellTips channelTips(int channels, bool pairs)
         for (const QString &quantity : quantities)
             column << (pairs ? QString("Channels %1 & %2: %3").arg(2 * c + 1).arg(2 * c + 2)
                              : QString("Channel %1: %2").arg(c + 1))
-                              .arg(quantity);
+                          .arg(quantity);
         tips << column;
     }
     QStringList all;
@@ -111,10 +111,8 @@ void compareTips(const QTableWidget *table, const CellTips &tips)
             if (!item)
                 continue;
             ++items;
-            const QString where = QString("%1 row %2 column %3 ")
-                                      .arg(table->objectName())
-                                      .arg(row)
-                                      .arg(column);
+            const QString where
+                = QString("%1 row %2 column %3 ").arg(table->objectName()).arg(row).arg(column);
             QVERIFY2(item->toolTip() == tips[column][row],
                 qPrintable(where + item->toolTip() + " for " + tips[column][row]));
             QVERIFY2(item->statusTip() == tips[column][row],
@@ -260,10 +258,9 @@ private slots:
         simple1[1] = "Channels 1: Gain";
         QStringList simple2 = channel2;
         simple2[1] = "Channels 2: Gain";
-        QTest::newRow("Halcyra, 2 channels") << int(typeHalcyra)
-                                             << CellTips { simple1, simple2, all }
-                                             << CellTips { channel1, channel1, channel2, channel2,
-                                                    all };
+        QTest::newRow("Halcyra, 2 channels")
+            << int(typeHalcyra) << CellTips { simple1, simple2, all }
+            << CellTips { channel1, channel1, channel2, channel2, all };
         const struct {
             const char *name;
             int family;
