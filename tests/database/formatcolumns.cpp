@@ -20,23 +20,22 @@ const QStringList types { "TipVentType", "TubingType" };
 
 QStringList tarnConfig(bool noiseReduction)
 {
-    return configHead
-        + QStringList { "AlgVer_Major", "AlgVer_Minor", "ATC", "CoilPGM", "MANF_ID" }
-        + run("MANF_Reserve_%1", 1, 10) + QStringList { "Number_Of_Programs", "OutMode" }
-        + run("Reserved%1", 1, 4)
+    return configHead + QStringList { "AlgVer_Major", "AlgVer_Minor", "ATC", "CoilPGM", "MANF_ID" }
+    + run("MANF_Reserve_%1", 1, 10) + QStringList { "Number_Of_Programs", "OutMode" }
+    + run("Reserved%1", 1, 4)
         + QStringList { "Switch_tone", "Test", "Tone_Frequency", "Tone_Level", "HC_MAP", "LC_MAP",
-            "TK_MAP", "MPO_MAP", "VC_Map", "VC_Pos", "VC_Range", "Low_Batt_Warning",
-            "Mic_Expansion" }
-        + (noiseReduction ? QStringList { "Noise_Reduction" } : QStringList())
+              "TK_MAP", "MPO_MAP", "VC_Map", "VC_Pos", "VC_Range", "Low_Batt_Warning",
+              "Mic_Expansion" }
+    + (noiseReduction ? QStringList { "Noise_Reduction" } : QStringList())
         + QStringList { "TimeConstants", "T1_DIR", "T2_DIR", "T3_DIR", "T1_POS", "T2_POS",
-            "T3_POS" }
-        + types;
+              "T3_POS" }
+    + types;
 }
 
 QStringList do2Config(bool vx3)
 {
     QStringList columns = QStringList { "ID", "ClientNumber", "AlgVer_Major", "AlgVer_Minor",
-                              "Cal_Input", "Dir_Spacing", "FB_Filter_Config", "MANF_ID" }
+        "Cal_Input", "Dir_Spacing", "FB_Filter_Config", "MANF_ID" }
         + run("MANF_Reserve_%1", 1, 10)
         + QStringList { "Mic_Cal", "Number_Of_Programs", "Program_Switch_Mode" }
         + run("Reserved%1", 1, 3)
@@ -49,9 +48,9 @@ QStringList do2Config(bool vx3)
 }
 
 const QStringList fourChannels = run("BEQ%1_gain", 1, 12)
-    + QStringList { "CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio", "CA_threshold",
-        "CB_threshold", "CC_threshold", "CD_threshold", "Noise_Reduction", "FBC_Enable",
-        "input_mux", "MPO_level", "matrix_gain", "preamp_gain", "time_const", "EnvMod" };
+    + QStringList { "CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio", "CA_threshold", "CB_threshold",
+          "CC_threshold", "CD_threshold", "Noise_Reduction", "FBC_Enable", "input_mux", "MPO_level",
+          "matrix_gain", "preamp_gain", "time_const", "EnvMod" };
 
 const QStringList twoChannels
     = run("BEQ%1_gain", 1, 12) + QStringList { "Low_Cut", "High_Cut", "CRL", "CRH", "threshold" };
@@ -68,9 +67,9 @@ QVector<FormatTable> buildTables()
         { "Velion6_Fitting",
             fittingHead + run("BEQ%1_gain", 1, 12) + run("C%1_ExpTK", 1, 6) + run("C%1_MPO", 1, 6)
                 + run("C%1_Ratio", 1, 6) + run("C%1_TK", 1, 6)
-                + QStringList { "Exp_Attack", "Exp_Ratio", "Exp_Release", "FBC_Enable",
-                    "input_mux", "matrix_gain", "MPO_Attack", "MPO_Release", "Noise_Reduction",
-                    "preamp_gain0", "preamp_gain1" }
+                + QStringList { "Exp_Attack", "Exp_Ratio", "Exp_Release", "FBC_Enable", "input_mux",
+                    "matrix_gain", "MPO_Attack", "MPO_Release", "Noise_Reduction", "preamp_gain0",
+                    "preamp_gain1" }
                 + run("TimeConstants%1", 1, 6)
                 // The volume-control position of each program, added later.
                 + QStringList { "EnvMod", "VcPosition" } },
@@ -103,13 +102,13 @@ QVector<FormatTable> buildTables()
                     "EnvMod" } },
         { "Velion4_Config",
             configHead
-                + QStringList { "ATC", "Auto_Save", "Cal_Input", "Dir_Spacing",
-                    "Low_Batt_Warning", "MAP_HC", "MAP_LC", "MAP_MPO", "MAP_TK", "Mic_Cal",
-                    "Number_Of_Programs", "Power_On_Level", "Power_On_Delay", "Program_StartUp",
-                    "Out_Mode", "Switch_Mode", "Switch_Tone", "T1_DIR", "T2_DIR", "test",
-                    "Tone_Frequency", "Tone_Level", "Time_Constants", "VC_AnalogRange",
-                    "VC_Beep_Enable", "VC_DigitalNumSteps", "VC_DigitalStepSize", "VC_Enable",
-                    "VC_Mode", "VC_Startup", "Active_PGM", "T1_POS", "T2_POS", "VC_Pos" }
+                + QStringList { "ATC", "Auto_Save", "Cal_Input", "Dir_Spacing", "Low_Batt_Warning",
+                    "MAP_HC", "MAP_LC", "MAP_MPO", "MAP_TK", "Mic_Cal", "Number_Of_Programs",
+                    "Power_On_Level", "Power_On_Delay", "Program_StartUp", "Out_Mode",
+                    "Switch_Mode", "Switch_Tone", "T1_DIR", "T2_DIR", "test", "Tone_Frequency",
+                    "Tone_Level", "Time_Constants", "VC_AnalogRange", "VC_Beep_Enable",
+                    "VC_DigitalNumSteps", "VC_DigitalStepSize", "VC_Enable", "VC_Mode",
+                    "VC_Startup", "Active_PGM", "T1_POS", "T2_POS", "VC_Pos" }
                 + types },
         { "Velion6_Config",
             configHead
@@ -134,10 +133,10 @@ QVector<FormatTable> buildTables()
                 + QStringList { "Switch_Mode", "VC_Mode", "VC_Enable", "Auto_Save",
                     "VC_Prompt_Mode", "Program_Prompt_Mode", "Warning_Prompt_Mode", "Power_On_VC",
                     "Power_On_Program", "VC_Num_Steps", "VC_Step_Size", "VC_Analog_Range",
-                    "Num_Programs", "Prompt_Level", "Tone_Frequency", "Dir_Spacing",
-                    "Dir_Mic_Cal", "Dir_Mic_Cal_Input", "ADir_Sensitivity", "Auto_Telecoil",
-                    "Pulsegate_Mode", "Pulsegate_Sensitivity", "Power_On_Level",
-                    "Power_On_Delay", "Noise_Level", "High_Power_Mode", "test" }
+                    "Num_Programs", "Prompt_Level", "Tone_Frequency", "Dir_Spacing", "Dir_Mic_Cal",
+                    "Dir_Mic_Cal_Input", "ADir_Sensitivity", "Auto_Telecoil", "Pulsegate_Mode",
+                    "Pulsegate_Sensitivity", "Power_On_Level", "Power_On_Delay", "Noise_Level",
+                    "High_Power_Mode", "test" }
                 + types },
         { "Calder_Config",
             configHead
@@ -187,15 +186,14 @@ QVector<FormatTable> buildTables()
         { "DO2_Config", do2Config(false) },
         { "VX3_Config", do2Config(true) },
         { "Cadmo_Config",
-            QStringList { "ID", "ClientNumber", "ConfigID", "PlatformID", "StorageTime",
-                "WhichEar", "AD_Sens", "AlgVer_Major", "AlgVer_Minor", "ATC", "Cal_Input",
-                "Dir_Spacing", "EnableHPmode", "Low_Batt_Warning", "MANF_ID" }
+            QStringList { "ID", "ClientNumber", "ConfigID", "PlatformID", "StorageTime", "WhichEar",
+                "AD_Sens", "AlgVer_Major", "AlgVer_Minor", "ATC", "Cal_Input", "Dir_Spacing",
+                "EnableHPmode", "Low_Batt_Warning", "MANF_ID" }
                 + run("MANF_Reserve_%1", 1, 10)
                 + QStringList { "Mic_Cal", "Noise_Level", "Number_Of_Programs", "POD", "POL",
                     "Program_Switch_Mode", "Reserved1", "Reserved2", "test", "Switch_Mode",
                     "Switch_tone", "Tone_Frequency", "Tone_Level", "Tone_Reference", "VC_Map",
-                    "VC_Pos", "VC_Range" }
-                // The start-up volume, added later.
+                    "VC_Pos", "VC_Range" } // The start-up volume, added later.
                 + types + QStringList { "VC_Startup" } },
         { "ConfigBrisko",
             configHead
@@ -206,8 +204,7 @@ QVector<FormatTable> buildTables()
                     "Program_Switch_Mode" }
                 + run("Reserved%1", 1, 4)
                 + QStringList { "Switch_tone", "Test", "Tone_Frequency", "Tone_Level", "VC_Map",
-                    "VC_Pos", "VC_Range", "Low_Batt_Warning", "Power_On_Delay",
-                    "Power_On_level" }
+                    "VC_Pos", "VC_Range", "Low_Batt_Warning", "Power_On_Delay", "Power_On_level" }
                 // The start-up volume, added later.
                 + types + QStringList { "VC_Startup" } },
         // The Tarn, Halcyra and VarnellEG families.
@@ -234,9 +231,8 @@ QVector<FormatTable> buildTables()
                     "EnvMod" } },
         { "Halcyra450_Fitting",
             fittingHead
-                + QStringList { "input_mux", "preamp_gain0", "preamp_gain1", "CA_ratio",
-                    "CB_ratio", "CC_ratio", "CD_ratio", "threshold", "Low_Cut", "High_Cut",
-                    "Noise_Reduction" }
+                + QStringList { "input_mux", "preamp_gain0", "preamp_gain1", "CA_ratio", "CB_ratio",
+                    "CC_ratio", "CD_ratio", "threshold", "Low_Cut", "High_Cut", "Noise_Reduction" }
                 + run("BEQ%1_gain", 1, 12)
                 + QStringList { "matrix_gain", "MPO_level", "FBC_Enable", "Cal_Input", "Mic_Cal",
                     "EnvMod" } },
@@ -246,25 +242,25 @@ QVector<FormatTable> buildTables()
             configHead
                 + QStringList { "Number_Of_Programs", "VC_MAP", "VC_Range", "VC_pos", "SW_Mode",
                     "TK_MAP", "HC_MAP", "LC_MAP", "MPO_MAP", "FBN_MAP", "T1_DIR", "T2_DIR",
-                    "T3_DIR", "CoilPGM", "MANF_ID", "OutMode", "Switch_Tone",
-                    "Low_Batt_Warning", "Tone_Frequency", "Tone_Level", "ATC", "TimeConstants" }
+                    "T3_DIR", "CoilPGM", "MANF_ID", "OutMode", "Switch_Tone", "Low_Batt_Warning",
+                    "Tone_Frequency", "Tone_Level", "ATC", "TimeConstants" }
                 + run("reserved%1", 1, 4) + QStringList { "test", "T1_POS", "T2_POS", "T3_POS" }
                 + run("MANF_reserve_%1", 1, 10) + types },
         { "EG_Config",
             configHead
                 + QStringList { "Number_Of_Programs", "VC_Map", "VC_Mode", "VC_NumSteps",
-                    "VC_Stepsize", "VC_pos", "SW_Mode", "OpMode", "Switch_Tone",
-                    "Low_Batt_Warning", "Tone_Frequency", "Tone_Level", "ATC", "CoilPGM",
-                    "TKCal" }
+                    "VC_Stepsize", "VC_pos", "SW_Mode", "OpMode", "Switch_Tone", "Low_Batt_Warning",
+                    "Tone_Frequency", "Tone_Level", "ATC", "CoilPGM", "TKCal" }
                 + types },
         { "Halcyra450_Config",
             configHead
                 + QStringList { "Number_Of_Programs", "VC_MAP", "VC_Range", "VC_Pos", "TK_MAP",
-                    "HC_MAP", "LC_MAP", "MPO_MAP", "T1_DIR", "T2_DIR", "T3_DIR",
-                    "Channel_Config", "CoilPGM", "Dir_Spacing", "MANF_ID", "OutMode",
-                    "Switch_Tone", "Low_Batt_Warning", "Tone_Frequency", "Tone_Level", "ATC",
-                    "TimeConstants", "Mic_Expansion" }
-                + run("reserved%1", 1, 4) + QStringList { "test", "T1_POS", "T2_POS", "T3_POS" }
+                    "HC_MAP", "LC_MAP", "MPO_MAP", "T1_DIR", "T2_DIR", "T3_DIR", "Channel_Config",
+                    "CoilPGM", "Dir_Spacing", "MANF_ID", "OutMode", "Switch_Tone",
+                    "Low_Batt_Warning", "Tone_Frequency", "Tone_Level", "ATC", "TimeConstants",
+                    "Mic_Expansion" }
+                + run("reserved%1", 1, 4)
+                + QStringList { "test", "T1_POS", "T2_POS", "T3_POS" }
                 // The manufacturer words, added later.
                 + types + run("MANF_reserve_%1", 1, 10) },
     };
@@ -274,8 +270,8 @@ QVector<FormatTable> buildTables()
 const QStringList vo1Keys { "aux2", "channel_crossover", "EQ1000_gain", "EQ1500_gain",
     "EQ2000_gain", "EQ2500_gain", "EQ3000_gain", "EQ3500_gain", "EQ4000_gain", "EQ4500_gain",
     "EQ5000_gain", "EQ6500_gain", "feedback_notch", "HC_expansion", "HC_ratio", "HC_threshold",
-    "HC_time_const", "hp_filter_corner", "hp_filter_order", "input_mux", "LC_expansion",
-    "LC_ratio", "LC_threshold", "LC_time_const", "lp_filter_corner", "matrix_gain", "MPO_level",
+    "HC_time_const", "hp_filter_corner", "hp_filter_order", "input_mux", "LC_expansion", "LC_ratio",
+    "LC_threshold", "LC_time_const", "lp_filter_corner", "matrix_gain", "MPO_level",
     "MPO_time_const", "preamp_gain" };
 
 } // namespace
@@ -298,7 +294,8 @@ QString fittingKeyOf(const QString &table, const QString &column)
         return QString("C%1_Ratio").arg(cadmoRatio.match(column).captured(1));
     // Calder's indexed runs write the index in brackets where the column has an
     // underscore.
-    static const QRegularExpression calderRun("^(BEQ|CT1|CT2|CR1|CR2|MPO_Level|XFREQUE|Exp_Ratio)_(\\d+)$");
+    static const QRegularExpression calderRun(
+        "^(BEQ|CT1|CT2|CR1|CR2|MPO_Level|XFREQUE|Exp_Ratio)_(\\d+)$");
     const QRegularExpressionMatch indexed = calderRun.match(column);
     if (table == "Calder_Fitting" && indexed.hasMatch())
         return QString("%1[%2]").arg(indexed.captured(1), indexed.captured(2));
