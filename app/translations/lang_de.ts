@@ -5282,7 +5282,7 @@ Oder fahren Sie mit der Anpassung fort; die Daten werden an die Datenbank gesend
     <message>
         <source>You chose to go to the %1.  Do you want to:</source>
         <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
-        <translation>Sie möchten zur Seite %1 wechseln. Möchten Sie:</translation>
+        <translation>Sie möchten zur %1 wechseln. Möchten Sie:</translation>
     </message>
     <message>
         <source>Save to instrument(s)</source>
@@ -6486,6 +6486,17 @@ Der erste Buchstabe der Seriennummer %1 steht für &quot;%2&quot;, Sie simuliere
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the disk took only part of the file; it may be full</source>
+        <translation>der Datenträger hat nur einen Teil der Datei aufgenommen; er ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>Tidewell</name>
     <message>
         <source>Sending saved sessions to the cloud...</source>
@@ -6852,6 +6863,21 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
     <message>
         <source>Level %1</source>
         <translation>Stufe %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2.
+
+The file keeps the settings saved before; the changes made now are not kept.</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden: %2.
+
+Die Datei behält die zuvor gespeicherten Einstellungen; die jetzt vorgenommenen Änderungen werden nicht übernommen.</translation>
     </message>
 </context>
 <context>

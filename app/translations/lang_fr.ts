@@ -2808,7 +2808,7 @@
     <message>
         <source>Patient Page</source>
         <comment>Patient&apos;s Audiogram</comment>
-        <translation>Page client</translation>
+        <translation>page Client</translation>
     </message>
     <message>
         <source>Audiogram has changed</source>
@@ -4154,7 +4154,7 @@ Choisissez au besoin un autre programme à l&apos;allumage sur la page Finalisat
     <message>
         <source>Instrument Page</source>
         <comment>Instrument Screen</comment>
-        <translation>Page appareils</translation>
+        <translation>page Sélection des appareils</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5282,7 +5282,7 @@ Vous pouvez aussi poursuivre l&apos;adaptation : les données seront envoyées �
     <message>
         <source>You chose to go to the %1.  Do you want to:</source>
         <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
-        <translation>Vous avez choisi d&apos;aller à la page %1. Voulez-vous :</translation>
+        <translation>Vous avez choisi d&apos;aller à la %1. Voulez-vous :</translation>
     </message>
     <message>
         <source>Save to instrument(s)</source>
@@ -6486,6 +6486,17 @@ La première lettre du numéro de série %1 indique « %2 », mais vous simulez 
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the disk took only part of the file; it may be full</source>
+        <translation>le disque n&apos;a pris qu&apos;une partie du fichier ; il est peut-être plein</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+</context>
+<context>
     <name>Tidewell</name>
     <message>
         <source>Sending saved sessions to the cloud...</source>
@@ -6855,6 +6866,21 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
     </message>
 </context>
 <context>
+    <name>UserSettings</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2.
+
+The file keeps the settings saved before; the changes made now are not kept.</source>
+        <translation>Les paramètres ne peuvent pas être enregistrés dans %1 : %2.
+
+Le fichier garde les paramètres enregistrés auparavant ; les modifications faites maintenant ne sont pas conservées.</translation>
+    </message>
+</context>
+<context>
     <name>VCPositionIndicator</name>
     <message>
         <source>Form</source>
@@ -7180,7 +7206,7 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
     <message>
         <source>Patient Page</source>
         <comment>Patient&apos;s Personal Information Page</comment>
-        <translation>Page client</translation>
+        <translation>page Client</translation>
     </message>
     <message>
         <source>Patient has changed</source>

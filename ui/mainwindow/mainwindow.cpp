@@ -89,8 +89,9 @@ MainWindow::MainWindow(QWidget *parent)
     openStartPage();
     restoreWindowGeometry();
     // A geometry kept from a larger screen comes back whole on this one, the
-    // title bar the window manager puts above it included.
-    keepOnScreenWhenShown(*this);
+    // title bar the window manager puts above it included; a screen too small
+    // for the frame around the form's least size shows the window maximised.
+    keepOnScreenOrMaximiseWhenShown(*this);
     ui->menuSelect_Theme->menuAction()->setVisible(false);
 
     // The NAL-NL2 prescription is offered only when its library loads from the
@@ -144,7 +145,7 @@ void MainWindow::readPreferences()
         glb_data.themeName = settings->value("Theme/name").toString();
     if (glb_data.themeName.isEmpty()) {
         glb_data.themeName = "Red Velvet";
-        settings->setValue("Theme/name", glb_data.themeName);
+        storeUserSetting("Theme/name", glb_data.themeName);
     }
     glb_data.autoLoad = settings->value("Preferences/AutoLoad").toInt();
     glb_data.autoLock = settings->value("Preferences/AutoLock").toInt();
@@ -209,9 +210,8 @@ void MainWindow::restoreWindowGeometry()
 
 void MainWindow::saveWindowGeometry()
 {
-    const auto settings = openUserSettings();
-    settings->setValue("MainWindow/geometry", saveGeometry());
-    settings->setValue("MainWindow/windowState", saveState(0));
+    storeUserSettings(
+        { { "MainWindow/geometry", saveGeometry() }, { "MainWindow/windowState", saveState(0) } });
 }
 
 void MainWindow::replaceStatusTip(const QString &text)
