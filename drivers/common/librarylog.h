@@ -9,7 +9,7 @@ namespace drivercommon
 {
 
 // The name and the folder of a library's log file, each a text shorter than 256
-// characters. No operation of the libraries writes a record to it yet.
+// characters. No operation of the libraries writes a record to it.
 class LibraryLog
 {
 public:
