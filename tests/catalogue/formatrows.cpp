@@ -34,8 +34,8 @@ QVector<Token> tokensOf(const QString &line)
             ++i;
         } else {
             int end = i;
-            while (end < line.size() && !line[end].isSpace() && line[end] != ','
-                && line[end] != ':')
+            while (
+                end < line.size() && !line[end].isSpace() && line[end] != ',' && line[end] != ':')
                 ++end;
             tokens.append({ Token::Word, line.mid(i, end - i) });
             i = end;
