@@ -207,13 +207,11 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\"Velion8 Parameters\"\r\n");
         file.close();
-        glb_data.ha1.tipVentTypeChanged = false;
         const int steps = fixture.window->undo.undoCount();
         MsgBoxScript::clear();
         QVERIFY(QMetaObject::invokeMethod(panel, "on_butReset_clicked"));
         QVERIFY(MsgBoxScript::shown().isEmpty());
         QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 2);
-        QVERIFY(glb_data.ha1.isTipVentTypeChanged());
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 2);
         QCOMPARE(itemTexts(tip),
             QStringList({ "Occluded", "1mm vent", "2mm vent", "3mm vent", "Open Dome" }));

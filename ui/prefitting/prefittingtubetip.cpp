@@ -138,15 +138,9 @@ void PreFitting::on_butReset_clicked()
         return;
     }
     pHaMySide->setDefaultTubeTipTypes();
-    pHaMySide->populateTipVentTypeNameList();
-    // As on a tube change, the refill is no choice of the user's: its change
-    // signals would store tips nobody chose over the default and record steps
-    // of their own.
-    populatingControls = true;
-    fillTipVentTypeCombo();
-    populatingControls = false;
-    showOrHideComboReceiver();
-    showOrHideTipTypeControl();
+    // The choosers' refill is no choice of the user's: its change signals would
+    // store tips nobody chose over the default and record steps of their own.
+    showTubeAndTip();
     form->cBoxAutoTelecoil->setChecked(pHaMySide->isATCenabled());
     populate_programs();
     refreshProgramSelector(0);
