@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
@@ -35,6 +36,8 @@
 #include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/trimmercontrolmap.h"
+#include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
@@ -161,6 +164,27 @@ const DeliveredFamily *familyNamed(const QString &name)
     for (const DeliveredFamily &family : families)
         if (name == family.name)
             return &family;
+    return nullptr;
+}
+
+// The shipped models with trimmers, each on instruments of its own model id.
+const DeliveredFamily trimmerModels[] = {
+    { "V4 Mini", 21, [](int channel) { return familyNamed("Velion4")->place(channel); } },
+    { "V4 Power", 21,
+        [](int channel) {
+            return place<platform::Velion4Instrument>(
+                channel, [](auto &i) { slotinstruments::prepareVelion(i, 21, 212); });
+        } },
+    { "H2 Mini", 18, [](int channel) { return familyNamed("Halcyra")->place(channel); } },
+    { "H450 Comfort", 8, [](int channel) { return familyNamed("Halcyra450")->place(channel); } },
+    { "TNR Quiet", 16, [](int channel) { return familyNamed("TarnNR")->place(channel); } },
+};
+
+const DeliveredFamily *trimmerModelNamed(const QString &name)
+{
+    for (const DeliveredFamily &model : trimmerModels)
+        if (name == model.name)
+            return &model;
     return nullptr;
 }
 
@@ -526,6 +550,88 @@ private slots:
         STEP(changeTheInstrumentsAndBack(keptAfterLoad(kept)));
     }
 
+    void theTrimmersShownAndEachTickUndoneKeepEveryValue_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const DeliveredFamily &model : trimmerModels)
+            QTest::newRow(model.name) << QString(model.name);
+    }
+    // A shipped model with trimmers, both slots away from what detection gave
+    // them and each trimmer driving a row whose parameter stands elsewhere, as
+    // a stored session may hold it: the tuning page, the trimmer map and the
+    // knobs shown change no value. Then each tick the map takes on either side
+    // (a row for a trimmer, "Not Assigned", the other direction) is one step
+    // of the history, which its undo takes back whole; the map and the knobs
+    // are shown again after each.
+    void theTrimmersShownAndEachTickUndoneKeepEveryValue()
+    {
+        QFETCH(QString, model);
+        trimmerComparisons = 0;
+        const DeliveredFamily *shipped = trimmerModelNamed(model);
+        QVERIFY2(shipped, qPrintable(model));
+        STEP(startWithInstruments(*shipped));
+        for (int slot = 0; slot < 2; ++slot) {
+            STEP(chooseProgramCount(slot, 2));
+            STEP(switchAutomaticTelecoil(slot));
+        }
+        STEP(road.quickFitAll());
+        for (int slot = 0; slot < 2; ++slot) {
+            moveAwayFromDetected(glb_data.slot(slot));
+            giveEachTrimmerARow(glb_data.slot(slot));
+        }
+        road.window->pushUndo(false);
+        const Kept kept = keptNow();
+        STEP(road.goToPage("btnTuning"));
+        STEP(compareKept(kept, "the tuning page shown"));
+        const int steps = road.window->undo.undoCount();
+        STEP(showTheTrimmers(kept, "the tuning page shown"));
+        QCOMPARE(road.window->undo.undoCount(), steps);
+        const QStringList ticks = ticksTheMapTakes();
+        QVERIFY(ticks.size() >= 8);
+        for (const QString &tick : ticks) {
+            STEP(undoAndRedo(kept, qPrintable(tick), [this, tick] { tickInTheMap(tick); }));
+            STEP(road.goToPage("btnTuning"));
+            STEP(showTheTrimmers(kept, "the undo of " + tick));
+        }
+        QCOMPARE(road.window->undo.undoCount(), steps);
+        // The tuning page, each trimmer window shown, and the four comparisons
+        // of each tick's undo and redo.
+        const int comparisons = 1 + trimmerComparisons + 4 * int(ticks.size());
+        qInfo("%s: %d ticks, %d comparisons of %d values each", qPrintable(model),
+            int(ticks.size()), comparisons, valuesIn(kept));
+    }
+
+    // V4 Mini with trimmer 1 on High Cut, written: the trimmer turned on the
+    // instrument and read on the tuning page brings High Cut to it, as one
+    // step of the history; a read with the trimmer where it was changes
+    // nothing.
+    void aTrimmerTurnedOnTheInstrumentIsFollowedAtTheRead()
+    {
+        STEP(startWithInstruments(*trimmerModelNamed("V4 Mini")));
+        STEP(road.quickFitAll());
+        STEP(road.goToPage("btnTuning"));
+        GenericAmp &amp = glb_data.ha1;
+        STEP(tickInTheMap("boxPT_110"));
+        QCOMPARE(amp.get_a_config("MAP_HC"), 1);
+        QCOMPARE(amp.get_current_param("High_Cut"), 0);
+        STEP(road.writeBothInstruments());
+        const int steps = road.window->undo.undoCount();
+        const SlotFitting written = ownFittingOf(amp);
+        STEP(FittingRoad::click(road.find<QPushButton>("butReadLeft")));
+        QCOMPARE(
+            differences(written, ownFittingOf(amp), instrumentsOwnWords).join("; "), QString());
+        QCOMPARE(road.window->undo.undoCount(), steps);
+
+        auto *instrument
+            = static_cast<platform::Velion4Instrument *>(instruments[0].instrument.get());
+        instrument->memory[34] = uint16_t((instrument->memory[34] & 0xFF00) | 3);
+        instrument->writeChecksums();
+        STEP(FittingRoad::click(road.find<QPushButton>("butReadLeft")));
+        QCOMPARE(differences(written, ownFittingOf(amp), instrumentsOwnWords).join("; "),
+            QString("0/21/High_Cut: 0 -> 3; config/21/T1_POS: 0 -> 3"));
+        QCOMPARE(road.window->undo.undoCount(), steps + 1);
+    }
+
 private:
     // The families of the shipped models with a telecoil that the issue's
     // clinician met.
@@ -627,16 +733,13 @@ private:
     }
 
     // What a load sets itself: the families whose coil program is fixed hold
-    // it at 4 after every read and load, whatever the slot held; and on the
-    // program shown, the parameter each trimmer drives follows the trimmer's
-    // stored position (reversed: the parameter's maximum less the position),
-    // the last of the rows that name the trimmer.
+    // it at 4 after every read and load, whatever the slot held. The
+    // parameters that trimmers drive stay as stored.
     Kept keptAfterLoad(const Kept &kept) const
     {
         Kept loaded = kept;
         for (int slot = 0; slot < 2; ++slot) {
-            GenericAmp &amp = glb_data.slot(slot);
-            const int type = amp.ampType();
+            const int type = glb_data.slot(slot).ampType();
             const FamilyValues &family = familyValues(type);
             QMap<QString, int> &configuration = loaded.fittings[slot].configuration[type];
             if (family.fixedCoilProgram)
@@ -646,23 +749,6 @@ private:
             for (const FamilyColumn &column : familyTablesOf(type)->config)
                 if (column.route == ColumnRoute::Stored && !configuration.contains(column.key))
                     configuration[column.key] = -2;
-            if (!road.window->tuningScreen()->trimmerControlMap)
-                continue;
-            QMap<QString, int> &shown
-                = loaded.fittings[slot].programs[size_t(amp.getActiveProgram())][type];
-            for (int trimmer = 1; trimmer <= family.trimmers; ++trimmer) {
-                QString driven;
-                for (const TrimmerRow &row : family.trimmerKeys)
-                    if (configuration.value(row.mapKey) == trimmer)
-                        driven = row.parameter;
-                const int position
-                    = configuration.value(QString(family.trimmerKeys.position).arg(trimmer), -1);
-                if (driven.isEmpty() || position < 0 || !shown.contains(driven))
-                    continue;
-                const bool reversed
-                    = configuration.value(QString(family.trimmerKeys.direction).arg(trimmer)) != 0;
-                shown[driven] = reversed ? ampParamMax(type, driven, 10) - position : position;
-            }
         }
         return loaded;
     }
@@ -753,22 +839,27 @@ private:
     // none is.
     void startWith(const QString &name, const QString &language = QString())
     {
+        const DeliveredFamily *family = familyNamed(name);
+        QVERIFY2(family, qPrintable(name));
+        STEP(startWithInstruments(*family, language));
+    }
+
+    void startWithInstruments(const DeliveredFamily &family, const QString &language = QString())
+    {
         if (!language.isEmpty())
             QSettings(
                 QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
                 .setValue("Language", language);
-        const DeliveredFamily *family = familyNamed(name);
-        QVERIFY2(family, qPrintable(name));
         road.start();
         STEP(road.createClient());
         STEP(road.enterAudiogram());
         STEP(road.saveAudiogram());
         STEP(road.chooseHiPro());
         for (int channel = 0; channel < 2; ++channel)
-            instruments.push_back(family->place(channel));
+            instruments.push_back(family.place(channel));
         STEP(road.detect());
-        QCOMPARE(glb_data.ha1.ampType(), family->ampType);
-        QCOMPARE(glb_data.ha2.ampType(), family->ampType);
+        QCOMPARE(glb_data.ha1.ampType(), family.ampType);
+        QCOMPARE(glb_data.ha2.ampType(), family.ampType);
         QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
     }
 
@@ -889,9 +980,88 @@ private:
         }
     }
 
+    // Row k-1 of the family's trimmer rows on trimmer k, every other row on
+    // none; trimmer 1 forward, the others as they were moved.
+    static void giveEachTrimmerARow(GenericAmp &amp)
+    {
+        const FamilyValues &family = familyValues(amp.ampType());
+        int row = 0;
+        for (const TrimmerRow &trimmed : family.trimmerKeys) {
+            ++row;
+            amp.set_a_config_short(trimmed.mapKey, short(row <= family.trimmers ? row : 0));
+        }
+        amp.set_a_config_short(QString(family.trimmerKeys.direction).arg(1), 0);
+    }
+
+    // The trimmer map shown with its button and closed, then the knobs shown
+    // and hidden with theirs, each compared after it.
+    void showTheTrimmers(const Kept &kept, const QString &after)
+    {
+        STEP(FittingRoad::click(road.find<QPushButton>("butTrimmerMapping")));
+        TrimmerControlMap *map = road.window->tuningScreen()->trimmerControlMap;
+        QVERIFY(map && map->isVisible());
+        STEP(compareTrimmers(kept, after + ", the trimmer map shown"));
+        STEP(FittingRoad::click(map->findChild<QPushButton *>("butClose")));
+        STEP(compareTrimmers(kept, after + ", the trimmer map closed"));
+        auto *knobs = road.find<QPushButton>("butTrimmerKnobs");
+        QVERIFY(knobs->isEnabled());
+        STEP(FittingRoad::click(knobs));
+        QVERIFY(road.window->tuningScreen()->trimmerKnobs1->isVisible());
+        STEP(compareTrimmers(kept, after + ", the knobs shown"));
+        STEP(FittingRoad::click(knobs));
+        STEP(compareTrimmers(kept, after + ", the knobs hidden"));
+    }
+
+    void compareTrimmers(const Kept &kept, const QString &after)
+    {
+        ++trimmerComparisons;
+        STEP(compareKept(kept, qPrintable(after)));
+    }
+
+    // The names of the map's boxes and radios of both sides that a click
+    // ticks.
+    QStringList ticksTheMapTakes() const
+    {
+        QStringList names;
+        const QRegularExpression pattern("^(boxPT|boxTRM|radDIR)_[12]");
+        for (QAbstractButton *button :
+            road.window->tuningScreen()->trimmerControlMap->findChildren<QAbstractButton *>(
+                pattern))
+            if (button->isCheckable() && !button->isChecked())
+                names << button->objectName();
+        return names;
+    }
+
+    // The trimmer map shown with its button, and its box or radio clicked.
+    void tickInTheMap(const QString &name)
+    {
+        STEP(FittingRoad::click(road.find<QPushButton>("butTrimmerMapping")));
+        TrimmerControlMap *map = road.window->tuningScreen()->trimmerControlMap;
+        QVERIFY(map);
+        auto *tick = map->findChild<QAbstractButton *>(name);
+        QVERIFY2(tick, qPrintable(name));
+        STEP(FittingRoad::click(tick));
+        QVERIFY2(tick->isChecked(), qPrintable(name));
+    }
+
+    static int valuesIn(const Kept &kept)
+    {
+        int values = 0;
+        for (int slot = 0; slot < 2; ++slot) {
+            values += int(kept.memories[slot].size());
+            for (const auto &program : kept.fittings[slot].programs)
+                for (const QMap<QString, int> &page : program)
+                    values += page.size();
+            for (const QMap<QString, int> &page : kept.fittings[slot].configuration)
+                values += page.size();
+        }
+        return values;
+    }
+
     QTemporaryDir root;
     FittingRoad road;
     std::vector<Placed> instruments;
+    int trimmerComparisons = 0;
 };
 
 QTEST_MAIN(KeptValuesTest)

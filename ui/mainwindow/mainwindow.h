@@ -306,6 +306,9 @@ private:
     void runExitSequence();
     void noahLaunchMessage(const QString &key, const QString &title, const QString &text);
     void connectUndoHistory();
+    // The trimmer map and the knobs show the configuration an undo or a redo
+    // restored.
+    void showRestoredTrimmers();
     void buildLanguageMenu();
     void chooseInterface(QAction *chosen, int code);
     void storeTheme(const QString &name);

@@ -46,5 +46,6 @@ void MainWindow::displayNewValues()
 void MainWindow::undoAll()
 {
     undo.undoAll();
+    showRestoredTrimmers();
     emit populateUndoStack(undo.stackDescriptions());
 }
