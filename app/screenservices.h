@@ -65,9 +65,9 @@ public:
         const QString &key, const QString &title, const QString &text, bool offerDontShow)
         = 0;
     // A Yes/No question; with extraText a third button (Extra), with acceptText
-    // also the accepting button (Accepted). A box with the accepting button has
-    // no close button: withCloseButton false then also refuses Escape and
-    // closing, so only one of its buttons ends it.
+    // also the accepting button (Accepted). withCloseButton false refuses
+    // Escape and closing too, so only one of its buttons ends the box (a box
+    // with the accepting button never has the close button).
     virtual int question(const QString &key, const QString &title, const QString &text,
         bool offerDontShow, bool withCloseButton, const QString &yesText, const QString &noText,
         const QString &extraText = QString(), const QString &acceptText = QString())
