@@ -16,7 +16,8 @@ extern const int wholeSlotFamilies[17];
 // instrument, in every program. Each key then takes its turn of its range's
 // ends and the steps inside them (the catalogue's range; a 16-bit word's for a
 // key the catalogue lacks), the turn moving on from key to key and program to
-// program.
+// program; a digital volume control's step kept to what its mode takes, as the
+// program keeps it.
 void fillWholeSlot(GenericAmp &amp, int ampType, int turn);
 
 // Every key the slot holds as "config:key" and "program:key" for the programs

@@ -632,6 +632,53 @@ private slots:
         QCOMPARE(road.window->undo.undoCount(), steps + 1);
     }
 
+    // A VarnellEG whose digital volume control holds a step of 5 dB, more than
+    // a digital mode takes: shown on the finalization page as it stands, it
+    // stays. A stored session that holds it, as an older one may: its load
+    // holds the step at 3 dB, tells it once by the ear, and leaves the slot
+    // unsaved; the page shows the step kept and changes nothing.
+    void aStepSizeTheModeDoesNotTakeIsHeldWhereItArrives()
+    {
+        STEP(startWith("VarnellEG"));
+        GenericAmp &amp = glb_data.ha1;
+        amp.set_a_config_short("VC_Mode", 1);
+        amp.set_a_config_short("VC_Stepsize", 4);
+        road.window->pushUndo(false);
+        MsgBoxScript::clear();
+        const Kept kept = keptNow();
+        STEP(road.goToPage("btnFinalization_2"));
+        STEP(compareKept(kept, "the finalization page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the finalization page's values shown anew"));
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+
+        SessionWriter writer(QSqlDatabase::database("connQuillTest"), PageFinalization);
+        QVERIFY(writer.storeSession(
+            glb_data.currentPatientID.toInt(), 1700000000, false, glb_data.ha2, glb_data.ha1));
+        amp.set_a_config_short("VC_Stepsize", 0);
+        STEP(loadTheNewestSession());
+        road.clock.advance(300);
+        const QString ear = amp.drivesLeftEar() ? "Left" : "Right";
+        QCOMPARE(MsgBoxScript::shownTitles(),
+            QStringList { ear + " Instrument Volume Control Step Changed" });
+        QCOMPARE(MsgBoxScript::shown().first().text,
+            QString("The %1 instrument's volume control steps by 1, 2 or 3 dB in the mode chosen. "
+                    "The step of 5 dB it was given is not one of them: the %1 instrument now "
+                    "steps by 3 dB.\n\nChoose another step on the Finalization page if needed.")
+                .arg(ear));
+        QCOMPARE(amp.get_a_config("VC_Mode"), 1);
+        QCOMPARE(amp.get_a_config("VC_Stepsize"), 2);
+        QVERIFY(amp.isDatabaseOutOfSync());
+        const Kept loaded = keptNow();
+        STEP(road.goToPage("btnFinalization_2"));
+        STEP(compareKept(loaded, "the finalization page shown after the load"));
+        QComboBox *combo = nullptr;
+        QTRY_VERIFY((combo = finalizationChoice(0, "VC_Stepsize")) != nullptr);
+        QCOMPARE(combo->currentText(), QString("3 dB"));
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QVERIFY(!saveScreenshot(*road.window, "kept-values-step-size-held").isEmpty());
+    }
+
 private:
     // The families of the shipped models with a telecoil that the issue's
     // clinician met.
