@@ -632,15 +632,37 @@ private slots:
         QCOMPARE(road.window->undo.undoCount(), steps + 1);
     }
 
+    void aStepSizeTheModeDoesNotTakeIsHeldWhereItArrives_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << QString() << "Left Instrument Volume Control Step Changed"
+            << "The Left instrument's volume control steps by 1, 2 or 3 dB in the mode chosen. The "
+               "step of 5 dB it was given is not one of them: the Left instrument now steps by 3 "
+               "dB.\n\nChoose another step on the Finalization page if needed.";
+        QTest::newRow("German")
+            << QString("de") << "LS-Schrittweite des linken Hörgeräts geändert"
+            << "Der Lautstärkeregler des linken Hörgeräts regelt im gewählten Modus in Schritten "
+               "von 1, 2 oder 3 dB. Die übergebene Schrittweite von 5 dB gehört nicht dazu: Das "
+               "linke Hörgerät regelt jetzt in Schritten von 3 dB.\n\nWählen Sie bei Bedarf auf "
+               "der Seite Abschluss eine andere Schrittweite.";
+    }
     // A VarnellEG whose digital volume control holds a step of 5 dB, more than
     // a digital mode takes: shown on the finalization page as it stands, it
     // stays. A stored session that holds it, as an older one may: its load
-    // holds the step at 3 dB, tells it once by the ear, and leaves the slot
-    // unsaved; the page shows the step kept and changes nothing.
+    // holds the step at 3 dB, tells it once by the ear the slot drives (slot 0
+    // the left one here), and leaves the slot unsaved; the page shows the step
+    // kept and changes nothing.
     void aStepSizeTheModeDoesNotTakeIsHeldWhereItArrives()
     {
-        STEP(startWith("VarnellEG"));
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        STEP(startWith("VarnellEG", language));
         GenericAmp &amp = glb_data.ha1;
+        QVERIFY(amp.drivesLeftEar());
         amp.set_a_config_short("VC_Mode", 1);
         amp.set_a_config_short("VC_Stepsize", 4);
         road.window->pushUndo(false);
@@ -656,16 +678,14 @@ private slots:
         QVERIFY(writer.storeSession(
             glb_data.currentPatientID.toInt(), 1700000000, false, glb_data.ha2, glb_data.ha1));
         amp.set_a_config_short("VC_Stepsize", 0);
+        MsgBoxScript::setObserver([](QDialog &box) {
+            saveScreenshot(box, "kept-values-step-size-notice-" + QString(QTest::currentDataTag()));
+        });
         STEP(loadTheNewestSession());
+        MsgBoxScript::setObserver({});
         road.clock.advance(300);
-        const QString ear = amp.drivesLeftEar() ? "Left" : "Right";
-        QCOMPARE(MsgBoxScript::shownTitles(),
-            QStringList { ear + " Instrument Volume Control Step Changed" });
-        QCOMPARE(MsgBoxScript::shown().first().text,
-            QString("The %1 instrument's volume control steps by 1, 2 or 3 dB in the mode chosen. "
-                    "The step of 5 dB it was given is not one of them: the %1 instrument now "
-                    "steps by 3 dB.\n\nChoose another step on the Finalization page if needed.")
-                .arg(ear));
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
+        QCOMPARE(MsgBoxScript::shown().first().text, text);
         QCOMPARE(amp.get_a_config("VC_Mode"), 1);
         QCOMPARE(amp.get_a_config("VC_Stepsize"), 2);
         QVERIFY(amp.isDatabaseOutOfSync());
@@ -676,7 +696,9 @@ private slots:
         QTRY_VERIFY((combo = finalizationChoice(0, "VC_Stepsize")) != nullptr);
         QCOMPARE(combo->currentText(), QString("3 dB"));
         QCOMPARE(MsgBoxScript::shown().size(), 1);
-        QVERIFY(!saveScreenshot(*road.window, "kept-values-step-size-held").isEmpty());
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-step-size-held-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
     }
 
 private:
