@@ -182,8 +182,8 @@ private slots:
         // Sessions stored on the pages a fitting ends on: the picker's rows name them.
         for (const int page : { int(PageTuning), int(PageFinalization) }) {
             SessionWriter writer(QSqlDatabase::database("connQuillTest"), page);
-            QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000 + page, false,
-                glb_data.ha2, glb_data.ha1));
+            QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000 + page,
+                std::nullopt, glb_data.ha2, glb_data.ha1));
         }
         checkWindow("sessionpicker", new LoadSessionData(road.window));
         checkWindow("configeditor", new ConfigEditor(road.window));
@@ -220,6 +220,17 @@ private slots:
                 + "\n\n"
                 + QCoreApplication::translate("DatabaseFunctions",
                     "A file of this name exists. Choose a name that is not in use."),
+            false);
+        // A settings write that the disk took only part of, in the language in use.
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox-settings", &box); });
+        MsgBox::warning("Key", road.window,
+            QCoreApplication::translate("UserSettings", "Settings not saved"),
+            QCoreApplication::translate("UserSettings",
+                "The settings cannot be saved in %1: %2.\n\nThe file keeps the settings saved "
+                "before; the changes made now are not kept.")
+                .arg("/home/clinician/Acme/Fitting.ini",
+                    QCoreApplication::translate(
+                        "SettingsFile", "the disk took only part of the file; it may be full")),
             false);
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();

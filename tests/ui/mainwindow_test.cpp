@@ -384,7 +384,10 @@ private slots:
         QTest::newRow("Velion16") << 24 << -1 << 8;
         QTest::newRow("Calder") << 100 << -1 << 9;
         QTest::newRow("second slot") << -1 << 24 << 8;
-        QTest::newRow("first slot decides") << 21 << 24 << int(PageTuning);
+        QTest::newRow("first slot decides") << 23 << 24 << 7;
+        QTest::newRow("first slot without a log") << 21 << 24 << 8;
+        QTest::newRow("second slot without a log") << 24 << 21 << 8;
+        QTest::newRow("no log in either slot") << 21 << 21 << int(PageTuning);
         QTest::newRow("no instrument") << -1 << -1 << int(PageTuning);
     }
     void theDataLogButtonOpensTheFamilysPage()

@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -684,6 +688,51 @@ private slots:
         QCOMPARE(MsgBoxScript::shown()[0].text,
             "The client file " + target + " cannot be written.\n\nNo such file or directory");
         QCOMPARE(window->statusTip(), QString("Export failed"));
+    }
+
+    // The export makes its file only under a name no file has. Qt's own file
+    // dialog, given the name of a file there, therefore does not offer to
+    // replace it; the export says why it made nothing, and the file stays.
+    void theExportDialogDoesNotOfferToReplaceAFile()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        openClient("12", QString());
+        const QString target = QDir::current().filePath("docs/Acme/Fitting/Client.db");
+        QDir().mkpath(QFileInfo(target).path());
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
+        FileChooserScript::uninstall();
+        QStringList offered;
+        QObject answering;
+        QTimer::singleShot(0, &answering, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                offered << "no file dialog";
+                return;
+            }
+            // A question to replace, if one comes, is taken down and answered Yes.
+            QTimer::singleShot(0, &answering, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    offered << box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            dialog->selectFile(target);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        action("actionExport_client_data")->trigger();
+        FileChooserScript::install();
+        QVERIFY2(offered.isEmpty(), qPrintable(offered.join('\n')));
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Cannot export client" });
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            "The client file " + target
+                + " cannot be written.\n\nA file of this name exists. Choose a name that is not "
+                  "in use.");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
     }
 
     // An exported client comes back as a new client of another database.

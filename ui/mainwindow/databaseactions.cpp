@@ -161,7 +161,9 @@ void DatabaseActions::exportClient()
         pages.setCurrentIndex(PageClient);
         return;
     }
-    const QString target = FileChooser::saveFile(
+    // The export replaces no file, so the dialog does not offer to: a name in
+    // use is told with the export's reason.
+    const QString target = FileChooser::newFile(
         &window, tr("Export client data"), window.backupFolder() + "Client.db", tr(databaseFilter));
     if (target.isEmpty())
         return;

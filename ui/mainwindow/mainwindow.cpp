@@ -144,7 +144,7 @@ void MainWindow::readPreferences()
         glb_data.themeName = settings->value("Theme/name").toString();
     if (glb_data.themeName.isEmpty()) {
         glb_data.themeName = "Red Velvet";
-        settings->setValue("Theme/name", glb_data.themeName);
+        storeUserSetting("Theme/name", glb_data.themeName);
     }
     glb_data.autoLoad = settings->value("Preferences/AutoLoad").toInt();
     glb_data.autoLock = settings->value("Preferences/AutoLock").toInt();
@@ -209,9 +209,8 @@ void MainWindow::restoreWindowGeometry()
 
 void MainWindow::saveWindowGeometry()
 {
-    const auto settings = openUserSettings();
-    settings->setValue("MainWindow/geometry", saveGeometry());
-    settings->setValue("MainWindow/windowState", saveState(0));
+    storeUserSettings(
+        { { "MainWindow/geometry", saveGeometry() }, { "MainWindow/windowState", saveState(0) } });
 }
 
 void MainWindow::replaceStatusTip(const QString &text)
