@@ -586,6 +586,10 @@ private slots:
         const int steps = road.window->undo.undoCount();
         STEP(showTheTrimmers(kept, "the tuning page shown"));
         QCOMPARE(road.window->undo.undoCount(), steps);
+        auto *knobs = road.find<QPushButton>("butTrimmerKnobs");
+        STEP(FittingRoad::click(knobs));
+        QVERIFY(!saveScreenshot(*road.window, "kept-values-trimmer-knobs-" + model).isEmpty());
+        STEP(FittingRoad::click(knobs));
         const QStringList ticks = ticksTheMapTakes();
         QVERIFY(ticks.size() >= 8);
         for (const QString &tick : ticks) {
@@ -675,8 +679,8 @@ private slots:
         QVERIFY(MsgBoxScript::shown().isEmpty());
 
         SessionWriter writer(QSqlDatabase::database("connQuillTest"), PageFinalization);
-        QVERIFY(writer.storeSession(
-            glb_data.currentPatientID.toInt(), 1700000000, false, glb_data.ha2, glb_data.ha1));
+        QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000, std::nullopt,
+            glb_data.ha2, glb_data.ha1));
         amp.set_a_config_short("VC_Stepsize", 0);
         MsgBoxScript::setObserver([](QDialog &box) {
             saveScreenshot(box, "kept-values-step-size-notice-" + QString(QTest::currentDataTag()));
