@@ -109,8 +109,7 @@ public:
     // instrument become the slot's own, with the receiver that fits them.
     virtual void setCouplerTypesKrtSide(bool slot0) = 0;
 
-    // The slot's instrument was written: the finalization screen and the
-    // main window's write notice follow.
+    // The slot's instrument was written: the finalization screen follows.
     virtual void instrumentWritten(int slot) = 0;
 };
 

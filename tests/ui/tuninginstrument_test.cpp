@@ -146,6 +146,31 @@ private slots:
         QCOMPARE(window.statusTip(), QString());
     }
 
+    // Read back, the instruments give the slots what they hold: the change the
+    // notice asked to write is gone with them, and so is the notice, which a
+    // later step that changes nothing does not bring back.
+    void theWriteNoticeGoesOnceBothInstrumentsAreRead()
+    {
+        Tuning &tuning = showTuning();
+        tuning.setUnlinked(true);
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
+            amp->setDeviceSync(false);
+        }
+        MainWindow &window = *fixture.window;
+        window.showWriteNotice();
+        const QString notice
+            = "Parameters Changed: please Load and Lock your instrument before going to next page.";
+        child<QPushButton>(tuning, "butReadLeft")->click();
+        QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
+        QCOMPARE(window.statusTip(), notice);
+        child<QPushButton>(tuning, "butReadRight")->click();
+        QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
+        QCOMPARE(window.statusTip(), QString());
+        window.pushUndo(true);
+        QCOMPARE(window.statusTip(), QString());
+    }
+
     void withAutomaticWritingTheButtonsWriteNothing()
     {
         Tuning &tuning = showTuning();

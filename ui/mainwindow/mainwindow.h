@@ -102,7 +102,8 @@ public:
     // a language switch; the write notice stays while an instrument lacks a
     // change.
     void clearStatusNote();
-    // The write notice goes once both instruments hold every change.
+    // The write notice goes once both instruments hold every change, as a
+    // write or a read leaves them.
     void dropWriteNoticeIfDone();
     // The user's own folder for database copies, made for the user only.
     QString backupFolder() const;

@@ -145,7 +145,6 @@ void WindowScreenServices::setCouplerTypesKrtSide(bool slot0)
 
 void WindowScreenServices::instrumentWritten(int)
 {
-    window.dropWriteNoticeIfDone();
     if (FinalizationScreen *screen = window.finalizationScreen())
         screen->updatePromptControls();
 }
