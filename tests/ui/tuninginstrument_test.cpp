@@ -119,38 +119,20 @@ private slots:
         QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa2"), rightWritten ? 0 : 1);
     }
 
-    // The notice that asks for the write, as a pre-fitting change gives it,
-    // stays while an instrument lacks a change and goes once both hold theirs.
-    void theWriteNoticeGoesOnceBothInstrumentsAreWritten()
+    void theWriteNoticeGoesOnceBothInstrumentsHoldTheChange_data()
     {
-        Tuning &tuning = showTuning();
-        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
-            amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
-            amp->setDeviceSync(false);
-        }
-        MainWindow &window = *fixture.window;
-        window.showWriteNotice();
-        const QString notice
-            = "Parameters Changed: please Load and Lock your instrument before going to next page.";
-        QCOMPARE(window.statusTip(), notice);
-
-        child<QPushButton>(tuning, "butWriteLeft")->click();
-        QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
-        QCOMPARE(window.statusTip(), notice);
-
-        child<QPushButton>(tuning, "butWriteRight")->click();
-        QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
-        QCOMPARE(window.statusTip(), QString());
-        // A client switch now brings back no notice.
-        window.setTitlePatientName("Zoe Zimmer");
-        QCOMPARE(window.statusTip(), QString());
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("written") << "butWrite";
+        QTest::newRow("read back") << "butRead";
     }
-
-    // Read back, the instruments give the slots what they hold: the change the
-    // notice asked to write is gone with them, and so is the notice, which a
-    // later step that changes nothing does not bring back.
-    void theWriteNoticeGoesOnceBothInstrumentsAreRead()
+    // The notice that asks for the write, as a pre-fitting change gives it,
+    // stays while an instrument lacks a change and goes once both hold what
+    // the slots hold: written, or read back, which gives the slots what the
+    // instruments hold. A client switch or a step that changes nothing then
+    // brings back no notice.
+    void theWriteNoticeGoesOnceBothInstrumentsHoldTheChange()
     {
+        QFETCH(QString, buttons);
         Tuning &tuning = showTuning();
         tuning.setUnlinked(true);
         for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
@@ -161,11 +143,16 @@ private slots:
         window.showWriteNotice();
         const QString notice
             = "Parameters Changed: please Load and Lock your instrument before going to next page.";
-        child<QPushButton>(tuning, "butReadLeft")->click();
+        QCOMPARE(window.statusTip(), notice);
+
+        tuning.findChild<QPushButton *>(buttons + "Left")->click();
         QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
         QCOMPARE(window.statusTip(), notice);
-        child<QPushButton>(tuning, "butReadRight")->click();
+
+        tuning.findChild<QPushButton *>(buttons + "Right")->click();
         QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
+        QCOMPARE(window.statusTip(), QString());
+        window.setTitlePatientName("Zoe Zimmer");
         QCOMPARE(window.statusTip(), QString());
         window.pushUndo(true);
         QCOMPARE(window.statusTip(), QString());
