@@ -5306,7 +5306,7 @@ Oder fahren Sie mit der Anpassung fort; die Daten werden an die Datenbank gesend
     <message>
         <source>You chose to go to the %1.  Do you want to:</source>
         <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
-        <translation>Sie möchten zur Seite %1 wechseln. Möchten Sie:</translation>
+        <translation>Sie möchten zur %1 wechseln. Möchten Sie:</translation>
     </message>
     <message>
         <source>Save to instrument(s)</source>

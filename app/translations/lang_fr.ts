@@ -2808,7 +2808,7 @@
     <message>
         <source>Patient Page</source>
         <comment>Patient&apos;s Audiogram</comment>
-        <translation>Page client</translation>
+        <translation>page Client</translation>
     </message>
     <message>
         <source>Audiogram has changed</source>
@@ -4178,7 +4178,7 @@ Choisissez au besoin un autre programme à l&apos;allumage sur la page Finalisat
     <message>
         <source>Instrument Page</source>
         <comment>Instrument Screen</comment>
-        <translation>Page appareils</translation>
+        <translation>page Sélection des appareils</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5306,7 +5306,7 @@ Vous pouvez aussi poursuivre l&apos;adaptation : les données seront envoyées �
     <message>
         <source>You chose to go to the %1.  Do you want to:</source>
         <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
-        <translation>Vous avez choisi d&apos;aller à la page %1. Voulez-vous :</translation>
+        <translation>Vous avez choisi d&apos;aller à la %1. Voulez-vous :</translation>
     </message>
     <message>
         <source>Save to instrument(s)</source>
@@ -7230,7 +7230,7 @@ Le fichier garde les paramètres enregistrés auparavant ; les modifications fai
     <message>
         <source>Patient Page</source>
         <comment>Patient&apos;s Personal Information Page</comment>
-        <translation>Page client</translation>
+        <translation>page Client</translation>
     </message>
     <message>
         <source>Patient has changed</source>

@@ -93,8 +93,9 @@ MainWindow::MainWindow(QWidget *parent)
     openStartPage();
     restoreWindowGeometry();
     // A geometry kept from a larger screen comes back whole on this one, the
-    // title bar the window manager puts above it included.
-    keepOnScreenWhenShown(*this);
+    // title bar the window manager puts above it included; a screen too small
+    // for the frame around the form's least size shows the window maximised.
+    keepOnScreenOrMaximiseWhenShown(*this);
     ui->menuSelect_Theme->menuAction()->setVisible(false);
 
     // The NAL-NL2 prescription is offered only when its library loads from the
