@@ -357,6 +357,10 @@ public:
     void setSimulatedTypesFromFittingRange(const QString &range);
     static int fittingRangeTypeCode(const QString &range, bool tubing);
     void setManfReservedTipAndTubeInDevice(int tubing, int tipVent);
+    // Types changed since the last write into the configuration word, for the
+    // families that keep them there, as the next write puts them: the word
+    // then says what the types say before the write too.
+    void keepChangedTypesInConfiguration();
     int getTubingTypeFromConfig();
     int getEG_CouplerTypeFromMDA();
     int getV4_CouplerTypeFromMDA(short passcode);
