@@ -111,6 +111,10 @@ public:
 
     // The slot's instrument was written: the finalization screen follows.
     virtual void instrumentWritten(int slot) = 0;
+
+    // Work on the session database met a damaged file; the reason is the
+    // user's (FailureReason). The user hears it as at start, once.
+    virtual void databaseUnreadable(const QString &reason) = 0;
 };
 
 // The answers without a window: messages go to "messages.log" and count as not
@@ -144,6 +148,7 @@ public:
     QString familyModelText(int side) override;
     void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
+    void databaseUnreadable(const QString &reason) override;
 };
 
 #endif
