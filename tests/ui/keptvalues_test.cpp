@@ -796,10 +796,10 @@ private slots:
         QCOMPARE(amp.get_current_param("High_Cut"), 0);
         STEP(road.writeBothInstruments());
         const int steps = road.window->undo.undoCount();
-        const SlotFitting written = ownFittingOf(amp);
+        const SlotState written = SlotState::of(amp);
         STEP(FittingRoad::click(road.find<QPushButton>("butReadLeft")));
-        QCOMPARE(
-            differences(written, ownFittingOf(amp), instrumentsOwnWords).join("; "), QString());
+        QCOMPARE(differences(written, SlotState::of(amp), instrumentsOwnWords, compared).join("; "),
+            QString());
         QCOMPARE(road.window->undo.undoCount(), steps);
 
         auto *instrument
@@ -807,8 +807,8 @@ private slots:
         instrument->memory[34] = uint16_t((instrument->memory[34] & 0xFF00) | 3);
         instrument->writeChecksums();
         STEP(FittingRoad::click(road.find<QPushButton>("butReadLeft")));
-        QCOMPARE(differences(written, ownFittingOf(amp), instrumentsOwnWords).join("; "),
-            QString("0/21/High_Cut: 0 -> 3; config/21/T1_POS: 0 -> 3"));
+        QCOMPARE(differences(written, SlotState::of(amp), instrumentsOwnWords, compared).join("; "),
+            QString("0:High_Cut: 0 -> 3; config:T1_POS: 0 -> 3"));
         QCOMPARE(road.window->undo.undoCount(), steps + 1);
     }
 
