@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "tests/support/hostilexml.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -265,10 +266,11 @@ private slots:
         QCOMPARE(MsgBoxScript::shownTitles(), QStringList { "Save Your Data" });
         QVERIFY(fixture.window->isChangesHandled());
         const int steps = fixture.window->undo.undoCount();
-        const auto maps = glb_data.ha1.programMaps;
+        const SlotState held[2] = { SlotState::of(glb_data.ha1), SlotState::of(glb_data.ha2) };
         chooseSolution(screen, "Too loud", "Compress more");
         child<QPushButton>(screen, "butBoth")->click();
-        QVERIFY(glb_data.ha1.programMaps == maps);
+        QVERIFY(SlotState::of(glb_data.ha1) == held[0]);
+        QVERIFY(SlotState::of(glb_data.ha2) == held[1]);
         fixture.window->confirmLeavePage("Instrument Page");
         QCOMPARE(MsgBoxScript::shownTitles(), QStringList { "Save Your Data" });
         QCOMPARE(fixture.window->undo.undoCount(), steps);

@@ -3,6 +3,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/finalization/configfeature.h"
 #include "ui/finalization/configfeaturetexts.h"
@@ -264,11 +265,11 @@ private slots:
         QFETCH(int, stored);
         prepare(glb_data.ha1, 19, false,
             { QString("VC_Mode=%1").arg(mode), QString("VC_Stepsize=%1").arg(stored) });
-        const auto configuration = glb_data.ha1.configMap;
+        const SlotState held = SlotState::of(glb_data.ha1);
         const ConfigFeature feature = featureOf(19, "VC_Stepsize", 0);
         QCOMPARE(feature.value, stored);
         QCOMPARE(feature.initialValue, stored);
-        QVERIFY(glb_data.ha1.configMap == configuration);
+        QVERIFY(SlotState::of(glb_data.ha1) == held);
     }
 
     // Slot 1 reads the second instrument only.

@@ -6,11 +6,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -348,12 +350,10 @@ private slots:
             amp->set_current_param("threshold", 4);
         }
         const auto heldNow = [] {
-            QList<QMap<QString, int>> held;
-            for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
-                held << amp->programMaps[0].value(21) << amp->configMap.value(21);
-            return held;
+            return std::array<SlotState, 2> { SlotState::of(glb_data.ha1),
+                SlotState::of(glb_data.ha2) };
         };
-        const QList<QMap<QString, int>> held = heldNow();
+        const std::array<SlotState, 2> held = heldNow();
         Tuning &tuning = fixture.showTuning();
         const int steps = fixture.window->undo.undoCount();
         QPushButton *mapping = child<QPushButton>(tuning, "butTrimmerMapping");
