@@ -723,6 +723,51 @@ private slots:
         STEP(compareStoredTypes());
     }
 
+    void aLoadLeavesTheProgramsASessionCannotStore_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("telecoil");
+        QTest::newRow("the instruments' own ten") << 0 << false;
+        QTest::newRow("three chosen") << 3 << false;
+        // Five programs stored, as many as of the ten.
+        QTest::newRow("four chosen and the automatic telecoil") << 4 << true;
+    }
+    // VarnellEG instruments of ten programs, with a gain edited and written
+    // (and, but for the first row, the count the clinician chose on the
+    // pre-fitting page): a session keeps five programs. The session stored
+    // with File > Save and loaded again through File > Open, then written, leaves
+    // each instrument its count and its programs beyond the five, every word
+    // as it was, and a read back gives the slots as they were; a count the
+    // clinician chose, written before the save, is the session's.
+    void aLoadLeavesTheProgramsASessionCannotStore()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, telecoil);
+        STEP(startWith("VarnellEG"));
+        for (int slot = 0; slot < 2; ++slot) {
+            QCOMPARE(instruments[size_t(slot)].memory()[61] & 0xF, 9u);
+            if (chosen > 0)
+                STEP(chooseProgramCount(slot, chosen));
+            if (telecoil)
+                STEP(switchAutomaticTelecoil(slot));
+        }
+        STEP(turnDownAlmostFully());
+        STEP(road.writeBothInstruments());
+        const Kept kept = keptNow();
+        // The instrument counts its regular programs.
+        const uint32_t count = chosen > 0 ? uint32_t(chosen - 1) : 9u;
+        for (int slot = 0; slot < 2; ++slot)
+            QCOMPARE(kept.memories[slot][61] & 0xF, count);
+
+        STEP(storeAndLoadTheSession(kept));
+        const Kept loaded = keptAfterLoad(kept);
+        STEP(writeWhatTheSlotsHold());
+        STEP(compareKept(loaded, "the write after the session's load"));
+        STEP(readBack());
+        STEP(compareSlots(loaded.states, instrumentsOwnWords));
+        STEP(compareKept(withMemoriesOf(keptNow(), loaded), "the read after the session's load"));
+    }
+
 private:
     // The families of the shipped models with a telecoil that the issue's
     // clinician met.
