@@ -1,8 +1,12 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -14,6 +18,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefitting.h"
 #include "ui/prefitting/prefittingscreen.h"
+#include "ui/tuning/undostackdisplay.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace
@@ -151,6 +156,76 @@ private slots:
         QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 5);
         QVERIFY(glb_data.ha1.isTipVentTypeChanged());
         QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+    }
+
+    void theHistoryNamesTheTubeAndTheTip_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("English") << QString()
+                                 << QStringList { "Level 1: Left | Tube Type | change to Earhook "
+                                                  "with #13",
+                                        "Level 2: Left | Tip Type | change to 2mm vent" };
+        QTest::newRow("German") << QString("de")
+                                << QStringList { "Stufe 1: Links | Schlauchtyp | Änderung auf "
+                                                 "Winkel mit #13",
+                                       "Stufe 2: Links | Schirmtyp | Änderung auf 2mm vent" };
+    }
+    // The ear hook and then a tip chosen on the pre-fitting page: each is a
+    // step of the history that changes only the tube or the tip, which the
+    // instrument keeps outside its parameters, and Edit > Undo Stack lists
+    // each with the words of its chooser, in the language shown.
+    void theHistoryNamesTheTubeAndTheTip()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, levels);
+        if (!language.isEmpty()) {
+            const QString file = "lang_" + language + ".qm";
+            QVERIFY(QFile::copy(qEnvironmentVariable("KRT_PROGRAM_DIR") + "/" + file, file));
+            fixture.window->changeLanguage(language);
+        }
+        const auto english = qScopeGuard([this] {
+            fixture.window->changeLanguage("en");
+            QCoreApplication::sendPostedEvents();
+        });
+        glb_data.NL2fitCapable = true;
+        glb_data.autofitType = 1;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        fixture.showPage();
+        // The instrument page left with the slot's model starts the history.
+        fixture.window->resetUndoHistory();
+        PreFitting *panel = fixture.panel(0);
+        auto *tube = panel->findChild<QComboBox *>("cmbReceiverModel");
+        auto *tip = panel->findChild<QComboBox *>("cmbTipVentType");
+        tube->setCurrentIndex(1);
+        tip->setCurrentText("2mm vent");
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 5);
+
+        fixture.window->findChild<QAction *>("action_UndoStack")->trigger();
+        UndoStackDisplay *display = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<UndoStackDisplay *>(window); shown && shown->isVisible())
+                display = shown;
+        QVERIFY(display);
+        const QTreeWidgetItem *undoStack = display->tree()->topLevelItem(0);
+        QStringList shown;
+        for (int l = 0; l < undoStack->childCount(); ++l) {
+            const QTreeWidgetItem *level = undoStack->child(l);
+            for (int c = 0; c < level->childCount(); ++c) {
+                QStringList columns;
+                for (int column = 0; column < 3; ++column)
+                    columns << level->child(c)->text(column).trimmed();
+                shown << level->text(0) + ": " + columns.join(" | ");
+            }
+            if (level->childCount() == 0)
+                shown << level->text(0) + ": nothing";
+        }
+        QCOMPARE(shown, levels);
+        QVERIFY(
+            !saveScreenshot(*display, "undo-stack-tube-and-tip-" + QString(QTest::currentDataTag()))
+                 .isEmpty());
+        display->close();
     }
 
     void defaultSettingsRefused_data()
