@@ -675,8 +675,8 @@ private slots:
         QComboBox *tube = nullptr;
         QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
         // The thin tube chosen first (a simulated instrument may hold another
-        // code, which the chooser shows as the thin tube), with the open dome
-        // that NAL-NL2's tip chooser offers for it.
+        // code, which the chooser shows as none), with the open dome that
+        // NAL-NL2's tip chooser offers for it.
         STEP(FittingRoad::choose(tube, 1));
         STEP(FittingRoad::choose(tube, 0));
         glb_data.ha1.setTipVentTypeKrtSide(openDome, false);
@@ -721,6 +721,49 @@ private slots:
         STEP(compareKept(before, "the second undo of the tube"));
         STEP(storeAndLoadTheSession(before));
         STEP(compareStoredTypes());
+    }
+
+    void aTubeTheChooserHasNoItemForShowsNone_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("language");
+        QTest::newRow(velion4Power.name) << QString(velion4Power.name) << QString();
+        QTest::newRow("Velion6") << QString("Velion6") << QString();
+        QTest::newRow("Velion4 Power, in German") << QString(velion4Power.name) << "de";
+    }
+    // The simulated Velion4 and Velion6 instruments hold tubing code 6 in
+    // their tube field, which is neither the thin tube nor the ear hook: the
+    // pre-fitting page's tube chooser shows no tube, every page shown leaves
+    // the slots and the instruments whole, and choosing the thin tube is one
+    // step that gives the slot the thin tube and its receiver.
+    void aTubeTheChooserHasNoItemForShowsNone()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, language);
+        STEP(startWith(family, language));
+        STEP(road.goToPage("btnPrefitting"));
+        const Kept detected = keptNow();
+        QCOMPARE(detected.states[0].tubingType, 6);
+        const QString receiver = glb_data.ha1.receiverName;
+        const int steps = road.window->undo.undoCount();
+        QComboBox *tube = nullptr;
+        QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
+        QCOMPARE(tube->currentIndex(), -1);
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-tube-code-6-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+        STEP(showEveryPage(detected, "the tube shown as none"));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(compareKept(detected, "the pre-fitting page shown again"));
+        QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
+        QCOMPARE(tube->currentIndex(), -1);
+        QCOMPARE(glb_data.ha1.receiverName, receiver);
+        QCOMPARE(road.window->undo.undoCount(), steps);
+
+        STEP(FittingRoad::choose(tube, 0));
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 2);
+        QVERIFY(glb_data.ha1.receiverName != receiver);
+        QCOMPARE(road.window->undo.undoCount(), steps + 1);
     }
 
     void aLoadLeavesTheProgramsASessionCannotStore_data()

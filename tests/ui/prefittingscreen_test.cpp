@@ -46,28 +46,50 @@ private slots:
     void tubeChooserFollowsTheTubingType_data()
     {
         QTest::addColumn<int>("modelId");
+        QTest::addColumn<int>("before");
         QTest::addColumn<int>("tubing");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ear hook") << 212 << 3 << true << "Earhook with #13";
-        QTest::newRow("thin tube") << 212 << 2 << true << "Thintube";
-        QTest::newRow("unknown tube") << 212 << 0 << true << "Thintube";
-        QTest::newRow("one receiver") << 210 << 3 << false << "";
+        QTest::newRow("ear hook") << 212 << -2 << 3 << true << "Earhook with #13";
+        QTest::newRow("thin tube") << 212 << -2 << 2 << true << "Thintube";
+        QTest::newRow("unknown tube") << 212 << -2 << 0 << true << "Thintube";
+        QTest::newRow("one receiver") << 210 << -2 << 3 << false << "";
+        // The instrument's tube field holds a code the chooser has no item
+        // for, as the simulated Velion4 and Velion6 instruments give it.
+        QTest::newRow("a code without an item") << 212 << -2 << 6 << true << "";
+        QTest::newRow("a code without an item after the ear hook") << 212 << 3 << 6 << true << "";
+        QTest::newRow("the thin tube after a code without an item")
+            << 212 << 6 << 2 << true << "Thintube";
     }
+    // The page shown with the tubing type before (-2: not shown before), then
+    // again with the tubing type: the chooser shows what the slot holds, or
+    // nothing, and showing it changes neither the slot nor the history.
     void tubeChooserFollowsTheTubingType()
     {
         QFETCH(int, modelId);
+        QFETCH(int, before);
         QFETCH(int, tubing);
         QFETCH(bool, shown);
         QFETCH(QString, text);
         PreFittingScreenFixture::simulate(glb_data.ha1, modelId, 2, false);
+        if (before != -2) {
+            glb_data.ha1.setTubingTypeKrtSide(before, true);
+            fixture.showPage();
+            fixture.window->when_butTuning_clicked();
+        }
         glb_data.ha1.setTubingTypeKrtSide(tubing, true);
+        glb_data.ha1.clearTypeChanges();
+        const QString receiver = glb_data.ha1.receiverName;
+        const int steps = fixture.window->undo.undoCount();
         fixture.showPage();
         auto *tube = fixture.panel(0)->findChild<QComboBox *>("cmbReceiverModel");
         QCOMPARE(tube->isVisibleTo(fixture.panel(0)), shown);
         if (shown)
             QCOMPARE(tube->currentText(), text);
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), tubing);
+        QVERIFY(!glb_data.ha1.isTubingTypeChanged());
+        QCOMPARE(glb_data.ha1.receiverName, receiver);
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
     }
 
     // A change of language renames the tube chooser's items and keeps the
