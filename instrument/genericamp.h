@@ -323,6 +323,9 @@ public:
     [[nodiscard]] short Set_Mic_Response_Int(const QStringList &response);
     [[nodiscard]] short Set_Rec_Response_Int(const QStringList &response);
     [[nodiscard]] short Get_IntFR_Array(short inputLevel, QVector<float> &out);
+    // The driver's modelled response of its active program as its image stands:
+    // neither the maps are sent nor the cache is asked.
+    [[nodiscard]] short driverResponse(short inputLevel, QVector<float> &response);
     // Tones, volume control and test settings.
     [[nodiscard]] short Mute(bool setFlag);
     bool supportsTestTone() const;
