@@ -3521,6 +3521,37 @@ The start-up volume position is now %3.</source>
 
 La position de volume au démarrage est maintenant %3.</translation>
     </message>
+    <message>
+        <source>The disk that holds the database is full. Make room on it and try again.</source>
+        <translation>Le disque qui contient la base de données est plein. Libérez de la place et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>le fichier n&apos;est pas une base de données</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the program may not use the file or its folder</source>
+        <translation>le programme n&apos;a pas le droit d&apos;utiliser le fichier ou son dossier</translation>
+    </message>
+    <message>
+        <source>the folder or the file does not exist</source>
+        <translation>le dossier ou le fichier n&apos;existe pas</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -5676,6 +5707,12 @@ Les fiches clients ne peuvent être ni affichées ni conservées tant qu&apos;el
         <source>The restore is in the menu %1.</source>
         <translation>La restauration se trouve dans le menu %1.</translation>
     </message>
+    <message>
+        <source>The database %1 can be read but not written: %2.
+Changes to client records of this session cannot be kept.</source>
+        <translation>La base de données %1 peut être lue mais pas écrite : %2.
+Les modifications des fiches clients de cette séance ne peuvent pas être conservées.</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -6358,8 +6395,8 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <translation>Le fichier choisi %1 ne peut pas être lu comme base de données de ce programme.</translation>
     </message>
     <message>
-        <source>The chosen file %1 is damaged: %2</source>
-        <translation>Le fichier choisi %1 est endommagé : %2</translation>
+        <source>The chosen file %1 cannot be restored: %2</source>
+        <translation>Le fichier choisi %1 ne peut pas être restauré : %2</translation>
     </message>
     <message>
         <source>The database %1 is damaged and cannot be kept aside: %2</source>
@@ -6370,8 +6407,8 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <translation>La base de données %1 est endommagée, et la sauvegarde ne peut pas être copiée à sa place : %2</translation>
     </message>
     <message>
-        <source>The database %1 could not be read (%2). It is kept as %3, and a copy of the backup took its place.</source>
-        <translation>La base de données %1 n&apos;a pas pu être lue (%2). Elle est conservée sous le nom %3, et une copie de la sauvegarde a pris sa place.</translation>
+        <source>The database %1 could not be read: %2. It is kept as %3, and a copy of the backup took its place.</source>
+        <translation>La base de données %1 n&apos;a pas pu être lue : %2. Elle est conservée sous le nom %3, et une copie de la sauvegarde a pris sa place.</translation>
     </message>
     <message>
         <source>The restored database %1 cannot be opened: %2</source>
@@ -6428,6 +6465,11 @@ Le type d&apos;amplificateur de la base diffère de celui de l&apos;appareil con
     <message>
         <source>Backup file cannot be copied</source>
         <translation>Le fichier de sauvegarde ne peut pas être copié</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <comment>the name of a damaged database file kept aside</comment>
+        <translation>endommagé</translation>
     </message>
 </context>
 <context>
@@ -7311,6 +7353,10 @@ Do you want to save them shortened?</source>
 %1
 
 Voulez-vous les enregistrer raccourcis ?</translation>
+    </message>
+    <message>
+        <source>The client records cannot be shown: the database cannot be read.</source>
+        <translation>Les fiches clients ne peuvent pas être affichées : la base de données ne peut pas être lue.</translation>
     </message>
 </context>
 <context>

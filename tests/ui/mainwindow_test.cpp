@@ -167,8 +167,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("home below a plain file")
             << "plain/config" << false
-            << "The data folder %1/plain/config/Acme/ cannot be made or written: Not a directory.\n"
-               "Settings and client records of this session cannot be kept.";
+            << "The data folder %1/plain/config/Acme/ cannot be made or written: the folder or the "
+               "file does not exist (Not a directory).\nSettings and client records of this "
+               "session cannot be kept.";
         QTest::newRow("database is a folder")
             << "config" << true << "The database %1/config/Acme/KrtDb.db cannot be opened: ";
         QTest::newRow("writable") << "config" << false << "";

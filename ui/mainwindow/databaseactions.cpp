@@ -115,6 +115,7 @@ void DatabaseActions::restore()
         return;
     }
     Log("dblog.log", 4) << source;
+    window.prepareForRestore();
     const RestoreOutcome outcome = DatabaseBackup::importDatabase(source);
     // A damaged database that a copy of the backup replaced is said to be kept.
     if (!outcome.problem.isEmpty())

@@ -15,6 +15,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
+#include "database/backgroundpagecheck.h"
 #include "database/databasefunctions.h"
 #include "fitting/nl2library.h"
 #include "instrument/genericamp.h"
@@ -109,6 +110,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A check still reading the database ends first.
+    pageCheck.reset();
     endScreens();
     delete noah;
     noah = nullptr;
