@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/log.h"
-#include "catalogue/ampparamvalidate.h"
+#include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
 
 bool GenericAmp::isATCenabled() const
@@ -85,7 +85,7 @@ std::optional<int> GenericAmp::programCountBeyondSlots() const
     const QString key = familyValues(currentAmpType).atcKeys.programCount;
     const QMap<QString, int> config = configMap.value(currentAmpType);
     const auto found = config.constFind(key);
-    if (found == config.constEnd() || ampParamValidate(currentAmpType, key, *found) == *found)
+    if (found == config.constEnd() || *found <= ampParamMaxOr(currentAmpType, key, *found))
         return std::nullopt;
     return *found;
 }

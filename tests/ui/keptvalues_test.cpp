@@ -805,6 +805,9 @@ private slots:
         STEP(storeAndLoadTheSession(kept));
         const Kept loaded = keptAfterLoad(kept);
         STEP(writeWhatTheSlotsHold());
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-programs-loaded-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
         STEP(compareKept(loaded, "the write after the session's load"));
         STEP(readBack());
         STEP(compareSlots(loaded.states, instrumentsOwnWords));
