@@ -122,6 +122,7 @@ void SessionLoader::loadSessionStrict(int slot, ProgressSink *progress)
 {
     GenericAmp &amp = glb_data.slot(slot);
     step(progress);
+    amp.paramsDifferFromDatabase = false;
     amp.selectOwnChannel();
     amp.setAmpType(loadAmpType);
     loadStoredRows(amp, slot, false);
@@ -311,6 +312,10 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
         && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot)) {
         if (ownCount && amp.getProgramCount() == amp.getMaxProgramCount() && !amp.isATCenabled())
             amp.keepProgramCountBeyondSlots(*ownCount);
+        // A step size held to what the volume control's mode takes is told; the
+        // slot no longer holds what the session stored.
+        if (amp.holdVcStepSize())
+            amp.paramsDifferFromDatabase = true;
         return;
     }
     // What was read is not the whole stored session: the slot is not in step with it.
