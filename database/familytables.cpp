@@ -230,10 +230,11 @@ QVector<FamilyColumn> velion8Config()
     ColumnList list;
     list.unfilled({ "VC_Map" })
         .as(programsColumn, programsKey)
-        .stored({ "Switch_Mode", "VC_Mode", "VC_Analog_Range", "AD_Sens", "Tone_Frequency",
-            "Tone_Level", "Noise_Level", "ATC", "POL", "POD", "EnableHPmode", "AutoSave_Enable",
-            "Program_Prompt_Mode", "Warning_Prompt_Mode", "VC_Prompt_Mode", "PGM_Startup",
-            "VC_Enable" })
+        .stored({ "Switch_Mode" })
+        .later({ "VC_Mode" })
+        .stored({ "VC_Analog_Range", "AD_Sens", "Tone_Frequency", "Tone_Level", "Noise_Level",
+            "ATC", "POL", "POD", "EnableHPmode", "AutoSave_Enable", "Program_Prompt_Mode",
+            "Warning_Prompt_Mode", "VC_Prompt_Mode", "PGM_Startup", "VC_Enable" })
         .as("VC_Numsteps", "VC_Digital_Numsteps")
         .as("VC_Startup", "VC_Digital_Startup")
         .as("VC_Stepsize", "VC_Digital_Stepsize")
@@ -450,7 +451,7 @@ QVector<FamilyColumn> velion6Fitting()
         .run("TimeConstants%1", 1, 6)
         .stored({ "EnvMod" })
         .guard()
-        .stored({ "VcPosition" });
+        .later({ "VcPosition" });
     return list.columns;
 }
 

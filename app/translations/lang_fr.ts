@@ -352,15 +352,15 @@
     </message>
     <message>
         <source>1.14 : 1</source>
-        <translation>1.14 : 1</translation>
+        <translation>1,14 : 1</translation>
     </message>
     <message>
         <source>1.33 : 1</source>
-        <translation>1.33 : 1</translation>
+        <translation>1,33 : 1</translation>
     </message>
     <message>
         <source>1.6 : 1</source>
-        <translation>1.6 : 1</translation>
+        <translation>1,6 : 1</translation>
     </message>
     <message>
         <source>2 : 1</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>2.65 : 1</source>
-        <translation>2.65 : 1</translation>
+        <translation>2,65 : 1</translation>
     </message>
     <message>
         <source>4 : 1</source>
@@ -376,51 +376,51 @@
     </message>
     <message>
         <source>1.05 : 1</source>
-        <translation>1.05 : 1</translation>
+        <translation>1,05 : 1</translation>
     </message>
     <message>
         <source>1.11 : 1</source>
-        <translation>1.11 : 1</translation>
+        <translation>1,11 : 1</translation>
     </message>
     <message>
         <source>1.18 : 1</source>
-        <translation>1.18 : 1</translation>
+        <translation>1,18 : 1</translation>
     </message>
     <message>
         <source>1.25 : 1</source>
-        <translation>1.25 : 1</translation>
+        <translation>1,25 : 1</translation>
     </message>
     <message>
         <source>1.43 : 1</source>
-        <translation>1.43 : 1</translation>
+        <translation>1,43 : 1</translation>
     </message>
     <message>
         <source>1.54 : 1</source>
-        <translation>1.54 : 1</translation>
+        <translation>1,54 : 1</translation>
     </message>
     <message>
         <source>1.67 : 1</source>
-        <translation>1.67 : 1</translation>
+        <translation>1,67 : 1</translation>
     </message>
     <message>
         <source>1.82 : 1</source>
-        <translation>1.82 : 1</translation>
+        <translation>1,82 : 1</translation>
     </message>
     <message>
         <source>2.22 : 1</source>
-        <translation>2.22 : 1</translation>
+        <translation>2,22 : 1</translation>
     </message>
     <message>
         <source>2.5 : 1</source>
-        <translation>2.5 : 1</translation>
+        <translation>2,5 : 1</translation>
     </message>
     <message>
         <source>2.86 : 1</source>
-        <translation>2.86 : 1</translation>
+        <translation>2,86 : 1</translation>
     </message>
     <message>
         <source>3.33 : 1</source>
-        <translation>3.33 : 1</translation>
+        <translation>3,33 : 1</translation>
     </message>
     <message>
         <source>Max undistorted output (MUO)</source>
@@ -1560,15 +1560,15 @@
     </message>
     <message>
         <source>2.0 : 1</source>
-        <translation>2.0 : 1</translation>
+        <translation>2,0 : 1</translation>
     </message>
     <message>
         <source>2.56 : 1</source>
-        <translation>2.56 : 1</translation>
+        <translation>2,56 : 1</translation>
     </message>
     <message>
         <source>4.0 : 1</source>
-        <translation>4.0 : 1</translation>
+        <translation>4,0 : 1</translation>
     </message>
     <message>
         <source>8000 Hz (off)</source>
@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>2.50 : 1</source>
-        <translation>2.50 : 1</translation>
+        <translation>2,50 : 1</translation>
     </message>
     <message>
         <source>Highest (-17 dB)</source>
@@ -2080,87 +2080,87 @@
     </message>
     <message>
         <source>1.03 : 1</source>
-        <translation>1.03 : 1</translation>
+        <translation>1,03 : 1</translation>
     </message>
     <message>
         <source>1.08 : 1</source>
-        <translation>1.08 : 1</translation>
+        <translation>1,08 : 1</translation>
     </message>
     <message>
         <source>1.21 : 1</source>
-        <translation>1.21 : 1</translation>
+        <translation>1,21 : 1</translation>
     </message>
     <message>
         <source>1.29 : 1</source>
-        <translation>1.29 : 1</translation>
+        <translation>1,29 : 1</translation>
     </message>
     <message>
         <source>1.38 : 1</source>
-        <translation>1.38 : 1</translation>
+        <translation>1,38 : 1</translation>
     </message>
     <message>
         <source>1.48 : 1</source>
-        <translation>1.48 : 1</translation>
+        <translation>1,48 : 1</translation>
     </message>
     <message>
         <source>1.60 : 1</source>
-        <translation>1.60 : 1</translation>
+        <translation>1,60 : 1</translation>
     </message>
     <message>
         <source>1.74 : 1</source>
-        <translation>1.74 : 1</translation>
+        <translation>1,74 : 1</translation>
     </message>
     <message>
         <source>1.90 : 1</source>
-        <translation>1.90 : 1</translation>
+        <translation>1,90 : 1</translation>
     </message>
     <message>
         <source>2.00 : 1</source>
-        <translation>2.00 : 1</translation>
+        <translation>2,00 : 1</translation>
     </message>
     <message>
         <source>2.11 : 1</source>
-        <translation>2.11 : 1</translation>
+        <translation>2,11 : 1</translation>
     </message>
     <message>
         <source>2.35 : 1</source>
-        <translation>2.35 : 1</translation>
+        <translation>2,35 : 1</translation>
     </message>
     <message>
         <source>2.67 : 1</source>
-        <translation>2.67 : 1</translation>
+        <translation>2,67 : 1</translation>
     </message>
     <message>
         <source>3.08 : 1</source>
-        <translation>3.08 : 1</translation>
+        <translation>3,08 : 1</translation>
     </message>
     <message>
         <source>3.64 : 1</source>
-        <translation>3.64 : 1</translation>
+        <translation>3,64 : 1</translation>
     </message>
     <message>
         <source>4.00 : 1</source>
-        <translation>4.00 : 1</translation>
+        <translation>4,00 : 1</translation>
     </message>
     <message>
         <source>4.44 : 1</source>
-        <translation>4.44 : 1</translation>
+        <translation>4,44 : 1</translation>
     </message>
     <message>
         <source>5.00 : 1</source>
-        <translation>5.00 : 1</translation>
+        <translation>5,00 : 1</translation>
     </message>
     <message>
         <source>5.71 : 1</source>
-        <translation>5.71 : 1</translation>
+        <translation>5,71 : 1</translation>
     </message>
     <message>
         <source>6.67 : 1</source>
-        <translation>6.67 : 1</translation>
+        <translation>6,67 : 1</translation>
     </message>
     <message>
         <source>8.00 : 1</source>
-        <translation>8.00 : 1</translation>
+        <translation>8,00 : 1</translation>
     </message>
     <message>
         <source>Pulsegate</source>

@@ -69,6 +69,12 @@ void Velion16::preloadDatalog_AllZeros()
         dataLog_["Runtime_Histogram_Bin_" + std::to_string(bin)] = 0;
 }
 
+// A month of use as a clinician meets it: 45 wearings, most of a working day,
+// in 349 hours since the reset (11.6 a day), which the programs' running times
+// add up to. The wearings' ranges hold between 274.5 and 423.5 hours, so the
+// average per wearing (7.8 hours) agrees with the histogram. The volume-control
+// sums hold each program's average index (1.2, 3.3, 1.9, 1.6 and 2.4 steps)
+// over its running time.
 void Velion16::preloadDatalog_Normal_MatchSpreadSheet()
 {
     struct Program {
@@ -77,16 +83,18 @@ void Velion16::preloadDatalog_Normal_MatchSpreadSheet()
         int32_t counts[levelCount];
     };
     static const Program programs[programCount] = {
-        { 8230, 950, { 10, 79, 240, 73, 30 } },
-        { 1430, 472, { 3, 33, 24, 128, 28 } },
-        { 1040, 200, { 8, 12, 17, 39, 132 } },
-        { 750, 118, { 146, 22, 7, 10, 0 } },
-        { 690, 169, { 4, 172, 3, 0, 0 } },
+        { 14200, 1639, { 10, 79, 240, 73, 30 } },
+        { 2470, 815, { 3, 33, 24, 128, 28 } },
+        { 1790, 344, { 8, 12, 17, 39, 132 } },
+        { 1290, 203, { 146, 22, 7, 10, 0 } },
+        { 1190, 291, { 4, 172, 3, 0, 0 } },
         { 0, 0, { 0, 0, 0, 0, 0 } },
     };
-    static const int32_t bins[histogramBins] = { 137, 229, 60, 12, 496, 198, 54, 28 };
+    // Wearings of <0.5, 0.5 to 2, 2 to 4, 4 to 8, 8 to 12, 12 to 16, 16 to 20
+    // and 20+ hours.
+    static const int32_t bins[histogramBins] = { 3, 5, 4, 8, 18, 6, 1, 0 };
     dataLog_["Runtime_Since_Power_On_mins"] = 10;
-    dataLog_["Runtime_Since_Reset_mins"] = 12140;
+    dataLog_["Runtime_Since_Reset_mins"] = 20940;
     dataLog_["Battery_Changes_count"] = 2;
     dataLog_["Battery_Changes_hours"] = 200;
     for (int p = 1; p <= programCount; ++p) {

@@ -133,6 +133,22 @@ TEST(Translations, NoEntryKeepsItsEnglishWords)
     }
 }
 
+// German and French write a decimal comma: a number with a decimal point in a
+// translation (a compression ratio "1.14 : 1") reads wrong in its page.
+TEST(Translations, NumbersWriteTheLanguagesDecimalSign)
+{
+    const QRegularExpression decimalPoint("\\d\\.\\d");
+    for (const QString &code : codes) {
+        QStringList pointed;
+        for (const Message &message : messagesOf(translations + "/lang_" + code + ".ts"))
+            if (message.translation.contains(decimalPoint))
+                pointed << where(message) + " -> \"" + message.translation + "\"";
+        EXPECT_TRUE(pointed.isEmpty())
+            << code.toStdString() << ": " << pointed.size() << " numbers with a decimal point:\n"
+            << lines(pointed);
+    }
+}
+
 // lupdate run over the sources into a copy of the files finds no text the
 // files lack and none they hold in vain.
 TEST(Translations, EveryTextOfTheSourcesHasItsEntry)

@@ -1,8 +1,12 @@
 // The columns the schema gained later, from a backup made before them: restored
 // into a sound and into a damaged database, loaded automatically and from the
-// session picker, saved and loaded again: the second load gives both slots
-// what the first gave them.
+// session picker, saved and loaded again: the first load leaves a slot's own
+// value where the row holds none, and the second load gives both slots what
+// the first gave them.
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <utility>
 
 #include "app/quilldata.h"
 #include "database/databasebackup.h"
@@ -25,16 +29,42 @@ struct LaterColumn {
     bool program;
 };
 
-// The later columns of a family code's tables.
+// "table.column", lower case, of every column the schema adds to a table
+// after creating it.
+const QSet<QString> &columnsAddedBySchema()
+{
+    static const QSet<QString> added = [] {
+        static const QRegularExpression statement(
+            "ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+COLUMN\\s+(\\w+)",
+            QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> columns;
+        for (const QString &part : DatabaseFunctions::readCreateScript()) {
+            const QRegularExpressionMatch match = statement.match(part);
+            if (match.hasMatch())
+                columns << (match.captured(1) + "." + match.captured(2)).toLower();
+        }
+        return columns;
+    }();
+    return added;
+}
+
+bool addedBySchema(const QString &table, const FamilyColumn &column)
+{
+    return column.route != ColumnRoute::Unfilled
+        && columnsAddedBySchema().contains((table + "." + column.column).toLower());
+}
+
+// The columns of a family code's tables that the schema gained later and its
+// load reads, found in the schema itself.
 QVector<LaterColumn> laterColumnsOf(int ampType)
 {
     QVector<LaterColumn> later;
     const FamilyTables *family = familyTablesOf(ampType);
     for (const FamilyColumn &column : family->config)
-        if (column.later)
+        if (addedBySchema(family->configTable, column))
             later.append({ family->configTable, column.column, false });
     for (const FamilyColumn &column : family->fitting)
-        if (column.later)
+        if (addedBySchema(family->fittingTable, column))
             later.append({ family->fittingTable, column.column, true });
     return later;
 }
@@ -146,6 +176,7 @@ protected:
 
     // The client's newest session into both slots: without instruments, or into
     // slots that hold the stored family and model (their own values otherwise).
+    // What each slot held of the later keys before the first load.
     void load(const Case &c, bool first)
     {
         for (const int slot : { 0, 1 }) {
@@ -160,6 +191,7 @@ protected:
                     amp.set_a_config(startupKey, QString::number(startup->own));
                     ASSERT_EQ(amp.get_a_config(startupKey), startup->own);
                 }
+                ownLater[slot] = laterValues(amp, c.ampType);
             }
         }
         glb_data.currentPatientID = QString::number(client);
@@ -200,7 +232,27 @@ protected:
         return values;
     }
 
+    // What a slot holds of each later column's key (a later column's key is its
+    // name), in each program for a program's, "none" where the slot lacks it.
+    static QStringList laterValues(const GenericAmp &amp, int ampType)
+    {
+        const QMap<QString, int> held = wholeSlot(amp);
+        QStringList values;
+        for (const LaterColumn &later : laterColumnsOf(ampType)) {
+            const int programs = later.program ? amp.getProgramCount() : 1;
+            for (int p = 0; p < programs; ++p) {
+                const QString slotKey
+                    = (later.program ? QString::number(p) : "config") + ":" + later.column;
+                values << slotKey + " "
+                        + (held.contains(slotKey) ? QString::number(held.value(slotKey)) : "none");
+            }
+        }
+        return values;
+    }
+
     QString backup() const { return folder.filePath("older.db"); }
+
+    QStringList ownLater[2];
 
     static constexpr int client = 30;
 };
@@ -224,6 +276,13 @@ TEST_F(LaterColumnsTest, AnOlderBackupLoadedSavedAndLoadedAgainGivesTheSameSlots
                 const QMap<QString, int> first[2]
                     = { wholeSlot(glb_data.ha1), wholeSlot(glb_data.ha2) };
                 const StartupCase *startup = startupCaseOf(code);
+                // A stored row without the column leaves the slot's own value.
+                if (fromPicker && !startup) {
+                    for (const int slot : { 0, 1 })
+                        EXPECT_EQ(laterValues(glb_data.slot(slot), code).join(", ").toStdString(),
+                            ownLater[slot].join(", ").toStdString())
+                            << "slot " << slot;
+                }
                 if (fromPicker && startup) {
                     EXPECT_EQ(glb_data.ha1.get_a_config(startupKey), startup->corrected);
                     const QString side = glb_data.ha1.drivesLeftEar() ? "left" : "right";
@@ -254,6 +313,29 @@ TEST_F(LaterColumnsTest, AnOlderBackupLoadedSavedAndLoadedAgainGivesTheSameSlots
     }
     RecordProperty("laterColumns", columns.join(", ").toStdString());
     RecordProperty("valuesCompared", compared);
+}
+
+// The columns marked later are those the schema gained later: a row stored
+// before holds NULL in them.
+TEST(LaterColumnMarks, AreTheColumnsTheSchemaAddedToTheFamilyTables)
+{
+    ASSERT_FALSE(columnsAddedBySchema().isEmpty());
+    QStringList unmarked;
+    QStringList marked;
+    for (const FamilyTables &family : familyTables()) {
+        for (const auto &[table, columns] : { std::make_pair(family.configTable, family.config),
+                 std::make_pair(family.fittingTable, family.fitting) }) {
+            for (const FamilyColumn &column : columns) {
+                const QString name = table + "." + column.column;
+                if (addedBySchema(table, column) && !column.later)
+                    unmarked << name;
+                if (!addedBySchema(table, column) && column.later)
+                    marked << name;
+            }
+        }
+    }
+    EXPECT_EQ(unmarked.join(", ").toStdString(), "") << "added later, not marked";
+    EXPECT_EQ(marked.join(", ").toStdString(), "") << "marked later, in the first schema";
 }
 
 } // namespace

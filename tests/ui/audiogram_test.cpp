@@ -226,25 +226,7 @@ private slots:
         window->when_butAudiogram_clicked();
         QSpinBox *box = field(name);
         box->setValue(before);
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(box, &enter);
-        QVERIFY(box->hasFocus());
-        if (keys.startsWith('<')) {
-            QTest::keyClick(box, Qt::Key_End);
-            for (int k = 0; k < keys.size(); ++k)
-                QTest::keyClick(box, Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(box, keys);
-        }
-        if (end == "return") {
-            QTest::keyClick(box, Qt::Key_Return);
-        } else if (end == "tab") {
-            QTest::keyClick(box, Qt::Key_Tab);
-        } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(box, &leave);
-        }
-        QVERIFY(end == "return" || !box->hasFocus());
+        typeInto(name, keys, end);
 
         const int slot = name.startsWith('l') ? 0 : 1;
         const int point = pointNames.indexOf(name.mid(1));
@@ -350,6 +332,88 @@ private slots:
         save();
         QCOMPARE(storedRows().size(), 2);
         QCOMPARE(storedRows().last().first(), column({ { 6, "50" } }));
+    }
+
+    // Each edit the user makes of an audiogram loaded with its client is asked
+    // about when the page is left, and stored by Save: a threshold emptied,
+    // by keys or by the graph's right button, and a curve copied.
+    void everyEditOfALoadedAudiogramIsAskedAboutAndSaved_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("stored");
+        const QString withoutLeft1k = column({ { 8, "40" }, { 19, "45" } });
+        QTest::newRow("left 1 kHz emptied, the page left, Yes") << "empty l1kSpin"
+                                                                << "leave" << withoutLeft1k;
+        QTest::newRow("left 1 kHz emptied, Save") << "empty l1kSpin"
+                                                  << "save" << withoutLeft1k;
+        QTest::newRow("right 1 kHz emptied, the page left, Yes")
+            << "empty r1kSpin"
+            << "leave" << column({ { 6, "30" }, { 8, "40" } });
+        QTest::newRow("left 2 kHz taken by the right button, Save")
+            << "right button l2kSpin"
+            << "save" << column({ { 6, "30" }, { 19, "45" } });
+        QTest::newRow("left copied to the right, the page left, Yes")
+            << "copy"
+            << "leave" << column({ { 6, "30" }, { 8, "40" }, { 19, "30" }, { 21, "40" } });
+    }
+    void everyEditOfALoadedAudiogramIsAskedAboutAndSaved()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, then);
+        QFETCH(QString, stored);
+        addClients();
+        storeRow({ column({ { 6, "30" }, { 8, "40" }, { 19, "45" } }), noCurve, noCurve });
+        openClient(7);
+        QCOMPARE(field("l1kSpin")->text(), QString("30"));
+        QVERIFY(!window->audiogramChanged());
+        if (edit == "copy") {
+            screen->findChild<QPushButton *>("butCopyDataToLeftEar")->click();
+        } else if (edit.startsWith("empty")) {
+            typeInto(edit.section(' ', 1), "delete", "leave");
+            QCOMPARE(field(edit.section(' ', 1))->text(), QString());
+        } else {
+            rightClickOn(0, 8);
+            QCOMPARE(field("l2kSpin")->text(), QString());
+        }
+        MsgBoxScript::clear();
+        if (then == "leave") {
+            MsgBoxScript::queue(MsgBoxScript::PressYes);
+            window->when_butInstrumentSelection_clicked();
+            QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Audiogram changes" });
+            QTRY_COMPARE(window->currentPage(), int(PageInstrument));
+        } else {
+            save();
+            QCOMPARE(MsgBoxScript::shownKeys(), QStringList());
+        }
+        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(storedRows().last(), (QStringList { stored, noCurve, noCurve }));
+        QVERIFY(!window->audiogramChanged());
+    }
+
+    // Loads empty the fields and the curves first: opening a client without an
+    // audiogram after one with, a new client, or the stored audiogram again
+    // leaves nothing to ask about.
+    void aLoadLeavesNothingToAskAbout()
+    {
+        addClients();
+        storeRow({ column({ { 6, "30" }, { 19, "45" } }), column({ { 6, "20" } }), noCurve });
+        openClient(7);
+        selectType(1);
+        openClient(8);
+        QCOMPARE(field("l1kSpin")->text(), QString());
+        QVERIFY(!window->audiogramChanged());
+        window->when_butDemographicInfo_clicked();
+        window->patientScreen()->findChild<QPushButton *>("butCancel")->click();
+        QVERIFY(!window->audiogramChanged());
+        openClient(7);
+        screen->loadLastAudiogram();
+        QVERIFY(!window->audiogramChanged());
+        MsgBoxScript::clear();
+        window->when_butInstrumentSelection_clicked();
+        QTRY_COMPARE(window->currentPage(), int(PageInstrument));
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList());
+        QCOMPARE(storedRows().size(), 1);
     }
 
     void aClientWithoutAudiogramsStoresTheFirstSaveEvenEmpty()
@@ -992,6 +1056,46 @@ private:
         if (!box)
             qFatal("no field %s", qPrintable(name));
         return box;
+    }
+    // Typed as a clinician types: the pointer enters the field (which selects
+    // its text), keys ("<" a backspace from the end of the text, "delete" the
+    // Delete key on the selected text), then Return, Tab or the pointer
+    // leaving ends the edit.
+    void typeInto(const QString &name, const QString &keys, const QString &end)
+    {
+        QSpinBox *box = field(name);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(box->hasFocus());
+        if (keys == "delete") {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else if (keys.startsWith('<')) {
+            QTest::keyClick(box, Qt::Key_End);
+            for (int k = 0; k < keys.size(); ++k)
+                QTest::keyClick(box, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(box, keys);
+        }
+        if (end == "return") {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (end == "tab") {
+            QTest::keyClick(box, Qt::Key_Tab);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(box, &leave);
+        }
+        QVERIFY(end == "return" || !box->hasFocus());
+    }
+    // The graph's right button on a slot's column takes its point away.
+    void rightClickOn(int slot, int point)
+    {
+        AudiogramGraph *graph = screen->graphAt(slot);
+        // Drawn once, the graph knows where its columns are.
+        graph->grab();
+        const QPoint at(
+            graph->xOrigin + point * graph->plotWidth / 12, graph->yOrigin + graph->plotHeight / 2);
+        QTest::mousePress(graph, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(graph, Qt::RightButton, Qt::NoModifier, at);
     }
     void selectType(int type)
     {

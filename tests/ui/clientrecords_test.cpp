@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "database/clienttables.h"
 #include "tests/ui/clientscreenfixture.h"
+#include "tests/ui/layoutfaults.h"
 #include "tests/ui/screenshot.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/patientpersonalinfo.h"
@@ -507,6 +508,7 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
         window->changeLanguage(language);
+        settleLanguageSwitch();
         addStoredClient("FirstName", "Maximiliana-Josephine Zoë");
         addStoredClient(
             "Address", "Obere Hauptstrasse 117, Hinterhaus, 3. Stock links, bei Meier", 5);
@@ -516,6 +518,14 @@ private slots:
         clickClient(5);
         QCOMPARE(edit("txtAddress")->text().size(), 61);
         QVERIFY(!saveScreenshot(*window, "client_long_texts_" + language).isEmpty());
+        // Every label, button and list of the page whole; the birthday shows
+        // its whole date.
+        const QStringList faults = layoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        QLineEdit *birthday = edit("txtBirthday");
+        const QRect room = birthday->contentsRect().marginsRemoved(birthday->textMargins());
+        QVERIFY2(birthday->fontMetrics().horizontalAdvance(birthday->text()) <= room.width(),
+            qPrintable(birthday->text()));
         window->changeLanguage("en");
     }
 

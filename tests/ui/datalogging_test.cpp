@@ -210,6 +210,47 @@ private slots:
         QCOMPARE(left.datalogPages.size() + right.datalogPages.size(), pagesRead);
     }
 
+    // The hours shown on the page and in its event list take the decimal sign
+    // of the language chosen at run time.
+    void theHoursFollowTheLanguagesDecimalSign_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("hours");
+        QTest::addColumn<QString>("firstEvent");
+        QTest::addColumn<QString>("vcAverage");
+        QTest::newRow("English") << "en" << QStringList { "66.67", "25.00" } << "(16.67 "
+                                 << " 6.2";
+        QTest::newRow("German") << "de" << QStringList { "66,67", "25,00" } << "(16,67 "
+                                << " 6,2";
+        QTest::newRow("French") << "fr" << QStringList { "66,67", "25,00" } << "(16,67 "
+                                << " 6,2";
+    }
+    void theHoursFollowTheLanguagesDecimalSign()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, hours);
+        QFETCH(QString, firstEvent);
+        QFETCH(QString, vcAverage);
+        platform::Velion8Instrument left { 0 };
+        putLog(left, wordsOf(twoWearings), 6, 400);
+        detect(glb_data.ha1, 0, 23);
+        fixture.window->when_butDatalogging_clicked();
+        const QString file = "lang_" + language + ".qm";
+        QVERIFY(language == "en" || QFile::exists(file)
+            || QFile::copy(REAL_PROGRAM_DIR "/" + file, file));
+
+        fixture.window->changeLanguage(language);
+        settleLanguageSwitch();
+
+        QCOMPARE(QStringList({ totals().at(1), totals().at(3) }), hours);
+        QVERIFY2(listLines(list()).value(0).contains(firstEvent),
+            qPrintable(listLines(list()).value(0)));
+        QVERIFY2(dataLogging()->vcPositionsGraph.caption.endsWith(vcAverage),
+            qPrintable(dataLogging()->vcPositionsGraph.caption));
+        QVERIFY(!saveScreenshot(*fixture.window, "datalogging-hours-" + language).isEmpty());
+        fixture.window->changeLanguage("en");
+    }
+
     void aFullRingDecodesEveryEvent()
     {
         platform::Velion8Instrument left { 0 };
@@ -397,33 +438,49 @@ private slots:
             fixture.window->findChild<QWidget *>("velion16datalog"));
         QVERIFY(page);
         QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->count(), 1);
-        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("349"));
         QCOMPARE(page->findChild<QLabel *>("lblAvHoursVal")->text(), QString("100"));
         QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2"));
-        QCOMPARE(page->wearTimesGraph.values, QVector<int>({ 137, 229, 60, 12, 496, 198, 54, 28 }));
-        // 202 hours since the reset over 1214 wearings.
-        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.2 hours"));
+        QCOMPARE(page->wearTimesGraph.values, QVector<int>({ 3, 5, 4, 8, 18, 6, 1, 0 }));
+        // 349 hours since the reset over 45 wearings.
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 7.8 hours"));
         QCOMPARE(page->environmentGraph.values, QVector<int>({ 12, 24, 22, 19, 14 }));
         QCOMPARE(page->environmentGraph.labels,
             QStringList({ "<50", "50 to 60", "60 to 70", "70 to 80", "80+" }));
         for (int average : page->vcSettingsGraph.values)
             QVERIFY(average >= 0);
         QCOMPARE(page->pieProgramUsage.slices,
-            (QMap<QString, int> { { "Program 1", 8230 }, { "Program 2", 1430 },
-                { "Program 3", 1040 }, { "Program 4", 750 }, { "Program 5 (ATC)", 690 } }));
+            (QMap<QString, int> { { "Program 1", 14200 }, { "Program 2", 2470 },
+                { "Program 3", 1790 }, { "Program 4", 1290 }, { "Program 5 (ATC)", 1190 } }));
         QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
-        // At the window's smallest size, in English and in German.
+        // At the window's smallest size, in each language: the numbers shown
+        // take its decimal sign, the instrument's log keeps its values.
         fixture.window->resize(1024, 768);
-        QVERIFY(QFile::copy(REAL_PROGRAM_DIR "/lang_de.qm", "lang_de.qm"));
-        for (const QString language : { "en", "de" }) {
+        const QHash<QString, int> read = glb_data.ha1.dataLog;
+        struct Shown {
+            const char *language;
+            const char *average;
+            const char *shortest;
+        };
+        for (const Shown shown : { Shown { "en", "7.8", "<0.5" }, Shown { "de", "7,8", "<0,5" },
+                 Shown { "fr", "7,8", "<0,5" } }) {
+            const QString language = shown.language;
+            const QString file = "lang_" + language + ".qm";
+            QVERIFY(language == "en" || QFile::exists(file)
+                || QFile::copy(REAL_PROGRAM_DIR "/" + file, file));
             fixture.window->changeLanguage(language);
+            settleLanguageSwitch();
+            QVERIFY2(page->wearTimesGraph.caption.contains(QString(" %1 ").arg(shown.average)),
+                qPrintable(language + ": " + page->wearTimesGraph.caption));
+            QCOMPARE(page->wearTimesGraph.labels.first(), QString(shown.shortest));
+            QCOMPARE(glb_data.ha1.dataLog, read);
             QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog-1024-" + language).isEmpty());
         }
         fixture.window->changeLanguage("en");
         // After a language change the figures stay those of the instrument.
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &languageChange);
-        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("202"));
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("349"));
         QCOMPARE(page->findChild<QComboBox *>("comboBoxLRdevice")->currentText(), QString("Left"));
 
         glb_data.ha1.dataLog.insert("Battery_Changes_count", 7);

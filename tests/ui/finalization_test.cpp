@@ -207,6 +207,39 @@ private slots:
         QVERIFY(!saveScreenshot(*fixture.window, "finalization-simulated").isEmpty());
     }
 
+    // Each program's row names the input the program holds, whatever the
+    // family calls its input parameter ("input_mux", "Input_Mux").
+    void theProgramListNamesEachProgramsInput_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Velion8") << int(typeVelion8) << "input_mux";
+        QTest::newRow("Velion16") << int(typeVelion16) << "Input_Mux";
+    }
+    void theProgramListNamesEachProgramsInput()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, key);
+        const std::pair<int, QString> inputs[] = { { 0, "Front Mic" }, { 7, "Adaptive Cardioid" },
+            { 13, "Front Mic + Noise Generator" } };
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            place(*amp, family);
+            amp->setProgramCount(3);
+            for (short p = 0; p < 3; ++p)
+                amp->set_a_param(p, key, inputs[p].first);
+        }
+        FinalizationScreen &screen = showFinalization(*fixture.window);
+        for (int side : { 0, 1 }) {
+            Finalization &page = pageOf(screen, side);
+            for (int p = 0; p < 3; ++p)
+                QCOMPARE(
+                    child<QLabel>(page, qPrintable("labelProgram" + QString::number(p)))->text(),
+                    inputs[p].second);
+        }
+        if (family == typeVelion16)
+            QVERIFY(!saveScreenshot(*fixture.window, "finalization-velion16-inputs").isEmpty());
+    }
+
     void theDatabaseStatusFollowsTheSlot()
     {
         FinalizationScreen &screen = showFinalization(*fixture.window);

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
+#include <QFile>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
@@ -300,6 +302,56 @@ private slots:
         fixture.window->when_butTuning_clicked();
         QCOMPARE(tabTitles(child<QTabWidget>(*tuning.tableLeft, "tabWidget")),
             (QStringList { "Simple", "Advanced", "Other Params", "Config Params" }));
+    }
+
+    // A switch of language on the shown page gives the frequency captions its
+    // decimal sign; a switch back gives the point again.
+    void theCaptionsTakeTheDecimalSignOfTheLanguage()
+    {
+        simulate(glb_data.ha1, typeVelion8);
+        simulate(glb_data.ha2, typeVelion8);
+        Tuning &tuning = fixture.showTuning();
+        auto *advanced = child<QTableWidget>(*tuning.tableLeft, "tableAdvanced");
+        const QStringList german
+            = { "200", "500", "1k", "1,5k", "2,75k", "3,25k", "4,75k", "6,75k" };
+        const QStringList english
+            = { "200", "500", "1k", "1.5k", "2.75k", "3.25k", "4.75k", "6.75k" };
+        for (const auto &shown : { qMakePair(QString("de"), german),
+                 qMakePair(QString("fr"), german), qMakePair(QString("en"), english) }) {
+            const QString file = "lang_" + shown.first + ".qm";
+            QVERIFY(shown.first == "en" || QFile::exists(file)
+                || QFile::copy(qEnvironmentVariable("KRT_PROGRAM_DIR") + "/" + file, file));
+            fixture.window->changeLanguage(shown.first);
+            settleLanguageSwitch();
+            QCOMPARE(
+                headerTexts(advanced, Qt::Horizontal).mid(0, 8).join(" "), shown.second.join(" "));
+        }
+    }
+
+    // In German the ratio cell shows the decimal comma, and a step on it still
+    // moves its channels by one entry of the family's list and shows that entry.
+    void aStepOnACellShownWithTheDecimalCommaMovesByOneEntry()
+    {
+        const QString file = "lang_de.qm";
+        QVERIFY(QFile::exists(file)
+            || QFile::copy(qEnvironmentVariable("KRT_PROGRAM_DIR") + "/" + file, file));
+        Tuning &tuning = fixture.showTuning();
+        fixture.window->changeLanguage("de");
+        settleLanguageSwitch();
+        auto *simple = child<QTableWidget>(*tuning.tableLeft, "tableSimple");
+        QVector<int> &ratios = glb_data.tuningArrays[0].ratio;
+        const QVector<int> before = ratios;
+        pressCell(simple, 2, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        pressCell(simple, 2, 0);
+        child<QAbstractButton>(tuning, "adjButtPlus")->click();
+        QCOMPARE(ratios.mid(0, 4),
+            (QVector<int> { before[0] + 2, before[1] + 2, before[2], before[3] }));
+        // The cell names the entry its channels now hold, in German.
+        const QString shown = simple->item(2, 0)->text();
+        QVERIFY2(shown.contains(QRegularExpression("^\\d+,\\d+")), qPrintable(shown));
+        QCOMPARE(shown, QString(glb_data.tuningTables["CR"].value(ratios[0])).replace('.', ','));
+        fixture.window->changeLanguage("en");
     }
 
     void otherParamsListsTheFamilysFurtherParameters_data()

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,6 +122,8 @@ private slots:
         checkPage("start");
         road.createClient();
         checkPage("client");
+        checkChosenClient();
+        checkSwitchToGerman("btnClient", "client-chosen", "btnAudiogram");
         // A wide window gives the client list its room.
         road.window->resize(1600, 900);
         checkPage("client-1600");
@@ -153,7 +157,7 @@ private slots:
             if (QLatin1String(step) == QLatin1String("tuning"))
                 checkOtherParams();
             if (QLatin1String(step) == QLatin1String("adjustment"))
-                checkSwitchToGerman(button, step);
+                checkSwitchToGerman(button, step, "btnTuning");
         }
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
@@ -589,23 +593,40 @@ private:
         }
         checkPage("prefitting-longest-environment");
     }
+    // The road's client with texts at the limits of the fields, stored and
+    // chosen again from the list, which enables the navigation.
+    void checkChosenClient()
+    {
+        const std::pair<const char *, int> fields[] = { { "txtAddress", 50 }, { "txtTown", 30 },
+            { "txtState", 30 }, { "txtZipCode", 30 }, { "txtEmail", 30 }, { "txtPhone", 30 },
+            { "txtmobile", 30 }, { "txtBirthday", 30 } };
+        for (const auto &[name, limit] : fields) {
+            auto *field = road.find<QLineEdit>(name);
+            QVERIFY2(field, name);
+            QTest::keyClicks(field, QString("Hauptstrasse ").repeated(limit / 13 + 1).left(limit));
+        }
+        road.click(road.find<QWidget>("butSave"));
+        auto *list = road.find<QTableView>("tableView");
+        QVERIFY(list && list->model()->rowCount() == 1);
+        const QRect row = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QVERIFY(!glb_data.currentPatientID.isEmpty());
+        QVERIFY(road.find<QWidget>("btnAudiogram")->isEnabled());
+        checkPage("client-chosen");
+    }
     // The page of an English row after the user switches to German while it
-    // is shown, and once more after a visit to the tuning page: in German and
+    // is shown, and once more after a visit to another page: in German and
     // whole, as it is when built in German; then English again.
-    void checkSwitchToGerman(const char *button, const QString &step)
+    void checkSwitchToGerman(const char *button, const QString &step, const char *elsewhere)
     {
         QFETCH(QString, language);
         if (!language.isEmpty())
             return;
         englishWordSet = untranslatedWords("de");
         road.window->changeLanguage("de");
-        // The translator's change reaches the window as posted events, and the
-        // longer texts lay the page out anew a level of widgets per round, as
-        // the event loop would run them.
-        for (int round = 0; round < 4; ++round)
-            QCoreApplication::processEvents();
+        settleLanguageSwitch();
         checkPage(step + "-switched-de");
-        road.goToPage("btnTuning");
+        road.goToPage(elsewhere);
         road.goToPage(button);
         checkPage(step + "-switched-de-again");
         road.window->changeLanguage("en");

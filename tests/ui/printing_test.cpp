@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 
 #include <QAction>
 #include <QDialog>
@@ -201,6 +202,7 @@ public:
     void drawPath(const QPainterPath &path) override
     {
         frames.append(painter()->combinedTransform().mapRect(path.boundingRect()));
+        textsBeforeFrames.append(texts.size());
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
     void drawTextItem(const QPointF &baseline, const QTextItem &item) override
@@ -213,6 +215,8 @@ public:
 
     QVector<DrawnText> texts;
     QVector<QRectF> frames;
+    // How many texts were drawn before each frame.
+    QVector<int> textsBeforeFrames;
 };
 
 // A printer on paper of the given size that records the texts drawn on it.
@@ -227,6 +231,29 @@ public:
     }
     const QVector<DrawnText> &texts() const { return recorder.texts; }
     const QVector<QRectF> &frames() const { return recorder.frames; }
+    // The page each text and each frame is drawn on, from 1: a page ends with
+    // its footer ("Page 1 of 2"), as the texts of all pages are kept in one
+    // list.
+    QVector<int> textPages() const
+    {
+        static const QRegularExpression footer("^Page \\d+ of \\d+$");
+        QVector<int> pages;
+        int page = 1;
+        for (const DrawnText &text : recorder.texts) {
+            pages << page;
+            page += footer.match(text.text).hasMatch();
+        }
+        pages << page;
+        return pages;
+    }
+    QVector<int> framePages() const
+    {
+        const QVector<int> pages = textPages();
+        QVector<int> frames;
+        for (const int texts : recorder.textsBeforeFrames)
+            frames << pages[texts];
+        return frames;
+    }
 
 private:
     PageEngine pages;
@@ -332,7 +359,7 @@ private slots:
         QTest::newRow("the stored Velion4 session on A6")
             << true << int(QPageSize::A6) << 2 << QStringList { "Expansion", "Feedback", "Noise" };
         QTest::newRow("Velion6 on A7")
-            << false << int(QPageSize::A7) << 3
+            << false << int(QPageSize::A7) << 4
             << QStringList { "Feedback", "Noise", "Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6" };
     }
     void overflowingRowsNumberEveryPage()
@@ -453,6 +480,83 @@ private slots:
         QCOMPARE(lines.count("Press Tones with Min & Max Voice"), 2);
         QCOMPARE(lines.count("Prompts"), 2);
         savePagePictures(printReport(QPageSize(QPageSize::A4)), "printing-velion16");
+    }
+
+    // Every printed parameter at its five longest texts, the longest in
+    // program 1 ("*** Tri-mode: Moderate Reach (increase lower volume
+    // sounds)", "Tri-mode: Deep Reach (increase lowest volume sounds)", ...),
+    // five programs on both sides: each line of the parameter rows stays
+    // within the frame it starts in, and half a millimetre clear of the lines
+    // beside it, on every page.
+    void longParameterValuesStayWithinTheirFrames_data()
+    {
+        QTest::addColumn<int>("model");
+        const std::pair<const char *, int> models[] = { { "V4 Mini", 210 }, { "V6 Pro", 200 },
+            { "V8 Logger", 230 }, { "V16 Prime", velion16Prime } };
+        for (const auto &[name, model] : models)
+            QTest::newRow(name) << model;
+    }
+    void longParameterValuesStayWithinTheirFrames()
+    {
+        QFETCH(int, model);
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            PreFittingScreenFixture::simulate(*amp, model, 5, false);
+            QVERIFY(amp->ampType() != -1);
+            for (const AmpParameter &record : ampParameters) {
+                if (record.ampType != amp->ampType() || record.paramClass != 1
+                    || record.printFlag != 1 || record.valueLabels.isEmpty())
+                    continue;
+                QVector<int> byLength(record.valueLabels.size());
+                std::iota(byLength.begin(), byLength.end(), 0);
+                std::stable_sort(byLength.begin(), byLength.end(), [&record](int a, int b) {
+                    return record.valueLabels[a].size() > record.valueLabels[b].size();
+                });
+                for (short p = 0; p < amp->getProgramCount(); ++p)
+                    amp->set_a_param(
+                        p, record.key, record.min + byLength[p % byLength.size()] * record.step);
+            }
+        }
+        RecordingPrinter printer(QPageSize(QPageSize::A4));
+        Printing report;
+        report.printRender(&printer);
+        const QVector<DrawnText> &texts = printer.texts();
+        const QVector<int> pages = printer.textPages();
+        const QVector<int> framePages = printer.framePages();
+        // The texts of the parameter section on each page: after its title,
+        // up to its footer.
+        QVector<int> section;
+        bool inSection = false;
+        for (int text = 0; text < texts.size(); ++text) {
+            if (inSection)
+                section << text;
+            if (texts[text].text.startsWith("Param Values"))
+                inSection = true;
+            else if (pages[text + 1] != pages[text])
+                inSection = false;
+        }
+        QVERIFY(!section.isEmpty());
+        // Half a millimetre at the recorder's 1200 dots per inch.
+        const qreal apart = 1200 / 25.4 / 2;
+        QStringList over;
+        for (int i = 0; i < section.size(); ++i) {
+            const DrawnText &text = texts[section[i]];
+            for (int frame = 0; frame < printer.frames().size(); ++frame) {
+                const QRectF &edges = printer.frames()[frame];
+                if (framePages[frame] == pages[section[i]] && edges.contains(text.rect.topLeft())
+                    && !edges.contains(text.rect))
+                    over << QString("\"%1\" over the frame's edge").arg(text.text);
+            }
+            for (int j = i + 1; j < section.size(); ++j) {
+                const QRectF &next = texts[section[j]].rect;
+                if (pages[section[j]] == pages[section[i]] && text.rect.top() < next.bottom()
+                    && next.top() < text.rect.bottom()
+                    && text.rect.adjusted(-apart, 0, apart, 0).intersects(next))
+                    over << QString("\"%1\" against \"%2\"").arg(text.text, texts[section[j]].text);
+            }
+        }
+        savePagePictures(printReport(QPageSize(QPageSize::A4)),
+            "printing-long-values-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
     }
 
     // A client's name with line breaks in it (a record of the older program's,

@@ -56,6 +56,12 @@ QString saveScreenshot(QWidget &widget, const QString &name)
     return widget.grab().save(path) ? path : QString();
 }
 
+void settleLanguageSwitch()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents();
+}
+
 void copyProgramStyle()
 {
     const QDir source = programStyle();

@@ -14,6 +14,12 @@ class QWidget;
 // sees.
 QString saveScreenshot(QWidget &widget, const QString &name);
 
+// Runs the events a switch of language at run time posts, as the event loop
+// would before the user sees the window: the translator's change reaches the
+// widgets as posted events, and the longer texts lay the page out anew a level
+// of widgets per round. A picture taken earlier shows a page half laid out.
+void settleLanguageSwitch();
+
 // The folder that saveScreenshot writes into, made when missing; empty when it
 // cannot be made.
 QString screenshotFolder();

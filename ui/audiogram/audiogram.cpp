@@ -220,17 +220,19 @@ void Audiogram::nodeValueChanged()
     }
 }
 
+// The curves go first: the fields emptied after them take no point away, which
+// would mark the audiogram changed.
 void Audiogram::newAudiogram()
 {
+    for (int type = 0; type < 3; ++type) {
+        graphs[0]->clearCurve(0, type);
+        graphs[1]->clearCurve(1, type);
+    }
     for (int slot = 0; slot < 2; ++slot) {
         for (int k = 0; k < pointCount; ++k) {
             setField(slot, k, -15);
             emptyField(slot, k);
         }
-    }
-    for (int type = 0; type < 3; ++type) {
-        graphs[0]->clearCurve(0, type);
-        graphs[1]->clearCurve(1, type);
     }
     // The Mask button pressed for the last client marks nothing of the next.
     markMasked = false;

@@ -167,22 +167,22 @@ void AudiogramGraph::setCurveGraphOnly(
         nodeValueEntered(xs[i], ys[i], earId, mode);
 }
 
+// A level below the graph takes the column's point away. Only a point set,
+// moved or taken away marks the audiogram changed: a load empties the curves
+// before it empties the fields.
 void AudiogramGraph::nodeValueEntered(int xValue, int yValue, int earId, int mode)
 {
-    if (yValue < -10) {
-        removePoint(xValue, earId);
-        return;
-    }
-    if (!validCurve(mode, earId))
-        return;
-    if (addPoint(xValue, yValue, earId, mode))
+    const bool changed = yValue < -10
+        ? removePoint(xValue, earId)
+        : validCurve(mode, earId) && addPoint(xValue, yValue, earId, mode);
+    if (changed)
         markAudiogramChanged();
 }
 
-void AudiogramGraph::removePoint(int xValue, int earId)
+bool AudiogramGraph::removePoint(int xValue, int earId)
 {
     if (!validCurve(selectedMode, earId))
-        return;
+        return false;
     QList<QPointF> &nodes = nodeList[selectedMode][earId];
     for (int i = 0; i < nodes.size(); ++i) {
         if (nodes[i].x() == xValue) {
@@ -190,9 +190,10 @@ void AudiogramGraph::removePoint(int xValue, int earId)
             if (i < maskedList[selectedMode][earId].size())
                 maskedList[selectedMode][earId].removeAt(i);
             update();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // Sets, inserts or appends the point of a column; the masked flag it takes

@@ -83,7 +83,8 @@ private:
     bool geometryKnown() const;
     void ensureMaskedEntry(int mode, int earId, int index);
     bool addPoint(int xValue, int yValue, int earId, int mode);
-    void removePoint(int xValue, int earId);
+    // True when the curve had a point in the column.
+    bool removePoint(int xValue, int earId);
     void ownerStopsReusingMasks() const;
 
     void drawGraph(QPainter &painter, const QRect &area);

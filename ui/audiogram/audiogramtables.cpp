@@ -344,11 +344,15 @@ void Audiogram::on_butCopyDataToRightEar_clicked()
     copyAudiogramValuesToLeft(audiogramType);
 }
 
+// A copy that changes the target's curve marks the audiogram changed; the
+// fields refilled from it set no point anew.
 void Audiogram::copyCurve(int source, int target)
 {
     const int type = audiogramType;
     QList<QPointF> &targetNodes = graphs[target]->nodeList[type][target];
     QList<bool> &targetMasks = graphs[target]->maskedList[type][target];
+    const QList<QPointF> nodesBefore = targetNodes;
+    const QList<bool> masksBefore = targetMasks;
     targetNodes.clear();
     targetMasks.clear();
     const QList<QPointF> sourceNodes = graphs[source]->curveNodes(source, type);
@@ -360,6 +364,8 @@ void Audiogram::copyCurve(int source, int target)
     graphs[1]->update();
     get_table_values();
     reload_Table_values(type);
+    if (glb_mainWindow && (targetNodes != nodesBefore || targetMasks != masksBefore))
+        glb_mainWindow->setAudiogramChanged(true);
 }
 
 void Audiogram::copyAudiogramValuesToLeft(int mode)

@@ -1,6 +1,7 @@
 // What the data-logging page shows of the decoded log: the filtered event
 // list, the charts and the totals.
 #include <QCheckBox>
+#include <QLocale>
 
 #include "app/log.h"
 #include "app/quilldata.h"
@@ -71,8 +72,8 @@ void DataLogging::showTotals(double onTimeHours)
     ui->lblvalPowerOnEvents->setText(QString::number(log.powerOnEvents));
     ui->lblvalLowBatteryEvents->setText(QString::number(log.lowBatteryEvents));
     ui->lblvalTotalEvents->setText(QString::number(log.goodEventCount));
-    ui->lblvalTotalHours->setText(QString::number(double(log.totalLogHours), 'f', 2));
-    ui->lblvalONTime->setText(QString::number(onTimeHours, 'f', 2));
+    ui->lblvalTotalHours->setText(QLocale().toString(double(log.totalLogHours), 'f', 2));
+    ui->lblvalONTime->setText(QLocale().toString(onTimeHours, 'f', 2));
     ui->lblvalPgmChanges->setText(QString::number(log.programChanges));
     ui->lblvalVCPosChanges->setText(QString::number(log.vcPositionChanges));
 }
@@ -97,7 +98,7 @@ QStringList DataLogging::eventLines(QList<int> *types) const
                      .arg(time)
                      .arg(log.programPosition[size_t(j)])
                      .arg(log.vcPosition[size_t(j)])
-                     .arg(time / 6.0, 0, 'f', 2);
+                     .arg(QLocale().toString(time / 6.0, 'f', 2));
         if (types)
             types->append(type);
     }

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <QLocale>
+
 FreqWearTimes::FreqWearTimes(QWidget *parent)
     : BarGraph(parent)
 {
@@ -23,8 +25,8 @@ void FreqWearTimes::setData(const int *values, int count, float totalHours)
 void FreqWearTimes::setWearRanges(const std::array<int, 8> &values, float totalHours)
 {
     setBars(QVector<int>(values.begin(), values.end()),
-        { "<0.5", tr("0.5 to 2"), tr("2 to 4"), tr("4 to 8"), tr("8 to 12"), tr("12 to 16"),
-            tr("16 to 20"), "20+" });
+        { "<" + QLocale().toString(0.5), tr("0.5 to 2"), tr("2 to 4"), tr("4 to 8"), tr("8 to 12"),
+            tr("12 to 16"), tr("16 to 20"), "20+" });
     finish();
     setWearCaption(totalHours);
 }
@@ -50,5 +52,5 @@ void FreqWearTimes::finish()
 void FreqWearTimes::setWearCaption(float totalHours)
 {
     const double average = total != 0.0 ? totalHours / total : 0.0;
-    caption = tr("Average time per wearing is %1 hours").arg(average, 0, 'f', 1);
+    caption = tr("Average time per wearing is %1 hours").arg(QLocale().toString(average, 'f', 1));
 }

@@ -1,5 +1,7 @@
 #include "ui/datalog/volumecontrolsettings.h"
 
+#include <QLocale>
+
 VolumeControlSettings::VolumeControlSettings(QWidget *parent)
     : BarGraph(parent)
 {
@@ -20,7 +22,7 @@ void VolumeControlSettings::setData(const int *values, int count)
     setBars(bars, barLabels);
     brush = QBrush(Qt::red);
     const double average = total != 0.0 ? weighted / total : 0.0;
-    caption = tr("Average VC Position per wearing is %1").arg(average, 0, 'f', 1);
+    caption = tr("Average VC Position per wearing is %1").arg(QLocale().toString(average, 'f', 1));
 }
 
 void VolumeControlSettings::setProgramValues(const std::array<int, 5> &values)

@@ -12,6 +12,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "catalogue/ampparamlookups.h"
+#include "fitting/fittingfamily.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -216,11 +217,12 @@ void Finalization::populateProgramList()
     }
 }
 
-// On models that swap telecoil and DAI the two input names trade places.
+// The family's own input parameter, as the pre-fitting page's rows read it. On
+// models that swap telecoil and DAI the two input names trade places.
 QString Finalization::inputText(int program) const
 {
-    QString text
-        = ampParamValueLabel(amp->ampType(), "input_mux", amp->get_a_param(program, "input_mux"));
+    const QString key = amp->fittingFamily().inputSelectionKey;
+    QString text = ampParamValueLabel(amp->ampType(), key, amp->get_a_param(program, key));
     if (!amp->isTcDaiSwapActive())
         return text;
     if (text.contains("+ Telecoil"))

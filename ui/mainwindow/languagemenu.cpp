@@ -94,9 +94,14 @@ void LanguageMenu::change(const QString &code)
 // English itself, which has no translation file, does); the code is taken and
 // stored all the same. Qt's own texts (the standard buttons, the
 // file and print dialogs) follow from Qt's translation of the language.
+// Numbers the pages show follow its decimal sign through the default locale;
+// what is stored or exported is written in the C locale and stays as it is.
 void LanguageMenu::use(const QString &code)
 {
     languageInUse = code;
+    QLocale shown(code);
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(shown);
     QApplication::removeTranslator(&translator);
     QApplication::removeTranslator(&qtTranslator);
     translator.load("lang_" + languageInUse);

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/decimalsign.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui_freqtable.h"
 
@@ -252,8 +253,10 @@ void freqTable::setChannelTableHeaders()
     for (const ColumnCaptions &captions : columnCaptions) {
         if (captions.channels != n)
             continue;
-        ui->tableSimple->setHorizontalHeaderLabels(captions.simple + QStringList { tr("All") });
-        ui->tableAdvanced->setHorizontalHeaderLabels(captions.advanced + QStringList { tr("All") });
+        ui->tableSimple->setHorizontalHeaderLabels(
+            withDecimalSign(captions.simple) + QStringList { tr("All") });
+        ui->tableAdvanced->setHorizontalHeaderLabels(
+            withDecimalSign(captions.advanced) + QStringList { tr("All") });
     }
 }
 

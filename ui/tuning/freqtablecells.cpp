@@ -13,6 +13,7 @@
 #include "instrument/genericamp.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/decimalsign.h"
 #include "ui_freqtable.h"
 
 namespace
@@ -43,11 +44,12 @@ QString freqTable::rowKey(int row)
     return keys.value(row);
 }
 
+// The labels as the cells show them; a cell's text is found again among them.
 QStringList freqTable::rowLabels(int row)
 {
     if (row < 0 || row > 3)
         return {};
-    return glb_data.tuningTables[rowKey(row)];
+    return withDecimalSign(glb_data.tuningTables[rowKey(row)]);
 }
 
 // The value index a Simple cell shows: a pair of channels, or all of them in

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/quilldata.h"
 #include "app/screenservices.h"
@@ -80,25 +81,32 @@ QStringList programNames(GenericAmp &amp)
 }
 
 // One slot's columns in its half of the parameter section: the names, then
-// one column per program.
+// one column per program. The last column ends as far before the half's end
+// as the names begin after its start, so that a value wrapped to the
+// column's width stays within the side's frame; each cell's text keeps the gap
+// clear before the next column.
 struct ParamColumns {
-    ParamColumns(int areaWidth, int programs)
+    ParamColumns(int areaWidth, int programs, int gap)
+        : gap(gap)
     {
         const int half = areaWidth / 2;
         margin = half * 5 / 100;
-        const int usable = half - margin;
-        nameWidth = usable * 20 / 100;
-        column = programs > 0 ? usable * 80 / 100 / programs : 0;
+        nameWidth = (half - margin) * 20 / 100;
+        const int values = half - 2 * margin - nameWidth;
+        column = programs > 0 ? values / programs : 0;
     }
     // Left edge of program j's column (j from 1), from the slot's origin.
     int valueLeft(int origin, int j) const
     {
         return origin + margin + nameWidth + (j - 1) * column;
     }
+    int nameCell() const { return nameWidth - gap; }
+    int valueCell() const { return column - gap; }
 
     int margin;
     int nameWidth;
     int column;
+    int gap;
 };
 
 } // namespace
@@ -365,29 +373,44 @@ void Printing::drawParamValues(QPainter &painter, QRect &area)
     for (const AmpParameter &record : ampParameters) {
         if (record.ampType != family || record.paramClass != 1 || record.printFlag != 1)
             continue;
-        if (row.top() > (target->pageRect(QPrinter::DevicePixel).bottom() - 2 * gap) - mm(8))
+        // A row of wrapped values is measured first: all of it stays above the
+        // footer, on the next page where this one has no room left.
+        const bool wasDrawing = std::exchange(drawing, false);
+        const int height = drawParamRecord(painter, record, area, row, gap);
+        drawing = wasDrawing;
+        if (height == 0)
+            continue;
+        if (row.top() + height > (target->pageRect(QPrinter::DevicePixel).bottom() - gap) - mm(8))
             breakPage(painter, area, row);
-        int height = gap;
-        bool drawn = false;
-        for (int slot = 0; slot < 2; ++slot) {
-            if (!holdsInstrument(slot))
-                continue;
-            const QStringList texts
-                = paramValueTexts(glb_data.slot(slot), record.key, record.displayName);
-            if (texts.value(1).isEmpty()) {
-                if (slot == 0)
-                    break;
-                continue;
-            }
-            drawParamRow(
-                painter, texts, area, row, slot == 0 ? area.left() : area.center().x(), height);
-            drawn = true;
-        }
-        if (drawn)
-            row.translate(0, height);
+        drawParamRecord(painter, record, area, row, gap);
+        row.translate(0, height);
     }
     drawParamFrames(painter, area, row);
     drawFooter(painter);
+}
+
+// Both slots' cells of one parameter; returns the height of the row, at least
+// the gap, or 0 when neither slot prints the parameter.
+int Printing::drawParamRecord(
+    QPainter &painter, const AmpParameter &record, const QRect &area, const QRect &row, int gap)
+{
+    int height = gap;
+    bool drawn = false;
+    for (int slot = 0; slot < 2; ++slot) {
+        if (!holdsInstrument(slot))
+            continue;
+        const QStringList texts
+            = paramValueTexts(glb_data.slot(slot), record.key, record.displayName);
+        if (texts.value(1).isEmpty()) {
+            if (slot == 0)
+                break;
+            continue;
+        }
+        drawParamRow(
+            painter, texts, area, row, slot == 0 ? area.left() : area.center().x(), height);
+        drawn = true;
+    }
+    return drawn ? height : 0;
 }
 
 // One slot's cells of a parameter row: the name, then one column per program.
@@ -396,16 +419,16 @@ void Printing::drawParamRow(QPainter &painter, const QStringList &texts, const Q
     QRect row, int origin, int &height)
 {
     const int programs = texts.size() - 1;
-    const ParamColumns columns(area.width(), programs);
+    const ParamColumns columns(area.width(), programs, int(mm(1)));
     const int flags = leftTop | Qt::TextWordWrap;
 
-    row.setWidth(columns.nameWidth);
+    row.setWidth(columns.nameCell());
     painter.setFont(reportFont(7));
     height = std::max(height,
         putText(painter, row.translated(origin + columns.margin, 0), flags, texts.at(0)).height());
 
     painter.setFont(reportFont(6));
-    row.setWidth(columns.column);
+    row.setWidth(columns.valueCell());
     for (int j = 1; j <= programs; ++j) {
         const QRect cell = row.translated(columns.valueLeft(origin, j), 0);
         height = std::max(height, putText(painter, cell, flags, texts.at(j)).height());
@@ -425,10 +448,10 @@ void Printing::drawProgramHeadings(QPainter &painter, const QRect &area, QRect &
             continue;
         const QStringList names = programNames(glb_data.slot(slot));
         const int programs = names.size();
-        const ParamColumns columns(area.width(), programs);
+        const ParamColumns columns(area.width(), programs, int(mm(1)));
         const int origin = slot == 0 ? area.left() : area.center().x();
         QRect cell = row;
-        cell.setWidth(columns.column);
+        cell.setWidth(columns.valueCell());
         for (int j = 1; j <= programs; ++j) {
             const QRect taken = putText(
                 painter, cell.translated(columns.valueLeft(origin, j), 0), flags, names.at(j - 1));

@@ -64,6 +64,8 @@ private:
     // Draws the text, or only measures it while the pages are counted; returns
     // the rectangle the text takes.
     QRect putText(QPainter &painter, const QRect &rect, int flags, const QString &text);
+    int drawParamRecord(QPainter &painter, const AmpParameter &record, const QRect &area,
+        const QRect &row, int gap);
     void drawParamRow(QPainter &painter, const QStringList &texts, const QRect &area, QRect row,
         int origin, int &height);
     void drawProgramHeadings(QPainter &painter, const QRect &area, QRect &row);

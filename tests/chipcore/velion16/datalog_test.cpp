@@ -41,6 +41,37 @@ TEST_F(Velion16Test, SimulatedLogAndItsDerivedValues)
     }
 }
 
+// The simulated log tells of one wearer: the programs ran for the running time
+// since the reset, and the wearings the histogram counts, each within its
+// range of hours (<0.5, 0.5 to 2, 2 to 4, 4 to 8, 8 to 12, 12 to 16, 16 to 20,
+// 20+ up to a day), fit in that time.
+TEST_F(Velion16Test, SimulatedLogIsOneWearersUse)
+{
+    Velion16 driver;
+    ASSERT_EQ(driver.setIntefaceType(typeSimulation), vxOK);
+    ASSERT_EQ(driver.readDataLog(), vxOK);
+    const ParamsMap log = driver.getDataLog();
+    const double hours = log.at("Runtime_Since_Reset_mins") / 60.0;
+    int32_t programs = 0;
+    for (int p = 1; p <= 6; ++p)
+        programs += log.at("Pgm" + std::to_string(p) + "_Runtime_Since_Reset_mins");
+    EXPECT_EQ(programs, log.at("Runtime_Since_Reset_mins"));
+    const double from[8] = { 0, 0.5, 2, 4, 8, 12, 16, 20 };
+    const double to[8] = { 0.5, 2, 4, 8, 12, 16, 20, 24 };
+    double least = 0;
+    double most = 0;
+    int32_t wearings = 0;
+    for (int bin = 1; bin <= 8; ++bin) {
+        const int32_t count = log.at("Runtime_Histogram_Bin_" + std::to_string(bin));
+        wearings += count;
+        least += count * from[bin - 1];
+        most += count * to[bin - 1];
+    }
+    EXPECT_GT(wearings, 0);
+    EXPECT_LE(least, hours) << wearings << " wearings";
+    EXPECT_GE(most, hours) << wearings << " wearings";
+}
+
 TEST_F(Velion16Test, AllZeroSetAndTheSetChoice)
 {
     Velion16 driver;
