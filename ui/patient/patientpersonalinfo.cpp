@@ -55,7 +55,7 @@ QString suggestedPatientId(const QString &highestId)
 
 patientPersonalInfo::patientPersonalInfo(QWidget *parent)
     : QWidget(parent)
-    , ui(new Ui_patientPersonalInfo)
+    , ui(new Ui_patientPersonalInfo())
 {
     loadForm("personalinfo.ui");
     applyStyleSheet(this, "personalinfo.css");

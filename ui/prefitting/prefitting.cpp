@@ -70,7 +70,8 @@ PreFitting::~PreFitting()
 // every widget the panel works with; otherwise the built-in form is built.
 void PreFitting::loadForm(const QString &fileName)
 {
-    if (!bindLoadedForm(fileName))
+    formFromFile = bindLoadedForm(fileName);
+    if (!formFromFile)
         form->setupUi(this);
 }
 
@@ -172,8 +173,9 @@ void PreFitting::changeEvent(QEvent *event)
     const short tipVentType = short(pHaMySide->getTipVentTypeKrtSide());
     // The form renames the tube chooser's items in place, so its choice and the
     // slot's tubing type stay: resetting it to "Thintube" would turn an ear-hook
-    // fitting into a thin-tube one.
-    form->retranslateUi(this);
+    // fitting into a thin-tube one. A form from a file keeps its own texts.
+    if (!formFromFile)
+        form->retranslateUi(this);
     pHaMySide->buildEnvironmentMap();
     setLastCouplerType();
     pHaMySide->setTipVentTypeKrtSide(tipVentType, false);
