@@ -76,13 +76,13 @@ private slots:
         QTest::addColumn<QString>("builtIn");
         QTest::addColumn<Factory>("make");
         const auto row = [](const char *formFile, const char *builtIn, Factory make) {
-            QTest::newRow(formFile) << formFile << KRT_SOURCE_DIR "/ui/" + QString(builtIn)
-                                    << make;
+            QTest::newRow(formFile) << formFile << KRT_SOURCE_DIR "/ui/" + QString(builtIn) << make;
         };
         row("personalinfo.ui", "patient/patientpersonalinfo.ui",
             [] { return new patientPersonalInfo; });
-        row("loadaudiogram.ui", "audiogram/loadaudiogram.ui",
-            [] { return new LoadAudiogramWidget(nullptr, { { 1700000000, "1700000000" } }); });
+        row("loadaudiogram.ui", "audiogram/loadaudiogram.ui", [] {
+            return new LoadAudiogramWidget(nullptr, { { 1700000000, "1700000000" } });
+        });
         row("audiogram.ui", "audiogram/audiogram.ui", [] { return new Audiogram; });
         row("instrument.ui", "instrument/instrument.ui", [] { return new Instrument; });
         row("prefitting.ui", "prefitting/prefitting.ui", [] { return new PreFitting(nullptr, 0); });
