@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QtTest>
 
+#include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/adjustment/adjustment.h"
 #include "ui/audiogram/audiogram.h"
@@ -122,6 +124,8 @@ private slots:
         everyWidgetIsLoaded(*screen, *loaded, names.mid(1), "as built");
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(
+            !saveScreenshot(*screen, "runtimeform-" + QFileInfo(formFile).baseName()).isEmpty());
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(screen.get(), &languageChange);
         everyWidgetIsLoaded(*screen, *loaded, names.mid(1), "after a language change");
