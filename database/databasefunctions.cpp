@@ -160,19 +160,33 @@ bool DatabaseFunctions::saveSession()
             tr("No client is selected.  Save not allowed yet"), false);
         return false;
     }
-    const bool overwrite = !glb_data.skipOverwriteQuestion && askOverwriteSession();
     // A file that another program held at start-up gains its tables first,
     // waiting for that program as the save itself does; a session is never
     // stored into tables that lack its columns.
     if (!ensureTables(WriteTransaction::lockWaitMs))
         return refuseSave(schemaError);
     SessionWriter writer(database, glb_data.screens().currentPage());
-    if (!writer.storeSession(clientNumber, storageTime, overwrite, glb_data.ha2, glb_data.ha1))
+    // The question names the newest session as it is asked; another program
+    // may store one while it waits for the answer.
+    std::optional<NamedSession> replaced;
+    if (!glb_data.skipOverwriteQuestion) {
+        const std::optional<NamedSession> newest = writer.newestSession(clientNumber);
+        if (!newest)
+            return refuseSave(writer.lastError());
+        if (askOverwriteSession())
+            replaced = newest;
+    }
+    if (!writer.storeSession(clientNumber, storageTime, replaced, glb_data.ha2, glb_data.ha1))
         return refuseSave(writer.lastError());
     glb_data.skipOverwriteQuestion = false;
     for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
         if (amp->ampType() != -1)
             amp->setDatabaseSync(true);
+    if (writer.keptArrivedSession())
+        glb_data.screens().information("Session kept beside overwrite", tr("Save Session"),
+            tr("While you were asked, another program stored a session of this client. That "
+               "session is kept, and the new session is stored beside it."),
+            false);
     return true;
 }
 

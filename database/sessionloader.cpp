@@ -293,7 +293,11 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
         // follows tells a programmer that does not answer.
         static_cast<void>(amp.Set_RL_Channel(true));
     }
-    if (database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot)
+    const bool configRead
+        = database.readDbConfig(amp, loadAmpType, loadClientNumber, loadStorageTime, slot);
+    if (const std::optional<StartupCorrection> correction = database.startupCorrection())
+        tellStartupCorrection(slot, *correction);
+    if (configRead
         && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot))
         return;
     // What was read is not the whole stored session: the slot is not in step with it.
@@ -307,6 +311,21 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
                 "file is damaged.\n\nCheck the instrument's settings before you use them, and "
                 "restore the database from a backup."))
             .arg(sideWord(slot)));
+}
+
+void SessionLoader::tellStartupCorrection(int slot, const StartupCorrection &correction)
+{
+    showMessage("StartupPositionCorrected",
+        sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions", "Warning: Start-up Volume Corrected")),
+        sessionDatabaseText(
+            QT_TRANSLATE_NOOP("DatabaseFunctions",
+                "The stored session of the %1 side holds no start-up volume position, and the "
+                "instrument's own position %2 lies outside the stored volume control's "
+                "settings.\n\nThe start-up volume position is now %3."))
+            .arg(sideWord(slot))
+            .arg(correction.kept)
+            .arg(correction.corrected));
 }
 
 void SessionLoader::finishSlot(GenericAmp &amp)

@@ -51,6 +51,8 @@ private:
     void refuseSlot(GenericAmp &amp);
     void selectModel(GenericAmp &amp, int modelId);
     void loadStoredRows(GenericAmp &amp, int slot, bool withDefaults);
+    // Tells that the slot's own start-up position was corrected at the load.
+    void tellStartupCorrection(int slot, const StartupCorrection &correction);
     void finishSlot(GenericAmp &amp);
     void finishLoad(bool dialogMode);
     StoredSlot findStored(int slot, qint64 storageTime);

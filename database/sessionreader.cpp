@@ -43,6 +43,22 @@ bool storedBeforeColumn(const QSqlRecord &record, const FamilyColumn &column, in
     return index < 0 || record.isNull(index);
 }
 
+const char *const startupKey = "VC_Startup";
+
+// The slot's own start-up position stands beside the volume-control settings
+// just loaded: it is checked against them as a stored one is at its load.
+std::optional<StartupCorrection> checkKeptStartup(GenericAmp &amp)
+{
+    if (!amp.configMap.value(amp.ampType()).contains(startupKey))
+        return std::nullopt;
+    const int kept = amp.get_a_config(startupKey);
+    amp.set_a_config(startupKey, QString::number(kept));
+    const int corrected = amp.get_a_config(startupKey);
+    if (corrected == kept)
+        return std::nullopt;
+    return StartupCorrection { kept, corrected };
+}
+
 } // namespace
 
 SessionReader::SessionReader(const QSqlDatabase &database)
@@ -111,6 +127,7 @@ bool SessionReader::readSessionRows(const QString &table, int clientNumber, qint
 bool SessionReader::readDbConfig(
     GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar)
 {
+    lastStartupCorrection.reset();
     const FamilyTables *family = familyTablesOf(ampType);
     if (!family)
         return true;
@@ -120,7 +137,7 @@ bool SessionReader::readDbConfig(
     if (!readSessionRows(family->configTable, clientNumber, storageTime, whichEar, rows))
         return false;
     const QSqlRecord record = rows.value(0);
-    loadConfigRecord(record, amp);
+    lastStartupCorrection = loadConfigRecord(record, amp);
     const int tipVentType = columnText(record, "TipVentType").toInt();
     const int tubingType = columnText(record, "TubingType").toInt();
     Log("DatabaseFunctions.log", amp.getEarIndex())
@@ -148,22 +165,27 @@ bool SessionReader::readDbFitting(
     return true;
 }
 
-void SessionReader::loadConfigRecord(const QSqlRecord &record, GenericAmp &amp)
+std::optional<StartupCorrection> SessionReader::loadConfigRecord(
+    const QSqlRecord &record, GenericAmp &amp)
 {
     const FamilyTables *family = familyTablesOf(amp.ampType());
     if (!family)
-        return;
+        return std::nullopt;
     int next = 0;
+    bool startupKept = false;
     for (const FamilyColumn &column : family->config) {
         if (column.route == ColumnRoute::Unfilled
             || (column.route == ColumnRoute::Identity && !amp.noLiveInstrument))
             continue;
         if (column.guarded && !amp.noLiveInstrument)
-            return;
-        if (storedBeforeColumn(record, column, next))
+            break;
+        if (storedBeforeColumn(record, column, next)) {
+            startupKept = startupKept || column.key == startupKey;
             continue;
+        }
         amp.set_a_config(column.key, columnText(record, column.column, next));
     }
+    return startupKept ? checkKeptStartup(amp) : std::nullopt;
 }
 
 void SessionReader::loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program)

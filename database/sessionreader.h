@@ -1,6 +1,8 @@
 #ifndef DATABASE_SESSIONREADER_H
 #define DATABASE_SESSIONREADER_H
 
+#include <optional>
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -9,6 +11,14 @@
 
 class GenericAmp;
 class QSqlRecord;
+
+// The start-up volume position that a slot kept beside a row stored before the
+// row's table had a column for it, and what the row's volume-control settings
+// made of it.
+struct StartupCorrection {
+    int kept = 0;
+    int corrected = 0;
+};
 
 // Finds a stored session of one slot on one connection and copies its Config
 // row and program rows back into the slot's maps.
@@ -27,7 +37,11 @@ public:
         GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
     [[nodiscard]] bool readDbFitting(
         GenericAmp &amp, int ampType, int clientNumber, qint64 storageTime, int whichEar);
-    static void loadConfigRecord(const QSqlRecord &record, GenericAmp &amp);
+    // The correction of the slot's own start-up position, when the row keeps it
+    // and its volume-control settings do not allow it (also after readDbConfig).
+    static std::optional<StartupCorrection> loadConfigRecord(
+        const QSqlRecord &record, GenericAmp &amp);
+    std::optional<StartupCorrection> startupCorrection() const { return lastStartupCorrection; }
     static void loadFittingRecord(const QSqlRecord &record, GenericAmp &amp, short program);
 
 private:
@@ -37,6 +51,7 @@ private:
         int whichEar, QVector<QSqlRecord> &rows);
 
     QSqlDatabase database;
+    std::optional<StartupCorrection> lastStartupCorrection;
 };
 
 #endif

@@ -12,10 +12,24 @@
 
 #include "app/confquery.h"
 #include "app/log.h"
+#include "database/clienttables.h"
 #include "database/familytables.h"
 #include "database/tablecache.h"
 #include "database/writetransaction.h"
 #include "instrument/genericamp.h"
+
+namespace
+{
+
+// A column the schema gained later stays NULL where the slot holds no value for
+// its key: its load leaves the slot's own, where -2, the slot's answer for a
+// key it lacks, would come back as a value.
+bool storesValue(const FamilyColumn &column, const QMap<QString, int> &values)
+{
+    return !column.later || values.contains(column.key);
+}
+
+} // namespace
 
 SessionWriter::SessionWriter(const QSqlDatabase &database, int pageIndex)
     : database(database)
@@ -23,11 +37,34 @@ SessionWriter::SessionWriter(const QSqlDatabase &database, int pageIndex)
 {
 }
 
-bool SessionWriter::storeSession(
-    int clientNumber, qint64 storageTime, bool overwrite, GenericAmp &slot1, GenericAmp &slot0)
+std::optional<NamedSession> SessionWriter::newestSession(int clientNumber)
 {
     saveFailed = false;
     saveError = QSqlError();
+    QSqlQuery query(database);
+    runSaveStatement(query,
+        "SELECT WhichEar, MAX(Id) FROM tblPatientInstruments WHERE ClientNumber = ? GROUP BY "
+        "WhichEar",
+        { clientNumber });
+    NamedSession newest;
+    while (query.next()) {
+        const int whichEar = query.value(0).toInt();
+        if (whichEar == 0 || whichEar == 1)
+            newest.newestRow[whichEar] = query.value(1).toInt();
+    }
+    if (query.lastError().isValid())
+        noteSaveFailure(query.lastError());
+    if (saveFailed)
+        return std::nullopt;
+    return newest;
+}
+
+bool SessionWriter::storeSession(int clientNumber, qint64 storageTime,
+    const std::optional<NamedSession> &replaced, GenericAmp &slot1, GenericAmp &slot0)
+{
+    saveFailed = false;
+    saveError = QSqlError();
+    arrivedSessionKept = false;
     if (!database.isValid()) {
         noteSaveFailure(QSqlError(QString(), "no database connection", QSqlError::ConnectionError));
         return false;
@@ -42,10 +79,8 @@ bool SessionWriter::storeSession(
     // Nobody changes the schema while the transaction holds the file.
     TableCache::refresh(database);
     const qint64 sessionTime = unusedStorageTime(clientNumber, storageTime);
-    if (overwrite) {
-        deleteLastSession(clientNumber, 1);
-        deleteLastSession(clientNumber, 0);
-    }
+    if (replaced)
+        replaceSession(clientNumber, *replaced);
     writeSlot(slot1, clientNumber, sessionTime, 1);
     writeSlot(slot0, clientNumber, sessionTime, 0);
     if (!saveFailed && !transaction.commit())
@@ -57,37 +92,65 @@ bool SessionWriter::storeSession(
 // when that is as late. Two sessions of a client saved in one second, an
 // overwrite among them, would otherwise share their keys, and the load would
 // take both sets of program rows as one. Asked before an overwrite removes the
-// newest instrument rows: the family rows of the replaced session stay.
+// replaced session: a session that keeps its time is never a later one's.
 qint64 SessionWriter::unusedStorageTime(int clientNumber, qint64 storageTime)
 {
     QSqlQuery query(database);
-    if (!query.prepare(
-            "SELECT MAX(StorageTime) FROM tblPatientInstruments WHERE ClientNumber = ?")) {
-        noteSaveFailure(query.lastError());
-        return storageTime;
-    }
-    query.bindValue(0, clientNumber);
-    execSaveStatement(query);
+    runSaveStatement(query,
+        "SELECT MAX(StorageTime) FROM tblPatientInstruments WHERE ClientNumber = ?",
+        { clientNumber });
     if (!query.next() || query.value(0).isNull())
         return storageTime;
     return std::max(storageTime, query.value(0).toLongLong() + 1);
 }
 
-void SessionWriter::deleteLastSession(int clientNumber, int whichEar)
+// The question named the session; another program may have replaced it or
+// stored one after it since. Only the named session goes.
+void SessionWriter::replaceSession(int clientNumber, const NamedSession &replaced)
+{
+    arrivedSessionKept
+        = hasRowsAfter(clientNumber, std::max(replaced.newestRow[0], replaced.newestRow[1]));
+    deleteLastSession(clientNumber, 1, replaced.newestRow[1]);
+    deleteLastSession(clientNumber, 0, replaced.newestRow[0]);
+}
+
+bool SessionWriter::hasRowsAfter(int clientNumber, int instrumentRow)
 {
     QSqlQuery query(database);
-    if (!query.prepare(
-            "DELETE FROM tblPatientInstruments WHERE (ClientNumber = ?) AND WhichEar = ? AND ID = "
-            "(SELECT MAX(ID) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = "
-            "?)")) {
-        noteSaveFailure(query.lastError());
+    runSaveStatement(query,
+        "SELECT COUNT(*) FROM tblPatientInstruments WHERE ClientNumber = ? AND Id > ?",
+        { clientNumber, instrumentRow });
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+void SessionWriter::deleteLastSession(int clientNumber, int whichEar, int instrumentRow)
+{
+    QSqlQuery row(database);
+    if (!runSaveStatement(row,
+            "SELECT StorageTime, AmpType FROM tblPatientInstruments WHERE Id = ? AND "
+            "ClientNumber = ? AND WhichEar = ?",
+            { instrumentRow, clientNumber, whichEar })
+        || !row.next())
         return;
-    }
-    for (int i = 0; i < 2; ++i) {
-        query.bindValue(2 * i, clientNumber);
-        query.bindValue(2 * i + 1, whichEar);
-    }
-    execSaveStatement(query);
+    const QVariantList keys = { clientNumber, whichEar, row.value(0) };
+    const FamilyTables *family = familyTablesOf(row.value(1).toString().toInt());
+    row.finish();
+    QSqlQuery remove(database);
+    // Rows under the same keys are one session to the load: its family rows
+    // stay while an instrument row lists them.
+    if (!runSaveStatement(
+            remove, "DELETE FROM tblPatientInstruments WHERE Id = ?", { instrumentRow })
+        || !runSaveStatement(remove,
+            "SELECT COUNT(*) FROM tblPatientInstruments WHERE ClientNumber = ? AND WhichEar = ? "
+            "AND StorageTime = ?",
+            keys)
+        || !remove.next() || remove.value(0).toInt() > 0 || !family)
+        return;
+    for (const QString &table : { family->configTable, family->fittingTable })
+        runSaveStatement(remove,
+            QString("DELETE FROM %1 WHERE ClientNumber = ? AND WhichEar = ? AND StorageTime = ?")
+                .arg(quotedTable(database, table)),
+            keys);
 }
 
 void SessionWriter::writeSlot(GenericAmp &amp, int clientNumber, qint64 storageTime, short whichEar)
@@ -134,8 +197,9 @@ void SessionWriter::saveConfigRecord(
     const QVector<int> &at = insert->layout;
     SqliteStatement row(insert->query);
     // The family's columns first: a key column of the same name is the key.
+    const QMap<QString, int> config = amp.configMap.value(amp.ampType());
     for (int c = 0; c < family->config.size(); ++c)
-        if (at[keys.size() + c] >= 0)
+        if (at[keys.size() + c] >= 0 && storesValue(family->config[c], config))
             row.bind(at[keys.size() + c], amp.get_a_config(family->config[c].key));
     row.bind(at[0], QString::number(clientNumber));
     row.bind(at[1], storageTime);
@@ -159,10 +223,11 @@ void SessionWriter::saveFittingRecords(
     SqliteStatement row(insert->query);
     const QString client = QString::number(clientNumber);
     for (short program = 0; program < amp.getProgramCount(); ++program) {
+        const QMap<QString, int> params = amp.programMaps[size_t(program)].value(amp.ampType());
         for (int c = 0; c < family->fitting.size(); ++c) {
-            if (at[keys.size() + c] < 0)
-                continue;
             const FamilyColumn &column = family->fitting[c];
+            if (at[keys.size() + c] < 0 || !storesValue(column, params))
+                continue;
             int value = amp.get_a_param(program, column.key);
             if (column.route == ColumnRoute::InputMux)
                 value = amp.swapTcDaiInputMux(short(value), 0);
@@ -203,10 +268,19 @@ void SessionWriter::insertRow(SqliteStatement &row)
         noteSaveFailure(row.lastError());
 }
 
-void SessionWriter::execSaveStatement(QSqlQuery &query)
+bool SessionWriter::runSaveStatement(
+    QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
-    if (!query.exec())
+    if (!query.prepare(statement)) {
         noteSaveFailure(query.lastError());
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (query.exec())
+        return true;
+    noteSaveFailure(query.lastError());
+    return false;
 }
 
 void SessionWriter::noteSaveFailure(const QSqlError &error)

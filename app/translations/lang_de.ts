@@ -3505,6 +3505,22 @@ Prüfen Sie die Einstellungen des Hörgeräts, bevor Sie sie verwenden, und stel
         <source>A file of this name exists. Choose a name that is not in use.</source>
         <translation>Eine Datei dieses Namens ist vorhanden. Wählen Sie einen Namen, der nicht verwendet wird.</translation>
     </message>
+    <message>
+        <source>While you were asked, another program stored a session of this client. That session is kept, and the new session is stored beside it.</source>
+        <translation>Während Sie gefragt wurden, hat ein anderes Programm eine Sitzung dieses Klienten gespeichert. Diese Sitzung bleibt erhalten, und die neue Sitzung wird daneben gespeichert.</translation>
+    </message>
+    <message>
+        <source>Warning: Start-up Volume Corrected</source>
+        <translation>Warnung: Startlautstärke korrigiert</translation>
+    </message>
+    <message>
+        <source>The stored session of the %1 side holds no start-up volume position, and the instrument&apos;s own position %2 lies outside the stored volume control&apos;s settings.
+
+The start-up volume position is now %3.</source>
+        <translation>Die gespeicherte Sitzung der Seite %1 enthält keine Startposition der Lautstärke, und die eigene Position %2 des Hörsystems liegt außerhalb der gespeicherten Einstellungen des Lautstärkestellers.
+
+Die Startposition der Lautstärke ist jetzt %3.</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -7241,6 +7257,26 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
     <message>
         <source>The patient record could not be deleted from the database.</source>
         <translation>Der Klientendatensatz konnte nicht aus der Datenbank gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters, the first %3 kept</source>
+        <translation>%1: %2 Zeichen, die ersten %3 bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>Shorten Patient Data?</source>
+        <translation>Klientendaten kürzen?</translation>
+    </message>
+    <message>
+        <source>These fields are longer than the form keeps, and saving shortens them:
+
+%1
+
+Do you want to save them shortened?</source>
+        <translation>Diese Felder sind länger, als das Formular aufnimmt, und das Speichern kürzt sie:
+
+%1
+
+Möchten Sie sie gekürzt speichern?</translation>
     </message>
 </context>
 <context>

@@ -3505,6 +3505,22 @@ Vérifiez les réglages de l&apos;appareil avant de les utiliser et restaurez la
         <source>A file of this name exists. Choose a name that is not in use.</source>
         <translation>Un fichier de ce nom existe. Choisissez un nom inutilisé.</translation>
     </message>
+    <message>
+        <source>While you were asked, another program stored a session of this client. That session is kept, and the new session is stored beside it.</source>
+        <translation>Pendant que la question vous était posée, un autre programme a enregistré une séance de ce client. Cette séance est conservée, et la nouvelle séance est enregistrée à côté.</translation>
+    </message>
+    <message>
+        <source>Warning: Start-up Volume Corrected</source>
+        <translation>Avertissement : volume de démarrage corrigé</translation>
+    </message>
+    <message>
+        <source>The stored session of the %1 side holds no start-up volume position, and the instrument&apos;s own position %2 lies outside the stored volume control&apos;s settings.
+
+The start-up volume position is now %3.</source>
+        <translation>La séance enregistrée du côté %1 ne contient aucune position de volume au démarrage, et la position propre %2 de l&apos;appareil est hors des réglages enregistrés du contrôle de volume.
+
+La position de volume au démarrage est maintenant %3.</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -7241,6 +7257,26 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
     <message>
         <source>The patient record could not be deleted from the database.</source>
         <translation>La fiche client n&apos;a pas pu être supprimée de la base.</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters, the first %3 kept</source>
+        <translation>%1 : %2 caractères, les %3 premiers sont conservés</translation>
+    </message>
+    <message>
+        <source>Shorten Patient Data?</source>
+        <translation>Raccourcir les données du client ?</translation>
+    </message>
+    <message>
+        <source>These fields are longer than the form keeps, and saving shortens them:
+
+%1
+
+Do you want to save them shortened?</source>
+        <translation>Ces champs sont plus longs que ce que le formulaire conserve, et l&apos;enregistrement les raccourcit :
+
+%1
+
+Voulez-vous les enregistrer raccourcis ?</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@ void MaintenanceTest::addValuesAtTheirEdges(int client)
     glb_data.ha2.fullSerialNumber = QString("Łódź;\"9\",\n").repeated(1000);
     for (const qint64 time : { 1609459199, 1609459200 }) {
         SessionWriter writer(*glb_data.dbConnection, 3);
-        ASSERT_TRUE(writer.storeSession(client, time, false, glb_data.ha2, glb_data.ha1));
+        ASSERT_TRUE(writer.storeSession(client, time, std::nullopt, glb_data.ha2, glb_data.ha1));
     }
     resetSlot(glb_data.ha1, -1);
     resetSlot(glb_data.ha2, -1);

@@ -167,8 +167,8 @@ TEST_F(QueryPlanTest, NoStatementThatSelectsByClientReadsAClientTableWhole)
             [] {
                 SessionWriter writer(*glb_data.dbConnection, 0);
                 // The case looks at what the call leaves, not at its answer.
-                static_cast<void>(
-                    writer.storeSession(client, 1700000000, true, glb_data.ha2, glb_data.ha1));
+                static_cast<void>(writer.storeSession(
+                    client, 1700000000, writer.newestSession(client), glb_data.ha2, glb_data.ha1));
             } },
         { "removing the client", [] { static_cast<void>(ClientStore().remove(client)); } },
     };

@@ -280,7 +280,7 @@ TEST_F(RoundTripTest, SessionsAtTheTurnOfAYearKeepTheirTimesAndSerialNumbers)
         glb_data.ha1.fullSerialNumber = c.serial;
         glb_data.ha2.fullSerialNumber = c.serial + "R";
         SessionWriter writer(*glb_data.dbConnection, 3);
-        ASSERT_TRUE(writer.storeSession(7, c.time, false, glb_data.ha2, glb_data.ha1));
+        ASSERT_TRUE(writer.storeSession(7, c.time, std::nullopt, glb_data.ha2, glb_data.ha1));
     }
     for (const auto &c : cases) {
         for (const int whichEar : { 0, 1 }) {
@@ -393,7 +393,9 @@ TEST_F(RoundTripTest, AStorageTimeMovesPastTheNewestSessionOfItsClientOnly)
     };
     for (const auto &c : cases) {
         SessionWriter writer(*glb_data.dbConnection, 0);
-        ASSERT_TRUE(writer.storeSession(c.client, c.time, c.overwrite, glb_data.ha2, glb_data.ha1));
+        ASSERT_TRUE(writer.storeSession(c.client, c.time,
+            c.overwrite ? writer.newestSession(c.client) : std::nullopt, glb_data.ha2,
+            glb_data.ha1));
         EXPECT_EQ(
             scalar("SELECT MAX(Id) FROM tblPatientInstruments WHERE StorageTime = ?", { c.stored })
                 .toInt(),
@@ -404,14 +406,14 @@ TEST_F(RoundTripTest, AStorageTimeMovesPastTheNewestSessionOfItsClientOnly)
             1)
             << c.client << " at " << c.time;
     }
-    EXPECT_EQ(count("Velion4_Config", "ClientNumber = '7'"), 4)
-        << "the replaced session's family rows stay under their own time";
+    EXPECT_EQ(count("Velion4_Config", "ClientNumber = '7'"), 3)
+        << "the replaced session's family rows go with it, no others";
 
     const QString otherPath = folder.filePath("Other.db");
     SideConnection other("otherTimes", otherPath, true);
     ASSERT_TRUE(DatabaseFunctions(other.database()).createTables());
     SessionWriter writer(other.database(), 0);
-    ASSERT_TRUE(writer.storeSession(7, 1600000000, false, glb_data.ha2, glb_data.ha1));
+    ASSERT_TRUE(writer.storeSession(7, 1600000000, std::nullopt, glb_data.ha2, glb_data.ha1));
     QSqlQuery stored(other.database());
     ASSERT_TRUE(stored.exec("SELECT DISTINCT StorageTime FROM tblPatientInstruments"));
     ASSERT_TRUE(stored.next());

@@ -16,6 +16,7 @@
 #include "tests/database/damagedfile.h"
 #include "tests/database/databasefixture.h"
 #include "tests/database/otherprogram.h"
+#include "tests/database/steppedprogram.h"
 #include "tests/database/writereasons.h"
 #include "tests/support/recordingscreens.h"
 
@@ -137,13 +138,12 @@ TEST_F(SaveSessionTest, WithoutAClientNothingIsWritten)
     EXPECT_EQ(screens.messageTexts(), QStringList({ noClient, noClient, noClient, noClient }));
 }
 
-TEST_F(SaveSessionTest, AnsweringYesReplacesTheNewestInstrumentRows)
+TEST_F(SaveSessionTest, AnsweringYesReplacesTheNewestSessionWithItsFamilyRows)
 {
     {
         DatabaseFunctions db;
         EXPECT_TRUE(db.saveSession());
     }
-    run("UPDATE tblPatientInstruments SET StorageTime = StorageTime - 60");
     screens.answers << ScreenServices::Yes;
     DatabaseFunctions db;
     EXPECT_TRUE(db.saveSession());
@@ -152,10 +152,73 @@ TEST_F(SaveSessionTest, AnsweringYesReplacesTheNewestInstrumentRows)
                       "OVERWRITE the "
                       "most recent session?" }));
     EXPECT_EQ(sessions(), 2);
-    EXPECT_EQ(count("tblPatientInstruments",
-                  "StorageTime = (SELECT MAX(StorageTime) FROM Velion4_Config)"),
-        2);
-    EXPECT_EQ(count("Velion4_Config"), 2) << "the replaced session's family rows stay";
+    const QVariant time = scalar("SELECT MAX(StorageTime) FROM tblPatientInstruments");
+    for (const auto &table : { std::pair { "tblPatientInstruments", 2 }, { "Velion4_Config", 1 },
+             { "Velion4_Fitting", 3 }, { "Velion6_Config", 1 }, { "Velion6_Fitting", 2 } })
+        EXPECT_EQ(count(table.first, "StorageTime = ?", { time }), table.second) << table.first;
+    for (const char *table :
+        { "Velion4_Config", "Velion4_Fitting", "Velion6_Config", "Velion6_Fitting" })
+        EXPECT_EQ(count(table, "StorageTime <> ?", { time }), 0)
+            << table << ": the replaced session's rows go with it";
+}
+
+// Screens on which another program, on the same file, saves a session of the
+// client while the question waits for its answer.
+class SavingWhileAsked : public RecordingScreens
+{
+public:
+    explicit SavingWhileAsked(const QString &path)
+        : path(path)
+    {
+    }
+    int questionNoByDefault(const QString &key, const QString &title, const QString &text,
+        const QString &yesText, const QString &noText) override
+    {
+        SteppedProgram other(SAVE_CHILD, { path, glb_data.currentPatientID });
+        if (other.started()) {
+            for (QByteArray step = other.nextStep(); !step.isEmpty(); step = other.nextStep()) {
+                if (step.startsWith("saved")) {
+                    otherSaved = true;
+                    break;
+                }
+                other.goOn();
+            }
+        }
+        other.kill();
+        return RecordingScreens::questionNoByDefault(key, title, text, yesText, noText);
+    }
+
+    const QString path;
+    bool otherSaved = false;
+};
+
+// Two programs on one file: the session the question named is replaced, the
+// one the other program stored meanwhile stays whole, and the user is told.
+TEST_F(SaveSessionTest, AnOverwriteKeepsTheSessionAnotherProgramStoredWhileAsked)
+{
+    ASSERT_TRUE(DatabaseFunctions().saveSession());
+    const QVariant named = scalar("SELECT MAX(StorageTime) FROM tblPatientInstruments");
+    SavingWhileAsked asked(path);
+    asked.answers << ScreenServices::Yes;
+    EXPECT_TRUE(DatabaseFunctions().saveSession());
+    ASSERT_TRUE(asked.otherSaved);
+    ASSERT_EQ(asked.messages.size(), 2);
+    EXPECT_EQ(asked.messages[0].key, "Session OVERWRITE");
+    EXPECT_EQ(asked.messageTexts()[1],
+        "Save Session | While you were asked, another program stored a session of this client. "
+        "That session is kept, and the new session is stored beside it.");
+    EXPECT_EQ(count("tblPatientInstruments", "StorageTime = ?", { named }), 0);
+    for (const char *table :
+        { "Velion4_Config", "Velion4_Fitting", "Velion6_Config", "Velion6_Fitting" }) {
+        EXPECT_EQ(count(table, "StorageTime = ?", { named }), 0) << table;
+        EXPECT_EQ(count(table, "StorageTime <> ?", { named }), count(table)) << table;
+    }
+    EXPECT_EQ(count("tblPatientInstruments"), 4);
+    EXPECT_EQ(count("tblPatientInstruments", "AmpType IN ('100', '24')"), 2)
+        << "the other program's session keeps its instrument rows";
+    for (const auto &table : { std::pair { "Calder_Config", 1 }, { "Calder_Fitting", 1 },
+             { "Velion16_Config", 1 }, { "Velion16_Fitting", 5 }, { "Velion4_Fitting", 3 } })
+        EXPECT_EQ(count(table.first, "ClientNumber = '7'"), table.second) << table.first;
 }
 
 TEST_F(SaveSessionTest, NoOrNoAnswerAddsASessionBesideTheOld)
@@ -174,19 +237,41 @@ TEST_F(SaveSessionTest, NoOrNoAnswerAddsASessionBesideTheOld)
     EXPECT_EQ(screens.messages.size(), 2);
 }
 
-TEST_F(SaveSessionTest, DeletingTheLastSessionTouchesOnlyTheGivenClientsSlot)
+// The named row goes only while it is the client's row of that slot, and the
+// rows of its session in the family tables go with it, unless another instrument
+// row still lists them.
+TEST_F(SaveSessionTest, DeletingTheNamedSessionTakesItsFamilyRowsOnly)
 {
-    run("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar) VALUES ('7', 0), ('7', 0), "
-        "('8', 0), ('7', 1)");
-    // The client is the one the writer is given, whichever the screens show.
-    glb_data.currentPatientID = "8";
     SessionWriter writer(mainConnection(), 0);
-    writer.deleteLastSession(9, 0);
-    EXPECT_EQ(sessions(), 4);
-    writer.deleteLastSession(7, 0);
-    EXPECT_EQ(sessions(), 3);
-    EXPECT_EQ(count("tblPatientInstruments", "Id = 2"), 0);
-    EXPECT_EQ(count("tblPatientInstruments", "ClientNumber = '8'"), 1);
+    for (const auto &session :
+        { std::pair { 7, 1600000000 }, { 7, 1600000100 }, { 8, 1600000000 } })
+        ASSERT_TRUE(writer.storeSession(
+            session.first, session.second, std::nullopt, glb_data.ha2, glb_data.ha1));
+    const int named = scalar("SELECT Id FROM tblPatientInstruments WHERE ClientNumber = '7' AND "
+                             "WhichEar = 0 AND StorageTime = 1600000000")
+                          .toInt();
+    const auto rowsOf = [this](int client, qint64 time) {
+        QStringList rows;
+        for (const char *table : { "tblPatientInstruments", "Velion4_Config", "Velion4_Fitting",
+                 "Velion6_Config", "Velion6_Fitting" })
+            rows << QString("%1 %2").arg(table).arg(count(
+                table, "ClientNumber = ? AND StorageTime = ?", { QString::number(client), time }));
+        return rows.join(", ");
+    };
+    const QString whole = "tblPatientInstruments 2, Velion4_Config 1, Velion4_Fitting 3, "
+                          "Velion6_Config 1, Velion6_Fitting 2";
+    writer.deleteLastSession(8, 0, named);
+    writer.deleteLastSession(7, 1, named);
+    EXPECT_EQ(rowsOf(7, 1600000000), whole) << "another client's or slot's row is not named";
+    run("INSERT INTO tblPatientInstruments (ClientNumber, WhichEar, StorageTime, AmpType) "
+        "VALUES ('8', 0, 1600000000, '21')");
+    writer.deleteLastSession(8, 0, scalar("SELECT MAX(Id) FROM tblPatientInstruments").toInt());
+    EXPECT_EQ(rowsOf(8, 1600000000), whole) << "a row under the same keys keeps them";
+    writer.deleteLastSession(7, 0, named);
+    EXPECT_EQ(rowsOf(7, 1600000000),
+        "tblPatientInstruments 1, Velion4_Config 0, Velion4_Fitting 0, Velion6_Config 1, "
+        "Velion6_Fitting 2");
+    EXPECT_EQ(rowsOf(7, 1600000100), whole);
     EXPECT_FALSE(writer.lastError().isValid());
 }
 
@@ -445,7 +530,7 @@ TEST_F(SaveSessionTest, TheWriterAndReaderWorkOnTheConnectionTheyAreHanded)
     ASSERT_TRUE(DatabaseFunctions(other.database()).createTables());
     SessionWriter writer(other.database(), 3);
     const qint64 storageTime = 4102444800;
-    ASSERT_TRUE(writer.storeSession(9, storageTime, false, glb_data.ha2, glb_data.ha1));
+    ASSERT_TRUE(writer.storeSession(9, storageTime, std::nullopt, glb_data.ha2, glb_data.ha1));
     int ampType = -1;
     int modelId = 0;
     QString receiver;

@@ -51,7 +51,8 @@ QStringList loadedDifferences(const SavedSlots &saved, bool fromPicker, int &com
 // The keys whose values differ between the saved and the loaded slot, each as
 // "key: saved / loaded" ("none" for a key a slot lacks), the uncarried keys
 // passed over; the keys compared are counted.
-QStringList wholeSlotDifferences(
-    int ampType, const QMap<QString, int> &saved, const QMap<QString, int> &loaded, int &compared);
+QStringList wholeSlotDifferences(int ampType, const QMap<QString, int> &saved,
+    const QMap<QString, int> &loaded, int &compared,
+    const QVector<UncarriedKey> &alsoUncarried = {});
 
 #endif

@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
@@ -24,6 +26,26 @@ void execute(const QString &statement, const QVariantList &values = {})
 {
     QVERIFY(clientdatabase::execute(statement, values));
 }
+
+// The client's text fields: their column, their limit for typing and whether
+// the save needs them.
+const struct {
+    const char *column;
+    int limit;
+    bool required;
+} lineFields[] = {
+    { "FirstName", 20, true },
+    { "LastName", 30, true },
+    { "Address", 50, false },
+    { "Town", 30, false },
+    { "MobNumber", 30, false },
+    { "PhoneNumber", 30, false },
+    { "Email", 30, false },
+    { "SocialNumber", 30, false },
+    { "ZipCode", 30, false },
+    { "State", 30, false },
+    { "BirthDay", 30, false },
+};
 
 } // namespace
 
@@ -371,6 +393,132 @@ private slots:
         QCOMPARE(glb_data.currentPatientID, QString("3"));
     }
 
+    // The client's own round trip: a stored text that the form could not take
+    // as typed (at its field's limit and over it, with line breaks, tabs,
+    // letters beyond ASCII, empty and NULL) is shown, kept whole and saved as
+    // stored when another field is edited; only the edited field changes.
+    void aSaveKeepsEveryFieldTheUserLeftAlone_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        const QString pattern = "Zoë Ærø-Łódź 東京 ";
+        const auto ofLength = [&pattern](int length) {
+            return QVariant(pattern.repeated(length / pattern.size() + 1).left(length));
+        };
+        const QList<QPair<const char *, QVariant>> texts = {
+            { "a line break", "Ann\r\nMarie\nLou\r" },
+            { "a tab", "Ann\tMarie" },
+            { "letters beyond ASCII", QString("Zoë Ærø 🎧 e\u0301 \u00a0end") },
+            { "1000 characters", ofLength(1000) },
+            { "empty", "" },
+            { "NULL", QVariant() },
+        };
+        for (const auto &field : lineFields) {
+            QTest::addRow("%s at its limit", field.column) << field.column << ofLength(field.limit);
+            QTest::addRow("%s over its limit", field.column)
+                << field.column << ofLength(field.limit + 1);
+            for (const auto &text : texts)
+                if (!field.required || !text.second.toString().isEmpty())
+                    QTest::addRow("%s with %s", field.column, text.first)
+                        << field.column << text.second;
+        }
+        for (const auto &text : texts)
+            QTest::addRow("Notes with %s", text.first) << "Notes" << text.second;
+        for (const QVariant &gender : { QVariant("1"), QVariant("2"), QVariant("0"), QVariant(""),
+                 QVariant("x"), QVariant() })
+            QTest::addRow("Gender %s",
+                gender.isNull()                   ? "NULL"
+                    : gender.toString().isEmpty() ? "empty"
+                                                  : qPrintable(gender.toString()))
+                << "Gender" << gender;
+    }
+    void aSaveKeepsEveryFieldTheUserLeftAlone()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        addStoredClient(column, stored);
+        QStringList expected = storedRecord(4);
+        clickClient(4);
+        const bool mobileTested = column == "MobNumber";
+        QTest::keyClicks(edit(mobileTested ? "txtTown" : "txtmobile"), "9");
+        const int edited
+            = expected.indexOf(QRegularExpression(mobileTested ? "^Town=.*" : "^MobNumber=.*"));
+        expected[edited].replace(QRegularExpression("'$"), "9'");
+        button("butSave")->click();
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList());
+        QCOMPARE(storedRecord(4), expected);
+    }
+
+    // Once the user edits a stored text longer than its field, the field's
+    // limit holds: the save asks before it cuts the text, and No keeps the
+    // record and the form as they are.
+    void editingALongTextAsksBeforeItIsCut_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("yes cuts") << int(MsgBoxScript::PressYes) << "Maximiliana-Josephin";
+        QTest::newRow("no keeps") << int(MsgBoxScript::PressNo) << "Maximiliana-Josephine Zoë";
+        QTest::newRow("closed keeps")
+            << int(MsgBoxScript::CloseWindow) << "Maximiliana-Josephine Zoë";
+    }
+    void editingALongTextAsksBeforeItIsCut()
+    {
+        QFETCH(int, reply);
+        QFETCH(QString, firstName);
+        addStoredClient("FirstName", "Maximiliana-Josephine Zoë");
+        addStoredClient("Email", "maximiliana-josephine@example.org", 5);
+        clickClient(4);
+        QCOMPARE(edit("txtFirstName")->text(), QString("Maximiliana-Josephine Zoë"));
+        QTest::keyClick(edit("txtFirstName"), Qt::Key_Backspace);
+        MsgBoxScript::queue(MsgBoxScript::Reply(reply));
+        button("butSave")->click();
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { "Shorten Patient Data?" });
+        QCOMPARE(MsgBoxScript::shown().first().text,
+            QString("These fields are longer than the form keeps, and saving shortens them:\n\n"
+                    "First Name: 24 characters, the first 20 kept\n\nDo you want to save them "
+                    "shortened?"));
+        QCOMPARE(MsgBoxScript::shown().first().defaultButton, QString("No"));
+        QCOMPARE(clientdatabase::count(
+                     "SELECT count(*) FROM tblPatientInfo WHERE Id = 4 AND FirstName = '"
+                     + firstName + "'"),
+            1);
+        if (reply != MsgBoxScript::PressYes)
+            QCOMPARE(edit("txtFirstName")->text(), QString("Maximiliana-Josephine Zo"));
+        // A client of texts within the limits gives the fields their limits back.
+        clickClient(5);
+        QCOMPARE(edit("txtFirstName")->maxLength(), 20);
+        QCOMPARE(edit("txtEmail")->text(), QString("maximiliana-josephine@example.org"));
+        button("butCancel")->click();
+        QCOMPARE(edit("txtEmail")->maxLength(), 30);
+        QTest::keyClicks(edit("txtEmail"), QString(40, 'x'));
+        QCOMPARE(edit("txtEmail")->text(), QString(30, 'x'));
+    }
+
+    // The form at the window's smallest size shows a client's long stored texts
+    // whole, in each language.
+    void screenshotOfLongStoredTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+    }
+    void screenshotOfLongStoredTexts()
+    {
+        QFETCH(QString, language);
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        window->changeLanguage(language);
+        addStoredClient("FirstName", "Maximiliana-Josephine Zoë");
+        addStoredClient(
+            "Address", "Obere Hauptstrasse 117, Hinterhaus, 3. Stock links, bei Meier", 5);
+        window->resize(1024, 768);
+        window->show();
+        window->when_butDemographicInfo_clicked();
+        clickClient(5);
+        QCOMPARE(edit("txtAddress")->text().size(), 61);
+        QVERIFY(!saveScreenshot(*window, "client_long_texts_" + language).isEmpty());
+        window->changeLanguage("en");
+    }
+
     void screenshotOfASearch()
     {
         window->resize(1700, 860);
@@ -382,6 +530,48 @@ private slots:
     }
 
 private:
+    // Client 4 (or another id), its column holding the value, the others
+    // ordinary texts.
+    void addStoredClient(const QString &column, const QVariant &value, int id = 4)
+    {
+        QVariantMap record = { { "Id", id }, { "FirstName", QString("Eva %1").arg(id) },
+            { "LastName", "Roth" }, { "Address", "Main St 1" }, { "Town", "Bern" },
+            { "State", "BE" }, { "ZipCode", "3000" }, { "MobNumber", "079" },
+            { "PhoneNumber", "031" }, { "Email", "e@r.ch" }, { "BirthDay", "1952-02-29" },
+            { "SocialNumber", QString("P-%1").arg(id) }, { "Notes", "Notes" }, { "Gender", "2" } };
+        record[column] = value;
+        const QString holders = QString("?, ").repeated(record.size()).chopped(2);
+        execute(QString("INSERT INTO tblPatientInfo (%1) VALUES (%2)")
+                    .arg(QStringList(record.keys()).join(", "), holders),
+            record.values());
+        showStoredClients();
+    }
+
+    // Every column of the client's row as the database holds it, NULL and
+    // types told apart.
+    QStringList storedRecord(int id)
+    {
+        QStringList columns;
+        for (const auto &field : lineFields)
+            columns << field.column;
+        columns << "Id"
+                << "Notes"
+                << "Gender";
+        QStringList quoted;
+        for (const QString &column : columns)
+            quoted << QString("'%1=' || quote(%1)").arg(column);
+        QSqlQuery query(*glb_data.dbConnection);
+        if (!query.exec(QString("SELECT %1 FROM tblPatientInfo WHERE Id = %2")
+                            .arg(quoted.join(", "))
+                            .arg(id))
+            || !query.next())
+            return { "no record" };
+        QStringList record;
+        for (int i = 0; i < columns.size(); ++i)
+            record << query.value(i).toString();
+        return record;
+    }
+
     void newClient(const QString &first, const QString &last, const QString &patientId)
     {
         button("butCancel")->click();

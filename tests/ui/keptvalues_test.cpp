@@ -406,8 +406,8 @@ private slots:
         MsgBoxScript::clear();
         glb_data.ha1.set_a_config_short("Program_StartUp", 2);
         SessionWriter writer(QSqlDatabase::database("connQuillTest"), PageFinalization);
-        QVERIFY(writer.storeSession(
-            glb_data.currentPatientID.toInt(), 1700000000, false, glb_data.ha2, glb_data.ha1));
+        QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000, std::nullopt,
+            glb_data.ha2, glb_data.ha1));
         glb_data.ha1.set_a_config_short("Program_StartUp", 0);
         STEP(loadTheNewestSession());
         QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });

@@ -183,8 +183,8 @@ private slots:
         // Sessions stored on the pages a fitting ends on: the picker's rows name them.
         for (const int page : { int(PageTuning), int(PageFinalization) }) {
             SessionWriter writer(QSqlDatabase::database("connQuillTest"), page);
-            QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000 + page, false,
-                glb_data.ha2, glb_data.ha1));
+            QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000 + page,
+                std::nullopt, glb_data.ha2, glb_data.ha1));
         }
         checkWindow("sessionpicker", new LoadSessionData(road.window));
         checkWindow("configeditor", new ConfigEditor(road.window));

@@ -408,6 +408,52 @@ private slots:
         QVERIFY2(overlaps.isEmpty(), qPrintable(paper.name() + ": " + overlaps.join("; ")));
     }
 
+    // A client's name with line breaks in it (a record of the older program's,
+    // or a client file's) prints on its label's line, clear of the fitting
+    // date below.
+    void theClientNamePrintsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line feed") << "Mary\nSmith";
+        QTest::newRow("carriage return and line feed") << "Mary\r\nSmith";
+        QTest::newRow("line and paragraph separators") << QString("Mary\u2028Ann\u2029Smith");
+        QTest::newRow("breaks around and between") << "\nMary\n\n\nSmith\n";
+    }
+    void theClientNamePrintsOnOneLine()
+    {
+        QFETCH(QString, name);
+        fixture.window->setTitlePatientName(name);
+        RecordingPrinter printer(QPageSize(QPageSize::A4));
+        Printing report;
+        report.printRender(&printer);
+        const QVector<DrawnText> &texts = printer.texts();
+        const auto drawn = [&texts](const QString &text) {
+            for (const DrawnText &item : texts)
+                if (item.text.trimmed() == text)
+                    return item;
+            return DrawnText();
+        };
+        const DrawnText label = drawn("Patient Name:");
+        const DrawnText date = drawn("Fitting Date:");
+        QVERIFY(!label.rect.isEmpty() && !date.rect.isEmpty());
+        QStringList parts;
+        for (const DrawnText &item : texts) {
+            if (!item.text.contains("Mary") && !item.text.contains("Smith"))
+                continue;
+            parts << item.text.trimmed();
+            QVERIFY2(item.rect.top() == label.rect.top() && item.rect.top() < date.rect.top(),
+                qPrintable(item.text));
+        }
+        QCOMPARE(parts.join(" ").simplified(), name.simplified());
+        if (QTest::currentDataTag() == QByteArray("line feed")) {
+            const QString pdf = printReport(QPageSize(QPageSize::A4));
+            savePagePictures(pdf, "printing-name-on-one-line");
+            const QStringList header = linesWith(pageText(pdf, 1), "Patient Name:");
+            QCOMPARE(header.size(), 1);
+            QVERIFY2(header.first().contains("Mary Smith"), qPrintable(header.first()));
+        }
+    }
+
     // Each response graph names its curves below the plot: the input level,
     // then one entry per program of its slot; and each value column of the
     // parameter section is headed by its program, standing over its values.

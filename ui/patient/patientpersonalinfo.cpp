@@ -16,6 +16,7 @@
 #include "ui/audiogram/audiogram.h"
 #include "ui/instrument/instrument.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/clientformfields.h"
 #include "ui/patient/sessionloadscreens.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/progressbar.h"
@@ -58,6 +59,17 @@ patientPersonalInfo::patientPersonalInfo(QWidget *parent)
     , ui(new Ui_patientPersonalInfo())
 {
     loadForm("personalinfo.ui");
+    fields = std::make_unique<ClientFormFields>(
+        QVector<ClientFormFields::Line> { { "FirstName", ui->txtFirstName, ui->labelFirstName },
+            { "LastName", ui->txtLastName, ui->labelLastName },
+            { "Address", ui->txtAddress, ui->labelAddress }, { "Town", ui->txtTown, ui->labelTown },
+            { "MobNumber", ui->txtmobile, ui->labelMobileNumber },
+            { "PhoneNumber", ui->txtPhone, ui->labelPhoneNumber },
+            { "Email", ui->txtEmail, ui->labelEmail },
+            { "SocialNumber", ui->txtSocialNumber, ui->labelSocialNumber },
+            { "ZipCode", ui->txtZipCode, ui->labelZip }, { "State", ui->txtState, ui->labelState },
+            { "BirthDay", ui->txtBirthday, ui->labelBirthday } },
+        ui->txtNotes, ui->txtGender);
     applyStyleSheet(this, "personalinfo.css");
     glb_data.currentPatientID.clear();
     ui->tableView->setGridStyle(Qt::DotLine);
@@ -218,6 +230,18 @@ QString patientPersonalInfo::fieldText(int row, const QString &field) const
     return shown->index(row, model->fieldIndex(field)).data().toString();
 }
 
+QVariantMap patientPersonalInfo::storedFields(int row) const
+{
+    // No row is no stored client: the form is a new one.
+    if (row < 0)
+        return {};
+    const QAbstractItemModel *shown = ui->tableView->model();
+    QVariantMap stored;
+    for (const QString &column : fields->columns())
+        stored.insert(column, shown->index(row, model->fieldIndex(column)).data());
+    return stored;
+}
+
 void patientPersonalInfo::on_tableView_clicked(const QModelIndex &index)
 {
     if (fieldText(index.row(), "Id") != glb_data.currentPatientID && !audiogramSettled()) {
@@ -234,19 +258,7 @@ void patientPersonalInfo::on_tableView_clicked(const QModelIndex &index)
     ui->textBoxes->show();
     const int row = index.row();
     glb_data.currentPatientID = fieldText(row, "Id");
-    ui->txtFirstName->setText(fieldText(row, "FirstName"));
-    ui->txtLastName->setText(fieldText(row, "LastName"));
-    ui->txtAddress->setText(fieldText(row, "Address"));
-    ui->txtTown->setText(fieldText(row, "Town"));
-    ui->txtmobile->setText(fieldText(row, "MobNumber"));
-    ui->txtPhone->setText(fieldText(row, "PhoneNumber"));
-    ui->txtEmail->setText(fieldText(row, "Email"));
-    ui->txtSocialNumber->setText(fieldText(row, "SocialNumber"));
-    ui->txtNotes->setPlainText(fieldText(row, "Notes"));
-    ui->txtZipCode->setText(fieldText(row, "ZipCode"));
-    ui->txtState->setText(fieldText(row, "State"));
-    ui->txtBirthday->setText(fieldText(row, "Birthday"));
-    ui->txtGender->setCurrentIndex(fieldText(row, "Gender") == "1" ? 0 : 1);
+    fields->show(storedFields(row));
     if (glb_mainWindow)
         glb_mainWindow->setTitlePatientName(
             ui->txtFirstName->text() + " " + ui->txtLastName->text());
@@ -296,19 +308,7 @@ void patientPersonalInfo::closeClient()
 
 void patientPersonalInfo::emptyFields()
 {
-    ui->txtSocialNumber->clear();
-    ui->txtFirstName->clear();
-    ui->txtLastName->clear();
-    ui->txtBirthday->clear();
-    ui->txtGender->setCurrentIndex(1);
-    ui->txtNotes->clear();
-    ui->txtAddress->clear();
-    ui->txtTown->clear();
-    ui->txtState->clear();
-    ui->txtZipCode->clear();
-    ui->txtmobile->clear();
-    ui->txtPhone->clear();
-    ui->txtEmail->clear();
+    fields->clear();
     ui->tableView->clearSelection();
     ui->tableView->setCurrentIndex(QModelIndex());
     ui->txtSearchFirstName->clear();
@@ -514,6 +514,6 @@ QString patientPersonalInfo::getBirthDay() const
 int patientPersonalInfo::getGender() const
 {
     if (glb_data.manufacturerId() == 39)
-        return ui->txtGender->currentData(Qt::UserRole).toInt();
+        return Insert_Gender();
     return ClientStore().gender(glb_data.currentPatientID.toInt());
 }

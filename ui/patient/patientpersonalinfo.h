@@ -1,10 +1,13 @@
 #ifndef UI_PATIENT_PATIENTPERSONALINFO_H
 #define UI_PATIENT_PATIENTPERSONALINFO_H
 
+#include <memory>
+
 #include <QModelIndex>
 #include <QVariantMap>
 #include <QWidget>
 
+class ClientFormFields;
 class ClientStore;
 class ClientTableModel;
 class Ui_patientPersonalInfo;
@@ -65,7 +68,7 @@ private slots:
     void on_butCancel_clicked();
     void on_butDelete_clicked();
     void Delete_patient_every_Where(int clientID);
-    int Insert_Gender();
+    int Insert_Gender() const;
     void on_txtFirstName_textEdited(const QString &text);
     void on_txtLastName_textEdited(const QString &text);
     void on_txtBirthday_textEdited(const QString &text);
@@ -92,12 +95,17 @@ private:
     // False when the user stays with the audiogram edits of the open client.
     bool audiogramSettled() const;
     QString fieldText(int row, const QString &field) const;
+    // The client fields' stored values in a row of the list, NULL as NULL;
+    // none for no row.
+    QVariantMap storedFields(int row) const;
     void setEditingEnabled(bool enabled);
 
     // Saving, with its checks.
     bool formComplete() const;
     void warnIncompleteForm();
     bool saveLoadedClient(int clientId);
+    // True unless a save would shorten an edited text and the user refuses.
+    bool shorteningAccepted();
     bool saveNewClient();
     bool patientIdExists() const;
     bool patientIdExistsElsewhere(int clientId) const;
@@ -112,6 +120,7 @@ private:
     void showClientRow(const QModelIndex &index);
 
     Ui_patientPersonalInfo *ui;
+    std::unique_ptr<ClientFormFields> fields;
     ClientTableModel *model = nullptr;
 };
 

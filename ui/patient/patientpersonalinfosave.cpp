@@ -6,6 +6,7 @@
 #include "database/clientstore.h"
 #include "database/clienttablemodel.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/patient/clientformfields.h"
 #include "ui/widgets/msgbox.h"
 #include "ui_patientpersonalinfo.h"
 
@@ -69,7 +70,23 @@ bool patientPersonalInfo::saveLoadedClient(int clientId)
             false);
         return false;
     }
-    return updateClient();
+    return shorteningAccepted() && updateClient();
+}
+
+// A stored text longer than its field shows whole and is kept whole; once the
+// user edits it, the field's limit holds, and the save asks before it cuts.
+bool patientPersonalInfo::shorteningAccepted()
+{
+    const QStringList shortened = fields->shortenedFields();
+    if (shortened.isEmpty())
+        return true;
+    const int answer
+        = MsgBox::question("Patient text shortened", glb_mainWindow, tr("Shorten Patient Data?"),
+            tr("These fields are longer than the form keeps, and saving shortens them:\n\n%1\n\nDo "
+               "you want to save them shortened?")
+                .arg(shortened.join('\n')),
+            false, true, MsgBox::tr("Yes"), MsgBox::tr("No"), true);
+    return answer == MsgBox::Yes;
 }
 
 bool patientPersonalInfo::saveNewClient()
@@ -122,17 +139,9 @@ bool patientPersonalInfo::nameExistsElsewhere(int clientId) const
 }
 
 QVariantMap patientPersonalInfo::formValues()
-// clang-format off
 {
-    return {{"FirstName", ui->txtFirstName->text()},   {"LastName", ui->txtLastName->text()},
-            {"Address", ui->txtAddress->text()},       {"MobNumber", ui->txtmobile->text()},
-            {"Town", ui->txtTown->text()},             {"PhoneNumber", ui->txtPhone->text()},
-            {"Email", ui->txtEmail->text()},           {"BirthDay", ui->txtBirthday->text()},
-            {"SocialNumber", ui->txtSocialNumber->text()}, {"Notes", ui->txtNotes->toPlainText()},
-            {"State", ui->txtState->text()},           {"ZipCode", ui->txtZipCode->text()},
-            {"Gender", QString::number(Insert_Gender())}};
+    return fields->values();
 }
-// clang-format on
 
 // A failed write is reported with the store's reason and leaves the form as it
 // is, so nothing typed is lost and no other client becomes current.
@@ -234,7 +243,7 @@ QString patientPersonalInfo::maxClientId() const
     return ClientStore().highestId();
 }
 
-int patientPersonalInfo::Insert_Gender()
+int patientPersonalInfo::Insert_Gender() const
 {
     return ui->txtGender->currentData(Qt::UserRole).toInt();
 }

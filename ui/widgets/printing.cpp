@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -37,6 +38,15 @@ QFont reportFont(int pointSize)
 QPen outlinePen()
 {
     return QPen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A client's name as the header's one line takes it: every run of line and
+// paragraph breaks (any vertical white space) a blank, so that no part of it
+// stands over the fitting date.
+QString oneLine(const QString &name)
+{
+    static const QRegularExpression breaks("\\v+");
+    return QString(name).replace(breaks, " ");
 }
 
 bool holdsInstrument(int slot)
@@ -216,7 +226,7 @@ QRect Printing::drawHeader(QPainter &painter, const QRect &area)
 
     painter.setFont(reportFont(12));
     const QString labels[2] = { tr("Patient Name: "), tr("Fitting Date: ") };
-    const QString values[2] = { glb_data.screens().clientName(),
+    const QString values[2] = { oneLine(glb_data.screens().clientName()),
         QDateTime::currentDateTime().toString("MMM d, yyyy  hh:mm") };
     // The values stand 3 cm in, or past the wider label where that is wider.
     const int valueOffset = std::max(int(cm(3)),
