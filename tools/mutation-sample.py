@@ -26,9 +26,11 @@ when the next run starts.
 names it, e.g. "== made !=" or "call removed").
 
 The results go to FILE (default: <build>/mutation-results.md) as a table, one
-row per mutant as soon as it is decided. A run with a results file that has
-rows already goes on from there: the mutants in it are not run again and count
-towards --count; of the mutants --mutant names, each one not in it is run.
+row per mutant as soon as it is decided, and a row marked "-" per mutant that
+did not build. A run with a results file that has rows already goes on from
+there: the mutants in it are not run again, and those decided count towards
+--count; of the mutants --mutant names, each one not in it is run. A change
+made twice on one line names the second place "(#2)", e.g. "10 made 11 (#2)".
 """
 
 import argparse
@@ -92,14 +94,22 @@ def mutations(lines, index):
         return []
     code = code_part(line)
     found = []
+    seen = {}
+
+    def described(text):
+        """The second and later change of the same text on a line are told
+        apart by their place among them."""
+        seen[text] = seen.get(text, 0) + 1
+        return text if seen[text] == 1 else f"{text} (#{seen[text]})"
+
     for m in COMPARISON.finditer(code):
         op = m.group(1)
         new = dict(COMPARISONS)[op]
-        found.append((f"{op} made {new}", line[: m.start()] + new + line[m.end():]))
+        found.append((described(f"{op} made {new}"), line[: m.start()] + new + line[m.end():]))
     for m in INTEGER.finditer(code):
         value = int(m.group(1))
         new = str(value + 1)
-        found.append((f"{value} made {new}", line[: m.start()] + new + line[m.end():]))
+        found.append((described(f"{value} made {new}"), line[: m.start()] + new + line[m.end():]))
     call = CALL.match(code)
     if call and not re.match(r"\s*(if|for|while|switch|else|return|delete)\b", code) and "=" not in code:
         # An empty body of an if or else is refused by the build's warnings;
@@ -372,10 +382,12 @@ def given(mutant):
 
 
 def recorded_mutants(results):
-    """The mutants that the results file has decided already, as (file:line, mutation)."""
+    """The mutants that the results file holds already, as (file:line, mutation),
+    and how many of them are decided; the others did not build."""
     with open(results) as f:
-        rows = [line.split("|") for line in f if re.match(r"\|\s*\d+\s*\|", line)]
-    return {(row[2].strip(), row[3].strip()) for row in rows}
+        rows = [line.split("|") for line in f if re.match(r"\|\s*(\d+|-)\s*\|", line)]
+    decided = sum(1 for row in rows if row[1].strip() != "-")
+    return {(row[2].strip(), row[3].strip()) for row in rows}, decided
 
 
 def main():
@@ -421,10 +433,9 @@ def main():
         with open(results, "w") as out:
             out.write(f"Seed {args.seed}, drawn from {', '.join(folders)}.\n\n"
                       "| # | file:line | mutation | result | test |\n|---|---|---|---|---|\n")
-    recorded = recorded_mutants(results)
+    recorded, done = recorded_mutants(results)
     mutants = (given(m) for m in args.mutant) if args.mutant else draws(args.seed, folders)
     left_out = set()
-    done = len(recorded)
     # The rows of an earlier run count towards a sample's count; named mutants
     # are each run, whatever the file holds already.
     count = done + len(args.mutant) if args.mutant else args.count
@@ -458,6 +469,10 @@ def main():
                 left_out.add(failed)
             if failed is False:
                 print("    does not build; another line is drawn", flush=True)
+                # Kept, so that a later run does not build it again; it counts
+                # towards no count.
+                with open(results, "a") as out:
+                    out.write(f"| - | {where} | {what} | does not build | |\n")
                 continue
             done += 1
             if failed is None:

@@ -36,6 +36,26 @@ class MutationSampleTest(unittest.TestCase):
                 self.assertIn(("call removed", removed),
                               sampler.mutations(lines, len(lines) - 1))
 
+    def test_the_same_change_twice_on_a_line_is_told_apart(self):
+        lines = ["    { 10, 10, 0 },\n"]
+        self.assertEqual(sampler.mutations(lines, 0),
+                         [("10 made 11", "    { 11, 10, 0 },\n"),
+                          ("10 made 11 (#2)", "    { 10, 11, 0 },\n"),
+                          ("0 made 1", "    { 10, 10, 1 },\n")])
+
+    def test_mutants_that_did_not_build_are_kept_but_not_counted(self):
+        results = os.path.join(BUILD, "mutation-sample-test-results.md")
+        with open(results, "w") as out:
+            out.write("Seed 1.\n\n| # | file:line | mutation | result | test |\n|---|---|---|---|---|\n"
+                      "| 1 | app/a.cpp:3 | 1 made 2 | caught | T.A |\n"
+                      "| - | app/b.h:7 | call removed | does not build | |\n")
+        try:
+            recorded, decided = sampler.recorded_mutants(results)
+        finally:
+            os.remove(results)
+        self.assertEqual(recorded, {("app/a.cpp:3", "1 made 2"), ("app/b.h:7", "call removed")})
+        self.assertEqual(decided, 1)
+
     def test_a_header_and_the_sources_of_a_unity_build_reach_their_programs(self):
         build = os.path.join(sampler.ROOT, "build-x")
         deps = ("tests/x/CMakeFiles/test_x.dir/test_x_unity.cpp.o: #deps 4, deps mtime 1 (VALID)\n"
